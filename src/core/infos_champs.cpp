@@ -383,30 +383,44 @@ std::string TypeComparateurChamps::ToString() const {
   return r + "]";
 }
 
+namespace {
+// The image kind of an element's routine (pcAucun: none).
+TypePrefixeCle::TypeGenre GenreImage(TComparateur_ c) {
+  using G = TypePrefixeCle::TypeGenre;
+  using B = TBaseComparer;
+  if (!c) return G::pcAucun;
+  if (c == &B::ComparerByte || c == &B::ComparerBoolean || c == &B::ComparerAnsiChar) return G::pcU8;
+  if (c == &B::ComparerShortInt) return G::pcI8;
+  if (c == &B::ComparerWord || c == &B::ComparerChar) return G::pcU16;
+  if (c == &B::ComparerSmallInt) return G::pcI16;
+  if (c == &B::ComparerCardinal) return G::pcU32;
+  if (c == &B::ComparerInteger || c == &B::ComparerLongInt) return G::pcI32;
+  return G::pcAucun;
+}
+}  // namespace
+
 TypePrefixeCle TypeComparateurChamps::Prefixe() const {
   using G = TypePrefixeCle::TypeGenre;
   TypePrefixeCle r;
   if (FNbChamps <= 0 || FComparateurs.empty()) return r;
   const TypeComparateur& premier = FComparateurs.front();
-  const TComparateur_ c = premier.FComparateur;
-  using B = TBaseComparer;
-  if (c == &B::ComparerByte || c == &B::ComparerBoolean || c == &B::ComparerAnsiChar)
-    r.FGenre = G::pcU8;
-  else if (c == &B::ComparerShortInt)
-    r.FGenre = G::pcI8;
-  else if (c == &B::ComparerWord || c == &B::ComparerChar)
-    r.FGenre = G::pcU16;
-  else if (c == &B::ComparerSmallInt)
-    r.FGenre = G::pcI16;
-  else if (c == &B::ComparerCardinal)
-    r.FGenre = G::pcU32;
-  else if (c == &B::ComparerInteger || c == &B::ComparerLongInt)
-    r.FGenre = G::pcI32;
-  else
-    return r;
+  r.FGenre = GenreImage(premier.FComparateur);
+  if (r.FGenre == G::pcAucun) return r;
   r.FOffset = premier.FOffset;
   r.FInverse = premier.FInverse;
+  r.FNombreChamps = FNbChamps;
   r.FComplet = FNbChamps == 1;
+  if (FNbChamps >= 2 && FComparateurs.size() >= 2) {
+    const TypeComparateur& second = FComparateurs[1];
+    r.FGenreSuivant = GenreImage(second.FComparateur);
+    if (r.FGenreSuivant != G::pcAucun) {
+      r.FOffsetSuivant = second.FOffset;
+      r.FInverseSuivant = second.FInverse;
+      const uint32_t bits1 = r.BitsPremier();
+      r.FComplet = FNbChamps == 2 && TypePrefixeCle::Largeur(r.FGenre) <= bits1 &&
+                   TypePrefixeCle::Largeur(r.FGenreSuivant) <= 32 - bits1;
+    }
+  }
   return r;
 }
 

@@ -12,11 +12,13 @@
 // field information is built while tables are initialised, on the main thread, and then only read.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/comparateurs.h"
@@ -151,36 +153,115 @@ struct TypeComparateur {
   bool FInverse = false;  // descending
 };
 
-// An order-preserving 32-bit image of the first field of a comparison order, for indexes that keep it
+// An order-preserving 32-bit image of the first fields of a comparison order, for indexes that keep it
 // next to each entry so that a search compares images instead of reading records: for two records
 // whose images differ, the order of the images is the order of the records. Only fields of at most
 // 32 bits compared exactly as integers have one (ComparerInteger, ComparerCardinal, ComparerByte...);
 // texts, reals (compared with a tolerance) and other routines have none (`Defini` false).
+//
+// When the second element of the order is such a field too, the image is composite: the first field in
+// the high bits (8 or 16 bits as it is, a 32-bit field clamped to 24 bits), the second below it in the
+// bits left, clamped. Clamping keeps the order (equal images are then compared in full): a first field
+// above or below its range gives the largest or the smallest image whatever follows. A search on the
+// first field alone (level 1) compares the high bits only (`MasqueNiveau`).
 struct TypePrefixeCle {
   enum class TypeGenre : uint8_t { pcAucun, pcU8, pcI8, pcU16, pcI16, pcU32, pcI32 };
   TypeGenre FGenre = TypeGenre::pcAucun;
   int32_t FOffset = 0;
   bool FInverse = false;  // descending field: the image is complemented
   bool FComplet = false;  // equal images mean equal records on every level of the order
+  // The second field of a composite image (pcAucun: the image is the first field's alone).
+  TypeGenre FGenreSuivant = TypeGenre::pcAucun;
+  int32_t FOffsetSuivant = 0;
+  bool FInverseSuivant = false;
+  // The elements of the order (level 0 compares them all).
+  int32_t FNombreChamps = 1;
 
   bool Defini() const { return FGenre != TypeGenre::pcAucun; }
-  // The image of the record's field (0 when none is defined).
+  bool Composite() const { return FGenreSuivant != TypeGenre::pcAucun; }
+  // The image of the record's fields (0 when none is defined).
   uint32_t Calculer(const void* AContenu) const {
-    const auto* p = static_cast<const uint8_t*>(AContenu) + FOffset;
-    uint32_t v = 0;
-    switch (FGenre) {
-      case TypeGenre::pcAucun: return 0;
-      case TypeGenre::pcU8: v = *p; break;
-      case TypeGenre::pcI8: v = static_cast<uint8_t>(*p ^ 0x80u); break;
-      case TypeGenre::pcU16: v = Charger<uint16_t>(p); break;
-      case TypeGenre::pcI16: v = static_cast<uint16_t>(Charger<uint16_t>(p) ^ 0x8000u); break;
-      case TypeGenre::pcU32: v = Charger<uint32_t>(p); break;
-      case TypeGenre::pcI32: v = Charger<uint32_t>(p) ^ 0x80000000u; break;
+    const auto* p = static_cast<const uint8_t*>(AContenu);
+    if (!Composite()) {
+      const uint32_t v = Naturel(FGenre, p + FOffset);
+      return FInverse ? ~v : v;
     }
-    return FInverse ? ~v : v;
+    const uint32_t bits1 = BitsPremier(), bits2 = 32 - bits1;
+    bool dessus = false, dessous = false;
+    uint32_t a = Reduire(FGenre, p + FOffset, bits1, dessus, dessous);
+    if (FInverse) {
+      a = Plafond(bits1) - a;
+      std::swap(dessus, dessous);
+    }
+    if (dessus) return 0xFFFFFFFFu;
+    if (dessous) return 0;
+    bool ignore1 = false, ignore2 = false;
+    uint32_t b = Reduire(FGenreSuivant, p + FOffsetSuivant, bits2, ignore1, ignore2);
+    if (FInverseSuivant) b = Plafond(bits2) - b;
+    return a << bits2 | b;
   }
+  // The bits of the image a search on the first ANiveau elements compares (0: every element).
+  uint32_t MasqueNiveau(int32_t ANiveau) const {
+    return Composite() && ANiveau == 1 ? ~Plafond(32 - BitsPremier()) : 0xFFFFFFFFu;
+  }
+  // Whether two records whose images, within MasqueNiveau(ANiveau), are both AImage (masked) are equal on
+  // the first ANiveau elements (0: every element) without reading them: a complete image; the fields
+  // the level compares all in the image, none of them clamped (a clamped part shows as its smallest or
+  // largest value, taken as clamped).
+  bool Exacte(uint32_t AImage, int32_t ANiveau) const {
+    if (FComplet) return true;
+    const int32_t niveau = ANiveau <= 0 || ANiveau > FNombreChamps ? FNombreChamps : ANiveau;
+    if (!Composite()) return niveau == 1;
+    if (niveau > 2) return false;
+    const uint32_t bits1 = BitsPremier(), bits2 = 32 - bits1;
+    const uint32_t a = AImage >> bits2, b = AImage & Plafond(bits2);
+    if (Largeur(FGenre) > bits1 && (a == 0 || a == Plafond(bits1))) return false;
+    return niveau == 1 || Largeur(FGenreSuivant) <= bits2 || (b != 0 && b != Plafond(bits2));
+  }
+  // The bits of a field of that kind.
+  static uint32_t Largeur(TypeGenre AGenre) {
+    switch (AGenre) {
+      case TypeGenre::pcU8:
+      case TypeGenre::pcI8: return 8;
+      case TypeGenre::pcU16:
+      case TypeGenre::pcI16: return 16;
+      default: return 32;
+    }
+  }
+  // The bits the first field of a composite image takes.
+  uint32_t BitsPremier() const { return Largeur(FGenre) >= 32 ? 24 : Largeur(FGenre); }
 
  private:
+  static uint32_t Plafond(uint32_t ABits) { return ABits >= 32 ? 0xFFFFFFFFu : (1u << ABits) - 1; }
+  // The field as an unsigned value of the same order (a signed one offset by half its range).
+  static uint32_t Naturel(TypeGenre AGenre, const uint8_t* p) {
+    switch (AGenre) {
+      case TypeGenre::pcAucun: return 0;
+      case TypeGenre::pcU8: return *p;
+      case TypeGenre::pcI8: return static_cast<uint8_t>(*p ^ 0x80u);
+      case TypeGenre::pcU16: return Charger<uint16_t>(p);
+      case TypeGenre::pcI16: return static_cast<uint16_t>(Charger<uint16_t>(p) ^ 0x8000u);
+      case TypeGenre::pcU32: return Charger<uint32_t>(p);
+      case TypeGenre::pcI32: return Charger<uint32_t>(p) ^ 0x80000000u;
+    }
+    return 0;
+  }
+  // The field on ABits bits in its own order, clamped: ADessus / ADessous when it lies beyond.
+  static uint32_t Reduire(TypeGenre AGenre, const uint8_t* p, uint32_t ABits, bool& ADessus, bool& ADessous) {
+    const uint32_t largeur = Largeur(AGenre);
+    if (largeur <= ABits) return Naturel(AGenre, p);
+    int64_t x = 0, bas = 0;
+    if (AGenre == TypeGenre::pcI32 || AGenre == TypeGenre::pcI16 || AGenre == TypeGenre::pcI8) {
+      x = largeur == 32 ? Charger<int32_t>(p) : (largeur == 16 ? Charger<int16_t>(p) : static_cast<int8_t>(*p));
+      bas = -(int64_t{1} << (ABits - 1));
+    } else {
+      x = largeur == 32 ? Charger<uint32_t>(p) : (largeur == 16 ? Charger<uint16_t>(p) : *p);
+    }
+    const int64_t haut = bas + Plafond(ABits);
+    ADessus = x > haut;
+    ADessous = x < bas;
+    return static_cast<uint32_t>(std::clamp(x, bas, haut) - bas);
+  }
   template <class T>
   static T Charger(const uint8_t* p) {
     T v;
@@ -204,8 +285,8 @@ struct TypeComparateurChamps {
   std::vector<TInfoChamp*> GetChamps() const;
   // "[nom, !date]"; "(nil)" for an empty element.
   std::string ToString() const;
-  // The image of the first field when its routine has one (see TypePrefixeCle), complete when that
-  // field is the only element of the order.
+  // The image of the first field when its routine has one (see TypePrefixeCle), composite with the
+  // second when that one has one too; complete when the image holds every element of the order whole.
   TypePrefixeCle Prefixe() const;
   // Whether the order is consistent (transitive, its equality an equivalence): false when an element
   // compares reals within a tolerance (ComparerReal, ComparerSingle, ComparerExtended).

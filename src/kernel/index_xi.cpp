@@ -150,10 +150,10 @@ bool TIndexComparaison_::UniformementUnique() const { return FProcModeIndexation
 
 int TIndexComparaison_::ComparerPosition(int32_t APosition, const TypeCible& ACible) {
   if (FPrefixe.Defini()) {
-    // Different images order the keys; equal ones settle equality only when complete.
-    const uint32_t prefixe = FPrefixes.Valeurs()[static_cast<size_t>(APosition)];
+    // Different images (on the bits of the level) order the keys; equal ones settle equality when exact.
+    const uint32_t prefixe = FPrefixes.Valeurs()[static_cast<size_t>(APosition)] & ACible.Masque;
     if (prefixe != ACible.Prefixe) return prefixe < ACible.Prefixe ? -1 : 1;
-    if (FPrefixe.FComplet) return 0;
+    if (ACible.Exacte) return 0;
   }
   const uint32_t numero = FArticlesTries.Valeurs()[static_cast<size_t>(APosition)];
   return ComparaisonArticles(Contenu(numero), ACible.Contenu, ACible.Niveau);
@@ -170,53 +170,90 @@ bool TIndexComparaison_::ApresCible(int32_t APosition, const TypeCible& ACible, 
   return mode > ACible.Mode || (mode == ACible.Mode && numero >= ACible.Numero);
 }
 
+namespace {
+// The first position of the sorted images [ADebut, ADebut + ALongueur) whose image is not below AImage
+// (ADebut + ALongueur when none): a bisection without branches, both probes of the next step asked
+// for while this one is read, the step taken as a product so that it never mispredicts.
+int32_t PremierNonInferieur(const uint32_t* ADebut, int32_t ALongueur, uint32_t AImage) {
+  if (ALongueur <= 0) return 0;
+  const uint32_t* debut = ADebut;
+  for (int32_t longueur = ALongueur; longueur > 1;) {
+    const int32_t moitie = longueur / 2;
+    __builtin_prefetch(debut + moitie / 2);
+    __builtin_prefetch(debut + moitie + moitie / 2);
+    debut += static_cast<int32_t>(debut[moitie - 1] < AImage) * moitie;
+    longueur -= moitie;
+  }
+  return static_cast<int32_t>(debut - ADebut) + (*debut < AImage ? 1 : 0);
+}
+}  // namespace
+
+void TIndexComparaison_::ImagesChangees() {
+  ++FVersionImages;
+  FRecherchesSansChangement = 0;
+}
+
+int32_t TIndexComparaison_::PremiereImageNonInferieure(uint32_t AImage) {
+  const uint32_t* images = FPrefixes.Valeurs().data();
+  const auto n = static_cast<int32_t>(FPrefixes.Count());
+  if (n > 0 && images[n - 1] < AImage) return n;  // after the last (a load in index order)
+  if (n < SeuilGuide) return PremierNonInferieur(images, n, AImage);
+  if (FVersionGuide != FVersionImages) {
+    // Made again only once the images have stayed the same over a few searches: a load that searches
+    // between its insertions does not pay for it.
+    if (++FRecherchesSansChangement < RecherchesAvantGuide) return PremierNonInferieur(images, n, AImage);
+    FGuide.resize(static_cast<size_t>((n + PasGuide - 1) / PasGuide));
+    for (size_t i = 0; i < FGuide.size(); ++i) FGuide[i] = images[i * PasGuide];
+    FVersionGuide = FVersionImages;
+  }
+  // Guide entry g is the image at g * PasGuide: the answer lies after the last entry below the image
+  // and not after the first one that is not.
+  const int32_t g = PremierNonInferieur(FGuide.data(), static_cast<int32_t>(FGuide.size()), AImage);
+  const int32_t debut = g == 0 ? 0 : (g - 1) * PasGuide + 1;
+  const int32_t fin = std::min(g * PasGuide, n);
+  return debut + PremierNonInferieur(images + debut, fin - debut, AImage);
+}
+
 uint32_t TIndexComparaison_::RangInsertion(const void* AContenu, uint32_t ANumero, int32_t ANiveau,
                                            TypeModeIndexation AMode) {
   bool egal = false;
   const TypeCible cible = Cible(AContenu, ANiveau, AMode, ANumero);
   const int32_t n = FArticlesTries.Count();
   int32_t bas = 0, haut = n;
-  // After the last article (a load in index order): a bisection that always goes right ends on that
-  // very comparison, so trying it first gives the same rank and the same last comparison.
   if (FPrefixe.Defini() && FPrefixe.FComplet && AMode == modeNonIndexe) {
     // A search mask against complete images: an article is after the mask exactly when its image is
-    // not below the mask's; the same probes as below, without reading any article.
+    // not below the mask's (the mask's bits beyond its level are 0: the smallest image of its equals);
+    // found without reading any article.
+    bas = haut = PremiereImageNonInferieure(cible.Prefixe);
+    egal = bas < n && (FPrefixes.Valeurs()[static_cast<size_t>(bas)] & cible.Masque) == cible.Prefixe;
+  } else if (FPrefixe.Defini()) {
+    // Images first: an article whose image (on the level's bits) is below the target's is before it,
+    // one whose image is above after it; only the run of equal images is left to the comparisons.
     const uint32_t* prefixes = FPrefixes.Valeurs().data();
-    const uint32_t* numeros = FArticlesTries.Valeurs().data();
-    const uint32_t cle = cible.Prefixe;
-    if (n > 0 && prefixes[n - 1] < cle) {
-      bas = n;
-      egal = false;
-    }
-    while (bas < haut) {
-      const int32_t milieu = bas + (haut - bas) / 2;
-      // The probes of the next two steps lie at the quarters and eighths: asked for in advance.
-      const int32_t quart = (haut - bas) / 4, huitieme = (haut - bas) / 8;
-      __builtin_prefetch(prefixes + bas + huitieme);
-      __builtin_prefetch(prefixes + bas + quart);
-      __builtin_prefetch(prefixes + bas + quart + huitieme);
-      __builtin_prefetch(prefixes + milieu + huitieme);
-      __builtin_prefetch(prefixes + milieu + quart);
-      __builtin_prefetch(prefixes + milieu + quart + huitieme);
-      // Near the end, the number that the caller reads next is fetched meanwhile.
-      if (haut - bas <= 32) __builtin_prefetch(numeros + milieu);
-      const uint32_t prefixe = prefixes[milieu];
-      egal = prefixe == cle;
-      const bool apres = prefixe >= cle;
-      haut = apres ? milieu : haut;
-      bas = apres ? bas : milieu + 1;
+    const uint32_t cleHaut = cible.Prefixe | ~cible.Masque;
+    bas = haut = PremiereImageNonInferieure(cible.Prefixe);
+    // The end of the run of equal images, by steps doubling from its start (runs are short).
+    if (haut < n && prefixes[haut] <= cleHaut) {
+      int32_t dedans = haut, pas = 1;
+      while (pas < n - dedans && prefixes[dedans + pas] <= cleHaut) {
+        dedans += pas;
+        pas *= 2;
+      }
+      int32_t l = dedans + 1, h = pas < n - dedans ? dedans + pas : n;
+      while (l < h) {
+        const int32_t m = l + (h - l) / 2;
+        if (prefixes[m] <= cleHaut)
+          l = m + 1;
+        else
+          h = m;
+      }
+      haut = l;
     }
   } else if (n > 0 && !ApresCible(n - 1, cible, egal)) {
     bas = n;
   }
   while (bas < haut) {
     const int32_t milieu = bas + (haut - bas) / 2;
-    if (FPrefixe.Defini()) {
-      // The next probe is in one half or the other: ask for both while this one is compared.
-      const uint32_t* prefixes = FPrefixes.Valeurs().data();
-      __builtin_prefetch(prefixes + bas + (milieu - bas) / 2);
-      __builtin_prefetch(prefixes + milieu + 1 + (haut - milieu - 1) / 2);
-    }
     if (ApresCible(milieu, cible, egal))
       haut = milieu;
     else
@@ -290,10 +327,28 @@ uint32_t TIndexComparaison_::NumeroEgalAuRang(uint32_t ARang, const void* AMasqu
   PlacerSiNecessaire();
   if (ARang == 0 || ARang > static_cast<uint32_t>(FArticlesTries.Count())) return 0;
   if (FPrefixe.Defini()) {
-    if (FPrefixes.Valeurs()[ARang - 1] != FPrefixe.Calculer(AMasque)) return 0;
-    if (FPrefixe.FComplet) return FArticlesTries.Valeurs()[ARang - 1];
+    const TypeCible cible = Cible(AMasque, ANiveau, modeNonIndexe, 0);
+    if ((FPrefixes.Valeurs()[ARang - 1] & cible.Masque) != cible.Prefixe) return 0;
+    if (cible.Exacte) return FArticlesTries.Valeurs()[ARang - 1];
   }
   return TIndexXi::NumeroEgalAuRang(ARang, AMasque, ANiveau);
+}
+
+std::span<const uint32_t> TIndexComparaison_::NumerosEgaux(const void* AMasque, int32_t ANiveau) {
+  const uint32_t rang = RangArticle(AMasque, 0, ANiveau);
+  const std::span<const uint32_t> numeros = FArticlesTries.Valeurs();
+  const auto debut = static_cast<int32_t>(rang) - 1;
+  const auto n = static_cast<int32_t>(numeros.size());
+  const TypeCible cible = Cible(AMasque, ANiveau, modeNonIndexe, 0);
+  int32_t fin = debut;
+  if (cible.Exacte) {
+    // Equal keys are the run of equal images (on the level's bits) that starts here.
+    const uint32_t* prefixes = FPrefixes.Valeurs().data();
+    while (fin < n && (prefixes[fin] & cible.Masque) == cible.Prefixe) ++fin;
+  } else {
+    while (fin < n && ComparerPosition(fin, cible) == 0) ++fin;
+  }
+  return numeros.subspan(static_cast<size_t>(debut), static_cast<size_t>(fin - debut));
 }
 
 uint32_t TIndexComparaison_::NombreArticlesIndex() {
@@ -346,6 +401,7 @@ void TIndexComparaison_::Vider() {
   FArticlesModifies.Clear();
   FArticlesTries.Clear();
   FPrefixes.Clear();
+  ImagesChangees();
 }
 
 // --- Comparison index: hooks ---
@@ -437,7 +493,8 @@ uint32_t TIndexComparaison_::PrendreImagesCroissantes(std::span<void* const> ACo
   };
   // The usual case of a load (the ident index: every article unique, the image an unsigned 32-bit
   // field) without the mode's and the image's general routines.
-  if (FModeUniforme == modeUnique && FPrefixe.FGenre == TypePrefixeCle::TypeGenre::pcU32 && !FPrefixe.FInverse) {
+  if (FModeUniforme == modeUnique && FPrefixe.FGenre == TypePrefixeCle::TypeGenre::pcU32 && !FPrefixe.FInverse &&
+      !FPrefixe.Composite()) {
     const int32_t offset = FPrefixe.FOffset;
     prendre([](const void*) { return modeUnique; },
             [offset](const void* AContenu) {
@@ -480,7 +537,7 @@ uint32_t TIndexComparaison_::PrendreSerieTriee(std::span<void* const> AContenus)
   // Above every placed key (a load in key order): every article goes at the end.
   const int32_t places = FArticlesTries.Count();
   if (places > 0 && n > 0 &&
-      ComparerPosition(places - 1, {FSerieTriee[0].Contenu, FSerieTriee[0].Prefixe, 0, modeUnique, 0}) < 0) {
+      ComparerPosition(places - 1, CibleImage(FSerieTriee[0].Contenu, FSerieTriee[0].Prefixe, 0, modeUnique, 0)) < 0) {
     for (TypeArticleSerie& article : FSerieTriee) article.Position = places;
   } else {
     PositionsSerie(0, n, 0, places, limite);
@@ -495,7 +552,7 @@ void TIndexComparaison_::PositionsSerie(size_t ADebut, size_t AFin, int32_t ABas
     // own part: about log2(placed / run) comparisons an article.
     const size_t milieu = ADebut + (AFin - ADebut) / 2;
     TypeArticleSerie& article = FSerieTriee[milieu];
-    const TypeCible cible{article.Contenu, article.Prefixe, 0, modeUnique, 0};
+    const TypeCible cible = CibleImage(article.Contenu, article.Prefixe, 0, modeUnique, 0);
     int32_t bas = ABas, haut = AHaut;
     bool egal = false, compare = false;
     while (bas < haut) {
@@ -534,12 +591,14 @@ void TIndexComparaison_::HookApresCreationsEnSerie(uint32_t APremierNumero, uint
     }
     FArticlesTries.InsererEnOrdre(FPositionsSerie, FNumerosSerie);
     if (FPrefixe.Defini()) FPrefixes.InsererEnOrdre(FPositionsSerie, FPrefixesSerie);
+    ImagesChangees();
     VerifierOrdreSiDemande();
   } else if (FModeSerie == modeUnique) {
     FNumerosSerie.resize(ANombre);
     for (uint32_t i = 0; i < ANombre; ++i) FNumerosSerie[i] = APremierNumero + i;
     FArticlesTries.AjouterALaFin(FNumerosSerie);
     FPrefixes.AjouterALaFin(std::span<const uint32_t>(FPrefixesSerie.data(), ANombre));
+    ImagesChangees();
     VerifierOrdreSiDemande();
   } else if (FModeSerie == modeNonUnique) {
     for (uint32_t i = 0; i < ANombre; ++i) FArticlesModifies.Add(APremierNumero + i);
@@ -657,6 +716,7 @@ void TIndexComparaison_::HookRollback(TObject*) {
   FArticlesModifies.Rollback();
   FArticlesTries.Rollback();
   if (FPrefixes.EnTransaction()) FPrefixes.Rollback();
+  ImagesChangees();
 }
 
 void TIndexComparaison_::HookCommit(TObject*) {

@@ -12,8 +12,9 @@
 // since the last read of the order (placed before any read); an article is in at most one of them.
 //
 // Key images: a comparison index may keep, next to each entry, an order-preserving 32-bit image of
-// the entry's first compared field (`DefinirPrefixe`); a search then reads an article only when the
-// images are equal, instead of reading one per step of its bisection.
+// the entry's first compared fields (`DefinirPrefixe`, TypePrefixeCle); a search then reads an article
+// only when the images are equal on the bits its level compares and they do not settle equality
+// (`TypePrefixeCle::Exacte`), instead of reading one per step of its bisection.
 //
 // Ownership: the table owns its indexes (as hooks) and frees them; an index must not be freed by
 // anybody else. Threads: the table's serialisation applies.
@@ -137,9 +138,9 @@ class TIndexComparaison_ : public TIndexXi {
   // base class (reals within a tolerance, a table's own method may be anything).
   virtual bool ComparaisonCoherente() const { return false; }
 
-  // Keeps next to each entry the image of its first compared field (TypePrefixeCle), so that the
+  // Keeps next to each entry the image of its first compared fields (TypePrefixeCle), so that the
   // searches, the uniqueness checks and the placements compare images and read an article only when
-  // the images are equal (not even then when the image is complete). The caller vouches that
+  // the images are equal (not even then when they settle equality on the level compared). The caller vouches that
   // ComparaisonArticles orders records as the comparison order the image comes from. An undefined
   // image turns the images off. Outside any transaction only (Exception MsgPrefixeEnTransaction);
   // the images of the articles already placed are computed at once.
@@ -151,6 +152,11 @@ class TIndexComparaison_ : public TIndexXi {
   // whose images are complete, as TrouverNumero_ of a mask with that image answers (the ident index
   // finds an ident so). 0 when none; also 0 when the images are not complete (use TrouverNumero_).
   uint32_t NumeroDeLImage(uint32_t AImage);
+
+  // The numbers of the articles equal to the mask on the first ANiveau fields (0: all), in index
+  // order, read in place: valid until the table changes or its order is read again after a change.
+  // The end of the run is found on the images when they settle equality, else by comparisons.
+  std::span<const uint32_t> NumerosEgaux(const void* AMasque, int32_t ANiveau);
 
   void VerifierOrdre() override;
   void Vider() override;
@@ -197,16 +203,25 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t RangExactArticle(const void* AContenu, TypeModeIndexation AMode, uint32_t ANumero);
 
  private:
-  // A record searched for: its content and image, the compared level, its mode and its number.
+  // A record searched for: its content, its image within the bits its level compares (and those bits),
+  // whether equal images settle equality on that level, the compared level, its mode and its number.
   struct TypeCible {
     const void* Contenu;
     uint32_t Prefixe;
+    uint32_t Masque;
+    bool Exacte;
     int32_t Niveau;
     TypeModeIndexation Mode;
     uint32_t Numero;
   };
   TypeCible Cible(const void* AContenu, int32_t ANiveau, TypeModeIndexation AMode, uint32_t ANumero) const {
-    return {AContenu, FPrefixe.Calculer(AContenu), ANiveau, AMode, ANumero};
+    return CibleImage(AContenu, FPrefixe.Calculer(AContenu), ANiveau, AMode, ANumero);
+  }
+  TypeCible CibleImage(const void* AContenu, uint32_t AImage, int32_t ANiveau, TypeModeIndexation AMode,
+                       uint32_t ANumero) const {
+    const uint32_t masque = FPrefixe.MasqueNiveau(ANiveau);
+    return {AContenu, AImage & masque, masque, FPrefixe.Defini() && FPrefixe.Exacte(AImage & masque, ANiveau),
+            ANiveau,  AMode,           ANumero};
   }
 
   const void* Contenu(uint32_t ANumero) const { return FXi->ContenuArticle_(ANumero); }
@@ -301,6 +316,21 @@ class TIndexComparaison_ : public TIndexXi {
   TListe_Transactionnelle<uint32_t> FPrefixes;
   // The image found last by NumeroDeLImage less its position (modulo 2^32): where the next is guessed.
   uint32_t FEcartImage = 1;
+  // A guide to the images of a large index, small enough to stay near the processor: entry g is the
+  // image at position g * PasGuide, as they were at version FVersionGuide of the images. Every change of
+  // the images (or of the sorted list) makes a new version (ImagesChangees); a stale guide is made again
+  // by the search that follows RecherchesAvantGuide searches without a change.
+  static constexpr int32_t PasGuide = 16;
+  static constexpr int32_t SeuilGuide = 64;
+  static constexpr uint32_t RecherchesAvantGuide = 4;
+  std::vector<uint32_t> FGuide;
+  uint64_t FVersionImages = 0;
+  uint64_t FVersionGuide = ~uint64_t{0};
+  uint32_t FRecherchesSansChangement = 0;
+  void ImagesChangees();
+  // The first position whose image is not below AImage (the count when none), by the guide when there
+  // is one.
+  int32_t PremiereImageNonInferieure(uint32_t AImage);
 };
 
 inline constexpr const char* MsgPrefixeEnTransaction =

@@ -23,6 +23,7 @@ void TIndexComparaison_::DefinirPrefixe(const TypePrefixeCle& APrefixe) {
   }
   FPrefixes.Assign(prefixes);
   if (prefixes.empty()) FPrefixes.Grow(0);
+  ImagesChangees();
 }
 
 void TIndexComparaison_::InsererTrie(int32_t APosition, uint32_t ANumero) {
@@ -32,6 +33,7 @@ void TIndexComparaison_::InsererTrie(int32_t APosition, uint32_t ANumero) {
 void TIndexComparaison_::InsererTrie(int32_t APosition, uint32_t ANumero, uint32_t APrefixe) {
   FArticlesTries.Insert(APosition, ANumero);
   if (FPrefixe.Defini()) FPrefixes.Insert(APosition, APrefixe);
+  ImagesChangees();
 }
 
 uint32_t TIndexComparaison_::NumeroDeLImage(uint32_t AImage) {
@@ -67,10 +69,12 @@ uint32_t TIndexComparaison_::NumeroDeLImage(uint32_t AImage) {
 void TIndexComparaison_::SupprimerTrie(int32_t APosition) {
   FArticlesTries.Delete(APosition);
   if (FPrefixe.Defini()) FPrefixes.Delete(APosition);
+  ImagesChangees();
 }
 
 void TIndexComparaison_::DeplacerTrie(int32_t ADe, int32_t AVers, uint32_t ANumero) {
   FArticlesTries.MovePos(ADe, AVers);
+  ImagesChangees();
   if (!FPrefixe.Defini()) return;
   // The article moved because its key changed: its image goes along and is taken anew.
   FPrefixes.MovePos(ADe, AVers);
@@ -133,6 +137,7 @@ void TIndexComparaison_::PlacerParPrefixes() {
     FPrefixes.AssignerPar(m, [&](uint32_t* APrefixes) {
       for (int32_t i = 0; i < m; ++i) APrefixes[i] = static_cast<uint32_t>(cles[static_cast<size_t>(i)] >> 32);
     });
+    ImagesChangees();
     return;
   }
   // Merged with the placed ones in one pass (the order of inserting them one by one).
@@ -157,6 +162,7 @@ void TIndexComparaison_::PlacerParPrefixes() {
   }
   FArticlesTries.Assign(fusion);
   FPrefixes.Assign(fusionPrefixes);
+  ImagesChangees();
 }
 
 void TIndexComparaison_::PlacerParComparaisons() {
@@ -213,6 +219,7 @@ void TIndexComparaison_::PlacerParComparaisons() {
   for (; i < aPlacer.size(); ++i) ajouter(aPlacer[i]);
   FArticlesTries.Assign(fusion);
   if (prefixes) FPrefixes.Assign(fusionPrefixes);
+  ImagesChangees();
 }
 
 }  // namespace nv

@@ -63,6 +63,9 @@ TEST(PrefixeCle, OnlyExactIntegerFirstFieldsHaveAnImage) {
       {{"!Groupe", "Valeur"}, G::pcI32, false, true},
       {{"Petit"}, G::pcI16, true, false},
       {{"Octet", "Cle"}, G::pcU8, false, false},
+      {{"Octet", "Petit"}, G::pcU8, true, false},
+      {{"Petit", "!Octet"}, G::pcI16, true, false},
+      {{"Octet", "Petit", "Cle"}, G::pcU8, false, false},
       {{"Reel"}, G::pcAucun, false, false},
       {{"Reel", "Cle"}, G::pcAucun, false, false},
   };
@@ -73,6 +76,80 @@ TEST(PrefixeCle, OnlyExactIntegerFirstFieldsHaveAnImage) {
     EXPECT_EQ(p.Defini() && p.FInverse, c.Inverse) << c.Champs[0];
   }
   EXPECT_FALSE(TypeComparateurChamps{}.Prefixe().Defini());
+}
+
+TEST(PrefixeCle, TheSecondFieldJoinsTheImageWhenItHasOneToo) {
+  struct Cas {
+    std::vector<std::string> Champs;
+    G Suivant;
+    bool InverseSuivant;
+  };
+  const G cardinal =
+      Ordre({"Cle"}).FComparateurs[0].FComparateur == &TBaseComparer::ComparerCardinal ? G::pcU32 : G::pcI32;
+  const std::vector<Cas> cas = {
+      {{"Cle"}, G::pcAucun, false},           {{"Octet", "Cle"}, cardinal, false},
+      {{"Groupe", "!Petit"}, G::pcI16, true}, {{"Groupe", "Reel"}, G::pcAucun, false},
+      {{"Reel", "Cle"}, G::pcAucun, false},
+  };
+  for (const Cas& c : cas) {
+    const TypePrefixeCle p = Ordre(c.Champs).Prefixe();
+    EXPECT_EQ(p.FGenreSuivant, c.Suivant) << c.Champs[0];
+    EXPECT_EQ(p.FInverseSuivant, c.InverseSuivant) << c.Champs[0];
+    if (p.Defini()) EXPECT_EQ(p.FNombreChamps, static_cast<int32_t>(c.Champs.size())) << c.Champs[0];
+  }
+}
+
+// Every pair of records built from values at the edges of what a composite image holds whole: on every
+// level, images within the level's bits keep the order of the records, and images said exact on a level
+// are equal exactly when the records are.
+TEST(PrefixeCle, CompositeImagesKeepTheOrderOnEveryLevel) {
+  const uint32_t cles[] = {0,        1,         0x7FFFFE,   0x7FFFFF,    0x800000,   0xFFFFFE,
+                           0xFFFFFF, 0x1000000, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu};
+  const int32_t entiers[] = {
+      std::numeric_limits<int32_t>::min(), -(1 << 23) - 1, -(1 << 23), -1, 0, 1, (1 << 23) - 1, 1 << 23,
+      std::numeric_limits<int32_t>::max()};
+  const int16_t petits[] = {-32768, -1, 0, 1, 32767};
+  const uint8_t octets[] = {0, 1, 254, 255};
+  std::vector<TypeImages> articles;
+  for (uint32_t c : cles)
+    for (int32_t g : entiers)
+      for (size_t k = 0; k < 4; ++k) {
+        TypeImages a{};
+        a.Cle = c;
+        a.Groupe = g;
+        a.Valeur = entiers[(k * 3 + c) % 9];
+        a.Petit = petits[(k + static_cast<size_t>(g & 0xF)) % 5];
+        a.Octet = octets[k];
+        articles.push_back(a);
+      }
+  const std::vector<std::vector<std::string>> ordres = {
+      {"Octet", "Cle"},
+      {"Octet", "!Groupe", "Valeur"},
+      {"Cle", "Octet"},
+      {"!Cle", "Groupe"},
+      {"Groupe", "Valeur", "Cle"},
+      {"Petit", "!Octet"},
+      {"!Petit", "Cle"},
+      {"Octet", "Petit"},
+  };
+  for (const std::vector<std::string>& champs : ordres) {
+    const TypeComparateurChamps ordre = Ordre(champs);
+    const TypePrefixeCle p = ordre.Prefixe();
+    ASSERT_TRUE(p.Composite()) << champs[0] << " " << champs[1];
+    for (int32_t niveau = 0; niveau <= static_cast<int32_t>(champs.size()); ++niveau) {
+      const uint32_t masque = p.MasqueNiveau(niveau);
+      for (const TypeImages& a : articles)
+        for (const TypeImages& b : articles) {
+          const int c = ordre.Comparer(&a, &b, niveau);
+          const uint32_t ia = p.Calculer(&a) & masque, ib = p.Calculer(&b) & masque;
+          if (ia != ib) {
+            ASSERT_EQ(ia < ib, c < 0) << champs[0] << " " << champs[1] << " niveau " << niveau;
+          } else if (p.Exacte(ia, niveau)) {
+            ASSERT_EQ(c, 0) << champs[0] << " " << champs[1] << " niveau " << niveau << " image " << ia;
+          }
+        }
+    }
+  }
 }
 
 TEST(PrefixeCle, ImagesKeepTheOrderOfTheFields) {
@@ -122,16 +199,23 @@ struct Table {
              CreerIndex(*Xi, 3, {"Petit"}, TProcModeIndexation::De(&ModeParGroupe), AImages),
              CreerIndex(*Xi, 4, {"Octet"}, AOctetUnique ? unique : nonUnique, AImages),
              CreerIndex(*Xi, 5, {"Groupe"}, nonUnique, AImages),
-             CreerIndex(*Xi, 6, {"Reel", "Cle"}, nonUnique, AImages)};
+             CreerIndex(*Xi, 6, {"Reel", "Cle"}, nonUnique, AImages),
+             CreerIndex(*Xi, 7, {"Octet", "Petit"}, nonUnique, AImages),
+             CreerIndex(*Xi, 8, {"Cle", "!Valeur", "Octet"}, nonUnique, AImages),
+             CreerIndex(*Xi, 9, {"!Petit", "Groupe"}, TProcModeIndexation::De(&ModeParGroupe), AImages),
+             CreerIndex(*Xi, 10, {"Octet", "Valeur", "Cle"}, AOctetUnique ? nonUnique : unique, AImages)};
   }
 };
 
 class Jumeaux {
  public:
-  explicit Jumeaux(uint32_t AGraine) : FAlea(AGraine) {}
+  // AGrand: tables of thousands of articles, where searches go through the guide of the images.
+  explicit Jumeaux(uint32_t AGraine, bool AGrand = false)
+      : FAlea(AGraine), FGrand(AGrand), FAvec(true, !AGrand), FSans(false, !AGrand) {}
 
   void Etape() {
-    const uint32_t choix = Tirer(100);
+    uint32_t choix = Tirer(100);
+    if (FGrand && choix >= 65 && choix < 81) choix = 0;  // mostly creations, never an emptying
     if (choix < 40) {
       const TypeImages a = Article();
       EXPECT_EQ(FAvec.Xi->CreerArticle_Untyped(&a), FSans.Xi->CreerArticle_Untyped(&a));
@@ -167,11 +251,21 @@ class Jumeaux {
  private:
   uint32_t Tirer(uint32_t ALimite) { return static_cast<uint32_t>(FAlea() % ALimite); }
   TypeImages Article() {
-    return {Tirer(40),
+    // Now and then keys at the edges of what composite images hold whole (clamped beyond).
+    static constexpr uint32_t CleBords[] = {0xFFFFFE, 0xFFFFFF, 0x1000000, 0xFFFFFFFFu, 0x80000000u};
+    static constexpr int32_t Bords[] = {-(1 << 23) - 1,
+                                        -(1 << 23),
+                                        (1 << 23) - 1,
+                                        1 << 23,
+                                        std::numeric_limits<int32_t>::min(),
+                                        std::numeric_limits<int32_t>::max()};
+    const uint32_t cle = Tirer(10) == 0 ? CleBords[Tirer(5)] : Tirer(FGrand ? 100000 : 40);
+    const int32_t valeur = Tirer(10) == 0 ? Bords[Tirer(6)] : static_cast<int32_t>(Tirer(7)) - 3;
+    return {cle,
             static_cast<int32_t>(Tirer(5)) - 1,
             static_cast<int16_t>(static_cast<int>(Tirer(9)) - 4),
             static_cast<uint8_t>(Tirer(30)),
-            static_cast<int32_t>(Tirer(7)) - 3,
+            valeur,
             0.5 * Tirer(4)};
   }
 
@@ -186,9 +280,15 @@ class Jumeaux {
       EXPECT_EQ(avec.Prefixes().size(), avec.Prefixe().Defini() ? avec.ArticlesTries().Valeurs().size() : 0u);
       for (int i = 0; i < 4; ++i) {
         const TypeImages masque = Article();
-        const auto niveau = static_cast<int32_t>(Tirer(3));
+        const auto niveau = static_cast<int32_t>(Tirer(4));
         EXPECT_EQ(avec.TrouverNumero_(&masque, niveau), sans.TrouverNumero_(&masque, niveau)) << "index " << k + 1;
         EXPECT_EQ(avec.NombreArticlesEgaux_(&masque, niveau), sans.NombreArticlesEgaux_(&masque, niveau));
+        // The run read in place: the same articles with or without images, as many as the search counts.
+        const std::span<const uint32_t> egauxAvec = avec.NumerosEgaux(&masque, niveau);
+        const std::vector<uint32_t> egaux(egauxAvec.begin(), egauxAvec.end());
+        const std::span<const uint32_t> egauxSans = sans.NumerosEgaux(&masque, niveau);
+        EXPECT_EQ(egaux, std::vector<uint32_t>(egauxSans.begin(), egauxSans.end())) << "index " << k + 1;
+        EXPECT_EQ(static_cast<int32_t>(egaux.size()), sans.NombreArticlesEgaux_(&masque, niveau));
         EXPECT_EQ(avec.RangArticle(&masque, 0, niveau), sans.RangArticle(&masque, 0, niveau));
         const uint32_t n = Tirer(FSans.Xi->NumeroMax() + 2);
         EXPECT_EQ(avec.RangDuNumero(n), sans.RangDuNumero(n));
@@ -212,8 +312,9 @@ class Jumeaux {
   }
 
   std::mt19937 FAlea;
-  Table FAvec{true};
-  Table FSans{false};
+  bool FGrand;
+  Table FAvec;
+  Table FSans;
   int32_t FNiveaux = 0;
 };
 
@@ -233,6 +334,18 @@ TEST_P(IndexImagesTest, AnIndexKeepingImagesBehavesAsTheSameIndexWithout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Graines, IndexImagesTest, testing::Values(1u, 2u, 3u, 4u));
+
+// Large indexes search through a guide of their images, made again after changes once searches follow
+// without any: the same twins over thousands of articles, with the levels and rollbacks that change the
+// images under a guide made before.
+TEST_F(IndexImagesTest, ALargeIndexSearchingThroughItsGuideBehavesAsTheSameIndexWithout) {
+  Jumeaux jumeaux(7, true);
+  for (int i = 0; i < 1500 && !testing::Test::HasFatalFailure(); ++i) {
+    SCOPED_TRACE("étape " + std::to_string(i));
+    jumeaux.Etape();
+  }
+  jumeaux.Terminer();
+}
 
 TEST(IndexImages, BulkLoadsArePlacedInOnePassInTheOrderOfOneByOneInsertions) {
   Table avec(true), sans(false);

@@ -1,12 +1,14 @@
-// The traversals' current base, their saving of positions, the occurrences of a resource and the
-// gathering of the courses of a subject.
+// The traversals' current base, their saving of positions, the occurrences of a resource, the gathering
+// of the courses of a subject and the buffers a base keeps for its walks.
 #include "engine/domain/parcours_articles.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
 #include "kernel/liste_net_bases.h"
+#include "kernel/objets_transactionnels.h"
 #include "model/params/requetes_ressource.h"
 
 namespace nv {
@@ -46,6 +48,45 @@ uint32_t NombreOccurrencesRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenre
 }
 
 namespace parcours_detail {
+
+namespace {
+
+// The walks' buffers of a base (see EmprunterTampon); no transactional state: nothing to back up.
+class TTamponsParcours : public TObjetTransactionnel {
+  NV_CLASSE(TTamponsParcours, TObjetTransactionnel)
+ public:
+  std::vector<uint32_t>& Emprunter() {
+    if (FLibres.empty()) {
+      FTous.push_back(std::make_unique<std::vector<uint32_t>>());
+      // Room for every buffer to come back without allocating.
+      FLibres.reserve(FTous.size());
+      return *FTous.back();
+    }
+    std::vector<uint32_t>* tampon = FLibres.back();
+    FLibres.pop_back();
+    return *tampon;
+  }
+  void Rendre(std::vector<uint32_t>& ATampon) noexcept {
+    ATampon.clear();
+    FLibres.push_back(&ATampon);
+  }
+
+ private:
+  std::vector<std::unique_ptr<std::vector<uint32_t>>> FTous;
+  std::vector<std::vector<uint32_t>*> FLibres;
+};
+
+}  // namespace
+
+std::vector<uint32_t>& EmprunterTampon(TBaseXiZYV& ABase) {
+  return ABase.ObjetsTransactionnels().Singleton<TTamponsParcours>()->Emprunter();
+}
+
+void RendreTampon(TBaseXiZYV& ABase, std::vector<uint32_t>& ATampon) noexcept {
+  // The base's buffers exist: this one was taken from them.
+  static_cast<TTamponsParcours*>(ABase.ObjetsTransactionnels().Trouver(TTamponsParcours::ClasseStatique()))
+      ->Rendre(ATampon);
+}
 
 TCardinalDynArray Croissants(TCardinalDynArray ANumeros) {
   std::sort(ANumeros.begin(), ANumeros.end());

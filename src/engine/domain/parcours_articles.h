@@ -18,7 +18,8 @@
 // `SansFusion` is set. How many of a visited resource's relations in the course meet the domain is given
 // to the routine in the record (`NombreOccurrencesDansCours`) rather than in a process-wide variable.
 //
-// No state. Threads: the thread that works on the base.
+// State: the buffers a walk takes for its numbers past a handful, kept with the base (emptied, never
+// freed). Threads: the thread that works on the base.
 #pragma once
 
 #include <cstdint>
@@ -637,27 +638,44 @@ bool ParcoursCoursDesStatutsDeRessourceSurDomaine(TBaseXiZYV& ABase, TypeGenreRe
 
 namespace parcours_detail {
 
-// The numbers one walk gathers before its visits: in place up to a handful, on the heap beyond.
+// A buffer of the base's walks: taken by a walk whose numbers do not fit in place (a nested walk takes
+// another), given back emptied when it ends, never freed, so that a warm walk allocates nothing.
+std::vector<uint32_t>& EmprunterTampon(TBaseXiZYV& ABase);
+void RendreTampon(TBaseXiZYV& ABase, std::vector<uint32_t>& ATampon) noexcept;
+
+// The numbers one walk gathers before its visits: in place up to a handful, in a buffer of the base
+// beyond.
 class TNumerosDuParcours {
  public:
+  explicit TNumerosDuParcours(TBaseXiZYV& ABase) : FBase(ABase) {}
+  ~TNumerosDuParcours() {
+    if (FTas) RendreTampon(FBase, *FTas);
+  }
+  TNumerosDuParcours(const TNumerosDuParcours&) = delete;
+  TNumerosDuParcours& operator=(const TNumerosDuParcours&) = delete;
+
   void Ajouter(uint32_t ANumero) {
     if (FTaille < Capacite) {
       FLocaux[FTaille] = ANumero;
     } else {
-      if (FTaille == Capacite) FTas.assign(FLocaux, FLocaux + Capacite);
-      FTas.push_back(ANumero);
+      if (FTaille == Capacite) {
+        FTas = &EmprunterTampon(FBase);
+        FTas->assign(FLocaux, FLocaux + Capacite);
+      }
+      FTas->push_back(ANumero);
     }
     ++FTaille;
   }
   std::span<const uint32_t> Vue() const {
-    return FTaille <= Capacite ? std::span<const uint32_t>(FLocaux, FTaille) : std::span<const uint32_t>(FTas);
+    return FTaille <= Capacite ? std::span<const uint32_t>(FLocaux, FTaille) : std::span<const uint32_t>(*FTas);
   }
 
  private:
   static constexpr size_t Capacite = 16;
+  TBaseXiZYV& FBase;
   uint32_t FLocaux[Capacite];
   size_t FTaille = 0;
-  std::vector<uint32_t> FTas;
+  std::vector<uint32_t>* FTas = nullptr;
 };
 
 // The relations of a course (of one genre when AAvecGenre), in the order of the index by course.
@@ -734,7 +752,7 @@ bool ParcourirRessourcesDeCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, std::s
 template <class F>
 bool ParcoursRessourcesDeCoursSurDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                          TypeOptionsParcoursCours AOptions, F&& ARoutine, void* ADonnees) {
-  parcours_detail::TNumerosDuParcours liste;
+  parcours_detail::TNumerosDuParcours liste(ABase);
   parcours_detail::RelationsDuCours(*ABase.FRelationCoursRessource, ANumeroCours, false, {}, liste);
   return parcours_detail::ParcourirRessourcesDeCours(ABase, ANumeroCours, liste.Vue(), ADomaine, AOptions, ARoutine,
                                                      ADonnees);
@@ -744,7 +762,7 @@ template <class F>
 bool ParcoursRessourcesDuGenreDeCoursSurDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours, TypeGenreRessource AGenre,
                                                 const TypeDomaine& ADomaine, TypeOptionsParcoursCours AOptions,
                                                 F&& ARoutine, void* ADonnees) {
-  parcours_detail::TNumerosDuParcours liste;
+  parcours_detail::TNumerosDuParcours liste(ABase);
   parcours_detail::RelationsDuCours(*ABase.FRelationCoursRessource, ANumeroCours, true, AGenre, liste);
   return parcours_detail::ParcourirRessourcesDeCours(ABase, ANumeroCours, liste.Vue(), ADomaine, AOptions, ARoutine,
                                                      ADonnees);

@@ -180,6 +180,7 @@ bool TContexteContraintesCours::JourDeLaPlaceEstAEvaluer(uint32_t APlace) const 
 
 void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
   FermerPlacesOuCousinGenant();
+  FNombreFilsAvecRessource = 0;
   // A table that no copy shares any more is opened again with its storage; a shared one stays closed
   // for the copies.
   if (FPlacesOuCousinGenant && FPlacesOuCousinGenant.use_count() == 1)
@@ -189,6 +190,7 @@ void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
 }
 
 void TContexteContraintesCours::FermerPlacesOuCousinGenant() {
+  FNombreFilsAvecRessource = 0;
   if (FPlacesOuCousinGenant) FPlacesOuCousinGenant->Fermer();
 }
 
@@ -235,11 +237,30 @@ void TContexteContraintesCours::RechercherPlacesGenantesDuCours(uint32_t ACousin
     AjouterPlacesGenantesDuCousin(CoursAEvaluer.Numero, ACousin, AModePartiesFantomes);
     return;
   }
-  if (!FBase.FCours->AccederParNumero(CoursAEvaluer.Numero)) return;
-  ParcourirFils(FBase, AGenre, ANumero, TypeDomaine::DomainePlein(), [&] {
-    AjouterPlacesGenantesDuCousin(FBase.FCours->NumArticleCourant(), ACousin, AModePartiesFantomes);
-    return false;
-  });
+  if (!FBase.FCours->Existe(CoursAEvaluer.Numero)) return;
+  for (uint32_t fils : FilsEvaluesAvecRessource(AGenre, ANumero))
+    AjouterPlacesGenantesDuCousin(fils, ACousin, AModePartiesFantomes);
+}
+
+const std::vector<uint32_t>& TContexteContraintesCours::FilsEvaluesAvecRessource(G AGenre, uint32_t ANumero) {
+  for (size_t i = 0; i < FNombreFilsAvecRessource; ++i)
+    if (FFilsAvecRessource[i].Pere == CoursAEvaluer.Numero && FFilsAvecRessource[i].Genre == AGenre &&
+        FFilsAvecRessource[i].Numero == ANumero)
+      return FFilsAvecRessource[i].Fils;
+  if (FNombreFilsAvecRessource == FFilsAvecRessource.size()) FFilsAvecRessource.emplace_back();
+  TypeFilsAvecRessource& entree = FFilsAvecRessource[FNombreFilsAvecRessource];
+  entree.Pere = CoursAEvaluer.Numero;
+  entree.Genre = AGenre;
+  entree.Numero = ANumero;
+  entree.Fils.clear();
+  TSauvegardeCourants sauvegarde{FBase.FCours};
+  if (FBase.FCours->AccederParNumero(CoursAEvaluer.Numero))
+    ParcourirFils(FBase, AGenre, ANumero, TypeDomaine::DomainePlein(), [&] {
+      entree.Fils.push_back(FBase.FCours->NumArticleCourant());
+      return false;
+    });
+  ++FNombreFilsAvecRessource;
+  return entree.Fils;
 }
 
 bool TContexteContraintesCours::PartieFantomeDansCours(uint32_t ACousin) const {

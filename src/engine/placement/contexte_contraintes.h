@@ -207,8 +207,20 @@ class TContexteContraintesCours : public TContexteContraintes {
                                        bool AModePartiesFantomes);
   void AjouterPlacesGenantesDuCousin(uint32_t ACours, uint32_t ACousin, bool AModePartiesFantomes);
   bool PartieFantomeDansCours(uint32_t ACousin) const;
+  // The children of the evaluated father that hold the resource, as ParcoursFilsAvecRessource finds
+  // them over every week: searched once per resource while the table of blocking places stays open.
+  const std::vector<uint32_t>& FilsEvaluesAvecRessource(TypeGenreRessource AGenre, uint32_t ANumero);
 
   TBaseXiZYV& FBase;
+  struct TypeFilsAvecRessource {
+    uint32_t Pere = 0;
+    TypeGenreRessource Genre = TypeGenreRessource::Professeur;
+    uint32_t Numero = 0;
+    std::vector<uint32_t> Fils;
+  };
+  // The first FNombreFilsAvecRessource entries are those of the table open; the storage is kept.
+  std::vector<TypeFilsAvecRessource> FFilsAvecRessource;
+  size_t FNombreFilsAvecRessource = 0;
   // Kept closed after FermerPlacesOuCousinGenant, to be opened again when no copy shares it.
   std::shared_ptr<TTablePlacesOuCousinGenant> FPlacesOuCousinGenant;
 };

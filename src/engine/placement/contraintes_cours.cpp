@@ -73,17 +73,23 @@ TContexteContraintesCours* CommeContexteCours(TContexteContraintes* AContexte) {
              : nullptr;
 }
 
-// The course's site: its own, else the first site among its rooms on the weeks; 0 when none.
+// The course's site: its own, else the first site among its rooms on the weeks (in the order of its
+// relations, a room that no longer exists left out); 0 when none. Read by number: no table moves.
 uint32_t SiteDuCours(TBaseXiZYV& ABase, const TypeCours& ACours, uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
   if (ACours.NumeroSite != 0) return ACours.NumeroSite;
-  uint32_t site = 0;
-  ParcoursRessourcesDuGenreDeCoursSurDomaine(ABase, ANumeroCours, G::Salle, ADomaine, {},
-                                             [&](TypeRessourceParcourue& ASalle) {
-                                               const auto* salle = ABase.FSalle->GetArticle(ASalle.Numero);
-                                               site = salle ? salle->FContenu.NumeroSite : 0;
-                                               return site != 0;
-                                             });
-  return site;
+  const uint64_t semaines = ADomaine.ValeurMasquee();
+  if (semaines == 0) return 0;
+  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
+  TypeRelationCoursRessource masque{};
+  masque.NumeroCours = ANumeroCours;
+  masque.GenreRessource = G::Salle;
+  for (uint32_t numero : relations.FIndexParCoursEtRessource->NumerosEgaux(&masque, 2)) {
+    const auto* relation = relations.GetArticle(numero);
+    if (!relation || (relation->FContenu.DomaineRelation.ValeurMasquee() & semaines) == 0) continue;
+    const auto* salle = ABase.FSalle->GetArticle(relation->FContenu.NumeroRessource);
+    if (salle && salle->FContenu.NumeroSite != 0) return salle->FContenu.NumeroSite;
+  }
+  return 0;
 }
 
 // Empties a record array and keeps its storage (made when it has none); the slots above the count stay 0.
@@ -334,12 +340,17 @@ UniqueObjet<TMasqueCours> TJeuDeContraintesCours::MasqueCalcule(uint32_t ANumero
                                                                 TypeGenreRessource AGenreRessourceAvant,
                                                                 TypeGenreRessource AGenreRessourceApres,
                                                                 bool ASurUneSeulePlace, const TypeDomaine& ADomaine) {
-  if (FMasquesReserve.empty())
-    return UniqueObjet<TMasqueCours>(Creer<TMasqueCours>(Base(), ANumeroCours, ANoRessourceAvant, ANoRessourceApres,
-                                                         AGenreRessourceAvant, AGenreRessourceApres, ASurUneSeulePlace,
-                                                         ADomaine));
+  if (FMasquesReserve.empty()) {
+    UniqueObjet<TMasqueCours> masque(Creer<TMasqueCours>(Base(), 0, 0, 0, AGenreRessourceAvant, AGenreRessourceApres,
+                                                         ASurUneSeulePlace, TypeDomaine()));
+    masque->SetMemoire(&FMemoireMasques);
+    masque->Calculer(ANumeroCours, ANoRessourceAvant, ANoRessourceApres, AGenreRessourceAvant, AGenreRessourceApres,
+                     ASurUneSeulePlace, ADomaine);
+    return masque;
+  }
   UniqueObjet<TMasqueCours> masque = std::move(FMasquesReserve.back());
   FMasquesReserve.pop_back();
+  masque->SetMemoire(&FMemoireMasques);
   masque->Calculer(ANumeroCours, ANoRessourceAvant, ANoRessourceApres, AGenreRessourceAvant, AGenreRessourceApres,
                    ASurUneSeulePlace, ADomaine);
   return masque;
@@ -349,9 +360,12 @@ UniqueObjet<TMasqueCours> TJeuDeContraintesCours::MasqueCalcule(uint32_t ANumero
 
 bool TJeuDeContraintesCours::EstCoursTotalementHomogene(uint32_t ANumeroCours) const {
   const TypeCours* cours = Base().FCours->Contenu(ANumeroCours);
-  if (!cours) return false;
-  return cours->Parente != TypeParenteCours::CoursPere ||
-         (FEnModeAutomatique && FEnModePartiesFantomes && cours->Homogeneite.Contient(TypeHomogeneite::hHomogene));
+  return cours && TotalementHomogene(*cours);
+}
+
+bool TJeuDeContraintesCours::TotalementHomogene(const TypeCours& ACours) const {
+  return ACours.Parente != TypeParenteCours::CoursPere ||
+         (FEnModeAutomatique && FEnModePartiesFantomes && ACours.Homogeneite.Contient(TypeHomogeneite::hHomogene));
 }
 
 bool TJeuDeContraintesCours::EstCoursHomogeneOccupation(uint32_t ANumeroCours) const {
@@ -364,14 +378,22 @@ bool TJeuDeContraintesCours::EstCoursHomogeneOccupation(uint32_t ANumeroCours) c
 
 bool TJeuDeContraintesCours::EstCoursPereHeterogene(uint32_t ANumeroCours) const {
   const TypeCours* cours = Base().FCours->Contenu(ANumeroCours);
-  return cours && cours->Parente == TypeParenteCours::CoursPere &&
-         !(FEnModePartiesFantomes && EstCoursTotalementHomogene(ANumeroCours));
+  return cours && PereHeterogene(*cours);
+}
+
+bool TJeuDeContraintesCours::PereHeterogene(const TypeCours& ACours) const {
+  return ACours.Parente == TypeParenteCours::CoursPere && !(FEnModePartiesFantomes && TotalementHomogene(ACours));
 }
 
 bool TJeuDeContraintesCours::EstPartieFantome(uint32_t ANumeroCours) const {
   if (!FEnModePartiesFantomes) return false;
   const TypeCours* cours = Base().FCours->Contenu(ANumeroCours);
-  return cours && cours->Parente == TypeParenteCours::CoursFils && EstCoursTotalementHomogene(cours->NumeroCoursPere);
+  return cours && PartieFantome(*cours);
+}
+
+bool TJeuDeContraintesCours::PartieFantome(const TypeCours& ACours) const {
+  return FEnModePartiesFantomes && ACours.Parente == TypeParenteCours::CoursFils &&
+         EstCoursTotalementHomogene(ACours.NumeroCoursPere);
 }
 
 // --- the evaluation ---
@@ -452,6 +474,7 @@ void TJeuDeContraintesCours::PreparerContexteEvaluation(TypeModeEvaluationCours 
 
   contexte.OuvrirPlacesOuCousinGenant();
   ViderTableauIndices(contexte.NumerosMatieresAEvaluer);
+  FMemoireMasques.Vider();  // the base may have changed since the last evaluation
 
   TypeDiagnostics inactifs = ADiagnosticsInactifs;
   contexte.CoursAEvaluerPlus.FilsDePereNonPlace = false;
@@ -643,7 +666,7 @@ void TJeuDeContraintesCours::PreparerRessourceEvaluee(const TypeDomaine& ADomain
                                               ? contexte.RessourceARemplacer
                                               : contexte.RessourceAEvaluer;
   {
-    TXiClientServeur_* table = base.TableDuGenreRessource(ressource.Genre);
+    TXiClientServeur_* table = TableDuGenre(base, ressource.Genre);
     TSauvegardeCourants sauvegarde{table, base.FCours};
     if (table && ressource.Numero != 0 && table->NumArticleCourant() != ressource.Numero)
       table->AccederParNumero(ressource.Numero);
@@ -692,23 +715,39 @@ void TJeuDeContraintesCours::CompterOccurrencesNecessairesFils(TypeGenreRessourc
 void TJeuDeContraintesCours::ChercherCousinsRessource(TypeGenreRessource AGenre, TypeTableauIndices& AListe,
                                                       const TypeDomaine& ADomaine) {
   // The cousins are read by number (no table moves); the searched weeks they get beyond their
-  // relation's are counted from the evaluated course.
+  // relation's are counted from the evaluated course. Their relations are gathered first, then added
+  // to the list in order.
+  std::vector<uint32_t>& retenus = FCousinsRetenus;
+  retenus.clear();
   struct TRetenue {
     TJeuDeContraintesCours& Jeu;
-    TypeTableauIndices& Liste;
-  } retenue{*this, AListe};
+    std::vector<uint32_t>& Retenus;
+  } retenue{*this, retenus};
   ParcoursCousinsRessourceCouranteParNumero(
       Base(), AGenre, FPourSubstitut ? StatutsSubstituts : StatutsNormaux, ADomaine,
       ContexteCours().CoursAEvaluer.Numero,
       [](void* ARetenue, const TypeCousinTrouve& ACousin) {
         auto& r = *static_cast<TRetenue*>(ARetenue);
-        r.Jeu.RetenirCousin(ACousin, r.Liste);
+        r.Jeu.RetenirCousin(ACousin, r.Retenus);
         return false;
       },
       &retenue, false, FTamponsCousins);
+  std::sort(retenus.begin(), retenus.end());
+  retenus.erase(std::unique(retenus.begin(), retenus.end()), retenus.end());
+  if (AListe.NombreElements != 0) {
+    for (uint32_t relation : retenus) AjouterIndiceDansTableau(relation, AListe);
+    return;
+  }
+  // Into an empty list, in order: written in place while its storage holds them.
+  for (uint32_t relation : retenus) {
+    if (AListe.Table && AListe.NombreElements < AListe.NombreMaxElements)
+      AListe.Table[AListe.NombreElements++] = relation;
+    else
+      AjouterIndiceNonTrieDansTableau(relation, AListe);
+  }
 }
 
-void TJeuDeContraintesCours::RetenirCousin(const TypeCousinTrouve& ACousin, TypeTableauIndices& AListe) {
+void TJeuDeContraintesCours::RetenirCousin(const TypeCousinTrouve& ACousin, std::vector<uint32_t>& ARetenus) {
   const uint32_t numero = ACousin.NumeroCours;
   const TypeCours* cousin = ACousin.Cours;
   const TypeDomaine& ADomaine = ACousin.Semaines;
@@ -716,9 +755,9 @@ void TJeuDeContraintesCours::RetenirCousin(const TypeCousinTrouve& ACousin, Type
   const bool normal = cousin->StatutCours == TypeStatutCours::EnseignementNormal;
   if (!FPourSubstitut && !normal) return;
   if (FPourSubstitut && normal && Inclus(ADomaine, DomaineAnnulationCousin(*cousin, numero))) return;
-  if (EstCoursPereHeterogene(numero) || EstPartieFantome(numero)) return;
+  if (PereHeterogene(*cousin) || PartieFantome(*cousin)) return;
   if (EstCousinAIgnorer(*cousin, numero, ADomaine)) return;
-  AjouterIndiceDansTableau(ACousin.NumeroRelation, AListe);
+  ARetenus.push_back(ACousin.NumeroRelation);
 }
 
 bool TJeuDeContraintesCours::EstCousinAIgnorer(const TypeCours& ACousin, uint32_t ANumeroCousin,
@@ -783,6 +822,10 @@ void TJeuDeContraintesCours::PreparerCousins(const TypeTableauIndices& AListe, c
   TXiRelationCoursRessource& relations = *base.FRelationCoursRessource;
   TXiCours& cours = *base.FCours;
   TSauvegardeCourants sauvegarde{&relations, &cours};
+  // The entries of blocking places this call has made or found (the course or father they are kept
+  // under, the resource): another cousin under the same one would find it and do nothing more.
+  std::vector<TypeCleGenants>& vues = FClesGenants;
+  vues.clear();
   for (uint32_t i = 1; i <= AListe.NombreElements; ++i) {
     const uint32_t numeroRelation = IemeIndiceDuTableau(AListe, i);
     const auto* relation = relations.GetArticle(numeroRelation);
@@ -790,6 +833,14 @@ void TJeuDeContraintesCours::PreparerCousins(const TypeTableauIndices& AListe, c
     const uint32_t numeroCousin = relation->FContenu.NumeroCours;
     const auto* article = cours.GetArticle(numeroCousin);
     if (!article) continue;
+    if (!meilleurePlace) {
+      const TypeCours& c = article->FContenu;
+      const TypeCleGenants cle{
+          c.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere ? numeroCousin : c.NumeroCoursPere,
+          relation->FContenu.GenreRessource, relation->FContenu.NumeroRessource};
+      if (std::find(vues.begin(), vues.end(), cle) != vues.end()) continue;
+      vues.push_back(cle);
+    }
     relations.AccederParNumero(numeroRelation);
     cours.AccederParNumero(numeroCousin);
     const TypeCours& cousin = article->FContenu;

@@ -55,6 +55,7 @@
 #include "engine/placement/contraintes.h"
 #include "engine/placement/cousins.h"
 #include "engine/placement/delta_seuil_violation.h"
+#include "engine/placement/masque_cours.h"
 #include "engine/placement/types_moteur.h"
 #include "engine/placement/violations_potentielles.h"
 #include "model/shared/genres_ressource.h"
@@ -308,8 +309,12 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   uint32_t NombreOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine) const;
   // The search starts from the current article of the genre's table.
   void ChercherCousinsRessource(TypeGenreRessource AGenre, TypeTableauIndices& AListe, const TypeDomaine& ADomaine);
-  // Adds the cousin's relation to the list unless the evaluation leaves the cousin out.
-  void RetenirCousin(const TypeCousinTrouve& ACousin, TypeTableauIndices& AListe);
+  // The parentage tests above on a course's record.
+  bool TotalementHomogene(const TypeCours& ACours) const;
+  bool PereHeterogene(const TypeCours& ACours) const;
+  bool PartieFantome(const TypeCours& ACours) const;
+  // Adds the cousin's relation to the relations kept unless the evaluation leaves the cousin out.
+  void RetenirCousin(const TypeCousinTrouve& ACousin, std::vector<uint32_t>& ARetenus);
   bool EstCousinAIgnorer(const TypeCours& ACousin, uint32_t ANumeroCousin, const TypeDomaine& ADomaine) const;
   TypeDomaine DomaineAnnulationCousin(const TypeCours& ACousin, uint32_t ANumeroCousin);
   void OuvrirCacheJoursFeries(const TypeDomaine& ADomaine);
@@ -347,8 +352,17 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   UniqueObjet<TTableauIndices> FNumerosCousinsAIgnorer;
   // Working storage kept from one evaluation to the next (emptied, never freed before the set).
   TypeTamponsCousins FTamponsCousins;
-  TypeTableauIndices FCousins{};                           // the cousins of the resource step under way
+  TypeTableauIndices FCousins{};          // the cousins of the resource step under way
+  std::vector<uint32_t> FCousinsRetenus;  // their relations as the search keeps them
+  struct TypeCleGenants {
+    uint32_t Cours;
+    TypeGenreRessource Genre;
+    uint32_t Numero;
+    bool operator==(const TypeCleGenants&) const = default;
+  };
+  std::vector<TypeCleGenants> FClesGenants;                // the entries of blocking places a PreparerCousins met
   std::vector<UniqueObjet<TMasqueCours>> FMasquesReserve;  // the masks of finished steps, computed again
+  TMemoireMasques FMemoireMasques;                         // what the masks of an evaluation read once
   std::vector<uint32_t> FPartiesPere;                      // a heterogeneous father's class parts
   std::vector<uint32_t> FGroupesVus;                       // the room groups holding a room
   ListeCardinal FMatieres;                                 // the subjects of the resource evaluated

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/domain/parcours_articles.h"
@@ -20,6 +21,13 @@ constexpr size_t NombreGenres = 5;
 constexpr G GenresCherches[] = {G::Professeur, G::Classe, G::PartieDivision, G::Salle};
 
 size_t Indice(G AGenre) { return static_cast<size_t>(AGenre); }
+
+// Asks for the first two cache lines of a record (the fields a search reads) ahead of their use.
+template <class T>
+void Demander(const T* ARecord) {
+  __builtin_prefetch(ARecord);
+  __builtin_prefetch(reinterpret_cast<const char*>(ARecord) + 64);
+}
 
 // The course current when a search starts: its record when there is one.
 const TypeCours* CoursCourant(TBaseXiZYV& ABase) { return ABase.FCours->Contenu(ABase.FCours->NumArticleCourant()); }
@@ -41,7 +49,7 @@ class TRechercheCousins {
   // holding a class or a part, and a group itself, are never searched: they are not gathered.
   template <class F>
   void CollecterRessourcesLiees(G AGenre, F&& AAjouter) {
-    TXiClientServeur_* table = FBase.TableDuGenreRessource(AGenre);
+    TXiClientServeur_* table = TableDuGenre(FBase, AGenre);
     if (!table) return;
     const uint32_t numero = table->NumArticleCourant();
     switch (AGenre) {
@@ -98,18 +106,41 @@ class TRechercheCousins {
   }
 
   // The same walk over the relation index read in place (the visit must not change the relations).
+  // The relations of the resource lie anywhere in memory, and their courses too: every relation of the
+  // run is asked for first, then the courses of those on the weeks, before any is read, so that the
+  // reads overlap instead of waiting one after the other. ACandidats: the caller's storage.
   template <class F>
-  bool ParcourirCousinsDeEnPlace(G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine, F&& AVisiter) {
+  bool ParcourirCousinsDeEnPlace(G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
+                                 std::vector<TypeCandidatCousin>& ACandidats, F&& AVisiter) {
     const uint64_t semaines = ADomaine.ValeurMasquee();
     if (semaines == 0) return false;
+    TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
     TXiCours& cours = *FBase.FCours;
-    return FBase.FRelationCoursRessource->ParcourirRelationsDeRessource(
-        AGenre, ANumero, [&](uint32_t ANumeroRelation, const TypeRelationCoursRessource& ARelation) {
-          if ((ARelation.DomaineRelation.ValeurMasquee() & semaines) == 0) return false;
-          const auto* article = cours.GetArticle(ARelation.NumeroCours);
-          if (!article || !FStatuts.Contient(article->FContenu.StatutCours)) return false;
-          return AVisiter(ANumeroRelation, ARelation, ARelation.NumeroCours, article->FContenu);
-        });
+    TypeRelationCoursRessource masque{};
+    masque.GenreRessource = AGenre;
+    masque.NumeroRessource = ANumero;
+    const std::span<const uint32_t> numeros = relations.FIndexParRessourceEtCours->NumerosEgaux(&masque, 2);
+    ACandidats.clear();
+    for (uint32_t numero : numeros)
+      if (const auto* relation = relations.GetArticle(numero)) {
+        Demander(&relation->FContenu);
+        ACandidats.push_back({numero, &relation->FContenu, nullptr});
+      }
+    size_t retenus = 0;
+    for (const TypeCandidatCousin& candidat : ACandidats) {
+      if ((candidat.Relation->DomaineRelation.ValeurMasquee() & semaines) == 0) continue;
+      const auto* article = cours.GetArticle(candidat.Relation->NumeroCours);
+      if (!article) continue;
+      Demander(&article->FContenu);
+      ACandidats[retenus++] = {candidat.NumeroRelation, candidat.Relation, &article->FContenu};
+    }
+    for (size_t i = 0; i < retenus; ++i) {
+      const TypeCandidatCousin& candidat = ACandidats[i];
+      if (!FStatuts.Contient(candidat.Cours->StatutCours)) continue;
+      if (AVisiter(candidat.NumeroRelation, *candidat.Relation, candidat.Relation->NumeroCours, *candidat.Cours))
+        return true;
+    }
+    return false;
   }
 
   // The weeks a visit gets: the searched weeks within the relation's, plus the weeks to add.
@@ -167,6 +198,17 @@ bool ParcourirListes(std::array<std::vector<uint32_t>, NombreGenres>& AListes, F
 }
 
 }  // namespace
+
+TXiClientServeur_* TableDuGenre(TBaseXiZYV& ABase, TypeGenreRessource AGenre) {
+  switch (AGenre) {
+    case G::Professeur: return ABase.FProfesseur;
+    case G::Groupe: return ABase.FGroupe;
+    case G::Classe: return ABase.FClasse;
+    case G::PartieDivision: return ABase.FPartieDeClasse;
+    case G::Salle: return ABase.FSalle;
+    default: return nullptr;
+  }
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Filters
@@ -229,7 +271,7 @@ bool ParcoursCousinsRessourceCouranteParNumero(TBaseXiZYV& ABase, TypeGenreResso
   TypeCousinTrouve cousin;
   return ParcourirListes(ATampons.Ressources, [&](G AGenreCherche, uint32_t ANumero) {
     return recherche.ParcourirCousinsDeEnPlace(
-        AGenreCherche, ANumero, ADomaine,
+        AGenreCherche, ANumero, ADomaine, ATampons.Candidats,
         [&](uint32_t ANumeroRelation, const TypeRelationCoursRessource& ARelation, uint32_t ANumeroCours,
             const TypeCours& ACours) {
           cousin.NumeroRelation = ANumeroRelation;

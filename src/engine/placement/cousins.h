@@ -40,6 +40,7 @@
 namespace nv {
 
 class TBaseXiZYV;
+class TXiClientServeur_;
 struct TypeCours;
 struct TypeRelationCoursRessource;
 
@@ -62,6 +63,10 @@ class TFiltreCousin : public TObject {
                                     void* AParam);
 };
 
+// The table of a resource kind, as TBaseXiZYV::TableDuGenreRessource answers it, without its look-up by
+// kind (the engine asks it for every resource it walks).
+TXiClientServeur_* TableDuGenre(TBaseXiZYV& ABase, TypeGenreRessource AGenre);
+
 // The cousins of the current article of the genre's table.
 bool ParcoursCousinsRessourceCourante(TBaseXiZYV& ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,
                                       const TypeDomaine& ADomaine, const TypeMethodeParcoursGenreDomaine& AMethode,
@@ -70,9 +75,17 @@ bool ParcoursCousinsRessourceCourante(TBaseXiZYV& ABase, TypeGenreRessource AGen
 // of the course's resource that led to it.
 bool ParcoursCousinsCoursCourant(TBaseXiZYV& ABase, const TypeDomaine& ADomaine, TypeEnsembleStatut AStatuts,
                                  void* AParam, const TypeMethodeParcoursGenreDomaine& AMethode, bool AAvecGroupeSalles);
-// The storage a search by number reuses: the linked resources to search, by kind.
+// A relation of a resource met by the search by number, and its course once its weeks are kept.
+struct TypeCandidatCousin {
+  uint32_t NumeroRelation = 0;
+  const TypeRelationCoursRessource* Relation = nullptr;
+  const TypeCours* Cours = nullptr;
+};
+// The storage a search by number reuses: the linked resources to search, by kind, and the relations of
+// the resource searched.
 struct TypeTamponsCousins {
   std::array<std::vector<uint32_t>, 5> Ressources;
+  std::vector<TypeCandidatCousin> Candidats;
 };
 
 // A cousin as the search by number gives it: its relation and its course, by number and record, and the

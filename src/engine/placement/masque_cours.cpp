@@ -2,12 +2,16 @@
 #include "engine/placement/masque_cours.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <memory>
+#include <span>
 
+#include "core/duree.h"
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/groupes.h"
 #include "engine/domain/parcours_articles.h"
+#include "engine/placement/cousins.h"
 #include "engine/placement/poids_cours.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_relation_cours.h"
@@ -24,6 +28,32 @@ template <class T>
 void Refaire(T& AValeur) {
   std::destroy_at(&AValeur);
   std::construct_at(&AValeur);
+}
+
+// AAction(w) for each week w of the bits (1 to 52), ascending.
+template <class F>
+void PourChaqueBit(uint64_t ASemaines, F&& AAction) {
+  for (uint64_t mot = ASemaines & TypeDomaine::Masque; mot != 0; mot &= mot - 1) AAction(std::countr_zero(mot));
+}
+
+// The saturating addition of TFixedArrayOfTypeValeur, without a call for ordinary values.
+void Incrementer(int32_t& AValeur, int32_t AIncrement) {
+  const int64_t somme = int64_t{AValeur} + AIncrement;
+  if (AValeur > EntierMoinsInfini && AValeur < EntierPlusInfini && AIncrement > EntierMoinsInfini &&
+      AIncrement < EntierPlusInfini && somme > EntierMoinsInfini && somme < EntierPlusInfini)
+    AValeur = static_cast<int32_t>(somme);
+  else
+    TMethodesMathematique::IncrementerSansDebordement(AValeur, AIncrement);
+}
+
+// A week's value (0 outside 1 to 52), and the largest over the weeks of a domain that holds one.
+int32_t ValeurSemaine(const TypeSemainesMasque& AValeurs, int ASemaine) {
+  return ASemaine >= 1 && ASemaine <= TypeDomaine::SemaineMax ? AValeurs[ASemaine - 1] : 0;
+}
+int32_t Maximum(const TypeSemainesMasque& AValeurs, const TypeDomaine& ADomaine) {
+  int32_t maximum = EntierMoinsInfini;
+  PourChaqueBit(ADomaine.ValeurMasquee(), [&](int w) { maximum = std::max(maximum, AValeurs[w - 1]); });
+  return maximum;
 }
 
 }  // namespace
@@ -63,101 +93,202 @@ void TMasqueCours::Calculer(uint32_t ANumeroCours, uint32_t ANoRessourceAvant, u
   FGenreRessourceAvant = AGenreRessourceAvant;
   FGenreRessourceApres = AGenreRessourceApres;
   FDomaine = ADomaine;
+  Effacer();
   FDuree = 0;
   FCoursPere = false;
   FCoursPereEnHebdo = false;
-  Refaire(FPoidsHebdomadaires);
-  Refaire(FDureesHebdomadaires);
-  Refaire(FPlacesDebut);
-  Refaire(FPlacesFin);
+  FAPublier = true;
   TXiCours& cours = *FBase.FCours;
-  TSauvegardeCourants sauvegarde{&cours};
   const auto* article = cours.GetArticle(ANumeroCours);
-  if (!article || !cours.AccederParNumero(ANumeroCours)) return;
-  const TypeCours c = article->FContenu;
+  if (!article) return;
+  const TypeCours& c = article->FContenu;
   FDuree = ASurUneSeulePlace ? 1 : c.Duree;
   if (FDuree > FCapacite) {
     FTable = std::make_unique<TypeMasqueALaPlace[]>(FDuree);
     FCapacite = FDuree;
-  } else {
-    for (uint32_t k = 0; k < FDuree; ++k) Refaire(FTable[k]);
   }
-  FPlacesDebut.Initialiser(static_cast<int32_t>(FDuree), ADomaine);
+  // Every week asked for starts past the last offset (empty until an offset holds it).
+  FSemainesEcrites |= ADomaine.ValeurMasquee();
+  PourChaqueBit(ADomaine.ValeurMasquee(), [&](int w) { FDebuts[w - 1] = static_cast<int32_t>(FDuree); });
   FDomaine = c.DomainePotentiel * ADomaine * Annee();
   if (FDomaine.EstVide()) return;
   if (c.Parente == TypeParenteCours::CoursPere) {
     FCoursPere = true;
     FCoursPereEnHebdo = c.Periode == TypeGenrePeriode::SemaineAB;
-    // Each child of the father's links, the course and link tables on it (as ParcoursFilsDuCoursCourant
-    // visits them), walked without a list.
+    // Each child of the father's links, in the order of the links.
     TXiRelationCours& liens = *FBase.FRelationCours;
-    TSauvegardeCourants sauvegardeLiens{&liens};
     liens.ParcourirLiensDeCoursPere(ANumeroCours, [&](uint32_t ALien) {
       const auto* lien = liens.GetArticle(ALien);
-      if (!lien || !cours.AccederParNumero(lien->FContenu.NumeroCoursFils)) return false;
-      liens.AccederParNumero(ALien);
-      RemplirMasqueCoursCourant();
+      const auto* fils = lien ? cours.GetArticle(lien->FContenu.NumeroCoursFils) : nullptr;
+      if (fils) RemplirMasqueCours(lien->FContenu.NumeroCoursFils, fils->FContenu);
       return false;
     });
   } else {
-    FCoursPere = false;
     if (c.Parente == TypeParenteCours::CoursFils)
       if (const auto* pere = cours.GetArticle(c.NumeroCoursPere))
         FCoursPereEnHebdo = pere->FContenu.Periode == TypeGenrePeriode::SemaineAB;
-    RemplirMasqueCoursCourant();
+    RemplirMasqueCours(ANumeroCours, c);
   }
 }
 
-void TMasqueCours::RemplirMasqueCoursCourant() {
-  const TypeCours c = FBase.FCours->Get(FBase.FCours->NumArticleCourant());
-  TypeDomaine d = c.DomainePotentiel * FDomaine * Annee();
-  if (c.Parente == TypeParenteCours::CoursFils && FCoursPereEnHebdo && FCoursPere) {
+void TMasqueCours::RemplirMasqueCours(uint32_t ANumeroCours, const TypeCours& ACours) {
+  TypeDomaine d = ACours.DomainePotentiel * FDomaine * Annee();
+  if (ACours.Parente == TypeParenteCours::CoursFils && FCoursPereEnHebdo && FCoursPere) {
     TypeDomaine quinzaine;
-    DomaineDuGenrePeriode(FBase, c.Periode, quinzaine);
+    DomaineDuGenrePeriode(FBase, ACours.Periode, quinzaine);
     d = d * quinzaine;
   }
-  if (d.EstVide()) return;
-  ParcoursRessourcesDistinctesDuCoursCourant(
-      FBase, d, [&](TypeRessourceParcourue& R) { return RemplirMasquePourRessource(R, d); });
+  const uint64_t semaines = d.ValeurMasquee();
+  if (semaines == 0) return;
+  for (const TypeRessourceMasque& ressource : RessourcesDistinctes(ANumeroCours, semaines))
+    RemplirMasquePourRessource(ressource, semaines, ANumeroCours, ACours);
 }
 
-bool TMasqueCours::RemplirMasquePourRessource(const TypeRessourceParcourue& R, const TypeDomaine& ADomaineParcours) {
+void TMasqueCours::Effacer() {
+  PourChaqueBit(FSemainesEcrites, [&](int w) {
+    FPoids[w - 1] = FDurees[w - 1] = FDebuts[w - 1] = FFins[w - 1] = 0;
+    for (uint32_t k = 0; k < FCapacite; ++k)
+      FTable[k].NombreNecessairesALaPlace[w - 1] = FTable[k].NumeroCoursALaPlace[w - 1] = 0;
+  });
+  for (uint32_t k = 0; k < FCapacite; ++k) FTable[k].DomaineALaPlace = TypeDomaine();
+  FSemainesEcrites = 0;
+}
+
+std::span<const TypeRessourceMasque> TMasqueCours::RessourcesDistinctes(uint32_t ANumeroCours, uint64_t ASemaines) {
+  if (FMemoire)
+    for (const TMemoireMasques::TypeCoursLu& lu : FMemoire->FCours)
+      if (lu.Cours == ANumeroCours && lu.Semaines == ASemaines)
+        return std::span<const TypeRessourceMasque>(FMemoire->FRessources).subspan(lu.Debut, lu.Fin - lu.Debut);
+  LireRessourcesDistinctes(ANumeroCours, ASemaines);
+  if (FMemoire) {
+    const size_t debut = FMemoire->FRessources.size();
+    FMemoire->FRessources.insert(FMemoire->FRessources.end(), FRessources.begin(), FRessources.end());
+    FMemoire->FCours.push_back({ANumeroCours, ASemaines, debut, FMemoire->FRessources.size()});
+  }
+  return FRessources;
+}
+
+void TMasqueCours::LireRessourcesDistinctes(uint32_t ANumeroCours, uint64_t ASemaines) {
+  // The relations of the course in the order of the index by course: a resource of several occurrences
+  // held through consecutive relations is one visit (the union of their weeks); a resource that no
+  // longer exists is left out, and so is a visit without any of the weeks.
+  FRessources.clear();
+  TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
+  TypeRelationCoursRessource masque{};
+  masque.NumeroCours = ANumeroCours;
+  const std::span<const uint32_t> numeros = relations.FIndexParCoursEtRessource->NumerosEgaux(&masque, 1);
+  TXiClientServeur_* tables[NombreGenresRessource] = {};
+  bool tablesCherchees[NombreGenresRessource] = {};
+  for (size_t i = 0; i < numeros.size();) {
+    const auto* article = relations.GetArticle(numeros[i]);
+    if (!article || static_cast<size_t>(article->FContenu.GenreRessource) >= NombreGenresRessource) {
+      ++i;
+      continue;
+    }
+    const TypeRelationCoursRessource& relation = article->FContenu;
+    const auto genre = static_cast<size_t>(relation.GenreRessource);
+    const auto memeRessource = [&](size_t j) {
+      const auto* suivante = j < numeros.size() ? relations.GetArticle(numeros[j]) : nullptr;
+      return suivante && suivante->FContenu.NumeroCours == ANumeroCours &&
+             suivante->FContenu.GenreRessource == relation.GenreRessource &&
+             suivante->FContenu.NumeroRessource == relation.NumeroRessource;
+    };
+    uint64_t semaines = relation.DomaineRelation.ValeurMasquee() & ASemaines;
+    size_t fin = i + 1;
+    // Merged only for a resource of several occurrences (asked only when a relation of it follows).
+    if (memeRessource(fin) && NombreOccurrencesRessource(FBase, relation.GenreRessource, relation.NumeroRessource) >= 2)
+      for (; memeRessource(fin); ++fin)
+        semaines |= relations.GetArticle(numeros[fin])->FContenu.DomaineRelation.ValeurMasquee() & ASemaines;
+    i = fin;
+    if (!tablesCherchees[genre]) {
+      tables[genre] = TableDuGenre(FBase, relation.GenreRessource);
+      tablesCherchees[genre] = true;
+    }
+    if (semaines == 0 || !tables[genre] || !tables[genre]->GetArticle_(relation.NumeroRessource)) continue;
+    FRessources.push_back({relation.GenreRessource, relation.NumeroRessource, semaines});
+  }
+}
+
+void TMasqueCours::RemplirMasquePourRessource(const TypeRessourceMasque& R, uint64_t ASemainesParcours,
+                                              uint32_t ANumeroCours, const TypeCours& ACours) {
   // The weeks of the resource's relations in the course (all of them for a resource of several).
-  const TypeDomaine d = R.Domaine * ADomaineParcours * Annee();
-  if (d.EstVide()) return false;
-  const uint32_t numeroCours = FBase.FCours->NumArticleCourant();
-  const TypeCours c = FBase.FCours->Get(numeroCours);
-  const uint32_t debut = FCoursPere && c.Parente == TypeParenteCours::CoursFils ? c.Place : 0;
-  const uint32_t fin = std::min(debut + c.Duree, FDuree);
+  const uint64_t d = R.Semaines & ASemainesParcours & TypeDomaine::Masque;
+  if (d == 0) return;
+  const uint32_t debut = FCoursPere && ACours.Parente == TypeParenteCours::CoursFils ? ACours.Place : 0;
+  const uint32_t fin = std::min(debut + ACours.Duree, FDuree);
+  FSemainesEcrites |= d;
   if (FNoRessourceApres == 0 || RessourceContient(FBase, FGenreRessourceApres, FNoRessourceApres, R.Genre, R.Numero))
-    for (uint32_t k = debut; k < fin; ++k) FTable[k].NombreNecessairesALaPlace.Ajouter(1, d);
+    for (uint32_t k = debut; k < fin; ++k) {
+      TypeSemainesMasque& necessaires = FTable[k].NombreNecessairesALaPlace;
+      PourChaqueBit(d, [&](int w) { Incrementer(necessaires[w - 1], 1); });
+    }
   if (FNoRessourceAvant != 0 &&
       !RessourcesEnRelation(FBase, FGenreRessourceAvant, FNoRessourceAvant, R.Genre, R.Numero))
-    return false;
+    return;
   const uint32_t poids = R.Genre == G::Classe || R.Genre == G::PartieDivision
-                             ? PoidsCours(FBase, R.Genre, R.Numero, numeroCours, FNoRessourceApres == 0)
+                             ? PoidsCours(FBase, R.Genre, R.Numero, ANumeroCours, FNoRessourceApres == 0)
                              : 0;
-  for (uint32_t k = debut; k < fin; ++k) Ajouter(d, k, numeroCours, poids);
-  return false;
+  if (ANumeroCours == 0) return;
+  for (uint32_t k = debut; k < fin; ++k) AjouterSurPlace(d, k, static_cast<int32_t>(ANumeroCours), poids);
 }
 
 void TMasqueCours::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ANumeroCours, uint32_t APoids) {
-  const TypeDomaine d = ADomaine * Annee();
-  if (ANumeroCours == 0 || d.EstVide() || APlace >= FDuree) return;
+  const uint64_t d = (ADomaine * Annee()).ValeurMasquee();
+  if (ANumeroCours == 0 || d == 0 || APlace >= FDuree) return;
+  AjouterSurPlace(d, APlace, static_cast<int32_t>(ANumeroCours), APoids);
+}
+
+void TMasqueCours::AjouterSurPlace(uint64_t ASemaines, uint32_t APlace, int32_t ANumeroCours, uint32_t APoids) {
+  FAPublier = true;
+  FSemainesEcrites |= ASemaines;
   TypeMasqueALaPlace& place = FTable[APlace];
-  FDureesHebdomadaires.Ajouter(1, d - place.DomaineALaPlace);
-  FPoidsHebdomadaires.Ajouter(static_cast<int32_t>(APoids), d);
-  place.DomaineALaPlace = place.DomaineALaPlace + d;
-  const int32_t cours = static_cast<int32_t>(ANumeroCours);
-  const int32_t bas = place.NumeroCoursALaPlace.ValeurExtreme(d, 0);
-  const int32_t haut = place.NumeroCoursALaPlace.ValeurExtreme(d, 1);
-  const bool autre = (haut != 0 && haut != cours) || (bas != 0 && bas != cours);
-  PourChaqueSemaine(d, [&](int w) {
-    const int32_t v = place.NumeroCoursALaPlace.Valeur(w);
-    place.NumeroCoursALaPlace.ModifierValeur(w, autre && v != 0 && v != cours ? PlusieursCours : cours);
-    FPlacesDebut.ModifierValeur(w, std::min(FPlacesDebut.Valeur(w), static_cast<int32_t>(APlace)));
-    FPlacesFin.ModifierValeur(w, std::max(FPlacesFin.Valeur(w), static_cast<int32_t>(APlace)));
+  const uint64_t dejaLa = place.DomaineALaPlace.ValeurMasquee();
+  PourChaqueBit(ASemaines & ~dejaLa, [&](int w) { Incrementer(FDurees[w - 1], 1); });
+  if (APoids != 0) PourChaqueBit(ASemaines, [&](int w) { Incrementer(FPoids[w - 1], static_cast<int32_t>(APoids)); });
+  place.DomaineALaPlace = place.DomaineALaPlace + TypeDomaine::DepuisValeur(ASemaines);
+  // Another course at the offset on the weeks (as its smallest or largest value there shows it): each of
+  // those weeks holding one then holds several. Weeks new at the offset hold no course yet.
+  TypeSemainesMasque& numeros = place.NumeroCoursALaPlace;
+  bool autre = false;
+  if ((ASemaines & dejaLa) != 0) {
+    int32_t bas = EntierPlusInfini, haut = EntierMoinsInfini;
+    PourChaqueBit(ASemaines, [&](int w) {
+      bas = std::min(bas, numeros[w - 1]);
+      haut = std::max(haut, numeros[w - 1]);
+    });
+    autre = (haut != 0 && haut != ANumeroCours) || (bas != 0 && bas != ANumeroCours);
+  }
+  const auto offset = static_cast<int32_t>(APlace);
+  PourChaqueBit(ASemaines, [&](int w) {
+    const int32_t v = numeros[w - 1];
+    numeros[w - 1] = autre && v != 0 && v != ANumeroCours ? PlusieursCours : ANumeroCours;
+    FDebuts[w - 1] = std::min(FDebuts[w - 1], offset);
+    FFins[w - 1] = std::max(FFins[w - 1], offset);
   });
+}
+
+void TMasqueCours::PublierTout() const {
+  // Each distinct value once over the weeks holding it (a mask has few).
+  const auto publier = [](const TypeSemainesMasque& ASource, TFixedArrayOfTypeValeur& ACible) {
+    Refaire(ACible);
+    uint64_t restantes = 0;
+    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w)
+      if (ASource[w - 1] != 0) restantes |= uint64_t{1} << w;
+    while (restantes != 0) {
+      const int32_t valeur = ASource[std::countr_zero(restantes) - 1];
+      uint64_t memes = 0;
+      PourChaqueBit(restantes, [&](int w) {
+        if (ASource[w - 1] == valeur) memes |= uint64_t{1} << w;
+      });
+      ACible.AffecterSurDomaine(TypeDomaine::DepuisValeur(memes), valeur);
+      restantes &= ~memes;
+    }
+  };
+  publier(FPoids, FPoidsHebdomadaires);
+  publier(FDurees, FDureesHebdomadaires);
+  publier(FDebuts, FPlacesDebut);
+  publier(FFins, FPlacesFin);
+  FAPublier = false;
 }
 
 TypeDomaine TMasqueCours::GetDomaine(uint32_t APlace) const {
@@ -165,21 +296,21 @@ TypeDomaine TMasqueCours::GetDomaine(uint32_t APlace) const {
 }
 
 uint32_t TMasqueCours::GetNombreNecessairesHebdomadaire(int ASemaine, uint32_t APlace) const {
-  return APlace < FDuree ? static_cast<uint32_t>(FTable[APlace].NombreNecessairesALaPlace.Valeur(ASemaine)) : 0;
+  return APlace < FDuree ? static_cast<uint32_t>(ValeurSemaine(FTable[APlace].NombreNecessairesALaPlace, ASemaine)) : 0;
 }
 
 uint32_t TMasqueCours::GetNombreNecessaires(const TypeDomaine& ADomaine, uint32_t APlace) const {
   if (APlace >= FDuree || (ADomaine * Annee()).EstVide()) return 0;
-  return static_cast<uint32_t>(FTable[APlace].NombreNecessairesALaPlace.ValeurExtreme(ADomaine, 1));
+  return static_cast<uint32_t>(Maximum(FTable[APlace].NombreNecessairesALaPlace, ADomaine));
 }
 
 uint32_t TMasqueCours::GetNumeroCoursHebdomadaire(int ASemaine, uint32_t APlace) const {
-  return APlace < FDuree ? static_cast<uint32_t>(FTable[APlace].NumeroCoursALaPlace.Valeur(ASemaine)) : 0;
+  return APlace < FDuree ? static_cast<uint32_t>(ValeurSemaine(FTable[APlace].NumeroCoursALaPlace, ASemaine)) : 0;
 }
 
 uint32_t TMasqueCours::GetNumeroCours(const TypeDomaine& ADomaine, uint32_t APlace) const {
   if (APlace >= FDuree || (ADomaine * Annee()).EstVide()) return 0;
-  return static_cast<uint32_t>(FTable[APlace].NumeroCoursALaPlace.ValeurExtreme(ADomaine, 1));
+  return static_cast<uint32_t>(Maximum(FTable[APlace].NumeroCoursALaPlace, ADomaine));
 }
 
 bool TMasqueCours::EstVide() const {
@@ -210,7 +341,7 @@ std::string TMasqueCours::InfosDebug(const TypeDomaine& ADomaine, const std::str
     std::snprintf(tampon, sizeof tampon, "\r\n%3d : ", static_cast<int>(k));
     texte += tampon;
     PourChaqueSemaine(semaines, [&](int w) {
-      std::snprintf(tampon, sizeof tampon, "%4d ", FTable[k].NumeroCoursALaPlace.Valeur(w));
+      std::snprintf(tampon, sizeof tampon, "%4d ", ValeurSemaine(FTable[k].NumeroCoursALaPlace, w));
       texte += tampon;
     });
   }

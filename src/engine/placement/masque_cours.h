@@ -8,19 +8,25 @@
 // A father's mask is the union of its children, each at its place inside the father; a child of a weekly
 // father counts only in its own fortnight. Only the relations whose resource meets the "before" resource
 // are entered (all without one); only those lying within the "after" resource count as needed
-// occurrences (all without one). The mask is built on the base's current tables; their positions are
-// put back. A course that does not exist gives a mask without offsets.
+// occurrences (all without one). The mask reads the course, its children and their relations by number:
+// it moves no table. A course that does not exist gives a mask without offsets.
 //
 // A mask may be computed again for another course or resource (`Calculer`): it is then the mask a new
 // one would be, and its storage is kept (nothing is allocated unless the duration grows past every
-// earlier one).
+// earlier one, or a course holds more relations than any before).
+//
+// The week arrays are kept as plain integers while the mask is built; the week-value arrays it shows
+// (`PoidsHebdomadaires`...) are written from them when first read after a change.
 //
 // Ownership: a plain object owned by its user. Threads: the thread that works on the base.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/domaine.h"
 #include "core/objet.h"
@@ -31,12 +37,44 @@
 namespace nv {
 
 class TBaseXiZYV;
-struct TypeRessourceParcourue;
+struct TypeCours;
+
+// One integer per week (element w - 1 for week w), saturating as TFixedArrayOfTypeValeur does.
+using TypeSemainesMasque = std::array<int32_t, TypeDomaine::SemaineMax>;
 
 struct TypeMasqueALaPlace {
   TypeDomaine DomaineALaPlace;
-  TFixedArrayOfTypeValeur NombreNecessairesALaPlace;
-  TFixedArrayOfTypeValeur NumeroCoursALaPlace;
+  TypeSemainesMasque NombreNecessairesALaPlace{};
+  TypeSemainesMasque NumeroCoursALaPlace{};
+};
+
+// A distinct resource of a course as a mask reads it: the union of its relations' weeks (as bits).
+struct TypeRessourceMasque {
+  TypeGenreRessource Genre;
+  uint32_t Numero;
+  uint64_t Semaines;
+};
+
+// What the masks of one evaluation share, read once from the base: the distinct resources of each course
+// on the weeks. Valid while the base does not change: its owner empties it whenever the base may have
+// changed (the constraint set: at the start of every evaluation). Its storage is kept from one emptying
+// to the next.
+class TMemoireMasques {
+ public:
+  void Vider() {
+    FCours.clear();
+    FRessources.clear();
+  }
+
+ private:
+  friend class TMasqueCours;
+  struct TypeCoursLu {
+    uint32_t Cours;
+    uint64_t Semaines;
+    size_t Debut, Fin;  // in FRessources
+  };
+  std::vector<TypeCoursLu> FCours;
+  std::vector<TypeRessourceMasque> FRessources;
 };
 
 class TMasqueCours : public TObject {
@@ -51,6 +89,9 @@ class TMasqueCours : public TObject {
   void Calculer(uint32_t ANumeroCours, uint32_t ANoRessourceAvant, uint32_t ANoRessourceApres,
                 TypeGenreRessource AGenreRessourceAvant, TypeGenreRessource AGenreRessourceApres,
                 bool ASurUneSeulePlace, const TypeDomaine& ADomaine);
+
+  // The shared reads used by the next computations (nil: none); the memory must outlive them.
+  void SetMemoire(TMemoireMasques* AMemoire) { FMemoire = AMemoire; }
 
   uint32_t Duree() const { return FDuree; }
   const TypeDomaine& Domaine() const { return FDomaine; }
@@ -73,14 +114,40 @@ class TMasqueCours : public TObject {
   // The course at each offset on the weeks of the domain, as a text table.
   std::string InfosDebug(const TypeDomaine& ADomaine, const std::string& ATitre) const;
 
-  const TFixedArrayOfTypeValeur& PoidsHebdomadaires() const { return FPoidsHebdomadaires; }
-  const TFixedArrayOfTypeValeur& DureesHebdomadaires() const { return FDureesHebdomadaires; }
-  const TFixedArrayOfTypeValeur& PlacesDebut() const { return FPlacesDebut; }
-  const TFixedArrayOfTypeValeur& PlacesFin() const { return FPlacesFin; }
+  const TFixedArrayOfTypeValeur& PoidsHebdomadaires() const {
+    Publier();
+    return FPoidsHebdomadaires;
+  }
+  const TFixedArrayOfTypeValeur& DureesHebdomadaires() const {
+    Publier();
+    return FDureesHebdomadaires;
+  }
+  const TFixedArrayOfTypeValeur& PlacesDebut() const {
+    Publier();
+    return FPlacesDebut;
+  }
+  const TFixedArrayOfTypeValeur& PlacesFin() const {
+    Publier();
+    return FPlacesFin;
+  }
 
  private:
-  void RemplirMasqueCoursCourant();
-  bool RemplirMasquePourRessource(const TypeRessourceParcourue& ARessource, const TypeDomaine& ADomaineParcours);
+  void RemplirMasqueCours(uint32_t ANumeroCours, const TypeCours& ACours);
+  void RemplirMasquePourRessource(const TypeRessourceMasque& ARessource, uint64_t ASemainesParcours,
+                                  uint32_t ANumeroCours, const TypeCours& ACours);
+  // The distinct resources of the course on the weeks, as the engine's walk of a course's resources
+  // merges them (from the memory when it holds them).
+  std::span<const TypeRessourceMasque> RessourcesDistinctes(uint32_t ANumeroCours, uint64_t ASemaines);
+  void LireRessourcesDistinctes(uint32_t ANumeroCours, uint64_t ASemaines);
+  // Every value back to 0 and no week at any offset (only the weeks written hold something).
+  void Effacer();
+  // Ajouter on weeks of 1 to 52 (not empty), an existing offset and a course.
+  void AjouterSurPlace(uint64_t ASemaines, uint32_t APlace, int32_t ANumeroCours, uint32_t APoids);
+  // The week-value arrays written from the plain ones when they changed.
+  void Publier() const {
+    if (FAPublier) PublierTout();
+  }
+  void PublierTout() const;
 
   TBaseXiZYV& FBase;
   uint32_t FNumeroCours = 0;
@@ -92,10 +159,17 @@ class TMasqueCours : public TObject {
   TypeDomaine FDomaine;
   std::unique_ptr<TypeMasqueALaPlace[]> FTable;  // FCapacite entries, the first FDuree in use
   uint32_t FCapacite = 0;
-  TFixedArrayOfTypeValeur FPoidsHebdomadaires;
-  TFixedArrayOfTypeValeur FDureesHebdomadaires;
-  TFixedArrayOfTypeValeur FPlacesDebut;
-  TFixedArrayOfTypeValeur FPlacesFin;
+  TypeSemainesMasque FPoids{}, FDurees{}, FDebuts{}, FFins{};
+  // Written from the four plain arrays above when FAPublier.
+  mutable TFixedArrayOfTypeValeur FPoidsHebdomadaires;
+  mutable TFixedArrayOfTypeValeur FDureesHebdomadaires;
+  mutable TFixedArrayOfTypeValeur FPlacesDebut;
+  mutable TFixedArrayOfTypeValeur FPlacesFin;
+  mutable bool FAPublier = false;
+  std::vector<TypeRessourceMasque> FRessources;  // working storage of RessourcesDistinctes
+  TMemoireMasques* FMemoire = nullptr;
+  // The weeks at which a value of the arrays or of an offset may be other than 0.
+  uint64_t FSemainesEcrites = 0;
   bool FCoursPere = false;
   bool FCoursPereEnHebdo = false;
 };

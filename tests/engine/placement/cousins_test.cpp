@@ -4,8 +4,8 @@
 // it keeps, the weeks each visit gets (the searched weeks outside the current course's potential weeks
 // added), the stop at the first true, the positions put back (a visit's exception too), the four filters
 // on a table of courses, the collection of course or relation numbers, the search from every resource
-// of a course on the weeks that resource holds, and the search by number (the same cousins, no table
-// moved, its storage reused).
+// of a course on the weeks that resource holds, the table of each resource kind, and the search by
+// number (the same cousins, no table moved, its storage reused).
 #include "engine/placement/cousins.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +237,12 @@ TEST_F(Cousins, FromEveryResourceOfACourseOnTheWeeksEachHolds) {
 
 // The search by number finds what the positioning search visits, in the same order with the same weeks
 // (counted from the course of reference, not the current one), and moves no table.
+TEST_F(Cousins, TheTableOfEachKindIsTheBasesOwn) {
+  for (G genre : {G::Professeur, G::Groupe, G::Classe, G::PartieDivision, G::Salle})
+    EXPECT_EQ(TableDuGenre(*B, genre), B->TableDuGenreRessource(genre)) << static_cast<int>(genre);
+  EXPECT_EQ(TableDuGenre(*B, static_cast<G>(9)), nullptr);
+}
+
 TEST_F(Cousins, TheSearchByNumberFindsTheSameCousinsAndMovesNoTable) {
   const uint32_t reference = Cours(S::EnseignementNormal, W(1, 10));
   const uint32_t deQ = Cours(), deQ2 = Cours(), deC = Cours(), deC1 = Cours(), annule = Cours(S::EnseignementAnnule);

@@ -3,8 +3,9 @@
 // single-place mask; potential weeks missing the requested ones; a father's children at their places
 // (two at one offset giving 2147483647 only where both are); the same week twice at an offset counted
 // once in durations and twice in weights; the week masks of places; the text dump; a mask computed again
-// for other courses and resources (each time the mask a new one would be); and what a resource lies
-// within (a table of cases).
+// for other courses and resources (each time the mask a new one would be); a resource's relations merged
+// only for a resource of several occurrences; masks sharing a memory; and what a resource lies within
+// (a table of cases).
 #include "engine/placement/masque_cours.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +216,77 @@ TEST_F(MasqueCours, AMaskComputedAgainIsTheMaskANewOneWouldBe) {
     ExpectMemesMasques(reutilise, neuf);
     EXPECT_EQ(B->FCours->NumArticleCourant(), f2) << "position kept";
   }
+}
+
+// A resource held through two relations of the course: merged into one visit (the union of its weeks)
+// when it has several occurrences, each relation a visit of its own otherwise, as the engine's walk of a
+// course's resources gives them.
+TEST_F(MasqueCours, TwoRelationsOfAResourceAreOneVisitOnlyForAResourceOfSeveralOccurrences) {
+  const uint32_t double_ = B.Professeur(2);
+  struct Cas {
+    uint32_t professeur;
+    uint32_t necessairesEnCommun;
+  };
+  for (const Cas& c : {Cas{P, 2}, Cas{double_, 1}}) {
+    SCOPED_TRACE(c.professeur);
+    const uint32_t k = Cours(1, W(1, 20));
+    B.Relation(k, G::Professeur, c.professeur, W(1, 10));
+    B.Relation(k, G::Professeur, c.professeur, W(5, 15));
+    const TMasqueCours m(*B, k, 0, 0, G::Professeur, G::Professeur, false, W(1, 52));
+    EXPECT_EQ(m.GetNombreNecessairesHebdomadaire(7, 0), c.necessairesEnCommun);
+    EXPECT_EQ(m.GetNombreNecessairesHebdomadaire(3, 0), 1u);
+    EXPECT_EQ(m.GetNombreNecessairesHebdomadaire(16, 0), 0u);
+    EXPECT_EQ(m.GetDomaine(0), W(1, 15));
+    EXPECT_EQ(m.DureesHebdomadaires().Valeur(7), 1);
+  }
+}
+
+// The masks of one evaluation read each course's resources once through a shared memory: every mask
+// computed with it is the mask computed without, and so again after a change of the base once the memory
+// is emptied.
+TEST_F(MasqueCours, MasksSharingAMemoryAreTheMasksWithout) {
+  const uint32_t pere = Cours(3, W(1, 10), TypeParenteCours::CoursPere);
+  const uint32_t f1 = Cours(2, W(1, 10), TypeParenteCours::CoursFils, pere, 0);
+  const uint32_t f2 = Cours(2, W(1, 10), TypeParenteCours::CoursFils, pere, 1);
+  B.Relation(f1, G::Professeur, P, W(1, 4));
+  B.Relation(f2, G::Professeur, P, W(3, 6));
+  B.Relation(f2, G::PartieDivision, C1, W(3, 6));
+  const uint32_t k = Cours(2, W(2, 30));
+  B.Relation(k, G::Professeur, P, W(2, 30));
+  B.Relation(k, G::Classe, C, W(5, 9));
+  B.Relation(k, G::Salle, a, W(2, 30));
+  struct Cas {
+    uint32_t cours, avant, apres;
+    G genreAvant, genreApres;
+    TypeDomaine domaine;
+  };
+  const Cas cas[] = {
+      {k, P, P, G::Professeur, G::Professeur, W(1, 52)},
+      {k, C, C, G::Classe, G::Classe, W(1, 52)},
+      {k, a, a, G::Salle, G::Salle, W(1, 52)},
+      {k, 0, RG, G::Salle, G::Salle, W(1, 52)},
+      {k, C1, C1, G::PartieDivision, G::PartieDivision, W(4, 8)},
+      {pere, P, P, G::Professeur, G::Professeur, W(1, 52)},
+      {pere, C1, C1, G::PartieDivision, G::PartieDivision, W(1, 52)},
+  };
+  TMemoireMasques memoire;
+  TMasqueCours partage(*B, 0, 0, 0, G::Professeur, G::Professeur, false, TypeDomaine());
+  partage.SetMemoire(&memoire);
+  const auto comparer = [&] {
+    for (int passe = 0; passe < 2; ++passe)  // the second pass reads the memory only
+      for (size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(i);
+        const Cas& c = cas[i];
+        partage.Calculer(c.cours, c.avant, c.apres, c.genreAvant, c.genreApres, false, c.domaine);
+        const TMasqueCours seul(*B, c.cours, c.avant, c.apres, c.genreAvant, c.genreApres, false, c.domaine);
+        ExpectMemesMasques(partage, seul);
+      }
+  };
+  comparer();
+  B.Relation(k, G::PartieDivision, C1, W(8, 12));
+  B.Relation(f1, G::Salle, a, W(1, 2));
+  memoire.Vider();
+  comparer();
 }
 
 TEST_F(MasqueCours, WhatAResourceLiesWithin) {
