@@ -12,7 +12,13 @@
 //   (b) one placed simple course in ten taken off its place, then each of them evaluated for its best place
 //       (EvaluerCoursMeilleurePlace: the same set with the resource evaluation, then the scan of the places)
 //       against its plain evaluation (EvaluerCours, possible places only), through the engine state of the
-//       base holding that set and its values. Goal: at most 1.5 times; the median a course (aimed: 1 ms).
+//       base holding that set and its values, each side timed over all its courses at once, a run passing
+//       over them in turn until the plain side has taken some 30 ms (the time of a pass printed). Goal: at
+//       most 1.5 times; the median a course (aimed: 1 ms) from a pass of its own, and the allocations of
+//       a warm best place.
+//       Twice: first with the bases' own calculator settings (every weight 0: the resource evaluation adds
+//       nothing), then weighted as a new base is (the calculator's default weights), with a meal window of
+//       two places mid-day (its first service one place long) and courses grouped around it.
 // Both sides run in the same process, interleaved, three times, measured in the thread's CPU time; each
 // line gives the minimum, median and maximum of the three runs. The same figures then for each example
 // school of fet-data, a line a school (medians). Run by hand on a Release build; no test checks the figures.
@@ -38,6 +44,8 @@
 #include "engine/placement/evaluation_cours.h"
 #include "mesures_bench.h"
 #include "model/params/parametres_annee.h"
+#include "model/params/parametres_calculateur.h"
+#include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
 
 namespace bench_evaluation_cours {
@@ -62,6 +70,11 @@ struct Mesures {
 struct MesuresMeilleurePlace {
   bench::Serie Simple, MeilleurePlace, Rapports, Medianes;
   uint32_t Cours = 0;
+  double Allocations = 0;  // a course, warm
+};
+// Unweighted (the bases' settings), then weighted.
+struct MesuresMeilleuresPlaces {
+  MesuresMeilleurePlace SansPoids, AvecPoids;
 };
 
 std::vector<uint32_t> CoursDe(nv::TBaseXiZYV& B) {
@@ -164,51 +177,106 @@ std::vector<uint32_t> Deplacer(nv::TBaseXiZYV& B) {
   return deplaces;
 }
 
-MesuresMeilleurePlace MesurerMeilleurePlace(nv::TBaseXiZYV& B) {
+// The calculator weighted as a new base's (its default weights), a meal window of two places in the middle
+// of the day on every day of the week (its first service the first of them) and courses grouped around it.
+void Ponderer(nv::TBaseXiZYV& B) {
+  nv::TParametresGrille& grille = *B.FParametresGrille;
+  const uint32_t n = grille.PlacesParJour();
+  nv::TypeDemiPension dp = grille.DemiPension();
+  dp.FActivation = n >= 4;
+  dp.FDebutDemiPension = n >= 4 ? n / 2 - 1 : 0;
+  dp.FFinDemiPension = n >= 4 ? n / 2 + 1 : 0;
+  dp.FServices[0].FDebutService = dp.FDebutDemiPension;
+  dp.FServices[0].FFinService = dp.FDebutDemiPension + 1;
+  dp.FServices[0].FServiceActif = true;
+  grille.InitialiserDemiPension(dp);
+  nv::TypeTableauJours jours{};
+  for (uint32_t d = 0; d < jours.size(); ++d) jours[d] = d < grille.JoursParSemaine();
+  grille.InitialiserJoursConcernesDemiPension(jours);
+  B.FParametresCalculateur->Initialiser();
+  B.FParametresCalculateur->SetRegrouperAutourDemiPension(true);
+}
+
+// Both sides over the courses taken off, through the engine state built for the base as it stands.
+MesuresMeilleurePlace MesurerMeilleurePlace(nv::TBaseXiZYV& B, const std::vector<uint32_t>& ACours) {
   nv::TFabriquesObjetsMoteur fabriques{};
   fabriques[static_cast<size_t>(nv::TypeObjetMoteur::JeuDeContraintesCoursCourant)] = FabriquerJeu;
   fabriques[static_cast<size_t>(nv::TypeObjetMoteur::ValeursPlacesCourantes)] = FabriquerValeurs;
   nv::EtatMoteur(B).Construire(B, fabriques);
-  bench_base_generee::AnneeComplete(B);
-  nv::CalculerSemainesJumelles(B);
-  const std::vector<uint32_t> cours = Deplacer(B);
   const nv::TypeDomaine annee = nv::TypeDomaine::DomainePlein();
   MesuresMeilleurePlace m;
-  m.Cours = static_cast<uint32_t>(cours.size());
+  m.Cours = static_cast<uint32_t>(ACours.size());
   nv::TypeResultatEvaluationCours resultat;
   const auto simple = [&] {
     const double debut = bench::TempsProcesseur();
-    for (uint32_t k : cours)
+    for (uint32_t k : ACours)
       nv::EvaluerCours(B, k, nv::TypeModeEvaluationCours::meEvaluerCoursPlacesPossibles, false, {}, annee, true,
                        resultat);
     return bench::TempsProcesseur() - debut;
   };
-  const auto meilleurePlace = [&](bench::Serie& AParCours) {
-    double total = 0;
-    for (uint32_t k : cours) {
+  // Both sides timed over all the courses at once: a reading of the thread's clock costs about a
+  // microsecond here, as much as a few percent of a course.
+  const auto meilleurePlace = [&] {
+    const double debut = bench::TempsProcesseur();
+    for (uint32_t k : ACours) nv::EvaluerCoursMeilleurePlace(B, k, annee, resultat);
+    return bench::TempsProcesseur() - debut;
+  };
+  // The time of each course, in a pass of its own.
+  const auto parCours = [&] {
+    bench::Serie temps;
+    for (uint32_t k : ACours) {
       const double debut = bench::TempsProcesseur();
       nv::EvaluerCoursMeilleurePlace(B, k, annee, resultat);
-      const double duree = bench::TempsProcesseur() - debut;
-      total += duree;
-      AParCours.Ajouter(duree * 1e6);
+      temps.Ajouter((bench::TempsProcesseur() - debut) * 1e6);
     }
-    return total;
+    return temps.Mediane();
   };
-  {
-    bench::Serie chauffe;
-    simple();
-    meilleurePlace(chauffe);
-  }
-  for (int i = 0; i < NbMesures && !cours.empty(); ++i) {
-    bench::Serie parCours;
-    const double s = simple(), mp = meilleurePlace(parCours);
-    m.Simple.Ajouter(s);
-    m.MeilleurePlace.Ajouter(mp);
+  // A run passes over the courses, both sides in turn, as many times as makes the plain side last some
+  // 30 ms (a school's few courses take a millisecond: one pass would be the noise of the machine).
+  const double chauffe = simple() + 1e-6;  // warms the tables, the values and the evaluation
+  meilleurePlace();
+  const int passes = std::clamp(static_cast<int>(0.03 / chauffe), 1, 100);
+  for (int i = 0; i < NbMesures && !ACours.empty(); ++i) {
+    double s = 0, mp = 0;
+    for (int passe = 0; passe < passes; ++passe) {
+      s += simple();
+      mp += meilleurePlace();
+    }
+    m.Simple.Ajouter(s / passes);
+    m.MeilleurePlace.Ajouter(mp / passes);
     m.Rapports.Ajouter(mp / s);
-    m.Medianes.Ajouter(parCours.Mediane());
+    m.Medianes.Ajouter(parCours());
   }
+  // The allocations of a warm best place.
+  const int64_t avant = GAllocations.load();
+  for (uint32_t k : ACours) nv::EvaluerCoursMeilleurePlace(B, k, annee, resultat);
+  m.Allocations =
+      ACours.empty() ? 0 : static_cast<double>(GAllocations.load() - avant) / static_cast<double>(ACours.size());
   nv::EtatMoteur(B).Liberer();
   return m;
+}
+
+// (b) on the base's own settings, then weighted (the base is left weighted).
+MesuresMeilleuresPlaces MesurerMeilleuresPlaces(nv::TBaseXiZYV& B) {
+  bench_base_generee::AnneeComplete(B);
+  nv::CalculerSemainesJumelles(B);
+  const std::vector<uint32_t> cours = Deplacer(B);
+  MesuresMeilleuresPlaces m;
+  m.SansPoids = MesurerMeilleurePlace(B, cours);
+  Ponderer(B);
+  m.AvecPoids = MesurerMeilleurePlace(B, cours);
+  return m;
+}
+
+void LignesMeilleurePlace(const char* AVariante, const MesuresMeilleurePlace& AMesures) {
+  std::printf("(b) %s: %u courses taken off their place\n", AVariante, AMesures.Cours);
+  bench::Ligne("(b) plain evaluation (EvaluerCours)", AMesures.Simple, 1, "s");
+  bench::Ligne("(b) best place (EvaluerCoursMeilleurePlace)", AMesures.MeilleurePlace, 1, "s");
+  bench::Ligne("  best place / plain", AMesures.Rapports, 1, "x", bench::Objectif(AMesures.Rapports, 1.5), "%.2f");
+  bench::Ligne("(b) best place, a course: median", AMesures.Medianes, 1, "us", bench::Objectif(AMesures.Medianes, 1000),
+               "%.1f");
+  std::printf("  %-44s %-32.1f %-4s %s\n", "(b) best place: allocations a course, warm", AMesures.Allocations, "",
+              "aimed: none");
 }
 
 void BM_EvaluationCours(benchmark::State& AState) {
@@ -228,13 +296,11 @@ void BM_EvaluationCours(benchmark::State& AState) {
   bench::Ligne("(a) engine, a course: max", m.Maximums, 1, "us", bench::Objectif(m.Maximums, 2000), "%.1f");
   bench::Ligne("(a) allocations a course, warm", m.Allocations, 1, "", "aimed: none", "%.1f");
   AState.counters["rapport_a"] = m.Rapports.Mediane();
-  const MesuresMeilleurePlace mp = MesurerMeilleurePlace(B);
-  std::printf("(b) %u courses taken off their place\n", mp.Cours);
-  bench::Ligne("(b) plain evaluation (EvaluerCours)", mp.Simple, 1, "s");
-  bench::Ligne("(b) best place (EvaluerCoursMeilleurePlace)", mp.MeilleurePlace, 1, "s");
-  bench::Ligne("  best place / plain", mp.Rapports, 1, "x", bench::Objectif(mp.Rapports, 1.5), "%.2f");
-  bench::Ligne("(b) best place, a course: median", mp.Medianes, 1, "us", bench::Objectif(mp.Medianes, 1000), "%.1f");
-  AState.counters["rapport_b"] = mp.Rapports.Mediane();
+  const MesuresMeilleuresPlaces mp = MesurerMeilleuresPlaces(B);
+  LignesMeilleurePlace("unweighted", mp.SansPoids);
+  LignesMeilleurePlace("weighted, meal window, grouping", mp.AvecPoids);
+  AState.counters["rapport_b"] = mp.SansPoids.Rapports.Mediane();
+  AState.counters["rapport_b_pondere"] = mp.AvecPoids.Rapports.Mediane();
 }
 BENCHMARK(BM_EvaluationCours)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -243,9 +309,11 @@ void BM_EvaluationCoursFet(benchmark::State& AState) {
   bench::GarderLaMemoire();
   std::printf(
       "Per example school (medians of %d runs): (a) courses; naive / engine; engine a course: median, max; "
-      "allocations a course, warm | (b) courses taken off; best place / plain; best place a course: median\n",
+      "allocations a course, warm | (b) courses taken off; best place / plain, unweighted and weighted; best "
+      "place a course, weighted: median; allocations a course, weighted, warm\n",
       NbMesures);
   bench::Serie rapports, medianes, maximums, rapportsMeilleurePlace, medianesMeilleurePlace;
+  bench::Serie rapportsPonderes, medianesPonderees, allocationsPonderees;
   for (auto _ : AState)
     nv::fet::PourChaqueEcoleExemple(
         [&](const std::string& AEcole, nv::TBaseXiZYV& B, const nv::TypeDomaine&) {
@@ -253,12 +321,16 @@ void BM_EvaluationCoursFet(benchmark::State& AState) {
           rapports.Ajouter(m.Rapports.Mediane());
           medianes.Ajouter(m.Medianes.Mediane());
           maximums.Ajouter(m.Maximums.Mediane());
-          const MesuresMeilleurePlace mp = MesurerMeilleurePlace(B);
-          rapportsMeilleurePlace.Ajouter(mp.Rapports.Mediane());
-          medianesMeilleurePlace.Ajouter(mp.Medianes.Mediane());
-          std::printf("  %-96s %5u %6.1f x %7.1f us %8.1f us %7.1f | %4u %5.2f x %7.1f us\n", AEcole.c_str(), m.Cours,
-                      m.Rapports.Mediane(), m.Medianes.Mediane(), m.Maximums.Mediane(), m.Allocations.Mediane(),
-                      mp.Cours, mp.Rapports.Mediane(), mp.Medianes.Mediane());
+          const MesuresMeilleuresPlaces mp = MesurerMeilleuresPlaces(B);
+          rapportsMeilleurePlace.Ajouter(mp.SansPoids.Rapports.Mediane());
+          medianesMeilleurePlace.Ajouter(mp.SansPoids.Medianes.Mediane());
+          rapportsPonderes.Ajouter(mp.AvecPoids.Rapports.Mediane());
+          medianesPonderees.Ajouter(mp.AvecPoids.Medianes.Mediane());
+          allocationsPonderees.Ajouter(mp.AvecPoids.Allocations);
+          std::printf("  %-96s %5u %6.1f x %7.1f us %8.1f us %7.1f | %4u %5.2f x %5.2f x %7.1f us %7.1f\n",
+                      AEcole.c_str(), m.Cours, m.Rapports.Mediane(), m.Medianes.Mediane(), m.Maximums.Mediane(),
+                      m.Allocations.Mediane(), mp.SansPoids.Cours, mp.SansPoids.Rapports.Mediane(),
+                      mp.AvecPoids.Rapports.Mediane(), mp.AvecPoids.Medianes.Mediane(), mp.AvecPoids.Allocations);
           return true;
         },
         true);
@@ -267,8 +339,77 @@ void BM_EvaluationCoursFet(benchmark::State& AState) {
   bench::Ligne("  (a) engine, max a course over the schools", maximums, 1, "us", "", "%.1f");
   bench::Ligne("  (b) best place / plain over the schools", rapportsMeilleurePlace, 1, "x", "", "%.2f");
   bench::Ligne("  (b) best place, median a course over the schools", medianesMeilleurePlace, 1, "us", "", "%.1f");
+  size_t tenus = 0;
+  for (double r : rapportsPonderes.Valeurs) tenus += r <= 1.5 ? 1 : 0;
+  bench::Ligne("  (b) weighted: best place / plain over the schools", rapportsPonderes, 1, "x",
+               "goal <= 1.5: met by " + std::to_string(tenus) + " of " +
+                   std::to_string(rapportsPonderes.Valeurs.size()) + " schools",
+               "%.2f");
+  bench::Ligne("  (b) weighted: best place, median a course", medianesPonderees, 1, "us", "", "%.1f");
+  bench::Ligne("  (b) weighted: allocations a course, warm", allocationsPonderees, 1, "", "aimed: none", "%.1f");
 }
 BENCHMARK(BM_EvaluationCoursFet)->Iterations(1)->Unit(benchmark::kSecond);
 
+}  // namespace
+}  // namespace bench_evaluation_cours
+
+// TEMPORARY PROFILE HOOK
+namespace bench_evaluation_cours {
+namespace {
+void ProfilBase(nv::TBaseXiZYV& B, const char* mode, bench::Serie& rapports, const std::string& nom, int reps) {
+  bench_base_generee::AnneeComplete(B);
+  nv::CalculerSemainesJumelles(B);
+  const std::vector<uint32_t> cours = Deplacer(B);
+  if (!std::getenv("PROFIL_SANS_POIDS")) Ponderer(B);
+  nv::TFabriquesObjetsMoteur fabriques{};
+  fabriques[static_cast<size_t>(nv::TypeObjetMoteur::JeuDeContraintesCoursCourant)] = FabriquerJeu;
+  fabriques[static_cast<size_t>(nv::TypeObjetMoteur::ValeursPlacesCourantes)] = FabriquerValeurs;
+  nv::EtatMoteur(B).Construire(B, fabriques);
+  nv::TypeResultatEvaluationCours resultat;
+  const nv::TypeDomaine annee = nv::TypeDomaine::DomainePlein();
+  double ts = 0, tm = 0;
+  for (int i = 0; i < reps; ++i) {
+    if (!mode || std::string(mode) == "simple") {
+      const double d = bench::TempsProcesseur();
+      for (uint32_t k : cours)
+        nv::EvaluerCours(B, k, nv::TypeModeEvaluationCours::meEvaluerCoursPlacesPossibles, false, {}, annee, true,
+                         resultat);
+      ts += bench::TempsProcesseur() - d;
+    }
+    if (!mode || std::string(mode) == "mp") {
+      const double d = bench::TempsProcesseur();
+      for (uint32_t k : cours) nv::EvaluerCoursMeilleurePlace(B, k, annee, resultat);
+      tm += bench::TempsProcesseur() - d;
+    }
+  }
+  if (!mode) {
+    rapports.Ajouter(tm / ts);
+    std::printf("  %-60.60s %6.3f %6.3f %5.2f\n", nom.c_str(), ts, tm, tm / ts);
+  }
+  nv::EtatMoteur(B).Liberer();
+}
+int Reps() {
+  const char* r = std::getenv("PROFIL_REPS");
+  return r ? std::atoi(r) : 30;
+}
+void BM_ProfilPondere(benchmark::State& AState) {
+  bench::GarderLaMemoire();
+  const char* mode = std::getenv("PROFIL_MODE");  // "mp", "simple", or both
+  bench::Serie rapports;
+  for (auto _ : AState) {
+    if (!std::getenv("PROFIL_SANS_GEN")) {
+      const gen::BasePlacee base(gen::TailleBench);
+      ProfilBase(*base.B, mode, rapports, "generated", Reps());
+    }
+    nv::fet::PourChaqueEcoleExemple(
+        [&](const std::string& nom, nv::TBaseXiZYV& B, const nv::TypeDomaine&) {
+          ProfilBase(B, mode, rapports, nom, Reps());
+          return true;
+        },
+        true);
+  }
+  bench::Ligne("ratios", rapports, 1, "x", "", "%.2f");
+}
+BENCHMARK(BM_ProfilPondere)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace
 }  // namespace bench_evaluation_cours

@@ -41,11 +41,6 @@ void Ajouter(int32_t& AResultat, int32_t AIncrement) {
   }
   TMethodesMathematique::IncrementerSansDebordement(AResultat, AIncrement);
 }
-int32_t Difference(const TypeOptions& AApres, const TypeOptions& AAvant, G AGenre) {
-  int32_t d = AApres[AGenre];
-  Ajouter(d, -AAvant[AGenre]);
-  return d;
-}
 
 // AAction(w) for each bit w of the word, ascending.
 template <class F>
@@ -53,130 +48,23 @@ void PourChaqueBit(uint64_t AMot, F&& AAction) {
   for (; AMot != 0; AMot &= AMot - 1) AAction(std::countr_zero(AMot));
 }
 
-// A day's set of places as four words (place p: bit p % 64 of word p / 64), with the searches the day's
-// statistics walk by: the first place from a place up to an end, the last place from a place down to 0,
-// in the set or out of it (the end, or -1, when there is none).
-static_assert(std::endian::native == std::endian::little, "a day's set is read as words, low byte first");
-struct TypeMotsPlaces {
-  uint64_t M[4];
-
-  explicit TypeMotsPlaces(const EnsemblePlacesJour& AEnsemble) { std::memcpy(M, AEnsemble.Octets.data(), sizeof M); }
-  TypeMotsPlaces() : M{} {}
-
-  bool Contient(int32_t APlace) const {
-    return static_cast<uint32_t>(APlace) < 256 && (M[APlace >> 6] >> (APlace & 63) & 1) != 0;
-  }
-  int32_t Nombre() const {
-    int32_t n = 0;
-    for (uint64_t m : M) n += NombreBits(m);
-    return n;
-  }
-  template <bool Dedans>
-  int32_t Suivante(int32_t ADepuis, int32_t AFin) const {
-    if (ADepuis >= AFin) return AFin;
-    int32_t i = ADepuis >> 6;
-    uint64_t m = (Dedans ? M[i] : ~M[i]) & (~uint64_t{0} << (ADepuis & 63));
-    while (m == 0) {
-      if (++i * 64 >= AFin) return AFin;
-      m = Dedans ? M[i] : ~M[i];
-    }
-    return std::min(AFin, i * 64 + std::countr_zero(m));
-  }
-  template <bool Dedans>
-  int32_t Precedente(int32_t ADepuis) const {
-    if (ADepuis < 0) return -1;
-    int32_t i = ADepuis >> 6;
-    const int32_t b = ADepuis & 63;
-    uint64_t m = (Dedans ? M[i] : ~M[i]) & (b == 63 ? ~uint64_t{0} : (uint64_t{1} << (b + 1)) - 1);
-    while (m == 0) {
-      if (--i < 0) return -1;
-      m = Dedans ? M[i] : ~M[i];
-    }
-    return i * 64 + 63 - std::countl_zero(m);
-  }
-
-  // The places moved up by ADecalage (0 to 255), those past 255 left out.
-  TypeMotsPlaces Decalage(int32_t ADecalage) const {
-    TypeMotsPlaces d;
-    const int32_t mots = ADecalage >> 6, bits = ADecalage & 63;
-    for (int32_t i = 3; i >= mots; --i) {
-      const int32_t j = i - mots;
-      d.M[i] = M[j] << bits | (bits != 0 && j > 0 ? M[j - 1] >> (64 - bits) : 0);
-    }
-    return d;
-  }
-  TypeMotsPlaces Union(const TypeMotsPlaces& AAutre) const {
-    TypeMotsPlaces u;
-    for (int i = 0; i < 4; ++i) u.M[i] = M[i] | AAutre.M[i];
-    return u;
-  }
-  void Copier(EnsemblePlacesJour& AEnsemble) const { std::memcpy(AEnsemble.Octets.data(), M, sizeof M); }
-
-  // The bits of a word counted without the processor's instruction, which the build does not assume.
-  static int32_t NombreBits(uint64_t m) {
-    m = m - (m >> 1 & 0x5555555555555555ull);
-    m = (m & 0x3333333333333333ull) + (m >> 2 & 0x3333333333333333ull);
-    m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return static_cast<int32_t>(m * 0x0101010101010101ull >> 56);
-  }
-};
-
-// The wished places occupied (AOccupees within AVoeux), and the places of the twin week's day among the
-// first ANombre that are not taken here (AJumelle less APrises), added to the statistics.
-void CompterVoeuxEtJumelle(const TypeMotsPlaces& AOccupees, const TypeMotsPlaces& APrises, const TypeMotsPlaces& AVoeux,
-                           const TypeMotsPlaces& AJumelle, int32_t ANombre, TypeStatistiquesSurJournee& AStats) {
-  TypeMotsPlaces voeux, jumelleLibre;
-  for (int i = 0; i < 4; ++i) {
-    voeux.M[i] = AOccupees.M[i] & AVoeux.M[i];
-    jumelleLibre.M[i] = AJumelle.M[i] & ~APrises.M[i];
-  }
-  if (ANombre < 256) {
-    const int i = ANombre >> 6;
-    jumelleLibre.M[i] &= (uint64_t{1} << (ANombre & 63)) - 1;
-    for (int j = i + 1; j < 4; ++j) jumelleLibre.M[j] = 0;
-  }
-  AStats.VoeuRessource += voeux.Nombre();
-  AStats.TrouQuinzaine += jumelleLibre.Nombre();
-}
-
-// The statistics of a day of ANombre places (1 to 256) that need no walk of its runs: the wished places
-// occupied, the twin week's places free here, and whether the day is free (no course among its places:
-// the walk of the morning would reach its end). The others stay 0.
-void StatistiquesSansParcours(const EnsemblePlacesJour& AOccupees, const EnsemblePlacesJour& AJumelle,
-                              const EnsemblePlacesJour& AIndisponibles, const EnsemblePlacesJour& AVoeux,
-                              int32_t ANombre, TypeStatistiquesSurJournee& AStats) {
-  const TypeMotsPlaces O(AOccupees), U(AIndisponibles);
-  TypeMotsPlaces prises;
-  for (int i = 0; i < 4; ++i) prises.M[i] = O.M[i] | U.M[i];
-  CompterVoeuxEtJumelle(O, prises, TypeMotsPlaces(AVoeux), TypeMotsPlaces(AJumelle), ANombre, AStats);
-  if (O.Suivante<true>(0, ANombre) >= ANombre) ++AStats.JourneeLibre;
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // Plain routines
 
-void ViderStatistiquesJournee(TypeStatistiquesSurJournee& AStats) { AStats = {}; }
-
-void AjouterBlocLibre(TypeStatistiquesSurJournee& AStats, int32_t ALongueur, bool ACompterImpair,
-                      uint32_t APlacesParSequence) {
-  AStats.Regroupement += ALongueur * ALongueur;
-  const auto c = static_cast<int32_t>(APlacesParSequence);
-  if (c == 0) return;
-  if (ACompterImpair && ALongueur % c != 0) ++AStats.CoursImpair;
-  if (ALongueur < c) ++AStats.TrousDemiH;
-}
-
 TypeOptions OptionsDeStatistiques(const TypeStatistiquesSurJournee& AStats, uint32_t APlacesParSequence) {
   const int32_t c = std::max<int32_t>(1, static_cast<int32_t>(APlacesParSequence));
+  // A division by 1 (one place a sequence, the usual grid) skipped.
+  const auto divise = [](int32_t a, int32_t b) { return b == 1 ? a : a / b; };
   TypeOptions o{};
-  o[G::Regroupement] = AStats.Regroupement * 4 / (c * c) + AStats.JourneeLibre * 100;
-  o[G::TrouProf] = AStats.DureeTrous * 2 / c;
+  o[G::Regroupement] = divise(AStats.Regroupement * 4, c * c) + AStats.JourneeLibre * 100;
+  o[G::TrouProf] = divise(AStats.DureeTrous * 2, c);
   o[G::TrouClasse] = o[G::TrouProf];
   o[G::JourneeLibre] = AStats.JourneeLibre * 5;
   o[G::VoeuRessource] = AStats.VoeuRessource;
   o[G::CoursImpair] = AStats.CoursImpair;
-  o[G::TrouQuinzaine] = AStats.TrouQuinzaine * 2 / c;
+  o[G::TrouQuinzaine] = divise(AStats.TrouQuinzaine * 2, c);
   return o;
 }
 
@@ -380,17 +268,17 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TCont
   const uint32_t placeUnique = AContexte.CoursAEvaluer.PlaceUnique;
   const uint64_t semaines = W.ValeurMasquee();
 
-  // What the weights of the genre let count: the walk of the whole day only for the grouping, the gaps
-  // and the odd blocks; nothing when no weight counts, every value then the bounded 0 (a 0 added without
-  // a diagnostics store changes nothing).
+  // What the weights of the genre let count: the runs of the day only for the grouping, the gaps and the
+  // odd blocks; nothing when no weight counts, every value then the bounded 0 (a 0 added without a
+  // diagnostics store changes nothing).
   const TypeOptions poids = PoidsDuGenre();
   const bool professeur = GenreRessource() == TypeGenreRessource::Professeur;
   const bool classe =
       GenreRessource() == TypeGenreRessource::Classe || GenreRessource() == TypeGenreRessource::PartieDivision;
-  const bool journeeComplete = poids[G::Regroupement] != 0 || (professeur && poids[G::TrouProf] != 0) ||
-                               (classe && (poids[G::TrouClasse] != 0 || poids[G::CoursImpair] != 0));
-  if (!journeeComplete && poids[G::DemiHeureStupide] == 0 && poids[G::JourneeLibre] == 0 &&
-      poids[G::VoeuRessource] == 0 && poids[G::TrouQuinzaine] == 0 && !AValeursPlaces.Diagnostics() &&
+  const bool regions = poids[G::Regroupement] != 0 || (professeur && poids[G::TrouProf] != 0) ||
+                       (classe && (poids[G::TrouClasse] != 0 || poids[G::CoursImpair] != 0));
+  if (!regions && poids[G::DemiHeureStupide] == 0 && poids[G::JourneeLibre] == 0 && poids[G::VoeuRessource] == 0 &&
+      poids[G::TrouQuinzaine] == 0 && !AValeursPlaces.Diagnostics() &&
       std::clamp(0, FParametres.BorneMin, std::max(FParametres.BorneMin, FParametres.BorneMax)) == 0)
     return;
 
@@ -419,8 +307,11 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TCont
     return;
   }
 
-  // The weeks by the offsets of the course they hold (the same offsets: the same places at any start).
+  // The weeks by the offsets of the course they hold (the same offsets: the same places at any start), and
+  // the offsets of each class as the course's places from the start of a day.
   std::array<uint8_t, TypeDomaine::SemaineMax + 1> classesMasque{};
+  std::array<TypeMotsPlaces, TypeDomaine::SemaineMax> masques;
+  masques[0] = TypeMotsPlaces();
   if (AMasqueCoursAEvaluer) {
     std::array<uint64_t, TypeDomaine::SemaineMax> classes{};
     size_t nombre = 1;
@@ -435,14 +326,20 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TCont
         classes[nombre++] = dedans;
       }
     }
-    for (size_t c = 0; c < nombre; ++c)
+    for (size_t c = 0; c < nombre; ++c) {
       PourChaqueBit(classes[c], [&](int w) { classesMasque[w] = static_cast<uint8_t>(c); });
+      masques[c] = TypeMotsPlaces();
+      for (uint32_t k = 0; k < decalages; ++k)
+        if ((AMasqueCoursAEvaluer->GetDomaine(k).ValeurMasquee() & classes[c]) != 0)
+          masques[c].M[k >> 6] |= uint64_t{1} << (k & 63);
+    }
   }
 
   const auto* article = FBase.FCours ? FBase.FCours->GetArticle(cours) : nullptr;
   const int32_t duree = article ? static_cast<int32_t>(article->FContenu.Duree) : 0;
   FTopLu = false;
-  std::array<uint64_t, 256> semainesParPlace{};
+  const TypeCoefficients coefficients = Coefficients(poids);
+  std::array<uint64_t, 256> semainesParPlace;  // the places of the day, written before they are read
   for (uint32_t d = 0; d * n < placesParSemaine; ++d) {
     const uint32_t places = std::min(n, placesParSemaine - d * n);
     if (d >= NombreJoursHebdo) {
@@ -455,14 +352,15 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TCont
       continue;
     }
     for (uint32_t s = 0; s < places; ++s) semainesParPlace[s] = semainesPlace(d * n + s);
-    AppliquerJour(AValeursPlaces, AMasqueCoursAEvaluer, cours, duree, poids, journeeComplete, d,
+    AppliquerJour(AValeursPlaces, masques, cours, duree, poids, coefficients, regions, d,
                   std::span<const uint64_t>(semainesParPlace.data(), places), jumelles, classesMasque);
   }
 }
 
-void TEvaluationRessource::AppliquerJour(TValeursPlaces& AValeursPlaces, const TMasqueCours* AMasque,
+void TEvaluationRessource::AppliquerJour(TValeursPlaces& AValeursPlaces,
+                                         const std::array<TypeMotsPlaces, TypeDomaine::SemaineMax>& AMasques,
                                          uint32_t ANumeroCours, int32_t ADuree, const TypeOptions& APoids,
-                                         bool AJourneeComplete, uint32_t AJourSemaine,
+                                         const TypeCoefficients& ACoefficients, bool ARegions, uint32_t AJourSemaine,
                                          std::span<const uint64_t> ASemainesParPlace,
                                          const std::array<int, TypeDomaine::SemaineMax + 1>& AJumelles,
                                          const std::array<uint8_t, TypeDomaine::SemaineMax + 1>& AClassesMasque) {
@@ -492,26 +390,27 @@ void TEvaluationRessource::AppliquerJour(TValeursPlaces& AValeursPlaces, const T
   });
 
   const uint32_t n = FParametres.PlacesParJour;
+  const TypeParametresJournee parametres = ParametresJournee(AJourSemaine);
   for (size_t c = 0; c < nombre; ++c) {
     const uint64_t semainesClasse = classes[c].Semaines;
     const int w = std::countr_zero(semainesClasse);
     const int t = AJumelles[w];
-    const TypeOccupationParJour jour = GetOccupationJour(w, AJourSemaine);
-    EnsemblePlacesJour U = jour.Indisponible;
-    if (AvecIndispoSouples()) U.Unir(jour.IndispoSouple);
-    EnsemblePlacesJour T;
-    if (t != w) T = GetOccupationJour(t, AJourSemaine).PlacesOccupees;
-    CalculerJourDepart(jour, U, T, AJourSemaine, w, ANumeroCours);
-    // The course's places from the start of the day, shifted to each start.
-    const TypeMotsPlaces occupees(jour.PlacesOccupees);
-    const TypeMotsPlaces masque = AMasque ? TypeMotsPlaces(AMasque->MasqueHebdomadaire(w, 0)) : TypeMotsPlaces();
+    const TypeOccupationParJour& jour = JourLu(w, AJourSemaine);
+    const TypeMotsPlaces O(jour.PlacesOccupees), dures(jour.Indisponible);
+    const TypeMotsPlaces U = AvecIndispoSouples() ? dures | TypeMotsPlaces(jour.IndispoSouple) : dures;
+    const TypeMotsPlaces T = t != w ? TypeMotsPlaces(JourLu(t, AJourSemaine).PlacesOccupees) : TypeMotsPlaces();
+    FJournee.Decouper(parametres, O, T, U, TypeMotsPlaces(jour.Voeu));
+    RetenirJourDepart(FJournee.Statistiques(), AJourSemaine, w, ANumeroCours);
+    // The course's places from the start of the day, moved up to each start.
+    const TypeMotsPlaces& masque = AMasques[AClassesMasque[w]];
     for (uint32_t s = 0; s < ASemainesParPlace.size(); ++s) {
       const uint64_t semainesValeur = ASemainesParPlace[s] & semainesClasse;
       if (semainesValeur == 0) continue;
-      EnsemblePlacesJour O;
-      occupees.Union(masque.Decalage(static_cast<int32_t>(s))).Copier(O);
-      const int32_t v = ValeurAvecCours(O, T, U, jour.Indisponible, jour.Voeu, AJourSemaine, static_cast<int32_t>(s),
-                                        ADuree, APoids, AJourneeComplete);
+      TypeStatistiquesSurJournee apres;
+      FJournee.StatistiquesAvec(masque, static_cast<int32_t>(s), ARegions, apres);
+      const int32_t v = ACoefficients.Lineaires
+                            ? ValeurLineaire(ACoefficients, apres)
+                            : ValeurAvecCours(apres, O, masque, dures, static_cast<int32_t>(s), ADuree, APoids);
       if (v != 0 || AValeursPlaces.Diagnostics())
         AValeursPlaces.IncrementerPlace(TypeDomaine::DepuisValeur(semainesValeur), AJourSemaine * n + s, v,
                                         TypeDiagnostic::DiagAucun, TypeGenreDiagnostic::DiagnoPourRessource);
@@ -544,13 +443,26 @@ TypeOptions TEvaluationRessource::PoidsDuGenre() const {
   return p;
 }
 
-void TEvaluationRessource::CalculerJourDepart(const TypeOccupationParJour& AJour,
-                                              const EnsemblePlacesJour& AIndisponibles,
-                                              const EnsemblePlacesJour& AJumelle, uint32_t AJourSemaine, int ASemaine,
-                                              uint32_t ANumeroCours) {
-  ViderStatistiquesJournee(FStatsDepart);
-  EvaluerJournee(AJour.PlacesOccupees, AJumelle, AIndisponibles, AJour.Voeu, AJourSemaine, FStatsDepart);
-  FNombresDepart = OptionsDeStatistiques(FStatsDepart, FParametres.PlacesParSequence);
+TypeParametresJournee TEvaluationRessource::ParametresJournee(uint32_t AJour) const {
+  TypeParametresJournee p;
+  p.Places = static_cast<int32_t>(std::min<uint32_t>(FParametres.PlacesParJour, 256));
+  p.PlacesParSequence = FParametres.PlacesParSequence;
+  p.MaxDureeLibre = static_cast<int32_t>(FMaxDureeLibre);
+  p.Regrouper = FParametres.RegrouperAutourDemiPension;
+  if (p.Regrouper) {
+    const TypeDebutFinDemiPension fenetre =
+        AJour < NombreJoursHebdo ? FParametres.DebutsFinsDemiPensionParJour[AJour] : TypeDebutFinDemiPension{};
+    p.DebutRepas = static_cast<int32_t>(fenetre.Debut);
+    p.FinRepas = static_cast<int32_t>(fenetre.Fin);
+    p.LongueurService = static_cast<int32_t>(FParametres.LongueurPremierService);
+  }
+  return p;
+}
+
+void TEvaluationRessource::RetenirJourDepart(const TypeStatistiquesSurJournee& AStats, uint32_t AJourSemaine,
+                                             int ASemaine, uint32_t ANumeroCours) {
+  FStatsDepart = AStats;
+  FNombresDepartCalcules = false;
   FJourCourant = AJourSemaine;
   FSemaineCourante = ASemaine;
   FNumeroRessourceCourante = NumeroRessource();
@@ -567,189 +479,157 @@ int32_t TEvaluationRessource::ValeurPlaceRessource(uint32_t ANumeroCours, int AS
   const auto s = static_cast<int32_t>(APlace % n);
 
   const TypeOccupationParJour jour = GetOccupationJour(ASemaine, d);
-  EnsemblePlacesJour U = jour.Indisponible;
-  if (AvecIndispoSouples()) U.Unir(jour.IndispoSouple);
-  EnsemblePlacesJour T;
-  if (ASemaineJumelle != ASemaine) T = GetOccupationJour(ASemaineJumelle, d).PlacesOccupees;
+  const TypeMotsPlaces O(jour.PlacesOccupees), dures(jour.Indisponible);
+  const TypeMotsPlaces U = AvecIndispoSouples() ? dures | TypeMotsPlaces(jour.IndispoSouple) : dures;
+  const TypeMotsPlaces V(jour.Voeu);
+  const TypeMotsPlaces T = ASemaineJumelle != ASemaine
+                               ? TypeMotsPlaces(GetOccupationJour(ASemaineJumelle, d).PlacesOccupees)
+                               : TypeMotsPlaces();
+  const TypeParametresJournee parametres = ParametresJournee(d);
 
   // The day without the course, once per day, week, resource and course (the rate read again with it).
   if (FJourCourant != d || FSemaineCourante != ASemaine || FNumeroRessourceCourante != NumeroRessource() ||
       FNumeroCoursCourantCalcul != ANumeroCours) {
-    CalculerJourDepart(jour, U, T, d, ASemaine, ANumeroCours);
+    TypeStatistiquesSurJournee depart;
+    nv::EvaluerJournee(parametres, O, T, U, V, depart);
+    RetenirJourDepart(depart, d, ASemaine, ANumeroCours);
     FTopLu = false;
   }
 
-  // The day with the course.
-  EnsemblePlacesJour O = jour.PlacesOccupees;
-  if (AMasque) O.Unir(AMasque->MasqueHebdomadaire(ASemaine, static_cast<uint32_t>(s)));
-  return ValeurAvecCours(O, T, U, jour.Indisponible, jour.Voeu, d, s, duree, PoidsDuGenre(), true);
+  // The day with the course, walked in full.
+  const TypeMotsPlaces cours =
+      AMasque ? TypeMotsPlaces(AMasque->MasqueHebdomadaire(ASemaine, static_cast<uint32_t>(s))) : TypeMotsPlaces();
+  TypeStatistiquesSurJournee apres;
+  nv::EvaluerJournee(parametres, O | cours, T, U, V, apres);
+  // The course's places from the start of the day (the odd half-hour reads them moved up by s).
+  const TypeMotsPlaces masque = AMasque ? TypeMotsPlaces(AMasque->MasqueHebdomadaire(ASemaine, 0)) : TypeMotsPlaces();
+  return ValeurAvecCours(apres, O, masque, dures, s, duree, PoidsDuGenre());
 }
 
-int32_t TEvaluationRessource::ValeurAvecCours(const EnsemblePlacesJour& AOccupees, const EnsemblePlacesJour& AJumelle,
-                                              const EnsemblePlacesJour& AIndisponibles,
-                                              const EnsemblePlacesJour& AIndisponiblesDures,
-                                              const EnsemblePlacesJour& AVoeux, uint32_t AJourSemaine,
-                                              int32_t APlaceJour, int32_t ADuree, const TypeOptions& APoids,
-                                              bool AJourneeComplete) const {
-  const auto n = static_cast<int32_t>(FParametres.PlacesParJour);
-  const int32_t s = APlaceJour;
-  TypeStatistiquesSurJournee apres;
-  if (AJourneeComplete)
-    EvaluerJournee(AOccupees, AJumelle, AIndisponibles, AVoeux, AJourSemaine, apres);
-  else
-    StatistiquesSansParcours(AOccupees, AJumelle, AIndisponibles, AVoeux, std::min(n, 256), apres);
-  TypeOptions N = OptionsDeStatistiques(apres, FParametres.PlacesParSequence);
-  const TypeOptions& B = FNombresDepart;
-
-  // A course that leaves an odd half-hour before or after it.
-  if (FParametres.PlacesParSequence > 1) {
-    const int32_t o = FParametres.AvecHeuresPleinesApresMidi && s >= static_cast<int32_t>(FParametres.DebutDemiPension)
-                          ? static_cast<int32_t>(FParametres.FinDemiPension)
-                          : 0;
-    const auto libre = [&](int32_t p) {
-      return !AOccupees.Contient(static_cast<uint32_t>(p)) && !AIndisponiblesDures.Contient(static_cast<uint32_t>(p));
-    };
-    if (ADuree % 2 == 0) {
-      if ((o + s) % 2 != 0) N[G::DemiHeureStupide] = 1;
-    } else if (N[G::DemiHeureStupide] == 0) {
-      const bool avant = s > 0 && libre(s - 1);
-      const bool apresLibre = s + ADuree < n && libre(s + ADuree);
-      if ((avant && !apresLibre && (o + s) % 2 != 0) || (apresLibre && !avant && (s + ADuree + o) % 2 != 0))
-        N[G::DemiHeureStupide] = 1;
-    }
-  }
-
-  // The weighted differences (a weight of 0 adds 0, and so does a difference of 0).
+int32_t TEvaluationRessource::ValeurAvecCours(const TypeStatistiquesSurJournee& AApres, const TypeMotsPlaces& AOccupees,
+                                              const TypeMotsPlaces& AMasque, const TypeMotsPlaces& AIndisponiblesDures,
+                                              int32_t APlaceJour, int32_t ADuree, const TypeOptions& APoids) const {
+  // Each weighted difference of a criterion between the day with the course and without it, worked out
+  // only where its weight counts (a weight of 0 adds 0).
   const TypeOptions& P = APoids;
-  const auto ajouterPondere = [&](int32_t& R, G k) {
-    if (P[k] != 0) Ajouter(R, Produit(P[k], Difference(N, B, k)));
+  // The criteria of the cached day, worked out the first time a value needs them.
+  if (!FNombresDepartCalcules) {
+    FNombresDepart = OptionsDeStatistiques(FStatsDepart, FParametres.PlacesParSequence);
+    FNombresDepartCalcules = true;
+  }
+  const TypeOptions& B = FNombresDepart;
+  const int32_t c = std::max<int32_t>(1, static_cast<int32_t>(FParametres.PlacesParSequence));
+  const auto divise = [](int32_t a, int32_t b) { return b == 1 ? a : a / b; };
+  const auto ecart = [](int32_t AApres, int32_t AAvant) {
+    Ajouter(AApres, -AAvant);
+    return AApres;
   };
-  int32_t R = P[G::Regroupement] != 0 ? Produit(P[G::Regroupement], Difference(N, B, G::Regroupement)) / 100 : 0;
-  for (G k : {G::DemiHeureStupide, G::JourneeLibre, G::VoeuRessource}) ajouterPondere(R, k);
-  // Half-hour gaps weigh three times more for a resource nearly full (its rate read when it matters).
-  const auto trousDemiH = [&](G AGenre) {
+  const auto ajouter = [](int32_t& R, int32_t APoids, int32_t AEcart) {
+    if (APoids != 0) Ajouter(R, Produit(APoids, AEcart));
+  };
+  int32_t R = 0;
+  if (P[G::Regroupement] != 0)
+    R = Produit(P[G::Regroupement],
+                ecart(divise(AApres.Regroupement * 4, c * c) + AApres.JourneeLibre * 100, B[G::Regroupement])) /
+        100;
+  if (P[G::DemiHeureStupide] != 0)
+    ajouter(R, P[G::DemiHeureStupide], DemiHeureStupide(AOccupees, AMasque, AIndisponiblesDures, APlaceJour, ADuree));
+  ajouter(R, P[G::JourneeLibre], ecart(AApres.JourneeLibre * 5, B[G::JourneeLibre]));
+  ajouter(R, P[G::VoeuRessource], ecart(AApres.VoeuRessource, B[G::VoeuRessource]));
+  // Gaps; half-hour gaps weigh three times more for a resource nearly full (its rate read when it matters).
+  const auto trous = [&](G AGenre) {
     if (P[AGenre] == 0) return;
-    int32_t ecart = apres.TrousDemiH;
-    Ajouter(ecart, -FStatsDepart.TrousDemiH);
-    if (ecart != 0 && (OptionsExpertMoteurCourantes.SansTestTop || Top() >= 90))
-      Ajouter(R, Produit(Produit(3, P[AGenre]), ecart));
+    ajouter(R, P[AGenre], ecart(divise(AApres.DureeTrous * 2, c), B[AGenre]));
+    const int32_t demiHeures = ecart(AApres.TrousDemiH, FStatsDepart.TrousDemiH);
+    if (demiHeures != 0 && (OptionsExpertMoteurCourantes.SansTestTop || Top() >= 90))
+      Ajouter(R, Produit(Produit(3, P[AGenre]), demiHeures));
   };
   switch (GenreRessource()) {
-    case TypeGenreRessource::Professeur:
-      ajouterPondere(R, G::TrouProf);
-      trousDemiH(G::TrouProf);
-      break;
+    case TypeGenreRessource::Professeur: trous(G::TrouProf); break;
     case TypeGenreRessource::Classe:
     case TypeGenreRessource::PartieDivision:
-      ajouterPondere(R, G::TrouClasse);
-      trousDemiH(G::TrouClasse);
+      trous(G::TrouClasse);
       // Odd courses count only while they are under a tenth of the base's (read when it matters).
       if (P[G::CoursImpair] != 0) {
-        const int32_t ecart = Difference(N, B, G::CoursImpair);
-        if (ecart != 0 && !SansOptionCoursImpairs()) Ajouter(R, Produit(P[G::CoursImpair], ecart));
+        const int32_t impairs = ecart(AApres.CoursImpair, B[G::CoursImpair]);
+        if (impairs != 0 && !SansOptionCoursImpairs()) Ajouter(R, Produit(P[G::CoursImpair], impairs));
       }
       break;
     default: break;
   }
-  ajouterPondere(R, G::TrouQuinzaine);
+  ajouter(R, P[G::TrouQuinzaine], ecart(divise(AApres.TrouQuinzaine * 2, c), B[G::TrouQuinzaine]));
   return std::clamp(R, FParametres.BorneMin, std::max(FParametres.BorneMin, FParametres.BorneMax));
 }
 
-void TEvaluationRessource::AjouterBloc(TypeStatistiquesSurJournee& AStats, int32_t ALongueur,
-                                       bool ACompterImpair) const {
-  AjouterBlocLibre(AStats, ALongueur, ACompterImpair, FParametres.PlacesParSequence);
+TEvaluationRessource::TypeCoefficients TEvaluationRessource::Coefficients(const TypeOptions& APoids) const {
+  TypeCoefficients K;
+  const TypeOptions& P = APoids;
+  const bool professeur = GenreRessource() == TypeGenreRessource::Professeur;
+  const bool classe =
+      GenreRessource() == TypeGenreRessource::Classe || GenreRessource() == TypeGenreRessource::PartieDivision;
+  const int32_t trous = professeur ? P[G::TrouProf] : classe ? P[G::TrouClasse] : 0;
+  const int32_t impairs = classe ? P[G::CoursImpair] : 0;
+  // A day's blocks hold at most its 256 places and twice the meal window's excess: the grouping stays
+  // below (3 x 256)^2, the other statistics below 256 or 512. With weights within 512 the largest
+  // product, 512 x 4 x 3 x 3 x 65536, and every sum stay below 2^31. One place a sequence leaves no odd
+  // half-hour.
+  for (const int32_t poids :
+       {P[G::Regroupement], P[G::JourneeLibre], P[G::VoeuRessource], trous, impairs, P[G::TrouQuinzaine]})
+    if (poids < -512 || poids > 512) return K;
+  if (FParametres.PlacesParSequence > 1) return K;
+  K.Lineaires = true;
+  K.Regroupement = P[G::Regroupement];
+  K.JourneeLibre = 5 * P[G::JourneeLibre];
+  K.Voeux = P[G::VoeuRessource];
+  K.DureeTrous = 2 * trous;
+  K.DemiHeures = 3 * trous;
+  K.Impairs = impairs;
+  K.Quinzaine = 2 * P[G::TrouQuinzaine];
+  return K;
+}
+
+int32_t TEvaluationRessource::ValeurLineaire(const TypeCoefficients& AK,
+                                             const TypeStatistiquesSurJournee& AApres) const {
+  // One place a sequence: the criteria are the statistics times 4, 100, 2 or 5, without division.
+  const TypeStatistiquesSurJournee& A = AApres;
+  const TypeStatistiquesSurJournee& D = FStatsDepart;
+  const int32_t libres = A.JourneeLibre - D.JourneeLibre;
+  int32_t R = AK.Regroupement * (4 * (A.Regroupement - D.Regroupement) + 100 * libres) / 100;
+  R += AK.JourneeLibre * libres + AK.Voeux * (A.VoeuRessource - D.VoeuRessource) +
+       AK.DureeTrous * (A.DureeTrous - D.DureeTrous) + AK.Quinzaine * (A.TrouQuinzaine - D.TrouQuinzaine);
+  // The half-hour gaps and the odd blocks read the rate and the odd courses' share when they count.
+  const int32_t demiHeures = A.TrousDemiH - D.TrousDemiH;
+  if (AK.DemiHeures != 0 && demiHeures != 0 && (OptionsExpertMoteurCourantes.SansTestTop || Top() >= 90))
+    R += AK.DemiHeures * demiHeures;
+  const int32_t impairs = A.CoursImpair - D.CoursImpair;
+  if (AK.Impairs != 0 && impairs != 0 && !SansOptionCoursImpairs()) R += AK.Impairs * impairs;
+  return std::clamp(R, FParametres.BorneMin, std::max(FParametres.BorneMin, FParametres.BorneMax));
+}
+
+int32_t TEvaluationRessource::DemiHeureStupide(const TypeMotsPlaces& AOccupees, const TypeMotsPlaces& AMasque,
+                                               const TypeMotsPlaces& AIndisponiblesDures, int32_t APlaceJour,
+                                               int32_t ADuree) const {
+  if (FParametres.PlacesParSequence <= 1) return 0;
+  const auto n = static_cast<int32_t>(FParametres.PlacesParJour);
+  const int32_t s = APlaceJour;
+  const int32_t o = FParametres.AvecHeuresPleinesApresMidi && s >= static_cast<int32_t>(FParametres.DebutDemiPension)
+                        ? static_cast<int32_t>(FParametres.FinDemiPension)
+                        : 0;
+  if (ADuree % 2 == 0) return (o + s) % 2 != 0 ? 1 : 0;
+  // The course's places are the mask's moved up by s.
+  const auto libre = [&](int32_t p) {
+    return !AOccupees.Contient(p) && !AMasque.Contient(p - s) && !AIndisponiblesDures.Contient(p);
+  };
+  const bool avant = s > 0 && libre(s - 1);
+  const bool apres = s + ADuree < n && libre(s + ADuree);
+  return (avant && !apres && (o + s) % 2 != 0) || (apres && !avant && (s + ADuree + o) % 2 != 0) ? 1 : 0;
 }
 
 void TEvaluationRessource::EvaluerJournee(const EnsemblePlacesJour& AOccupees, const EnsemblePlacesJour& AJumelle,
                                           const EnsemblePlacesJour& AIndisponibles, const EnsemblePlacesJour& AVoeux,
                                           uint32_t AJour, TypeStatistiquesSurJournee& AStats) const {
-  const auto n = static_cast<int32_t>(std::min<uint32_t>(FParametres.PlacesParJour, 256));
-  if (n == 0) return;
-  const TypeMotsPlaces O(AOccupees);
-  const TypeMotsPlaces U(AIndisponibles);
-  TypeMotsPlaces A;  // unavailable and free
-  TypeMotsPlaces B;  // taken
-  for (int i = 0; i < 4; ++i) {
-    A.M[i] = U.M[i] & ~O.M[i];
-    B.M[i] = U.M[i] | O.M[i];
-  }
-
-  // The meal window of the day, when courses are grouped around it.
-  const bool regrouper = FParametres.RegrouperAutourDemiPension;
-  int32_t ds = 0, de = 0, L = 0, u = 0;
-  if (regrouper) {
-    const TypeDebutFinDemiPension fenetre =
-        AJour < NombreJoursHebdo ? FParametres.DebutsFinsDemiPensionParJour[AJour] : TypeDebutFinDemiPension{};
-    ds = static_cast<int32_t>(fenetre.Debut);
-    de = static_cast<int32_t>(fenetre.Fin);
-    L = de - ds;
-    u = static_cast<int32_t>(FParametres.LongueurPremierService);
-  }
-
-  CompterVoeuxEtJumelle(O, B, TypeMotsPlaces(AVoeux), TypeMotsPlaces(AJumelle), n, AStats);
-
-  // The free runs of the morning, up to the first course.
-  int32_t x = 0;
-  while (x < n && !O.Contient(x)) {
-    const int32_t a = A.Suivante<false>(x, n);
-    x = B.Suivante<true>(a, n);
-    int32_t reste = x - a;
-    if (regrouper && a <= ds && ds < x) {
-      if (x > de) {
-        if (L > u) AjouterBloc(AStats, L - u, true);
-        reste = x - de;
-      } else {
-        reste = x - ds - u > 0 ? x - ds - u : 0;
-      }
-      if (a < ds) AjouterBloc(AStats, ds - a, true);
-    }
-    if (reste > 0) AjouterBloc(AStats, reste, true);
-  }
-  if (x >= n) {
-    ++AStats.JourneeLibre;
-    return;
-  }
-
-  // The first block of courses.
-  x = O.Suivante<false>(x, n);
-  if (x >= n) return;
-  const int32_t F = x;
-
-  // The free runs of the evening, down to the last course (one lies before: the first block).
-  int32_t y = n - 1;
-  while (y >= 0 && !O.Contient(y)) {
-    const int32_t e = A.Precedente<false>(y);
-    const int32_t b = B.Precedente<true>(e);
-    int32_t reste = e - b;
-    if (regrouper && b + 1 < de && de <= e + 1) {
-      if (b < ds) {
-        if (L > u) AjouterBloc(AStats, L - u, true);
-        reste = ds - 1 - b;
-      } else {
-        reste = (de - 1 - b) - u > 0 ? (de - 1 - b) - u : 0;
-      }
-      if (e - (de - 1) > 0) AjouterBloc(AStats, e - (de - 1), true);
-    }
-    if (reste > 0) AjouterBloc(AStats, reste, true);
-    y = b;
-  }
-
-  // The gaps between the first and the last course.
-  while (y >= F) {
-    const int32_t g = O.Precedente<false>(y);
-    const bool libre = !U.Contient(g);
-    const int32_t h = libre ? B.Precedente<true>(g) : g;
-    int32_t trou = g - h;
-    if (trou > 0) {
-      trou = std::min(trou, static_cast<int32_t>(FMaxDureeLibre));
-      AjouterBloc(AStats, trou, true);
-      AStats.DureeTrous += trou;
-      ++AStats.NombreTrous;
-    }
-    const int32_t indispos = h - A.Precedente<false>(h);
-    if (libre && indispos > 0) AjouterBloc(AStats, indispos, false);
-    y = h - indispos;
-  }
+  nv::EvaluerJournee(ParametresJournee(AJour), TypeMotsPlaces(AOccupees), TypeMotsPlaces(AJumelle),
+                     TypeMotsPlaces(AIndisponibles), TypeMotsPlaces(AVoeux), AStats);
 }
 
 }  // namespace nv

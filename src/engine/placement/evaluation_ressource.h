@@ -5,25 +5,28 @@
 // result steers the placement towards places that keep the resource's day grouped, without gaps and
 // within its wishes.
 //
-// A day's statistics (`EvaluerJournee`): the free runs of the morning and of the evening and the gaps
-// between courses, each free block adding its square to the grouping and counting when it is odd or
-// shorter than a sequence; the wished places occupied; the places of the twin week free here; a day
-// without course is a free day. With grouping around the meal, a run covering the meal window counts only
-// the window's excess over the first meal service.
+// A day's statistics (`EvaluerJournee`, journee_ressource.h): the free runs of the morning and of the
+// evening and the gaps between courses, each free block adding its square to the grouping and counting
+// when it is odd or shorter than a sequence; the wished places occupied; the places of the twin week
+// free here; a day without course is a free day. With grouping around the meal, a run covering the meal
+// window counts only the window's excess over the first meal service.
 //
 // Caches: the day without the course is computed once per (day, week, resource, course) and reused for
 // every place of the day; `Initialiser` forgets it. `Appliquer` goes further: the value of a place depends
 // only on the day's record of the week (the picture shares one record among the weeks holding the same),
 // the twin week's record and the course's offsets that week, so the weeks alike are evaluated once for
-// each place and given the value together. It reads the resource's weights once, walks the runs of a day
-// only when a weight of the grouping, the gaps or the odd blocks counts, and computes nothing when no
-// weight counts at all (every value the bounded 0). The resource's occupation rate is read only when a
-// half-hour gap makes it count. What the evaluation reads of the grid and calculator parameters is read
-// when it is made or taken up again for a new course evaluation (`Reprendre`); whether odd courses are
-// left out of the criteria is read the first time a value needs it after that, from the share of odd
-// courses that the course table keeps (`PoidsCoursImpairParDefaut`). The bounds of a value and the meal
-// window of each day belong to the course evaluation under way, which sets them (`ParametresEvaluation`),
-// the defaults being the full Integer range and the grid's window.
+// each place and given the value together. The day without the course is cut into its free regions once
+// for them, and the day with the course at each place is worked out from the regions the course falls in
+// (`TJourneeDecoupee`) instead of being walked again; `ValeurPlaceRessource` walks it in full. It reads
+// the resource's weights once, follows the regions only when a weight of the grouping, the gaps or the
+// odd blocks counts, and computes nothing when no weight counts at all (every value the bounded 0). The
+// resource's occupation rate is read only when a half-hour gap makes it count. What the evaluation reads
+// of the grid and calculator parameters is read when it is made or taken up again for a new course
+// evaluation (`Reprendre`); whether odd courses are left out of the criteria is read the first time a
+// value needs it after that, from the share of odd courses that the course table keeps
+// (`PoidsCoursImpairParDefaut`). The bounds of a value and the meal window of each day belong to the
+// course evaluation under way, which sets them (`ParametresEvaluation`), the defaults being the full
+// Integer range and the grid's window.
 //
 // Values: Integers where 2147483647 is plus infinity; every product and sum saturates.
 // Ownership: a plain object owned by the course evaluation (kept from one evaluation to the next), on a
@@ -35,6 +38,7 @@
 #include <span>
 
 #include "core/domaine.h"
+#include "engine/placement/journee_ressource.h"
 #include "engine/placement/occupation_ressource.h"
 #include "model/params/types_parametres.h"
 #include "model/shared/genres_ressource.h"
@@ -46,19 +50,6 @@ class TContexteContraintesCours;
 class TDomainesEvaluation;
 class TMasqueCours;
 class TValeursPlaces;
-
-// The statistics of one day.
-struct TypeStatistiquesSurJournee {
-  int32_t Regroupement = 0;
-  int32_t DureeTrous = 0;
-  int32_t NombreTrous = 0;
-  int32_t JourneeLibre = 0;
-  int32_t VoeuRessource = 0;
-  int32_t CoursImpair = 0;
-  int32_t TrousDemiH = 0;
-  int32_t TrouQuinzaine = 0;
-  bool operator==(const TypeStatistiquesSurJournee&) const = default;
-};
 
 // The start and end of the meal window of a day.
 struct TypeDebutFinDemiPension {
@@ -140,30 +131,46 @@ class TEvaluationRessource : public TOccupationRessource {
 
  private:
   void FixerMaxDureeLibre();
-  void AjouterBloc(TypeStatistiquesSurJournee& AStats, int32_t ALongueur, bool ACompterImpair) const;
+  // What the statistics of day AJour read.
+  TypeParametresJournee ParametresJournee(uint32_t AJour) const;
   // The weights for the resource's genre, the odd courses' weight as the calculator gives it (the share
   // of odd courses is looked at only where that weight would count).
   TypeOptions PoidsDuGenre() const;
   int SemaineJumelle(const TDomainesEvaluation& ADomaines, int ASemaine, const TypeDomaine& ADomaine,
                      TypeGenreRessource AGenre) const;
-  // The day without the course becomes the cached day (d, w, resource, course).
-  void CalculerJourDepart(const TypeOccupationParJour& AJour, const EnsemblePlacesJour& AIndisponibles,
-                          const EnsemblePlacesJour& AJumelle, uint32_t AJourSemaine, int ASemaine,
-                          uint32_t ANumeroCours);
-  // The value of the day with the course (AOccupees: the day's places with the course's), against the
-  // cached day: the criteria, the odd half-hour, the weights, the bounds. Without AJourneeComplete the
-  // runs of the day are not walked: only for weights that leave the grouping, the gaps (with the
-  // half-hour ones) and the odd blocks out.
-  int32_t ValeurAvecCours(const EnsemblePlacesJour& AOccupees, const EnsemblePlacesJour& AJumelle,
-                          const EnsemblePlacesJour& AIndisponibles, const EnsemblePlacesJour& AIndisponiblesDures,
-                          const EnsemblePlacesJour& AVoeux, uint32_t AJourSemaine, int32_t APlaceJour, int32_t ADuree,
-                          const TypeOptions& APoids, bool AJourneeComplete) const;
-  // The places of one day, the weeks alike taken together.
+  // The statistics of the day without the course become the cached day (d, w, resource, course).
+  void RetenirJourDepart(const TypeStatistiquesSurJournee& AStats, uint32_t AJourSemaine, int ASemaine,
+                         uint32_t ANumeroCours);
+  // The value of the day with the course at APlaceJour (its statistics AApres; its occupied places
+  // AOccupees and the course's, AMasque's moved up by APlaceJour), against the cached day: the criteria,
+  // the odd half-hour, the weights, the bounds.
+  int32_t ValeurAvecCours(const TypeStatistiquesSurJournee& AApres, const TypeMotsPlaces& AOccupees,
+                          const TypeMotsPlaces& AMasque, const TypeMotsPlaces& AIndisponiblesDures, int32_t APlaceJour,
+                          int32_t ADuree, const TypeOptions& APoids) const;
+  // The weights as plain coefficients of the differences of a day's statistics (each criterion's factor
+  // folded in), when one place a sequence makes the criteria linear (and leaves no odd half-hour) and
+  // weights within +-512 keep every product and sum far from the Integer bounds: the value is then the
+  // saturating one, worked out without its checks.
+  struct TypeCoefficients {
+    bool Lineaires = false;
+    int32_t Regroupement = 0, JourneeLibre = 0, Voeux = 0, DureeTrous = 0, DemiHeures = 0, Impairs = 0, Quinzaine = 0;
+  };
+  TypeCoefficients Coefficients(const TypeOptions& APoids) const;
+  // ValeurAvecCours with linear coefficients, from the statistics of the day with the course.
+  int32_t ValeurLineaire(const TypeCoefficients& AK, const TypeStatistiquesSurJournee& AApres) const;
+  // 1 when the course at APlaceJour leaves an odd half-hour before or after it (the places as above).
+  int32_t DemiHeureStupide(const TypeMotsPlaces& AOccupees, const TypeMotsPlaces& AMasque,
+                           const TypeMotsPlaces& AIndisponiblesDures, int32_t APlaceJour, int32_t ADuree) const;
+  // The places of one day, the weeks alike taken together. Without ARegions the runs of the day are not
+  // followed: only for weights that leave the grouping, the gaps (with the half-hour ones) and the odd
+  // blocks out.
   // ASemainesParPlace: by place of the day, the weeks to evaluate there; AJumelles and AClassesMasque by
-  // week: its twin, and its class of the course's offsets (the weeks of a class hold the same offsets).
-  void AppliquerJour(TValeursPlaces& AValeursPlaces, const TMasqueCours* AMasque, uint32_t ANumeroCours, int32_t ADuree,
-                     const TypeOptions& APoids, bool AJourneeComplete, uint32_t AJourSemaine,
-                     std::span<const uint64_t> ASemainesParPlace,
+  // week: its twin, and its class of the course's offsets (the weeks of a class hold the same offsets);
+  // AMasques by class: the course's places from the start of a day.
+  void AppliquerJour(TValeursPlaces& AValeursPlaces,
+                     const std::array<TypeMotsPlaces, TypeDomaine::SemaineMax>& AMasques, uint32_t ANumeroCours,
+                     int32_t ADuree, const TypeOptions& APoids, const TypeCoefficients& ACoefficients, bool ARegions,
+                     uint32_t AJourSemaine, std::span<const uint64_t> ASemainesParPlace,
                      const std::array<int, TypeDomaine::SemaineMax + 1>& AJumelles,
                      const std::array<uint8_t, TypeDomaine::SemaineMax + 1>& AClassesMasque);
 
@@ -172,7 +179,8 @@ class TEvaluationRessource : public TOccupationRessource {
   // -1: to be read from the base; 0: the odd courses count; 1: they do not.
   mutable int8_t FSansOptionCoursImpairs = -1;
   TypeStatistiquesSurJournee FStatsDepart;
-  TypeOptions FNombresDepart{};
+  mutable TypeOptions FNombresDepart{};
+  mutable bool FNombresDepartCalcules = false;
   uint32_t FNumeroRessourceCourante = 0;
   uint32_t FNumeroCoursCourantCalcul = 0;
   uint32_t FJourCourant = 0xFFFFFFFFu;
@@ -180,13 +188,10 @@ class TEvaluationRessource : public TOccupationRessource {
   uint32_t FMaxDureeLibre = 0;
   mutable int32_t FTop = 0;
   mutable bool FTopLu = false;
+  // The day of the week class AppliquerJour evaluates.
+  TJourneeDecoupee FJournee;
 };
 
-void ViderStatistiquesJournee(TypeStatistiquesSurJournee& AStats);
-// A free block of ALongueur places: its square to the grouping; odd when counted and not a whole number of
-// sequences; a half-hour gap when shorter than a sequence.
-void AjouterBlocLibre(TypeStatistiquesSurJournee& AStats, int32_t ALongueur, bool ACompterImpair,
-                      uint32_t APlacesParSequence);
 // The criteria of a day's statistics (the others 0).
 TypeOptions OptionsDeStatistiques(const TypeStatistiquesSurJournee& AStats, uint32_t APlacesParSequence);
 // The weight of odd courses: 0 when a tenth or more of the normal courses that are not children of the

@@ -18,6 +18,34 @@ constexpr size_t Matin = static_cast<size_t>(TypeZoneJournee::ZMatin);
 constexpr size_t DemiPension = static_cast<size_t>(TypeZoneJournee::ZDemiPension);
 constexpr size_t ApresMidi = static_cast<size_t>(TypeZoneJournee::ZApresMidi);
 
+// The zones of the day a course touches, counted; then the isolated courses, zone by zone in their order
+// (a course at lunch ends both).
+struct TypeZonesTouchees {
+  bool Matin, DemiPension, ApresMidi, Courte;
+
+  void Ajouter(TypeOccupationParJour& AJour) const {
+    AJour.NBCours[nv::Matin] += Matin ? 1 : 0;
+    AJour.NBCours[nv::DemiPension] += DemiPension ? 1 : 0;
+    AJour.NBCours[nv::ApresMidi] += ApresMidi ? 1 : 0;
+    const auto isole = [&](size_t AZone) {
+      return AJour.NBCours[AZone] == 1 && AJour.NBCours[nv::DemiPension] == 0 && Courte;
+    };
+    if (Matin) AJour.CoursIsole[nv::Matin] = isole(nv::Matin);
+    if (DemiPension) {
+      AJour.CoursIsole[nv::Matin] = false;
+      AJour.CoursIsole[nv::ApresMidi] = false;
+    } else if (ApresMidi) {
+      AJour.CoursIsole[nv::ApresMidi] = isole(nv::ApresMidi);
+    }
+  }
+};
+
+// The score of a course's places on a day, for each of its weeks: 4 a softly unavailable place, else 1 a
+// wished place, else 2.
+uint32_t Score(uint32_t APlaces, uint32_t ASouples, uint32_t AVoeux) {
+  return 4 * ASouples + AVoeux + 2 * (APlaces - ASouples - AVoeux);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -25,14 +53,6 @@ constexpr size_t ApresMidi = static_cast<size_t>(TypeZoneJournee::ZApresMidi);
 
 void EnsemblePlacesJour::InclureIntervalle(uint32_t APremiere, uint32_t ADerniere) {
   for (uint32_t p = APremiere; p <= ADerniere && p < 256; ++p) Inclure(p);
-}
-
-void EnsemblePlacesJour::Unir(const EnsemblePlacesJour& AAutre) {
-  for (size_t i = 0; i < Octets.size(); ++i) Octets[i] = static_cast<uint8_t>(Octets[i] | AAutre.Octets[i]);
-}
-
-void EnsemblePlacesJour::Retirer(const EnsemblePlacesJour& AAutre) {
-  for (size_t i = 0; i < Octets.size(); ++i) Octets[i] = static_cast<uint8_t>(Octets[i] & ~AAutre.Octets[i]);
 }
 
 bool EnsemblePlacesJour::EstVide() const {
@@ -101,6 +121,9 @@ TOccupationRessource::TOccupationRessource(const TypeGrilleOccupation& AGrille, 
       FDomaineEvaluation(ADomaineEvaluation * TypeDomaine::DomainePlein()),
       FNombrePlaces(ANombrePlaces),
       FPlacesZones(TypePlacesZone::DeGrille(AGrille)) {
+  if (AGrille.FinDemiPension > AGrille.DebutDemiPension)
+    FRepas.InclureIntervalle(AGrille.DebutDemiPension, AGrille.FinDemiPension - 1);
+  FRepasDansPremierMot = (FRepas.Mot(1) | FRepas.Mot(2) | FRepas.Mot(3)) == 0;
   ViderJours();
 }
 
@@ -193,12 +216,26 @@ void TOccupationRessource::AjouterOccupationDesCoursCousins(TBaseXiZYV& ABase) {
   AjouterOccupationDesCoursDeRelation(ABase, relations);
 }
 
+namespace {
+// Every week 1..52 as bits 1..52.
+constexpr uint64_t ToutesLesSemaines = ((uint64_t{1} << TypeDomaine::SemaineMax) - 1) << 1;
+}  // namespace
+
 void TOccupationRessource::ViderJours() {
-  for (uint32_t d = 0; d < NombreJoursHebdo; ++d) {
-    FVariantes[d].reserve(4);
-    FVariantes[d].assign(1, {TypeOccupationParJour{}, TypeDomaine::SemaineMax});
+  bool vides = true;
+  for (std::vector<TypeVarianteJour>& variantes : FVariantes) {
+    if (variantes.empty()) {
+      variantes.reserve(4);
+      variantes.push_back({TypeOccupationParJour{}, 0});
+    } else if (variantes.size() == 1 && variantes[0].Semaines == ToutesLesSemaines) {
+      continue;  // still empty
+    }
+    // The first record is never changed: it stays the empty one.
+    variantes.resize(1);
+    variantes[0].Semaines = ToutesLesSemaines;
+    vides = false;
   }
-  for (auto& semaine : FVarianteDeSemaine) semaine.fill(0);
+  if (!vides) FVarianteDeSemaine = {};
 }
 
 void TOccupationRessource::Initialiser(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource) {
@@ -211,28 +248,22 @@ void TOccupationRessource::Initialiser(TypeGenreRessource AGenreRessource, uint3
 template <class F>
 void TOccupationRessource::ModifierJour(const TypeDomaine& ASemaines, uint32_t AJour, F&& AModifier) {
   std::vector<TypeVarianteJour>& variantes = FVariantes[AJour];
-  uint64_t restantes = ASemaines.ValeurMasquee();
-  while (restantes != 0) {
-    const uint8_t variante = FVarianteDeSemaine[std::countr_zero(restantes) - 1][AJour];
-    uint64_t groupe = 0;
-    uint8_t nombre = 0;
-    for (uint64_t r = restantes; r != 0; r &= r - 1) {
-      const int w = std::countr_zero(r);
-      if (FVarianteDeSemaine[w - 1][AJour] != variante) continue;
-      groupe |= uint64_t{1} << w;
-      ++nombre;
-    }
+  uint64_t restantes = ASemaines.ValeurMasquee() & ToutesLesSemaines;
+  // The records made here come after those already there: each group is met once.
+  for (size_t variante = 0, fin = variantes.size(); variante < fin && restantes != 0; ++variante) {
+    const uint64_t groupe = variantes[variante].Semaines & restantes;
+    if (groupe == 0) continue;
     restantes &= ~groupe;
-    if (variante != 0 && variantes[variante].Semaines == nombre) {
-      AModifier(variantes[variante].Jour, nombre);
-      continue;
+    size_t modifiee = variante;
+    if (variante == 0 || variantes[variante].Semaines != groupe) {
+      variantes[variante].Semaines &= ~groupe;
+      const TypeOccupationParJour copie = variantes[variante].Jour;
+      variantes.push_back({copie, groupe});
+      modifiee = variantes.size() - 1;
+      for (uint64_t r = groupe; r != 0; r &= r - 1)
+        FVarianteDeSemaine[std::countr_zero(r) - 1][AJour] = static_cast<uint8_t>(modifiee);
     }
-    variantes[variante].Semaines = static_cast<uint8_t>(variantes[variante].Semaines - nombre);
-    const TypeOccupationParJour copie = variantes[variante].Jour;
-    variantes.push_back({copie, nombre});
-    const auto nouvelle = static_cast<uint8_t>(variantes.size() - 1);
-    for (uint64_t r = groupe; r != 0; r &= r - 1) FVarianteDeSemaine[std::countr_zero(r) - 1][AJour] = nouvelle;
-    AModifier(variantes.back().Jour, nombre);
+    AModifier(variantes[modifiee].Jour, static_cast<uint8_t>(TypeMotsPlaces::NombreBits(groupe)));
   }
 }
 
@@ -276,44 +307,64 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
   const uint32_t e = APlaceFin % ppj;
   const uint32_t longueur = APlaceFin - APlaceDebut + 1;
 
-  FDureeCoursRecenses += static_cast<uint32_t>(semaines.NombreSemaines()) * longueur;
-
   const uint32_t debutDP = FGrille.DebutDemiPension;
   const uint32_t finDP = FGrille.FinDemiPension;
-  std::array<bool, NombreZonesJournee> touchees{};
-  if (debutDP > s) {
-    touchees[Matin] = true;
-    if (debutDP <= e) touchees[DemiPension] = true;
+  const bool matin = debutDP > s, apresMidi = finDP <= e;
+  const TypeZonesTouchees zones{matin, (matin && debutDP <= e) || (apresMidi && finDP > s) || (!matin && !apresMidi),
+                                apresMidi, e - s + 1 < 2 * FGrille.PlacesParSequence};
+  const bool jourRepas = FGrille.DemiPensionActive && FGrille.JoursDemiPension[jour] && finDP > 0;
+  const auto repas = [&](TypeOccupationParJour& j) {
+    return jourRepas && j.NBCours[Matin] > 0 && j.NBCours[ApresMidi] > 0;
+  };
+
+  if (uint64_t{s} + longueur <= 64 && FRepasDansPremierMot) {
+    // The usual day: the places scored (s and the next ones over the course's length) and those occupied
+    // lie in the first word of each set.
+    const uint64_t places =
+        TypeMotsPlaces::MotIntervalle(0, static_cast<int32_t>(s), static_cast<int32_t>(s + longueur - 1));
+    const uint64_t occupees = TypeMotsPlaces::MotIntervalle(0, static_cast<int32_t>(s), static_cast<int32_t>(e));
+    const uint64_t motRepas = FRepas.Mot(0);
+    ModifierJour(semaines, jour, [&](TypeOccupationParJour& j, uint8_t ASemaines) {
+      FDureeCoursRecenses += ASemaines * longueur;
+      const uint64_t souples = places & j.IndispoSouple.Mot(0);
+      FScorePlacesCours +=
+          ASemaines * Score(longueur, static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(souples)),
+                            static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(places & j.Voeu.Mot(0) & ~souples)));
+      zones.Ajouter(j);
+      j.PlacesOccupees.FixerMot(0, j.PlacesOccupees.Mot(0) | occupees);
+      if (repas(j)) {
+        j.Indisponible.FixerMot(0, j.Indisponible.Mot(0) | motRepas);
+        j.Voeu.FixerMot(0, j.Voeu.Mot(0) & ~motRepas);
+      }
+    });
+    return;
   }
-  if (finDP <= e) {
-    touchees[ApresMidi] = true;
-    if (finDP > s) touchees[DemiPension] = true;
-  }
-  if (!touchees[Matin] && !touchees[ApresMidi]) touchees[DemiPension] = true;
-  const bool courte = e - s + 1 < 2 * FGrille.PlacesParSequence;
+
+  // The places scored, those past 255 in no set; the sets read and written by the words the places lie in.
+  const auto debut = static_cast<int32_t>(std::min<uint32_t>(s, 256));
+  const auto derniere = static_cast<int32_t>(std::min<uint64_t>(uint64_t{s} + longueur - 1, 255));
+  const uint32_t dehors = s + longueur > 256 ? s + longueur - std::max<uint32_t>(s, 256) : 0;
+  uint64_t places[4] = {};
+  for (int32_t i = debut >> 6; i <= derniere >> 6 && debut <= derniere; ++i)
+    places[i] = TypeMotsPlaces::MotIntervalle(i, debut, derniere);
+  const uint32_t nombrePlaces = (debut <= derniere ? static_cast<uint32_t>(derniere - debut + 1) : 0) + dehors;
+  const auto finOccupees = static_cast<int32_t>(std::min<uint32_t>(e, 255));
 
   ModifierJour(semaines, jour, [&](TypeOccupationParJour& j, uint8_t ASemaines) {
-    // The score, against the day as it was before this course, for each of its weeks.
-    for (uint32_t p = s; p < s + longueur; ++p)
-      FScorePlacesCours += ASemaines * (j.IndispoSouple.Contient(p) ? 4u : j.Voeu.Contient(p) ? 1u : 2u);
-    for (size_t z = 0; z < NombreZonesJournee; ++z)
-      if (touchees[z]) ++j.NBCours[z];
-    for (size_t z : {Matin, DemiPension, ApresMidi}) {
-      if (!touchees[z]) continue;
-      if (z == DemiPension) {
-        j.CoursIsole[Matin] = false;
-        j.CoursIsole[ApresMidi] = false;
-        break;
-      }
-      j.CoursIsole[z] = j.NBCours[z] == 1 && j.NBCours[DemiPension] == 0 && courte;
+    FDureeCoursRecenses += ASemaines * longueur;
+    uint32_t souples = 0, voeux = 0;
+    for (int32_t i = debut >> 6; i <= derniere >> 6 && debut <= derniere; ++i) {
+      const uint64_t souple = places[i] & j.IndispoSouple.Mot(i);
+      souples += static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(souple));
+      voeux += static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(places[i] & j.Voeu.Mot(i) & ~souple));
     }
-    j.PlacesOccupees.InclureIntervalle(s, e);
-    if (FGrille.DemiPensionActive && FGrille.JoursDemiPension[jour] && j.NBCours[Matin] > 0 &&
-        j.NBCours[ApresMidi] > 0 && finDP > 0) {
-      EnsemblePlacesJour repas;
-      if (finDP > debutDP) repas.InclureIntervalle(debutDP, finDP - 1);
-      j.Indisponible.Unir(repas);
-      j.Voeu.Retirer(repas);
+    FScorePlacesCours += ASemaines * Score(nombrePlaces, souples, voeux);
+    zones.Ajouter(j);
+    for (int32_t i = debut >> 6; i <= finOccupees >> 6 && debut <= finOccupees; ++i)
+      j.PlacesOccupees.FixerMot(i, j.PlacesOccupees.Mot(i) | TypeMotsPlaces::MotIntervalle(i, debut, finOccupees));
+    if (repas(j)) {
+      j.Indisponible.Unir(FRepas);
+      j.Voeu.Retirer(FRepas);
     }
   });
 }

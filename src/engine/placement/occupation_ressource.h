@@ -17,8 +17,11 @@
 // Ownership: a plain object owned by its user. Threads: the main thread.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -46,8 +49,28 @@ struct EnsemblePlacesJour {
   }
   // The places first to last (both included).
   void InclureIntervalle(uint32_t APremiere, uint32_t ADerniere);
-  void Unir(const EnsemblePlacesJour& AAutre);
-  void Retirer(const EnsemblePlacesJour& AAutre);
+  // Places 64 i to 64 i + 63 as a word (i 0 to 3), place 64 i + k its bit k.
+  uint64_t Mot(int32_t i) const {
+    uint64_t m;
+    std::memcpy(&m, Octets.data() + 8 * i, sizeof m);
+    return m;
+  }
+  void FixerMot(int32_t i, uint64_t AMot) { std::memcpy(Octets.data() + 8 * i, &AMot, sizeof AMot); }
+  // Word by word (the bytes of a set are independent).
+  void Unir(const EnsemblePlacesJour& AAutre) {
+    uint64_t a[4], b[4];
+    std::memcpy(a, Octets.data(), sizeof a);
+    std::memcpy(b, AAutre.Octets.data(), sizeof b);
+    for (int i = 0; i < 4; ++i) a[i] |= b[i];
+    std::memcpy(Octets.data(), a, sizeof a);
+  }
+  void Retirer(const EnsemblePlacesJour& AAutre) {
+    uint64_t a[4], b[4];
+    std::memcpy(a, Octets.data(), sizeof a);
+    std::memcpy(b, AAutre.Octets.data(), sizeof b);
+    for (int i = 0; i < 4; ++i) a[i] &= ~b[i];
+    std::memcpy(Octets.data(), a, sizeof a);
+  }
   bool EstVide() const;
   int32_t Nombre() const;
   // -1 for an empty set.
@@ -56,6 +79,103 @@ struct EnsemblePlacesJour {
   bool operator==(const EnsemblePlacesJour&) const = default;
 };
 EnsemblePlacesJour operator+(EnsemblePlacesJour a, const EnsemblePlacesJour& b);
+
+// A day's set of places as four words (place p: bit p % 64 of word p / 64), with the searches the day's
+// statistics walk by: the first place from a place up to an end, the last place from a place down to 0,
+// in the set or out of it (the end, or -1, when there is none).
+static_assert(std::endian::native == std::endian::little, "a day's set is read as words, low byte first");
+struct TypeMotsPlaces {
+  uint64_t M[4];
+
+  TypeMotsPlaces() : M{} {}
+  explicit TypeMotsPlaces(const EnsemblePlacesJour& AEnsemble) { std::memcpy(M, AEnsemble.Octets.data(), sizeof M); }
+  // The places 0 to ANombre - 1 (ANombre 0 to 256).
+  static TypeMotsPlaces Premieres(int32_t ANombre) {
+    TypeMotsPlaces p;
+    for (int i = 0; i < 4; ++i) {
+      const int32_t dans = std::clamp(ANombre - i * 64, 0, 64);
+      p.M[i] = dans == 64 ? ~uint64_t{0} : (uint64_t{1} << dans) - 1;
+    }
+    return p;
+  }
+
+  // The bits of word i (places 64 i to 64 i + 63) among the places APremiere to ADerniere.
+  static uint64_t MotIntervalle(int32_t i, int32_t APremiere, int32_t ADerniere) {
+    const int32_t debut = std::max(APremiere - 64 * i, 0), fin = std::min(ADerniere - 64 * i, 63);
+    return debut > fin ? 0 : (~uint64_t{0} >> (63 - fin + debut)) << debut;
+  }
+
+  bool Contient(int32_t APlace) const {
+    return static_cast<uint32_t>(APlace) < 256 && (M[APlace >> 6] >> (APlace & 63) & 1) != 0;
+  }
+  bool EstVide() const { return (M[0] | M[1] | M[2] | M[3]) == 0; }
+  int32_t Nombre() const { return NombreBits(M[0]) + NombreBits(M[1]) + NombreBits(M[2]) + NombreBits(M[3]); }
+  template <bool Dedans>
+  int32_t Suivante(int32_t ADepuis, int32_t AFin) const {
+    if (ADepuis >= AFin) return AFin;
+    int32_t i = ADepuis >> 6;
+    uint64_t m = (Dedans ? M[i] : ~M[i]) & (~uint64_t{0} << (ADepuis & 63));
+    while (m == 0) {
+      if (++i * 64 >= AFin) return AFin;
+      m = Dedans ? M[i] : ~M[i];
+    }
+    return std::min(AFin, i * 64 + std::countr_zero(m));
+  }
+  template <bool Dedans>
+  int32_t Precedente(int32_t ADepuis) const {
+    if (ADepuis < 0) return -1;
+    int32_t i = ADepuis >> 6;
+    const int32_t b = ADepuis & 63;
+    uint64_t m = (Dedans ? M[i] : ~M[i]) & (b == 63 ? ~uint64_t{0} : (uint64_t{1} << (b + 1)) - 1);
+    while (m == 0) {
+      if (--i < 0) return -1;
+      m = Dedans ? M[i] : ~M[i];
+    }
+    return i * 64 + 63 - std::countl_zero(m);
+  }
+
+  // The places moved up by ADecalage (0 to 255), those past 255 left out.
+  TypeMotsPlaces Decalage(int32_t ADecalage) const {
+    TypeMotsPlaces d;
+    const int32_t mots = ADecalage >> 6, bits = ADecalage & 63;
+    for (int32_t i = 3; i >= mots; --i) {
+      const int32_t j = i - mots;
+      d.M[i] = M[j] << bits | (bits != 0 && j > 0 ? M[j - 1] >> (64 - bits) : 0);
+    }
+    return d;
+  }
+  friend TypeMotsPlaces operator|(const TypeMotsPlaces& a, const TypeMotsPlaces& b) {
+    TypeMotsPlaces u;
+    for (int i = 0; i < 4; ++i) u.M[i] = a.M[i] | b.M[i];
+    return u;
+  }
+  friend TypeMotsPlaces operator&(const TypeMotsPlaces& a, const TypeMotsPlaces& b) {
+    TypeMotsPlaces u;
+    for (int i = 0; i < 4; ++i) u.M[i] = a.M[i] & b.M[i];
+    return u;
+  }
+  // The places of this set that are not in AAutre.
+  TypeMotsPlaces Sauf(const TypeMotsPlaces& AAutre) const {
+    TypeMotsPlaces u;
+    for (int i = 0; i < 4; ++i) u.M[i] = M[i] & ~AAutre.M[i];
+    return u;
+  }
+  void Copier(EnsemblePlacesJour& AEnsemble) const { std::memcpy(AEnsemble.Octets.data(), M, sizeof M); }
+
+  // The bits of a word with few of them, one a turn.
+  static int32_t NombreBitsEpars(uint64_t m) {
+    int32_t n = 0;
+    for (; m != 0; m &= m - 1) ++n;
+    return n;
+  }
+  // The bits of a word counted without the processor's instruction, which the build does not assume.
+  static int32_t NombreBits(uint64_t m) {
+    m = m - (m >> 1 & 0x5555555555555555ull);
+    m = (m & 0x3333333333333333ull) + (m >> 2 & 0x3333333333333333ull);
+    m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int32_t>(m * 0x0101010101010101ull >> 56);
+  }
+};
 
 NV_ENUM(TypeZoneJournee, uint8_t, ZMatin, ZDemiPension, ZApresMidi)
 inline constexpr size_t NombreZonesJournee = 3;
@@ -148,13 +268,15 @@ class TOccupationRessource : public TObject {
   uint32_t DureeCoursRecenses() const { return FDureeCoursRecenses; }
   uint32_t ScorePlacesCours() const { return FScorePlacesCours; }
 
- private:
-  // Every day of every week empty.
-  void ViderJours();
-  // The record of a day of a week, to read.
+ protected:
+  // The record of a day of a week, to read: weeks 1..52, days 0..6.
   const TypeOccupationParJour& JourLu(int ASemaine, uint32_t AJour) const {
     return FVariantes[AJour][FVarianteDeSemaine[ASemaine - 1][AJour]].Jour;
   }
+
+ private:
+  // Every day of every week empty.
+  void ViderJours();
   // AModifier(record, number of weeks) on the day of the weeks, once for each group of weeks holding the
   // same record: a group that holds it alone changes it in place, another gets a record of its own.
   template <class F>
@@ -167,15 +289,18 @@ class TOccupationRessource : public TObject {
   TypeGenreRessource FGenreRessource = TypeGenreRessource::Professeur;
   TypeDomaine FDomaineEvaluation;
   uint32_t FNombrePlaces = 0;
-  // By day, its distinct records (the first one empty, never changed), how many weeks hold each, and
-  // which one each week holds.
+  // By day, its distinct records (the first one empty, never changed), the weeks holding each (bit w:
+  // week w), and which one each week holds.
   struct TypeVarianteJour {
     TypeOccupationParJour Jour;
-    uint8_t Semaines;
+    uint64_t Semaines;
   };
   std::array<std::vector<TypeVarianteJour>, NombreJoursHebdo> FVariantes;
   std::array<std::array<uint8_t, NombreJoursHebdo>, TypeDomaine::SemaineMax> FVarianteDeSemaine{};
   TypePlacesZone FPlacesZones;
+  // The meal window of a day, taken as unavailable on a half-board day worked morning and afternoon.
+  EnsemblePlacesJour FRepas;
+  bool FRepasDansPremierMot = true;  // within places 0 to 63
   bool FAvecIndispoSouples = false;
   uint32_t FDureeCoursRecenses = 0;
   uint32_t FScorePlacesCours = 0;

@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
+#include <random>
 #include <utility>
 
 #include "engine/domain/domaines_evaluation.h"
@@ -428,6 +430,80 @@ TEST_F(EvaluationRessource, AppliquerGivesEachPlaceAndWeekTheValueOfThePlace) {
       }
     }
   }
+}
+
+TEST_F(EvaluationRessource, AppliquerOnRandomDaysGivesEachPlaceTheValueOfTheWholeDay) {
+  // Appliquer works the day with the course out from the regions of the day without it, with plain
+  // arithmetic for the usual weights on one place a sequence; ValeurPlaceRessource walks the whole day
+  // with the course and weighs it with saturating arithmetic. Random days of every genre, on grids of one
+  // and two places a sequence, with weights small and large, grouping around the meal or not.
+  B.AnneeComplete();
+  B.AlternerSemaines();
+  CalculerSemainesJumelles(*B);
+  OptionSansTestTop avecTop(false);
+  std::mt19937 alea(92);
+  const auto entier = [&](int32_t ADebut, int32_t AFin) {
+    return std::uniform_int_distribution<int32_t>(ADebut, AFin)(alea);
+  };
+  const TypeDomaine semaines = SemainesEssai(1, 4);
+  int64_t places = 0;
+  for (const uint32_t parSequence : {1u, 2u}) {
+    TypeParametresGrilleNouvelleBase grille;
+    TParametresGrille::InitialiserParametresGrilleNouvelleBase(grille);
+    grille.JoursOuvres = GrilleLundiVendredi.Ouvres;
+    grille.PremierJourSemaine = GrilleLundiVendredi.PremierJour;
+    grille.SequencesParJour = 12 / parSequence;
+    grille.PlacesParSequence = parSequence;
+    B.Grille->InitialiserParametresGrille(grille);
+    FenetreRepas(5, 7);
+    TypeInfoGrilleCalcul info;
+    B.Grille->ExtractInfosBase(info);
+    const uint32_t n = info.PlacesParJour, parSemaine = info.PlacesParSemaine;
+    TReservesValeurs reserves;
+    for (int tirage = 0; tirage < 40; ++tirage) {
+      const G genre = std::array{G::Professeur, G::Classe, G::Salle, G::Groupe}[tirage % 4];
+      const uint32_t r = Ressource(genre);
+      const uint32_t k = B.CoursPlace(TypeStatutCours::EnseignementNormal, TypeEtatCours::APoser, 0,
+                                      static_cast<uint32_t>(entier(1, 3)), semaines);
+      B.Relation(k, genre, r, SemainesEssai(1, entier(2, 4)));
+      const TMasqueCours masque(*B, k, r, 0, genre, genre, false, semaines);
+      TEvaluationRessource ev(*B, parSemaine, semaines, genre, r);
+      TypeParametresEvaluationRessource& p = ev.ParametresEvaluation();
+      p.Poids = OptionsCalculDef();
+      if (tirage % 3 != 0)
+        for (int32_t& poids : p.Poids.Elements) poids = tirage % 3 == 1 ? entier(-300, 300) : entier(-5000, 5000);
+      p.RegrouperAutourDemiPension = entier(0, 1) == 1;
+      p.LongueurPremierService = static_cast<uint32_t>(entier(0, 2));
+      p.AvecHeuresPleinesApresMidi = entier(0, 1) == 1;
+      ev.SetSansOptionCoursImpairs(entier(0, 1) == 1);
+      // Courses, unavailabilities and wishes here and there, on some of the weeks.
+      for (int i = 0; i < 25; ++i) {
+        const uint32_t debut = static_cast<uint32_t>(entier(0, static_cast<int32_t>(parSemaine) - 1));
+        const uint32_t fin = std::min(debut + static_cast<uint32_t>(entier(0, 2)), (debut / n + 1) * n - 1);
+        const TypeDomaine quand = SemainesEssai(entier(1, 4), 4);
+        switch (entier(0, 4)) {
+          case 0: ev.AjouterIndisponibilite(debut, fin, quand); break;
+          case 1: ev.AjouterIndisponibiliteSouple(debut, fin, quand); break;
+          case 2: ev.AjouterVoeu(debut, fin, quand); break;
+          default: ev.AjouterOccupation(debut, fin, quand); break;
+        }
+      }
+      TContexteContraintesCours contexte(*B, info);
+      contexte.CoursAEvaluer.Numero = k;
+      TValeursPlaces valeurs(info, reserves);
+      valeurs.Initialiser(nullptr, nullptr, semaines, false);
+      ev.Appliquer(valeurs, contexte, &masque, semaines);
+      for (int w = 1; w <= 4; ++w)
+        for (uint32_t place = 0; place < parSemaine; ++place) {
+          const int32_t attendu =
+              ev.ValeurPlaceRessource(k, w, place, ev.SemaineJumelleEvaluation(w, semaines, genre), &masque);
+          ASSERT_EQ(valeurs.GetValeur(w, place), attendu)
+              << parSequence << " a sequence, draw " << tirage << ", week " << w << ", place " << place;
+          ++places;
+        }
+    }
+  }
+  EXPECT_EQ(places, 2 * 40 * 4 * 60);
 }
 
 TEST_F(EvaluationRessource, TheOddCourseWeightFollowsTheShareOfOddCourses) {

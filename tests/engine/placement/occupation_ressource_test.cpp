@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <random>
 
 #include "model/params/support/base_zyv_essai.h"
 
@@ -213,6 +214,58 @@ void ExpectMemeOccupation(const TOccupationRessource& AObtenue, const TOccupatio
   for (int w = 1; w <= 52; ++w)
     for (uint32_t d = 0; d < 7; ++d)
       EXPECT_EQ(AObtenue.GetOccupationJour(w, d), AAttendue.GetOccupationJour(w, d)) << "week " << w << " day " << d;
+}
+
+TEST(OccupationRessource, AdditionsOverManyWeeksGiveEachWeekWhatItGetsAlone) {
+  // The weeks holding the same day share its record: an addition over weeks that share it with others
+  // splits it. The same random additions made over their weeks at once and week by week give the same
+  // picture, after a new picture too; on days of 8 places and of 100 (the meal window past place 63).
+  std::mt19937 alea(165);
+  const auto entier = [&](int32_t ADebut, int32_t AFin) {
+    return std::uniform_int_distribution<int32_t>(ADebut, AFin)(alea);
+  };
+  TypeGrilleOccupation longue = Grille();
+  longue.PlacesParJour = 100;
+  longue.DebutDemiPension = 60;
+  longue.FinDemiPension = 70;
+  const TypeDomaine evaluees = Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 52});
+  for (const TypeGrilleOccupation& grille : {Grille(), longue}) {
+    const auto n = static_cast<int32_t>(grille.PlacesParJour);
+    TOccupationRessource ensemble(grille, 5 * grille.PlacesParJour, evaluees, TypeGenreRessource::Salle, 3);
+    for (int tour = 0; tour < 3; ++tour) {
+      TOccupationRessource parSemaine(grille, 5 * grille.PlacesParJour, evaluees, TypeGenreRessource::Salle, 3);
+      ensemble.Initialiser(TypeGenreRessource::Salle, 3);
+      parSemaine.Initialiser(TypeGenreRessource::Salle, 3);
+      // A new picture keeps the totals running.
+      const uint32_t duree = ensemble.DureeCoursRecenses(), score = ensemble.ScorePlacesCours();
+      for (int i = 0; i < 300; ++i) {
+        TypeDomaine semaines;
+        for (int w = 1; w <= 52; ++w)
+          if (entier(0, 3) == 0 || w == entier(1, 52)) semaines.Inclure(w);
+        const auto debut = static_cast<uint32_t>(entier(0, 5 * n - 1));
+        const uint32_t fin = std::min(debut + static_cast<uint32_t>(entier(0, n / 4)), (debut / n + 1) * n - 1);
+        const int genre = entier(0, 5);
+        const auto ajouter = [&](TOccupationRessource& o, const TypeDomaine& ASemaines) {
+          switch (genre) {
+            case 0: o.AjouterVoeu(debut, fin, ASemaines); break;
+            case 1: o.AjouterIndisponibilite(debut, fin, ASemaines); break;
+            case 2: o.AjouterIndisponibiliteSouple(debut, fin, ASemaines); break;
+            default: o.AjouterOccupation(debut, fin, ASemaines); break;
+          }
+        };
+        ajouter(ensemble, semaines);
+        for (int w = 1; w <= 52; ++w)
+          if (semaines.Contient(w)) ajouter(parSemaine, Semaines({w}));
+      }
+      SCOPED_TRACE(testing::Message() << n << " places a day, round " << tour);
+      EXPECT_EQ(ensemble.DureeCoursRecenses() - duree, parSemaine.DureeCoursRecenses());
+      EXPECT_EQ(ensemble.ScorePlacesCours() - score, parSemaine.ScorePlacesCours());
+      for (int w = 1; w <= 52; ++w)
+        for (uint32_t d = 0; d < 7; ++d)
+          ASSERT_EQ(ensemble.GetOccupationJour(w, d), parSemaine.GetOccupationJour(w, d))
+              << "week " << w << " day " << d;
+    }
+  }
 }
 
 using test::SemainesEssai;
