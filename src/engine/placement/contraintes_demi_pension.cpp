@@ -3,6 +3,7 @@
 #include "engine/placement/contraintes_demi_pension.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "engine/domain/absences_ressource.h"
@@ -12,6 +13,7 @@
 #include "engine/placement/masque_cours.h"
 #include "engine/placement/valeurs_intermediaires.h"
 #include "engine/placement/valeurs_places.h"
+#include "engine/placement/valeurs_places_assouplies.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/params/requetes_contraintes.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -35,12 +37,23 @@ TBaseXiZYV* BaseDe(const TContrainte& AContrainte) { return AContrainte.BaseXiZY
 
 // a × b / c rounded to the nearest integer, halves up (away from 0), on 64 bits (c not 0; the callers'
 // products stay far below 2^63).
-int64_t MulDivArrondi(uint64_t a, uint64_t b, uint64_t c) { return static_cast<int64_t>((2 * a * b + c) / (2 * c)); }
+int64_t MulDivArrondi(uint64_t a, uint64_t b, uint64_t c) {
+  const uint64_t n = 2 * a * b + c, d = 2 * c;
+  // The small operands, the usual ones, divide on 32 bits (the same quotient, several times faster).
+  if ((n | d) <= 0xFFFFFFFFu) return static_cast<uint32_t>(n) / static_cast<uint32_t>(d);
+  return static_cast<int64_t>(n / d);
+}
 
 // The distribution of the services is on: the half-board's own flag or the calculator's.
 bool RepartitionActive(TBaseXiZYV& ABase, const TypeDemiPension& ADemiPension) {
   return ADemiPension.FActivationRepartition ||
          (ABase.FParametresCalculateur && ABase.FParametresCalculateur->RepartitionServicesDP());
+}
+
+// AAction(w) for each week of the domain, ascending (the weeks read from the domain's bits).
+template <class F>
+void ParSemaine(const TypeDomaine& ADomaine, F&& AAction) {
+  for (uint64_t reste = ADomaine.ValeurMasquee(); reste != 0; reste &= reste - 1) AAction(std::countr_zero(reste));
 }
 
 bool JourRepas(const TParametresGrille& AGrille, uint32_t AJour) {
@@ -200,7 +213,7 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& AValeursPlaces,
   const uint32_t jours = NombreJours(AValeursPlaces.InfoBase());
   for (uint32_t j = 0; j < jours; ++j) {
     if (!contexte->JourEstAEvaluer(j)) continue;
-    PourChaqueSemaine(ADomaine, [&](int w) { contexte->InfosDJ[IndiceJourSemaine(j, w)].DJAvant = limites; });
+    ParSemaine(ADomaine, [&](int w) { contexte->InfosDJ[IndiceJourSemaine(j, w)].DJAvant = limites; });
   }
 }
 
@@ -276,23 +289,92 @@ bool TContrainteInitialisationInfosDP::RetirerClasseDuRemplissage(TypeRessourceP
   vues.insert(ou, classe);
   ++FParamParcours.NbClassesDuCours;
   const TypeDomaine semaines = ARessource.Domaine * FParamParcours.Domaine;
+  if (!FPourSubstituts) {
+    RetirerJoursDeClasse(classe, semaines);
+    return false;
+  }
   FZYVTemp->Vider(-1);
-  // Availabilities only set flags, which are no occupation: the normal set reads the courses alone (the
-  // substitutes' timetable keeps the whole filling, which also drops the cancelled weeks).
-  if (FPourSubstituts)
-    FZYVTemp->AjouterRessourceNumeroDuGenre(G::Classe, classe, true, semaines, 0, false, 0);
-  else
-    FZYVTemp->AjouterCoursDeRessourceNumeroDuGenre(G::Classe, classe, true, semaines, 0, false);
+  // The substitutes' timetable keeps the whole filling, which also drops the cancelled weeks
+  // (availabilities only set flags, which are no occupation).
+  FZYVTemp->AjouterRessourceNumeroDuGenre(G::Classe, classe, true, semaines, 0, false, 0);
   const TContexteContraintesCours& contexte = *ContexteCours();
   for (uint32_t j = 0; j < FJoursParSemaine; ++j) {
     if (!contexte.JourEstAEvaluer(j)) continue;
-    PourChaqueSemaine(semaines, [&](int w) {
+    ParSemaine(semaines, [&](int w) {
       uint32_t* cases = FZyVJournee.data();
       FZYVTemp->CopierSemaineJourDeLZYV(static_cast<uint32_t>(w), j, FPlacesParJour, cases);
       AjusterRemplissageServiceUnique(cases, static_cast<uint32_t>(w), j, false);
     });
   }
   return false;
+}
+
+void TContrainteInitialisationInfosDP::RetirerJoursDeClasse(uint32_t AClasse, const TypeDomaine& ASemaines) {
+  TBaseXiZYV& base = *BaseDe(*this);
+  const TypeDemiPension& dp = base.FParametresGrille->DemiPension();
+  if (dp.FFinDemiPension == 0 || dp.FFinDemiPension <= dp.FDebutDemiPension || !base.FClasse->GetArticle(AClasse))
+    return;
+  const uint64_t domaine = ASemaines.ValeurMasquee();
+  if (domaine == 0) return;
+  // The weeks each place of the week is held by a course of the class or of one of its parts.
+  const uint32_t places = base.FParametresGrille->PlacesParSemaine();
+  FSemainesOccupees.assign(places, 0);
+  TXiCours& tableCours = *base.FCours;
+  const auto occuper = [&](G AGenre, uint32_t ANumero) {
+    base.FRelationCoursRessource->ParcourirRelationsDeRessource(
+        AGenre, ANumero, [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
+          // A relation off the weeks leaves its course unread.
+          if ((domaine & ARelation.DomaineRelation.ValeurMasquee()) == 0) return false;
+          const TypeCours* cours = tableCours.Contenu(ARelation.NumeroCours);
+          if (!cours || cours->StatutCours != TypeStatutCours::EnseignementNormal ||
+              cours->Parente == TypeParenteCours::CoursPere || cours->Duree == 0)
+            return false;
+          const uint64_t semaines =
+              domaine & cours->DomaineCours.ValeurMasquee() & ARelation.DomaineRelation.ValeurMasquee();
+          uint64_t debut = 0;
+          if (semaines == 0 || !PlaceVraieConnue(base, *cours, debut) || debut + cours->Duree - 1 >= places)
+            return false;
+          for (uint64_t p = debut; p < debut + cours->Duree; ++p) FSemainesOccupees[p] |= semaines;
+          return false;
+        });
+  };
+  occuper(G::Classe, AClasse);
+  if (base.FPartieDeClasse)
+    base.FPartieDeClasse->ParcourirPartiesDeClasse(AClasse, [&](uint32_t APartie) {
+      occuper(G::PartieDivision, APartie);
+      return false;
+    });
+
+  // Per day, the weeks each service is free (it lies within the window, cut at the day's end), and the
+  // weeks on which one service alone is: that service's cell loses the class-day.
+  const uint32_t fin = std::min(dp.FFinDemiPension, FPlacesParJour);
+  const TContexteContraintesCours& contexte = *ContexteCours();
+  for (uint32_t j = 0; j < FJoursParSemaine; ++j) {
+    if (!contexte.JourEstAEvaluer(j)) continue;
+    const uint64_t* jour = FSemainesOccupees.data() + size_t{j} * FPlacesParJour;
+    uint64_t libres[NombreServicesDemiPension] = {};
+    uint64_t une = 0, plusieurs = 0;
+    for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
+      const TypeServiceDemiPension& service = dp.FServices[i];
+      if (!service.FServiceActif || service.FFinService <= service.FDebutService ||
+          service.FDebutService < dp.FDebutDemiPension || service.FFinService > fin)
+        continue;
+      uint64_t occupees = 0;
+      for (uint32_t p = service.FDebutService; p < service.FFinService; ++p) occupees |= jour[p];
+      libres[i] = domaine & ~occupees;
+      plusieurs |= une & libres[i];
+      une |= libres[i];
+    }
+    const uint64_t seule = une & ~plusieurs;
+    if (seule == 0) continue;
+    for (uint32_t i = 0; i < NombreServicesDemiPension; ++i)
+      for (uint64_t reste = libres[i] & seule; reste != 0; reste &= reste - 1) {
+        const int w = std::countr_zero(reste);
+        if (w < 1 || w > static_cast<int>(NombreSemainesRemplissage)) continue;
+        uint32_t& cellule = FRemplissageDP[i][w - 1][j];
+        if (cellule != 0) --cellule;
+      }
+  }
 }
 
 void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
@@ -323,10 +405,12 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
     // The scratch timetable follows the grid of the base (its size is fixed when it is made).
     FPlacesParJour = grille.PlacesParJour();
     FJoursParSemaine = std::min(grille.JoursParSemaine(), JoursMax);
-    if (!FZYVTemp || FZYVTemp->Taille() != grille.PlacesParSemaine() || FZYVTemp->PourSubstituts() != FPourSubstituts)
-      FZYVTemp.reset(Creer<TZyVAnnuelRessource>(*base, FPourSubstituts));
-    FZyVJournee.resize(FPlacesParJour);
-    if (FPlacesParJour * FJoursParSemaine <= FZYVTemp->Taille())
+    if (FPourSubstituts) {
+      if (!FZYVTemp || FZYVTemp->Taille() != grille.PlacesParSemaine())
+        FZYVTemp.reset(Creer<TZyVAnnuelRessource>(*base, FPourSubstituts));
+      FZyVJournee.resize(FPlacesParJour);
+    }
+    if (FPlacesParJour * FJoursParSemaine <= grille.PlacesParSemaine())
       ParcoursRessourcesDistinctesDeCoursSurDomaine(
           *base, contexte->CoursAEvaluer.Numero, ADomaine,
           [this](TypeRessourceParcourue& ARessource) { return RetirerClasseDuRemplissage(ARessource); });
@@ -349,7 +433,7 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
   const uint32_t jours = NombreJours(info);
   for (uint32_t j = 0; j < jours; ++j) {
     if (!contexte->JourEstAEvaluer(j) || !JourRepas(grille, j)) continue;
-    PourChaqueSemaine(ADomaine, [&](int w) {
+    ParSemaine(ADomaine, [&](int w) {
       int64_t remplissage[NombreServicesDemiPension];
       int64_t plusRempli = 0;
       for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
@@ -416,7 +500,7 @@ bool TContrainteDeDemiPension::CoursCouvreToujoursDemiPension(const TypeDomaine&
   const TMasqueCours* masque = contexte->CoursAEvaluerPlus.Masque;
   if (!cours || cours->FContenu.CoursFilsVolatiles || !masque) return false;
   bool trouve = false;
-  PourChaqueSemaine(ADomaine, [&](int w) {
+  ParSemaine(ADomaine, [&](int w) {
     if (trouve) return;
     const int32_t premiere = masque->PlacesDebut().Valeur(w), derniere = masque->PlacesFin().Valeur(w);
     const EnsemblePlacesJour places = masque->MasqueHebdomadaire(w, 0);
@@ -471,6 +555,8 @@ bool TContrainteDeDemiPension::PreparerBornes(const TValeursPlaces& AValeursPlac
     b.FinService[i] = std::min(dp.FServices[i].FFinService, b.PlacesParJour);
   }
   for (uint32_t j = 0; j < b.Jours; ++j) b.JourRepas[j] = JourRepas(grille, j);
+  if (AValeursPlaces.InheritsFrom(TValeursPlacesAssouplies::ClasseStatique()))
+    b.ParSemaine = static_cast<const TValeursPlacesAssouplies&>(AValeursPlaces).ContrainteViolable() != nullptr;
   if (b.PlacesParJour != 0 && b.Duree != 0 && b.Duree <= b.PlacesParJour) return true;
   // Nothing to count: the cousins and the end see no grid.
   FBornes = TypeBornes();
@@ -491,18 +577,21 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
   const bool professeur = contexte->RessourceAEvaluer.Genre == G::Professeur;
   const TMasqueCours* masque = contexte->CoursAEvaluerPlus.Masque;
   const auto genre = TypeGenreDiagnostic::DiagnoPourRessource;
-  // Per week, the services the course covers from each start of a day (a start loses them).
+  // Per kind of week (the weeks of equal offsets), the services the course covers from each start of a
+  // day (a start loses them).
   const uint32_t departs = b.PlacesParJour - b.Duree + 1;
-  FCouvertures.assign(size_t{b.PlacesParJour} * (TypeDomaine::SemaineMax + 1), BitSet{});
-  int32_t precedente = 0;  // the last week computed
-  PourChaqueSemaine(ADomaine, [&](int w) {
+  std::array<int32_t, TypeDomaine::SemaineMax> representants{};
+  uint32_t genres = 0;
+  FCouvertures.clear();
+  ParSemaine(ADomaine, [&](int w) {
     const TypeMasqueSemaine& m = FMasquesSemaines[w] = MasqueDeSemaine(masque, w);
-    BitSet* couverts = FCouvertures.data() + size_t{b.PlacesParJour} * w;
-    if (precedente != 0 && FMasquesSemaines[precedente] == m) {
-      std::copy_n(FCouvertures.data() + size_t{b.PlacesParJour} * precedente, departs, couverts);
-      return;
-    }
-    precedente = w;
+    uint32_t g = 0;
+    while (g < genres && !(FMasquesSemaines[representants[g]] == m)) ++g;
+    FGenresSemaines[w] = static_cast<uint8_t>(g);
+    if (g < genres) return;
+    representants[genres++] = w;
+    FCouvertures.resize(size_t{genres} * b.PlacesParJour);
+    BitSet* couverts = FCouvertures.data() + size_t{g} * b.PlacesParJour;
     for (uint32_t s = 0; s < departs; ++s)
       for (uint32_t k = 0; k < b.Duree; ++k) {
         if (masque && !m.Places.Contient(k)) continue;
@@ -510,6 +599,14 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
           if (b.Actifs.Contient(i) && b.DebutService[i] <= s + k && s + k < b.FinService[i]) couverts[s].Inclure(i);
       }
   });
+  // The weeks of a day treated alike: the same kind and the same free services (each week alone when
+  // the relaxed values weigh it on its own).
+  struct TypeGroupe {
+    uint32_t Genre;
+    BitSet Libres;
+    uint64_t Semaines;
+  };
+  std::array<TypeGroupe, TypeDomaine::SemaineMax> groupes;
   for (uint32_t j = 0; j < b.Jours; ++j) {
     if (!b.JourRepas[j] || !contexte->JourEstAEvaluer(j)) continue;
     const uint32_t debutJour = j * b.PlacesParJour;
@@ -517,28 +614,56 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
     const uint32_t premierDepart = b.Debut < b.Duree ? debutJour : debutJour + b.Debut - b.Duree + 1;
     const TypeDiagnostic causePasDeService = CauseDemiPension(D::DiagDemiPensionPasDeService, j);
     const TypeDiagnostic causeMaxima = CauseDemiPension(D::DiagDemiPensionMaximaDepasses, j);
-    PourChaqueSemaine(ADomaine, [&](int w) {
+    uint32_t nombreGroupes = 0;
+    ParSemaine(ADomaine, [&](int w) {
       TypeInfoDP& infoDP = contexte->InfosDP[IndiceJourSemaine(j, w)];
       infoDP.ServicesLibres = professeur ? b.Actifs : BitSet::DeMot(infoDP.ServicesNonPleins.Bits & b.Actifs.Bits);
-      const BitSet libres = infoDP.ServicesLibres;
       if (!b.AvecFenetre()) return;
-      const uint32_t finFenetre = debutJour + b.Fin - 1;
-      if (libres.EstVide() && causeMaxima != D::DiagAucun)
-        AValeursPlaces.Interdire(w, debutJour + b.Debut, finFenetre, b.Duree, nullptr, nullptr, causeMaxima, genre,
-                                 false);
+      const BitSet libres = infoDP.ServicesLibres;
+      uint32_t g = 0;
+      if (!b.ParSemaine)
+        while (g < nombreGroupes && !(groupes[g].Genre == FGenresSemaines[w] && groupes[g].Libres == libres)) ++g;
+      else
+        g = nombreGroupes;
+      if (g == nombreGroupes) groupes[nombreGroupes++] = {FGenresSemaines[w], libres, 0};
+      groupes[g].Semaines |= uint64_t{1} << w;
+    });
+    const uint32_t finFenetre = debutJour + b.Fin - 1;
+    for (uint32_t g = 0; g < nombreGroupes; ++g) {
+      const TypeGroupe& groupe = groupes[g];
+      const TypeDomaine semaines = TypeDomaine::DepuisValeur(groupe.Semaines);
+      const BitSet libres = groupe.Libres;
+      if (libres.EstVide() && causeMaxima != D::DiagAucun) {
+        if (b.ParSemaine)
+          AValeursPlaces.Interdire(std::countr_zero(groupe.Semaines), debutJour + b.Debut, finFenetre, b.Duree, nullptr,
+                                   nullptr, causeMaxima, genre, false);
+        else
+          AValeursPlaces.Interdire(semaines, debutJour + b.Debut, finFenetre, b.Duree, nullptr, nullptr, causeMaxima,
+                                   genre, false);
+      }
       // Every start reaching the window holds the services it would leave free: a start loses those its
       // course covers on the week, and goes when it loses its last one.
-      tousServices->IncrementerBits(w, premierDepart, finFenetre, b.Actifs);
-      if (!libres.EstVide()) servicesLibres->IncrementerBits(w, premierDepart, finFenetre, libres);
-      const BitSet* couverts = FCouvertures.data() + size_t{b.PlacesParJour} * w;
+      for (uint64_t reste = groupe.Semaines; reste != 0; reste &= reste - 1) {
+        const int w = std::countr_zero(reste);
+        tousServices->IncrementerBits(w, premierDepart, finFenetre, b.Actifs);
+        if (!libres.EstVide()) servicesLibres->IncrementerBits(w, premierDepart, finFenetre, libres);
+      }
+      const BitSet* couverts = FCouvertures.data() + size_t{groupe.Genre} * b.PlacesParJour;
       for (uint32_t s = 0; s < departs; ++s) {
         if (couverts[s].EstVide()) continue;
-        tousServices->RetirerBitsSemainePlace(w, debutJour + s, causePasDeService, genre, couverts[s]);
         const BitSet couvertsLibres = BitSet::DeMot(couverts[s].Bits & libres.Bits);
-        if (!couvertsLibres.EstVide())
-          servicesLibres->RetirerBitsSemainePlace(w, debutJour + s, causeMaxima, genre, couvertsLibres);
+        if (b.ParSemaine) {
+          const int w = std::countr_zero(groupe.Semaines);
+          tousServices->RetirerBitsSemainePlace(w, debutJour + s, causePasDeService, genre, couverts[s]);
+          if (!couvertsLibres.EstVide())
+            servicesLibres->RetirerBitsSemainePlace(w, debutJour + s, causeMaxima, genre, couvertsLibres);
+        } else {
+          tousServices->RetirerBitsDomainePlace(semaines, debutJour + s, causePasDeService, genre, couverts[s]);
+          if (!couvertsLibres.EstVide())
+            servicesLibres->RetirerBitsDomainePlace(semaines, debutJour + s, causeMaxima, genre, couvertsLibres);
+        }
       }
-    });
+    }
   }
 }
 
@@ -566,14 +691,25 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& AValeursPlaces, const T
   const auto genre = TypeGenreDiagnostic::DiagnoPourRessource;
   TValeursIntermediaires* tousServices = ValeursIntermediairesNumero(0);
   TValeursIntermediaires* servicesLibres = ValeursIntermediairesNumero(1);
-  PourChaqueSemaine(ADomaine, [&](int w) {
+  ParSemaine(ADomaine, [&](int w) {
     BitSet& libres = contexte->InfosDP[IndiceJourSemaine(j, w)].ServicesLibres;
     libres = BitSet::DeMot(libres.Bits & ~occupes.Bits);
-    if (!b.AvecFenetre()) return;
-    const uint32_t debut = debutJour + b.Debut, fin = debutJour + b.Fin - 1;
-    tousServices->DecrementerBits(w, debut, fin, b.Duree, nullptr, occupes, genants, causePasDeService, genre, false);
-    servicesLibres->DecrementerBits(w, debut, fin, b.Duree, nullptr, occupes, genants, causeMaxima, genre, false);
   });
+  if (!b.AvecFenetre()) return;
+  // The cousin takes the services it covers from every start reaching the window, on all its weeks at
+  // once (week by week when the relaxed values weigh each week on its own).
+  const uint32_t debut = debutJour + b.Debut, fin = debutJour + b.Fin - 1;
+  if (b.ParSemaine) {
+    ParSemaine(ADomaine, [&](int w) {
+      tousServices->DecrementerBits(w, debut, fin, b.Duree, nullptr, occupes, genants, causePasDeService, genre, false);
+      servicesLibres->DecrementerBits(w, debut, fin, b.Duree, nullptr, occupes, genants, causeMaxima, genre, false);
+    });
+  } else {
+    tousServices->DecrementerBits(ADomaine, debut, fin, b.Duree, nullptr, occupes, genants, causePasDeService, genre,
+                                  false);
+    servicesLibres->DecrementerBits(ADomaine, debut, fin, b.Duree, nullptr, occupes, genants, causeMaxima, genre,
+                                    false);
+  }
 }
 
 void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
@@ -586,6 +722,16 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
     const bool entier = !PereHeterogene(*this, *contexte);
     const bool avecDiagnostic = contexte->OptionsEvaluation.Contient(O::oeAvecDiagnostic);
     const auto genre = TypeGenreDiagnostic::DiagnoPourRessource;
+    // The entries of a day and week depend on its free services and its week's kind only: the first
+    // day and week of each pair computes them, the others take a copy (over every day of the week).
+    struct TypeModele {
+      BitSet Libres;
+      uint8_t Genre;
+      size_t Indice;  // the day and week computed
+      TypeLimitesDemiJournees Avant;
+    };
+    std::array<TypeModele, 16> modeles;
+    uint32_t nombreModeles = 0;
     for (uint32_t j = 0; j < b.Jours; ++j) {
       if (!contexte->JourEstAEvaluer(j)) continue;
       const uint32_t debutJour = j * b.PlacesParJour;
@@ -595,29 +741,29 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
       if (avecDiagnostic && dp.FFinDemiPension != 0 && b.AvecFenetre() && causePasDeService != D::DiagAucun)
         AValeursPlaces.NotifierPlageBleue(ADomaine, debutJour + b.Debut, debutJour + b.Fin - 1, b.Duree,
                                           causePasDeService, genre);
-      // The entries depend on the free services and the week's offsets only: a week like one already
-      // done that day takes its entries (a few recent ones are remembered).
-      int32_t faites[4] = {};
-      uint32_t nombreFaites = 0;
-      PourChaqueSemaine(ADomaine, [&](int w) {
+      ParSemaine(ADomaine, [&](int w) {
         const size_t indice = IndiceJourSemaine(j, w);
         TypeInfoDJ& info = contexte->InfosDJ[indice];
-        info.DJAvant = {dp.FFinDemiPension, dp.FDebutDemiPension};
-        if (!b.JourRepas[j]) return;
+        if (!b.JourRepas[j]) {
+          info.DJAvant = {dp.FFinDemiPension, dp.FDebutDemiPension};
+          return;
+        }
         const BitSet libres = contexte->InfosDP[indice].ServicesLibres;
-        info.DJAvant = FenetreServicesCompatibles(dp, libres, 0, 0);
-        for (uint32_t f = 0; f < std::min<uint32_t>(nombreFaites, 4); ++f) {
-          const int32_t v = faites[f];
-          if (contexte->InfosDP[IndiceJourSemaine(j, v)].ServicesLibres == libres &&
-              FMasquesSemaines[v] == FMasquesSemaines[w]) {
-            const TypeInfoDJ& modele = contexte->InfosDJ[IndiceJourSemaine(j, v)];
-            info.DJApres = modele.DJApres;
-            info.DJEmpietees = modele.DJEmpietees;
+        const uint8_t genreSemaine = FGenresSemaines[w];
+        for (uint32_t m = 0; m < nombreModeles; ++m) {
+          const TypeModele& modele = modeles[m];
+          if (modele.Libres == libres && modele.Genre == genreSemaine) {
+            const TypeInfoDJ& source = contexte->InfosDJ[modele.Indice];
+            info.DJAvant = modele.Avant;
+            info.DJApres = source.DJApres;
+            info.DJEmpietees = source.DJEmpietees;
             return;
           }
         }
+        info.DJAvant = FenetreServicesCompatibles(dp, libres, 0, 0);
         RemplirEntreesDJ(info, libres, dp, b.PlacesParJour, b.Duree, FMasquesSemaines[w], entier);
-        faites[nombreFaites++ % 4] = w;
+        // A few pairs are remembered (the first ones met); the others are computed each time.
+        if (nombreModeles < modeles.size()) modeles[nombreModeles++] = {libres, genreSemaine, indice, info.DJAvant};
       });
     }
 
@@ -638,14 +784,15 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
         const uint32_t debutJour = j * b.PlacesParJour;
         for (uint32_t s = premier; s <= haut - 1; ++s) {
           const uint32_t place = debutJour + s;
-          TypeDomaine semaines;
-          PourChaqueSemaine(ADomaine, [&](int w) {
+          uint64_t semaines = 0;
+          ParSemaine(ADomaine, [&](int w) {
             const BitSet prioritaires = contexte->InfosDP[IndiceJourSemaine(j, w)].ServicesPrioritaires;
             const auto valeur = static_cast<uint32_t>(servicesLibres->GetValeur(w, place));
-            if ((prioritaires.Bits & ~valeur) == 0) semaines.Inclure(w);
+            if ((prioritaires.Bits & ~valeur) == 0) semaines |= uint64_t{1} << w;
           });
-          if (!semaines.EstVide())
-            AValeursPlaces.IncrementerPlace(semaines, place, BonusServicesPrioritaires, D::DiagAucun, genre);
+          if (semaines != 0)
+            AValeursPlaces.IncrementerPlace(TypeDomaine::DepuisValeur(semaines), place, BonusServicesPrioritaires,
+                                            D::DiagAucun, genre);
         }
       }
     }

@@ -37,11 +37,17 @@
 // is [`FinMatin`, `DebutSoir`): places that may count for the morning or for the afternoon.
 //
 // Ownership: the constraints belong to their set (contraintes.h); their working storage (the fill copy,
-// a class's annual timetable, its day, the classes seen) is theirs and kept from one evaluation to the
-// next, so that a warm evaluation allocates nothing for it (the annual timetable is made again only for
-// a grid of another size). The routines below are stateless. Failure: the constraints raise nothing of
-// their own; an exception of the substitute service reaches the evaluation, which lets it through.
-// Threads: the main thread; one evaluation at a time per set.
+// a class's occupied weeks by place, or for the substitutes' set its annual timetable and its day, the
+// classes seen) is theirs and kept from one evaluation to the next, so that a warm evaluation allocates
+// nothing for it (the annual timetable is made again only for a grid of another size). The normal set
+// reads a class's courses straight from its relations and its parts' (what its annual timetable would
+// hold: normal teaching, no father, no duration 0, none running past the week, on the weeks of the
+// course and of the relation); the substitutes' set builds the annual timetable, which also drops the
+// cancelled weeks and counts the other statuses. The meal-service constraint works the weeks that are
+// alike (the same offsets of the course, the same free services) together, and each week on its own
+// under relaxed values that weigh its violations. The routines below are stateless. Failure: the
+// constraints raise nothing of their own; an exception of the substitute service reaches the
+// evaluation, which lets it through. Threads: the main thread; one evaluation at a time per set.
 #pragma once
 
 #include <array>
@@ -152,12 +158,16 @@ class TContrainteInitialisationInfosDP : public TContrainteCours {
   };
   // The walk's visit: a class (a class part's class) of the course taken out of the fill once.
   bool RetirerClasseDuRemplissage(TypeRessourceParcourue& ARessource);
+  // The normal set's way of it: the class's days read straight from its relations and its parts'.
+  void RetirerJoursDeClasse(uint32_t AClasse, const TypeDomaine& ASemaines);
 
   bool FPourSubstituts;
   TypeTableauRemplissage FRemplissageDP{};
   TypeParamParcours FParamParcours;
-  UniqueObjet<TZyVAnnuelRessource> FZYVTemp;
+  UniqueObjet<TZyVAnnuelRessource> FZYVTemp;  // the substitutes' set's
   std::vector<uint32_t> FZyVJournee;
+  // The normal set's: per place of the week, the weeks a class's courses hold it.
+  std::vector<uint64_t> FSemainesOccupees;
   uint32_t FPlacesParJour = 0;
   uint32_t FJoursParSemaine = 0;
 };
@@ -198,15 +208,19 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
     uint32_t FinService[NombreServicesDemiPension] = {};
     BitSet Actifs;
     bool JourRepas[7] = {};  // the grid's meal days
+    // Relaxed values weighing this constraint's violations: each week is forbidden on its own.
+    bool ParSemaine = false;
     bool AvecFenetre() const { return Debut < Fin; }
   };
   bool PreparerBornes(const TValeursPlaces& AValeursPlaces);
 
   TypeJoursSemaine FJoursConcernesRessource;
   TypeBornes FBornes;
-  // Per week, the evaluated course's offsets (read by Initialiser, kept until Finaliser), and per week
-  // and start slot the active services its course covers (kept storage).
+  // Per week, the evaluated course's offsets (read by Initialiser, kept until Finaliser), and per kind of
+  // week (the weeks of equal offsets) and start slot the active services its course covers (kept
+  // storage).
   std::array<TypeMasqueSemaine, TypeDomaine::SemaineMax + 1> FMasquesSemaines{};
+  std::array<uint8_t, TypeDomaine::SemaineMax + 1> FGenresSemaines{};  // each week's kind
   std::vector<BitSet> FCouvertures;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/placement/contraintes_remplacement.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/domain/parcours_disponibilites.h"
 #include "engine/placement/contexte_contraintes.h"
@@ -14,14 +15,6 @@ namespace {
 
 using G = TypeGenreRessource;
 using D = TypeDiagnostic;
-
-// A list of PlacesParSemaine zero vectors: the one kept when it has that size, else a new one.
-void PreparerVecteurs(std::unique_ptr<TVecteursSemaineCardinal>& AVecteurs, uint32_t ANombre) {
-  if (AVecteurs && AVecteurs->NbVecteurs() == ANombre)
-    AVecteurs->Vider();
-  else
-    AVecteurs = std::make_unique<TVecteursSemaineCardinal>(ANombre);
-}
 
 }  // namespace
 
@@ -38,17 +31,47 @@ bool TContrainteRemplacementDansTrou::Applicable(const TypeDomaine& ADomaine) {
          contexte->RessourceAEvaluer.Genre == G::Professeur;
 }
 
+int32_t TContrainteRemplacementDansTrou::PremierAuMoins(const uint64_t* AMots, uint32_t ANombreMots, uint32_t AMin) {
+  for (uint32_t i = AMin / 64; i < ANombreMots; ++i) {
+    const uint64_t mot = i == AMin / 64 ? AMots[i] & (~uint64_t{0} << (AMin % 64)) : AMots[i];
+    if (mot != 0) return static_cast<int32_t>(i * 64 + std::countr_zero(mot));
+  }
+  return -1;
+}
+
+int32_t TContrainteRemplacementDansTrou::DernierAuPlus(const uint64_t* AMots, uint32_t AMax) {
+  for (int64_t i = AMax / 64; i >= 0; --i) {
+    uint64_t mot = AMots[i];
+    if (static_cast<uint32_t>(i) == AMax / 64 && AMax % 64 != 63) mot &= (uint64_t{1} << (AMax % 64 + 1)) - 1;
+    if (mot != 0) return static_cast<int32_t>(i * 64 + 63 - std::countl_zero(mot));
+  }
+  return -1;
+}
+
 void TContrainteRemplacementDansTrou::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
-  const uint32_t places = AValeursPlaces.InfoBase().PlacesParSemaine;
-  PreparerVecteurs(FPremierePlaceCousinSuivant, places);
-  PreparerVecteurs(FPlaceApresCousinPrecedent, places);
+  const TypeInfoGrilleCalcul& grille = AValeursPlaces.InfoBase();
+  FMots = grille.PlacesParJour / 64 + 1;
+  FJours = grille.PlacesParJour == 0 ? 0 : grille.JoursParSemaine;
+  const size_t taille = size_t{FJours} * (TypeDomaine::SemaineMax + 1) * FMots;
+  if (FDebuts.size() != taille) {
+    FDebuts.assign(taille, 0);
+    FFins.assign(taille, 0);
+    return;
+  }
+  // Only the weeks evaluated are ever written and read.
+  for (uint32_t j = 0; j < FJours; ++j)
+    for (uint64_t reste = ADomaine.ValeurMasquee(); reste != 0; reste &= reste - 1) {
+      const int w = std::countr_zero(reste);
+      std::fill_n(Creneaux(FDebuts, j, w), FMots, 0);
+      std::fill_n(Creneaux(FFins, j, w), FMots, 0);
+    }
 }
 
 void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& /*AValeursPlaces*/, const TypeDomaine& ADomaine) {
   const TContexteContraintesCours* contexte = ContexteCours();
   TBaseXiZYV* base = BaseXiZYV();
-  if (!contexte || !base || !FPremierePlaceCousinSuivant || !FPlaceApresCousinPrecedent) return;
+  if (!contexte || !base || FJours == 0) return;
   const TypeCours* cousin = base->FCours->Contenu(base->FCours->NumArticleCourant());
   if (!cousin) return;
   const TypeInfoGrilleCalcul& grille = contexte->InfoBase;
@@ -56,53 +79,66 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& /*AValeursPlaces
   const uint32_t c = contexte->PlaceVraieCousin(*cousin);
   if (parJour == 0 || c >= grille.PlacesParSemaine) return;  // an unplaced sibling stands nowhere
   const uint32_t jour = c / parJour;
-  if (!contexte->JourEstAEvaluer(jour)) return;
-  const uint32_t d = contexte->CoursAEvaluer.Duree;
+  if (jour >= FJours || !contexte->JourEstAEvaluer(jour)) return;
+  // The cousin starts at its slot and ends just before the slot after it (one past the day's last slot
+  // at most is kept: a later end leaves no start of the day after it).
   const uint32_t e = c % parJour;
-  const uint32_t apres = e + cousin->Duree;
-  const uint32_t debutJour = jour * parJour;
-  const uint32_t finJour = debutJour + parJour - 1;
-
-  // The starts whose course ends before the cousin: the cousin may close their gap.
-  if (c >= d && c - d >= debutJour) {
-    for (uint32_t p = debutJour; p <= c - d; ++p) {
-      TVecteurSemaineCardinal& v = *FPremierePlaceCousinSuivant->GetVecteur(p);
-      const TypeDomaine aucun = v.OuEstEgal(0) * ADomaine;
-      v.GarderMin(e, ADomaine - aucun);
-      v.AffecterSurDomaine(aucun, e);
+  const uint64_t apres = uint64_t{e} + cousin->Duree;
+  for (uint64_t reste = ADomaine.ValeurMasquee(); reste != 0; reste &= reste - 1) {
+    const int w = std::countr_zero(reste);
+    uint64_t* debuts = Creneaux(FDebuts, jour, w);
+    debuts[e / 64] |= uint64_t{1} << (e % 64);
+    if (apres <= parJour) {
+      uint64_t* fins = Creneaux(FFins, jour, w);
+      fins[apres / 64] |= uint64_t{1} << (apres % 64);
     }
-  }
-  // The starts after the cousin's end: the cousin may open their gap.
-  for (uint64_t p = uint64_t{c} + cousin->Duree; p <= finJour; ++p) {
-    TVecteurSemaineCardinal& v = *FPlaceApresCousinPrecedent->GetVecteur(static_cast<size_t>(p));
-    const TypeDomaine aucun = v.OuEstEgal(0) * ADomaine;
-    v.GarderMax(apres, ADomaine - aucun);
-    v.AffecterSurDomaine(aucun, apres);
   }
 }
 
 void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   const TContexteContraintesCours* contexte = ContexteCours();
   TBaseXiZYV* base = BaseXiZYV();
-  if (contexte && base && FPremierePlaceCousinSuivant && FPlaceApresCousinPrecedent) {
+  if (contexte && base && FJours != 0) {
     const TypeInfoGrilleCalcul& grille = contexte->InfoBase;
-    const uint32_t limite =
-        base->FCours->DureeEnPlacesDeCoursNumero(contexte->CoursAEvaluer.Numero) + grille.PlacesParSequence;
+    const uint32_t parJour = grille.PlacesParJour;
+    const uint32_t d = contexte->CoursAEvaluer.Duree;
+    const uint64_t limite =
+        uint64_t{base->FCours->DureeEnPlacesDeCoursNumero(contexte->CoursAEvaluer.Numero)} + grille.PlacesParSequence;
     const bool inactif = contexte->DiagnosticsInactifs().Contient(D::DiagRemplacementHorsTrou);
-    const uint32_t places =
-        std::min<uint32_t>(grille.PlacesParSemaine, static_cast<uint32_t>(FPremierePlaceCousinSuivant->NbVecteurs()));
-    for (uint32_t jour = 0; jour < grille.JoursParSemaine; ++jour) {
+    FRefusees.resize(parJour);
+    for (uint32_t jour = 0; jour < FJours; ++jour) {
       if (!contexte->JourEstAEvaluer(jour)) continue;
-      for (uint32_t p = jour * grille.PlacesParJour; p < (jour + 1) * grille.PlacesParJour && p < places; ++p) {
-        TVecteurSemaineCardinal& suivant = *FPremierePlaceCousinSuivant->GetVecteur(p);
-        const TVecteurSemaineCardinal& precedent = *FPlaceApresCousinPrecedent->GetVecteur(p);
-        // No course before, or none after: no gap.
-        const TypeDomaine ouvert = (precedent.OuEstEgal(0) + suivant.OuEstEgal(0)) * ADomaine;
-        const TypeDomaine ferme = ADomaine - ouvert;
-        suivant.Soustraire(precedent, ferme);  // the gap's length
-        const TypeDomaine tropLong = suivant.OuEstPlusGrand(limite) * ferme;
-        const TypeDomaine refuse = (ouvert + tropLong) * ADomaine;
-        if (refuse.EstVide()) continue;
+      std::fill(FRefusees.begin(), FRefusees.end(), 0);
+      // The weeks whose slots are alike are judged once: each week not yet judged leads the weeks
+      // after it that hold the same slots.
+      uint64_t aJuger = ADomaine.ValeurMasquee();
+      while (aJuger != 0) {
+        const int w = std::countr_zero(aJuger);
+        const uint64_t* debuts = Creneaux(FDebuts, jour, w);
+        const uint64_t* fins = Creneaux(FFins, jour, w);
+        uint64_t pareilles = 0;
+        for (uint64_t reste = aJuger; reste != 0; reste &= reste - 1) {
+          const int v = std::countr_zero(reste);
+          const uint64_t* autresDebuts = Creneaux(FDebuts, jour, v);
+          const uint64_t* autresFins = Creneaux(FFins, jour, v);
+          bool pareille = true;
+          for (uint32_t i = 0; i < FMots && pareille; ++i)
+            pareille = debuts[i] == autresDebuts[i] && fins[i] == autresFins[i];
+          if (pareille) pareilles |= uint64_t{1} << v;
+        }
+        aJuger &= ~pareilles;
+        // No course before, or none after: no gap; otherwise a gap longer than the limit.
+        for (uint32_t q = 0; q < parJour; ++q) {
+          const int32_t suivant = PremierAuMoins(debuts, FMots, std::max<uint32_t>(q + d, 1));
+          const int32_t precedent = q == 0 ? -1 : DernierAuPlus(fins, q);
+          if (suivant <= 0 || precedent <= 0 || static_cast<uint64_t>(suivant - precedent) > limite)
+            FRefusees[q] |= pareilles;
+        }
+      }
+      for (uint32_t q = 0; q < parJour; ++q) {
+        if (FRefusees[q] == 0) continue;
+        const uint32_t p = jour * parJour + q;
+        const TypeDomaine refuse = TypeDomaine::DepuisValeur(FRefusees[q]);
         if (inactif)
           AValeursPlaces.IncrementerSurPlace(refuse, p, 0, nullptr, -1, D::DiagAucun,
                                              TypeGenreDiagnostic::DiagnoPourRessource);

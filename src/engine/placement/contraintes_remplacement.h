@@ -9,10 +9,11 @@
 // and one starting at or after P + d that day (d: the evaluated course's places), and the gap between
 // them is at most the course's places plus one sequence. Refused places are forbidden with
 // `DiagRemplacementHorsTrou`, or, when that reason is switched off (the constraint then made with no
-// reason of its own, so that it still applies), cost -1. Per place P and week it keeps, between its
-// `Initialiser` and `Finaliser`, the slot of the day of the earliest cousin starting at or after P + d
-// and the slot just after the latest cousin ending at or before P (0: none; a cousin starting at the
-// day's first slot never ends a gap, so 0 is never a real slot there).
+// reason of its own, so that it still applies), cost -1. Between its `Initialiser` and `Finaliser` it
+// keeps, per day and week, the slots of the day at which a cousin starts and the slots just after one
+// ends; the `Finaliser` reads, for each start P, the earliest start at or after P + d and the latest
+// end at or before P (slot 0 counts as none: a cousin starting at the day's first slot closes no gap,
+// and one ending there is of no place), and judges the weeks whose slots are alike together.
 //
 // `TContraintePrioriteRemplacementProf` (direct, stage 2; reasons [`DiagRemplacementHorsPriorite1`,
 // `DiagRemplacementHorsPriorite2`], reports under `DiagAucun`): for each of the two reasons that is
@@ -32,11 +33,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "core/domaine.h"
-#include "engine/domain/vecteur_semaine.h"
 #include "engine/placement/contraintes_cours.h"
 #include "model/timetable/table_zyv_disponibilite.h"
 
@@ -50,18 +49,32 @@ class TContrainteRemplacementDansTrou : public TContrainteIndirecteCours {
 
   // Inherited test, and the resource evaluated is a teacher.
   bool Applicable(const TypeDomaine& ADomaine) override;
-  // The two vector lists, one zero vector per place of the week.
+  // The slots of the cousins emptied on the weeks.
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // One cousin of the teacher (the current course), on its weeks.
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // Every place of the evaluated days not inside a short enough gap refused (or cost -1).
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 
+  // The earliest slot from AMin on, and the latest one up to AMax, of a day's set of slots (words of
+  // 64 slots); -1 when none.
+  static int32_t PremierAuMoins(const uint64_t* AMots, uint32_t ANombreMots, uint32_t AMin);
+  static int32_t DernierAuPlus(const uint64_t* AMots, uint32_t AMax);
+
  private:
-  // Per start place, per week: the slot of the earliest cousin starting at or after the course's end.
-  std::unique_ptr<TVecteursSemaineCardinal> FPremierePlaceCousinSuivant;
-  // Per start place, per week: the slot just after the latest cousin ending at or before the start.
-  std::unique_ptr<TVecteursSemaineCardinal> FPlaceApresCousinPrecedent;
+  // The slots of a day on a week: FMots words.
+  uint64_t* Creneaux(std::vector<uint64_t>& ACreneaux, uint32_t AJour, int32_t ASemaine) {
+    return ACreneaux.data() + (size_t{AJour} * (TypeDomaine::SemaineMax + 1) + ASemaine) * FMots;
+  }
+
+  // The words of 64 slots a day needs (its slots 0 to places per day, its end included); the days.
+  uint32_t FMots = 0;
+  uint32_t FJours = 0;
+  // Per day and week: the slots at which a cousin starts; the slots just after a cousin ends.
+  std::vector<uint64_t> FDebuts;
+  std::vector<uint64_t> FFins;
+  // Work storage of Finaliser: per start slot of a day, the weeks refused.
+  std::vector<uint64_t> FRefusees;
 };
 
 class TContraintePrioriteRemplacementProf : public TContrainteCours {

@@ -13,11 +13,11 @@
 // evaluated on, with the weeks its mask needs each, per offset), then, from scans of the course and
 // availability tables, start place by start place:
 // - unless every reason of the course's rule is switched off, the course's father (the course itself
-//   unless it is a child): the weeks of the first fortnight when
-//   its week choice lacks `S1`, of the second when it lacks `S2`, at every start within its day
-//   (DiagChoixSemaineCours); on the other weeks, its hard rows (DiagIndisponibiliteCours) and, while
-//   their reason is active, its soft rows (DiagIndisponibiliteSoupleCours), at each start within its day
-//   whose course covers a place of the row, on the row's weeks (whichever of those reasons is off);
+//   unless it is a child): the weeks of the first fortnight when its week choice lacks `S1`, of the
+//   second when it lacks `S2`, at every start within its day (DiagChoixSemaineCours); on the other
+//   weeks, its hard rows (DiagIndisponibiliteCours) and, while their reason is active, its soft rows
+//   (DiagIndisponibiliteSoupleCours), at each start within its day whose course covers a place of the
+//   row, on the row's weeks (whichever of those reasons is off);
 // - while DiagIndisponibiliteDureRessource is active, each resource (a class part read as its class, a
 //   room of a group as its outermost group): its hard rows (DiagIndisponibiliteDureRessource) and, while
 //   the soft reason of its kind is active, its soft ones, at each start within its day whose course
@@ -27,10 +27,12 @@
 //   window) or an afternoon (those from its end) at each start within its day that covers one of them.
 // A wish forbids nothing: it leaves its reason on the weeks of its bonus (DiagVoeuCours at the starts
 // covering a place of a row of the father, DiagVoeuRessource at those of a row of a resource, on the
-// weeks the course needs it there); the other costs leave none. Not covered: the substitutes' set (priorities
-// lifting unavailabilities), single-place and permutation evaluations, a day left out of the evaluation.
-// `NommerPeresDesCours` makes a base keep the model's rule on a course's father, which the generated
-// and imported bases do not.
+// weeks the course needs it there); the other costs leave none. Not covered: the substitutes' set
+// (priorities lifting unavailabilities), single-place and permutation evaluations, a day left out of
+// the evaluation.
+//
+// `NommerPeresDesCours` makes a base keep the model's rule on a course's father (a course that is not a
+// child names itself), which the generated and imported bases do not.
 // Threads: the base's.
 #pragma once
 
