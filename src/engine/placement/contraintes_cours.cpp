@@ -317,7 +317,12 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(TBaseXiZYV& ABase, TContexteContr
 TJeuDeContraintesCours::~TJeuDeContraintesCours() {
   PoserMasque(nullptr);
   LibererTableauIndices(FCousins);
+  LibererTableauIndices(FCoursIncompatiblesDejaTraites);
   if (Contexte()) LibererTableauIndices(ContexteCours().NumerosMatieresAEvaluer);
+}
+
+bool TJeuDeContraintesCours::NoterCoursIncompatibleDejaTraite(uint32_t ANumeroCours) {
+  return FCoursIncompatiblesTenus && AjouterIndiceDansTableau(ANumeroCours, FCoursIncompatiblesDejaTraites);
 }
 
 TContexteContraintesCours& TJeuDeContraintesCours::ContexteCours() const {
@@ -505,14 +510,20 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursCourant(const TypeDomaine&
       ~TFin() {
         Jeu.FermerCacheJoursFeries();
         Jeu.FEvaluationRessource.reset();
+        if (Jeu.FCoursIncompatiblesTenus) ViderTableauIndices(Jeu.FCoursIncompatiblesDejaTraites);
+        Jeu.FCoursIncompatiblesTenus = false;
         Jeu.PoserMasque(nullptr);
         Jeu.FValeursPlacesPourParcours = nullptr;
       }
     } fin{*this};
     AppliquerNiveau(0, AValeursPlaces, ADomaine);
     AppliquerNiveau(1, AValeursPlaces, ADomaine);
-    if (contexte.OptionsEvaluation.Contient(O::oeAvecMeilleurePlace) && FFabriqueEvaluationMeilleurePlace)
-      FEvaluationRessource = FFabriqueEvaluationMeilleurePlace(base, contexte.InfoBase.PlacesParSemaine, ADomaine);
+    if (contexte.OptionsEvaluation.Contient(O::oeAvecMeilleurePlace)) {
+      ViderTableauIndices(FCoursIncompatiblesDejaTraites);
+      FCoursIncompatiblesTenus = true;
+      if (FFabriqueEvaluationMeilleurePlace)
+        FEvaluationRessource = FFabriqueEvaluationMeilleurePlace(base, contexte.InfoBase.PlacesParSemaine, ADomaine);
+    }
     FValeursPlacesPourParcours = &AValeursPlaces;
     FDomaineApplication = ADomaine;
     ParcoursRessourcesDistinctesDeCoursSurDomaine(

@@ -27,14 +27,16 @@
 // Best place (`meEvaluerCoursMeilleurePlace`, `meEvaluerCoursSolutionEchec`): the resource evaluation
 // is reached through `TEvaluationMeilleurePlace`, made per evaluation by the set's maker (a set starts
 // with the resource evaluation's, evaluation_cours.h; `SetFabriqueEvaluationMeilleurePlace` replaces
-// it); without a maker those steps are skipped.
+// it); without a maker those steps are skipped. A best-place evaluation also keeps the list of the
+// courses the subject incompatibilities have met (`NoterCoursIncompatibleDejaTraite`), so that each
+// lowers the days the course evaluation reserves for them once.
 //
 // Ownership: a set owns its context and its constraints (contraintes.h); per evaluation it owns the
 // cousin-to-ignore list, the course mask, the holiday cache and the best-place object, all released on
 // every way out (the context's pointers to them cleared). Its working storage (the cousin search's, the
-// cousin list, the spare mask, the subjects' storage of its context) is emptied, never freed, from one
-// evaluation to the next, so that a warm evaluation allocates nothing for it. The caller owns the
-// per-place values. The two sets of the engine are slots of the engine state of the main base
+// cousin list, the incompatible courses met, the spare mask, the subjects' storage of its context) is
+// emptied, never freed, from one evaluation to the next, so that a warm evaluation allocates nothing for
+// it. The caller owns the per-place values. The two sets of the engine are slots of the engine state of the main base
 // (`JeuDeContraintesCoursCourant`, `JeuDeContraintesCoursSubstituts`); their builder is elsewhere.
 //
 // Failure: a missing course raises the course table's EExceptionArticleInexistant before anything is
@@ -218,6 +220,13 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   bool CacheJoursFeriesOuvert() const { return !FCacheJoursFeries.empty(); }
   // The best-place evaluation of the evaluation under way (nil outside a best-place evaluation).
   TEvaluationMeilleurePlace* EvaluationRessource() const { return FEvaluationRessource.get(); }
+  // The courses (a child's father in its stead) the subject incompatibilities have met so far, kept
+  // only during a best-place evaluation (emptied at its start and end, its storage kept). Noting a
+  // course answers true the first time it is noted in the evaluation, false when it was already noted
+  // or when the evaluation keeps no list.
+  bool NoterCoursIncompatibleDejaTraite(uint32_t ANumeroCours);
+  bool CoursIncompatiblesDejaTraitesTenus() const { return FCoursIncompatiblesTenus; }
+  const TypeTableauIndices& CoursIncompatiblesDejaTraites() const { return FCoursIncompatiblesDejaTraites; }
 
   // The evaluation: fills AValeursPlaces (the caller's). ACousinAIgnorer: a course (and its children)
   // not seen as a cousin on visited weeks within ADomAnnulationCousin (the application domain when that
@@ -366,6 +375,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<uint32_t> FPartiesPere;                      // a heterogeneous father's class parts
   std::vector<uint32_t> FGroupesVus;                       // the room groups holding a room
   ListeCardinal FMatieres;                                 // the subjects of the resource evaluated
+  TypeTableauIndices FCoursIncompatiblesDejaTraites{};     // see NoterCoursIncompatibleDejaTraite
+  bool FCoursIncompatiblesTenus = false;
 };
 
 // The engine's two sets of the main base (nil until built, or when the slot holds no course set).

@@ -6,6 +6,7 @@
 
 #include "engine/placement/contexte_contraintes.h"
 #include "engine/placement/contraintes_matieres.h"
+#include "engine/placement/evaluation_cours.h"
 #include "engine/placement/masque_cours.h"
 #include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_calculateur.h"
@@ -77,6 +78,21 @@ uint32_t NumeroContraintePourPlage(const TContrainteCoupleMatieres* ACouple, P A
 bool RencontreDansSemaine(const TContrainteCoupleMatieres& ACouple, int32_t ASemaine, bool AMat1, bool AMat2) {
   const TypePresenceMatieresPlace* p = ACouple.PresenceSemaine(static_cast<uint32_t>(ASemaine));
   return p && ((AMat1 && p->PresenceMatiere2) || (AMat2 && p->PresenceMatiere1));
+}
+
+// The first meeting, in a best-place evaluation, of the current cousin's course (its father for a
+// child): one day fewer for the course evaluation to reserve for the incompatibilities, never below 0.
+void CompterCoursIncompatibleRencontre(const TContrainte& AContrainte) {
+  TJeuDeContraintes* jeu = AContrainte.Jeu();
+  TBaseXiZYV* base = AContrainte.BaseXiZYV();
+  if (!jeu || !base || !jeu->ClassType().HeriteDe(TJeuDeContraintesCours::ClasseStatique())) return;
+  auto& jeuCours = static_cast<TJeuDeContraintesCours&>(*jeu);
+  if (!jeuCours.CoursIncompatiblesDejaTraitesTenus()) return;
+  const uint32_t numero = base->FCours->NumArticleCourant();
+  const TypeCours* cousin = base->FCours->Contenu(numero);
+  if (!cousin || !jeuCours.NoterCoursIncompatibleDejaTraite(CoursBloquant(*cousin, numero))) return;
+  int32_t& jours = EtatEvaluationCours(*base).JoursAReserverIncompatibilites;
+  if (jours > 0) --jours;
 }
 
 }  // namespace
@@ -219,6 +235,7 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& AValeursPlaces
   const TypeDomaine semaines = ADomaine * couple->DomainePresenceMatiereDansCoursAEvaluer();
   if (semaines.EstVide()) return;
   CumulerCousin(semaines, AValeursPlaces, GenantsDuCousin());
+  CompterCoursIncompatibleRencontre(*this);
 }
 
 void TContrainteIncompatibiliteMatiere::FiltrerEmpieteesCousin(int32_t ASemaine, uint32_t AJour,
@@ -308,6 +325,7 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& AValeursPlaces, cons
     if (!RencontreDansSemaine(*couple, w, m1, m2)) semaines.Exclure(w);
   });
   if (semaines.EstVide()) return;
+  CompterCoursIncompatibleRencontre(*this);
 
   const uint32_t numero = base->FCours->NumArticleCourant();
   const TypeCours* cousin = base->FCours->Contenu(numero);

@@ -20,6 +20,12 @@
 // days with a refused place or all of whose start places are unavailable break the runs; the ends of the
 // first and last runs of the week are favoured, the days inside them penalised).
 //
+// In a best-place evaluation, the incompatibility and the two-day rule also count the courses they meet
+// (a child's father in its stead): the first meeting of a course, through either rule, on weeks they
+// judge, lowers by one (not below 0) the days the course evaluation reserves for the incompatibilities
+// (`JoursAReserverIncompatibilites`, evaluation_cours.h); the set keeps the courses met
+// (`TJeuDeContraintesCours::NoterCoursIncompatibleDejaTraite`).
+//
 // Violations: the maxima report under `DiagMaximumHoraireMatiereJourneeAB`, the other two under
 // `DiagMatieresIncompatiblesJournee`; the pre-violation carries the couple's record of the kind checked
 // (half-day kind for a morning, evening or either range, day kind for a day range; always `DeuxJours`).

@@ -6,18 +6,24 @@
 // other subject); the half-day and day checks of each kind alone; the day maxima week by week and over
 // twin weeks; the two-day rule's neighbours (never over a closed weekday); its soft values by runs of
 // free days; the couple's record in each violation. The start places at which the cousin itself stands are
-// left to the occupation rule (the context's blocking places), so they never show here.
+// left to the occupation rule (the context's blocking places), so they never show here. Last, in a
+// best-place evaluation, the days the course evaluation reserves for the incompatibilities: lowered once
+// per course met (a father's children together, both rules together), never below 0, not by a cousin
+// outside the weeks the course holds a subject of the couple, and not at all outside a best-place
+// evaluation; the set's list of courses met keeps its storage.
 #include "engine/placement/contraintes_matieres_maxima.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/placement/contexte_contraintes.h"
 #include "engine/placement/contraintes_demi_pension.h"
 #include "engine/placement/contraintes_matieres.h"
+#include "engine/placement/evaluation_cours.h"
 #include "engine/placement/support/contraintes_matieres_essai.h"
 #include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_calculateur.h"
@@ -350,6 +356,143 @@ TEST_F(MaximaMatieres, EachViolationCarriesTheCouplesRecordOfTheKindChecked) {
   Evaluer1(CoursDeClasse(S1));
   EXPECT_EQ(Valeurs->Violations,
             (std::set<std::string>{Code(D::DiagMaximumHoraireMatiereJourneeAB, TypePlageViolation::pvJournee, max)}));
+}
+
+// --- the days reserved for the incompatibilities ----------------------------------------------------------
+
+// The set: half-day information and the spy mother (which tells when each cousin comes); no resource
+// evaluation for the best place.
+class JoursAReserver : public MaximaMatieres {
+ protected:
+  JoursAReserver() {
+    Jeu.reset(
+        Creer<TJeuDeContraintesCours>(*B, Creer<TContexteContraintesCours>(*B, Grille()), TypeDiagnostics(), false));
+    Jeu->AjouterContraintes(0, {Creer<TContrainteInitialisationInfosDJ>(&*B, TypeDiagnostics())});
+    Jeu->AjouterContraintes(3, {Creer<MatieresEspion>(&*B, DiagnosticsMatieres(), Journal)});
+    Jeu->SetFabriqueEvaluationMeilleurePlace(nullptr);
+  }
+
+  // The counter after an evaluation of the course in the mode, starting from ADepart; the number of
+  // courses the set had already noted when each cousin came.
+  int32_t Evaluer(uint32_t ACours, int32_t ADepart, M AMode = M::meEvaluerCoursMeilleurePlace) {
+    int32_t& jours = EtatEvaluationCours(*B).JoursAReserverIncompatibilites;
+    jours = ADepart;
+    NotesAuCousin.clear();
+    Journal.Vus.clear();
+    Journal.AuCousin = [&](TContrainteCoupleMatieres&) {
+      NotesAuCousin.push_back(Jeu->CoursIncompatiblesDejaTraites().NombreElements);
+    };
+    Jeu->AppliquerContraintesCoursNumero(ACours, Semaines14, AMode, false, {}, V);
+    return std::exchange(jours, 0);
+  }
+  // A placed father of the subject, with children on the class at the places.
+  uint32_t PereDeClasse(uint32_t AMatiere, std::initializer_list<uint32_t> APlaces) {
+    const uint32_t pere = Cours(AMatiere, E::Pose, *APlaces.begin(), 1, Semaines14, TypeParenteCours::CoursPere);
+    for (uint32_t place : APlaces) {
+      const uint32_t fils = Cours(AMatiere, E::Pose, place, 1, Semaines14, TypeParenteCours::CoursFils, pere);
+      B.Relation(fils, G::Classe, C, Semaines14);
+    }
+    return pere;
+  }
+
+  std::vector<uint32_t> NotesAuCousin;
+};
+
+TEST_F(JoursAReserver, EachIncompatibleCourseMetLowersTheDaysToReserveOnceInABestPlaceEvaluation) {
+  struct Cas {
+    const char* Nom;
+    std::vector<I> Regles;
+    // Cousins of class C: (subject, place) each a course of its own, or the children of one father.
+    std::vector<std::pair<uint32_t, uint32_t>> Cousins;
+    bool FreresDUnPere;
+    int32_t Depart;
+    M Mode;
+    int32_t Attendu;
+    std::vector<uint32_t> Notes;  // courses noted when each cousin came
+  };
+  constexpr M Meilleure = M::meEvaluerCoursMeilleurePlace;
+  const Cas cas[] = {
+      {"two courses", {I::MemeJournee}, {{S2, 13}, {S2, 33}}, false, 3, Meilleure, 1, {0, 1}},
+      {"two children of one father", {I::MemeJournee}, {{S2, 13}, {S2, 33}}, true, 3, Meilleure, 2, {0, 1}},
+      {"the failure solution is a best-place evaluation",
+       {I::MemeDemiJournee},
+       {{S2, 13}},
+       false,
+       1,
+       M::meEvaluerCoursSolutionEchec,
+       0,
+       {0}},
+      {"never below 0", {I::MemeJournee}, {{S2, 13}, {S2, 33}}, false, 1, Meilleure, 0, {0, 1}},
+      {"0 stays 0", {I::MemeJournee}, {{S2, 13}}, false, 0, Meilleure, 0, {0}},
+      {"two rules meeting one course", {I::MemeJournee, I::DeuxJours}, {{S2, 13}}, false, 3, Meilleure, 2, {0}},
+      {"two days", {I::DeuxJours}, {{S2, 13}}, false, 3, Meilleure, 2, {0}},
+      {"two days, a cousin of the course's own subject", {I::DeuxJours}, {{S1, 13}}, false, 3, Meilleure, 3, {0}},
+      {"a maximum of hours", {I::MaxHJournee}, {{S2, 13}}, false, 3, Meilleure, 3, {0}},
+      {"without best place the list is not kept",
+       {I::MemeJournee, I::DeuxJours},
+       {{S2, 13}, {S2, 33}},
+       false,
+       3,
+       M::meEvaluerCoursPlacesPossibles,
+       3,
+       {0, 0}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    SansRegles();
+    for (I genre : c.Regles) Regle(C, S1, S2, genre, genre == I::MaxHJournee ? 2 : 0);
+    std::vector<uint32_t> cousins;
+    if (c.FreresDUnPere) {
+      cousins.push_back(PereDeClasse(c.Cousins[0].first, {c.Cousins[0].second, c.Cousins[1].second}));
+      for (uint32_t fils : B->FCours->ListeFils(cousins.back())) cousins.push_back(fils);
+    } else {
+      for (const auto& [matiere, place] : c.Cousins) cousins.push_back(CousinDeClasse(matiere, place));
+    }
+    const uint32_t k = CoursDeClasse(S1);
+    EXPECT_EQ(Evaluer(k, c.Depart, c.Mode), c.Attendu);
+    EXPECT_EQ(NotesAuCousin, c.Notes);
+    EXPECT_FALSE(Jeu->CoursIncompatiblesDejaTraitesTenus());
+    EXPECT_EQ(Jeu->CoursIncompatiblesDejaTraites().NombreElements, 0u) << "emptied on the way out";
+    for (uint32_t n : cousins) Retirer(n);
+    Retirer(k);
+  }
+}
+
+TEST_F(JoursAReserver, ACousinOutsideTheWeeksTheFatherHoldsASubjectLowersNothing) {
+  B.AlternerSemaines();  // the father's mask reads the weeks of its week kind
+  Regle(C, S1, S2, I::MemeJournee);
+  // A heterogeneous father of subject S3: child a (S1) on weeks 1-2, child b (S3) on weeks 1-4, part C1:
+  // the couple's weeks are 1-2. The cousin is a course of part C1.
+  const uint32_t pere = Cours(S3, E::APoser, 0, 2, Semaines14, TypeParenteCours::CoursPere);
+  B.Relation(pere, G::Classe, C, Semaines14);
+  const uint32_t a = Cours(S1, E::APoser, 0, 1, W(1, 2), TypeParenteCours::CoursFils, pere);
+  B.Relation(a, G::PartieDivision, C1, W(1, 2));
+  const uint32_t b = Cours(S3, E::APoser, 1, 1, Semaines14, TypeParenteCours::CoursFils, pere);
+  B.Relation(b, G::PartieDivision, C1, Semaines14);
+  const auto cousinDePartie = [&](const TypeDomaine& ASemaines) {
+    const uint32_t k = Cours(S2, E::Pose, 33, 1, ASemaines);
+    B.Relation(k, G::PartieDivision, C1, ASemaines);
+    return k;
+  };
+  const uint32_t tard = cousinDePartie(W(3, 4));
+  EXPECT_EQ(Evaluer(pere, 3), 3);
+  EXPECT_EQ(NotesAuCousin, std::vector<uint32_t>{0}) << "the cousin was seen";
+  ASSERT_EQ(Journal.Vus.size(), 1u);
+  EXPECT_EQ(Journal.Vus[0].Presence, W(1, 2));
+  Retirer(tard);
+  cousinDePartie(W(2, 3));
+  EXPECT_EQ(Evaluer(pere, 3), 2) << "week 2 is common";
+}
+
+TEST_F(JoursAReserver, TheListKeepsItsStorageFromOneEvaluationToTheNext) {
+  Regle(C, S1, S2, I::MemeJournee);
+  for (uint32_t place : {13u, 23u, 33u, 43u, 15u, 25u, 35u}) CousinDeClasse(S2, place);
+  const uint32_t k = CoursDeClasse(S1);
+  EXPECT_EQ(Evaluer(k, 10), 3);
+  const uint32_t* stockage = Jeu->CoursIncompatiblesDejaTraites().Table;
+  ASSERT_NE(stockage, nullptr);
+  EXPECT_EQ(Evaluer(k, 10), 3);
+  EXPECT_EQ(Jeu->CoursIncompatiblesDejaTraites().Table, stockage);
 }
 
 // --- soft values around a cousin ---------------------------------------------------------------------------
