@@ -251,9 +251,8 @@ struct EvaluationToutes {
   nv::TValeursPlaces Valeurs;
 };
 
-// Every course holds both fortnights in its week choice, and names itself as its father unless a child.
+// Every course holds both fortnights in its week choice.
 void PreparerCours(nv::TBaseXiZYV& B) {
-  nv::test::NommerPeresDesCours(B);
   for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
     const auto* article = B.FCours->GetArticle(k);
     if (!article) continue;

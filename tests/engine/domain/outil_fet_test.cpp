@@ -1,10 +1,11 @@
 // The FET tool of the tests: reading a FET file (mode, students sets, placements, refusals of bad
 // input, each on a small file of its own), its import into a base (the place of a mornings-afternoons
-// slot, breaks for everyone, hard and soft unavailabilities in runs of one day, a file of too many
-// days left out), then every example of Debian's fet-data: its counts printed, no resource twice at a
-// place, its reduced file imported again giving the same courses at the same places and the same
-// unavailabilities, and fet-cl accepting the reduced files of two small ones. The tests need fet-data
-// and fet (scripts/install-deps) and fail without them.
+// slot, every course its own father, of either fortnight and of its subject, no closed half-day, the
+// year's weeks of each kind, breaks for everyone, hard and soft unavailabilities in runs of one day, a
+// file of too many days left out), then every example of Debian's fet-data: its counts printed, no
+// resource twice at a place, its reduced file imported again giving the same courses at the same places
+// and the same unavailabilities, and fet-cl accepting the reduced files of two small ones. The tests
+// need fet-data and fet (scripts/install-deps) and fail without them.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -171,24 +172,26 @@ TEST_F(OutilFet, FichiersRefuses) {
 
 TEST_F(OutilFet, ImportMatinsApresMidis) {
   // Four FET days (L, L2, M, M2) of three hours: two days of six places.
-  const TDonneesFet d = Lire(
-      Fet(Profs + Eleves + Salles + "<Activities_List>" +
-              Activite("1", "<Teacher>Ana</Teacher><Students>1a</Students><Students>3</Students>", "2") +
-              Activite("2", "<Teacher>Bo</Teacher>") + Activite("3", "<Teacher>Bo</Teacher><Active>false</Active>") +
-              "</Activities_List><Time_Constraints_List>" + Debut("1", "M2", "2") +
-              "<ConstraintBreakTimes><Weight_Percentage>100</Weight_Percentage>" +
-              Creneaux("Break_Time", {{"L", "3"}, {"L2", "1"}}) +
-              "</ConstraintBreakTimes><ConstraintTeacherNotAvailableTimes><Weight_Percentage>90</Weight_Percentage>"
-              "<Teacher>Bo</Teacher>" +
-              Creneaux("Not_Available_Time", {{"L2", "3"}, {"M", "1"}, {"M", "2"}}) +
-              "</ConstraintTeacherNotAvailableTimes><ConstraintStudentsSetNotAvailableTimes><Weight_Percentage>100"
-              "</Weight_Percentage><Students>1b</Students>" +
-              Creneaux("Not_Available_Time", {{"M2", "3"}}) +
-              "</ConstraintStudentsSetNotAvailableTimes></Time_Constraints_List><Space_Constraints_List>"
-              "<ConstraintActivityPreferredRoom><Weight_Percentage>100</Weight_Percentage><Activity_Id>1</Activity_Id>"
-              "<Room>V</Room></ConstraintActivityPreferredRoom></Space_Constraints_List>",
-          "<Mode>Mornings_Afternoons</Mode>",
-          "<Day><Name>L</Name></Day><Day><Name>L2</Name></Day><Day><Name>M</Name></Day><Day><Name>M2</Name></Day>"));
+  const TDonneesFet d = Lire(Fet(
+      Profs + "<Subjects_List><Subject><Name>Maths</Name></Subject></Subjects_List>" + Eleves + Salles +
+          "<Activities_List>" +
+          Activite("1", "<Teacher>Ana</Teacher><Subject>Maths</Subject><Students>1a</Students><Students>3</Students>",
+                   "2") +
+          Activite("2", "<Teacher>Bo</Teacher>") + Activite("3", "<Teacher>Bo</Teacher><Active>false</Active>") +
+          "</Activities_List><Time_Constraints_List>" + Debut("1", "M2", "2") +
+          "<ConstraintBreakTimes><Weight_Percentage>100</Weight_Percentage>" +
+          Creneaux("Break_Time", {{"L", "3"}, {"L2", "1"}}) +
+          "</ConstraintBreakTimes><ConstraintTeacherNotAvailableTimes><Weight_Percentage>90</Weight_Percentage>"
+          "<Teacher>Bo</Teacher>" +
+          Creneaux("Not_Available_Time", {{"L2", "3"}, {"M", "1"}, {"M", "2"}}) +
+          "</ConstraintTeacherNotAvailableTimes><ConstraintStudentsSetNotAvailableTimes><Weight_Percentage>100"
+          "</Weight_Percentage><Students>1b</Students>" +
+          Creneaux("Not_Available_Time", {{"M2", "3"}}) +
+          "</ConstraintStudentsSetNotAvailableTimes></Time_Constraints_List><Space_Constraints_List>"
+          "<ConstraintActivityPreferredRoom><Weight_Percentage>100</Weight_Percentage><Activity_Id>1</Activity_Id>"
+          "<Room>V</Room></ConstraintActivityPreferredRoom></Space_Constraints_List>",
+      "<Mode>Mornings_Afternoons</Mode>",
+      "<Day><Name>L</Name></Day><Day><Name>L2</Name></Day><Day><Name>M</Name></Day><Day><Name>M2</Name></Day>"));
   TBaseZyvCourante base;
   const TBilanImportFet bilan = ImporterFet(d, *base.B, TypeDomaine::DomainePlein());
   ASSERT_TRUE(bilan.Retenu);
@@ -206,6 +209,21 @@ TEST_F(OutilFet, ImportMatinsApresMidis) {
   const TypeCours c2 = base->FCours->GetArticle(2)->FContenu;
   EXPECT_EQ(c2.Etat, TypeEtatCours::EnEchec);
   EXPECT_EQ(c2.Place, 12u) << "an unplaced course at the grid's end";
+  // Each course its own father, of every week (either fortnight), of its subject when it names one.
+  EXPECT_EQ(c1.NumeroCoursPere, 1u);
+  EXPECT_EQ(c2.NumeroCoursPere, 2u);
+  EXPECT_EQ(c1.ChoixSemaine, (TypeChoixSemaine{TypeSemaineFrequence::S1, TypeSemaineFrequence::S2}));
+  EXPECT_EQ(bilan.Matieres, 1u);
+  ASSERT_NE(c1.NumeroMatiere, 0u);
+  EXPECT_EQ(base->FMatiere->GetArticle(c1.NumeroMatiere)->FContenu.Code, "Maths");
+  EXPECT_EQ(c2.NumeroMatiere, 0u);
+  // No closed half-day; the year's weeks of every week, weeks A (odd) and weeks B (even) are the weeks given.
+  for (const auto& demiJournees : base.Grille()->JoursLibres())
+    for (bool libre : demiJournees) EXPECT_FALSE(libre);
+  const TypeDomainesFrequences& frequences = BlocParametresDeClasse<TParametresAnnee>(&*base.B)->DomainesFrequences();
+  EXPECT_EQ(frequences[0], TypeDomaine::DomainePlein());
+  EXPECT_TRUE(frequences[1].Contient(1) && !frequences[1].Contient(2));
+  EXPECT_TRUE(frequences[2].Contient(2) && !frequences[2].Contient(1));
   // Ana, the classes x, y and 3, the room group; Bo.
   EXPECT_EQ(base->FRelationCoursRessource->NumerosArticlesDeRessourceNumeroEtGenre(3, TypeGenreRessource::Salle).size(),
             1u);

@@ -128,9 +128,6 @@ TEST(ContraintesCoursFet, EveryCourseIsPossibleAtItsPlaceNotOnItsTeachersUnavail
   const uint32_t retenues =
       fet::PourChaqueEcoleExemple([&](const std::string& AEcole, TBaseXiZYV& B, const TypeDomaine& ASemaines) {
         SCOPED_TRACE(AEcole);
-        NommerPeresDesCours(B);
-        // A FET file knows no closed half-day of the establishment: the base's default ones are opened.
-        B.FParametresGrille->InitialiserJoursLibres({});
         const Bilan bilan = Comparer(B, ASemaines, {}, true);
         if (HasFailure()) return false;
         EXPECT_EQ(bilan.PlacesPossibles, bilan.PlacesPossiblesNaives);
@@ -154,7 +151,6 @@ TEST(ContraintesCoursFet, EveryCourseIsPossibleAtItsPlaceNotOnItsTeachersUnavail
 TEST(ContraintesCoursGeneree, EveryPlaceOfEveryCourseIsWhatTheNaiveEvaluationFinds) {
   const base_placee::BasePlacee base(base_placee::TailleDifferentielle);
   TBaseXiZYV& B = *base.B;
-  NommerPeresDesCours(B);
   uint32_t parChoix[4] = {};
   for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
     TypeCours c = B.FCours->Get(k);

@@ -65,6 +65,10 @@ class TLecteur {
       F.Professeurs.push_back(Texte(Enfant(p, "Name")));
       FProfesseurs.emplace(F.Professeurs.back(), 0);
     }
+    for (const xmlNode* m : Enfants(Enfant(racine, "Subjects_List"), "Subject")) {
+      F.Matieres.push_back(Texte(Enfant(m, "Name")));
+      FMatieres.emplace(F.Matieres.back(), 0);
+    }
     LireSalles(Enfant(racine, "Rooms_List"));
     LireEleves(Enfant(racine, "Students_List"));
     for (const xmlNode* a : Enfants(Enfant(racine, "Activities_List"), "Activity")) LireActivite(a);
@@ -178,6 +182,10 @@ class TLecteur {
     if (!FProfesseurs.count(ANom)) Erreur("professeur inconnu : \"" + ANom + "\"");
     return ANom;
   }
+  const std::string& Matiere(const std::string& ANom) const {
+    if (!FMatieres.count(ANom)) Erreur("matière inconnue : \"" + ANom + "\"");
+    return ANom;
+  }
   const std::string& Salle(const std::string& ANom) const {
     if (!FSalles.count(ANom)) Erreur("salle inconnue : \"" + ANom + "\"");
     return ANom;
@@ -186,6 +194,7 @@ class TLecteur {
   void LireActivite(const xmlNode* AActivite) {
     TActiviteFet a;
     a.Id = Entier(Enfant(AActivite, "Id"), "identifiant d'activité");
+    if (const xmlNode* m = Enfant(AActivite, "Subject")) a.Matiere = Matiere(Texte(m));
     for (const xmlNode* p : Enfants(AActivite, "Teacher")) a.Professeurs.push_back(Professeur(Texte(p)));
     for (const xmlNode* e : Enfants(AActivite, "Students")) Ajouter(a.Eleves, Ensemble(Texte(e)));
     a.Duree = Entier(Enfant(AActivite, "Duration"), "durée d'activité");
@@ -253,7 +262,7 @@ class TLecteur {
 
   std::string FChemin;
   TDonneesFet F;
-  std::unordered_map<std::string, uint32_t> FJours, FHeures, FProfesseurs, FSalles, FPlusPetits;
+  std::unordered_map<std::string, uint32_t> FJours, FHeures, FProfesseurs, FMatieres, FSalles, FPlusPetits;
   std::unordered_map<std::string, std::vector<uint32_t>> FEnsembles;  // a students set -> its smallest sets
   std::unordered_map<uint32_t, size_t> FActivites;                    // an Id -> its index
 };

@@ -1,8 +1,8 @@
 // What the tests and benchmarks read of a FET file (the open-source timetabling program's XML), as plain
 // values: the days and hours, the mode (the mornings-afternoons mode counts two FET days to a day), the
-// teachers, the rooms (a virtual room with its sets of real rooms), the students sets reduced to their
-// smallest sets, the activities with the start and room their timetable locked, the not-available and
-// break times, and every other rule counted by its element name.
+// teachers, the subjects, the rooms (a virtual room with its sets of real rooms), the students sets
+// reduced to their smallest sets, the activities with their subject and the start and room their
+// timetable locked, the not-available and break times, and every other rule counted by its element name.
 //
 // `LireFichierFet` reads a file whole through `TDocumentXML`; outside input never reaches an assertion:
 // a file that is not a FET file, a name that no list declares, a day or hour out of the lists, a
@@ -39,6 +39,7 @@ struct TSalleFet {
 
 struct TActiviteFet {
   uint32_t Id = 0;
+  std::string Matiere;  // its subject, empty when it names none
   std::vector<std::string> Professeurs;
   std::vector<uint32_t> Eleves;  // the smallest students sets (indexes into PlusPetitsEnsembles)
   uint32_t Duree = 1;
@@ -65,6 +66,7 @@ struct TDonneesFet {
   uint32_t NombreJours = 0;       // FET days
   uint32_t NombreHeures = 0;      // FET hours a FET day
   std::vector<std::string> Professeurs;
+  std::vector<std::string> Matieres;  // in the order of the list
   std::vector<TSalleFet> Salles;
   std::vector<std::string> PlusPetitsEnsembles;  // the smallest students sets, in the order of the list
   std::vector<TActiviteFet> Activites;

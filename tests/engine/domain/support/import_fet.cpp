@@ -43,7 +43,9 @@ class TImport {
     }
     FBilan.Retenu = true;
     DefinirGrille();
+    DefinirSemaines();
     CreerProfesseurs();
+    CreerMatieres();
     CreerSalles();
     CreerClasses();
     for (const TActiviteFet& a : D.Activites) CreerCours(a);
@@ -62,6 +64,20 @@ class TImport {
     valeurs.SequencesParJour = FBilan.PlacesParJour;
     valeurs.PlacesParSequence = 1;
     grille->InitialiserParametresGrille(valeurs);
+    // A FET file knows no closed half-day: every place of its days and hours is open.
+    grille->InitialiserJoursLibres({});
+  }
+
+  // A base whose year does not say which weeks a course of every week, of weeks A, of weeks B holds (the
+  // weeks the engine reads a placed course on) gets the weeks given, odd ones A, even ones B.
+  void DefinirSemaines() {
+    auto* annee = BlocParametresDeClasse<TParametresAnnee>(&B);
+    if (!annee || !annee->DomainesFrequences()[0].EstVide()) return;
+    TypeDomainesFrequences frequences{};
+    frequences[0] = FSemaines;
+    for (int32_t w = 1; w <= TypeDomaine::SemaineMax; ++w)
+      if (FSemaines.Contient(w)) frequences[w % 2 == 1 ? 1 : 2].Inclure(w);
+    annee->InitialiserFrequences(frequences, {}, true);
   }
 
   // The name kept in a field of type N, or a generated one when the field cuts it or holds it already.
@@ -84,13 +100,18 @@ class TImport {
     return nom;
   }
 
+  // The article's number, 0 when the table refuses it.
   template <class T, class F>
-  uint32_t Creer(T& ATable, F AModifier) {
+  uint32_t CreerSi(T& ATable, F AModifier) {
     typename T::TypeArticle article;
     ATable.InitialiserArticle(article);
     article.Ident = ++FIdent;
     AModifier(article);
-    const uint32_t numero = ATable.CreerArticle(article);
+    return ATable.CreerArticle(article);
+  }
+  template <class T, class F>
+  uint32_t Creer(T& ATable, F AModifier) {
+    const uint32_t numero = CreerSi(ATable, AModifier);
     if (numero == 0) throw EExceptionFichierFet("Article refusé par la table");
     return numero;
   }
@@ -101,6 +122,24 @@ class TImport {
       const std::string garde = Nom<TypeChaineCourte30>(nom, "P", FBilan.Professeurs + 1, pris);
       FProfesseurs[nom] = Creer(*B.FProfesseur, [&](TypeProfesseur& p) { p.Nom = garde; });
       ++FBilan.Professeurs;
+    }
+  }
+
+  void CreerMatieres() {
+    std::unordered_set<std::string> pris;
+    uint32_t rang = 0;
+    for (const std::string& nom : D.Matieres) {
+      const std::string garde = Nom<std::string>(nom, "M", ++rang, pris);
+      // A name the table refuses (it holds one it takes for the same, "TD" beside "td") gets the generated one.
+      uint32_t numero = CreerSi(*B.FMatiere, [&](TypeMatiere& m) { m.Code = m.Libelle = garde; });
+      if (numero == 0) {
+        const std::string genere = "M" + std::to_string(rang);
+        if (!pris.insert(genere).second) throw EExceptionFichierFet("Nom généré déjà pris : \"" + genere + "\"");
+        ++FBilan.NomsRemplaces;
+        numero = Creer(*B.FMatiere, [&](TypeMatiere& m) { m.Code = m.Libelle = genere; });
+      }
+      FMatieres[nom] = numero;
+      ++FBilan.Matieres;
     }
   }
 
@@ -163,10 +202,16 @@ class TImport {
       c.DomaineCours = FSemaines;
       c.DomainePotentiel = FSemaines;
       c.Periode = TypeGenrePeriode::SemaineAB;
+      c.ChoixSemaine = {TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};  // either fortnight
       c.Duree = A.Duree;
       c.Place = A.Debut ? Place(*A.Debut) : FBilan.Jours * FBilan.PlacesParJour;
       c.Etat = A.Debut ? TypeEtatCours::Pose : TypeEtatCours::EnEchec;
+      c.NumeroMatiere = A.Matiere.empty() ? 0 : FMatieres.at(A.Matiere);
     });
+    // A course that is not a child is its own father.
+    TypeCours c = B.FCours->Get(cours);
+    c.NumeroCoursPere = cours;
+    B.FCours->ModifierArticle(cours, c);
     ++FBilan.Cours;
     if (!A.Debut) ++FBilan.CoursNonPlaces;
     for (const std::string& p : A.Professeurs) Relation(cours, G::Professeur, FProfesseurs.at(p));
@@ -223,8 +268,8 @@ class TImport {
   TypeDomaine FSemaines;
   TBilanImportFet FBilan;
   uint32_t FIdent = 0;
-  std::unordered_map<std::string, uint32_t> FProfesseurs, FSalles;  // by FET name
-  std::vector<uint32_t> FClasses;                                   // by smallest set
+  std::unordered_map<std::string, uint32_t> FProfesseurs, FMatieres, FSalles;  // by FET name
+  std::vector<uint32_t> FClasses;                                              // by smallest set
 };
 
 }  // namespace
@@ -237,11 +282,12 @@ std::string TexteBilan(const TBilanImportFet& ABilan) {
   std::ostringstream texte;
   if (!ABilan.Retenu) return "laissé de côté : " + ABilan.RaisonExclusion;
   texte << ABilan.Jours << " jours x " << ABilan.PlacesParJour << " places, " << ABilan.Professeurs << " professeurs, "
-        << ABilan.Salles << " salles, " << ABilan.GroupesDeSalles << " groupes de salles, " << ABilan.Classes
-        << " classes, " << ABilan.Cours << " cours (" << ABilan.CoursNonPlaces << " non placés, "
-        << ABilan.ActivitesInactives << " activités inactives), " << ABilan.Relations << " relations, "
-        << ABilan.IndisposDures << " indisponibilités dures, " << ABilan.IndisposSouples << " souples, "
-        << ABilan.NomsRemplaces << " noms remplacés, " << ABilan.ReglesInactives << " règles inactives";
+        << ABilan.Matieres << " matières, " << ABilan.Salles << " salles, " << ABilan.GroupesDeSalles
+        << " groupes de salles, " << ABilan.Classes << " classes, " << ABilan.Cours << " cours ("
+        << ABilan.CoursNonPlaces << " non placés, " << ABilan.ActivitesInactives << " activités inactives), "
+        << ABilan.Relations << " relations, " << ABilan.IndisposDures << " indisponibilités dures, "
+        << ABilan.IndisposSouples << " souples, " << ABilan.NomsRemplaces << " noms remplacés, "
+        << ABilan.ReglesInactives << " règles inactives";
   texte << "\n  non traduites :";
   for (const auto& [regle, nombre] : ABilan.ReglesNonTraduites) texte << ' ' << regle << " x" << nombre;
   return texte.str();

@@ -1,20 +1,25 @@
 // A FET file read (`fichier_fet.h`) made into an empty timetable base, for the tests and benchmarks that
 // want a real school's data (Debian's `fet-data` examples):
-// - the grid: FET days x hours, Monday first, one place a sequence; in the mornings-afternoons mode two
-//   FET days (morning, afternoon) make one day of twice the hours. A file of more than 7 days is left
-//   out: nothing is written and the summary says why;
-// - the teachers, the rooms (a virtual room becomes a group of rooms whose members are the real rooms
-//   of its sets, of as many occurrences as members, at least two), and a class for each smallest
-//   students set, in the order of the file;
-// - a course for each active activity, on the weeks given (the school year's), with its teachers, its
-//   classes and its room: placed at its locked start, otherwise in failure at the grid's end;
+// - the grid: FET days x hours, Monday first, one place a sequence, no closed half-day (every place of
+//   the file's days and hours open); in the mornings-afternoons mode two FET days (morning, afternoon)
+//   make one day of twice the hours. A file of more than 7 days is left out: nothing is written and the
+//   summary says why;
+// - when the base's year does not say which weeks are every week's, weeks A and weeks B (the weeks the
+//   engine reads a placed course on): the weeks given, the odd ones A, the even ones B;
+// - the teachers, the subjects (code and label the FET name), the rooms (a virtual room becomes a group
+//   of rooms whose members are the real rooms of its sets, of as many occurrences as members, at least
+//   two), and a class for each smallest students set, in the order of the file;
+// - a course for each active activity, on the weeks given (the school year's), of every week (either
+//   fortnight chosen), its own father (no course is a child), of its subject (none when the activity
+//   names none), with its teachers, its classes and its room: placed at its locked start, otherwise in
+//   failure at the grid's end;
 // - the not-available times of a teacher, a students set (each of its classes) or a room and the break
 //   times (every teacher, class and room): hard unavailabilities at 100 %, soft ones below, one entry
 //   a run of consecutive places of a day;
 // - every other rule counted by name as not translated.
-// A name that the table cuts or already holds gets a generated one ("P3", "C12", "S7": the rank in its
-// list), counted. The base must be empty of these articles; a refused article raises
-// `EExceptionFichierFet`. Threads: the base's.
+// A name that the table cuts or already holds (a subject's also when the table refuses it) gets a
+// generated one ("P3", "M4", "C12", "S7": the rank in its list), counted. The base must be empty of these
+// articles; another refused article raises `EExceptionFichierFet`. Threads: the base's.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +38,7 @@ struct TBilanImportFet {
   bool Retenu = false;
   std::string RaisonExclusion;  // why a file is left out
   uint32_t Jours = 0, PlacesParJour = 0;
-  uint32_t Professeurs = 0, Salles = 0, GroupesDeSalles = 0, Classes = 0;
+  uint32_t Professeurs = 0, Matieres = 0, Salles = 0, GroupesDeSalles = 0, Classes = 0;
   uint32_t Cours = 0, CoursNonPlaces = 0, ActivitesInactives = 0, Relations = 0;
   uint32_t IndisposDures = 0, IndisposSouples = 0;  // entries written
   uint32_t NomsRemplaces = 0;

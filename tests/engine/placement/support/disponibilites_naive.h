@@ -31,8 +31,6 @@
 // (priorities lifting unavailabilities), single-place and permutation evaluations, a day left out of
 // the evaluation.
 //
-// `NommerPeresDesCours` makes a base keep the model's rule on a course's father (a course that is not a
-// child names itself), which the generated and imported bases do not.
 // Threads: the base's.
 #pragma once
 
@@ -95,19 +93,6 @@ class TEvaluationDisponibilites {
   UniqueObjet<TJeuDeContraintesCours> Jeu;
   TValeursPlaces Valeurs;
 };
-
-// The model's rule that the generated and imported bases leave out: a course that is not a child names
-// itself as its father (the course's own rows and week choice are read through its father).
-inline void NommerPeresDesCours(TBaseXiZYV& B) {
-  for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
-    const auto* article = B.FCours->GetArticle(k);
-    if (!article || article->FContenu.Parente == TypeParenteCours::CoursFils || article->FContenu.NumeroCoursPere == k)
-      continue;
-    TypeCours c = article->FContenu;
-    c.NumeroCoursPere = k;
-    B.FCours->ModifierArticle(k, c);
-  }
-}
 
 namespace disponibilites_naive {
 

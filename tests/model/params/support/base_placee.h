@@ -5,7 +5,8 @@
 // and outer groups of two of those, and courses of every week, of weeks A or of weeks B, each placed: a
 // simple course holds a teacher (a two-occurrence teacher through two relations on two halves of its
 // weeks), its class or one of its parts, and a single room or a room group; one family in ten is a parent
-// holding a class with two children, each holding a part of it, a teacher and a room. Every teacher has a
+// holding a class with two children, each holding a part of it, a teacher and a room (a course that is
+// not a child is its own father, as the model keeps it). Every teacher has a
 // hard unavailability on a place of the week, every class a soft one, rooms wishes, courses priorities.
 // The draw places each course where none of its resources is taken on its weeks (a class takes its parts,
 // a room group its rooms, a teacher holds as many courses as occurrences) nor unavailable.
@@ -385,6 +386,11 @@ NumerosPlaces RemplirBasePlacee(nv::TBaseXiZYV& ABase, const Plan& APlan, FModel
                              : nv::TypeParenteCours::CoursSimple;
       cours.NumeroCoursPere = c.Pere ? n.Cours[c.Pere - 1] : 0;
     });
+    if (!c.Pere) {  // a course that is not a child is its own father
+      nv::TypeCours cours = ABase.FCours->Get(numero);
+      cours.NumeroCoursPere = numero;
+      ABase.FCours->ModifierArticle(numero, cours);
+    }
     n.Cours.push_back(numero);
     if (c.Pere)
       creer(*ABase.FRelationCours, [&](nv::TypeRelationCours& l) {
