@@ -1,0 +1,219 @@
+// The statistics of every teacher computed cold (the cache cleared, each teacher's record computed from
+// the base: `TMoteurV15::GetStatsRessource`), against a naive reference over sorted intervals a day: each
+// teacher's relations scanned, its placed courses and hard unavailabilities as intervals, and on each
+// analysed week and open day the intervals met sorted, the day's free places between its first and last
+// courses (the meal window taken) counted as gaps and a day without course as free. Both sides report,
+// teacher by teacher, the total gap duration, the gaps and the free days (a count and a checksum compared
+// each run, so that neither does less): our side computes the whole record besides (isolated courses,
+// free half-days, wasted time, fortnight imbalance, day span, excess gaps).
+// On the placed generated base (base_generee_bench.h), then on each example school of fet-data (its
+// year's weeks made fortnights A and B in turn). Both sides in the same process, interleaved, three runs,
+// on the thread's CPU time; each line gives the minimum, median and maximum, then the ratio. Goal: 3
+// times faster than the naive side. Run by hand on a Release build; no test checks the figures.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base_generee_bench.h"
+#include "engine/domain/domaines_evaluation.h"
+#include "engine/domain/support/base_zyv_courante.h"
+#include "engine/domain/support/fichier_fet.h"
+#include "engine/domain/support/import_fet.h"
+#include "engine/placement/moteur_statistiques.h"
+#include "engine/placement/types_moteur.h"
+#include "mesures_bench.h"
+#include "model/params/parametres_annee.h"
+#include "model/params/parametres_grille.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace bench_moteur_statistiques {
+namespace {
+
+using G = nv::TypeGenreRessource;
+using bench::Total;
+namespace gen = bench_base_generee;
+
+constexpr int NbMesures = 3;
+// Each side's work is repeated so that one measure lasts long enough to time.
+constexpr int Repetitions = 20;
+
+nv::TypeDomaine SemainesAnalysees(nv::TBaseXiZYV& B) {
+  const nv::TypeDomainesFrequences& f = B.FParametresAnnee->DomainesFrequences();
+  return (f[1] + f[2]) * nv::DomaineTravailCourant(&B) * nv::DomaineSemainesUtilisables(&B) *
+         nv::TypeDomaine::DomainePlein();
+}
+
+double Nous(nv::TBaseXiZYV& B, const std::vector<uint32_t>& AProfs, Total& ATotal) {
+  nv::TMoteurV15& moteur = nv::MoteurStatistiques(B);
+  const double debut = bench::TempsProcesseur();
+  for (int r = 0; r < Repetitions; ++r) {
+    moteur.ClearStats();
+    for (uint32_t p : AProfs) {
+      const nv::TypeStatistique s = moteur.GetStatsRessource(0, p);
+      if (r != 0) continue;
+      ATotal.Ajouter(nv::DureeTotaleTrous(s));
+      ATotal.Ajouter(s.FTrousGlobal);
+      ATotal.Ajouter(s.JoursLibres);
+    }
+  }
+  return bench::TempsProcesseur() - debut;
+}
+
+struct Intervalle {
+  uint32_t Jour, Debut, Fin;  // places of the day, Fin excluded
+  bool Cours;
+  nv::TypeDomaine Semaines;
+};
+
+double Naif(nv::TBaseXiZYV& B, const std::vector<uint32_t>& AProfs, Total& ATotal) {
+  const nv::TParametresGrille& grille = *B.FParametresGrille;
+  const uint32_t ppj = grille.PlacesParJour(), jours = std::min(7u, grille.PlacesParSemaine() / ppj);
+  const uint32_t debutRepas = grille.DemiPension().FDebutDemiPension, finRepas = grille.DemiPension().FFinDemiPension;
+  const nv::TypeDemiJoursLibres fermes = grille.JoursLibres();
+  const double debut = bench::TempsProcesseur();
+  for (int r = 0; r < Repetitions; ++r) {
+    const nv::TypeDomaine semaines = SemainesAnalysees(B);
+    // The hard unavailabilities of the teachers, read once a pass.
+    std::vector<std::vector<Intervalle>> indispos(B.FProfesseur->NumeroMax() + 1);
+    for (uint32_t n = 1; n <= B.FDisponibilite->NumeroMax(); ++n) {
+      const auto* a = B.FDisponibilite->GetArticle(n);
+      if (!a || a->FContenu.GenreArticle != nv::TypeGenreArticleDispo::GA_Professeur ||
+          a->FContenu.GenreDisponibilite != nv::TypeGenreDisponibilite::GD_IndisponibiliteDure ||
+          a->FContenu.NumeroArticle >= indispos.size())
+        continue;
+      for (uint32_t q = a->FContenu.PlaceDebut; q <= a->FContenu.PlaceFin;) {
+        const uint32_t fin = std::min(a->FContenu.PlaceFin + 1, (q / ppj + 1) * ppj);
+        indispos[a->FContenu.NumeroArticle].push_back(
+            {q / ppj, q % ppj, fin - q / ppj * ppj, false, a->FContenu.DomaineDisponibilite});
+        q = fin;
+      }
+    }
+    std::vector<Intervalle> intervalles, jour;
+    for (uint32_t p : AProfs) {
+      intervalles = indispos[p];
+      for (uint32_t rel : B.FRelationCoursRessource->NumerosArticlesDeRessourceNumeroEtGenre(p, G::Professeur)) {
+        const auto& relation = B.FRelationCoursRessource->GetArticle(rel)->FContenu;
+        const nv::TypeCours& c = B.FCours->GetArticle(relation.NumeroCours)->FContenu;
+        if (c.StatutCours != nv::TypeStatutCours::EnseignementNormal || c.Parente == nv::TypeParenteCours::CoursPere ||
+            (c.Etat != nv::TypeEtatCours::Impose && c.Etat != nv::TypeEtatCours::Pose) || c.Duree == 0)
+          continue;
+        const uint32_t place = B.FCours->PlaceVraie(c);
+        intervalles.push_back(
+            {place / ppj, place % ppj, place % ppj + c.Duree, true, relation.DomaineRelation * c.DomaineCours});
+      }
+      std::sort(intervalles.begin(), intervalles.end(), [](const Intervalle& a, const Intervalle& b) {
+        return std::pair(a.Jour, a.Debut) < std::pair(b.Jour, b.Debut);
+      });
+      uint32_t duree = 0, trous = 0, libres = 0;
+      nv::PourChaqueSemaine(semaines, [&](int w) {
+        size_t i = 0;
+        for (uint32_t d = 0; d < jours; ++d) {
+          jour.clear();
+          for (; i < intervalles.size() && intervalles[i].Jour == d; ++i)
+            if (intervalles[i].Semaines.Contient(w)) jour.push_back(intervalles[i]);
+          // Taken: a course, an unavailability, the meal window; the courses bound the day.
+          uint32_t premier = ppj, dernier = 0;
+          for (const Intervalle& v : jour)
+            if (v.Cours) premier = std::min(premier, v.Debut), dernier = std::max(dernier, v.Fin);
+          if (premier == ppj) {
+            if (!fermes[0][d] && !fermes[1][d]) ++libres;
+            continue;
+          }
+          if (finRepas > debutRepas) jour.push_back({d, debutRepas, finRepas, false, {}});
+          std::sort(jour.begin(), jour.end(),
+                    [](const Intervalle& a, const Intervalle& b) { return a.Debut < b.Debut; });
+          uint32_t atteint = premier;
+          for (const Intervalle& v : jour) {
+            if (v.Fin <= atteint || v.Debut >= dernier) continue;
+            if (v.Debut > atteint) {
+              duree += v.Debut - atteint;
+              ++trous;
+            }
+            atteint = v.Fin;
+          }
+        }
+        (void)i;
+      });
+      if (r != 0) continue;
+      ATotal.Ajouter(duree);
+      ATotal.Ajouter(trous);
+      ATotal.Ajouter(libres);
+    }
+  }
+  return bench::TempsProcesseur() - debut;
+}
+
+struct Mesures {
+  bench::Serie NousS, NaifS;
+  double Rapport() const { return NaifS.Mediane() / NousS.Mediane(); }
+};
+
+Mesures Mesurer(nv::TBaseXiZYV& B) {
+  std::vector<uint32_t> profs;
+  nv::TMoteurV15& moteur = nv::MoteurStatistiques(B);
+  for (uint32_t p : B.FProfesseur->NumerosArticles())
+    if (moteur.RessourceAvecStatistiques(0, p)) profs.push_back(p);
+  Mesures m;
+  for (int i = 0; i < NbMesures; ++i) {
+    Total nous, naif;
+    m.NousS.Ajouter(Nous(B, profs, nous));
+    m.NaifS.Ajouter(Naif(B, profs, naif));
+    bench::Comparer("statistics", nous, naif);
+  }
+  return m;
+}
+
+void BM_StatistiquesProfesseurs(benchmark::State& AState) {
+  bench::GarderLaMemoire();
+  const gen::BasePlacee base(gen::TailleBench);
+  nv::TBaseXiZYV& B = *base.B;
+  Mesures m;
+  for (auto _ : AState) m = Mesurer(B);
+  std::printf(
+      "Every teacher's statistics, cold, x%d a run: %u teachers over %d weeks (min / median / max of %d runs)\n",
+      Repetitions, B.FProfesseur->NumeroMax(), SemainesAnalysees(B).NombreSemaines(), NbMesures);
+  bench::Ligne("ours", m.NousS, 1, "s");
+  bench::Ligne("naive sorted intervals", m.NaifS, 1, "s");
+  bench::Serie rapports;
+  for (size_t i = 0; i < m.NousS.Valeurs.size(); ++i) rapports.Ajouter(m.NaifS.Valeurs[i] / m.NousS.Valeurs[i]);
+  bench::Ligne("  naive / ours", rapports, 1, "x", bench::Objectif(rapports, 3, false), "%.1f");
+  bench::Ligne("ours, a teacher", m.NousS, 1e6 / (Repetitions * B.FProfesseur->NumeroMax()), "us");
+  AState.counters["rapport"] = m.Rapport();
+}
+BENCHMARK(BM_StatistiquesProfesseurs)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_StatistiquesProfesseursFet(benchmark::State& AState) {
+  bench::GarderLaMemoire();
+  std::printf("Per example school (medians of %d runs): teachers, naive / ours, ours a teacher\n", NbMesures);
+  bench::Serie rapports;
+  for (auto _ : AState)
+    nv::fet::PourChaqueEcoleExemple(
+        [&](const std::string& AEcole, nv::TBaseXiZYV& B, const nv::TypeDomaine& AAnnee) {
+          nv::TypeDomainesFrequences f{};
+          f[0] = AAnnee;
+          bool a = true;
+          for (int w = 1; w <= 52; ++w)
+            if (AAnnee.Contient(w)) {
+              f[a ? 1 : 2].Inclure(w);
+              a = !a;
+            }
+          B.FParametresAnnee->InitialiserFrequences(f, B.FParametresAnnee->CouleursFrequences(),
+                                                    B.FParametresAnnee->FrequencesActives());
+          const Mesures m = Mesurer(B);
+          rapports.Ajouter(m.Rapport());
+          std::printf("  %-60s %4u  %5.1f x %7.1f us\n", AEcole.c_str(), B.FProfesseur->NumeroMax(), m.Rapport(),
+                      m.NousS.Mediane() * 1e6 / (Repetitions * B.FProfesseur->NumeroMax()));
+          return true;
+        },
+        true);
+  bench::Ligne("  naive / ours over the schools", rapports, 1, "x", bench::Objectif(rapports, 3, false), "%.1f");
+}
+BENCHMARK(BM_StatistiquesProfesseursFet)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bench_moteur_statistiques
