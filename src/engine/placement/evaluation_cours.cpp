@@ -2,9 +2,12 @@
 #include "engine/placement/evaluation_cours.h"
 
 #include <algorithm>
-#include <set>
+#include <cstddef>
+#include <cstring>
+#include <new>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/duree.h"
 #include "core/octets.h"
@@ -57,13 +60,17 @@ void RetenirDeuxMeilleures(const TypePlaceCandidate& ACandidate, TypePlaceCandid
   }
 }
 
-// The first subject-class constraint of the ordered pair of subjects, of any class: (found, its kind).
+// The first subject-class constraint of the ordered pair of subjects, of any class, in the order of the
+// index by subjects and class: (found, its kind).
 std::pair<bool, TypeIncompatibiliteMatiereClasse> ContrainteMatiereEntre(TBaseXiZYV& ABase, uint32_t AMatiere1,
                                                                          uint32_t AMatiere2) {
-  if (ABase.FContrainteMatiereClasse)
-    for (uint32_t numero : ABase.FContrainteMatiereClasse->NumerosArticlesDeMatiere1et2(AMatiere1, AMatiere2))
-      if (const auto* article = ABase.FContrainteMatiereClasse->GetArticle(numero))
-        return {true, article->FContenu.Incompatibilite};
+  if (TXiContrainteMatiereClasse* table = ABase.FContrainteMatiereClasse) {
+    TypeContrainteMatiereClasse masque{};
+    masque.NumeroMatiere1 = AMatiere1;
+    masque.NumeroMatiere2 = AMatiere2;
+    if (const uint32_t numero = table->FIndexParMatieresEtClasse->TrouverNumero(masque, 2))
+      if (const auto* article = table->GetArticle(numero)) return {true, article->FContenu.Incompatibilite};
+  }
   return {false, TypeIncompatibiliteMatiereClasse::Rien};
 }
 
@@ -73,54 +80,106 @@ struct TypeInfosRessources {
   int32_t Incompatibilites = 0;
 };
 
+// The next mark of a table of marks: a new one, the table cleared when the marks wrap round.
+uint32_t MarqueSuivante(uint32_t& AMarque, std::vector<uint32_t>& AMarques) {
+  if (++AMarque == 0) {
+    std::fill(AMarques.begin(), AMarques.end(), 0);
+    AMarque = 1;
+  }
+  return AMarque;
+}
+
+// Whether the number carries the mark; marks it. The table grows to the number (its storage kept).
+bool Marquer(std::vector<uint32_t>& AMarques, uint32_t ANumero, uint32_t AMarque) {
+  if (ANumero >= AMarques.size()) AMarques.resize(std::max<size_t>(ANumero + 1, 2 * AMarques.size()), 0);
+  if (AMarques[ANumero] == AMarque) return true;
+  AMarques[ANumero] = AMarque;
+  return false;
+}
+
 // The course's relations walked on the weeks, and the largest sum, over its classes and parts (each with
 // its class and the groups holding it, every course counted once), of the subject incompatibilities of
 // the other normal courses there with its subject (2 for two days apart, 0 for a forbidden succession, 1
-// for any other kind); fathers and the course's siblings are left out.
-TypeInfosRessources InfosRessourcesCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+// for any other kind); fathers and the course's siblings are left out. Without any subject-class
+// constraint the sums are 0 and the classes are not walked. Works in the state's storage: nothing
+// allocated once warm.
+TypeInfosRessources InfosRessourcesCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                         TEtatEvaluationCours::TTravailRessources& ATravail) {
   TypeInfosRessources infos;
   const auto* article = ABase.FCours->GetArticle(ANumeroCours);
   if (!article || article->FContenu.StatutCours != TypeStatutCours::EnseignementNormal) return infos;
-  const uint32_t matiere = article->FContenu.NumeroMatiere;
-  const uint32_t pere = article->FContenu.NumeroCoursPere;
-  // The constraint of each subject met, looked up once.
-  std::unordered_map<uint32_t, std::pair<bool, TypeIncompatibiliteMatiereClasse>> contraintes;
-  ParcoursRessourcesDeCoursSurDomaine(ABase, ANumeroCours, ADomaine, {}, [&](TypeRessourceParcourue& ARessource) {
-    infos.Occurrences += ARessource.NombreOccurrencesDansCours;
-    if (ARessource.Genre != G::Classe && ARessource.Genre != G::PartieDivision) return false;
-    std::set<uint32_t> vus;
-    int32_t somme = 0;
-    TypeOptionsParcoursRessource options;
-    options.AvecGroupesContenants = true;
-    options.AvecParents = true;
-    ParcoursRessourceCourante(
-        ABase, ARessource.Genre,
-        [&](TypeRessourceParcourue& ALiee) {
-          ParcoursCoursDeRessourceCouranteSurDomaine(
-              ABase, ALiee.Genre, TypeStatutCours::EnseignementNormal, ADomaine, {}, [&]() {
-                const uint32_t numero = ABase.FCours->NumArticleCourant();
-                if (!vus.insert(numero).second) return false;
-                const TypeCours& cours = *ABase.FCours->Contenu(numero);
-                if (cours.Parente == TypeParenteCours::CoursPere ||
-                    cours.StatutCours != TypeStatutCours::EnseignementNormal || cours.NumeroCoursPere == pere)
-                  return false;
-                auto it = contraintes.find(cours.NumeroMatiere);
-                if (it == contraintes.end())
-                  it = contraintes
-                           .emplace(cours.NumeroMatiere, ContrainteMatiereEntre(ABase, cours.NumeroMatiere, matiere))
-                           .first;
-                const auto [trouvee, genre] = it->second;
-                if (trouvee)
-                  somme += genre == TypeIncompatibiliteMatiereClasse::DeuxJours             ? 2
-                           : genre == TypeIncompatibiliteMatiereClasse::SuccessionInterdite ? 0
-                                                                                            : 1;
-                return false;
-              });
-          return false;
-        },
-        nullptr, options);
-    infos.Incompatibilites = std::max(infos.Incompatibilites, somme);
-    return false;
+  const bool incompatibilites = ABase.FContrainteMatiereClasse && ABase.FContrainteMatiereClasse->NombreArticles() > 0;
+  // What the walks read, reached through one pointer (a routine that small is kept in place by the
+  // walk's std::function).
+  struct TMarche {
+    TBaseXiZYV& Base;
+    TEtatEvaluationCours::TTravailRessources& Travail;
+    const TypeDomaine& Domaine;
+    TypeInfosRessources& Infos;
+    bool Incompatibilites;
+    uint32_t Matiere, Pere;
+    uint32_t MarqueMatieres = 0, MarqueCours = 0;
+    int32_t Somme = 0;
+
+    // The courses of the linked resource (the current article of its genre's table): each normal course
+    // not yet counted for this class, holding the resource on the weeks.
+    bool CoursDeRessource(TypeRessourceParcourue& ALiee) {
+      TXiClientServeur_* table = Base.TableDuGenreRessource(ALiee.Genre);
+      if (!table || Domaine.EstVide()) return false;
+      TXiRelationCoursRessource& relations = *Base.FRelationCoursRessource;
+      relations.NumerosArticlesDeRessourceNumeroEtGenre(table->NumArticleCourant(), ALiee.Genre, Travail.Relations);
+      const uint64_t semaines = Domaine.ValeurMasquee();
+      for (uint32_t numeroRelation : Travail.Relations) {
+        const auto* relation = relations.GetArticle(numeroRelation);
+        if (!relation || (relation->FContenu.DomaineRelation.ValeurMasquee() & semaines) == 0) continue;
+        const uint32_t numero = relation->FContenu.NumeroCours;
+        const TypeCours* cours = Base.FCours->Contenu(numero);
+        if (!cours || cours->StatutCours != TypeStatutCours::EnseignementNormal ||
+            Marquer(Travail.MarquesCours, numero, MarqueCours))
+          continue;
+        if (cours->Parente == TypeParenteCours::CoursPere || cours->NumeroCoursPere == Pere) continue;
+        // The constraint of each subject met, looked up once per course evaluated.
+        const uint32_t m = cours->NumeroMatiere;
+        if (!Marquer(Travail.MarquesMatieres, m, MarqueMatieres)) {
+          if (m >= Travail.ContraintesMatieres.size())
+            Travail.ContraintesMatieres.resize(Travail.MarquesMatieres.size());
+          Travail.ContraintesMatieres[m] = ContrainteMatiereEntre(Base, m, Matiere);
+        }
+        const auto [trouvee, genre] = Travail.ContraintesMatieres[m];
+        if (trouvee)
+          Somme += genre == TypeIncompatibiliteMatiereClasse::DeuxJours             ? 2
+                   : genre == TypeIncompatibiliteMatiereClasse::SuccessionInterdite ? 0
+                                                                                    : 1;
+      }
+      return false;
+    }
+
+    bool Ressource(TypeRessourceParcourue& ARessource) {
+      Infos.Occurrences += ARessource.NombreOccurrencesDansCours;
+      if (!Incompatibilites || (ARessource.Genre != G::Classe && ARessource.Genre != G::PartieDivision)) return false;
+      MarqueSuivante(MarqueCours, Travail.MarquesCours);
+      Travail.MarqueCours = MarqueCours;
+      Somme = 0;
+      TypeOptionsParcoursRessource options;
+      options.AvecGroupesContenants = true;
+      options.AvecParents = true;
+      ParcoursRessourceCourante(
+          Base, ARessource.Genre, [this](TypeRessourceParcourue& ALiee) { return CoursDeRessource(ALiee); }, nullptr,
+          options);
+      Infos.Incompatibilites = std::max(Infos.Incompatibilites, Somme);
+      return false;
+    }
+  } marche{ABase,
+           ATravail,
+           ADomaine,
+           infos,
+           incompatibilites,
+           article->FContenu.NumeroMatiere,
+           article->FContenu.NumeroCoursPere};
+  marche.MarqueCours = ATravail.MarqueCours;
+  marche.MarqueMatieres = MarqueSuivante(ATravail.MarqueMatieres, ATravail.MarquesMatieres);
+  ParcoursRessourcesDeCoursSurDomaine(ABase, ANumeroCours, ADomaine, {}, [&marche](TypeRessourceParcourue& ARessource) {
+    return marche.Ressource(ARessource);
   });
   return infos;
 }
@@ -153,6 +212,36 @@ bool MemeGrille(const TypeGrilleOccupation& a, const TypeGrilleOccupation& b) {
 // time of the evaluation, or, when another evaluation holds it, one of its own.
 class TEvaluationRessourceCours final : public TEvaluationMeilleurePlace {
  public:
+  // Made in the state's storage while it is free, else on the heap: a warm evaluation allocates
+  // nothing. The storage's flag (nil from the heap) is written just ahead of the object, for delete.
+  static void* operator new(std::size_t ATaille, TEtatEvaluationCours& AEtat) {
+    constexpr std::size_t entete = alignof(std::max_align_t);
+    static_assert(sizeof(bool*) <= entete);
+    std::byte* debut = nullptr;
+    bool* pris = nullptr;
+    if (!AEtat.BlocVueEvaluationRessourcePris && ATaille + entete <= AEtat.BlocVueEvaluationRessource.size()) {
+      debut = AEtat.BlocVueEvaluationRessource.data();
+      pris = &AEtat.BlocVueEvaluationRessourcePris;
+      *pris = true;
+    } else {
+      debut = static_cast<std::byte*>(::operator new(ATaille + entete));
+    }
+    std::memcpy(debut, &pris, sizeof pris);
+    return debut + entete;
+  }
+  static void operator delete(void* APointeur) noexcept {
+    if (!APointeur) return;
+    std::byte* debut = static_cast<std::byte*>(APointeur) - alignof(std::max_align_t);
+    bool* pris = nullptr;
+    std::memcpy(&pris, debut, sizeof pris);
+    if (pris)
+      *pris = false;
+    else
+      ::operator delete(debut);
+  }
+  // A constructor that throws gives the storage back.
+  static void operator delete(void* APointeur, TEtatEvaluationCours&) noexcept { operator delete(APointeur); }
+
   TEvaluationRessourceCours(TBaseXiZYV& ABase, uint32_t ANombrePlaces, const TypeDomaine& ADomaine) {
     TEtatEvaluationCours& etat = EtatEvaluationCours(ABase);
     const TypeGrilleOccupation grille =
@@ -175,6 +264,8 @@ class TEvaluationRessourceCours final : public TEvaluationMeilleurePlace {
       FTenue = &etat.EvaluationRessourceTenue;
       *FTenue = true;
     }
+    // The course evaluation reads none of the picture's counts of the cousins' places.
+    FEvaluation->SetDecompterCours(false);
     TypeParametresEvaluationRessource& p = FEvaluation->ParametresEvaluation();
     p.BorneMin = etat.BorneMinEvaluationRessource;
     p.BorneMax = etat.BorneMaxEvaluationRessource;
@@ -266,13 +357,15 @@ void EvaluerCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, TypeModeEvaluationCo
   // The resources: a father's children together.
   TypeInfosRessources infos;
   if (cours.Parente == TypeParenteCours::CoursPere) {
-    for (uint32_t fils : ABase.FCours->ListeFils(ANumeroCours)) {
-      const TypeInfosRessources f = InfosRessourcesCours(ABase, fils, A);
+    // The list kept with the state (a child's walk lists nothing of the kind).
+    ABase.FCours->ListeFils(ANumeroCours, etat.TravailRessources.Fils);
+    for (uint32_t fils : etat.TravailRessources.Fils) {
+      const TypeInfosRessources f = InfosRessourcesCours(ABase, fils, A, etat.TravailRessources);
       infos.Occurrences += f.Occurrences;
       infos.Incompatibilites = std::max(infos.Incompatibilites, f.Incompatibilites);
     }
   } else {
-    infos = InfosRessourcesCours(ABase, ANumeroCours, A);
+    infos = InfosRessourcesCours(ABase, ANumeroCours, A, etat.TravailRessources);
   }
   const auto n = static_cast<int32_t>(std::min<uint32_t>(infos.Occurrences, MaxInt));
   etat.BorneMinEvaluationRessource = n >= 1 ? -MaxInt / n : -MaxInt;
@@ -478,7 +571,8 @@ void ViderCacheNombrePlacesPossibles(TBaseXiZYV& ABase) {
 TFabriqueEvaluationMeilleurePlace FabriqueEvaluationRessourceCours() {
   return [](TBaseXiZYV& ABase, uint32_t ANombrePlaces,
             const TypeDomaine& ADomaine) -> std::unique_ptr<TEvaluationMeilleurePlace> {
-    return std::make_unique<TEvaluationRessourceCours>(ABase, ANombrePlaces, ADomaine);
+    return std::unique_ptr<TEvaluationMeilleurePlace>(new (EtatEvaluationCours(ABase))
+                                                          TEvaluationRessourceCours(ABase, ANombrePlaces, ADomaine));
   };
 }
 

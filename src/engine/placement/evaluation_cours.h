@@ -31,9 +31,10 @@
 // State: kept with the base (`EtatEvaluationCours`, among the base's transactional singletons, made
 // after the engine state so that it goes first): the bounds, the days to reserve, the meal windows, the
 // private values, the cache, the volatile-children evaluation and the resource evaluation of the
-// best-place steps. The bounds, the meal windows and the days to reserve are valid only during one
-// evaluation (the days are reset to 0 on every way out). The resource evaluation is taken up again by
-// each evaluation that asks for one (its parameters read again, its bounds and meal windows this
+// best-place steps, and the storage a warm evaluation works in without allocating (the walk weighing the
+// course's resources, the best-place steps' view of the resource evaluation). The bounds, the meal windows and the days
+// to reserve are valid only during one evaluation (the days are reset to 0 on every way out). The resource evaluation
+// is taken up again by each evaluation that asks for one (its parameters read again, its bounds and meal windows this
 // evaluation's), made again only when the grid, the places or the weeks differ from its own; an
 // evaluation that asks while another holds it (one inside another) gets one of its own.
 // Failure: a missing course raises the course table's EExceptionArticleInexistant; exceptions of the
@@ -47,6 +48,8 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/domaine.h"
 #include "core/objet.h"
@@ -56,6 +59,7 @@
 #include "engine/placement/valeurs_places.h"
 #include "kernel/objets_transactionnels.h"
 #include "model/shared/genres_semaines.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 
 namespace nv {
 
@@ -117,6 +121,21 @@ class TEtatEvaluationCours : public TObjetTransactionnel {
   std::array<TypeDebutFinDemiPension, NombreJoursHebdo> DebutsFinsDemiPensionParJour{};
   bool DemiPensionFixee = false;
 
+  // The storage of the walk weighing a course's resources, kept from one evaluation to the next (emptied,
+  // never freed): by course number the mark of the class walk that last counted it, by subject number
+  // the mark of the evaluation that last looked its constraint up and what it found, a resource's
+  // relations, a father's children.
+  struct TTravailRessources {
+    std::vector<uint32_t> MarquesCours;
+    std::vector<uint32_t> MarquesMatieres;
+    std::vector<std::pair<bool, TypeIncompatibiliteMatiereClasse>> ContraintesMatieres;
+    uint32_t MarqueCours = 0;
+    uint32_t MarqueMatieres = 0;
+    std::vector<uint32_t> Relations;
+    std::vector<uint32_t> Fils;
+  };
+  TTravailRessources TravailRessources;
+
   // The values counted on by NombrePlacesPossiblesCours (nil until the first count).
   UniqueObjet<TValeursPlaces> ValeursPlacesSecondaires;
   std::unordered_map<uint32_t, uint32_t> CacheNombrePlacesPossibles;
@@ -127,6 +146,10 @@ class TEtatEvaluationCours : public TObjetTransactionnel {
   UniqueObjet<TEvaluationRessource> EvaluationRessource;
   TypeGrilleOccupation GrilleEvaluationRessource;
   bool EvaluationRessourceTenue = false;
+  // The storage the best-place steps' view of that evaluation is made in (it lives for one evaluation;
+  // one made while this storage is taken goes to the heap), and whether it is taken.
+  alignas(std::max_align_t) std::array<std::byte, 128> BlocVueEvaluationRessource{};
+  bool BlocVueEvaluationRessourcePris = false;
 };
 
 // The state of the base, made on first use (after the base's engine state).

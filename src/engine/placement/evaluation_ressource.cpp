@@ -293,7 +293,8 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TCont
   };
 
   const TDomainesEvaluation& domaines = DomainesEvaluation(FBase);
-  std::array<int, TypeDomaine::SemaineMax + 1> jumelles{};
+  // Read only for the weeks evaluated: written for those alone (a week's twin, its class below).
+  std::array<int, TypeDomaine::SemaineMax + 1> jumelles;
   PourChaqueBit(semaines, [&](int w) { jumelles[w] = SemaineJumelle(domaines, w, ADomaine, GenreRessource()); });
 
   const uint32_t n = FParametres.PlacesParJour;
@@ -309,11 +310,14 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TCont
 
   // The weeks by the offsets of the course they hold (the same offsets: the same places at any start), and
   // the offsets of each class as the course's places from the start of a day.
-  std::array<uint8_t, TypeDomaine::SemaineMax + 1> classesMasque{};
-  std::array<TypeMotsPlaces, TypeDomaine::SemaineMax> masques;
+  std::array<uint8_t, TypeDomaine::SemaineMax + 1> classesMasque;
+  std::array<TypeMotsPlaces, TypeDomaine::SemaineMax>& masques = FMasques;
   masques[0] = TypeMotsPlaces();
-  if (AMasqueCoursAEvaluer) {
-    std::array<uint64_t, TypeDomaine::SemaineMax> classes{};
+  if (!AMasqueCoursAEvaluer) {
+    PourChaqueBit(semaines, [&](int w) { classesMasque[w] = 0; });
+  } else {
+    // The classes part the weeks evaluated: each of them gets its class.
+    std::array<uint64_t, TypeDomaine::SemaineMax> classes;
     size_t nombre = 1;
     classes[0] = semaines;
     const uint32_t decalages = std::min<uint32_t>(AMasqueCoursAEvaluer->Duree(), 256);

@@ -190,6 +190,8 @@ class TEvaluationRessource : public TOccupationRessource {
   mutable bool FTopLu = false;
   // The day of the week class AppliquerJour evaluates.
   TJourneeDecoupee FJournee;
+  // Appliquer's course places of each class of weeks (kept, so that a call clears none of them).
+  std::array<TypeMotsPlaces, TypeDomaine::SemaineMax> FMasques;
 };
 
 // The criteria of a day's statistics (the others 0).

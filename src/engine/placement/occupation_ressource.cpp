@@ -23,10 +23,13 @@ constexpr size_t ApresMidi = static_cast<size_t>(TypeZoneJournee::ZApresMidi);
 struct TypeZonesTouchees {
   bool Matin, DemiPension, ApresMidi, Courte;
 
-  void Ajouter(TypeOccupationParJour& AJour) const {
+  void Compter(TypeOccupationParJour& AJour) const {
     AJour.NBCours[nv::Matin] += Matin ? 1 : 0;
     AJour.NBCours[nv::DemiPension] += DemiPension ? 1 : 0;
     AJour.NBCours[nv::ApresMidi] += ApresMidi ? 1 : 0;
+  }
+  void Ajouter(TypeOccupationParJour& AJour) const {
+    Compter(AJour);
     const auto isole = [&](size_t AZone) {
       return AJour.NBCours[AZone] == 1 && AJour.NBCours[nv::DemiPension] == 0 && Courte;
     };
@@ -222,20 +225,20 @@ constexpr uint64_t ToutesLesSemaines = ((uint64_t{1} << TypeDomaine::SemaineMax)
 }  // namespace
 
 void TOccupationRessource::ViderJours() {
-  bool vides = true;
-  for (std::vector<TypeVarianteJour>& variantes : FVariantes) {
-    if (variantes.empty()) {
-      variantes.reserve(4);
-      variantes.push_back({TypeOccupationParJour{}, 0});
-    } else if (variantes.size() == 1 && variantes[0].Semaines == ToutesLesSemaines) {
-      continue;  // still empty
-    }
-    // The first record is never changed: it stays the empty one.
+  // A day of one record has every week on it (FVarianteDeSemaine 0 for the day): only its record to clear,
+  // when it was changed.
+  bool plusieurs = false;
+  for (uint32_t d = 0; d < NombreJoursHebdo; ++d) {
+    std::vector<TypeVarianteJour>& variantes = FVariantes[d];
+    const bool premierChange = (FJoursPremierChange >> d & 1) != 0;
+    if (variantes.size() == 1 && !premierChange) continue;
+    if (variantes.empty()) variantes.reserve(4);
+    plusieurs = plusieurs || variantes.size() > 1;
     variantes.resize(1);
-    variantes[0].Semaines = ToutesLesSemaines;
-    vides = false;
+    variantes[0] = {TypeOccupationParJour{}, ToutesLesSemaines};
   }
-  if (!vides) FVarianteDeSemaine = {};
+  FJoursPremierChange = 0;
+  if (plusieurs) FVarianteDeSemaine = {};
 }
 
 void TOccupationRessource::Initialiser(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource) {
@@ -255,13 +258,17 @@ void TOccupationRessource::ModifierJour(const TypeDomaine& ASemaines, uint32_t A
     if (groupe == 0) continue;
     restantes &= ~groupe;
     size_t modifiee = variante;
-    if (variante == 0 || variantes[variante].Semaines != groupe) {
+    // A record all of whose weeks change is changed in place (the first one too: a day whose every week
+    // takes the same course keeps one record, and its weeks need not be told).
+    if (variantes[variante].Semaines != groupe) {
       variantes[variante].Semaines &= ~groupe;
       const TypeOccupationParJour copie = variantes[variante].Jour;
       variantes.push_back({copie, groupe});
       modifiee = variantes.size() - 1;
       for (uint64_t r = groupe; r != 0; r &= r - 1)
         FVarianteDeSemaine[std::countr_zero(r) - 1][AJour] = static_cast<uint8_t>(modifiee);
+    } else if (variante == 0) {
+      FJoursPremierChange = static_cast<EnsembleJours>(FJoursPremierChange | 1u << AJour);
     }
     AModifier(variantes[modifiee].Jour, static_cast<uint8_t>(TypeMotsPlaces::NombreBits(groupe)));
   }
@@ -324,13 +331,19 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
         TypeMotsPlaces::MotIntervalle(0, static_cast<int32_t>(s), static_cast<int32_t>(s + longueur - 1));
     const uint64_t occupees = TypeMotsPlaces::MotIntervalle(0, static_cast<int32_t>(s), static_cast<int32_t>(e));
     const uint64_t motRepas = FRepas.Mot(0);
+    const bool decompter = FDecompterCours;
     ModifierJour(semaines, jour, [&](TypeOccupationParJour& j, uint8_t ASemaines) {
-      FDureeCoursRecenses += ASemaines * longueur;
-      const uint64_t souples = places & j.IndispoSouple.Mot(0);
-      FScorePlacesCours +=
-          ASemaines * Score(longueur, static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(souples)),
-                            static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(places & j.Voeu.Mot(0) & ~souples)));
-      zones.Ajouter(j);
+      if (decompter) {
+        FDureeCoursRecenses += ASemaines * longueur;
+        const uint64_t souples = places & j.IndispoSouple.Mot(0);
+        FScorePlacesCours +=
+            ASemaines *
+            Score(longueur, static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(souples)),
+                  static_cast<uint32_t>(TypeMotsPlaces::NombreBitsEpars(places & j.Voeu.Mot(0) & ~souples)));
+        zones.Ajouter(j);
+      } else {
+        zones.Compter(j);
+      }
       j.PlacesOccupees.FixerMot(0, j.PlacesOccupees.Mot(0) | occupees);
       if (repas(j)) {
         j.Indisponible.FixerMot(0, j.Indisponible.Mot(0) | motRepas);

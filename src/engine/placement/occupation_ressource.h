@@ -245,6 +245,10 @@ class TOccupationRessource : public TObject {
   void AjouterIndisponibiliteSouple(uint32_t APremiere, uint32_t ADerniere, const TypeDomaine& ASemaines);
   // A course from its first to its last week place, inside one day, on the weeks.
   void AjouterOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ASemaines);
+  // Off: a course added within the first 64 places of its day changes only what the resource evaluation
+  // reads (the places occupied, the zones' counts and the meal window they close); the isolated courses,
+  // DureeCoursRecenses and ScorePlacesCours are left as they are. On by default.
+  void SetDecompterCours(bool AValeur) { FDecompterCours = AValeur; }
 
   // Weeks 1..52, days 0..6.
   TypeOccupationParJour GetOccupationJour(int ASemaine, uint32_t AJour) const;
@@ -289,14 +293,17 @@ class TOccupationRessource : public TObject {
   TypeGenreRessource FGenreRessource = TypeGenreRessource::Professeur;
   TypeDomaine FDomaineEvaluation;
   uint32_t FNombrePlaces = 0;
-  // By day, its distinct records (the first one empty, never changed), the weeks holding each (bit w:
-  // week w), and which one each week holds.
+  // By day, its distinct records (a new picture: one empty record holding every week), the weeks
+  // holding each (bit w: week w), and which one each week holds.
   struct TypeVarianteJour {
     TypeOccupationParJour Jour;
     uint64_t Semaines;
   };
   std::array<std::vector<TypeVarianteJour>, NombreJoursHebdo> FVariantes;
   std::array<std::array<uint8_t, NombreJoursHebdo>, TypeDomaine::SemaineMax> FVarianteDeSemaine{};
+  // The days whose first record was changed since the picture was last cleared.
+  EnsembleJours FJoursPremierChange = 0;
+  bool FDecompterCours = true;
   TypePlacesZone FPlacesZones;
   // The meal window of a day, taken as unavailable on a half-board day worked morning and afternoon.
   EnsemblePlacesJour FRepas;

@@ -297,6 +297,58 @@ TEST_F(EvaluationCours, UrgencyWithoutASecondCleanPlace) {
   EXPECT_EQ(r.Urgence, 0 + 10 * 1 * 4 - 800);
 }
 
+TEST_F(EvaluationCours, TheDaysToReserveCountEachIncompatibleCourseOnceOnTheWeeks) {
+  // As above: one clean place, T = 4 over Monday (3) and Tuesday (1); the urgency is -3780 + 40 R where R
+  // is what is left once the busiest days are reserved, one fewer than the incompatibilities found.
+  const uint32_t Pr = B.Professeur(), C = B.Classe(), Gr = B.Groupe();
+  B.Composante(Gr, G::Classe, C);
+  const uint32_t k = Cours(2);
+  Modifier(k, [](TypeCours& c) { c.NumeroMatiere = 1; });
+  B.Relation(k, G::Professeur, Pr, W(1, 52));
+  B.Relation(k, G::Classe, C, W(1, 52));
+  Places({0}, {1, 2, 10});
+  const auto contrainte = [&](uint32_t AMatiere1, uint32_t AMatiere2, I AGenre) {
+    B.Article(B->FContrainteMatiereClasse, [=](TypeContrainteMatiereClasse& c) {
+      c.NumeroMatiere1 = AMatiere1;
+      c.NumeroMatiere2 = AMatiere2;
+      c.Incompatibilite = AGenre;
+    });
+  };
+  const auto autre = [&](uint32_t AMatiere, G AGenre, uint32_t ARessource, const TypeDomaine& ASemaines,
+                         TypeParenteCours AParente = TypeParenteCours::CoursSimple) {
+    const uint32_t numero = Cours(1);
+    Modifier(numero, [=](TypeCours& c) {
+      c.NumeroMatiere = AMatiere;
+      c.Parente = AParente;
+    });
+    B.Relation(numero, AGenre, ARessource, ASemaines);
+    return numero;
+  };
+  contrainte(2, 1, I::DeuxJours);
+  contrainte(1, 3, I::MemeJournee);  // the other way round: not between a course of 3 and this one
+  struct Etape {
+    const char* Nom;
+    std::function<void()> Faire;
+    int32_t R;
+  };
+  const Etape etapes[] = {
+      {"no other course", [] {}, 4},
+      {"a course two days apart on the class", [&] { autre(2, G::Classe, C, W(1, 52)); }, 1},
+      {"the same course through a group holding the class, counted once",
+       [&] { B.Relation(B->FCours->NumeroMax(), G::Groupe, Gr, W(1, 52)); }, 1},
+      {"a father is left out", [&] { autre(2, G::Classe, C, W(1, 52), TypeParenteCours::CoursPere); }, 1},
+      {"a course off the weeks is left out", [&] { autre(2, G::Classe, C, W(30, 40)); }, 1},
+      {"a subject constrained only the other way round", [&] { autre(3, G::Groupe, Gr, W(1, 52)); }, 1},
+      {"a constraint of another kind adds one, through the group", [&] { contrainte(3, 1, I::MemeJournee); }, 0},
+  };
+  for (const Etape& e : etapes) {
+    SCOPED_TRACE(e.Nom);
+    e.Faire();
+    EXPECT_EQ(Meilleure(k).Urgence, -3780 + 10 * e.R * 4);
+    EXPECT_EQ(EtatEvaluationCours(*B).JoursAReserverIncompatibilites, 0);
+  }
+}
+
 TEST_F(EvaluationCours, UrgencyIsTheLossToTheSecondCleanPlace) {
   const uint32_t k = Cours(1);
   Places({4, 22, 40}, {}, {{4, 2}, {22, 9}, {40, 3}});

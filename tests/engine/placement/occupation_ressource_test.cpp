@@ -168,6 +168,44 @@ TEST(OccupationRessource, APictureStartedAgainHoldsNothingOfTheFormerOne) {
   EXPECT_EQ(o.GetOccupationJour(1, 1), TypeOccupationParJour{});
 }
 
+TEST(OccupationRessource, ADayEveryWeekOfWhichTakesACourseIsClearedByANewPicture) {
+  // Every week evaluated: the day's one record takes the course for all of them.
+  const auto possedee = Occupation(TypeDomaine::DomainePlein());
+  auto& o = *possedee;
+  o.AjouterOccupation(8 + 4, 8 + 5, TypeDomaine::DomainePlein());
+  for (int w : {1, 30, 52}) EXPECT_EQ(o.GetOccupationJour(w, 1).PlacesOccupees, Places({4, 5})) << w;
+  o.Initialiser(TypeGenreRessource::Classe, 3);
+  for (int w : {1, 30, 52}) EXPECT_EQ(o.GetOccupationJour(w, 1), TypeOccupationParJour{}) << w;
+  o.AjouterOccupation(8 + 1, 8 + 1, Semaines({5}));
+  EXPECT_EQ(o.GetOccupationJour(5, 1).PlacesOccupees, Places({1}));
+  EXPECT_EQ(o.GetOccupationJour(6, 1), TypeOccupationParJour{});
+}
+
+TEST(OccupationRessource, WithoutCountsTheCoursesChangeWhatTheEvaluationReadsAlike) {
+  const auto avec = Occupation(), sans = Occupation();
+  sans->SetDecompterCours(false);
+  for (TOccupationRessource* o : {avec.get(), sans.get()}) {
+    o->AjouterVoeu(3, 4, Semaines({1, 2}));
+    o->AjouterIndisponibiliteSouple(0, 0, Semaines({1}));
+    o->AjouterOccupation(0, 1, Semaines({1, 2}));
+    o->AjouterOccupation(6, 7, Semaines({1}));
+    o->AjouterOccupation(8 + 2, 8 + 2, Semaines({2, 3}));
+  }
+  for (int w : {1, 2, 3})
+    for (uint32_t d : {0u, 1u}) {
+      SCOPED_TRACE(std::to_string(w) + " " + std::to_string(d));
+      const TypeOccupationParJour a = avec->GetOccupationJour(w, d), s = sans->GetOccupationJour(w, d);
+      EXPECT_EQ(s.PlacesOccupees, a.PlacesOccupees);
+      EXPECT_EQ(s.Indisponible, a.Indisponible);
+      EXPECT_EQ(s.Voeu, a.Voeu);
+      EXPECT_EQ(s.NBCours, a.NBCours);
+    }
+  EXPECT_EQ(avec->GetOccupationJour(1, 0).Indisponible, Places({3, 4})) << "the meal window closed";
+  EXPECT_GT(avec->DureeCoursRecenses(), 0u);
+  EXPECT_EQ(sans->DureeCoursRecenses(), 0u);
+  EXPECT_EQ(sans->ScorePlacesCours(), 0u);
+}
+
 TEST(OccupationRessource, TheDayRecordsReads) {
   const TypeGrilleOccupation g = Grille();
   TypeOccupationParJour j;
