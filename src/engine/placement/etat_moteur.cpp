@@ -7,6 +7,7 @@
 #include "engine/placement/classes_assouplissements.h"
 #include "engine/placement/construction_contraintes_cours.h"
 #include "engine/placement/diagnostics.h"
+#include "engine/placement/gestion_violations.h"
 #include "engine/placement/gestion_violations_requetes.h"
 #include "engine/placement/valeurs_intermediaires.h"
 #include "engine/placement/valeurs_places_assouplies.h"
@@ -28,6 +29,7 @@ constexpr TFabriquesObjetsMoteur FabriquesObjetsMoteur = [] {
   fabriques[static_cast<size_t>(O::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
   fabriques[static_cast<size_t>(O::JeuDAssouplissementsCourant)] = FabriquerJeuDAssouplissements;
   fabriques[static_cast<size_t>(O::ValeursPlacesCourantes)] = FabriquerValeursPlacesCourantes;
+  fabriques[static_cast<size_t>(O::GestionViolationsCourante)] = FabriquerGestionViolations;
   return fabriques;
 }();
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/extensions.h"
+#include "engine/placement/gestion_violations.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -218,6 +219,11 @@ void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
     }
     case E::ConvertirAnciennesPrecisions: nv::ConvertirAnciennesPrecisions(FBase, &FModesCharges); return;
     case E::AffichageElevesParClasse: CorrigerAffichageElevesParNiveau(FBase); return;
+    case E::ReinitialiserApplication:
+      // The engine's part (the violation manager told, the relaxation set following it) runs here, once
+      // a load; the application's refreshes of the step follow.
+      ApresChargementBaseMoteur(FBase, FSilencieux);
+      break;
     case E::SallesSuspectes: {
       TCorrectionSallesSuspectes correction(FBase);
       correction.Corriger();

@@ -106,9 +106,9 @@ struct IMoteurNetBaseServeur : virtual IInterface {
 // (built by the given makers, by default those their units give, and released with the globals; once
 // built, the selection of every list display is cleared, app/affichages_listes.h), the
 // per-rank caches of each base (a new headcount table, occupation table and course-weights table when
-// the base opens, all three freed when it closes) and the engine's occupation marks; the rest is not
-// built yet (the after-load call has no violation manager to tell). A test derives from it to watch the
-// calls.
+// the base opens, all three freed when it closes) and the engine's occupation marks. Its after-load call
+// does nothing: the engine's part of a load (statistics, violation manager, relaxation set) runs once, in
+// the after-load steps (corrections_apres_chargement.h). A test derives from it to watch the calls.
 class TMoteurNetBaseServeur : public TObjetInterfacable, public virtual IMoteurNetBaseServeur {
   NV_CLASSE(TMoteurNetBaseServeur, TObjetInterfacable)
  public:
