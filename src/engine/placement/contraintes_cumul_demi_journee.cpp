@@ -3,6 +3,7 @@
 #include "engine/placement/contraintes_cumul_demi_journee.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -17,6 +18,7 @@
 #include "engine/placement/poids_cours.h"
 #include "engine/placement/valeurs_intermediaires.h"
 #include "engine/placement/valeurs_places.h"
+#include "engine/placement/valeurs_places_assouplies.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_contraintes.h"
@@ -70,6 +72,18 @@ bool RessourceDesGenres(const TContexteContraintesCours* AContexte, std::initial
 uint32_t CoursGenant(const TypeCours& ACousin, uint32_t ANumero) {
   return ACousin.Parente == TypeParenteCours::CoursFils && ACousin.NumeroCoursPere != 0 ? ACousin.NumeroCoursPere
                                                                                         : ANumero;
+}
+
+// Whether the day's starts from APremiere (ADeparts of them) have something to judge on the week: a sum
+// to lower them by, or a counter already short of capacity (the course alone over the threshold). The
+// plain threshold: a relaxed one is only ever lower, and a counter between the two is judged too.
+bool JourneeAJuger(const TCumulParPlace& ACumul, const TValeursIntermediaires& AJournee, int32_t ASemaine,
+                   uint32_t APremiere, uint32_t ADeparts) {
+  for (uint32_t p = APremiere; p < APremiere + ADeparts; ++p)
+    if (ACumul.GetValeur(ASemaine, p) != 0 ||
+        AJournee.GetValeur(ASemaine, p) < AJournee.TValeursIntermediaires::Seuil(ASemaine, p))
+      return true;
+  return false;
 }
 
 }  // namespace
@@ -199,6 +213,17 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
     return static_cast<int32_t>(std::clamp<int64_t>(ASeuil - APris + 1, -MaxInt + 1, MaxInt - 1));
   };
   TypeDJEmpietees R;
+  // The day alone: the weeks grouped by the value every start of them gets (a course has one or two),
+  // written a place at a time over each group's weeks afterwards. Not for relaxed counters, whose
+  // thresholds follow each week's value.
+  struct Groupe {
+    int32_t Valeur = 0;
+    TypeDomaine Semaines;
+  };
+  std::array<Groupe, TypeDomaine::SemaineMax> groupes;
+  uint32_t nombreGroupes = 0;
+  const bool parGroupes = !demiJournees && tables[TableJournee] &&
+                          !tables[TableJournee]->InheritsFrom(TValeursIntermediairesAssouplies::ClasseStatique());
   PourChaqueSemaine(ADomaine, [&](int w) {
     const int32_t premiere = masque->PlacesDebut().Valeur(w), derniere = masque->PlacesFin().Valeur(w);
     if (premiere < 0 || derniere < premiere) return;
@@ -241,12 +266,28 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
       FiltrerEmpieteesCoursAEvaluer(w, E, R);
       if (doubler) R.NbPlacesJournee *= 2;
       const int32_t valeur = capacite(seuilJournee, R.NbPlacesJournee);
+      if (parGroupes) {
+        Groupe* groupe = std::find_if(groupes.begin(), groupes.begin() + nombreGroupes,
+                                      [&](const Groupe& AGroupe) { return AGroupe.Valeur == valeur; });
+        if (groupe == groupes.begin() + nombreGroupes) {
+          *groupe = {valeur, TypeDomaine()};
+          ++nombreGroupes;
+        }
+        groupe->Semaines.Inclure(w);
+        return;
+      }
       for (uint32_t d = 0; d < FJours; ++d) {
         if (!contexte->JourEstAEvaluer(d)) continue;
         for (uint32_t j = 0; j < departs; ++j) tables[TableJournee]->AffecterValeur(w, d * FPlacesParJour + j, valeur);
       }
     }
   });
+  for (const Groupe& groupe : std::span(groupes.data(), nombreGroupes))
+    for (uint32_t d = 0; d < FJours; ++d) {
+      if (!contexte->JourEstAEvaluer(d)) continue;
+      for (uint32_t j = 0; j < departs; ++j)
+        tables[TableJournee]->AffecterValeur(groupe.Semaines, d * FPlacesParJour + j, groupe.Valeur);
+    }
   if (!FCumulerSemainesJumelles) return;
   // The two weeks of a pair share one capacity (a week without twin is paired with itself).
   TypeDomaine restantes = ADomaine;
@@ -315,8 +356,10 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
       cumuler(FCumulJokerSoir, R.NbPlacesJokerSoir);
       if (FSeuilJourneeActif) cumuler(FCumulJournee, R.NbPlacesJournee);
     };
+    // A week without twin is its own: its one pass adds twice (the courses in the way are a set).
+    if (avecJumelle && t == w) Doubler(R, true);
     ajouter(w);
-    if (avecJumelle) ajouter(t);
+    if (avecJumelle && t != w) ajouter(t);
   });
 }
 
@@ -419,7 +462,11 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(TValeursPlaces& AValeursPlaces
                                true, FMatiere1, FMatiere2);
         }
       }
-      if (journee) {
+      if (journee && !JourneeAJuger(*FCumulJournee, *journee, w, a, departs)) {
+        // Nothing to lower and no start short of capacity: the decrement would only empty the places
+        // just notified.
+        AValeursPlaces.ViderPlacesJusteNotifiees();
+      } else if (journee) {
         // Every start of the day lowered by the day's sum; the places where the course would leave the
         // day are out of the grid already and get no reason of their own.
         PlagerViolation(a, b, P::pvJournee, avant.FinMatin, avant.DebutSoir);

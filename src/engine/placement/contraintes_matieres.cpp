@@ -172,7 +172,11 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeD
   ViderTableau(FMatieresDuCousin);
   TBaseXiZYV* base = BaseDe(*this);
   const TContexteContraintesCours* contexte = ContexteCours();
-  if (base && contexte && base->FRequetesRessource) {
+  // Only the children read the cousin's subjects: without any (their kinds all switched off), no look-up.
+  const bool avecFilles =
+      std::any_of(FContraintesFilles.begin(), FContraintesFilles.end(),
+                  [](const TContrainteCoupleMatieres* ACouple) { return !ACouple->ContraintesFilles().empty(); });
+  if (avecFilles && base && contexte && base->FRequetesRessource) {
     FListeMatieres.Clear();
     const bool avecMatierePere = contexte->CoursAEvaluerPlus.Parente != TypeParenteCours::CoursFils;
     base->FRequetesRessource->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(
