@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <type_traits>
 #include <utility>
 
 #include "engine/domain/parcours_articles.h"
@@ -23,12 +22,24 @@ bool EstPereHeterogene(const TypeCours& ACours) {
          !ACours.Homogeneite.Contient(TypeHomogeneite::hHomogeneOccupation);
 }
 
-// ParcoursFilsAvecRessource with a routine taking nothing.
+// The children of the father APere that ParcoursFilsAvecRessource visits, given by number (AVisite(child),
+// true stopping) without moving any table: the queries read by number.
 template <class F>
-bool ParcourirFils(TBaseXiZYV& ABase, G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine, F&& ARoutine) {
-  return ParcoursFilsAvecRessource(
-      ABase, AGenre, ANumero, ADomaine,
-      [](void* AParam) { return (*static_cast<std::remove_reference_t<F>*>(AParam))(); }, &ARoutine);
+bool ParcourirFilsParNumero(TBaseXiZYV& ABase, uint32_t APere, G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
+                            F&& AVisite) {
+  TXiCours& cours = *ABase.FCours;
+  const auto* article = cours.GetArticle(APere);
+  if (ADomaine.EstVide() || !article || article->FContenu.Parente != TypeParenteCours::CoursPere) return false;
+  const TRequetesRessource* requetes = ABase.FRequetesRessource;
+  return cours.ParcourirFils(APere, [&](uint32_t AFils) {
+    if (!requetes) throw std::logic_error("The base has no resource queries");
+    uint32_t trouvee = 0;
+    if (!requetes->ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(trouvee, AGenre, ANumero, AFils, ADomaine, false,
+                                                                      false, false) ||
+        !cours.GetArticle(AFils))
+      return false;
+    return AVisite(AFils);
+  });
 }
 
 }  // namespace
@@ -181,6 +192,8 @@ bool TContexteContraintesCours::JourDeLaPlaceEstAEvaluer(uint32_t APlace) const 
 void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
   FermerPlacesOuCousinGenant();
   FNombreFilsAvecRessource = 0;
+  ++FNumeroEvaluation;
+  RecueilPartage = TypeRecueilPartage();
   // A table that no copy shares any more is opened again with its storage; a shared one stays closed
   // for the copies.
   if (FPlacesOuCousinGenant && FPlacesOuCousinGenant.use_count() == 1)
@@ -209,15 +222,14 @@ void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinC
   const auto* relation = relations.GetArticle(relations.NumArticleCourant());
   const G genre = relation ? relation->FContenu.GenreRessource : G::Professeur;
   const uint32_t numero = relation ? relation->FContenu.NumeroRessource : 0;
+  // Read by number: no table moves.
   if (relation) {
-    TSauvegardeCourants sauvegarde{&relations, FBase.FCours};
-    const TypeCours* cousin = FBase.FCours->Contenu(ANumeroCours);
-    if (cousin && FBase.FCours->AccederParNumero(ANumeroCours)) {
+    if (const TypeCours* cousin = FBase.FCours->Contenu(ANumeroCours)) {
       if (!EstPereHeterogene(*cousin)) {
         RechercherPlacesGenantesDuCours(ANumeroCours, genre, numero, AModePartiesFantomes);
       } else {
-        ParcourirFils(FBase, genre, numero, TypeDomaine::DomainePlein(), [&] {
-          RechercherPlacesGenantesDuCours(FBase.FCours->NumArticleCourant(), genre, numero, AModePartiesFantomes);
+        ParcourirFilsParNumero(FBase, ANumeroCours, genre, numero, TypeDomaine::DomainePlein(), [&](uint32_t AFils) {
+          RechercherPlacesGenantesDuCours(AFils, genre, numero, AModePartiesFantomes);
           return false;
         });
       }
@@ -232,7 +244,6 @@ void TContexteContraintesCours::RechercherPlacesGenantesDuCours(uint32_t ACousin
                                                                 bool AModePartiesFantomes) {
   const TypeCours* evalue = FBase.FCours->Contenu(CoursAEvaluer.Numero);
   if (!evalue) return;
-  TSauvegardeCourants sauvegarde{FBase.FCours};
   if (!EstPereHeterogene(*evalue) || OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecRessourceARemplacer)) {
     AjouterPlacesGenantesDuCousin(CoursAEvaluer.Numero, ACousin, AModePartiesFantomes);
     return;
@@ -253,12 +264,11 @@ const std::vector<uint32_t>& TContexteContraintesCours::FilsEvaluesAvecRessource
   entree.Genre = AGenre;
   entree.Numero = ANumero;
   entree.Fils.clear();
-  TSauvegardeCourants sauvegarde{FBase.FCours};
-  if (FBase.FCours->AccederParNumero(CoursAEvaluer.Numero))
-    ParcourirFils(FBase, AGenre, ANumero, TypeDomaine::DomainePlein(), [&] {
-      entree.Fils.push_back(FBase.FCours->NumArticleCourant());
-      return false;
-    });
+  ParcourirFilsParNumero(FBase, CoursAEvaluer.Numero, AGenre, ANumero, TypeDomaine::DomainePlein(),
+                         [&](uint32_t AFils) {
+                           entree.Fils.push_back(AFils);
+                           return false;
+                         });
   ++FNombreFilsAvecRessource;
   return entree.Fils;
 }
@@ -303,7 +313,6 @@ void TContexteContraintesCours::AjouterPlacesGenantesDuCousin(uint32_t ACours, u
 
 bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants() {
   if (!GerePlacesOuCousinGenant()) return false;
-  TypePlacesOuCousinGenant& fenetre = FPlacesOuCousinGenant->Fenetre();
   const TypeCours* x = FBase.FCours->Contenu(FBase.FCours->NumArticleCourant());
   TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
   const auto* relation = relations.GetArticle(relations.NumArticleCourant());
@@ -311,10 +320,18 @@ bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCo
     FPlacesOuCousinGenant->ViderFenetre();
     return false;
   }
+  return AccederPlacesGenantesPourRelationEtCousin(relation->FContenu, FBase.FCours->NumArticleCourant(), *x);
+}
+
+bool TContexteContraintesCours::AccederPlacesGenantesPourRelationEtCousin(const TypeRelationCoursRessource& ARelation,
+                                                                          uint32_t ANumeroCousin,
+                                                                          const TypeCours& ACousin) {
+  if (!GerePlacesOuCousinGenant()) return false;
+  TypePlacesOuCousinGenant& fenetre = FPlacesOuCousinGenant->Fenetre();
   fenetre.NumeroCousin =
-      x->NumeroCoursPere == CoursAEvaluerPlus.NumeroPere ? FBase.FCours->NumArticleCourant() : x->NumeroCoursPere;
-  fenetre.GenreRessource = relation->FContenu.GenreRessource;
-  fenetre.NumeroRessource = relation->FContenu.NumeroRessource;
+      ACousin.NumeroCoursPere == CoursAEvaluerPlus.NumeroPere ? ANumeroCousin : ACousin.NumeroCoursPere;
+  fenetre.GenreRessource = ARelation.GenreRessource;
+  fenetre.NumeroRessource = ARelation.NumeroRessource;
   return FPlacesOuCousinGenant->ChercherCourant();
 }
 

@@ -42,6 +42,7 @@ namespace nv {
 class TBaseXiZYV;
 class TMasqueCours;
 struct TypeCours;
+struct TypeRelationCoursRessource;
 
 struct TypeCoursAEvaluer {
   uint32_t Numero = 0;  // the course or meeting number
@@ -145,6 +146,20 @@ class TTablePlacesOuCousinGenant {
   TypePlacesOuCousinGenant FFenetre;
 };
 
+// What a constraint gathered over the cousins of a resource, offered to the constraints after it that
+// would gather the same: its maker, and the evaluation, resource, cousin list (its storage, length and
+// a digest of its relations) and weeks it was gathered for. Only its maker's class reads the maker.
+struct TypeRecueilPartage {
+  const TObject* Source = nullptr;
+  uint64_t Evaluation = 0;
+  TypeGenreRessource Genre = TypeGenreRessource::Professeur;
+  uint32_t Numero = 0;
+  const void* Cousins = nullptr;
+  uint32_t NombreCousins = 0;
+  uint64_t EmpreinteCousins = 0;
+  TypeDomaine Domaine;
+};
+
 class TContexteContraintesCours : public TContexteContraintes {
   NV_CLASSE(TContexteContraintesCours, TContexteContraintes)
  public:
@@ -184,6 +199,9 @@ class TContexteContraintesCours : public TContexteContraintes {
   // father) and of the resource of the current course-resource relation; false, the window empty, when
   // there is none.
   bool AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
+  // The same for the relation and cousin given, read by number (no table current is read).
+  bool AccederPlacesGenantesPourRelationEtCousin(const TypeRelationCoursRessource& ARelation, uint32_t ANumeroCousin,
+                                                 const TypeCours& ACousin);
   // The window's week sets (nil when the window is empty).
   const TTableauDomaine* Genants() const;
   // The table, shared by copies (nil when none is open).
@@ -201,6 +219,11 @@ class TContexteContraintesCours : public TContexteContraintes {
   // One record per day and week (`IndiceJourSemaine`).
   TypeInfosDP InfosDP{};
   TypeInfosDJ InfosDJ{};
+  // The evaluations counted (each opening of the table of blocking places starts one), so that what a
+  // constraint noted in one evaluation is never taken for another's.
+  uint64_t NumeroEvaluation() const { return FNumeroEvaluation; }
+  // The last gathering offered; emptied when an evaluation starts, never copied.
+  TypeRecueilPartage RecueilPartage;
 
  private:
   void RechercherPlacesGenantesDuCours(uint32_t ACousin, TypeGenreRessource AGenre, uint32_t ANumero,
@@ -221,6 +244,7 @@ class TContexteContraintesCours : public TContexteContraintes {
   // The first FNombreFilsAvecRessource entries are those of the table open; the storage is kept.
   std::vector<TypeFilsAvecRessource> FFilsAvecRessource;
   size_t FNombreFilsAvecRessource = 0;
+  uint64_t FNumeroEvaluation = 0;
   // Kept closed after FermerPlacesOuCousinGenant, to be opened again when no copy shares it.
   std::shared_ptr<TTablePlacesOuCousinGenant> FPlacesOuCousinGenant;
 };

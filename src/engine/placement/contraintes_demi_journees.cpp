@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/domain/options_moteur.h"
+#include "engine/domain/parcours_articles.h"
 #include "engine/placement/contexte_contraintes.h"
 #include "engine/placement/valeurs_places.h"
 #include "engine/placement/valeurs_places_assouplies.h"
@@ -92,6 +94,66 @@ bool LireRessource(const TContrainteIndirecteCours& AContrainte, bool AAvecClass
   return true;
 }
 
+// LireRessource for Applicable: a kind judged leaves the limits noted as read for the resource and course.
+bool LireRessourcePourInitialiser(const TContrainteIndirecteCours& AContrainte, bool AAvecClasses,
+                                  TypeContraintesRessource& ALimites, TypeLimitesLues& ALues) {
+  ALues = TypeLimitesLues();
+  if (!LireRessource(AContrainte, AAvecClasses, ALimites)) return false;
+  const TContexteContraintesCours& contexte = *AContrainte.ContexteCours();
+  ALues = {true, contexte.RessourceAEvaluer.Genre, contexte.RessourceAEvaluer.Numero, contexte.CoursAEvaluer.Numero};
+  return true;
+}
+
+// LireRessource for Initialiser: the limits Applicable has just read for the same resource and course are
+// kept (the note is used once), else read again.
+bool RelireRessource(const TContrainteIndirecteCours& AContrainte, bool AAvecClasses,
+                     TypeContraintesRessource& ALimites, TypeLimitesLues& ALues) {
+  const TypeLimitesLues lues = ALues;
+  ALues = TypeLimitesLues();
+  const TContexteContraintesCours* contexte = AContrainte.ContexteCours();
+  if (lues.Lues && contexte && lues.Genre == contexte->RessourceAEvaluer.Genre &&
+      lues.Numero == contexte->RessourceAEvaluer.Numero && lues.Cours == contexte->CoursAEvaluer.Numero)
+    return true;
+  return LireRessource(AContrainte, AAvecClasses, ALimites);
+}
+
+// The window's blocking places noted in the constraint's table of the cousin's day, as
+// NoterPlacesOuCousinGenantDuJour notes them for the current course, the cousin given.
+void NoterGenantsDuJour(TContrainteIndirecteCours& AContrainte, const TTableauDomaine* AGenants,
+                        const TypeCours& ACousin) {
+  const TContexteContraintesCours* contexte = AContrainte.ContexteCours();
+  auto* base = static_cast<TBaseXiZYV*>(AContrainte.BaseXiZYV());
+  if (!AGenants || !contexte || !base) return;
+  const TypeInfoGrilleCalcul& grille = contexte->InfoBase;
+  const uint32_t place = base->FCours->PlaceVraie(ACousin);
+  if (place >= grille.PlacesParSemaine || grille.PlacesParJour == 0) return;
+  const uint32_t jour = place / grille.PlacesParJour;
+  if (jour >= AContrainte.PlacesOuCousinGenantParJour.size() || !AContrainte.PlacesOuCousinGenantParJour[jour]) return;
+  TTableauDomaine& tableJour = *AContrainte.PlacesOuCousinGenantParJour[jour];
+  const uint32_t n = std::min(AGenants->GetNombreElements(), tableJour.GetNombreElements());
+  for (uint32_t k = 0; k < n; ++k) tableJour.Ajouter(AGenants->GetDomaine(k), k);
+}
+
+// The cousins of the list as the set's walk gives them to Appliquer (the same cousins, weeks and window of
+// blocking places), read by number: ARecueillir(cousin, weeks) for each, no table moved.
+template <class F>
+void PourChaqueCousinParNumero(TBaseXiZYV& ABase, TContexteContraintesCours& AContexte,
+                               const TypeTableauIndices& ACousins, const TypeDomaine& ADomaine, F&& ARecueillir) {
+  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
+  TXiCours& cours = *ABase.FCours;
+  for (uint32_t i = 1; i <= ACousins.NombreElements; ++i) {
+    const auto* relation = relations.GetArticle(IemeIndiceDuTableau(ACousins, i));
+    if (!relation) continue;
+    const uint32_t numeroCousin = relation->FContenu.NumeroCours;
+    const auto* cousin = cours.GetArticle(numeroCousin);
+    if (!cousin) continue;
+    AContexte.AccederPlacesGenantesPourRelationEtCousin(relation->FContenu, numeroCousin, cousin->FContenu);
+    const TypeDomaine semaines =
+        ADomaine * relation->FContenu.DomaineRelation * AContexte.DomaineVraiCousin(cousin->FContenu);
+    if (!semaines.EstVide()) ARecueillir(cousin->FContenu, semaines);
+  }
+}
+
 bool JourAEvaluer(const TypeCadre& ACadre, uint32_t AJour) { return ACadre.Contexte->JourEstAEvaluer(AJour); }
 
 }  // namespace
@@ -147,9 +209,16 @@ void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces& /*AValeursPla
   const TContexteContraintesCours* contexte = ContexteCours();
   auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
   if (!contexte || !base) return;
-  const TypeCours* cousin = base->FCours->Contenu(base->FCours->NumArticleCourant());
+  if (const TypeCours* cousin = base->FCours->Contenu(base->FCours->NumArticleCourant()))
+    Recueillir(*cousin, ADomaine, contexte->Genants());
+}
+
+void TContrainteRepartitionDemiJournees::Recueillir(const TypeCours& ACousin, const TypeDomaine& ADomaine,
+                                                    const TTableauDomaine* AGenants) {
+  const TContexteContraintesCours* contexte = ContexteCours();
   const TypeInfoGrilleCalcul& grille = contexte->InfoBase;
-  if (!cousin || grille.PlacesParJour == 0) return;
+  const TypeCours* cousin = &ACousin;
+  if (grille.PlacesParJour == 0) return;
   const uint32_t place = contexte->PlaceVraieCousin(*cousin);
   const uint32_t jour = place / grille.PlacesParJour;
   if (place >= grille.PlacesParSemaine || jour >= NombreJoursOccupation) return;
@@ -165,8 +234,73 @@ void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces& /*AValeursPla
   if (creneau < FDebutDemiPension) ajouter(J::Matin);
   if (dernier >= FFinDemiPension) ajouter(J::ApresMidi);
   if (FDebutDemiPension < dernier && creneau < FFinDemiPension) ajouter(J::DemiPension);
-  NoterPlacesOuCousinGenantDuJour();
+  NoterGenantsDuJour(*this, AGenants, ACousin);
   FDomaineOuCousins = FDomaineOuCousins + semaines;
+}
+
+namespace {
+// The relations of a cousin list, mixed into one number.
+uint64_t EmpreinteCousins(const TypeTableauIndices& ACousins) {
+  uint64_t e = ACousins.NombreElements;
+  for (uint32_t i = 1; i <= ACousins.NombreElements; ++i) e = (e ^ IemeIndiceDuTableau(ACousins, i)) * 0x100000001B3u;
+  return e;
+}
+}  // namespace
+
+void TContrainteRepartitionDemiJournees::AppliquerSurCousins(const TypeTableauIndices& ACousins,
+                                                             TValeursPlaces& AValeursPlaces,
+                                                             const TypeDomaine& ADomaine) {
+  TContexteContraintesCours* contexte = ContexteCours();
+  auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
+  if (!contexte || !base) {
+    TContrainteIndirecteCours::AppliquerSurCousins(ACousins, AValeursPlaces, ADomaine);
+    return;
+  }
+  const TypeRecueilPartage cle{
+      this,      contexte->NumeroEvaluation(), contexte->RessourceAEvaluer.Genre, contexte->RessourceAEvaluer.Numero,
+      &ACousins, ACousins.NombreElements,      EmpreinteCousins(ACousins),        ADomaine};
+  const TypeRecueilPartage& offert = contexte->RecueilPartage;
+  const bool partage = offert.Source && offert.Source != this &&
+                       offert.Source->InheritsFrom(TContrainteRepartitionDemiJournees::ClasseStatique()) &&
+                       offert.Evaluation == cle.Evaluation && offert.Genre == cle.Genre &&
+                       offert.Numero == cle.Numero && offert.Cousins == cle.Cousins &&
+                       offert.NombreCousins == cle.NombreCousins && offert.EmpreinteCousins == cle.EmpreinteCousins &&
+                       offert.Domaine == cle.Domaine;
+  // The steps of the set's walk (prepared and initialised, the cousins gathered, finalised), the cousins
+  // read by number (a gathering reads neither the violable nor the values); or, when shared, the
+  // gathering copied instead of the cousins walked.
+  const auto* source = partage ? static_cast<const TContrainteRepartitionDemiJournees*>(offert.Source) : nullptr;
+  const bool surdiagnostic = OptionsExpertMoteurCourantes.ActiverSurdiagnostics;
+  {
+    TSauvegardeCourants sauvegarde{base->FCours, base->FRelationCoursRessource};
+    FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+    AValeursPlaces.ActiverSurdiagnostic(surdiagnostic);
+    Initialiser(AValeursPlaces, ADomaine);
+    if (!source) {
+      PourChaqueCousinParNumero(*base, *contexte, ACousins, ADomaine,
+                                [&](const TypeCours& ACousin, const TypeDomaine& ASemaines) {
+                                  Recueillir(ACousin, ASemaines, contexte->Genants());
+                                });
+    }
+  }
+  if (source) {
+    FOccupation = source->FOccupation;
+    FDomaineOuCousins = source->FDomaineOuCousins;
+    const size_t jours = std::min(PlacesOuCousinGenantParJour.size(), source->PlacesOuCousinGenantParJour.size());
+    for (size_t d = 0; d < jours; ++d) {
+      TTableauDomaine* jour = PlacesOuCousinGenantParJour[d].get();
+      const TTableauDomaine* modele = source->PlacesOuCousinGenantParJour[d].get();
+      if (!jour || !modele) continue;
+      const uint32_t n = std::min(jour->GetNombreElements(), modele->GetNombreElements());
+      for (uint32_t k = 0; k < n; ++k) jour->Ajouter(modele->GetDomaine(k), k);
+    }
+  } else {
+    contexte->RecueilPartage = cle;
+  }
+  TSauvegardeCourants sauvegarde{base->FCours};
+  FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+  AValeursPlaces.ActiverSurdiagnostic(surdiagnostic);
+  Finaliser(AValeursPlaces, ADomaine);
 }
 
 void TContrainteRepartitionDemiJournees::ClasserParOccupation(const TypeDomaine& ADomaine) {
@@ -178,13 +312,13 @@ void TContrainteRepartitionDemiJournees::ClasserParOccupation(const TypeDomaine&
 bool TContraintePlagesHorairesGaranties::Applicable(const TypeDomaine& ADomaine) {
   if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
   if (!ContexteCours() || ContexteCours()->RessourceAEvaluer.Genre != G::Professeur) return false;
-  if (!LireRessource(*this, false, FLimites)) return false;
+  if (!LireRessourcePourInitialiser(*this, false, FLimites, FLimitesLues)) return false;
   return uint64_t{FLimites.JoursLibresGarantis} + FLimites.DemiJoursLibresGarantis != 0;
 }
 
 void TContraintePlagesHorairesGaranties::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   TContrainteRepartitionDemiJournees::Initialiser(AValeursPlaces, ADomaine);
-  LireRessource(*this, false, FLimites);
+  RelireRessource(*this, false, FLimites, FLimitesLues);
   FViolable->PlagerViolationSemaine();
   FViolable->DeltaSeuilViolation.FRespecte = false;
 }
@@ -281,7 +415,7 @@ void TContraintePlagesHorairesGaranties::Finaliser(TValeursPlaces& AValeursPlace
 
 bool TContrainteMaxDemiJourneesTravaillees::Applicable(const TypeDomaine& ADomaine) {
   if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
-  if (!LireRessource(*this, true, FLimites)) return false;
+  if (!LireRessourcePourInitialiser(*this, true, FLimites, FLimitesLues)) return false;
   constexpr uint32_t sansMaximum = TXiContraintesProfesseur::MaxDemiJourneesTravailleesParDefaut;
   return FLimites.TravailEnDemiJournee || FLimites.MaxMatinsTravailles != sansMaximum ||
          FLimites.MaxApresMidisTravailles != sansMaximum;
@@ -289,7 +423,7 @@ bool TContrainteMaxDemiJourneesTravaillees::Applicable(const TypeDomaine& ADomai
 
 void TContrainteMaxDemiJourneesTravaillees::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   TContrainteRepartitionDemiJournees::Initialiser(AValeursPlaces, ADomaine);
-  LireRessource(*this, true, FLimites);
+  RelireRessource(*this, true, FLimites, FLimitesLues);
   FViolable->PlagerViolationSemaine();
   FViolable->DeltaSeuilViolation.FRespecte = false;
 }
@@ -411,7 +545,7 @@ TContrainteJoursEcourtesGarantis::TContrainteJoursEcourtesGarantis(TBaseXiZYV* A
 
 bool TContrainteJoursEcourtesGarantis::Applicable(const TypeDomaine& ADomaine) {
   if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
-  if (!LireRessource(*this, true, FLimites)) return false;
+  if (!LireRessourcePourInitialiser(*this, true, FLimites, FLimitesLues)) return false;
   return (FLimites.JoursEcourtesAuPlusTotGarantis != 0 && FLimites.NombreHeuresEcourteesAuPlusTot != 0) ||
          (FLimites.JoursEcourtesAuPlusTardGarantis != 0 && FLimites.NombreHeuresEcourteesAuPlusTard != 0);
 }
@@ -423,7 +557,7 @@ void TContrainteJoursEcourtesGarantis::Initialiser(TValeursPlaces& AValeursPlace
   FInitNbreDeJoursHorsLimiteAuPlusTot = FInitNbreDeJoursHorsLimiteAuPlusTard = -int64_t{grille.JoursParSemaine};
   FPlaceDansJourLimiteAuPlusTot = 0;
   FPlaceDansJourLimiteAuPlusTard = grille.PlacesParJour;
-  if (LireRessource(*this, true, FLimites)) {
+  if (RelireRessource(*this, true, FLimites, FLimitesLues)) {
     // More shortened hours than the day has shorten the whole day.
     if (FLimites.JoursEcourtesAuPlusTotGarantis != 0 && FLimites.NombreHeuresEcourteesAuPlusTot != 0) {
       FInitNbreDeJoursHorsLimiteAuPlusTot += FLimites.JoursEcourtesAuPlusTotGarantis;
@@ -444,9 +578,43 @@ void TContrainteJoursEcourtesGarantis::Appliquer(TValeursPlaces& /*AValeursPlace
   const TContexteContraintesCours* contexte = ContexteCours();
   auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
   if (!contexte || !base) return;
-  const TypeCours* cousin = base->FCours->Contenu(base->FCours->NumArticleCourant());
+  if (const TypeCours* cousin = base->FCours->Contenu(base->FCours->NumArticleCourant()))
+    Recueillir(*cousin, ADomaine, contexte->Genants());
+}
+
+void TContrainteJoursEcourtesGarantis::AppliquerSurCousins(const TypeTableauIndices& ACousins,
+                                                           TValeursPlaces& AValeursPlaces,
+                                                           const TypeDomaine& ADomaine) {
+  TContexteContraintesCours* contexte = ContexteCours();
+  auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
+  if (!contexte || !base) {
+    TContrainteIndirecteCours::AppliquerSurCousins(ACousins, AValeursPlaces, ADomaine);
+    return;
+  }
+  // The set's walk with the cousins read by number (the gathering reads neither the violable nor the values).
+  const bool surdiagnostic = OptionsExpertMoteurCourantes.ActiverSurdiagnostics;
+  {
+    TSauvegardeCourants sauvegarde{base->FCours, base->FRelationCoursRessource};
+    FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+    AValeursPlaces.ActiverSurdiagnostic(surdiagnostic);
+    Initialiser(AValeursPlaces, ADomaine);
+    PourChaqueCousinParNumero(*base, *contexte, ACousins, ADomaine,
+                              [&](const TypeCours& ACousin, const TypeDomaine& ASemaines) {
+                                Recueillir(ACousin, ASemaines, contexte->Genants());
+                              });
+  }
+  TSauvegardeCourants sauvegarde{base->FCours};
+  FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+  AValeursPlaces.ActiverSurdiagnostic(surdiagnostic);
+  Finaliser(AValeursPlaces, ADomaine);
+}
+
+void TContrainteJoursEcourtesGarantis::Recueillir(const TypeCours& ACousin, const TypeDomaine& ADomaine,
+                                                  const TTableauDomaine* AGenants) {
+  const TContexteContraintesCours* contexte = ContexteCours();
+  const TypeCours* cousin = &ACousin;
   const TypeInfoGrilleCalcul& grille = contexte->InfoBase;
-  if (!cousin || grille.PlacesParJour == 0) return;
+  if (grille.PlacesParJour == 0) return;
   const uint32_t place = contexte->PlaceVraieCousin(*cousin);
   const uint32_t jour = place / grille.PlacesParJour;
   if (place >= grille.PlacesParSemaine || jour >= NombreJours) return;
@@ -455,7 +623,7 @@ void TContrainteJoursEcourtesGarantis::Appliquer(TValeursPlaces& /*AValeursPlace
   const bool tard = FPlaceDansJourLimiteAuPlusTard < uint64_t{creneau} + cousin->Duree;
   if (!tot && !tard) return;
   const TypeDomaine semaines = ADomaine * cousin->DomaineCours;
-  NoterPlacesOuCousinGenantDuJour();
+  NoterGenantsDuJour(*this, AGenants, ACousin);
   FDomaineOuCousins = FDomaineOuCousins + semaines;
   if (tot) FOccupation[jour * 2 + Tot] = FOccupation[jour * 2 + Tot] + semaines;
   if (tard) FOccupation[jour * 2 + Tard] = FOccupation[jour * 2 + Tard] + semaines;

@@ -37,7 +37,12 @@
 //
 // Ownership: each constraint owns its violable and its per-evaluation state (occupation, week classes,
 // day tables of blocking places), kept from one resource to the next and emptied by each `Initialiser`,
-// so that a warm evaluation allocates nothing here. The set owns the constraints.
+// so that a warm evaluation allocates nothing here. The set owns the constraints. The readers of one set
+// share the gathering: the first to walk a resource's cousins offers it through the context
+// (`RecueilPartage`), and a reader after it on the same cousins, resource, weeks and evaluation copies
+// it instead of walking them again. The readers and `TContrainteJoursEcourtesGarantis` walk the cousins
+// by number, moving no table: their gathering reads neither the violable nor the values, so the set's
+// preparation of both for each cousin is left out.
 // Threads: the main thread; one evaluation at a time, like the set.
 #pragma once
 
@@ -53,6 +58,15 @@ namespace nv {
 
 // The four occupations of a day the gathering keeps, in this order.
 enum class TypeOccupationJour : uint8_t { Matin, ApresMidi, Journee, DemiPension };
+
+// The limits Applicable read, noted for the Initialiser that follows it on the same resource and course
+// (which then does not read them again).
+struct TypeLimitesLues {
+  bool Lues = false;
+  TypeGenreRessource Genre = TypeGenreRessource::Professeur;
+  uint32_t Numero = 0;
+  uint32_t Cours = 0;
+};
 
 // Weeks judged together: the weeks of a domain on which every set of a list holds or lacks them alike.
 // `Cle` has bit i set when the weeks are in set i.
@@ -78,6 +92,10 @@ class TContrainteRepartitionDemiJournees : public TContrainteIndirecteCours {
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // The current course is the cousin: its day, half-days and meal window on its weeks.
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  // The gathering over the cousins, taken from the reader before this one when it gathered the same
+  // cousins of the same resource on the same weeks in this evaluation (then offered in turn).
+  void AppliquerSurCousins(const TypeTableauIndices& ACousins, TValeursPlaces& AValeursPlaces,
+                           const TypeDomaine& ADomaine) override;
 
   const TypeDomaine& DomaineOuCousins() const { return FDomaineOuCousins; }
   const TypeDomaine& Occupation(uint32_t AJour, TypeOccupationJour AOccupation) const {
@@ -85,6 +103,8 @@ class TContrainteRepartitionDemiJournees : public TContrainteIndirecteCours {
   }
 
  protected:
+  // Appliquer's gathering, the cousin and the window's blocking places given.
+  void Recueillir(const TypeCours& ACousin, const TypeDomaine& ADomaine, const TTableauDomaine* AGenants);
   // Bit of a class key for a day's occupation.
   static constexpr uint32_t Bit(uint32_t AJour, TypeOccupationJour AOccupation) {
     return 1u << (AJour * OccupationsParJour + static_cast<uint32_t>(AOccupation));
@@ -113,6 +133,7 @@ class TContraintePlagesHorairesGaranties : public TContrainteRepartitionDemiJour
 
  private:
   TypeContraintesRessource FLimites;
+  TypeLimitesLues FLimitesLues;
 };
 
 class TContrainteMaxDemiJourneesTravaillees : public TContrainteRepartitionDemiJournees {
@@ -127,6 +148,7 @@ class TContrainteMaxDemiJourneesTravaillees : public TContrainteRepartitionDemiJ
 
  private:
   TypeContraintesRessource FLimites;
+  TypeLimitesLues FLimitesLues;
 };
 
 class TContrainteRemplacementOuDejaPresent : public TContrainteRepartitionDemiJournees {
@@ -153,6 +175,9 @@ class TContrainteJoursEcourtesGarantis : public TContrainteIndirecteCours {
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // A cousin breaking a limit: its day and weeks noted.
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  // The set's walk of the cousins, read by number (no table moved).
+  void AppliquerSurCousins(const TypeTableauIndices& ACousins, TValeursPlaces& AValeursPlaces,
+                           const TypeDomaine& ADomaine) override;
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 
   // Guaranteed days less days per week, early and late (below 0: days may still break the limit).
@@ -168,8 +193,10 @@ class TContrainteJoursEcourtesGarantis : public TContrainteIndirecteCours {
   static constexpr uint32_t NombreJours = 7;
   // Per day: a cousin starts before the early limit; a cousin ends after the late limit.
   static constexpr uint32_t Tot = 0, Tard = 1;
+  void Recueillir(const TypeCours& ACousin, const TypeDomaine& ADomaine, const TTableauDomaine* AGenants);
 
   TypeContraintesRessource FLimites;
+  TypeLimitesLues FLimitesLues;
   int64_t FInitNbreDeJoursHorsLimiteAuPlusTot = 0;
   uint32_t FPlaceDansJourLimiteAuPlusTot = 0;
   int64_t FInitNbreDeJoursHorsLimiteAuPlusTard = 0;

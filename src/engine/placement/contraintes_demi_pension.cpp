@@ -390,7 +390,8 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
 
   // The fill, the course's classes taken out.
   const bool repartition = RepartitionActive(*base, dp);
-  FRemplissageDP = {};
+  // Zero unless the grid's fills are copied over every cell just below.
+  if (!repartition || FPourSubstituts) FRemplissageDP = {};
   FParamParcours.ClassesDejaTraitees.clear();
   FParamParcours.NumeroPartitionMere = 0;
   FParamParcours.NbClassesDuCours = 0;
@@ -431,16 +432,30 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
 
   const BitSet actifs = ServicesDemiPensionActifs(dp);
   const uint32_t jours = NombreJours(info);
+  // The services of a day and week follow from its fills alone: the last fills judged are kept, and
+  // the many days and weeks filled alike take their answer.
+  bool dejaJuge = false;
+  uint32_t remplissageJuge[NombreServicesDemiPension] = {};
+  BitSet nonPleinsJuges, prioritairesJuges;
   for (uint32_t j = 0; j < jours; ++j) {
     if (!contexte->JourEstAEvaluer(j) || !JourRepas(grille, j)) continue;
     ParSemaine(ADomaine, [&](int w) {
+      TypeInfoDP& infoDP = contexte->InfosDP[IndiceJourSemaine(j, w)];
+      bool pareil = dejaJuge;
+      for (uint32_t i = 0; i < NombreServicesDemiPension && pareil; ++i)
+        pareil = FRemplissageDP[i][w - 1][j] == remplissageJuge[i];
+      if (pareil) {
+        infoDP.ServicesNonPleins = nonPleinsJuges;
+        infoDP.ServicesPrioritaires = prioritairesJuges;
+        return;
+      }
       int64_t remplissage[NombreServicesDemiPension];
       int64_t plusRempli = 0;
       for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
-        remplissage[i] = FRemplissageDP[i][w - 1][j];
+        remplissageJuge[i] = FRemplissageDP[i][w - 1][j];
+        remplissage[i] = remplissageJuge[i];
         plusRempli = std::max(plusRempli, remplissage[i]);
       }
-      TypeInfoDP& infoDP = contexte->InfosDP[IndiceJourSemaine(j, w)];
       BitSet nonPleins, prioritaires;
       int64_t meilleur = 100;
       for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
@@ -458,8 +473,9 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
           prioritaires.Inclure(i);
         }
       }
-      infoDP.ServicesNonPleins = nonPleins;
-      infoDP.ServicesPrioritaires = prioritaires;
+      infoDP.ServicesNonPleins = nonPleinsJuges = nonPleins;
+      infoDP.ServicesPrioritaires = prioritairesJuges = prioritaires;
+      dejaJuge = true;
     });
   }
 }

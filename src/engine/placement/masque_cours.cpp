@@ -30,10 +30,16 @@ void Refaire(T& AValeur) {
   std::construct_at(&AValeur);
 }
 
-// AAction(w) for each week w of the bits (1 to 52), ascending.
+// AAction(w) for each week w of the bits (1 to 52), ascending; a plain loop for the whole year, the usual
+// weeks of a course.
 template <class F>
 void PourChaqueBit(uint64_t ASemaines, F&& AAction) {
-  for (uint64_t mot = ASemaines & TypeDomaine::Masque; mot != 0; mot &= mot - 1) AAction(std::countr_zero(mot));
+  const uint64_t semaines = ASemaines & TypeDomaine::Masque;
+  if (semaines == TypeDomaine::Masque) {
+    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) AAction(w);
+    return;
+  }
+  for (uint64_t mot = semaines; mot != 0; mot &= mot - 1) AAction(std::countr_zero(mot));
 }
 
 // The saturating addition of TFixedArrayOfTypeValeur, without a call for ordinary values.
@@ -145,12 +151,24 @@ void TMasqueCours::RemplirMasqueCours(uint32_t ANumeroCours, const TypeCours& AC
 }
 
 void TMasqueCours::Effacer() {
-  PourChaqueBit(FSemainesEcrites, [&](int w) {
-    FPoids[w - 1] = FDurees[w - 1] = FDebuts[w - 1] = FFins[w - 1] = 0;
-    for (uint32_t k = 0; k < FCapacite; ++k)
-      FTable[k].NombreNecessairesALaPlace[w - 1] = FTable[k].NumeroCoursALaPlace[w - 1] = 0;
-  });
-  for (uint32_t k = 0; k < FCapacite; ++k) FTable[k].DomaineALaPlace = TypeDomaine();
+  // Only the offsets of the last computation were written (every write stays below its duration).
+  const uint32_t ecrites = std::min(FDuree, FCapacite);
+  const uint64_t semaines = FSemainesEcrites & TypeDomaine::Masque;
+  if (semaines == TypeDomaine::Masque) {
+    // Every week: whole arrays, offset by offset.
+    for (TypeSemainesMasque* valeurs : {&FPoids, &FDurees, &FDebuts, &FFins}) valeurs->fill(0);
+    for (uint32_t k = 0; k < ecrites; ++k) {
+      FTable[k].NombreNecessairesALaPlace.fill(0);
+      FTable[k].NumeroCoursALaPlace.fill(0);
+    }
+  } else {
+    PourChaqueBit(semaines, [&](int w) { FPoids[w - 1] = FDurees[w - 1] = FDebuts[w - 1] = FFins[w - 1] = 0; });
+    for (uint32_t k = 0; k < ecrites; ++k)
+      PourChaqueBit(semaines, [&](int w) {
+        FTable[k].NombreNecessairesALaPlace[w - 1] = FTable[k].NumeroCoursALaPlace[w - 1] = 0;
+      });
+  }
+  for (uint32_t k = 0; k < ecrites; ++k) FTable[k].DomaineALaPlace = TypeDomaine();
   FSemainesEcrites = 0;
 }
 
@@ -225,11 +243,21 @@ void TMasqueCours::RemplirMasquePourRessource(const TypeRessourceMasque& R, uint
   if (FNoRessourceAvant != 0 &&
       !RessourcesEnRelation(FBase, FGenreRessourceAvant, FNoRessourceAvant, R.Genre, R.Numero))
     return;
-  const uint32_t poids = R.Genre == G::Classe || R.Genre == G::PartieDivision
-                             ? PoidsCours(FBase, R.Genre, R.Numero, ANumeroCours, FNoRessourceApres == 0)
-                             : 0;
+  const uint32_t poids =
+      R.Genre == G::Classe || R.Genre == G::PartieDivision ? Poids(R, ANumeroCours, FNoRessourceApres == 0) : 0;
   if (ANumeroCours == 0) return;
   for (uint32_t k = debut; k < fin; ++k) AjouterSurPlace(d, k, static_cast<int32_t>(ANumeroCours), poids);
+}
+
+uint32_t TMasqueCours::Poids(const TypeRessourceMasque& ARessource, uint32_t ANumeroCours, bool AStocker) {
+  if (!FMemoire) return PoidsCours(FBase, ARessource.Genre, ARessource.Numero, ANumeroCours, AStocker);
+  for (const TMemoireMasques::TypePoidsLu& lu : FMemoire->FPoids)
+    if (lu.Cours == ANumeroCours && lu.Numero == ARessource.Numero && lu.Genre == ARessource.Genre &&
+        lu.Stocker == AStocker)
+      return lu.Poids;
+  const uint32_t poids = PoidsCours(FBase, ARessource.Genre, ARessource.Numero, ANumeroCours, AStocker);
+  FMemoire->FPoids.push_back({ARessource.Genre, ARessource.Numero, ANumeroCours, AStocker, poids});
+  return poids;
 }
 
 void TMasqueCours::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ANumeroCours, uint32_t APoids) {

@@ -56,14 +56,15 @@ struct TypeRessourceMasque {
 };
 
 // What the masks of one evaluation share, read once from the base: the distinct resources of each course
-// on the weeks. Valid while the base does not change: its owner empties it whenever the base may have
-// changed (the constraint set: at the start of every evaluation). Its storage is kept from one emptying
-// to the next.
+// on the weeks, and the pedagogical weight of a course for a class or part. Valid while the base does not
+// change: its owner empties it whenever the base may have changed (the constraint set: at the start of
+// every evaluation). Its storage is kept from one emptying to the next.
 class TMemoireMasques {
  public:
   void Vider() {
     FCours.clear();
     FRessources.clear();
+    FPoids.clear();
   }
 
  private:
@@ -73,8 +74,17 @@ class TMemoireMasques {
     uint64_t Semaines;
     size_t Debut, Fin;  // in FRessources
   };
+  // A weight as PoidsCours gave it (AStocker as asked).
+  struct TypePoidsLu {
+    TypeGenreRessource Genre;
+    uint32_t Numero;
+    uint32_t Cours;
+    bool Stocker;
+    uint32_t Poids;
+  };
   std::vector<TypeCoursLu> FCours;
   std::vector<TypeRessourceMasque> FRessources;
+  std::vector<TypePoidsLu> FPoids;
 };
 
 class TMasqueCours : public TObject {
@@ -139,7 +149,9 @@ class TMasqueCours : public TObject {
   // merges them (from the memory when it holds them).
   std::span<const TypeRessourceMasque> RessourcesDistinctes(uint32_t ANumeroCours, uint64_t ASemaines);
   void LireRessourcesDistinctes(uint32_t ANumeroCours, uint64_t ASemaines);
-  // Every value back to 0 and no week at any offset (only the weeks written hold something).
+  // The weight of the course for a class or part resource (PoidsCours; from the memory when it holds it).
+  uint32_t Poids(const TypeRessourceMasque& ARessource, uint32_t ANumeroCours, bool AStocker);
+  // Every value back to 0 and no week at any offset (only the weeks and offsets written hold something).
   void Effacer();
   // Ajouter on weeks of 1 to 52 (not empty), an existing offset and a course.
   void AjouterSurPlace(uint64_t ASemaines, uint32_t APlace, int32_t ANumeroCours, uint32_t APoids);
