@@ -14,6 +14,7 @@
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/parcours_ressources.h"
+#include "engine/placement/cousinage.h"
 #include "engine/placement/etat_moteur.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_calculateur.h"
@@ -186,14 +187,6 @@ TypeInfosRessources InfosRessourcesCours(TBaseXiZYV& ABase, uint32_t ANumeroCour
 
 TValeursPlaces* ValeursPlacesDeBase(TBaseXiZYV& ABase) {
   return static_cast<TValeursPlaces*>(EtatMoteur(ABase).Objet(TypeObjetMoteur::ValeursPlacesCourantes));
-}
-
-// Without a dedicated evaluation: the father with its children where they are.
-void EvaluerFilsVolatilsEnPlace(TJeuDeContraintesCours& AJeu, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
-                                M AMode, TValeursPlaces& AValeurs, const TypeDiagnostics& AInactifs,
-                                bool AAvecDiagnostic) {
-  AJeu.AppliquerContraintesCoursNumero(ANumeroCours, ADomaine, AMode, AAvecDiagnostic, AInactifs, AValeurs);
-  AValeurs.InvaliderSaufCours(0);
 }
 
 // Puts the days to reserve back to 0 whatever the way out.
@@ -376,7 +369,7 @@ void EvaluerCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, TypeModeEvaluationCo
     if (etat.EvaluationFilsVolatils)
       etat.EvaluationFilsVolatils->Evaluer(ABase, ANumeroCours, A, AMode, V, ADiagnosticsInactifs, AAvecDiagnostic);
     else
-      EvaluerFilsVolatilsEnPlace(*jeu, ANumeroCours, A, AMode, V, ADiagnosticsInactifs, AAvecDiagnostic);
+      EvaluerCoursAFilsVolatiles(ABase, ANumeroCours, A, AMode, V, ADiagnosticsInactifs, AAvecDiagnostic);
   } else {
     jeu->AppliquerContraintesCoursNumero(ANumeroCours, A, AMode, AAvecDiagnostic, ADiagnosticsInactifs, V);
   }

@@ -18,7 +18,7 @@
 // the meal window of each day; the best-place steps of the constraint set reach the resource evaluation
 // through `FabriqueEvaluationRessourceCours`, the maker every course-constraint set starts with. A
 // father whose children are volatile is evaluated through `TEvaluationFilsVolatils` (all arrangements of
-// its children); without one, with its children where they are.
+// its children); without one, through `EvaluerCoursAFilsVolatiles` (engine/placement/cousinage.h).
 //
 // `NombrePlacesPossiblesCours` counts on a private copy of the values swapped in for the time of the
 // evaluation, so that a form asking for counts leaves the current evaluation as it was; the counts are
@@ -139,7 +139,7 @@ class TEtatEvaluationCours : public TObjetTransactionnel {
   // The values counted on by NombrePlacesPossiblesCours (nil until the first count).
   UniqueObjet<TValeursPlaces> ValeursPlacesSecondaires;
   std::unordered_map<uint32_t, uint32_t> CacheNombrePlacesPossibles;
-  // Nil: a father with volatile children is evaluated with its children where they are.
+  // Nil: a father with volatile children is evaluated by `EvaluerCoursAFilsVolatiles`.
   std::unique_ptr<TEvaluationFilsVolatils> EvaluationFilsVolatils;
   // The resource evaluation of the best-place steps (nil until the first), the grid it was made on, and
   // whether an evaluation holds it.

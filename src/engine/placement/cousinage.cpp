@@ -1,0 +1,440 @@
+#include "engine/placement/cousinage.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "core/conversion_dynamique.h"
+#include "engine/domain/codes_refus.h"
+#include "engine/domain/parcours_articles.h"
+#include "engine/domain/parcours_ressources.h"
+#include "engine/placement/diagnostics.h"
+#include "engine/placement/etat_moteur.h"
+#include "engine/placement/valeurs_places.h"
+#include "engine/placement/valeurs_places_assouplies.h"
+#include "model/params/parametres_annee.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv {
+
+namespace {
+
+using G = TypeGenreRessource;
+using P = TypeGenrePeriode;
+
+bool EstPere(TBaseXiZYV& ABase, uint32_t ANumero) {
+  const auto* article = ABase.FCours->GetArticle(ANumero);
+  return article && article->FContenu.Parente == TypeParenteCours::CoursPere;
+}
+
+// Runs the transaction's end on every way out: rolled back unless committed.
+class TTransactionGardee {
+ public:
+  TTransactionGardee(TBaseXiZYV& ABase, bool ASimulation)
+      : FTransaction(ABase.BaseTrans() ? ABase.CreerTransaction(ASimulation) : nullptr) {}
+  ~TTransactionGardee() {
+    if (!FTransaction) return;
+    try {
+      FTransaction->Rollback();
+    } catch (...) {
+      // A rollback that fails on the way out of an exception leaves nothing better to do.
+    }
+  }
+  TTransactionGardee(const TTransactionGardee&) = delete;
+  TTransactionGardee& operator=(const TTransactionGardee&) = delete;
+  bool Active() const { return FTransaction != nullptr; }
+  void Valider() {
+    if (FTransaction) std::exchange(FTransaction, nullptr)->Commit();
+  }
+  void Annuler() {
+    if (FTransaction) std::exchange(FTransaction, nullptr)->Rollback();
+  }
+
+ private:
+  IPtr<ITransactionBase> FTransaction;
+};
+
+// A child's place and fortnight put back on every way out.
+class TRestaurationFils {
+ public:
+  TRestaurationFils(TBaseXiZYV& ABase, uint32_t AFils) : FBase(ABase), FFils(AFils) {
+    const TypeCours k = ABase.FCours->Get(AFils);
+    FPlace = k.Place;
+    FPeriode = k.Periode;
+  }
+  ~TRestaurationFils() {
+    try {
+      TypeCours k = FBase.FCours->Get(FFils);
+      if (k.Place == FPlace && k.Periode == FPeriode) return;
+      k.Place = FPlace;
+      k.Periode = FPeriode;
+      FBase.FCours->ModifierArticle(FFils, k);
+    } catch (...) {
+      // The simulation, when there is one, is rolled back after this anyway.
+    }
+  }
+  TRestaurationFils(const TRestaurationFils&) = delete;
+  TRestaurationFils& operator=(const TRestaurationFils&) = delete;
+
+ private:
+  TBaseXiZYV& FBase;
+  uint32_t FFils;
+  uint32_t FPlace = 0;
+  TypeGenrePeriode FPeriode = P::SemaineAB;
+};
+
+// The walk of the arrangements of one father's children.
+struct TEnumeration {
+  TBaseXiZYV& Base;
+  const TCousinage& Cousinage;
+  const TCardinalDynArray& Fils;
+  std::vector<uint32_t> Durees;
+  std::vector<P> Periodes;
+  uint32_t Pere = 0;
+  uint32_t DureePere = 0;
+  TypeDispositionPere Disposition;
+  const TRoutineDisposition& Routine;
+
+  bool Enumerer(size_t k, P AMode) {
+    const uint32_t fils = Fils[k];
+    const uint32_t duree = Durees[k];
+    TRestaurationFils restauration{Base, fils};
+    Base.FCours->AccederParNumero(fils);
+    std::array<P, 2> quinzaines{AMode, AMode};
+    size_t nombre = 1;
+    if (AMode == P::SemaineQ || (AMode == P::SemaineAB && Periodes[k] != P::SemaineAB)) {
+      quinzaines = {P::SemaineA, P::SemaineB};
+      nombre = 2;
+    }
+    bool arret = false;
+    for (size_t q = 0; q < nombre && !arret; ++q) {
+      const P i = quinzaines[q];
+      uint32_t j = 0;
+      while (!arret && duree <= DureePere && j <= DureePere - duree) {
+        // The first earlier cousin overlapping [j, j + duree) on the same weeks sends j past it.
+        bool conflit = false;
+        for (size_t m = 0; m < k; ++m) {
+          const TypeInfoFils& autre = Disposition[m];
+          if (!Cousinage.CousinageEntreFils(autre.Numero, fils)) continue;
+          if (!(autre.Periode == P::SemaineAB || i == P::SemaineAB || autre.Periode == i)) continue;
+          const uint64_t debut = autre.PlaceRelative, fin = uint64_t{autre.PlaceRelative} + Durees[m];
+          if (j < fin && debut < uint64_t{j} + duree) {
+            j = static_cast<uint32_t>(fin);
+            conflit = true;
+            break;
+          }
+        }
+        if (conflit) continue;
+        TypeCours k2 = Base.FCours->Get(fils);
+        k2.Place = j;
+        k2.Periode = i;
+        Base.FCours->ModifierArticle(fils, k2);
+        Disposition[k] = {fils, j, i};
+        const P suivant = AMode == P::SemaineQ ? i : AMode;
+        if (k + 1 < Fils.size()) {
+          arret = Enumerer(k + 1, suivant);
+        } else {
+          Base.FCours->AccederParNumero(Pere);
+          arret = Routine(Disposition);
+        }
+        Base.FCours->AccederParNumero(fils);
+        ++j;
+      }
+    }
+    return arret;
+  }
+};
+
+}  // namespace
+
+TEtatCousinage& EtatCousinage(TBaseXiZYV& ABase) { return *ABase.ObjetsTransactionnels().Singleton<TEtatCousinage>(); }
+
+// --- TCousinage ------------------------------------------------------------------------------------------
+
+void TCousinage::InitialiserCousinageFilsDuPereNumero(uint32_t ANumeroPere) {
+  FPaires.clear();
+  const TCardinalDynArray fils = FBase.FCours->ListeFils(ANumeroPere);
+  for (size_t b = 0; b < fils.size(); ++b)
+    for (size_t a = 0; a < b; ++a)
+      if (FilsCousins(FBase, fils[b], fils[a], true)) AjouterCousinage(fils[a], fils[b]);
+}
+
+bool TCousinage::CousinageEntreFils(uint32_t ANumero1, uint32_t ANumero2) const {
+  return FPaires.contains({std::min(ANumero1, ANumero2), std::max(ANumero1, ANumero2)});
+}
+
+TCardinalDynArray TCousinage::ListeCousinsDuFils(uint32_t ANumero, bool ASeulementLesPlusGrands) const {
+  TCardinalDynArray cousins;
+  for (auto it = FPaires.lower_bound({ANumero, ASeulementLesPlusGrands ? ANumero : 0});
+       it != FPaires.end() && it->first == ANumero; ++it)
+    cousins.push_back(it->second);
+  return cousins;
+}
+
+bool TCousinage::AjouterCousinage(uint32_t ANumero1, uint32_t ANumero2) {
+  const bool nouveau = FPaires.insert({ANumero1, ANumero2}).second;
+  FPaires.insert({ANumero2, ANumero1});
+  return nouveau;
+}
+
+uint32_t TCousinage::DureeComptee(uint32_t ACours, bool ADoubler) const {
+  const auto* article = FBase.FCours->GetArticle(ACours);
+  if (!article) return 0;
+  const TypeCours& k = article->FContenu;
+  return ADoubler && k.Periode == P::SemaineAB ? 2 * k.Duree : k.Duree;
+}
+
+void TCousinage::ExplorerCliques(uint32_t ACours, std::vector<uint32_t>& AClique, uint64_t ASomme, bool ADoubler,
+                                 uint64_t& AMaximum) const {
+  const uint64_t e = AClique.empty() ? 0 : DureeComptee(ACours, ADoubler);
+  AMaximum = std::max(AMaximum, ASomme + e);
+  const TCardinalDynArray candidats = ListeCousinsDuFils(ACours, !AClique.empty());
+  AClique.push_back(ACours);
+  for (uint32_t candidat : candidats) {
+    if (std::find(AClique.begin(), AClique.end(), candidat) != AClique.end()) continue;
+    // Cousin of every member before ACours (ACours's own list gave it).
+    if (!std::all_of(AClique.begin(), AClique.end() - 1,
+                     [&](uint32_t AMembre) { return CousinageEntreFils(AMembre, candidat); }))
+      continue;
+    ExplorerCliques(candidat, AClique, ASomme + e, ADoubler, AMaximum);
+  }
+  AClique.pop_back();
+}
+
+uint32_t TCousinage::DureeMaximumCliquesDeCours(uint32_t ANumeroCours, bool ADoublerSiEnSemaineAB) const {
+  std::vector<uint32_t> clique;
+  uint64_t maximum = 0;
+  ExplorerCliques(ANumeroCours, clique, 0, ADoublerSiEnSemaineAB, maximum);
+  return static_cast<uint32_t>(std::min<uint64_t>(maximum, std::numeric_limits<uint32_t>::max()));
+}
+
+// --- plain routines --------------------------------------------------------------------------------------
+
+bool FilsCousins(TBaseXiZYV& ABase, uint32_t ANumeroFils1, uint32_t ANumeroFils2, bool AOccurrenceUnique) {
+  constexpr uint32_t Max = std::numeric_limits<uint32_t>::max();
+  for (uint32_t n : {ANumeroFils1, ANumeroFils2})
+    if (n == 0 || n >= Max - 1) return false;
+  if (!ABase.FCours->GetArticle(ANumeroFils1)) return false;
+  TSauvegardeCourants sauvegarde{ABase.FCours};
+  ABase.FCours->AccederParNumero(ANumeroFils1);
+  const auto tenuParFils2 = [&](TypeRessourceParcourue& ALiee) {
+    return ABase.FRelationCoursRessource->ParcourirRelationsDeRessource(
+        ALiee.Genre, ALiee.Numero,
+        [&](uint32_t, const TypeRelationCoursRessource& ARelation) { return ARelation.NumeroCours == ANumeroFils2; });
+  };
+  return ParcoursRessourcesDuCoursCourantSurDomaine(
+      ABase, TypeDomaine::DomainePlein(), {}, [&](TypeRessourceParcourue& ARessource) {
+        if (ARessource.Genre == G::Groupe) return false;
+        const uint32_t occurrences = ARessource.NombreOccurrencesDansCours;
+        if (AOccurrenceUnique && occurrences > 1) return false;
+        const bool salle = ARessource.Genre == G::Salle;
+        TypeOptionsParcoursRessource options;
+        options.AvecParents = !salle || !AOccurrenceUnique;
+        options.AvecLies = !(salle && occurrences < 2);
+        return ParcoursRessourceCourante(ABase, ARessource.Genre, tenuParFils2, nullptr, options);
+      });
+}
+
+uint32_t NombreDispositionsFils(TBaseXiZYV& ABase, uint32_t ANumeroPere) {
+  if (!EstPere(ABase, ANumeroPere)) return 1;
+  const TypeCours pere = ABase.FCours->Get(ANumeroPere);
+  TCousinage cousinage{ABase};
+  cousinage.InitialiserCousinageFilsDuPereNumero(ANumeroPere);
+  uint64_t produit = 1;
+  for (uint32_t numero : ABase.FCours->ListeFils(ANumeroPere)) {
+    const TypeCours fils = ABase.FCours->Get(numero);
+    const bool quinzaine = fils.Periode != P::SemaineAB;
+    int64_t positions = int64_t{pere.Duree} - int64_t{fils.Duree} + 1;
+    if (quinzaine) positions *= 2;
+    const int64_t m = cousinage.DureeMaximumCliquesDeCours(numero, quinzaine);
+    const int64_t facteur = m < positions ? positions - m : (quinzaine ? 2 : 1);
+    produit *= static_cast<uint64_t>(facteur);
+    if (produit > SeuilDispositionsFils) break;
+  }
+  return static_cast<uint32_t>(produit);
+}
+
+bool CombinaisonsFilsExcessives(TBaseXiZYV& ABase, uint32_t ANumeroPere) {
+  return NombreDispositionsFils(ABase, ANumeroPere) > SeuilDispositionsFils;
+}
+
+bool CombinaisonsFilsExcessivesCoursCourant(TBaseXiZYV& ABase) {
+  return CombinaisonsFilsExcessives(ABase, ABase.FCours->NumArticleCourant());
+}
+
+void DispositionsFilsActuelles(TBaseXiZYV& ABase, uint32_t ANumeroPere, TypeDispositionPere& ADisposition) {
+  ADisposition.clear();
+  if (!ABase.FCours->GetArticle(ANumeroPere)) return;
+  for (uint32_t numero : ABase.FCours->ListeFils(ANumeroPere)) {
+    const TypeCours fils = ABase.FCours->Get(numero);
+    ADisposition.push_back({numero, fils.Place, fils.Periode});
+  }
+}
+
+bool ParcourirDispositionsFils(TBaseXiZYV& ABase, uint32_t ANumeroPere, const TRoutineDisposition& ARoutine,
+                               bool ADeposer, const TypeDomaine& ADomaine) {
+  if (!EstPere(ABase, ANumeroPere)) return false;
+  TSauvegardeCourants sauvegarde{ABase.FCours};
+  ABase.FCours->AccederParNumero(ANumeroPere);
+  TTransactionGardee simulation{ABase, true};
+  TCousinage cousinage{ABase};
+  cousinage.InitialiserCousinageFilsDuPereNumero(ANumeroPere);
+  const TCardinalDynArray fils = ABase.FCours->ListeFils(ANumeroPere);
+  const TypeCours pere = ABase.FCours->Get(ANumeroPere);
+  // Taking the father off is undone only by the simulation's rollback.
+  if (ADeposer && simulation.Active() && (pere.Etat == TypeEtatCours::Impose || pere.Etat == TypeEtatCours::Pose))
+    if (IPtr<IServiceCours> service = ABase.GetService<IServiceCours>())
+      service->Deposer(ANumeroPere, ADomaine, {TypeOptionDeposeCours::cAutoriserDeposeVerrouilles});
+  if (fils.empty()) {
+    ABase.FCours->AccederParNumero(ANumeroPere);
+    return ARoutine(TypeDispositionPere{});
+  }
+  TEnumeration enumeration{ABase, cousinage, fils, {}, {}, ANumeroPere, pere.Duree, {}, ARoutine};
+  enumeration.Disposition.resize(fils.size());
+  for (uint32_t numero : fils) {
+    const TypeCours k = ABase.FCours->Get(numero);
+    enumeration.Durees.push_back(k.Duree);
+    enumeration.Periodes.push_back(k.Periode);
+  }
+  return enumeration.Enumerer(0, pere.Periode);
+}
+
+void InitialiserMeilleuresDispositions(TBaseXiZYV& ABase, uint32_t ANumeroPere) {
+  TypeMeilleuresDispositionsFilsVolatiles& m = EtatCousinage(ABase).MeilleuresDispositions;
+  TypeDispositionPere actuelle;
+  DispositionsFilsActuelles(ABase, ANumeroPere, actuelle);
+  m.NumeroPere = ANumeroPere;
+  m.NombreFils = static_cast<uint32_t>(actuelle.size());
+  m.DispositionsParPlaceEtSemaine[0].assign(EtatMoteur(ABase).InfoGrilleCalcul().PlacesParSemaine, actuelle);
+  m.DispositionsParPlaceEtSemaine[1] = m.DispositionsParPlaceEtSemaine[0];
+}
+
+void MeilleureDispositionFils(TBaseXiZYV& ABase, uint32_t APlace, TypeGenrePeriode APeriode,
+                              TypeDispositionPere& ADisposition) {
+  const auto& tableau =
+      EtatCousinage(ABase).MeilleuresDispositions.DispositionsParPlaceEtSemaine[APeriode == P::SemaineB];
+  if (APlace < tableau.size())
+    ADisposition = tableau[APlace];
+  else
+    ADisposition.clear();
+}
+
+void EnregistrerMeilleureDisposition(TBaseXiZYV& ABase, uint32_t APlace, TypeGenrePeriode APeriode,
+                                     const TypeDispositionPere& ADisposition) {
+  auto& tableau = EtatCousinage(ABase).MeilleuresDispositions.DispositionsParPlaceEtSemaine[APeriode == P::SemaineB];
+  if (APlace < tableau.size()) tableau[APlace] = ADisposition;
+}
+
+namespace {
+
+// The engine's diagnostics stores replaced by fresh ones for one evaluation, put back on every way out.
+class TDiagnosticsProvisoires {
+ public:
+  TDiagnosticsProvisoires(TBaseXiZYV& ABase, const TypeDomaine& ADomaine, uint32_t APlaces) : FEtat(EtatMoteur(ABase)) {
+    for (size_t s = 0; s < 2; ++s) {
+      FProvisoires[s].reset(new TDiagnostics(&ABase, APlaces, ADomaine));
+      FSauves[s] = static_cast<TDiagnostics*>(FEtat.EchangerObjet(Store(s), FProvisoires[s].get()));
+    }
+  }
+  ~TDiagnosticsProvisoires() {
+    for (size_t s = 0; s < 2; ++s) FEtat.EchangerObjet(Store(s), FSauves[s]);
+  }
+  TDiagnosticsProvisoires(const TDiagnosticsProvisoires&) = delete;
+  TDiagnosticsProvisoires& operator=(const TDiagnosticsProvisoires&) = delete;
+
+  // The place's reasons of this evaluation copied into the stores put aside.
+  void Recopier(const TypeDomaine& ADomaine, uint32_t APlace) {
+    for (size_t s = 0; s < 2; ++s)
+      if (FSauves[s]) FSauves[s]->RecopierDiagnosticsALaPlace(*FProvisoires[s], ADomaine, APlace);
+  }
+
+ private:
+  static TypeObjetMoteur Store(size_t s) {
+    return s == 0 ? TypeObjetMoteur::DiagnosticsCourants : TypeObjetMoteur::DiagnosticsAssouplis;
+  }
+  TEtatMoteur& FEtat;
+  std::array<UniqueObjet<TDiagnostics>, 2> FProvisoires;
+  std::array<TDiagnostics*, 2> FSauves{};
+};
+
+}  // namespace
+
+void EvaluerCoursAFilsVolatiles(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                TypeModeEvaluationCours AMode, TValeursPlaces& AValeursPlaces,
+                                const TypeDiagnostics& ADiagnosticsInactifs, bool AAvecDiagnostic) {
+  InitialiserMeilleuresDispositions(ABase, ANumeroCours);
+  TJeuDeContraintesCours* jeu = JeuDeContraintesCoursDeBase(ABase, false);
+  if (!jeu) return;
+  TValeursPlaces& V = AValeursPlaces;
+  jeu->AppliquerContraintesCoursNumero(ANumeroCours, ADomaine, AMode, AAvecDiagnostic, ADiagnosticsInactifs, V);
+  V.InvaliderSaufCours(0);
+
+  TypeDispositionPere actuelle;
+  DispositionsFilsActuelles(ABase, ANumeroCours, actuelle);
+  const TypeInfoGrilleCalcul grille = V.InfoBase();
+  auto* assouplies = ConversionDynamique<TValeursPlacesAssouplies>(&V);
+  TypeDomainesFrequences frequences{};
+  if (ABase.FParametresAnnee) frequences = ABase.FParametresAnnee->DomainesFrequences();
+  uint32_t evaluees = 0;
+
+  const auto evaluer = [&](const TypeDispositionPere& A) {
+    if (A == actuelle) return false;
+    if (evaluees > SeuilDispositionsFils) return true;
+    ++evaluees;
+    UniqueObjet<TValeursPlaces> nouvelles;
+    TValeursPlacesAssouplies* nouvellesAssouplies = nullptr;
+    if (assouplies) {
+      nouvellesAssouplies =
+          Creer<TValeursPlacesAssouplies>(grille, V.Reserves(), assouplies->Assouplissements(), &ABase);
+      nouvelles.reset(nouvellesAssouplies);
+    } else {
+      nouvelles.reset(Creer<TValeursPlaces>(grille, V.Reserves()));
+    }
+    TValeursPlaces& V2 = *nouvelles;
+    std::optional<TDiagnosticsProvisoires> diagnostics;
+    if (AAvecDiagnostic) diagnostics.emplace(ABase, ADomaine, grille.PlacesParSemaine);
+    jeu->AppliquerContraintesCoursNumero(ANumeroCours, ADomaine, AMode, AAvecDiagnostic, ADiagnosticsInactifs, V2);
+
+    const bool hebdomadaire = ABase.FCours->Get(ANumeroCours).Periode == P::SemaineAB;
+    for (P i : {P::SemaineA, P::SemaineB, P::SemaineAB}) {
+      if ((i == P::SemaineAB) != hebdomadaire) continue;
+      const TypeDomaine Di = ADomaine * frequences[static_cast<size_t>(FrequencePlaceDeGenrePeriode(i))];
+      if (Di.EstVide()) continue;
+      for (uint32_t p = 0; p < grille.PlacesParSemaine; ++p) {
+        if (!V2.PossibleSansAssouplissement(Di, p)) continue;
+        if (V.PossibleSansAssouplissement(Di, p) && V2.ValeurMoyenne(Di, p) <= V.ValeurMoyenne(Di, p)) continue;
+        V.CopierValeursDe(V2, Di, p);
+        if (assouplies && nouvellesAssouplies) assouplies->TransfererViolationsDe(*nouvellesAssouplies, Di, p);
+        if (diagnostics) diagnostics->Recopier(Di, p);
+        EnregistrerMeilleureDisposition(ABase, p, i, A);
+      }
+    }
+    return false;
+  };
+  ParcourirDispositionsFils(ABase, ANumeroCours, evaluer, true, ADomaine);
+}
+
+TypeResultatPlacement PoserFilsSelonDisposition(TBaseXiZYV& ABase, uint32_t ANumeroPere,
+                                                const TypeDispositionPere& ADisposition) {
+  TypeResultatPlacement resultat;
+  if (!EstPere(ABase, ANumeroPere)) return resultat;
+  IPtr<IServiceCours> service = ABase.GetService<IServiceCours>();
+  if (!service) {
+    resultat.Refus.Inclure(TypeCodeRefus::CODE_REFUS_ANORMAL);
+    return resultat;
+  }
+  const TypeDomaine potentiel = ABase.FCours->Get(ANumeroPere).DomainePotentiel;
+  TTransactionGardee transaction{ABase, false};
+  for (const TypeInfoFils& fils : ADisposition) {
+    resultat = service->PoserFils(fils.Numero, fils.PlaceRelative, fils.Periode, 0, potentiel,
+                                  {TypeOptionPlacementCours::cReorganiserSiFilsVolatiles});
+    if (PlacementRefuse(resultat)) break;
+  }
+  if (PlacementRefuse(resultat))
+    transaction.Annuler();
+  else
+    transaction.Valider();
+  return resultat;
+}
+
+}  // namespace nv
