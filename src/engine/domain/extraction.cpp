@@ -140,6 +140,31 @@ bool ModifierEstExtraiteRencontreCourante(TBaseXiZYV* ABase, bool AValeur) {
   return Sauver(table, &TypeRencontre::EstExtraite, AValeur);
 }
 
+bool ModifierEstExtraitCours(TBaseXiZYV* ABase, uint32_t ANumero, bool AValeur, bool AForcer) {
+  TXiCours* table = ABase ? ABase->FCours : nullptr;
+  TypeCours cours;
+  if (!table || ANumero == 0 || !table->TryGet(ANumero, cours)) return false;
+  if (cours.StatutCours != TypeStatutCours::EnseignementNormal) return false;
+  if (cours.Parente == TypeParenteCours::CoursFils) {
+    // A self-referencing child would loop: only a different father is asked.
+    if (cours.EstExtrait == AValeur || cours.NumeroCoursPere == ANumero) return true;
+    return ModifierEstExtraitCours(ABase, cours.NumeroCoursPere, AValeur, false);
+  }
+  if (cours.Parente == TypeParenteCours::CoursPere &&
+      (AForcer || !AValeur || TParametresAffCours::CoursIdentEstDeploye(cours.Ident)))
+    for (uint32_t numero : table->ListeFils(ANumero)) {
+      TypeCours fils;
+      if (!table->TryGet(numero, fils) || fils.EstExtrait == AValeur) continue;
+      fils.EstExtrait = AValeur;
+      table->ModifierArticle(numero, fils);
+    }
+  if (cours.EstExtrait != AValeur) {
+    cours.EstExtrait = AValeur;
+    table->ModifierArticle(ANumero, cours);
+  }
+  return true;
+}
+
 bool ModifierEstExtraitClasse(TBaseXiZYV* ABase, uint32_t ANumero, bool AValeur) {
   return ParNumero(ABase, ABase ? ABase->FClasse : nullptr, ANumero, AValeur, &ModifierEstExtraitClasseCourante);
 }

@@ -11,6 +11,7 @@
 //                                      extracted by itself: its extraction is read on its outermost group
 //   meetings             EstExtraite   one that the teacher or the pupil refuses, or that both leave
 //                                      optional, cannot be extracted (it can always be taken out)
+//   courses              EstExtrait    normal courses only, a parent and its children together (below)
 //
 // Every change goes through the table's current article and `ModifierArticleCourant`, so its hooks,
 // transactions and modification commands see it like any other edit; a setter answers the table's answer
@@ -48,6 +49,11 @@ bool ModifierEstExtraitGroupe(TBaseXiZYV* ABase, uint32_t ANumero, bool AValeur)
 bool ModifierEstExtraitMatiere(TBaseXiZYV* ABase, uint32_t ANumero, bool AValeur);
 bool ModifierEstExtraitProfesseur(TBaseXiZYV* ABase, uint32_t ANumero, bool AValeur);
 bool ModifierEstExtraitSalle(TBaseXiZYV* ABase, uint32_t ANumero, bool AValeur);
+// The extracted flag of a normal course, kept consistent across a parent and its children, written in
+// the course table directly (no notification): a child passes a change to its parent (not forced); a
+// parent gives the value to its children, except that extracting a parent not shown deployed leaves them
+// unless forced; then a parent or simple course takes the value. False for a missing or non-normal course.
+bool ModifierEstExtraitCours(TBaseXiZYV* ABase, uint32_t ANumero, bool AValeur, bool AForcer);
 // Teachers, groups, classes and rooms; false for another genre.
 bool ModifierEstExtraitRessource(TBaseXiZYV* ABase, TypeGenreRessource AGenre, uint32_t ANumero, bool AValeur);
 
