@@ -17,7 +17,9 @@
 #include "core/textes_traduits.h"
 #include "engine/domain/effectifs.h"
 #include "engine/domain/occupation.h"
+#include "engine/domain/questions_cours.h"
 #include "engine/placement/etat_moteur.h"
+#include "engine/placement/marques_modification_ressources.h"
 #include "engine/placement/poids_cours.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/progression.h"
@@ -125,8 +127,22 @@ void TMoteurNetBaseServeur::ConstruireCachesRang(TNetBaseZYV* ANetBase) {
   CreerTablePoidsCours(*base);
 }
 
+void TMoteurNetBaseServeur::AbonnerCours(TBaseXiZYV* ABaseXi) {
+  if (!ABaseXi || !ABaseXi->FCours) return;
+  const auto rappel = TypeCallbackNotification::De(&TNotifCours::OnChangeCours_InvaliderCaches);
+  TPublisherBaseXi& publisher = ABaseXi->Publisher();
+  // A base opened again must not mark twice.
+  publisher.DesabonnerXiCS(ABaseXi->FCours, cNotifGenerique, 0, rappel);
+  publisher.AbonnerXiCS(ABaseXi->FCours, cNotifGenerique, 0, rappel);
+}
+
 void TMoteurNetBaseServeur::MarquerRessourceAMettreAJour(TypeGenreRessource AGenre, uint32_t ANumero) {
   nv::MarquerRessourceAMettreAJour(AGenre, ANumero);
+}
+
+void TMoteurNetBaseServeur::MarquerModifieeALaDateRessourcesDeCours(TBaseXiZYV* ABaseXi, uint32_t ACours,
+                                                                    const TypeDomaine& ADomaine) {
+  if (ABaseXi) MarquerModificationsRessourcesDeCours(*ABaseXi, ACours, ADomaine);
 }
 
 IPtr<IMoteurNetBaseServeur> GetMoteurNetBaseServeur() {

@@ -118,9 +118,12 @@ class TMoteurNetBaseServeur : public TObjetInterfacable, public virtual IMoteurN
   void LibererDonnees(TNetBaseZYV* ANetBase, bool AGlobales) override;
   void ConstruireCachesRang(TNetBaseZYV* ANetBase) override;
   void ApresChargementBase(TNetBaseZYV*, bool) override {}
-  void AbonnerCours(TBaseXiZYV*) override {}
+  // The engine's course subscriber (`TNotifCours`), once whatever the calls.
+  void AbonnerCours(TBaseXiZYV* ABaseXi) override;
   void MarquerRessourceAMettreAJour(TypeGenreRessource AGenre, uint32_t ANumero) override;
-  void MarquerModifieeALaDateRessourcesDeCours(TBaseXiZYV*, uint32_t, const TypeDomaine&) override {}
+  // Through the engine's marks (marques_modification_ressources.h): one a course, batched when a batch is open.
+  void MarquerModifieeALaDateRessourcesDeCours(TBaseXiZYV* ABaseXi, uint32_t ACours,
+                                               const TypeDomaine& ADomaine) override;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {

@@ -26,9 +26,11 @@
 #include "core/support/journaux_espion.h"
 #include "engine/domain/effectifs.h"
 #include "engine/domain/occupation.h"
+#include "engine/domain/questions_cours.h"
 #include "engine/placement/poids_cours.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "kernel/verificateurs.h"
+#include "model/params/support/base_zyv_essai.h"
 #include "storage/timetable/formatteurs_zyv.h"
 #include "storage/timetable/support/base_format15_essai.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
@@ -625,6 +627,33 @@ TEST_F(NetBaseServeur, LaCopieDeSecoursPartApresUnEnregistrementReussi) {
   EXPECT_FALSE(std::filesystem::exists(copie));
   EXPECT_TRUE(tache->GetActive());
   FTaches->Backup = nullptr;
+}
+
+// The engine side subscribes the engine's course subscriber to the course table once, however often a
+// base is opened again: a changed duration marks the course's resources, and one unsubscription leaves
+// none behind.
+TEST(MoteurNetBaseServeur, TheCourseSubscriberIsSubscribedOnceAndMarksTheCourseResources) {
+  TBaseZyvEssai B;
+  const uint32_t prof = B.Professeur();
+  const uint32_t cours = B.Cours();
+  B.Relation(cours, TypeGenreRessource::Professeur, prof, SemainesEssai(1, 4));
+  TypeCours nouveau = B->FCours->Get(cours);
+  nouveau.Duree += 1;
+
+  IPtr<IMoteurNetBaseServeur> moteur(Creer<TMoteurNetBaseServeur>());
+  moteur->AbonnerCours(&*B);
+  moteur->AbonnerCours(&*B);
+  TPublisherBaseXi& publisher = B->Publisher();
+  TypeEnsemblesRessources& marques = OccupationsRessources(*B).RessourcesAMettreAJour;
+  int32_t position = 0;
+  publisher.NotifierXiCS(B->FCours, cNotifAvantModification, &nouveau, cours);
+  EXPECT_TRUE(marques[TypeGenreRessource::Professeur].Find(prof, position));
+
+  marques[TypeGenreRessource::Professeur].Clear();
+  publisher.DesabonnerXiCS(B->FCours, cNotifGenerique, 0,
+                           TypeCallbackNotification::De(&TNotifCours::OnChangeCours_InvaliderCaches));
+  publisher.NotifierXiCS(B->FCours, cNotifAvantModification, &nouveau, cours);
+  EXPECT_FALSE(marques[TypeGenreRessource::Professeur].Find(prof, position)) << "subscribed twice";
 }
 
 }  // namespace
