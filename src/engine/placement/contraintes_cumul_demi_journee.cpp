@@ -328,6 +328,10 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
   const uint32_t fin = s + D;
   TypeDJEmpietees E, R;
+  // The weeks each cumul got a value on: the cousin is recorded in its lists once, afterwards.
+  TCumulParPlace* const cumuls[] = {FCumulMatin,      FCumulSoir,      FCumulJoker,
+                                    FCumulJokerMatin, FCumulJokerSoir, FCumulJournee};
+  std::array<TypeDomaine, std::size(cumuls)> semainesCumul{};
   PourChaqueSemaine(ADomaine, [&](int w) {
     const TypeLimitesDemiJournees& L = contexte->InfosDJ[IndiceJourSemaine(J, static_cast<uint32_t>(w))].DJAvant;
     E = TypeDJEmpietees();
@@ -346,21 +350,25 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
     if (avecJumelle && cousinHebdo) Doubler(R, true);
     const auto ajouter = [&](int32_t ASemaine) {
       // A zero adds nothing and names no course in the way.
-      const auto cumuler = [&](TCumulParPlace* ACumul, uint32_t AValeur) {
-        if (AValeur != 0) ACumul->IncrementerValeursSurJourSaufGenants(ASemaine, J, AGenants, Entier(AValeur), genant);
+      const auto cumuler = [&](size_t ACumul, uint32_t AValeur) {
+        if (AValeur == 0) return;
+        cumuls[ACumul]->IncrementerValeursSurJourSauf(ASemaine, J, AGenants, Entier(AValeur));
+        semainesCumul[ACumul].Inclure(ASemaine);
       };
-      cumuler(FCumulMatin, R.NbPlacesMatin);
-      cumuler(FCumulSoir, R.NbPlacesSoir);
-      cumuler(FCumulJoker, R.NbPlacesJoker);
-      cumuler(FCumulJokerMatin, R.NbPlacesJokerMatin);
-      cumuler(FCumulJokerSoir, R.NbPlacesJokerSoir);
-      if (FSeuilJourneeActif) cumuler(FCumulJournee, R.NbPlacesJournee);
+      cumuler(0, R.NbPlacesMatin);
+      cumuler(1, R.NbPlacesSoir);
+      cumuler(2, R.NbPlacesJoker);
+      cumuler(3, R.NbPlacesJokerMatin);
+      cumuler(4, R.NbPlacesJokerSoir);
+      if (FSeuilJourneeActif) cumuler(5, R.NbPlacesJournee);
     };
     // A week without twin is its own: its one pass adds twice (the courses in the way are a set).
     if (avecJumelle && t == w) Doubler(R, true);
     ajouter(w);
     if (avecJumelle && t != w) ajouter(t);
   });
+  for (size_t c = 0; c < std::size(cumuls); ++c)
+    cumuls[c]->AjouterGenantSurJourSauf(semainesCumul[c], J, AGenants, genant);
 }
 
 bool TContrainteCumulDemiJournee::EstPereHeterogene() const {

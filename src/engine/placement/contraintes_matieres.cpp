@@ -63,8 +63,7 @@ TContraintesMatieres::TContraintesMatieres(TBaseXiZYV* ABase, const TypeDiagnost
     : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere) {}
 
 TContraintesMatieres::~TContraintesMatieres() {
-  for (TContrainteCoupleMatieres* couple : FContraintesFilles) couple->Free();
-  FContraintesFilles.clear();
+  LibererCouples();
   LibererTableauIndices(FMatieresDuCousin);
   LibererTableauIndices(FNumerosContraintes);
 }
@@ -140,10 +139,20 @@ void TContraintesMatieres::ChercherCouples() {
   }
 }
 
+TContrainteCoupleMatieres* TContraintesMatieres::CoupleDuNumero(uint32_t ANumero) {
+  if (ANumero >= FCouplesParNumero.size()) FCouplesParNumero.resize(static_cast<size_t>(ANumero) + 1, nullptr);
+  TContrainteCoupleMatieres*& couple = FCouplesParNumero[ANumero];
+  if (couple)
+    couple->LireArticleCourant();
+  else
+    couple = CreerCouple();
+  return couple;
+}
+
 void TContraintesMatieres::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
-  // Couples left by an Initialiser that did not reach its Finaliser.
-  LibererCouples();
+  // Couples left in use by an Initialiser that did not reach its Finaliser: freed, with the idle ones.
+  if (!FContraintesFilles.empty()) LibererCouples();
   RestaurerPosition();
   TBaseXiZYV* base = BaseDe(*this);
   const TContexteContraintesCours* contexte = ContexteCours();
@@ -156,8 +165,9 @@ void TContraintesMatieres::Initialiser(TValeursPlaces& AValeursPlaces, const Typ
     ChercherCouples();
     FContraintesFilles.reserve(FNumerosContraintes.NombreElements);
     for (uint32_t position = 1; position <= FNumerosContraintes.NombreElements; ++position) {
-      table.AccederParNumero(IemeIndiceDuTableau(FNumerosContraintes, position));
-      FContraintesFilles.push_back(CreerCouple());
+      const uint32_t numero = IemeIndiceDuTableau(FNumerosContraintes, position);
+      table.AccederParNumero(numero);
+      FContraintesFilles.push_back(CoupleDuNumero(numero));
       FContraintesFilles.back()->Initialiser(AValeursPlaces, ADomaine);
     }
   } catch (...) {
@@ -188,18 +198,21 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeD
 }
 
 void TContraintesMatieres::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
-  // Every couple is finalised (so that each child gives its counters back) and freed, also after one
-  // of them raised; the first exception is raised again once the tree is gone.
+  // Every couple is finalised (so that each child gives its counters back), also after one of them
+  // raised; then the first exception is raised again once the whole tree is freed.
   std::exception_ptr erreur;
-  for (TContrainteCoupleMatieres*& couple : FContraintesFilles) {
+  for (TContrainteCoupleMatieres* couple : FContraintesFilles) {
     try {
       couple->Finaliser(AValeursPlaces, ADomaine);
     } catch (...) {
       if (!erreur) erreur = std::current_exception();
     }
-    std::exchange(couple, nullptr)->Free();
   }
-  FContraintesFilles.clear();
+  // Kept idle for the next evaluation, unless one raised: then nothing of the tree is trusted again.
+  if (erreur)
+    LibererCouples();
+  else
+    FContraintesFilles.clear();
   RestaurerPosition();
   FNumeroClasse = 0;
   ViderTableau(FMatieresDuCousin);
@@ -208,8 +221,9 @@ void TContraintesMatieres::Finaliser(TValeursPlaces& AValeursPlaces, const TypeD
 }
 
 void TContraintesMatieres::LibererCouples() {
-  for (TContrainteCoupleMatieres* couple : FContraintesFilles) couple->Free();
   FContraintesFilles.clear();
+  for (TContrainteCoupleMatieres*& couple : FCouplesParNumero)
+    if (couple) std::exchange(couple, nullptr)->Free();
 }
 
 void TContraintesMatieres::RestaurerPosition() {
@@ -224,8 +238,16 @@ void TContraintesMatieres::RestaurerPosition() {
 TContrainteCoupleMatieres::TContrainteCoupleMatieres(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics,
                                                      TContrainte* AContrainteMere)
     : TContrainteIndirecteCours(ABase, ADiagnostics, TypeDiagnostic::DiagAucun, AContrainteMere) {
-  if (!ABase || !ABase->FContrainteMatiereClasse) return;
-  TXiContrainteMatiereClasse& table = *ABase->FContrainteMatiereClasse;
+  LireArticleCourant();
+}
+
+void TContrainteCoupleMatieres::LireArticleCourant() {
+  FNumeroClasse = FMatiere1 = FMatiere2 = 0;
+  FSeuil.fill(0);
+  FNumeroContrainte.fill(0);
+  TBaseXiZYV* base = BaseDe(*this);
+  if (!base || !base->FContrainteMatiereClasse) return;
+  TXiContrainteMatiereClasse& table = *base->FContrainteMatiereClasse;
   if (table.NumArticleCourant() == 0) return;
   const TypeContrainteMatiereClasse courante = table.ArticleCourant();
   FNumeroClasse = courante.NumeroClasse;
@@ -274,11 +296,24 @@ void TContrainteCoupleMatieres::ConstruireFilles() { ConstruireContraintesMatier
 void TContrainteCoupleMatieres::LibererFilles() {
   for (TContrainteIndirecteCours* fille : FContraintesFilles) fille->Free();
   FContraintesFilles.clear();
+  FSignatureFilles = TypeSignatureFilles();
+}
+
+TContrainteCoupleMatieres::TypeSignatureFilles TContrainteCoupleMatieres::SignatureFilles() const {
+  TypeSignatureFilles signature;
+  signature.Construites = true;
+  for (size_t i = 0; i < NombreIncompatibilitesMatiere; ++i)
+    if (FNumeroContrainte[i] != 0) signature.Genres |= 1u << i;
+  signature.Matiere1 = FMatiere1;
+  signature.Matiere2 = FMatiere2;
+  if (const TContexteContraintesCours* contexte = ContexteCours()) signature.Inactifs = contexte->DiagnosticsInactifs();
+  return signature;
 }
 
 void TContrainteCoupleMatieres::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
-  LibererFilles();
+  // Children left in use by an Initialiser without its Finaliser are not trusted again.
+  if (FFillesEnUsage) LibererFilles();
   const TContexteContraintesCours* contexte = ContexteCours();
   const auto* jeu = Jeu() && Jeu()->ClassType().HeriteDe(TJeuDeContraintesCours::ClasseStatique())
                         ? static_cast<const TJeuDeContraintesCours*>(Jeu())
@@ -289,7 +324,13 @@ void TContrainteCoupleMatieres::Initialiser(TValeursPlaces& AValeursPlaces, cons
     CalculerPresencePere(ADomaine);
   else
     CalculerPresenceSimple(ADomaine);
-  ConstruireFilles();
+  const TypeSignatureFilles signature = SignatureFilles();
+  if (!(signature == FSignatureFilles)) {
+    LibererFilles();
+    ConstruireFilles();
+    FSignatureFilles = signature;
+  }
+  FFillesEnUsage = true;
   for (TContrainteIndirecteCours* fille : FContraintesFilles) {
     fille->Violable().PreparerViolation(AValeursPlaces, ADomaine);
     fille->Initialiser(AValeursPlaces, ADomaine);
@@ -382,7 +423,8 @@ void TContrainteCoupleMatieres::Finaliser(TValeursPlaces& AValeursPlaces, const 
       if (!erreur) erreur = std::current_exception();
     }
   }
-  LibererFilles();
+  FFillesEnUsage = false;
+  if (erreur) LibererFilles();
   FPresenceMatiereDansCoursAEvaluer.clear();
   FSemainesRemplies = TypeDomaine();
   FDomainePresenceMatiereDansCoursAEvaluer = TypeDomaine();

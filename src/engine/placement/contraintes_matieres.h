@@ -29,11 +29,17 @@
 // in which some place holds either subject. `PlacesCoursAEvaluer` restricts the half-day counts of a
 // placement of the evaluated course to the places holding either subject (optionally one child only).
 //
-// Ownership: the mother owns its couples, a couple its children (both arrays rebuilt by each Initialiser
-// and freed by each Finaliser; when a Finaliser below raises, the others still run, so that every
-// counter goes back to the values' pool, and the first exception comes out once the tree is freed); couples and
-// children have the set of their mother without being listed in it. The mother saves the table's current record in
-// Initialiser and puts it back in Finaliser. Nothing is kept from one evaluation to the next but emptied storage.
+// Ownership: the mother owns its couples, a couple its children. Each Initialiser lists the couples of
+// the evaluation afresh and each Finaliser empties that list, but the objects are kept from one
+// evaluation to the next, idle: the mother keeps every couple it made by the record number it stands on
+// and takes it back (its records read again) when that record gives a couple again; a couple keeps its
+// children while the kinds it has, its subjects and the diagnostics switched off are those they were built
+// for, else builds them anew. Each Initialiser resets the objects it takes back: nothing of an evaluation
+// reaches the next but storage. When a Finaliser below raises, the others still run, so that every
+// counter goes back to the values' pool, then every couple and child is freed (pool included) and the
+// first exception comes out; an Initialiser that raises frees them alike. Couples and children have the set of
+// their mother without being listed in it. The mother saves the table's current record in Initialiser and puts it
+// back in Finaliser.
 // Threads: the main thread; one evaluation at a time, like the set.
 #pragma once
 
@@ -71,7 +77,7 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
  public:
   TContraintesMatieres(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics, TypeDiagnostic ADiagnosticPourViolation,
                        TContrainte* AContrainteMere);
-  // Any couple left (an Initialiser without its Finaliser) freed.
+  // Every couple made (in use or idle) freed.
   ~TContraintesMatieres() override;
 
   // The inherited test, and the evaluated resource is a class or a class part.
@@ -80,10 +86,11 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // The current course is the cousin: its subjects for the resource, then every couple applied.
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
-  // Every couple finalised and freed (also after one raised: the first exception is raised again at the
-  // end), the table's record put back.
+  // Every couple finalised and put back idle (after one raised: every one finalised, then all freed, and
+  // the first exception raised again), the table's record put back.
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 
+  // The couples of the evaluation under way (empty outside Initialiser..Finaliser).
   const std::vector<TContrainteCoupleMatieres*>& ContraintesFilles() const { return FContraintesFilles; }
   // The class whose rules are read (0 outside Initialiser..Finaliser).
   uint32_t NumeroClasse() const { return FNumeroClasse; }
@@ -96,14 +103,20 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   virtual TContrainteCoupleMatieres* CreerCouple();
 
  private:
-  // Every couple freed (not finalised) and the array emptied.
+  // Every couple made freed (not finalised), the idle ones too, and both arrays emptied.
   void LibererCouples();
+  // The couple of the table's current record (number ANumero): the idle one kept for it, its records read
+  // again, else a new one kept for it.
+  TContrainteCoupleMatieres* CoupleDuNumero(uint32_t ANumero);
   // The table's record saved by Initialiser put back (once).
   void RestaurerPosition();
   // The record numbers of the couples of the evaluated course, ascending, in FNumerosContraintes.
   void ChercherCouples();
 
+  // The couples of the evaluation, in the order of their record numbers (owned through FCouplesParNumero).
   std::vector<TContrainteCoupleMatieres*> FContraintesFilles;
+  // Every couple made, by the record number it was last made or taken back for (nil: none); owned.
+  std::vector<TContrainteCoupleMatieres*> FCouplesParNumero;
   uint32_t FNumeroClasse = 0;
   // The table's record is on its save stack between Initialiser and Finaliser.
   bool FPositionSauvee = false;
@@ -121,15 +134,20 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   // On the current record of the subject rules' table: its class and subjects, then every record of the
   // same class and subjects, kind by kind. Reports under DiagAucun.
   TContrainteCoupleMatieres(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics, TContrainte* AContrainteMere);
-  // Any child left freed.
+  // Every child freed.
   ~TContrainteCoupleMatieres() override;
 
-  // The presence of the two subjects in the evaluated course, then the children built and initialised.
+  // The subjects, thresholds and record numbers read again from the table's current record, as the
+  // constructor does (a couple taken back by its mother for another evaluation).
+  void LireArticleCourant();
+
+  // The presence of the two subjects in the evaluated course, then the children (those kept when they
+  // were built for the same kinds, subjects and diagnostics switched off, else built anew) initialised.
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // Every child applied to the current cousin.
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
-  // Every child finalised (also after one raised), then freed, the presence emptied, and the first
-  // exception raised again.
+  // Every child finalised (also after one raised) and kept idle for the next evaluation, the presence
+  // emptied; after one raised, every child freed and the first exception raised again.
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 
   // The counts of a placement of the evaluated course in ASemaine restricted to the places that hold one
@@ -173,7 +191,7 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   // The evaluated course is a heterogeneous father (as of the last Initialiser).
   bool PourCoursPereHeterogene() const { return FPereHeterogene; }
 
-  // The children, in their order of application.
+  // The children, in their order of application (idle between evaluations).
   const std::vector<TContrainteIndirecteCours*>& ContraintesFilles() const { return FContraintesFilles; }
 
  protected:
@@ -188,8 +206,20 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
 
   void CalculerPresencePere(const TypeDomaine& ADomaine);
   void CalculerPresenceSimple(const TypeDomaine& ADomaine);
-  // Every child freed and the array emptied.
+  // Every child freed and the array emptied (the children then built anew).
   void LibererFilles();
+
+  // What the children were built for: the kinds the couple has (bit per kind), its subjects and the
+  // context's diagnostics switched off.
+  struct TypeSignatureFilles {
+    bool Construites = false;
+    uint32_t Genres = 0;
+    uint32_t Matiere1 = 0;
+    uint32_t Matiere2 = 0;
+    TypeDiagnostics Inactifs;
+    bool operator==(const TypeSignatureFilles&) const = default;
+  };
+  TypeSignatureFilles SignatureFilles() const;
 
   uint32_t FNumeroClasse = 0;
   uint32_t FMatiere1 = 0;
@@ -203,6 +233,9 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   uint32_t FEntreesParSemaine = 0;
   TypeDomaine FSemainesRemplies;
   bool FPereHeterogene = false;
+  TypeSignatureFilles FSignatureFilles;
+  // Between Initialiser and Finaliser: the children are in use.
+  bool FFillesEnUsage = false;
 };
 
 }  // namespace nv

@@ -113,12 +113,23 @@ TypeDomaine TValeursIntermediaires::RetirerBitsDomainePlace(const TypeDomaine& A
 bool TValeursIntermediaires::DecrementerParCumul(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                                                  TypeGenreDiagnostic AGenreDiagno, const TCumulParPlace& ACumul,
                                                  const TypeArgsEtendus& AArgs) {
-  FGenantsDuCumul.clear();
-  for (const TGenant* g = ACumul.FGenants->Premier(APlace); g; g = g->GenantSuivant())
-    if (g->ConcerneSemaine(ASemaine)) FGenantsDuCumul.push_back(g->NumeroGenant);
+  const auto genants = [&] {
+    FGenantsDuCumul.clear();
+    for (const TGenant* g = ACumul.FGenants->Premier(APlace); g; g = g->GenantSuivant())
+      if (g->ConcerneSemaine(ASemaine)) FGenantsDuCumul.push_back(g->NumeroGenant);
+    return std::span<const uint32_t>(FGenantsDuCumul);
+  };
   TypeArgsEtendus args = AArgs;
   args.Integer = ACumul.GetValeur(ASemaine, APlace);
-  args.Genants = FGenantsDuCumul;
+  if (&ClassType() == &ClasseStatique()) {
+    // This class's own primitive: the courses in the way are only read when the place is forbidden.
+    const bool r = DecrementerEtTester(ASemaine, APlace, args.Integer);
+    if (r)
+      FValeursPlaces->InterdirePlace(ASemaine, APlace, ACauseDiagno, AGenreDiagno, false, genants(), args.Mat1,
+                                     args.Mat2);
+    return r;
+  }
+  args.Genants = genants();
   return DecrementerSemainePlace(ASemaine, APlace, ACauseDiagno, AGenreDiagno, args);
 }
 
@@ -333,6 +344,29 @@ void TCumulParPlace::IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint
     if (AGenants && i < AGenants->GetNombreElements() && AGenants->Present(i, ASemaine)) continue;
     IncrementerValeur(ASemaine, place, AValeur);
     FGenants->AjouterGenant(ANumeroCours, place, ASemaine);
+  }
+}
+
+void TCumulParPlace::IncrementerValeursSurJourSauf(int32_t ASemaine, uint32_t AJour, const TTableauDomaine* AExclus,
+                                                   int32_t AValeur) {
+  const uint32_t exclus = AExclus ? AExclus->GetNombreElements() : 0;
+  for (uint32_t i = 0; i < FInfoBase.PlacesParJour; ++i) {
+    const uint32_t place = AJour * FInfoBase.PlacesParJour + i;
+    if (place >= NombrePlaces()) break;
+    if (i < exclus && AExclus->Present(i, ASemaine)) continue;
+    IncrementerValeur(ASemaine, place, AValeur);
+  }
+}
+
+void TCumulParPlace::AjouterGenantSurJourSauf(const TypeDomaine& ASemaines, uint32_t AJour,
+                                              const TTableauDomaine* AExclus, uint32_t ANumeroCours) {
+  if (ASemaines.EstVide()) return;
+  const uint32_t exclus = AExclus ? AExclus->GetNombreElements() : 0;
+  for (uint32_t i = 0; i < FInfoBase.PlacesParJour; ++i) {
+    const uint32_t place = AJour * FInfoBase.PlacesParJour + i;
+    if (place >= NombrePlaces()) break;
+    const TypeDomaine semaines = i < exclus ? ASemaines - AExclus->GetDomaine(i) : ASemaines;
+    if (!semaines.EstVide()) FGenants->AjouterGenant(ANumeroCours, place, semaines);
   }
 }
 

@@ -166,6 +166,12 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   // gets the value and the course.
   void IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint32_t AJour, const TTableauDomaine* AGenants,
                                             int32_t AValeur, uint32_t ANumeroCours);
+  // The same in two steps, so that a course summed week by week is recorded once per slot: the values
+  // of the week alone, then the course on the weeks of ASemaines not excluded at each slot. Together
+  // they leave the cumul as the calls above for each week of ASemaines would.
+  void IncrementerValeursSurJourSauf(int32_t ASemaine, uint32_t AJour, const TTableauDomaine* AExclus, int32_t AValeur);
+  void AjouterGenantSurJourSauf(const TypeDomaine& ASemaines, uint32_t AJour, const TTableauDomaine* AExclus,
+                                uint32_t ANumeroCours);
 
  private:
   friend class TReservesValeurs;

@@ -428,7 +428,7 @@ TEST_F(ConstructionMatieres, ChildrenCarryTheirDiagnosticsAndViolationDiagnostic
                             D::DiagMatieresIncompatiblesJournee, D::DiagEnchainementImposeJournee, D::DiagOrdreHebdo,
                             D::DiagSuccessionMatiere, D::DiagMatieresIncompatiblesJournee}));
   for (const TContrainte* mere : vu.MeresFilles) EXPECT_EQ(mere, vu.Adresse);
-  EXPECT_EQ(Journal.Vivants, 0) << "the couple and its children are gone with the evaluation";
+  EXPECT_TRUE(Mere->ContraintesFilles().empty()) << "no couple in use once the evaluation is over";
 }
 
 }  // namespace

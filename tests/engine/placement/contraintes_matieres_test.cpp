@@ -111,7 +111,7 @@ TEST_F(CouplesMatieres, RecordsMakeOneCouplePerPairByDirectionAndKind) {
     std::sort(couples.begin(), couples.end());
     std::sort(attendus.begin(), attendus.end());
     EXPECT_EQ(couples, attendus);
-    EXPECT_EQ(Journal.Vivants, 0) << "the couples live for one evaluation";
+    EXPECT_TRUE(Mere->ContraintesFilles().empty()) << "the couples are in use for one evaluation";
     // The next case starts without rules.
     for (uint32_t n : B->FContrainteMatiereClasse->NumerosArticlesDeClasseNumero(C))
       B->FContrainteMatiereClasse->DetruireArticle(n);
@@ -304,8 +304,60 @@ TEST_F(CouplesMatieres, ARaisingChildStillFreesEveryChildAndCoupleAndPutsTheTabl
   leve = false;
   EXPECT_NO_THROW(Evaluer(k, sansIncompatibilites)) << "the set serves again";
   EXPECT_EQ(Journal.Vus.size(), 2u);
-  EXPECT_EQ(Journal.Vivants, 0);
+  EXPECT_EQ(Journal.Vivants, 6) << "two couples and their four children kept idle";
   EXPECT_EQ(B->FContrainteMatiereClasse->NumArticleCourant(), position);
+  Jeu.reset();
+  EXPECT_EQ(Journal.Vivants, 0) << "freed with the set";
+}
+
+// --- reuse ------------------------------------------------------------------------------------------------
+
+TEST_F(CouplesMatieres, CouplesAndChildrenAreTakenBackUntilWhatTheyWereMadeForChanges) {
+  const uint32_t meme = Regle(C, S1, X, I::MemeJournee);
+  Regle(C, S1, Y, I::MaxHJournee, 2);
+  const uint32_t k = CoursS1(false);
+  CousinDeClasse(X, 30);
+  int construites = 0;
+  Journal.FillesEnPlus = [&](TContrainteCoupleMatieres&, std::vector<TContrainteIndirecteCours*>&) { ++construites; };
+  const auto adresses = [&] {
+    std::vector<const TContrainte*> a;
+    for (const TypeCoupleVu& vu : Journal.Vus) a.push_back(vu.Adresse);
+    return a;
+  };
+  Evaluer(k);
+  const std::vector<const TContrainte*> premieres = adresses();
+  const std::vector<TypeCoupleVu> vus = Journal.Vus;
+  ASSERT_EQ(premieres.size(), 2u);
+  EXPECT_EQ(construites, 2);
+  const int vivants = Journal.Vivants;
+
+  Evaluer(k);
+  EXPECT_EQ(adresses(), premieres) << "the same couples";
+  EXPECT_EQ(construites, 2) << "their children kept";
+  EXPECT_EQ(Journal.Vivants, vivants) << "nothing made";
+  for (size_t i = 0; i < vus.size(); ++i) {
+    EXPECT_EQ(Journal.Vus[i].Filles, vus[i].Filles);
+    EXPECT_EQ(Journal.Vus[i].Seuils, vus[i].Seuils);
+    EXPECT_EQ(Journal.Vus[i].Presence, vus[i].Presence);
+  }
+
+  // Another set of diagnostics switched off: the children built anew for it.
+  Evaluer(k, TypeDiagnostics{D::DiagMatieresIncompatiblesJournee});
+  EXPECT_EQ(construites, 4);
+  ASSERT_EQ(Journal.Vus.size(), 2u);
+  EXPECT_TRUE(Journal.Vus[0].Filles.empty()) << "same day switched off: no child";
+
+  // The record rewritten between evaluations: the couple reads it again.
+  B->FContrainteMatiereClasse->DetruireArticle(meme);
+  Regle(C, S1, X, I::MaxHJournee, 5);
+  Evaluer(k);
+  ASSERT_EQ(Journal.Vus.size(), 2u);
+  const auto couple =
+      std::find_if(Journal.Vus.begin(), Journal.Vus.end(), [](const TypeCoupleVu& AVu) { return AVu.Matiere2 == X; });
+  ASSERT_NE(couple, Journal.Vus.end());
+  EXPECT_EQ(couple->Seuils[static_cast<size_t>(I::MaxHJournee)], 5u);
+  EXPECT_EQ(couple->NumerosContraintes[static_cast<size_t>(I::MemeJournee)], 0u);
+  EXPECT_EQ(couple->Filles.size(), 2u) << "the day maximum's two children";
 }
 
 }  // namespace

@@ -139,6 +139,35 @@ TEST_F(ValeursIntermediaires, ADecrementByACumulNamesItsCourses) {
   EXPECT_EQ(cumul, nullptr);
 }
 
+TEST_F(ValeursIntermediaires, ACourseSummedWeekByWeekThenRecordedOnceLeavesTheCumulOfTheWeeklyForm) {
+  // Slot 2 of day 1 excluded on week 3, slot 4 on weeks 3 and 5; the course summed on weeks 3, 5 and 7.
+  TTableauDomaine exclus(8);
+  exclus.Ajouter(S(3), 2);
+  exclus.Ajouter(S(3) + S(5), 4);
+  const TypeDomaine semaines = S(3) + S(5) + S(7);
+  const TTableauDomaine* const cas[] = {nullptr, &exclus};
+  for (const TTableauDomaine* sauf : cas) {
+    SCOPED_TRACE(sauf ? "with slots excluded" : "without");
+    TCumulParPlace* parSemaine = TCumulParPlace::Instancier(Reserves, Grille());
+    TCumulParPlace* enDeux = TCumulParPlace::Instancier(Reserves, Grille());
+    parSemaine->IncrementerValeursSurJourSaufGenants(5, 1, nullptr, 1, 30);  // another course first
+    enDeux->IncrementerValeursSurJourSaufGenants(5, 1, nullptr, 1, 30);
+    PourChaqueSemaine(semaines, [&](int w) {
+      parSemaine->IncrementerValeursSurJourSaufGenants(w, 1, sauf, w, 41);
+      enDeux->IncrementerValeursSurJourSauf(w, 1, sauf, w);
+    });
+    enDeux->AjouterGenantSurJourSauf(semaines, 1, sauf, 41);
+    enDeux->AjouterGenantSurJourSauf(TypeDomaine(), 1, sauf, 50);  // no week: no course named
+    for (uint32_t p = 0; p < Grille().PlacesParSemaine; ++p)
+      for (int w = 1; w <= 8; ++w) {
+        EXPECT_EQ(enDeux->GetValeur(w, p), parSemaine->GetValeur(w, p)) << p << " " << w;
+        EXPECT_EQ(enDeux->GetGenants(p, w), parSemaine->GetGenants(p, w)) << p << " " << w;
+      }
+    TCumulParPlace::Liberer(Reserves, parSemaine);
+    TCumulParPlace::Liberer(Reserves, enDeux);
+  }
+}
+
 class ValeursIntermediairesMasque : public ValeursIntermediaires {
  protected:
   // Weeks 1 and 2 at the first position of the course, week 3 at the second.
