@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "core/chaines.h"
 #include "core/encodage.h"
@@ -102,25 +104,85 @@ void OctetsAleatoires(uint8_t* AOctets, size_t ANombre) {
     throw Exception("Le générateur aléatoire a échoué");
 }
 
-// The algorithms fetched once and the contexts kept by an instance, with the key whose schedule the
-// cipher context holds (AES-128 on single blocks: the counter mode is made around it).
+// The algorithms fetched once and the contexts kept by an instance, with the key schedules of the last
+// keys used (AES-128 on single blocks: the counter mode is made around it). A server's transport has one
+// cipher for every connection, each connection with keys of its own: keeping one schedule per key, up to
+// `PlansMax`, spares making one again for every frame sent to another connection than the last one. The
+// schedules are found through a table of indexes addressed by the key's first bytes (a key is the MD5 of
+// its text, so those bytes spread evenly), each candidate compared whole in constant time. Once
+// `PlansMax` keys are held, a new one frees them all (each context freed wipes its schedule, each key
+// copy is wiped) and the table starts again: no schedule is ever taken out alone.
 struct TClassCryptageClientServeur::TContextesOpenSsl {
+  static constexpr size_t PlansMax = 1024;
+  static constexpr size_t PlacesTable = 2 * PlansMax;  // a power of two: half full at most
+  static constexpr uint32_t PlaceLibre = 0xFFFFFFFF;
+  static_assert((PlacesTable & (PlacesTable - 1)) == 0);
+
+  struct TPlanCle {
+    TypeCleAes Cle{};
+    EVP_CIPHER_CTX* Chiffre = nullptr;
+  };
+
   EVP_MD* Md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
   EVP_MD_CTX* Digest = EVP_MD_CTX_new();
   EVP_CIPHER* Aes = EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr);
-  EVP_CIPHER_CTX* Chiffre = EVP_CIPHER_CTX_new();
-  TypeCleAes Cle{};
-  bool CleChargee = false;
+  std::vector<TPlanCle> Plans;
+  std::vector<uint32_t> Table;    // PlacesTable indexes into Plans, or PlaceLibre
+  uint32_t Dernier = PlaceLibre;  // the plan of the last block
 
   TContextesOpenSsl() = default;
   TContextesOpenSsl(const TContextesOpenSsl&) = delete;
   TContextesOpenSsl& operator=(const TContextesOpenSsl&) = delete;
   ~TContextesOpenSsl() {
-    EVP_CIPHER_CTX_free(Chiffre);  // wipes the key schedule
+    Oublier();
     EVP_CIPHER_free(Aes);
     EVP_MD_CTX_free(Digest);
     EVP_MD_free(Md5);
-    OPENSSL_cleanse(Cle.data(), Cle.size());
+  }
+
+  // The cipher context holding the schedule of ACle, made when the key is new; null when OpenSSL fails.
+  EVP_CIPHER_CTX* Chiffre(const TypeCleAes& ACle) {
+    if (!Aes) return nullptr;
+    if (Dernier != PlaceLibre && CRYPTO_memcmp(Plans[Dernier].Cle.data(), ACle.data(), ACle.size()) == 0)
+      return Plans[Dernier].Chiffre;
+    if (Table.empty()) {
+      Table.assign(PlacesTable, PlaceLibre);
+      Plans.reserve(PlansMax);  // no reallocation once a context is made
+    }
+    uint64_t h = 0;
+    std::memcpy(&h, ACle.data(), sizeof h);
+    size_t place = static_cast<size_t>(h) & (PlacesTable - 1);
+    for (; Table[place] != PlaceLibre; place = (place + 1) & (PlacesTable - 1)) {
+      const TPlanCle& plan = Plans[Table[place]];
+      if (CRYPTO_memcmp(plan.Cle.data(), ACle.data(), ACle.size()) == 0) {
+        Dernier = Table[place];
+        return plan.Chiffre;
+      }
+    }
+    if (Plans.size() == PlansMax) {
+      Oublier();  // keeps the room of Plans
+      Table.assign(PlacesTable, PlaceLibre);
+      place = static_cast<size_t>(h) & (PlacesTable - 1);
+    }
+    std::unique_ptr<EVP_CIPHER_CTX, LiberateurCipher> chiffre(EVP_CIPHER_CTX_new());
+    if (!chiffre || EVP_EncryptInit_ex2(chiffre.get(), Aes, ACle.data(), nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_set_padding(chiffre.get(), 0) != 1)
+      return nullptr;
+    Plans.push_back({ACle, chiffre.release()});
+    Dernier = static_cast<uint32_t>(Plans.size() - 1);
+    Table[place] = Dernier;
+    return Plans.back().Chiffre;
+  }
+
+  // Frees every schedule and wipes every key copy.
+  void Oublier() {
+    for (TPlanCle& plan : Plans) {
+      EVP_CIPHER_CTX_free(plan.Chiffre);  // wipes the key schedule
+      OPENSSL_cleanse(plan.Cle.data(), plan.Cle.size());
+    }
+    Plans.clear();
+    Table.clear();
+    Dernier = PlaceLibre;
   }
 };
 
@@ -169,17 +231,9 @@ TypeEmpreinteMd5 TClassCryptageClientServeur::Empreinte(const void* AOctets, siz
 
 bool TClassCryptageClientServeur::ChiffrerCtr(const TypeCleAes& ACle, const TypeBlocCompteur& AVecteur,
                                               const uint8_t* AEntree, uint8_t* ASortie, size_t ANombre) {
-  TContextesOpenSsl& c = Contextes();
-  if (!c.Aes || !c.Chiffre) return false;
-  // The key schedule is made when the key changes; the block cipher keeps no other state between calls.
-  if (!c.CleChargee || CRYPTO_memcmp(c.Cle.data(), ACle.data(), c.Cle.size()) != 0) {
-    c.CleChargee = false;
-    if (EVP_EncryptInit_ex2(c.Chiffre, c.Aes, ACle.data(), nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_set_padding(c.Chiffre, 0) != 1)
-      return false;
-    c.Cle = ACle;
-    c.CleChargee = true;
-  }
+  // The key's schedule, kept from block to block; the block cipher keeps no other state between calls.
+  EVP_CIPHER_CTX* chiffre = Contextes().Chiffre(ACle);
+  if (!chiffre) return false;
   // Counter mode: the counter blocks (a 128-bit big-endian number from the IV, wrapping at 2^128) are
   // enciphered a piece at a time and combined with the input.
   constexpr size_t BlocsParMorceau = 64;
@@ -201,9 +255,8 @@ bool TClassCryptageClientServeur::ChiffrerCtr(const TypeCleAes& ACle, const Type
       if (++bas == 0) ++haut;
     }
     int ecrits = 0;
-    ok = EVP_EncryptUpdate(c.Chiffre, flux.data(), &ecrits, compteurs.data(),
-                           static_cast<int>(blocs * TailleBlocAes)) == 1 &&
-         static_cast<size_t>(ecrits) == blocs * TailleBlocAes;
+    const int attendus = static_cast<int>(blocs * TailleBlocAes);
+    ok = EVP_EncryptUpdate(chiffre, flux.data(), &ecrits, compteurs.data(), attendus) == 1 && ecrits == attendus;
     if (ok)
       for (size_t i = 0; i < n; ++i) ASortie[i] = static_cast<uint8_t>(AEntree[i] ^ flux[i]);
     AEntree += n;

@@ -25,11 +25,12 @@
 //     emitted block draws its IV again until its range is new. The digest in clear stays (the peers
 //     check it), so tampering in flight is for a secure channel in front (docs/architecture.md).
 //
-// Set-up kept from block to block: the instance fetches MD5 and AES-128 once and keeps one digest and
-// one cipher context; the cipher's key schedule stays while the key does (a block of another key makes
-// it again) and is wiped with the context when the instance goes. The counter mode is made around the
-// block cipher (the counter blocks of a piece enciphered at once, then combined with the data), so a
-// block sets nothing up.
+// Set-up kept from block to block: the instance fetches MD5 and AES-128 once and keeps one digest
+// context, and one cipher context per key for the last keys used (up to 1,024, all wiped and freed
+// together when a new key would exceed them, and when the instance goes): one cipher serving many
+// connections, each with its own key, makes a key schedule once per key, not once per frame. The
+// counter mode is made around the block cipher (the counter blocks of a piece enciphered at once, then
+// combined with the data), so a block sets nothing up.
 //
 // Work buffer: reused across blocks and shrunk only after more than `LimitePourReallocationMemoire`
 // (50) consecutive blocks smaller than its recorded length: a stream of similar frames reallocates

@@ -167,6 +167,32 @@ TEST(CryptageClientServeur, OneInstanceAcrossKeysAndVectorsGivesTheBlocksOfNewIn
   }
 }
 
+// One instance serving many keys in turn, as a server's transport does for its connections: more keys
+// than it keeps schedules for, twice over, each block between two of a key used all along. Every block
+// it makes is read by a new instance of that key, and it reads back every block of a new instance.
+TEST(CryptageClientServeur, OneInstanceServingMoreKeysThanItKeepsEnciphersEachUnderItsOwnKey) {
+  constexpr int NbClefs = 1100;
+  auto partage = Crypteur();
+  const std::string clair = "signal de début de requête";
+  auto bloc = [&](const std::string& AClef) {
+    partage->SetClef(AClef);
+    std::string b, relu;
+    EXPECT_TRUE(partage->Crypter(clair, b)) << AClef;
+    EXPECT_TRUE(Crypteur(AClef)->Decrypter(b, relu)) << AClef;
+    EXPECT_EQ(relu, clair) << AClef;
+    std::string neuf;
+    EXPECT_TRUE(Crypteur(AClef)->Crypter(clair, neuf));
+    partage->SetClef(AClef);
+    EXPECT_TRUE(partage->Decrypter(neuf, relu)) << AClef;
+    EXPECT_EQ(relu, clair) << AClef;
+  };
+  for (int tour = 0; tour < 2; ++tour)
+    for (int i = 0; i < NbClefs; ++i) {
+      bloc("connexion " + std::to_string(i));
+      bloc("clé de toujours");
+    }
+}
+
 // The payload of a block is the AES-128-CTR stream from its IV, whatever the length: across the 64-bit
 // carry, the 2^128 wrap, and payloads of many blocks.
 TEST(CryptageClientServeur, ThePayloadIsTheCounterModeStreamAcrossCarriesAndLongPayloads) {
