@@ -365,32 +365,35 @@ TypeStatistique TMoteurStatistiques::CalculerStatsRessource(uint32_t AGenreResso
   const uint32_t places = base.FParametresGrille->PlacesParSemaine();
   const TypeGrilleOccupation grille = TypeGrilleOccupation::DeParametres(*base.FParametresGrille);
 
-  std::unique_ptr<TOccupationRessource> occupation;
+  const auto occupation = [&](TypeGenreRessource AGenre, uint32_t ANumero) -> TOccupationRessource& {
+    if (!FOccupation)
+      FOccupation = std::make_unique<TOccupationRessource>(grille, places, semaines, AGenre, ANumero);
+    else
+      FOccupation->Reprendre(grille, places, semaines, AGenre, ANumero);
+    return *FOccupation;
+  };
   if (clique) {
     const TypeClique q = TClique::Get(base, ANumeroRessource);
     if (!TClique::Existe(base, ANumeroRessource)) return stats;
-    occupation =
-        std::make_unique<TOccupationRessource>(grille, places, semaines, TypeGenreRessource::Classe, q.NumeroClasse);
-    occupation->Initialiser(TypeGenreRessource::Classe, q.NumeroClasse);
-    occupation->AjouterIndisponibilitesRessource(base);
+    TOccupationRessource& o = occupation(TypeGenreRessource::Classe, q.NumeroClasse);
+    o.Initialiser(TypeGenreRessource::Classe, q.NumeroClasse);
+    o.AjouterIndisponibilitesRessource(base);
     std::vector<uint32_t> relations = RelationsDeRessource(base, TypeGenreRessource::Classe, q.NumeroClasse);
     for (int32_t i = 0; i < q.ListeParties.Count(); ++i)
       for (uint32_t r : RelationsDeRessource(base, TypeGenreRessource::PartieDivision, q.ListeParties.GetItem(i)))
         relations.push_back(r);
-    AjouterCoursDeRelations(base, *occupation, relations);
+    AjouterCoursDeRelations(base, o, relations);
   } else if (AGenreRessource == GenrePartie) {
     // The part's own courses (the occupation read from the base would take a part as its class).
-    occupation = std::make_unique<TOccupationRessource>(grille, places, semaines, TypeGenreRessource::PartieDivision,
-                                                        ANumeroRessource);
-    occupation->Initialiser(TypeGenreRessource::PartieDivision, ANumeroRessource);
-    occupation->AjouterIndisponibilitesRessource(base);
-    AjouterCoursDeRelations(base, *occupation,
-                            RelationsDeRessource(base, TypeGenreRessource::PartieDivision, ANumeroRessource));
+    TOccupationRessource& o = occupation(TypeGenreRessource::PartieDivision, ANumeroRessource);
+    o.Initialiser(TypeGenreRessource::PartieDivision, ANumeroRessource);
+    o.AjouterIndisponibilitesRessource(base);
+    AjouterCoursDeRelations(base, o, RelationsDeRessource(base, TypeGenreRessource::PartieDivision, ANumeroRessource));
   } else {
-    occupation = std::make_unique<TOccupationRessource>(
-        base, places, semaines, static_cast<TypeGenreRessource>(AGenreRessource), ANumeroRessource);
+    const auto genre = static_cast<TypeGenreRessource>(AGenreRessource);
+    occupation(genre, ANumeroRessource).LireRessource(base, genre, ANumeroRessource);
   }
-  CalculerStats(DomaineTravailCourant(&base), *occupation, stats);
+  CalculerStats(DomaineTravailCourant(&base), *FOccupation, stats);
   return stats;
 }
 
@@ -424,39 +427,6 @@ struct TCadreJours {
 }  // namespace
 
 namespace {
-
-// The analysed weeks of a day grouped by the record they hold (weeks holding the same record of a day
-// share it): a week of each group, its weeks (bit w: week w) and how many.
-struct TGroupeSemaines {
-  int Semaine;
-  uint64_t Semaines;
-  uint32_t Nombre;
-};
-struct TGroupesJour {
-  std::array<TGroupeSemaines, TypeDomaine::SemaineMax> Groupes;
-  size_t Nombre = 0;
-  const TGroupeSemaines* begin() const { return Groupes.data(); }
-  const TGroupeSemaines* end() const { return Groupes.data() + Nombre; }
-};
-void GrouperSemaines(const TOccupationRessource& AOccup, const TypeDomaine& ASemaines, uint32_t AJour,
-                     TGroupesJour& AGroupes) {
-  std::array<uint8_t, TypeDomaine::SemaineMax> variantes;  // of each group
-  AGroupes.Nombre = 0;
-  for (uint64_t bits = ASemaines.ValeurMasquee(); bits != 0; bits &= bits - 1) {
-    const int w = std::countr_zero(bits);
-    const uint8_t v = AOccup.VarianteJour(w, AJour);
-    size_t i = 0;
-    while (i < AGroupes.Nombre && variantes[i] != v) ++i;
-    if (i == AGroupes.Nombre) {
-      variantes[i] = v;
-      AGroupes.Groupes[i] = {w, 0, 0};
-      ++AGroupes.Nombre;
-    }
-    AGroupes.Groupes[i].Semaines |= uint64_t{1} << w;
-  }
-  for (size_t i = 0; i < AGroupes.Nombre; ++i)
-    AGroupes.Groupes[i].Nombre = static_cast<uint32_t>(TypeMotsPlaces::NombreBits(AGroupes.Groupes[i].Semaines));
-}
 
 // The free, available places inside the zones of the day that hold courses, read by words.
 uint32_t PlacesLibresZonesTravaillees(const TypeGrilleOccupation& AGrille, const TypeOccupationParJour& AJour) {
@@ -518,13 +488,17 @@ void TMoteurStatistiques::CalculerStats(const TypeDomaine& ADomaine, const TOccu
   // Each day of the week once for each distinct record its analysed weeks hold.
   InitialiserCumul(FEtenduesJours);
   AStats.NBSemaines += static_cast<uint32_t>(TypeMotsPlaces::NombreBits(analysees.ValeurMasquee()));
-  TGroupesJour groupes;
+  const uint64_t semainesAnalysees = analysees.ValeurMasquee();
   for (uint32_t d = 0; d < cadre.Jours; ++d) {
     const bool matinLibre = cadre.JoursLibres[0][d], apresMidiLibre = cadre.JoursLibres[1][d];
     EnsemblePlacesJour prisesA, prisesB;
-    GrouperSemaines(AOccup, analysees, d, groupes);
-    for (const TGroupeSemaines& g : groupes) {
-      const TypeOccupationParJour j = AOccup.GetOccupationJour(g.Semaine, d);
+    // The analysed weeks of the day grouped by the record they hold (weeks holding the same record
+    // share it): each record once, counted for its weeks.
+    for (size_t v = 0, n = AOccup.NombreVariantesJour(d); v < n; ++v) {
+      const uint64_t semainesGroupe = AOccup.SemainesVariante(d, v) & semainesAnalysees;
+      if (semainesGroupe == 0) continue;
+      const uint32_t nombre = static_cast<uint32_t>(std::popcount(semainesGroupe));
+      const TypeOccupationParJour& j = AOccup.Variante(d, v);
       TypeStatistique jour;
       jour.CoursIsoles = (j.CoursIsole[ZoneMatin] ? 1 : 0) + (j.CoursIsole[ZoneApresMidi] ? 1 : 0);
       jour.DJLibres = static_cast<uint32_t>(NombreDemiJourneesLibres(j, matinLibre, apresMidiLibre));
@@ -539,10 +513,10 @@ void TMoteurStatistiques::CalculerStats(const TypeDomaine& ADomaine, const TOccu
       }
       jour.DureeInutile = PlacesLibresZonesTravaillees(cadre.Grille, j);
       if (!j.PlacesOccupees.EstVide())
-        AjouterAuCumul(FEtenduesJours, j.PlacesOccupees.Derniere() - j.PlacesOccupees.Premiere() + 1, g.Nombre);
-      AjouterJour(AStats, jour, g.Nombre);
-      if (quinzaines && (g.Semaines & semainesA) != 0) prisesA.Unir(PlacesPrises(j));
-      if (quinzaines && (g.Semaines & semainesB) != 0) prisesB.Unir(PlacesPrises(j));
+        AjouterAuCumul(FEtenduesJours, j.PlacesOccupees.Derniere() - j.PlacesOccupees.Premiere() + 1, nombre);
+      AjouterJour(AStats, jour, nombre);
+      if (quinzaines && (semainesGroupe & semainesA) != 0) prisesA.Unir(PlacesPrises(j));
+      if (quinzaines && (semainesGroupe & semainesB) != 0) prisesB.Unir(PlacesPrises(j));
     }
     if (!quinzaines) continue;
     const TypeMotsPlaces a(prisesA), b(prisesB);

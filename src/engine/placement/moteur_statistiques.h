@@ -35,6 +35,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -182,6 +183,8 @@ class TMoteurStatistiques : public TObjetTransactionnel {
   // The spans of the days holding a course (first to last place), gathered by the last CalculerStats.
   TypeCumul FEtenduesJours;
   TBaseXiZYV* FBaseXi = nullptr;
+  // The picture each record is computed from, made again for each (its storage kept between records).
+  std::unique_ptr<TOccupationRessource> FOccupation;
 };
 
 class TMoteurV15 : public TMoteurStatistiques {

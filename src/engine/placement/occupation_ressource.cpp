@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 #include <vector>
 
 #include "engine/domain/parcours_articles.h"
@@ -58,11 +59,7 @@ void EnsemblePlacesJour::InclureIntervalle(uint32_t APremiere, uint32_t ADernier
   for (uint32_t p = APremiere; p <= ADerniere && p < 256; ++p) Inclure(p);
 }
 
-bool EnsemblePlacesJour::EstVide() const {
-  for (uint8_t o : Octets)
-    if (o) return false;
-  return true;
-}
+bool EnsemblePlacesJour::EstVide() const { return TypeMotsPlaces(*this).EstVide(); }
 
 int32_t EnsemblePlacesJour::Nombre() const {
   int32_t n = 0;
@@ -71,16 +68,11 @@ int32_t EnsemblePlacesJour::Nombre() const {
 }
 
 int32_t EnsemblePlacesJour::Premiere() const {
-  for (size_t i = 0; i < Octets.size(); ++i)
-    if (Octets[i]) return static_cast<int32_t>(i * 8) + std::countr_zero(Octets[i]);
-  return -1;
+  const int32_t p = TypeMotsPlaces(*this).Suivante<true>(0, 256);
+  return p == 256 ? -1 : p;
 }
 
-int32_t EnsemblePlacesJour::Derniere() const {
-  for (size_t i = Octets.size(); i-- > 0;)
-    if (Octets[i]) return static_cast<int32_t>(i * 8) + 7 - std::countl_zero(Octets[i]);
-  return -1;
-}
+int32_t EnsemblePlacesJour::Derniere() const { return TypeMotsPlaces(*this).Precedente<true>(255); }
 
 EnsemblePlacesJour operator+(EnsemblePlacesJour a, const EnsemblePlacesJour& b) {
   a.Unir(b);
@@ -117,16 +109,26 @@ TypePlacesZone TypePlacesZone::DeGrille(const TypeGrilleOccupation& AGrille) {
 
 TOccupationRessource::TOccupationRessource(const TypeGrilleOccupation& AGrille, uint32_t ANombrePlaces,
                                            const TypeDomaine& ADomaineEvaluation, TypeGenreRessource AGenreRessource,
-                                           uint32_t ANumeroRessource)
-    : FGrille(AGrille),
-      FNumeroRessource(ANumeroRessource),
-      FGenreRessource(AGenreRessource),
-      FDomaineEvaluation(ADomaineEvaluation * TypeDomaine::DomainePlein()),
-      FNombrePlaces(ANombrePlaces),
-      FPlacesZones(TypePlacesZone::DeGrille(AGrille)) {
+                                           uint32_t ANumeroRessource) {
+  Reprendre(AGrille, ANombrePlaces, ADomaineEvaluation, AGenreRessource, ANumeroRessource);
+}
+
+void TOccupationRessource::Reprendre(const TypeGrilleOccupation& AGrille, uint32_t ANombrePlaces,
+                                     const TypeDomaine& ADomaineEvaluation, TypeGenreRessource AGenreRessource,
+                                     uint32_t ANumeroRessource) {
+  FGrille = AGrille;
+  FNumeroRessource = ANumeroRessource;
+  FGenreRessource = AGenreRessource;
+  FDomaineEvaluation = ADomaineEvaluation * TypeDomaine::DomainePlein();
+  FNombrePlaces = ANombrePlaces;
+  FPlacesZones = TypePlacesZone::DeGrille(AGrille);
+  FRepas = {};
   if (AGrille.FinDemiPension > AGrille.DebutDemiPension)
     FRepas.InclureIntervalle(AGrille.DebutDemiPension, AGrille.FinDemiPension - 1);
   FRepasDansPremierMot = (FRepas.Mot(1) | FRepas.Mot(2) | FRepas.Mot(3)) == 0;
+  FAvecIndispoSouples = false;
+  FDureeCoursRecenses = 0;
+  FScorePlacesCours = 0;
   ViderJours();
 }
 
@@ -136,6 +138,11 @@ TOccupationRessource::TOccupationRessource(TBaseXiZYV& ABase, uint32_t ANombrePl
     : TOccupationRessource(ABase.FParametresGrille ? TypeGrilleOccupation::DeParametres(*ABase.FParametresGrille)
                                                    : TypeGrilleOccupation{},
                            ANombrePlaces, ADomaineEvaluation, AGenreRessource, ANumeroRessource) {
+  LireRessource(ABase, AGenreRessource, ANumeroRessource);
+}
+
+void TOccupationRessource::LireRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenreRessource,
+                                         uint32_t ANumeroRessource) {
   TypeGenreRessource genre = AGenreRessource;
   uint32_t numero = ANumeroRessource;
   if (numero == 0)
@@ -149,49 +156,72 @@ TOccupationRessource::TOccupationRessource(TBaseXiZYV& ABase, uint32_t ANombrePl
   AjouterIndisponibilitesRessource(ABase);
 
   // One addition per course, with the weeks of all its relations with the resource (two for a teacher
-  // of two occurrences), in the order the walk first meets the courses.
-  std::vector<uint32_t> ordre;
-  std::vector<std::pair<uint32_t, TypeDomaine>> semaines;
-  TypeOptionsParcoursCours options;
-  options.SansFusion = true;
-  ParcoursCoursDeRessourceSurDomaine(
-      ABase, genre, numero, TypeStatutCours::EnseignementNormal, FDomaineEvaluation, options, [&] {
-        const uint32_t cours = ABase.FCours->NumArticleCourant();
-        const TypeDomaine relation =
-            ABase.FRelationCoursRessource->Get(ABase.FRelationCoursRessource->NumArticleCourant()).DomaineRelation;
-        for (auto& [numeroCours, domaine] : semaines)
-          if (numeroCours == cours) {
-            domaine = domaine + relation;
-            return false;
-          }
-        semaines.emplace_back(cours, relation);
-        return false;
-      });
+  // of two occurrences) that meet the evaluation weeks, in the order of the resource's relations. The
+  // relations are read in their index: no table is moved.
+  const uint64_t evaluation = FDomaineEvaluation.ValeurMasquee();
+  if (evaluation == 0) return;
+  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
+  TXiCours& tableCours = *ABase.FCours;
+  std::vector<std::pair<uint32_t, TypeDomaine>>& semaines = FCoursLus;
+  semaines.clear();
+  relations.ParcourirRelationsDeRessource(genre, numero, [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
+    if ((ARelation.DomaineRelation.ValeurMasquee() & evaluation) == 0) return false;
+    const uint32_t cours = ARelation.NumeroCours;
+    auto it = std::find_if(semaines.begin(), semaines.end(), [&](const auto& c) { return c.first == cours; });
+    if (it != semaines.end()) {
+      it->second = it->second + ARelation.DomaineRelation;
+      return false;
+    }
+    const auto* article = tableCours.GetArticle(cours);
+    if (article && article->FContenu.StatutCours == TypeStatutCours::EnseignementNormal)
+      semaines.emplace_back(cours, ARelation.DomaineRelation);
+    return false;
+  });
   for (const auto& [cours, relation] : semaines) {
-    const auto* article = ABase.FCours->GetArticle(cours);
-    if (!article) continue;
-    const TypeCours& c = article->FContenu;
+    const TypeCours& c = tableCours.GetArticle(cours)->FContenu;
     if (c.Parente == TypeParenteCours::CoursPere || (c.Etat != TypeEtatCours::Impose && c.Etat != TypeEtatCours::Pose))
       continue;
-    const uint32_t place = ABase.FCours->PlaceVraie(c);
+    const uint32_t place = tableCours.PlaceVraie(c);
     AjouterOccupation(place, place + c.Duree - 1, FDomaineEvaluation * relation * c.DomaineCours);
   }
 }
 
 void TOccupationRessource::AjouterIndisponibilitesRessource(TBaseXiZYV& ABase) {
-  if (FNumeroRessource == 0) return;
+  if (FNumeroRessource == 0 || !ABase.FDisponibilite) return;
+  // The article whose availabilities apply: a part's class, a room's outermost group; a group has none.
+  TypeGenreArticleDispo genreArticle;
+  uint32_t article = FNumeroRessource;
+  switch (FGenreRessource) {
+    case TypeGenreRessource::Groupe: return;
+    case TypeGenreRessource::PartieDivision:
+      genreArticle = TypeGenreArticleDispo::GA_Classe;
+      article = ABase.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(FNumeroRessource);
+      break;
+    case TypeGenreRessource::Salle: {
+      genreArticle = TypeGenreArticleDispo::GA_Salle;
+      const uint32_t racine = ABase.FRelationSalles->NumeroGroupeDeSallesRacine(FNumeroRessource);
+      if (racine != 0) article = racine;
+      break;
+    }
+    default: genreArticle = GenreArticleDispoDeGenreRessource(FGenreRessource);
+  }
+  // Read once, then the wishes, the soft and the hard unavailabilities in turn, each in the table's order.
+  TXiDisponibilite& disponibilites = *ABase.FDisponibilite;
+  const TCardinalDynArray liste = disponibilites.NumerosArticlesDArticleNumeroEtGenre(article, genreArticle);
   const std::pair<TypeGenreDisponibilite, void (TOccupationRessource::*)(uint32_t, uint32_t, const TypeDomaine&)>
       genres[] = {
           {TypeGenreDisponibilite::GD_Voeu, &TOccupationRessource::AjouterVoeu},
           {TypeGenreDisponibilite::GD_IndisponibiliteSouple, &TOccupationRessource::AjouterIndisponibiliteSouple},
           {TypeGenreDisponibilite::GD_IndisponibiliteDure, &TOccupationRessource::AjouterIndisponibilite}};
   for (const auto& [genre, ajouter] : genres)
-    ParcoursDisponibilitesDuGenreDeRessource(
-        ABase, FGenreRessource, FNumeroRessource, genre, false, FDomaineEvaluation, false, [&] {
-          const TypeDisponibilite d = ABase.FDisponibilite->Get(ABase.FDisponibilite->NumArticleCourant());
-          (this->*ajouter)(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite);
-          return false;
-        });
+    for (uint32_t n : liste) {
+      const auto* a = disponibilites.GetArticle(n);
+      if (!a || a->FContenu.GenreDisponibilite != genre ||
+          (a->FContenu.DomaineDisponibilite * FDomaineEvaluation).EstVide())
+        continue;
+      const TypeDisponibilite& d = a->FContenu;
+      (this->*ajouter)(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite);
+    }
 }
 
 void TOccupationRessource::AjouterOccupationDesCoursDeRelation(TBaseXiZYV& ABase,

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/domaine.h"
@@ -228,6 +229,14 @@ class TOccupationRessource : public TObject {
 
   // Clears the picture for a resource; soft unavailabilities count from now on.
   void Initialiser(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
+  // The picture made again on another grid, number of places and evaluation weeks, cleared, its totals
+  // zero, as the first constructor leaves it (the storage of the days kept: a user that pictures one
+  // resource after another allocates nothing once it has grown).
+  void Reprendre(const TypeGrilleOccupation& AGrille, uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation,
+                 TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
+  // What the second constructor reads of the base into a picture so made: resource 0 the current
+  // article of the genre's table, a class part taken as its class.
+  void LireRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
   // The wishes, soft and hard unavailabilities that apply to the resource on the evaluation weeks (a
   // room of a room group: its outermost group's).
   void AjouterIndisponibilitesRessource(TBaseXiZYV& ABase);
@@ -254,6 +263,13 @@ class TOccupationRessource : public TObject {
   TypeOccupationParJour GetOccupationJour(int ASemaine, uint32_t AJour) const;
   // Weeks 1..52, days 0..6: two weeks of the same number for the day hold the same record.
   uint8_t VarianteJour(int ASemaine, uint32_t AJour) const { return FVarianteDeSemaine[ASemaine - 1][AJour]; }
+  // Days 0..6: the day's distinct records, numbered as VarianteJour numbers them, and the weeks holding
+  // each (bit w: week w); every week 1..52 lies in exactly one.
+  size_t NombreVariantesJour(uint32_t AJour) const { return FVariantes[AJour].size(); }
+  uint64_t SemainesVariante(uint32_t AJour, size_t AVariante) const { return FVariantes[AJour][AVariante].Semaines; }
+  const TypeOccupationParJour& Variante(uint32_t AJour, size_t AVariante) const {
+    return FVariantes[AJour][AVariante].Jour;
+  }
   // For each zone, the days where it holds a course, in a week or united over weeks.
   TypeJoursParZone OccupationHebdomadaireParZone(int ASemaine) const;
   TypeJoursParZone OccupationHebdomadaireParZone(const TypeDomaine& ASemaines) const;
@@ -311,6 +327,8 @@ class TOccupationRessource : public TObject {
   bool FAvecIndispoSouples = false;
   uint32_t FDureeCoursRecenses = 0;
   uint32_t FScorePlacesCours = 0;
+  // LireRessource's courses and the union of their relations' weeks (storage kept between reads).
+  std::vector<std::pair<uint32_t, TypeDomaine>> FCoursLus;
 };
 
 // The day's record read: a zone holds a course; the day holds one.
