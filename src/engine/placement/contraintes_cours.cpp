@@ -135,8 +135,14 @@ void TViolable::PreparerViolation(TValeursPlaces& AValeursPlaces, const TypeDoma
   PreViolation.FDomaine = ADomaine;
   PreViolation.FDebutDP = 0;
   PreViolation.FDureeDP = FInfoGrille.PlacesParSemaine;
-  DeltaSeuilViolation = TypeDeltaSeuilViolation();
-  DeltaSeuilViolation.FRespecte = true;
+  // Copied whole from a ready value: built field by field on the stack it costs a stalled store, and
+  // this runs for every cousin of every constraint.
+  static constexpr TypeDeltaSeuilViolation Respecte = [] {
+    TypeDeltaSeuilViolation d;
+    d.FRespecte = true;
+    return d;
+  }();
+  DeltaSeuilViolation = Respecte;
   AValeursPlaces.SetContrainteViolable(this);
 }
 
@@ -232,6 +238,10 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const TypeTableauIndices& AC
   auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
   TContexteContraintesCours* contexte = ContexteCours();
   const bool surdiagnostic = OptionsExpertMoteurCourantes.ActiverSurdiagnostics;
+  // What the constraint reads of a cousin decides what moves: both tables (the default), the course
+  // table alone (a gathering), nothing (read by number).
+  const bool parNumero = CousinsParNumero();
+  const bool recueil = !parNumero && RecueilSeulement();
   {
     TSauvegardeCourants sauvegarde{base ? base->FCours : nullptr, base ? base->FRelationCoursRessource : nullptr};
     FViolable->PreparerViolation(AValeursPlaces, ADomaine);
@@ -240,6 +250,7 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const TypeTableauIndices& AC
     if (base) {
       TXiRelationCoursRessource& relations = *base->FRelationCoursRessource;
       TXiCours& cours = *base->FCours;
+      bool surdiagnosticEteint = false;
       for (uint32_t i = 1; i <= ACousins.NombreElements; ++i) {
         const uint32_t numeroRelation = IemeIndiceDuTableau(ACousins, i);
         const auto* relation = relations.GetArticle(numeroRelation);
@@ -247,19 +258,30 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const TypeTableauIndices& AC
         const uint32_t numeroCousin = relation->FContenu.NumeroCours;
         const auto* cousin = cours.GetArticle(numeroCousin);
         if (!cousin) continue;
-        relations.AccederParNumero(numeroRelation);
-        cours.AccederParNumero(numeroCousin);
+        if (!parNumero) {
+          if (!recueil) relations.AccederParNumero(numeroRelation);
+          cours.AccederParNumero(numeroCousin);
+        }
         TypeDomaine semaines = ADomaine * relation->FContenu.DomaineRelation;
         if (contexte) {
-          contexte->AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
+          contexte->AccederPlacesGenantesPourRelationEtCousin(relation->FContenu, numeroCousin, cousin->FContenu);
           semaines = semaines * contexte->DomaineVraiCousin(cousin->FContenu);
         } else {
           semaines = semaines * cousin->FContenu.DomaineCours;
         }
         if (semaines.EstVide()) continue;
-        FViolable->PreparerViolation(AValeursPlaces, ADomaine);
-        AValeursPlaces.ActiverSurdiagnostic(false);
-        Appliquer(AValeursPlaces, semaines);
+        if (!recueil) {
+          FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+          AValeursPlaces.ActiverSurdiagnostic(false);
+        } else if (!surdiagnosticEteint) {
+          // A gathering changes neither: once for the whole walk.
+          AValeursPlaces.ActiverSurdiagnostic(false);
+          surdiagnosticEteint = true;
+        }
+        if (parNumero)
+          AppliquerCousin(AValeursPlaces, numeroCousin, cousin->FContenu, semaines);
+        else
+          Appliquer(AValeursPlaces, semaines);
       }
     }
   }
@@ -267,6 +289,15 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const TypeTableauIndices& AC
   FViolable->PreparerViolation(AValeursPlaces, ADomaine);
   AValeursPlaces.ActiverSurdiagnostic(surdiagnostic);
   Finaliser(AValeursPlaces, ADomaine);
+}
+
+void TContrainteIndirecteCours::AppliquerCousin(TValeursPlaces& AValeursPlaces, uint32_t ANumeroCousin,
+                                                const TypeCours& /*ACousin*/, const TypeDomaine& ASemaines) {
+  auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
+  if (!base) return;
+  TSauvegardeCourants sauvegarde{base->FCours};
+  base->FCours->AccederParNumero(ANumeroCousin);
+  Appliquer(AValeursPlaces, ASemaines);
 }
 
 void TContrainteIndirecteCours::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
@@ -698,7 +729,7 @@ void TJeuDeContraintesCours::PreparerRessourceEvaluee(const TypeDomaine& ADomain
       compter();
     }
   }
-  if (!remplacement && base.FRequetesRessource) {
+  if (!remplacement && base.FRequetesRessource && ContraintesLisentMatieres()) {
     ListeCardinal& matieres = FMatieres;
     matieres.Clear();
     base.FRequetesRessource->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(
@@ -852,15 +883,18 @@ void TJeuDeContraintesCours::PreparerCousins(const TypeTableauIndices& AListe, c
       if (std::find(vues.begin(), vues.end(), cle) != vues.end()) continue;
       vues.push_back(cle);
     }
+    const TypeCours& cousin = article->FContenu;
+    if (meilleurePlace) {
+      const uint32_t place = contexte.PlaceVraieCousin(cousin);
+      if (place < placesParSemaine)
+        FEvaluationRessource->AjouterOccupation(place, place + (cousin.Duree ? cousin.Duree - 1 : 0), numeroCousin,
+                                                ADomaine * contexte.DomaineVraiCousin(cousin));
+    }
+    if (!genants) continue;
+    // The search of blocking places reads the cousin and its relation as the current articles.
     relations.AccederParNumero(numeroRelation);
     cours.AccederParNumero(numeroCousin);
-    const TypeCours& cousin = article->FContenu;
-    const TypeDomaine semaines = ADomaine * contexte.DomaineVraiCousin(cousin);
-    const uint32_t place = contexte.PlaceVraieCousin(cousin);
-    if (meilleurePlace && place < placesParSemaine)
-      FEvaluationRessource->AjouterOccupation(place, place + (cousin.Duree ? cousin.Duree - 1 : 0), numeroCousin,
-                                              semaines);
-    if (genants && !contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants()) {
+    if (!contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants()) {
       // A cousin of another father is reported through its father.
       if (cousin.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere)
         contexte.RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(numeroCousin, false);
@@ -869,6 +903,21 @@ void TJeuDeContraintesCours::PreparerCousins(const TypeTableauIndices& AListe, c
                                                                                      FEnModePartiesFantomes);
     }
   }
+}
+
+bool TJeuDeContraintesCours::ContraintesLisentMatieres() const {
+  for (uint8_t niveau = 0; niveau < NombreNiveaux; ++niveau)
+    for (TContrainte* contrainte : ContraintesDeNiveau(niveau)) {
+      const TClasse& classe = contrainte->ClassType();
+      if (classe.HeriteDe(TContrainteIndirecteCours::ClasseStatique())) {
+        if (static_cast<TContrainteIndirecteCours*>(contrainte)->LitMatieresAEvaluer()) return true;
+      } else if (classe.HeriteDe(TContrainteCours::ClasseStatique())) {
+        if (static_cast<TContrainteCours*>(contrainte)->LitMatieresAEvaluer()) return true;
+      } else {
+        return true;
+      }
+    }
+  return false;
 }
 
 void TJeuDeContraintesCours::TerminerEvaluation() {

@@ -15,7 +15,10 @@
 // Bases: `TContrainteCours` (direct: `Appliquer` prepares the violable first) and
 // `TContrainteIndirecteCours` (over the cousins: one `Initialiser`, one `Appliquer` per cousin relation
 // with that relation's weeks, the cousin and its relation current, one `Finaliser`; the day tables of
-// blocking places are emptied by each `Initialiser` and kept from one resource to the next).
+// blocking places are emptied by each `Initialiser` and kept from one resource to the next). A
+// constraint that only gathers (`RecueilSeulement`) gets the cousin current but not its relation, and
+// no violable prepared per cousin; one that reads its cousins by number (`CousinsParNumero`) gets
+// `AppliquerCousin` instead of `Appliquer`, with no table moved.
 //
 // Cousins, for an evaluated course: a relation of another course on the resource on common weeks, of
 // status normal (substitute set: also replacement, cancelled, supervision, but a normal one cancelled
@@ -122,6 +125,9 @@ class TContrainteCours : public TContrainte {
   // The set's context when it is a course context; nil otherwise.
   TContexteContraintesCours* ContexteCours() const;
   TViolable& Violable() const { return *FViolable; }
+  // Whether the constraint reads the context's subjects of the resource (`NumerosMatieresAEvaluer`);
+  // a set none of whose constraints does skips their search.
+  virtual bool LitMatieresAEvaluer() const { return true; }
 
  protected:
   UniqueObjet<TViolable> FViolable;
@@ -142,6 +148,21 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   virtual void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
                                uint32_t AFinMatin, uint32_t ADebutSoir);
+
+  // As TContrainteCours::LitMatieresAEvaluer.
+  virtual bool LitMatieresAEvaluer() const { return true; }
+  // How the cousin walk serves the constraint (each answer fixed for the constraint's life).
+  // RecueilSeulement: Appliquer only gathers. It reads neither the values nor its violable, and of the
+  // cousin only the course table's current article (its number and record): the walk then leaves the
+  // relation table where it is and prepares no violable per cousin.
+  virtual bool RecueilSeulement() const { return false; }
+  // CousinsParNumero: the constraint reads each cousin through AppliquerCousin, by number; the walk
+  // moves no table for it (the violable is still prepared per cousin).
+  virtual bool CousinsParNumero() const { return false; }
+  // One cousin (number, record, its weeks), the context's blocking places of the cousin current. The
+  // base puts the course table on the cousin and calls Appliquer.
+  virtual void AppliquerCousin(TValeursPlaces& AValeursPlaces, uint32_t ANumeroCousin, const TypeCours& ACousin,
+                               const TypeDomaine& ASemaines);
 
   TContexteContraintesCours* ContexteCours() const;
   TViolable& Violable() const { return *FViolable; }
@@ -330,6 +351,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   void FermerCacheJoursFeries() { FCacheJoursFeries.clear(); }
   void PreparerCousins(const TypeTableauIndices& AListe, const TypeDomaine& ADomaine);
   void TerminerEvaluation();
+  // Whether some constraint of the set reads the subjects of the resource (any constraint that is no
+  // course constraint is taken to).
+  bool ContraintesLisentMatieres() const;
 
   TBaseXiZYV& Base() const { return *BaseXiZYV(); }
   // The evaluated course's mask of the resource step under way (nil between steps).

@@ -92,6 +92,7 @@ class TContrainteRepartitionDemiJournees : public TContrainteIndirecteCours {
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // The current course is the cousin: its day, half-days and meal window on its weeks.
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  bool LitMatieresAEvaluer() const override { return false; }  // nor do its heirs
   // The gathering over the cousins, taken from the reader before this one when it gathered the same
   // cousins of the same resource on the same weeks in this evaluation (then offered in turn).
   void AppliquerSurCousins(const TypeTableauIndices& ACousins, TValeursPlaces& AValeursPlaces,
@@ -175,6 +176,7 @@ class TContrainteJoursEcourtesGarantis : public TContrainteIndirecteCours {
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // A cousin breaking a limit: its day and weeks noted.
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  bool LitMatieresAEvaluer() const override { return false; }
   // The set's walk of the cousins, read by number (no table moved).
   void AppliquerSurCousins(const TypeTableauIndices& ACousins, TValeursPlaces& AValeursPlaces,
                            const TypeDomaine& ADomaine) override;

@@ -685,18 +685,25 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
 
 void TContrainteDeDemiPension::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   TBaseXiZYV* base = BaseDe(*this);
+  if (!base) return;
+  const uint32_t numero = base->FCours->NumArticleCourant();
+  if (const auto* cousin = base->FCours->GetArticle(numero))
+    AppliquerCousin(AValeursPlaces, numero, cousin->FContenu, ADomaine);
+}
+
+void TContrainteDeDemiPension::AppliquerCousin(TValeursPlaces& AValeursPlaces, uint32_t /*ANumeroCousin*/,
+                                               const TypeCours& ACousin, const TypeDomaine& ADomaine) {
   TContexteContraintesCours* contexte = ContexteCours();
   const TypeBornes& b = FBornes;
-  if (!base || !contexte || b.PlacesParJour == 0) return;
-  const auto* cousin = base->FCours->GetArticle(base->FCours->NumArticleCourant());
-  if (!cousin || cousin->FContenu.Duree == 0) return;
-  const uint32_t place = contexte->PlaceVraieCousin(cousin->FContenu);
+  if (!contexte || b.PlacesParJour == 0 || ACousin.Duree == 0) return;
+  const TypeCours* cousin = &ACousin;
+  const uint32_t place = contexte->PlaceVraieCousin(*cousin);
   if (place >= AValeursPlaces.InfoBase().PlacesParSemaine) return;
   const uint32_t j = place / b.PlacesParJour, creneau = place % b.PlacesParJour;
   if (j >= b.Jours || !b.JourRepas[j] || !contexte->JourEstAEvaluer(j)) return;
   const uint32_t debutJour = j * b.PlacesParJour;
   PlagerViolation(debutJour, debutJour + b.PlacesParJour - 1, TypePlageViolation::pvJournee, SansMatin, SansMatin);
-  const uint64_t derniere = uint64_t{creneau} + cousin->FContenu.Duree - 1;
+  const uint64_t derniere = uint64_t{creneau} + cousin->Duree - 1;
   BitSet occupes;
   for (uint32_t i = 0; i < NombreServicesDemiPension; ++i)
     if (b.Actifs.Contient(i) && creneau < b.FinService[i] && derniere >= b.DebutService[i]) occupes.Inclure(i);

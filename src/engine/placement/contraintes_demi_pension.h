@@ -185,8 +185,12 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
   // wherever it stands. Sets the resource's meal days.
   bool Applicable(const TypeDomaine& ADomaine) override;
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
-  // One cousin: the services it takes on its day counted out.
+  // One cousin: the services it takes on its day counted out. The walk reads the cousins by number
+  // (AppliquerCousin); Appliquer takes the course table's current article.
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  bool CousinsParNumero() const override { return true; }
+  void AppliquerCousin(TValeursPlaces& AValeursPlaces, uint32_t ANumeroCousin, const TypeCours& ACousin,
+                       const TypeDomaine& ASemaines) override;
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 
   // Whether the evaluated course overlaps every active service wherever it is placed in the day (for a

@@ -53,6 +53,7 @@ class TContrainteRemplacementDansTrou : public TContrainteIndirecteCours {
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // One cousin of the teacher (the current course), on its weeks.
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  bool RecueilSeulement() const override { return true; }  // gathers only
   // Every place of the evaluated days not inside a short enough gap refused (or cost -1).
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 

@@ -117,6 +117,7 @@ class TContrainteRepartitionQuinzaineMemeMatiere : public TContrainteIndirecteCo
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // One cousin (the current course), on its weeks.
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  bool RecueilSeulement() const override { return true; }  // gathers only
   // The heavier fortnight forbidden, by the course's week kind.
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 

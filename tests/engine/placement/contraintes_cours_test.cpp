@@ -592,6 +592,85 @@ TEST_F(ContraintesCours, EachConstraintRegistersItsViolableAroundItsWork) {
   EXPECT_EQ(indirecte->PreViolation.FIdentite.FNumeroRessource, Pr);
 }
 
+// How the walk serves a constraint by what it declares it reads: per cousin, "cousin:current course/
+// current relation ("-" when where it stood at Initialiser)/violable prepared afresh or kept".
+class LectureEssai : public TContrainteIndirecteCours {
+  NV_CLASSE(LectureEssai, TContrainteIndirecteCours)
+ public:
+  enum class Lecture { Courants, Recueil, ParNumero };
+  LectureEssai(TBaseXiZYV& ABase, Lecture ALecture, bool ALitMatieres)
+      : TContrainteIndirecteCours(&ABase, {}, TypeDiagnostic::DiagOccupe, nullptr),
+        FBase(ABase),
+        FLecture(ALecture),
+        FLitMatieres(ALitMatieres) {}
+  bool RecueilSeulement() const override { return FLecture == Lecture::Recueil; }
+  bool CousinsParNumero() const override { return FLecture == Lecture::ParNumero; }
+  bool LitMatieresAEvaluer() const override { return FLitMatieres; }
+  void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+    TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
+    Matieres = ContexteCours()->NumerosMatieresAEvaluer.NombreElements;
+    FRelationAvant = FBase.FRelationCoursRessource->NumArticleCourant();
+  }
+  void Appliquer(TValeursPlaces& /*AValeursPlaces*/, const TypeDomaine& /*ADomaine*/) override {
+    Noter(FBase.FCours->NumArticleCourant());
+  }
+  void AppliquerCousin(TValeursPlaces& /*AValeursPlaces*/, uint32_t ANumeroCousin, const TypeCours& /*ACousin*/,
+                       const TypeDomaine& /*ASemaines*/) override {
+    Noter(ANumeroCousin);
+  }
+  std::vector<std::string> Vus;
+  uint32_t Matieres = 0;
+
+ private:
+  void Noter(uint32_t ACousin) {
+    const TypePreViolation& v = Violable().PreViolation;
+    const uint32_t relation = FBase.FRelationCoursRessource->NumArticleCourant();
+    Vus.push_back(std::to_string(ACousin) + ":" + std::to_string(FBase.FCours->NumArticleCourant()) + "/" +
+                  (relation == FRelationAvant ? "-" : std::to_string(relation)) + "/" +
+                  (v.FIdentite.FPlage == TypePlageViolation::pvInvalide ? "new" : "kept"));
+    Violable().PlagerViolationSemaine();  // a fresh violable forgets it
+  }
+  TBaseXiZYV& FBase;
+  Lecture FLecture;
+  bool FLitMatieres;
+  uint32_t FRelationAvant = 0;
+};
+
+TEST_F(ContraintesCours, TheWalkMovesWhatAConstraintReadsAndSkipsTheSubjectsNoneReads) {
+  const uint32_t k = Cours("K", E::APoser, 0, W(1, 52));
+  B.RelationDeMatiere(k, G::Professeur, Pr, W(1, 10), 7);
+  const uint32_t k1 = Place("k1", 3, W(1, 4)), k2 = Place("k2", 5, W(1, 4));
+  const uint32_t r1 = B.Relation(k1, G::Professeur, Pr, W(1, 4));
+  const uint32_t r2 = B.Relation(k2, G::Professeur, Pr, W(1, 4));
+  using L = LectureEssai::Lecture;
+  const auto n = [](uint32_t A) { return std::to_string(A); };
+  struct Cas {
+    L Lecture;
+    bool LitMatieres;
+    std::vector<std::string> Vus;
+    bool Matieres;
+  };
+  const Cas cas[] = {
+      {L::Courants,
+       true,
+       {n(k1) + ":" + n(k1) + "/" + n(r1) + "/new", n(k2) + ":" + n(k2) + "/" + n(r2) + "/new"},
+       true},
+      {L::Recueil, true, {n(k1) + ":" + n(k1) + "/-/new", n(k2) + ":" + n(k2) + "/-/kept"}, true},
+      {L::ParNumero, false, {n(k1) + ":0/-/new", n(k2) + ":0/-/new"}, false},
+  };
+  for (const Cas& c : cas) {
+    auto* jeu = Creer<JeuEssai>(*B, Creer<TContexteContraintesCours>(*B, Grille()), TypeDiagnostics(), false);
+    auto* contrainte = Creer<LectureEssai>(*B, c.Lecture, c.LitMatieres);
+    jeu->AjouterContraintes(3, {contrainte});
+    B->FCours->AccederParNumero(0);
+    jeu->AppliquerContraintesCoursNumero(k, W(1, 20), M::meEvaluerCoursPlacesPossibles, false, {}, V);
+    EXPECT_EQ(contrainte->Vus, c.Vus) << static_cast<int>(c.Lecture);
+    EXPECT_EQ(contrainte->Matieres != 0, c.Matieres) << "the subjects are searched only when a constraint reads them";
+    EXPECT_EQ(B->FCours->NumArticleCourant(), 0u) << "the positions are put back";
+    jeu->Free();
+  }
+}
+
 TEST_F(ContraintesCours, TheEnginesSetsAreReadFromTheirSlots) {
   EXPECT_EQ(JeuDeContraintesCoursDeBase(*B, false), nullptr);
   TFabriquesObjetsMoteur fabriques{};
