@@ -253,10 +253,6 @@ TEST(SolutionsFet, EveryTeachersHoursFreeDaysAndGapsAreThoseOfFet) {
     const auto nombreSemaines = static_cast<uint32_t>(semaines.NombreSemaines());
     ASSERT_GT(nombreSemaines, 0u);
 
-    // FET knows no meal window: a continuous day, its window empty at the day's end.
-    TypeDemiPension sansRepas = B.FParametresGrille->DemiPension();
-    sansRepas.FDebutDemiPension = sansRepas.FFinDemiPension = B.FParametresGrille->PlacesParJour();
-    B.FParametresGrille->InitialiserDemiPension(sansRepas);
     TMoteurV15& moteur = MoteurStatistiques(B);
     moteur.ClearStats();
     uint32_t avecTrous = 0;

@@ -66,6 +66,10 @@ class TImport {
     grille->InitialiserParametresGrille(valeurs);
     // A FET file knows no closed half-day: every place of its days and hours is open.
     grille->InitialiserJoursLibres({});
+    // Nor a meal window: a continuous day, its window empty at the day's end.
+    TypeDemiPension sansRepas = grille->DemiPension();
+    sansRepas.FDebutDemiPension = sansRepas.FFinDemiPension = grille->PlacesParJour();
+    grille->InitialiserDemiPension(sansRepas);
   }
 
   // A base whose year does not say which weeks a course of every week, of weeks A, of weeks B holds (the
