@@ -28,17 +28,6 @@ TypeFamilleGenre Famille(G AGenre) {
   return TypeFamilleGenre::Aucune;
 }
 
-TXiCourant* TableDuGenre(TBaseXiZYV& ABase, G AGenre) {
-  switch (AGenre) {
-    case G::Professeur: return ABase.FProfesseur;
-    case G::Groupe: return ABase.FGroupe;
-    case G::Classe: return ABase.FClasse;
-    case G::PartieDivision: return ABase.FPartieDeClasse;
-    case G::Salle: return ABase.FSalle;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 bool TGroupe::ExisteAuMoinsUneComposante(TBaseXiZYV& ABase, uint32_t ANumero) {
@@ -233,17 +222,17 @@ bool RessourceCouranteAPlusieursOccurrences(TBaseXiZYV& ABase, TypeGenreRessourc
 int32_t NumeroIndexNomDuGenre(TypeGenreRessource AGenre) { return Famille(AGenre) == TypeFamilleGenre::Aucune ? 0 : 2; }
 
 uint32_t NumeroArticleCourantDuGenre(TBaseXiZYV& ABase, TypeGenreRessource AGenre) {
-  TXiCourant* table = TableDuGenre(ABase, AGenre);
+  TXiCourant* table = ABase.TableDuGenreRessource(AGenre);
   return table ? table->NumArticleCourant() : 0;
 }
 
 uint32_t RangArticleCourantDuGenre(TBaseXiZYV& ABase, TypeGenreRessource AGenre) {
-  TXiCourant* table = TableDuGenre(ABase, AGenre);
+  TXiCourant* table = ABase.TableDuGenreRessource(AGenre);
   return table ? FenetreRangArticleCourant(table->Fenetre(), NumeroIndexNomDuGenre(AGenre)) : 0;
 }
 
 uint32_t RangNumeroDuGenre(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
-  TXiCourant* table = TableDuGenre(ABase, AGenre);
+  TXiCourant* table = ABase.TableDuGenreRessource(AGenre);
   return table ? FenetreRangDuNumero(table->Fenetre(), ANumero, NumeroIndexNomDuGenre(AGenre)) : 0;
 }
 

@@ -708,7 +708,7 @@ void TJeuDeContraintesCours::PreparerRessourceEvaluee(const TypeDomaine& ADomain
                                               ? contexte.RessourceARemplacer
                                               : contexte.RessourceAEvaluer;
   {
-    TXiClientServeur_* table = TableDuGenre(base, ressource.Genre);
+    TXiClientServeur_* table = base.TableDuGenreRessource(ressource.Genre);
     TSauvegardeCourants sauvegarde{table, base.FCours};
     if (table && ressource.Numero != 0 && table->NumArticleCourant() != ressource.Numero)
       table->AccederParNumero(ressource.Numero);

@@ -49,7 +49,7 @@ class TRechercheCousins {
   // holding a class or a part, and a group itself, are never searched: they are not gathered.
   template <class F>
   void CollecterRessourcesLiees(G AGenre, F&& AAjouter) {
-    TXiClientServeur_* table = TableDuGenre(FBase, AGenre);
+    TXiClientServeur_* table = FBase.TableDuGenreRessource(AGenre);
     if (!table) return;
     const uint32_t numero = table->NumArticleCourant();
     switch (AGenre) {
@@ -198,17 +198,6 @@ bool ParcourirListes(std::array<std::vector<uint32_t>, NombreGenres>& AListes, F
 }
 
 }  // namespace
-
-TXiClientServeur_* TableDuGenre(TBaseXiZYV& ABase, TypeGenreRessource AGenre) {
-  switch (AGenre) {
-    case G::Professeur: return ABase.FProfesseur;
-    case G::Groupe: return ABase.FGroupe;
-    case G::Classe: return ABase.FClasse;
-    case G::PartieDivision: return ABase.FPartieDeClasse;
-    case G::Salle: return ABase.FSalle;
-    default: return nullptr;
-  }
-}
 
 // ---------------------------------------------------------------------------------------------------
 // Filters

@@ -40,7 +40,6 @@
 namespace nv {
 
 class TBaseXiZYV;
-class TXiClientServeur_;
 struct TypeCours;
 struct TypeRelationCoursRessource;
 
@@ -62,10 +61,6 @@ class TFiltreCousin : public TObject {
   static bool FiltreNonFilsNonPlace(TBaseXiZYV& ABase, TypeGenreRessource AGenre, const TypeDomaine& ADomaine,
                                     void* AParam);
 };
-
-// The table of a resource kind, as TBaseXiZYV::TableDuGenreRessource answers it, without its look-up by
-// kind (the engine asks it for every resource it walks).
-TXiClientServeur_* TableDuGenre(TBaseXiZYV& ABase, TypeGenreRessource AGenre);
 
 // The cousins of the current article of the genre's table.
 bool ParcoursCousinsRessourceCourante(TBaseXiZYV& ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,

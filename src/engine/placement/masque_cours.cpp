@@ -219,7 +219,7 @@ void TMasqueCours::LireRessourcesDistinctes(uint32_t ANumeroCours, uint64_t ASem
         semaines |= relations.GetArticle(numeros[fin])->FContenu.DomaineRelation.ValeurMasquee() & ASemaines;
     i = fin;
     if (!tablesCherchees[genre]) {
-      tables[genre] = TableDuGenre(FBase, relation.GenreRessource);
+      tables[genre] = FBase.TableDuGenreRessource(relation.GenreRessource);
       tablesCherchees[genre] = true;
     }
     if (semaines == 0 || !tables[genre] || !tables[genre]->GetArticle_(relation.NumeroRessource)) continue;

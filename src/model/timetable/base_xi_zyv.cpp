@@ -73,7 +73,16 @@ TXiClientServeur_* TableDuGenreDans(const TAssocParGenreValeurEtTable& AGenres, 
 }  // namespace
 
 TXiClientServeur_* TBaseXiZYV::TableDuGenreRessource(TypeGenreRessource AGenreRessource) {
-  return TableDuGenreDans(InfoParGenre(), AGenreRessource);
+  // The tables declared for the resource genres, read without the look-up by enumeration: the engine asks
+  // this for every resource it walks.
+  switch (AGenreRessource) {
+    case TypeGenreRessource::Professeur: return FProfesseur;
+    case TypeGenreRessource::Groupe: return FGroupe;
+    case TypeGenreRessource::Classe: return FClasse;
+    case TypeGenreRessource::PartieDivision: return FPartieDeClasse;
+    case TypeGenreRessource::Salle: return FSalle;
+  }
+  return nullptr;
 }
 
 TXiClientServeur_* TBaseXiZYV::TableDuGenreRessourceEx(TypeGenreRessourceEx AGenreRessourceEx) {

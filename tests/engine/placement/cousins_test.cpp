@@ -237,12 +237,6 @@ TEST_F(Cousins, FromEveryResourceOfACourseOnTheWeeksEachHolds) {
 
 // The search by number finds what the positioning search visits, in the same order with the same weeks
 // (counted from the course of reference, not the current one), and moves no table.
-TEST_F(Cousins, TheTableOfEachKindIsTheBasesOwn) {
-  for (G genre : {G::Professeur, G::Groupe, G::Classe, G::PartieDivision, G::Salle})
-    EXPECT_EQ(TableDuGenre(*B, genre), B->TableDuGenreRessource(genre)) << static_cast<int>(genre);
-  EXPECT_EQ(TableDuGenre(*B, static_cast<G>(9)), nullptr);
-}
-
 TEST_F(Cousins, TheSearchByNumberFindsTheSameCousinsAndMovesNoTable) {
   const uint32_t reference = Cours(S::EnseignementNormal, W(1, 10));
   const uint32_t deQ = Cours(), deQ2 = Cours(), deC = Cours(), deC1 = Cours(), annule = Cours(S::EnseignementAnnule);
