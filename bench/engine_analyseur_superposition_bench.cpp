@@ -7,8 +7,8 @@
 // yes or no per study (a count and a checksum compared each run, so that neither does less). The studied courses are
 // the placed simple courses whose rooms lie in no tree of multi-occurrence rooms (there a room only counts occurrences,
 // which the naive scan does not weigh); the blocking courses are any placed course, a child included. On the placed
-// generated base (base_generee_bench.h), then on each example school of fet-data (its year's weeks made fortnights A
-// and B in turn). Both sides in the same process, interleaved, three runs, on the thread's CPU time; each line gives
+// generated base (base_generee_bench.h), then on each example school of fet-data (as imported: odd weeks A, even
+// weeks B). Both sides in the same process, interleaved, three runs, on the thread's CPU time; each line gives
 // the minimum, median and maximum, then the ratio. Goal: 5 times faster than the naive side. Run by hand on a Release
 // build; no test checks the figures.
 #include <benchmark/benchmark.h>
@@ -213,17 +213,7 @@ void BM_GenantsExistentFet(benchmark::State& AState) {
   bench::Serie rapports;
   for (auto _ : AState)
     nv::fet::PourChaqueEcoleExemple(
-        [&](const std::string& AEcole, nv::TBaseXiZYV& B, const nv::TypeDomaine& AAnnee) {
-          nv::TypeDomainesFrequences f{};
-          f[0] = AAnnee;
-          bool a = true;
-          for (int w = 1; w <= 52; ++w)
-            if (AAnnee.Contient(w)) {
-              f[a ? 1 : 2].Inclure(w);
-              a = !a;
-            }
-          B.FParametresAnnee->InitialiserFrequences(f, B.FParametresAnnee->CouleursFrequences(),
-                                                    B.FParametresAnnee->FrequencesActives());
+        [&](const std::string& AEcole, nv::TBaseXiZYV& B, const nv::TypeDomaine&) {
           const Mesures m = Mesurer(B);
           rapports.Ajouter(m.Rapports.Mediane());
           std::printf("%s: %zu studies, %zu blocked\n", AEcole.c_str(), m.Etudes, m.Bloquees);

@@ -6,8 +6,8 @@
 // teacher by teacher, the total gap duration, the gaps and the free days (a count and a checksum compared
 // each run, so that neither does less): our side computes the whole record besides (isolated courses,
 // free half-days, wasted time, fortnight imbalance, day span, excess gaps).
-// On the placed generated base (base_generee_bench.h), then on each example school of fet-data (its
-// year's weeks made fortnights A and B in turn). Both sides in the same process, interleaved, three runs,
+// On the placed generated base (base_generee_bench.h), then on each example school of fet-data (as
+// imported: odd weeks A, even weeks B). Both sides in the same process, interleaved, three runs,
 // on the thread's CPU time; each line gives the minimum, median and maximum, then the ratio. Goal: 3
 // times faster than the naive side. Run by hand on a Release build; no test checks the figures.
 #include <benchmark/benchmark.h>
@@ -193,17 +193,7 @@ void BM_StatistiquesProfesseursFet(benchmark::State& AState) {
   bench::Serie rapports;
   for (auto _ : AState)
     nv::fet::PourChaqueEcoleExemple(
-        [&](const std::string& AEcole, nv::TBaseXiZYV& B, const nv::TypeDomaine& AAnnee) {
-          nv::TypeDomainesFrequences f{};
-          f[0] = AAnnee;
-          bool a = true;
-          for (int w = 1; w <= 52; ++w)
-            if (AAnnee.Contient(w)) {
-              f[a ? 1 : 2].Inclure(w);
-              a = !a;
-            }
-          B.FParametresAnnee->InitialiserFrequences(f, B.FParametresAnnee->CouleursFrequences(),
-                                                    B.FParametresAnnee->FrequencesActives());
+        [&](const std::string& AEcole, nv::TBaseXiZYV& B, const nv::TypeDomaine&) {
           const Mesures m = Mesurer(B);
           rapports.Ajouter(m.Rapport());
           std::printf("  %-60s %4u  %5.1f x %7.1f us\n", AEcole.c_str(), B.FProfesseur->NumeroMax(), m.Rapport(),

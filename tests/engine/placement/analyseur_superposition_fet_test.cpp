@@ -97,17 +97,6 @@ class TScanSimple {
   TBaseXiZYV& B;
 };
 
-// Every week of the year, odd weeks the first fortnight and even weeks the second, as a product base
-// holds them (the files know no fortnights).
-void DefinirFrequences(TBaseXiZYV& B, const TypeDomaine& AAnnee) {
-  TypeDomainesFrequences frequences{};
-  frequences[static_cast<size_t>(TypeFrequencePlace::H)] = AAnnee;
-  for (int w = 1; w <= 52; ++w)
-    if (AAnnee.Contient(w))
-      frequences[static_cast<size_t>(w % 2 ? TypeFrequencePlace::QZ1 : TypeFrequencePlace::QZ2)].Inclure(w);
-  B.FParametresAnnee->InitialiserFrequences(frequences, {}, true);
-}
-
 struct Bilan {
   uint32_t Etudes = 0, Genants = 0, EnPlus = 0, ALeurPlace = 0;
 };
@@ -117,7 +106,6 @@ TEST(AnalyseurSuperpositionFet, AtItsPlaceNothingBlocksAndElsewhereTheCoursesSha
   const uint32_t retenues = fet::PourChaqueEcoleExemple(
       [&](const std::string& AEcole, TBaseXiZYV& B, const TypeDomaine& ASemaines) {
         SCOPED_TRACE(AEcole);
-        DefinirFrequences(B, ASemaines);
         const bool sansDouble = fet::RessourcesEnDouble(B).empty();
         const TScanSimple scan(B);
         TAnalyseurSuperposition analyseur(B, TypeEnsembleStatut{TypeStatutCours::EnseignementNormal});

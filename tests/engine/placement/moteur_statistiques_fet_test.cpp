@@ -32,20 +32,6 @@ struct TCompteNaif {
   uint32_t Trous = 0;
 };
 
-// The imported base has no fortnights: the year's weeks become weeks A and B in turn.
-void DefinirQuinzaines(TBaseXiZYV& B, const TypeDomaine& AAnnee) {
-  TypeDomainesFrequences f{};
-  f[0] = AAnnee;
-  bool a = true;
-  for (int w = 1; w <= 52; ++w)
-    if (AAnnee.Contient(w)) {
-      f[a ? 1 : 2].Inclure(w);
-      a = !a;
-    }
-  B.FParametresAnnee->InitialiserFrequences(f, B.FParametresAnnee->CouleursFrequences(),
-                                            B.FParametresAnnee->FrequencesActives());
-}
-
 // The analysed weeks as the statistics take them: those of the two fortnights among the working and
 // usable weeks.
 TypeDomaine SemainesAnalysees(TBaseXiZYV& B) {
@@ -127,9 +113,8 @@ std::map<uint32_t, TCompteNaif> CompterNaivement(TBaseXiZYV& B, const TypeDomain
 TEST(MoteurStatistiquesFet, EveryTeachersFreeDaysAndGapsAreThoseOfAPlainCount) {
   uint32_t professeursAvecTrous = 0;
   const uint32_t retenues =
-      fet::PourChaqueEcoleExemple([&](const std::string& AEcole, TBaseXiZYV& B, const TypeDomaine& AAnnee) {
+      fet::PourChaqueEcoleExemple([&](const std::string& AEcole, TBaseXiZYV& B, const TypeDomaine&) {
         SCOPED_TRACE(AEcole);
-        DefinirQuinzaines(B, AAnnee);
         EXPECT_TRUE(B.FParametresStatistiques->CompterTrousAutourDPProf()) << "the count below takes the meal window";
         const TypeDomaine semaines = SemainesAnalysees(B);
         const std::map<uint32_t, TCompteNaif> naifs = CompterNaivement(B, semaines);

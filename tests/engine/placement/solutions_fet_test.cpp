@@ -47,20 +47,6 @@ bool EstPlace(const TypeCours& ACours) {
   return ACours.Etat == TypeEtatCours::Pose || ACours.Etat == TypeEtatCours::Impose;
 }
 
-// The imported base has no fortnights: the year's weeks become weeks A and B in turn.
-void DefinirQuinzaines(TBaseXiZYV& B, const TypeDomaine& AAnnee) {
-  TypeDomainesFrequences f{};
-  f[0] = AAnnee;
-  bool a = true;
-  for (int w = 1; w <= 52; ++w)
-    if (AAnnee.Contient(w)) {
-      f[a ? 1 : 2].Inclure(w);
-      a = !a;
-    }
-  B.FParametresAnnee->InitialiserFrequences(f, B.FParametresAnnee->CouleursFrequences(),
-                                            B.FParametresAnnee->FrequencesActives());
-}
-
 // An example solved by fet-cl in the test's own folder and imported into a current base of its own.
 class TExempleResolu {
  public:
@@ -71,7 +57,6 @@ class TExempleResolu {
     Solution = fet::ResoudreAvecFetCl(exemple, FDossier / "fet");
     Semaines = fet::SemainesDeLAnnee(*Base.B);
     Bilan = fet::ImporterFet(Solution.Donnees, *Base.B, Semaines);
-    DefinirQuinzaines(*Base.B, Semaines);
     std::cout << ARelatif << ": fet-cl " << Solution.SecondesMur << " s (" << Solution.SecondesCpu << " s CPU)\n  "
               << fet::TexteBilan(Bilan) << "\n";
   }
