@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/eleves_responsables.h"
 #include "engine/domain/matieres_fiche_cours.h"
 #include "engine/domain/occupation.h"
@@ -271,6 +272,35 @@ bool TCoursDomaine::OntExactementMemeRessources(TBaseXiZYV& ABase, uint32_t ANum
                                                 const TypeDomaine& ADomaine) {
   if (ANumeroCours == 0 || !ABase.FCours->Contenu(ANumeroCours)) return false;
   return MappingDesRessources(ABase, ANumeroCours, ADomaine) == AMapRessources;
+}
+
+// --- The current course ---
+
+uint32_t RangCalendrierCoursCourant(TBaseXiZYV& ABase) {
+  const uint32_t numero = ABase.FCours->NumArticleCourant();
+  const TypeCours* cours = numero ? ABase.FCours->Contenu(numero) : nullptr;
+  if (!cours || !ABase.FCalendrier) return 0;
+  const uint32_t rang = ABase.FCalendrier->RangDuCalendrierOuZero(cours->NumeroCalendrier);
+  return rang == 1 || rang == 2 ? rang : 0;
+}
+
+TypeImpSeancesProfs ImpressionSeancesProfsCoursCourant(TBaseXiZYV& ABase) {
+  const uint32_t numero = ABase.FCours->NumArticleCourant();
+  const TypeCours* cours = numero ? ABase.FCours->Contenu(numero) : nullptr;
+  return TCours::ImpressionSeancesProfsDeCours(ABase, cours ? *cours : TypeCours{});
+}
+
+TypeModeRepartition ModeRepartitionDuCours(TBaseXiZYV& ABase, uint32_t ANumero) {
+  const TypeCours* cours = ANumero ? ABase.FCours->Contenu(ANumero) : nullptr;
+  return cours ? cours->ModeRepartition : TypeModeRepartition::Aucun;
+}
+
+TypeDomaine DomaineTraitementCours(TBaseXiZYV& ABase, uint32_t ANumeroCours) {
+  return ABase.FRequetesCours->DomaineTraitementCoursNumero(ANumeroCours, DomaineTravailCourant(&ABase), true, false);
+}
+
+TCardinalDynArray ListeCoursDeLIdentifiant(TBaseXiZYV& ABase, uint32_t AIdentifiant) {
+  return ABase.FCours->ListeCoursDIdentifiant(AIdentifiant);
 }
 
 // --- TNotifCours ---

@@ -79,6 +79,18 @@ class TCours : public TClasseNonInstanciable {
                                         bool ADeployer);
 };
 
+// On the current course (the course table's current article): the display rank of its calendar when it is
+// 1 or 2, else 0 (no course, no calendar, another rank); its teacher-session printing mode.
+uint32_t RangCalendrierCoursCourant(TBaseXiZYV& ABase);
+TypeImpSeancesProfs ImpressionSeancesProfsCoursCourant(TBaseXiZYV& ABase);
+// The course's distribution mode; `Aucun` for a missing course.
+TypeModeRepartition ModeRepartitionDuCours(TBaseXiZYV& ABase, uint32_t ANumero);
+// The course's processing weeks within the weeks of the current working period, in automatic mode, the
+// closed periods kept.
+TypeDomaine DomaineTraitementCours(TBaseXiZYV& ABase, uint32_t ANumeroCours);
+// The courses of that course identifier.
+TCardinalDynArray ListeCoursDeLIdentifiant(TBaseXiZYV& ABase, uint32_t AIdentifiant);
+
 class TCoursDomaine : public TClasseNonInstanciable {
  public:
   // The resources of one genre the course holds on a week of the domain, in the order of the genre's

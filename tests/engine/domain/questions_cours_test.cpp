@@ -322,5 +322,30 @@ TEST(QuestionsCours, CourseEventsMarkTheResourcesOnlyForTheFieldsOccupationsRead
   }
 }
 
+// The plain routines of the current course: the calendar's display rank kept only for ranks 1 and 2, the
+// distribution mode (Aucun for no course), the courses of an identifier.
+TEST(QuestionsCours, TheCurrentCoursesCalendarRankModeAndIdentifier) {
+  TBaseZyvEssai B;
+  const uint32_t calendriers[] = {B.Calendrier(1), B.Calendrier(2), B.Calendrier(3)};
+  struct Cas {
+    uint32_t Calendrier;  // 0: none
+    uint32_t Rang;
+  };
+  for (const Cas& c : {Cas{0, 0}, Cas{calendriers[0], 1}, Cas{calendriers[1], 2}, Cas{calendriers[2], 0}}) {
+    const uint32_t cours = B.Cours();
+    TypeCours contenu = B->FCours->Get(cours);
+    contenu.NumeroCalendrier = c.Calendrier;
+    contenu.ModeRepartition = TypeModeRepartition::Alterne;
+    contenu.IdentifiantCours = 7;
+    B->FCours->ModifierArticle(cours, contenu);
+    ASSERT_TRUE(B->FCours->AccederParNumero(cours));
+    EXPECT_EQ(RangCalendrierCoursCourant(*B), c.Rang) << c.Calendrier;
+    EXPECT_EQ(ModeRepartitionDuCours(*B, cours), TypeModeRepartition::Alterne);
+  }
+  EXPECT_EQ(ModeRepartitionDuCours(*B, 999), TypeModeRepartition::Aucun);
+  EXPECT_EQ(ListeCoursDeLIdentifiant(*B, 7).size(), 4u);
+  EXPECT_TRUE(ListeCoursDeLIdentifiant(*B, 8).empty());
+}
+
 }  // namespace
 }  // namespace nv::test
