@@ -93,7 +93,7 @@ void DansDomaineContrePeriode(TBaseXiZYV& ABase, uint32_t ANumeroCours, uint32_t
   for (uint32_t fils : cours.NumerosArticlesDeCoursPereNumero(numero))
     if (fils != numero) ou = DansDomaineDeCours(ABase, fils, ANumeroPeriode, dp) || ou;
   const auto* pere = cours.GetArticle(numero);
-  if (pere->FContenu.Etat == TypeEtatCours::Impose || pere->FContenu.Etat == TypeEtatCours::Pose) {
+  if (EstPlace(pere->FContenu.Etat)) {
     if (pere->FContenu.DansDomaine != ou) {
       TypeCours contenu = pere->FContenu;
       contenu.DansDomaine = ou;

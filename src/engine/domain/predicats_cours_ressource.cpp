@@ -298,7 +298,7 @@ bool CoursCourantIncompatibleAvecPartie(TBaseXiZYV& ABase, uint32_t ANumeroParti
       if (requetes.LaRessourceNumeroDuGenreEstDansLeCoursNumero(G::PartieDivision, ANumeroPartie, frere, domaine,
                                                                 false))
         return true;
-  const bool place = cours->Etat == TypeEtatCours::Impose || cours->Etat == TypeEtatCours::Pose;
+  const bool place = EstPlace(cours->Etat);
   if (!place || cours->Parente == TypeParenteCours::CoursPere) return false;
   uint64_t debut = 0;
   if (!PlaceVraieConnue(ABase, *cours, debut)) return false;

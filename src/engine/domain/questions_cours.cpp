@@ -20,8 +20,6 @@ namespace {
 
 using G = TypeGenreRessource;
 
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
-
 // The record of an existing father of a child, else nullptr.
 const TypeCours* PereDe(TBaseXiZYV& ABase, const TypeCours& ACours) {
   if (ACours.Parente != TypeParenteCours::CoursFils) return nullptr;

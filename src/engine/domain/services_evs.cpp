@@ -128,8 +128,7 @@ uint32_t AjouterAuService(TBaseXiZYV& ABase, TXiServiceEVS& ATable, const TypeCo
   service.DureeEnseigneProfesseur = service.DureeEnseigneProfesseur + dureeAlternee;
   service.DureeProfesseurPonderee =
       service.DureeProfesseurPonderee + dureeAlternee * ValeurPonderation(ABase, ACours.NumeroPonderation);
-  if (ACours.Etat == TypeEtatCours::Impose || ACours.Etat == TypeEtatCours::Pose)
-    service.DureeCoursPlaces = service.DureeCoursPlaces + dureeAlternee;
+  if (EstPlace(ACours.Etat)) service.DureeCoursPlaces = service.DureeCoursPlaces + dureeAlternee;
   ATable.ModifierArticleCourant();
 
   // The group's duration, the same on each row of the group's teaching.

@@ -32,8 +32,6 @@ constexpr TypeCausesAnnulationCours ToutesCauses = [] {
   return c;
 }();
 
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
-
 bool EstSubstitut(TypeStatutCours AStatut) {
   return AStatut == S::EnseignementRemplacement || AStatut == S::EnseignementAnnule ||
          AStatut == S::EnseignementPermanence;

@@ -25,7 +25,6 @@ using D = TypeDiagnostic;
 using O = TypeOptionEvaluation;
 
 constexpr bool EstClasseOuPartie(G AGenre) { return AGenre == G::Classe || AGenre == G::PartieDivision; }
-constexpr bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
 
 // The set evaluating, when it is a course set.
 const TJeuDeContraintesCours* JeuCours(const TContrainte& AContrainte) {

@@ -282,7 +282,7 @@ bool ParcourirDispositionsFils(TBaseXiZYV& ABase, uint32_t ANumeroPere, const TR
   const TCardinalDynArray fils = ABase.FCours->ListeFils(ANumeroPere);
   const TypeCours pere = ABase.FCours->Get(ANumeroPere);
   // Taking the father off is undone only by the simulation's rollback.
-  if (ADeposer && simulation.Active() && (pere.Etat == TypeEtatCours::Impose || pere.Etat == TypeEtatCours::Pose))
+  if (ADeposer && simulation.Active() && EstPlace(pere.Etat))
     if (IPtr<IServiceCours> service = ABase.GetService<IServiceCours>())
       service->Deposer(ANumeroPere, ADomaine, {TypeOptionDeposeCours::cAutoriserDeposeVerrouilles});
   if (fils.empty()) {

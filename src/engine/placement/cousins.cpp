@@ -204,8 +204,7 @@ bool ParcourirListes(std::array<std::vector<uint32_t>, NombreGenres>& AListes, F
 
 bool TFiltreCousin::FiltreNonPerePlace(TBaseXiZYV& ABase, TypeGenreRessource, const TypeDomaine& ADomaine, void*) {
   const TypeCours* c = CoursCourant(ABase);
-  return c && c->Parente != TypeParenteCours::CoursPere &&
-         (c->Etat == TypeEtatCours::Impose || c->Etat == TypeEtatCours::Pose) && c->DomaineCours.Rencontre(ADomaine);
+  return c && c->Parente != TypeParenteCours::CoursPere && EstPlace(c->Etat) && c->DomaineCours.Rencontre(ADomaine);
 }
 
 bool TFiltreCousin::FiltreNonPere(TBaseXiZYV& ABase, TypeGenreRessource, const TypeDomaine& ADomaine, void*) {

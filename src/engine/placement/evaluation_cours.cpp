@@ -433,8 +433,8 @@ void EvaluerCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, TypeModeEvaluationCo
   }
 
   // A placed course keeps its place when the best is not strictly better (a place off the grid is none).
-  const bool place = (cours.Etat == TypeEtatCours::Impose || cours.Etat == TypeEtatCours::Pose) &&
-                     cours.Place < placesParSemaine && static_cast<size_t>(cours.Periode) < W.size();
+  const bool place =
+      EstPlace(cours.Etat) && cours.Place < placesParSemaine && static_cast<size_t>(cours.Periode) < W.size();
   const auto candidateActuelle = [&] {
     const TypeDomaine w = semainesDe(cours.Periode);
     return TypePlaceCandidate{cours.Place, cours.Periode, V.ValeurMoyenne(w, cours.Place), distance(cours.Place),

@@ -39,8 +39,6 @@ bool Contient(const std::vector<uint32_t>& AListe, uint32_t ANumero) {
   return std::find(AListe.begin(), AListe.end(), ANumero) != AListe.end();
 }
 
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
-
 // The course table put back on its article whatever the way out, after moving it to another.
 class TCoursPositionne {
  public:

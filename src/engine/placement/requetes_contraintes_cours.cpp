@@ -78,8 +78,6 @@ TypeDiagnostics Sauf(TypeDiagnostics A, const TypeDiagnostics& B) {
   return A;
 }
 
-constexpr bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
-
 // The place the course stands at: a child of a placed father at its father's place plus its own offset,
 // any other course (a child of an unplaced father included) at its own place.
 uint32_t PlaceDuCours(TBaseXiZYV& ABase, const TypeCours& ACours) {

@@ -18,7 +18,7 @@ uint32_t NombreFrequences(const TypeChoixFrequencePlace& AChoix) {
 // The frequencies the course wants: that of its placed or weekly week kind, else its chosen fortnights.
 TypeChoixFrequencePlace FrequencesVoulues(const TypeCours& ACours) {
   const TypeGenrePeriode periode = ACours.Periode;
-  const bool place = ACours.Etat == TypeEtatCours::Impose || ACours.Etat == TypeEtatCours::Pose;
+  const bool place = EstPlace(ACours.Etat);
   if (place || periode == TypeGenrePeriode::SemaineAB) {
     switch (periode) {
       case TypeGenrePeriode::SemaineA: return {F::QZ1};

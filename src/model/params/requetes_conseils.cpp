@@ -8,9 +8,7 @@ namespace nv {
 
 namespace {
 
-bool EstPlace(const TypeCours& ACours) {
-  return ACours.Etat == TypeEtatCours::Impose || ACours.Etat == TypeEtatCours::Pose;
-}
+bool EstPlace(const TypeCours& ACours) { return EstPlace(ACours.Etat); }
 bool EstProfOuSalle(TypeGenreRessource AGenre) {
   return AGenre == TypeGenreRessource::Professeur || AGenre == TypeGenreRessource::Salle;
 }

@@ -51,8 +51,7 @@ uint32_t TRequetesCours::CalculerNombreSemainesMaxDuCours(const TypeCours& ACour
 }
 
 uint32_t TRequetesCours::CalculerNombreSemainesDuCours(const TypeCours& ACours, const TypeDomaine& ADomaine) const {
-  if (ACours.Etat == TypeEtatCours::Impose || ACours.Etat == TypeEtatCours::Pose)
-    return SemainesTravaillees(ACours.DomaineCours * ADomaine);
+  if (EstPlace(ACours.Etat)) return SemainesTravaillees(ACours.DomaineCours * ADomaine);
   return CalculerNombreSemainesMaxDuCours(ACours, ADomaine);
 }
 

@@ -30,9 +30,7 @@ TypeDomaine Semaine(uint32_t ASemaine) {
   d.Inclure(static_cast<int>(ASemaine));
   return d;
 }
-bool EstPlace(const TypeCours& ACours) {
-  return ACours.Etat == TypeEtatCours::Impose || ACours.Etat == TypeEtatCours::Pose;
-}
+bool EstPlace(const TypeCours& ACours) { return EstPlace(ACours.Etat); }
 }  // namespace
 
 // --- TRequetesSubstituts ---

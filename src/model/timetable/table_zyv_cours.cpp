@@ -21,8 +21,6 @@ namespace {
 using TStatut = TypeStatutCours;
 using TParente = TypeParenteCours;
 
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
-
 // The places [Place, Place + Duree) of two courses meet; a duration of 0 occupies no place.
 bool PlacesSeRecouvrent(const TypeCours& A, const TypeCours& B) {
   if (A.Duree == 0 || B.Duree == 0) return false;

@@ -27,6 +27,10 @@ using TypeChoixSemaine = TEnsemble<TypeSemaineFrequence, 2>;
 
 // The placement state of a course.
 NV_ENUM(TypeEtatCours, uint8_t, EnEchec, Impose, Pose, APoser)
+// A course imposed or placed stands at its place; the others hold none.
+inline constexpr bool EstPlace(TypeEtatCours AEtat) {
+  return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
+}
 
 // Why the last placement of a course failed.
 NV_ENUM(TypeRaisonEchec, uint8_t, Indetermine, DomaineCloture, PasDePlace, PlageTropPetite, TropCoursMM,
