@@ -78,8 +78,8 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
   const bool soupleActive = Actif(*contexte, D::DiagIndisponibiliteSoupleCours);
   const int32_t poidsVoeu = Poids(base, TypeGenreOption::VoeuCours);
   if (base.FDisponibilite) {
-    FLignes = base.FDisponibilite->NumerosArticlesDArticleNumeroEtGenrePourDomaine(
-        numeroPere, TypeGenreArticleDispo::GA_Cours, false, reste);
+    base.FDisponibilite->NumerosArticlesDArticleNumeroEtGenrePourDomaine(numeroPere, TypeGenreArticleDispo::GA_Cours,
+                                                                         false, reste, FLignes);
     for (uint32_t numeroLigne : FLignes) {
       const auto* article = base.FDisponibilite->GetArticle(numeroLigne);
       if (!article) continue;
@@ -191,8 +191,8 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& AVal
       evaluation = static_cast<TJeuDeContraintesCours*>(jeu)->EvaluationRessource();
 
   if (numeroArticle != 0 && base.FDisponibilite) {
-    FLignes = base.FDisponibilite->NumerosArticlesDArticleNumeroEtGenrePourDomaine(numeroArticle, genreArticle, false,
-                                                                                   ADomaine);
+    base.FDisponibilite->NumerosArticlesDArticleNumeroEtGenrePourDomaine(numeroArticle, genreArticle, false, ADomaine,
+                                                                         FLignes);
     const bool avecPriorites = FSaufPrioriteRemplacement;
     if (avecPriorites) {
       FPlacesPrioritaires.assign(grille.PlacesParSemaine, TypeDomaine());

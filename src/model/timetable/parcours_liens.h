@@ -64,4 +64,15 @@ TCardinalDynArray NumerosDeLaCle(TIndexComparaison<T>& AIndex, const T& AMasque,
   return numeros;
 }
 
+// The same entries written into ANumeros, emptied first: a caller that keeps ANumeros between calls
+// allocates nothing once it has grown to the largest answer.
+template <class T, class FMemeCle, class FGarder>
+void NumerosDeLaCleDans(TIndexComparaison<T>& AIndex, const T& AMasque, int32_t ANiveau, FMemeCle AMemeCle,
+                        FGarder AGarder, TCardinalDynArray& ANumeros) {
+  ANumeros.clear();
+  TypeIter<T> iter = AIndex.InitSearch(AMasque, ANiveau);
+  while (iter.Suivant() && AMemeCle(iter.FArticle->FContenu))
+    if (AGarder(iter.FArticle->FContenu)) ANumeros.push_back(iter.Numero());
+}
+
 }  // namespace nv

@@ -26,15 +26,16 @@ TypeDisponibilite MasqueArticle(TypeGenreArticleDispo AGenre, uint32_t ANumero) 
 // The weeks meet on 1 to 52.
 }  // namespace
 
+bool TXiDisponibilite::MemeCle(const TypeDisponibilite& A, const TypeDisponibilite& AMasque, int32_t ANiveau) {
+  return A.GenreArticle == AMasque.GenreArticle && (ANiveau < 2 || A.NumeroArticle == AMasque.NumeroArticle) &&
+         (ANiveau < 3 || A.GenreDisponibilite == AMasque.GenreDisponibilite);
+}
+
 template <class FGarder>
 TCardinalDynArray TXiDisponibilite::Entrees(const TypeDisponibilite& AMasque, int32_t ANiveau, FGarder AGarder) {
   return NumerosDeLaCle(
       *FIndexParArticleEtGenreDispo, AMasque, ANiveau,
-      [&](const TypeDisponibilite& A) {
-        return A.GenreArticle == AMasque.GenreArticle && (ANiveau < 2 || A.NumeroArticle == AMasque.NumeroArticle) &&
-               (ANiveau < 3 || A.GenreDisponibilite == AMasque.GenreDisponibilite);
-      },
-      AGarder);
+      [&](const TypeDisponibilite& A) { return MemeCle(A, AMasque, ANiveau); }, AGarder);
 }
 
 TCardinalDynArray TXiDisponibilite::NumerosArticlesDArticleNumeroEtGenre(uint32_t ANumero,
@@ -51,6 +52,17 @@ TCardinalDynArray TXiDisponibilite::NumerosArticlesDArticleNumeroEtGenrePourDoma
   return Entrees(MasqueArticle(AGenre, ANumero), 2, [&](const TypeDisponibilite& A) {
     return ATout || A.DomaineDisponibilite.Rencontre(ADomaineDeReference);
   });
+}
+
+void TXiDisponibilite::NumerosArticlesDArticleNumeroEtGenrePourDomaine(uint32_t ANumero, TypeGenreArticleDispo AGenre,
+                                                                       bool ATout,
+                                                                       const TypeDomaine& ADomaineDeReference,
+                                                                       TCardinalDynArray& AResultat) {
+  const TypeDisponibilite masque = MasqueArticle(AGenre, ANumero);
+  NumerosDeLaCleDans(
+      *FIndexParArticleEtGenreDispo, masque, 2, [&](const TypeDisponibilite& A) { return MemeCle(A, masque, 2); },
+      [&](const TypeDisponibilite& A) { return ATout || A.DomaineDisponibilite.Rencontre(ADomaineDeReference); },
+      AResultat);
 }
 
 TCardinalDynArray TXiDisponibilite::NumerosArticlesDArticleNumeroEtGenreDeGenreDispo(

@@ -53,6 +53,10 @@ class TXiDisponibilite : public TXiDisponibilite_Base {
   // meet ADomaineDeReference.
   TCardinalDynArray NumerosArticlesDArticleNumeroEtGenrePourDomaine(uint32_t ANumero, TypeGenreArticleDispo AGenre,
                                                                     bool ATout, const TypeDomaine& ADomaineDeReference);
+  // The same rows written into AResultat, emptied first (an evaluation keeps it between courses).
+  void NumerosArticlesDArticleNumeroEtGenrePourDomaine(uint32_t ANumero, TypeGenreArticleDispo AGenre, bool ATout,
+                                                       const TypeDomaine& ADomaineDeReference,
+                                                       TCardinalDynArray& AResultat);
   // The article's availabilities of that genre whose weeks meet ADomaineDeReference.
   TCardinalDynArray NumerosArticlesDArticleNumeroEtGenreDeGenreDispo(uint32_t ANumero, TypeGenreArticleDispo AGenre,
                                                                      TypeGenreDisponibilite AGenreDispo,
@@ -63,6 +67,8 @@ class TXiDisponibilite : public TXiDisponibilite_Base {
   // is the only allocation.
   template <class FGarder>
   TCardinalDynArray Entrees(const TypeDisponibilite& AMasque, int32_t ANiveau, FGarder AGarder);
+  // Whether an entry has the mask's first ANiveau fields.
+  static bool MemeCle(const TypeDisponibilite& A, const TypeDisponibilite& AMasque, int32_t ANiveau);
 };
 
 #define NV_TABLE_JourFerie(E)              \

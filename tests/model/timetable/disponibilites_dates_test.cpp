@@ -69,10 +69,13 @@ TEST_F(DisponibilitesEtDates, DomainWalksOfOneArticle) {
       {"no week, all", true, TypeDomaine::DomaineVide(), {voeu, souple, dure5a10, dure6a10, sansSemaine}},
       {"week 53 and beyond do not count", false, TypeDomaine::DepuisValeur(~TypeDomaine::Masque), {}},
   };
+  TCardinalDynArray garde{salle, salle, salle, salle, salle, salle, salle};  // kept between calls, never read
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
     EXPECT_EQ(t.NumerosArticlesDArticleNumeroEtGenrePourDomaine(prof, GA::GA_Professeur, c.Tout, c.Reference),
               c.Attendus);
+    t.NumerosArticlesDArticleNumeroEtGenrePourDomaine(prof, GA::GA_Professeur, c.Tout, c.Reference, garde);
+    EXPECT_EQ(garde, c.Attendus);
   }
   EXPECT_EQ(t.NumerosArticlesDArticleNumeroEtGenreDeGenreDispo(prof, GA::GA_Professeur, GD::GD_IndisponibiliteDure,
                                                                Semaines(1, 52)),
