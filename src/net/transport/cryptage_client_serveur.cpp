@@ -20,7 +20,8 @@ namespace nv {
 
 namespace {
 
-// How many IVs an emitted block draws before giving up (a repeat is already a 2^-100 event).
+// How many starts an emitted block draws, where its connection's run cannot go on, before giving up (a
+// drawn range meeting a recorded one is already a 2^-100 event).
 constexpr int TiragesVecteurMax = 8;
 
 struct LiberateurCipher {
@@ -342,11 +343,14 @@ bool TClassCryptageClientServeur::Crypter(uint8_t* ASortie) {
   CleEffacee cle{};
   if (FGenreCryptage == Genre_Cryptage_AES) cle.Cle = CleAes();
   if (FSuiviCompteurs && FGenreCryptage == Genre_Cryptage_AES) {
-    if (FSuiviCompteurs->Plein(cle.Cle)) return false;
-    bool nouveau = false;
+    // The connection's run under this key goes on from the last block emitted; a start is drawn for the
+    // first block, and where the run would meet a recorded range.
+    const uint64_t blocs = NombreBlocs(p);
+    bool nouveau = FSuiviCompteurs->SuiteEmission(cle.Cle, vecteur) &&
+                   FSuiviCompteurs->EnregistrerEmission(cle.Cle, vecteur, blocs);
     for (int tirage = 0; tirage < TiragesVecteurMax && !nouveau; ++tirage) {
       Aleatoire(vecteur.data(), vecteur.size());
-      nouveau = FSuiviCompteurs->Enregistrer(cle.Cle, vecteur, NombreBlocs(p));
+      nouveau = FSuiviCompteurs->EnregistrerEmission(cle.Cle, vecteur, blocs);
     }
     if (!nouveau) return false;
   } else {
@@ -380,8 +384,9 @@ bool TClassCryptageClientServeur::Decrypter(uint8_t* ASortie) {
   const bool suivi = FSuiviCompteurs && FGenreCryptage == Genre_Cryptage_AES;
   if (FGenreCryptage == Genre_Cryptage_AES) {
     cle.Cle = CleAes();
-    if (suivi && (FSuiviCompteurs->Plein(cle.Cle) || FSuiviCompteurs->Chevauche(cle.Cle, vecteur, NombreBlocs(a))))
-      return false;
+    // A range already used is refused before anything is deciphered; the record, after the digest,
+    // decides the rest (a key at its bound takes only a range that extends one).
+    if (suivi && FSuiviCompteurs->Chevauche(cle.Cle, vecteur, NombreBlocs(a))) return false;
     PreparerTampon(a);
     if (!ChiffrerCtr(cle.Cle, vecteur, FFluxATraiter + TailleEnteteBloc, FFluxCryptageDecryptage.get(), a))
       return false;

@@ -13,17 +13,22 @@
 // all on strings.
 //
 // What this implementation guarantees beyond the layout:
-//   - the IV and the padding come from the cryptographic generator (RAND_bytes), drawn 1 KB at a time
-//     into the instance's reserve (each byte handed out once, then wiped); injectable for tests;
+//   - the padding, and the IV where no counter ranges are kept, come from the cryptographic generator
+//     (RAND_bytes), drawn 1 KB at a time into the instance's reserve (each byte handed out once, then
+//     wiped); injectable for tests;
 //   - a block to decrypt is checked before any byte is copied: at least 56 bytes, its declared total
 //     equal to the bytes given, its clear length at most the total less 40; otherwise the answer is
 //     false, as for a digest mismatch (`DimensionDuFluxResultat` then answers 0);
 //   - the digests are compared in constant time;
 //   - with a connection's `TSuiviCompteurs` set (`SetSuiviCompteurs`), a block whose counter range
 //     overlaps one already used under the same key, in either direction, fails the check: a replay,
-//     a block sent back to its sender, or a forgery built from a delivered block is refused. An
-//     emitted block draws its IV again until its range is new. The digest in clear stays (the peers
-//     check it), so tampering in flight is for a secure channel in front (docs/architecture.md).
+//     a block sent back to its sender, or a forgery built from a delivered block is refused. The
+//     blocks emitted under one key on the connection follow each other from one drawn start: a
+//     block's IV is the counter after the previous block's range, so that the connection's record, and
+//     the peer's, stay at a few ranges however long the session (the counter wraps at 2^128 like any
+//     other); a start is drawn again only where the run would meet a recorded range. The digest in
+//     clear stays (the peers check it), so tampering in flight is for a secure channel in front
+//     (docs/architecture.md).
 //
 // Set-up kept from block to block: the instance fetches MD5 and AES-128 once and keeps one digest
 // context, and one cipher context per key for the last keys used (up to 1,024, all wiped and freed
@@ -124,7 +129,8 @@ class TClassCryptageClientServeur : public TObject {
   uint32_t DimensionDuFluxResultat();
   // Processes the recorded input into AFlux (at least DimensionDuFluxResultat bytes, given as
   // ATailleFlux). Encryption: true unless the generator or the cipher fails, or no IV gives a new
-  // counter range. Decryption: true when the block is well formed, new and its digest matches.
+  // counter range. Decryption: true when the block is well formed, new (and, at the key's bound of
+  // ranges, extending one) and its digest matches.
   bool TraiterLeFlux(uint8_t* AFlux, size_t ATailleFlux);
 
   // The whole calling order on strings: false (output emptied) on failure.

@@ -324,27 +324,123 @@ TEST(CryptageClientServeur, CounterRangesRefuseReplaysShiftsAndReflections) {
   EXPECT_TRUE(autre->Decrypter(blocAutre, lu));
 }
 
-TEST(CryptageClientServeur, AnEmittedVectorIsDrawnAgainUntilItsRangeIsNew) {
-  TSuiviCompteurs suivi;
+// The counter block ABloc (16 bytes, big-endian) plus ANombre, wrapping at 2^128.
+std::string Plus(std::string ABloc, uint64_t ANombre) {
+  for (size_t i = ABloc.size(); i-- > 0 && ANombre > 0; ANombre >>= 8) {
+    const uint64_t somme = static_cast<uint8_t>(ABloc[i]) + (ANombre & 0xFF);
+    ABloc[i] = static_cast<char>(somme);
+    ANombre += (somme >> 8) << 8;  // the carry joins the next byte
+  }
+  return ABloc;
+}
+
+uint64_t BlocsCharge(const std::string& ABloc) { return (ABloc.size() - TailleEnteteBloc) / 16; }
+
+// On a connection, the blocks emitted under one key follow each other from one drawn start: the source
+// gives the padding, and a vector only for the first block and where the run meets a recorded range.
+TEST(CryptageClientServeur, EmittedBlocksFollowEachOtherFromOneDrawnStart) {
+  const TypeCleAes cle = CleAesDeTexte("clé");
+  TSuiviCompteurs suivi, recu;
   auto c = Crypteur();
   c->SetSuiviCompteurs(&suivi);
-  // The source repeats its first 32 bytes once: the second block's first vector is the first's.
-  int appels = 0;
-  c->SetSourceAleatoire([&](uint8_t* o, size_t n) {
-    for (size_t i = 0; i < n; ++i) o[i] = static_cast<uint8_t>(appels < 4 ? 0x40 + i : 0x80 + appels + i);
-    ++appels;
-  });
-  std::string b1, b2;
-  ASSERT_TRUE(c->Crypter("x", b1));
-  ASSERT_TRUE(c->Crypter("y", b2));
-  EXPECT_NE(b1.substr(0, 16), b2.substr(0, 16));
-  EXPECT_EQ(suivi.NombreIntervalles(CleAesDeTexte("clé")), 2u);
-  // A source that always repeats itself cannot give a new range: the block is not made.
+  c->SetSourceAleatoire(SourceSuite(0x10));  // padding 10..1F, then the start 20..2F
+  auto lecteur = Crypteur();
+  lecteur->SetSuiviCompteurs(&recu);
+  std::string attendu = H("202122232425262728292a2b2c2d2e2f");
+  std::string bloc, lu;
+  for (size_t n : {0u, 15u, 16u, 100u, 1u}) {
+    const std::string clair(n, 'c');
+    ASSERT_TRUE(c->Crypter(clair, bloc)) << n;
+    EXPECT_EQ(Hex(bloc.substr(0, 16)), Hex(attendu)) << n;
+    ASSERT_TRUE(lecteur->Decrypter(bloc, lu)) << n;
+    EXPECT_EQ(lu, clair);
+    attendu = Plus(attendu, BlocsCharge(bloc));
+  }
+  EXPECT_EQ(suivi.NombreIntervalles(cle), 1u);
+  EXPECT_EQ(recu.NombreIntervalles(cle), 1u);
+
+  // A range received under the key lies just where the run would go on: a start is drawn (the source
+  // now gives padding 80..8F, then 90..9F), and the run goes on from there.
+  ASSERT_TRUE(suivi.Enregistrer(cle, Tableau<16>(attendu), 1));
+  c->SetSourceAleatoire(SourceSuite(0x80));
+  ASSERT_TRUE(c->Crypter("x", bloc));
+  EXPECT_EQ(Hex(bloc.substr(0, 16)), Hex(H("909192939495969798999a9b9c9d9e9f")));
+  ASSERT_TRUE(c->Crypter("y", bloc));
+  EXPECT_EQ(Hex(bloc.substr(0, 16)), Hex(H("909192939495969798999a9b9c9d9ea0")));
+  EXPECT_TRUE(lecteur->Decrypter(bloc, lu));
+
+  // Run blocked and every drawn start already used: the block is not made.
+  TSuiviCompteurs bloque;
+  c->SetSuiviCompteurs(&bloque);
   c->SetSourceAleatoire([](uint8_t* o, size_t n) { std::memset(o, 0x40, n); });
-  std::string b3, b4;
-  EXPECT_TRUE(c->Crypter("z", b3));
-  EXPECT_FALSE(c->Crypter("z", b4));
-  EXPECT_TRUE(b4.empty());
+  ASSERT_TRUE(c->Crypter("z", bloc));  // [40..40, +1)
+  ASSERT_TRUE(bloque.Enregistrer(cle, Tableau<16>(Plus(bloc.substr(0, 16), 1)), 1));
+  std::string refuse = "non vide";
+  EXPECT_FALSE(c->Crypter("z", refuse));
+  EXPECT_TRUE(refuse.empty());
+}
+
+// Both ends of a session under one key, each record bounded at 4 ranges: 20,000 blocks each way are
+// all made and read (with a vector drawn for each block, the fifth would have been refused), each
+// record keeps a range per direction, and a block already read, or sent back to its sender, is still
+// refused.
+TEST(CryptageClientServeur, ALongSessionKeepsBothRecordsAtARangePerDirection) {
+  const TypeCleAes cle = CleAesDeTexte("session");
+  TSuiviCompteurs suiviServeur(4), suiviClient(4);
+  auto serveur = Crypteur("session");
+  serveur->SetSuiviCompteurs(&suiviServeur);
+  auto client = Crypteur("session");
+  client->SetSuiviCompteurs(&suiviClient);
+  std::string premier, dernier, bloc, lu;
+  for (int i = 0; i < 40000; ++i) {
+    auto& emetteur = i % 2 ? client : serveur;
+    auto& recepteur = i % 2 ? serveur : client;
+    const std::string clair(static_cast<size_t>(i * 37 % 300), static_cast<char>('a' + i % 26));
+    ASSERT_TRUE(emetteur->Crypter(clair, bloc)) << i;
+    ASSERT_TRUE(recepteur->Decrypter(bloc, lu)) << i;
+    ASSERT_EQ(lu, clair) << i;
+    if (i == 0) premier = bloc;
+  }
+  dernier = bloc;  // the client's
+  EXPECT_EQ(suiviServeur.NombreIntervalles(cle), 2u);
+  EXPECT_EQ(suiviClient.NombreIntervalles(cle), 2u);
+  EXPECT_FALSE(client->Decrypter(premier, lu)) << "replayed";
+  EXPECT_FALSE(serveur->Decrypter(dernier, lu)) << "replayed";
+  EXPECT_FALSE(client->Decrypter(dernier, lu)) << "sent back to its sender";
+  ASSERT_TRUE(serveur->Crypter("encore", bloc));
+  EXPECT_TRUE(client->Decrypter(bloc, lu));
+}
+
+// A run that reaches 2^128 goes on from 0, as the counter block itself does: the block across the wrap
+// and the next ones are made and read, kept as two ranges, and a replay is still refused.
+TEST(CryptageClientServeur, TheRunWrapsAt2Pow128LikeTheCounter) {
+  const TypeCleAes cle = CleAesDeTexte("clé");
+  TSuiviCompteurs suivi, recu;
+  auto c = Crypteur();
+  c->SetSuiviCompteurs(&suivi);
+  int appel = 0;
+  c->SetSourceAleatoire([&](uint8_t* o, size_t n) {
+    const std::string octets = appel++ == 1 ? H("fffffffffffffffffffffffffffffffe") : std::string(n, '\x5a');
+    std::memcpy(o, octets.data(), n);
+  });
+  auto lecteur = Crypteur();
+  lecteur->SetSuiviCompteurs(&recu);
+  const std::string clair(40, 'w');  // 3 counter blocks each
+  const char* vecteurs[] = {"fffffffffffffffffffffffffffffffe", "00000000000000000000000000000001",
+                            "00000000000000000000000000000004"};
+  std::vector<std::string> blocs;
+  for (const char* v : vecteurs) {
+    std::string bloc, lu;
+    ASSERT_TRUE(c->Crypter(clair, bloc)) << v;
+    EXPECT_EQ(Hex(bloc.substr(0, 16)), Hex(H(v)));
+    ASSERT_TRUE(lecteur->Decrypter(bloc, lu)) << v;
+    EXPECT_EQ(lu, clair);
+    blocs.push_back(bloc);
+  }
+  EXPECT_EQ(suivi.NombreIntervalles(cle), 2u);
+  EXPECT_EQ(recu.NombreIntervalles(cle), 2u);
+  std::string lu;
+  for (const std::string& b : blocs) EXPECT_FALSE(lecteur->Decrypter(b, lu));
 }
 
 TEST(CryptageClientServeur, WithoutDigestCheckAnyDigestPassesAndWithoutCipherDataStayInClear) {

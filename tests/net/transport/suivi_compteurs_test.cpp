@@ -1,5 +1,6 @@
 // The counter ranges of a connection: overlaps (also across the 2^128 wrap and the merge of the
-// recent ranges), the bound per key and the two keys kept.
+// recent ranges), ranges that touch merged at every level, the emission run, a long session's record,
+// the bound per key and the two keys kept.
 #include "net/transport/suivi_compteurs.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,42 @@ TEST(SuiviCompteurs, OverlapsAreFoundOnEitherSideAndTouchingRangesPass) {
   EXPECT_FALSE(s.Chevauche(Cle2, Bloc(0, 100), 10)) << "another key";
   EXPECT_FALSE(s.Enregistrer(Cle1, Bloc(0, 105), 1));
   EXPECT_TRUE(s.Enregistrer(Cle1, Bloc(0, 110), 1));
-  EXPECT_EQ(s.NombreIntervalles(Cle1), 2u);
+  EXPECT_EQ(s.NombreIntervalles(Cle1), 1u) << "[110, 111) extends [100, 110)";
+  EXPECT_TRUE(s.Chevauche(Cle1, Bloc(0, 110), 1));
+  EXPECT_FALSE(s.Chevauche(Cle1, Bloc(0, 111), 1));
+}
+
+// [100, 110) and [200, 210) recorded, then one more range: the counters 80..229 answer as the union
+// of the three, and the record holds the ranges that do not touch.
+TEST(SuiviCompteurs, ARangeTouchingARecordedOneExtendsIt) {
+  struct Cas {
+    const char* Quoi;
+    uint64_t Debut, Nombre;
+    size_t Intervalles;
+  };
+  const Cas cas[] = {
+      {"after the first", 110, 5, 2},
+      {"before the first", 95, 5, 2},
+      {"after the second", 210, 20, 2},
+      {"filling the gap", 110, 90, 2},
+      {"apart", 111, 5, 3},
+      {"one before, apart", 98, 1, 3},
+      {"before the second", 150, 50, 2},
+      {"at counter 0, apart", 0, 1, 3},
+  };
+  for (const Cas& c : cas) {
+    TSuiviCompteurs s;
+    ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(0, 100), 10));
+    ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(0, 200), 10));
+    ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(0, c.Debut), c.Nombre)) << c.Quoi;
+    EXPECT_EQ(s.NombreIntervalles(Cle1), c.Intervalles) << c.Quoi;
+    for (uint64_t compteur = 80; compteur < 230; ++compteur) {
+      const bool pris = (compteur >= 100 && compteur < 110) || (compteur >= 200 && compteur < 210) ||
+                        (compteur >= c.Debut && compteur < c.Debut + c.Nombre);
+      ASSERT_EQ(s.Chevauche(Cle1, Bloc(0, compteur), 1), pris) << c.Quoi << ": " << compteur;
+    }
+    EXPECT_FALSE(s.Enregistrer(Cle1, Bloc(0, c.Debut), c.Nombre)) << c.Quoi << ": recorded once";
+  }
 }
 
 TEST(SuiviCompteurs, ARangeWrappingAt2Pow128IsCutInTwo) {
@@ -133,13 +169,100 @@ TEST(SuiviCompteurs, ARangeFoundFreeIsCheckedAgainOnceAnotherIsRecorded) {
   EXPECT_FALSE(s.Enregistrer(Cle1, Bloc(0, 300), 10));
 }
 
+// The ranges of 9001 ranges of 3 counters, 10 apart, recorded out of order so that they lie in every
+// level of the record, each then extended by 2 counters on both sides: the count stays, and every
+// counter answers as the extended ranges say (a range that now starts earlier is found through the
+// large level's index as well).
+TEST(SuiviCompteurs, RangesAreExtendedOnEitherSideInEveryLevel) {
+  TSuiviCompteurs s;
+  constexpr uint64_t N = 9001;
+  auto debut = [](uint64_t i) { return 100 + 10 * i; };
+  for (uint64_t j = 0; j < N; ++j) ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(0, debut(j * 7919 % N)), 3)) << j;
+  for (uint64_t j = 0; j < N; ++j) {
+    const uint64_t i = j * 104729 % N;
+    ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(0, debut(i) + 3), 2)) << i;
+    ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(0, debut(i) - 2), 2)) << i;
+  }
+  EXPECT_EQ(s.NombreIntervalles(Cle1), N);
+  for (uint64_t i = 0; i < N; ++i)
+    for (uint64_t compteur = debut(i) - 3; compteur < debut(i) + 7; ++compteur) {
+      const bool pris = compteur >= debut(i) - 2 && compteur < debut(i) + 5;
+      ASSERT_EQ(s.Chevauche(Cle1, Bloc(0, compteur), 1), pris) << i << " " << compteur;
+    }
+  EXPECT_TRUE(s.Enregistrer(Cle1, Bloc(0, debut(20) + 5), 3)) << "the gap between two, filled";
+  EXPECT_TRUE(s.Chevauche(Cle1, Bloc(0, debut(20)), 10));
+  EXPECT_EQ(s.NombreIntervalles(Cle1), N);
+}
+
+// The emission run goes on from the end of the last range emitted under a key, across the carry of
+// the low 64 bits and the wrap at 2^128; ranges received under the key do not move it.
+TEST(SuiviCompteurs, TheEmissionRunFollowsTheLastRangeEmitted) {
+  TSuiviCompteurs s;
+  TypeBlocCompteur suite{};
+  EXPECT_FALSE(s.SuiteEmission(Cle1, suite));
+  ASSERT_TRUE(s.EnregistrerEmission(Cle1, Bloc(7, Max - 1), 3));
+  ASSERT_TRUE(s.SuiteEmission(Cle1, suite));
+  EXPECT_EQ(suite, Bloc(8, 1));
+  ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(500, 0), 4));  // received
+  ASSERT_TRUE(s.SuiteEmission(Cle1, suite));
+  EXPECT_EQ(suite, Bloc(8, 1));
+  EXPECT_FALSE(s.SuiteEmission(Cle2, suite)) << "another key has no run";
+  ASSERT_TRUE(s.EnregistrerEmission(Cle1, Bloc(Max, Max - 1), 5));
+  ASSERT_TRUE(s.SuiteEmission(Cle1, suite));
+  EXPECT_EQ(suite, Bloc(0, 3));
+  EXPECT_FALSE(s.EnregistrerEmission(Cle1, Bloc(500, 2), 1)) << "a range met: the run stays";
+  ASSERT_TRUE(s.SuiteEmission(Cle1, suite));
+  EXPECT_EQ(suite, Bloc(0, 3));
+  s.Vider();
+  EXPECT_FALSE(s.SuiteEmission(Cle1, suite));
+}
+
+// Both ends of a connection, each emitting on its run under one key and recording what it receives,
+// for 3 million blocks of 1 to 64 counter blocks (beyond the default bound of ranges): nothing is ever
+// refused, each record stays at two ranges (one run per direction), and a block already used, whole or
+// shifted, is still refused.
+TEST(SuiviCompteurs, ALongSessionKeepsEachRecordAtARangePerDirection) {
+  TSuiviCompteurs serveur, client;
+  ASSERT_TRUE(serveur.EnregistrerEmission(Cle1, Bloc(0x1234, 0x5678), 1));
+  ASSERT_TRUE(client.Enregistrer(Cle1, Bloc(0x1234, 0x5678), 1));
+  ASSERT_TRUE(client.EnregistrerEmission(Cle1, Bloc(0x9ABC, Max - 100), 1));  // its run crosses a carry
+  ASSERT_TRUE(serveur.Enregistrer(Cle1, Bloc(0x9ABC, Max - 100), 1));
+  constexpr uint64_t Blocs = 3'000'000;
+  ASSERT_GT(Blocs, TSuiviCompteurs::LimiteIntervallesParDefaut);
+  TypeBlocCompteur milieu{};
+  for (uint64_t i = 0; i < Blocs; ++i) {
+    TSuiviCompteurs& emetteur = i % 2 ? client : serveur;
+    TSuiviCompteurs& recepteur = i % 2 ? serveur : client;
+    const uint64_t longueur = 1 + i * 2654435761u % 64;
+    TypeBlocCompteur vecteur{};
+    ASSERT_TRUE(emetteur.SuiteEmission(Cle1, vecteur)) << i;
+    ASSERT_FALSE(recepteur.Chevauche(Cle1, vecteur, longueur)) << i;
+    ASSERT_TRUE(emetteur.EnregistrerEmission(Cle1, vecteur, longueur)) << i;
+    ASSERT_TRUE(recepteur.Enregistrer(Cle1, vecteur, longueur)) << i;
+    if (i == Blocs / 2) milieu = vecteur;
+  }
+  EXPECT_EQ(serveur.NombreIntervalles(Cle1), 2u);
+  EXPECT_EQ(client.NombreIntervalles(Cle1), 2u);
+  for (TSuiviCompteurs* s : {&serveur, &client}) {
+    EXPECT_TRUE(s->Chevauche(Cle1, milieu, 1));
+    EXPECT_FALSE(s->Enregistrer(Cle1, milieu, 3));
+    EXPECT_FALSE(s->Enregistrer(Cle1, Bloc(0x1234, 0x5677), 2)) << "across the start of a run";
+  }
+}
+
 TEST(SuiviCompteurs, AKeyAtItsBoundRefusesAndTwoKeysAreKept) {
   TSuiviCompteurs s(3);
-  for (uint64_t i = 0; i < 3; ++i) ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(0, i * 10), 1));
+  for (uint64_t i = 0; i < 3; ++i) ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(0, 1 + i * 10), 1));  // 1, 11, 21
   EXPECT_TRUE(s.Plein(Cle1));
   EXPECT_FALSE(s.Enregistrer(Cle1, Bloc(0, 100), 1));
+  EXPECT_TRUE(s.Enregistrer(Cle1, Bloc(0, 22), 4)) << "a range extending one is still recorded";
+  EXPECT_TRUE(s.Enregistrer(Cle1, Bloc(0, 9), 2)) << "on either side";
+  EXPECT_EQ(s.NombreIntervalles(Cle1), 3u);
+  // Wrapping at 2^128: its end, [0, 1), would extend [1, 2), its start touches nothing: refused whole.
+  EXPECT_FALSE(s.Enregistrer(Cle1, Bloc(Max, Max - 3), 5));
+  EXPECT_FALSE(s.Chevauche(Cle1, Bloc(Max, Max - 3), 5));
   EXPECT_TRUE(s.Enregistrer(Cle2, Bloc(0, 100), 1));
-  EXPECT_TRUE(s.Chevauche(Cle1, Bloc(0, 0), 1)) << "two keys are kept";
+  EXPECT_TRUE(s.Chevauche(Cle1, Bloc(0, 1), 1)) << "two keys are kept";
   EXPECT_TRUE(s.Enregistrer(Cle3, Bloc(0, 100), 1));
   EXPECT_EQ(s.NombreIntervalles(Cle1), 0u) << "the least recently used key is forgotten";
   EXPECT_EQ(s.NombreIntervalles(Cle2), 1u);
