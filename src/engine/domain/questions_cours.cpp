@@ -11,6 +11,7 @@
 #include "engine/domain/occupation.h"
 #include "engine/domain/parcours_articles.h"
 #include "kernel/base_xi.h"
+#include "kernel/proxies_services.h"
 #include "model/params/requetes_cours.h"
 #include "model/params/requetes_eleves.h"
 
@@ -345,6 +346,15 @@ void TNotifCours::InvaliderCaches(TBaseXiZYV& ABase, TypeOperation AOperation, u
   TypeEnsemblesRessources& marques = OccupationsRessources(ABase).RessourcesAMettreAJour;
   for (size_t genre = 0; genre < NombreGenresRessource; ++genre)
     for (uint32_t numero : ressources.Ensembles[genre]) marques.Ensembles[genre].Add(numero);
+}
+
+uint32_t NombreConstantesGEP(TBaseXiZYV& ABase) {
+  return ABase.FConstanteGEP ? ABase.FConstanteGEP->NombreArticles() : 0;
+}
+
+void GetServiceParametresGrille(TListeProxiesServicesInvocables* AListeProxies,
+                                IPtr<IServiceParametresGrille>& AService) {
+  GetService(AListeProxies, AService);
 }
 
 }  // namespace nv

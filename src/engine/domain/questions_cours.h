@@ -10,7 +10,8 @@
 //   - `TNotifCours::OnChangeCours_InvaliderCaches`: the subscriber of the course table's events that marks
 //     the resources of a normal course whose cached values (occupations) must be recomputed, on creation,
 //     deletion and on the modifications of the fields those values read (potential weeks, duration,
-//     fortnight, alternation).
+//     fortnight, alternation);
+//   - two reads of the base: the count of its GEP constants and its grid-parameters service.
 //
 // Every routine takes the base it reads (the callers give `BaseZyvCourante()`). A missing course gives a
 // neutral answer (0, empty, false, `PasEnEchec`, true for the closure) except `GetPeriode` by number,
@@ -29,12 +30,14 @@
 #include "core/objet_interfacable.h"
 #include "engine/domain/relation_cours_ressource.h"
 #include "kernel/chemins_evenements.h"
+#include "model/params/service_parametres_grille.h"
 #include "model/shared/genres_semaines.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_cours.h"
 
 namespace nv {
 
+class TListeProxiesServicesInvocables;
 class TPublisher;
 
 class TCours : public TClasseNonInstanciable {
@@ -90,6 +93,12 @@ TypeModeRepartition ModeRepartitionDuCours(TBaseXiZYV& ABase, uint32_t ANumero);
 TypeDomaine DomaineTraitementCours(TBaseXiZYV& ABase, uint32_t ANumeroCours);
 // The courses of that course identifier.
 TCardinalDynArray ListeCoursDeLIdentifiant(TBaseXiZYV& ABase, uint32_t AIdentifiant);
+// The number of articles of the base's GEP constants table (0 without that table).
+uint32_t NombreConstantesGEP(TBaseXiZYV& ABase);
+// The grid-parameters service of a base's proxy list; raises as `GetService` (kernel/proxies_services.h)
+// when the list is nil or holds no such service.
+void GetServiceParametresGrille(TListeProxiesServicesInvocables* AListeProxies,
+                                IPtr<IServiceParametresGrille>& AService);
 
 class TCoursDomaine : public TClasseNonInstanciable {
  public:

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/extensions.h"
+#include "engine/placement/cousinage.h"
 #include "engine/placement/gestion_violations.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base.h"
@@ -205,6 +206,21 @@ TNetBase* NetBaseDe(TBaseXiZYV& ABase) {
   return netBase && netBase->BaseXi() == &ABase ? netBase : nullptr;
 }
 
+// Row 9: a father whose children admit more arrangements than the engine enumerates loses its volatile
+// children flag (older versions set it without that check); the record is written in the table directly.
+void CorrigerCoursFilsVolatiles(TBaseXiZYV& ABase) {
+  if (!ABase.FCours) return;
+  TXiCours& cours = *ABase.FCours;
+  for (uint32_t numero : cours.NumerosArticles()) {
+    const TypeCours* pere = cours.Contenu(numero);
+    if (!pere || pere->Parente != TypeParenteCours::CoursPere || !pere->CoursFilsVolatiles) continue;
+    if (!CombinaisonsFilsExcessives(ABase, numero)) continue;
+    TypeCours corrige = *pere;
+    corrige.CoursFilsVolatiles = false;
+    cours.ModifierArticle(numero, corrige);
+  }
+}
+
 }  // namespace
 
 void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
@@ -212,6 +228,7 @@ void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
     case E::L04_PonderationsAlternances: CorrigerPonderationsEtAlternancesDesFils(FBase); return;
     case E::L06_CodesAHE: ConvertirCodesAHE(FBase); return;
     case E::L08_PrecisionsSallesExclusives: CorrigerPrecisionsSallesExclusives(FBase); return;
+    case E::L09_FilsVolatils: CorrigerCoursFilsVolatiles(FBase); return;
     case E::L14_ModesRepartition: {
       // The modes as loaded are kept for the conversion of the old precisions that may follow.
       for (const auto& [cours, mode] : ReinitialiserModesRepartition(FBase)) FModesCharges.emplace(cours, mode);

@@ -17,9 +17,9 @@
 // Each row or step is one call of `IEtapesApresChargement::Executer` with its `TypeEtapeApresChargement`
 // (the trace name says which row: "12 RenumeroterIdents"); the conditions, their order and the result
 // are this unit's. The server's steps (`TEtapesApresChargementServeur`) run the corrections built in
-// this folder (AHE codes, weightings of sons, room precisions, distribution modes, old precisions, the
-// pupils' display, suspicious rooms) and hand every other step to the verifiers, services and displays
-// registered under `IEtapesApresChargementExternes` (none yet: those steps then do nothing).
+// this folder (AHE codes, weightings of sons, room precisions, volatile sons, distribution modes, old
+// precisions, the pupils' display, suspicious rooms) and hand every other step to the verifiers, services
+// and displays registered under `IEtapesApresChargementExternes` (none yet: those steps then do nothing).
 //
 // Threads: the thread that works on the base.
 #pragma once

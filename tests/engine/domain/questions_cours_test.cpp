@@ -1,7 +1,8 @@
 // The course queries: the period of unplaced children, a father's minimal duration, the resources of a
 // course by genre in name order and their exact comparison, the classes a course concerns, and the
 // resources marked for recomputation on course events (only the four fields the occupations read, only
-// for normal courses), the events going through the base's publisher.
+// for normal courses), the events going through the base's publisher; the count of the GEP constants and
+// the grid-parameters service of a proxy list.
 #include "engine/domain/questions_cours.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,10 @@
 
 #include "engine/domain/occupation.h"
 #include "kernel/base_xi.h"
+#include "kernel/proxies_services.h"
+#include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/params/support/services_non_attendus_modele.h"
 
 namespace nv::test {
 namespace {
@@ -345,6 +349,38 @@ TEST(QuestionsCours, TheCurrentCoursesCalendarRankModeAndIdentifier) {
   EXPECT_EQ(ModeRepartitionDuCours(*B, 999), TypeModeRepartition::Aucun);
   EXPECT_EQ(ListeCoursDeLIdentifiant(*B, 7).size(), 4u);
   EXPECT_TRUE(ListeCoursDeLIdentifiant(*B, 8).empty());
+}
+
+class GrilleEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceParametresGrille> {
+  NV_CLASSE(GrilleEssai, TObjetInterfacable)
+ public:
+  GrilleEssai() : TObjetInterfacable(false) {}
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceParametresGrille>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+TEST(QuestionsCours, TheGepConstantsAreCountedAndTheGridServiceTakenFromTheProxyList) {
+  TBaseZyvEssai B;
+  EXPECT_EQ(NombreConstantesGEP(*B), 0u);
+  for (int i = 0; i < 2; ++i) {
+    TypeConstanteGEP c;
+    B->FConstanteGEP->InitialiserArticle(c);
+    B->FConstanteGEP->CreerCS(c);
+  }
+  EXPECT_EQ(NombreConstantesGEP(*B), 2u);
+
+  IPtr<IServiceParametresGrille> service;
+  EXPECT_THROW(GetServiceParametresGrille(nullptr, service), EServiceInvocable);
+  UniqueObjet<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
+  EXPECT_ANY_THROW(GetServiceParametresGrille(liste.get(), service)) << "no such proxy";
+  GrilleEssai grille;
+  liste->SetProxy(IServiceParametresGrille::IID,
+                  NouveauProxy(IServiceParametresGrille::IID, static_cast<IServiceParametresGrille*>(&grille)));
+  GetServiceParametresGrille(liste.get(), service);
+  EXPECT_EQ(service.get(), static_cast<IServiceParametresGrille*>(&grille));
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The engine's part of the server's after-load steps: the application's reinitialisation of the main
 // base tells the violation manager of the base's engine state once a load, never for a silent load, and
-// the relaxation set follows whether management is on.
+// the relaxation set follows whether management is on; row 9 takes the volatile flag off the fathers whose
+// children admit more arrangements than the engine enumerates, on bases older than 13.0.2.5 only.
 #include <gtest/gtest.h>
 
 #include "engine/placement/assouplissements.h"
 #include "engine/placement/classes_assouplissements.h"
 #include "engine/placement/etat_moteur.h"
 #include "engine/placement/gestion_violations.h"
+#include "engine/placement/support/jeu_contraintes_essai.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "storage/timetable/corrections_apres_chargement.h"
@@ -58,6 +60,55 @@ TEST(EtapesApresChargementMoteur, TheReinitialisationTellsTheViolationManagerOnc
   TCorrectionsApresChargement corrections(etapes, autreRang);
   corrections.TraiterApresLectureBase(VersionEcritureZYV(), false);
   EXPECT_EQ(gestion->Appels, attendus) << "a base of another rank: no reinitialisation";
+}
+
+// The server's steps of row 9 alone, so that the version rows around it leave the base as it is.
+class EtapeFilsVolatils : public IEtapesApresChargement {
+ public:
+  explicit EtapeFilsVolatils(TBaseXiZYV& ABase) : FServeur(ABase) {}
+  void Executer(TypeEtapeApresChargement AEtape) override {
+    if (AEtape == TypeEtapeApresChargement::L09_FilsVolatils) FServeur.Executer(AEtape);
+  }
+  uint32_t CompteurIdentsCours() override { return 0; }
+  uint32_t CompteurIdentsRelationsCoursRessource() override { return 0; }
+  bool EstModifiee() override { return false; }
+  bool EnCreationOuConversion() override { return false; }
+  std::string PaysParDefautLettres() override { return {}; }
+
+ private:
+  TEtapesApresChargementServeur FServeur;
+};
+
+TEST(EtapesApresChargementMoteur, Row9DropsTheVolatileFlagPastTheArrangementThresholdOnOldBases) {
+  struct Cas {
+    const char* Nom;
+    uint32_t DureePere;
+    std::vector<uint32_t> DureesFils;  // children sharing nothing: the product of their positions
+    TypeVersion V;
+    bool Volatils;
+  };
+  const std::vector<Cas> cas = {
+      {"121 arrangements, 13.0.2.4", 11, {1, 1}, VersionZYV(13, 0, 2, 4), false},
+      {"120 arrangements, 13.0.2.4", 12, {1, 3}, VersionZYV(13, 0, 2, 4), true},
+      {"121 arrangements, 13.0.2.5", 11, {1, 1}, VersionZYV(13, 0, 2, 5), true},
+      {"121 arrangements, 16.0.3.0", 11, {1, 1}, VersionZYV(16, 0, 3, 0), true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TBaseZyvEssai B;
+    const uint32_t pere = CreerCoursEssai(B, {.Duree = c.DureePere,
+                                              .Parente = TypeParenteCours::CoursPere,
+                                              .Completer = [](TypeCours& k) { k.CoursFilsVolatiles = true; }});
+    for (uint32_t duree : c.DureesFils)
+      CreerCoursEssai(B, {.Duree = duree, .Parente = TypeParenteCours::CoursFils, .Pere = pere});
+    const uint32_t simple =
+        CreerCoursEssai(B, {.Duree = 11, .Completer = [](TypeCours& k) { k.CoursFilsVolatiles = true; }});
+    EtapeFilsVolatils etapes(*B);
+    TCorrectionsApresChargement corrections(etapes, TContexteApresChargement{});
+    corrections.CorrigerSelonVersion(c.V);
+    EXPECT_EQ(B->FCours->Get(pere).CoursFilsVolatiles, c.Volatils);
+    EXPECT_TRUE(B->FCours->Get(simple).CoursFilsVolatiles) << "not a father: left alone";
+  }
 }
 
 }  // namespace
