@@ -9,6 +9,7 @@
 #include "engine/placement/diagnostics.h"
 #include "engine/placement/gestion_violations.h"
 #include "engine/placement/gestion_violations_requetes.h"
+#include "engine/placement/rencontres_calculateur.h"
 #include "engine/placement/valeurs_intermediaires.h"
 #include "engine/placement/valeurs_places_assouplies.h"
 #include "model/params/parametres_grille.h"
@@ -30,6 +31,7 @@ constexpr TFabriquesObjetsMoteur FabriquesObjetsMoteur = [] {
   fabriques[static_cast<size_t>(O::JeuDAssouplissementsCourant)] = FabriquerJeuDAssouplissements;
   fabriques[static_cast<size_t>(O::ValeursPlacesCourantes)] = FabriquerValeursPlacesCourantes;
   fabriques[static_cast<size_t>(O::GestionViolationsCourante)] = FabriquerGestionViolations;
+  fabriques[static_cast<size_t>(O::CalculateurRencontresCourant)] = FabriquerCalculateurRencontres;
   return fabriques;
 }();
 

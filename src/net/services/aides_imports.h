@@ -127,7 +127,7 @@ class TRemplacementResponsableRencontre {
   THorloge FHorloge;
   IPlacementRencontres* FPlacement;  // not owned
 };
-// The routine with the local time and no placement of meetings (nobody is blocked).
+// The routine with the local time and the engine's meeting solver as the placement.
 bool RemplacerOuDetacherResponsableDeRencontre(void* ADonnees);
 
 // Family 7 added to each course, written back locally (no service); a missing course raises

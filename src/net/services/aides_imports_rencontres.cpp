@@ -7,6 +7,7 @@
 #include "net/services/aides_imports.h"
 #include "net/services/appels_services_declares.h"
 #include "net/services/internal/courants_sauves.h"
+#include "net/services/placement_rencontres_calculateur.h"
 
 namespace nv {
 
@@ -35,7 +36,10 @@ bool TRemplacementResponsableRencontre::operator()(void* ADonnees) const {
   return false;
 }
 
-bool RemplacerOuDetacherResponsableDeRencontre(void* ADonnees) { return TRemplacementResponsableRencontre()(ADonnees); }
+bool RemplacerOuDetacherResponsableDeRencontre(void* ADonnees) {
+  TPlacementRencontresCalculateur placement;
+  return TRemplacementResponsableRencontre({}, &placement)(ADonnees);
+}
 
 void AjouterFamille7AuxCours(const TCardinalDynArray& ACours) {
   TXiCours& cours = *BaseXiZYVCourante().FCours;

@@ -482,8 +482,8 @@ TEST_F(AidesImportsRencontres, RemplacantBloqueOuRetraitDuResponsable) {
   EXPECT_TRUE(Journal.Appels.empty());
 }
 
-// The plain routine reads the local time and asks no placement.
-TEST_F(AidesImportsRencontres, RoutineALHeureLocaleSansPlacement) {
+// The plain routine reads the local time; a meeting off the grid blocks nobody.
+TEST_F(AidesImportsRencontres, RoutineALHeureLocale) {
   uint32_t nouveau = Nouveau;
   LienRencontre(EncoderDate(2000, 1, 1));
   EXPECT_FALSE(RemplacerOuDetacherResponsableDeRencontre(&nouveau));
