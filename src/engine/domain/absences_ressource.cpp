@@ -1,11 +1,15 @@
 // Absences of resources and their reasons.
 #include "engine/domain/absences_ressource.h"
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
 #include "engine/domain/domaines_evaluation.h"
+#include "engine/domain/occupation.h"
 #include "engine/domain/parcours_articles.h"
+#include "engine/domain/semaines_libelles.h"
+#include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_contraintes.h"
 #include "model/params/requetes_places.h"
@@ -415,5 +419,38 @@ IPtr<IServiceAbsenceRessource> GetServiceAbsenceRessource(TBaseXiZYV& ABase) {
 }
 
 IPtr<IServiceSubstitut> GetServiceSubstitut(TBaseXiZYV& ABase) { return ABase.GetService<IServiceSubstitut>(); }
+
+// --- Helpers of the absence views ---
+
+bool PlaceFerieeOuHorsAnnee(TBaseXiZYV& ABase, uint32_t APlace, uint32_t ASemaine, bool AVerifierLimites) {
+  const TParametresAnnee* annee = ABase.FParametresAnnee;
+  const uint32_t parJour = ABase.FParametresGrille ? ABase.FParametresGrille->PlacesParJour() : 0;
+  if (!annee || !ABase.FRequetesPlaces || parJour == 0) return false;
+  const uint32_t placeAnnuelle = ABase.FRequetesPlaces->PlaceZyVEnPlaceAnnuelle(APlace, ASemaine);
+  const TDateTime date = std::floor(annee->DateDebutPremiereSemaine()) + placeAnnuelle / parJour;
+  if (AVerifierLimites && (date < annee->PremiereDate() || date > annee->DerniereDate())) return true;
+  return ABase.FJourFerie && ABase.FJourFerie->CEstUnFerie(date);
+}
+
+void SignalerChangementAbsences(TBaseXiZYV& ABase) {
+  if (!ABase.FProfesseur) return;
+  EnsembleCardinal& marques = OccupationsRessources(ABase).RessourcesAMettreAJour[TypeGenreRessource::Professeur];
+  for (uint32_t numero : ABase.FProfesseur->NumerosArticles()) marques.Add(numero);
+}
+
+void InitialiserDomaineSurPremiereSemaine(TBaseXiZYV& ABase) {
+  TypeDomaine premiere;
+  premiere.Inclure(1);
+  SemainesAffichees(ABase).DomaineAbsences = premiere;
+  ReinitialiserDomainesAffiches(ABase);
+}
+
+void InitialiserDomaineSurSemaineCourante(TBaseXiZYV& ABase) {
+  TypeDomaine courante;
+  if (ABase.FParametresAnnee) courante.Inclure(ABase.FParametresAnnee->SemaineCourante());
+  SemainesAffichees(ABase).DomaineAbsences = courante;
+  ReinitialiserDomainesAffiches(ABase);
+  ChoisirDomaineSemaineAffichee(ABase, courante, false);
+}
 
 }  // namespace nv

@@ -2,7 +2,8 @@
 // week-major: the place of week w is (w - 1) x places per week + place in the week) and their reasons:
 // reading an absence and its reason, which absences concern a resource, whether a course on a place
 // meets absences of its resources, and the cancellation of a course on the weeks where its resources
-// are absent.
+// are absent; and the helpers of the absence views (whether a place of a week is a public holiday or
+// outside the year, the notice of changed absences, the weeks the views start on, semaines_libelles.h).
 //
 // `TMotifAbsenceRessource` and `TAbsenceRessource` have class functions only. Reading an absence or a
 // reason that does not exist raises the table's missing-article error (EExceptionArticleInexistant),
@@ -121,5 +122,20 @@ void AnnulerCoursSurAbsencesRessources(TBaseXiZYV& ABase, uint32_t ANumeroCours,
 // The absence and substitute services of the base's proxy list; nil when none is registered.
 IPtr<IServiceAbsenceRessource> GetServiceAbsenceRessource(TBaseXiZYV& ABase);
 IPtr<IServiceSubstitut> GetServiceSubstitut(TBaseXiZYV& ABase);
+
+// --- Helpers of the absence views ---
+
+// The week-grid place of that week, as a date (the whole day of the year's first week start plus the
+// place of the year's days): a public holiday, or, when AVerifierLimites, a day before the year's first
+// date or after its last.
+bool PlaceFerieeOuHorsAnnee(TBaseXiZYV& ABase, uint32_t APlace, uint32_t ASemaine, bool AVerifierLimites);
+// Absences changed: every teacher of the base is marked for the recomputation of its values (the
+// re-sorting and refreshing of the displays that show them is the display side's).
+void SignalerChangementAbsences(TBaseXiZYV& ABase);
+// The absence views' weeks (semaines_libelles.h) become week 1 alone and the displayed weeks are reset.
+void InitialiserDomaineSurPremiereSemaine(TBaseXiZYV& ABase);
+// The absence views' weeks become the current week of the year (the year's clock), the displayed weeks
+// are reset and then set to that week.
+void InitialiserDomaineSurSemaineCourante(TBaseXiZYV& ABase);
 
 }  // namespace nv

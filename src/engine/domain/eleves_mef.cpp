@@ -507,4 +507,131 @@ std::string StrLibelleContratNumero(TBaseXiZYV& ABase, uint32_t ANumero) {
   return contrat ? LibelleContrat(contrat->FContenu) : std::string();
 }
 
+// --- A pupil's subjects ---
+
+bool ParcoursMatieresDeLEleve(TBaseXiZYV& ABase, uint32_t ANumeroEleve, TypeGenresAnnees AGenresAnnees,
+                              const TRoutineMatiereEleve& ARoutine, TCardinalDynArray& AListe) {
+  if (!ABase.FRelationMatiereEleve || !ABase.FMatiere || !ARoutine) return false;
+  TXiRelationMatiereEleve& relations = *ABase.FRelationMatiereEleve;
+  TSauvegardeCourants sauvegarde{ABase.FMatiere, &relations};
+  bool resultat = false;
+  for (TypeGenreAnnee genre : {TypeGenreAnnee::IA_EnCours, TypeGenreAnnee::IA_Precedente}) {
+    if (!AGenresAnnees.Contient(genre)) continue;
+    TypeRelationMatiereEleve masque{};
+    masque.GenreAnnee = genre;
+    masque.NumeroEleve = ANumeroEleve;
+    // The numbers first: the routine may move the relations table.
+    TCardinalDynArray numeros;
+    TypeIter<TypeRelationMatiereEleve> iter = relations.FIndexParGenreAnneeEleveEtOrdre->InitSearch(masque, 2);
+    while (iter.Suivant() && iter.FArticle->FContenu.GenreAnnee == genre &&
+           iter.FArticle->FContenu.NumeroEleve == ANumeroEleve)
+      numeros.push_back(iter.Numero());
+    for (uint32_t numero : numeros) {
+      const auto* relation = relations.GetArticle(numero);
+      if (!relation || !relations.AccederParNumero(numero)) continue;
+      ABase.FMatiere->AccederParNumero(relation->FContenu.NumeroMatiere);
+      resultat = ARoutine(AListe);
+      if (resultat) return true;
+    }
+  }
+  return resultat;
+}
+
+bool ParcoursMatieresDeLEleveCourant(TBaseXiZYV& ABase, TypeGenresAnnees AGenresAnnees,
+                                     const TRoutineMatiereEleve& ARoutine, TCardinalDynArray& AListe) {
+  return ABase.FEleve &&
+         ParcoursMatieresDeLEleve(ABase, ABase.FEleve->NumArticleCourant(), AGenresAnnees, ARoutine, AListe);
+}
+
+int32_t ListeRelationsMatieresDeLEleve(TBaseXiZYV& ABase, TCardinalDynArray& AListe, uint32_t ANumeroEleve,
+                                       TypeGenresAnnees AGenresAnnees) {
+  AListe.clear();
+  ParcoursMatieresDeLEleve(
+      ABase, ANumeroEleve, AGenresAnnees,
+      [&](TCardinalDynArray& AListeRelations) {
+        AListeRelations.push_back(ABase.FRelationMatiereEleve->NumArticleCourant());
+        return false;
+      },
+      AListe);
+  return static_cast<int32_t>(AListe.size());
+}
+
+bool EncoderSelectionEleves(uint32_t ANumeroSelectionMere, uint32_t /*AInfoSelectionMere*/,
+                            uint32_t ANumeroSelectionFille, uint32_t /*AInfoSelectionFille*/, uint32_t& ASelection) {
+  const bool egales = ANumeroSelectionMere == ANumeroSelectionFille;
+  ASelection = egales ? ANumeroSelectionMere : 0;
+  return egales;
+}
+
+bool DecoderSelectionEleves(uint32_t ASelection, uint32_t& ANumeroSelectionMere, uint32_t& AInfoSelectionMere,
+                            uint32_t& ANumeroSelectionFille, uint32_t& AInfoSelectionFille) {
+  ANumeroSelectionMere = ANumeroSelectionFille = ASelection;
+  AInfoSelectionMere = AInfoSelectionFille = 0;
+  return true;
+}
+
+// --- Classes and MEF ---
+
+namespace {
+
+// The relations of the key's first field (class or MEF) in the index, the table AAutre positioned on
+// each relation's other end while the routine runs.
+template <class FCle, class FAutre>
+bool ParcoursRelationsClasseMEF(TBaseXiZYV& ABase, TIndexComparaison<TypeRelationClasseMEF>* AIndex,
+                                const TypeRelationClasseMEF& AMasque, FCle ADansCle, TXiCourant* AAutre,
+                                FAutre ANumeroAutre, const TRoutineClasseMEF& ARoutine, void* AParametre) {
+  if (!AIndex || !AAutre || !ARoutine) return false;
+  TXiRelationClasseMEF& relations = *ABase.FRelationClasseMEF;
+  TSauvegardeCourants sauvegarde{AAutre, &relations};
+  TCardinalDynArray numeros;
+  TypeIter<TypeRelationClasseMEF> iter = AIndex->InitSearch(AMasque, 1);
+  while (iter.Suivant() && ADansCle(iter.FArticle->FContenu)) numeros.push_back(iter.Numero());
+  bool resultat = false;
+  for (uint32_t numero : numeros) {
+    const auto* relation = relations.GetArticle(numero);
+    if (!relation) continue;
+    relations.AccederParNumero(numero);
+    if (!AAutre->AccederParNumero(ANumeroAutre(relation->FContenu))) continue;
+    resultat = ARoutine(AParametre);
+    if (resultat) return true;
+  }
+  return resultat;
+}
+
+}  // namespace
+
+bool RelationClasseMEFExiste(TBaseXiZYV& ABase, uint32_t ANumeroClasse, uint32_t ANumeroMEF) {
+  return ABase.FRelationClasseMEF &&
+         ABase.FRelationClasseMEF->NumeroArticleDeClasseEtMEF(ANumeroClasse, ANumeroMEF) != 0;
+}
+
+bool ParcoursClassesDuMEF(TBaseXiZYV& ABase, uint32_t ANumeroMEF, const TRoutineClasseMEF& ARoutine, void* AParametre) {
+  if (!ABase.FRelationClasseMEF) return false;
+  TypeRelationClasseMEF masque{};
+  masque.NumeroMEF = ANumeroMEF;
+  return ParcoursRelationsClasseMEF(
+      ABase, ABase.FRelationClasseMEF->FIndexParMEFEtClasse, masque,
+      [&](const TypeRelationClasseMEF& r) { return r.NumeroMEF == ANumeroMEF; }, ABase.FClasse,
+      [](const TypeRelationClasseMEF& r) { return r.NumeroClasse; }, ARoutine, AParametre);
+}
+
+bool ParcoursClassesDuMEFCourant(TBaseXiZYV& ABase, const TRoutineClasseMEF& ARoutine, void* AParametre) {
+  return ABase.FMEF && ParcoursClassesDuMEF(ABase, ABase.FMEF->NumArticleCourant(), ARoutine, AParametre);
+}
+
+bool ParcoursMEFsDeClasse(TBaseXiZYV& ABase, uint32_t ANumeroClasse, const TRoutineClasseMEF& ARoutine,
+                          void* AParametre) {
+  if (!ABase.FRelationClasseMEF) return false;
+  TypeRelationClasseMEF masque{};
+  masque.NumeroClasse = ANumeroClasse;
+  return ParcoursRelationsClasseMEF(
+      ABase, ABase.FRelationClasseMEF->FIndexParClasseEtMEF, masque,
+      [&](const TypeRelationClasseMEF& r) { return r.NumeroClasse == ANumeroClasse; }, ABase.FMEF,
+      [](const TypeRelationClasseMEF& r) { return r.NumeroMEF; }, ARoutine, AParametre);
+}
+
+bool ParcoursMEFsDeClasseCourante(TBaseXiZYV& ABase, const TRoutineClasseMEF& ARoutine, void* AParametre) {
+  return ABase.FClasse && ParcoursMEFsDeClasse(ABase, ABase.FClasse->NumArticleCourant(), ARoutine, AParametre);
+}
+
 }  // namespace nv

@@ -1,7 +1,8 @@
 // Pupils, MEF, levels and the small reference tables a pupil points to (countries, towns, provenances,
 // pupil regimes, exit regimes, statuses, exit reasons) and the groups' contracts, seen from the model:
 // finding an article by its natural or national code, a pupil's classes, parts, groups and options, and
-// codes and labels as text.
+// codes and labels as text; a pupil's subjects year by year, the walks between classes and their MEF,
+// and the selection hooks of the pupils' list.
 //
 // The Acceder routines leave their table on the article found and answer true only for exactly that
 // key (a table stays where it was when nothing matches); the other routines put back what they move.
@@ -161,5 +162,38 @@ std::string StrLabelLongContratCourant(TBaseXiZYV& ABase);
 // The first non-empty of the long label, short label, management code and code.
 std::string StrLibelleContratCourant(TBaseXiZYV& ABase);
 std::string StrLibelleContratNumero(TBaseXiZYV& ABase, uint32_t ANumero);
+
+// --- A pupil's subjects ---
+
+using TRoutineMatiereEleve = std::function<bool(TCardinalDynArray& AListe)>;
+// For each year of AGenresAnnees, the current year first, the pupil's subject relations of that year in
+// Ordre order, the relations table on the relation and the subjects table on its subject while the
+// routine runs, until it answers true; both positions are put back. False when nothing was walked.
+bool ParcoursMatieresDeLEleve(TBaseXiZYV& ABase, uint32_t ANumeroEleve, TypeGenresAnnees AGenresAnnees,
+                              const TRoutineMatiereEleve& ARoutine, TCardinalDynArray& AListe);
+bool ParcoursMatieresDeLEleveCourant(TBaseXiZYV& ABase, TypeGenresAnnees AGenresAnnees,
+                                     const TRoutineMatiereEleve& ARoutine, TCardinalDynArray& AListe);
+// The list emptied, then the numbers of the relations that walk visits; the list's count.
+int32_t ListeRelationsMatieresDeLEleve(TBaseXiZYV& ABase, TCardinalDynArray& AListe, uint32_t ANumeroEleve,
+                                       TypeGenresAnnees AGenresAnnees);
+
+// The selection hooks of the pupils' list: a selection is one number, the same mother and daughter.
+bool EncoderSelectionEleves(uint32_t ANumeroSelectionMere, uint32_t AInfoSelectionMere, uint32_t ANumeroSelectionFille,
+                            uint32_t AInfoSelectionFille, uint32_t& ASelection);
+bool DecoderSelectionEleves(uint32_t ASelection, uint32_t& ANumeroSelectionMere, uint32_t& AInfoSelectionMere,
+                            uint32_t& ANumeroSelectionFille, uint32_t& AInfoSelectionFille);
+
+// --- Classes and MEF ---
+
+bool RelationClasseMEFExiste(TBaseXiZYV& ABase, uint32_t ANumeroClasse, uint32_t ANumeroMEF);
+using TRoutineClasseMEF = std::function<bool(void* AParametre)>;
+// The classes of the MEF in the order of the relations by MEF, the classes table on each (the next
+// relation taken before the call), until the routine answers true; the positions are put back.
+bool ParcoursClassesDuMEF(TBaseXiZYV& ABase, uint32_t ANumeroMEF, const TRoutineClasseMEF& ARoutine, void* AParametre);
+bool ParcoursClassesDuMEFCourant(TBaseXiZYV& ABase, const TRoutineClasseMEF& ARoutine, void* AParametre);
+// The MEF of the class in the order of the relations by class, the MEF table on each.
+bool ParcoursMEFsDeClasse(TBaseXiZYV& ABase, uint32_t ANumeroClasse, const TRoutineClasseMEF& ARoutine,
+                          void* AParametre);
+bool ParcoursMEFsDeClasseCourante(TBaseXiZYV& ABase, const TRoutineClasseMEF& ARoutine, void* AParametre);
 
 }  // namespace nv

@@ -422,4 +422,58 @@ void FixerChainesImportExport(const std::string& ANom0, const std::string& ANom1
   GChainesImportExport = {ANom0, ANom1};
 }
 
+// --- Establishment types and descriptions ---
+
+bool AccederGenreEtablissementDeLibelle(TBaseXiDrv& ABase, const std::string& ALibelle) {
+  if (!ABase.FGenreEtablissement) return false;
+  const TypeChaineCourte25 libelle(ALibelle);
+  const uint32_t numero = ABase.FGenreEtablissement->NumeroArticleDeLibelle(libelle);
+  const auto* article = numero != 0 ? ABase.FGenreEtablissement->GetArticle(numero) : nullptr;
+  // The label index may fold case: the label found must be the one asked.
+  if (!article || !(article->FContenu.Libelle == libelle)) return false;
+  return ABase.FGenreEtablissement->AccederParNumero(numero);
+}
+
+std::string StrLibelleGenreEtablissementCourant(TBaseXiDrv& ABase) {
+  if (!ABase.FGenreEtablissement) return {};
+  return StrLibelleGenreEtablissement(ABase, ABase.FGenreEtablissement->NumArticleCourant());
+}
+
+std::string StrLibelleGenreEtablissement(TBaseXiDrv& ABase, uint32_t ANumero) {
+  const auto* article = ABase.FGenreEtablissement ? ABase.FGenreEtablissement->GetArticle(ANumero) : nullptr;
+  return article ? std::string(article->FContenu.Libelle) : std::string();
+}
+
+std::string StrGenreEtablissementDeEtablissementBase(TBaseXiDrv& ABase, uint32_t ANumeroEtablissementBase) {
+  TypeEtablissement etablissement;
+  if (!ABase.FRequetesEtablissementBase ||
+      !ABase.FRequetesEtablissementBase->TryGetEtablissement(ANumeroEtablissementBase, etablissement))
+    return {};
+  return StrLibelleGenreEtablissement(ABase, etablissement.NumeroGenreEtablissement);
+}
+
+std::string StrDateFichiersSconetEtablissement(TBaseXiDrv& ABase, uint32_t ANumeroEtablissementBase,
+                                               const std::string& AFormat) {
+  const auto* article =
+      ABase.FEtablissementBase ? ABase.FEtablissementBase->GetArticle(ANumeroEtablissementBase) : nullptr;
+  if (!article || !(article->FContenu.DateFichiersSconet > 0)) return {};
+  return FormaterDate(AFormat, article->FContenu.DateFichiersSconet);
+}
+
+std::string CheminExportationTambrixEtablissement(TBaseXiDrv& ABase, uint32_t ANumeroEtablissementBase) {
+  const auto* article =
+      ABase.FEtablissementBase ? ABase.FEtablissementBase->GetArticle(ANumeroEtablissementBase) : nullptr;
+  return article ? article->FContenu.CheminExportationTambrix : std::string();
+}
+
+std::string StrDescriptionEtablissement(TBaseXiDrv& ABase, uint32_t ANumeroEtablissementBase) {
+  uint32_t numero = 0;
+  TypeEtablissement etablissement;
+  if (!ABase.FRequetesEtablissementBase ||
+      !ABase.FRequetesEtablissementBase->TryGetEtablissement(ANumeroEtablissementBase, numero, etablissement))
+    return {};
+  return StrLibelleGenreEtablissement(ABase, etablissement.NumeroGenreEtablissement) + " " + etablissement.Nom + " - " +
+         etablissement.NumeroRNE;
+}
+
 }  // namespace nv

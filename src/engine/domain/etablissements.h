@@ -6,6 +6,9 @@
 // modulus, 64 words each) is a deployment setting given with `DefinirClePartenaireENT`: none is shipped,
 // so a partner without a key has an empty key (`EstCleRsaVide`), which the export refuses.
 //
+// Establishment types and descriptions: the type of a label, the labels, the date of the administration
+// files and the export path of a base establishment, "<type> <name> - <national number>".
+//
 // Establishments of a base (a main one and at most one additional): the current establishment, kept
 // with its base (`NumeroEtablissementCourant`, a number of the base's establishments table, 0 at first;
 // opening another base does not change another's), the calls of the two establishment services found
@@ -176,5 +179,21 @@ void InitialiserChainesImportExport(TBaseXiDrv* ABase);
 // The name at position 0 or 1; empty elsewhere.
 std::string ChaineImportExport(uint32_t APosition);
 void FixerChainesImportExport(const std::string& ANom0, const std::string& ANom1);
+
+// --- Establishment types and descriptions ---
+
+// The type labelled exactly ALibelle (as its 25-character fixed string), the table left on it.
+bool AccederGenreEtablissementDeLibelle(TBaseXiDrv& ABase, const std::string& ALibelle);
+std::string StrLibelleGenreEtablissementCourant(TBaseXiDrv& ABase);
+std::string StrLibelleGenreEtablissement(TBaseXiDrv& ABase, uint32_t ANumero);
+// The label of the type of the base establishment's establishment; empty when there is none.
+std::string StrGenreEtablissementDeEtablissementBase(TBaseXiDrv& ABase, uint32_t ANumeroEtablissementBase);
+// The date of the administration files, formatted with the date pattern (FormaterDate); empty when the
+// base establishment does not exist or its date is not after 0.
+std::string StrDateFichiersSconetEtablissement(TBaseXiDrv& ABase, uint32_t ANumeroEtablissementBase,
+                                               const std::string& AFormat);
+std::string CheminExportationTambrixEtablissement(TBaseXiDrv& ABase, uint32_t ANumeroEtablissementBase);
+// "<label of the establishment's own type> <name> - <national number>"; empty without an establishment.
+std::string StrDescriptionEtablissement(TBaseXiDrv& ABase, uint32_t ANumeroEtablissementBase);
 
 }  // namespace nv

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "engine/domain/absences_ressource.h"
+#include "engine/domain/familles.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/placement/classes_assouplissements.h"
 #include "engine/placement/construction_contraintes_cours.h"
@@ -73,7 +75,11 @@ TEtatMoteur* EtatMoteurPrincipal() {
 
 void ConstruireObjetsMoteur(TBaseXiZYV& ABase, uint32_t ARang,
                             std::span<const TFabriqueObjetMoteur, NombreObjetsMoteur> AFabriques) {
-  if (ARang == 0) EtatMoteur(ABase).Construire(ABase, AFabriques);
+  if (ARang != 0) return;
+  EtatMoteur(ABase).Construire(ABase, AFabriques);
+  // After the engine's objects: the default sub-families, then the absence views' weeks.
+  InitialiserSousFamillesParDefaut(&ABase);
+  InitialiserDomaineSurSemaineCourante(ABase);
 }
 
 void LibererObjetsMoteur(TBaseXiZYV& ABase, uint32_t ARang) {

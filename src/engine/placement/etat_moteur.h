@@ -11,9 +11,11 @@
 // released first, the grid figures are read from the grid block, then each slot's maker runs in load
 // order and the slot owns what it made; a slot whose maker is missing, or that made nothing, stays empty.
 // The product's makers are the constant table `FabriquesObjetsMoteur`, each object's unit filling its
-// slot; a test gives makers of its own. Releasing: the violation manager, then the relaxation set, then
-// the relaxed values, then the other objects from the last built to the first; an empty slot is
-// skipped. The state frees what is left when its base goes.
+// slot; a test gives makers of its own. After the slots the default sub-family table is filled
+// (engine/domain/familles.h) and the absence views start on the current week (absences_ressource.h).
+// Releasing: the violation manager, then the relaxation set, then the relaxed values, then the other
+// objects from the last built to the first; an empty slot is skipped. The state frees what is left
+// when its base goes.
 //
 // Beside the slots the state keeps what the engine works with between evaluations: the pools of the
 // per-evaluation counters and cumuls (`Reserves`, made on first use, kept across loads) and the working

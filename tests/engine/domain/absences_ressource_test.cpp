@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/domain/domaines_evaluation.h"
+#include "engine/domain/occupation.h"
+#include "engine/domain/semaines_libelles.h"
 #include "model/params/requetes_places.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "model/timetable/support/services_cours_essai.h"
@@ -220,6 +222,49 @@ TEST_F(AbsencesRessource, CoursesHitByAbsencesAndTheirCancellation) {
   EXPECT_EQ(services.Appels, (std::vector<std::string>{"Substitut.AnnulerCours " + std::to_string(coursPartie) + " " +
                                                        Semaines({2}).ToString() + " " + cause + " " +
                                                        std::to_string(absenceClasse) + " 0"}));
+}
+
+TEST_F(AbsencesRessource, HolidaysAndDaysOutsideTheYearForTheViews) {
+  TypeJourFerie ferie;
+  base->FJourFerie->InitialiserArticle(ferie);
+  ferie.Ident = ++base.FIdent;
+  ferie.DateDebut = JourEssai(2024, 11, 11);  // the Monday of week 11
+  ferie.DateFin = JourEssai(2024, 11, 11) + 0.99;
+  base->FJourFerie->CreerArticle(ferie);
+  const struct {
+    uint32_t Place, Semaine;
+    bool Verifier, Attendu;
+  } cas[] = {
+      {0, 2, true, false},   {0, 2, false, false},   // Monday 9 September
+      {0, 11, false, true},  {12, 11, true, false},  // the holiday; the Tuesday after it
+      {0, 46, false, false}, {0, 46, true, true},    // Monday 14 July, after the year's last day
+      {40, 1, true, false},                          // Friday 6 September
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE("place " + std::to_string(c.Place) + " of week " + std::to_string(c.Semaine));
+    EXPECT_EQ(PlaceFerieeOuHorsAnnee(*base, c.Place, c.Semaine, c.Verifier), c.Attendu);
+  }
+}
+
+TEST_F(AbsencesRessource, WeeksTheViewsStartOnAndTeachersMarked) {
+  base->FParametresAnnee->SetHorloge(+[] { return JourEssai(2024, 10, 1) + 0.5; });
+  const int32_t semaine = base->FParametresAnnee->SemaineCourante();
+  ASSERT_EQ(semaine, 5);
+  InitialiserDomaineSurSemaineCourante(*base);
+  TSemainesAffichees& etat = SemainesAffichees(*base);
+  EXPECT_EQ(etat.DomaineAbsences, Semaines({5}));
+  EXPECT_EQ(etat.DomaineSemaineAffichee, Semaines({5}));
+  etat.Marques = {1, 1, 1, 1};
+  InitialiserDomaineSurPremiereSemaine(*base);
+  EXPECT_EQ(etat.DomaineAbsences, Semaines({1}));
+  EXPECT_EQ(etat.DomaineSemaineAffichee, Semaines({1}));
+  EXPECT_EQ(etat.Marques, (std::array<uint32_t, 4>{}));
+
+  const uint32_t p1 = base.Professeur(), p2 = base.Professeur();
+  SignalerChangementAbsences(*base);
+  const EnsembleCardinal& marques = OccupationsRessources(*base).RessourcesAMettreAJour[G::Professeur];
+  EXPECT_TRUE(marques.Contains(p1));
+  EXPECT_TRUE(marques.Contains(p2));
 }
 
 }  // namespace

@@ -270,5 +270,108 @@ TEST_F(ElevesMEF, PupilRegimeUsedByPupilsOrNationalPupils) {
   EXPECT_FALSE(AccederRegimeEleveParCodeSconet(*base, "9"));
 }
 
+TEST_F(ElevesMEF, SubjectsOfAPupilCurrentYearFirstInOrder) {
+  const uint32_t eleve = Eleve("A"), autre = Eleve("B");
+  auto matiere = [&](const char* ACode) {
+    return Creer(base->FMatiere, [&](TypeMatiere& m) {
+      m.Code = ACode;
+      m.Libelle = ACode;
+    });
+  };
+  const uint32_t m1 = matiere("M1"), m2 = matiere("M2"), m3 = matiere("M3");
+  auto relation = [&](uint32_t AEleve, uint32_t AMatiere, TypeGenreAnnee AAnnee, uint32_t AOrdre) {
+    return Creer(base->FRelationMatiereEleve, [&](TypeRelationMatiereEleve& r) {
+      r.NumeroEleve = AEleve;
+      r.NumeroMatiere = AMatiere;
+      r.GenreAnnee = AAnnee;
+      r.Ordre = AOrdre;
+    });
+  };
+  const uint32_t precedente = relation(eleve, m1, TypeGenreAnnee::IA_Precedente, 1);
+  const uint32_t deuxieme = relation(eleve, m2, TypeGenreAnnee::IA_EnCours, 2);
+  const uint32_t premiere = relation(eleve, m3, TypeGenreAnnee::IA_EnCours, 1);
+  relation(autre, m1, TypeGenreAnnee::IA_EnCours, 0);
+  const TypeGenresAnnees deux{TypeGenreAnnee::IA_EnCours, TypeGenreAnnee::IA_Precedente};
+
+  TCardinalDynArray liste{99};
+  EXPECT_EQ(ListeRelationsMatieresDeLEleve(*base, liste, eleve, deux), 3);
+  EXPECT_EQ(liste, (TCardinalDynArray{premiere, deuxieme, precedente}));
+  EXPECT_EQ(ListeRelationsMatieresDeLEleve(*base, liste, eleve, TypeGenresAnnees{TypeGenreAnnee::IA_Precedente}), 1);
+
+  // The subjects table stands on each relation's subject; the positions come back; the first true stops.
+  base->FMatiere->AccederParNumero(m1);
+  TCardinalDynArray matieres;
+  EXPECT_TRUE(ParcoursMatieresDeLEleve(
+      *base, eleve, deux,
+      [&](TCardinalDynArray& AListe) {
+        AListe.push_back(base->FMatiere->NumArticleCourant());
+        return AListe.size() == 2;
+      },
+      matieres));
+  EXPECT_EQ(matieres, (TCardinalDynArray{m3, m2}));
+  EXPECT_EQ(base->FMatiere->NumArticleCourant(), m1);
+  int appels = 0;
+  EXPECT_FALSE(ParcoursMatieresDeLEleve(
+      *base, eleve, TypeGenresAnnees{},
+      [&](TCardinalDynArray&) {
+        ++appels;
+        return true;
+      },
+      matieres));
+  EXPECT_EQ(appels, 0);
+}
+
+TEST_F(ElevesMEF, WalksBetweenClassesAndMEF) {
+  const uint32_t c1 = base.Classe(), c2 = base.Classe();
+  const uint32_t mef = MEF("100", "Long", 0, 0), seul = MEF("200", "Seul", 0, 0), autre = MEF("300", "Autre", 0, 0);
+  auto lien = [&](uint32_t AClasse, uint32_t AMEF) {
+    Creer(base->FRelationClasseMEF, [&](TypeRelationClasseMEF& r) {
+      r.NumeroClasse = AClasse;
+      r.NumeroMEF = AMEF;
+    });
+  };
+  lien(c2, mef);
+  lien(c1, mef);
+  lien(c1, autre);
+  EXPECT_TRUE(RelationClasseMEFExiste(*base, c1, mef));
+  EXPECT_FALSE(RelationClasseMEFExiste(*base, c2, autre));
+
+  TCardinalDynArray vus;
+  auto noterClasse = [&](void*) {
+    vus.push_back(base->FClasse->NumArticleCourant());
+    return false;
+  };
+  base->FClasse->AccederParNumero(c2);
+  EXPECT_FALSE(ParcoursClassesDuMEF(*base, mef, noterClasse, nullptr));
+  EXPECT_EQ(vus, (TCardinalDynArray{c1, c2}));
+  EXPECT_EQ(base->FClasse->NumArticleCourant(), c2);
+  vus.clear();
+  EXPECT_FALSE(ParcoursClassesDuMEF(*base, seul, noterClasse, nullptr)) << "a MEF without class";
+  EXPECT_TRUE(vus.empty());
+
+  base->FClasse->AccederParNumero(c1);
+  EXPECT_TRUE(ParcoursMEFsDeClasseCourante(
+      *base,
+      [&](void* AParametre) {
+        vus.push_back(base->FMEF->NumArticleCourant());
+        return base->FMEF->NumArticleCourant() == *static_cast<uint32_t*>(AParametre);
+      },
+      const_cast<uint32_t*>(&mef)));
+  EXPECT_EQ(vus, (TCardinalDynArray{mef}));
+}
+
+TEST(SelectionEleves, OneNumberForMotherAndDaughter) {
+  uint32_t selection = 9;
+  EXPECT_TRUE(EncoderSelectionEleves(4, 1, 4, 2, selection));
+  EXPECT_EQ(selection, 4u);
+  EXPECT_FALSE(EncoderSelectionEleves(4, 0, 5, 0, selection));
+  EXPECT_EQ(selection, 0u);
+  uint32_t mere = 0, infoMere = 7, fille = 0, infoFille = 7;
+  EXPECT_TRUE(DecoderSelectionEleves(6, mere, infoMere, fille, infoFille));
+  EXPECT_EQ(mere, 6u);
+  EXPECT_EQ(fille, 6u);
+  EXPECT_EQ(infoMere + infoFille, 0u);
+}
+
 }  // namespace
 }  // namespace nv::test

@@ -558,4 +558,44 @@ TEST_F(Etablissements, ChainesImportExportSelonLOrigineDuPrincipal) {
   EXPECT_EQ(ChaineImportExport(0), "") << "no administration software is shipped";
 }
 
+TEST_F(Etablissements, TypesDatesPathsAndDescriptions) {
+  auto genre = [&](const char* ALibelle) {
+    return B.Article(*B->FGenreEtablissement, [&](TypeGenreEtablissement& g) { g.Libelle = ALibelle; });
+  };
+  const uint32_t college = genre("Collège"), lycee = genre("Lycée");
+  const uint32_t principal = Etablissement("0350001A", TypeRangEtablissement::Et_Principal);
+  const uint32_t autre = Etablissement("0350002B", TypeRangEtablissement::Et_Secondaire);
+  TypeEtablissementBase base = B->FEtablissementBase->Get(principal);
+  TypeEtablissement etablissement = B->FEtablissement->Get(base.NumeroEtablissement);
+  etablissement.NumeroGenreEtablissement = lycee;
+  B->FEtablissement->ModifierArticle(base.NumeroEtablissement, etablissement);
+  base.DateFichiersSconet = JourEssai(2024, 9, 3);
+  base.CheminExportationTambrix = "/exports/tambrix";
+  B->FEtablissementBase->ModifierArticle(principal, base);
+  const uint32_t autreNumero = B->FEtablissementBase->Get(autre).NumeroEtablissement;
+  TypeEtablissement autreEtablissement = B->FEtablissement->Get(autreNumero);
+  autreEtablissement.NumeroGenreEtablissement = college;
+  B->FEtablissement->ModifierArticle(autreNumero, autreEtablissement);
+
+  B->FGenreEtablissement->AccederParNumero(college);
+  EXPECT_FALSE(AccederGenreEtablissementDeLibelle(*B.B, "Lycé"));
+  EXPECT_EQ(B->FGenreEtablissement->NumArticleCourant(), college);
+  EXPECT_TRUE(AccederGenreEtablissementDeLibelle(*B.B, "Lycée"));
+  EXPECT_EQ(StrLibelleGenreEtablissementCourant(*B.B), "Lycée");
+  EXPECT_EQ(StrLibelleGenreEtablissement(*B.B, college), "Collège");
+  EXPECT_EQ(StrLibelleGenreEtablissement(*B.B, lycee + 10), "");
+
+  EXPECT_EQ(StrGenreEtablissementDeEtablissementBase(*B.B, principal), "Lycée");
+  EXPECT_EQ(StrGenreEtablissementDeEtablissementBase(*B.B, autre + 10), "");
+  // The establishment's own type, whatever the other establishments of the base.
+  EXPECT_EQ(StrDescriptionEtablissement(*B.B, principal), "Lycée " + etablissement.Nom + " - 0350001A");
+  EXPECT_EQ(StrDescriptionEtablissement(*B.B, autre + 10), "");
+
+  EXPECT_EQ(StrDateFichiersSconetEtablissement(*B.B, principal, "dd/mm/yyyy"), "03/09/2024");
+  EXPECT_EQ(StrDateFichiersSconetEtablissement(*B.B, autre, "dd/mm/yyyy"), "") << "a date of 0";
+  EXPECT_EQ(StrDateFichiersSconetEtablissement(*B.B, autre + 10, "yyyy"), "");
+  EXPECT_EQ(CheminExportationTambrixEtablissement(*B.B, principal), "/exports/tambrix");
+  EXPECT_EQ(CheminExportationTambrixEtablissement(*B.B, autre + 10), "");
+}
+
 }  // namespace
