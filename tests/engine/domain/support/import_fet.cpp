@@ -44,6 +44,7 @@ class TImport {
     FBilan.Retenu = true;
     DefinirGrille();
     DefinirSemaines();
+    DefinirAnneeComplete();
     CreerProfesseurs();
     CreerMatieres();
     CreerSalles();
@@ -54,6 +55,17 @@ class TImport {
   }
 
  private:
+  // The year's calendar period, which every base has: without it a course has no week to process.
+  void DefinirAnneeComplete() {
+    TXiPeriodeCalendrier& periodes = *B.FPeriodeCalendrier;
+    if (periodes.GetArticle(periodes.NumeroAnneeComplete())) return;
+    TypePeriodeCalendrier p;
+    periodes.InitialiserArticle(p);
+    p.Libelle = "Année";
+    p.DomainePeriode = FSemaines;
+    periodes._Affecter_NumeroAnneeComplete(periodes.CreerCS(p));
+  }
+
   void DefinirGrille() {
     auto* grille = BlocParametresDeClasse<TParametresGrille>(&B);
     if (!grille) throw EExceptionFichierFet("La base n'a pas de paramètres de grille");

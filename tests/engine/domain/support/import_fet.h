@@ -5,7 +5,8 @@
 //   make one day of twice the hours. A file of more than 7 days is left out: nothing is written and the
 //   summary says why;
 // - when the base's year does not say which weeks are every week's, weeks A and weeks B (the weeks the
-//   engine reads a placed course on): the weeks given, the odd ones A, the even ones B;
+//   engine reads a placed course on): the weeks given, the odd ones A, the even ones B; when it has no
+//   year's calendar period, one ("Année") over the weeks given;
 // - the teachers, the subjects (code and label the FET name), the rooms (a virtual room becomes a group
 //   of rooms whose members are the real rooms of its sets, of as many occurrences as members, at least
 //   two), and a class for each smallest students set, in the order of the file;
