@@ -222,8 +222,21 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
   };
   std::array<Groupe, TypeDomaine::SemaineMax> groupes;
   uint32_t nombreGroupes = 0;
-  const bool parGroupes = !demiJournees && tables[TableJournee] &&
-                          !tables[TableJournee]->InheritsFrom(TValeursIntermediairesAssouplies::ClasseStatique());
+  const bool journeeAssouplie =
+      tables[TableJournee] && tables[TableJournee]->InheritsFrom(TValeursIntermediairesAssouplies::ClasseStatique());
+  const bool parGroupes = !demiJournees && tables[TableJournee] && !journeeAssouplie;
+  // A relaxed day counter keeps its threshold at 1 (the plain write): a relaxed table would bring its
+  // threshold down to a capacity below 1, and the course alone over the day's limit would then be
+  // neither refused nor a violation. Such a capacity is moved into the day's sum below.
+  bool coursSeulAuDela = false;
+  const auto affecterJournee = [&](int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
+    if (!journeeAssouplie) {
+      tables[TableJournee]->AffecterValeur(ASemaine, APlace, AValeur);
+      return;
+    }
+    tables[TableJournee]->TValeursIntermediaires::AffecterValeur(ASemaine, APlace, AValeur);
+    if (AValeur < 1) coursSeulAuDela = true;
+  };
   PourChaqueSemaine(ADomaine, [&](int w) {
     const int32_t premiere = masque->PlacesDebut().Valeur(w), derniere = masque->PlacesFin().Valeur(w);
     if (premiere < 0 || derniere < premiere) return;
@@ -248,8 +261,7 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
             tables[TableMatinOuSoir]->AffecterValeur(
                 w, place,
                 capacite(seuilMatin + seuilSoir, int64_t{R.NbPlacesMatin} + R.NbPlacesSoir + R.NbPlacesJoker));
-          if (tables[TableJournee])
-            tables[TableJournee]->AffecterValeur(w, place, capacite(seuilJournee, R.NbPlacesJournee));
+          if (tables[TableJournee]) affecterJournee(w, place, capacite(seuilJournee, R.NbPlacesJournee));
         }
       }
     } else if (tables[TableJournee]) {
@@ -278,7 +290,7 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
       }
       for (uint32_t d = 0; d < FJours; ++d) {
         if (!contexte->JourEstAEvaluer(d)) continue;
-        for (uint32_t j = 0; j < departs; ++j) tables[TableJournee]->AffecterValeur(w, d * FPlacesParJour + j, valeur);
+        for (uint32_t j = 0; j < departs; ++j) affecterJournee(w, d * FPlacesParJour + j, valeur);
       }
     }
   });
@@ -288,23 +300,46 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
       for (uint32_t j = 0; j < departs; ++j)
         tables[TableJournee]->AffecterValeur(groupe.Semaines, d * FPlacesParJour + j, groupe.Valeur);
     }
-  if (!FCumulerSemainesJumelles) return;
-  // The two weeks of a pair share one capacity (a week without twin is paired with itself).
-  TypeDomaine restantes = ADomaine;
-  const uint32_t nombrePlaces = grille.PlacesParSemaine;
-  for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
-    if (!restantes.Contient(w)) continue;
-    const int32_t t = SemaineJumelle(w);
-    if (!restantes.Contient(t)) continue;
-    restantes.Exclure(t);
-    for (TValeursIntermediaires* table : tables) {
-      if (!table) continue;
-      for (uint32_t p = 0; p < std::min(nombrePlaces, table->NombrePlaces()); ++p) {
-        const int32_t v = TValeursHebdoParPlace::Somme(table->GetValeur(w, p), table->GetValeur(t, p));
-        const int32_t fusion = TValeursHebdoParPlace::Somme(v, -1);
-        table->AffecterValeur(w, p, fusion);
-        if (t != w) table->AffecterValeur(t, p, fusion);
+  if (FCumulerSemainesJumelles) {
+    // The two weeks of a pair share one capacity (a week without twin is paired with itself).
+    TypeDomaine restantes = ADomaine;
+    const uint32_t nombrePlaces = grille.PlacesParSemaine;
+    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
+      if (!restantes.Contient(w)) continue;
+      const int32_t t = SemaineJumelle(w);
+      if (!restantes.Contient(t)) continue;
+      restantes.Exclure(t);
+      for (TValeursIntermediaires* table : tables) {
+        if (!table) continue;
+        for (uint32_t p = 0; p < std::min(nombrePlaces, table->NombrePlaces()); ++p) {
+          const int32_t v = TValeursHebdoParPlace::Somme(table->GetValeur(w, p), table->GetValeur(t, p));
+          const int32_t fusion = TValeursHebdoParPlace::Somme(v, -1);
+          if (table == tables[TableJournee]) {
+            affecterJournee(w, p, fusion);
+            if (t != w) affecterJournee(t, p, fusion);
+            continue;
+          }
+          table->AffecterValeur(w, p, fusion);
+          if (t != w) table->AffecterValeur(t, p, fusion);
+        }
       }
+    }
+  }
+  if (!coursSeulAuDela) return;
+  // The relaxed day counter: a start with no capacity left starts full and its shortfall is added to
+  // the day's sum, so that the decrement crosses the threshold there with the same final value (the
+  // excess the relaxation weighs), the course alone as its only contributor.
+  TValeursIntermediaires& journee = *tables[TableJournee];
+  for (uint32_t d = 0; d < FJours; ++d) {
+    if (!contexte->JourEstAEvaluer(d)) continue;
+    for (uint32_t j = 0; j < departs; ++j) {
+      const uint32_t place = d * FPlacesParJour + j;
+      PourChaqueSemaine(ADomaine, [&](int w) {
+        const int32_t v = journee.GetValeur(w, place);
+        if (v >= 1) return;
+        journee.TValeursIntermediaires::AffecterValeur(w, place, 1);
+        FCumulJournee->IncrementerValeur(w, place, TValeursHebdoParPlace::Somme(1, -v));
+      });
     }
   }
 }

@@ -14,6 +14,10 @@
 // `DJAvant` for the cousins, and, per start place, `DJApres` and `DJEmpietees` for the course; without the
 // per-start entries, the course's counts are computed from the grid's half-board window.
 // A joker place weighs twice less one in the morning-or-afternoon check (one gives 1, two give 3).
+// Under relaxed values the day counter keeps its threshold at 1 and a start the course alone leaves
+// short of capacity starts full, its shortfall added to the day's sum: the course alone over the day's
+// limit is then a violation of its own (suspect within the relaxation's margin), as the plain counter
+// forbids it, instead of neither.
 //
 // Two variants of the mechanism: week by week (diagnostics ending in Q: a threshold rounded up by half a
 // sequence unless the strict option is on) and over the pair of twin weeks (`CumulerSemainesJumelles`,

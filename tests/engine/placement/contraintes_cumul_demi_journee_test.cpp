@@ -12,7 +12,9 @@
 // - Pedagogical weights of a class: the course's and the cousins' places times their weights per
 //   half-day and day, the course alone over a limit.
 // - Under relaxed values, the excess within the relaxation's margin makes a place suspect (the twin
-//   weeks' excess divided by 4), beyond it impossible.
+//   weeks' excess divided by 4), beyond it impossible; a course alone longer than the day's limit is such
+//   an excess at every start; the course diagnosed at its own place gets the verdict of the evaluation of
+//   every place there.
 #include "engine/placement/contraintes_cumul_demi_journee.h"
 
 #include <gtest/gtest.h>
@@ -599,6 +601,89 @@ TEST_F(CumulDemiJourneeAssoupli, APedagogicalWeightWithinTheMarginIsSuspect) {
     ASSERT_NE(violation, nullptr);
     EXPECT_EQ(violation->Identite().FDiagnostic, D::DiagPoidsPedagogiquesJournee);
   }
+}
+
+TEST_F(CumulDemiJourneeAssoupli, ACourseAloneLongerThanTheDayLimitIsAViolationAtEveryStart) {
+  struct Cas {
+    const char* Nom;
+    bool Jumelles;
+    uint32_t Duree;  // the limit is 2 a day, the margin 1
+    bool Suspecte;
+  };
+  const Cas cas[] = {
+      {"one place beyond, week by week", false, 3, true},
+      {"two places beyond, week by week", false, 4, false},
+      {"one place beyond over the twin weeks", true, 3, true},
+      {"two places beyond over the twin weeks", true, 4, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Prof = B.Professeur();
+    LimitesProf(0, 0, 2);
+    Regler(A::aspMaxHoraireProf, 1);
+    MaxHeures(c.Jumelles);
+    TValeursPlacesAssouplies& r = Assouplies();
+    Evaluer(Preparer({}, c.Duree), r, false);
+    // Monday's first and last starts, Tuesday's first.
+    for (uint32_t place : {0u, 10 - c.Duree, 10u}) {
+      SCOPED_TRACE(place);
+      EXPECT_EQ(r.DomaineImpossible(place), c.Suspecte ? TypeDomaine() : Semaines14);
+      EXPECT_EQ(r.DomaineAssoupli(place), c.Suspecte ? Semaines14 : TypeDomaine());
+      const TViolationPotentielle* violation = r.PremiereViolationALaPlace(place);
+      ASSERT_NE(violation, nullptr);
+      EXPECT_EQ(violation->Identite().FDiagnostic, D::DiagMaximumHoraireRessourceJourneeAB);
+      EXPECT_EQ(violation->Identite().FPlage, TypePlageViolation::pvJournee);
+    }
+  }
+}
+
+TEST_F(CumulDemiJourneeAssoupli, ACourseAloneWithinTheDayLimitStaysFreeAndItsCousinsStillCount) {
+  Prof = B.Professeur();
+  LimitesProf(0, 0, 2);
+  Regler(A::aspMaxHoraireProf, 1);
+  MaxHeures();
+  TValeursPlacesAssouplies& r = Assouplies();
+  // A course of 3 beside a cousin of 1 on Monday: 2 beyond there, 1 beyond on Tuesday.
+  Evaluer(Preparer({{0, 1}}, 3), r, false);
+  EXPECT_EQ(r.DomaineImpossible(5), Semaines14);
+  EXPECT_EQ(r.DomaineAssoupli(15), Semaines14);
+  // A course of 2 alone: at the limit, nothing.
+  Prof = B.Professeur();
+  LimitesProf(0, 0, 2);
+  MaxHeures();
+  Evaluer(Preparer({}, 2), r, false);
+  EXPECT_TRUE(r.Possible(Semaines14, 0));
+  EXPECT_EQ(r.DomaineAssoupli(0), TypeDomaine());
+  EXPECT_EQ(r.PremiereViolationALaPlace(0), nullptr);
+}
+
+TEST_F(CumulDemiJourneeAssoupli, TheCourseDiagnosedAtItsOwnPlaceGetsTheVerdictOfEveryPlace) {
+  // The year's period and its weeks A and B: the single-place diagnostic evaluates the course's
+  // processing weeks within the twinned ones (weeks 1 and 2 here).
+  B.AnneeComplete();
+  B.AlternerSemaines();
+  CalculerSemainesJumelles(*B);
+  const TypeDomaine evaluees = DomaineSemainesJumeleesDuCours(*B, Preparer({}), Semaines14, true, false);
+  ASSERT_FALSE(evaluees.EstVide());
+  for (bool jumelles : {false, true})
+    for (uint32_t pris : {1u, 2u, 3u}) {
+      SCOPED_TRACE(std::string(jumelles ? "twin weeks, " : "week by week, ") + std::to_string(pris) + " taken");
+      Prof = B.Professeur();
+      LimitesProf(0, 0, 2);
+      Regler(A::aspMaxHoraireProf, 1);
+      MaxHeures(jumelles);
+      TValeursPlacesAssouplies& r = Assouplies();
+      for (uint32_t p = 0; p < pris; ++p) CoursDe(G::Professeur, Prof, {p}, E::Pose);
+      const uint32_t cours = CoursDe(G::Professeur, Prof, {5}, E::Pose);
+      Evaluer(cours, r, false);
+      const TypeDomaine impossible = r.DomaineImpossible(5) * evaluees, suspecte = r.DomaineAssoupli(5) * evaluees;
+      const bool violation = r.PremiereViolationALaPlace(5) != nullptr;
+      EXPECT_EQ(violation, pris >= 2);
+      Jeu->DiagnosticCoursASaPlace(cours, Semaines14, r, {});
+      EXPECT_EQ(r.DomaineImpossible(5), impossible);
+      EXPECT_EQ(r.DomaineAssoupli(5), suspecte);
+      EXPECT_EQ(r.PremiereViolationALaPlace(5) != nullptr, violation);
+    }
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 // The violation manager on whole timetables made by FET: fet-cl (Debian's package `fet`; missing, the
 // test fails) solves official-mode examples of fet-data with fixed seeds and the solution is imported
 // into a base. Each teacher's day maximum is then set one below the most hours the solution gives them in
-// a day; every placed course is evaluated on every place under the engine's normal course-constraint set
-// with relaxed values (the teachers' day-maximum relaxation on) and the manager records its violations
-// at its place from that evaluation, course by course: the teachers' day-maximum violations stored are
-// exactly one per teacher and day over the limit, counted from the solution. Removing a course of such a
-// day drops that day's violation, and the stored violations are again exactly those of the solution
-// without the course. A day over the limit by one course alone longer than the limit is left out of the
-// count (the engine records no violation for it); the number of such days is printed.
+// a day, and the manager rebuilds every violation (each placed course diagnosed at its own place under
+// the engine's normal course-constraint set with relaxed values, the teachers' day-maximum relaxation
+// on): the teachers' day-maximum violations stored are exactly one per teacher and day over the limit,
+// counted from the solution, a day held by one course longer than the limit included; recording each
+// course from an evaluation of every place stores the same ones. Removing a course of such a day drops
+// that day's violation, and the stored violations are again exactly those of the solution without it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,14 +79,14 @@ std::map<JourProfesseur, THeuresDuJour> HeuresParJour(TBaseXiZYV& B, uint32_t AH
   return heures;
 }
 
-// The teacher-days over the limits, but those where one course alone is longer than the limit
-// (AAvecCoursTropLong: only those): the engine records no violation for such a day (see the test).
+// The teacher-days over the limits (ACoursTropLongSeulement: only those holding a course longer than
+// the limit).
 std::set<JourProfesseur> AuDela(const std::map<JourProfesseur, THeuresDuJour>& AHeures,
-                                const std::map<uint32_t, uint32_t>& ALimites, bool AAvecCoursTropLong = false) {
+                                const std::map<uint32_t, uint32_t>& ALimites, bool ACoursTropLongSeulement = false) {
   std::set<JourProfesseur> jours;
   for (const auto& [jour, heures] : AHeures)
     if (const auto l = ALimites.find(jour.first);
-        l != ALimites.end() && heures.Heures > l->second && (heures.PlusLong > l->second) == AAvecCoursTropLong)
+        l != ALimites.end() && heures.Heures > l->second && (!ACoursTropLongSeulement || heures.PlusLong > l->second))
       jours.insert(jour);
   return jours;
 }
@@ -172,6 +171,7 @@ class TExempleGere {
   // recorded from that evaluation, course by course in number order (as placements would record them).
   void EnregistrerTout() {
     TBaseXiZYV& B = *Base.B;
+    Gestion->ViderViolations();
     for (uint32_t k : B.FCours->NumerosArticles()) {
       const TypeCours c = B.FCours->Get(k);
       if (c.StatutCours != TypeStatutCours::EnseignementNormal ||
@@ -230,10 +230,13 @@ TEST(SolutionsFetViolations, ADayMaximumOneBelowThePeakGivesOneViolationPerTeach
     const std::set<JourProfesseur> attendus = AuDela(heures, limites);
     ASSERT_FALSE(attendus.empty());
 
+    // Recorded from an evaluation of every place, then rebuilt from each course's own place: the same.
     e.EnregistrerTout();
     EXPECT_EQ(e.Gestion->VerifierInvariants(), "");
-    const std::map<JourProfesseur, uint32_t> stockees = ViolationsStockees(B);
-    EXPECT_EQ(Ecarts(stockees, attendus), "");
+    EXPECT_EQ(Ecarts(ViolationsStockees(B), attendus), "") << "each course evaluated on every place";
+    e.Gestion->ReconstruireXis(*e.R);
+    EXPECT_EQ(e.Gestion->VerifierInvariants(), "");
+    EXPECT_EQ(Ecarts(ViolationsStockees(B), attendus), "") << "rebuilt";
     // A course of the first teacher-day over its limit removed: that day's violation goes, the others stay.
     const JourProfesseur jour = *attendus.begin();
     uint32_t retire = 0;
@@ -251,7 +254,8 @@ TEST(SolutionsFetViolations, ADayMaximumOneBelowThePeakGivesOneViolationPerTeach
     EXPECT_EQ(Ecarts(ViolationsStockees(B), sansLeCours), "") << "course " << retire << " removed";
     std::cout << relatif << ": " << limites.size() << " teachers limited, " << attendus.size()
               << " teacher-days over the limit, " << AuDela(heures, limites, true).size()
-              << " more by one course alone; course " << retire << " removed: " << sansLeCours.size() << "\n";
+              << " of them by a course longer than the limit; course " << retire << " removed: " << sansLeCours.size()
+              << "\n";
   }
 }
 
