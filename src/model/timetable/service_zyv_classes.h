@@ -1,22 +1,25 @@
-// The services of the classes, groups and class parts, declared in the form of invokable interfaces
-// (kernel/interfaces_invocables.h): the groups' and class parts' as far as the storage of the product
-// tables calls them (the reserved empty group and class part of a base), the classes' whole, for the
-// storage (the reserved empty class) and the call wrappers. The timetable-table services complete these
-// interfaces and implement them; callers reach them through the base's proxies (`GetService`). Every
-// operation raises on failure (an array method reports the elements that failed in its result); a
-// creation gives the new article's number in ANumeroCree.
+// The services of the classes, groups, class parts and partitions, declared whole in the form of
+// invokable interfaces (kernel/interfaces_invocables.h), for the storage (the reserved empty class, group
+// and part of a base), the call wrappers and the domain model's guarded calls; the group-component and
+// part-link services by their identifiers only. The timetable-table services implement them; callers
+// reach them through the base's proxies (`GetService`). Every operation raises on failure (an array
+// method reports the elements that failed in its result); a creation gives the new article's number in
+// ANumeroCree.
 // Threads: declarations only.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "core/domaine.h"
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/table_drv_contraintes.h"
 #include "model/shared/table_famille.h"
 #include "model/timetable/resultat_operation_tableau.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 
 namespace nv {
 
@@ -122,24 +125,93 @@ namespace nv {
   E(Methode, AffecterContraintesInitiales, void, (Valeur, uint32_t, ANumeroClasse))
 NV_INTERFACE(IServiceClasse, IInterface)
 
-// Creer: a group of that name.
-#define NV_INTERFACE_IServiceGroupe(E)              \
-  E(Guid, "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}") \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))
+// The groups' service, whole (methods in slot order). Creer: a group of that name; CreerParRepartition:
+// the same, marked as made by a split of pupils; Identifier: the second group merged into the first over
+// the weeks; the MettreAJourContrat methods: the contract follows the group's components (private
+// establishments only, nothing elsewhere). The array methods report the elements that failed in their result.
+#define NV_INTERFACE_IServiceGroupe(E)                                                                            \
+  E(Guid, "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}")                                                               \
+  E(Methode, CreerSurModele, void, (Var, TypeGroupe, AGroupe), (Out, uint32_t, ANumeroCree))                      \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))                               \
+  E(Methode, CreerParRepartition, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))                 \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroGroupe))                                                  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauGroupes),                      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                \
+  E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                       \
+  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroGroupe), (Const, std::string, ANom))                    \
+  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroGroupe), (Valeur, uint32_t, AEffectif))            \
+  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauGroupes),               \
+    (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                 \
+  E(Methode, ModifierNiveau, void, (Valeur, uint32_t, ANumeroGroupe), (Valeur, uint32_t, ANumeroNiveau))          \
+  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauGroupes),                 \
+    (Valeur, uint32_t, ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                             \
+  E(Methode, ModifierGEPGroupe, void, (Valeur, uint32_t, ANumeroGroupe), (Valeur, uint32_t, ANumeroGroupeGEP))    \
+  E(Methode, ModifierNomGEPGroupe, void, (Valeur, uint32_t, ANumeroGroupe), (Const, std::string, ANomGroupeGEP))  \
+  E(Methode, ModifierNomTAMBRIX, void, (Valeur, uint32_t, ANumeroGroupe), (Const, std::string, ANomTAMBRIX))      \
+  E(Methode, ModifierContrat, void, (Valeur, uint32_t, ANumeroGroupe), (Valeur, uint32_t, ANumeroContrat))        \
+  E(Methode, ModifierContratTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauGroupes),                \
+    (Valeur, uint32_t, ANumeroContrat), (Valeur, TypeOptionOperationTableau, AOption))                            \
+  E(Methode, MettreAJourContratSiNecessaire, void, (Valeur, uint32_t, ANumeroGroupe))                             \
+  E(Methode, MettreAJourContratTableauSiNecessaire, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauGroupes), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                \
+  E(Methode, MettreAJourContratDeClasse, void, (Valeur, uint32_t, ANumeroClasse))                                 \
+  E(Methode, Identifier, void, (Valeur, uint32_t, ANumeroGroupe1), (Valeur, uint32_t, ANumeroGroupe2),            \
+    (Const, TypeDomaineHebdomadaire, ADomaine))
 NV_INTERFACE(IServiceGroupe, IInterface)
 
-// Creer: a part of that name of the class, in the partition (0: none); AOptionsCreerRelations: the part's
-// links to the class's other parts are made with it.
-#define NV_INTERFACE_IServicePartieDeClasse(E)                                           \
-  E(Guid, "{D76966B2-6BD9-492E-AA88-237EAA35719E}")                                      \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, uint32_t, ANumeroClasse), \
-    (Valeur, uint32_t, ANumeroPartition), (Valeur, bool, AOptionsCreerRelations), (Out, uint32_t, ANumeroCree))
+// The class parts' service, whole (methods in slot order). Creer: a part of that name of the class, in the
+// partition (0: none); AOptionsCreerRelations: the part's links to the class's parts in its other
+// partitions are made with it. CreerPartieAuto: a generated part (the kind and its value checked first),
+// always linked. AGestionParEleve: the pupils' memberships follow. TransformerPartieEnClasse: a class made
+// of the part; its number. The array methods report the elements that failed in their result.
+#define NV_INTERFACE_IServicePartieDeClasse(E)                                                                         \
+  E(Guid, "{D76966B2-6BD9-492E-AA88-237EAA35719E}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypePartieDeClasse, APartieDeClasse), (Out, uint32_t, ANumeroCree))           \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, uint32_t, ANumeroClasse),                               \
+    (Valeur, uint32_t, ANumeroPartition), (Valeur, bool, AOptionsCreerRelations), (Out, uint32_t, ANumeroCree))        \
+  E(Methode, CreerPartieAuto, void, (Const, std::string, ANom), (Valeur, uint32_t, ANumeroClasse),                     \
+    (Valeur, uint32_t, ANumeroPartition), (Valeur, TypeGenreGenerationAutomatiquePartie, AGenreGenerationAutomatique), \
+    (Valeur, uint32_t, AValeurGeneration), (Out, uint32_t, ANumeroCree))                                               \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPartieDeClasse), (Valeur, bool, AGestionParEleve))             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPartiesDeClasse),                   \
+    (Valeur, bool, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))                                   \
+  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroPartieDeClasse), (Const, std::string, ANom))                 \
+  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroPartieDeClasse), (Valeur, uint32_t, AEffectif))         \
+  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPartiesDeClasse),            \
+    (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                      \
+  E(Methode, ModifierHorsEnseignement, void, (Valeur, uint32_t, ANumeroPartieDeClasse),                                \
+    (Valeur, bool, AHorsEnseignement))                                                                                 \
+  E(Methode, ModifierGenerationAutomatique, void, (Valeur, uint32_t, ANumeroPartieDeClasse),                           \
+    (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique), (Valeur, uint32_t, AValeurGeneration))     \
+  E(Methode, ModifierGenerationAutomatiqueMatiere, void, (Valeur, uint32_t, ANumeroPartieDeClasse),                    \
+    (Valeur, uint32_t, ANumeroMatiere))                                                                                \
+  E(Methode, ModifierDivisionGEP, void, (Valeur, uint32_t, ANumeroPartieDeClasse),                                     \
+    (Valeur, uint32_t, ANumeroDivisionGEP))                                                                            \
+  E(Methode, ModifierNomDivisionGEP, void, (Valeur, uint32_t, ANumeroPartieDeClasse),                                  \
+    (Const, std::string, ANomDivisionGEP))                                                                             \
+  E(Methode, TransformerPartieEnClasse, void, (Valeur, uint32_t, ANumeroPartie), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServicePartieDeClasse, IInterface)
+
+// The partitions' service, whole (methods in slot order). MettreAJourCouleurDeClasse: the alternating
+// colours of the parts of the class's partitions recomputed. AGestionParEleve: the pupils' memberships
+// follow. The array method reports the elements that failed in its result.
+#define NV_INTERFACE_IServicePartition(E)                                                                           \
+  E(Guid, "{42B571D1-7D39-4F87-A516-84BB0797D0BF}")                                                                 \
+  E(Methode, CreerSurModele, void, (Var, TypePartition, APartition), (Out, uint32_t, ANumeroCree))                  \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, uint32_t, ANumeroClasse),                            \
+    (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique), (Out, uint32_t, ANumeroCree))           \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPartition), (Valeur, bool, AGestionParEleve))               \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPartitions),                     \
+    (Valeur, bool, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))                                \
+  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroPartition), (Const, std::string, ANom))                   \
+  E(Methode, ModifierCouleurParties, void, (Valeur, uint32_t, ANumeroPartition), (Valeur, TColor, ACouleurParties)) \
+  E(Methode, ModifierGenerationAutomatique, void, (Valeur, uint32_t, ANumeroPartition),                             \
+    (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique))                                         \
+  E(Methode, MettreAJourCouleurDeClasse, void, (Valeur, uint32_t, ANumeroClasse))
+NV_INTERFACE(IServicePartition, IInterface)
 
 // Declared with their identifiers only: the base's local proxy lists register them, and their methods
 // come with their services.
-#define NV_INTERFACE_IServicePartition(E) E(Guid, "{42B571D1-7D39-4F87-A516-84BB0797D0BF}")
-NV_INTERFACE(IServicePartition, IInterface)
 #define NV_INTERFACE_IServiceRelationGroupeComposante(E) E(Guid, "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}")
 NV_INTERFACE(IServiceRelationGroupeComposante, IInterface)
 #define NV_INTERFACE_IServiceRelationPartiesDeClasse(E) E(Guid, "{B6E25374-26CB-4CB5-A893-938F9D558D52}")

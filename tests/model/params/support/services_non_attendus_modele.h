@@ -2,7 +2,8 @@
 // that the storage and call-wrapper tests fake: teachers, guardians, regimes, rooms, statuses, support
 // natures, towns, subject links to national subjects, relaxations, AHE entries, dated resource changes;
 // alternations, teachers' functions, grades, assignment and service modalities, establishment kinds,
-// subjects, disciplines, classes; pupils' memberships and subjects, teacher-level and teacher-subject links,
+// subjects, disciplines, classes, groups, class parts and partitions; pupils' memberships and subjects,
+// teacher-level and teacher-subject links,
 // meetings and their guardians; subject-MEF relations and their mother/daughter links,
 // level structures and their discipline links; forecast services and courses, their father-son links,
 // subject-MEF relations and class-structure links, and the class structures; the services the engine
@@ -71,6 +72,9 @@ NV_NON_ATTENDU(IServiceGenreEtablissement)
 NV_NON_ATTENDU(IServiceMatiere)
 NV_NON_ATTENDU(IServiceDiscipline)
 NV_NON_ATTENDU(IServiceClasse)
+NV_NON_ATTENDU(IServiceGroupe)
+NV_NON_ATTENDU(IServicePartieDeClasse)
+NV_NON_ATTENDU(IServicePartition)
 NV_NON_ATTENDU(IServiceRelationRessourceEleve)
 NV_NON_ATTENDU(IServiceRelationMatiereEleve)
 NV_NON_ATTENDU(IServiceRelationProfNiveau)

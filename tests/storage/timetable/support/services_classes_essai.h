@@ -4,7 +4,8 @@
 // ("Classe.Creer <name> 1", "Groupe.Creer <name>", "PartieDeClasse.Creer <name> <class> <partition> 1",
 // "PeriodeNotation.Creer <label>"), then the article is created in the in-memory table, unless Echec is
 // set, when the call raises. A class, group or part is made by the test's record maker (valid required
-// references), then named; a period from the table's initial record.
+// references), then named; a period from the table's initial record. Any other method of those services
+// raises "méthode non attendue" (`TNonAttendu`).
 // `Enregistrer` puts it on the proxy list of a product base.
 //
 // Ownership: the test owns the double; the base and the record maker are borrowed. Header only; one
@@ -28,8 +29,8 @@ namespace nv::test {
 
 class TServicesClassesEssai : public TObjetInterfacable,
                               public virtual TNonAttendu<IServiceClasse>,
-                              public virtual IServiceGroupe,
-                              public virtual IServicePartieDeClasse {
+                              public virtual TNonAttendu<IServiceGroupe>,
+                              public virtual TNonAttendu<IServicePartieDeClasse> {
   NV_CLASSE(TServicesClassesEssai, TObjetInterfacable)
  public:
   TServicesClassesEssai() : TObjetInterfacable(false) {}
