@@ -437,6 +437,10 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
   bool dejaJuge = false;
   uint32_t remplissageJuge[NombreServicesDemiPension] = {};
   BitSet nonPleinsJuges, prioritairesJuges;
+  // With the services' own capacities a service's percentage follows from its fill alone: the last one
+  // worked out is kept per service (-1: none yet).
+  int64_t dernierRemplissage[NombreServicesDemiPension] = {-1, -1, -1, -1};
+  int64_t dernierTaux[NombreServicesDemiPension] = {};
   for (uint32_t j = 0; j < jours; ++j) {
     if (!contexte->JourEstAEvaluer(j) || !JourRepas(grille, j)) continue;
     ParSemaine(ADomaine, [&](int w) {
@@ -460,10 +464,16 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
       int64_t meilleur = 100;
       for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
         if (!actifs.Contient(i)) continue;
-        const int64_t capacite =
-            dp.FActivationRepartition ? std::max<int64_t>(dp.FServices[i].FEffectifService, 1) : plusRempli + n + 1;
-        const int64_t taux =
-            MulDivArrondi(static_cast<uint64_t>(remplissage[i] + n), 100, static_cast<uint64_t>(capacite));
+        int64_t taux;
+        if (dp.FActivationRepartition && remplissage[i] == dernierRemplissage[i]) {
+          taux = dernierTaux[i];
+        } else {
+          const int64_t capacite =
+              dp.FActivationRepartition ? std::max<int64_t>(dp.FServices[i].FEffectifService, 1) : plusRempli + n + 1;
+          taux = MulDivArrondi(static_cast<uint64_t>(remplissage[i] + n), 100, static_cast<uint64_t>(capacite));
+          dernierRemplissage[i] = remplissage[i];
+          dernierTaux[i] = taux;
+        }
         if (taux <= 100 || n == 0) nonPleins.Inclure(i);
         if (taux < meilleur) {
           prioritaires = BitSet{};
@@ -596,15 +606,40 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
   // Per kind of week (the weeks of equal offsets), the services the course covers from each start of a
   // day (a start loses them).
   const uint32_t departs = b.PlacesParJour - b.Duree + 1;
+  // A week's kind is told by its first and last offsets and the offsets it holds: for a course of at
+  // most 64 places a word of them per week, gathered offset by offset from the mask's weeks (the full
+  // set is made once per kind); a longer course compares the sets themselves.
+  struct TypeCleSemaine {
+    int32_t Premiere = 1;
+    int32_t Derniere = 0;
+    uint64_t Places = 0;
+    bool operator==(const TypeCleSemaine&) const = default;
+  };
+  std::array<TypeCleSemaine, TypeDomaine::SemaineMax + 1> cles{};
+  const bool parMot = !masque || masque->Duree() <= 64;
+  if (parMot && masque) {
+    const TFixedArrayOfTypeValeur& debuts = masque->PlacesDebut();
+    const TFixedArrayOfTypeValeur& fins = masque->PlacesFin();
+    ParSemaine(ADomaine, [&](int w) { cles[w] = {debuts.Valeur(w), fins.Valeur(w), 0}; });
+    for (uint32_t k = 0; k < masque->Duree(); ++k)
+      for (uint64_t reste = masque->GetDomaine(k).ValeurMasquee() & ADomaine.ValeurMasquee(); reste != 0;
+           reste &= reste - 1)
+        cles[std::countr_zero(reste)].Places |= uint64_t{1} << k;
+  }
   std::array<int32_t, TypeDomaine::SemaineMax> representants{};
   uint32_t genres = 0;
   FCouvertures.clear();
   ParSemaine(ADomaine, [&](int w) {
-    const TypeMasqueSemaine& m = FMasquesSemaines[w] = MasqueDeSemaine(masque, w);
     uint32_t g = 0;
-    while (g < genres && !(FMasquesSemaines[representants[g]] == m)) ++g;
+    if (parMot) {
+      while (g < genres && !(cles[representants[g]] == cles[w])) ++g;
+    } else {
+      const TypeMasqueSemaine semaine = MasqueDeSemaine(masque, w);
+      while (g < genres && !(FMasquesGenres[g] == semaine)) ++g;
+    }
     FGenresSemaines[w] = static_cast<uint8_t>(g);
     if (g < genres) return;
+    const TypeMasqueSemaine& m = FMasquesGenres[g] = MasqueDeSemaine(masque, w);
     representants[genres++] = w;
     FCouvertures.resize(size_t{genres} * b.PlacesParJour);
     BitSet* couverts = FCouvertures.data() + size_t{g} * b.PlacesParJour;
@@ -623,6 +658,9 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
     uint64_t Semaines;
   };
   std::array<TypeGroupe, TypeDomaine::SemaineMax> groupes;
+  // The plain counters (not relaxed ones) are written directly when the weeks go together.
+  const bool directes = !b.ParSemaine && &tousServices->ClassType() == &TValeursIntermediaires::ClasseStatique() &&
+                        &servicesLibres->ClassType() == &TValeursIntermediaires::ClasseStatique();
   for (uint32_t j = 0; j < b.Jours; ++j) {
     if (!b.JourRepas[j] || !contexte->JourEstAEvaluer(j)) continue;
     const uint32_t debutJour = j * b.PlacesParJour;
@@ -659,12 +697,33 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
       }
       // Every start reaching the window holds the services it would leave free: a start loses those its
       // course covers on the week, and goes when it loses its last one.
+      const BitSet* couverts = FCouvertures.data() + size_t{groupe.Genre} * b.PlacesParJour;
+      if (directes) {
+        // The counters of the range are still 0 on these weeks: each start is given at once what it
+        // keeps, and one that keeps nothing loses its services through the primitive, which forbids it.
+        for (uint32_t p = premierDepart; p <= finFenetre; ++p) {
+          const uint32_t s = p - debutJour;
+          const BitSet couvre = s < departs ? couverts[s] : BitSet{};
+          if (!b.Actifs.EstVide()) {
+            const uint32_t garde = b.Actifs.Bits & ~couvre.Bits;
+            tousServices->AffecterValeur(semaines, p, static_cast<int32_t>(garde != 0 ? garde : b.Actifs.Bits));
+            if (garde == 0) tousServices->RetirerBitsDomainePlace(semaines, p, causePasDeService, genre, couvre);
+          }
+          if (!libres.EstVide()) {
+            const uint32_t garde = libres.Bits & ~couvre.Bits;
+            servicesLibres->AffecterValeur(semaines, p, static_cast<int32_t>(garde != 0 ? garde : libres.Bits));
+            if (garde == 0)
+              servicesLibres->RetirerBitsDomainePlace(semaines, p, causeMaxima, genre,
+                                                      BitSet::DeMot(couvre.Bits & libres.Bits));
+          }
+        }
+        continue;
+      }
       for (uint64_t reste = groupe.Semaines; reste != 0; reste &= reste - 1) {
         const int w = std::countr_zero(reste);
         tousServices->IncrementerBits(w, premierDepart, finFenetre, b.Actifs);
         if (!libres.EstVide()) servicesLibres->IncrementerBits(w, premierDepart, finFenetre, libres);
       }
-      const BitSet* couverts = FCouvertures.data() + size_t{groupe.Genre} * b.PlacesParJour;
       for (uint32_t s = 0; s < departs; ++s) {
         if (couverts[s].EstVide()) continue;
         const BitSet couvertsLibres = BitSet::DeMot(couverts[s].Bits & libres.Bits);
@@ -784,7 +843,7 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
           }
         }
         info.DJAvant = FenetreServicesCompatibles(dp, libres, 0, 0);
-        RemplirEntreesDJ(info, libres, dp, b.PlacesParJour, b.Duree, FMasquesSemaines[w], entier);
+        RemplirEntreesDJ(info, libres, dp, b.PlacesParJour, b.Duree, FMasquesGenres[genreSemaine], entier);
         // A few pairs are remembered (the first ones met); the others are computed each time.
         if (nombreModeles < modeles.size()) modeles[nombreModeles++] = {libres, genreSemaine, indice, info.DJAvant};
       });

@@ -220,10 +220,10 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
 
   TypeJoursSemaine FJoursConcernesRessource;
   TypeBornes FBornes;
-  // Per week, the evaluated course's offsets (read by Initialiser, kept until Finaliser), and per kind of
-  // week (the weeks of equal offsets) and start slot the active services its course covers (kept
-  // storage).
-  std::array<TypeMasqueSemaine, TypeDomaine::SemaineMax + 1> FMasquesSemaines{};
+  // Per kind of week (the weeks of equal offsets, numbered as first met), the evaluated course's offsets
+  // (read by Initialiser, kept until Finaliser), and per kind and start slot the active services its
+  // course covers (kept storage).
+  std::array<TypeMasqueSemaine, TypeDomaine::SemaineMax + 1> FMasquesGenres{};
   std::array<uint8_t, TypeDomaine::SemaineMax + 1> FGenresSemaines{};  // each week's kind
   std::vector<BitSet> FCouvertures;
 };

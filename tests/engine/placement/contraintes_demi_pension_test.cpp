@@ -570,6 +570,43 @@ TEST_F(ContraintesDemiPension, AHeterogeneousFathersHolesCountOnlyInThePlusTrous
   EXPECT_EQ(mardi.DJEmpietees[1], Zones({3, 2, 0, 0, 0, 0, 0, 3, 2}));
 }
 
+TEST_F(ContraintesDemiPension, EveryHalfDayRecordIsRewrittenWhateverTheRecordsBefore) {
+  DefinirDemiPension(DemiPensionRemplie(10, 1, 0, 5));  // service 1 full: a class keeps service 0 only
+  const uint32_t classe = CoursAPlacer(1);
+  B.Relation(classe, G::Classe, C, W(1, 52));
+  const uint32_t professeur = CoursAPlacer(1);  // every service free: other limits, as many starts
+  B.Relation(professeur, G::Professeur, Pr, W(1, 52));
+  const uint32_t longProfesseur = CoursAPlacer(3);  // fewer starts
+  B.Relation(longProfesseur, G::Professeur, Pr, W(1, 52));
+  const auto pareils = [](const TypeInfosDJ& AObtenus, const TypeInfosDJ& AAttendus, const char* ANom) {
+    for (size_t i = 0; i < AObtenus.size(); ++i) {
+      EXPECT_EQ(AObtenus[i].DJAvant, AAttendus[i].DJAvant) << ANom << " record " << i;
+      EXPECT_EQ(AObtenus[i].DJApres, AAttendus[i].DJApres) << ANom << " record " << i;
+      EXPECT_EQ(AObtenus[i].DJEmpietees, AAttendus[i].DJEmpietees) << ANom << " record " << i;
+    }
+  };
+  // Each course in a set that evaluated nothing before (no stage-0 reset of the records in these sets).
+  const auto seul = [&](uint32_t ACours, const TypeDomaine& ASemaines) {
+    NouveauJeu({{0, InfosDP()}, {3, Repas()}});
+    Evaluer(ACours, ASemaines);
+    return Contexte().InfosDJ;
+  };
+  const TypeInfosDJ attenduProfesseur = seul(professeur, W(1, 4));
+  const TypeInfosDJ attenduLong = seul(longProfesseur, W(2, 3));
+  ASSERT_EQ(attenduProfesseur[IndiceJourSemaine(1, 2)].DJEmpietees.size(), 10u);
+  ASSERT_EQ(attenduLong[IndiceJourSemaine(1, 2)].DJEmpietees.size(), 8u);
+
+  // One set, each evaluation meeting the records the one before left: entries of the same length and
+  // other contents, then fewer entries on fewer weeks.
+  NouveauJeu({{0, InfosDP()}, {3, Repas()}});
+  Evaluer(classe, W(1, 4));
+  ASSERT_NE(DJ(1, 2).DJAvant, attenduProfesseur[IndiceJourSemaine(1, 2)].DJAvant);
+  Evaluer(professeur, W(1, 4));
+  pareils(Contexte().InfosDJ, attenduProfesseur, "after the class");
+  Evaluer(longProfesseur, W(2, 3));
+  pareils(Contexte().InfosDJ, attenduLong, "after the shorter course");
+}
+
 // --- the routines ----------------------------------------------------------------------------------------
 
 TEST(RoutinesDemiJournees, TheWindowOfTheServicesABlockLeavesWhole) {
