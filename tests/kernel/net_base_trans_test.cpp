@@ -3,6 +3,7 @@
 // the commit of commands with a journal file that fails, and the single-file base.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "kernel/net_fichier.h"
 #include "kernel/notificateur_reseau.h"
 #include "kernel/support/base_reseau_fixtures.h"
+#include "kernel/transaction_gardee.h"
 
 using namespace nv;
 using namespace nv_test_reseau;
@@ -249,6 +251,52 @@ TEST_F(NetBaseTrans, NetModifierAutorise) {
   IPtr<ITransactionBase> simulation = FNetBase->CreerTransactionSimulation();
   EXPECT_FALSE(FNetBase->NetModifierAutorise());
   simulation->Rollback();
+}
+
+// The guarded level: committed by Valider, rolled back by Annuler or when the scope is left open, an
+// exception included; nothing on a base without transactions.
+TEST_F(NetBaseTrans, TransactionGardeeSelonLaSortie) {
+  struct TCas {
+    const char* Nom;
+    void (*Fin)(TTransactionGardee&);
+    int32_t Journalisees;
+    bool Terminee;  // the level ended before the scope does
+  };
+  const TCas cas[] = {
+      {"validée", [](TTransactionGardee& t) { t.Valider(); }, 1, true},
+      {"annulée", [](TTransactionGardee& t) { t.Annuler(); }, 0, true},
+      {"laissée ouverte", [](TTransactionGardee&) {}, 0, false},
+      {"exception", [](TTransactionGardee&) { throw std::runtime_error("interrompue"); }, 0, false},
+  };
+  TSetupBaseXi::SetBaseTrans(FBase.BaseXi, FNetBase);
+  int32_t journalisees = 0;
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    try {
+      TTransactionGardee transaction{*FBase.BaseXi, false};
+      EXPECT_TRUE(transaction.Active());
+      EXPECT_TRUE(FNetBase->EnTransaction());
+      FNetBase->GestionCommande(Commande(), false);
+      c.Fin(transaction);
+      EXPECT_EQ(transaction.Active(), !c.Terminee);
+    } catch (const std::runtime_error&) {
+    }
+    journalisees += c.Journalisees;
+    EXPECT_FALSE(FNetBase->EnTransaction());
+    EXPECT_EQ(FJournal->Appels, journalisees);
+  }
+}
+
+TEST(TransactionGardee, RienSurUneBaseSansTransactions) {
+  TBaseXiReseau* base = Creer<TBaseXiReseau>(0);  // no network base: no transactions
+  ASSERT_EQ(base->BaseTrans(), nullptr);
+  {
+    TTransactionGardee transaction{*base, false};
+    EXPECT_FALSE(transaction.Active());
+    transaction.Valider();
+    transaction.Annuler();
+  }
+  Liberer(base);
 }
 
 TEST(NetBaseMonoFichier, ToutVaDansLeFichierDeControle) {

@@ -24,6 +24,7 @@
 #include "engine/placement/remplissage_demi_pension.h"
 #include "engine/placement/valeurs_places_assouplies.h"
 #include "kernel/objets_transactionnels.h"
+#include "kernel/transaction_gardee.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_alternance.h"
@@ -111,34 +112,6 @@ class TModeAutomatiqueGarde {
  private:
   TJeuDeContraintesCours* FJeu;
   bool FAvant;
-};
-
-// A transaction of the base while room is made before the course moves, so that a placement given up
-// afterwards (a refused split, room that could not all be made) puts the removed courses back. Nothing
-// without a transactional base: there nothing could undo a removal. Rolled back when left open.
-class TTransactionFairePlace {
- public:
-  explicit TTransactionFairePlace(TBaseXiZYV& ABase)
-      : FTransaction(ABase.BaseTrans() ? ABase.CreerTransaction(false) : nullptr) {}
-  ~TTransactionFairePlace() {
-    if (!FTransaction) return;
-    try {
-      FTransaction->Rollback();
-    } catch (...) {
-      // A rollback that fails on the way out of an exception leaves nothing better to do.
-    }
-  }
-  TTransactionFairePlace(const TTransactionFairePlace&) = delete;
-  TTransactionFairePlace& operator=(const TTransactionFairePlace&) = delete;
-  void Valider() {
-    if (FTransaction) std::exchange(FTransaction, nullptr)->Commit();
-  }
-  void Annuler() {
-    if (FTransaction) std::exchange(FTransaction, nullptr)->Rollback();
-  }
-
- private:
-  IPtr<ITransactionBase> FTransaction;
 };
 
 // The cancellations made to make room brought up to date on the weeks.
@@ -338,8 +311,10 @@ void ChangerEtat(TOperation& AOperation, uint32_t ANumeroCours, TypeEtatCours AE
         const TypeEtatCours etatActuel = base.FCours->EtatCours(ANumeroCours);
         const bool placeAvant = !place && (EstPlace(etatActuel) || (fils && APlace >= nonPlace));
         TypeDomaine domaineFractionnement;
-        // Opened when room is made before the split.
-        std::optional<TTransactionFairePlace> transaction;
+        // Opened when room is made before the split, so that a placement given up afterwards (a refused
+        // split, room that could not all be made) puts the removed courses back; nothing without a
+        // transactional base, where nothing could undo a removal.
+        std::optional<TTransactionGardee> transaction;
         if (!place && !EstPlace(etatActuel) && c.Parente == TypeParenteCours::CoursSimple) {
           if (AEtat == etatActuel && c.Duree == ADuree && c.Periode == APeriode) return;
           domaineFractionnement = w;
@@ -354,7 +329,7 @@ void ChangerEtat(TOperation& AOperation, uint32_t ANumeroCours, TypeEtatCours AE
             valeurs->InvaliderSaufCours(appelFils ? c.NumeroCoursPere : ANumeroCours);
           if (place && !ADrapeaux.Contient(D::deModeAutomatique) && !fils) {
             // Manual mode makes room before the split; a placement given up puts the room back.
-            transaction.emplace(base);
+            transaction.emplace(base, false);
             if (!FairePlace(base, OperationsPlacementCours(base), ANumeroCours, APlace, ADuree, AResultat, ADrapeaux, w,
                             APeriode)) {
               transaction->Annuler();
@@ -391,7 +366,7 @@ void ChangerEtat(TOperation& AOperation, uint32_t ANumeroCours, TypeEtatCours AE
               if (demiPension) ChargerRemplissageDemiPension(base);
               if (place) {
                 if (ADrapeaux.Contient(D::deModeAutomatique) && !appelFils) {
-                  TTransactionFairePlace transactionAuto{base};
+                  TTransactionGardee transactionAuto{base, false};
                   if (!FairePlace(base, OperationsPlacementCours(base), ANumeroCours, APlace, ADuree, AResultat,
                                   ADrapeaux, w, APeriode)) {
                     transactionAuto.Annuler();
