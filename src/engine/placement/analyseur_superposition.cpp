@@ -289,22 +289,36 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::ChercherGenantsCours(uint32_
   FResultatCours = {};
   FAnnulationsLues = false;
 
-  // The multi-occurrence rooms and room groups of the course, nearest first.
-  std::vector<uint32_t> salles;
-  ParcoursRessourcesDuGenreDeCoursSurDomaine(FBaseXi, ANumeroCours, G::Salle, AEmplacement.Domaine,
-                                             TypeOptionsParcoursCours{}, [&](TypeRessourceParcourue& ASalle) {
-                                               for (uint32_t s : SalleEtGroupes(ASalle.Numero))
-                                                 if (OccurrencesSalle(s) > 1) salles.push_back(s);
-                                               return false;
-                                             });
-
-  if (ParcoursCousinsCoursCourant(
-          FBaseXi, AEmplacement.Domaine, FStatutsCours, nullptr,
-          [this](TBaseXiZYV&, G AGenre, const TypeDomaine& ASemaines, void*) {
-            return AnalyserCousin(AGenre, ASemaines);
+  if (ParcoursCousinsCoursParNumero(
+          FBaseXi, ANumeroCours, AEmplacement.Domaine, FStatutsCours,
+          [](void* AAnalyseur, const TypeCousinTrouve& ACousin) {
+            return static_cast<TAnalyseurSuperposition*>(AAnalyseur)->AnalyserCousin(ACousin);
           },
-          true))
+          this, true, FTampons))
     return FResultatCours;
+
+  // The multi-occurrence rooms and room groups of the course, nearest first: read only when the cousins
+  // did not stop the study, and walked only when a room of the course reaches one (on any weeks).
+  std::vector<uint32_t> salles;
+  bool multiOccurrences = false;
+  TXiRelationCoursRessource& relations = *FBaseXi.FRelationCoursRessource;
+  TypeRelationCoursRessource masque{};
+  masque.NumeroCours = ANumeroCours;
+  masque.GenreRessource = G::Salle;
+  for (uint32_t numeroRelation : relations.FIndexParCoursEtRessource->NumerosEgaux(&masque, 2)) {
+    const auto* relation = relations.GetArticle(numeroRelation);
+    if (!relation || relation->FContenu.GenreRessource != G::Salle) continue;
+    for (uint32_t s : SalleEtGroupes(relation->FContenu.NumeroRessource))
+      multiOccurrences = multiOccurrences || OccurrencesSalle(s) > 1;
+    if (multiOccurrences) break;
+  }
+  if (multiOccurrences)
+    ParcoursRessourcesDuGenreDeCoursSurDomaine(FBaseXi, ANumeroCours, G::Salle, AEmplacement.Domaine,
+                                               TypeOptionsParcoursCours{}, [&](TypeRessourceParcourue& ASalle) {
+                                                 for (uint32_t s : SalleEtGroupes(ASalle.Numero))
+                                                   if (OccurrencesSalle(s) > 1) salles.push_back(s);
+                                                 return false;
+                                               });
 
   std::vector<uint32_t> candidats;
   for (uint32_t salle : salles) {
@@ -315,11 +329,11 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::ChercherGenantsCours(uint32_
   return FResultatCours;
 }
 
-bool TAnalyseurSuperposition::AnalyserCousin(TypeGenreRessource AGenre, const TypeDomaine& ASemaines) {
-  const uint32_t numero = FBaseXi.FCours->NumArticleCourant();
-  const auto* article = FBaseXi.FCours->GetArticle(numero);
-  if (!article) return false;
-  const TypeCours& cousin = article->FContenu;
+bool TAnalyseurSuperposition::AnalyserCousin(const TypeCousinTrouve& ACousin) {
+  const uint32_t numero = ACousin.NumeroCours;
+  const TypeCours& cousin = *ACousin.Cours;
+  const G genre = ACousin.Relation->GenreRessource;
+  const TypeDomaine& semainesVues = ACousin.Semaines;
   if (cousin.Parente == TypeParenteCours::CoursPere || (FCousinAIgnorer != 0 && numero == FCousinAIgnorer))
     return false;
   const uint32_t famille = cousin.NumeroCoursPere != 0 ? cousin.NumeroCoursPere : numero;
@@ -348,16 +362,16 @@ bool TAnalyseurSuperposition::AnalyserCousin(TypeGenreRessource AGenre, const Ty
 
   const bool etudieNormal = FStatutEtudie == S::EnseignementNormal;
   if (etudieNormal && EstSubstitut(cousin.StatutCours) && !FSubstitutsGenantsSurDomaineAnnule &&
-      (ASemaines - AnnulationsCoursEtudie()).EstVide())
+      (semainesVues - AnnulationsCoursEtudie()).EstVide())
     return false;
 
-  TypeDomaine D = ASemaines;
+  TypeDomaine D = semainesVues;
   if (EstSubstitut(FStatutEtudie) && cousin.StatutCours == S::EnseignementNormal) {
-    const TypeDomaine annules = ASemaines * Annulations(FBaseXi, numero);
+    const TypeDomaine annules = semainesVues * Annulations(FBaseXi, numero);
     if (!annules.EstVide()) {
       if (FBaseXi.FRelationCoursSubstitut->NumeroArticleDeNormalEtSubstitut(numero, FCoursEtudie) == 0)
         FCousinsDejaAnnules->AjouterDomaine(numero, annules);
-      D = ASemaines - annules;
+      D = semainesVues - annules;
       if (D.EstVide()) return false;
     }
   }
@@ -365,25 +379,23 @@ bool TAnalyseurSuperposition::AnalyserCousin(TypeGenreRessource AGenre, const Ty
   if (D.EstVide()) return false;
 
   // Whether it blocks by itself through the resource it was found by.
-  const auto* relation =
-      FBaseXi.FRelationCoursRessource->GetArticle(FBaseXi.FRelationCoursRessource->NumArticleCourant());
-  const uint32_t ressource = relation ? relation->FContenu.NumeroRessource : 0;
+  const uint32_t ressource = ACousin.Relation->NumeroRessource;
   bool bloque = true;
-  if (AGenre == G::Salle) {
+  if (genre == G::Salle) {
     bloque = false;
     if (OccurrencesSalle(ressource) <= 1 && FBaseXi.FRequetesRessource) {
       const TypeDomaine semaines = D.Rencontre(FDomaineEtendu) ? TypeDomaine::DomainePlein() : D;
       bloque = FBaseXi.FRequetesRessource->LaRessourceNumeroDuGenreEstDansLeCoursNumero(G::Salle, ressource,
                                                                                         FCoursEtudie, semaines, false);
     }
-  } else if (AGenre == G::Professeur) {
+  } else if (genre == G::Professeur) {
     bloque = ressource != FBaseXi.FProfesseur->NumeroProfesseurNonDesigne();
   }
 
   const bool filsEnPersonnalisation = FPereEnPersonnalisation != 0 && famille == FPereEnPersonnalisation;
   if ((!deLaFamille || filsEnPersonnalisation) && bloque)
     AjouterGenantSimple(numero, cousin, D);
-  else if (AGenre == G::Salle)
+  else if (genre == G::Salle)
     AjouterOccurrenceGenant(numero, famille, place, ressource, D);
   return ObstaclesSeRencontrent(FResultatCours, FConditionsArret);
 }

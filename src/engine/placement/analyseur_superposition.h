@@ -8,24 +8,25 @@
 // A study starts from the course and its place (`ChercherGenants`). A child course, when normal courses
 // are among the statuses looked at and its father is not the one being customised, is studied through
 // its father: the father's block, every child at its place in it. For each course studied (a simple
-// course, or each child of a studied father), the cousins on the weeks (`ParcoursCousinsCoursCourant`,
-// room-group expansion on) are visited: a cousin that overlaps the studied places, on weeks where it is
-// neither cancelled nor outside its own weeks, blocks by itself through a teacher (not the undesignated
-// placeholder), a class, a class part, or a single room the studied course holds too; through a room of
-// several occurrences it only counts, per family (a course's father number), in that room and in each
-// enclosing room group of several occurrences (`TInfoGroupe`, `TInfoOccurrences`). The families of a
-// room over its occurrences are then weighed: the movable ones that take part in the overload become
-// simple blocking courses, unless what cannot move overloads the room by itself (`rasGenantsCollectifs`,
-// no candidate).
+// course, or each child of a studied father), the cousins on the weeks (`ParcoursCousinsCoursParNumero`,
+// room-group expansion on, records read by number) are visited: a cousin that overlaps the studied
+// places, on weeks where it is neither cancelled nor outside its own weeks, blocks by itself through a
+// teacher (not the undesignated placeholder), a class, a class part, or a single room the studied
+// course holds too; through a room of several occurrences it only counts, per family (a course's father
+// number), in that room and in each enclosing room group of several occurrences (`TInfoGroupe`,
+// `TInfoOccurrences`). The families of a room over its occurrences are then weighed: the movable ones
+// that take part in the overload become simple blocking courses, unless what cannot move overloads the
+// room by itself (`rasGenantsCollectifs`, no candidate). The rooms of several occurrences the studied
+// course reaches are gathered only when its cousins did not already stop the study.
 //
 // Invariants: after a call, `GetListeGenantsSimples` answers the simple blocking courses ascending, each
 // once, and `CousinsDejaAnnules` the normal courses already cancelled on some studied weeks (for a
 // studied substitute course); both are emptied at the start of the next call. The studied course and
 // its own family never block it.
 //
-// Every table position a call moves (courses, relations, rooms and the tables of the cousin search) is
-// put back on every way out, an exception included. A course or relation that does not exist raises the
-// table's missing-article exception.
+// Every table position a call moves (courses, relations, rooms) is put back on every way out, an
+// exception included. A course or relation that does not exist raises the table's missing-article
+// exception.
 //
 // Ownership: the analyser owns its results; the base is borrowed and must outlive it. Threads: the
 // thread that works on the base.
@@ -42,6 +43,7 @@
 #include "core/objet.h"
 #include "core/tableau_indices.h"
 #include "engine/domain/vecteur_semaine.h"
+#include "engine/placement/cousins.h"
 #include "model/shared/genres_ressource.h"
 #include "model/timetable/place_et_duree.h"
 #include "model/timetable/types_cours.h"
@@ -153,7 +155,7 @@ class TAnalyseurSuperposition : public TObject {
   void LibererResultats();
   TypeObstaclesSuperposition ChercherGenantsDesFils(uint32_t ANumeroPere, const TypePlaceEtDuree& AEmplacement);
   TypeObstaclesSuperposition ChercherGenantsCours(uint32_t ANumeroCours, const TypePlaceEtDuree& AEmplacement);
-  bool AnalyserCousin(TypeGenreRessource AGenre, const TypeDomaine& ASemaines);
+  bool AnalyserCousin(const TypeCousinTrouve& ACousin);
   void AjouterGenantSimple(uint32_t ANumeroCousin, const TypeCours& ACousin, const TypeDomaine& ADomaine);
   void AjouterOccurrenceGenant(uint32_t ANumeroCousin, uint32_t AFamille, uint32_t APlace, uint32_t ASalle,
                                const TypeDomaine& ADomaine);
@@ -191,6 +193,8 @@ class TAnalyseurSuperposition : public TObject {
   TypeObstaclesSuperposition FResultatCours;
   TypeDomaine FAnnulationsCoursEtudie;
   bool FAnnulationsLues = false;
+  // The cousin search's storage, kept from one study to the next.
+  TypeTamponsCousins FTampons;
 };
 
 }  // namespace nv

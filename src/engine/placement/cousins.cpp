@@ -51,7 +51,12 @@ class TRechercheCousins {
   void CollecterRessourcesLiees(G AGenre, F&& AAjouter) {
     TXiClientServeur_* table = FBase.TableDuGenreRessource(AGenre);
     if (!table) return;
-    const uint32_t numero = table->NumArticleCourant();
+    CollecterRessourcesLieesDe(AGenre, table->NumArticleCourant(), AAjouter);
+  }
+
+  // The same for the resource of that number.
+  template <class F>
+  void CollecterRessourcesLieesDe(G AGenre, uint32_t numero, F&& AAjouter) {
     switch (AGenre) {
       case G::Professeur:
       case G::Classe: AAjouter(AGenre, numero); return;
@@ -139,6 +144,50 @@ class TRechercheCousins {
       if (!FStatuts.Contient(candidat.Cours->StatutCours)) continue;
       if (AVisiter(candidat.NumeroRelation, *candidat.Relation, candidat.Relation->NumeroCours, *candidat.Cours))
         return true;
+    }
+    return false;
+  }
+
+  // The same walk one relation after the other, for a visit that often stops early (it reads no
+  // further than a few relations past the cousin it stops at). The records lie anywhere in memory: each
+  // relation is asked for Avance relations ahead, and the course of a relation on the weeks half as far
+  // ahead, so that the reads overlap the visits. ASemaines: the weeks as bits.
+  template <class F>
+  bool ParcourirCousinsDeUnParUn(G AGenre, uint32_t ANumero, uint64_t ASemaines, F&& AVisiter) {
+    if (ASemaines == 0) return false;
+    TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
+    TXiCours& cours = *FBase.FCours;
+    TypeRelationCoursRessource masque{};
+    masque.GenreRessource = AGenre;
+    masque.NumeroRessource = ANumero;
+    const std::span<const uint32_t> numeros = relations.FIndexParRessourceEtCours->NumerosEgaux(&masque, 2);
+    constexpr size_t Avance = 8, AvanceCours = Avance / 2;
+    std::array<const TArticleXi<TypeRelationCoursRessource>*, Avance> relationsDevant{};
+    std::array<const TArticleXi<TypeCours>*, Avance> coursDevant{};
+    const size_t n = numeros.size();
+    auto demanderRelation = [&](size_t i) {
+      const auto* relation = relations.GetArticle(numeros[i]);
+      if (relation) Demander(&relation->FContenu);
+      relationsDevant[i % Avance] = relation;
+    };
+    // The course of relation i, nil when the relation is missing or off the weeks.
+    auto demanderCours = [&](size_t i) {
+      const auto* relation = relationsDevant[i % Avance];
+      const auto* article = relation && (relation->FContenu.DomaineRelation.ValeurMasquee() & ASemaines) != 0
+                                ? cours.GetArticle(relation->FContenu.NumeroCours)
+                                : nullptr;
+      if (article) Demander(&article->FContenu);
+      coursDevant[i % Avance] = article;
+    };
+    for (size_t i = 0; i < std::min(n, Avance); ++i) demanderRelation(i);
+    for (size_t i = 0; i < std::min(n, AvanceCours); ++i) demanderCours(i);
+    for (size_t i = 0; i < n; ++i) {
+      const auto* relation = relationsDevant[i % Avance];
+      const auto* article = coursDevant[i % Avance];
+      if (i + AvanceCours < n) demanderCours(i + AvanceCours);
+      if (i + Avance < n) demanderRelation(i + Avance);
+      if (!article || !FStatuts.Contient(article->FContenu.StatutCours)) continue;
+      if (AVisiter(numeros[i], relation->FContenu, relation->FContenu.NumeroCours, article->FContenu)) return true;
     }
     return false;
   }
@@ -297,6 +346,68 @@ bool ParcoursCousinsCoursCourant(TBaseXiZYV& ABase, const TypeDomaine& ADomaine,
                                        TVisitePositionnee{ABase, recherche, AMethode, AParam, table, numero}))
         return true;
     }
+  return false;
+}
+
+bool ParcoursCousinsCoursParNumero(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                   TypeEnsembleStatut AStatuts, TypeVisiteCousinTrouve AVisite, void* AParam,
+                                   bool AAvecGroupeSalles, TypeTamponsCousins& ATampons) {
+  // Only a room group's tree moves a table (the rooms').
+  TSauvegardeCourants sauvegarde{AAvecGroupeSalles ? ABase.FSalle : nullptr};
+  TRechercheCousins recherche(ABase, AStatuts, ADomaine, ABase.FCours->Contenu(ANumeroCours), AAvecGroupeSalles);
+  const uint64_t aAjouter = recherche.DomaineAAjouter().ValeurMasquee();
+  const uint64_t cherchees = ADomaine.ValeurMasquee();
+  for (auto& liste : ATampons.RessourcesEtSemaines) liste.clear();
+
+  // Each resource of the course that exists, on its relation's weeks, and what it reaches.
+  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
+  TypeRelationCoursRessource masque{};
+  masque.NumeroCours = ANumeroCours;
+  const std::span<const uint32_t> duCours = relations.FIndexParCoursEtRessource->NumerosEgaux(&masque, 1);
+  std::array<TXiClientServeur_*, NombreGenres> tables{};
+  std::array<bool, NombreGenres> tablesCherchees{};
+  for (uint32_t numeroRelation : duCours) {
+    const auto* article = relations.GetArticle(numeroRelation);
+    if (!article || article->FContenu.NumeroCours != ANumeroCours) continue;
+    const TypeRelationCoursRessource& relation = article->FContenu;
+    const size_t genre = Indice(relation.GenreRessource);
+    if (genre >= NombreGenres) continue;
+    const uint64_t semainesRelation = relation.DomaineRelation.ValeurMasquee();
+    if (semainesRelation == 0) continue;
+    if (!tablesCherchees[genre]) {
+      tables[genre] = ABase.TableDuGenreRessource(relation.GenreRessource);
+      tablesCherchees[genre] = true;
+    }
+    if (!tables[genre] || !tables[genre]->GetArticle_(relation.NumeroRessource)) continue;
+    const uint64_t semaines = semainesRelation | aAjouter;
+    recherche.CollecterRessourcesLieesDe(
+        relation.GenreRessource, relation.NumeroRessource, [&](G AGenreLie, uint32_t ANumero) {
+          if (ANumero != 0) ATampons.RessourcesEtSemaines[Indice(AGenreLie)].emplace_back(ANumero, semaines);
+        });
+  }
+
+  TypeCousinTrouve cousin;
+  for (G genre : GenresCherches) {
+    auto& liste = ATampons.RessourcesEtSemaines[Indice(genre)];
+    std::sort(liste.begin(), liste.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    size_t i = 0;
+    while (i < liste.size()) {
+      const uint32_t numero = liste[i].first;
+      uint64_t semaines = 0;
+      for (; i < liste.size() && liste[i].first == numero; ++i) semaines |= liste[i].second;
+      if (recherche.ParcourirCousinsDeUnParUn(genre, numero, semaines & cherchees,
+                                              [&](uint32_t ANumeroRelation, const TypeRelationCoursRessource& ARelation,
+                                                  uint32_t ANumeroCousin, const TypeCours& ACours) {
+                                                cousin.NumeroRelation = ANumeroRelation;
+                                                cousin.Relation = &ARelation;
+                                                cousin.NumeroCours = ANumeroCousin;
+                                                cousin.Cours = &ACours;
+                                                cousin.Semaines = recherche.SemainesVisitees(ARelation);
+                                                return AVisite(AParam, cousin);
+                                              }))
+        return true;
+    }
+  }
   return false;
 }
 

@@ -22,12 +22,18 @@
 // so that a search allocates nothing once the storage has grown. Its visit must not change the
 // course-resource relations (their index is read in place).
 //
+// `ParcoursCousinsCoursParNumero` is the same for the whole-course search: the course by number, its
+// resources read from the relation index, nothing positioned but the rooms' table while a room-group tree
+// is gathered (put back); each resource's relations are read one by one, so that a visit that stops
+// early reads no further.
+//
 // No state beyond the caller's storage. Threads: the thread that works on the base.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/domaine.h"
@@ -81,6 +87,8 @@ struct TypeCandidatCousin {
 struct TypeTamponsCousins {
   std::array<std::vector<uint32_t>, 5> Ressources;
   std::vector<TypeCandidatCousin> Candidats;
+  // The whole-course search: per kind, each linked resource with the weeks (as bits) it is searched on.
+  std::array<std::vector<std::pair<uint32_t, uint64_t>>, 5> RessourcesEtSemaines;
 };
 
 // A cousin as the search by number gives it: its relation and its course, by number and record, and the
@@ -102,6 +110,11 @@ bool ParcoursCousinsRessourceCouranteParNumero(TBaseXiZYV& ABase, TypeGenreResso
                                                TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
                                                uint32_t ANumeroCoursReference, TypeVisiteCousinTrouve AVisite,
                                                void* AParam, bool AAvecGroupeSalles, TypeTamponsCousins& ATampons);
+// The cousins through every resource of the course ANumeroCours, as ParcoursCousinsCoursCourant finds
+// them with that course current, given by number.
+bool ParcoursCousinsCoursParNumero(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                   TypeEnsembleStatut AStatuts, TypeVisiteCousinTrouve AVisite, void* AParam,
+                                   bool AAvecGroupeSalles, TypeTamponsCousins& ATampons);
 // Adds to AListe each cousin of the resource that the filter keeps (every one without a filter): its
 // relation's number with ARelations, else its course's. Nothing for a resource that does not exist.
 void CousinsDeRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero, TypeEnsembleStatut AStatuts,

@@ -113,6 +113,7 @@ std::pair<uint32_t, uint32_t> Comparer(TBaseXiZYV& B, const TypeDomaine& AAnnee)
       }
     }
   }
+  TypeTamponsCousins tampons;
   for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
     B.FCours->AccederParNumero(k);
     // The searched weeks the course may not take are searched through each of its resources too.
@@ -129,6 +130,23 @@ std::pair<uint32_t, uint32_t> Comparer(TBaseXiZYV& B, const TypeDomaine& AAnnee)
       ParcoursCousinsCoursCourant(B, semaines, normaux, nullptr, AVisite, true);
     });
     EXPECT_EQ(obtenues, naifs.Relations(attendues)) << "course " << k;
+    // By number: the same relations, in the order of the positioning search.
+    std::vector<uint32_t> positionnees, parNumero;
+    ParcoursCousinsCoursCourant(
+        B, semaines, normaux, nullptr,
+        [&](TBaseXiZYV& ABase, G, const TypeDomaine&, void*) {
+          positionnees.push_back(ABase.FRelationCoursRessource->NumArticleCourant());
+          return false;
+        },
+        true);
+    ParcoursCousinsCoursParNumero(
+        B, k, semaines, normaux,
+        [](void* AListe, const TypeCousinTrouve& ACousin) {
+          static_cast<std::vector<uint32_t>*>(AListe)->push_back(ACousin.NumeroRelation);
+          return false;
+        },
+        &parNumero, true, tampons);
+    EXPECT_EQ(parNumero, positionnees) << "course " << k;
     if (::testing::Test::HasFailure()) break;
     ++recherches;
   }

@@ -4,8 +4,8 @@
 // it keeps, the weeks each visit gets (the searched weeks outside the current course's potential weeks
 // added), the stop at the first true, the positions put back (a visit's exception too), the four filters
 // on a table of courses, the collection of course or relation numbers, the search from every resource
-// of a course on the weeks that resource holds, the table of each resource kind, and the search by
-// number (the same cousins, no table moved, its storage reused).
+// of a course on the weeks that resource holds, the table of each resource kind, and the searches by
+// number, from a resource and from a course (the same cousins, no table moved, their storage reused).
 #include "engine/placement/cousins.h"
 
 #include <gtest/gtest.h>
@@ -312,6 +312,77 @@ TEST_F(Cousins, TheSearchByNumberFindsTheSameCousinsAndMovesNoTable) {
       [](void* AVisites, const TypeCousinTrouve&) { return ++*static_cast<int*>(AVisites) == 2; }, &visites, false,
       tampons));
   EXPECT_EQ(visites, 2);
+}
+
+// From every resource of a course, by number: what the positioning search visits with that course
+// current, in order, relation by relation, with the same weeks; the first true stops; no table moves.
+TEST_F(Cousins, TheWholeCourseSearchByNumberFindsTheSameCousins) {
+  const uint32_t etudie = Cours(S::EnseignementNormal, W(1, 10));
+  B.Relation(etudie, G::Professeur, Q, W(1, 5));
+  B.Relation(etudie, G::Professeur, P, W(20, 30));
+  B.Relation(etudie, G::PartieDivision, C1, W(1, 10));
+  B.Relation(etudie, G::Salle, a, W(3, 12));
+  B.Relation(etudie, G::Groupe, Gr, W(1, 52));
+  const uint32_t deQ = Cours(), deP = Cours(), deC = Cours(), deD = Cours(), deB = Cours(), deRG = Cours(),
+                 annule = Cours(S::EnseignementAnnule);
+  B.Relation(deQ, G::Professeur, Q, W(4, 6));
+  B.Relation(deQ, G::Classe, C, W(4, 6));  // the same course through a second resource
+  B.Relation(deP, G::Professeur, P, W(25, 26));
+  B.Relation(deC, G::Classe, C, W(8, 9));
+  B.Relation(deD, G::Classe, D, W(1, 52));  // reached only through the group: never
+  B.Relation(deB, G::Salle, b, W(11, 11));
+  B.Relation(deRG, G::Salle, RG, W(40, 41));
+  B.Relation(annule, G::Professeur, Q, W(1, 52));
+  for (const bool groupeSalles : {false, true})
+    for (const TypeDomaine& cherchees : {W(1, 52), W(4, 11), W(25, 25), TypeDomaine()}) {
+      SCOPED_TRACE(cherchees.ToString());
+      SCOPED_TRACE(groupeSalles);
+      B->FCours->AccederParNumero(etudie);
+      std::vector<TVisite> attendues;
+      std::vector<uint32_t> relationsAttendues;
+      ParcoursCousinsCoursCourant(
+          *B, cherchees, Normaux, nullptr,
+          [&](TBaseXiZYV& ABase, G AGenre, const TypeDomaine& ASemaines, void*) {
+            attendues.push_back({ABase.FCours->NumArticleCourant(), AGenre, ASemaines});
+            relationsAttendues.push_back(ABase.FRelationCoursRessource->NumArticleCourant());
+            return false;
+          },
+          groupeSalles);
+      B->FCours->AccederParNumero(deQ);
+      B->FSalle->AccederParNumero(c);
+      struct TNote {
+        std::vector<TVisite> Visites;
+        std::vector<uint32_t> Relations;
+      } note;
+      TypeTamponsCousins tampons;
+      for (int passe = 0; passe < 2; ++passe) {  // the storage of the first search serves the second
+        note = {};
+        EXPECT_FALSE(ParcoursCousinsCoursParNumero(
+            *B, etudie, cherchees, Normaux,
+            [](void* ANote, const TypeCousinTrouve& ACousin) {
+              auto& n = *static_cast<TNote*>(ANote);
+              n.Visites.push_back({ACousin.NumeroCours, ACousin.Relation->GenreRessource, ACousin.Semaines});
+              n.Relations.push_back(ACousin.NumeroRelation);
+              return false;
+            },
+            &note, groupeSalles, tampons));
+        EXPECT_EQ(note.Visites, attendues);
+        EXPECT_EQ(note.Relations, relationsAttendues);
+      }
+      EXPECT_EQ(B->FCours->NumArticleCourant(), deQ) << "no table moved";
+      EXPECT_EQ(B->FSalle->NumArticleCourant(), c);
+      if (cherchees == W(1, 52)) EXPECT_GE(attendues.size(), 6u);
+    }
+  // The first true stops; an unknown course has no cousin.
+  int visites = 0;
+  TypeTamponsCousins tampons;
+  EXPECT_TRUE(ParcoursCousinsCoursParNumero(
+      *B, etudie, W(1, 52), Normaux,
+      [](void* AVisites, const TypeCousinTrouve&) { return ++*static_cast<int*>(AVisites) == 2; }, &visites, true,
+      tampons));
+  EXPECT_EQ(visites, 2);
+  EXPECT_FALSE(ParcoursCousinsCoursParNumero(
+      *B, 9999, W(1, 52), Normaux, [](void*, const TypeCousinTrouve&) { return true; }, nullptr, true, tampons));
 }
 
 }  // namespace
