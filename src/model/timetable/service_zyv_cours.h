@@ -69,6 +69,11 @@ NV_ENUM(TypeOptionDeposeCours, uint8_t, cAutoriserDeposeVerrouilles, cExtraireCo
         cAutoriserDeposeCloture, cAutoriserDeposeFils, cEtendreDeposeQuinzaineNonPlacee, cConserverAnnulationsDepose)
 using TypeOptionsDeposeCours = TEnsemble<TypeOptionDeposeCours, 8>;
 
+// The options of deleting a course, and the modes of duplicating courses when a course is split.
+NV_ENUM(TypeOptionSuppressionCours, uint8_t, cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture)
+using TypeOptionsSuppressionCours = TEnsemble<TypeOptionSuppressionCours, 8>;
+NV_ENUM(TypeModeDuplication, uint8_t, dupFractionnement, dupFractionnementAvecDepose)
+
 // What the violation manager is asked to do: switch on, switch off, rebuild every violation.
 NV_ENUM(TypeOptionViolation, uint8_t, cActiverViolations, cDesactiverViolations, cReconstruireViolations)
 
@@ -115,7 +120,9 @@ using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 4>;
   E(Methode, ActiverViolations, void, (Valeur, TypeOptionViolation, AAction))                                          \
   E(Methode, VerrouillerTousCompactages, void)                                                                         \
   E(Methode, DeverrouillerCompactage, void, (Const, TCardinalDynArray, ACours))                                        \
-  E(Methode, DeverrouillerTousCompactages, void)
+  E(Methode, DeverrouillerTousCompactages, void)                                                                       \
+  E(Methode, Supprimer, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeOptionsSuppressionCours, AOptions))        \
+  E(Methode, ModifierVerrou, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeVerrou, AVerrou))
 NV_INTERFACE(IServiceCours, IInterface)
 
 // CreerSurModele: a relation from the record; ModifierSurModele: replaces a relation by the record;
@@ -175,9 +182,19 @@ NV_INTERFACE(IServiceCours_DirectBasNiveau, IInterface)
 // come with their services.
 #define NV_INTERFACE_IServiceAnnulationCoursDirect(E) E(Guid, "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}")
 NV_INTERFACE(IServiceAnnulationCoursDirect, IInterface)
-#define NV_INTERFACE_IServiceCoursDirect(E) E(Guid, "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}")
+// Dupliquer: copies of the courses (under the father given, 0: none) on the potential weeks given, of the
+// duration given (0: their own); ModifierDomaine: weeks added to and removed from the courses' potential
+// weeks (calendar 0: unchanged), without taking them off their place for a split.
+#define NV_INTERFACE_IServiceCoursDirect(E)                                                                     \
+  E(Guid, "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}")                                                             \
+  E(Methode, Dupliquer, void, (Const, TCardinalDynArray, ACours), (Valeur, uint32_t, APere),                    \
+    (Valeur, TypeDomaine, ADomainePotentiel), (Valeur, uint32_t, ADuree), (Valeur, TypeModeDuplication, AMode), \
+    (Out, TCardinalDynArray, ANumerosCrees))
 NV_INTERFACE(IServiceCoursDirect, IInterface)
-#define NV_INTERFACE_IServicePlacementCoursDirect(E) E(Guid, "{040F665B-B507-45C3-B8F7-9FA748FEA9C5}")
+#define NV_INTERFACE_IServicePlacementCoursDirect(E)                                                           \
+  E(Guid, "{040F665B-B507-45C3-B8F7-9FA748FEA9C5}")                                                            \
+  E(Methode, ModifierDomaine, TypeRefus, (Const, TCardinalDynArray, ACours), (Valeur, TypeDomaine, AAjoutees), \
+    (Valeur, TypeDomaine, ARetirees), (Valeur, uint32_t, ACalendrier), (Valeur, bool, APourFractionnementSansDepose))
 NV_INTERFACE(IServicePlacementCoursDirect, IInterface)
 #define NV_INTERFACE_IServiceSubstitutDirect(E) E(Guid, "{489A7991-1228-4542-A0DE-0C84046A8E97}")
 NV_INTERFACE(IServiceSubstitutDirect, IInterface)

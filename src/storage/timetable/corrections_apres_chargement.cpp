@@ -4,6 +4,10 @@
 #include <array>
 
 #include "core/extensions.h"
+#include "engine/domain/maintenance_cours.h"
+#include "engine/domain/parcours_articles.h"
+#include "engine/domain/relation_cours_ressource.h"
+#include "engine/domain/verificateur_cours.h"
 #include "engine/placement/cousinage.h"
 #include "engine/placement/gestion_violations.h"
 #include "kernel/liste_net_bases.h"
@@ -221,10 +225,48 @@ void CorrigerCoursFilsVolatiles(TBaseXiZYV& ABase) {
   }
 }
 
+// Rows 13 and 21 report into options of their own that correct what they find.
+UniqueObjet<TOptionsVerification> OptionsCorrection() {
+  return UniqueObjet<TOptionsVerification>(
+      Creer<TOptionsVerification>(TypeOptionsVerification{OV_AvecCorrection}, false));
+}
+
+// Row 13: the course verifier over the whole course table.
+void VerifierCours(TBaseXiZYV& ABase) {
+  if (!ABase.FCours) return;
+  UniqueObjet<TOptionsVerification> options = OptionsCorrection();
+  UniqueObjet<TVerificateurCours> verificateur(Creer<TVerificateurCours>(&ABase, ABase.FCours, true));
+  verificateur->Verifier(options.get());
+}
+
+// Row 21: the identifier of every child course checked against its father's (the children listed first:
+// a correction may rewrite them).
+void VerifierIdentifiantsCoursFils(TBaseXiZYV& ABase) {
+  if (!ABase.FCours) return;
+  UniqueObjet<TOptionsVerification> options = OptionsCorrection();
+  TCardinalDynArray fils;
+  for (uint32_t numero : ABase.FCours->NumerosArticles())
+    if (const TypeCours* cours = ABase.FCours->Contenu(numero);
+        cours && cours->StatutCours == TypeStatutCours::EnseignementNormal &&
+        cours->Parente == TypeParenteCours::CoursFils)
+      fils.push_back(numero);
+  for (uint32_t numero : fils) TVerificateurCours::VerifierIdentifiantCoursFils(numero, &ABase, options.get());
+}
+
 }  // namespace
 
 void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
   switch (AEtape) {
+    case E::L03_ParenteCours:
+      if (FBase.FCours) RecalculerParentesCours(FBase);
+      return;
+    case E::L12_RenumeroterIdents:
+      // The relations' renumbering works on the current base, which is the loaded one here.
+      if (FBase.FCours) RenumeroterIdentsCours(FBase);
+      if (BaseZyvCourante() == &FBase) RenumeroterRelationsCoursRessource();
+      return;
+    case E::L13_VerifierCours: VerifierCours(FBase); return;
+    case E::L21_IdentifiantCoursFils: VerifierIdentifiantsCoursFils(FBase); return;
     case E::L04_PonderationsAlternances: CorrigerPonderationsEtAlternancesDesFils(FBase); return;
     case E::L06_CodesAHE: ConvertirCodesAHE(FBase); return;
     case E::L08_PrecisionsSallesExclusives: CorrigerPrecisionsSallesExclusives(FBase); return;

@@ -1,9 +1,15 @@
 // The engine's part of the server's after-load steps: the application's reinitialisation of the main
 // base tells the violation manager of the base's engine state once a load, never for a silent load, and
 // the relaxation set follows whether management is on; row 9 takes the volatile flag off the fathers whose
-// children admit more arrangements than the engine enumerates, on bases older than 13.0.2.5 only.
+// children admit more arrangements than the engine enumerates, on bases older than 13.0.2.5 only; row 3
+// brings every course's parentage to its father-child relations and leaves a consistent base as it is;
+// row 12 renumbers the idents of the courses and their relations once a counter reaches the threshold,
+// whatever the version.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/domain/support/base_zyv_courante.h"
 #include "engine/placement/assouplissements.h"
 #include "engine/placement/classes_assouplissements.h"
 #include "engine/placement/etat_moteur.h"
@@ -108,6 +114,109 @@ TEST(EtapesApresChargementMoteur, Row9DropsTheVolatileFlagPastTheArrangementThre
     corrections.CorrigerSelonVersion(c.V);
     EXPECT_EQ(B->FCours->Get(pere).CoursFilsVolatiles, c.Volatils);
     EXPECT_TRUE(B->FCours->Get(simple).CoursFilsVolatiles) << "not a father: left alone";
+  }
+}
+
+// The server's steps of the rows given alone.
+class EtapesChoisies : public IEtapesApresChargement {
+ public:
+  EtapesChoisies(TBaseXiZYV& ABase, std::set<TypeEtapeApresChargement> AEtapes)
+      : FServeur(ABase), FEtapes(std::move(AEtapes)) {}
+  void Executer(TypeEtapeApresChargement AEtape) override {
+    if (FEtapes.count(AEtape)) FServeur.Executer(AEtape);
+  }
+  uint32_t CompteurIdentsCours() override { return FServeur.CompteurIdentsCours(); }
+  uint32_t CompteurIdentsRelationsCoursRessource() override { return FServeur.CompteurIdentsRelationsCoursRessource(); }
+  bool EstModifiee() override { return false; }
+  bool EnCreationOuConversion() override { return false; }
+  std::string PaysParDefautLettres() override { return {}; }
+
+ private:
+  TEtapesApresChargementServeur FServeur;
+  std::set<TypeEtapeApresChargement> FEtapes;
+};
+
+TEST(EtapesApresChargementMoteur, Row3BringsEachCoursesParentageToItsRelations) {
+  using Pa = TypeParenteCours;
+  TBaseZyvEssai B;
+  const uint32_t pere = CreerCoursEssai(B, {.Parente = Pa::CoursPere});
+  const uint32_t fils = CreerCoursEssai(B, {.Parente = Pa::CoursFils, .Pere = pere});
+  const uint32_t pereSansFils = CreerCoursEssai(B, {.Parente = Pa::CoursPere});
+  const uint32_t filsSansLien = CreerCoursEssai(B, {.Parente = Pa::CoursFils, .Pere = pere});
+  const uint32_t simpleAvecFils = CreerCoursEssai(B, {});
+  const uint32_t simpleLie = CreerCoursEssai(B, {});
+  B.Article(B->FRelationCours, [&](TypeRelationCours& ALien) {
+    ALien.NumeroCoursPere = simpleAvecFils;
+    ALien.NumeroCoursFils = simpleLie;
+  });
+  // filsSansLien was made with a father relation: take it away, its record still naming the father.
+  for (uint32_t lien : B->FRelationCours->NumerosArticles())
+    if (B->FRelationCours->Get(lien).NumeroCoursFils == filsSansLien) B->FRelationCours->DetruireArticle(lien);
+
+  EtapesChoisies etapes(*B, {TypeEtapeApresChargement::L03_ParenteCours});
+  TCorrectionsApresChargement corrections(etapes, TContexteApresChargement{});
+  corrections.CorrigerSelonVersion(VersionZYV(14, 0, 1, 0));
+  struct Attendu {
+    const char* Nom;
+    uint32_t Cours;
+    Pa Parente;
+    uint32_t Pere;
+  };
+  const Attendu attendus[] = {
+      {"father", pere, Pa::CoursPere, pere},
+      {"child", fils, Pa::CoursFils, pere},
+      {"father without child", pereSansFils, Pa::CoursSimple, pereSansFils},
+      {"child without relation", filsSansLien, Pa::CoursSimple, filsSansLien},
+      {"simple listed as a father", simpleAvecFils, Pa::CoursPere, simpleAvecFils},
+      {"simple listed as a child", simpleLie, Pa::CoursFils, simpleAvecFils},
+  };
+  for (const Attendu& a : attendus) {
+    EXPECT_EQ(B->FCours->Get(a.Cours).Parente, a.Parente) << a.Nom;
+    EXPECT_EQ(B->FCours->Get(a.Cours).NumeroCoursPere, a.Pere) << a.Nom;
+  }
+  const auto parentes = [&] {
+    std::vector<std::pair<Pa, uint32_t>> liste;
+    for (uint32_t numero : B->FCours->NumerosArticles())
+      liste.emplace_back(B->FCours->Get(numero).Parente, B->FCours->Get(numero).NumeroCoursPere);
+    return liste;
+  };
+  const auto avant = parentes();
+  corrections.CorrigerSelonVersion(VersionZYV(16, 0, 3, 11));
+  EXPECT_EQ(parentes(), avant) << "a consistent base is left as it is";
+}
+
+TEST(EtapesApresChargementMoteur, Row12RenumbersCoursesAndRelationsPastTheThresholdAtAnyVersion) {
+  for (bool auSeuil : {true, false}) {
+    SCOPED_TRACE(auSeuil ? "course counter at the threshold" : "counters low");
+    TBaseZyvCourante B;
+    std::vector<uint32_t> cours, relations;
+    for (uint32_t ident : {4294967190u, 4294967100u, 4294967194u}) {
+      TypeCours k;
+      B->FCours->InitialiserArticle(k);
+      k.Ident = ident;
+      cours.push_back(B->FCours->CreerArticle(k));
+      TypeRelationCoursRessource r;
+      B->FRelationCoursRessource->InitialiserArticle(r);
+      r.Ident = ident - 1000;
+      r.NumeroCours = cours.back();
+      relations.push_back(B->FRelationCoursRessource->CreerArticle(r));
+    }
+    B->FCours->SetCompteurIdent(auSeuil ? SeuilRenumerotationIdents : SeuilRenumerotationIdents - 1);
+    B->FRelationCoursRessource->SetCompteurIdent(4294967194u - 999);
+    EtapesChoisies etapes(*B.B, {TypeEtapeApresChargement::L12_RenumeroterIdents});
+    TCorrectionsApresChargement corrections(etapes, TContexteApresChargement{});
+    corrections.CorrigerSelonVersion(VersionZYV(16, 0, 3, 11));
+    if (!auSeuil) {
+      EXPECT_EQ(B->FCours->Get(cours[0]).Ident, 4294967190u) << "below the threshold: nothing";
+      continue;
+    }
+    EXPECT_EQ(B->FCours->Get(cours[0]).Ident, 2u);
+    EXPECT_EQ(B->FCours->Get(cours[1]).Ident, 1u);
+    EXPECT_EQ(B->FCours->Get(cours[2]).Ident, 3u);
+    EXPECT_EQ(B->FCours->CompteurIdent(), 4u);
+    EXPECT_EQ(B->FRelationCoursRessource->Get(relations[1]).Ident, 1u);
+    EXPECT_EQ(B->FRelationCoursRessource->Get(relations[2]).Ident, 3u);
+    EXPECT_EQ(B->FRelationCoursRessource->CompteurIdent(), 4u);
   }
 }
 

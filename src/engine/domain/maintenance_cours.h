@@ -1,0 +1,95 @@
+// Bulk repairs and reshaping of the courses of a base, asked by the conversion of older bases, the imports,
+// the merge of bases and the data forms:
+//   - deletion: a course, a course of normal status, a course whose stored parentage disagrees with the
+//     parent-child relation table, the substitute courses that lost every resource;
+//   - father courses: a father made a simple course; the children a teacher holds in a father laid out
+//     so that they no longer overlap inside it;
+//   - places: placed courses put back on their own place;
+//   - splitting: courses cut where their resources change, from the latest cut week down;
+//   - relations and idents: the relations of a course sharing a group name, the course idents made
+//     1..n again.
+//
+// Every change goes through the service proxies of the base (`IServiceCours`, `IServiceSubstitut`,
+// `IServiceCours_DirectBasNiveau`), so it is journalled and notified, except the renumbering of idents,
+// which writes the course table directly. A missing service gives the answer of a refused operation.
+// Every routine puts the course table's current article back on every way out; the compaction lock of
+// `ResoudreChevauchementsProfsDansCoursPeres` and the substitution lock of
+// `FractionnerCoursAuxChangementsDeRessources` are released on every way out, an exception included
+// (the compaction lock of the latter is left set on purpose: its caller releases it and compacts).
+//
+// No state. Threads: the thread that works on the base.
+#pragma once
+
+#include <cstdint>
+
+#include "core/listes.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/types_cours.h"
+
+namespace nv {
+
+// --- Deletion ---
+
+// The course service deletes the current course (locked courses allowed); false when it refuses or
+// raises.
+bool SupprimerCoursCourant(TBaseXiZYV& ABase);
+// The same for a course number; false for a missing course.
+bool SupprimerCours(TBaseXiZYV& ABase, uint32_t ANumero);
+// Deletes the current course only when it is a normal lesson.
+void SupprimerCoursCourantSiNormal(TBaseXiZYV& ABase);
+// The father of the current course according to the parent-child relation table (the course itself when
+// no relation names it as a child), and the parentage that follows (child when that father is another
+// course, father when the table lists children of it, else simple).
+uint32_t NumeroCoursPereCalculeDuCoursCourant(TBaseXiZYV& ABase);
+TypeParenteCours ParenteCalculeeDuCoursCourant(TBaseXiZYV& ABase);
+// The same computed from a course number (0 and CoursSimple for a missing course).
+uint32_t NumeroCoursPereCalculeDuCoursNumero(TBaseXiZYV& ABase, uint32_t ANumero);
+TypeParenteCours ParenteCalculeeDuCoursNumero(TBaseXiZYV& ABase, uint32_t ANumero);
+// Every course whose stored parentage or father differs from the computed ones takes the computed ones,
+// written into the course table directly (a correction of the loaded base, nothing journalled); a father
+// without child becomes simple. The number of courses changed.
+uint32_t RecalculerParentesCours(TBaseXiZYV& ABase);
+// Deletes the current course unless its stored parentage and father are the computed ones and it is its
+// own father or has no child in the relation table. Always false (a walk goes on).
+bool SupprimerCoursCourantSiParenteIncoherente(TBaseXiZYV& ABase);
+// Deletes every replacement, cancelled or supervision course holding no resource at all. False.
+bool SupprimerCoursSubstitutsSansRessource(TBaseXiZYV& ABase);
+
+// --- Father courses ---
+
+// The course service makes the father a simple course (its children not deleted); false for a course
+// that is not a father or a refusal.
+bool ConvertirCoursPereEnSimple(TBaseXiZYV& ABase, uint32_t ANumero);
+// For each father of the list and each of its teachers (over its potential weeks), the children holding
+// that teacher, in child order, each take the first run of places of their own range still free inside
+// the father for their fortnight (weeks A and B apart, both for AB); a child with no free place is
+// deleted when normal. A child of fortnight Q, which holds no place of weeks A or B of its own, is left
+// as it is; places beyond the father's duration count as taken.
+void ResoudreChevauchementsProfsDansCoursPeres(TBaseXiZYV& ABase, const TCardinalDynArray& ACours);
+
+// --- Places ---
+
+// A placed normal course that is not a child taken off its place on its potential weeks and put back on
+// its former place with its former lock. True when it could not be put back (it stays off); false when it
+// was put back or was not such a course.
+bool ReposerCoursSurSaPlace(TBaseXiZYV& ABase, uint32_t ANumero);
+// The existing courses of the list that could not be put back, in the list's order.
+TCardinalDynArray ReposerCoursSurLeurPlace(TBaseXiZYV& ABase, const TCardinalDynArray& ACours);
+
+// --- Splitting ---
+
+// Each course cut at the weeks where one of its teachers, groups, classes, class parts (and rooms with
+// AAvecSalles) starts or stops holding it, the highest cut week first, over the calendar periods from
+// that week on; the courses whose split was refused, ascending.
+TCardinalDynArray FractionnerCoursAuxChangementsDeRessources(TBaseXiZYV& ABase, const TCardinalDynArray& ACours,
+                                                             bool AAvecSalles);
+
+// --- Relations and idents ---
+
+// The current course's relations two of which share a non-empty group name; whether there are any.
+bool RelationsDeMemeNomDeGroupe(TBaseXiZYV& ABase, EnsembleCardinal& ARelations);
+// The courses' idents become 1..n in their former ident order and the table's ident counter n + 1; no
+// two courses share an ident at any step.
+void RenumeroterIdentsCours(TBaseXiZYV& ABase);
+
+}  // namespace nv

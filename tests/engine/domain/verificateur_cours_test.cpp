@@ -1,0 +1,428 @@
+// The course verifiers on broken courses: the base's nine reference checks (one shape), the course
+// checks reporting their lines in order and mending so that a second run is clean, the grid overrun and
+// its bounded retests under a father of no length, the single-check class functions and the putting
+// back of a father's children.
+#include "engine/domain/verificateur_cours.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/chaines.h"
+#include "engine/domain/support/services_moteur_essai.h"
+#include "model/params/requetes_domaines.h"
+#include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_libelle_cours.h"
+
+namespace nv::test {
+namespace {
+
+using S = TypeStatutCours;
+using P = TypeParenteCours;
+using E = TypeEtatCours;
+using G = TypeGenreRessource;
+
+constexpr uint32_t PPJ = 10;
+
+std::vector<std::string> Lignes(const IPtr<IErreur>& AErreur) {
+  std::vector<std::string> lignes;
+  if (!AErreur) return lignes;
+  const std::string texte = AErreur->GetMessage();
+  size_t debut = 0;
+  while (true) {
+    const size_t fin = texte.find("\r\n", debut);
+    lignes.push_back(texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
+    if (fin == std::string::npos) break;
+    debut = fin + 2;
+  }
+  return lignes;
+}
+
+struct TVerificateurCoursEssai : ::testing::Test {
+  TBaseZyvEssai B;
+  uint32_t Matiere = 0, Ponderation = 0, Alternance = 0, Modalite = 0, Prof = 0;
+
+  template <class TXi>
+  uint32_t Nouveau(TXi* ATable) {
+    typename TXi::TypeArticle a;
+    ATable->InitialiserArticle(a);
+    a.Ident = ++FIdent;
+    return ATable->CreerArticle(a);
+  }
+
+  void SetUp() override {
+    const TArticlesReserves reserves = EnregistrerArticlesReserves(*B);
+    Matiere = reserves.MatiereVide;
+    Ponderation = reserves.PonderationNeutre;
+    Alternance = reserves.AlternanceVide;
+    Modalite = reserves.ModaliteCG;
+    Prof = B.Professeur();
+    B.Annee->SetDomainesFrequences(TypeFrequencePlace::H, TypeDomaine::DomainePlein());
+  }
+
+  // A sound normal course: simple, its own father, existing references, a teacher, unplaced.
+  template <class F>
+  uint32_t Cours(F AModifier, S AStatut = S::EnseignementNormal) {
+    TypeCours c = B.NouveauCours();
+    c.Ident = ++FIdent;
+    c.StatutCours = AStatut;
+    c.NumeroMatiere = Matiere;
+    c.NumeroPonderation = Ponderation;
+    c.NumeroAlternance = Alternance;
+    c.NumeroModalite = Modalite;
+    c.Duree = 2;
+    c.Etat = E::APoser;
+    c.Place = B->FParametresGrille->PlacesParSemaine();
+    c.Periode = TypeGenrePeriode::SemaineQ;
+    c.DomainePotentiel = Conforme(TypeDomaine::DomainePlein());
+    const uint32_t numero = B.CreerCours(c);
+    c = B->FCours->Get(numero);
+    c.NumeroCoursPere = numero;
+    AModifier(c, numero);
+    B->FCours->ModifierArticle(numero, c);
+    if (AStatut == S::EnseignementNormal) B.Relation(numero, G::Professeur, Prof, TypeDomaine::DomainePlein());
+    return numero;
+  }
+  uint32_t Cours() {
+    return Cours([](TypeCours&, uint32_t) {});
+  }
+  TypeDomaine Conforme(const TypeDomaine& ADomaine) {
+    return B->FRequetesDomaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(ADomaine, 0);
+  }
+  // A placed course at a place, with the weeks it should have.
+  void Placer(TypeCours& c, uint32_t APlace) {
+    c.Etat = E::Pose;
+    c.Place = APlace;
+    c.Periode = TypeGenrePeriode::SemaineAB;
+    c.DomaineCours = Conforme(c.DomainePotentiel) * TypeDomaine::DomainePlein();
+  }
+  // A father with one child at a relative place.
+  std::pair<uint32_t, uint32_t> PereEtFils(uint32_t ADureePere, uint32_t APlaceFils, uint32_t ADureeFils) {
+    const uint32_t pere = Cours([&](TypeCours& c, uint32_t) {
+      c.Parente = P::CoursPere;
+      c.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+      c.Duree = ADureePere;
+    });
+    const uint32_t fils = Cours([&](TypeCours& c, uint32_t) {
+      c.Parente = P::CoursFils;
+      c.NumeroCoursPere = pere;
+      c.Place = APlaceFils;
+      c.Duree = ADureeFils;
+    });
+    TypeRelationCours lien;
+    B->FRelationCours->InitialiserArticle(lien);
+    lien.Ident = ++FIdent;
+    lien.NumeroCoursPere = pere;
+    lien.NumeroCoursFils = fils;
+    B->FRelationCours->CreerArticle(lien);
+    return {pere, fils};
+  }
+
+  template <class V>
+  IPtr<IErreur> Verifier(TypeOptionsVerification AOptions) {
+    UniqueObjet<V> verificateur(Creer<V>(&*B, B->FCours, true));
+    UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(AOptions, false));
+    return verificateur->Verifier(options.get());
+  }
+  IPtr<IErreur> Rapport() { return Verifier<TVerificateurCours>({OV_AvecMessage}); }
+  IPtr<IErreur> Correction() { return Verifier<TVerificateurCours>({OV_AvecCorrection, OV_AvecMessage}); }
+
+  static std::string Std(const std::string& ATexte, uint32_t ANumero) {
+    return ATexte + " (Table TXiCours ArticleNumero " + std::to_string(ANumero) + ")";
+  }
+
+  uint32_t FIdent = 5000;
+};
+
+TEST_F(TVerificateurCoursEssai, SoundCoursesPassEveryCheck) {
+  Cours();
+  Cours([&](TypeCours& c, uint32_t) { Placer(c, 2 * PPJ + 3); });
+  PereEtFils(3, 1, 2);
+  EXPECT_EQ(Lignes(Rapport()), std::vector<std::string>{});
+  EXPECT_EQ(Lignes(Verifier<TVerificateurCours_Base>({OV_AvecMessage})), std::vector<std::string>{});
+}
+
+TEST_F(TVerificateurCoursEssai, TheNineReferenceChecksReportInOrderAndMend) {
+  const uint32_t libelle = Nouveau(B->FLibelleCours);
+  const uint32_t casse = Cours([&](TypeCours& c, uint32_t) {
+    c.NumeroLibelle = libelle;
+    c.NumeroSite = 4242;
+    c.NumeroPonderation = 0;
+    c.NumeroCalendrier = 77;
+  });
+  const uint32_t orphelin = Cours([&](TypeCours& c, uint32_t) { c.NumeroCoursPere = 999; });
+  B->FLibelleCours->DetruireArticle(libelle);
+
+  EXPECT_EQ(
+      Lignes(Verifier<TVerificateurCours_Base>({OV_AvecMessage})),
+      (std::vector<std::string>{Std("NumeroLibelle incorrect", casse), Std("NumeroSite incorrect", casse),
+                                Std("NumeroPonderation incorrect", casse), Std("NumeroCalendrier incorrect", casse),
+                                Std("NumeroCoursPere incorrect", orphelin)}));
+
+  const std::vector<std::string> corrections = Lignes(Verifier<TVerificateurCours_Base>({OV_AvecCorrection}));
+  EXPECT_EQ(corrections.size(), 10u);
+  EXPECT_EQ(corrections.back(), Std("Suppression article effectuée", orphelin));
+  EXPECT_FALSE(B->FCours->Existe(orphelin));
+  const TypeCours mende = B->FCours->Get(casse);
+  EXPECT_EQ(mende.NumeroLibelle, 0u);
+  EXPECT_EQ(mende.NumeroSite, 0u);
+  EXPECT_EQ(mende.NumeroCalendrier, 0u);
+  EXPECT_EQ(mende.NumeroPonderation, B.NouveauCours().NumeroPonderation);
+  EXPECT_EQ(Lignes(Verifier<TVerificateurCours_Base>({OV_AvecMessage})), std::vector<std::string>{});
+}
+
+TEST_F(TVerificateurCoursEssai, BrokenCoursesGiveTheirLinesInOrderAndASecondRunIsClean) {
+  const uint32_t references = Cours([&](TypeCours& c, uint32_t) {
+    c.NumeroSite = 4242;
+    c.NumeroModalite = 4343;
+  });
+  const auto [pere, fils] = PereEtFils(2, 1, 3);  // the child runs one place past its father
+  const uint32_t debordant = Cours([&](TypeCours& c, uint32_t) {
+    Placer(c, 2 * PPJ + 7);
+    c.Duree = 5;
+  });
+  const uint32_t conseil = Cours([](TypeCours&, uint32_t) {}, S::ConseilDeClasse);
+  const uint32_t substitut = Cours([](TypeCours&, uint32_t) {}, S::EnseignementRemplacement);
+  const uint32_t nul = Cours([](TypeCours& c, uint32_t) { c.Duree = 0; });
+
+  EXPECT_EQ(Lignes(Rapport()),
+            (std::vector<std::string>{"NumeroSite NumeroModalite  : référencement incorrrect pour le cours numero = " +
+                                          std::to_string(references),
+                                      "Cours fils débordant de son père", "Cours débordant de la grille",
+                                      "ConseilDeClasse inexistant", "Cours substitut non placé", "Duree 0"}));
+
+  Correction();
+  EXPECT_EQ(Lignes(Rapport()), std::vector<std::string>{});
+  EXPECT_EQ(B->FCours->Get(fils).Duree, 1u);  // father's length less the child's place
+  EXPECT_EQ(B->FCours->Get(debordant).Duree, 3u);
+  EXPECT_FALSE(B->FCours->Existe(conseil));
+  EXPECT_FALSE(B->FCours->Existe(substitut));
+  EXPECT_FALSE(B->FCours->Existe(nul));
+  EXPECT_TRUE(B->FCours->Existe(pere));
+  EXPECT_EQ(B->FCours->Get(references).NumeroSite, 0u);
+}
+
+TEST_F(TVerificateurCoursEssai, AChildPastAFatherShorterThanADayPutsTheChildrenBackWithOnePlace) {
+  const auto [pere, fils] = PereEtFils(3, 5, 1);
+  Correction();
+  const TypeCours c = B->FCours->Get(fils);
+  EXPECT_EQ(c.Duree, 1u);
+  EXPECT_EQ(c.Etat, E::APoser);
+  EXPECT_EQ(c.Place, B->FParametresGrille->PlacesParSemaine());
+}
+
+TEST_F(TVerificateurCoursEssai, AChildOfAFatherOfNoLengthEndsItsRetests) {
+  // The child first, so that it is verified before its father of no length is deleted.
+  const uint32_t fils = Cours([&](TypeCours& c, uint32_t) {
+    c.Parente = P::CoursFils;
+    c.Place = 0;
+    c.Duree = 1;
+  });
+  const uint32_t pere = Cours([&](TypeCours& c, uint32_t) {
+    c.Parente = P::CoursPere;
+    c.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+    c.Duree = 0;
+  });
+  TypeCours f = B->FCours->Get(fils);
+  f.NumeroCoursPere = pere;
+  B->FCours->ModifierArticle(fils, f);
+  TypeRelationCours lien;
+  B->FRelationCours->InitialiserArticle(lien);
+  lien.Ident = ++FIdent;
+  lien.NumeroCoursPere = pere;
+  lien.NumeroCoursFils = fils;
+  B->FRelationCours->CreerArticle(lien);
+  const std::vector<std::string> lignes = Lignes(Correction());
+  size_t debordements = 0;
+  for (const std::string& l : lignes) debordements += l == "Cours fils débordant de son père";
+  EXPECT_EQ(debordements, static_cast<size_t>(NbMaxCorrectionsParArticle) + 1);
+  EXPECT_FALSE(B->FCours->Existe(pere));  // a course of no length is deleted
+}
+
+TEST_F(TVerificateurCoursEssai, AFatherOfAFullDayDeletesAChildPastIt) {
+  const auto [pere, fils] = PereEtFils(PPJ, 2 * PPJ - 1, 2);
+  Correction();
+  EXPECT_FALSE(B->FCours->Existe(fils));
+  EXPECT_TRUE(B->FCours->Existe(pere));
+}
+
+TEST_F(TVerificateurCoursEssai, DuplicatedChildIdentifierIsReportedAndAFailedRepairSaysSo) {
+  const auto [pere, fils] = PereEtFils(4, 0, 1);
+  const uint32_t frere = Cours([&](TypeCours& c, uint32_t) {
+    c.Parente = P::CoursFils;
+    c.NumeroCoursPere = pere;
+    c.Place = 1;
+    c.Duree = 1;
+  });
+  TypeRelationCours lien;
+  B->FRelationCours->InitialiserArticle(lien);
+  lien.Ident = ++FIdent;
+  lien.NumeroCoursPere = pere;
+  lien.NumeroCoursFils = frere;
+  B->FRelationCours->CreerArticle(lien);
+  for (uint32_t n : {fils, frere}) {
+    TypeCours c = B->FCours->Get(n);
+    c.IdentifiantCours = 7;
+    B->FCours->ModifierArticle(n, c);
+  }
+  EXPECT_EQ(Lignes(Rapport()), (std::vector<std::string>{"Frère de même identifiant (" + std::to_string(frere) + ")",
+                                                         "Frère de même identifiant (" + std::to_string(fils) + ")"}));
+  UniqueObjet<TOptionsVerification> options(
+      Creer<TOptionsVerification>(TypeOptionsVerification{OV_AvecCorrection}, false));
+  // No direct course service in this base: the repair fails, is reported, and nothing is raised.
+  EXPECT_FALSE(TVerificateurCours::VerifierIdentifiantCoursFils(fils, &*B, options.get()));
+  EXPECT_EQ(B->FCours->Get(fils).IdentifiantCours, 7u);
+}
+
+// The engine's doubles, with a change of resource that adds to or removes from the course's relations.
+class TServicesRessourcesEssai : public TServicesMoteurEssai {
+ public:
+  TBaseZyvEssai* Essai = nullptr;
+  void ModifierRessource(uint32_t ACours, TypeGenreRessource AGenre, TypeRefus& ARefus, TypeOptionsModifRessource,
+                         TypeDomaine ADomaine, uint32_t ANouvelle, uint32_t ARemplacee) override {
+    ARefus = {};
+    const bool appliquer = Entrer("Cours.ModifierRessource " + std::to_string(ACours) + " " +
+                                  std::to_string(ANouvelle) + " " + std::to_string(ARemplacee));
+    if (Reponse == TypeReponseDouble::Refuser) ARefus = Refus;
+    if (!appliquer || Reponse != TypeReponseDouble::Appliquer) return;
+    if (ANouvelle != 0) Essai->Relation(ACours, AGenre, ANouvelle, ADomaine);
+    auto& relations = *(*Essai)->FRelationCoursRessource;
+    for (uint32_t r : relations.NumerosArticlesDeCoursNumero(ACours)) {
+      const TypeRelationCoursRessource rel = relations.Get(r);
+      if (ARemplacee != 0 && rel.GenreRessource == AGenre && rel.NumeroRessource == ARemplacee)
+        relations.DetruireArticle(r);
+    }
+  }
+};
+
+TEST_F(TVerificateurCoursEssai, AChildResourceMissingFromItsFatherIsAddedToTheFather) {
+  const auto [pere, fils] = PereEtFils(4, 0, 2);
+  const uint32_t salle = B.Salle();
+  B.Relation(fils, G::Salle, salle, TypeDomaine::DomainePlein());
+  EXPECT_EQ(Lignes(Rapport()), std::vector<std::string>{"Cours fils avec ressources pas dans le père"});
+
+  TServicesRessourcesEssai services;
+  services.Essai = &B;
+  services.Enregistrer(&*B);
+  UniqueObjet<TOptionsVerification> correction(
+      Creer<TOptionsVerification>(TypeOptionsVerification{OV_AvecCorrection}, false));
+  EXPECT_FALSE(TVerificateurCours::VerifierRessourcesDeCoursFils(fils, &*B, correction.get()));
+  EXPECT_EQ(services.Appels, std::vector<std::string>{"Cours.ModifierRessource " + std::to_string(pere) + " " +
+                                                      std::to_string(salle) + " 0"});
+  EXPECT_TRUE(TVerificateurCours::VerifierRessourcesDeCoursFils(fils, &*B, correction.get()));
+}
+
+TEST_F(TVerificateurCoursEssai, ARefusedChildResourceRepairIsReportedThenTheChildDeleted) {
+  const auto [pere, fils] = PereEtFils(4, 0, 2);
+  B.Relation(fils, G::Salle, B.Salle(), TypeDomaine::DomainePlein());
+  TServicesRessourcesEssai services;
+  services.Essai = &B;
+  services.Reponse = TypeReponseDouble::Refuser;
+  services.Enregistrer(&*B);
+  const std::vector<std::string> lignes = Lignes(Correction());
+  EXPECT_EQ(lignes, (std::vector<std::string>{"Cours fils avec ressources pas dans le père",
+                                              "Erreur à la correction TVerificateurRessourcesDeCoursFils",
+                                              "Cours fils avec ressources pas dans le père",
+                                              Std("Suppression article effectuée", fils)}));
+  EXPECT_FALSE(B->FCours->Existe(fils));
+  EXPECT_TRUE(B->FCours->Existe(pere));
+}
+
+TEST_F(TVerificateurCoursEssai, ADuplicatedChildIdentifierIsClearedThroughTheDirectCourseService) {
+  const auto [pere, fils] = PereEtFils(4, 0, 1);
+  const uint32_t frere = Cours([&](TypeCours& c, uint32_t) {
+    c.Parente = P::CoursFils;
+    c.NumeroCoursPere = pere;
+    c.Place = 1;
+    c.Duree = 1;
+    c.IdentifiantCours = 9;
+  });
+  TypeRelationCours lien;
+  B->FRelationCours->InitialiserArticle(lien);
+  lien.Ident = ++FIdent;
+  lien.NumeroCoursPere = pere;
+  lien.NumeroCoursFils = frere;
+  B->FRelationCours->CreerArticle(lien);
+  TypeCours c = B->FCours->Get(fils);
+  c.IdentifiantCours = 9;
+  B->FCours->ModifierArticle(fils, c);
+  TServicesMoteurEssai services;
+  services.Enregistrer(&*B);
+  EXPECT_EQ(Lignes(Correction()),
+            std::vector<std::string>{"Frère de même identifiant (" + std::to_string(frere) + ")"});
+  EXPECT_EQ(services.Appels, std::vector<std::string>{"CoursDirect.DoModifierCours " + std::to_string(fils)});
+  EXPECT_EQ(B->FCours->Get(fils).IdentifiantCours, 0u);
+  EXPECT_EQ(Lignes(Rapport()), std::vector<std::string>{});
+}
+
+TEST_F(TVerificateurCoursEssai, AGroupPrecisionOfASingleTeacherNotFromGEPIsEmptied) {
+  const auto precision = [&](uint32_t ACours, const char* ANom) {
+    for (uint32_t r : B->FRelationCoursRessource->NumerosArticlesDeCoursNumero(ACours)) {
+      TypeRelationCoursRessource relation = B->FRelationCoursRessource->Get(r);
+      relation.NomGroupe = ANom;
+      B->FRelationCoursRessource->ModifierArticle(r, relation);
+    }
+  };
+  const uint32_t seul = Cours();
+  precision(seul, "G1");
+  const uint32_t deux = Cours();
+  B.Relation(deux, G::Professeur, B.Professeur(), TypeDomaine::DomainePlein());
+  precision(deux, "G2");
+  EXPECT_EQ(Lignes(Rapport()),
+            std::vector<std::string>{
+                "Cours à un seul prof non fils avec une précision de Groupe non issue des services GEP"});
+
+  UniqueObjet<TOptionsVerification> correction(
+      Creer<TOptionsVerification>(TypeOptionsVerification{OV_AvecCorrection}, false));
+  EXPECT_FALSE(TVerificateurCours::VerifierPrecisionsDeGroupeDeTousLesCours(&*B, correction.get()));
+  EXPECT_TRUE(TVerificateurCours::VerifierPrecisionsDeGroupeDeTousLesCours(&*B, correction.get()));
+  const TypeRelationCoursRessource relation =
+      B->FRelationCoursRessource->Get(B->FRelationCoursRessource->NumerosArticlesDeCoursNumero(seul)[0]);
+  EXPECT_EQ(relation.NomGroupe.VersChaine(), "");
+  EXPECT_TRUE(B->FCours->Existe(seul));
+}
+
+TEST_F(TVerificateurCoursEssai, SingleChecksRunOnOneCourseAndPutTheCurrentArticleBack) {
+  const uint32_t sain = Cours();
+  const uint32_t substitut = Cours([](TypeCours&, uint32_t) {}, S::EnseignementAnnule);
+  const uint32_t autreSubstitut = Cours([](TypeCours&, uint32_t) {}, S::EnseignementPermanence);
+  ASSERT_TRUE(B->FCours->AccederParNumero(sain));
+  UniqueObjet<TOptionsVerification> rapport(
+      Creer<TOptionsVerification>(TypeOptionsVerification{OV_AvecMessage}, false));
+  EXPECT_FALSE(TVerificateurCours::VerifierEtatDeCoursSubstitut(4242, &*B, rapport.get()));
+  EXPECT_TRUE(TVerificateurCours::VerifierEtatDeCoursSubstitut(sain, &*B, rapport.get()));
+  EXPECT_FALSE(TVerificateurCours::VerifierEtatDeCoursSubstitut(substitut, &*B, rapport.get()));
+  EXPECT_TRUE(B->FCours->Existe(substitut));
+  EXPECT_TRUE(B->FCours->Existe(autreSubstitut));  // one course only
+  EXPECT_EQ(B->FCours->NumArticleCourant(), sain);
+
+  UniqueObjet<TOptionsVerification> correction(
+      Creer<TOptionsVerification>(TypeOptionsVerification{OV_AvecCorrection}, false));
+  TVerificateurCours::VerifierEtatsDesCoursSubstituts(&*B, correction.get());
+  EXPECT_FALSE(B->FCours->Existe(substitut));
+  EXPECT_FALSE(B->FCours->Existe(autreSubstitut));
+  EXPECT_TRUE(B->FCours->Existe(sain));
+}
+
+TEST_F(TVerificateurCoursEssai, PuttingAFatherBackUnplacesAndWritesItsChildrenOnly) {
+  const auto [pere, fils] = PereEtFils(4, 1, 2);
+  TypeCours f = B->FCours->Get(fils);
+  f.Etat = E::Pose;
+  B->FCours->ModifierArticle(fils, f);
+  TypeCours p = B->FCours->Get(pere);
+  Placer(p, 3);
+  B->FCours->ModifierArticle(pere, p);
+
+  RemettreCoursAPoser(*B, p);
+  EXPECT_EQ(p.Etat, E::APoser);
+  EXPECT_EQ(p.Periode, TypeGenrePeriode::SemaineAB);  // AB weeks are kept
+  EXPECT_EQ(B->FCours->Get(pere).Etat, E::Pose);      // the caller writes the father
+  EXPECT_EQ(B->FCours->Get(fils).Etat, E::APoser);
+  EXPECT_EQ(B->FCours->Get(fils).Place, B->FParametresGrille->PlacesParSemaine());
+}
+
+}  // namespace
+}  // namespace nv::test
