@@ -9,56 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/extensions.h"
-#include "core/objet_interfacable.h"
+#include "app/support/affichages_listes_espion.h"
 
 namespace nv::test {
 namespace {
 
-using Trace = std::vector<std::string>;
-
-class TListeEspion : public TObjetInterfacable, public virtual IListeAffichee {
-  NV_CLASSE(TListeEspion, TObjetInterfacable)
- public:
-  TListeEspion(Trace& ATrace, uint32_t AAffichage) : TObjetInterfacable(true), T(ATrace), FAffichage(AAffichage) {}
-  void Actualiser(bool AComplet) override {
-    T.push_back("liste " + std::to_string(FAffichage) + (AComplet ? " actualisee" : " actualisee en partie"));
-  }
-  Trace& T;
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IListeAffichee>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-
- private:
-  uint32_t FAffichage;
-};
-
-class TAffichagesEspion : public TObjetInterfacable, public virtual IAffichagesListes {
-  NV_CLASSE(TAffichagesEspion, TObjetInterfacable)
- public:
-  explicit TAffichagesEspion(Trace& ATrace) : TObjetInterfacable(true), T(ATrace) {
-    Listes[7] = IPtr<IListeAffichee>(Creer<TListeEspion>(T, 7));
-  }
-  IPtr<IListeAffichee> TableAffichagesListes(uint32_t AAffichage) override {
-    T.push_back("table " + std::to_string(AAffichage));
-    return Listes[AAffichage];
-  }
-  int32_t GenreListeAffichageCourant() override { return 2; }
-  void ViderSelectionAffichageListe(uint32_t AAffichage) override {
-    T.push_back("vider " + std::to_string(AAffichage));
-  }
-  void ViderSelectionsAffichagesListes() override { T.push_back("vider toutes"); }
-  void ActualiserListesAffichageCourant() override { T.push_back("actualiser courant"); }
-  Trace& T;
-  IPtr<IListeAffichee> Listes[NombreAffichagesListes];
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IAffichagesListes>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
+using Trace = TraceAffichages;
 
 TEST(AffichagesListes, WithoutDisplaysEverySlotIsEmptyAndTheCallsDoNothing) {
   ASSERT_FALSE(GetAffichagesListes());
@@ -72,14 +28,8 @@ TEST(AffichagesListes, WithoutDisplaysEverySlotIsEmptyAndTheCallsDoNothing) {
 
 TEST(AffichagesListes, RegisteredDisplaysReceiveTheCallsInOrder) {
   Trace trace;
-  IPtr<TAffichagesEspion> affichages(Creer<TAffichagesEspion>(trace));
-  struct Enregistrement {
-    explicit Enregistrement(IInterface* AObjet) {
-      TSingletonDictionnaireExtensions::AjouterExtension(IAffichagesListes::IID, AObjet);
-    }
-    ~Enregistrement() { TSingletonDictionnaireExtensions::SupprimerExtension(IAffichagesListes::IID); }
-  };
-  std::optional<Enregistrement> enregistrement(std::in_place, static_cast<IAffichagesListes*>(affichages.get()));
+  IPtr<TAffichagesEspion> affichages(Creer<TAffichagesEspion>(trace, std::initializer_list<uint32_t>{7}, 2));
+  std::optional<TAffichagesEnregistres> enregistrement(std::in_place, affichages.get());
   EXPECT_EQ(GenreListeAffichageCourant(), 2);
   ViderSelectionAffichageListe(7);
   ActualiserAffichageListe(7);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/affichages_listes.h"
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/occupation.h"
 #include "engine/domain/parcours_articles.h"
@@ -436,6 +437,8 @@ void SignalerChangementAbsences(TBaseXiZYV& ABase) {
   if (!ABase.FProfesseur) return;
   EnsembleCardinal& marques = OccupationsRessources(ABase).RessourcesAMettreAJour[TypeGenreRessource::Professeur];
   for (uint32_t numero : ABase.FProfesseur->NumerosArticles()) marques.Add(numero);
+  constexpr int32_t ListeProfesseursAbsences = 2;
+  if (GenreListeAffichageCourant() == ListeProfesseursAbsences) ActualiserAffichageListe(ListeProfesseursAbsences);
 }
 
 void InitialiserDomaineSurPremiereSemaine(TBaseXiZYV& ABase) {

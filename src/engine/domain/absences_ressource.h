@@ -129,8 +129,9 @@ IPtr<IServiceSubstitut> GetServiceSubstitut(TBaseXiZYV& ABase);
 // place of the year's days): a public holiday, or, when AVerifierLimites, a day before the year's first
 // date or after its last.
 bool PlaceFerieeOuHorsAnnee(TBaseXiZYV& ABase, uint32_t APlace, uint32_t ASemaine, bool AVerifierLimites);
-// Absences changed: every teacher of the base is marked for the recomputation of its values (the
-// re-sorting and refreshing of the displays that show them is the display side's).
+// Absences changed: every teacher of the base is marked for the recomputation of its values, and when
+// the current list display is of kind 2 its list is refreshed. (Re-sorting the teacher lists when the
+// current display is of kind 29 waits for the displays to say which display is current.)
 void SignalerChangementAbsences(TBaseXiZYV& ABase);
 // The absence views' weeks (semaines_libelles.h) become week 1 alone and the displayed weeks are reset.
 void InitialiserDomaineSurPremiereSemaine(TBaseXiZYV& ABase);

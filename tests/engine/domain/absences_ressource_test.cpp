@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/support/affichages_listes_espion.h"
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/occupation.h"
 #include "engine/domain/semaines_libelles.h"
@@ -265,6 +266,17 @@ TEST_F(AbsencesRessource, WeeksTheViewsStartOnAndTeachersMarked) {
   const EnsembleCardinal& marques = OccupationsRessources(*base).RessourcesAMettreAJour[G::Professeur];
   EXPECT_TRUE(marques.Contains(p1));
   EXPECT_TRUE(marques.Contains(p2));
+
+  // The list of the current list display is refreshed when it is of kind 2 only.
+  for (const int32_t genre : {2, 3}) {
+    SCOPED_TRACE(genre);
+    TraceAffichages trace;
+    IPtr<TAffichagesEspion> affichages(Creer<TAffichagesEspion>(trace, std::initializer_list<uint32_t>{2, 3}, genre));
+    TAffichagesEnregistres enregistres(affichages.get());
+    SignalerChangementAbsences(*base);
+    const TraceAffichages attendue = genre == 2 ? TraceAffichages{"table 2", "liste 2 actualisee"} : TraceAffichages{};
+    EXPECT_EQ(trace, attendue);
+  }
 }
 
 }  // namespace
