@@ -1,18 +1,25 @@
 // The evaluation of a father whose children are volatile (EvaluerCoursAFilsVolatiles: the walk of the
 // arrangements free of cousin overlaps, the father evaluated under each, the best value kept place by
-// place), against a naive enumeration: every relative place and fortnight of every child, the cousinage
-// checked pair by pair at each complete arrangement, the father evaluated where its children are and then
-// under each arrangement kept, the best clean value of each place kept. Three fathers on a small base (Monday to
-// Friday, 10 places a day): a weekly one with a chain of cousins (a teacher, then a room), a weekly one whose children
-// are fortnightly and share a class and its part, one with four children sharing one teacher, and a fortnightly one
-// (week not chosen) with three children of one class, judged on its A and B weeks apart. The father's evaluation is a
-// constraint that reads the children's places and gives every place a value (or forbids it) from them, so that both
-// sides are judged on their walks, not on the constraints. Both sides answer the same possible places and best values
-// (compared as a count and a checksum). Both run in the same process, interleaved, three times, measured in the
-// thread's CPU time; each line gives the minimum, median and maximum. Goal: the volatile evaluation at least 3 times
-// faster. Run by hand on a Release build; no test checks the figures.
+// place), against a naive enumeration: every relative place and fortnight of every child (a fortnightly
+// father's children all in one fortnight), the children written, the father evaluated, and the result kept
+// only when no two cousins overlap (the cousin relation known once, checked pair by pair on each complete
+// combination), each place keeping its best clean value. A second reference, the naive enumeration that
+// checks the overlaps before evaluating, shows what is left once both evaluate the same arrangements: the
+// walk's own cost against a plain loop.
+// Four fathers on small bases (Monday to Friday, 10 places a day): a weekly one with a chain of cousins (a
+// teacher, then a room), a weekly one whose children are fortnightly and share a class and its part, one
+// with four children sharing one teacher, and a fortnightly one (week not chosen) with three children of one
+// class, judged on its A and B weeks apart. The father's evaluation is a course-constraint set of two rules:
+// a cost (or a forbid) at every place computed from the children's places, and the occupation rule (a
+// resource holds one course at a time, engine/domain/support/evaluation_occupe.h) against courses placed on
+// the children's resources, read through the father's mask of children. Both sides answer the same possible
+// places and best values (compared as a count and a checksum); the father's evaluations of one call and the
+// raw combinations are printed. The three sides run in the same process, interleaved, three times, measured
+// in the thread's CPU time; each line gives the minimum, median and maximum. Goal: the volatile evaluation at
+// least 3 times faster than the naive enumeration. Run by hand on a Release build; no test checks the figures.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -22,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/domain/support/evaluation_occupe.h"
 #include "engine/placement/contraintes_cours.h"
 #include "engine/placement/cousinage.h"
 #include "engine/placement/support/jeu_contraintes_essai.h"
@@ -46,6 +54,7 @@ class ValeurDesFils : public nv::TContrainteCours {
       : nv::TContrainteCours(&ABase, {}, nv::TypeDiagnostic::DiagOccupe, nullptr), FBase(ABase), FFils(AFils) {}
   void Appliquer(nv::TValeursPlaces& AValeurs, const nv::TypeDomaine& ADomaine) override {
     nv::TContrainteCours::Appliquer(AValeurs, ADomaine);
+    ++Evaluations;
     uint32_t cle = 0;
     for (uint32_t f : FFils) {
       const nv::TypeCours k = FBase.FCours->Get(f);
@@ -63,6 +72,8 @@ class ValeurDesFils : public nv::TContrainteCours {
     }
   }
 
+  uint64_t Evaluations = 0;  // the father's evaluations so far
+
  private:
   nv::TBaseXiZYV& FBase;
   const std::vector<uint32_t>& FFils;
@@ -78,13 +89,24 @@ struct Cas {
     E.B.AnneeComplete();
     E.B.AlternerSemaines();
     Pere = E.CreerCours({.Duree = ADuree, .Periode = APeriode, .Parente = nv::TypeParenteCours::CoursPere});
-    for (const auto& [duree, periode, ressources] : AFils(E.B))
+    std::vector<std::pair<G, uint32_t>> tenues;
+    for (const auto& [duree, periode, ressources] : AFils(E.B)) {
       Fils.push_back(E.CreerCours({.Duree = duree,
                                    .Periode = periode,
                                    .Parente = nv::TypeParenteCours::CoursFils,
                                    .Pere = Pere,
                                    .Ressources = ressources}));
-    E.NouveauJeu({{0, nv::Creer<ValeurDesFils>(*E.B, Fils)}});
+      for (const auto& r : ressources)
+        if (std::find(tenues.begin(), tenues.end(), r) == tenues.end()) tenues.push_back(r);
+    }
+    // Other courses placed on the children's resources: the occupation rule forbids the father's starts at
+    // which a child meets one of them, which depends on where the children sit in the block.
+    uint32_t place = 3;
+    for (const auto& r : tenues)
+      for (int n = 0; n < 4; ++n, place = (place + 11) % 50)
+        E.CreerCours({.Etat = nv::TypeEtatCours::Pose, .Place = place, .Ressources = {r}});
+    Valeur = nv::Creer<ValeurDesFils>(*E.B, Fils);
+    E.NouveauJeu({{0, Valeur}, {3, nv::Creer<nv::test::TContrainteOccupeEssai>(*E.B)}});
     nv::EtatMoteur(*E.B).EchangerObjet(nv::TypeObjetMoteur::JeuDeContraintesCoursCourant, E.Jeu.get());
   }
   ~Cas() { nv::EtatMoteur(*E.B).EchangerObjet(nv::TypeObjetMoteur::JeuDeContraintesCoursCourant, nullptr); }
@@ -94,6 +116,7 @@ struct Cas {
   nv::test::TJeuContraintesEssai E;
   uint32_t Pere = 0;
   std::vector<uint32_t> Fils;
+  ValeurDesFils* Valeur = nullptr;  // owned by the set
 };
 
 const nv::TypeDomaine Semaines = nv::test::SemainesEssai(1, 4);
@@ -129,7 +152,7 @@ void Nous(Cas& ACas, Total& ATotal) {
 // Every relative place and fortnight of every child, the cousinage checked at each complete arrangement;
 // the father evaluated under each arrangement kept, each place keeping its best clean value; the children
 // put back at the end.
-void Naif(Cas& ACas, Total& ATotal) {
+void Naif(Cas& ACas, Total& ATotal, bool AFiltrerAvant, uint64_t* ACombinaisons = nullptr) {
   nv::TBaseXiZYV& B = ACas.Base();
   const nv::TypeCours pere = B.FCours->Get(ACas.Pere);
   const std::vector<uint32_t>& fils = ACas.Fils;
@@ -145,8 +168,9 @@ void Naif(Cas& ACas, Total& ATotal) {
   std::vector<std::vector<bool>> possible(parties.size(), std::vector<bool>(places, false));
   std::vector<std::vector<int32_t>> meilleure(parties.size(), std::vector<int32_t>(places, 0));
   nv::TValeursPlaces w{ACas.E.Grille(), nv::EtatMoteur(B).Reserves()};
-  const auto garder = [&] {
+  const auto garder = [&](bool AValide) {
     ACas.E.EvaluerDans(w, ACas.Pere, Semaines, false, {}, M::meEvaluerCoursMeilleurePlace);
+    if (!AValide) return;
     for (size_t i = 0; i < parties.size(); ++i)
       for (uint32_t p = 0; p < places; ++p)
         if (w.PossibleSansAssouplissement(parties[i], p) &&
@@ -155,28 +179,36 @@ void Naif(Cas& ACas, Total& ATotal) {
           meilleure[i][p] = w.ValeurMoyenne(parties[i], p);
         }
   };
-  garder();  // the children where they are
+  // The cousin relation, known once: the naive side only does without the walk's pruning.
+  std::vector<std::vector<bool>> cousins(fils.size(), std::vector<bool>(fils.size(), false));
+  for (size_t x = 0; x < fils.size(); ++x)
+    for (size_t y = 0; y < x; ++y)
+      cousins[x][y] = nv::FilsCousins(B, fils[x], fils[y], true) || nv::FilsCousins(B, fils[y], fils[x], true);
+  garder(true);  // the children where they are
   std::vector<std::pair<uint32_t, P>> courante(fils.size());
   std::function<void(size_t)> suivre = [&](size_t k) {
     if (k == fils.size()) {
+      if (ACombinaisons) ++*ACombinaisons;
       if (pere.Periode == P::SemaineQ)
         for (const auto& c : courante)
           if (c.second != courante[0].second) return;
+      bool chevauchement = false;
       for (size_t x = 0; x < fils.size(); ++x)
         for (size_t y = 0; y < x; ++y) {
-          if (!nv::FilsCousins(B, fils[x], fils[y], true) && !nv::FilsCousins(B, fils[y], fils[x], true)) continue;
+          if (!cousins[x][y]) continue;
           const auto &u = courante[x], &v = courante[y];
           const bool memes = u.second == P::SemaineAB || v.second == P::SemaineAB || u.second == v.second;
           const uint32_t du = initiaux[x].Duree, dv = initiaux[y].Duree;
-          if (memes && u.first < v.first + dv && v.first < u.first + du) return;
+          if (memes && u.first < v.first + dv && v.first < u.first + du) chevauchement = true;
         }
+      if (chevauchement && AFiltrerAvant) return;
       for (size_t x = 0; x < fils.size(); ++x) {
         nv::TypeCours c = B.FCours->Get(fils[x]);
         c.Place = courante[x].first;
         c.Periode = courante[x].second;
         B.FCours->ModifierArticle(fils[x], c);
       }
-      garder();
+      garder(!chevauchement);
       return;
     }
     std::vector<P> quinzaines{pere.Periode};
@@ -227,30 +259,61 @@ void BM_FilsVolatils(benchmark::State& AState) {
                                   {1, P::SemaineA, {{G::Classe, classe}}},
                                   {1, P::SemaineA, {{G::Classe, classe}}}};
       }));
-  std::vector<bench::Serie> nous(cas.size()), naif(cas.size());
+  // What each side evaluates in one call: the father's evaluations, and the raw combinations walked.
+  struct Comptes {
+    uint64_t Nous = 0, Naif = 0, Filtre = 0, Combinaisons = 0;
+  };
+  std::vector<Comptes> comptes(cas.size());
+  for (size_t i = 0; i < cas.size(); ++i) {
+    Total t;
+    const auto evaluations = [&](const std::function<void()>& AFaire) {
+      const uint64_t avant = cas[i]->Valeur->Evaluations;
+      AFaire();
+      return cas[i]->Valeur->Evaluations - avant;
+    };
+    comptes[i].Nous = evaluations([&] { Nous(*cas[i], t); });
+    comptes[i].Naif = evaluations([&] { Naif(*cas[i], t, false, &comptes[i].Combinaisons); });
+    comptes[i].Filtre = evaluations([&] { Naif(*cas[i], t, true); });
+  }
+  std::vector<bench::Serie> nous(cas.size()), naif(cas.size()), filtre(cas.size());
   for (auto _ : AState) {
     for (int m = 0; m < NbMesures; ++m)
       for (size_t i = 0; i < cas.size(); ++i) {
-        Total tNous, tNaif;
+        Total tNous, tNaif, tFiltre;
         double t0 = bench::TempsProcesseur();
         for (int r = 0; r < Repetitions; ++r) Nous(*cas[i], tNous);
         nous[i].Ajouter(bench::TempsProcesseur() - t0);
         t0 = bench::TempsProcesseur();
-        for (int r = 0; r < Repetitions; ++r) Naif(*cas[i], tNaif);
+        for (int r = 0; r < Repetitions; ++r) Naif(*cas[i], tNaif, false);
         naif[i].Ajouter(bench::TempsProcesseur() - t0);
+        t0 = bench::TempsProcesseur();
+        for (int r = 0; r < Repetitions; ++r) Naif(*cas[i], tFiltre, true);
+        filtre[i].Ajouter(bench::TempsProcesseur() - t0);
         bench::Comparer(cas[i]->Nom, tNous, tNaif);
+        bench::Comparer(cas[i]->Nom, tNous, tFiltre);
       }
   }
   std::printf("Volatile children: the father's evaluation under every arrangement (min / median / max of %d runs)\n",
               NbMesures);
+  const auto rapport = [&](const bench::Serie& AReference, const bench::Serie& ANous) {
+    bench::Serie rapports;
+    for (int m = 0; m < NbMesures; ++m) rapports.Ajouter(AReference.Valeurs[m] / ANous.Valeurs[m]);
+    return rapports;
+  };
   for (size_t i = 0; i < cas.size(); ++i) {
-    std::printf(" %s: %u arrangements estimated\n", cas[i]->Nom,
-                nv::NombreDispositionsFils(cas[i]->Base(), cas[i]->Pere));
+    const Comptes& c = comptes[i];
+    std::printf(
+        " %s: %u arrangements estimated, %llu raw combinations; evaluations: ours %llu, naive %llu, "
+        "naive filtered %llu\n",
+        cas[i]->Nom, nv::NombreDispositionsFils(cas[i]->Base(), cas[i]->Pere),
+        static_cast<unsigned long long>(c.Combinaisons), static_cast<unsigned long long>(c.Nous),
+        static_cast<unsigned long long>(c.Naif), static_cast<unsigned long long>(c.Filtre));
     bench::Ligne("  EvaluerCoursAFilsVolatiles", nous[i], 1e3 / Repetitions, "ms");
     bench::Ligne("  naive enumeration", naif[i], 1e3 / Repetitions, "ms");
-    bench::Serie rapports;
-    for (int m = 0; m < NbMesures; ++m) rapports.Ajouter(naif[i].Valeurs[m] / nous[i].Valeurs[m]);
+    bench::Ligne("  naive, overlaps filtered first", filtre[i], 1e3 / Repetitions, "ms");
+    const bench::Serie rapports = rapport(naif[i], nous[i]);
     bench::Ligne("  naive / ours", rapports, 1, "x", bench::Objectif(rapports, 3, false), "%.1f");
+    bench::Ligne("  naive filtered / ours", rapport(filtre[i], nous[i]), 1, "x", "", "%.1f");
     AState.counters[std::string("rapport_") + std::to_string(i)] = rapports.Mediane();
   }
 }

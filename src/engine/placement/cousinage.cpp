@@ -12,6 +12,7 @@
 #include "engine/placement/etat_moteur.h"
 #include "engine/placement/valeurs_places.h"
 #include "engine/placement/valeurs_places_assouplies.h"
+#include "kernel/transaction_gardee.h"
 #include "model/params/parametres_annee.h"
 #include "model/timetable/base_xi_zyv.h"
 
@@ -26,33 +27,6 @@ bool EstPere(TBaseXiZYV& ABase, uint32_t ANumero) {
   const auto* article = ABase.FCours->GetArticle(ANumero);
   return article && article->FContenu.Parente == TypeParenteCours::CoursPere;
 }
-
-// Runs the transaction's end on every way out: rolled back unless committed.
-class TTransactionGardee {
- public:
-  TTransactionGardee(TBaseXiZYV& ABase, bool ASimulation)
-      : FTransaction(ABase.BaseTrans() ? ABase.CreerTransaction(ASimulation) : nullptr) {}
-  ~TTransactionGardee() {
-    if (!FTransaction) return;
-    try {
-      FTransaction->Rollback();
-    } catch (...) {
-      // A rollback that fails on the way out of an exception leaves nothing better to do.
-    }
-  }
-  TTransactionGardee(const TTransactionGardee&) = delete;
-  TTransactionGardee& operator=(const TTransactionGardee&) = delete;
-  bool Active() const { return FTransaction != nullptr; }
-  void Valider() {
-    if (FTransaction) std::exchange(FTransaction, nullptr)->Commit();
-  }
-  void Annuler() {
-    if (FTransaction) std::exchange(FTransaction, nullptr)->Rollback();
-  }
-
- private:
-  IPtr<ITransactionBase> FTransaction;
-};
 
 // A child's place and fortnight put back on every way out.
 class TRestaurationFils {
@@ -83,21 +57,39 @@ class TRestaurationFils {
   TypeGenrePeriode FPeriode = P::SemaineAB;
 };
 
-// The walk of the arrangements of one father's children.
+// The walk of the arrangements of one father's children. The cousin relation among the children is read
+// once into a matrix by position in the list.
 struct TEnumeration {
   TBaseXiZYV& Base;
-  const TCousinage& Cousinage;
   const TCardinalDynArray& Fils;
   std::vector<uint32_t> Durees;
   std::vector<P> Periodes;
+  std::vector<uint8_t> Cousins;  // Cousins[k * n + m]: children k and m are cousins
   uint32_t Pere = 0;
   uint32_t DureePere = 0;
   TypeDispositionPere Disposition;
   const TRoutineDisposition& Routine;
 
+  TEnumeration(TBaseXiZYV& ABase, const TCousinage& ACousinage, const TCardinalDynArray& AFils, uint32_t APere,
+               uint32_t ADureePere, const TRoutineDisposition& ARoutine)
+      : Base(ABase), Fils(AFils), Pere(APere), DureePere(ADureePere), Routine(ARoutine) {
+    const size_t n = AFils.size();
+    Disposition.resize(n);
+    Cousins.assign(n * n, 0);
+    for (size_t k = 0; k < n; ++k) {
+      const TypeCours c = ABase.FCours->Get(AFils[k]);
+      Durees.push_back(c.Duree);
+      Periodes.push_back(c.Periode);
+      for (size_t m = 0; m < k; ++m)
+        Cousins[k * n + m] = Cousins[m * n + k] = ACousinage.CousinageEntreFils(AFils[m], AFils[k]) ? 1 : 0;
+    }
+  }
+
   bool Enumerer(size_t k, P AMode) {
+    const size_t n = Fils.size();
     const uint32_t fils = Fils[k];
     const uint32_t duree = Durees[k];
+    const uint8_t* cousins = &Cousins[k * n];
     TRestaurationFils restauration{Base, fils};
     Base.FCours->AccederParNumero(fils);
     std::array<P, 2> quinzaines{AMode, AMode};
@@ -114,8 +106,8 @@ struct TEnumeration {
         // The first earlier cousin overlapping [j, j + duree) on the same weeks sends j past it.
         bool conflit = false;
         for (size_t m = 0; m < k; ++m) {
+          if (!cousins[m]) continue;
           const TypeInfoFils& autre = Disposition[m];
-          if (!Cousinage.CousinageEntreFils(autre.Numero, fils)) continue;
           if (!(autre.Periode == P::SemaineAB || i == P::SemaineAB || autre.Periode == i)) continue;
           const uint64_t debut = autre.PlaceRelative, fin = uint64_t{autre.PlaceRelative} + Durees[m];
           if (j < fin && debut < uint64_t{j} + duree) {
@@ -125,13 +117,13 @@ struct TEnumeration {
           }
         }
         if (conflit) continue;
-        TypeCours k2 = Base.FCours->Get(fils);
-        k2.Place = j;
-        k2.Periode = i;
-        Base.FCours->ModifierArticle(fils, k2);
+        TypeCours article = Base.FCours->Get(fils);
+        article.Place = j;
+        article.Periode = i;
+        Base.FCours->ModifierArticle(fils, article);
         Disposition[k] = {fils, j, i};
         const P suivant = AMode == P::SemaineQ ? i : AMode;
-        if (k + 1 < Fils.size()) {
+        if (k + 1 < n) {
           arret = Enumerer(k + 1, suivant);
         } else {
           Base.FCours->AccederParNumero(Pere);
@@ -289,13 +281,7 @@ bool ParcourirDispositionsFils(TBaseXiZYV& ABase, uint32_t ANumeroPere, const TR
     ABase.FCours->AccederParNumero(ANumeroPere);
     return ARoutine(TypeDispositionPere{});
   }
-  TEnumeration enumeration{ABase, cousinage, fils, {}, {}, ANumeroPere, pere.Duree, {}, ARoutine};
-  enumeration.Disposition.resize(fils.size());
-  for (uint32_t numero : fils) {
-    const TypeCours k = ABase.FCours->Get(numero);
-    enumeration.Durees.push_back(k.Duree);
-    enumeration.Periodes.push_back(k.Periode);
-  }
+  TEnumeration enumeration{ABase, cousinage, fils, ANumeroPere, pere.Duree, ARoutine};
   return enumeration.Enumerer(0, pere.Periode);
 }
 
@@ -372,41 +358,73 @@ void EvaluerCoursAFilsVolatiles(TBaseXiZYV& ABase, uint32_t ANumeroCours, const 
   TypeDispositionPere actuelle;
   DispositionsFilsActuelles(ABase, ANumeroCours, actuelle);
   const TypeInfoGrilleCalcul grille = V.InfoBase();
+  const uint32_t places = grille.PlacesParSemaine;
   auto* assouplies = ConversionDynamique<TValeursPlacesAssouplies>(&V);
   TypeDomainesFrequences frequences{};
   if (ABase.FParametresAnnee) frequences = ABase.FParametresAnnee->DomainesFrequences();
   uint32_t evaluees = 0;
 
+  // One set of values for every arrangement: each evaluation starts by emptying it.
+  UniqueObjet<TValeursPlaces> nouvelles;
+  TValeursPlacesAssouplies* nouvellesAssouplies = nullptr;
+
+  // The fortnight kinds compared, fixed by the father's fortnight once the walk has started (the father
+  // is then off its place and current), each with its weeks and the mean of V at each place on them,
+  // computed when first asked and again after V took a place from an arrangement.
+  struct TGenreCompare {
+    P Genre;
+    TypeDomaine Semaines;
+    std::vector<int32_t> MoyennesV;
+    std::vector<uint8_t> MoyenneConnue;
+  };
+  std::vector<TGenreCompare> genres;
+  bool genresConnus = false;
+
   const auto evaluer = [&](const TypeDispositionPere& A) {
     if (A == actuelle) return false;
     if (evaluees > SeuilDispositionsFils) return true;
     ++evaluees;
-    UniqueObjet<TValeursPlaces> nouvelles;
-    TValeursPlacesAssouplies* nouvellesAssouplies = nullptr;
-    if (assouplies) {
-      nouvellesAssouplies =
-          Creer<TValeursPlacesAssouplies>(grille, V.Reserves(), assouplies->Assouplissements(), &ABase);
-      nouvelles.reset(nouvellesAssouplies);
-    } else {
-      nouvelles.reset(Creer<TValeursPlaces>(grille, V.Reserves()));
+    if (!nouvelles) {
+      if (assouplies) {
+        nouvellesAssouplies =
+            Creer<TValeursPlacesAssouplies>(grille, V.Reserves(), assouplies->Assouplissements(), &ABase);
+        nouvelles.reset(nouvellesAssouplies);
+      } else {
+        nouvelles.reset(Creer<TValeursPlaces>(grille, V.Reserves()));
+      }
+    }
+    if (!genresConnus) {
+      genresConnus = true;
+      const bool hebdomadaire = ABase.FCours->Get(ANumeroCours).Periode == P::SemaineAB;
+      for (P i : {P::SemaineA, P::SemaineB, P::SemaineAB}) {
+        if ((i == P::SemaineAB) != hebdomadaire) continue;
+        const TypeDomaine Di = ADomaine * frequences[static_cast<size_t>(FrequencePlaceDeGenrePeriode(i))];
+        if (Di.EstVide()) continue;
+        genres.push_back({i, Di, std::vector<int32_t>(places, 0), std::vector<uint8_t>(places, 0)});
+      }
     }
     TValeursPlaces& V2 = *nouvelles;
     std::optional<TDiagnosticsProvisoires> diagnostics;
-    if (AAvecDiagnostic) diagnostics.emplace(ABase, ADomaine, grille.PlacesParSemaine);
+    if (AAvecDiagnostic) diagnostics.emplace(ABase, ADomaine, places);
     jeu->AppliquerContraintesCoursNumero(ANumeroCours, ADomaine, AMode, AAvecDiagnostic, ADiagnosticsInactifs, V2);
 
-    const bool hebdomadaire = ABase.FCours->Get(ANumeroCours).Periode == P::SemaineAB;
-    for (P i : {P::SemaineA, P::SemaineB, P::SemaineAB}) {
-      if ((i == P::SemaineAB) != hebdomadaire) continue;
-      const TypeDomaine Di = ADomaine * frequences[static_cast<size_t>(FrequencePlaceDeGenrePeriode(i))];
-      if (Di.EstVide()) continue;
-      for (uint32_t p = 0; p < grille.PlacesParSemaine; ++p) {
+    for (TGenreCompare& g : genres) {
+      const TypeDomaine& Di = g.Semaines;
+      for (uint32_t p = 0; p < places; ++p) {
         if (!V2.PossibleSansAssouplissement(Di, p)) continue;
-        if (V.PossibleSansAssouplissement(Di, p) && V2.ValeurMoyenne(Di, p) <= V.ValeurMoyenne(Di, p)) continue;
+        if (V.PossibleSansAssouplissement(Di, p)) {
+          if (!g.MoyenneConnue[p]) {
+            g.MoyennesV[p] = V.ValeurMoyenne(Di, p);
+            g.MoyenneConnue[p] = 1;
+          }
+          if (V2.ValeurMoyenne(Di, p) <= g.MoyennesV[p]) continue;
+        }
         V.CopierValeursDe(V2, Di, p);
+        // V changed at p on Di; the weeks of another kind may meet Di: every kind reads p again.
+        for (TGenreCompare& autre : genres) autre.MoyenneConnue[p] = 0;
         if (assouplies && nouvellesAssouplies) assouplies->TransfererViolationsDe(*nouvellesAssouplies, Di, p);
         if (diagnostics) diagnostics->Recopier(Di, p);
-        EnregistrerMeilleureDisposition(ABase, p, i, A);
+        EnregistrerMeilleureDisposition(ABase, p, g.Genre, A);
       }
     }
     return false;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -25,6 +26,7 @@
 #include "engine/placement/support/jeu_contraintes_essai.h"
 #include "kernel/base_xi.h"
 #include "kernel/objets_transactionnels.h"
+#include "model/params/parametres_annee.h"
 #include "model/timetable/support/services_cours_essai.h"
 
 namespace nv::test {
@@ -724,6 +726,88 @@ TEST_F(Cousinage, TheEvaluationKeepsWhatANaiveEnumerationKeeps) {
   }
   EXPECT_GT(possibles, 0);
   EXPECT_EQ(Actuelle(pere), "0 2 3");
+}
+
+// A fortnightly father is judged on its A weeks and its B weeks apart: each place keeps, on each, the best
+// clean value over the arrangements, and the arrangement that gave it, however the other fortnight moved.
+TEST_F(Cousinage, AFortnightlyFatherKeepsEachFortnightsBestApart) {
+  const uint32_t classe = E.B.Classe();
+  const uint32_t pere = Pere(4, P::SemaineQ);
+  const uint32_t a = Fils(pere, 2, {{G::Classe, classe}}, P::SemaineA, 0);
+  const uint32_t b = Fils(pere, 1, {{G::Classe, classe}}, P::SemaineA, 2);
+  const uint32_t c = Fils(pere, 1, {{G::Classe, classe}}, P::SemaineA, 3);
+  const auto valeur = [](uint32_t ACle, uint32_t APlace) {
+    return static_cast<int32_t>((ACle * 13 + APlace * 31) % 23) - 11;
+  };
+  const auto cle = [&](uint32_t ARa, uint32_t ARb, uint32_t ARc, P AQuinzaine) {
+    return ARa * 49 + ARb * 7 + ARc + (AQuinzaine == P::SemaineB ? 343 : 0);
+  };
+  Script = [&](TValeursPlaces& V, const TypeDomaine& D) {
+    const TypeCours ka = Base().FCours->Get(a);
+    const uint32_t k = cle(ka.Place, Base().FCours->Get(b).Place, Base().FCours->Get(c).Place, ka.Periode);
+    for (uint32_t p = 0; p < V.InfoBase().PlacesParSemaine; ++p) {
+      if ((k + p) % 5 == 0) {
+        V.InterdirePlace(D, p, TypeDiagnostic::DiagOccupe, TypeGenreDiagnostic::DiagnoPourCours, false);
+        continue;
+      }
+      V.IncrementerPlace(D, p, valeur(k, p), TypeDiagnostic::DiagAucun, TypeGenreDiagnostic::DiagnoPourCours);
+    }
+  };
+  const TypeDomaine D = W(1, 8);
+  const std::vector<TypeDispositionPere> toutes = ListeDispositionsNaives(Base(), pere);
+  ASSERT_GT(toutes.size(), 4u);
+  ASSERT_LE(toutes.size(), 121u);
+  const uint32_t places = E.Grille().PlacesParSemaine;
+  const TypeDomainesFrequences frequences = Base().FParametresAnnee->DomainesFrequences();
+  const std::array<P, 2> quinzaines{P::SemaineA, P::SemaineB};
+  std::array<TypeDomaine, 2> semaines;
+  for (size_t q = 0; q < 2; ++q)
+    semaines[q] = D * frequences[static_cast<size_t>(FrequencePlaceDeGenrePeriode(quinzaines[q]))];
+  ASSERT_FALSE(semaines[0].EstVide());
+  ASSERT_FALSE(semaines[1].EstVide());
+  std::array<std::vector<bool>, 2> possible{std::vector<bool>(places, false), std::vector<bool>(places, false)};
+  std::array<std::vector<int32_t>, 2> meilleure{std::vector<int32_t>(places, 0), std::vector<int32_t>(places, 0)};
+  TypeDispositionPere actuelle;
+  DispositionsFilsActuelles(Base(), pere, actuelle);
+  for (const TypeDispositionPere& d : toutes) {
+    for (const TypeInfoFils& f : d)
+      E.Modifier(f.Numero, [&](TypeCours& k) {
+        k.Place = f.PlaceRelative;
+        k.Periode = f.Periode;
+      });
+    TValeursPlaces w{E.Grille(), Etat().Reserves()};
+    E.EvaluerDans(w, pere, D, false, {}, M::meEvaluerCoursMeilleurePlace);
+    for (size_t q = 0; q < 2; ++q)
+      for (uint32_t p = 0; p < places; ++p)
+        if (w.PossibleSansAssouplissement(semaines[q], p) &&
+            (!possible[q][p] || w.ValeurMoyenne(semaines[q], p) > meilleure[q][p])) {
+          possible[q][p] = true;
+          meilleure[q][p] = w.ValeurMoyenne(semaines[q], p);
+        }
+  }
+  for (const TypeInfoFils& f : actuelle)
+    E.Modifier(f.Numero, [&](TypeCours& k) {
+      k.Place = f.PlaceRelative;
+      k.Periode = f.Periode;
+    });
+
+  EvaluerCoursAFilsVolatiles(Base(), pere, D, M::meEvaluerCoursMeilleurePlace, E.V, {}, false);
+  int possibles = 0;
+  for (size_t q = 0; q < 2; ++q)
+    for (uint32_t p = 0; p < places; ++p) {
+      SCOPED_TRACE(testing::Message() << "fortnight " << q << " place " << p);
+      ASSERT_EQ(E.V.PossibleSansAssouplissement(semaines[q], p), possible[q][p]);
+      if (!possible[q][p]) continue;
+      ++possibles;
+      EXPECT_EQ(E.V.ValeurMoyenne(semaines[q], p), meilleure[q][p]);
+      TypeDispositionPere d;
+      MeilleureDispositionFils(Base(), p, quinzaines[q], d);
+      ASSERT_EQ(d.size(), 3u);
+      EXPECT_EQ(valeur(cle(d[0].PlaceRelative, d[1].PlaceRelative, d[2].PlaceRelative, d[0].Periode), p),
+                meilleure[q][p]);
+    }
+  EXPECT_GT(possibles, 0);
+  EXPECT_EQ(Actuelle(pere), Texte(actuelle));
 }
 
 }  // namespace
