@@ -61,18 +61,31 @@ int TOrdreStatistique::Comparer(const TypeStatistique& A, const TypeStatistique&
 // ---------------------------------------------------------------------------------------------------
 // The cache and its totals
 
-TAssociationRessourceStats::TAssociationRessourceStats() {
-  for (MappingCardinalStatistique& m : FStatsParGenre) m.Initialiser(false);
-}
+TAssociationRessourceStats::TAssociationRessourceStats() = default;
 
 void TAssociationRessourceStats::Clear() {
   FStatsGlobales = {};
-  for (MappingCardinalStatistique& m : FStatsParGenre) m.Vider();
+  // The tables keep their size: a cache filled again after a clear allocates nothing.
+  for (TStockGenre& g : FStatsParGenre) {
+    if (g.NombrePresents != 0) std::fill(g.Presents.begin(), g.Presents.end(), uint8_t{0});
+    g.NombrePresents = 0;
+    g.Autres.clear();
+  }
+}
+
+const TypeStatistique* TAssociationRessourceStats::Trouver(uint32_t AGenreRessource, uint32_t ANumeroRessource) const {
+  if (AGenreRessource >= NombreGenresStats) return nullptr;
+  const TStockGenre& g = FStatsParGenre[AGenreRessource];
+  if (ANumeroRessource < LimiteNumerosDenses)
+    return ANumeroRessource < g.Presents.size() && g.Presents[ANumeroRessource] != 0 ? &g.Valeurs[ANumeroRessource]
+                                                                                     : nullptr;
+  const auto it = g.Autres.find(ANumeroRessource);
+  return it != g.Autres.end() ? &it->second : nullptr;
 }
 
 TypeStatistique TAssociationRessourceStats::GetStats(uint32_t AGenreRessource, uint32_t ANumeroRessource) const {
-  return AGenreRessource < NombreGenresStats ? FStatsParGenre[AGenreRessource].GetValeur(ANumeroRessource)
-                                             : TypeStatistique{};
+  const TypeStatistique* s = Trouver(AGenreRessource, ANumeroRessource);
+  return s ? *s : TypeStatistique{};
 }
 
 void TAssociationRessourceStats::Cumuler(uint32_t AGenre, const TypeStatistique& R, int64_t s) {
@@ -103,27 +116,54 @@ void TAssociationRessourceStats::Cumuler(uint32_t AGenre, const TypeStatistique&
 void TAssociationRessourceStats::SetStats(uint32_t AGenreRessource, uint32_t ANumeroRessource,
                                           const TypeStatistique& AStats) {
   if (AGenreRessource >= NombreGenresStats) return;
-  MappingCardinalStatistique& m = FStatsParGenre[AGenreRessource];
-  if (m.CleEstPresente(ANumeroRessource)) Cumuler(AGenreRessource, m.GetValeur(ANumeroRessource), -1);
-  m.SetValeur(ANumeroRessource, AStats);
+  TStockGenre& g = FStatsParGenre[AGenreRessource];
+  if (ANumeroRessource < LimiteNumerosDenses) {
+    if (ANumeroRessource >= g.Presents.size()) {
+      g.Presents.resize(ANumeroRessource + 1, 0);
+      g.Valeurs.resize(ANumeroRessource + 1);
+    }
+    if (g.Presents[ANumeroRessource] != 0)
+      Cumuler(AGenreRessource, g.Valeurs[ANumeroRessource], -1);
+    else
+      ++g.NombrePresents;
+    g.Presents[ANumeroRessource] = 1;
+    g.Valeurs[ANumeroRessource] = AStats;
+  } else {
+    const auto [it, nouveau] = g.Autres.try_emplace(ANumeroRessource, AStats);
+    if (!nouveau) {
+      Cumuler(AGenreRessource, it->second, -1);
+      it->second = AStats;
+    }
+  }
   Cumuler(AGenreRessource, AStats, 1);
 }
 
 bool TAssociationRessourceStats::HasKey(uint32_t AGenreRessource, uint32_t ANumeroRessource) const {
-  return AGenreRessource < NombreGenresStats && FStatsParGenre[AGenreRessource].CleEstPresente(ANumeroRessource);
+  return Trouver(AGenreRessource, ANumeroRessource) != nullptr;
 }
 
 void TAssociationRessourceStats::DelKey(uint32_t AGenreRessource, uint32_t ANumeroRessource) {
-  if (!HasKey(AGenreRessource, ANumeroRessource)) return;
-  MappingCardinalStatistique& m = FStatsParGenre[AGenreRessource];
-  Cumuler(AGenreRessource, m.GetValeur(ANumeroRessource), -1);
-  m.Supprimer(ANumeroRessource);
+  const TypeStatistique* s = Trouver(AGenreRessource, ANumeroRessource);
+  if (!s) return;
+  Cumuler(AGenreRessource, *s, -1);
+  TStockGenre& g = FStatsParGenre[AGenreRessource];
+  if (ANumeroRessource < LimiteNumerosDenses) {
+    g.Presents[ANumeroRessource] = 0;
+    --g.NombrePresents;
+  } else {
+    g.Autres.erase(ANumeroRessource);
+  }
 }
 
-UniqueObjet<MappingCardinalStatistique::TIterateurMappingClef> TAssociationRessourceStats::Keys(
-    uint32_t AGenreRessource) const {
-  if (AGenreRessource < NombreGenresStats) return FStatsParGenre[AGenreRessource].Clefs(false, false);
-  return MappingCardinalStatistique().Clefs(false, false);  // an empty walk
+std::vector<uint32_t> TAssociationRessourceStats::Keys(uint32_t AGenreRessource) const {
+  std::vector<uint32_t> cles;
+  if (AGenreRessource >= NombreGenresStats) return cles;
+  const TStockGenre& g = FStatsParGenre[AGenreRessource];
+  cles.reserve(static_cast<size_t>(g.NombrePresents) + g.Autres.size());
+  for (uint32_t n = 0; n < g.Presents.size(); ++n)
+    if (g.Presents[n] != 0) cles.push_back(n);
+  for (const auto& [n, stats] : g.Autres) cles.push_back(n);
+  return cles;
 }
 
 void TAssociationRessourceStats::Assign(const TAssociationRessourceStats& ASource) {
@@ -138,12 +178,14 @@ void TAssociationRessourceStats::Import(const TAssociationRessourceStats& ASourc
 
 int32_t TAssociationRessourceStats::Count() const {
   int32_t n = 0;
-  for (const MappingCardinalStatistique& m : FStatsParGenre) n += m.NombreAssocs();
+  for (uint32_t g = 0; g < NombreGenresStats; ++g) n += Count(g);
   return n;
 }
 
 int32_t TAssociationRessourceStats::Count(uint32_t AGenre) const {
-  return AGenre < NombreGenresStats ? FStatsParGenre[AGenre].NombreAssocs() : 0;
+  return AGenre < NombreGenresStats
+             ? FStatsParGenre[AGenre].NombrePresents + static_cast<int32_t>(FStatsParGenre[AGenre].Autres.size())
+             : 0;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -260,7 +302,7 @@ bool RessourceExiste(TBaseXiZYV& ABase, uint32_t AGenre, uint32_t ANumero) {
 }  // namespace
 
 TypeStatistique TMoteurStatistiques::GetStatsRessource(uint32_t AGenre, uint32_t ANumero) {
-  if (FStatistiques.HasKey(AGenre, ANumero)) return FStatistiques.GetStats(AGenre, ANumero);
+  if (const TypeStatistique* s = FStatistiques.Trouver(AGenre, ANumero)) return *s;
   if (!FBaseXi || !RessourceExiste(*FBaseXi, AGenre, ANumero) || !RessourceAvecStatistiques(AGenre, ANumero)) return {};
   const TypeStatistique s = CalculerStatsRessource(AGenre, ANumero);
   FStatistiques.SetStats(AGenre, ANumero, s);
@@ -443,7 +485,9 @@ uint32_t PlacesLibresZonesTravaillees(const TypeGrilleOccupation& AGrille, const
   for (size_t z = 0; z < 3; ++z)
     if (AJour.NBCours[z] > 0)
       for (int32_t i = 0; i < 4; ++i)
-        libres -= TypeMotsPlaces::NombreBits(prises.M[i] & TypeMotsPlaces::MotIntervalle(i, zones[z][0], zones[z][1]));
+        if (prises.M[i] != 0)  // most days lie in the first word
+          libres -=
+              TypeMotsPlaces::NombreBits(prises.M[i] & TypeMotsPlaces::MotIntervalle(i, zones[z][0], zones[z][1]));
   return static_cast<uint32_t>(std::max(0, libres));
 }
 
@@ -489,6 +533,8 @@ void TMoteurStatistiques::CalculerStats(const TypeDomaine& ADomaine, const TOccu
   InitialiserCumul(FEtenduesJours);
   AStats.NBSemaines += static_cast<uint32_t>(TypeMotsPlaces::NombreBits(analysees.ValeurMasquee()));
   const uint64_t semainesAnalysees = analysees.ValeurMasquee();
+  // A day's counts, the fields AjouterJour reads set to zero for each record (the whole record is large).
+  TypeStatistique jour;
   for (uint32_t d = 0; d < cadre.Jours; ++d) {
     const bool matinLibre = cadre.JoursLibres[0][d], apresMidiLibre = cadre.JoursLibres[1][d];
     EnsemblePlacesJour prisesA, prisesB;
@@ -497,12 +543,14 @@ void TMoteurStatistiques::CalculerStats(const TypeDomaine& ADomaine, const TOccu
     for (size_t v = 0, n = AOccup.NombreVariantesJour(d); v < n; ++v) {
       const uint64_t semainesGroupe = AOccup.SemainesVariante(d, v) & semainesAnalysees;
       if (semainesGroupe == 0) continue;
-      const uint32_t nombre = static_cast<uint32_t>(std::popcount(semainesGroupe));
+      const uint32_t nombre = static_cast<uint32_t>(TypeMotsPlaces::NombreBits(semainesGroupe));
       const TypeOccupationParJour& j = AOccup.Variante(d, v);
-      TypeStatistique jour;
+      jour.FTrousGlobal = jour.FTrousDemiHeure = jour.FTrous1h = jour.FTrousNh = 0;
+      jour.FDureeTrousHeuresPleines = jour.FDureeTrousReliquats = jour.FNbTrousAuMoins1h = 0;
       jour.CoursIsoles = (j.CoursIsole[ZoneMatin] ? 1 : 0) + (j.CoursIsole[ZoneApresMidi] ? 1 : 0);
       jour.DJLibres = static_cast<uint32_t>(NombreDemiJourneesLibres(j, matinLibre, apresMidiLibre));
-      jour.JoursLibres = !matinLibre && !apresMidiLibre && j.PlacesOccupees.EstVide() ? 1 : 0;
+      const TypeMotsPlaces occupees(j.PlacesOccupees);
+      jour.JoursLibres = !matinLibre && !apresMidiLibre && occupees.EstVide() ? 1 : 0;
       if (!autourDP) {
         for (size_t zone : {ZoneMatin, ZoneApresMidi})
           if (j.NBCours[zone] > 1)
@@ -512,8 +560,8 @@ void TMoteurStatistiques::CalculerStats(const TypeDomaine& ADomaine, const TOccu
                      z.Fin[ZoneApresMidi], cadre.PlacesParSequence);
       }
       jour.DureeInutile = PlacesLibresZonesTravaillees(cadre.Grille, j);
-      if (!j.PlacesOccupees.EstVide())
-        AjouterAuCumul(FEtenduesJours, j.PlacesOccupees.Derniere() - j.PlacesOccupees.Premiere() + 1, nombre);
+      if (!occupees.EstVide())
+        AjouterAuCumul(FEtenduesJours, occupees.Precedente<true>(255) - occupees.Suivante<true>(0, 256) + 1, nombre);
       AjouterJour(AStats, jour, nombre);
       if (quinzaines && (semainesGroupe & semainesA) != 0) prisesA.Unir(PlacesPrises(j));
       if (quinzaines && (semainesGroupe & semainesB) != 0) prisesB.Unir(PlacesPrises(j));
@@ -521,7 +569,8 @@ void TMoteurStatistiques::CalculerStats(const TypeDomaine& ADomaine, const TOccu
     if (!quinzaines) continue;
     const TypeMotsPlaces a(prisesA), b(prisesB);
     for (int32_t i = 0; i < 4; ++i)
-      AStats.DesequilibreQuinzaine += static_cast<uint32_t>(TypeMotsPlaces::NombreBits(a.M[i] ^ b.M[i]));
+      if (const uint64_t difference = a.M[i] ^ b.M[i]; difference != 0)
+        AStats.DesequilibreQuinzaine += static_cast<uint32_t>(TypeMotsPlaces::NombreBits(difference));
   }
 
   // The gap duration beyond the hours of gaps the resource accepts per week.

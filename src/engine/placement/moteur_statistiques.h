@@ -8,9 +8,11 @@
 //
 // `TAssociationRessourceStats` caches the records by genre and resource number and keeps their totals per
 // genre 0..3 (`TypeStatsGlobales`), added and taken out on every set and delete, so a resource set twice
-// counts once. `TMoteurStatistiques` computes a resource's record from a `TOccupationRessource` on
-// demand and caches it; `TMoteurV15`, the engine the server uses, adds the mean and deviation of the day
-// span and scores the gaps against the hours of gaps each resource tolerates.
+// counts once. A record is found, set and deleted in constant time: the numbers below
+// `LimiteNumerosDenses` index a table per genre (grown to the largest number set, kept when cleared), a
+// larger number goes to an ordered map. `TMoteurStatistiques` computes a resource's record from a
+// `TOccupationRessource` on demand and caches it; `TMoteurV15`, the engine the server uses, adds the mean
+// and deviation of the day span and scores the gaps against the hours of gaps each resource tolerates.
 //
 // A resource's record covers the weeks of the two fortnights among the working and usable weeks of the
 // base, each open day of the grid: a teacher's or class's placed normal courses and unavailabilities as
@@ -35,9 +37,11 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/domaine.h"
 #include "core/mappings.h"
@@ -102,7 +106,7 @@ class TAssociationRessourceStats {
   // Takes the record out of the totals and deletes it.
   void DelKey(uint32_t AGenreRessource, uint32_t ANumeroRessource);
   // The resource numbers of a genre, ascending.
-  UniqueObjet<MappingCardinalStatistique::TIterateurMappingClef> Keys(uint32_t AGenreRessource) const;
+  std::vector<uint32_t> Keys(uint32_t AGenreRessource) const;
   // A copy of the source's mappings and totals.
   void Assign(const TAssociationRessourceStats& ASource);
   // Every record of the source set here (SetStats).
@@ -111,11 +115,24 @@ class TAssociationRessourceStats {
   int32_t Count(uint32_t AGenre) const;
 
   const TypeStatsGlobales& StatsGlobales() const { return FStatsGlobales; }
+  // The cached record, nil when absent.
+  const TypeStatistique* Trouver(uint32_t AGenreRessource, uint32_t ANumeroRessource) const;
+
+  // The numbers stored in a table indexed by number (article numbers are small and dense).
+  static constexpr uint32_t LimiteNumerosDenses = 1u << 14;
 
  private:
   void Cumuler(uint32_t AGenre, const TypeStatistique& AStats, int64_t ASigne);
 
-  std::array<MappingCardinalStatistique, NombreGenresStats> FStatsParGenre;
+  // The records of one genre: below the limit by number (Presents[n] set when Valeurs[n] is one), above
+  // it in the ordered map.
+  struct TStockGenre {
+    std::vector<TypeStatistique> Valeurs;
+    std::vector<uint8_t> Presents;
+    int32_t NombrePresents = 0;
+    std::map<uint32_t, TypeStatistique> Autres;
+  };
+  std::array<TStockGenre, NombreGenresStats> FStatsParGenre;
   TypeStatsGlobales FStatsGlobales{};
 };
 

@@ -257,18 +257,25 @@ constexpr uint64_t ToutesLesSemaines = ((uint64_t{1} << TypeDomaine::SemaineMax)
 void TOccupationRessource::ViderJours() {
   // A day of one record has every week on it (FVarianteDeSemaine 0 for the day): only its record to clear,
   // when it was changed.
-  bool plusieurs = false;
   for (uint32_t d = 0; d < NombreJoursHebdo; ++d) {
     std::vector<TypeVarianteJour>& variantes = FVariantes[d];
     const bool premierChange = (FJoursPremierChange >> d & 1) != 0;
     if (variantes.size() == 1 && !premierChange) continue;
     if (variantes.empty()) variantes.reserve(4);
-    plusieurs = plusieurs || variantes.size() > 1;
+    // The weeks of a day that had several records point back to the first when next read.
+    if (variantes.size() > 1) FJoursAIndexer = static_cast<EnsembleJours>(FJoursAIndexer | 1u << d);
     variantes.resize(1);
     variantes[0] = {TypeOccupationParJour{}, ToutesLesSemaines};
   }
   FJoursPremierChange = 0;
-  if (plusieurs) FVarianteDeSemaine = {};
+}
+
+void TOccupationRessource::IndexerJour(uint32_t AJour) const {
+  const std::vector<TypeVarianteJour>& variantes = FVariantes[AJour];
+  for (size_t v = 0; v < variantes.size(); ++v)
+    for (uint64_t r = variantes[v].Semaines & ToutesLesSemaines; r != 0; r &= r - 1)
+      FVarianteDeSemaine[std::countr_zero(r) - 1][AJour] = static_cast<uint8_t>(v);
+  FJoursAIndexer = static_cast<EnsembleJours>(FJoursAIndexer & ~(1u << AJour));
 }
 
 void TOccupationRessource::Initialiser(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource) {
@@ -295,8 +302,7 @@ void TOccupationRessource::ModifierJour(const TypeDomaine& ASemaines, uint32_t A
       const TypeOccupationParJour copie = variantes[variante].Jour;
       variantes.push_back({copie, groupe});
       modifiee = variantes.size() - 1;
-      for (uint64_t r = groupe; r != 0; r &= r - 1)
-        FVarianteDeSemaine[std::countr_zero(r) - 1][AJour] = static_cast<uint8_t>(modifiee);
+      FJoursAIndexer = static_cast<EnsembleJours>(FJoursAIndexer | 1u << AJour);
     } else if (variante == 0) {
       FJoursPremierChange = static_cast<EnsembleJours>(FJoursPremierChange | 1u << AJour);
     }

@@ -262,7 +262,10 @@ class TOccupationRessource : public TObject {
   // Weeks 1..52, days 0..6.
   TypeOccupationParJour GetOccupationJour(int ASemaine, uint32_t AJour) const;
   // Weeks 1..52, days 0..6: two weeks of the same number for the day hold the same record.
-  uint8_t VarianteJour(int ASemaine, uint32_t AJour) const { return FVarianteDeSemaine[ASemaine - 1][AJour]; }
+  uint8_t VarianteJour(int ASemaine, uint32_t AJour) const {
+    if ((FJoursAIndexer >> AJour & 1) != 0) IndexerJour(AJour);
+    return FVarianteDeSemaine[ASemaine - 1][AJour];
+  }
   // Days 0..6: the day's distinct records, numbered as VarianteJour numbers them, and the weeks holding
   // each (bit w: week w); every week 1..52 lies in exactly one.
   size_t NombreVariantesJour(uint32_t AJour) const { return FVariantes[AJour].size(); }
@@ -291,7 +294,7 @@ class TOccupationRessource : public TObject {
  protected:
   // The record of a day of a week, to read: weeks 1..52, days 0..6.
   const TypeOccupationParJour& JourLu(int ASemaine, uint32_t AJour) const {
-    return FVariantes[AJour][FVarianteDeSemaine[ASemaine - 1][AJour]].Jour;
+    return FVariantes[AJour][VarianteJour(ASemaine, AJour)].Jour;
   }
 
  private:
@@ -303,6 +306,8 @@ class TOccupationRessource : public TObject {
   void ModifierJour(const TypeDomaine& ASemaines, uint32_t AJour, F&& AModifier);
   void AjouterPlaces(EnsemblePlacesJour TypeOccupationParJour::*AEnsemble, uint32_t APremiere, uint32_t ADerniere,
                      const TypeDomaine& ASemaines);
+  // The record each week of the day holds, written again from the day's records.
+  void IndexerJour(uint32_t AJour) const;
 
   TypeGrilleOccupation FGrille;
   uint32_t FNumeroRessource = 0;
@@ -316,7 +321,10 @@ class TOccupationRessource : public TObject {
     uint64_t Semaines;
   };
   std::array<std::vector<TypeVarianteJour>, NombreJoursHebdo> FVariantes;
-  std::array<std::array<uint8_t, NombreJoursHebdo>, TypeDomaine::SemaineMax> FVarianteDeSemaine{};
+  // Written when first read after a change of the day's records (FJoursAIndexer: the days to write again),
+  // so that building a picture that is only walked by its records never writes it.
+  mutable std::array<std::array<uint8_t, NombreJoursHebdo>, TypeDomaine::SemaineMax> FVarianteDeSemaine{};
+  mutable EnsembleJours FJoursAIndexer = 0;
   // The days whose first record was changed since the picture was last cleared.
   EnsembleJours FJoursPremierChange = 0;
   bool FDecompterCours = true;

@@ -311,6 +311,46 @@ TEST(AssociationRessourceStats, TotalsFollowSetsAndDeletes) {
   EXPECT_EQ(a.StatsGlobales()[1], TypeCumulStats{});
 }
 
+TEST(AssociationRessourceStats, AnyNumberIsFoundSetAndDeletedOnce) {
+  // Numbers on both sides of the table indexed by number, the largest far past it.
+  constexpr uint32_t L = TAssociationRessourceStats::LimiteNumerosDenses;
+  const std::vector<uint32_t> numeros = {4000000000u, L, 0, L - 1, 8};
+  TAssociationRessourceStats a;
+  TypeStatistique r;
+  r.NBSemaines = 1;
+  r.FTrousGlobal = 3;
+  for (uint32_t n : numeros) a.SetStats(0, n, r);
+  r.FTrousGlobal = 5;
+  for (uint32_t n : numeros) a.SetStats(0, n, r);  // replaced, counted once
+  EXPECT_EQ(a.Count(0), 5);
+  EXPECT_EQ(a.StatsGlobales()[0].TrousGlobal, 25);
+  EXPECT_EQ(a.StatsGlobales()[0].NombreElementsAnalyses, 5);
+  EXPECT_EQ(a.Keys(0), (std::vector<uint32_t>{0, 8, L - 1, L, 4000000000u}));
+  for (uint32_t n : numeros) {
+    EXPECT_TRUE(a.HasKey(0, n)) << n;
+    EXPECT_EQ(a.GetStats(0, n), r) << n;
+    EXPECT_FALSE(a.HasKey(2, n)) << "another genre's: " << n;
+  }
+  EXPECT_FALSE(a.HasKey(0, 9));
+  EXPECT_FALSE(a.HasKey(0, L + 1));
+  a.DelKey(0, L);
+  a.DelKey(0, L - 1);
+  a.DelKey(0, L - 1);
+  EXPECT_EQ(a.Count(0), 3);
+  EXPECT_EQ(a.StatsGlobales()[0].TrousGlobal, 15);
+  EXPECT_EQ(a.Keys(0), (std::vector<uint32_t>{0, 8, 4000000000u}));
+  TAssociationRessourceStats copie;
+  copie.Assign(a);
+  a.Clear();
+  EXPECT_EQ(a.Count(), 0);
+  EXPECT_FALSE(a.HasKey(0, 8));
+  EXPECT_TRUE(a.Keys(0).empty());
+  EXPECT_EQ(copie.Keys(0), (std::vector<uint32_t>{0, 8, 4000000000u})) << "a copy keeps its own records";
+  a.SetStats(0, 8, r);
+  EXPECT_EQ(a.StatsGlobales()[0].TrousGlobal, 5) << "set again after a clear";
+  EXPECT_EQ(a.Keys(0), (std::vector<uint32_t>{8}));
+}
+
 TEST_F(MoteurStatistiquesEssai, CliquesAndPartsAreMeasuredWithTheirCourses) {
   const uint32_t c = B.Classe();
   const uint32_t a = B.Partie(c), b = B.Partie(c), d = B.Partie(c);

@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "model/params/support/base_zyv_essai.h"
 
@@ -149,6 +151,45 @@ TEST(OccupationRessource, WeeklyAndYearlyDaysOfEachZone) {
   EXPECT_EQ(annee[0], (TypeJoursParZone{}));
   EXPECT_EQ(annee[2], (TypeJoursParZone{0, 0b10000, 0}));
   EXPECT_EQ(o.OccupationAnnuelleParZone()[0], (TypeJoursParZone{0b1, 0, 0}));
+}
+
+TEST(OccupationRessource, EachWeekReadsWhatAPictureOfThatWeekAloneHolds) {
+  // Courses and unavailabilities on random weeks among 1..6, read week by week between the additions and
+  // after the picture is started again: each week's day equals the one of a picture of that week alone.
+  std::mt19937 alea(96);
+  const TypeDomaine toutes = Semaines({1, 2, 3, 4, 5, 6});
+  const auto possedee = Occupation(toutes);
+  auto& o = *possedee;
+  std::vector<std::unique_ptr<TOccupationRessource>> seules;
+  for (int w = 1; w <= 6; ++w) seules.push_back(Occupation(Semaines({w})));
+  for (int tour = 0; tour < 3; ++tour) {
+    for (int n = 0; n < 40; ++n) {
+      TypeDomaine semaines;
+      for (int w = 1; w <= 6; ++w)
+        if (alea() % 2 == 0) semaines.Inclure(w);
+      const uint32_t jour = alea() % 5, debut = jour * 8 + alea() % 8;
+      const uint32_t fin = std::min(jour * 8 + 7, debut + static_cast<uint32_t>(alea() % 3));
+      const bool cours = alea() % 4 != 0;
+      for (auto* p :
+           {&o, seules[0].get(), seules[1].get(), seules[2].get(), seules[3].get(), seules[4].get(), seules[5].get()}) {
+        if (cours)
+          p->AjouterOccupation(debut, fin, semaines);
+        else
+          p->AjouterIndisponibilite(debut, fin, semaines);
+      }
+      const int w = static_cast<int>(alea() % 6) + 1;
+      ASSERT_EQ(o.GetOccupationJour(w, jour), seules[w - 1]->GetOccupationJour(w, jour))
+          << "turn " << tour << ", addition " << n << ", week " << w;
+    }
+    for (int w = 1; w <= 6; ++w)
+      for (uint32_t d = 0; d < 5; ++d) {
+        ASSERT_EQ(o.GetOccupationJour(w, d), seules[w - 1]->GetOccupationJour(w, d)) << "week " << w << ", day " << d;
+        EXPECT_NE(o.SemainesVariante(d, o.VarianteJour(w, d)) & (uint64_t{1} << w), 0u) << "week " << w;
+      }
+    o.Initialiser(TypeGenreRessource::Professeur, 7);
+    for (auto& p : seules) p->Initialiser(TypeGenreRessource::Professeur, 7);
+    for (int w = 1; w <= 6; ++w) ASSERT_EQ(o.GetOccupationJour(w, 0), TypeOccupationParJour{}) << w;
+  }
 }
 
 TEST(OccupationRessource, APictureStartedAgainHoldsNothingOfTheFormerOne) {
