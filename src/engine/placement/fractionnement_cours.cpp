@@ -2,7 +2,6 @@
 #include "engine/placement/fractionnement_cours.h"
 
 #include "engine/placement/assouplissements.h"
-#include "engine/placement/etat_moteur.h"
 #include "engine/placement/gestion_violations.h"
 #include "model/params/parametres_annee.h"
 
@@ -19,11 +18,6 @@ bool LireCours(TBaseXiZYV& ABase, uint32_t ANumero, TypeCours& ACours) {
 
 TypeDomaine DomaineAnneeScolaire(TBaseXiZYV& ABase) {
   return ABase.FParametresAnnee ? ABase.FParametresAnnee->DomaineAnneeScolaire() : TypeDomaine::DomainePlein();
-}
-
-const TJeuDAssouplissements* JeuCourant(TBaseXiZYV& ABase) {
-  return dynamic_cast<const TJeuDAssouplissements*>(
-      EtatMoteur(ABase).Objet(TypeObjetMoteur::JeuDAssouplissementsCourant));
 }
 
 const TypeOptionsDeposeCours DeposeVerrouilles{TypeOptionDeposeCours::cAutoriserDeposeVerrouilles};
@@ -121,7 +115,7 @@ void CreerCopieFractionnee(TBaseXiZYV& ABase, uint32_t ACours, const TypeDomaine
   TypeCours copie;
   if (LireCours(ABase, ACopie, copie) && copie.Parente != TypeParenteCours::CoursFils && EstPlace(copie.Etat))
     if (TGestionViolations* gestion = GestionViolationsDeBase(ABase))
-      gestion->MajSurFractionnementCours(ACopie, ACours, ADomaineOrigine, JeuCourant(ABase));
+      gestion->MajSurFractionnementCours(ACopie, ACours, ADomaineOrigine, JeuDAssouplissementsCourant(ABase));
 }
 
 void RetirerSemainesDuCoursFractionne(TBaseXiZYV& ABase, uint32_t ACours, const TypeDomaine& ADomaineRetire,
@@ -143,7 +137,8 @@ void RetirerSemainesDuCoursFractionne(TBaseXiZYV& ABase, uint32_t ACours, const 
   }
   if (cours.Parente != TypeParenteCours::CoursFils && EstPlace(cours.Etat))
     if (TGestionViolations* gestion = GestionViolationsDeBase(ABase))
-      gestion->MajSurDeposeCours(ACours, ADomaineRetire, JeuCourant(ABase), ABase.FCours->PlaceVraie(cours));
+      gestion->MajSurDeposeCours(ACours, ADomaineRetire, JeuDAssouplissementsCourant(ABase),
+                                 ABase.FCours->PlaceVraie(cours));
 }
 
 TypeRefus FractionnerCoursCourant(TBaseXiZYV& ABase, const TypeDomaine& ADomaine) {
