@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "engine/domain/codes_refus.h"
+#include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/verifications_cours.h"
 #include "engine/placement/fractionnement_cours.h"
 #include "model/params/parametres_annee.h"
+#include "model/params/requetes_alternance.h"
+#include "model/params/requetes_cours.h"
 #include "model/params/requetes_domaines.h"
+#include "model/params/requetes_visu_cours.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_relation_cours.h"
@@ -135,6 +139,23 @@ bool SupprimerCoursSubstitutsSansRessource(TBaseXiZYV& ABase) {
   return false;
 }
 
+bool RetirerOuSupprimerCoursCourant(TBaseXiZYV& ABase, uint32_t AMode) {
+  const uint32_t numero = ABase.FCours->NumArticleCourant();
+  TypeCours cours;
+  if (!LireCours(ABase, numero, cours)) return false;
+  if (cours.StatutCours != TypeStatutCours::EnseignementNormal && AMode != 1) {
+    try {
+      if (IPtr<IServiceSubstitut> service = ABase.GetService<IServiceSubstitut>())
+        service->EnleverDomaineDeSubstitutNumero(numero, TypeDomaine::DomainePlein(), 0);
+    } catch (const std::exception&) {
+      // The substitute stays as the service left it; the walk goes on.
+    }
+    return false;
+  }
+  SupprimerCoursCourant(ABase);
+  return false;
+}
+
 // --- Father courses ---
 
 bool ConvertirCoursPereEnSimple(TBaseXiZYV& ABase, uint32_t ANumero) {
@@ -220,6 +241,99 @@ void ResoudreChevauchementsProfsDansCoursPeres(TBaseXiZYV& ABase, const TCardina
     }
     for (uint32_t prof : professeurs) ResoudrePourProfesseur(ABase, numero, pere.Duree, prof, *ecriture);
   }
+}
+
+bool ReinitialiserImpressionsCoursPeres(TBaseXiZYV& ABase) {
+  IPtr<IServiceCours> service = ABase.GetService<IServiceCours>();
+  if (!service) return false;
+  const TypeDomaine tout = TypeDomaine::DomainePlein();
+  for (uint32_t numero : ABase.FCours->NumerosArticles()) {
+    TypeCours pere;
+    if (!LireCours(ABase, numero, pere) || pere.Parente != TypeParenteCours::CoursPere) continue;
+    if (pere.ModeRepartitionReel == TypeModeRepartition::Simple && ABase.FRequetesCours &&
+        !ABase.FRequetesCours->LesCoursFilsDuCoursNumeroNontPasQueDesPartiesDeDedoublement(numero, tout))
+      service->ModifierImpressionMonoBloc(numero, TypeImpsMonoBloc{TypeImpMonoBloc::TISC_Groupes});
+    if (ABase.FRequetesVisuCours)
+      service->ModifierImpressionSeancesProfs(numero,
+                                              ABase.FRequetesVisuCours->ImpressionSeancesProfsParDefautDuCours(numero));
+  }
+  return false;
+}
+
+namespace {
+
+// Whether two children of the father start at the same relative place for a week A or B.
+bool FilsSuperposes(TBaseXiZYV& ABase, uint32_t APere, uint32_t ADureePere) {
+  std::vector<bool> a(ADureePere, false), b(ADureePere, false);
+  for (uint32_t numero : ABase.FCours->ListeFils(APere)) {
+    TypeCours fils;
+    if (!LireCours(ABase, numero, fils) || fils.Periode == TypeGenrePeriode::SemaineQ || fils.Place >= ADureePere)
+      continue;
+    const bool dansA = fils.Periode != TypeGenrePeriode::SemaineB, dansB = fils.Periode != TypeGenrePeriode::SemaineA;
+    if ((dansA && a[fils.Place]) || (dansB && b[fils.Place])) return true;
+    if (dansA) a[fils.Place] = true;
+    if (dansB) b[fils.Place] = true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SimplifierCoursPereSiFilsSuperposes(TBaseXiZYV& ABase, const EnsembleCardinal& ARelations) {
+  const uint32_t numero = ABase.FCours->NumArticleCourant();
+  if (IPtr<IServiceRessourceCoursDirect> relations = ABase.GetService<IServiceRessourceCoursDirect>())
+    for (uint32_t relation : ARelations)
+      relations->ModifierPrecisionDeRelation(
+          relation, TypePrecisionsRelation{TypePrecisionRelation::cccNomGroupeRelation}, 0, 0, 0, std::string());
+  TypeCours cours;
+  if (!LireCours(ABase, numero, cours) || !FilsSuperposes(ABase, numero, cours.Duree)) return true;
+  if (cours.Parente != TypeParenteCours::CoursPere || ConvertirCoursPereEnSimple(ABase, numero) ||
+      !EstPlace(cours.Etat))
+    return true;
+  IPtr<IServiceCours> service = ABase.GetService<IServiceCours>();
+  if (!service) return true;
+  service->Deposer(numero, cours.DomainePotentiel, DeposeVerrouilles);
+  if (LireCours(ABase, numero, cours) &&
+      (cours.Periode == TypeGenrePeriode::SemaineA || cours.Periode == TypeGenrePeriode::SemaineB)) {
+    cours.Periode = TypeGenrePeriode::SemaineQ;
+    if (IPtr<IServiceCoursDirect> direct = ABase.GetService<IServiceCoursDirect>())
+      direct->ModifierCoursSurModele(numero, cours);
+  }
+  ConvertirCoursPereEnSimple(ABase, numero);
+  return true;
+}
+
+// --- Alternations ---
+
+bool RecalculerAlternancesAutomatiques(TBaseXiZYV& ABase) {
+  for (uint32_t numero : ABase.FCours->NumerosArticles()) {
+    TypeCours cours;
+    if (!LireCours(ABase, numero, cours)) continue;
+    const bool automatique =
+        cours.StatutCours == TypeStatutCours::EnseignementNormal && ABase.FRequetesAlternance &&
+        ABase.FRequetesAlternance->DeterminerNumeroAlternanceDuCours(cours) == cours.NumeroAlternance;
+    if (cours.AlternanceAutomatique == automatique) continue;
+    cours.AlternanceAutomatique = automatique;
+    ABase.FCours->ModifierArticle(numero, cours);
+  }
+  RecalculerCoursDansDomaine(ABase);
+  return true;
+}
+
+bool RecalculerAlternancesCoursDuCalendrier(TBaseXiZYV& ABase, const TypeDomaine& ADomaine, uint32_t ACalendrier,
+                                            bool ASeulementAutomatiques) {
+  IPtr<IServiceCours> service = ABase.GetService<IServiceCours>();
+  if (!service || !ABase.FRequetesAlternance) return false;
+  for (uint32_t numero : ABase.FCours->NumerosArticles()) {
+    TypeCours cours;
+    if (!LireCours(ABase, numero, cours) || cours.StatutCours != TypeStatutCours::EnseignementNormal ||
+        cours.NumeroCalendrier != ACalendrier || (cours.DomainePotentiel * ADomaine).EstVide() ||
+        (ASeulementAutomatiques && !cours.AlternanceAutomatique))
+      continue;
+    service->ModifierAlternance(numero, ABase.FRequetesAlternance->DeterminerNumeroAlternanceDuCours(cours),
+                                TypeDomaine::DomainePlein());
+  }
+  return false;
 }
 
 // --- Places ---

@@ -3,15 +3,18 @@
 //   - deletion: a course, a course of normal status, a course whose stored parentage disagrees with the
 //     parent-child relation table, the substitute courses that lost every resource;
 //   - father courses: a father made a simple course; the children a teacher holds in a father laid out
-//     so that they no longer overlap inside it;
+//     so that they no longer overlap inside it; fathers' printing modes reset; a father whose children
+//     start at the same place made simple;
+//   - alternations: recomputed from the courses' potential weeks;
 //   - places: placed courses put back on their own place;
 //   - splitting: courses cut where their resources change, from the latest cut week down;
 //   - relations and idents: the relations of a course sharing a group name, the course idents made
 //     1..n again.
 //
-// Every change goes through the service proxies of the base (`IServiceCours`, `IServiceSubstitut`,
-// `IServiceCours_DirectBasNiveau`), so it is journalled and notified, except the renumbering of idents,
-// which writes the course table directly. A missing service gives the answer of a refused operation.
+// Every change goes through the service proxies of the base (`IServiceCours`, `IServiceCoursDirect`,
+// `IServiceSubstitut`, `IServiceRessourceCoursDirect`, `IServiceCours_DirectBasNiveau`), so it is
+// journalled and notified, except the renumbering of idents and the automatic-alternation flags, which
+// are written into the course table directly. A missing service gives the answer of a refused operation.
 // Every routine puts the course table's current article back on every way out; the compaction lock of
 // `ResoudreChevauchementsProfsDansCoursPeres` and the substitution lock of
 // `FractionnerCoursAuxChangementsDeRessources` are released on every way out, an exception included
@@ -54,6 +57,9 @@ uint32_t RecalculerParentesCours(TBaseXiZYV& ABase);
 bool SupprimerCoursCourantSiParenteIncoherente(TBaseXiZYV& ABase);
 // Deletes every replacement, cancelled or supervision course holding no resource at all. False.
 bool SupprimerCoursSubstitutsSansRessource(TBaseXiZYV& ABase);
+// A data form's walk routine: the current substitute course (not a normal lesson) loses all its weeks
+// when AMode is not 1; a normal lesson, or any course with AMode 1, is deleted. Always false (go on).
+bool RetirerOuSupprimerCoursCourant(TBaseXiZYV& ABase, uint32_t AMode);
 
 // --- Father courses ---
 
@@ -66,6 +72,28 @@ bool ConvertirCoursPereEnSimple(TBaseXiZYV& ABase, uint32_t ANumero);
 // deleted when normal. A child of fortnight Q, which holds no place of weeks A or B of its own, is left
 // as it is; places beyond the father's duration count as taken.
 void ResoudreChevauchementsProfsDansCoursPeres(TBaseXiZYV& ABase, const TCardinalDynArray& ACours);
+// Each father, in creation order: printed as one block by groups when it is divided simply and its children
+// are not only halving parts; its teachers' sessions printed as its resources ask by default. False (the
+// walk went to its end).
+bool ReinitialiserImpressionsCoursPeres(TBaseXiZYV& ABase);
+// The current course: the relations given lose their group name; then, when two of its children start at
+// the same place of the father (weeks A and B apart, both for AB; children of fortnight Q and places past
+// the father's duration left out) and the service does not make it simple, a placed father is taken off
+// its place, a father of week A or B becomes of fortnight Q, and making it simple is tried once more.
+// Always true.
+bool SimplifierCoursPereSiFilsSuperposes(TBaseXiZYV& ABase, const EnsembleCardinal& ARelations);
+
+// --- Alternations ---
+
+// Every course notes whether its alternation is the one its potential weeks give (normal lessons only),
+// written into the course table directly; then which courses stand in the current period is recomputed.
+// True.
+bool RecalculerAlternancesAutomatiques(TBaseXiZYV& ABase);
+// The normal lessons of calendar ACalendrier whose potential weeks meet ADomaine (and whose alternation is
+// automatic, with ASeulementAutomatiques) take, through the course service, the alternation their
+// potential weeks give. False (the walk went to its end).
+bool RecalculerAlternancesCoursDuCalendrier(TBaseXiZYV& ABase, const TypeDomaine& ADomaine, uint32_t ACalendrier,
+                                            bool ASeulementAutomatiques);
 
 // --- Places ---
 

@@ -96,6 +96,8 @@ using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 4>;
 // CoursPereEnSimple: a parent course made simple, its children removed when allowed. ModifierEchec: the
 // failure reason of a failed course. ActiverViolations: the violation manager switched on or off, or its
 // violations rebuilt. The compaction locks are taken and released around an operation on many courses.
+// ModifierAlternance: the course's alternation on the weeks given. ModifierImpressionMonoBloc,
+// ModifierImpressionSeancesProfs: how a parent course and its teachers' sessions are printed.
 #define NV_INTERFACE_IServiceCours(E)                                                                                  \
   E(Guid, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}")                                                                    \
   E(Methode, ModifierModeRepartitionReel, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeModeRepartition, AMode)) \
@@ -122,7 +124,12 @@ using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 4>;
   E(Methode, DeverrouillerCompactage, void, (Const, TCardinalDynArray, ACours))                                        \
   E(Methode, DeverrouillerTousCompactages, void)                                                                       \
   E(Methode, Supprimer, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeOptionsSuppressionCours, AOptions))        \
-  E(Methode, ModifierVerrou, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeVerrou, AVerrou))
+  E(Methode, ModifierVerrou, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeVerrou, AVerrou))                     \
+  E(Methode, ModifierAlternance, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, uint32_t, AAlternance),               \
+    (Valeur, TypeDomaine, ADomaine))                                                                                   \
+  E(Methode, ModifierImpressionMonoBloc, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeImpsMonoBloc, AMonoBloc)) \
+  E(Methode, ModifierImpressionSeancesProfs, TypeRefus, (Valeur, uint32_t, ACours),                                    \
+    (Valeur, TypeImpSeancesProfs, AImpression))
 NV_INTERFACE(IServiceCours, IInterface)
 
 // CreerSurModele: a relation from the record; ModifierSurModele: replaces a relation by the record;
@@ -184,12 +191,14 @@ NV_INTERFACE(IServiceCours_DirectBasNiveau, IInterface)
 NV_INTERFACE(IServiceAnnulationCoursDirect, IInterface)
 // Dupliquer: copies of the courses (under the father given, 0: none) on the potential weeks given, of the
 // duration given (0: their own); ModifierDomaine: weeks added to and removed from the courses' potential
-// weeks (calendar 0: unchanged), without taking them off their place for a split.
+// weeks (calendar 0: unchanged), without taking them off their place for a split; ModifierCoursSurModele: the
+// course takes the record given, as an operation of the service (checked, journalled).
 #define NV_INTERFACE_IServiceCoursDirect(E)                                                                     \
   E(Guid, "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}")                                                             \
   E(Methode, Dupliquer, void, (Const, TCardinalDynArray, ACours), (Valeur, uint32_t, APere),                    \
     (Valeur, TypeDomaine, ADomainePotentiel), (Valeur, uint32_t, ADuree), (Valeur, TypeModeDuplication, AMode), \
-    (Out, TCardinalDynArray, ANumerosCrees))
+    (Out, TCardinalDynArray, ANumerosCrees))                                                                    \
+  E(Methode, ModifierCoursSurModele, void, (Valeur, uint32_t, ACours), (Const, TypeCours, AContenuCours))
 NV_INTERFACE(IServiceCoursDirect, IInterface)
 #define NV_INTERFACE_IServicePlacementCoursDirect(E)                                                           \
   E(Guid, "{040F665B-B507-45C3-B8F7-9FA748FEA9C5}")                                                            \

@@ -3,7 +3,9 @@
 // course now stands there; the cut weeks of a course whose teacher is away from week 10 to week 12, the
 // highest first, a refused split reported and the locks released when a service raises; the deletions
 // of substitutes without resource and of courses of inconsistent parentage; relations sharing a group
-// name; idents renumbered 1..n.
+// name; idents renumbered 1..n; a substitute emptied or deleted as a data form asks; fathers' printing
+// modes reset; a father whose children start together made simple; automatic alternations noted and
+// recomputed.
 #include "engine/domain/maintenance_cours.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,8 @@
 
 #include "engine/domain/support/services_maintenance_essai.h"
 #include "engine/placement/support/jeu_contraintes_essai.h"
+#include "model/params/requetes_alternance.h"
+#include "model/params/requetes_visu_cours.h"
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
@@ -119,7 +123,9 @@ TEST(MaintenanceCours, ACourseIsPutBackOnItsPlaceUnlessACourseNowStandsThere) {
         attendu.replace(q, 1, N(static_cast<uint32_t>(P::SemaineAB)));
       EXPECT_EQ(services.Appels[i + 1].rfind(attendu, 0), 0u) << c.Nom << ": " << services.Appels[i + 1];
     }
-    if (c.Genant) EXPECT_EQ(M.B->FCours->Get(cours).Etat, E::APoser) << "stays off";
+    if (c.Genant) {
+      EXPECT_EQ(M.B->FCours->Get(cours).Etat, E::APoser) << "stays off";
+    }
   }
   TMoteurEssai M;
   TServicesMaintenanceEssai services;
@@ -256,6 +262,205 @@ TEST(MaintenanceCours, IdentsBecomeOneToNAndTheCounterNPlusOne) {
   EXPECT_EQ(B->FCours->Get(numeros[2]).Ident, 3u);
   EXPECT_EQ(B->FCours->CompteurIdent(), 4u);
   EXPECT_EQ(B->FCours->NumArticleCourant(), numeros[2]);
+}
+
+TEST(MaintenanceCours, ASubstituteLosesItsWeeksUnlessTheModeIsOne) {
+  struct Cas {
+    S Statut;
+    uint32_t Mode;
+    bool Supprime;
+  };
+  for (const Cas& c :
+       {Cas{S::EnseignementNormal, 0, true}, Cas{S::EnseignementNormal, 1, true}, Cas{S::EnseignementAnnule, 0, false},
+        Cas{S::EnseignementRemplacement, 2, false}, Cas{S::EnseignementAnnule, 1, true}}) {
+    SCOPED_TRACE(N(static_cast<uint32_t>(c.Statut)) + " mode " + N(c.Mode));
+    TBaseZyvEssai B;
+    TServicesMaintenanceEssai services;
+    services.Enregistrer(B.B.BaseXi);
+    const uint32_t cours = CreerCoursEssai(B, {.Statut = c.Statut});
+    B->FCours->AccederParNumero(cours);
+    EXPECT_FALSE(RetirerOuSupprimerCoursCourant(*B, c.Mode)) << "a walk goes on";
+    EXPECT_EQ(!B->FCours->GetArticle(cours), c.Supprime);
+    EXPECT_EQ(Contient(services.Appels, "Substitut.EnleverDomaineDeSubstitutNumero " + N(cours) + " " +
+                                            TypeDomaine::DomainePlein().ToString() + " 0"),
+              !c.Supprime);
+    if (!c.Supprime) {
+      EXPECT_TRUE(B->FCours->Get(cours).DomainePotentiel.EstVide());
+    }
+  }
+}
+
+TEST(MaintenanceCours, FathersPrintingModesAreReset) {
+  TBaseZyvEssai B;
+  TServicesMaintenanceEssai services;
+  services.Enregistrer(B.B.BaseXi);
+  const uint32_t classe = B.Classe();
+  const uint32_t dedoublement = B.Partie(classe), autrePartie = B.Partie(classe);
+  TypePartieDeClasse p = B->FPartieDeClasse->Get(dedoublement);
+  p.GenerationAutomatique = TypeGenreGenerationAutomatiquePartie::GAPDedoublement;
+  B->FPartieDeClasse->ModifierArticle(dedoublement, p);
+  const auto pere = [&](TypeModeRepartition AMode, uint32_t APartieDuFils, bool AProfesseur) {
+    const uint32_t numero = CreerCoursEssai(
+        B, {.Parente = Pa::CoursPere, .Completer = [&](TypeCours& k) { k.ModeRepartitionReel = AMode; }});
+    if (AProfesseur) B.Relation(numero, G::Professeur, B.Professeur(), SemainesEssai(1, 52));
+    CreerCoursEssai(B, {.Parente = Pa::CoursFils, .Pere = numero, .Ressources = {{G::PartieDivision, APartieDuFils}}});
+    return numero;
+  };
+  const uint32_t halves = pere(TypeModeRepartition::Simple, dedoublement, false);
+  const uint32_t parties = pere(TypeModeRepartition::Simple, autrePartie, true);
+  const uint32_t personnalise = pere(TypeModeRepartition::Personnalise, dedoublement, false);
+  const uint32_t simple = CreerCoursEssai(B, {});
+
+  EXPECT_FALSE(ReinitialiserImpressionsCoursPeres(*B));
+  const std::string groupes = N(TypeImpsMonoBloc{TypeImpMonoBloc::TISC_Groupes}.Octets[0]);
+  EXPECT_TRUE(Contient(services.Appels, "Cours.ModifierImpressionMonoBloc " + N(halves) + " " + groupes));
+  EXPECT_FALSE(Contient(services.Appels, "Cours.ModifierImpressionMonoBloc " + N(parties) + " " + groupes))
+      << "a child holds a part that is not a halving";
+  EXPECT_FALSE(Contient(services.Appels, "Cours.ModifierImpressionMonoBloc " + N(personnalise) + " " + groupes));
+  for (uint32_t numero : {halves, parties, personnalise}) {
+    SCOPED_TRACE(numero);
+    EXPECT_EQ(B->FCours->Get(numero).ImpressionSeancesProfs,
+              B->FRequetesVisuCours->ImpressionSeancesProfsParDefautDuCours(numero));
+  }
+  EXPECT_EQ(B->FCours->Get(halves).ImpressionSeancesProfs, TypeImpSeancesProfs::TISP_Groupes) << "no teacher";
+  EXPECT_EQ(B->FCours->Get(parties).ImpressionSeancesProfs, TypeImpSeancesProfs::TISP_Classes)
+      << "an unnamed teacher, no class";
+  for (const std::string& appel : services.Appels) EXPECT_EQ(appel.find(" " + N(simple) + " "), std::string::npos);
+}
+
+TEST(MaintenanceCours, AFatherWhoseChildrenStartTogetherIsMadeSimple) {
+  struct Fils {
+    P Periode;
+    uint32_t Place;
+  };
+  struct Cas {
+    const char* Nom;
+    std::vector<Fils> Enfants;
+    bool Superposes;
+  };
+  const std::vector<Cas> cas = {
+      {"AB then A at 0", {{P::SemaineAB, 0}, {P::SemaineA, 0}}, true},
+      {"B twice at 1", {{P::SemaineB, 1}, {P::SemaineB, 1}}, true},
+      {"A and B at 0", {{P::SemaineA, 0}, {P::SemaineB, 0}}, false},
+      {"AB at 1 and 2", {{P::SemaineAB, 1}, {P::SemaineAB, 2}}, false},
+      {"Q twice at 0", {{P::SemaineQ, 0}, {P::SemaineQ, 0}}, false},
+      {"past the father's duration", {{P::SemaineAB, 3}, {P::SemaineAB, 3}}, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TBaseZyvEssai B;
+    TServicesMaintenanceEssai services;
+    services.Enregistrer(B.B.BaseXi);
+    services.PereEnSimpleRefuse = true;
+    const uint32_t pere =
+        CreerCoursEssai(B, {.Etat = E::Pose, .Duree = 3, .Periode = P::SemaineA, .Parente = Pa::CoursPere});
+    for (const Fils& f : c.Enfants)
+      CreerCoursEssai(B, {.Place = f.Place, .Periode = f.Periode, .Parente = Pa::CoursFils, .Pere = pere});
+    const uint32_t relation = B.Relation(pere, G::Professeur, B.Professeur(), SemainesEssai(1, 52));
+    TypeRelationCoursRessource r = B->FRelationCoursRessource->Get(relation);
+    r.NomGroupe = std::string("G1");
+    B->FRelationCoursRessource->ModifierArticle(relation, r);
+    B->FCours->AccederParNumero(pere);
+    EnsembleCardinal relations;
+    relations.Add(relation);
+
+    EXPECT_TRUE(SimplifierCoursPereSiFilsSuperposes(*B, relations));
+    EXPECT_EQ(B->FRelationCoursRessource->Get(relation).NomGroupe.VersChaine(), "");
+    const auto nombre =
+        std::count(services.Appels.begin(), services.Appels.end(), "Cours.CoursPereEnSimple " + N(pere) + " 0");
+    EXPECT_EQ(nombre, c.Superposes ? 2 : 0);
+    EXPECT_EQ(Contient(services.Appels, "CoursDirect.ModifierCoursSurModele " + N(pere)), c.Superposes);
+    EXPECT_EQ(B->FCours->Get(pere).Periode, c.Superposes ? P::SemaineQ : P::SemaineA);
+    EXPECT_EQ(B->FCours->Get(pere).Etat, c.Superposes ? E::APoser : E::Pose);
+  }
+}
+
+TEST(MaintenanceCours, AFatherMadeSimpleOrUnplacedIsNotTakenOff) {
+  for (const bool refuse : {false, true}) {
+    SCOPED_TRACE(refuse);
+    TBaseZyvEssai B;
+    TServicesMaintenanceEssai services;
+    services.Enregistrer(B.B.BaseXi);
+    services.PereEnSimpleRefuse = refuse;
+    // Placed when the service makes it simple; unplaced when it refuses.
+    const uint32_t pere = CreerCoursEssai(
+        B, {.Etat = refuse ? E::APoser : E::Pose, .Duree = 2, .Periode = P::SemaineB, .Parente = Pa::CoursPere});
+    CreerCoursEssai(B, {.Parente = Pa::CoursFils, .Pere = pere});
+    CreerCoursEssai(B, {.Parente = Pa::CoursFils, .Pere = pere});
+    B->FCours->AccederParNumero(pere);
+    EXPECT_TRUE(SimplifierCoursPereSiFilsSuperposes(*B, EnsembleCardinal()));
+    EXPECT_EQ(services.Appels, std::vector<std::string>{"Cours.CoursPereEnSimple " + N(pere) + " 0"});
+    EXPECT_EQ(B->FCours->NumArticleCourant(), pere);
+  }
+}
+
+TEST(MaintenanceCours, AutomaticAlternationsAreNoted) {
+  TBaseZyvEssai B;
+  TServicesMaintenanceEssai services;
+  services.Enregistrer(B.B.BaseXi);
+  struct Cas {
+    S Statut;
+    uint32_t Decalage;  // added to the alternation the weeks give
+    bool AvantCalcul;
+    bool Automatique;
+  };
+  const std::vector<Cas> cas = {{S::EnseignementNormal, 0, false, true},
+                                {S::EnseignementNormal, 1, true, false},
+                                {S::EnseignementAnnule, 0, true, false},
+                                {S::EnseignementNormal, 0, true, true}};
+  std::vector<uint32_t> numeros;
+  for (const Cas& c : cas)
+    numeros.push_back(CreerCoursEssai(
+        B, {.Semaines = SemainesEssai(1, 20), .Statut = c.Statut, .Completer = [&](TypeCours& k) {
+              k.NumeroAlternance = B->FRequetesAlternance->DeterminerNumeroAlternanceDuCours(k) + c.Decalage;
+              k.AlternanceAutomatique = c.AvantCalcul;
+            }}));
+  EXPECT_TRUE(RecalculerAlternancesAutomatiques(*B));
+  for (size_t i = 0; i < cas.size(); ++i)
+    EXPECT_EQ(B->FCours->Get(numeros[i]).AlternanceAutomatique, cas[i].Automatique) << i;
+  EXPECT_TRUE(services.Appels.empty()) << "written into the table directly";
+}
+
+TEST(MaintenanceCours, TheAlternationsOfACalendarsCoursesAreRecomputed) {
+  struct Cours {
+    S Statut;
+    uint32_t Calendrier;
+    int Debut, Fin;
+    bool Automatique;
+  };
+  // Calendar 1, weeks 10 to 20 asked.
+  const std::vector<Cours> cours = {
+      {S::EnseignementNormal, 1, 1, 52, true},    // 0: taken
+      {S::EnseignementNormal, 1, 15, 30, false},  // 1: taken when not only automatic ones
+      {S::EnseignementNormal, 2, 1, 52, true},    // 2: another calendar
+      {S::EnseignementNormal, 1, 21, 30, true},   // 3: weeks apart
+      {S::EnseignementAnnule, 1, 1, 52, true},    // 4: not a normal lesson
+  };
+  for (const bool seulementAutomatiques : {true, false}) {
+    SCOPED_TRACE(seulementAutomatiques);
+    TBaseZyvEssai B;
+    TServicesMaintenanceEssai services;
+    services.Enregistrer(B.B.BaseXi);
+    std::vector<uint32_t> numeros;
+    for (const Cours& c : cours)
+      numeros.push_back(CreerCoursEssai(
+          B, {.Semaines = SemainesEssai(c.Debut, c.Fin), .Statut = c.Statut, .Completer = [&](TypeCours& k) {
+                k.NumeroCalendrier = c.Calendrier;
+                k.NumeroAlternance = 77;
+                k.AlternanceAutomatique = c.Automatique;
+              }}));
+    EXPECT_FALSE(RecalculerAlternancesCoursDuCalendrier(*B, SemainesEssai(10, 20), 1, seulementAutomatiques));
+    std::vector<std::string> attendus;
+    for (size_t i : seulementAutomatiques ? std::vector<size_t>{0} : std::vector<size_t>{0, 1}) {
+      const TypeCours k = B->FCours->Get(numeros[i]);
+      TypeCours avant = k;
+      attendus.push_back("Cours.ModifierAlternance " + N(numeros[i]) + " " +
+                         N(B->FRequetesAlternance->DeterminerNumeroAlternanceDuCours(avant)) + " " +
+                         TypeDomaine::DomainePlein().ToString());
+    }
+    EXPECT_EQ(services.Appels, attendus);
+    for (size_t i : {2, 3, 4}) EXPECT_EQ(B->FCours->Get(numeros[i]).NumeroAlternance, 77u) << i;
+  }
 }
 
 }  // namespace

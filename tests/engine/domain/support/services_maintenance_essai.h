@@ -1,6 +1,8 @@
 // The engine's recording doubles (`TServicesMoteurEssai`) completed with what the splitting and the bulk
 // maintenance of courses call: the course service's deletion (the course and its relations removed),
-// lock change, father made simple, compaction locks; the substitution lock; the direct duplication of
+// lock change, father made simple (only noted; refused alone with `PereEnSimpleRefuse`), alternation and
+// printing modes, compaction locks; the substitution lock and the weeks taken off a substitute; the direct
+// rewrite of a course record; a relation's group name; the direct duplication of
 // courses (a copy on the potential weeks given, its placed weeks within them, made whatever the answer
 // asked unless `DupliquerCree` is false, so that a later step can refuse) and the direct change of a
 // course's potential weeks (its placed weeks kept within them). Each call is noted as a line, then
@@ -20,13 +22,15 @@ namespace nv::test {
 
 class TServicesMaintenanceEssai : public TServicesMoteurEssai,
                                   public virtual TNonAttendu<IServiceCoursDirect>,
-                                  public virtual TNonAttendu<IServicePlacementCoursDirect> {
+                                  public virtual TNonAttendu<IServicePlacementCoursDirect>,
+                                  public IServiceRessourceCoursDirect {
  public:
   void Enregistrer(TBaseXiZYV* ABase) {
     TServicesMoteurEssai::Enregistrer(ABase);
     FBaseZyv = ABase;
     Inscrire(ABase, {{IServiceCoursDirect::IID, static_cast<IServiceCoursDirect*>(this)},
-                     {IServicePlacementCoursDirect::IID, static_cast<IServicePlacementCoursDirect*>(this)}});
+                     {IServicePlacementCoursDirect::IID, static_cast<IServicePlacementCoursDirect*>(this)},
+                     {IServiceRessourceCoursDirect::IID, static_cast<IServiceRessourceCoursDirect*>(this)}});
   }
 
   // IServiceCours
@@ -45,6 +49,21 @@ class TServicesMaintenanceEssai : public TServicesMoteurEssai,
   }
   TypeRefus CoursPereEnSimple(uint32_t ACours, bool AAutoriserSuppression) override {
     Entrer("Cours.CoursPereEnSimple " + N(ACours) + " " + (AAutoriserSuppression ? "1" : "0"));
+    return PereEnSimpleRefuse ? Refus : RefusRepondu();
+  }
+  TypeRefus ModifierAlternance(uint32_t ACours, uint32_t AAlternance, TypeDomaine ADomaine) override {
+    if (Entrer("Cours.ModifierAlternance " + N(ACours) + " " + N(AAlternance) + " " + ADomaine.ToString()))
+      Modifier(ACours, [&](TypeCours& c) { c.NumeroAlternance = AAlternance; });
+    return RefusRepondu();
+  }
+  TypeRefus ModifierImpressionMonoBloc(uint32_t ACours, TypeImpsMonoBloc AMonoBloc) override {
+    if (Entrer("Cours.ModifierImpressionMonoBloc " + N(ACours) + " " + N(AMonoBloc.Octets[0])))
+      Modifier(ACours, [&](TypeCours& c) { c.ImpressionMonoBloc = AMonoBloc; });
+    return RefusRepondu();
+  }
+  TypeRefus ModifierImpressionSeancesProfs(uint32_t ACours, TypeImpSeancesProfs AImpression) override {
+    if (Entrer("Cours.ModifierImpressionSeancesProfs " + N(ACours) + " " + N(static_cast<uint32_t>(AImpression))))
+      Modifier(ACours, [&](TypeCours& c) { c.ImpressionSeancesProfs = AImpression; });
     return RefusRepondu();
   }
   void VerrouillerTousCompactages() override { Appels.push_back("Cours.VerrouillerTousCompactages"); }
@@ -56,6 +75,14 @@ class TServicesMaintenanceEssai : public TServicesMoteurEssai,
   }
   void DeverrouillerMajAnnulationsPourFairePlace() override {
     Appels.push_back("Substitut.DeverrouillerMajAnnulationsPourFairePlace");
+  }
+  void EnleverDomaineDeSubstitutNumero(uint32_t ACoursSubstitut, TypeDomaine ADomaine, uint32_t ACours) override {
+    if (Entrer("Substitut.EnleverDomaineDeSubstitutNumero " + N(ACoursSubstitut) + " " + ADomaine.ToString() + " " +
+               N(ACours)))
+      Modifier(ACoursSubstitut, [&](TypeCours& c) {
+        c.DomainePotentiel = c.DomainePotentiel - ADomaine;
+        c.DomaineCours = c.DomaineCours - ADomaine;
+      });
   }
 
   // IServiceCoursDirect
@@ -81,6 +108,11 @@ class TServicesMaintenanceEssai : public TServicesMoteurEssai,
     }
   }
 
+  void ModifierCoursSurModele(uint32_t ACours, const TypeCours& AContenuCours) override {
+    if (Entrer("CoursDirect.ModifierCoursSurModele " + N(ACours)))
+      FBaseZyv->FCours->ModifierArticle(ACours, AContenuCours);
+  }
+
   // IServicePlacementCoursDirect
   TypeRefus ModifierDomaine(const TCardinalDynArray& ACours, TypeDomaine AAjoutees, TypeDomaine ARetirees,
                             uint32_t ACalendrier, bool APourFractionnementSansDepose) override {
@@ -98,17 +130,54 @@ class TServicesMaintenanceEssai : public TServicesMoteurEssai,
     return RefusRepondu();
   }
 
+  // IServiceRessourceCoursDirect: the group name only is written (the other precisions are noted); the
+  // other methods are not expected.
+  void CreerSurModele(TypeRelationCoursRessource&, uint32_t&) override { MethodeNonAttendue("CreerSurModele"); }
+  void ModifierSurModele(uint32_t, TypeRelationCoursRessource&) override { MethodeNonAttendue("ModifierSurModele"); }
+  TypeRefus SetDomaineRelationCoursRessource(uint32_t, const TypeDomaineHebdomadaire&, TypeGenreRessource,
+                                             const TCardinalDynArray&, TypeOptionsModifRessource) override {
+    MethodeNonAttendue("SetDomaineRelationCoursRessource");
+    return {};
+  }
+  void ModifierMatiereProfDansCours(uint32_t, uint32_t, uint32_t) override {
+    MethodeNonAttendue("ModifierMatiereProfDansCours");
+  }
+  void ModifierPrecisionDeRelation(uint32_t ANumeroRelation, TypePrecisionsRelation APrecisions,
+                                   uint32_t ANumeroMatiere, uint32_t ANumeroAlternance, uint32_t ANumeroPonderation,
+                                   const std::string& ANomGroupe) override {
+    if (Entrer("RessourceCoursDirect.ModifierPrecisionDeRelation " + N(ANumeroRelation) + " " +
+               N(APrecisions.Octets[0]) + " " + N(ANumeroMatiere) + " " + N(ANumeroAlternance) + " " +
+               N(ANumeroPonderation) + " " + ANomGroupe) &&
+        APrecisions.Contient(TypePrecisionRelation::cccNomGroupeRelation)) {
+      TypeRelationCoursRessource relation;
+      if (!FBaseZyv->FRelationCoursRessource->TryGet(ANumeroRelation, relation)) return;
+      relation.NomGroupe = ANomGroupe;
+      FBaseZyv->FRelationCoursRessource->ModifierArticle(ANumeroRelation, relation);
+    }
+  }
+
   // Whether Dupliquer makes its copies (false: it answers none).
   bool DupliquerCree = true;
+  // Whether CoursPereEnSimple refuses (answering `Refus`) whatever `Reponse` says.
+  bool PereEnSimpleRefuse = false;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
     return TrouverInterface<IServiceCoursDirect>(this, iid, obj) ||
            TrouverInterface<IServicePlacementCoursDirect>(this, iid, obj) ||
+           TrouverInterface<IServiceRessourceCoursDirect>(this, iid, obj) ||
            TServicesMoteurEssai::ObtenirInterface(iid, obj);
   }
 
  private:
+  template <class F>
+  void Modifier(uint32_t ACours, F AModifier) {
+    TypeCours cours;
+    if (!FBaseZyv->FCours->TryGet(ACours, cours)) return;
+    AModifier(cours);
+    FBaseZyv->FCours->ModifierArticle(ACours, cours);
+  }
+
   TBaseXiZYV* FBaseZyv = nullptr;
 };
 
