@@ -1,11 +1,20 @@
 #include "engine/domain/professeurs.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/chaines.h"
+#include "core/date_heure.h"
+#include "engine/domain/eleves_responsables.h"
+#include "engine/domain/matieres_fiche_cours.h"
 #include "engine/domain/occupation.h"
 #include "engine/domain/outil_duree.h"
 #include "engine/domain/parcours_articles.h"
+#include "model/params/parametres_grille.h"
+#include "model/params/parametres_libelle.h"
+#include "model/params/requetes_contraintes.h"
+#include "model/params/requetes_personne.h"
+#include "model/timetable/table_zyv_classe.h"
 
 namespace nv {
 
@@ -35,6 +44,64 @@ template <class F>
 std::string TexteProfesseurCourant(TBaseXiZYV& ABase, F ATexte) {
   const TypeProfesseur* professeur = ProfesseurCourant(ABase);
   return professeur ? ATexte(*professeur) : std::string();
+}
+
+// The current teacher read after its computed values are brought up to date.
+template <class F>
+std::string TexteProfesseurCourantAJour(TBaseXiZYV& ABase, F ATexte) {
+  if (!ABase.FProfesseur) return {};
+  const uint32_t numero = ABase.FProfesseur->NumArticleCourant();
+  if (numero == 0) return {};
+  RafraichirProfesseur(ABase, numero);
+  return TexteProfesseur(ABase, numero, ATexte);
+}
+
+uint32_t NumeroProfesseurCourant(TBaseXiZYV& ABase) {
+  return ABase.FProfesseur ? ABase.FProfesseur->NumArticleCourant() : 0;
+}
+
+std::string StrDate(TDateTime ADate) { return ADate == 0 ? std::string() : DateEnChaineCourte(ADate); }
+
+// A constraint of teacher n through the constraint queries; nullopt for a missing teacher or without them.
+template <class F>
+std::optional<uint32_t> ContrainteProfesseur(TBaseXiZYV& ABase, uint32_t ANumero, F ALire) {
+  TypeProfesseur professeur;
+  if (!ABase.FRequetesContraintes || !LireProfesseur(ABase, ANumero, professeur)) return std::nullopt;
+  return ALire(*ABase.FRequetesContraintes, ANumero);
+}
+
+std::string StrPlacesProfesseur(TBaseXiZYV& ABase, std::optional<uint32_t> APlaces) {
+  if (!APlaces || !ABase.FParametresGrille) return {};
+  return StrNombrePlacesEnHeures(ABase.FParametresGrille->DureePlace(), *APlaces);
+}
+
+std::string StrJoursEcourtes(TBaseXiZYV& ABase, uint32_t ANombreJours, uint32_t ANombrePlaces, bool AAuPlusTot) {
+  if (ANombreJours == 0 || ANombrePlaces == 0) return "*";
+  std::string heure;
+  if (ABase.FParametresLibelle && ABase.FParametresGrille) {
+    const uint32_t parJour = ABase.FParametresGrille->PlacesParJour();
+    // At the latest, the shortening starts that many places before the end of the day.
+    const uint32_t place = AAuPlusTot ? ANombrePlaces : (ANombrePlaces <= parJour ? parJour - ANombrePlaces : 0);
+    heure = ABase.FParametresLibelle->StrHeureLibelle(TypePositionPlage::H_Debut, place);
+  }
+  return std::to_string(ANombreJours) + (AAuPlusTot ? ">=" : "<=") + heure;
+}
+
+// The main teacher of the current class picked by AChamp, as a name or its trimmed information.
+template <class F>
+std::string StrProfPrincipal(TBaseXiZYV& ABase, TypeNomEtPrenomProfesseur AForme, bool AInfos, F AChamp) {
+  if (!ABase.FClasse || ABase.FClasse->NumArticleCourant() == 0) return {};
+  TypeClasse classe;
+  if (!ABase.FClasse->TryGet(ABase.FClasse->NumArticleCourant(), classe)) return {};
+  const uint32_t numero = AChamp(classe);
+  TypeProfesseur professeur;
+  if (!LireProfesseur(ABase, numero, professeur)) return {};
+  if (AInfos) {
+    const std::string infos(Rogner(professeur.Infos.VersChaine()));
+    if (!infos.empty()) return infos;
+  }
+  return ABase.FRequetesVisuRessource ? ABase.FRequetesVisuRessource->StrNomEtPrenomProf(professeur, AForme)
+                                      : std::string();
 }
 
 }  // namespace
@@ -127,6 +194,96 @@ std::string StrMaxHeuresServicesProfesseurCourant(TBaseXiZYV& ABase) {
 std::string StrNombreHeuresP1ProfesseurCourant(TBaseXiZYV& ABase) {
   return TexteProfesseurCourant(ABase, [](const TypeProfesseur& p) { return std::to_string(p.NombreHeuresP1); });
 }
+std::string StrEMailProfesseurCourant(TBaseXiZYV& ABase) {
+  const uint32_t numero = NumeroProfesseurCourant(ABase);
+  if (numero == 0 || !ABase.FRequetesZYVPersonne) return {};
+  return ABase.FRequetesZYVPersonne->InfosWebProfesseur(numero).Email;
+}
+std::string StrCiviliteProfesseurCourant(TBaseXiZYV& ABase) {
+  return TexteProfesseurCourant(ABase,
+                                [&](const TypeProfesseur& p) { return StrNomCiviliteNumero(ABase, p.NumeroCivilite); });
+}
+std::string StrMatierePrefProfesseurCourant(TBaseXiZYV& ABase) {
+  return TexteProfesseurCourant(
+      ABase, [&](const TypeProfesseur& p) { return TMatiere::StrLibelle(ABase, p.NumeroMatierePref); });
+}
+std::string StrOccupationPondereeProfesseurCourant(TBaseXiZYV& ABase) {
+  return TexteProfesseurCourantAJour(
+      ABase, [](const TypeProfesseur& p) { return TOutilDuree::DureeEnChaine(p.OccupationPonderee); });
+}
+std::string StrAHEProfesseurCourant(TBaseXiZYV& ABase) {
+  return TexteProfesseurCourantAJour(ABase, [](const TypeProfesseur& p) { return TOutilDuree::DureeEnChaine(p.AHE); });
+}
+std::string StrDechargeProfesseurCourant(TBaseXiZYV& ABase) {
+  return TexteProfesseurCourantAJour(ABase,
+                                     [](const TypeProfesseur& p) { return TOutilDuree::DureeEnChaine(p.Decharge); });
+}
+std::string StrDemiJourneesAbsenceProfesseurCourant(TBaseXiZYV& ABase) {
+  return TexteProfesseurCourantAJour(ABase,
+                                     [](const TypeProfesseur& p) { return std::to_string(p.DemiJourneesAbsence); });
+}
+
+std::string StrDateEntreeEchelonProfesseur(TBaseXiZYV& ABase, uint32_t ANumero) {
+  return TexteProfesseur(ABase, ANumero, [](const TypeProfesseur& p) { return StrDate(p.DateEntreeEchelon); });
+}
+std::string StrDateGradeProfesseur(TBaseXiZYV& ABase, uint32_t ANumero) {
+  return TexteProfesseur(ABase, ANumero, [](const TypeProfesseur& p) { return StrDate(p.DateGrade); });
+}
+std::string StrDateAffectationProfesseur(TBaseXiZYV& ABase, uint32_t ANumero) {
+  return TexteProfesseur(ABase, ANumero, [](const TypeProfesseur& p) { return StrDate(p.DateAffectation); });
+}
+std::string StrDateInspectionProfesseur(TBaseXiZYV& ABase, uint32_t ANumero) {
+  return TexteProfesseur(ABase, ANumero, [](const TypeProfesseur& p) { return StrDate(p.DateInspection); });
+}
+
+std::string StrMaxHeuresParJourProfesseur(TBaseXiZYV& ABase, uint32_t ANumero) {
+  return StrPlacesProfesseur(ABase, ContrainteProfesseur(ABase, ANumero, [](const TRequetesContraintes& R, uint32_t N) {
+                               return R.MaxHeuresParJour(TypeGenreRessource::Professeur, N);
+                             }));
+}
+std::string StrMaxHeuresMatinProfesseur(TBaseXiZYV& ABase, uint32_t ANumero) {
+  return StrPlacesProfesseur(ABase, ContrainteProfesseur(ABase, ANumero, [](const TRequetesContraintes& R, uint32_t N) {
+                               return R.MaxHeuresMatin(TypeGenreRessource::Professeur, N);
+                             }));
+}
+std::string StrMaxHeuresApresMidiProfesseur(TBaseXiZYV& ABase, uint32_t ANumero) {
+  return StrPlacesProfesseur(ABase, ContrainteProfesseur(ABase, ANumero, [](const TRequetesContraintes& R, uint32_t N) {
+                               return R.MaxHeuresApresMidi(TypeGenreRessource::Professeur, N);
+                             }));
+}
+std::string StrMaxHeuresProfesseurCourant(TBaseXiZYV& ABase) {
+  const uint32_t numero = NumeroProfesseurCourant(ABase);
+  if (numero == 0) return {};
+  return StrMaxHeuresParJourProfesseur(ABase, numero) + "-" + StrMaxHeuresMatinProfesseur(ABase, numero) + "-" +
+         StrMaxHeuresApresMidiProfesseur(ABase, numero);
+}
+
+std::string StrJoursEcourtesProfesseurCourant(TBaseXiZYV& ABase) {
+  const uint32_t numero = NumeroProfesseurCourant(ABase);
+  TypeProfesseur professeur;
+  if (!ABase.FRequetesContraintes || !LireProfesseur(ABase, numero, professeur)) return {};
+  const TypeContraintesRessource c =
+      ABase.FRequetesContraintes->ContraintesRessource(TypeGenreRessource::Professeur, numero);
+  return StrJoursEcourtes(ABase, c.JoursEcourtesAuPlusTotGarantis, c.NombreHeuresEcourteesAuPlusTot, true) + "-" +
+         StrJoursEcourtes(ABase, c.JoursEcourtesAuPlusTardGarantis, c.NombreHeuresEcourteesAuPlusTard, false);
+}
+
+std::string StrMaxDemiJourneesProfesseur(TBaseXiZYV& ABase, uint32_t ANumero) {
+  TypeProfesseur professeur;
+  if (!ABase.FRequetesContraintes || !LireProfesseur(ABase, ANumero, professeur)) return {};
+  const TRequetesContraintes& R = *ABase.FRequetesContraintes;
+  return StrMaxDemiJourneesTravaillees(R.MaxMatinsTravailles(TypeGenreRessource::Professeur, ANumero)) + "-" +
+         StrMaxDemiJourneesTravaillees(R.MaxApresMidisTravailles(TypeGenreRessource::Professeur, ANumero));
+}
+
+std::string StrJoursLibresProfesseur(TBaseXiZYV& ABase, uint32_t ANumero) {
+  TypeProfesseur professeur;
+  if (!ABase.FRequetesContraintes || !LireProfesseur(ABase, ANumero, professeur)) return {};
+  const TRequetesContraintes& R = *ABase.FRequetesContraintes;
+  return std::to_string(R.JoursLibresGarantis(TypeGenreRessource::Professeur, ANumero)) + "-" +
+         std::to_string(R.DemiJoursLibresGarantis(TypeGenreRessource::Professeur, ANumero));
+}
+
 std::string StrEchelonProfesseur(TBaseXiZYV& ABase, uint32_t ANumero) {
   return TexteProfesseur(ABase, ANumero, [](const TypeProfesseur& p) {
     return p.EchelonGrade == 0 ? std::string() : std::to_string(p.EchelonGrade);
@@ -156,6 +313,19 @@ std::string StrNombrePlacesEnHeures(TypeDuree ADureePlace, uint32_t ANombrePlace
 }
 
 std::string StrMaxDemiJourneesTravaillees(uint32_t ANombre) { return ANombre == 8 ? "*" : std::to_string(ANombre); }
+
+std::string StrProfPrincipalClasseCourante(TBaseXiZYV& ABase, TypeNomEtPrenomProfesseur AForme, bool AInfos) {
+  return StrProfPrincipal(ABase, AForme, AInfos, [](const TypeClasse& c) { return c.NumeroProfPrincipal; });
+}
+std::string StrProfPrincipal2ClasseCourante(TBaseXiZYV& ABase, TypeNomEtPrenomProfesseur AForme, bool AInfos) {
+  return StrProfPrincipal(ABase, AForme, AInfos, [](const TypeClasse& c) { return c.NumeroProfPrincipal2; });
+}
+std::string StrProfsPrincipauxClasseCourante(TBaseXiZYV& ABase, TypeNomEtPrenomProfesseur AForme, bool AInfos,
+                                             const std::string& ASeparateur) {
+  const std::string premier = StrProfPrincipalClasseCourante(ABase, AForme, AInfos);
+  const std::string second = StrProfPrincipal2ClasseCourante(ABase, AForme, AInfos);
+  return second.empty() ? premier : premier + ASeparateur + second;
+}
 
 bool AccederFonctionProf(TBaseXiZYV& ABase, std::string_view ALibelle) {
   return AccederParLibelle(ABase.FFonctionProf, ALibelle);

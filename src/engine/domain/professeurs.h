@@ -4,8 +4,11 @@
 //     text;
 //   - the look-ups by name the imports use (exact name and first name; a name alone, only when exactly
 //     one teacher bears it without first name), and the post kind of a text;
-//   - the texts of the teacher list's columns that are plain fields (a field of the current teacher, or of
-//     teacher n with an empty text when n does not exist), the place-count and worked-half-day texts;
+//   - the texts of the teacher list's columns (a field of the current teacher, or of teacher n with an
+//     empty text when n does not exist): plain fields, dates, the records a teacher points to (civility,
+//     preferred subject, e-mail), the computed values, and the constraint texts (maximum hours as place
+//     counts, shortened days, worked half-days, free days) read through the base's constraint queries;
+//   - the main-teacher texts of the current class (a name form, or the teacher's information);
 //   - the label look-ups of the five small tables a teacher points to (functions, grades, assignment
 //     modalities, service modalities, kinds of post): one template over the table, five named forms.
 //
@@ -23,6 +26,7 @@
 
 #include "core/duree.h"
 #include "core/objet_interfacable.h"
+#include "model/params/requetes_visu_ressource.h"
 #include "model/shared/table_drv_fonction_prof.h"
 #include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_modalites_professeur.h"
@@ -62,6 +66,31 @@ std::string StrQuotiteAnnuelleProfesseurCourant(TBaseXiZYV& ABase);
 std::string StrQuotiteServiceProfesseurCourant(TBaseXiZYV& ABase);
 std::string StrMaxHeuresServicesProfesseurCourant(TBaseXiZYV& ABase);
 std::string StrNombreHeuresP1ProfesseurCourant(TBaseXiZYV& ABase);
+std::string StrEMailProfesseurCourant(TBaseXiZYV& ABase);
+std::string StrCiviliteProfesseurCourant(TBaseXiZYV& ABase);
+std::string StrMatierePrefProfesseurCourant(TBaseXiZYV& ABase);
+// Computed values, brought up to date first.
+std::string StrOccupationPondereeProfesseurCourant(TBaseXiZYV& ABase);
+std::string StrAHEProfesseurCourant(TBaseXiZYV& ABase);
+std::string StrDechargeProfesseurCourant(TBaseXiZYV& ABase);
+std::string StrDemiJourneesAbsenceProfesseurCourant(TBaseXiZYV& ABase);
+// Dates as "dd/mm/yyyy"; empty when 0.
+std::string StrDateEntreeEchelonProfesseur(TBaseXiZYV& ABase, uint32_t ANumero);
+std::string StrDateGradeProfesseur(TBaseXiZYV& ABase, uint32_t ANumero);
+std::string StrDateAffectationProfesseur(TBaseXiZYV& ABase, uint32_t ANumero);
+std::string StrDateInspectionProfesseur(TBaseXiZYV& ABase, uint32_t ANumero);
+// The teacher's maximum hours as place-count texts (see StrNombrePlacesEnHeures); the three joined by "-".
+std::string StrMaxHeuresParJourProfesseur(TBaseXiZYV& ABase, uint32_t ANumero);
+std::string StrMaxHeuresMatinProfesseur(TBaseXiZYV& ABase, uint32_t ANumero);
+std::string StrMaxHeuresApresMidiProfesseur(TBaseXiZYV& ABase, uint32_t ANumero);
+std::string StrMaxHeuresProfesseurCourant(TBaseXiZYV& ABase);
+// "d>=time" (the earliest-ending guarantee) and "d<=time" (the latest-starting one), "*" when the days
+// or the places are 0, joined by "-".
+std::string StrJoursEcourtesProfesseurCourant(TBaseXiZYV& ABase);
+// Maximum mornings and afternoons worked (StrMaxDemiJourneesTravaillees), joined by "-".
+std::string StrMaxDemiJourneesProfesseur(TBaseXiZYV& ABase, uint32_t ANumero);
+// Guaranteed free days and half-days, joined by "-".
+std::string StrJoursLibresProfesseur(TBaseXiZYV& ABase, uint32_t ANumero);
 // Empty when 0.
 std::string StrEchelonProfesseur(TBaseXiZYV& ABase, uint32_t ANumero);
 // "Principal", "Secondaire", "Gelé", "??" for any other value.
@@ -72,6 +101,15 @@ std::string StrSupportProfesseur(TBaseXiZYV& ABase, uint32_t ANumero);
 std::string StrNombrePlacesEnHeures(TypeDuree ADureePlace, uint32_t ANombrePlaces);
 // A maximum of worked mornings or afternoons: "*" for 8 (no limit), else the number.
 std::string StrMaxDemiJourneesTravaillees(uint32_t ANombre);
+
+// --- Main teachers of the current class ---
+// The main teacher's name in the given form; with AInfos, the teacher's information (trimmed) instead
+// when it is not empty. Empty without current class or teacher.
+std::string StrProfPrincipalClasseCourante(TBaseXiZYV& ABase, TypeNomEtPrenomProfesseur AForme, bool AInfos);
+std::string StrProfPrincipal2ClasseCourante(TBaseXiZYV& ABase, TypeNomEtPrenomProfesseur AForme, bool AInfos);
+// The first text, then ASeparateur and the second one when the second is not empty.
+std::string StrProfsPrincipauxClasseCourante(TBaseXiZYV& ABase, TypeNomEtPrenomProfesseur AForme, bool AInfos,
+                                             const std::string& ASeparateur);
 
 // --- Labels of the tables a teacher points to ---
 // The table on the article of exactly that label; false (table not moved) when none.

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/date_heure.h"
 #include "engine/domain/outil_duree.h"
+#include "model/params/parametres_libelle.h"
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
@@ -125,6 +127,141 @@ TEST_F(TProfesseursEssai, LabelLookUpsAreExactAndKeepTheTableOnAMiss) {
   const uint32_t p = Prof("BLANC", "", [&](TypeProfesseur& t) { t.NumeroGrade = grade; });
   EXPECT_EQ(StrGradeProfesseur(*B, p), "AGREGE");
   EXPECT_EQ(StrNatureSupportProfesseur(*B, p), "");
+}
+
+TEST_F(TProfesseursEssai, CurrentTeacherTextsFollowWhatTheRecordPointsTo) {
+  const uint32_t civilite = B.Article(B->FCivilite, [](TypeCivilite& c) { c.Nom = "Mme"; });
+  const uint32_t matiere = B.Article(B->FMatiere, [](TypeMatiere& m) {
+    m.Code = "MATH";
+    m.Libelle = "MATHEMATIQUES";
+  });
+  const uint32_t coordonnees = B.Article(B->FCoordonnees, [](TypeCoordonnees& c) { c.EMail = "a.roux@ecole.test"; });
+  const uint32_t p = Prof("ROUX", "Anne", [&](TypeProfesseur& t) {
+    t.NumeroCivilite = civilite;
+    t.NumeroMatierePref = matiere;
+    t.NumeroCoordonnees = coordonnees;
+    t.AHE = TypeDuree::Create(1.5 / 24);
+    t.DemiJourneesAbsence = 3;
+  });
+  const uint32_t vide = Prof("VIDE", "");  // points to nothing
+
+  ASSERT_TRUE(B->FProfesseur->AccederParNumero(p));
+  EXPECT_EQ(StrCiviliteProfesseurCourant(*B), "Mme");
+  EXPECT_EQ(StrMatierePrefProfesseurCourant(*B), "MATHEMATIQUES");
+  EXPECT_EQ(StrEMailProfesseurCourant(*B), "a.roux@ecole.test");
+  EXPECT_EQ(StrAHEProfesseurCourant(*B), TOutilDuree::DureeEnChaine(TypeDuree::Create(1.5 / 24)));
+  EXPECT_EQ(StrDemiJourneesAbsenceProfesseurCourant(*B), "3");
+
+  ASSERT_TRUE(B->FProfesseur->AccederParNumero(vide));
+  EXPECT_EQ(StrCiviliteProfesseurCourant(*B), "");
+  EXPECT_EQ(StrMatierePrefProfesseurCourant(*B), "");
+  EXPECT_EQ(StrEMailProfesseurCourant(*B), "");
+}
+
+TEST_F(TProfesseursEssai, DatesAreShortAndEmptyWhenUnset) {
+  using Texte = std::string (*)(TBaseXiZYV&, uint32_t);
+  struct Cas {
+    const char* Nom;
+    TDateTime TypeProfesseur::*Champ;
+    Texte Lire;
+  };
+  const Cas cas[] = {{"step", &TypeProfesseur::DateEntreeEchelon, StrDateEntreeEchelonProfesseur},
+                     {"grade", &TypeProfesseur::DateGrade, StrDateGradeProfesseur},
+                     {"assignment", &TypeProfesseur::DateAffectation, StrDateAffectationProfesseur},
+                     {"inspection", &TypeProfesseur::DateInspection, StrDateInspectionProfesseur}};
+  for (const Cas& c : cas) {
+    const uint32_t date = Prof(c.Nom, "1", [&](TypeProfesseur& t) { t.*c.Champ = EncoderDate(2019, 3, 7); });
+    const uint32_t sansDate = Prof(c.Nom, "2", [&](TypeProfesseur& t) { t.*c.Champ = 0; });
+    const uint32_t courant = B->FProfesseur->NumArticleCourant();
+    EXPECT_EQ(c.Lire(*B, date), "07/03/2019") << c.Nom;
+    EXPECT_EQ(c.Lire(*B, sansDate), "") << c.Nom;
+    EXPECT_EQ(c.Lire(*B, 4242), "") << c.Nom;
+    EXPECT_EQ(B->FProfesseur->NumArticleCourant(), courant) << c.Nom;
+  }
+}
+
+TEST_F(TProfesseursEssai, ConstraintTextsOfATeacher) {
+  ASSERT_EQ(B.Grille->DureePlaceEnMinutes(), 60u);
+  const uint32_t parJour = B.Grille->PlacesParJour();
+  ASSERT_GT(parJour, 3u);
+  const uint32_t contraintes = B.Article(B->FContraintesProfesseur, [](TypeContraintesProfesseur& c) {
+    c.MaxHeuresParJour = 0;
+    c.MaxHeuresMatin = 3;
+    c.MaxHeuresApresMidi = 2;
+    c.MaxMatinsTravailles = 8;
+    c.MaxApresMidisTravailles = 3;
+    c.JoursLibresGarantis = 1;
+    c.DemiJoursLibresGarantis = 2;
+    c.JoursEcourtesAuPlusTotGarantis = 2;
+    c.NombreHeuresEcourteesAuPlusTot = 3;
+    c.JoursEcourtesAuPlusTardGarantis = 1;
+    c.NombreHeuresEcourteesAuPlusTard = 3;
+  });
+  const uint32_t p = Prof("NOIR", "", [&](TypeProfesseur& t) { t.NumeroContraintes = contraintes; });
+
+  EXPECT_EQ(StrMaxHeuresParJourProfesseur(*B, p), "*");
+  EXPECT_EQ(StrMaxHeuresMatinProfesseur(*B, p), "3");
+  EXPECT_EQ(StrMaxDemiJourneesProfesseur(*B, p), "*-3");
+  EXPECT_EQ(StrJoursLibresProfesseur(*B, p), "1-2");
+  for (uint32_t absent : {0u, 4242u}) {
+    EXPECT_EQ(StrMaxHeuresApresMidiProfesseur(*B, absent), "");
+    EXPECT_EQ(StrMaxDemiJourneesProfesseur(*B, absent), "");
+    EXPECT_EQ(StrJoursLibresProfesseur(*B, absent), "");
+  }
+
+  ASSERT_TRUE(B->FProfesseur->AccederParNumero(p));
+  EXPECT_EQ(StrMaxHeuresProfesseurCourant(*B), "*-3-2");
+  // The latest-starting guarantee counts its places back from the end of the day.
+  B->FParametresLibelle->ReinitialiserLibellesHoraires();
+  for (uint32_t place = 0; place < parJour; ++place)
+    B->FParametresLibelle->SetStrHeureLibelleHoraire(TypePositionPlage::H_Debut, place, "h" + std::to_string(place));
+  ASSERT_EQ(B->FParametresLibelle->StrHeureLibelle(TypePositionPlage::H_Debut, 3), "h3");
+  EXPECT_EQ(StrJoursEcourtesProfesseurCourant(*B), "2>=h3-1<=h" + std::to_string(parJour - 3));
+
+  const uint32_t sansEcourte = B.Article(B->FContraintesProfesseur, [](TypeContraintesProfesseur& c) {
+    c.JoursEcourtesAuPlusTotGarantis = 2;
+    c.NombreHeuresEcourteesAuPlusTot = 0;
+    c.JoursEcourtesAuPlusTardGarantis = 0;
+    c.NombreHeuresEcourteesAuPlusTard = 4;
+  });
+  ASSERT_TRUE(B->FProfesseur->AccederParNumero(
+      Prof("GRIS", "", [&](TypeProfesseur& t) { t.NumeroContraintes = sansEcourte; })));
+  EXPECT_EQ(StrJoursEcourtesProfesseurCourant(*B), "*-*");
+}
+
+TEST_F(TProfesseursEssai, MainTeachersOfTheCurrentClass) {
+  const uint32_t dupont = Prof("DUPONT", "Marc", [](TypeProfesseur& t) { t.Infos = "  M. Dupont "; });
+  const uint32_t petit = Prof("PETIT", "Lea", [](TypeProfesseur& t) { t.Infos = "   "; });
+  const auto classe = [&](uint32_t APrincipal, uint32_t ASecond) {
+    const uint32_t c = B.Classe();
+    TypeClasse article;
+    EXPECT_TRUE(B->FClasse->TryGet(c, article));
+    article.NumeroProfPrincipal = APrincipal;
+    article.NumeroProfPrincipal2 = ASecond;
+    EXPECT_TRUE(B->FClasse->ModifierArticle(c, article));
+    return c;
+  };
+  const TypeNomEtPrenomProfesseur forme = TypeNomEtPrenomProfesseur::Prof_Nom;
+  struct Cas {
+    const char* Nom;
+    uint32_t Principal, Second;
+    bool Infos;
+    const char* Premier;
+    const char* Deux;
+    const char* Ensemble;
+  };
+  const Cas cas[] = {
+      {"two names", dupont, petit, false, "DUPONT", "PETIT", "DUPONT / PETIT"},
+      {"information when not blank", dupont, petit, true, "M. Dupont", "PETIT", "M. Dupont / PETIT"},
+      {"no second", petit, 0, false, "PETIT", "", "PETIT"},
+      {"second only", 0, dupont, false, "", "DUPONT", " / DUPONT"},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(B->FClasse->AccederParNumero(classe(c.Principal, c.Second))) << c.Nom;
+    EXPECT_EQ(StrProfPrincipalClasseCourante(*B, forme, c.Infos), c.Premier) << c.Nom;
+    EXPECT_EQ(StrProfPrincipal2ClasseCourante(*B, forme, c.Infos), c.Deux) << c.Nom;
+    EXPECT_EQ(StrProfsPrincipauxClasseCourante(*B, forme, c.Infos, " / "), c.Ensemble) << c.Nom;
+  }
 }
 
 }  // namespace
