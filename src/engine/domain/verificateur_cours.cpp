@@ -1,10 +1,12 @@
 #include "engine/domain/verificateur_cours.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/domain/maintenance_cours.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/verifications_cours.h"
 #include "model/params/parametres_annee.h"
@@ -177,6 +179,35 @@ class TVerificateurDureeNulleDeCours : public TSuppression {
   using TSuppression::TSuppression;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     return Cours().Duree == 0 ? Erreur("Duree 0") : nullptr;
+  }
+};
+
+// A normal course needs an existing calendar as soon as the base has calendars. The correction takes
+// the first calendar (in creation order) that one of the course's classes and one of its class parts
+// follow, else the last calendar, else 0.
+class TVerificateurNumeroCalendrierDeCours : public TModificationAvecNumero {
+  NV_CLASSE(TVerificateurNumeroCalendrierDeCours, TModificationAvecNumero)
+ public:
+  using TModificationAvecNumero::TModificationAvecNumero;
+  IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
+    TBaseXiZYV* base = Base();
+    const TypeCours c = Cours();
+    if (!base || !EstNormal(c) || !base->FCalendrier) return nullptr;
+    if (c.NumeroCalendrier == 0 && base->FCalendrier->NombreArticles() == 0) return nullptr;
+    return ExisteDans(base->FCalendrier, c.NumeroCalendrier) ? nullptr : Erreur("NumeroCalendrier");
+  }
+
+ protected:
+  bool CorrigerArticleAvecNumero(void* AArticle, uint32_t ANumero) override {
+    TBaseXiZYV* base = Base();
+    if (!base || !base->FCalendrier) return true;
+    uint32_t choisi = 0;
+    for (uint32_t calendrier : base->FCalendrier->NumerosArticles()) {
+      choisi = calendrier;
+      if (CoursAvecClasseEtPartieDuCalendrier(*base, ANumero, calendrier)) break;
+    }
+    static_cast<TypeCours*>(AArticle)->NumeroCalendrier = choisi;
+    return true;
   }
 };
 
@@ -524,6 +555,47 @@ class TVerificateurModeRepartitionReelDeCours : public TModification {
   }
 };
 
+// Two relations of the course sharing a non-empty group name. The correction clears those names and
+// simplifies the father whose children now overlap; the record written back is the course as the
+// simplification left it, so that a father it took off its place stays off.
+class TVerificateurNomDeGroupePreciseDeCours : public TModification {
+  NV_CLASSE(TVerificateurNomDeGroupePreciseDeCours, TModification)
+ public:
+  using TModification::TModification;
+  // The relations of the course whose group name another relation of the course shares, found by the
+  // last test.
+  EnsembleCardinal FRelationsDupliquees;
+
+  IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
+    FRelationsDupliquees.Clear();
+    TBaseXiZYV* base = Base();
+    if (!base || !base->FRelationCoursRessource) return nullptr;
+    {
+      TSauvegardeCourants sauvegarde({base->FCours});
+      if (!base->FCours->AccederParNumero(NumeroCourant())) return nullptr;
+      if (!RelationsDeMemeNomDeGroupe(*base, FRelationsDupliquees)) return nullptr;
+    }
+    std::set<std::string> noms;
+    for (uint32_t relation : FRelationsDupliquees)
+      if (const auto* article = base->FRelationCoursRessource->GetArticle(relation))
+        noms.insert(article->FContenu.NomGroupe.VersChaine());
+    std::string texte = "Duplication de nom(s) de groupe précisé :";
+    for (const std::string& nom : noms) texte += " \"" + nom + "\"";
+    return Erreur(texte);
+  }
+
+ protected:
+  void CorrigerArticle(void* AArticle) override {
+    TBaseXiZYV* base = Base();
+    if (!base) return;
+    const uint32_t numero = NumeroCourant();
+    TSauvegardeCourants sauvegarde({base->FCours});
+    if (!base->FCours->AccederParNumero(numero)) return;
+    SimplifierCoursPereSiFilsSuperposes(*base, FRelationsDupliquees);
+    base->FCours->TryGet(numero, *static_cast<TypeCours*>(AArticle));
+  }
+};
+
 class TVerificateurPrecisionDeGroupeUnSeulProfesseur : public TRapport {
   NV_CLASSE(TVerificateurPrecisionDeGroupeUnSeulProfesseur, TRapport)
  public:
@@ -740,6 +812,7 @@ void TVerificateurCours::AjouterVerificateurs(IIgnorerVerificationArticle* AIgno
   AjouterVerificationArticle(Creer<TVerificateurReferencementCorrigeableDeCours>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurParenteEtCoursPereDeCours>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurDureeNulleDeCours>(AIgnorer));
+  AjouterVerificationArticle(Creer<TVerificateurNumeroCalendrierDeCours>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurEtatDeCoursFils>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurCoursPereSansFils>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurRessourcesDeCoursFils>(AIgnorer));
@@ -753,6 +826,7 @@ void TVerificateurCours::AjouterVerificateurs(IIgnorerVerificationArticle* AIgno
   AjouterVerificationArticle(Creer<TVerificateurDepassementGrilleDeCours>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurChampsDeCoursFilsOuSimple>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurModeRepartitionReelDeCours>(AIgnorer));
+  AjouterVerificationArticle(Creer<TVerificateurNomDeGroupePreciseDeCours>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurPrecisionDeGroupeUnSeulProfesseur>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurCoursNormalDeCoursSubstitut>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurEtatDeCoursSubstitut>(AIgnorer));

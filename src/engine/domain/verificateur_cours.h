@@ -3,10 +3,8 @@
 //     alternation, modality, calendar, council president), each a check of one shape, the template
 //     `TVerificateurReferenceDeCours` over a descriptor (field, 0 allowed, target table, correction);
 //   - `TVerificateurCours`: the checks of the course fields (references, parentage, duration, state,
-//     placement, children, substitutes, identifiers), in a fixed order, without the base's nine. Not
-//     registered yet: the calendar of a course (it needs the calendar-compatibility predicate), its
-//     co-teaching flag and its duplicated precise group names (they need the course predicates and the
-//     father simplification of the maintenance routines);
+//     calendar, placement, children, substitutes, identifiers), in a fixed order, without the base's
+//     nine. Not registered yet: the co-teaching flag of a course (it needs the co-teaching predicate);
 //   - class functions that run one check on one course (the conversion of old bases and the GEP
 //     correspondences call them), and `RemettreCoursAPoser`.
 //

@@ -2,12 +2,16 @@
 #include "engine/domain/verifications_cours.h"
 
 #include <set>
+#include <stdexcept>
 
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/questions_cours.h"
 #include "engine/placement/analyseur_superposition.h"
+#include "model/params/requetes_domaines.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
@@ -108,6 +112,76 @@ bool ClassesEtPartiesCouvertesParLeGroupe(TBaseXiZYV& ABase, const TypeDomaine& 
 
 namespace {
 
+// The course's relations over all weeks, as (genre, resource) pairs.
+std::set<std::pair<TypeGenreRessource, uint32_t>> RessourcesSurAnnee(TBaseXiZYV& ABase, uint32_t ANumeroCours) {
+  std::set<std::pair<TypeGenreRessource, uint32_t>> ressources;
+  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
+  for (uint32_t numero : relations.NumerosArticlesDuCoursSurDomaine(ANumeroCours, TypeDomaine::DomainePlein()))
+    if (const auto* article = relations.GetArticle(numero))
+      ressources.emplace(article->FContenu.GenreRessource, article->FContenu.NumeroRessource);
+  return ressources;
+}
+
+uint32_t ClasseDePartie(TBaseXiZYV& ABase, uint32_t APartie) {
+  const auto* partie = ABase.FPartieDeClasse ? ABase.FPartieDeClasse->GetArticle(APartie) : nullptr;
+  return partie ? partie->FContenu.NumeroClasse : 0;
+}
+
+uint32_t CalendrierDeClasse(TBaseXiZYV& ABase, uint32_t AClasse) {
+  const auto* classe = ABase.FClasse ? ABase.FClasse->GetArticle(AClasse) : nullptr;
+  return classe ? classe->FContenu.NumeroCalendrier : 0;
+}
+
+}  // namespace
+
+bool PereAvecRessourceHorsFils(TBaseXiZYV& ABase, uint32_t ANumeroPere, bool AAvecSalles) {
+  const TypeCours* pere = LireCours(ABase, ANumeroPere);
+  if (!pere || pere->Parente != TypeParenteCours::CoursPere) return false;
+  auto restantes = RessourcesSurAnnee(ABase, ANumeroPere);
+  for (uint32_t fils : ABase.FCours->ListeFils(ANumeroPere)) {
+    for (const auto& [genre, numero] : RessourcesSurAnnee(ABase, fils)) {
+      restantes.erase({genre, numero});
+      if (genre == TypeGenreRessource::PartieDivision)
+        restantes.erase({TypeGenreRessource::Classe, ClasseDePartie(ABase, numero)});
+      // The groups holding a child's class need no removal: groups left over never count.
+    }
+  }
+  for (const auto& [genre, numero] : restantes) {
+    (void)numero;
+    if (genre == TypeGenreRessource::Groupe) continue;
+    if (genre == TypeGenreRessource::Salle && !AAvecSalles) continue;
+    return true;
+  }
+  return false;
+}
+
+bool ControleRepartitionReelle(TBaseXiZYV& ABase, const TypeCours& ACours, bool AVerifierCloture, bool AAvecSalles) {
+  const bool horsFils = ACours.Parente == TypeParenteCours::CoursPere &&
+                        PereAvecRessourceHorsFils(ABase, ACours.NumeroCoursPere, AAvecSalles || AVerifierCloture);
+  if (horsFils || !AVerifierCloture) return horsFils;
+  if (!ABase.FRequetesDomaines) throw std::logic_error("The base has no domain queries");
+  return Inclus(ACours.DomainePotentiel, ABase.FRequetesDomaines->DomaineClotureDuCalendrier(ACours.NumeroCalendrier));
+}
+
+bool CoursAvecClasseEtPartieDuCalendrier(TBaseXiZYV& ABase, uint32_t ANumero, uint32_t ACalendrier) {
+  if (!LireCours(ABase, ANumero)) return false;
+  const auto ressources = RessourcesSurAnnee(ABase, ANumero);
+  bool classe = false;
+  for (const auto& [genre, numero] : ressources)
+    if (genre == TypeGenreRessource::Classe && CalendrierDeClasse(ABase, numero) == ACalendrier) {
+      classe = true;
+      break;
+    }
+  if (!classe) return false;
+  for (const auto& [genre, numero] : ressources)
+    if (genre == TypeGenreRessource::PartieDivision &&
+        CalendrierDeClasse(ABase, ClasseDePartie(ABase, numero)) == ACalendrier)
+      return true;
+  return false;
+}
+
+namespace {
+
 template <class F>
 uint32_t CompterCours(TBaseXiZYV& ABase, F&& AGarder) {
   uint32_t nombre = 0;
@@ -126,6 +200,21 @@ uint32_t NombreCoursNormauxNonFils(TBaseXiZYV& ABase) {
 
 uint32_t NombreCoursDuStatut(TBaseXiZYV& ABase, TypeStatutCours AStatut) {
   return CompterCours(ABase, [AStatut](const TypeCours& ACours) { return ACours.StatutCours == AStatut; });
+}
+
+uint32_t NombreCoursExtraits(TBaseXiZYV& ABase, bool AAvecFils) {
+  return CompterCours(ABase, [AAvecFils](const TypeCours& ACours) {
+    return ACours.StatutCours == TypeStatutCours::EnseignementNormal && ACours.DansDomaine && ACours.EstExtrait &&
+           (AAvecFils || ACours.Parente != TypeParenteCours::CoursFils);
+  });
+}
+
+uint32_t NombreCoursSimplesOuPeres(TBaseXiZYV& ABase, TypeStatutCours AStatut, TypeEtatCours AEtat, bool ADansDomaine,
+                                   bool AEstExtrait) {
+  return CompterCours(ABase, [&](const TypeCours& ACours) {
+    return ACours.StatutCours == AStatut && ACours.Parente != TypeParenteCours::CoursFils && ACours.Etat == AEtat &&
+           ACours.DansDomaine == ADansDomaine && ACours.EstExtrait == AEstExtrait;
+  });
 }
 
 uint32_t NombreCoursDeMemeIdentifiant(TBaseXiZYV& ABase) {

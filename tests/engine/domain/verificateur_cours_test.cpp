@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "core/chaines.h"
+#include "engine/domain/support/services_maintenance_essai.h"
 #include "engine/domain/support/services_moteur_essai.h"
 #include "model/params/requetes_domaines.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_libelle_cours.h"
 
@@ -205,6 +207,36 @@ TEST_F(TVerificateurCoursEssai, BrokenCoursesGiveTheirLinesInOrderAndASecondRunI
   EXPECT_EQ(B->FCours->Get(references).NumeroSite, 0u);
 }
 
+TEST_F(TVerificateurCoursEssai, ACalendarIsNeededOnceTheBaseHasOneAndTheCorrectionPicksACompatibleOne) {
+  const uint32_t sansCalendrier = Cours();
+  EXPECT_EQ(Lignes(Rapport()), std::vector<std::string>{}) << "no calendar at all: 0 passes";
+
+  const uint32_t premier = B.Calendrier(1), deuxieme = B.Calendrier(2), dernier = B.Calendrier(3);
+  const uint32_t classe = B.Classe();
+  TypeClasse k = B->FClasse->Get(classe);
+  k.NumeroCalendrier = deuxieme;
+  B->FClasse->ModifierArticle(classe, k);
+  const uint32_t compatible = Cours([&](TypeCours& c, uint32_t) { c.NumeroCalendrier = 4242; });
+  B.Relation(compatible, G::Classe, classe, TypeDomaine::DomainePlein());
+  B.Relation(compatible, G::PartieDivision, B.Partie(classe), TypeDomaine::DomainePlein());
+  const uint32_t valide = Cours([&](TypeCours& c, uint32_t) { c.NumeroCalendrier = premier; });
+  Cours([](TypeCours& c, uint32_t) { c.NumeroCalendrier = 0; }, S::EnseignementRemplacement);
+
+  const auto lignesCalendrier = [&] {
+    std::vector<std::string> lignes;
+    for (const std::string& l : Lignes(Rapport()))
+      if (l == "NumeroCalendrier") lignes.push_back(l);
+    return lignes;
+  };
+  EXPECT_EQ(lignesCalendrier(), (std::vector<std::string>{"NumeroCalendrier", "NumeroCalendrier"}))
+      << "the course of calendar 0 and the one of a missing calendar; not the substitute";
+  Correction();
+  EXPECT_EQ(lignesCalendrier(), std::vector<std::string>{});
+  EXPECT_EQ(B->FCours->Get(sansCalendrier).NumeroCalendrier, dernier) << "none compatible: the last";
+  EXPECT_EQ(B->FCours->Get(compatible).NumeroCalendrier, deuxieme);
+  EXPECT_EQ(B->FCours->Get(valide).NumeroCalendrier, premier);
+}
+
 TEST_F(TVerificateurCoursEssai, AChildPastAFatherShorterThanADayPutsTheChildrenBackWithOnePlace) {
   const auto [pere, fils] = PereEtFils(3, 5, 1);
   Correction();
@@ -371,9 +403,11 @@ TEST_F(TVerificateurCoursEssai, AGroupPrecisionOfASingleTeacherNotFromGEPIsEmpti
   const uint32_t deux = Cours();
   B.Relation(deux, G::Professeur, B.Professeur(), TypeDomaine::DomainePlein());
   precision(deux, "G2");
-  EXPECT_EQ(Lignes(Rapport()),
-            std::vector<std::string>{
-                "Cours à un seul prof non fils avec une précision de Groupe non issue des services GEP"});
+  EXPECT_EQ(
+      Lignes(Rapport()),
+      (std::vector<std::string>{"Cours à un seul prof non fils avec une précision de Groupe non issue des services GEP",
+                                "Duplication de nom(s) de groupe précisé : \"G2\""}))
+      << "two teachers sharing a group name are another check's";
 
   UniqueObjet<TOptionsVerification> correction(
       Creer<TOptionsVerification>(TypeOptionsVerification{OV_AvecCorrection}, false));
@@ -383,6 +417,39 @@ TEST_F(TVerificateurCoursEssai, AGroupPrecisionOfASingleTeacherNotFromGEPIsEmpti
       B->FRelationCoursRessource->Get(B->FRelationCoursRessource->NumerosArticlesDeCoursNumero(seul)[0]);
   EXPECT_EQ(relation.NomGroupe.VersChaine(), "");
   EXPECT_TRUE(B->FCours->Existe(seul));
+}
+
+TEST_F(TVerificateurCoursEssai, DuplicatedGroupNamesAreListedOnceInOrderAndCleared) {
+  TServicesMaintenanceEssai services;
+  services.Enregistrer(&*B);
+  const uint32_t cours = Cours();
+  const uint32_t prof2 = B.Professeur(), prof3 = B.Professeur(), prof4 = B.Professeur();
+  B.Relation(cours, G::Professeur, prof2, TypeDomaine::DomainePlein());
+  B.Relation(cours, G::Professeur, prof3, TypeDomaine::DomainePlein());
+  B.Relation(cours, G::Professeur, prof4, TypeDomaine::DomainePlein());
+  const char* noms[] = {"Zeta", "Alpha", "Zeta", "Alpha"};
+  size_t i = 0;
+  for (uint32_t r : B->FRelationCoursRessource->NumerosArticlesDeCoursNumero(cours)) {
+    TypeRelationCoursRessource relation = B->FRelationCoursRessource->Get(r);
+    relation.NomGroupe = noms[i++ % 4];
+    B->FRelationCoursRessource->ModifierArticle(r, relation);
+  }
+  const uint32_t unique = Cours();  // one named relation: nothing duplicated
+  TypeRelationCoursRessource seule =
+      B->FRelationCoursRessource->Get(B->FRelationCoursRessource->NumerosArticlesDeCoursNumero(unique)[0]);
+  seule.NomGroupe = "Zeta";
+  B->FRelationCoursRessource->ModifierArticle(B->FRelationCoursRessource->NumerosArticlesDeCoursNumero(unique)[0],
+                                              seule);
+
+  std::vector<std::string> doublons;
+  for (const std::string& l : Lignes(Rapport()))
+    if (l.starts_with("Duplication")) doublons.push_back(l);
+  EXPECT_EQ(doublons, std::vector<std::string>{"Duplication de nom(s) de groupe précisé : \"Alpha\" \"Zeta\""});
+  Correction();
+  for (uint32_t r : B->FRelationCoursRessource->NumerosArticlesDeCoursNumero(cours))
+    EXPECT_EQ(B->FRelationCoursRessource->Get(r).NomGroupe.VersChaine(), "");
+  for (const std::string& l : Lignes(Rapport())) EXPECT_FALSE(l.starts_with("Duplication")) << l;
+  EXPECT_TRUE(B->FCours->Existe(cours));
 }
 
 TEST_F(TVerificateurCoursEssai, SingleChecksRunOnOneCourseAndPutTheCurrentArticleBack) {
