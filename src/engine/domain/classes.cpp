@@ -226,17 +226,23 @@ std::string StrDureePlaces(uint32_t ANombrePlaces) {
 
 std::string StrNombreDemiJournees(uint32_t ANombre) { return ANombre == 8 ? "*" : std::to_string(ANombre); }
 
+std::string StrJoursEcourtes(TBaseXiZYV& ABase, uint32_t ANombreJours, uint32_t ANombrePlaces, bool AAuPlusTot) {
+  if (ANombreJours == 0 || ANombrePlaces == 0) return "*";
+  std::string heure;
+  if (ABase.FParametresLibelle && ABase.FParametresGrille) {
+    const uint32_t parJour = ABase.FParametresGrille->PlacesParJour();
+    // At the latest, the shortening starts that many places before the end of the day.
+    const uint32_t place = AAuPlusTot ? ANombrePlaces : (ANombrePlaces <= parJour ? parJour - ANombrePlaces : 0);
+    heure = ABase.FParametresLibelle->StrHeureLibelle(TypePositionPlage::H_Debut, place);
+  }
+  return std::to_string(ANombreJours) + (AAuPlusTot ? ">=" : "<=") + heure;
+}
+
 std::string StrJoursEcourtes(uint32_t ANombreJours, uint32_t ANombrePlaces, bool AAuPlusTot) {
   if (ANombreJours == 0 || ANombrePlaces == 0) return "*";
   TBaseXiZYV* base = BaseZyvCourante();
-  std::string heure;
-  if (base && base->FParametresLibelle && base->FParametresGrille) {
-    const uint32_t parJour = base->FParametresGrille->PlacesParJour();
-    // At the latest, the shortening starts that many places before the end of the day.
-    const uint32_t place = AAuPlusTot ? ANombrePlaces : (ANombrePlaces <= parJour ? parJour - ANombrePlaces : 0);
-    heure = base->FParametresLibelle->StrHeureLibelle(TypePositionPlage::H_Debut, place);
-  }
-  return std::to_string(ANombreJours) + (AAuPlusTot ? ">=" : "<=") + heure;
+  return base ? StrJoursEcourtes(*base, ANombreJours, ANombrePlaces, AAuPlusTot)
+              : std::to_string(ANombreJours) + (AAuPlusTot ? ">=" : "<=");
 }
 
 // --- Walk routines ---

@@ -25,6 +25,8 @@
 
 namespace nv {
 
+class TBaseXiZYV;
+
 // `nv::TClasse` is the object model's class reference (core/objet.h): the model's class routines live
 // in `nv::modele`.
 namespace modele {
@@ -85,7 +87,8 @@ std::string StrDureePlaces(uint32_t ANombrePlaces);
 // "*" for 8 (every half-day), else the number.
 std::string StrNombreDemiJournees(uint32_t ANombre);
 // "*" when either is 0; at the earliest "d>=start of place p", at the latest "d<=start of place
-// (places per day - p)".
+// (places per day - p)", the place's label read from the base (the current base without one).
+std::string StrJoursEcourtes(TBaseXiZYV& ABase, uint32_t ANombreJours, uint32_t ANombrePlaces, bool AAuPlusTot);
 std::string StrJoursEcourtes(uint32_t ANombreJours, uint32_t ANombrePlaces, bool AAuPlusTot);
 
 // --- Walk routines (the current class) ---

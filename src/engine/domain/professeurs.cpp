@@ -5,6 +5,7 @@
 
 #include "core/chaines.h"
 #include "core/date_heure.h"
+#include "engine/domain/classes.h"
 #include "engine/domain/eleves_responsables.h"
 #include "engine/domain/matieres_fiche_cours.h"
 #include "engine/domain/occupation.h"
@@ -73,18 +74,6 @@ std::optional<uint32_t> ContrainteProfesseur(TBaseXiZYV& ABase, uint32_t ANumero
 std::string StrPlacesProfesseur(TBaseXiZYV& ABase, std::optional<uint32_t> APlaces) {
   if (!APlaces || !ABase.FParametresGrille) return {};
   return StrNombrePlacesEnHeures(ABase.FParametresGrille->DureePlace(), *APlaces);
-}
-
-std::string StrJoursEcourtes(TBaseXiZYV& ABase, uint32_t ANombreJours, uint32_t ANombrePlaces, bool AAuPlusTot) {
-  if (ANombreJours == 0 || ANombrePlaces == 0) return "*";
-  std::string heure;
-  if (ABase.FParametresLibelle && ABase.FParametresGrille) {
-    const uint32_t parJour = ABase.FParametresGrille->PlacesParJour();
-    // At the latest, the shortening starts that many places before the end of the day.
-    const uint32_t place = AAuPlusTot ? ANombrePlaces : (ANombrePlaces <= parJour ? parJour - ANombrePlaces : 0);
-    heure = ABase.FParametresLibelle->StrHeureLibelle(TypePositionPlage::H_Debut, place);
-  }
-  return std::to_string(ANombreJours) + (AAuPlusTot ? ">=" : "<=") + heure;
 }
 
 // The main teacher of the current class picked by AChamp, as a name or its trimmed information.
