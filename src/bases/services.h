@@ -13,8 +13,10 @@
 // (services/shared/services_base_utilisateurs.h).
 //
 // The rights of a built service (`NV_MF_DROITS`, in a function run at static initialisation): its row's
-// subject with its class's `Actions` (the methods whose name does not give the action), the teachers'
-// numbers of its `Numeros` and its `ReglesPropres`, when the class has them; none for `SansDroits`. A
+// subject with its class's `Actions` (the methods whose name does not give the action), its `Sujets`
+// (the methods of another subject), the teachers' numbers of its `Numeros` and its `ReglesPropres`, when
+// the class has them, for its first interface and for a second one that peers may call (`Auto`); none
+// for `SansDroits`. A
 // stand-in declared with rights (`FacticeDroits`) has its row's subject and the `Actions` of
 // `TDroitsFactice` of its first interface (manifeste_drv.h).
 // The compiler checks that a built service implements its first interface and, where the class gives
@@ -82,9 +84,12 @@ void DeclarerDroits(const char* AClasse, TypeDroitQuoi ASujet) {
   droits.Sujet = ASujet;
   if constexpr (requires { S::Actions; })
     for (const TActionDeclaree& a : S::Actions) droits.Actions.push_back({a.Methode, a.Action});
+  if constexpr (requires { S::Sujets; })
+    for (const TSujetDeclare& m : S::Sujets) droits.Sujets.push_back({m.Methode, m.Sujet});
   if constexpr (requires { S::Numeros; })
     for (const TNumeroDeclare& n : S::Numeros)
-      if (std::string_view(n.Table) == TableProfesseurs) droits.Professeurs.push_back({n.Methode, n.Parametre});
+      if (n.Table && std::string_view(n.Table) == TableProfesseurs)
+        droits.Professeurs.push_back({n.Methode, n.Parametre});
   if constexpr (requires { S::ReglesPropres; })
     for (const char* methode : S::ReglesPropres) droits.ReglesPropres.push_back(methode);
   TDroitsServices::Declarer(std::move(droits));
@@ -156,7 +161,14 @@ void DeclarerDroits(const char* AClasse, TypeDroitQuoi ASujet) {
 #define NV_MF_DRS_Construit(Classe, Sujet, I1, ...)                                                               \
   static_assert(std::is_base_of_v<NV_MF_TYPE_INTERFACE I1, Classe>, #Classe " does not implement its interface"); \
   static_assert(::nv::manifeste::MasqueConforme<Classe>(NV_MF_MASQUE_INTERFACE I1), #Classe " has another mask"); \
-  NV_MF_DECLARATION(Sujet)(Classe, NV_MF_TYPE_INTERFACE I1, Sujet)
+  NV_MF_DECLARATION(Sujet)                                                                                        \
+  (Classe, NV_MF_TYPE_INTERFACE I1, Sujet) __VA_OPT__(NV_MF_DRS_SECONDE(Classe, Sujet, __VA_ARGS__))
+// A second interface that peers may call has the same rights data; a local one none.
+#define NV_MF_DRS_SECONDE(Classe, Sujet, I2) NV_MF_DRS_SECONDE_AIDE(Classe, Sujet, NV_MF_SANS_PARENS I2, )
+#define NV_MF_DRS_SECONDE_AIDE(...) NV_MF_DRS_SECONDE_AIDE2(__VA_ARGS__)
+#define NV_MF_DRS_SECONDE_AIDE2(Classe, Sujet, I, M, G, ...) NV_MF_DRS_GENRE_##G(Classe, I, Sujet)
+#define NV_MF_DRS_GENRE_Auto(Classe, I, Sujet) NV_MF_DECLARATION(Sujet)(Classe, I, Sujet)
+#define NV_MF_DRS_GENRE_Local(Classe, I, Sujet)
 #define NV_MF_DROITS(K, ...) NV_MF_DROITS_##K(__VA_ARGS__)
 #define NV_MF_DROITS_Bloc(Classe, Membre, Args, Forme, Service) NV_MF_DRS_##Service
 #define NV_MF_DROITS_Table(Classe, Membre, Args, Stockage, Service) NV_MF_DRS_##Service

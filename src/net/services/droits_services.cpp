@@ -74,6 +74,12 @@ std::optional<TypeDroitDe> TDroitsServices::ActionDe(const TDroitsServiceDeclare
   return ActionDuNomDeMethode(AMethode);
 }
 
+TypeDroitQuoi TDroitsServices::SujetDe(const TDroitsServiceDeclares& ADeclaration, const std::string& AMethode) {
+  for (const TSujetMethode& s : ADeclaration.Sujets)
+    if (s.Methode == AMethode) return s.Sujet;
+  return ADeclaration.Sujet;
+}
+
 void TDroitsServices::VerifierAppel(
     const TGUID& AService, const std::string& AMethode,
     const std::function<bool(const std::string& AParametre, uint32_t& ANumero)>& ALireNumero) {
@@ -87,15 +93,16 @@ void TDroitsServices::VerifierAppel(
   if (!action) Refuser(*droits, service, AMethode);
   for (const std::string& m : declaration->ReglesPropres)
     if (m == AMethode) return;
+  const TypeDroitQuoi sujet = SujetDe(*declaration, AMethode);
   bool autorise = true;
   bool parProfesseur = false;
   for (const TParametreProfesseur& p : declaration->Professeurs) {
     uint32_t numero = 0;
     if (p.Methode != AMethode || !ALireNumero || !ALireNumero(p.Parametre, numero) || numero == 0) continue;
     parProfesseur = true;
-    autorise = autorise && droits->AutoriseActionPourProfesseur(*action, declaration->Sujet, numero);
+    autorise = autorise && droits->AutoriseActionPourProfesseur(*action, sujet, numero);
   }
-  if (!parProfesseur) autorise = droits->AutoriseAction(*action, declaration->Sujet);
+  if (!parProfesseur) autorise = droits->AutoriseAction(*action, sujet);
   if (!autorise) Refuser(*droits, service, AMethode);
 }
 
@@ -112,11 +119,12 @@ std::string TDroitsServices::DocumentDroits() {
       "Written by the build target `droits-services` from the services' declarations; do not edit.\n"
       "Each call from a client asks the rights of its user for the method's action on the service's subject\n"
       "(per teacher when a parameter named below carries a teacher's number); a method \"checked by the\n"
-      "service\" asks no subject: its service decides from the user the call runs for.\n";
+      "service\" asks no subject: its service decides from the user the call runs for. A method's subject is\n"
+      "its service's unless its row names another.\n";
   for (const TDroitsServiceDeclares* d : Declarations()) {
     const std::string interface = d->Interface ? d->Interface->Nom : std::string("?");
     texte += "\n## " + d->Classe + " (" + interface + ")\n\nSubject: `" + NomValeur(d->Sujet) + "`\n\n";
-    texte += "| method | action | teacher parameter |\n|---|---|---|\n";
+    texte += "| method | action | subject | teacher parameter |\n|---|---|---|---|\n";
     if (!d->Interface) continue;
     for (const TMethodeDeclaree& m : d->Interface->Methodes) {
       const std::optional<TypeDroitDe> action = ActionDe(*d, m.Nom);
@@ -126,8 +134,9 @@ std::string TDroitsServices::DocumentDroits() {
         if (p.Methode == m.Nom) professeur += (professeur.empty() ? "" : ", ") + p.Parametre;
       const bool reglePropre =
           std::find(d->ReglesPropres.begin(), d->ReglesPropres.end(), m.Nom) != d->ReglesPropres.end();
+      const TypeDroitQuoi sujet = SujetDe(*d, m.Nom);
       texte += "| " + m.Nom + " | " + NomValeur(*action) + (reglePropre ? " (checked by the service)" : "") + " | " +
-               professeur + " |\n";
+               (reglePropre || sujet == d->Sujet ? std::string() : NomValeur(sujet)) + " | " + professeur + " |\n";
     }
   }
   return texte;

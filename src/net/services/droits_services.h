@@ -1,11 +1,12 @@
 // Rights on every service call from a peer.
 //
 // Every service declares the subject of its rights (`TypeDroitQuoi`, `DQ_SansDroit` when none fits)
-// under its interface GUID; a method's action follows its name (`Creer...` creates, `Modifier...`
-// modifies, `Supprimer...` deletes, `Get...` / `Lire...` / `Obtenir...` see), and the others declare
-// theirs. A method may name parameters that carry a teacher's record number: the question is then
-// asked for that teacher. A method may also be left to its service's own rule (`ReglesPropres`): no
-// subject is asked for it, and the service decides from the user the call runs for.
+// under its interface GUID; a method may have a subject of its own (a login service's password methods
+// ask the password subject, its other methods the login subject). A method's action follows its name (`Creer...`
+// creates, `Modifier...` modifies, `Supprimer...` deletes, `Get...` / `Lire...` / `Obtenir...` see), and the others
+// declare theirs. A method may name parameters that carry a teacher's record number: the question is then asked for
+// that teacher. A method may also be left to its service's own rule (`ReglesPropres`): no subject is asked for it, and
+// the service decides from the user the call runs for.
 //
 // The serving side of a generic proxy asks `VerifierAppel` once the arguments are read and before the
 // service runs; only calls that arrive from a peer pass there, so the calls a service makes on
@@ -66,6 +67,16 @@ struct TActionMethode {
   std::string Methode;
   TypeDroitDe Action;
 };
+// A method whose subject is not its service's, as a service class declares it (`Sujets`).
+struct TSujetDeclare {
+  const char* Methode;
+  TypeDroitQuoi Sujet;
+};
+// The same in a declaration.
+struct TSujetMethode {
+  std::string Methode;
+  TypeDroitQuoi Sujet;
+};
 // A parameter of a method that carries a teacher's record number.
 struct TParametreProfesseur {
   std::string Methode;
@@ -76,7 +87,9 @@ struct TDroitsServiceDeclares {
   std::string Classe;
   const TInterfaceDeclaree* Interface = nullptr;
   TGUID Guid{};
+  // The subject of every method that `Sujets` does not name.
   TypeDroitQuoi Sujet = TypeDroitQuoi::DQ_NonGere;
+  std::vector<TSujetMethode> Sujets;
   std::vector<TActionMethode> Actions;
   std::vector<TParametreProfesseur> Professeurs;
   // The methods that the service checks itself (no subject is asked).
@@ -99,6 +112,8 @@ class TDroitsServices : public TClasseNonInstanciable {
 
   // The action of a method of a declaration; none when nothing gives it.
   static std::optional<TypeDroitDe> ActionDe(const TDroitsServiceDeclares& ADeclaration, const std::string& AMethode);
+  // The subject of a method of a declaration: its own, or its service's.
+  static TypeDroitQuoi SujetDe(const TDroitsServiceDeclares& ADeclaration, const std::string& AMethode);
 
   // The check of a call from a peer (see above). ALireNumero answers the number a parameter of the
   // call holds (false when the call has no such parameter).

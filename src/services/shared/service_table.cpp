@@ -42,15 +42,18 @@ void ExecuterCascades(std::span<const TCascadeDeclaree> ACascades, TBaseXiDrv& A
 
 TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDeclaree& AInterface, TypeDroitQuoi ASujet,
                                       std::span<const TActionDeclaree> AActions,
-                                      std::span<const TNumeroDeclare> ANumeros) {
+                                      std::span<const TNumeroDeclare> ANumeros,
+                                      std::span<const TSujetDeclare> ASujets) {
   TDroitsServiceDeclares droits;
   droits.Classe = AClasse;
   droits.Interface = &AInterface;
   droits.Guid = AInterface.Guid;
   droits.Sujet = ASujet;
   for (const TActionDeclaree& a : AActions) droits.Actions.push_back({a.Methode, a.Action});
+  for (const TSujetDeclare& s : ASujets) droits.Sujets.push_back({s.Methode, s.Sujet});
   for (const TNumeroDeclare& n : ANumeros)
-    if (std::string_view(n.Table) == TableProfesseurs) droits.Professeurs.push_back({n.Methode, n.Parametre});
+    if (n.Table && std::string_view(n.Table) == TableProfesseurs)
+      droits.Professeurs.push_back({n.Methode, n.Parametre});
   return droits;
 }
 
@@ -78,6 +81,13 @@ void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TN
       trouve = parametres->Parametre(i)->FNom == racine;
     if (!trouve)
       throw EServiceInvocable(FormaterMessage(MsgParametreIntrouvable, {n.Methode, AProxy->NomService(), n.Parametre}));
+    if (n.ParametreGenre) {
+      std::vector<TXiClientServeur_*> tables;
+      for (const char* membre : n.TablesParGenre) tables.push_back(membre ? ATables(membre) : nullptr);
+      DeclarerParametreNumeroEtGenreArticle(*AProxy, n.Methode, n.Parametre, static_cast<int32_t>(tables.size()) - 1,
+                                            tables, n.ParametreGenre);
+      continue;
+    }
     TXiClientServeur_* table = ATables(n.Table);
     TInfoParametreServiceInvocable* parametre = methode->Parametres()->ChercherParNom(n.Parametre);
     if (!parametre)

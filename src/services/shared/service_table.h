@@ -10,7 +10,10 @@
 // - `static constexpr TActionDeclaree Actions[]`: the action of each method whose name does not give it;
 // - `static constexpr TNumeroDeclare Numeros[]`: the parameters that carry record numbers, with the
 //   table of each (a name "A<Tableau>.Elements" stands for every element of an array); a teacher's
-//   number is asked of the rights for that teacher;
+//   number is asked of the rights for that teacher; a number whose table another parameter (a genre)
+//   chooses names that parameter and the table of each genre;
+// - `static constexpr TSujetDeclare Sujets[]` (optional): the methods whose rights subject is not the
+//   row's;
 // - `static constexpr TCascadeDeclaree Cascades[]`: what the deletion of a record does to the records
 //   that depend on it, in order; one routine (`ExecuterCascades`) runs them all.
 //
@@ -51,11 +54,16 @@
 
 namespace nv {
 
-// A parameter that carries a record number of a table, named as its member of the shared base.
+// A parameter that carries a record number of a table, named as its member of the shared base; or, when
+// ParametreGenre names another parameter of the method, a number whose table that parameter's value
+// chooses: entry g of TablesParGenre is the member holding the table of genre g (nil: the number
+// travels untranslated), and Table is nil.
 struct TNumeroDeclare {
   const char* Methode;
   const char* Parametre;
   const char* Table;
+  const char* ParametreGenre = nullptr;
+  std::span<const char* const> TablesParGenre = {};
 };
 // The member of the shared base that holds the teachers.
 inline constexpr const char* TableProfesseurs = "FProfesseur";
@@ -87,7 +95,8 @@ void ExecuterCascades(std::span<const TCascadeDeclaree> ACascades, TBaseXiDrv& A
 // The declaration of rights that a service's data gives.
 TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDeclaree& AInterface, TypeDroitQuoi ASujet,
                                       std::span<const TActionDeclaree> AActions,
-                                      std::span<const TNumeroDeclare> ANumeros);
+                                      std::span<const TNumeroDeclare> ANumeros,
+                                      std::span<const TSujetDeclare> ASujets = {});
 
 // The table of the base held by the member of that name ("FInternetAliment"), as the assembly of the
 // base's class knows its members (model/shared/assemblage_base.h); EServiceInvocable for a name that is
@@ -100,8 +109,9 @@ using TTablesDeMembres = std::function<TXiClientServeur_*(std::string_view AMemb
 
 // Declares the record-number parameters on the proxy (checked against the interface: a name that no
 // method or parameter has raises, so a declaration cannot drift from its interface): a record
-// parameter gets the serialiser of its table's whole records, any other (a number, the elements of an
-// array of numbers) the serialiser of its table's numbers, the table found by ATables (or in ABase).
+// parameter gets the serialiser of its table's whole records, a number by genre the serialiser of
+// numbers and genre over the table of each genre, any other (a number, the elements of an array of
+// numbers) the serialiser of its table's numbers, the tables found by ATables (or in ABase).
 void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,
                      const TTablesDeMembres& ATables);
 void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,

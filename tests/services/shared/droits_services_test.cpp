@@ -182,6 +182,28 @@ TEST_F(DroitsServices, EachCallAsksTheActionOfItsKindForItsTeacherAndIsRefusedWi
   }
 }
 
+// Two methods of one service, each asked under its own subject: the one its row names, the service's for
+// the others.
+TEST_F(DroitsServices, AMethodOfItsOwnSubjectIsAskedUnderIt) {
+  const TSujetDeclare sujets[] = {{"Recalculer", TypeDroitQuoi::DQ_MDP}};
+  TDroitsServices::Declarer(DroitsDeclares("TServiceDroitsEssai", InterfaceDeclaree<IServiceDroitsEssai>(), Sujet,
+                                           ActionsEssai, NumerosEssai, sujets));
+  TDroitsAppelFaux& d = R.Droits;
+  d.Accordes = {{TypeDroitDe::DE_Gerer, TypeDroitQuoi::DQ_MDP}};
+  Client->Recalculer(1);
+  EXPECT_THROW(Client->GetNombre(), EResultatAnnulation);
+  EXPECT_EQ(d.Questions, (std::vector<std::string>{"DE_Gerer DQ_MDP", "DE_Voir DQ_Professeurs_Identite"}));
+  EXPECT_EQ(Service->Appels, std::vector<std::string>{"Recalculer"});
+
+  // The service's subject does not open a method of another subject.
+  d.Accordes = {{TypeDroitDe::DE_Gerer, Sujet}, {TypeDroitDe::DE_Voir, Sujet}};
+  d.Questions.clear();
+  EXPECT_THROW(Client->Recalculer(1), EResultatAnnulation);
+  EXPECT_EQ(Client->GetNombre(), 3u);
+  EXPECT_EQ(d.Questions, (std::vector<std::string>{"DE_Gerer DQ_MDP", "DE_Voir DQ_Professeurs_Identite"}));
+  EXPECT_EQ(d.Journal.back(), "Appel refusé : utilisateur UTIL7, service IServiceDroitsEssai, méthode Recalculer");
+}
+
 TEST_F(DroitsServices, CallsBetweenServicesAndTheServersOwnCodeAreNotCheckedAgain) {
   uint32_t repas = 0;
   ASSERT_FALSE(S.Service<IServiceInternetRepas>()->Creer(46000.5, "Lundi", true, repas));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/support/octets.h"
 #include "model/shared/table_drv_alternance.h"
 #include "net/services/serialisateurs_articles.h"
 #include "services/shared/support/services_partages_essai.h"
@@ -22,9 +23,15 @@
   E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroAlternance), (Const, std::string, ACode)) \
   E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAlternances),     \
     (Valeur, TypeOptionOperationTableau, AOption))
+// A number whose table its genre chooses.
+#define NV_INTERFACE_IServiceGenreEssai(E)          \
+  E(Guid, "{8E4D2A17-3C5B-4F60-A1D9-7B2E6C8F0A34}") \
+  E(Methode, Noter, void, (Valeur, uint8_t, AGenre), (Valeur, uint32_t, ANumero))
 namespace nv {
 NV_INTERFACE(IServiceAlternanceDefautEssai, IInterface)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceAlternanceDefautEssai)
+NV_INTERFACE(IServiceGenreEssai, IInterface)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceGenreEssai)
 }  // namespace nv
 
 namespace nv::test {
@@ -178,6 +185,42 @@ TEST(DeclarationNumeros, ANameThatTheInterfaceOrTheBaseDoesNotHaveIsRefused) {
     auto* serialisateur = ConversionDynamique<TSerialisateurNumeroArticle>(parametre->Serialisateur());
     ASSERT_NE(serialisateur, nullptr);
     EXPECT_EQ(serialisateur->XiClientServeur(), base->FAlternance);
+  }
+}
+
+// A number declared by genre gets the serialiser of numbers and genre over the member of each genre (none
+// where the genre has no table), and describes itself to a client as the genre's name and the stored
+// names of the tables.
+TEST(DeclarationNumeros, ANumberByGenreTravelsWithTheTableOfItsGenre) {
+  TServicesPartagesStockes stockes;
+  TBaseXiDrv& base = *stockes.B;
+  const char* const tables[] = {"FInternetRepas", nullptr, "FInternetAliment"};
+  IPtr<TProxyAutoServiceInvocable> proxy(Creer<TProxyAutoServiceInvocable>());
+  proxy->ChargerDepuisDeclaration(InterfaceDeclaree<IServiceGenreEssai>());
+  const TNumeroDeclare numeros[] = {{"Noter", "ANumero", nullptr, "AGenre", tables}};
+  ASSERT_NO_THROW(DeclarerNumeros(proxy.get(), numeros, base));
+  TListeInfoParametresServiceInvocable* parametres = proxy->ChercherMethode("Noter")->Parametres();
+  auto* serialisateur =
+      ConversionDynamique<TSerialisateurNumeroEtGenreArticle>(parametres->ChercherParNom("ANumero")->Serialisateur());
+  ASSERT_NE(serialisateur, nullptr);
+  EXPECT_EQ(serialisateur->InfoParametreGenre(), parametres->ChercherParNom("AGenre"));
+  EXPECT_EQ(serialisateur->Tables(),
+            (std::vector<TXiClientServeur_*>{base.FInternetRepas, nullptr, base.FInternetAliment}));
+  TMemoryStream flux;
+  FormatterSur(flux)->SerialiserInterface(static_cast<ISerialisateurParametre*>(serialisateur),
+                                          TFSComplet::ClasseFormat());
+  EXPECT_EQ(Hex(Octets(flux)), Hex(Compte("TSERIALISATEURNUMEROETGENREARTICLE") + H("00") + Compte("AGenre") +
+                                   Entier(3) + Compte("INTERNETREPAS") + Compte("") + Compte("INTERNETALIMENT")));
+
+  // A genre parameter or a member that the method or the base does not have is refused.
+  const char* const inconnue[] = {"FInternetRepass"};
+  for (const TNumeroDeclare& faux : {TNumeroDeclare{"Noter", "ANumero", nullptr, "AAutre", tables},
+                                     TNumeroDeclare{"Noter", "ANumero", nullptr, "AGenre", inconnue},
+                                     TNumeroDeclare{"Noter", "ANumero", nullptr, "AGenre", {}}}) {
+    IPtr<TProxyAutoServiceInvocable> autre(Creer<TProxyAutoServiceInvocable>());
+    autre->ChargerDepuisDeclaration(InterfaceDeclaree<IServiceGenreEssai>());
+    const TNumeroDeclare un[] = {faux};
+    EXPECT_THROW(DeclarerNumeros(autre.get(), un, base), EServiceInvocable);
   }
 }
 
