@@ -16,6 +16,9 @@
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_ponderation.h"
 
 namespace nv::fet {
 
@@ -45,6 +48,7 @@ class TImport {
     DefinirGrille();
     DefinirSemaines();
     DefinirAnneeComplete();
+    DefinirArticlesDeCours();
     CreerProfesseurs();
     CreerMatieres();
     CreerSalles();
@@ -64,6 +68,25 @@ class TImport {
     p.Libelle = "Année";
     p.DomainePeriode = FSemaines;
     periodes._Affecter_NumeroAnneeComplete(periodes.CreerCS(p));
+  }
+
+  // The records a new base holds that a new course refers to (the neutral weighting, the empty
+  // alternation, the general-course modality), made when the base has none.
+  void DefinirArticlesDeCours() {
+    TXiPonderation& ponderations = *B.FPonderation;
+    if (!ponderations.GetArticle(ponderations.NumeroPonderationNeutre()))
+      ponderations.SetNumeroPonderationNeutre(Creer(ponderations, [](TypePonderation& p) {
+        p.Numerateur = 1;
+        p.Denominateur = 1;
+      }));
+    TXiAlternance& alternances = *B.FAlternance;
+    if (!alternances.GetArticle(alternances.NumeroArticleVide()))
+      alternances._AffecterAlternanceStd(
+          TypeOrigineCreationAlternance::OCA_Vide,
+          Creer(alternances, [](TypeAlternance& a) { a.OrigineCreation = TypeOrigineCreationAlternance::OCA_Vide; }));
+    TXiModalite& modalites = *B.FModalite;
+    if (!modalites.GetArticle(modalites.NumeroCG()))
+      modalites.SetNumeroCG(Creer(modalites, [](TypeModalite& m) { m.Code = TypeChaineCourte2("CG"); }));
   }
 
   void DefinirGrille() {
