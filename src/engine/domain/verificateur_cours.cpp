@@ -537,6 +537,25 @@ class TVerificateurChampsDeCoursFilsOuSimple : public TModification {
   void CorrigerArticle(void* AArticle) override { static_cast<TypeCours*>(AArticle)->InfosCours.Exclure(0); }
 };
 
+// A co-teaching course that can no longer be one. The weeks asked are those the course is placed on, or
+// for a course without placed weeks its potential ones: an unplaced course keeps its flag as long as it
+// could be co-taught where it may go.
+class TVerificateurCoenseignementDeCours : public TModification {
+  NV_CLASSE(TVerificateurCoenseignementDeCours, TModification)
+ public:
+  using TModification::TModification;
+  IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
+    TBaseXiZYV* base = Base();
+    const TypeCours c = Cours();
+    if (!base || !c.CoEnseignement) return nullptr;
+    const TypeDomaine semaines = c.DomaineCours.EstVide() ? c.DomainePotentiel : c.DomaineCours;
+    return CoursPeutEtreCoEnseignement(*base, NumeroCourant(), semaines) ? nullptr : Erreur("CoEnseignement");
+  }
+
+ protected:
+  void CorrigerArticle(void* AArticle) override { static_cast<TypeCours*>(AArticle)->CoEnseignement = false; }
+};
+
 class TVerificateurModeRepartitionReelDeCours : public TModification {
   NV_CLASSE(TVerificateurModeRepartitionReelDeCours, TModification)
  public:
@@ -825,6 +844,7 @@ void TVerificateurCours::AjouterVerificateurs(IIgnorerVerificationArticle* AIgno
   AjouterVerificationArticle(Creer<TVerificateurCoursFilsNonPlace>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurDepassementGrilleDeCours>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurChampsDeCoursFilsOuSimple>(AIgnorer));
+  AjouterVerificationArticle(Creer<TVerificateurCoenseignementDeCours>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurModeRepartitionReelDeCours>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurNomDeGroupePreciseDeCours>(AIgnorer));
   AjouterVerificationArticle(Creer<TVerificateurPrecisionDeGroupeUnSeulProfesseur>(AIgnorer));

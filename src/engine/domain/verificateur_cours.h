@@ -3,8 +3,8 @@
 //     alternation, modality, calendar, council president), each a check of one shape, the template
 //     `TVerificateurReferenceDeCours` over a descriptor (field, 0 allowed, target table, correction);
 //   - `TVerificateurCours`: the checks of the course fields (references, parentage, duration, state,
-//     calendar, placement, children, substitutes, identifiers), in a fixed order, without the base's
-//     nine. Not registered yet: the co-teaching flag of a course (it needs the co-teaching predicate);
+//     calendar, placement, children, co-teaching, substitutes, identifiers), in a fixed order, without
+//     the base's nine;
 //   - class functions that run one check on one course (the conversion of old bases and the GEP
 //     correspondences call them), and `RemettreCoursAPoser`.
 //

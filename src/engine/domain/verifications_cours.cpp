@@ -1,13 +1,18 @@
 // Read-only course checks and counts; see verifications_cours.h.
 #include "engine/domain/verifications_cours.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
 #include "engine/domain/parcours_articles.h"
+#include "engine/domain/periodes_cours.h"
 #include "engine/domain/questions_cours.h"
 #include "engine/placement/analyseur_superposition.h"
 #include "model/params/requetes_domaines.h"
+#include "model/params/requetes_ressource.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
@@ -180,6 +185,168 @@ bool CoursAvecClasseEtPartieDuCalendrier(TBaseXiZYV& ABase, uint32_t ANumero, ui
   return false;
 }
 
+bool ExistePeriodeSansGroupeCouvrant(TBaseXiZYV& ABase) {
+  return ParcoursPeriodesDuCoursCourant(
+      ABase, [&](const TypeDomaine& ASemaines) { return !ClassesEtPartiesCouvertesParLeGroupe(ABase, ASemaines); });
+}
+
+bool SubstitutAvecPlusieursProfs(TBaseXiZYV& ABase) {
+  const TypeCours* cours = LireCours(ABase, ABase.FCours->NumArticleCourant());
+  return cours && cours->StatutCours == TypeStatutCours::EnseignementRemplacement &&
+         NombreMaxProfsSurPeriodes(ABase) > 1;
+}
+
+bool CalendrierCoursCourantIncoherent(TBaseXiZYV& ABase, uint32_t ACalendrier) {
+  const uint32_t numero = ABase.FCours->NumArticleCourant();
+  if (!LireCours(ABase, numero)) return false;
+  for (const auto& [genre, ressource] : RessourcesSurAnnee(ABase, numero)) {
+    if (genre == TypeGenreRessource::Classe && CalendrierDeClasse(ABase, ressource) != ACalendrier) return true;
+    if (genre == TypeGenreRessource::PartieDivision &&
+        CalendrierDeClasse(ABase, ClasseDePartie(ABase, ressource)) != ACalendrier)
+      return true;
+  }
+  return false;
+}
+
+namespace {
+
+uint32_t MatiereVide(TBaseXiZYV& ABase) { return ABase.FMatiere ? ABase.FMatiere->NumeroArticleVide() : 0; }
+uint32_t AlternanceVide(TBaseXiZYV& ABase) { return ABase.FAlternance ? ABase.FAlternance->NumeroArticleVide() : 0; }
+
+bool RelationPrecisee(TBaseXiZYV& ABase, const TypeRelationCoursRessource& ARelation) {
+  return ARelation.NumeroMatiere != MatiereVide(ABase) || ARelation.NumeroAlternance != AlternanceVide(ABase) ||
+         ARelation.NumeroPonderation != 0;
+}
+
+// The course's relations meeting the domain (of one genre when AGenre is given) of which one is precised.
+bool RelationPreciseeSurDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                const TypeGenreRessource* AGenre) {
+  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
+  for (uint32_t numero : relations.NumerosArticlesDuCoursSurDomaine(ANumeroCours, ADomaine)) {
+    const TypeRelationCoursRessource* relation = relations.Contenu(numero);
+    if (!relation || (AGenre && relation->GenreRessource != *AGenre)) continue;
+    if (RelationPrecisee(ABase, *relation)) return true;
+  }
+  return false;
+}
+
+// No two teacher rows of the current course share a week.
+bool ProfsDuCoursCourantDisjoints(TBaseXiZYV& ABase) {
+  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
+  TypeDomaine cumul;
+  for (uint32_t numero :
+       relations.NumerosArticlesDuCoursDuGenre(ABase.FCours->NumArticleCourant(), TypeGenreRessource::Professeur)) {
+    const TypeRelationCoursRessource* relation = relations.Contenu(numero);
+    if (!relation) continue;
+    if (cumul.Rencontre(relation->DomaineRelation)) return false;
+    cumul = cumul + relation->DomaineRelation;
+  }
+  return true;
+}
+
+uint32_t LignesProfesseurSurDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+  uint32_t lignes = 0;
+  ParcoursRessourcesDuGenreDeCoursSurDomaine(ABase, ANumeroCours, TypeGenreRessource::Professeur, ADomaine,
+                                             {.SansFusion = true}, [&lignes](TypeRessourceParcourue&) {
+                                               ++lignes;
+                                               return false;
+                                             });
+  return lignes;
+}
+
+}  // namespace
+
+bool CoursAvecPrecisionsSurDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+  return RelationPreciseeSurDomaine(ABase, ANumeroCours, ADomaine, nullptr);
+}
+
+bool RessourceMalPreciseDansCoursCourant(TBaseXiZYV& ABase, bool AToutesRessources) {
+  const uint32_t numero = ABase.FCours->NumArticleCourant();
+  const TypeCours* cours = LireCours(ABase, numero);
+  if (!cours || cours->Parente != TypeParenteCours::CoursPere || !ABase.FRequetesRessource) return false;
+  const auto ressources = RessourcesSurAnnee(ABase, numero);
+  const auto nombreProfs = std::count_if(ressources.begin(), ressources.end(), [](const auto& ARessource) {
+    return ARessource.first == TypeGenreRessource::Professeur;
+  });
+  if (nombreProfs < 2) return false;
+  using G = TypeGenreRessource;
+  for (G genre : {G::Groupe, G::Classe, G::PartieDivision, G::Salle}) {
+    if (genre == G::Salle && !AToutesRessources) continue;
+    for (const auto& [g, ressource] : ressources)
+      if (g == genre &&
+          ABase.FRequetesRessource->LaRessourceNumeroDuGenreEstMalPreciseDansLeCoursNumero(genre, ressource, numero))
+        return true;
+  }
+  return false;
+}
+
+TypeObstaclesCoEnseignement ObstaclesCoEnseignement(TBaseXiZYV& ABase, uint32_t ANumero, const TypeDomaine& ADomaine) {
+  using O = TypeObstacleCoEnseignement;
+  TypeObstaclesCoEnseignement obstacles;
+  const TypeCours* cours = LireCours(ABase, ANumero);
+  if (!cours) return {O::oceNonNormal};
+  if (cours->StatutCours != TypeStatutCours::EnseignementNormal) obstacles.Inclure(O::oceNonNormal);
+  if (LignesProfesseurSurDomaine(ABase, ANumero, ADomaine) < 2) obstacles.Inclure(O::oceMoinsDeDeuxProfs);
+  if (cours->Parente == TypeParenteCours::CoursPere) obstacles.Inclure(O::oceCoursPere);
+  if (cours->Parente == TypeParenteCours::CoursFils) obstacles.Inclure(O::oceCoursFils);
+  if (cours->ModeRepartition != TypeModeRepartition::Aucun) obstacles.Inclure(O::oceRepartition);
+  if (CoursAvecPrecisionsSurDomaine(ABase, ANumero, ADomaine)) obstacles.Inclure(O::ocePrecisions);
+  const TypeGenreRessource professeur = TypeGenreRessource::Professeur;
+  if (RelationPreciseeSurDomaine(ABase, ANumero, ADomaine, &professeur)) obstacles.Inclure(O::oceProfPrecise);
+  return obstacles;
+}
+
+bool CoursPeutEtreCoEnseignement(TBaseXiZYV& ABase, uint32_t ANumero, const TypeDomaine& ADomaine) {
+  return ObstaclesCoEnseignement(ABase, ANumero, ADomaine).EstVide();
+}
+
+bool CoursCourantPeutEtreCoEnseignement(TBaseXiZYV& ABase, const TypeDomaine& ADomaine) {
+  return CoursPeutEtreCoEnseignement(ABase, ABase.FCours->NumArticleCourant(), ADomaine);
+}
+
+TypeAnomaliesExportCours AnomaliesExportCoursCourant(TBaseXiZYV& ABase) {
+  using A = TypeAnomalieExportCours;
+  TypeAnomaliesExportCours anomalies;
+  const TypeCours* lu = LireCours(ABase, ABase.FCours->NumArticleCourant());
+  if (!lu || lu->StatutCours != TypeStatutCours::EnseignementNormal) return anomalies;
+  const TypeCours cours = *lu;
+  const bool pere = cours.Parente == TypeParenteCours::CoursPere;
+
+  if (!EstPlace(cours.Etat))
+    anomalies.Inclure(cours.StatusExportationTamBrix == TypeStatusExportationTamBrix::STB_ExporterSeulementNotation
+                          ? A::aecNonPlaceNotation
+                          : A::aecNonPlace);
+
+  const TypeComptesPeriodesCours comptes = ComptesPeriodesDuCoursCourant(ABase);
+  if (comptes.MaxClassesEtParties == 0)
+    anomalies.Inclure(A::aecSansClasse);
+  else if (comptes.MinClassesEtParties == 0)
+    anomalies.Inclure(A::aecClasseAbsente);
+  if (comptes.MaxProfs == 0)
+    anomalies.Inclure(A::aecSansProf);
+  else if (comptes.MinProfs == 0)
+    anomalies.Inclure(A::aecProfAbsent);
+
+  const bool coEnseignement = EstUnCoursDeCoEnseignement(cours);
+  const bool sansRepartition = cours.ModeRepartition == TypeModeRepartition::Aucun;
+  if (!coEnseignement && sansRepartition && comptes.MaxProfs >= 2)
+    anomalies.Inclure(comptes.MinProfs < 2 ? A::aecMultiProfsPartiel : A::aecMultiProfs);
+
+  if (RessourceMalPreciseDansCoursCourant(ABase, false))
+    anomalies.Inclure(pere ? A::aecPrecisionPere : A::aecPrecisionCours);
+
+  const uint32_t calendrier = cours.DomainePotentiel == TypeDomaine::DomainePlein() ? 0 : cours.NumeroCalendrier;
+  if (CalendrierCoursCourantIncoherent(ABase, calendrier)) anomalies.Inclure(A::aecCalendrier);
+
+  if (sansRepartition && (ProfsDuCoursCourantDisjoints(ABase) || coEnseignement) &&
+      (comptes.MaxClassesEtParties > 1 || comptes.MaxParties == 1) && ExistePeriodeSansGroupeCouvrant(ABase))
+    anomalies.Inclure(A::aecGroupesIncomplets);
+
+  if (pere) anomalies.Inclure(A::aecCoursPere);
+  if (cours.CoEnseignement) anomalies.Inclure(A::aecCoEnseignement);
+  return anomalies;
+}
+
 namespace {
 
 template <class F>
@@ -224,6 +391,17 @@ uint32_t NombreCoursDeMemeIdentifiant(TBaseXiZYV& ABase) {
     return false;
   });
   return nombre;
+}
+
+bool CoursDIdentifiantIndexe(uint32_t ANumero, uint32_t ARangBase) {
+  TBaseXiZYV* base = BaseZyvDeRang(ARangBase);
+  if (!base || !base->FCours) return false;
+  TXiCours& table = *base->FCours;
+  const TypeCours* cours = LireCours(*base, ANumero);
+  if (!cours) return false;
+  auto* index = table.FIndexParIdentifiant;
+  const TypeCours* trouve = LireCours(*base, index->NumeroDuRang(index->RangArticle(cours, 0, 1)));
+  return trouve && trouve->IdentifiantCours == cours->IdentifiantCours;
 }
 
 }  // namespace nv

@@ -8,12 +8,17 @@
 //     other courses of the current course's identifier, the extracted courses, the simple and father
 //     courses of a status, state and extraction;
 //   - resources: whether a father holds a resource none of its children holds, whether a course holds
-//     both a class and a class part following a calendar.
+//     both a class and a class part following a calendar;
+//   - co-teaching: what keeps a course from being taught by several teachers together
+//     (`ObstaclesCoEnseignement`);
+//   - export: the anomalies that keep a course from the export towards the marks product
+//     (`AnomaliesExportCoursCourant`), over the calendar periods of the course (periodes_cours.h);
+//   - the identifier index of a base of a rank finding a course (`CoursDIdentifiantIndexe`).
 //
-// Every routine takes the base it reads. The forms named ...Courant... read the course table's current
-// article, which the caller has positioned on an existing course. Routines that position a table put
-// its current article back on every way out (`TSauvegardeCourants`). A missing course gives false or 0.
-// Week domains are compared on weeks 1 to 52.
+// Every routine takes the base it reads (`CoursDIdentifiantIndexe` the rank of that base). The forms named
+// ...Courant... read the course table's current article, which the caller has positioned on an existing course.
+// Routines that position a table put its current article back on every way out (`TSauvegardeCourants`). A missing
+// course gives false or 0. Week domains are compared on weeks 1 to 52.
 //
 // No state. Threads: the thread that works on the base.
 #pragma once
@@ -21,11 +26,25 @@
 #include <cstdint>
 
 #include "core/domaine.h"
+#include "core/type_info.h"
 #include "model/shared/genres_semaines.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/types_cours.h"
 
 namespace nv {
+
+// What keeps a course from being a co-teaching course, one flag each.
+NV_ENUM(TypeObstacleCoEnseignement, uint8_t, oceMoinsDeDeuxProfs, oceCoursPere, oceCoursFils, oceRepartition,
+        ocePrecisions, oceProfPrecise, oceNonNormal)
+using TypeObstaclesCoEnseignement = TEnsemble<TypeObstacleCoEnseignement, 7>;
+
+// The anomalies of a course for the export towards the marks product. The exporter leaves out a course
+// with aecMultiProfs, aecPrecisionPere, aecPrecisionCours, aecNonPlace, aecSansClasse or aecSansProf,
+// and exports only the marks of one with none of those but aecNonPlaceNotation.
+NV_ENUM(TypeAnomalieExportCours, uint8_t, aecMultiProfs, aecMultiProfsPartiel, aecPrecisionPere, aecPrecisionCours,
+        aecNonPlaceNotation, aecNonPlace, aecSansClasse, aecClasseAbsente, aecSansProf, aecProfAbsent, aecCalendrier,
+        aecGroupesIncomplets, aecCoursPere, aecCoEnseignement)
+using TypeAnomaliesExportCours = TEnsemble<TypeAnomalieExportCours, 14>;
 
 // --- Placement and structure ---
 
@@ -54,6 +73,13 @@ bool CoursSubstitutSansRessource(TBaseXiZYV& ABase, uint32_t ANumero, const Type
 // the domain is a component of that group.
 bool ClassesEtPartiesCouvertesParLeGroupe(TBaseXiZYV& ABase, const TypeDomaine& ADomaine);
 
+// Over the current course's calendar periods (periodes_cours.h), one period whose weeks fail
+// ClassesEtPartiesCouvertesParLeGroupe. False for a course without period.
+bool ExistePeriodeSansGroupeCouvrant(TBaseXiZYV& ABase);
+
+// The current course is a replacement course holding two teacher rows or more on one of its periods.
+bool SubstitutAvecPlusieursProfs(TBaseXiZYV& ABase);
+
 // The father holds, over all weeks, a teacher, class, class part or other resource (a room only with
 // AAvecSalles; groups never) that none of its children holds: a child's class part also accounts for
 // its class. False for a missing course or one that is not a father.
@@ -67,6 +93,34 @@ bool ControleRepartitionReelle(TBaseXiZYV& ABase, const TypeCours& ACours, bool 
 // Over all weeks, one of the course's classes follows the calendar and one of its class parts belongs
 // to a class that follows it. False for a missing course.
 bool CoursAvecClasseEtPartieDuCalendrier(TBaseXiZYV& ABase, uint32_t ANumero, uint32_t ACalendrier);
+
+// Over all weeks, one of the current course's classes, or the class of one of its class parts, does not
+// follow the calendar (0: no calendar). False for a course without class nor part.
+bool CalendrierCoursCourantIncoherent(TBaseXiZYV& ABase, uint32_t ACalendrier);
+
+// One relation of the course meeting the domain carries a precision of its own: a subject other than
+// the reserved empty one, an alternation other than the empty one, or a weighting.
+bool CoursAvecPrecisionsSurDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+
+// A father holding at least two teachers in which a group, class, class part or (with AToutesRessources)
+// room is badly precised: in none of its children, or for a room, held by its children fewer times than
+// by the father. False for a course that is not a father.
+bool RessourceMalPreciseDansCoursCourant(TBaseXiZYV& ABase, bool AToutesRessources);
+
+// --- Co-teaching ---
+
+// The obstacles over the domain: not a normal lesson, fewer than two teacher rows, a father or a child,
+// a distribution mode, a precision on a relation, a precision on a teacher relation. A missing course is
+// no normal lesson.
+TypeObstaclesCoEnseignement ObstaclesCoEnseignement(TBaseXiZYV& ABase, uint32_t ANumero, const TypeDomaine& ADomaine);
+bool CoursPeutEtreCoEnseignement(TBaseXiZYV& ABase, uint32_t ANumero, const TypeDomaine& ADomaine);
+bool CoursCourantPeutEtreCoEnseignement(TBaseXiZYV& ABase, const TypeDomaine& ADomaine);
+
+// --- Export ---
+
+// The export anomalies of the current course (an existing one); empty for a course that is not a normal
+// lesson.
+TypeAnomaliesExportCours AnomaliesExportCoursCourant(TBaseXiZYV& ABase);
 
 // --- Counts ---
 
@@ -83,5 +137,9 @@ uint32_t NombreCoursSimplesOuPeres(TBaseXiZYV& ABase, TypeStatutCours AStatut, T
                                    bool AEstExtrait);
 // The other courses that carry the current course's `IdentifiantCours`; 0 without a current course.
 uint32_t NombreCoursDeMemeIdentifiant(TBaseXiZYV& ABase);
+
+// In the base of rank ARangBase, the search of the identifier index for course ANumero lands on a
+// course of that identifier. False without such a base or course.
+bool CoursDIdentifiantIndexe(uint32_t ANumero, uint32_t ARangBase);
 
 }  // namespace nv

@@ -1,7 +1,8 @@
 // The course verifiers on broken courses: the base's nine reference checks (one shape), the course
 // checks reporting their lines in order and mending so that a second run is clean, the grid overrun and
-// its bounded retests under a father of no length, the single-check class functions and the putting
-// back of a father's children.
+// its bounded retests under a father of no length, the co-teaching flag of a course that can no longer
+// be co-taught (an unplaced one asked on its potential weeks), the single-check class functions and the
+// putting back of a father's children.
 #include "engine/domain/verificateur_cours.h"
 
 #include <gtest/gtest.h>
@@ -472,6 +473,42 @@ TEST_F(TVerificateurCoursEssai, SingleChecksRunOnOneCourseAndPutTheCurrentArticl
   EXPECT_FALSE(B->FCours->Existe(substitut));
   EXPECT_FALSE(B->FCours->Existe(autreSubstitut));
   EXPECT_TRUE(B->FCours->Existe(sain));
+}
+
+TEST_F(TVerificateurCoursEssai, ACoTeachingFlagThatCannotHoldIsReportedInItsPlaceAndCleared) {
+  B.AnneeComplete();  // the courses' potential weeks: the whole year
+  const uint32_t deuxiemeProf = B.Professeur();
+  const auto coEnseignement = [&](bool APlace, bool ADeuxProfs, TypeModeRepartition AMode) {
+    const uint32_t numero = Cours([&](TypeCours& c, uint32_t) {
+      if (APlace) Placer(c, 2 * PPJ + 3);
+      c.CoEnseignement = true;
+      c.ModeRepartition = AMode;
+    });
+    if (ADeuxProfs) B.Relation(numero, G::Professeur, deuxiemeProf, TypeDomaine::DomainePlein());
+    return numero;
+  };
+  const uint32_t placeDeuxProfs = coEnseignement(true, true, TypeModeRepartition::Aucun);
+  // Unplaced, no placed weeks: asked on its potential weeks, it keeps its flag.
+  const uint32_t nonPlaceDeuxProfs = coEnseignement(false, true, TypeModeRepartition::Aucun);
+  const uint32_t unProf = coEnseignement(true, false, TypeModeRepartition::Aucun);
+  const uint32_t reparti = coEnseignement(false, true, TypeModeRepartition::Simple);
+  // Its lines between those of the information bits and of the real distribution mode.
+  const uint32_t trois = Cours([&](TypeCours& c, uint32_t) {
+    c.CoEnseignement = true;
+    c.InfosCours.Inclure(0);
+    c.ModeRepartitionReel = TypeModeRepartition::Simple;
+  });
+
+  EXPECT_EQ(Lignes(Rapport()),
+            (std::vector<std::string>{"CoEnseignement", "CoEnseignement", "InfosCours (pour cours fils ou simple)",
+                                      "CoEnseignement", "ModeRepartitionReel"}));
+  Correction();
+  EXPECT_EQ(Lignes(Rapport()), std::vector<std::string>{});
+  EXPECT_TRUE(B->FCours->Get(placeDeuxProfs).CoEnseignement);
+  EXPECT_TRUE(B->FCours->Get(nonPlaceDeuxProfs).CoEnseignement);
+  EXPECT_FALSE(B->FCours->Get(unProf).CoEnseignement);
+  EXPECT_FALSE(B->FCours->Get(reparti).CoEnseignement);
+  EXPECT_FALSE(B->FCours->Get(trois).CoEnseignement);
 }
 
 TEST_F(TVerificateurCoursEssai, PuttingAFatherBackUnplacesAndWritesItsChildrenOnly) {

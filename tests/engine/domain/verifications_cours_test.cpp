@@ -2,12 +2,17 @@
 // of its teacher stands (a supervision course never), a father whose children all share its duration
 // and fortnight, a course placed over a domain, a substitute without resource, one group covering the
 // classes and parts of a course, and the counts of the course table; the course table's current article
-// put back.
+// put back. Over calendar periods: a replacement with two teachers in one period, a period without a
+// covering group; the co-teaching obstacles; the export anomalies of a course, case by case; the
+// identifier index of a base of a rank found in and out of step.
 #include "engine/domain/verifications_cours.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/placement/support/jeu_contraintes_essai.h"
@@ -248,6 +253,41 @@ TEST(VerificationsCours, ClassAndClassPartOfTheCalendar) {
   EXPECT_FALSE(CoursAvecClasseEtPartieDuCalendrier(*M.B, 999, calendrier));
 }
 
+TEST(VerificationsCours, ClassesAndPartsOutsideTheCalendar) {
+  TMoteurEssai M;
+  const uint32_t calendrier = M.B.Calendrier(1), autre = M.B.Calendrier(2);
+  const auto classe = [&](uint32_t ACalendrier) {
+    const uint32_t numero = M.B.Classe();
+    TypeClasse c = M.B->FClasse->Get(numero);
+    c.NumeroCalendrier = ACalendrier;
+    M.B->FClasse->ModifierArticle(numero, c);
+    return numero;
+  };
+  const uint32_t dedans = classe(calendrier), dehors = classe(autre), sans = classe(0);
+  const uint32_t partieDedans = M.B.Partie(dedans), partieDehors = M.B.Partie(dehors);
+  struct Cas {
+    const char* Nom;
+    std::vector<std::pair<G, uint32_t>> Ressources;
+    uint32_t Calendrier;
+    bool Attendu;
+  };
+  const Cas cas[] = {
+      {"no class nor part", {}, calendrier, false},
+      {"a class and a part of the calendar",
+       {{G::Classe, dedans}, {G::PartieDivision, partieDedans}},
+       calendrier,
+       false},
+      {"a part of a class of another", {{G::Classe, dedans}, {G::PartieDivision, partieDehors}}, calendrier, true},
+      {"a class of another", {{G::Classe, dehors}}, calendrier, true},
+      {"calendar 0, a class of none", {{G::Classe, sans}}, 0, false},
+      {"calendar 0, a class of one", {{G::Classe, sans}, {G::Classe, dedans}}, 0, true},
+  };
+  for (const Cas& c : cas) {
+    M.B->FCours->AccederParNumero(M.CreerCours({.Ressources = c.Ressources}));
+    EXPECT_EQ(CalendrierCoursCourantIncoherent(*M.B, c.Calendrier), c.Attendu) << c.Nom;
+  }
+}
+
 TEST(VerificationsCours, ExtractedAndSimpleOrFatherCounts) {
   TMoteurEssai M;
   const auto cours = [&](Pa AParente, uint32_t APere, bool ADansDomaine, bool AEstExtrait, E AEtat = E::APoser,
@@ -319,6 +359,281 @@ TEST(VerificationsCours, RealSpreadOfAFatherOrOfClosedWeeks) {
       {"weeks 7 and 8 open", ouvert, true, false, false},
   };
   for (const Cas& c : cas) EXPECT_EQ(ControleRepartitionReelle(*M.B, c.Cours, c.Cloture, c.Salles), c.Attendu) << c.Nom;
+}
+
+// Calendar 1 of two halves H1 (1-26), H2 (27-52) and the whole year; calendar 0 has the whole year.
+struct TSemestresEssai {
+  TMoteurEssai M{true};
+  uint32_t Semestres = 0;
+
+  TSemestresEssai() {
+    const uint32_t alternance = M.B.Alternance("A");
+    const uint32_t annee = M.B.AnneeComplete();
+    Semestres = M.B.Calendrier(1);
+    M.B.Lien(alternance, Semestres, annee);
+    M.B.Lien(alternance, Semestres, M.B.Periode("H1", SemainesEssai(1, 26)));
+    M.B.Lien(alternance, Semestres, M.B.Periode("H2", SemainesEssai(27, 52)));
+    M.B.Lien(alternance, 0, annee);
+  }
+
+  // A course of the calendar over the whole year, holding each resource on its own weeks; current.
+  uint32_t Cours(std::vector<std::tuple<G, uint32_t, TypeDomaine>> ARessources, TypeCoursEssai ACours = {}) {
+    const auto completer = ACours.Completer;
+    ACours.Completer = [&, completer](TypeCours& k) {
+      k.NumeroCalendrier = Semestres;
+      if (completer) completer(k);
+    };
+    const uint32_t numero = M.CreerCours(ACours);
+    for (const auto& [genre, ressource, semaines] : ARessources) M.B.Relation(numero, genre, ressource, semaines);
+    M.B->FCours->AccederParNumero(numero);
+    return numero;
+  }
+};
+
+const TypeDomaine H1 = SemainesEssai(1, 26), H2 = SemainesEssai(27, 52), Annee = SemainesEssai(1, 52);
+
+TEST(VerificationsCours, ReplacementWithSeveralTeachersInOnePeriod) {
+  struct Cas {
+    const char* Nom;
+    S Statut;
+    TypeDomaine Semaines2;  // the second teacher's
+    bool Attendu;
+  };
+  const Cas cas[] = {
+      {"both in the first half", S::EnseignementRemplacement, SemainesEssai(10, 12), true},
+      {"one per half, never two together", S::EnseignementRemplacement, H2, false},
+      {"a normal lesson", S::EnseignementNormal, Annee, false},
+      {"a cancelled course", S::EnseignementAnnule, Annee, false},
+  };
+  for (const Cas& c : cas) {
+    TSemestresEssai T;
+    const uint32_t p1 = T.M.B.Professeur(), p2 = T.M.B.Professeur();
+    T.Cours({{G::Professeur, p1, H1}, {G::Professeur, p2, c.Semaines2}}, {.Statut = c.Statut});
+    EXPECT_EQ(SubstitutAvecPlusieursProfs(*T.M.B), c.Attendu) << c.Nom;
+  }
+}
+
+TEST(VerificationsCours, APeriodWithoutACoveringGroup) {
+  struct Cas {
+    const char* Nom;
+    TypeDomaine SemainesGroupe, SemainesClasse3;  // class 3 is no component of the group
+    bool Attendu;
+  };
+  const Cas cas[] = {
+      {"the group all year, class 3 never", Annee, TypeDomaine::DomaineVide(), false},
+      {"class 3 in the second half", Annee, H2, true},
+      {"the group in the first half only", H1, TypeDomaine::DomaineVide(), true},
+  };
+  for (const Cas& c : cas) {
+    TSemestresEssai T;
+    const uint32_t c1 = T.M.B.Classe(), c2 = T.M.B.Classe(), c3 = T.M.B.Classe(), groupe = T.M.B.Groupe();
+    T.M.B.Composante(groupe, G::Classe, c1);
+    T.M.B.Composante(groupe, G::Classe, c2);
+    T.Cours({{G::Groupe, groupe, c.SemainesGroupe},
+             {G::Classe, c1, Annee},
+             {G::Classe, c2, Annee},
+             {G::Classe, c3, c.SemainesClasse3}});
+    EXPECT_EQ(ExistePeriodeSansGroupeCouvrant(*T.M.B), c.Attendu) << c.Nom;
+  }
+}
+
+std::string NomsObstacles(TypeObstaclesCoEnseignement AObstacles) {
+  std::string noms;
+  for (size_t v = 0; v < NbValeurs<TypeObstacleCoEnseignement>(); ++v)
+    if (AObstacles.Contient(static_cast<TypeObstacleCoEnseignement>(v)))
+      noms += (noms.empty() ? "" : " ") + InfoType<TypeObstacleCoEnseignement>()->NomsValeurs[v];
+  return noms;
+}
+
+TEST(VerificationsCours, ObstaclesToCoTeaching) {
+  struct Cas {
+    const char* Nom;
+    TypeCoursEssai Cours;
+    TypeDomaine Semaines2;                                       // the second teacher's
+    std::function<void(TypeRelationCoursRessource&)> Precision;  // on the first teacher's relation
+    bool PrecisionSurClasse;                                     // the precision on the class relation instead
+    std::string Attendu;
+  };
+  const auto matiere = [](TypeRelationCoursRessource& r) { r.NumeroMatiere = 4242; };
+  const auto ponderation = [](TypeRelationCoursRessource& r) { r.NumeroPonderation = 7; };
+  const auto alternance = [](TypeRelationCoursRessource& r) { r.NumeroAlternance = 4243; };
+  const TypeDomaine D = SemainesEssai(1, 10);
+  const Cas cas[] = {
+      {"two teachers on the weeks", {}, D, nullptr, false, ""},
+      {"the second teacher elsewhere", {}, SemainesEssai(20, 30), nullptr, false, "oceMoinsDeDeuxProfs"},
+      {"a father", {.Parente = Pa::CoursPere}, D, nullptr, false, "oceCoursPere"},
+      {"a distribution mode",
+       {.Completer = [](TypeCours& k) { k.ModeRepartition = TypeModeRepartition::Simple; }},
+       D,
+       nullptr,
+       false,
+       "oceRepartition"},
+      {"a teacher's own subject", {}, D, matiere, false, "ocePrecisions oceProfPrecise"},
+      {"a teacher's own weighting", {}, D, ponderation, false, "ocePrecisions oceProfPrecise"},
+      {"a teacher's own alternation", {}, D, alternance, false, "ocePrecisions oceProfPrecise"},
+      {"a class's own subject", {}, D, matiere, true, "ocePrecisions"},
+      {"a replacement", {.Statut = S::EnseignementRemplacement}, D, nullptr, false, "oceNonNormal"},
+  };
+  for (const Cas& c : cas) {
+    TMoteurEssai M;
+    const uint32_t p1 = M.B.Professeur(), p2 = M.B.Professeur(), classe = M.B.Classe();
+    const uint32_t cours = M.CreerCours(c.Cours);
+    const uint32_t r1 = M.B.Relation(cours, G::Professeur, p1, Annee);
+    M.B.Relation(cours, G::Professeur, p2, c.Semaines2);
+    const uint32_t rc = M.B.Relation(cours, G::Classe, classe, Annee);
+    if (c.Precision) {
+      const uint32_t r = c.PrecisionSurClasse ? rc : r1;
+      TypeRelationCoursRessource relation = M.B->FRelationCoursRessource->Get(r);
+      c.Precision(relation);
+      M.B->FRelationCoursRessource->ModifierArticle(r, relation);
+    }
+    EXPECT_EQ(NomsObstacles(ObstaclesCoEnseignement(*M.B, cours, D)), c.Attendu) << c.Nom;
+    EXPECT_EQ(CoursPeutEtreCoEnseignement(*M.B, cours, D), c.Attendu.empty()) << c.Nom;
+    M.B->FCours->AccederParNumero(cours);
+    EXPECT_EQ(CoursCourantPeutEtreCoEnseignement(*M.B, D), c.Attendu.empty()) << c.Nom;
+  }
+  TMoteurEssai M;
+  EXPECT_EQ(NomsObstacles(ObstaclesCoEnseignement(*M.B, 999, SemainesEssai(1, 10))), "oceNonNormal");
+  const uint32_t pere = M.CreerCours({.Parente = Pa::CoursPere});
+  const uint32_t fils = M.CreerCours({.Parente = Pa::CoursFils, .Pere = pere});
+  EXPECT_EQ(NomsObstacles(ObstaclesCoEnseignement(*M.B, fils, SemainesEssai(1, 10))),
+            "oceMoinsDeDeuxProfs oceCoursFils");
+}
+
+std::string NomsAnomalies(TypeAnomaliesExportCours AAnomalies) {
+  std::string noms;
+  for (size_t v = 0; v < NbValeurs<TypeAnomalieExportCours>(); ++v)
+    if (AAnomalies.Contient(static_cast<TypeAnomalieExportCours>(v)))
+      noms += (noms.empty() ? "" : " ") + InfoType<TypeAnomalieExportCours>()->NomsValeurs[v];
+  return noms;
+}
+
+TEST(VerificationsCours, ExportAnomaliesOfACourse) {
+  // Teachers 1, 2; classes 1, 2 of no calendar, class 3 of the calendar of halves; group 1 of classes 1
+  // and 2; room 1. A course is placed over the whole year unless its case says otherwise.
+  struct Ressource {
+    G Genre;
+    uint32_t Rang;
+    TypeDomaine Semaines = Annee;
+  };
+  struct Cas {
+    const char* Nom;
+    std::vector<Ressource> Ressources;
+    std::string Attendu;
+    TypeCoursEssai Cours = {.Etat = E::Pose};
+  };
+  const auto seulementNotes = [](TypeCours& k) {
+    k.StatusExportationTamBrix = TypeStatusExportationTamBrix::STB_ExporterSeulementNotation;
+  };
+  const Cas cas[] = {
+      {"a sound course", {{G::Professeur, 1}, {G::Classe, 1}}, ""},
+      {"unplaced", {{G::Professeur, 1}, {G::Classe, 1}}, "aecNonPlace", {}},
+      {"unplaced, marks only",
+       {{G::Professeur, 1}, {G::Classe, 1}},
+       "aecNonPlaceNotation",
+       {.Completer = seulementNotes}},
+      {"no class", {{G::Professeur, 1}}, "aecSansClasse"},
+      {"a class the first half only", {{G::Professeur, 1}, {G::Classe, 1, H1}}, "aecClasseAbsente"},
+      {"no teacher", {{G::Classe, 1}}, "aecSansProf"},
+      {"a teacher the second half only", {{G::Professeur, 1, H2}, {G::Classe, 1}}, "aecProfAbsent"},
+      {"two teachers all year", {{G::Professeur, 1}, {G::Professeur, 2}, {G::Classe, 1}}, "aecMultiProfs"},
+      {"two teachers the first half",
+       {{G::Professeur, 1}, {G::Professeur, 2, H1}, {G::Classe, 1}},
+       "aecMultiProfsPartiel"},
+      {"two teachers of a co-teaching course",
+       {{G::Professeur, 1}, {G::Professeur, 2}, {G::Classe, 1}},
+       "aecCoEnseignement",
+       {.Etat = E::Pose, .Completer = [](TypeCours& k) { k.CoEnseignement = true; }}},
+      {"two teachers of a distributed course",
+       {{G::Professeur, 1}, {G::Professeur, 2}, {G::Classe, 1}},
+       "",
+       {.Etat = E::Pose, .Completer = [](TypeCours& k) { k.ModeRepartition = TypeModeRepartition::Simple; }}},
+      {"a class of a calendar, all year", {{G::Professeur, 1}, {G::Classe, 3}}, "aecCalendrier"},
+      {"a class of the calendar, the first half",
+       {{G::Professeur, 1, H1}, {G::Classe, 3, H1}},
+       "",
+       {.Etat = E::Pose, .Semaines = H1}},
+      {"two classes of their group", {{G::Professeur, 1}, {G::Classe, 1}, {G::Classe, 2}, {G::Groupe, 1}}, ""},
+      {"two classes without group", {{G::Professeur, 1}, {G::Classe, 1}, {G::Classe, 2}}, "aecGroupesIncomplets"},
+      {"two classes, the group the first half",
+       {{G::Professeur, 1}, {G::Classe, 1}, {G::Classe, 2}, {G::Groupe, 1, H1}},
+       "aecGroupesIncomplets"},
+      {"two classes without group, two teachers together",
+       {{G::Professeur, 1}, {G::Professeur, 2}, {G::Classe, 1}, {G::Classe, 2}},
+       "aecMultiProfs"},
+      {"a replacement", {}, "", {.Statut = S::EnseignementRemplacement}},
+  };
+  for (const Cas& c : cas) {
+    TSemestresEssai T;
+    std::map<G, std::vector<uint32_t>> numeros;
+    numeros[G::Professeur] = {T.M.B.Professeur(), T.M.B.Professeur()};
+    const uint32_t c1 = T.M.B.Classe(), c2 = T.M.B.Classe(), c3 = T.M.B.Classe();
+    TypeClasse k3 = T.M.B->FClasse->Get(c3);
+    k3.NumeroCalendrier = T.Semestres;
+    T.M.B->FClasse->ModifierArticle(c3, k3);
+    numeros[G::Classe] = {c1, c2, c3};
+    const uint32_t groupe = T.M.B.Groupe();
+    T.M.B.Composante(groupe, G::Classe, c1);
+    T.M.B.Composante(groupe, G::Classe, c2);
+    numeros[G::Groupe] = {groupe};
+    std::vector<std::tuple<G, uint32_t, TypeDomaine>> ressources;
+    for (const Ressource& r : c.Ressources)
+      ressources.emplace_back(r.Genre, numeros.at(r.Genre).at(r.Rang - 1), r.Semaines);
+    const uint32_t cours = T.Cours(ressources, c.Cours);
+    EXPECT_EQ(NomsAnomalies(AnomaliesExportCoursCourant(*T.M.B)), c.Attendu) << c.Nom;
+    EXPECT_EQ(T.M.B->FCours->NumArticleCourant(), cours) << c.Nom;
+  }
+}
+
+TEST(VerificationsCours, ABadlyPrecisedFatherOfSeveralTeachers) {
+  struct Cas {
+    const char* Nom;
+    bool ClasseHorsFils, SalleHorsFils, UnSeulProf;
+    std::string Attendu;
+    bool MalPreciseAvecSalles;
+  };
+  const Cas cas[] = {
+      {"every resource in a child", false, false, false, "aecCoursPere", false},
+      {"a class in no child", true, false, false, "aecPrecisionPere aecCoursPere", true},
+      {"a room in no child: only with rooms", false, true, false, "aecCoursPere", true},
+      {"a class in no child, one teacher", true, false, true, "aecCoursPere", false},
+  };
+  for (const Cas& c : cas) {
+    TSemestresEssai T;
+    const uint32_t p1 = T.M.B.Professeur(), p2 = T.M.B.Professeur();
+    const uint32_t c1 = T.M.B.Classe(), c2 = T.M.B.Classe(), salle = T.M.B.Salle();
+    const auto reparti = [](TypeCours& k) { k.ModeRepartition = TypeModeRepartition::Personnalise; };
+    std::vector<std::tuple<G, uint32_t, TypeDomaine>> ressources{{G::Professeur, p1, Annee}, {G::Classe, c1, Annee}};
+    if (!c.UnSeulProf) ressources.emplace_back(G::Professeur, p2, Annee);
+    if (c.ClasseHorsFils) ressources.emplace_back(G::Classe, c2, Annee);
+    if (c.SalleHorsFils) ressources.emplace_back(G::Salle, salle, Annee);
+    const uint32_t pere = T.Cours(ressources, {.Etat = E::Pose, .Parente = Pa::CoursPere, .Completer = reparti});
+    T.M.CreerCours({.Etat = E::Pose,
+                    .Parente = Pa::CoursFils,
+                    .Pere = pere,
+                    .Ressources = {{G::Professeur, p1}, {G::Classe, c1}}});
+    T.M.CreerCours({.Etat = E::Pose,
+                    .Parente = Pa::CoursFils,
+                    .Pere = pere,
+                    .Ressources = {{G::Professeur, c.UnSeulProf ? p1 : p2}, {G::Classe, c1}}});
+    T.M.B->FCours->AccederParNumero(pere);
+    EXPECT_EQ(NomsAnomalies(AnomaliesExportCoursCourant(*T.M.B)), c.Attendu) << c.Nom;
+    EXPECT_EQ(RessourceMalPreciseDansCoursCourant(*T.M.B, true), c.MalPreciseAvecSalles) << c.Nom;
+  }
+}
+
+TEST(VerificationsCours, TheIdentifierIndexOfABaseOfARank) {
+  TMoteurEssai M(true);  // the base at rank 7
+  const uint32_t cours = M.CreerCours({.Completer = [](TypeCours& k) { k.IdentifiantCours = 30; }});
+  M.CreerCours({.Completer = [](TypeCours& k) { k.IdentifiantCours = 10; }});
+  M.CreerCours({.Completer = [](TypeCours& k) { k.IdentifiantCours = 50; }});
+  EXPECT_TRUE(CoursDIdentifiantIndexe(cours, 7));
+  EXPECT_FALSE(CoursDIdentifiantIndexe(999, 7));
+  EXPECT_FALSE(CoursDIdentifiantIndexe(cours, 8)) << "no base at that rank";
+  // The record changed behind the index's back: the search lands on another identifier.
+  M.B->FCours->Contenu(cours)->IdentifiantCours = 5;
+  EXPECT_FALSE(CoursDIdentifiantIndexe(cours, 7));
+  M.B->FCours->Contenu(cours)->IdentifiantCours = 30;
 }
 
 }  // namespace

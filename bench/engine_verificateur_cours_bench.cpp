@@ -1,0 +1,236 @@
+// The nine reference checks of the course table (label, father, subject, site, weighting, alternation,
+// modality, calendar, council president), report only, on the placed generated base (base_generee_bench.h:
+// 3,000 courses) made sound, then corrupted so that about one course in six holds a reference to no record, against
+// SQLite in memory holding the same course references and the live numbers of each referred table, all indexed,
+// answering the nine checks as joins (a reference that finds no row; 0 allowed where the check allows it). Both sides
+// find the same (course, check) pairs, compared as a sorted count and checksum so that neither does less work; ours
+// builds its report's lines as the verifier does. Both sides run in the same process, interleaved, three times,
+// measured in the thread's CPU time; the line gives the minimum, median and maximum, then the ratio. Goal: ours at most
+// twice SQLite's time. Run by hand on a Release build; no test checks the figures.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base_generee_bench.h"
+#include "core/erreur.h"
+#include "engine/domain/verificateur_cours.h"
+#include "mesures_bench.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "sqlite_bench.h"
+
+namespace bench_verificateur_cours {
+namespace {
+
+using bench::Total;
+using nv_bench::Executer;
+namespace gen = bench_base_generee;
+
+constexpr int NbMesures = 3;
+constexpr int Repetitions = 5;
+
+// The nine checks in the verifier's order: the field, its column, whether 0 passes, the referred table.
+struct Reference {
+  const char* Champ;
+  uint32_t nv::TypeCours::*Membre;
+  bool ZeroAutorise;
+  nv::TXiClientServeur_* (*Table)(nv::TBaseXiZYV&);
+  uint32_t Pas;  // one course in Pas gets a dead number there
+};
+const Reference References[] = {
+    {"NumeroLibelle", &nv::TypeCours::NumeroLibelle, true,
+     [](nv::TBaseXiZYV& B) -> nv::TXiClientServeur_* { return B.FLibelleCours; }, 61},
+    {"NumeroCoursPere", &nv::TypeCours::NumeroCoursPere, true,
+     [](nv::TBaseXiZYV& B) -> nv::TXiClientServeur_* { return B.FCours; }, 71},
+    {"NumeroMatiere", &nv::TypeCours::NumeroMatiere, false,
+     [](nv::TBaseXiZYV& B) -> nv::TXiClientServeur_* { return B.FMatiere; }, 37},
+    {"NumeroSite", &nv::TypeCours::NumeroSite, true,
+     [](nv::TBaseXiZYV& B) -> nv::TXiClientServeur_* { return B.FSite; }, 41},
+    {"NumeroPonderation", &nv::TypeCours::NumeroPonderation, false,
+     [](nv::TBaseXiZYV& B) -> nv::TXiClientServeur_* { return B.FPonderation; }, 43},
+    {"NumeroAlternance", &nv::TypeCours::NumeroAlternance, false,
+     [](nv::TBaseXiZYV& B) -> nv::TXiClientServeur_* { return B.FAlternance; }, 47},
+    {"NumeroModalite", &nv::TypeCours::NumeroModalite, false,
+     [](nv::TBaseXiZYV& B) -> nv::TXiClientServeur_* { return B.FModalite; }, 53},
+    {"NumeroCalendrier", &nv::TypeCours::NumeroCalendrier, true,
+     [](nv::TBaseXiZYV& B) -> nv::TXiClientServeur_* { return B.FCalendrier; }, 59},
+    {"NumeroPresident", &nv::TypeCours::NumeroPresident, true,
+     [](nv::TBaseXiZYV& B) -> nv::TXiClientServeur_* { return B.FPresidentConseil; }, 67},
+};
+constexpr uint32_t NombreReferences = sizeof(References) / sizeof(References[0]);
+
+// A live record of the table, made when it has none.
+template <class TXi>
+uint32_t UnArticle(TXi* ATable, uint32_t& AIdent) {
+  const nv::TCardinalDynArray numeros = ATable->NumerosArticles();
+  if (!numeros.empty()) return numeros.front();
+  typename TXi::TypeArticle a;
+  ATable->InitialiserArticle(a);
+  a.Ident = ++AIdent;
+  return ATable->CreerArticle(a);
+}
+
+// Every course first refers to live records where the checks allow no 0 (the generated base leaves them
+// to 0, as a real base never does); then one course in Pas of each reference points to no record.
+void Corrompre(nv::TBaseXiZYV& B) {
+  uint32_t ident = 900000;
+  const uint32_t matiere = UnArticle(B.FMatiere, ident), ponderation = UnArticle(B.FPonderation, ident),
+                 alternance = UnArticle(B.FAlternance, ident), modalite = UnArticle(B.FModalite, ident);
+  for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
+    if (!B.FCours->GetArticle(k)) continue;
+    nv::TypeCours c = B.FCours->Get(k);
+    bool change = false;
+    for (auto [membre, valeur] :
+         {std::pair{&nv::TypeCours::NumeroMatiere, matiere}, std::pair{&nv::TypeCours::NumeroPonderation, ponderation},
+          std::pair{&nv::TypeCours::NumeroAlternance, alternance}, std::pair{&nv::TypeCours::NumeroModalite, modalite}})
+      if (c.*membre == 0) {
+        c.*membre = valeur;
+        change = true;
+      }
+    for (const Reference& r : References)
+      if (k % r.Pas == 0) {
+        c.*r.Membre = r.Table(B)->NumeroMax() + 1000;
+        change = true;
+      }
+    if (change) B.FCours->ModifierArticle(k, c);
+  }
+}
+
+// The pairs of a report, "Champ incorrect (Table TXiCours ArticleNumero n)" a line, sorted.
+void AjouterRapport(const std::string& ATexte, std::vector<std::pair<uint32_t, uint32_t>>& APaires) {
+  size_t debut = 0;
+  while (debut < ATexte.size()) {
+    size_t fin = ATexte.find("\r\n", debut);
+    if (fin == std::string::npos) fin = ATexte.size();
+    const std::string ligne = ATexte.substr(debut, fin - debut);
+    debut = fin + 2;
+    const size_t espace = ligne.find(' ');
+    const size_t numero = ligne.rfind(' ');
+    if (espace == std::string::npos || numero == std::string::npos) continue;
+    const std::string champ = ligne.substr(0, espace);
+    for (uint32_t i = 0; i < NombreReferences; ++i)
+      if (champ == References[i].Champ)
+        APaires.emplace_back(static_cast<uint32_t>(std::stoul(ligne.substr(numero + 1))), i);
+  }
+}
+
+void Totaliser(std::vector<std::pair<uint32_t, uint32_t>>& APaires, Total& ATotal) {
+  std::sort(APaires.begin(), APaires.end());
+  for (const auto& [cours, verification] : APaires) ATotal.Ajouter(cours * NombreReferences + verification);
+}
+
+double Nous(nv::TBaseXiZYV& B, Total& ATotal) {
+  std::vector<std::pair<uint32_t, uint32_t>> paires;
+  const double debut = bench::TempsProcesseur();
+  for (int r = 0; r < Repetitions; ++r) {
+    nv::UniqueObjet<nv::TVerificateurCours_Base> verificateur(
+        nv::Creer<nv::TVerificateurCours_Base>(&B, B.FCours, true));
+    nv::UniqueObjet<nv::TOptionsVerification> options(
+        nv::Creer<nv::TOptionsVerification>(nv::TypeOptionsVerification{nv::OV_AvecMessage}, false));
+    nv::IPtr<nv::IErreur> erreur = verificateur->Verifier(options.get());
+    if (r == 0 && erreur) AjouterRapport(erreur->GetMessage(), paires);
+  }
+  const double temps = bench::TempsProcesseur() - debut;
+  Totaliser(paires, ATotal);
+  return temps;
+}
+
+struct BaseSqlite : nv_bench::TBaseSqliteMemoire {
+  explicit BaseSqlite(nv::TBaseXiZYV& B) {
+    std::string schema = "CREATE TABLE cours (id INTEGER PRIMARY KEY";
+    for (uint32_t i = 0; i < NombreReferences; ++i) schema += ", r" + std::to_string(i) + " INTEGER";
+    schema += ");";
+    for (uint32_t i = 0; i < NombreReferences; ++i)
+      schema += "CREATE TABLE t" + std::to_string(i) + " (id INTEGER PRIMARY KEY);";
+    Executer(Base, schema.c_str());
+    Executer(Base, "BEGIN");
+    std::string insertion = "INSERT INTO cours VALUES (?";
+    for (uint32_t i = 0; i < NombreReferences; ++i) insertion += ", ?";
+    insertion += ")";
+    sqlite3_stmt* cours = Preparer(insertion.c_str());
+    for (uint32_t n = 1; n <= B.FCours->NumeroMax(); ++n) {
+      if (!B.FCours->GetArticle(n)) continue;
+      const nv::TypeCours c = B.FCours->Get(n);
+      sqlite3_bind_int64(cours, 1, n);
+      for (uint32_t i = 0; i < NombreReferences; ++i)
+        sqlite3_bind_int64(cours, static_cast<int>(i) + 2, c.*References[i].Membre);
+      Pas(cours);
+    }
+    sqlite3_finalize(cours);
+    for (uint32_t i = 0; i < NombreReferences; ++i) {
+      const std::string sql = "INSERT INTO t" + std::to_string(i) + " VALUES (?)";
+      sqlite3_stmt* ligne = Preparer(sql.c_str());
+      nv::TXiClientServeur_* table = References[i].Table(B);
+      for (uint32_t n : table->NumerosArticles()) {
+        sqlite3_bind_int64(ligne, 1, n);
+        Pas(ligne);
+      }
+      sqlite3_finalize(ligne);
+    }
+    Executer(Base, "COMMIT");
+    for (uint32_t i = 0; i < NombreReferences; ++i)
+      Executer(Base, ("CREATE INDEX cours_r" + std::to_string(i) + " ON cours (r" + std::to_string(i) + ")").c_str());
+    Executer(Base, "ANALYZE");
+    for (uint32_t i = 0; i < NombreReferences; ++i) {
+      const std::string r = "r" + std::to_string(i), t = "t" + std::to_string(i);
+      const std::string sql = "SELECT c.id FROM cours c LEFT JOIN " + t + " x ON x.id = c." + r +
+                              " WHERE x.id IS NULL" + (References[i].ZeroAutorise ? " AND c." + r + " <> 0" : "");
+      Verifications.push_back(Preparer(sql.c_str()));
+    }
+  }
+  ~BaseSqlite() {
+    for (sqlite3_stmt* s : Verifications) sqlite3_finalize(s);
+  }
+  std::vector<sqlite3_stmt*> Verifications;
+};
+
+double Sqlite(BaseSqlite& ABase, Total& ATotal) {
+  std::vector<std::pair<uint32_t, uint32_t>> paires;
+  const double debut = bench::TempsProcesseur();
+  for (int r = 0; r < Repetitions; ++r)
+    for (uint32_t i = 0; i < NombreReferences; ++i) {
+      sqlite3_stmt* s = ABase.Verifications[i];
+      while (sqlite3_step(s) == SQLITE_ROW)
+        if (r == 0) paires.emplace_back(static_cast<uint32_t>(sqlite3_column_int64(s, 0)), i);
+      sqlite3_reset(s);
+    }
+  const double temps = bench::TempsProcesseur() - debut;
+  Totaliser(paires, ATotal);
+  return temps;
+}
+
+void BM_VerificationsDeReferences(benchmark::State& AState) {
+  bench::GarderLaMemoire();
+  const gen::BasePlacee base(gen::TailleBench);
+  nv::TBaseXiZYV& B = *base.B;
+  Corrompre(B);
+  BaseSqlite sqlite(B);
+  bench::Serie nous, eux;
+  uint64_t trouves = 0;
+  for (auto _ : AState)
+    for (int i = 0; i < NbMesures; ++i) {
+      Total tNous, tSqlite;
+      nous.Ajouter(Nous(B, tNous));
+      eux.Ajouter(Sqlite(sqlite, tSqlite));
+      bench::Comparer("reference checks", tNous, tSqlite);
+      trouves = tNous.Nombre;
+    }
+  std::printf("Nine reference checks of %u courses, %llu findings, %d passes a run (min / median / max of %d runs)\n",
+              static_cast<unsigned>(B.FCours->NumerosArticles().size()), static_cast<unsigned long long>(trouves),
+              Repetitions, NbMesures);
+  bench::RapportContreSqlite("ours, report only", "SQLite, nine joins", nous, eux, 0.5);
+}
+BENCHMARK(BM_VerificationsDeReferences)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bench_verificateur_cours
