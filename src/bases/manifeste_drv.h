@@ -79,7 +79,11 @@
 #include "model/timetable/service_drv_responsable_gep.h"
 #include "model/timetable/service_zyv_previsionnel.h"
 #include "net/services/droits_services.h"
+#include "services/shared/service_coordonnees.h"
+#include "services/shared/services_gep.h"
 #include "services/shared/services_internet.h"
+#include "services/shared/services_messages.h"
+#include "services/shared/services_personnel.h"
 #include "storage/shared/net_table_cp_fichier_externe.h"
 #include "storage/shared/net_table_drv_acte_medical.h"
 #include "storage/shared/net_table_drv_anciennes_tbx.h"
@@ -125,7 +129,7 @@
     Factice(TServiceParametresRessources, (IServiceParametresRessources, Commune, Auto)))                              \
   /* The tables. */                                                                                                    \
   E(Table, TXiFichierExterne, FFichierExterne, (), Stockee(FichierExterne, 3, TInstanciateurFichierExterneDRV), Aucun) \
-  E(Table, TXiAHE, FAHE, (), Stockee(AHE, 6), Factice(TServiceAHE, (IServiceAHE, Produit, Auto)))                      \
+  E(Table, TXiAHE, FAHE, (), Stockee(AHE, 6), Construit(TServiceAHE, DQ_PreRentree, (IServiceAHE, Produit, Auto)))     \
   E(Table, TXiAlternance, FAlternance, (), Stockee(Alternance, 7),                                                     \
     Factice(TServiceAlternance, (IServiceAlternance, Commune, Auto)))                                                  \
   E(Table, TXiCalendrier, FCalendrier, (), Stockee(Calendrier, 11),                                                    \
@@ -139,9 +143,9 @@
   E(Table, TXiAlternanceGEP, FAlternanceGEP, (), Stockee(AlternanceGEP, 8),                                            \
     Factice(TServiceAlternanceGEP, (IServiceAlternanceGEP, Commune, Auto)))                                            \
   E(Table, TXiConstanteGEP, FConstanteGEP, (), Stockee(ConstanteGEP, 15),                                              \
-    Factice(TServiceConstanteGEP, (IServiceConstanteGEP, Commune, Auto)))                                              \
+    Construit(TServiceConstanteGEP, DQ_PreRentree, (IServiceConstanteGEP, Commune, Auto)))                             \
   E(Table, TXiDisciplineGEP, FDisciplineGEP, (), Stockee(DisciplineGEP, 24),                                           \
-    Factice(TServiceDisciplineGEP, (IServiceDisciplineGEP, Commune, Auto)))                                            \
+    Construit(TServiceDisciplineGEP, DQ_PreRentree, (IServiceDisciplineGEP, Commune, Auto)))                           \
   E(Table, TXiFonctionProf, FFonctionProf, (), Stockee(FonctionProf, 38),                                              \
     Factice(TServiceFonctionProf, (IServiceFonctionProf, Commune, Auto)))                                              \
   E(Table, TXiActeMedical, FActeMedical, (), Stockee(ActeMedical, 4),                                                  \
@@ -195,13 +199,13 @@
     Stockee(ElementPilierDeCompetence, 29),                                                                            \
     Factice(TServiceElementPilierDeCompetence, (IServiceElementPilierDeCompetence, Commune, Auto)))                    \
   E(Table, TXiMEFStat4GEP, FMEFStat4GEP, (), Stockee(MEFStat4GEP, 48),                                                 \
-    Factice(TServiceMEFStat4GEP, (IServiceMEFStat4GEP, Commune, Auto)))                                                \
+    Construit(TServiceMEFStat4GEP, DQ_PreRentree, (IServiceMEFStat4GEP, Commune, Auto)))                               \
   E(Table, TXiMEFGEP, FMEFGEP, (FMEFStat4GEP), Stockee(MEFGEP, 49),                                                    \
-    Factice(TServiceMEFGEP, (IServiceMEFGEP, Commune, Auto)))                                                          \
+    Construit(TServiceMEFGEP, DQ_PreRentree, (IServiceMEFGEP, Commune, Auto)))                                         \
   E(Table, TXiSalleGEP, FSalleGEP, (), Stockee(SalleGEP, 64),                                                          \
     Factice(TServiceSalleGEP, (IServiceSalleGEP, Commune, Auto)))                                                      \
   E(Table, TXiModaliteGEP, FModaliteGEP, (), Stockee(ModaliteGEP, 50),                                                 \
-    Factice(TServiceModaliteGEP, (IServiceModaliteGEP, Commune, Auto)))                                                \
+    Construit(TServiceModaliteGEP, DQ_PreRentree, (IServiceModaliteGEP, Commune, Auto)))                               \
   E(Table, TXiInfoMedicale, FInfoMedicale, (), Stockee(InfoMedicale, 39),                                              \
     Factice(TServiceInfoMedicale, (IServiceInfoMedicale, Commune, Auto)))                                              \
   E(Table, TXiRelationDossierInfoMedical, FRelationDossierInfoMedical, (FDossierMedical, FInfoMedicale),               \
@@ -216,14 +220,14 @@
   E(Table, TXiCivilite, FCivilite, (), Stockee(Civilite, 12),                                                          \
     Factice(TServiceCivilite, (IServiceCivilite, Commune, Auto)))                                                      \
   E(Table, TXiCoordonnees, FCoordonnees, (FDepartement, FPays, FVille), Stockee(Coordonnees, 23),                      \
-    Factice(TServiceCoordonnees, (IServiceCoordonnees, Commune, Auto)))                                                \
+    Construit(TServiceCoordonnees, DQ_SansDroit, (IServiceCoordonnees, Commune, Auto)))                                \
   E(Table, TXiProfession, FProfession, (), Stockee(Profession, 56),                                                    \
     Factice(TServiceProfession, (IServiceProfession, Commune, Auto)))                                                  \
   E(Table, TXiSite, FSite, (), Stockee(Site, 65), Factice(TServiceSite, (IServiceSite, Commune, Auto)))                \
   E(Table, TXiTrajetSite, FTrajetSite, (FSite), Stockee(TrajetSite, 75),                                               \
     Factice(TServiceTrajetSite, (IServiceTrajetSite, Commune, Auto)))                                                  \
   E(Table, TXiAuthentifiant, FAuthentifiant, (), Stockee(Authentifiant, 9),                                            \
-    Factice(TServiceAuthentifiant, (IServiceAuthentifiant, Commune, Auto)))                                            \
+    Construit(TServiceAuthentifiant, DQ_Login, (IServiceAuthentifiant, Commune, Auto)))                                \
   E(Table, TXiSalle, FSalle, (FSalleGEP, FSite), Stockee(Salle, 66),                                                   \
     Factice(TServiceSalle, (IServiceSalle, Commune, Auto)))                                                            \
   E(Table, TXiRelationSalles, FRelationSalles, (FSalle), Stockee(RelationSalles, 67),                                  \
@@ -240,7 +244,8 @@
     Stockee(RelationProfessionSituation, 63),                                                                          \
     Factice(TServiceRelationProfessionSituation, (IServiceRelationProfessionSituation, Commune, Auto)))                \
   E(Table, TXiContraintesClasse, FContraintesClasse, (FParametresGrille), Stockee(ContraintesClasse, 16), Aucun)       \
-  E(Table, TXiContrat, FContrat, (), Stockee(Contrat, 18), Factice(TServiceContrat, (IServiceContrat, Commune, Auto))) \
+  E(Table, TXiContrat, FContrat, (), Stockee(Contrat, 18),                                                             \
+    Construit(TServiceContrat, DQ_PreRentree, (IServiceContrat, Commune, Auto)))                                       \
   E(Table, TXiExamenScolaire, FExamenScolaire, (), Stockee(ExamenScolaire, 35),                                        \
     Factice(TServiceExamenScolaire, (IServiceExamenScolaire, Commune, Auto)))                                          \
   E(Table, TXiProvenance, FProvenance, (), Stockee(Provenance, 57),                                                    \
@@ -261,7 +266,7 @@
   E(Table, TXiFonctionEntreprise, FFonctionEntreprise, (), Stockee(FonctionEntreprise, 36),                            \
     Factice(TServiceFonctionEntreprise, (IServiceFonctionEntreprise, Commune, Auto)))                                  \
   E(Table, TXiFonctionPersonnel, FFonctionPersonnel, (), Stockee(FonctionPersonnel, 37),                               \
-    Factice(TServiceFonctionPersonnel, (IServiceFonctionPersonnel, Commune, Auto)))                                    \
+    Construit(TServiceFonctionPersonnel, DQ_Personnel, (IServiceFonctionPersonnel, Commune, Auto)))                    \
   E(Table, TXiStructureClassePrev, FStructureClassePrev, (FDiscipline), NonStockee,                                    \
     Factice(TServiceStructureClassePrev, (IServiceStructureClassePrev, Commune, Auto)))                                \
   E(Table, TXiNiveau, FNiveau, (), Stockee(Niveau, 13), Factice(TServiceNiveau, (IServiceNiveau, Commune, Auto)))      \
@@ -274,16 +279,17 @@
   E(Table, TXiContraintesProfesseur, FContraintesProfesseur, (FParametresGrille), Stockee(ContraintesProfesseur, 17),  \
     Aucun)                                                                                                             \
   E(Table, TXiLettreTypeDRV, FLettreType, (FFichierExterne), NonStockee,                                               \
-    Factice(TServiceLettreTypeDrv, (IServiceLettreTypeDrv, Commune, Auto),                                             \
-            (IServiceLettreTypeServeur, Commune, Auto)))                                                               \
+    Construit(TServiceLettreTypeDrv, DQ_CourrierType, (IServiceLettreTypeDrv, Commune, Auto),                          \
+              (IServiceLettreTypeServeur, Commune, Auto)))                                                             \
   E(Table, TXiLettreEnvoyeeDRV, FLettreEnvoyee, (FFichierExterne, FLettreType), NonStockee,                            \
-    Factice(TServiceLettreEnvoyeeDRV, (IServiceLettreEnvoyeeDRV, Commune, Auto),                                       \
-            (IServiceLettreEnvoyeeServeur, Commune, Auto)))                                                            \
-  E(Table, TXiSMSTypeDRV, FSMSType, (), NonStockee, Factice(TServiceSMSTypeDrv, (IServiceSMSTypeDRV, Commune, Auto)))  \
+    Construit(TServiceLettreEnvoyeeDRV, DQ_CourrierEnvoye, (IServiceLettreEnvoyeeDRV, Commune, Auto),                  \
+              (IServiceLettreEnvoyeeServeur, Commune, Auto)))                                                          \
+  E(Table, TXiSMSTypeDRV, FSMSType, (), NonStockee,                                                                    \
+    Construit(TServiceSMSTypeDrv, DQ_SMSType, (IServiceSMSTypeDRV, Commune, Auto)))                                    \
   E(Table, TXiSMSEnvoyeDRV, FSMSEnvoye, (FSMSType), NonStockee,                                                        \
-    Factice(TServiceSMSEnvoyeDRV, (IServiceSMSEnvoyeDRV, Commune, Auto)))                                              \
+    Construit(TServiceSMSEnvoyeDRV, DQ_SMSEnvoye, (IServiceSMSEnvoyeDRV, Commune, Auto)))                              \
   E(Table, TXiGroupeGEP, FGroupeGEP, (FContrat, FEtablissementBase), Stockee(GroupeGEP, 76),                           \
-    Factice(TServiceGroupeGEP, (IServiceGroupeGEP, Commune, Auto)))                                                    \
+    Construit(TServiceGroupeGEP, DQ_PreRentree, (IServiceGroupeGEP, Commune, Auto)))                                   \
   E(Table, TXiProfesseurGEP, FProfesseurGEP, (FDisciplineGEP, FEtablissementBase), Stockee(ProfesseurGEP, 78),         \
     Factice(TServiceProfesseurGEP, (IServiceProfesseurGEP, Commune, Auto)))                                            \
   E(Table, TXiProfesseurHistorique, FProfesseurHistorique, (FCivilite), Stockee(ProfesseurHistorique, 79),             \
@@ -305,9 +311,9 @@
   E(Table, TXiSousItem, FSousItem, (FCompetence, FPalier), Stockee(SousItem, 84),                                      \
     Factice(TServiceSousItem, (IServiceSousItem, Commune, Auto)))                                                      \
   E(Table, TXiMatiereGEP, FMatiereGEP, (FEtablissementBase), Stockee(MatiereGEP, 86),                                  \
-    Factice(TServiceMatiereGEP, (IServiceMatiereGEP, Commune, Auto)))                                                  \
+    Construit(TServiceMatiereGEP, DQ_MatiereGEP, (IServiceMatiereGEP, Commune, Auto)))                                 \
   E(Table, TXiDivisionGEP, FDivisionGEP, (FContrat, FEtablissementBase, FProfesseurGEP), Stockee(DivisionGEP, 87),     \
-    Factice(TServiceDivisionGEP, (IServiceDivisionGEP, Commune, Auto)))                                                \
+    Construit(TServiceDivisionGEP, DQ_PreRentree, (IServiceDivisionGEP, Commune, Auto)))                               \
   E(Table, TXiGrade, FGrade, (), Stockee(Grade, 88), Factice(TServiceGrade, (IServiceGrade, Commune, Auto)))           \
   E(Table, TXiStatut, FStatut, (), Stockee(Statut, 89), Factice(TServiceStatut, (IServiceStatut, Commune, Auto)))      \
   E(Table, TXiModaliteAffectation, FModaliteAffectation, (), Stockee(ModaliteAffectation, 90),                         \
@@ -324,15 +330,14 @@
     FacticeDroits(TServiceMatiere, DQ_Matiere, (IServiceMatiere, Commune, Auto)))                                      \
   E(Table, TXiRelationMatiereMatiereGEP, FRelationMatiereMatiereGEP, (FMatiere, FMatiereGEP),                          \
     Stockee(RelationMatiereMatiereGEP, 96),                                                                            \
-    FacticeDroits(TServiceRelationMatiereMatiereGEP, DQ_MatiereGEP,                                                    \
-                  (IServiceRelationMatiereMatiereGEP, Commune, Auto)))                                                 \
+    Construit(TServiceRelationMatiereMatiereGEP, DQ_MatiereGEP, (IServiceRelationMatiereMatiereGEP, Commune, Auto)))   \
   E(Table, TXiLienParente, FLienParente, (), Stockee(LienParente, 97),                                                 \
     Factice(TServiceLienParente, (IServiceLienParente, Commune, Auto)))                                                \
   E(Table, TXiAutorisationPersonnel, FAutorisationPersonnel, (), Stockee(AutorisationPersonnel, 98),                   \
-    Factice(TServiceAutorisationPersonnel, (IServiceAutorisationPersonnel, Commune, Auto)))                            \
+    Construit(TServiceAutorisationPersonnel, DQ_Personnel, (IServiceAutorisationPersonnel, Commune, Auto)))            \
   E(Table, TXiPersonnel, FPersonnel,                                                                                   \
     (FAuthentifiant, FAutorisationPersonnel, FCivilite, FCoordonnees, FFonctionPersonnel), Stockee(Personnel, 99),     \
-    Factice(TServicePersonnel, (IServicePersonnel, Commune, Auto)))                                                    \
+    Construit(TServicePersonnel, DQ_Personnel, (IServicePersonnel, Commune, Auto)))                                    \
   E(Table, TXiProfesseur, FProfesseur,                                                                                 \
     (FAuthentifiant, FAutorisationProfesseur, FCivilite, FContraintesProfesseur, FCoordonnees, FDiscipline,            \
      FEtablissement, FFonctionProf, FGrade, FInspecteurPedagogique, FMatiere, FModaliteAffectation, FModaliteService,  \
@@ -375,12 +380,6 @@ namespace nv::manifeste {
 // class declares it: `Actions`, the methods whose name does not give their action; none by default.
 template <class I>
 struct TDroitsFactice {};
-template <>
-struct TDroitsFactice<IServiceRelationMatiereMatiereGEP> {
-  // Unlinking a national subject keeps the link and changes it.
-  static constexpr TActionDeclaree Actions[] = {{"DeferencerGEP", TypeDroitDe::DE_Modifier},
-                                                {"DeferencerGEPTableau", TypeDroitDe::DE_Modifier}};
-};
 
 // The shared base's assembly and the order of its file.
 NV_ASSEMBLAGE(TAssemblageDrv, TBaseXiDrv, TAssemblageVide, NV_MANIFESTE_DRV)

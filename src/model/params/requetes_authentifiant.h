@@ -39,10 +39,6 @@
 
 namespace nv {
 
-// How a login is computed: from the name, from three letters of the name and two of the first name, or
-// at random.
-enum class TypeModeCalculLogin : uint8_t { MCL_Nom, MCL_3LettresNomEt2LettresPrenom, MCL_Aleatoire };
-
 class TRequetesAuthentifiant : public TRequetesXi {
   NV_CLASSE(TRequetesAuthentifiant, TRequetesXi)
  public:

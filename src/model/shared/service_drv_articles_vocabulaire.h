@@ -17,6 +17,7 @@
 #include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_dossiers.h"
 #include "model/shared/table_drv_fonction_personnel.h"
 #include "model/shared/table_drv_fonction_prof.h"
@@ -68,10 +69,13 @@ NV_INTERFACE(IServiceAvisOrientation, IInterface)
   E(Methode, SupprimerpourCalendrierhebdoInutilisees, void)
 NV_INTERFACE(IServiceAlternance, IInterface)
 
-// Creer: a contract of that code.
-#define NV_INTERFACE_IServiceContrat(E)             \
-  E(Guid, "{68C3EE60-CC1B-4A4E-80F9-1E3E290C0CF3}") \
-  E(Methode, Creer, void, (Const, std::string, ACode), (Out, uint32_t, ANumeroCree))
+// The contracts' service, whole (slot order): Creer makes a contract of the first character of ACode;
+// Supprimer moves the groups, national groups and divisions of the contract to the empty contract first.
+#define NV_INTERFACE_IServiceContrat(E)                                                        \
+  E(Guid, "{68C3EE60-CC1B-4A4E-80F9-1E3E290C0CF3}")                                            \
+  E(Methode, CreerSurModele, void, (Var, TypeContrat, AContrat), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ACode), (Out, uint32_t, ANumeroCree))           \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroContrat))
 NV_INTERFACE(IServiceContrat, IInterface)
 
 // The forecast classes: Creer one of that name; CreerAPartirDesClasses one per class of the timetable.
@@ -89,10 +93,20 @@ NV_INTERFACE(IServiceContrat, IInterface)
   E(Methode, CreerAPartirDesClasses, void)
 NV_INTERFACE(IServiceClassePrev, IInterface)
 
-// CreerSurModele: a staff function from the record.
-#define NV_INTERFACE_IServiceFonctionPersonnel(E)   \
-  E(Guid, "{349D6FF9-7F23-4731-B64B-477C2D3FA955}") \
-  E(Methode, CreerSurModele, void, (Var, TypeFonctionPersonnel, AFonction), (Out, uint32_t, ANumeroCree))
+// The staff functions' service, whole (slot order): CreerSurModele makes a function from the record, Creer
+// one of that name and kind; the predefined functions can be neither modified nor deleted.
+#define NV_INTERFACE_IServiceFonctionPersonnel(E)                                                                      \
+  E(Guid, "{349D6FF9-7F23-4731-B64B-477C2D3FA955}")                                                                    \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeFonctionPersonnel, AFonctionPersonnel),                        \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Valeur, TypeGenreFonctionPersonnel, AGenreFonction), \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroFonctionPersonnel), (Const, std::string, ANom))   \
+  E(Methode, ModifierGenre, IPtr<IResultat>, (Valeur, uint32_t, ANumeroFonctionPersonnel),                             \
+    (Valeur, TypeGenreFonctionPersonnel, AGenreFonction))                                                              \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroFonctionPersonnel))                                 \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauFonctionsPersonnel),                \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceFonctionPersonnel, IInterface)
 
 // The teachers' functions' and the grades' services, whole: Creer makes an article of that label (a

@@ -6,26 +6,100 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "core/date_heure.h"
+#include "core/listes.h"
+#include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_coordonnees.h"
 
 namespace nv {
 
-// Creer: a login from the record as sent; Modifier: replaces the login's record (its Ident kept), the
-// date of the password's change set to now when AActualiserDate.
-#define NV_INTERFACE_IServiceAuthentifiant(E)                                                                    \
-  E(Guid, "{55E5BB6D-C633-470B-88A5-12F5411C2D1E}")                                                              \
-  E(Methode, Creer, void, (Var, TypeAuthentifiant, AAuthentifiant), (Out, uint32_t, ANumeroCree))                \
-  E(Methode, Modifier, void, (Valeur, uint32_t, ANumeroAuthentifiant), (Var, TypeAuthentifiant, AAuthentifiant), \
-    (Valeur, bool, AActualiserDate))
+// The logins' service, whole (slot order): Creer makes a login from the record as sent; Modifier replaces
+// the login's record (its Ident kept), the date of the password's change set to now when AActualiserDate;
+// the "EnHexa" methods take the enciphered login or password as upper-case hexadecimal text (136 and 56
+// digits); Supprimer gives each teacher or guardian holding the login a new one, then deletes it;
+// FaireSurChangementAuthentifiant deletes the old login of a person who takes a new one (refused when
+// the new one already belongs to somebody).
+#define NV_INTERFACE_IServiceAuthentifiant(E)                                                                  \
+  E(Guid, "{55E5BB6D-C633-470B-88A5-12F5411C2D1E}")                                                            \
+  E(Methode, Creer, IPtr<IResultat>, (Var, TypeAuthentifiant, AAuthentifiant), (Out, uint32_t, ANumeroCree))   \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroAuthentifiant),                              \
+    (Var, TypeAuthentifiant, AAuthentifiant), (Valeur, bool, AActualiserDate))                                 \
+  E(Methode, ModifierLoginEnHexa, IPtr<IResultat>, (Valeur, uint32_t, ANumeroAuthentifiant),                   \
+    (Const, std::string, ALogin))                                                                              \
+  E(Methode, ModifierMotDePasseEnHexa, IPtr<IResultat>, (Valeur, uint32_t, ANumeroAuthentifiant),              \
+    (Const, std::string, AMotDePasse))                                                                         \
+  E(Methode, ModifierMasquerMotDePasse, IPtr<IResultat>, (Valeur, uint32_t, ANumeroAuthentifiant),             \
+    (Valeur, bool, AMasquerMotDePasse))                                                                        \
+  E(Methode, ModifierDateModifMDP, void, (Valeur, uint32_t, ANumeroAuthentifiant), (Valeur, TDateTime, ADate)) \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroAuthentifiant))                             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAuthentifiant),             \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                             \
+  E(Methode, FaireSurChangementAuthentifiant, IPtr<IResultat>, (Valeur, uint32_t, AOldNumeroAuthentifiant),    \
+    (Valeur, uint32_t, ANewNumeroAuthentifiant))
 NV_INTERFACE(IServiceAuthentifiant, IInterface)
 
-// CreerSurModele: a contact-details record from the model.
-#define NV_INTERFACE_IServiceCoordonnees(E)         \
-  E(Guid, "{A578CE04-FFDE-4CDA-A579-E4A09393AEA9}") \
-  E(Methode, CreerSurModele, void, (Var, TypeCoordonnees, ACoordonnees), (Out, uint32_t, ANumeroCree))
+// The contact details of one person: creation from a model, each field (the town, department and country
+// also over an array of records), the mobile prefix of every record at once, the e-mail with the
+// authorisation's default correction, deletion (detaching the record from its owner first) and the
+// check a person's service makes before it points to another record. Each answers nil on success and
+// raises on failure; the array methods answer their partial result.
+#define NV_INTERFACE_IServiceCoordonnees(E)                                                                        \
+  E(Guid, "{A578CE04-FFDE-4CDA-A579-E4A09393AEA9}")                                                                \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeCoordonnees, ACoordonnees), (Out, uint32_t, ANumeroCree))  \
+  E(Methode, ModifierSurModele, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                           \
+    (Const, TypeCoordonnees, ACoordonnees))                                                                        \
+  E(Methode, ModifierAdresse1, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                            \
+    (Const, std::string, AAdresse1))                                                                               \
+  E(Methode, ModifierAdresse2, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                            \
+    (Const, std::string, AAdresse2))                                                                               \
+  E(Methode, ModifierAdresse3, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                            \
+    (Const, std::string, AAdresse3))                                                                               \
+  E(Methode, ModifierAdresse4, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                            \
+    (Const, std::string, AAdresse4))                                                                               \
+  E(Methode, ModifierCodePostal, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                          \
+    (Const, std::string, ACodePostal))                                                                             \
+  E(Methode, ModifierNumeroVille, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                         \
+    (Valeur, uint32_t, ANumeroVille))                                                                              \
+  E(Methode, ModifierNumeroVilleTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauCoordonnees),         \
+    (Valeur, uint32_t, ANumeroVille), (Valeur, TypeOptionOperationTableau, AOption))                               \
+  E(Methode, ModifierNumeroDepartement, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                   \
+    (Valeur, uint32_t, ANumeroDepartement))                                                                        \
+  E(Methode, ModifierNumeroDepartementTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauCoordonnees),   \
+    (Valeur, uint32_t, ANumeroDepartement), (Valeur, TypeOptionOperationTableau, AOption))                         \
+  E(Methode, ModifierNumeroPays, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                          \
+    (Valeur, uint32_t, ANumeroPays))                                                                               \
+  E(Methode, ModifierNumeroPaysTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauCoordonnees),          \
+    (Valeur, uint32_t, ANumeroPays), (Valeur, TypeOptionOperationTableau, AOption))                                \
+  E(Methode, ModifierAdressePrivee, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                       \
+    (Valeur, bool, AAdressePrivee))                                                                                \
+  E(Methode, ModifierTelephoneFixe, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                       \
+    (Const, std::string, ATelephoneFixe))                                                                          \
+  E(Methode, ModifierTelephonePortable, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                   \
+    (Const, TypeTelephonePortable, ATelephonePortable))                                                            \
+  E(Methode, MettreAJourIndicatifsTelephonique, IPtr<IResultat>, (Const, std::string, AAncienIndicatif),           \
+    (Const, std::string, ANouvelIndicatif), (Valeur, TypeOptionOperationTableau, AOption))                         \
+  E(Methode, ModifierSMSAutorise, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                         \
+    (Valeur, bool, ASMSAutorise))                                                                                  \
+  E(Methode, ModifierAutreTelephone, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                      \
+    (Const, std::string, AAutreTelephone))                                                                         \
+  E(Methode, ModifierEMail, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees), (Const, std::string, AEMail), \
+    (Valeur, bool, ACorrDefautEmailAutorise))                                                                      \
+  E(Methode, ModifierEMailAutorise, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                       \
+    (Valeur, bool, AEMailAutorise))                                                                                \
+  E(Methode, ModifierCourrierPapierAutorise, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),              \
+    (Valeur, bool, ACourrierPapierAutorise))                                                                       \
+  E(Methode, ModifierSiteInternet, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees),                        \
+    (Const, std::string, ASiteInternet))                                                                           \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCoordonnees))                                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauCoordonnees),                   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
+  E(Methode, FaireSurChangementCoordonnees, IPtr<IResultat>, (Valeur, uint32_t, AOldNumeroCoordonnees),            \
+    (Valeur, uint32_t, ANewNumeroCoordonnees), (Valeur, bool, AAvecSuppression))
 NV_INTERFACE(IServiceCoordonnees, IInterface)
 
 }  // namespace nv

@@ -24,6 +24,9 @@ NV_ENUM(TypeGenreAuthentifiant, uint8_t, GAut_Dravon, GAut_ENT, GAut_CAS, GAut_V
 NV_ENUM(TypeGenreConnexion, uint8_t, GConnex_PersonnelProfs, GConnex_Resp, GConnex_Eleves, GConnex_MaitresStages,
         GConnex_Academie)
 NV_ENUM(TypeModificationMotDePasse, uint8_t, TMMDP_Initialisation, TMMDP_RecuperationZYV, TMMDP_Utilisateur)
+// How a login is computed: from the name, from three letters of the name and two of the first name, or
+// at random.
+enum class TypeModeCalculLogin : uint8_t { MCL_Nom, MCL_3LettresNomEt2LettresPrenom, MCL_Aleatoire };
 
 #define NV_TABLE_Authentifiant(E)                                                                              \
   E(Champ, uint32_t, Ident)                                                                                    \

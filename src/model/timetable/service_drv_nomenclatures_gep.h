@@ -1,9 +1,10 @@
-// The services of the national (GEP) nomenclature tables that the call wrappers reach: constants,
-// divisions, groups, MEF, other teaching hours, teachers and the links of subjects to national subjects, declared whole
-// in the form of invokable interfaces (kernel/interfaces_invocables.h), methods in slot order. The shared-table
-// services implement them; callers reach them through the base's proxies (`GetService`). A creation gives the new
-// article's number in ANumeroCree; the array methods report the elements that failed in their result; every other
-// failure raises.
+// The services of the national (GEP) nomenclature tables: constants, disciplines, divisions, groups, MEF and
+// their statistics codes, modalities, other teaching hours, teachers and the links of subjects to national
+// subjects, declared whole in the form of invokable interfaces (kernel/interfaces_invocables.h), methods in slot
+// order (the alternations and rooms by their identifiers only). The shared-table services implement them
+// (services/shared/services_gep.h); callers reach them through the base's proxies (`GetService`). A creation
+// gives the new article's number in ANumeroCree; the array methods report the elements that failed in their
+// result; every other failure raises.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
@@ -144,13 +146,40 @@ NV_INTERFACE(IServiceRelationMatiereMatiereGEP, IInterface)
 // come with their services.
 #define NV_INTERFACE_IServiceAlternanceGEP(E) E(Guid, "{F2BD3487-986A-4126-AC60-7711B886C06A}")
 NV_INTERFACE(IServiceAlternanceGEP, IInterface)
-#define NV_INTERFACE_IServiceDisciplineGEP(E) E(Guid, "{6960DC87-1658-4E86-B200-B79FB3F08947}")
+
+// The national disciplines: no deletion. Creer: a discipline of that name (5 characters kept).
+#define NV_INTERFACE_IServiceDisciplineGEP(E)                                                              \
+  E(Guid, "{6960DC87-1658-4E86-B200-B79FB3F08947}")                                                        \
+  E(Methode, CreerSurModele, void, (Var, TypeDisciplineGEP, ADisciplineGEP), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))                        \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroDisciplineGEP), (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceDisciplineGEP, IInterface)
-#define NV_INTERFACE_IServiceModaliteGEP(E) E(Guid, "{24F87EC7-08F3-43C2-9CB9-91E170135ABA}")
+
+// The national teaching modalities. Creer: a modality of that code (2 characters kept). TransfererVersZyV:
+// copies them into the product's modalities and marks them processed.
+#define NV_INTERFACE_IServiceModaliteGEP(E)                                                            \
+  E(Guid, "{24F87EC7-08F3-43C2-9CB9-91E170135ABA}")                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypeModaliteGEP, AModaliteGEP), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ACode), (Out, uint32_t, ANumeroCree))                   \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroModaliteGEP))                                  \
+  E(Methode, ModifierTraite, void, (Valeur, uint32_t, ANumeroModaliteGEP), (Valeur, bool, ATraite))    \
+  E(Methode, ModifierTraiteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauModalitesGEP), \
+    (Valeur, bool, ATraite), (Valeur, TypeOptionOperationTableau, AOption))                            \
+  E(Methode, ModifierCoEns, void, (Valeur, uint32_t, ANumeroModaliteGEP), (Valeur, bool, ACoEns))      \
+  E(Methode, TransfererVersZyV, void)
 NV_INTERFACE(IServiceModaliteGEP, IInterface)
+
 #define NV_INTERFACE_IServiceSalleGEP(E) E(Guid, "{B9ABBA79-DAD9-4FB5-A845-2D789CD2CC18}")
 NV_INTERFACE(IServiceSalleGEP, IInterface)
-#define NV_INTERFACE_IServiceMEFStat4GEP(E) E(Guid, "{5585DEE7-B80F-4E06-9A3B-404486E60635}")
+
+// The four-digit statistics codes of the MEF. Creer: a code (4 characters kept). Supprimer: the national
+// MEF of that code lose it.
+#define NV_INTERFACE_IServiceMEFStat4GEP(E)                                                            \
+  E(Guid, "{5585DEE7-B80F-4E06-9A3B-404486E60635}")                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypeMEFStat4GEP, AMEFStat4GEP), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ACode), (Out, uint32_t, ANumeroCree))                   \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroMEFStat4GEP))                                  \
+  E(Methode, ModifierIndemnitePP, void, (Valeur, uint32_t, ANumeroMEFStat4GEP), (Valeur, bool, AIndemnitePP))
 NV_INTERFACE(IServiceMEFStat4GEP, IInterface)
 
 }  // namespace nv

@@ -28,15 +28,22 @@ NV_INTERFACE(IServicePeriodeNotation, IInterface)
   E(Methode, CreerPourSession, void, (Valeur, uint32_t, ASession))
 NV_INTERFACE(IServiceCoursGenantSession, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
+// Declared with their identifiers only (the chairs and the other participants also with the change of
+// their contact details, which the contact-details service calls to detach a record it deletes): the
+// base's local proxy lists register them, and their methods come with their services.
 #define NV_INTERFACE_IServiceSessionConseil(E) E(Guid, "{39C9C7E0-45BA-4240-B1BF-93D030E30D2C}")
 NV_INTERFACE(IServiceSessionConseil, IInterface)
 #define NV_INTERFACE_IServiceHoraireSession(E) E(Guid, "{33749F90-D1BC-4D9D-9218-3D0B08B30716}")
 NV_INTERFACE(IServiceHoraireSession, IInterface)
-#define NV_INTERFACE_IServicePresidentConseil(E) E(Guid, "{FEBDDB32-0C42-4E55-BDF4-F06A19529549}")
+#define NV_INTERFACE_IServicePresidentConseil(E)                                     \
+  E(Guid, "{FEBDDB32-0C42-4E55-BDF4-F06A19529549}")                                  \
+  E(Methode, ModifierCoordonnees, void, (Valeur, uint32_t, ANumeroPresidentConseil), \
+    (Valeur, uint32_t, ANumeroCoordonnees), (Valeur, bool, AAvecSuppression))
 NV_INTERFACE(IServicePresidentConseil, IInterface)
-#define NV_INTERFACE_IServiceAutreParticipantConseil(E) E(Guid, "{06F04978-EB79-490F-AC8C-2B2BD58DE497}")
+#define NV_INTERFACE_IServiceAutreParticipantConseil(E)                                     \
+  E(Guid, "{06F04978-EB79-490F-AC8C-2B2BD58DE497}")                                         \
+  E(Methode, ModifierCoordonnees, void, (Valeur, uint32_t, ANumeroAutreParticipantConseil), \
+    (Valeur, uint32_t, ANumeroCoordonnees), (Valeur, bool, AAvecSuppression))
 NV_INTERFACE(IServiceAutreParticipantConseil, IInterface)
 #define NV_INTERFACE_IServiceIndisponibiliteParticipantConseil(E) E(Guid, "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}")
 NV_INTERFACE(IServiceIndisponibiliteParticipantConseil, IInterface)

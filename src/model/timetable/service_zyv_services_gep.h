@@ -75,17 +75,32 @@ NV_INTERFACE(IServiceRelationCoursServiceGEP, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationProfesseurProfesseurGEP, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceRelationGroupeEleveGEP(E) E(Guid, "{627D5B76-A349-42CC-8552-18D5E3E7C081}")
+// The links that the national-nomenclature services delete: so far only their array deletion, each
+// failure reported in the result as the option says (the timetable-table services complete them).
+#define NV_INTERFACE_IServiceRelationGroupeEleveGEP(E)                                                       \
+  E(Guid, "{627D5B76-A349-42CC-8552-18D5E3E7C081}")                                                          \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsGroupeEleveGEP), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationGroupeEleveGEP, IInterface)
-#define NV_INTERFACE_IServiceRelationDivisionMEFGEP(E) E(Guid, "{7917AE32-50C3-4A7F-9E26-FD0CBE549203}")
+#define NV_INTERFACE_IServiceRelationDivisionMEFGEP(E)                                                       \
+  E(Guid, "{7917AE32-50C3-4A7F-9E26-FD0CBE549203}")                                                          \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsDivisionMEFGEP), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationDivisionMEFGEP, IInterface)
-#define NV_INTERFACE_IServiceRelationMatiereEleveGEP(E) E(Guid, "{7658605A-A9BB-4068-87AC-EC0C929E89E7}")
+#define NV_INTERFACE_IServiceRelationMatiereEleveGEP(E)                                                       \
+  E(Guid, "{7658605A-A9BB-4068-87AC-EC0C929E89E7}")                                                           \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsMatiereEleveGEP), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationMatiereEleveGEP, IInterface)
-#define NV_INTERFACE_IServiceRelationMatiereMEFGEP(E) E(Guid, "{DC48D1B2-1B29-4F97-BD6A-89CBC8A5CF6B}")
+#define NV_INTERFACE_IServiceRelationMatiereMEFGEP(E)                                                       \
+  E(Guid, "{DC48D1B2-1B29-4F97-BD6A-89CBC8A5CF6B}")                                                         \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsMatiereMEFGEP), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationMatiereMEFGEP, IInterface)
-#define NV_INTERFACE_IServiceRelationGroupeDivisionGEP(E) E(Guid, "{45D56131-2D48-4FD7-86E3-0FD3CBBFDB75}")
+#define NV_INTERFACE_IServiceRelationGroupeDivisionGEP(E)                                                       \
+  E(Guid, "{45D56131-2D48-4FD7-86E3-0FD3CBBFDB75}")                                                             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsGroupeDivisionGEP), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationGroupeDivisionGEP, IInterface)
 
 }  // namespace nv

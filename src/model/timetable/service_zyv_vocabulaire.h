@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/listes.h"
+#include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_absences.h"
 #include "model/timetable/table_zyv_libelle_cours.h"
 #include "model/timetable/table_zyv_modalite.h"
@@ -26,12 +29,19 @@ namespace nv {
   E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceLibelleCours, IInterface)
 
-// Creer: a modality of that national modality, code and label.
-#define NV_INTERFACE_IServiceModalite(E)                                                         \
-  E(Guid, "{30A8D099-E920-47BA-9367-99E1294D2BFB}")                                              \
-  E(Methode, CreerSurModele, void, (Var, TypeModalite, AModalite), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroModaliteGEP), (Const, std::string, ACode),   \
-    (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+// Creer: a modality of that national modality, code and label. ModifierGEPModalite /
+// ModifierGEPTableauModalite: the national modality of one / several modalities (0: none).
+// TraiterCorrespondances: reconciles the modalities with the national ones by code, inside the caller's
+// transaction.
+#define NV_INTERFACE_IServiceModalite(E)                                                                             \
+  E(Guid, "{30A8D099-E920-47BA-9367-99E1294D2BFB}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, TypeModalite, AModalite), (Out, uint32_t, ANumeroCree))                     \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroModaliteGEP), (Const, std::string, ACode),                       \
+    (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))                                                    \
+  E(Methode, ModifierGEPModalite, void, (Valeur, uint32_t, ANumeroModalite), (Valeur, uint32_t, ANumeroModaliteGEP)) \
+  E(Methode, ModifierGEPTableauModalite, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauModalites),             \
+    (Valeur, uint32_t, ANumeroModaliteGEP), (Valeur, TypeOptionOperationTableau, AOption))                           \
+  E(Methode, TraiterCorrespondances, void)
 NV_INTERFACE(IServiceModalite, IInterface)
 
 // Creer: a weighting of that numerator and denominator (values not checked).

@@ -28,12 +28,19 @@ const std::string& NomValeur(E AValeur) {
   return InfoType<E>()->NomsValeurs[static_cast<size_t>(AValeur)];
 }
 
-[[noreturn]] void Refuser(IDroitsAppelService& ADroits, const std::string& AService, const std::string& AMethode) {
+}  // namespace
+
+IPtr<IDroitsAppelService> TDroitsServices::DroitsDeLaRequete() {
+  IPtr<IDroitsAppelService> droits =
+      Supports<IDroitsAppelService>(TSingletonDictionnaireExtensions::GetExtension(IDroitsAppelService::IID));
+  return droits && droits->DansRequete() ? droits : nullptr;
+}
+
+void TDroitsServices::RefuserAppel(IDroitsAppelService& ADroits, const std::string& AService,
+                                   const std::string& AMethode) {
   ADroits.JournaliserRefus(FormaterMessage(MsgAppelRefuseJournal, {ADroits.NomUtilisateur(), AService, AMethode}));
   throw EResultatAnnulation(IPtr<IResultat>(Creer<TResultatBaseDroitsInsuffisants>()));
 }
-
-}  // namespace
 
 std::optional<TypeDroitDe> ActionDuNomDeMethode(const std::string& AMethode) {
   if (CommencePar(AMethode, "Creer")) return TypeDroitDe::DE_Creer;
@@ -83,14 +90,13 @@ TypeDroitQuoi TDroitsServices::SujetDe(const TDroitsServiceDeclares& ADeclaratio
 void TDroitsServices::VerifierAppel(
     const TGUID& AService, const std::string& AMethode,
     const std::function<bool(const std::string& AParametre, uint32_t& ANumero)>& ALireNumero) {
-  IPtr<IDroitsAppelService> droits =
-      Supports<IDroitsAppelService>(TSingletonDictionnaireExtensions::GetExtension(IDroitsAppelService::IID));
-  if (!droits || !droits->DansRequete()) return;
+  IPtr<IDroitsAppelService> droits = DroitsDeLaRequete();
+  if (!droits) return;
   const TDroitsServiceDeclares* declaration = Chercher(AService);
-  if (!declaration) Refuser(*droits, AService.ToString(), AMethode);
+  if (!declaration) TDroitsServices::RefuserAppel(*droits, AService.ToString(), AMethode);
   const std::string service = declaration->Interface ? declaration->Interface->Nom : declaration->Classe;
   const std::optional<TypeDroitDe> action = ActionDe(*declaration, AMethode);
-  if (!action) Refuser(*droits, service, AMethode);
+  if (!action) TDroitsServices::RefuserAppel(*droits, service, AMethode);
   for (const std::string& m : declaration->ReglesPropres)
     if (m == AMethode) return;
   const TypeDroitQuoi sujet = SujetDe(*declaration, AMethode);
@@ -103,14 +109,13 @@ void TDroitsServices::VerifierAppel(
     autorise = autorise && droits->AutoriseActionPourProfesseur(*action, sujet, numero);
   }
   if (!parProfesseur) autorise = droits->AutoriseAction(*action, sujet);
-  if (!autorise) Refuser(*droits, service, AMethode);
+  if (!autorise) TDroitsServices::RefuserAppel(*droits, service, AMethode);
 }
 
 void TDroitsServices::VerifierAction(const std::string& AOrdre, TypeDroitDe AAction, TypeDroitQuoi AQuoi) {
-  IPtr<IDroitsAppelService> droits =
-      Supports<IDroitsAppelService>(TSingletonDictionnaireExtensions::GetExtension(IDroitsAppelService::IID));
-  if (!droits || !droits->DansRequete()) return;
-  if (!droits->AutoriseAction(AAction, AQuoi)) Refuser(*droits, AOrdre, NomValeur(AAction));
+  IPtr<IDroitsAppelService> droits = DroitsDeLaRequete();
+  if (!droits) return;
+  if (!droits->AutoriseAction(AAction, AQuoi)) TDroitsServices::RefuserAppel(*droits, AOrdre, NomValeur(AAction));
 }
 
 std::string TDroitsServices::DocumentDroits() {

@@ -120,6 +120,14 @@ class TDroitsServices : public TClasseNonInstanciable {
   static void VerifierAppel(const TGUID& AService, const std::string& AMethode,
                             const std::function<bool(const std::string& AParametre, uint32_t& ANumero)>& ALireNumero);
 
+  // The rights of the user the call being served runs for; nil outside a request (the server's own
+  // code), where nothing is checked. For the methods a service checks itself.
+  static IPtr<IDroitsAppelService> DroitsDeLaRequete();
+  // Refuses a call: journals it (the user, the service, the method, never an argument) and raises the
+  // annulation of TResultatBaseDroitsInsuffisants.
+  [[noreturn]] static void RefuserAppel(IDroitsAppelService& ADroits, const std::string& AService,
+                                        const std::string& AMethode);
+
   // The check of a peer's order that is no service call (AOrdre names it in the journal): the same
   // refusal when the user may not do the action on the subject; nothing outside a request.
   static void VerifierAction(const std::string& AOrdre, TypeDroitDe AAction, TypeDroitQuoi AQuoi);

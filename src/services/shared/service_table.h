@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "core/erreur.h"
+#include "core/exceptions_serialisables.h"
 #include "kernel/proxies_services.h"
 #include "kernel/xi_client_serveur.h"
 #include "model/timetable/resultat_operation_tableau.h"
@@ -117,20 +118,30 @@ void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TN
 void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,
                      TBaseXiDrv& ABase);
 
+// Which exceptions of an element the array algorithm turns into the element's failure: every one (the
+// table services), or only those that carry a result (`EResultat`, the letter and SMS services: any
+// other exception ends the whole call, the elements already treated staying done).
+enum class TypeExceptionsElement : uint8_t { Toutes, ResultatsSeulement };
+
 // The array algorithm: AUnique(number) runs the single operation of an element and answers its result
 // (nil when it has none or succeeded). Under OOT_AnnulerSiErreur the first failing element raises the
 // partial result; otherwise the partial result is answered when an element produced a result or when
 // OOT_ContinuerSiErreurRetourSucces asks for it, nil otherwise.
 template <class F>
 IPtr<IResultat> OperationTableau(TypeOperationTableau AOperation, TXiClientServeur_* ATable,
-                                 const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption, F AUnique) {
+                                 const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption, F AUnique,
+                                 TypeExceptionsElement AExceptions = TypeExceptionsElement::Toutes) {
   IPtr<TResultatOperationTableau> resultat = NouveauResultatTableau(AOperation);
   resultat->FTableXi = ATable;
   for (uint32_t numero : ANumeros) {
     IPtr<IResultat> unique;
     try {
       unique = AUnique(numero);
+    } catch (const EResultat& e) {
+      resultat->GererException(e, numero, AOption);
+      continue;
     } catch (const std::exception& e) {
+      if (AExceptions == TypeExceptionsElement::ResultatsSeulement) throw;
       resultat->GererException(e, numero, AOption);
       continue;
     }

@@ -8,7 +8,8 @@
 // level structures and their discipline links; forecast services and courses, their father-son links,
 // subject-MEF relations and class-structure links, and the class structures; the services the engine
 // calls: courses, substitutes, the direct write of a course, violations, class-subject relations, the
-// hindering courses of a session, the grid block.
+// hindering courses of a session, the grid block; the contact details and the services that detach them
+// (pupils, council chairs and other participants).
 //
 // `TProfesseurParArticleEssai` gives the teacher creation with every field to its doubles as one record.
 //
@@ -25,12 +26,14 @@
 #include "model/shared/service_drv_geographie.h"
 #include "model/shared/service_drv_matiere.h"
 #include "model/shared/service_drv_personnel.h"
+#include "model/shared/service_drv_personnes.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_conseils.h"
 #include "model/timetable/service_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/service_zyv_eleve.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
 #include "model/timetable/service_zyv_previsionnel.h"
 #include "model/timetable/service_zyv_relation_matiere_eleve.h"
@@ -50,6 +53,15 @@ NV_NON_ATTENDU(IServiceRegimeSortie)
 NV_NON_ATTENDU(IServiceRelationAssouplissementMatiereRessource)
 NV_NON_ATTENDU(IServiceRelationMatiereMatiereGEP)
 NV_NON_ATTENDU(IServiceResponsable)
+NV_NON_ATTENDU(IServiceCoordonnees)
+NV_NON_ATTENDU(IServiceEleve)
+NV_NON_ATTENDU(IServicePresidentConseil)
+NV_NON_ATTENDU(IServiceAutreParticipantConseil)
+NV_NON_ATTENDU(IServiceAuthentifiant)
+NV_NON_ATTENDU(IServicePersonnel)
+NV_NON_ATTENDU(IServiceAutorisationPersonnel)
+NV_NON_ATTENDU(IServiceFonctionPersonnel)
+NV_NON_ATTENDU(IServiceContrat)
 NV_NON_ATTENDU(IServiceSalle)
 NV_NON_ATTENDU(IServiceStatut)
 NV_NON_ATTENDU(IServiceVille)

@@ -14,6 +14,7 @@
 
 #include "core/empreintes.h"
 #include "model/shared/service_drv_messages.h"
+#include "model/timetable/resultat_operation_tableau.h"
 #include "storage/shared/net_table_drv_lettres.h"
 #include "storage/shared/support/services_geographie_essai.h"
 
@@ -28,6 +29,11 @@ class TServicesMessagesEssai : public TDoubleServicesEssai,
     BaseXi = ABaseXi;
     Proxy<IServiceLettreTypeDrv>(this);
     Proxy<IServiceSMSTypeDRV>(this);
+  }
+
+  IPtr<IResultat> Autre(const std::string& AMethode) {
+    Noter("Messages." + AMethode);
+    return nullptr;
   }
 
   IPtr<IResultat> ModifierEnregistrementStreamFichier(uint32_t ANumeroLettreType,
@@ -93,6 +99,43 @@ class TServicesMessagesEssai : public TDoubleServicesEssai,
     sms._OptionsVisibilite = EntierDeOptionsVisibilite(AOptionsVisibilite);
     ANumeroCree = BaseXi->FSMSType->CreerCS(sms);
     return nullptr;
+  }
+
+  // The other methods of both interfaces, which the storage does not call: noted, nil.
+  IPtr<IResultat> ModifierNomFichier(uint32_t, const std::string&) override { return Autre("ModifierNomFichier"); }
+  IPtr<IResultat> ModifierStreamFichier(uint32_t, TFluxSerialisable*, bool) override {
+    return Autre("ModifierStreamFichier");
+  }
+  IPtr<IResultat> ModifierLibelle(uint32_t, const std::string&) override { return Autre("ModifierLibelle"); }
+  IPtr<IResultat> ModifierIdentSuivanteLettreType(uint32_t, uint32_t) override {
+    return Autre("ModifierIdentSuivanteLettreType");
+  }
+  IPtr<IResultat> ModifierDelaiSuivanteLettreType(uint32_t, uint32_t) override {
+    return Autre("ModifierDelaiSuivanteLettreType");
+  }
+  IPtr<IResultat> ModifierProposeeParDefaut(uint32_t, bool) override { return Autre("ModifierProposeeParDefaut"); }
+  IPtr<IResultat> ModifierProposeeParDefautTableau(const TCardinalDynArray&, bool,
+                                                   TypeOptionOperationTableau) override {
+    return Autre("ModifierProposeeParDefautTableau");
+  }
+  IPtr<IResultat> ModifierFichierPresent(uint32_t, bool) override { return Autre("ModifierFichierPresent"); }
+  IPtr<IResultat> Supprimer(uint32_t) override { return Autre("Supprimer"); }
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray&, TypeOptionOperationTableau) override {
+    return Autre("SupprimerTableau");
+  }
+  IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau) override { return Autre("SupprimerToutes"); }
+  IPtr<IResultat> ModifierCategorie(uint32_t, TypeCategorieMessage) override { return Autre("ModifierCategorie"); }
+  IPtr<IResultat> ModifierTexte(uint32_t, const std::string&) override { return Autre("ModifierTexte"); }
+  IPtr<IResultat> ModifierProposeParDefaut(uint32_t, bool) override { return Autre("ModifierProposeParDefaut"); }
+  IPtr<IResultat> ModifierProposeParDefautTableau(const TCardinalDynArray&, bool, TypeOptionOperationTableau) override {
+    return Autre("ModifierProposeParDefautTableau");
+  }
+  IPtr<IResultat> Modifier(uint32_t, TypeOrigineCreationSMSType, TypeGenreIndividuMessage, TypeCategorieMessage,
+                           const std::string&, const std::string&, bool, TypeOptionsVisibiliteMessage) override {
+    return Autre("Modifier");
+  }
+  IPtr<IResultat> ModifierGenreDestinataire(uint32_t, TypeGenreIndividuMessage) override {
+    return Autre("ModifierGenreDestinataire");
   }
 
  protected:

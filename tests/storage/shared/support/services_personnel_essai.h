@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/objet_interfacable.h"
@@ -29,7 +30,12 @@ template <class I>
 class TServiceLibelleEssai : public TObjetInterfacable, public virtual TNonAttendu<I> {
  public:
   TServiceLibelleEssai() : TObjetInterfacable(false) {}
-  void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override { ANumeroCree = Faire(ALibelle); }
+  // The interface's own result type (none, or a result for the staff profiles).
+  using TRetour = decltype(std::declval<I&>().Creer(std::declval<const std::string&>(), std::declval<uint32_t&>()));
+  TRetour Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override {
+    ANumeroCree = Faire(ALibelle);
+    return TRetour();
+  }
   std::function<uint32_t(const std::string&)> Faire;
 
  protected:

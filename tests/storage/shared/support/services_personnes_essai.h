@@ -14,14 +14,15 @@
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_personnes.h"
 
 namespace nv::test {
 
 class TServicesPersonnesEssai : public TObjetInterfacable,
-                                public virtual IServiceAuthentifiant,
-                                public virtual IServiceCoordonnees {
+                                public virtual TNonAttendu<IServiceAuthentifiant>,
+                                public virtual TNonAttendu<IServiceCoordonnees> {
   NV_CLASSE(TServicesPersonnesEssai, TObjetInterfacable)
  public:
   TServicesPersonnesEssai() : TObjetInterfacable(false) {}
@@ -36,22 +37,26 @@ class TServicesPersonnesEssai : public TObjetInterfacable,
   }
 
   // Noted with the login's kind and connection kind.
-  void Creer(TypeAuthentifiant& AAuthentifiant, uint32_t& ANumeroCree) override {
+  IPtr<IResultat> Creer(TypeAuthentifiant& AAuthentifiant, uint32_t& ANumeroCree) override {
     Noter("Authentifiant.Creer " + Ordinal(AAuthentifiant.GenreAuthentifiant) + " " +
           Ordinal(AAuthentifiant.GenreConnexion));
     ANumeroCree = BaseXi->FAuthentifiant->CreerCS(AAuthentifiant);
+    return nullptr;
   }
   // The stored Ident is kept, as the service does.
-  void Modifier(uint32_t ANumeroAuthentifiant, TypeAuthentifiant& AAuthentifiant, bool AActualiserDate) override {
+  IPtr<IResultat> Modifier(uint32_t ANumeroAuthentifiant, TypeAuthentifiant& AAuthentifiant,
+                           bool AActualiserDate) override {
     Noter("Authentifiant.Modifier " + std::to_string(ANumeroAuthentifiant) + " " + (AActualiserDate ? "1" : "0"));
     TypeAuthentifiant a = AAuthentifiant;
     a.Ident = BaseXi->FAuthentifiant->Get(ANumeroAuthentifiant).Ident;
     BaseXi->FAuthentifiant->ModifierCS(ANumeroAuthentifiant, a);
+    return nullptr;
   }
   // Noted with the e-mail.
-  void CreerSurModele(TypeCoordonnees& ACoordonnees, uint32_t& ANumeroCree) override {
+  IPtr<IResultat> CreerSurModele(TypeCoordonnees& ACoordonnees, uint32_t& ANumeroCree) override {
     Noter("Coordonnees.CreerSurModele " + static_cast<std::string>(ACoordonnees.EMail));
     ANumeroCree = BaseXi->FCoordonnees->CreerCS(ACoordonnees);
+    return nullptr;
   }
 
   TBaseXiDrv* BaseXi = nullptr;

@@ -28,9 +28,9 @@ class TServicesVocabulaireEssai : public TObjetInterfacable,
                                   public virtual IServiceActeurDossier,
                                   public virtual IServiceAvisOrientation,
                                   public virtual TNonAttendu<IServiceAlternance>,
-                                  public virtual IServiceContrat,
+                                  public virtual TNonAttendu<IServiceContrat>,
                                   public virtual TNonAttendu<IServiceClassePrev>,
-                                  public virtual IServiceFonctionPersonnel,
+                                  public virtual TNonAttendu<IServiceFonctionPersonnel>,
                                   public virtual TNonAttendu<IServiceFonctionProf>,
                                   public virtual TNonAttendu<IServiceGrade> {
   NV_CLASSE(TServicesVocabulaireEssai, TObjetInterfacable)
@@ -116,10 +116,11 @@ class TServicesVocabulaireEssai : public TObjetInterfacable,
     ANumeroCree = Creer("ALTERNANCE", &a);
   }
 
-  void CreerSurModele(TypeFonctionPersonnel& AFonction, uint32_t& ANumeroCree) override {
+  IPtr<IResultat> CreerSurModele(TypeFonctionPersonnel& AFonction, uint32_t& ANumeroCree) override {
     Noter("FonctionPersonnel.CreerSurModele " + static_cast<std::string>(AFonction.Nom) + " " +
           Ordinal(AFonction.OrigineCreation) + " " + Ordinal(AFonction.GenreFonction));
     ANumeroCree = Creer("FONCTIONPERSONNEL", &AFonction);
+    return nullptr;
   }
   void Creer(TypeOrigineCreationFonctionProf AOrigine, const std::string& ALibelle, uint32_t& ANumeroCree) override {
     Noter("FonctionProf.Creer " + ALibelle + " " + Ordinal(AOrigine));

@@ -1,8 +1,8 @@
 // A recording double of the pupils' service, as the storage of older bases calls it: each call is noted
 // ("Eleve.CreerSurModele Dupont Jean Marc 1" with the delegate flag, "Eleve.ModifierVilleNaissanceTableau
 // 3,4 7" with the pupils and the town), then the pupil is created in the in-memory table or the pupils'
-// birth town set, unless Echec is set, when the call raises. `Enregistrer` puts it on the proxy list of
-// a base.
+// birth town set (a pupil's contact details likewise, "Eleve.ModifierCoordonnees 4 0 0"), unless Echec is
+// set, when the call raises. `Enregistrer` puts it on the proxy list of a base.
 //
 // Ownership: the test owns the double; the base is borrowed. Header only; one thread.
 #pragma once
@@ -46,6 +46,22 @@ class TServiceEleveEssai : public TObjetInterfacable, public virtual IServiceEle
       BaseXi->FEleve->ModifierCS(numero, eleve);
     }
     return nullptr;
+  }
+
+  // Not called by the storage: noted only.
+  IPtr<IResultat> ModifierNomDivisionGEPTableau(const TCardinalDynArray&, const std::string& ANomDivisionGEP,
+                                                TypeOptionOperationTableau) override {
+    Noter("Eleve.ModifierNomDivisionGEPTableau " + ANomDivisionGEP);
+    return nullptr;
+  }
+
+  // Noted with the pupil and the records; the pupil then points to the new record.
+  void ModifierCoordonnees(uint32_t ANumeroEleve, uint32_t ANumeroCoordonnees, bool AAvecSuppression) override {
+    Noter("Eleve.ModifierCoordonnees " + std::to_string(ANumeroEleve) + " " + std::to_string(ANumeroCoordonnees) + " " +
+          (AAvecSuppression ? "1" : "0"));
+    TypeEleve eleve = BaseXi->FEleve->Get(ANumeroEleve);
+    eleve.NumeroCoordonnees = ANumeroCoordonnees;
+    BaseXi->FEleve->ModifierCS(ANumeroEleve, eleve);
   }
 
   TBaseXiZYV* BaseXi = nullptr;

@@ -62,6 +62,16 @@ class TServicesVocabulaireZYVEssai : public TDoubleServicesEssai,
     m.Libelle = TypeChaineCourte15(ALibelle);
     ANumeroCree = Base->FModalite->CreerCS(m);
   }
+  // Not called by the storage: noted only.
+  void ModifierGEPModalite(uint32_t ANumeroModalite, uint32_t ANumeroModaliteGEP) override {
+    Noter("Modalite.ModifierGEPModalite " + std::to_string(ANumeroModalite) + " " + std::to_string(ANumeroModaliteGEP));
+  }
+  IPtr<IResultat> ModifierGEPTableauModalite(const TCardinalDynArray&, uint32_t ANumeroModaliteGEP,
+                                             TypeOptionOperationTableau) override {
+    Noter("Modalite.ModifierGEPTableauModalite " + std::to_string(ANumeroModaliteGEP));
+    return nullptr;
+  }
+  void TraiterCorrespondances() override { Noter("Modalite.TraiterCorrespondances"); }
   void CreerSurModele(TypePonderation& APonderation, uint32_t& ANumeroCree) override {
     Noter("Ponderation.CreerSurModele");
     ANumeroCree = Base->FPonderation->CreerCS(APonderation);
