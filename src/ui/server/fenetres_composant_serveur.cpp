@@ -258,6 +258,10 @@ bool TFenetresOperateurServeur::ChangerMotDePasse(const TFicheMotDePasse::TExecu
   return TFicheMotDePasse::ChangerMotDePasse(*FServicesMotDePasse, !MotDePasseSPRNonVide(), 0, 0, AExecution);
 }
 
+bool TFenetresOperateurServeur::AdministrerBaseUtilisateur(QWidget* AParent) {
+  return TFicheBaseUtilisateur::AdministrerBaseUtilisateur(FEtatAdministration, AParent);
+}
+
 void TFenetresOperateurServeur::AfficherLeSuiviDesConnexions() { AfficherTraceProtocole(); }
 
 void TFenetresOperateurServeur::MasquerLeSuiviDesConnexions() { MasquerTraceProtocole(); }

@@ -20,7 +20,8 @@
 //
 // `TFenetresOperateurServeur` makes the windows over it and over the security settings the server
 // program holds: the security settings window and control panel, the connection parameters window,
-// the connected users list in its two hosts, the password window of the operator's command, and the
+// the connected users list in its two hosts, the password window of the operator's command, the users
+// administration dialog, and the
 // protocol trace window (the process's trace is created when none exists, so that the window shows the
 // orders the component receives from then on; freed at destruction when it was created here).
 //
@@ -39,6 +40,7 @@
 #include "net/transport/parametre_securite.h"
 #include "net/transport/publisher_serveur.h"
 #include "serveur/composant_serveur.h"
+#include "ui/server/fiche_base_utilisateur.h"
 #include "ui/server/fiche_mot_de_passe.h"
 #include "ui/server/frame_param_connexions.h"
 #include "ui/server/frame_param_secu_controle.h"
@@ -146,6 +148,10 @@ class TFenetresOperateurServeur {
   bool ChangerMotDePasse(const TFicheMotDePasse::TExecution& AExecution = {});
   IServicesMotDePasse& ServicesMotDePasse() { return *FServicesMotDePasse; }
 
+  // The dialog "Administration des utilisateurs" over the registered users base, modal; whether the
+  // groups' list is shown expanded is kept from one opening to the next. False when the dialog failed.
+  bool AdministrerBaseUtilisateur(QWidget* AParent = nullptr);
+
   // The follow-up of connections: the protocol trace window shown and hidden.
   void AfficherLeSuiviDesConnexions();
   void MasquerLeSuiviDesConnexions();
@@ -155,6 +161,7 @@ class TFenetresOperateurServeur {
   TConfirmationOperateur FConfirmer;
   UniqueObjet<TComposantServeurFenetres> FComposant;
   std::unique_ptr<IServicesMotDePasse> FServicesMotDePasse;
+  TEtatAdministration FEtatAdministration;
   bool FTraceCreee = false;
 };
 
