@@ -1,25 +1,41 @@
-// The nine reference checks of the course table (label, father, subject, site, weighting, alternation,
-// modality, calendar, council president), report only, on the placed generated base (base_generee_bench.h:
-// 3,000 courses) made sound, then corrupted so that about one course in six holds a reference to no record, against
-// SQLite in memory holding the same course references and the live numbers of each referred table, all indexed,
-// answering the nine checks as joins (a reference that finds no row; 0 allowed where the check allows it). Both sides
-// find the same (course, check) pairs, compared as a sorted count and checksum so that neither does less work; ours
-// builds its report's lines as the verifier does. Both sides run in the same process, interleaved, three times,
-// measured in the thread's CPU time; the line gives the minimum, median and maximum, then the ratio. Goal: ours at most
-// twice SQLite's time. Run by hand on a Release build; no test checks the figures.
+// The course checks of the course table, report only, on the placed generated base (base_generee_bench.h:
+// 3,000 courses) made sound (`Assainir`: the references the checks allow no 0 for point at live records).
+//
+// (a) BM_VerificationsDeReferences: the nine reference checks (label, father, subject, site, weighting,
+//     alternation, modality, calendar, council president) on that base corrupted so that about one course in six
+//     holds a reference to no record, against SQLite in memory holding the same course references and the live
+//     numbers of each referred table, all indexed, answering the nine checks as joins (a reference that finds no
+//     row; 0 allowed where the check allows it). Both sides find the same (course, check) pairs, compared as a
+//     sorted count and checksum so that neither does less work; ours builds its report's lines as the verifier
+//     does. Goal: ours at most twice SQLite's time.
+// (b) BM_VerificationsContreChargement: every course check (the base's nine, then the verifier's own, as a load
+//     runs them) against loading that base from its file: a new product base (with the predefined articles of its
+//     tables) into which the placed base is written, made sound and saved whole. Each slice opens a new base on
+//     the file (timed), then runs every check over the base just read (timed, per pass), then closes it. Goal:
+//     the checks at most the load's time (100 ms aimed for the checks). The file lives in NV_BENCH_DOSSIER when
+//     set, else in the system's temporary folder.
+//
+// Both sides run in the same process, interleaved, three times, measured in the thread's CPU time; the lines give
+// the minimum, median and maximum, then the ratio. Run by hand on a Release build; no test checks the figures.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "base_generee_bench.h"
+#include "base_produit_bench.h"
 #include "core/erreur.h"
+#include "engine/domain/parametrage_creation_base.h"
 #include "engine/domain/verificateur_cours.h"
 #include "mesures_bench.h"
 #include "model/shared/table_drv_alternance.h"
@@ -80,9 +96,9 @@ uint32_t UnArticle(TXi* ATable, uint32_t& AIdent) {
   return ATable->CreerArticle(a);
 }
 
-// Every course first refers to live records where the checks allow no 0 (the generated base leaves them
-// to 0, as a real base never does); then one course in Pas of each reference points to no record.
-void Corrompre(nv::TBaseXiZYV& B) {
+// Every course refers to live records where the checks allow no 0 (the generated base leaves them to 0, as a
+// real base never does).
+void Assainir(nv::TBaseXiZYV& B) {
   uint32_t ident = 900000;
   const uint32_t matiere = UnArticle(B.FMatiere, ident), ponderation = UnArticle(B.FPonderation, ident),
                  alternance = UnArticle(B.FAlternance, ident), modalite = UnArticle(B.FModalite, ident);
@@ -97,6 +113,17 @@ void Corrompre(nv::TBaseXiZYV& B) {
         c.*membre = valeur;
         change = true;
       }
+    if (change) B.FCours->ModifierArticle(k, c);
+  }
+}
+
+// The base made sound, then one course in Pas of each reference points to no record.
+void Corrompre(nv::TBaseXiZYV& B) {
+  Assainir(B);
+  for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
+    if (!B.FCours->GetArticle(k)) continue;
+    nv::TypeCours c = B.FCours->Get(k);
+    bool change = false;
     for (const Reference& r : References)
       if (k % r.Pas == 0) {
         c.*r.Membre = r.Table(B)->NumeroMax() + 1000;
@@ -231,6 +258,123 @@ void BM_VerificationsDeReferences(benchmark::State& AState) {
   bench::RapportContreSqlite("ours, report only", "SQLite, nine joins", nous, eux, 0.5);
 }
 BENCHMARK(BM_VerificationsDeReferences)->Iterations(1)->Unit(benchmark::kSecond);
+
+// --- (b) every check against the load ----------------------------------------------------------------------
+
+constexpr int Tranches = 4;
+constexpr int Passes = 3;  // passes of the checks a slice, the time taken per pass
+
+// A temporary folder, removed with what it holds.
+struct Dossier {
+  std::string Chemin = bench::DossierTemporaire("nv_bench_verif_cours_");
+  Dossier() = default;
+  ~Dossier() {
+    std::error_code ec;
+    std::filesystem::remove_all(Chemin, ec);
+  }
+  Dossier(const Dossier&) = delete;
+  Dossier& operator=(const Dossier&) = delete;
+};
+
+// A product base on a file of its own holding the placed generated base made sound; the folder goes with it.
+struct Fichier {
+  Dossier Lieu;
+  std::string Nom = Lieu.Chemin + "/Base.zyv";
+  uint32_t Cours = 0;
+  Fichier() {
+    const gen::Plan plan = gen::Planifier(gen::TailleBench);
+    bench_base_zyv::Base base(Nom);
+    base.Communs = std::make_unique<nv::test::TServicesTablesCommunes>(base.NetBase, base.BaseXi);
+    base.Produit = std::make_unique<nv::test::TServicesTablesZYV>(base.BaseXi);
+    nv::TParametrageCreationBaseZYV parametrage(false);
+    parametrage.SetParametresGrilleNouvelleBase(gen::GrillePlacee());
+    nv::IPtr<nv::IErreur> erreur;
+    base.NetBase->CreerBaseAvecFichiers(Nom, {nv::GOF_LectureEcritureExclusive}, &parametrage, nullptr, 0, 0, nullptr,
+                                        erreur);
+    bench_base_zyv::Verifier(erreur, "création de la base");
+    // A product base requires of a teacher and a class live references: the tests' maker of records gives them.
+    nv::test::TFabriqueArticles fabrique(*base.BaseXi, nv::test::JeuZYV());
+    gen::RemplirBasePlacee(*base.BaseXi, plan, [&]<class TTable, class T>(TTable& ATable, T& AArticle) {
+      if constexpr (std::is_same_v<T, nv::TypeProfesseur> || std::is_same_v<T, nv::TypeClasse>)
+        AArticle = fabrique.Nouveau(ATable.ClassName(), true).template Copie<T>();
+    });
+    Assainir(*base.BaseXi);
+    Cours = static_cast<uint32_t>(base.BaseXi->FCours->NumerosArticles().size());
+    base.NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
+    bench_base_zyv::Verifier(erreur, "enregistrement de la base");
+  }
+};
+
+// Opens the base on its file; std::runtime_error with the whole error when the reading gives up.
+void OuvrirBase(bench_base_zyv::Base& ABase, const std::string& ANom) {
+  try {
+    bench_base_zyv::Ouvrir(ABase, ANom);
+  } catch (const std::runtime_error&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw std::runtime_error("lecture de la base: " + nv::test::TexteException(e));
+  }
+}
+
+// The lines of a report (0 for none).
+uint32_t NombreLignes(const nv::IPtr<nv::IErreur>& AErreur) {
+  if (!AErreur) return 0;
+  const std::string texte = AErreur->GetMessage();
+  uint32_t lignes = 1;
+  for (size_t p = texte.find("\r\n"); p != std::string::npos; p = texte.find("\r\n", p + 2)) ++lignes;
+  return lignes;
+}
+
+// Every course check, report only: the base's nine, then the verifier's own; answers the report's lines.
+template <class V>
+uint32_t Verifier(nv::TBaseXiZYV& B) {
+  nv::UniqueObjet<V> verificateur(nv::Creer<V>(&B, B.FCours, true));
+  nv::UniqueObjet<nv::TOptionsVerification> options(
+      nv::Creer<nv::TOptionsVerification>(nv::TypeOptionsVerification{nv::OV_AvecMessage}, false));
+  return NombreLignes(verificateur->Verifier(options.get()));
+}
+uint32_t ToutesLesVerifications(nv::TBaseXiZYV& B) {
+  return Verifier<nv::TVerificateurCours_Base>(B) + Verifier<nv::TVerificateurCours>(B);
+}
+
+void BM_VerificationsContreChargement(benchmark::State& AState) {
+  bench::GarderLaMemoire();
+  const Fichier f;
+  std::printf("placed base made sound: %u courses, file %.1f MB\n", f.Cours,
+              static_cast<double>(std::filesystem::file_size(f.Nom)) / 1e6);
+  uint32_t lignes = 0, cours = 0;
+  for (auto _ : AState) {
+    bench::Serie chargement, verifications, rapports;
+    for (int run = 0; run < NbMesures; ++run) {
+      double tChargement = 0, tVerifications = 0;
+      for (int tranche = 0; tranche < Tranches; ++tranche) {
+        bench_base_zyv::Base base(f.Nom);
+        double debut = bench::TempsProcesseur();
+        OuvrirBase(base, f.Nom);
+        tChargement += bench::TempsProcesseur() - debut;
+        cours = static_cast<uint32_t>(base.BaseXi->FCours->NumerosArticles().size());
+        debut = bench::TempsProcesseur();
+        for (int p = 0; p < Passes; ++p) lignes = ToutesLesVerifications(*base.BaseXi);
+        tVerifications += (bench::TempsProcesseur() - debut) / Passes;
+      }
+      chargement.Ajouter(tChargement / Tranches);
+      verifications.Ajouter(tVerifications / Tranches);
+      rapports.Ajouter(tVerifications / tChargement);
+    }
+    if (cours != f.Cours) throw std::runtime_error("la base relue n'a pas les cours écrits");
+    std::printf(
+        "every course check (report only, %u lines found) against loading its base, thread CPU time, %d runs of %d "
+        "interleaved slices (min / median / max)\n",
+        lignes, NbMesures, Tranches);
+    bench::Ligne("load of the base from its file", chargement, 1e3, "ms");
+    bench::Ligne("every course check, one pass", verifications, 1e3, "ms", bench::Objectif(verifications, 0.1));
+    bench::Ligne("ratio checks / load", rapports, 1, "x", bench::Objectif(rapports, 1));
+    AState.counters["chargement_ms"] = chargement.Mediane() * 1e3;
+    AState.counters["verifications_ms"] = verifications.Mediane() * 1e3;
+    AState.counters["rapport"] = rapports.Mediane();
+  }
+}
+BENCHMARK(BM_VerificationsContreChargement)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench_verificateur_cours

@@ -423,7 +423,7 @@ const TNumeroDeclare TServiceMEFGEP::Numeros[12] = {
 namespace {
 // The national pupils whose MEF of that year is this one get none.
 template <TypeGenreAnnee Annee>
-TCascadeDeclaree CascadeMEFEleves(const char* ADescription) {
+constexpr TCascadeDeclaree CascadeMEFEleves(const char* ADescription) {
   return {ADescription,
           [](TBaseXiDrv& b, uint32_t n) {
             return Produit(b).FEleveGEP->NumerosArticlesDeMEFNumero(n, TypeGenresAnnees{Annee});

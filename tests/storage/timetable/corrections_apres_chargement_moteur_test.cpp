@@ -4,19 +4,24 @@
 // children admit more arrangements than the engine enumerates, on bases older than 13.0.2.5 only; row 3
 // brings every course's parentage to its father-child relations and leaves a consistent base as it is;
 // row 12 renumbers the idents of the courses and their relations once a counter reaches the threshold,
-// whatever the version.
+// whatever the version; on a base older than 14.0.1.14 row 13 runs the course verifier, mending, and on one
+// older than 15.0.1.2 row 21 clears the identifier a child shares with a brother.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/domain/support/base_zyv_courante.h"
+#include "engine/domain/support/services_moteur_essai.h"
+#include "engine/domain/verificateur_cours.h"
 #include "engine/placement/assouplissements.h"
 #include "engine/placement/classes_assouplissements.h"
 #include "engine/placement/etat_moteur.h"
 #include "engine/placement/gestion_violations.h"
 #include "engine/placement/support/jeu_contraintes_essai.h"
 #include "model/params/parametres_calculateur.h"
+#include "model/params/requetes_domaines.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/support/cles_references_zyv.h"
 #include "storage/timetable/corrections_apres_chargement.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
@@ -217,6 +222,95 @@ TEST(EtapesApresChargementMoteur, Row12RenumbersCoursesAndRelationsPastTheThresh
     EXPECT_EQ(B->FRelationCoursRessource->Get(relations[1]).Ident, 1u);
     EXPECT_EQ(B->FRelationCoursRessource->Get(relations[2]).Ident, 3u);
     EXPECT_EQ(B->FRelationCoursRessource->CompteurIdent(), 4u);
+  }
+}
+
+// A base of each version broken in the ways rows 13 and 21 mend, run through rows 3, 13 and 21: a course
+// of no length and a child running past its father (row 13 alone sees them), two children of one father
+// sharing an identifier (both rows see them; the first child listed loses it). A child of another father
+// with that identifier and a third brother with another one are no duplicates; the other courses are
+// sound and stay as they are.
+TEST(EtapesApresChargementMoteur, Rows13And21MendWhatTheyFindOnOldBasesOnly) {
+  using Pa = TypeParenteCours;
+  struct Cas {
+    const char* Nom;
+    TypeVersion V;
+    bool Ligne13;
+    bool Ligne21;
+  };
+  const Cas cas[] = {
+      {"14.0.1.0: rows 13 and 21", VersionZYV(14, 0, 1, 0), true, true},
+      {"14.0.1.13: rows 13 and 21", VersionZYV(14, 0, 1, 13), true, true},
+      {"14.0.1.14: row 21 alone", VersionZYV(14, 0, 1, 14), false, true},
+      {"15.0.1.1: row 21 alone", VersionZYV(15, 0, 1, 1), false, true},
+      {"15.0.1.2: neither", VersionZYV(15, 0, 1, 2), false, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TBaseZyvEssai B;
+    const TArticlesReserves reserves = EnregistrerArticlesReserves(*B);
+    const uint32_t prof = B.Professeur();
+    B.Annee->SetDomainesFrequences(TypeFrequencePlace::H, TypeDomaine::DomainePlein());
+    const TypeDomaine potentiel =
+        B->FRequetesDomaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(TypeDomaine::DomainePlein(), 0);
+    // A sound unplaced course with a teacher; a child is linked to its father, at its place in it.
+    const auto cours = [&](uint32_t ADuree, Pa AParente = Pa::CoursSimple, uint32_t APere = 0, uint32_t APlace = 0,
+                           uint32_t AIdentifiant = 0) {
+      TypeCours k = B.NouveauCours();
+      k.NumeroMatiere = reserves.MatiereVide;
+      k.NumeroPonderation = reserves.PonderationNeutre;
+      k.NumeroAlternance = reserves.AlternanceVide;
+      k.NumeroModalite = reserves.ModaliteCG;
+      k.Duree = ADuree;
+      k.Parente = AParente;
+      k.Etat = TypeEtatCours::APoser;
+      k.Place = APere != 0 ? APlace : B->FParametresGrille->PlacesParSemaine();
+      k.Periode = TypeGenrePeriode::SemaineQ;
+      k.DomainePotentiel = potentiel;
+      k.IdentifiantCours = AIdentifiant;
+      if (AParente == Pa::CoursPere) k.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+      const uint32_t numero = B.CreerCours(k);
+      k = B->FCours->Get(numero);
+      k.NumeroCoursPere = APere != 0 ? APere : numero;
+      B->FCours->ModifierArticle(numero, k);
+      if (APere != 0)
+        B.Article(B->FRelationCours, [&](TypeRelationCours& ALien) {
+          ALien.NumeroCoursPere = APere;
+          ALien.NumeroCoursFils = numero;
+        });
+      B.Relation(numero, TypeGenreRessource::Professeur, prof, TypeDomaine::DomainePlein());
+      return numero;
+    };
+    const uint32_t pere = cours(4, Pa::CoursPere);
+    const uint32_t aine = cours(1, Pa::CoursFils, pere, 0, 9);
+    const uint32_t cadet = cours(1, Pa::CoursFils, pere, 1, 9);
+    const uint32_t autreIdentifiant = cours(1, Pa::CoursFils, pere, 2, 8);
+    const uint32_t autrePere = cours(4, Pa::CoursPere);
+    const uint32_t cousin = cours(1, Pa::CoursFils, autrePere, 0, 9);
+    const uint32_t debordant = cours(3, Pa::CoursFils, autrePere, 2);
+    const uint32_t sansDuree = cours(0);
+    const uint32_t sain = cours(2);
+    TServicesMoteurEssai services;
+    services.Enregistrer(&*B);
+
+    EtapesChoisies etapes(*B, {TypeEtapeApresChargement::L03_ParenteCours, TypeEtapeApresChargement::L13_VerifierCours,
+                               TypeEtapeApresChargement::L21_IdentifiantCoursFils});
+    TCorrectionsApresChargement corrections(etapes, TContexteApresChargement{});
+    corrections.CorrigerSelonVersion(c.V);
+
+    const bool uneLigne = c.Ligne13 || c.Ligne21;
+    EXPECT_EQ(B->FCours->Get(aine).IdentifiantCours, uneLigne ? 0u : 9u);
+    EXPECT_EQ(B->FCours->Get(cadet).IdentifiantCours, 9u) << "its brother cleared: no longer a duplicate";
+    EXPECT_EQ(B->FCours->Get(autreIdentifiant).IdentifiantCours, 8u);
+    EXPECT_EQ(B->FCours->Get(cousin).IdentifiantCours, 9u) << "another father's child";
+    EXPECT_EQ(services.Appels, uneLigne
+                                   ? std::vector<std::string>{"CoursDirect.DoModifierCours " + std::to_string(aine)}
+                                   : std::vector<std::string>{});
+    EXPECT_EQ(B->FCours->Existe(sansDuree), !c.Ligne13);
+    EXPECT_EQ(B->FCours->Get(debordant).Duree, c.Ligne13 ? 2u : 3u) << "cut to its father's end";
+    for (uint32_t n : {pere, autrePere, sain}) EXPECT_TRUE(B->FCours->Existe(n)) << n;
+    EXPECT_EQ(B->FCours->Get(sain).Duree, 2u);
+    EXPECT_EQ(B->FCours->Get(pere).Duree, 4u);
   }
 }
 
