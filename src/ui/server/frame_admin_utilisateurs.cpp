@@ -330,7 +330,7 @@ bool TVueAdminUtilisateurs::MotDePasseModifiable(const TypeAffichageBaseUtilisat
     return false;
   }
   if (!AUtilisateur.Article.Utilisateur.MDPModifiable && !spr) {
-    if (AAvecMessage) Information(std::string(MsgSeulLeSPR) + " " + MsgMotDePasseVerrouille);
+    if (AAvecMessage) Information(std::string(MsgSeulLeSPR) + " " + MsgMotDePasseUtilisateurVerrouille);
     return false;
   }
   return true;
@@ -563,7 +563,7 @@ void TFrameAdminUtilisateurUtilisateurs::SurCelluleCliquee(int ALigne, int AColo
       // A masked entry that starts empty: the stored password is never put back.
       const QString texte =
           QInputDialog::getText(this, Q("Mot de passe"), Q("Mot de passe"), QLineEdit::Password, QString(), &ok);
-      if (!ok || FVue.ModifierMotDePasse(rang, texte.left(LongueurMaxMotDePasse).toStdString()) !=
+      if (!ok || FVue.ModifierMotDePasse(rang, texte.left(LongueurMaxMotDePasseUtilisateur).toStdString()) !=
                      TypeSaisieUtilisateur::Refusee)
         break;
     }

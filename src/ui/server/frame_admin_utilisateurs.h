@@ -47,7 +47,7 @@ inline constexpr const char* MsgUtilisateurExistant = "Utilisateur existant";
 inline constexpr const char* MsgUtilisateurMemeNom = "Utilisateur existant avec le même nom";
 inline constexpr const char* MsgModificationUtilisateurParDefaut = "Modification interdite! Utilisateur par défaut.";
 inline constexpr const char* MsgSeulLeSPR = "Modification interdite! Seul le SPR peut faire cette modification.";
-inline constexpr const char* MsgMotDePasseVerrouille = "Le mot de passe est verrouillé !";
+inline constexpr const char* MsgMotDePasseUtilisateurVerrouille = "Le mot de passe est verrouillé !";
 inline constexpr const char* MsgMotDePasseNonModifie = "Le mot de passe n'a pas pu être modifié !";
 inline constexpr const char* MsgUtilisateurSPRParDefaut = "Modification interdite! Utilisateur SPR par défaut.";
 inline constexpr const char* MsgSuppressionInterdite = "Suppression interdite";
@@ -55,7 +55,7 @@ inline constexpr const char* QuestionSupprimerUtilisateur = "Voulez-vous vraimen
 // What a set password shows.
 inline constexpr const char* MasqueMotDePasse = "********";
 inline constexpr size_t LongueurMinMotDePasse = 8;
-inline constexpr size_t LongueurMaxMotDePasse = 12;
+inline constexpr size_t LongueurMaxMotDePasseUtilisateur = 12;
 inline constexpr size_t LongueurMaxLogin = 31;
 inline constexpr size_t LongueurMaxNomUtilisateur = 32;
 

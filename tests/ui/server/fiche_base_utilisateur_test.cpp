@@ -300,7 +300,8 @@ TEST_F(AdminUtilisateurs, NonSupervisorRefusals) {
   liste.SetGroupeUtilisateur(w->GroupeCourant());
   D->Messages.clear();
   EXPECT_FALSE(liste.EditionMotDePassePossible(1));
-  EXPECT_EQ(D->Messages, std::vector<std::string>{std::string(MsgSeulLeSPR) + " " + MsgMotDePasseVerrouille});
+  EXPECT_EQ(D->Messages,
+            std::vector<std::string>{std::string(MsgSeulLeSPR) + " " + MsgMotDePasseUtilisateurVerrouille});
 }
 
 TEST_F(AdminUtilisateurs, GroupDeletedWithItsUsersAtOnce) {
