@@ -1,5 +1,5 @@
 // The course checks of the course table, report only, on the placed generated base (base_generee_bench.h:
-// 3,000 courses) made sound (`Assainir`: the references the checks allow no 0 for point at live records).
+// 3,000 courses) made sound (`Assainir`: it then verifies clean, as a real base does).
 //
 // (a) BM_VerificationsDeReferences: the nine reference checks (label, father, subject, site, weighting,
 //     alternation, modality, calendar, council president) on that base corrupted so that about one course in six
@@ -38,11 +38,13 @@
 #include "engine/domain/parametrage_creation_base.h"
 #include "engine/domain/verificateur_cours.h"
 #include "mesures_bench.h"
+#include "model/params/requetes_domaines.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "sqlite_bench.h"
 
 namespace bench_verificateur_cours {
@@ -50,6 +52,7 @@ namespace {
 
 using bench::Total;
 using nv_bench::Executer;
+using G = nv::TypeGenreRessource;
 namespace gen = bench_base_generee;
 
 constexpr int NbMesures = 3;
@@ -96,8 +99,10 @@ uint32_t UnArticle(TXi* ATable, uint32_t& AIdent) {
   return ATable->CreerArticle(a);
 }
 
-// Every course refers to live records where the checks allow no 0 (the generated base leaves them to 0, as a
-// real base never does).
+// The base as a real one is: every course refers to live records where the checks allow no 0, a normal course's
+// potential weeks are whole periods of its calendar, a father's real distribution is its own (personalised), and
+// a father holds every resource of its children (the generated base gives a father its class only, a child its
+// part, teacher and room, and leaves the rest to 0).
 void Assainir(nv::TBaseXiZYV& B) {
   uint32_t ident = 900000;
   const uint32_t matiere = UnArticle(B.FMatiere, ident), ponderation = UnArticle(B.FPonderation, ident),
@@ -105,16 +110,44 @@ void Assainir(nv::TBaseXiZYV& B) {
   for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
     if (!B.FCours->GetArticle(k)) continue;
     nv::TypeCours c = B.FCours->Get(k);
-    bool change = false;
     for (auto [membre, valeur] :
          {std::pair{&nv::TypeCours::NumeroMatiere, matiere}, std::pair{&nv::TypeCours::NumeroPonderation, ponderation},
           std::pair{&nv::TypeCours::NumeroAlternance, alternance}, std::pair{&nv::TypeCours::NumeroModalite, modalite}})
-      if (c.*membre == 0) {
-        c.*membre = valeur;
-        change = true;
-      }
-    if (change) B.FCours->ModifierArticle(k, c);
+      if (c.*membre == 0) c.*membre = valeur;
+    if (c.StatutCours == nv::TypeStatutCours::EnseignementNormal && B.FRequetesDomaines)
+      c.DomainePotentiel = B.FRequetesDomaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(c.DomainePotentiel,
+                                                                                                   c.NumeroCalendrier);
+    const bool pere = c.Parente == nv::TypeParenteCours::CoursPere;
+    if (pere != (c.ModeRepartitionReel != nv::TypeModeRepartition::Aucun))
+      c.ModeRepartitionReel = pere ? nv::TypeModeRepartition::Personnalise : nv::TypeModeRepartition::Aucun;
+    B.FCours->ModifierArticle(k, c);
   }
+  if (!B.FRelationCoursRessource) return;
+  // The children's relations the father lacks, copied to the father (read first: the table grows).
+  std::vector<nv::TypeRelationCoursRessource> manquantes;
+  for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
+    if (!B.FCours->GetArticle(k)) continue;
+    const nv::TypeCours c = B.FCours->Get(k);
+    if (c.Parente != nv::TypeParenteCours::CoursFils || c.NumeroCoursPere == k) continue;
+    const nv::TCardinalDynArray duPere = B.FRelationCoursRessource->NumerosArticlesDeCoursNumero(c.NumeroCoursPere);
+    for (uint32_t r : B.FRelationCoursRessource->NumerosArticlesDeCoursNumero(k)) {
+      nv::TypeRelationCoursRessource relation = B.FRelationCoursRessource->Get(r);
+      if (relation.GenreRessource == G::Groupe || relation.GenreRessource == G::PartieDivision) continue;
+      const bool tenue = std::any_of(duPere.begin(), duPere.end(), [&](uint32_t AAutre) {
+        const nv::TypeRelationCoursRessource autre = B.FRelationCoursRessource->Get(AAutre);
+        return autre.GenreRessource == relation.GenreRessource && autre.NumeroRessource == relation.NumeroRessource;
+      });
+      const bool dejaVue = std::any_of(manquantes.begin(), manquantes.end(), [&](const auto& AAutre) {
+        return AAutre.NumeroCours == c.NumeroCoursPere && AAutre.GenreRessource == relation.GenreRessource &&
+               AAutre.NumeroRessource == relation.NumeroRessource;
+      });
+      if (tenue || dejaVue) continue;
+      relation.NumeroCours = c.NumeroCoursPere;
+      relation.Ident = ++ident;
+      manquantes.push_back(relation);
+    }
+  }
+  for (const nv::TypeRelationCoursRessource& relation : manquantes) B.FRelationCoursRessource->CreerArticle(relation);
 }
 
 // The base made sound, then one course in Pas of each reference points to no record.

@@ -80,6 +80,7 @@
 #include "model/timetable/service_zyv_previsionnel.h"
 #include "net/services/droits_services.h"
 #include "services/shared/service_coordonnees.h"
+#include "services/shared/service_professeur.h"
 #include "services/shared/services_gep.h"
 #include "services/shared/services_internet.h"
 #include "services/shared/services_messages.h"
@@ -342,7 +343,7 @@
     (FAuthentifiant, FAutorisationProfesseur, FCivilite, FContraintesProfesseur, FCoordonnees, FDiscipline,            \
      FEtablissement, FFonctionProf, FGrade, FInspecteurPedagogique, FMatiere, FModaliteAffectation, FModaliteService,  \
      FNatureSupport, FStatut, FParametresRessources),                                                                  \
-    Stockee(Professeur, 100), Factice(TServiceProfesseur, (IServiceProfesseur, Commune, Auto)))                        \
+    Stockee(Professeur, 100), Construit(TServiceProfesseur, DQ_Professeur, (IServiceProfesseur, Commune, Auto)))       \
   /* The data only older files hold. */                                                                                \
   E(Donnee, Stockee(TexteTbxAvant1200, 1))                                                                             \
   E(Donnee, Stockee(EnumerationTbxAvant11_0_0, 2))                                                                     \

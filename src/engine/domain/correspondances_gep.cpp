@@ -1,6 +1,7 @@
 #include "engine/domain/correspondances_gep.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <string>
 #include <tuple>
@@ -48,8 +49,10 @@
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/service_zyv_mef.h"
 #include "model/timetable/service_zyv_services_gep.h"
+#include "model/timetable/service_zyv_vocabulaire.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
@@ -57,6 +60,7 @@
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 #include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 
 namespace nv {
 
@@ -444,6 +448,68 @@ void CorrespondancesMEF(TBaseXiZYV& ABase) {
     if (trouve == mef.NumeroMEFGEP) continue;
     AppelGarde<IServiceMEF>(ABase, [&](IServiceMEF& AService) { AService.ModifierMEFGEP(numero, trouve); });
   }
+}
+
+void CorrespondancesModalites(TBaseXiZYV& ABase) {
+  AppelGarde<IServiceModalite>(ABase, [](IServiceModalite& AService) { AService.TraiterCorrespondances(); });
+}
+
+TypeModaliteDElection ModaliteElectionGEPDuCoursCourant(TBaseXiZYV& ABase) {
+  TypeCours cours;
+  const uint32_t numeroCours = ABase.FCours ? ABase.FCours->NumArticleCourant() : 0;
+  if (!Lire(ABase.FCours, numeroCours, cours)) return TypeModaliteDElection::SansModalite;
+  const TypeModaliteDElection propre = cours.ModaliteDElection;
+  TXiRelationMatiereMEFGEP* relations = ABase.FRelationMatiereMEFGEP;
+  TXiRelationDivisionMEFGEP* divisionsMEF = ABase.FRelationDivisionMEFGEP;
+  if (!relations || relations->NumerosArticles().empty() || !divisionsMEF || !ABase.FRelationMatiereMatiereGEP)
+    return propre;
+
+  // One bit per election modality.
+  using TypeEnsembleModalites = uint32_t;
+  TypeEnsembleModalites intersection = 0;
+  TypeEnsembleModalites reunion = 0;
+  bool premiere = true;
+  for (uint32_t classe : TRelationCoursRessource::ListeClassesDuCours(numeroCours, TypeDomaine::DomainePlein())) {
+    TypeClasse article;
+    if (!Lire(ABase.FClasse, classe, article) || article.NumeroDivisionGEP == 0) continue;
+    const uint32_t matiereGEP = ABase.FRelationMatiereMatiereGEP->NumeroMatiereGEPDeMatiereEtDEtablissement(
+        cours.NumeroMatiere, article.NumeroEtablissement);
+    TypeEnsembleModalites modalites = 0;
+    if (matiereGEP != 0) {
+      const TCardinalDynArray mefs = divisionsMEF->NumerosMEFDeDivisionNumero(article.NumeroDivisionGEP);
+      for (uint32_t numero : relations->NumerosArticlesDeMatiereNumero(matiereGEP)) {
+        TypeRelationMatiereMEFGEP relation;
+        if (Lire(relations, numero, relation) && std::find(mefs.begin(), mefs.end(), relation.NumeroMEF) != mefs.end())
+          modalites |= TypeEnsembleModalites{1} << static_cast<uint32_t>(relation.ModaliteDElection);
+      }
+    }
+    intersection = premiere ? modalites : intersection & modalites;
+    reunion |= modalites;
+    premiere = false;
+  }
+  const TypeEnsembleModalites retenues = intersection != 0 ? intersection : reunion;
+  if (retenues == 0 || (retenues >> static_cast<uint32_t>(propre) & 1) != 0) return propre;
+  return static_cast<TypeModaliteDElection>(std::countr_zero(retenues));
+}
+
+void CorrespondancesModalitesElectionCours(TBaseXiZYV& ABase) {
+  TXiCours* cours = ABase.FCours;
+  if (!cours || !ABase.FRelationMatiereMatiereGEP) return;
+  const uint32_t etablissement = NumeroEtablissementCourant(ABase);
+  cours->SauverCourant();
+  for (uint32_t numero : Articles(cours)) {
+    TypeCours article;
+    if (!Lire(cours, numero, article) || article.StatutCours != TypeStatutCours::EnseignementNormal ||
+        article.Parente == TypeParenteCours::CoursPere ||
+        ABase.FRelationMatiereMatiereGEP->NumeroMatiereGEPDeMatiereEtDEtablissement(article.NumeroMatiere,
+                                                                                    etablissement) == 0 ||
+        !cours->AccederParNumero(numero))
+      continue;
+    const TypeModaliteDElection choix = ModaliteElectionGEPDuCoursCourant(ABase);
+    AppelGarde<IServiceCours>(
+        ABase, [&](IServiceCours& AService) { return AService.ModifierMatiereEtModalite(numero, 0, choix); });
+  }
+  cours->RestaurerCourant();
 }
 
 void CorrespondancesProfesseurs(TBaseXiZYV& ABase) {
@@ -1064,10 +1130,12 @@ void ExecuterCorrespondances(TBaseXiZYV& ABase, bool AAvecServices) {
   CorrespondancesDisciplines(ABase);
   CorrespondancesSalles(ABase);
   CorrespondancesMEF(ABase);
+  CorrespondancesModalites(ABase);
   CorrespondancesProfesseurs(ABase);
   CorrespondancesMatieres(ABase);
   CorrespondancesDivisions(ABase);
   CorrespondancesGroupes(ABase);
+  CorrespondancesModalitesElectionCours(ABase);
   if (AAvecServices) {
     LibererTableServicesEVS();
     CreerTableServicesEVS();

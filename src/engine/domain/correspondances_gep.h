@@ -14,9 +14,9 @@
 // services the teacher-service table made from the courses and matched with the GEP services (exact key,
 // then the course passes of the classes and groups, rows of one GEP service merged, exact then loose key
 // again or a generated number counting on from `NumeroServiceGEPAGenerer`), then the groups by name;
-// last, under import mode 2, the group precisions of every course checked with correction. Not done here:
-// the modalities' own correspondences and the election modalities of the courses (the modality and
-// course services offer no call for them yet).
+// last, under import mode 2, the group precisions of every course checked with correction. The
+// modalities are matched by their own service, after the MEF; the election modalities of the courses
+// after the groups.
 //
 // A group with a GEP group name is matched against each establishment base that takes part in number
 // order; a base whose GEP group of that name matches the group's composition links it, and a later base
@@ -36,6 +36,7 @@
 #include <cstdint>
 
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 
@@ -81,6 +82,17 @@ void CorrespondancesSalles(TBaseXiZYV& ABase);
 // A MEF keeps its GEP MEF when both codes still match (case ignored), else takes the GEP MEF of its two
 // codes, or 0.
 void CorrespondancesMEF(TBaseXiZYV& ABase);
+// The modality service reconciles the modalities with the national ones (a failure of it is ignored).
+void CorrespondancesModalites(TBaseXiZYV& ABase);
+// The election modality of the current course (of the course table) the national data give: its own,
+// unless the subject-MEF GEP relations of its GEP subject (in each class's establishment) and of the MEFs
+// of its classes' GEP divisions (a class part counting for its class; classes without a division left
+// out) offer a set of modalities that lacks it; then the smallest of that set. The set is the intersection
+// over those classes, or their union when the intersection is empty. No relation at all: its own.
+TypeModaliteDElection ModaliteElectionGEPDuCoursCourant(TBaseXiZYV& ABase);
+// Each normal course that is not a father and whose subject has a GEP subject in the establishment
+// gets that election modality through the course service (subject 0 passed); a refusal skips the course.
+void CorrespondancesModalitesElectionCours(TBaseXiZYV& ABase);
 // Left as they are under the import modes 0x10, 0x20, 0x80. Each teacher in name order: its GEP teacher
 // in the establishment; else the one of the individual number its link without GEP teacher carries; else
 // the one of its name and first name whose individual number nobody has (the civility then follows the

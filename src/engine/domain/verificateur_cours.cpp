@@ -92,9 +92,20 @@ class TVerificationCours : public B {
   using B::B;
 
  protected:
-  TBaseXiZYV* Base() const { return BaseZyvDeVerification(this->BaseXi()); }
+  // The bound base as a timetable base, cast once per binding: a check runs on every course of a pass.
+  TBaseXiZYV* Base() const {
+    if (this->BaseXi() != FBaseVue) {
+      FBaseVue = this->BaseXi();
+      FBase = BaseZyvDeVerification(FBaseVue);
+    }
+    return FBase;
+  }
   TypeCours Cours() const { return this->template Article<TypeCours>(); }
   static IPtr<IErreur> Erreur(const std::string& ATexte) { return NouvelleErreurVerification(ATexte); }
+
+ private:
+  mutable TBaseXi* FBaseVue = nullptr;
+  mutable TBaseXiZYV* FBase = nullptr;
 };
 using TModification = TVerificationCours<TVerificationArticleCorrectionModification>;
 using TModificationAvecNumero = TVerificationCours<TVerificationArticleCorrectionModificationAvecNumero>;

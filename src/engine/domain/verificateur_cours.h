@@ -65,7 +65,7 @@ class TVerificateurReferenceDeCours : public TVerificationArticleCorrectionModif
  public:
   using TVerificationArticleCorrectionModificationAvecNumero::TVerificationArticleCorrectionModificationAvecNumero;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
-    TBaseXiZYV* base = BaseZyvDeVerification(BaseXi());
+    TBaseXiZYV* base = Base();
     if (!base || ReferenceCoursValide(*base, Article<TypeCours>(), R)) return nullptr;
     return GenerationErreurStandard(std::string(R.Champ) + " incorrect");
   }
@@ -73,10 +73,21 @@ class TVerificateurReferenceDeCours : public TVerificationArticleCorrectionModif
  protected:
   bool CorrigerArticleAvecNumero(void* AArticle, uint32_t) override {
     if (R.CorrectionSuppression) return false;
-    if (TBaseXiZYV* base = BaseZyvDeVerification(BaseXi()))
-      CorrigerReferenceCours(*base, *static_cast<TypeCours*>(AArticle), R);
+    if (TBaseXiZYV* base = Base()) CorrigerReferenceCours(*base, *static_cast<TypeCours*>(AArticle), R);
     return true;
   }
+
+ private:
+  // The bound base as a timetable base, cast once per binding: the check runs on every course of a pass.
+  TBaseXiZYV* Base() const {
+    if (BaseXi() != FBaseVue) {
+      FBaseVue = BaseXi();
+      FBase = BaseZyvDeVerification(FBaseVue);
+    }
+    return FBase;
+  }
+  mutable TBaseXi* FBaseVue = nullptr;
+  mutable TBaseXiZYV* FBase = nullptr;
 };
 
 using TVerificateurLibelleDeCours = TVerificateurReferenceDeCours<ReferencesCours::Libelle>;

@@ -17,11 +17,12 @@
 
 namespace nv {
 
-// Creer: a former teacher with those names and civility.
+// Creer: a former teacher with those names and civility; Supprimer: that former teacher deleted.
 #define NV_INTERFACE_IServiceProfesseurHistorique(E)                                 \
   E(Guid, "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}")                                  \
   E(Methode, Creer, void, (Const, std::string, ANom), (Const, std::string, APrenom), \
-    (Valeur, uint32_t, ANumeroCivilite), (Out, uint32_t, ANumeroCree))
+    (Valeur, uint32_t, ANumeroCivilite), (Out, uint32_t, ANumeroCree))               \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroProfesseurHistorique))
 NV_INTERFACE(IServiceProfesseurHistorique, IInterface)
 
 // CreerSurModele: an inspector from the record, its school-base login created first;

@@ -7,18 +7,26 @@
 
 #include <cstdint>
 
+#include "core/listes.h"
+#include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/timetable/resultat_operation_tableau.h"
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceAbsenceRessource(E)    \
-  E(Guid, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}") \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAbsenceRessource))
+#define NV_INTERFACE_IServiceAbsenceRessource(E)                                                       \
+  E(Guid, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")                                                    \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAbsenceRessource))                             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAbsencesRessource), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAbsenceRessource, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceRelationAbsenceProf(E) E(Guid, "{71AC478E-A146-4431-98B6-4798DDB1662C}")
+// Declared with their identifiers only (some also with the array deletion that a teacher's deletion
+// calls): the base's local proxy lists register them, and their methods come with their services.
+#define NV_INTERFACE_IServiceRelationAbsenceProf(E)                                            \
+  E(Guid, "{71AC478E-A146-4431-98B6-4798DDB1662C}")                                            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationAbsenceProf, IInterface)
 
 }  // namespace nv

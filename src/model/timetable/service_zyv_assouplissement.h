@@ -44,11 +44,17 @@ NV_INTERFACE(IServiceRelationAssouplissementMatiereRessource, IInterface)
   E(Methode, SupprimerRelationViolationCours, void, (Valeur, uint32_t, ANumero))
 NV_INTERFACE(IServiceViolation, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServicePrioriteRessourceGroupeDeSalles(E) E(Guid, "{DB18A7E2-A7C1-484E-93DA-7F670D8BA33E}")
+// Declared with their identifiers only (some also with the array deletion that a teacher's deletion
+// calls): the base's local proxy lists register them, and their methods come with their services.
+#define NV_INTERFACE_IServicePrioriteRessourceGroupeDeSalles(E)                                \
+  E(Guid, "{DB18A7E2-A7C1-484E-93DA-7F670D8BA33E}")                                            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPriorites), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServicePrioriteRessourceGroupeDeSalles, IInterface)
-#define NV_INTERFACE_IServicePrefsOptim(E) E(Guid, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")
+#define NV_INTERFACE_IServicePrefsOptim(E)                                                      \
+  E(Guid, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")                                             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPrefsOptim), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServicePrefsOptim, IInterface)
 
 }  // namespace nv

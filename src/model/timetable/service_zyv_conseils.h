@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/listes.h"
+#include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/timetable/resultat_operation_tableau.h"
 
 namespace nv {
 
@@ -29,7 +32,8 @@ NV_INTERFACE(IServicePeriodeNotation, IInterface)
 NV_INTERFACE(IServiceCoursGenantSession, IInterface)
 
 // Declared with their identifiers only (the chairs and the other participants also with the change of
-// their contact details, which the contact-details service calls to detach a record it deletes): the
+// their contact details, which the contact-details service calls to detach a record it deletes, and the
+// participants' unavailabilities with the array deletion that a teacher's deletion calls): the
 // base's local proxy lists register them, and their methods come with their services.
 #define NV_INTERFACE_IServiceSessionConseil(E) E(Guid, "{39C9C7E0-45BA-4240-B1BF-93D030E30D2C}")
 NV_INTERFACE(IServiceSessionConseil, IInterface)
@@ -45,7 +49,10 @@ NV_INTERFACE(IServicePresidentConseil, IInterface)
   E(Methode, ModifierCoordonnees, void, (Valeur, uint32_t, ANumeroAutreParticipantConseil), \
     (Valeur, uint32_t, ANumeroCoordonnees), (Valeur, bool, AAvecSuppression))
 NV_INTERFACE(IServiceAutreParticipantConseil, IInterface)
-#define NV_INTERFACE_IServiceIndisponibiliteParticipantConseil(E) E(Guid, "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}")
+#define NV_INTERFACE_IServiceIndisponibiliteParticipantConseil(E)                                     \
+  E(Guid, "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}")                                                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauIndisponibilites), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceIndisponibiliteParticipantConseil, IInterface)
 #define NV_INTERFACE_IServiceConseilDeClasse(E) E(Guid, "{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}")
 NV_INTERFACE(IServiceConseilDeClasse, IInterface)

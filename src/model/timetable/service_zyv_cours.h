@@ -19,11 +19,13 @@
 
 #include "core/domaine.h"
 #include "core/listes.h"
+#include "core/resultat.h"
 #include "core/type_info.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/genres_ressource.h"
 #include "model/timetable/place_et_duree.h"
 #include "model/timetable/remplissage_services.h"
+#include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
@@ -82,6 +84,7 @@ NV_ENUM(TypePrecisionRelation, uint8_t, cccMatiereRelation, cccAlternanceRelatio
         cccNomGroupeRelation)
 using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 4>;
 
+// ModifierMatiereEtModalite: the subject and election modality of a course, its refusals answered.
 // ModifierModeRepartitionReel: the real mode of division of a course; SetDomaineRelationCoursRessource:
 // the weeks of a course-resource relation (the empty set takes the resource out of the course), with
 // resources of the same genre to put in its place. Both answer their refusals. ModifierRessource: a
@@ -98,9 +101,13 @@ using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 4>;
 // violations rebuilt. The compaction locks are taken and released around an operation on many courses.
 // ModifierAlternance: the course's alternation on the weeks given. ModifierImpressionMonoBloc,
 // ModifierImpressionSeancesProfs: how a parent course and its teachers' sessions are printed.
+// SupprimerToutesRelationsDeRessourceAvecException: the resource taken out of every course (raises when
+// refused).
 #define NV_INTERFACE_IServiceCours(E)                                                                                  \
   E(Guid, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}")                                                                    \
   E(Methode, ModifierModeRepartitionReel, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeModeRepartition, AMode)) \
+  E(Methode, ModifierMatiereEtModalite, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, uint32_t, AMatiere),           \
+    (Valeur, TypeModaliteDElection, AModaliteDElection))                                                               \
   E(Methode, SetDomaineRelationCoursRessource, TypeRefus, (Valeur, uint32_t, ARelation),                               \
     (Valeur, TypeDomaine, ADomaine), (Valeur, TypeOptionsModifRessource, AOptions),                                    \
     (Const, TCardinalDynArray, ARessourcesMemeGenreRemplacantes))                                                      \
@@ -129,13 +136,16 @@ using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 4>;
     (Valeur, TypeDomaine, ADomaine))                                                                                   \
   E(Methode, ModifierImpressionMonoBloc, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeImpsMonoBloc, AMonoBloc)) \
   E(Methode, ModifierImpressionSeancesProfs, TypeRefus, (Valeur, uint32_t, ACours),                                    \
-    (Valeur, TypeImpSeancesProfs, AImpression))
+    (Valeur, TypeImpSeancesProfs, AImpression))                                                                        \
+  E(Methode, SupprimerToutesRelationsDeRessourceAvecException, void, (Valeur, TypeGenreRessource, AGenre),             \
+    (Valeur, uint32_t, ANumero))
 NV_INTERFACE(IServiceCours, IInterface)
 
 // CreerSurModele: a relation from the record; ModifierSurModele: replaces a relation by the record;
 // ModifierPrecisionDeRelation: the precisions named of a relation take the values given;
 // SetDomaineRelationCoursRessource: as the course interface's, the replacing resources of a genre given;
-// ModifierMatiereProfDansCours: the subject a teacher teaches in a course.
+// ModifierMatiereProfDansCours: the subject a teacher teaches in a course;
+// ModifierProfesseurProprietaireTableauRelationCoursRessource: the owning teacher of relations (0: none).
 #define NV_INTERFACE_IServiceRessourceCoursDirect(E)                                                                  \
   E(Guid, "{C8F359AE-B6D9-4C17-90A2-D5CD00978D2F}")                                                                   \
   E(Methode, CreerSurModele, void, (Var, TypeRelationCoursRessource, AContenuRelation), (Out, uint32_t, ANumeroCree)) \
@@ -148,7 +158,10 @@ NV_INTERFACE(IServiceCours, IInterface)
     (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeGenreRessource, AGenreRessourcesRemplacantes),           \
     (Const, TCardinalDynArray, ANumerosRessourcesRemplacantes), (Valeur, TypeOptionsModifRessource, AOptions))        \
   E(Methode, ModifierMatiereProfDansCours, void, (Valeur, uint32_t, ACours), (Valeur, uint32_t, AProf),               \
-    (Valeur, uint32_t, AMatiere))
+    (Valeur, uint32_t, AMatiere))                                                                                     \
+  E(Methode, ModifierProfesseurProprietaireTableauRelationCoursRessource, IPtr<IResultat>,                            \
+    (Const, TCardinalDynArray, ATableauRelations), (Valeur, uint32_t, ANumeroProfesseurProprietaire),                 \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
 
 // AnnulerCours: cancels the course on the weeks for a cause (the weeks already cancelled for that cause

@@ -47,9 +47,12 @@ using TypeGenresModificationRessource = TEnsemble<TypeGenreModificationRessource
     (Valeur, TypeGenresModificationRessource, AGenresModification), (Valeur, TypeDomaine, ADomaine))
 NV_INTERFACE(IServiceModificationRessource, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServicePublication(E) E(Guid, "{327575B5-DF18-43E0-B2BD-0025C48DCA84}")
+// Declared with their identifiers only (some also with the array deletion that a teacher's deletion
+// calls): the base's local proxy lists register them, and their methods come with their services.
+#define NV_INTERFACE_IServicePublication(E)                                                       \
+  E(Guid, "{327575B5-DF18-43E0-B2BD-0025C48DCA84}")                                               \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPublications), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServicePublication, IInterface)
 
 }  // namespace nv

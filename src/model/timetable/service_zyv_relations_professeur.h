@@ -50,13 +50,22 @@ NV_INTERFACE(IServiceRelationProfMatiere, IInterface)
     (Valeur, bool, ACreationManuelle), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationProfNiveau, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceRelationProfsIncompatibles(E) E(Guid, "{E411D22B-DC32-4BBC-A93F-E15F5C551EE9}")
+// Declared with their identifiers only (some also with the array deletion that a teacher's deletion
+// calls): the base's local proxy lists register them, and their methods come with their services.
+#define NV_INTERFACE_IServiceRelationProfsIncompatibles(E)                                     \
+  E(Guid, "{E411D22B-DC32-4BBC-A93F-E15F5C551EE9}")                                            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationProfsIncompatibles, IInterface)
-#define NV_INTERFACE_IServiceRelationRemplacantMatiere(E) E(Guid, "{A9B3630B-3273-4658-A68B-BFA5606D4382}")
+#define NV_INTERFACE_IServiceRelationRemplacantMatiere(E)                                      \
+  E(Guid, "{A9B3630B-3273-4658-A68B-BFA5606D4382}")                                            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationRemplacantMatiere, IInterface)
-#define NV_INTERFACE_IServiceRelationProfPoleDisciplinaire(E) E(Guid, "{CFBA04D8-D7CE-4658-965B-7F4A39F58054}")
+#define NV_INTERFACE_IServiceRelationProfPoleDisciplinaire(E)                                  \
+  E(Guid, "{CFBA04D8-D7CE-4658-965B-7F4A39F58054}")                                            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationProfPoleDisciplinaire, IInterface)
 
 }  // namespace nv

@@ -71,15 +71,22 @@ namespace nv {
   E(Methode, RecalerPlaceApresModifDebutSession, void, (Valeur, uint32_t, ANumeroSession), (Valeur, uint32_t, ADebut))
 NV_INTERFACE(IServiceRencontre, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
+// Declared with their identifiers only (the meetings' availabilities and session rooms also with the
+// array deletion that a teacher's deletion calls): the base's local proxy lists register them, and their
+// methods come with their services.
 #define NV_INTERFACE_IServiceSessionRencontre(E) E(Guid, "{EF55A9AC-C24C-49E5-AA3A-9D9017953FA7}")
 NV_INTERFACE(IServiceSessionRencontre, IInterface)
 #define NV_INTERFACE_IServiceRelationClasseSessionRencontre(E) E(Guid, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
 NV_INTERFACE(IServiceRelationClasseSessionRencontre, IInterface)
-#define NV_INTERFACE_IServiceRelationSessionRencontreProfSalle(E) E(Guid, "{F67406AD-C152-49B5-B608-6522E4F97182}")
+#define NV_INTERFACE_IServiceRelationSessionRencontreProfSalle(E)                              \
+  E(Guid, "{F67406AD-C152-49B5-B608-6522E4F97182}")                                            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationSessionRencontreProfSalle, IInterface)
-#define NV_INTERFACE_IServiceDisponibiliteRencontre(E) E(Guid, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}")
+#define NV_INTERFACE_IServiceDisponibiliteRencontre(E)                                              \
+  E(Guid, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}")                                                 \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDisponibilites), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceDisponibiliteRencontre, IInterface)
 
 }  // namespace nv

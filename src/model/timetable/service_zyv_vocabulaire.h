@@ -52,11 +52,13 @@ NV_INTERFACE(IServiceModalite, IInterface)
     (Valeur, bool, ADepuisSTSWEB), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServicePonderation, IInterface)
 
-// Creer: a pole of that label.
+// Creer: a pole of that label; ModifierCoordinateurTableau: the coordinating teacher of the poles.
 #define NV_INTERFACE_IServicePoleDisciplinaire(E)                                                     \
   E(Guid, "{8DE94C4B-2944-43C4-954E-F186EDB74A1D}")                                                   \
   E(Methode, CreerSurModele, void, (Var, TypePoleDisciplinaire, APole), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))               \
+  E(Methode, ModifierCoordinateurTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPoles), \
+    (Valeur, uint32_t, ANumeroCoordinateur), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServicePoleDisciplinaire, IInterface)
 
 // Creer: a reason of that colour, statuses per genre of resource, label (cut to 25 characters) and

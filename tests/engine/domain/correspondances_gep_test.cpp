@@ -7,7 +7,8 @@
 // by another class, a division left), the groups of several establishment bases (a match stands), the
 // rooms and MEF, the alternations, the subjects, the service rows merged and numbered, the course passes
 // (a course of two teachers never linked, a group linked by composition), a whole run with services, the
-// wait window.
+// wait window, the modality service whose failure is ignored, the election modality of a course from
+// the subject-MEF relations of its classes' divisions.
 #include "engine/domain/correspondances_gep.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,11 @@
 #include "model/timetable/service_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/service_zyv_mef.h"
 #include "model/timetable/service_zyv_services_gep.h"
+#include "model/timetable/service_zyv_vocabulaire.h"
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 #include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 
 namespace nv::test {
 namespace {
@@ -180,6 +183,7 @@ NV_NON_ATTENDU(IServiceParametresGEP)
 NV_NON_ATTENDU(IServiceMatiereGEP)
 NV_NON_ATTENDU(IServiceContrainteMatiereClasse)
 NV_NON_ATTENDU(IServiceMEF)
+NV_NON_ATTENDU(IServiceModalite)
 
 namespace {
 
@@ -1128,6 +1132,181 @@ TEST(EtablirCorrespondances, ARunThatIsNotImmediateGoesThroughTheWaitWindow) {
   EtablirCorrespondances(*b.B.B, false, false);
   EXPECT_EQ(fenetre.Textes, std::vector<std::string>{"Correspondance en cours ..."});
   EXPECT_EQ(echanges.Appels.size(), 2 * appels);  // the same run inside the window
+}
+
+class TDoubleModalite : public TDoubleService<IServiceModalite> {
+ public:
+  void TraiterCorrespondances() override { Entrer("Modalite.TraiterCorrespondances"); }
+};
+
+TEST(CorrespondancesModalites, TheModalityServiceIsCalledAndItsFailureIgnored) {
+  for (TypeReponseDouble reponse : {TypeReponseDouble::Appliquer, TypeReponseDouble::Lever}) {
+    TCorrespondancesBase b;
+    TDoubleModalite modalites;
+    modalites.Enregistrer(b.B.B);
+    modalites.Reponse = reponse;
+    EXPECT_NO_THROW(CorrespondancesModalites(*b.B.B));
+    EXPECT_EQ(modalites.Appels, std::vector<std::string>{"Modalite.TraiterCorrespondances"});
+  }
+}
+
+class TDoubleCours : public TDoubleService<IServiceCours> {
+ public:
+  TypeRefus ModifierMatiereEtModalite(uint32_t ACours, uint32_t AMatiere, TypeModaliteDElection AModalite) override {
+    Entrer("Cours.ModifierMatiereEtModalite " + N(ACours) + " " + N(AMatiere) + " " +
+           N(static_cast<uint32_t>(AModalite)));
+    return {};
+  }
+};
+
+using M = TypeModaliteDElection;
+
+// A subject linked to a GEP subject of the establishment; classes 1 and 2 with a GEP division each
+// following one MEF, class 3 without a division; the subject-MEF relations each case lists.
+class TModalitesElectionEssai {
+ public:
+  TModalitesElectionEssai() {
+    MatiereGEP = MatiereGEPDe(b.Etablissement);
+    Matiere = b.B.Article(*b.B->FMatiere, [](TypeMatiere& m) { m.Code = m.Libelle = "MAT"; });
+    b.B.Article(*b.B->FRelationMatiereMatiereGEP, [&](TypeRelationMatiereMatiereGEP& r) {
+      r.NumeroMatiere = Matiere;
+      r.NumeroMatiereGEP = MatiereGEP;
+    });
+    for (int i = 0; i < 2; ++i) {
+      MEF[i] = b.B.Article(*b.B->FMEFGEP, [&](TypeMEFGEP& m) { m.Code = i == 0 ? "M1" : "M2"; });
+      const uint32_t division = b.Division(i == 0 ? "D1" : "D2");
+      b.B.Article(*b.B->FRelationDivisionMEFGEP, [&](TypeRelationDivisionMEFGEP& r) {
+        r.NumeroDivision = division;
+        r.NumeroMEF = MEF[i];
+      });
+      Classes[i] = b.Classe(i == 0 ? "C1" : "C2", "", division);
+    }
+    Classes[2] = b.Classe("C3");
+  }
+  uint32_t MatiereGEPDe(uint32_t AEtablissement) {
+    return b.B.Article(*b.B->FMatiereGEP, [&](TypeMatiereGEP& m) {
+      m.Code = "MAT";
+      m.NumeroEtablissementBase = AEtablissement;
+    });
+  }
+  void RelationMEF(uint32_t AMatiereGEP, uint32_t AMEF, M AModalite) {
+    b.B.Article(*b.B->FRelationMatiereMEFGEP, [&](TypeRelationMatiereMEFGEP& r) {
+      r.NumeroMatiere = AMatiereGEP;
+      r.NumeroMEF = AMEF;
+      r.ModaliteDElection = AModalite;
+    });
+  }
+  uint32_t Cours(M APropre, TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal,
+                 TypeParenteCours AParente = TypeParenteCours::CoursSimple, uint32_t APere = 0) {
+    const uint32_t cours = b.B.Cours(AParente, APere);
+    TypeCours article = b.B->FCours->Get(cours);
+    article.NumeroMatiere = Matiere;
+    article.ModaliteDElection = APropre;
+    article.StatutCours = AStatut;
+    b.B->FCours->ModifierArticle(cours, article);
+    return cours;
+  }
+
+  TCorrespondancesBase b;
+  uint32_t MatiereGEP = 0, Matiere = 0;
+  uint32_t MEF[2] = {};
+  uint32_t Classes[3] = {};
+};
+
+TEST(ModaliteElectionGEPDuCoursCourant, TheOwnModalityUnlessTheClassesRelationsOfferASetWithoutIt) {
+  struct TRelation {
+    int MEF;  // 0 or 1
+    M Modalite;
+    bool AutreMatiere = false;  // of a GEP subject the course's subject is not linked to
+  };
+  struct TCas {
+    const char* Nom;
+    M Propre;
+    std::vector<int> Classes;  // 0, 1: classes with a division; 2: without; 10 + i: a part of class i
+    std::vector<TRelation> Relations;
+    M Attendue;
+  };
+  const TCas cas[] = {
+      {"no relation at all: its own", M::Facultative, {0, 1}, {}, M::Facultative},
+      {"relations of another subject only: its own", M::Sans, {0}, {{0, M::Obligatoire, true}}, M::Sans},
+      {"the intersection over the classes, lacking its own",
+       M::Sans,
+       {0, 1},
+       {{0, M::Obligatoire}, {0, M::Facultative}, {1, M::Facultative}, {1, M::Normale}},
+       M::Facultative},
+      {"an empty intersection: the smallest of the union",
+       M::Sans,
+       {0, 1},
+       {{0, M::Normale}, {1, M::Facultative}},
+       M::Facultative},
+      {"the union holds its own: kept", M::Normale, {0, 1}, {{0, M::Normale}, {1, M::Facultative}}, M::Normale},
+      {"the set holds its own: kept", M::Normale, {0}, {{0, M::Obligatoire}, {0, M::Normale}}, M::Normale},
+      {"the smallest when the set lacks its own",
+       M::Extra,
+       {0},
+       {{0, M::Normale}, {0, M::Facultative}},
+       M::Facultative},
+      {"a class without a division does not empty the intersection",
+       M::Sans,
+       {0, 2},
+       {{0, M::Obligatoire}, {1, M::Normale}},
+       M::Obligatoire},
+      {"a class part counts for its class", M::Sans, {11}, {{0, M::Obligatoire}, {1, M::Normale}}, M::Normale},
+      {"a class whose division follows no MEF of the subject: its own", M::Extra, {1}, {{0, M::Normale}}, M::Extra},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TModalitesElectionEssai e;
+    const uint32_t autre = e.MatiereGEPDe(e.b.Etablissement);
+    for (const TRelation& r : c.Relations)
+      e.RelationMEF(r.AutreMatiere ? autre : e.MatiereGEP, e.MEF[r.MEF], r.Modalite);
+    const uint32_t cours = e.Cours(c.Propre);
+    for (int classe : c.Classes) {
+      if (classe >= 10)
+        e.b.B.Relation(cours, G::PartieDivision, e.b.B.Partie(e.Classes[classe - 10]));
+      else
+        e.b.B.Relation(cours, G::Classe, e.Classes[classe]);
+    }
+    ASSERT_TRUE(e.b.B->FCours->AccederParNumero(cours));
+    EXPECT_EQ(ModaliteElectionGEPDuCoursCourant(*e.b.B.B), c.Attendue);
+  }
+}
+
+TEST(CorrespondancesModalitesElectionCours, NormalCoursesNotFathersWithAGEPSubjectGetTheirChoice) {
+  TModalitesElectionEssai e;
+  e.RelationMEF(e.MatiereGEP, e.MEF[0], M::Obligatoire);
+  TDoubleCours service;
+  service.Enregistrer(e.b.B.B);
+  const auto avecClasse = [&](uint32_t cours) {
+    e.b.B.Relation(cours, G::Classe, e.Classes[0]);
+    return cours;
+  };
+  const uint32_t simple = avecClasse(e.Cours(M::Sans));
+  const uint32_t pere = avecClasse(e.Cours(M::Sans, TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere));
+  const uint32_t fils =
+      avecClasse(e.Cours(M::Normale, TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils, pere));
+  avecClasse(e.Cours(M::Sans, TypeStatutCours::ConseilDeClasse));
+  avecClasse(e.Cours(M::Sans, TypeStatutCours::EnseignementRemplacement));
+  // A subject without a GEP subject in the establishment (only in another one): skipped.
+  const uint32_t ailleurs = e.b.NouvelEtablissement();
+  const uint32_t matiere = e.b.B.Article(*e.b.B->FMatiere, [](TypeMatiere& m) { m.Code = m.Libelle = "AUT"; });
+  e.b.B.Article(*e.b.B->FRelationMatiereMatiereGEP, [&](TypeRelationMatiereMatiereGEP& r) {
+    r.NumeroMatiere = matiere;
+    r.NumeroMatiereGEP = e.MatiereGEPDe(ailleurs);
+  });
+  const uint32_t sansMatiereGEP = avecClasse(e.Cours(M::Sans));
+  TypeCours article = e.b.B->FCours->Get(sansMatiereGEP);
+  article.NumeroMatiere = matiere;
+  e.b.B->FCours->ModifierArticle(sansMatiereGEP, article);
+  ASSERT_TRUE(e.b.B->FCours->AccederParNumero(simple));
+
+  CorrespondancesModalitesElectionCours(*e.b.B.B);
+  const auto appel = [](uint32_t cours) {
+    return "Cours.ModifierMatiereEtModalite " + std::to_string(cours) + " 0 " +
+           std::to_string(static_cast<uint32_t>(M::Obligatoire));
+  };
+  EXPECT_EQ(service.Appels, (std::vector<std::string>{appel(simple), appel(fils)}));
+  EXPECT_EQ(e.b.B->FCours->NumArticleCourant(), simple);  // the current course is put back
 }
 
 }  // namespace

@@ -18,9 +18,6 @@
 
 namespace nv {
 
-// The teachers' service is not built in this layer: its remote side is made here for the tests.
-NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceProfesseur)
-
 namespace test_creation_professeur {
 namespace {
 

@@ -2,8 +2,9 @@
 // service, the real enciphering), as the operator's command opens it: the supervisor's first password
 // (8 characters at least, confirmed), its change (the current one asked, an unchanged password closing
 // with nothing changed), a standard user's locked password, a user's own change through the service's
-// check, and no window for a teacher or a consultation where no base is loaded. Nothing typed appears
-// in a message or in clear in the users file.
+// check, a teacher's password and login changed through the teacher service of a loaded base, and no
+// window for a teacher or a consultation where no base is loaded. Nothing typed appears in a message or
+// in clear in the users file.
 #include "ui/server/services_mot_de_passe_serveur.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,13 @@
 #include <iterator>
 
 #include "core/textes_traduits.h"
+#include "engine/domain/support/base_zyv_courante.h"
+#include "kernel/identifiants_cryptes.h"
+#include "kernel/liste_net_bases.h"
+#include "model/params/service_drv_personnes_salles.h"
+#include "model/shared/support/cles_references.h"
+#include "model/timetable/support/cles_references_zyv.h"
+#include "net/services/proxies_services_locaux.h"
 #include "ui/server/fenetres_composant_serveur.h"
 #include "ui/server/support/fenetres_essai.h"
 #include "ui/server/support/utilisateurs_serveur_essai.h"
@@ -118,6 +126,64 @@ TEST_F(ServicesMotDePasseServeur, AStandardUsersOwnPasswordLockedOrChanged) {
   EXPECT_FALSE(Changer({"", "NOUVEAU77", "NOUVEAU77"}, nullptr, &vu));
   EXPECT_FALSE(vu);
   AucunTexteTapeVisible({"NOUVEAU77", "COURT6"});
+}
+
+// A product base loaded at a rank of its own with the local proxies a server gives it (the real teacher
+// and login services among them).
+class TBaseAvecServicesChargee {
+ public:
+  TBaseAvecServicesChargee() {
+    TNetBase* net = ListeNetBasesGlobale()->GetNetBase(B.Rang(), nullptr);
+    net->SetProxiesServicesLocaux(Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(B.operator->()), net));
+  }
+  TBaseXiZYV* Zyv() { return B.operator->(); }
+  uint32_t Rang() const { return B.Rang(); }
+  IPtr<IServiceProfesseur> Service() {
+    IPtr<IServiceProfesseur> service;
+    GetService(Zyv()->ListeProxies(), service);
+    return service;
+  }
+
+  TBaseZyvCourante B;
+};
+
+TEST_F(ServicesMotDePasseServeur, ATeachersPasswordAndLoginChangeThroughTheTeacherService) {
+  TBaseAvecServicesChargee b;
+  IPtr<IServiceProfesseur> service = b.Service();
+  TFabriqueArticles f{*static_cast<TBaseXi*>(b.Zyv()), JeuZYV()};
+  const uint32_t prof = f.Creer("TXiProfesseur", true);
+  ASSERT_NE(prof, 0u);
+  service->ModifierMotDePasseInternet(prof, "ANCIEN1", false);
+  ASSERT_TRUE(S.ProfesseurExiste(b.Rang(), prof));
+  auto login = [&] { return b.Zyv()->FAuthentifiant->Get(b.Zyv()->FProfesseur->Get(prof).NumeroAuthentifiant); };
+
+  // The password: the current one asked, the new one through the service, masked.
+  EXPECT_FALSE(
+      TFicheMotDePasse::ChangerMotDePasse(S, false, prof, b.Rang(), Taper({"FAUX99", "NOUVEAU7", "NOUVEAU7"})));
+  EXPECT_EQ(MotDePasseCrypteVersChaine(login().MotDePasse), "ANCIEN1");
+  EXPECT_TRUE(
+      TFicheMotDePasse::ChangerMotDePasse(S, false, prof, b.Rang(), Taper({"ANCIEN1", "NOUVEAU7", "NOUVEAU7"})));
+  EXPECT_EQ(MotDePasseCrypteVersChaine(login().MotDePasse), "NOUVEAU7");
+  EXPECT_TRUE(login().MasquerMDP);
+
+  // The login: the current password asked, the new login stored trimmed and upper-cased.
+  auto nouveauLogin = [](const std::string& AMotDePasse, const std::string& ALogin) {
+    return [=](TFicheMotDePasse& AF) {
+      AF.Password->setText(QString::fromStdString(AMotDePasse));
+      AF.NewIdentifiant->setText(QString::fromStdString(ALogin));
+      AF.BtnOk->click();
+      return AF.result() == QDialog::Accepted;
+    };
+  };
+  EXPECT_FALSE(TFicheMotDePasse::ChangerIdentifiantProfesseur(S, b.Rang(), prof, nouveauLogin("ANCIEN1", "jdupont")));
+  EXPECT_NE(LoginCrypteVersChaine(login().Login), "JDUPONT");
+  EXPECT_TRUE(TFicheMotDePasse::ChangerIdentifiantProfesseur(S, b.Rang(), prof, nouveauLogin("NOUVEAU7", " jdupont ")));
+  EXPECT_EQ(LoginCrypteVersChaine(login().Login), "JDUPONT");
+  EXPECT_EQ(MotDePasseCrypteVersChaine(login().MotDePasse), "NOUVEAU7");
+  for (const std::string& m : D->Messages) {
+    EXPECT_EQ(m.find("NOUVEAU7"), std::string::npos) << m;
+    EXPECT_EQ(m.find("FAUX99"), std::string::npos) << m;
+  }
 }
 
 TEST_F(ServicesMotDePasseServeur, NoTeacherWindowNorConsultationWithoutALoadedBase) {

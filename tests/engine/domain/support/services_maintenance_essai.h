@@ -142,6 +142,10 @@ class TServicesMaintenanceEssai : public TServicesMoteurEssai,
   void ModifierMatiereProfDansCours(uint32_t, uint32_t, uint32_t) override {
     MethodeNonAttendue("ModifierMatiereProfDansCours");
   }
+  IPtr<IResultat> ModifierProfesseurProprietaireTableauRelationCoursRessource(const TCardinalDynArray&, uint32_t,
+                                                                              TypeOptionOperationTableau) override {
+    MethodeNonAttendue("ModifierProfesseurProprietaireTableauRelationCoursRessource");
+  }
   void ModifierPrecisionDeRelation(uint32_t ANumeroRelation, TypePrecisionsRelation APrecisions,
                                    uint32_t ANumeroMatiere, uint32_t ANumeroAlternance, uint32_t ANumeroPonderation,
                                    const std::string& ANomGroupe) override {

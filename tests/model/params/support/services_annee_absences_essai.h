@@ -62,6 +62,10 @@ class TServicesAnneeAbsencesEssai : public TObjetInterfacable,
   void Supprimer(uint32_t ANumeroAbsenceRessource) override {
     Appels.push_back("Absence.Supprimer " + std::to_string(ANumeroAbsenceRessource));
   }
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau) override {
+    for (uint32_t numero : ATableau) Supprimer(numero);
+    return nullptr;
+  }
 
   std::vector<std::string> Appels;
 

@@ -58,6 +58,11 @@ class TServicesCoursEssai : public TObjetInterfacable,
     Noter("Cours.ModifierModeRepartitionReel " + N(ACours) + " " + N(static_cast<uint32_t>(AMode)));
     return Refus;
   }
+  TypeRefus ModifierMatiereEtModalite(uint32_t ACours, uint32_t AMatiere, TypeModaliteDElection AModalite) override {
+    Noter("Cours.ModifierMatiereEtModalite " + N(ACours) + " " + N(AMatiere) + " " +
+          N(static_cast<uint32_t>(AModalite)));
+    return Refus;
+  }
   TypeRefus SetDomaineRelationCoursRessource(uint32_t ARelation, TypeDomaine ADomaine,
                                              TypeOptionsModifRessource AOptions,
                                              const TCardinalDynArray& ARemplacantes) override {
@@ -100,6 +105,10 @@ class TServicesCoursEssai : public TObjetInterfacable,
   }
   void ModifierMatiereProfDansCours(uint32_t ACours, uint32_t AProf, uint32_t AMatiere) override {
     Noter("RessourceCours.ModifierMatiereProfDansCours " + N(ACours) + " " + N(AProf) + " " + N(AMatiere));
+  }
+  IPtr<IResultat> ModifierProfesseurProprietaireTableauRelationCoursRessource(const TCardinalDynArray&, uint32_t,
+                                                                              TypeOptionOperationTableau) override {
+    MethodeNonAttendue("ModifierProfesseurProprietaireTableauRelationCoursRessource");
   }
 
   // IServiceSubstitut

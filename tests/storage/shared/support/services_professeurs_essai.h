@@ -137,6 +137,8 @@ class TServicesProfesseursEssai : public TObjetInterfacable,
     inspecteur.Prenom = APrenom;
     CreerInspecteur(inspecteur, ANumeroCree);
   }
+  // The historic teachers' and the teachers' deletions alike: neither is expected.
+  void Supprimer(uint32_t) override { MethodeNonAttendue("Supprimer"); }
 
   TBaseXiDrv* BaseXi = nullptr;
   std::vector<std::string> Appels;

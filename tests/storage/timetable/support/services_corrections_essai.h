@@ -150,10 +150,19 @@ class TServicesCorrectionsEssai : public TObjetInterfacable,
   void ModifierMatiereProfDansCours(uint32_t ACours, uint32_t AProf, uint32_t AMatiere) override {
     Noter("RessourceCours.ModifierMatiereProfDansCours " + N(ACours) + " " + N(AProf) + " " + N(AMatiere));
   }
+  IPtr<IResultat> ModifierProfesseurProprietaireTableauRelationCoursRessource(const TCardinalDynArray&, uint32_t,
+                                                                              TypeOptionOperationTableau) override {
+    MethodeNonAttendue("ModifierProfesseurProprietaireTableauRelationCoursRessource");
+  }
 
   // IServiceCours
   TypeRefus ModifierModeRepartitionReel(uint32_t ACours, TypeModeRepartition AMode) override {
     Noter("Cours.ModifierModeRepartitionReel " + N(ACours) + " " + N(static_cast<uint32_t>(AMode)));
+    return {};
+  }
+  TypeRefus ModifierMatiereEtModalite(uint32_t ACours, uint32_t AMatiere, TypeModaliteDElection AModalite) override {
+    Noter("Cours.ModifierMatiereEtModalite " + N(ACours) + " " + N(AMatiere) + " " +
+          N(static_cast<uint32_t>(AModalite)));
     return {};
   }
   TypeRefus SetDomaineRelationCoursRessource(uint32_t ARelation, TypeDomaine, TypeOptionsModifRessource,

@@ -155,6 +155,9 @@ class TServicePoleEssai : public TDoubleServicesEssai, public virtual IServicePo
     p.Libelle = TypeChaineCourte30(ALibelle);
     ANumeroCree = Base->FPoleDisciplinaire->CreerCS(p);
   }
+  IPtr<IResultat> ModifierCoordinateurTableau(const TCardinalDynArray&, uint32_t, TypeOptionOperationTableau) override {
+    MethodeNonAttendue("ModifierCoordinateurTableau");
+  }
 
   TBaseXiZYV* Base = nullptr;
 

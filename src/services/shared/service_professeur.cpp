@@ -1,0 +1,776 @@
+#include "services/shared/service_professeur.h"
+
+#include "core/conversion_dynamique.h"
+#include "core/erreur.h"
+#include "model/params/requetes_authentifiant.h"
+#include "model/shared/service_drv_messages.h"
+#include "model/shared/service_drv_personnes.h"
+#include "model/shared/service_drv_professeur.h"
+#include "model/shared/table_cp_lettres.h"
+#include "model/shared/table_cp_sms.h"
+#include "model/shared/table_drv_professeur_historique.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_absence_ressource.h"
+#include "model/timetable/service_zyv_assouplissement.h"
+#include "model/timetable/service_zyv_classes.h"
+#include "model/timetable/service_zyv_conseils.h"
+#include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/service_zyv_disponibilite.h"
+#include "model/timetable/service_zyv_familles.h"
+#include "model/timetable/service_zyv_modification_ressource.h"
+#include "model/timetable/service_zyv_previsionnel.h"
+#include "model/timetable/service_zyv_relation_prof_ahe.h"
+#include "model/timetable/service_zyv_relations_professeur.h"
+#include "model/timetable/service_zyv_rencontre.h"
+#include "model/timetable/service_zyv_services_gep.h"
+#include "model/timetable/service_zyv_vocabulaire.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceProfesseur)
+
+namespace {
+
+constexpr const char* Professeurs = TableProfesseurs;
+constexpr const char* Authentifiants = "FAuthentifiant";
+constexpr const char* CoordonneesT = "FCoordonnees";
+constexpr auto Annuler = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
+
+// The shared base seen with the product's type: the deletion reaches the product's tables.
+TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
+  // varies: the shared services run over the product's base, which derives from the shared one
+  TBaseXiZYV* base = ConversionDynamique<TBaseXiZYV>(static_cast<TBaseXi*>(&ABase));
+  if (!base) throw EInvalidCast(MsgTranstypageIncorrect);
+  return *base;
+}
+
+template <class I>
+IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
+  IPtr<I> service;
+  GetService(AListe, service);
+  return service;
+}
+
+// Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
+// raises (the exception goes on).
+template <class F>
+void EnTransaction(const IPtr<ITransactionBase>& ATransaction, F AFaire) {
+  ITransactionBase* transaction = ATransaction.get();
+  try {
+    AFaire();
+    transaction->Commit();
+  } catch (...) {
+    transaction->Rollback();
+    throw;
+  }
+}
+
+// A step whose dependents are deleted by the array deletion of their service.
+template <class I>
+void SupprimerParTableau(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros, uint32_t,
+                         uint32_t) {
+  Service<I>(AListe)->SupprimerTableau(ANumeros, Annuler);
+}
+
+TCardinalDynArray EnTableau(const std::vector<uint32_t>& ANumeros) {
+  return TCardinalDynArray(ANumeros.begin(), ANumeros.end());
+}
+
+// Destroys an owned record of the deleted teacher when it is live.
+void DetruireSiVivant(TXiClientServeur_* ATable, uint32_t ANumero) {
+  if (ATable->Existe(ANumero)) ATable->DetruireCS_(ANumero);
+}
+
+}  // namespace
+
+const TActionDeclaree TServiceProfesseur::Actions[8] = {
+    {"ReInitialiserContraintesTableau", TypeDroitDe::DE_Modifier},
+    {"AjouterOuRetirerJoursDansJoursConcernesDemiPension", TypeDroitDe::DE_Modifier},
+    {"AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau", TypeDroitDe::DE_Modifier},
+    {"AffecterContraintesInitiales", TypeDroitDe::DE_Modifier},
+    {"InitialiserMotDePasseVestrelTableau", TypeDroitDe::DE_Modifier},
+    {"AffecterMotDePasseVestrelAleatoireTableau", TypeDroitDe::DE_Modifier},
+    {"AffecterAuthentifiantInitialDeGenre", TypeDroitDe::DE_Modifier},
+    {"RemplirTableauSansPhoto", TypeDroitDe::DE_Voir}};
+
+const TSujetDeclare TServiceProfesseur::Sujets[141] = {
+    {"ModifierNom", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierPrenom", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierAbreviationNom", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierAbreviationNomTableau", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierInfos", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierInfosTableau", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierNumeroCoordonnees", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierCoordonnees", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierAdresse1", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierAdresse2", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierAdresse3", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierAdresse4", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierCodePostal", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierVille", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierVilleTableau", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierPays", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierPaysTableau", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierTelephoneFixe", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierTelephonePortable", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierIndicatif", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierEmail", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierEmailTableau", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierAccepteSMS", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierAccepteSMSTableau", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierAccepteEMail", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierAccepteEMailTableau", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierAccepteCourrier", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierAccepteCourrierTableau", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierDestinataireInfosGenerales", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierDestinataireInfosParent", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierCivilite", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierCiviliteTableau", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierDiscipline", TypeDroitQuoi::DQ_Professeurs_Caracteristique},
+    {"ModifierDisciplineTableau", TypeDroitQuoi::DQ_Professeurs_Caracteristique},
+    {"ModifierTravailEnDemiJournee", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierTravailEnDemiJourneeTableau", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierQuotiteAnnuelle", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierQuotiteAnnuelleTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierQuotiteService", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierQuotiteServiceTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierQuotiteServiceRendu", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierMaxHeuresParJour", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierMaxHeuresParJourTableau", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierMaxHeuresMatin", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierMaxHeuresMatinTableau", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierMaxHeuresApresMidi", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierMaxHeuresApresMidiTableau", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierMaxHeuresServices", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierMaxHeuresServicesTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierMaxMatinsTravailles", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierMaxMatinsTravaillesTableau", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierMaxApresMidisTravailles", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierMaxApresMidisTravaillesTableau", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierJoursLibresGarantis", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierJoursLibresGarantisTableau", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierDemiJoursLibresGarantis", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierDemiJoursLibresGarantisTableau", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierStatut", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierStatutTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierRemplacantPotentiel", TypeDroitQuoi::DQ_Professeurs_Caracteristique},
+    {"ModifierRemplacantPotentielTableau", TypeDroitQuoi::DQ_Professeurs_Caracteristique},
+    {"ModifierNombreHeuresP1", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierDateNaissance", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierLieuNaissance", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierLieuNaissanceTableau", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierDiplome", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierDiplomeTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierEtablissementVS", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierEtablissementVSTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierCommentaire", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierDateEntreeEchelon", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierDateEntreeEchelonTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierNoteInspection", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierInspecteur", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierNumeroInsee", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierNUMEN", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierMatierePref", TypeDroitQuoi::DQ_Professeurs_Caracteristique},
+    {"ModifierMatierePrefTableau", TypeDroitQuoi::DQ_Professeurs_Caracteristique},
+    {"ModifierJoursEcourtesMatin", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierJoursEcourtesMatinTableau", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierHeuresEcourteesMatin", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierHeuresEcourteesMatinTableau", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierJoursEcourtesApresMidi", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierJoursEcourtesApresMidiTableau", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierHeuresEcourteesApresMidi", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierHeuresEcourteesApresMidiTableau", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ReInitialiserContraintesTableau", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierJoursConcernesDemiPension", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierJoursConcernesDemiPensionTableau", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"AjouterOuRetirerJoursDansJoursConcernesDemiPension", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"AffecterContraintesInitiales", TypeDroitQuoi::DQ_Professeurs_Contrainte},
+    {"ModifierAutorisation", TypeDroitQuoi::DQ_AffectionProfilProfesseur},
+    {"ModifierAutorisationTableau", TypeDroitQuoi::DQ_AffectionProfilProfesseur},
+    {"ModifierNumeroGeneration", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierLoginInternet", TypeDroitQuoi::DQ_Login},
+    {"ModifierLoginInternetSelonMode", TypeDroitQuoi::DQ_Login},
+    {"ModifierLoginInternetSelonModeTableau", TypeDroitQuoi::DQ_Login},
+    {"ModifierMotDePasseInternet", TypeDroitQuoi::DQ_MDP},
+    {"ModifierMotDePasseInternetTableau", TypeDroitQuoi::DQ_MDP},
+    {"ModifierAleatoirementMotDePasseInternet", TypeDroitQuoi::DQ_MDP},
+    {"ModifierAleatoirementMotDePasseInternetTableau", TypeDroitQuoi::DQ_MDP},
+    {"ModifierAuthentifiant", TypeDroitQuoi::DQ_Login},
+    {"ModifierMotDePasseVestrel", TypeDroitQuoi::DQ_MDP},
+    {"InitialiserMotDePasseVestrelTableau", TypeDroitQuoi::DQ_MDP},
+    {"ModifierMotDePasseVestrelTableau", TypeDroitQuoi::DQ_MDP},
+    {"AffecterMotDePasseVestrelAleatoireTableau", TypeDroitQuoi::DQ_MDP},
+    {"ModifierLoginENT", TypeDroitQuoi::DQ_Login},
+    {"ModifierLoginENTSelonMode", TypeDroitQuoi::DQ_Login},
+    {"ModifierLoginENTSelonModeTableau", TypeDroitQuoi::DQ_Login},
+    {"ModifierLoginCAS", TypeDroitQuoi::DQ_Login},
+    {"AffecterAuthentifiantInitialDeGenre", TypeDroitQuoi::DQ_Login},
+    {"ModifierNomJeuneFille", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierGrade", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierGradeTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierEchelonGrade", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierEchelonGradeTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierModaliteAffectation", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierModaliteAffectationTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierModaliteService", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierModaliteServiceTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierFonctionProf", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierFonctionProfTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierNatureSupport", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierNatureSupportTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierDisciplineRecrut", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierDisciplineRecrutTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierSupport", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierSupportTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierDateGrade", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierDateGradeTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierDateAffectation", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierDateAffectationTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierDateInspection", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierDateInspectionTableau", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"RemplirTableauSansPhoto", TypeDroitQuoi::DQ_Professeurs_Identite},
+    {"ModifierParametresInternet", TypeDroitQuoi::DQ_Login},
+    {"ModifierAutorisationConsultationCDT", TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel},
+    {"ModifierDateDerniereModificationMotDePasseInternetProfesseur", TypeDroitQuoi::DQ_MDP},
+    {"ModifierDateDerniereConnexionInternet", TypeDroitQuoi::DQ_Login},
+    {"ModifierDateDerniereTentativeConnexionCompteAvecEchecProfesseur", TypeDroitQuoi::DQ_Login}};
+const TNumeroDeclare TServiceProfesseur::Numeros[198] = {
+    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroCivilite", "FCivilite"},
+    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroDiscipline", "FDiscipline"},
+    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroStatut", "FStatut"},
+    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroEtablissementVS", "FEtablissement"},
+    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroInspecteur", "FInspecteurPedagogique"},
+    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroMatierePref", "FMatiere"},
+    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroAutorisation", "FAutorisationProfesseur"},
+    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroCoordonnees", CoordonneesT},
+    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroGrade", "FGrade"},
+    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroModaliteAffectation", "FModaliteAffectation"},
+    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroModaliteService", "FModaliteService"},
+    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroFonctionProf", "FFonctionProf"},
+    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroNatureSupport", "FNatureSupport"},
+    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroDisciplineRecrut", "FDiscipline"},
+    {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroCree", Professeurs},
+    {"Creer", "ANumeroCree", Professeurs},
+    {"Supprimer", "ANumeroProfesseur", Professeurs},
+    {"SupprimerTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierSurModele", "ANumeroProfesseur", Professeurs},
+    {"ModifierSurModele", "AProfesseur", Professeurs},
+    {"ModifierSurModeleAvecCoordonneesEtAuthentifiant", "ANumeroProfesseur", Professeurs},
+    {"ModifierSurModeleAvecCoordonneesEtAuthentifiant", "AProfesseur", Professeurs},
+    {"ModifierSurModeleAvecCoordonneesEtAuthentifiant", "ACoordonnees", CoordonneesT},
+    {"ModifierSurModeleAvecCoordonneesEtAuthentifiant", "AAuthentifiant", Authentifiants},
+    {"ModifierSurModeleAvecAuthentifiant", "ANumeroProfesseur", Professeurs},
+    {"ModifierSurModeleAvecAuthentifiant", "AProfesseur", Professeurs},
+    {"ModifierSurModeleAvecAuthentifiant", "AAuthentifiant", Authentifiants},
+    {"ModifierNom", "ANumeroProfesseur", Professeurs},
+    {"ModifierPrenom", "ANumeroProfesseur", Professeurs},
+    {"ModifierAbreviationNom", "ANumeroProfesseur", Professeurs},
+    {"ModifierAbreviationNomTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierInfos", "ANumeroProfesseur", Professeurs},
+    {"ModifierInfosTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierNumeroCoordonnees", "ANumeroProfesseur", Professeurs},
+    {"ModifierNumeroCoordonnees", "ANumeroCoordonnees", CoordonneesT},
+    {"ModifierCoordonnees", "ANumeroProfesseur", Professeurs},
+    {"ModifierCoordonnees", "ACoordonnees", CoordonneesT},
+    {"ModifierAdresse1", "ANumeroProfesseur", Professeurs},
+    {"ModifierAdresse2", "ANumeroProfesseur", Professeurs},
+    {"ModifierAdresse3", "ANumeroProfesseur", Professeurs},
+    {"ModifierAdresse4", "ANumeroProfesseur", Professeurs},
+    {"ModifierCodePostal", "ANumeroProfesseur", Professeurs},
+    {"ModifierVille", "ANumeroProfesseur", Professeurs},
+    {"ModifierVille", "ANumeroVille", "FVille"},
+    {"ModifierVilleTableau", "ATableauProfesseur.Elements", Professeurs},
+    {"ModifierVilleTableau", "ANumeroVille", "FVille"},
+    {"ModifierPays", "ANumeroProfesseur", Professeurs},
+    {"ModifierPays", "ANumeroPays", "FPays"},
+    {"ModifierPaysTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierPaysTableau", "ANumeroPays", "FPays"},
+    {"ModifierTelephoneFixe", "ANumeroProfesseur", Professeurs},
+    {"ModifierTelephonePortable", "ANumeroProfesseur", Professeurs},
+    {"ModifierIndicatif", "ANumeroProfesseur", Professeurs},
+    {"ModifierEmail", "ANumeroProfesseur", Professeurs},
+    {"ModifierEmailTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierAccepteSMS", "ANumeroProfesseur", Professeurs},
+    {"ModifierAccepteSMSTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierAccepteEMail", "ANumeroProfesseur", Professeurs},
+    {"ModifierAccepteEMailTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierAccepteCourrier", "ANumeroProfesseur", Professeurs},
+    {"ModifierAccepteCourrierTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierDestinataireInfosGenerales", "ANumeroProfesseur", Professeurs},
+    {"ModifierDestinataireInfosParent", "ANumeroProfesseur", Professeurs},
+    {"ModifierCivilite", "ANumeroProfesseur", Professeurs},
+    {"ModifierCivilite", "ANumeroCivilite", "FCivilite"},
+    {"ModifierCiviliteTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierCiviliteTableau", "ANumeroCivilite", "FCivilite"},
+    {"ModifierDiscipline", "ANumeroProfesseur", Professeurs},
+    {"ModifierDiscipline", "ANumeroDiscipline", "FDiscipline"},
+    {"ModifierDisciplineTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierDisciplineTableau", "ANumeroDiscipline", "FDiscipline"},
+    {"ModifierTravailEnDemiJournee", "ANumeroProfesseur", Professeurs},
+    {"ModifierTravailEnDemiJourneeTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierQuotiteAnnuelle", "ANumeroProfesseur", Professeurs},
+    {"ModifierQuotiteAnnuelleTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierQuotiteService", "ANumeroProfesseur", Professeurs},
+    {"ModifierQuotiteServiceTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierQuotiteServiceRendu", "ANumeroProfesseur", Professeurs},
+    {"ModifierMaxHeuresParJour", "ANumeroProfesseur", Professeurs},
+    {"ModifierMaxHeuresParJourTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierMaxHeuresMatin", "ANumeroProfesseur", Professeurs},
+    {"ModifierMaxHeuresMatinTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierMaxHeuresApresMidi", "ANumeroProfesseur", Professeurs},
+    {"ModifierMaxHeuresApresMidiTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierMaxHeuresServices", "ANumeroProfesseur", Professeurs},
+    {"ModifierMaxHeuresServicesTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierMaxMatinsTravailles", "ANumeroProfesseur", Professeurs},
+    {"ModifierMaxMatinsTravaillesTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierMaxApresMidisTravailles", "ANumeroProfesseur", Professeurs},
+    {"ModifierMaxApresMidisTravaillesTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierJoursLibresGarantis", "ANumeroProfesseur", Professeurs},
+    {"ModifierJoursLibresGarantisTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierDemiJoursLibresGarantis", "ANumeroProfesseur", Professeurs},
+    {"ModifierDemiJoursLibresGarantisTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierStatut", "ANumeroProfesseur", Professeurs},
+    {"ModifierStatut", "ANumeroStatut", "FStatut"},
+    {"ModifierStatutTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierStatutTableau", "ANumeroStatut", "FStatut"},
+    {"ModifierRemplacantPotentiel", "ANumeroProfesseur", Professeurs},
+    {"ModifierRemplacantPotentielTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierNombreHeuresP1", "ANumeroProfesseur", Professeurs},
+    {"ModifierDateNaissance", "ANumeroProfesseur", Professeurs},
+    {"ModifierLieuNaissance", "ANumeroProfesseur", Professeurs},
+    {"ModifierLieuNaissanceTableau", "ATableauProfesseur.Elements", Professeurs},
+    {"ModifierDiplome", "ANumeroProfesseur", Professeurs},
+    {"ModifierDiplomeTableau", "ATableauProfesseur.Elements", Professeurs},
+    {"ModifierEtablissementVS", "ANumeroProfesseur", Professeurs},
+    {"ModifierEtablissementVS", "ANumeroEtablissementVS", "FEtablissement"},
+    {"ModifierEtablissementVSTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierEtablissementVSTableau", "ANumeroEtablissementVS", "FEtablissement"},
+    {"ModifierCommentaire", "ANumeroProfesseur", Professeurs},
+    {"ModifierDateEntreeEchelon", "ANumeroProfesseur", Professeurs},
+    {"ModifierDateEntreeEchelonTableau", "ATableauProfesseur.Elements", Professeurs},
+    {"ModifierNoteInspection", "ANumeroProfesseur", Professeurs},
+    {"ModifierInspecteur", "ANumeroProfesseur", Professeurs},
+    {"ModifierInspecteur", "ANumeroInspecteur", "FInspecteurPedagogique"},
+    {"ModifierNumeroInsee", "ANumeroProfesseur", Professeurs},
+    {"ModifierNUMEN", "ANumeroProfesseur", Professeurs},
+    {"ModifierMatierePref", "ANumeroProfesseur", Professeurs},
+    {"ModifierMatierePref", "ANumeroMatiere", "FMatiere"},
+    {"ModifierMatierePrefTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierMatierePrefTableau", "ANumeroMatiere", "FMatiere"},
+    {"ModifierJoursEcourtesMatin", "ANumeroProfesseur", Professeurs},
+    {"ModifierJoursEcourtesMatinTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierHeuresEcourteesMatin", "ANumeroProfesseur", Professeurs},
+    {"ModifierHeuresEcourteesMatinTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierJoursEcourtesApresMidi", "ANumeroProfesseur", Professeurs},
+    {"ModifierJoursEcourtesApresMidiTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierHeuresEcourteesApresMidi", "ANumeroProfesseur", Professeurs},
+    {"ModifierHeuresEcourteesApresMidiTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ReInitialiserContraintesTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierJoursConcernesDemiPension", "ANumeroProfesseur", Professeurs},
+    {"ModifierJoursConcernesDemiPensionTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"AjouterOuRetirerJoursDansJoursConcernesDemiPension", "ANumeroProfesseur", Professeurs},
+    {"AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"AffecterContraintesInitiales", "ANumeroProfesseur", Professeurs},
+    {"ModifierAutorisation", "ANumeroProfesseur", Professeurs},
+    {"ModifierAutorisation", "ANumeroAutorisation", "FAutorisationProfesseur"},
+    {"ModifierAutorisationTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierAutorisationTableau", "ANumeroAutorisationProfesseur", "FAutorisationProfesseur"},
+    {"ModifierNumeroGeneration", "ANumeroProfesseur", Professeurs},
+    {"ModifierLoginInternet", "ANumeroProfesseur", Professeurs},
+    {"ModifierLoginInternetSelonMode", "ANumeroProfesseur", Professeurs},
+    {"ModifierLoginInternetSelonModeTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierMotDePasseInternet", "ANumeroProfesseur", Professeurs},
+    {"ModifierMotDePasseInternetTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierAleatoirementMotDePasseInternet", "ANumeroProfesseur", Professeurs},
+    {"ModifierAleatoirementMotDePasseInternetTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierAuthentifiant", "ANumeroProfesseur", Professeurs},
+    {"ModifierAuthentifiant", "AAuthentifiant", Authentifiants},
+    {"ModifierMotDePasseVestrel", "ANumeroProfesseur", Professeurs},
+    {"InitialiserMotDePasseVestrelTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierMotDePasseVestrelTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"AffecterMotDePasseVestrelAleatoireTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierLoginENT", "ANumeroProfesseur", Professeurs},
+    {"ModifierLoginENTSelonMode", "ANumeroProfesseur", Professeurs},
+    {"ModifierLoginENTSelonModeTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierLoginCAS", "ANumeroProfesseur", Professeurs},
+    {"AffecterAuthentifiantInitialDeGenre", "ANumeroProfesseur", Professeurs},
+    {"ModifierNomJeuneFille", "ANumeroProfesseur", Professeurs},
+    {"ModifierGrade", "ANumeroProfesseur", Professeurs},
+    {"ModifierGrade", "ANumeroGrade", "FGrade"},
+    {"ModifierGradeTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierGradeTableau", "ANumeroGrade", "FGrade"},
+    {"ModifierEchelonGrade", "ANumeroProfesseur", Professeurs},
+    {"ModifierEchelonGradeTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierModaliteAffectation", "ANumeroProfesseur", Professeurs},
+    {"ModifierModaliteAffectation", "ANumeroModaliteAffectation", "FModaliteAffectation"},
+    {"ModifierModaliteAffectationTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierModaliteAffectationTableau", "ANumeroModaliteAffectation", "FModaliteAffectation"},
+    {"ModifierModaliteService", "ANumeroProfesseur", Professeurs},
+    {"ModifierModaliteService", "ANumeroModaliteService", "FModaliteService"},
+    {"ModifierModaliteServiceTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierModaliteServiceTableau", "ANumeroModaliteService", "FModaliteService"},
+    {"ModifierFonctionProf", "ANumeroProfesseur", Professeurs},
+    {"ModifierFonctionProf", "ANumeroFonctionProf", "FFonctionProf"},
+    {"ModifierFonctionProfTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierFonctionProfTableau", "ANumeroFonctionProf", "FFonctionProf"},
+    {"ModifierNatureSupport", "ANumeroProfesseur", Professeurs},
+    {"ModifierNatureSupport", "ANumeroNatureSupport", "FNatureSupport"},
+    {"ModifierNatureSupportTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierNatureSupportTableau", "ANumeroNatureSupport", "FNatureSupport"},
+    {"ModifierDisciplineRecrut", "ANumeroProfesseur", Professeurs},
+    {"ModifierDisciplineRecrut", "ANumeroDisciplineRecrut", "FDiscipline"},
+    {"ModifierDisciplineRecrutTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierSupport", "ANumeroProfesseur", Professeurs},
+    {"ModifierSupportTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierDateGrade", "ANumeroProfesseur", Professeurs},
+    {"ModifierDateGradeTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierDateAffectation", "ANumeroProfesseur", Professeurs},
+    {"ModifierDateAffectationTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierDateInspection", "ANumeroProfesseur", Professeurs},
+    {"ModifierDateInspectionTableau", "ATableauProfesseurs.Elements", Professeurs},
+    {"ModifierParametresInternet", "ANumeroProfesseur", Professeurs},
+    {"ModifierAutorisationConsultationCDT", "ANumeroProfesseur", Professeurs},
+    {"ModifierDateDerniereModificationMotDePasseInternetProfesseur", "ANumeroProfesseur", Professeurs},
+    {"ModifierDateDerniereConnexionInternet", "ANumeroProfesseur", Professeurs},
+    {"ModifierDateDerniereTentativeConnexionCompteAvecEchecProfesseur", "ANumeroProfesseur", Professeurs}};
+
+// The product's steps read the product's base (Produit); steps 20 and 21 read the shared base's messages.
+const TCascadeProfesseur TServiceProfesseur::Cascades[29] = {
+    {"1: the teacher's absences are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FAbsenceRessource->NumerosArticlesDeRessourceNumeroEtGenre(n, TypeGenreRessource::Professeur);
+     },
+     SupprimerParTableau<IServiceAbsenceRessource>},
+    {"2: the classes it is second main teacher of take the reserved empty teacher",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FClasse->NumerosArticlesDeProfPrincipal2Numero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& classes, uint32_t, uint32_t vide) {
+       Service<IServiceClasse>(l)->ModifierProfPrincipal2Tableau(classes, vide, Annuler);
+     }},
+    {"3: the classes it is main teacher of take the reserved empty teacher",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FClasse->NumerosArticlesDeProfPrincipalNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& classes, uint32_t, uint32_t vide) {
+       Service<IServiceClasse>(l)->ModifierProfPrincipalTableau(classes, vide, Annuler);
+     }},
+    {"4: the teacher's availabilities are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FDisponibilite->NumerosArticlesDArticleNumeroEtGenre(n, TypeGenreArticleDispo::GA_Professeur);
+     },
+     SupprimerParTableau<IServiceDisponibilite>},
+    {"5: its unavailabilities as a council participant, every session, are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FIndisponibiliteParticipantConseil->NumerosArticlesDeParticipantNumeroEtGenrePourSession(
+           n, TypeGenreParticipantConseil::pcProfesseur, 0);
+     },
+     SupprimerParTableau<IServiceIndisponibiliteParticipantConseil>},
+    {"6: the forecast services that wished for it lose it",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FRelationProfesseurPrevisionnel->NumerosProfesseursPrevisionnelDeProfesseurSouhaiteNumero(n,
+                                                                                                               true);
+     },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& services, uint32_t, uint32_t) {
+       Service<IServiceProfesseurPrevisionnel>(l)->ModifierProfSouhaiteTableau(services, 0, Annuler);
+     }},
+    {"7: the forecast services it was proposed for lose it",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FRelationProfesseurPrevisionnel->NumerosProfesseursPrevisionnelDeProfesseurProposeNumero(n,
+                                                                                                              true);
+     },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& services, uint32_t, uint32_t) {
+       Service<IServiceProfesseurPrevisionnel>(l)->ModifierProfProposeTableau(services, 0, Annuler);
+     }},
+    {"8: the teacher leaves every course",
+     [](TBaseXiDrv&, uint32_t) { return TCardinalDynArray(); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray&, uint32_t n, uint32_t) {
+       Service<IServiceCours>(l)->SupprimerToutesRelationsDeRessourceAvecException(TypeGenreRessource::Professeur, n);
+     }},
+    {"9: the course-resource relations it owns lose their owner",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FRelationCoursRessource->NumerosDArticlesDeProfesseurProprietaireNumero(n);
+     },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& relations, uint32_t, uint32_t) {
+       Service<IServiceRessourceCoursDirect>(l)->ModifierProfesseurProprietaireTableauRelationCoursRessource(relations,
+                                                                                                            0, Annuler);
+     }},
+    {"10: its family relations are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FRelationFamille->NumerosArticlesDElementNumeroEtGenre(n, TypeGenreFamille::FamProfesseur);
+     },
+     SupprimerParTableau<IServiceRelationFamille>},
+    {"11: its relations to the AHE are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationProfAHE->NumerosArticlesDeProfesseurNumero(n); },
+     SupprimerParTableau<IServiceRelationProfAHE>},
+    {"12: its relations to the levels are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationProfNiveau->NumerosArticlesDeProfNumero(n); },
+     SupprimerParTableau<IServiceRelationProfNiveau>},
+    {"13: its relations to the subjects are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationProfMatiere->NumerosArticlesDeProfNumero(n); },
+     SupprimerParTableau<IServiceRelationProfMatiere>},
+    {"14: its incompatibilities with other teachers are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationProfsIncompatibles->NumerosArticlesDeProfNumero(n); },
+     SupprimerParTableau<IServiceRelationProfsIncompatibles>},
+    {"15: its replacements by subject are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FRelationRemplacantMatiere->NumerosArticlesDeRemplacantNumero(n);
+     },
+     SupprimerParTableau<IServiceRelationRemplacantMatiere>},
+    {"16: its meeting availabilities are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FDisponibiliteRencontre->NumerosArticlesDElementNumeroEtGenre(n,
+                                                                                       TypeGenreRencontre::GR_Professeur);
+     },
+     SupprimerParTableau<IServiceDisponibiliteRencontre>},
+    {"17: its meetings are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRencontre->NumerosArticlesDeProfesseurNumero(n); },
+     SupprimerParTableau<IServiceRencontre>},
+    {"18: its meeting-session rooms are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FRelationSessionRencontreProfSalle->NumerosArticlesDeProfesseurNumero(n);
+     },
+     SupprimerParTableau<IServiceRelationSessionRencontreProfSalle>},
+    {"19: its violations are deleted, one call each",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FViolation->NumerosArticlesDeRessourceIdentiteNumeroEtGenre(n, TypeGenreRessource::Professeur);
+     },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& violations, uint32_t, uint32_t) {
+       IPtr<IServiceViolation> service = Service<IServiceViolation>(l);
+       for (uint32_t violation : violations) service->SupprimerViolation(violation);
+     }},
+    {"20: the letters sent to it are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return EnTableau(
+           b.FLettreEnvoyee->NumerosArticlesDestinataireNumeroEtGenre(n, TypeGenreIndividuMessage::GIM_Professeur));
+     },
+     SupprimerParTableau<IServiceLettreEnvoyeeDRV>},
+    {"21: the text messages sent to it are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return EnTableau(
+           b.FSMSEnvoye->NumerosArticlesDestinataireNumeroEtGenre(n, TypeGenreIndividuMessage::GIM_Professeur));
+     },
+     SupprimerParTableau<IServiceSMSEnvoyeDRV>},
+    {"22: its relations to the national teachers are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FRelationProfesseurProfesseurGEP->NumerosArticlesDeProfesseurNumero(n);
+     },
+     SupprimerParTableau<IServiceRelationProfesseurProfesseurGEP>},
+    {"23: its relations to the subject poles are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FRelationProfPoleDisciplinaire->NumerosArticlesDeProfNumero(n);
+     },
+     SupprimerParTableau<IServiceRelationProfPoleDisciplinaire>},
+    {"24: the poles it coordinates take the reserved empty teacher",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FPoleDisciplinaire->NumerosArticlesDeCoordinateurNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& poles, uint32_t, uint32_t vide) {
+       Service<IServicePoleDisciplinaire>(l)->ModifierCoordinateurTableau(poles, vide, Annuler);
+     }},
+    {"25: its resource modifications are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FModificationRessource->NumerosArticlesDeRessourceNumeroEtGenre(
+           n, TypeGenreRessourceEx::greProfesseur);
+     },
+     SupprimerParTableau<IServiceModificationRessource>},
+    {"26: its publications are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FPublication->NumerosArticlesDeRessourceNumeroEtGenre(n, TypeGenreRessourceEx::greProfesseur);
+     },
+     SupprimerParTableau<IServicePublication>},
+    {"27: its room-group priorities are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FPrioriteRessourceGroupeDeSalles->NumerosArticlesDeRessourceNumeroEtGenre(
+           n, TypeGenreRessource::Professeur);
+     },
+     SupprimerParTableau<IServicePrioriteRessourceGroupeDeSalles>},
+    {"28: its optimisation preferences are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FPrefsOptim->NumerosArticlesDeRessourceNumeroEtGenre(n, TypeGenreRessource::Professeur);
+     },
+     SupprimerParTableau<IServicePrefsOptim>},
+    {"29: its absence relations are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationAbsenceProf->NumerosArticlesDeProfNumero(n); },
+     SupprimerParTableau<IServiceRelationAbsenceProf>}};
+
+// --- steps shared with the other parts of the service ----------------------------------------------------
+
+void TServiceProfesseur::SupprimerProfesseurHistoriqueHomonyme(const std::string& ANom, const std::string& APrenom) {
+  const uint32_t historique = FBaseXiDRV->FProfesseurHistorique->TrouverNumeroDeNomEtPrenom(ANom, APrenom, true);
+  if (historique != 0) Service<IServiceProfesseurHistorique>(ListeProxies())->Supprimer(historique);
+}
+
+void TServiceProfesseur::CreerAuthentifiantInitialDeGenre(TypeProfesseur& AProfesseur, TypeGenreAuthentifiant AGenre) {
+  TypeAuthentifiant login{};
+  FBaseXiDRV->FAuthentifiant->InitialiserArticle(login);
+  login.GenreAuthentifiant = AGenre;
+  login.GenreConnexion = TypeGenreConnexion::GConnex_PersonnelProfs;
+  login.Login =
+      FBaseXiDRV->FRequetesAuthentifiant->LoginInitialDeGenreProfesseur(AProfesseur.Nom, AProfesseur.Prenom, AGenre, 0);
+  login.MotDePasse = TRequetesAuthentifiant::MotdePasseInitialDeGenre(AGenre);
+  uint32_t numero = 0;
+  Service<IServiceAuthentifiant>(ListeProxies())->Creer(login, numero);
+  switch (AGenre) {
+    case TypeGenreAuthentifiant::GAut_Dravon: AProfesseur.NumeroAuthentifiant = numero; break;
+    case TypeGenreAuthentifiant::GAut_ENT: AProfesseur.NumeroAuthentifiantENT = numero; break;
+    case TypeGenreAuthentifiant::GAut_CAS: AProfesseur.NumeroAuthentifiantCAS = numero; break;
+    case TypeGenreAuthentifiant::GAut_Vestrel: AProfesseur.NumeroAuthentifiantVestrel = numero; break;
+  }
+}
+
+void TServiceProfesseur::CompleterAuthentifiantsInitiaux(TypeProfesseur& AProfesseur) {
+  TXiAuthentifiant* logins = FBaseXiDRV->FAuthentifiant;
+  if (!logins->Existe(AProfesseur.NumeroAuthentifiant))
+    CreerAuthentifiantInitialDeGenre(AProfesseur, TypeGenreAuthentifiant::GAut_Dravon);
+  if (!logins->Existe(AProfesseur.NumeroAuthentifiantENT))
+    CreerAuthentifiantInitialDeGenre(AProfesseur, TypeGenreAuthentifiant::GAut_ENT);
+  if (!logins->Existe(AProfesseur.NumeroAuthentifiantVestrel))
+    CreerAuthentifiantInitialDeGenre(AProfesseur, TypeGenreAuthentifiant::GAut_Vestrel);
+}
+
+// --- creation, deletion and whole-record changes -----------------------------------------------------
+
+// No namesake removed, no availability copied, no default level relation: the record arrives whole.
+void TServiceProfesseur::CreerAvecInfosCompletAvecAuthEtContraintesDef(
+    const std::string& ANom, const std::string& APrenom, const std::string& AAbreviationNom, const std::string& AInfos,
+    uint32_t ANombreDoccurences, uint32_t ANumeroCivilite, uint32_t ANumeroDiscipline,
+    const std::string& ANumeroIndividu, uint32_t ANumeroStatut, TypeDuree AQuotiteAnnuelle, TypeDuree AQuotiteService,
+    TypeDuree AQuotiteServiceRendu, TypeDuree AMaxHeuresServices, TypeDuree AOccupationPonderee, TypeDuree AAHE,
+    TypeDuree ADecharge, TypeDuree ADureeRestante, bool AEstExtrait, bool ARemplacantPotentiel,
+    uint32_t ANombreHeuresP1, uint32_t ADemiJourneesAbsence, TDateTime ADateNaissance,
+    const std::string& ALieuNaissance, const std::string& ADiplome, uint32_t ANumeroEtablissementVS,
+    const std::string& ACommentaire, const std::string& ANumeroInsee, TDateTime ADateEntreeEchelon,
+    double ANoteInspection, uint32_t ANumeroInspecteur, uint32_t ANumeroMatierePref, uint32_t ANumeroAutorisation,
+    uint32_t ANumeroCoordonnees, const std::string& ANomJeuneFille, uint32_t ANumeroGrade, uint32_t AEchelonGrad,
+    uint32_t ANumeroModaliteAffectation, uint32_t ANumeroModaliteService, uint32_t ANumeroFonctionProf,
+    uint32_t ANumeroNatureSupport, uint32_t ANumeroDisciplineRecrut, TypeSupport ASupport, TDateTime ADateGrade,
+    TDateTime ADateAffectation, TDateTime ADateInspection, uint32_t ANumeroGeneration, const std::string& ANUMEN,
+    const std::string& AParametresInternet, bool AConsultationCDTAutorisee, const std::string& ACodeProfesseur,
+    TDateTime ADateDerniereTentativeAuthentification,
+    const TypeTableauTentativeConnexionCompte& ATentativeConnexionCompteAvecEchec, bool ADestinataireInfosGenerales,
+    bool ADestinataireInfosParent, uint32_t& ANumeroCree) {
+  TXiContraintesProfesseur* contraintes = FBaseXiDRV->FContraintesProfesseur;
+  TXiProfesseur* table = FBaseXiDRV->FProfesseur;
+  TypeContraintesProfesseur contrainte{};
+  contraintes->InitialiserArticle(contrainte);
+  TypeProfesseur professeur{};
+  table->InitialiserArticle(professeur);
+  ProfesseurDesArguments(
+      professeur, ANom, APrenom, AAbreviationNom, AInfos, ANombreDoccurences, ANumeroCivilite, ANumeroDiscipline,
+      ANumeroIndividu, ANumeroStatut, AQuotiteAnnuelle, AQuotiteService, AQuotiteServiceRendu, AMaxHeuresServices,
+      AOccupationPonderee, AAHE, ADecharge, ADureeRestante, AEstExtrait, ARemplacantPotentiel, ANombreHeuresP1,
+      ADemiJourneesAbsence, ADateNaissance, ALieuNaissance, ADiplome, ANumeroEtablissementVS, ACommentaire,
+      ANumeroInsee, ADateEntreeEchelon, ANoteInspection, ANumeroInspecteur, ANumeroMatierePref, ANumeroAutorisation,
+      ANumeroCoordonnees, ANomJeuneFille, ANumeroGrade, AEchelonGrad, ANumeroModaliteAffectation,
+      ANumeroModaliteService, ANumeroFonctionProf, ANumeroNatureSupport, ANumeroDisciplineRecrut, ASupport, ADateGrade,
+      ADateAffectation, ADateInspection, ANumeroGeneration, ANUMEN, AParametresInternet, AConsultationCDTAutorisee,
+      ACodeProfesseur, ADateDerniereTentativeAuthentification, ATentativeConnexionCompteAvecEchec,
+      ADestinataireInfosGenerales, ADestinataireInfosParent);
+  uint32_t cree = 0;
+  EnTransaction(CreerTransaction(false), [&] {
+    professeur.NumeroContraintes = contraintes->CreerCS(contrainte);
+    if (professeur.NumeroContraintes == 0) DeclencherCreationImpossible(contraintes);
+    CompleterAuthentifiantsInitiaux(professeur);
+    cree = table->CreerCS(professeur);
+    if (cree == 0) DeclencherCreationImpossible(table);
+  });
+  ANumeroCree = cree;
+}
+
+void TServiceProfesseur::Creer(const std::string& ANom, const std::string& APrenom, uint32_t& ANumeroCree) {
+  TXiContraintesProfesseur* contraintes = FBaseXiDRV->FContraintesProfesseur;
+  TXiProfesseur* table = FBaseXiDRV->FProfesseur;
+  uint32_t cree = 0;
+  EnTransaction(CreerTransaction(false), [&] {
+    const uint32_t historique = FBaseXiDRV->FProfesseurHistorique->TrouverNumeroDeNomEtPrenom(ANom, APrenom, true);
+    TypeContraintesProfesseur contrainte{};
+    contraintes->InitialiserArticle(contrainte);
+    TypeProfesseur professeur{};
+    table->InitialiserArticle(professeur);
+    professeur.Nom = ANom;
+    professeur.Prenom = APrenom;
+    professeur.NumeroContraintes = contraintes->CreerCS(contrainte);
+    if (professeur.NumeroContraintes == 0) DeclencherCreationImpossible(contraintes);
+    CompleterAuthentifiantsInitiaux(professeur);
+    table->ExceptionSurReferencesInvalides_(&professeur);
+    cree = table->CreerCS(professeur);
+    if (cree == 0) DeclencherCreationImpossible(table);
+    TListeProxiesServicesInvocables* liste = ListeProxies();
+    Service<IServiceDisponibilite>(liste)->CopierArticle(TypeGenreArticleDispo::GA_Professeur,
+                                                         table->FNumeroArticleVide, cree,
+                                                         TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    Service<IServiceRelationProfNiveau>(liste)->CreerDefautDuProfesseur(cree);
+    if (historique != 0) Service<IServiceProfesseurHistorique>(liste)->Supprimer(historique);
+  });
+  ANumeroCree = cree;
+}
+
+// The default teachers are refused before the transaction; the owned records go after the cascade, which
+// may still need them.
+void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
+  TXiProfesseur* table = FBaseXiDRV->FProfesseur;
+  VerifierSupprimable(table, ANumeroProfesseur);
+  EnTransaction(CreerTransaction(false), [&] {
+    const TypeProfesseur professeur = table->Get(ANumeroProfesseur);
+    const uint32_t vide = table->FNumeroArticleVide;
+    TListeProxiesServicesInvocables* liste = ListeProxies();
+    for (const TCascadeProfesseur& etape : Cascades)
+      etape.Appliquer(liste, etape.Dependants(*FBaseXiDRV, ANumeroProfesseur), ANumeroProfesseur, vide);
+    table->DetruireCS(ANumeroProfesseur);
+    DetruireSiVivant(FBaseXiDRV->FContraintesProfesseur, professeur.NumeroContraintes);
+    DetruireSiVivant(FBaseXiDRV->FCoordonnees, professeur.NumeroCoordonnees);
+    TXiAuthentifiant* logins = FBaseXiDRV->FAuthentifiant;
+    DetruireSiVivant(logins, professeur.NumeroAuthentifiant);
+    DetruireSiVivant(logins, professeur.NumeroAuthentifiantCAS);
+    DetruireSiVivant(logins, professeur.NumeroAuthentifiantENT);
+    DetruireSiVivant(logins, professeur.NumeroAuthentifiantVestrel);
+  });
+}
+
+IPtr<IResultat> TServiceProfesseur::SupprimerTableau(const TCardinalDynArray& ATableauProfesseurs,
+                                                     TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauProfesseurs, AOption, [this](uint32_t n) {
+    Supprimer(n);
+    return IPtr<IResultat>();
+  });
+}
+
+// Every live teacher, the two default ones included: they fail as default records.
+IPtr<IResultat> TServiceProfesseur::SupprimerTous(TypeOptionOperationTableau AOption) {
+  return SupprimerTableau(EnTableau(FBaseXiDRV->FProfesseur->NumerosArticles()), AOption);
+}
+
+// The client's ident is ignored: the stored one is kept.
+void TServiceProfesseur::ModifierSurModele(uint32_t ANumeroProfesseur, TypeProfesseur& AProfesseur,
+                                           bool ATenterDeRestaurer) {
+  TXiProfesseur* table = FBaseXiDRV->FProfesseur;
+  EnTransaction(CreerTransaction(false), [&] {
+    VerifierModifiable(table, ANumeroProfesseur);
+    table->ExceptionSurReferencesInvalides_(&AProfesseur);
+    if (ATenterDeRestaurer) SupprimerProfesseurHistoriqueHomonyme(AProfesseur.Nom, AProfesseur.Prenom);
+    AProfesseur.Ident = table->Get(ANumeroProfesseur).Ident;
+    table->ModifierCS(ANumeroProfesseur, AProfesseur);
+  });
+}
+
+void TServiceProfesseur::ModifierSurModeleAvecCoordonneesEtAuthentifiant(uint32_t ANumeroProfesseur,
+                                                                         TypeProfesseur& AProfesseur,
+                                                                         TypeCoordonnees& ACoordonnees,
+                                                                         TypeAuthentifiant& AAuthentifiant,
+                                                                         bool AActualiserDateAuthentifiant) {
+  VerifierModifiable(FBaseXiDRV->FProfesseur, ANumeroProfesseur);
+  EnTransaction(CreerTransaction(false), [&] {
+    ModifierSurModele(ANumeroProfesseur, AProfesseur, false);
+    ModifierCoordonnees(ANumeroProfesseur, ACoordonnees);
+    ModifierAuthentifiant(ANumeroProfesseur, AAuthentifiant, AActualiserDateAuthentifiant);
+  });
+}
+
+void TServiceProfesseur::ModifierSurModeleAvecAuthentifiant(uint32_t ANumeroProfesseur, TypeProfesseur& AProfesseur,
+                                                            TypeAuthentifiant& AAuthentifiant,
+                                                            bool AActualiserDateAuthentifiant) {
+  VerifierModifiable(FBaseXiDRV->FProfesseur, ANumeroProfesseur);
+  EnTransaction(CreerTransaction(false), [&] {
+    ModifierSurModele(ANumeroProfesseur, AProfesseur, false);
+    ModifierAuthentifiant(ANumeroProfesseur, AAuthentifiant, AActualiserDateAuthentifiant);
+  });
+}
+
+}  // namespace nv
