@@ -3,6 +3,7 @@
 #include "kernel/xi_client_serveur.h"
 #include "core/conversion_dynamique.h"
 #include "core/formatter.h"
+#include "kernel/net_donnees.h"
 
 #include <algorithm>
 #include <cstring>
@@ -435,8 +436,24 @@ void TXiClientServeur_::SetAutoriserTousReferencementsNuls(bool AValeur) {
 
 // --- Checked changes ---
 
+// The persistence of a table kept by a network base, nil for a table kept in memory only. The checked
+// changes of such a table are made through it, as the net layer's own changes: journalled and announced
+// to the clients (inside a transaction, at its commit), the creation given the next ident, a refusal
+// raised as its result.
+namespace {
+IPtr<IPersistanceXi> PersistanceReseau(IInterface* APersistance) {
+  return APersistance ? Supports<IPersistanceXi>(APersistance) : nullptr;
+}
+}  // namespace
+
 uint32_t TXiClientServeur_::CreerCS_(const void* AContenu) {
   VerifierAvantCreationCS(AContenu);
+  if (IPtr<IPersistanceXi> persistance = PersistanceReseau(FPersistance.get())) {
+    // The network layer gives the next ident and answers a refusal as its result.
+    TBufferTmp copie(*this);
+    GestionContenu().FProcCopie(AContenu, copie.Contenu());
+    return persistance->NetCreerArticle(copie.Contenu());
+  }
   if (!FIndexParIdent) return CreerArticle_Untyped(AContenu);
   // An article without ident gets the next one; the counter moves only once the creation succeeded,
   // and always covers the largest ident in use.
@@ -457,11 +474,22 @@ uint32_t TXiClientServeur_::CreerCS_(const void* AContenu) {
 
 void TXiClientServeur_::ModifierCS_(uint32_t ANumero, const void* AContenu) {
   VerifierAvantModificationCS(ANumero, AContenu);
+  if (IPtr<IPersistanceXi> persistance = PersistanceReseau(FPersistance.get())) {
+    TBufferTmp copie(*this);
+    GestionContenu().FProcCopie(AContenu, copie.Contenu());
+    persistance->NetModifierArticle(ANumero, copie.Contenu());
+    return;
+  }
   if (!ModifierArticle_Untyped(ANumero, AContenu)) throw EExceptionModificationImpossible();
 }
 
 void TXiClientServeur_::DetruireCS_(uint32_t ANumero) {
   VerifierAvantDestructionCS(ANumero);
+  if (IPtr<IPersistanceXi> persistance = PersistanceReseau(FPersistance.get())) {
+    if (!ContenuArticle_(ANumero)) throw EExceptionArticleInexistant(this, ANumero);
+    persistance->NetDetruireArticle(ANumero);
+    return;
+  }
   if (!DetruireArticle(ANumero)) throw EExceptionArticleInexistant(this, ANumero);
 }
 

@@ -1,7 +1,8 @@
 // The life of a network base on disk, from end to end: created with its parameter datum; articles and
 // a parameter block changed in nested transactions (a rollback restores both, an inner commit writes
 // nothing, the outer commit appends the journal and queues one notification per command); closed and
-// opened again with the journal replayed; full save (no journal left in the file); save as; copies;
+// opened again with the journal replayed; the checked changes of a table journalled and announced the
+// same way; full save (no journal left in the file); save as; copies;
 // a second process that cannot take the base; the offer to recover a more recent ".~zyv" copy (the
 // headless answer, logged). Also: a control file that survives a full write, two journal appends and a
 // flush, and reads back to the same state.
@@ -284,6 +285,51 @@ TEST_F(ScenarioBase, TransactionsJournalNotificationsPuisRejeuALaReouverture) {
   ASSERT_NO_FATAL_FAILURE(Ouvrir(relue, Nom()));
   EXPECT_EQ(Contenu(relue), attendu);
   EXPECT_EQ(NombreCommandes(Nom()), 6);
+}
+
+// --- the checked changes of a client-server table ------------------------------------------------------
+
+// A service changes a table through its checked changes (CreerCS, ModifierCS, DetruireCS): on a table
+// kept by a network base they are journalled and announced as the net layer's own, inside a transaction
+// at its commit, and replayed at the reopening; a rolled-back one leaves nothing.
+TEST_F(ScenarioBase, ChangementsVerifiesJournalisesAnnoncesEtRejoues) {
+  std::vector<std::string> attendu;
+  {
+    Base base(Nom());
+    ASSERT_NO_FATAL_FAILURE(CreerSurDisque(base, Nom()));
+    TXiMatieresReseau* matieres = base.BaseXi->Matieres();
+
+    ASSERT_TRUE(base.NetBase->CommencerTraitementServeur());
+    IPtr<ITransactionBase> t = base.NetBase->CreerTransaction(false);
+    const uint32_t nMath = matieres->CreerCS(Matiere(0, "MATH", 1));
+    const uint32_t nPhys = matieres->CreerCS(Matiere(0, "PHYS", 2));
+    EXPECT_EQ(matieres->Get(nMath).Ident, 1u);
+    EXPECT_EQ(matieres->Get(nPhys).Ident, 2u);
+    TypeMatiereTest math = matieres->Get(nMath);
+    math.Ordre = 7;
+    matieres->ModifierCS(nMath, math);
+    matieres->DetruireCS(nPhys);
+    EXPECT_EQ(base.EnAttente(), 0);
+    EXPECT_EQ(NombreCommandes(Nom()), 0);
+    t->Commit();
+    EXPECT_EQ(NombreCommandes(Nom()), 4);
+    EXPECT_EQ(base.EnAttente(), 4);
+    base.NetBase->TerminerTraitementServeur();
+
+    // The deletion of a missing article is refused before anything is written.
+    ASSERT_TRUE(base.NetBase->CommencerTraitementServeur());
+    EXPECT_THROW(matieres->DetruireCS(nPhys), EExceptionArticleInexistant);
+    IPtr<ITransactionBase> annulee = base.NetBase->CreerTransaction(false);
+    matieres->CreerCS(Matiere(0, "CHIM"));
+    annulee->Rollback();
+    base.NetBase->TerminerTraitementServeur();
+    EXPECT_EQ(NombreCommandes(Nom()), 4);
+    attendu = Contenu(base);
+    EXPECT_EQ(attendu.front(), "M" + std::to_string(nMath) + ":1,MATH,1,7");
+  }
+  Base relue(Nom());
+  ASSERT_NO_FATAL_FAILURE(Ouvrir(relue, Nom()));
+  EXPECT_EQ(Contenu(relue), attendu);
 }
 
 // --- full save, save as, copies ------------------------------------------------------------------------

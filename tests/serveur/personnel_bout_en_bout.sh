@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The staff members end to end, on free ports in a fresh data folder: SPR makes two users, one in the
 # group "Modification", one in "Consultation"; the first creates a staff member over TCP
-# (IServicePersonnel.Creer), which makes its login of the school's base; the second is refused
+# (IServicePersonnel.Creer), which makes its login of the school's base, and a listening client
+# receives the change; the second is refused
 # (insufficient rights, the refusal in the server's journal, nothing created). After a stop and a
 # restart, the base the server serves (downloaded by a client) still holds the staff member.
 #   personnel_bout_en_bout.sh <source folder> <build folder>
@@ -54,11 +55,22 @@ contient() {
   LC_ALL=C grep -qaP "$motif" "$1"
 }
 
-# MODIF creates the staff member.
+# MODIF creates the staff member while the supervisor listens: the request's changes reach it together
+# at the request's end.
+NV_MOT_DE_PASSE="$mdp_spr" "${client[@]}" --port "$port" --login SPR --ecouter 5 >"$dossier/ecoute.sortie" 2>&1 &
+ecoute=$!
+for _ in $(seq 1 50); do
+  grep -q "Services de la base" "$dossier/ecoute.sortie" 2>/dev/null && break
+  sleep 0.1
+done
 lancer "$mdp_modif" --login MODIF --appeler IServicePersonnel.Creer "$nom" "$prenom"
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer le personnel (code $code)"
 grep -q "Appel de IServicePersonnel.Creer : réussi" <<<"$sortie" || echec "la création du personnel n'est pas dite"
 grep -q "^ANumeroCree = [1-9][0-9]*$" <<<"$sortie" || echec "le numéro du personnel n'est pas donné"
+wait "$ecoute" || echec "le superviseur à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
+cat "$dossier/ecoute.sortie"
+grep -Eq "Ordre reçu : (TCommandeModificationArticle|TNotificationsReseau)$" "$dossier/ecoute.sortie" ||
+  echec "le superviseur à l'écoute n'a pas reçu la création du personnel"
 
 # CONSULT may not create a staff member: refused before the service runs, journalled, nothing made.
 lancer "$mdp_consult" --login CONSULT --appeler IServicePersonnel.Creer "AUTRE$nom" "$prenom"

@@ -137,14 +137,15 @@ TEST(DeclarationStockage, AReferenceByGenreFollowsTheGenreOfTheRecord) {
   EXPECT_EQ(octets.substr(8 + 4 + 56, 4), Entier(f.Matieres()->NumeroEnIdent(matiere)));
   EXPECT_EQ(octets.substr(8 + (4 + 72) + 4 + 56, 4), Entier(f.BaseXi->FEssaiBloc->NumeroEnIdent(premier)));
 
-  // Read back into a base whose subject of ident 1 has number 2: the reference follows the ident.
+  // Read back into a base whose subject of ident 1 has number 2: the reference follows the ident. The
+  // subjects are made as a load makes them, keeping their idents (a checked creation gives the next).
   TStockageEssai g;
   auto creer = [&](uint32_t AIdent, const std::string& ALibelle) {
     TypeMatiere m;
     g.Matieres()->InitialiserArticle(m);
     m.Ident = AIdent;
     m.Libelle = ALibelle;
-    return g.Matieres()->CreerCS(m);
+    return g.Matieres()->CreerArticle_Untyped(&m);
   };
   ASSERT_EQ(creer(50, "Autre"), 1u);
   ASSERT_EQ(creer(1, "Maths"), 2u);
