@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exceptions_serialisables.h"
 #include "core/support/octets.h"
 #include "model/shared/support/conformite_tables.h"
 #include "model/timetable/table_zyv_classe.h"
@@ -77,7 +78,7 @@ TEST(StockageElevesConseilLieux, LesTablesDesAnciensFichiers) {
   e.NumeroClasse = 1;
   ASSERT_NE(conseil->CreerCS(e), 0u);
   e.Nom = "MARTIN jean";
-  EXPECT_EQ(conseil->CreerCS(e), 0u);
+  EXPECT_THROW(conseil->CreerCS(e), EResultat);
   e.NumeroClasse = 2;
   EXPECT_NE(conseil->CreerCS(e), 0u);
 }
