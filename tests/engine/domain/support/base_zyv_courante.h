@@ -93,7 +93,11 @@ class TBaseZyvCourante {
     ATable.InitialiserArticle(article);
     article.Ident = ++FIdent;
     AModifier(article);
-    return ATable.CreerArticle(article);
+    const auto numero = ATable.CreerArticle(article);
+    // As a load leaves it: the table's next ident above the ones given here, so that a service creating
+    // a record afterwards gets a free one.
+    if (article.Ident > ATable.CompteurIdent()) ATable.SetCompteurIdent(article.Ident);
+    return numero;
   }
   uint32_t Classe(uint32_t AEffectif = 0) {
     return Article(*B->FClasse, [&](TypeClasse& c) {

@@ -293,7 +293,10 @@ struct TBaseZyvEssai {
     ATable->InitialiserArticle(article);
     AFaire(article);
     article.Ident = ++FIdent;
-    return ATable->CreerArticle(article);
+    const auto numero = ATable->CreerArticle(article);
+    // As a load leaves it: the table's next ident above the ones given here.
+    if (article.Ident > ATable->CompteurIdent()) ATable->SetCompteurIdent(article.Ident);
+    return numero;
   }
   // A council session over dates, its council day starting at a place of the timetable day.
   uint32_t Session(TDateTime ADebut, TDateTime AFin, uint32_t APlaceRelative, uint32_t APlacesParSequence,
