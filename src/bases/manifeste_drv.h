@@ -55,6 +55,7 @@
 #include "model/params/service_drv_etablissement.h"
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/params/service_parametres_grille.h"
+#include "model/params/services_parametres_drv.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/service_drv_competences.h"
@@ -69,7 +70,6 @@
 #include "model/shared/service_drv_niveaux_pays_salles.h"
 #include "model/shared/service_drv_nomenclatures_contact.h"
 #include "model/shared/service_drv_nomenclatures_eleve.h"
-#include "model/shared/service_drv_parametres.h"
 #include "model/shared/service_drv_parametres_annee.h"
 #include "model/shared/service_drv_personnel.h"
 #include "model/shared/service_drv_personnes.h"
@@ -80,11 +80,22 @@
 #include "model/timetable/service_zyv_previsionnel.h"
 #include "net/services/droits_services.h"
 #include "services/shared/service_coordonnees.h"
+#include "services/shared/service_periode_calendrier.h"
 #include "services/shared/service_professeur.h"
+#include "services/shared/service_responsable.h"
+#include "services/shared/services_calendriers.h"
+#include "services/shared/services_competences.h"
+#include "services/shared/services_etablissements.h"
 #include "services/shared/services_gep.h"
 #include "services/shared/services_internet.h"
+#include "services/shared/services_matieres.h"
+#include "services/shared/services_medical.h"
 #include "services/shared/services_messages.h"
+#include "services/shared/services_nomenclatures_contact.h"
+#include "services/shared/services_nomenclatures_eleves.h"
+#include "services/shared/services_parametres.h"
 #include "services/shared/services_personnel.h"
+#include "services/shared/services_references_professeurs.h"
 #include "storage/shared/net_table_cp_fichier_externe.h"
 #include "storage/shared/net_table_drv_acte_medical.h"
 #include "storage/shared/net_table_drv_anciennes_tbx.h"
@@ -119,46 +130,46 @@
 #define NV_MANIFESTE_DRV(E)                                                                                            \
   /* The parameter blocks. */                                                                                          \
   E(Bloc, TParametresGrille, FParametresGrille, (), TNetParametresGrille,                                              \
-    Factice(TServiceParametresGrille, (IServiceParametresGrille, Commune, Auto)))                                      \
+    Construit(TServiceParametresGrille, DQ_Parametre_Horaire, (IServiceParametresGrille, Commune, Auto)))              \
   E(Bloc, TParametresAnnee, FParametresAnnee, (FParametresGrille), TNetParametresAnnee,                                \
-    Factice(TServiceParametresAnnee, (IServiceParametresAnnee, Commune, Auto)))                                        \
+    Construit(TServiceParametresAnnee, DQ_Parametre_AnneeScolaire, (IServiceParametresAnnee, Commune, Auto)))          \
   E(Bloc, TParametresPrevisionnel, FParametresPrevisionnel, (), TNetParametresPrevisionnel,                            \
-    Factice(TServiceParametresPrevisionnel, (IServiceParametresPrevisionnel, Commune, Auto)))                          \
+    Construit(TServiceParametresPrevisionnel, DQ_PreRentree, (IServiceParametresPrevisionnel, Commune, Auto)))         \
   E(Bloc, TParametresContact, FParametresContact, (), TNetParametresContact,                                           \
-    Factice(TServiceParametresContact, (IServiceParametresContact, Commune, Auto)))                                    \
+    Construit(TServiceParametresContact, DQ_Parametre, (IServiceParametresContact, Commune, Auto)))                    \
   E(Bloc, TParametresRessources, FParametresRessources, (), TNetParametresRessources,                                  \
-    Factice(TServiceParametresRessources, (IServiceParametresRessources, Commune, Auto)))                              \
+    Construit(TServiceParametresRessources, DQ_Parametre, (IServiceParametresRessources, Commune, Auto)))              \
   /* The tables. */                                                                                                    \
   E(Table, TXiFichierExterne, FFichierExterne, (), Stockee(FichierExterne, 3, TInstanciateurFichierExterneDRV), Aucun) \
   E(Table, TXiAHE, FAHE, (), Stockee(AHE, 6), Construit(TServiceAHE, DQ_PreRentree, (IServiceAHE, Produit, Auto)))     \
   E(Table, TXiAlternance, FAlternance, (), Stockee(Alternance, 7),                                                     \
-    Factice(TServiceAlternance, (IServiceAlternance, Commune, Auto)))                                                  \
+    Construit(TServiceAlternance, DQ_Parametre_Periode, (IServiceAlternance, Commune, Auto)))                          \
   E(Table, TXiCalendrier, FCalendrier, (), Stockee(Calendrier, 11),                                                    \
-    Factice(TServiceCalendrier, (IServiceCalendrier, Commune, Auto)))                                                  \
+    Construit(TServiceCalendrier, DQ_Parametre_Periode, (IServiceCalendrier, Commune, Auto)))                          \
   E(Table, TXiPeriodeCalendrier, FPeriodeCalendrier, (), Stockee(PeriodeCalendrier, 55),                               \
-    Factice(TServicePeriodeCalendrier, (IServicePeriodeCalendrier, Commune, Auto)))                                    \
+    Construit(TServicePeriodeCalendrier, DQ_Parametre_Periode, (IServicePeriodeCalendrier, Commune, Auto)))            \
   E(Table, TXiRelationAlternancePeriodeCalendrierCalendrier, FRelationAlternancePeriodeCalendrierCalendrier,           \
     (FAlternance, FCalendrier, FPeriodeCalendrier), Stockee(RelationAlternancePeriodeCalendrierCalendrier, 60),        \
-    Factice(TServiceRelationAlternancePeriodeCalendrierCalendrier,                                                     \
-            (IServiceRelationAlternancePeriodeCalendrierCalendrier, Commune, Auto)))                                   \
+    Construit(TServiceRelationAlternancePeriodeCalendrierCalendrier, DQ_Parametre_Periode,                             \
+              (IServiceRelationAlternancePeriodeCalendrierCalendrier, Commune, Auto)))                                 \
   E(Table, TXiAlternanceGEP, FAlternanceGEP, (), Stockee(AlternanceGEP, 8),                                            \
-    Factice(TServiceAlternanceGEP, (IServiceAlternanceGEP, Commune, Auto)))                                            \
+    Construit(TServiceAlternanceGEP, DQ_Parametre_Periode, (IServiceAlternanceGEP, Commune, Auto)))                    \
   E(Table, TXiConstanteGEP, FConstanteGEP, (), Stockee(ConstanteGEP, 15),                                              \
     Construit(TServiceConstanteGEP, DQ_PreRentree, (IServiceConstanteGEP, Commune, Auto)))                             \
   E(Table, TXiDisciplineGEP, FDisciplineGEP, (), Stockee(DisciplineGEP, 24),                                           \
     Construit(TServiceDisciplineGEP, DQ_PreRentree, (IServiceDisciplineGEP, Commune, Auto)))                           \
   E(Table, TXiFonctionProf, FFonctionProf, (), Stockee(FonctionProf, 38),                                              \
-    Factice(TServiceFonctionProf, (IServiceFonctionProf, Commune, Auto)))                                              \
+    Construit(TServiceFonctionProf, DQ_Professeurs_InfoProfessionnel, (IServiceFonctionProf, Commune, Auto)))          \
   E(Table, TXiActeMedical, FActeMedical, (), Stockee(ActeMedical, 4),                                                  \
-    Factice(TServiceActeMedical, (IServiceActeMedical, Commune, Auto)))                                                \
+    Construit(TServiceActeMedical, DQ_Eleve_Identite, (IServiceActeMedical, Commune, Auto)))                           \
   E(Table, TXiAvisOrientation, FAvisOrientation, (), Stockee(AvisOrientation, 10),                                     \
-    Factice(TServiceAvisOrientation, (IServiceAvisOrientation, Commune, Auto)))                                        \
+    Construit(TServiceAvisOrientation, DQ_Eleve_Scolarite, (IServiceAvisOrientation, Commune, Auto)))                  \
   E(Table, TXiControleDemiPension, FControleDemiPension, (), Stockee(ControleDemiPension, 19),                         \
-    Factice(TServiceControleDemiPension, (IServiceControleDemiPension, Commune, Auto)))                                \
+    Construit(TServiceControleDemiPension, DQ_Eleve, (IServiceControleDemiPension, Commune, Auto)))                    \
   E(Table, TXiEtiquetteCours, FEtiquetteCours, (), Stockee(EtiquetteCours, 34),                                        \
-    Factice(TServiceEtiquetteCours, (IServiceEtiquetteCours, Commune, Auto)))                                          \
+    Construit(TServiceEtiquetteCours, DQ_Cours, (IServiceEtiquetteCours, Commune, Auto)))                              \
   E(Table, TXiDomaineProfessionnel, FDomaineProfessionnel, (), Stockee(DomaineProfessionnel, 26),                      \
-    Factice(TServiceDomaineProfessionnel, (IServiceDomaineProfessionnel, Commune, Auto)))                              \
+    Construit(TServiceDomaineProfessionnel, DQ_Parametre, (IServiceDomaineProfessionnel, Commune, Auto)))              \
   E(Table, TXiInternetAliment, FInternetAliment, (), Stockee(InternetAliment, 40),                                     \
     Construit(TServiceInternetAliment, DQ_SansDroit, (IServiceInternetAliment, Commune, Auto)))                        \
   E(Table, TXiInternetEnumere, FInternetEnumere, (), Stockee(InternetEnumere, 41),                                     \
@@ -173,12 +184,14 @@
     Construit(TServiceInternetEvenement, DQ_SansDroit, (IServiceInternetEvenement, Commune, Auto)))                    \
   E(Table, TXiInternetListeReponse, FInternetListeReponse, (FInternetEnumere), Stockee(InternetListeReponse, 43),      \
     Construit(TServiceInternetListeReponse, DQ_SansDroit, (IServiceInternetListeReponse, Commune, Auto)))              \
-  E(Table, TXiOption, FOption, (), Stockee(Option, 53), Factice(TServiceOption, (IServiceOption, Commune, Auto)))      \
+  E(Table, TXiOption, FOption, (), Stockee(Option, 53),                                                                \
+    Construit(TServiceOption, DQ_Eleve_Scolarite, (IServiceOption, Commune, Auto)))                                    \
   E(Table, TXiOrientation, FOrientation, (), Stockee(Orientation, 54),                                                 \
-    Factice(TServiceOrientation, (IServiceOrientation, Commune, Auto)))                                                \
-  E(Table, TXiLV1, FLV1, (), Stockee(LV1, 47), Factice(TServiceLV1, (IServiceLV1, Commune, Auto)))                     \
+    Construit(TServiceOrientation, DQ_Eleve_Scolarite, (IServiceOrientation, Commune, Auto)))                          \
+  E(Table, TXiLV1, FLV1, (), Stockee(LV1, 47),                                                                         \
+    Construit(TServiceLV1, DQ_Eleve_Scolarite, (IServiceLV1, Commune, Auto)))                                          \
   E(Table, TXiPilierDeCompetence, FPilierDeCompetence, (), Stockee(PilierDeCompetence, 28),                            \
-    Factice(TServicePilierDeCompetence, (IServicePilierDeCompetence, Commune, Auto)))                                  \
+    Construit(TServicePilierDeCompetence, DQ_Eleve_Scolarite, (IServicePilierDeCompetence, Commune, Auto)))            \
   E(Table, TXiSequence, FSequence, (), Stockee(Sequence, 69),                                                          \
     Factice(TServiceSequence, (IServiceSequence, Commune, Auto)))                                                      \
   E(Table, TXiSequenceGrille, FSequenceGrille, (), Stockee(SequenceGrille, 70),                                        \
@@ -189,16 +202,18 @@
     Factice(TServiceSujetDeStage, (IServiceSujetDeStage, Commune, Auto)))                                              \
   E(Table, TXiSurMatiere, FSurMatiere, (), Stockee(SurMatiere, 74),                                                    \
     Factice(TServiceSurMatiere, (IServiceSurMatiere, Commune, Auto)))                                                  \
-  E(Table, TXiPays, FPays, (), Stockee(Pays, 21), Factice(TServicePays, (IServicePays, Commune, Auto)))                \
+  E(Table, TXiPays, FPays, (), Stockee(Pays, 21),                                                                      \
+    Construit(TServicePays, DQ_Parametre, (IServicePays, Commune, Auto)))                                              \
   E(Table, TXiDepartement, FDepartement, (), Stockee(Departement, 20),                                                 \
-    Factice(TServiceDepartement, (IServiceDepartement, Commune, Auto)))                                                \
+    Construit(TServiceDepartement, DQ_Parametre, (IServiceDepartement, Commune, Auto)))                                \
   E(Table, TXiVille, FVille, (FDepartement), Stockee(Ville, 22),                                                       \
     Factice(TServiceVille, (IServiceVille, Commune, Auto, SiAbsent), (IServiceVilleLocal, Locale, Local)))             \
   E(Table, TXiDossierMedical, FDossierMedical, (), Stockee(DossierMedical, 27),                                        \
-    Factice(TServiceDossierMedical, (IServiceDossierMedical, Commune, Auto)))                                          \
+    Construit(TServiceDossierMedical, DQ_Eleve_Identite, (IServiceDossierMedical, Commune, Auto)))                     \
   E(Table, TXiElementPilierDeCompetence, FElementPilierDeCompetence, (FPilierDeCompetence),                            \
     Stockee(ElementPilierDeCompetence, 29),                                                                            \
-    Factice(TServiceElementPilierDeCompetence, (IServiceElementPilierDeCompetence, Commune, Auto)))                    \
+    Construit(TServiceElementPilierDeCompetence, DQ_Eleve_Scolarite,                                                   \
+              (IServiceElementPilierDeCompetence, Commune, Auto)))                                                     \
   E(Table, TXiMEFStat4GEP, FMEFStat4GEP, (), Stockee(MEFStat4GEP, 48),                                                 \
     Construit(TServiceMEFStat4GEP, DQ_PreRentree, (IServiceMEFStat4GEP, Commune, Auto)))                               \
   E(Table, TXiMEFGEP, FMEFGEP, (FMEFStat4GEP), Stockee(MEFGEP, 49),                                                    \
@@ -208,22 +223,23 @@
   E(Table, TXiModaliteGEP, FModaliteGEP, (), Stockee(ModaliteGEP, 50),                                                 \
     Construit(TServiceModaliteGEP, DQ_PreRentree, (IServiceModaliteGEP, Commune, Auto)))                               \
   E(Table, TXiInfoMedicale, FInfoMedicale, (), Stockee(InfoMedicale, 39),                                              \
-    Factice(TServiceInfoMedicale, (IServiceInfoMedicale, Commune, Auto)))                                              \
+    Construit(TServiceInfoMedicale, DQ_Eleve_Identite, (IServiceInfoMedicale, Commune, Auto)))                         \
   E(Table, TXiRelationDossierInfoMedical, FRelationDossierInfoMedical, (FDossierMedical, FInfoMedicale),               \
     Stockee(RelationDossierInfoMedical, 61),                                                                           \
-    Factice(TServiceRelationDossierInfoMedical, (IServiceRelationDossierInfoMedical, Commune, Auto)))                  \
+    Construit(TServiceRelationDossierInfoMedical, DQ_Eleve_Identite,                                                   \
+              (IServiceRelationDossierInfoMedical, Commune, Auto)))                                                    \
   E(Table, TXiActeurDossier, FActeurDossier, (), Stockee(ActeurDossier, 5),                                            \
-    Factice(TServiceActeurDossier, (IServiceActeurDossier, Commune, Auto)))                                            \
+    Construit(TServiceActeurDossier, DQ_Eleve_Identite, (IServiceActeurDossier, Commune, Auto)))                       \
   E(Table, TXiLieuDossier, FLieuDossier, (), Stockee(LieuDossier, 46),                                                 \
-    Factice(TServiceLieuDossier, (IServiceLieuDossier, Commune, Auto)))                                                \
+    Construit(TServiceLieuDossier, DQ_Eleve_Identite, (IServiceLieuDossier, Commune, Auto)))                           \
   E(Table, TXiObjetDossier, FObjetDossier, (), Stockee(ObjetDossier, 52),                                              \
-    Factice(TServiceObjetDossier, (IServiceObjetDossier, Commune, Auto)))                                              \
+    Construit(TServiceObjetDossier, DQ_Eleve_Identite, (IServiceObjetDossier, Commune, Auto)))                         \
   E(Table, TXiCivilite, FCivilite, (), Stockee(Civilite, 12),                                                          \
-    Factice(TServiceCivilite, (IServiceCivilite, Commune, Auto)))                                                      \
+    Construit(TServiceCivilite, DQ_Parametre, (IServiceCivilite, Commune, Auto)))                                      \
   E(Table, TXiCoordonnees, FCoordonnees, (FDepartement, FPays, FVille), Stockee(Coordonnees, 23),                      \
     Construit(TServiceCoordonnees, DQ_SansDroit, (IServiceCoordonnees, Commune, Auto)))                                \
   E(Table, TXiProfession, FProfession, (), Stockee(Profession, 56),                                                    \
-    Factice(TServiceProfession, (IServiceProfession, Commune, Auto)))                                                  \
+    Construit(TServiceProfession, DQ_Parametre, (IServiceProfession, Commune, Auto)))                                  \
   E(Table, TXiSite, FSite, (), Stockee(Site, 65), Factice(TServiceSite, (IServiceSite, Commune, Auto)))                \
   E(Table, TXiTrajetSite, FTrajetSite, (FSite), Stockee(TrajetSite, 75),                                               \
     Factice(TServiceTrajetSite, (IServiceTrajetSite, Commune, Auto)))                                                  \
@@ -232,51 +248,53 @@
   E(Table, TXiSalle, FSalle, (FSalleGEP, FSite), Stockee(Salle, 66),                                                   \
     Factice(TServiceSalle, (IServiceSalle, Commune, Auto)))                                                            \
   E(Table, TXiRelationSalles, FRelationSalles, (FSalle), Stockee(RelationSalles, 67),                                  \
-    Factice(TServiceRelationSalles, (IServiceRelationSalles, Commune, Auto)))                                          \
+    Construit(TServiceRelationSalles, DQ_GroupeSalle, (IServiceRelationSalles, Commune, Auto)))                        \
   E(Table, TXiSituation, FSituation, (), Stockee(Situation, 62),                                                       \
     Factice(TServiceSituation, (IServiceSituation, Commune, Auto)))                                                    \
   E(Table, TXiRegimeSortie, FRegimeSortie, (), Stockee(RegimeSortie, 59),                                              \
-    Factice(TServiceRegimeSortie, (IServiceRegimeSortie, Commune, Auto)))                                              \
+    Construit(TServiceRegimeSortie, DQ_Eleve, (IServiceRegimeSortie, Commune, Auto)))                                  \
   E(Table, TXiMotifDeSortie, FMotifDeSortie, (), Stockee(MotifDeSortie, 51),                                           \
-    Factice(TServiceMotifDeSortie, (IServiceMotifDeSortie, Commune, Auto)))                                            \
+    Construit(TServiceMotifDeSortie, DQ_Eleve, (IServiceMotifDeSortie, Commune, Auto)))                                \
   E(Table, TXiRegimeEleve, FRegimeEleve, (), Stockee(RegimeEleve, 58),                                                 \
-    Factice(TServiceRegimeEleve, (IServiceRegimeEleve, Commune, Auto)))                                                \
+    Construit(TServiceRegimeEleve, DQ_Eleve, (IServiceRegimeEleve, Commune, Auto)))                                    \
   E(Table, TXiRelationProfessionSituation, FRelationProfessionSituation, (FProfession, FSituation),                    \
     Stockee(RelationProfessionSituation, 63),                                                                          \
-    Factice(TServiceRelationProfessionSituation, (IServiceRelationProfessionSituation, Commune, Auto)))                \
+    Construit(TServiceRelationProfessionSituation, DQ_Parametre,                                                       \
+              (IServiceRelationProfessionSituation, Commune, Auto)))                                                   \
   E(Table, TXiContraintesClasse, FContraintesClasse, (FParametresGrille), Stockee(ContraintesClasse, 16), Aucun)       \
   E(Table, TXiContrat, FContrat, (), Stockee(Contrat, 18),                                                             \
     Construit(TServiceContrat, DQ_PreRentree, (IServiceContrat, Commune, Auto)))                                       \
   E(Table, TXiExamenScolaire, FExamenScolaire, (), Stockee(ExamenScolaire, 35),                                        \
-    Factice(TServiceExamenScolaire, (IServiceExamenScolaire, Commune, Auto)))                                          \
+    Construit(TServiceExamenScolaire, DQ_Eleve_Scolarite, (IServiceExamenScolaire, Commune, Auto)))                    \
   E(Table, TXiProvenance, FProvenance, (), Stockee(Provenance, 57),                                                    \
-    Factice(TServiceProvenance, (IServiceProvenance, Commune, Auto)))                                                  \
+    Construit(TServiceProvenance, DQ_Eleve, (IServiceProvenance, Commune, Auto)))                                      \
   E(Table, TXiZone, FZone, (), Stockee(Zone, 31), Factice(TServiceZone, (IServiceZone, Commune, Auto)))                \
   E(Table, TXiStatutEleve, FStatutEleve, (), Stockee(StatutEleve, 72),                                                 \
     Factice(TServiceStatutEleve, (IServiceStatutEleve, Commune, Auto)))                                                \
   E(Table, TXiGenreEtablissement, FGenreEtablissement, (), Stockee(GenreEtablissement, 30),                            \
-    Factice(TServiceGenreEtablissement, (IServiceGenreEtablissement, Commune, Auto)))                                  \
+    Construit(TServiceGenreEtablissement, DQ_Parametre_Identite, (IServiceGenreEtablissement, Commune, Auto)))         \
   E(Table, TXiEtablissement, FEtablissement, (FCoordonnees, FGenreEtablissement, FZone), Stockee(Etablissement, 32),   \
-    Factice(TServiceEtablissement, (IServiceEtablissement, Commune, Auto, SiAbsent),                                   \
-            (IServiceEtablissementInterne, Locale, Local)))                                                            \
+    Construit(TServiceEtablissement, DQ_Parametre_Identite, (IServiceEtablissement, Commune, Auto, SiAbsent),          \
+              (IServiceEtablissementInterne, Locale, Local)))                                                          \
   E(Table, TXiEtablissementBase, FEtablissementBase, (FEtablissement), Stockee(EtablissementBase, 33),                 \
-    Factice(TServiceEtablissementBase, (IServiceEtablissementBase, Commune, Auto)))                                    \
+    Construit(TServiceEtablissementBase, DQ_Parametre_Site, (IServiceEtablissementBase, Commune, Auto)))               \
   E(Table, TXiDiscipline, FDiscipline, (FDisciplineGEP), Stockee(Discipline, 25),                                      \
-    Factice(TServiceDiscipline, (IServiceDiscipline, Commune, Auto, SiAbsent),                                         \
-            (IServiceDisciplineInterne, Locale, Local)))                                                               \
+    Construit(TServiceDiscipline, DQ_PreRentree, (IServiceDiscipline, Commune, Auto, SiAbsent),                        \
+              (IServiceDisciplineInterne, Locale, Local)))                                                             \
   E(Table, TXiFonctionEntreprise, FFonctionEntreprise, (), Stockee(FonctionEntreprise, 36),                            \
-    Factice(TServiceFonctionEntreprise, (IServiceFonctionEntreprise, Commune, Auto)))                                  \
+    Construit(TServiceFonctionEntreprise, DQ_Parametre, (IServiceFonctionEntreprise, Commune, Auto)))                  \
   E(Table, TXiFonctionPersonnel, FFonctionPersonnel, (), Stockee(FonctionPersonnel, 37),                               \
     Construit(TServiceFonctionPersonnel, DQ_Personnel, (IServiceFonctionPersonnel, Commune, Auto)))                    \
   E(Table, TXiStructureClassePrev, FStructureClassePrev, (FDiscipline), NonStockee,                                    \
     Factice(TServiceStructureClassePrev, (IServiceStructureClassePrev, Commune, Auto)))                                \
-  E(Table, TXiNiveau, FNiveau, (), Stockee(Niveau, 13), Factice(TServiceNiveau, (IServiceNiveau, Commune, Auto)))      \
+  E(Table, TXiNiveau, FNiveau, (), Stockee(Niveau, 13),                                                                \
+    Construit(TServiceNiveau, DQ_PreRentree, (IServiceNiveau, Commune, Auto)))                                         \
   E(Table, TXiResponsable, FResponsable, (FAuthentifiant, FCivilite, FCoordonnees, FProfession, FSituation),           \
-    Stockee(Responsable, 68), Factice(TServiceResponsable, (IServiceResponsable, Commune, Auto)))                      \
+    Stockee(Responsable, 68), Construit(TServiceResponsable, DQ_Responsable, (IServiceResponsable, Commune, Auto)))    \
   E(Table, TXiResponsableGEP, FResponsableGEP, (FCivilite, FPays, FProfession, FSituation), NonStockee,                \
     Factice(TServiceResponsableGEP, (IServiceResponsableGEP, Locale, Local)))                                          \
   E(Table, TXiClassePrev, FClassePrev, (FNiveau), Stockee(ClassePrev, 14),                                             \
-    Factice(TServiceClassePrev, (IServiceClassePrev, Commune, Auto)))                                                  \
+    Construit(TServiceClassePrev, DQ_PreRentree, (IServiceClassePrev, Commune, Auto)))                                 \
   E(Table, TXiContraintesProfesseur, FContraintesProfesseur, (FParametresGrille), Stockee(ContraintesProfesseur, 17),  \
     Aucun)                                                                                                             \
   E(Table, TXiLettreTypeDRV, FLettreType, (FFichierExterne), NonStockee,                                               \
@@ -292,48 +310,55 @@
   E(Table, TXiGroupeGEP, FGroupeGEP, (FContrat, FEtablissementBase), Stockee(GroupeGEP, 76),                           \
     Construit(TServiceGroupeGEP, DQ_PreRentree, (IServiceGroupeGEP, Commune, Auto)))                                   \
   E(Table, TXiProfesseurGEP, FProfesseurGEP, (FDisciplineGEP, FEtablissementBase), Stockee(ProfesseurGEP, 78),         \
-    Factice(TServiceProfesseurGEP, (IServiceProfesseurGEP, Commune, Auto)))                                            \
+    Construit(TServiceProfesseurGEP, DQ_ProfesseurGEP, (IServiceProfesseurGEP, Commune, Auto)))                        \
   E(Table, TXiProfesseurHistorique, FProfesseurHistorique, (FCivilite), Stockee(ProfesseurHistorique, 79),             \
-    Factice(TServiceProfesseurHistorique, (IServiceProfesseurHistorique, Commune, Auto)))                              \
+    Construit(TServiceProfesseurHistorique, DQ_Professeurs_InfoProfessionnel,                                          \
+              (IServiceProfesseurHistorique, Commune, Auto)))                                                          \
   E(Table, TXiClasseHistorique, FClasseHistorique, (), Stockee(ClasseHistorique, 80),                                  \
-    Factice(TServiceClasseHistorique, (IServiceClasseHistorique, Commune, Auto)))                                      \
+    Construit(TServiceClasseHistorique, DQ_Eleve, (IServiceClasseHistorique, Commune, Auto)))                          \
   E(Table, TXiInspecteurPedagogique, FInspecteurPedagogique, (FAuthentifiant, FCivilite, FCoordonnees),                \
     Stockee(InspecteurPedagogique, 85),                                                                                \
-    Factice(TServiceInspecteurPedagogique, (IServiceInspecteurPedagogique, Commune, Auto, SiAbsent),                   \
-            (IServiceInspecteurPedagogiqueInterne, Locale, Local)))                                                    \
+    Construit(TServiceInspecteurPedagogique, DQ_Professeurs_InfoProfessionnel,                                         \
+              (IServiceInspecteurPedagogique, Commune, Auto, SiAbsent),                                                \
+              (IServiceInspecteurPedagogiqueInterne, Locale, Local)))                                                  \
   E(Table, TXiCompetence, FCompetence, (FElementPilierDeCompetence), Stockee(Competence, 77),                          \
-    Factice(TServiceCompetence, (IServiceCompetence, Commune, Auto)))                                                  \
+    Construit(TServiceCompetence, DQ_Eleve_Scolarite, (IServiceCompetence, Commune, Auto)))                            \
   E(Table, TXiEleveHistorique, FEleveHistorique, (), Stockee(EleveHistorique, 81),                                     \
-    Factice(TServiceEleveHistorique, (IServiceEleveHistorique, Commune, Auto)))                                        \
-  E(Table, TXiPalier, FPalier, (), Stockee(Palier, 82), Factice(TServicePalier, (IServicePalier, Commune, Auto)))      \
+    Construit(TServiceEleveHistorique, DQ_Eleve, (IServiceEleveHistorique, Commune, Auto)))                            \
+  E(Table, TXiPalier, FPalier, (), Stockee(Palier, 82),                                                                \
+    Construit(TServicePalier, DQ_Eleve_Scolarite, (IServicePalier, Commune, Auto)))                                    \
   E(Table, TXiRelationPalierPilierDeCompetence, FRelationPalierPilierDeCompetence, (FPalier, FPilierDeCompetence),     \
     Stockee(RelationPalierPilierDeCompetence, 83),                                                                     \
-    Factice(TServiceRelationPalierPilierDeCompetence, (IServiceRelationPalierPilierDeCompetence, Commune, Auto)))      \
+    Construit(TServiceRelationPalierPilierDeCompetence, DQ_Eleve_Scolarite,                                            \
+              (IServiceRelationPalierPilierDeCompetence, Commune, Auto)))                                              \
   E(Table, TXiSousItem, FSousItem, (FCompetence, FPalier), Stockee(SousItem, 84),                                      \
     Factice(TServiceSousItem, (IServiceSousItem, Commune, Auto)))                                                      \
   E(Table, TXiMatiereGEP, FMatiereGEP, (FEtablissementBase), Stockee(MatiereGEP, 86),                                  \
     Construit(TServiceMatiereGEP, DQ_MatiereGEP, (IServiceMatiereGEP, Commune, Auto)))                                 \
   E(Table, TXiDivisionGEP, FDivisionGEP, (FContrat, FEtablissementBase, FProfesseurGEP), Stockee(DivisionGEP, 87),     \
     Construit(TServiceDivisionGEP, DQ_PreRentree, (IServiceDivisionGEP, Commune, Auto)))                               \
-  E(Table, TXiGrade, FGrade, (), Stockee(Grade, 88), Factice(TServiceGrade, (IServiceGrade, Commune, Auto)))           \
+  E(Table, TXiGrade, FGrade, (), Stockee(Grade, 88),                                                                   \
+    Construit(TServiceGrade, DQ_Professeurs_InfoProfessionnel, (IServiceGrade, Commune, Auto)))                        \
   E(Table, TXiStatut, FStatut, (), Stockee(Statut, 89), Factice(TServiceStatut, (IServiceStatut, Commune, Auto)))      \
   E(Table, TXiModaliteAffectation, FModaliteAffectation, (), Stockee(ModaliteAffectation, 90),                         \
-    Factice(TServiceModaliteAffectation, (IServiceModaliteAffectation, Commune, Auto)))                                \
+    Construit(TServiceModaliteAffectation, DQ_Professeurs_InfoProfessionnel,                                           \
+              (IServiceModaliteAffectation, Commune, Auto)))                                                           \
   E(Table, TXiMetaMatiere, FMetaMatiere, (), Stockee(MetaMatiere, 91),                                                 \
-    Factice(TServiceMetaMatiere, (IServiceMetaMatiere, Commune, Auto)))                                                \
+    Construit(TServiceMetaMatiere, DQ_Matiere, (IServiceMetaMatiere, Commune, Auto)))                                  \
   E(Table, TXiAutorisationProfesseur, FAutorisationProfesseur, (), Stockee(AutorisationProfesseur, 92),                \
-    Factice(TServiceAutorisationProfesseur, (IServiceAutorisationProfesseur, Commune, Auto)))                          \
+    Construit(TServiceAutorisationProfesseur, DQ_AffectionProfilProfesseur,                                            \
+              (IServiceAutorisationProfesseur, Commune, Auto)))                                                        \
   E(Table, TXiModaliteService, FModaliteService, (), Stockee(ModaliteService, 93),                                     \
-    Factice(TServiceModaliteService, (IServiceModaliteService, Commune, Auto)))                                        \
+    Construit(TServiceModaliteService, DQ_Professeurs_InfoProfessionnel, (IServiceModaliteService, Commune, Auto)))    \
   E(Table, TXiNatureSupport, FNatureSupport, (), Stockee(NatureSupport, 94),                                           \
-    Factice(TServiceNatureSupport, (IServiceNatureSupport, Commune, Auto)))                                            \
+    Construit(TServiceNatureSupport, DQ_Professeurs_InfoProfessionnel, (IServiceNatureSupport, Commune, Auto)))        \
   E(Table, TXiMatiere, FMatiere, (FParametresPrevisionnel, FDiscipline, FMetaMatiere), Stockee(Matiere, 95),           \
-    FacticeDroits(TServiceMatiere, DQ_Matiere, (IServiceMatiere, Commune, Auto)))                                      \
+    Construit(TServiceMatiere, DQ_Matiere, (IServiceMatiere, Commune, Auto)))                                          \
   E(Table, TXiRelationMatiereMatiereGEP, FRelationMatiereMatiereGEP, (FMatiere, FMatiereGEP),                          \
     Stockee(RelationMatiereMatiereGEP, 96),                                                                            \
     Construit(TServiceRelationMatiereMatiereGEP, DQ_MatiereGEP, (IServiceRelationMatiereMatiereGEP, Commune, Auto)))   \
   E(Table, TXiLienParente, FLienParente, (), Stockee(LienParente, 97),                                                 \
-    Factice(TServiceLienParente, (IServiceLienParente, Commune, Auto)))                                                \
+    Construit(TServiceLienParente, DQ_Parametre, (IServiceLienParente, Commune, Auto)))                                \
   E(Table, TXiAutorisationPersonnel, FAutorisationPersonnel, (), Stockee(AutorisationPersonnel, 98),                   \
     Construit(TServiceAutorisationPersonnel, DQ_Personnel, (IServiceAutorisationPersonnel, Commune, Auto)))            \
   E(Table, TXiPersonnel, FPersonnel,                                                                                   \

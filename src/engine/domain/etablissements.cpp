@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 #include "app/application_commune.h"
@@ -89,12 +90,17 @@ bool AppelerService(TBaseXiDrv& ABase, F AAppel) {
   }
 }
 
-// Calls a method of the service I that answers nothing: true when it did not raise.
-template <class I, class... P, class... A>
-bool AppelerMethode(TBaseXiDrv& ABase, void (I::*AMethode)(P...), A&&... AArguments) {
+// Calls a method of the service I: true when it did not raise and answered no error.
+template <class I, class R, class... P, class... A>
+bool AppelerMethode(TBaseXiDrv& ABase, R (I::*AMethode)(P...), A&&... AArguments) {
   return AppelerService<I>(ABase, [&](I& AService) {
-    (AService.*AMethode)(std::forward<A>(AArguments)...);
-    return true;
+    if constexpr (std::is_void_v<R>) {
+      (AService.*AMethode)(std::forward<A>(AArguments)...);
+      return true;
+    } else {
+      const R resultat = (AService.*AMethode)(std::forward<A>(AArguments)...);
+      return !resultat || !resultat->GetEstUneErreur();
+    }
   });
 }
 

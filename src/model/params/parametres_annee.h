@@ -46,14 +46,6 @@ using TypeDomainesFrequences = std::array<TypeDomaine, 3>;  // by TypeFrequenceP
 using TypeCouleursFrequences = std::array<TColor, 4>;
 inline constexpr uint32_t NumerateurFrequencesQuinzaine = 2;
 
-enum class TypePeriodeNotationOfficielle : uint8_t {
-  PremierTrimestre,
-  SecondTrimestre,
-  TroisiemeTrimestre,
-  PremierSemestre,
-  SecondSemestre,
-  PeriodeContinue
-};
 inline constexpr uint32_t NombrePeriodesNotationOfficielles = 6;
 using TypeTableauDatesFinPeriodeNotationOfficielle = std::array<TDateTime, NombrePeriodesNotationOfficielles>;
 

@@ -37,6 +37,7 @@
 #include "core/domaine.h"
 #include "core/duree.h"
 #include "kernel/parametres_base.h"
+#include "model/shared/genres_semaines.h"
 #include "model/shared/table_drv_contraintes.h"
 #include "model/timetable/parametres_nouvelle_base.h"
 #include "model/timetable/parametres_sessions.h"
@@ -71,7 +72,6 @@ struct TypeDemiPension {
   bool operator==(const TypeDemiPension&) const = default;
 };
 
-enum class TypeDemiJournee : uint8_t { Matin, ApresMidi };
 // Free flag per half-day (Matin, ApresMidi) and timetable day 0..6.
 using TypeDemiJoursLibres = std::array<std::array<bool, NombreJoursHebdo>, 2>;
 

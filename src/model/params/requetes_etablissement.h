@@ -17,6 +17,7 @@
 #include <string>
 
 #include "core/listes.h"
+#include "core/type_info.h"
 #include "kernel/base_xi.h"
 #include "model/params/requetes_personne.h"
 #include "model/shared/table_drv_coordonnees.h"
@@ -34,6 +35,13 @@ struct TypeCoordonneesEtablissement {
   std::string TelSecretariat, TelScolarite, Fax, SiteInternet, EMail;
   friend bool operator==(const TypeCoordonneesEtablissement&, const TypeCoordonneesEtablissement&) = default;
 };
+
+}  // namespace nv
+
+NV_RECORD(nv::TypeCoordonneesEtablissement, Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, NumeroVille,
+          NumeroDepartement, NumeroPays, TelSecretariat, TelScolarite, Fax, SiteInternet, EMail)
+
+namespace nv {
 
 struct TypeInfosTelephoneEtablissement {
   std::string TelSecretariat, TelScolarite, Fax;

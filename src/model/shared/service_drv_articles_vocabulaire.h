@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/date_heure.h"
 #include "core/domaine.h"
 #include "core/listes.h"
 #include "core/resultat.h"
@@ -23,29 +24,47 @@
 #include "model/shared/table_drv_fonction_prof.h"
 #include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_orientation.h"
 #include "model/shared/table_famille.h"
 
 namespace nv {
 
-// CreerSurModele: a civility from the record; ModifierOrigineCreation: gives a civility an origin.
-#define NV_INTERFACE_IServiceCivilite(E)                                                         \
-  E(Guid, "{672C70C9-CDC7-4C50-9B9A-D5EA2A9935C8}")                                              \
-  E(Methode, CreerSurModele, void, (Var, TypeCivilite, ACivilite), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, ModifierOrigineCreation, void, (Valeur, uint32_t, ANumeroCivilite),                 \
-    (Valeur, TypeOrigineCreationCivilite, AOrigineCreation))
+// The civilities' service, whole (slot order): CreerSurModele a civility from the record, Creer one of that
+// name; ModifierNom and ModifierOrigineCreation refuse the predefined civilities; Supprimer clears the
+// civility on every person holding it first.
+#define NV_INTERFACE_IServiceCivilite(E)                                                                    \
+  E(Guid, "{672C70C9-CDC7-4C50-9B9A-D5EA2A9935C8}")                                                         \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeCivilite, ACivilite), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANomCivilite), (Out, uint32_t, ANumeroCree))      \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCivilite), (Const, std::string, ANom)) \
+  E(Methode, ModifierOrigineCreation, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCivilite),                 \
+    (Valeur, TypeOrigineCreationCivilite, AOrigineCreation))                                                \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCivilite))
 NV_INTERFACE(IServiceCivilite, IInterface)
 
-// Creer: an actor from the record; Modifier: replaces the actor's record.
-#define NV_INTERFACE_IServiceActeurDossier(E)                                                     \
-  E(Guid, "{A3202AF9-B3A2-46DE-B27C-C99654522E27}")                                               \
-  E(Methode, Creer, void, (Var, TypeActeurDossier, AActeurDossier), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Modifier, void, (Valeur, uint32_t, ANumeroActeurDossier), (Var, TypeActeurDossier, AActeurDossier))
+// The file actors' service, whole (slot order): Creer an actor from the record; Modifier replaces the
+// actor's record (its Ident kept).
+#define NV_INTERFACE_IServiceActeurDossier(E)                                                                \
+  E(Guid, "{A3202AF9-B3A2-46DE-B27C-C99654522E27}")                                                          \
+  E(Methode, Creer, IPtr<IResultat>, (Var, TypeActeurDossier, AActeurDossier), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroActeurDossier),                            \
+    (Var, TypeActeurDossier, AActeurDossier))                                                                \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroActeurDossier))                           \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauActeursDossier),          \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceActeurDossier, IInterface)
 
-// Creer: an opinion of that label.
-#define NV_INTERFACE_IServiceAvisOrientation(E)     \
-  E(Guid, "{AEA0098C-3C2E-4604-9CC2-9D95A75E89C5}") \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+// The orientation opinions' service, whole (slot order): Creer makes an opinion of that label.
+#define NV_INTERFACE_IServiceAvisOrientation(E)                                                      \
+  E(Guid, "{AEA0098C-3C2E-4604-9CC2-9D95A75E89C5}")                                                  \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeAvisOrientation, AAvisOrientation),          \
+    (Out, uint32_t, ANumeroCree))                                                                    \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))   \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroAvisOrientation),           \
+    (Const, std::string, ALibelle))                                                                  \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroAvisOrientation))                 \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAvisOrientation), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAvisOrientation, IInterface)
 
 // The alternations' service, whole (methods in slot order): Creer makes an alternation of that origin,
@@ -128,11 +147,40 @@ NV_INTERFACE(IServiceFonctionProf, IInterface)
   E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroGrade), (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceGrade, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceControleDemiPension(E) E(Guid, "{092AFBE0-E13D-4CF7-8F0A-AAC411B20F82}")
-NV_INTERFACE(IServiceControleDemiPension, IInterface)
-#define NV_INTERFACE_IServiceOrientation(E) E(Guid, "{A30E0AF4-866A-45CA-9A09-21F69F4C0D9D}")
+// The orientations' service, whole (slot order): Creer makes an orientation of that label (12 characters
+// kept) and cycle; Modifier replaces the record, its Ident kept; AForcerSiParDefaut changes nothing.
+#define NV_INTERFACE_IServiceOrientation(E)                                                                           \
+  E(Guid, "{A30E0AF4-866A-45CA-9A09-21F69F4C0D9D}")                                                                   \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeOrientation, AOrientation), (Out, uint32_t, ANumeroCree))     \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Valeur, TypeCycle, ACycle),                     \
+    (Out, uint32_t, ANumeroCree))                                                                                     \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroOrientation), (Var, TypeOrientation, AOrientation)) \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroOrientation), (Valeur, bool, AForcerSiParDefaut))
 NV_INTERFACE(IServiceOrientation, IInterface)
+
+// The half-board checks' service, whole (slot order): AGenreRepas chooses the meal (0 lunch, 1 dinner)
+// whose figures a method writes, any other value refused.
+#define NV_INTERFACE_IServiceControleDemiPension(E)                                                                    \
+  E(Guid, "{092AFBE0-E13D-4CF7-8F0A-AAC411B20F82}")                                                                    \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, TDateTime, ADate), (Valeur, TDateTime, AHeure),                          \
+    (Valeur, bool, AVerrouille), (Valeur, uint32_t, AGenreRepas), (Valeur, uint32_t, ANbrInscrits),                    \
+    (Valeur, uint32_t, ANbrAPreparer), (Valeur, uint32_t, ANbrAPreparerSup), (Valeur, uint32_t, ANbrServis),           \
+    (Valeur, uint32_t, ANbrServisSup), (Out, uint32_t, ANumeroCree))                                                   \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroControleDemiPension),                                \
+    (Valeur, uint32_t, AGenreRepas), (Valeur, uint32_t, ANbrInscrits), (Valeur, uint32_t, ANbrAbsents),                \
+    (Valeur, uint32_t, ANbrAPreparer), (Valeur, uint32_t, ANbrServis), (Valeur, uint32_t, ANbrServisSup))              \
+  E(Methode, ModifierNombreRepasAPreparerDemiPension, IPtr<IResultat>, (Valeur, uint32_t, ANumeroControleDemiPension), \
+    (Valeur, uint32_t, ANombre), (Valeur, uint32_t, AGenreRepas))                                                      \
+  E(Methode, ModifierNombreRepasAPreparerSupDemiPension, IPtr<IResultat>,                                              \
+    (Valeur, uint32_t, ANumeroControleDemiPension), (Valeur, uint32_t, ANombre), (Valeur, uint32_t, AGenreRepas))      \
+  E(Methode, ModifierNombreRepasServisDemiPension, IPtr<IResultat>, (Valeur, uint32_t, ANumeroControleDemiPension),    \
+    (Valeur, uint32_t, ANombre), (Valeur, uint32_t, AGenreRepas))                                                      \
+  E(Methode, ModifierNombreRepasServisSupDemiPension, IPtr<IResultat>, (Valeur, uint32_t, ANumeroControleDemiPension), \
+    (Valeur, uint32_t, ANombre), (Valeur, uint32_t, AGenreRepas))                                                      \
+  E(Methode, ModifierVerrouillageDemiPension, IPtr<IResultat>, (Valeur, uint32_t, ANumeroControleDemiPension),         \
+    (Valeur, bool, AVerrouille), (Valeur, uint32_t, AGenreRepas), (Valeur, TDateTime, AHeure),                         \
+    (Valeur, uint32_t, ANbrInscrits), (Valeur, uint32_t, ANbrAPreparer), (Valeur, uint32_t, ANbrServis))               \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroControleDemiPension))
+NV_INTERFACE(IServiceControleDemiPension, IInterface)
 
 }  // namespace nv

@@ -1,26 +1,105 @@
-// The services of the competence tables (pillars and their elements, competences, stages, the links of
-// stages and pillars, sub-items), declared in the form of invokable interfaces
-// (kernel/interfaces_invocables.h) with their identifiers only: the base's local proxy lists register
-// them, and their methods come with their services.
+// The services of the competence tables (pillars and their elements, competences, levels of mastery, the
+// links of levels and pillars, sub-items), declared in the form of invokable interfaces
+// (kernel/interfaces_invocables.h): the first five whole (methods in slot order), the sub-items' as far
+// as the deletions of competences and levels call it. The shared-table services implement them; callers
+// reach them through the base's proxies (`GetService`). Each method answers nil on success and raises on
+// failure, but an array method reports the elements that failed in its result; a creation gives the new
+// article's number in ANumeroCree.
 // Threads: declarations only.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "core/listes.h"
+#include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
+#include "model/shared/table_drv_competences.h"
+#include "model/shared/table_drv_paliers.h"
 
 namespace nv {
 
-// The competence tables' services.
-#define NV_INTERFACE_IServicePilierDeCompetence(E) E(Guid, "{AF1647B0-ED33-4C27-831E-273204389F3B}")
+// Creer: a pillar of that label, code and order; Supprimer: refused while an element or a level names it.
+#define NV_INTERFACE_IServicePilierDeCompetence(E)                                                       \
+  E(Guid, "{AF1647B0-ED33-4C27-831E-273204389F3B}")                                                      \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypePilierDeCompetence, APilierDeCompetence),        \
+    (Out, uint32_t, ANumeroCree))                                                                        \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Const, std::string, ACode),        \
+    (Valeur, int32_t, AOrdre), (Out, uint32_t, ANumeroCree))                                             \
+  E(Methode, ModifierCode, IPtr<IResultat>, (Valeur, uint32_t, ANumeroPilierDeCompetence),               \
+    (Const, std::string, ACode))                                                                         \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroPilierDeCompetence),            \
+    (Const, std::string, ALibelle))                                                                      \
+  E(Methode, ModifierLibelleCourt, IPtr<IResultat>, (Valeur, uint32_t, ANumeroPilierDeCompetence),       \
+    (Const, std::string, ALibelleCourt))                                                                 \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroPilierDeCompetence))                  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPiliersDeCompetence), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServicePilierDeCompetence, IInterface)
-#define NV_INTERFACE_IServiceElementPilierDeCompetence(E) E(Guid, "{C90AFCFE-C755-4E8E-89B3-42EAA9608E18}")
+
+// Creer: an element of that pillar, order and label; Supprimer: the element with its competences.
+#define NV_INTERFACE_IServiceElementPilierDeCompetence(E)                                                       \
+  E(Guid, "{C90AFCFE-C755-4E8E-89B3-42EAA9608E18}")                                                             \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeElementPilierDeCompetence, AElementPilierDeCompetence), \
+    (Out, uint32_t, ANumeroCree))                                                                               \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroPilierDeCompetence), (Valeur, int32_t, AOrdre),  \
+    (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))                                               \
+  E(Methode, ModifierCode, IPtr<IResultat>, (Valeur, uint32_t, ANumeroElementPilierDeCompetence),               \
+    (Const, std::string, ACode))                                                                                \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroElementPilierDeCompetence),            \
+    (Const, std::string, ALibelle))                                                                             \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroElementPilierDeCompetence))                  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauElementsPilierDeCompetence), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceElementPilierDeCompetence, IInterface)
-#define NV_INTERFACE_IServiceCompetence(E) E(Guid, "{AD7F0E46-AFBE-47F9-90FE-EF34C89F946D}")
+
+// Creer: a competence of that element, order and label; Supprimer: the competence with its sub-items.
+#define NV_INTERFACE_IServiceCompetence(E)                                                                            \
+  E(Guid, "{AD7F0E46-AFBE-47F9-90FE-EF34C89F946D}")                                                                   \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeCompetence, ACompetence), (Out, uint32_t, ANumeroCree))       \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroElementPilierDeCompetence), (Valeur, int32_t, AOrdre), \
+    (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))                                                     \
+  E(Methode, ModifierSurModele, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCompetence),                               \
+    (Var, TypeCompetence, ACompetence))                                                                               \
+  E(Methode, ModifierCode, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCompetence), (Const, std::string, ACode))       \
+  E(Methode, ModifierTexteLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCompetence),                            \
+    (Const, std::string, ALibelle))                                                                                   \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCompetence))                                       \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauCompetences),                      \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceCompetence, IInterface)
-#define NV_INTERFACE_IServicePalier(E) E(Guid, "{383A090F-3D78-47CB-A7BB-7E7B8E9CEE05}")
+
+// The levels of mastery. Supprimer: the level with its links to pillars and its sub-items;
+// SupprimerTableauPiliersDeCompetence, despite its name, deletes levels so.
+#define NV_INTERFACE_IServicePalier(E)                                                                            \
+  E(Guid, "{383A090F-3D78-47CB-A7BB-7E7B8E9CEE05}")                                                               \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypePalier, APalier), (Out, uint32_t, ANumeroCree))           \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Const, std::string, ACode),                 \
+    (Valeur, int32_t, AOrdre), (Const, std::string, AEquivalenceCadreEuropeen), (Out, uint32_t, ANumeroCree))     \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroPalier), (Const, std::string, ALibelle)) \
+  E(Methode, ModifierCode, IPtr<IResultat>, (Valeur, uint32_t, ANumeroPalier), (Const, std::string, ACode))       \
+  E(Methode, ModifierEquivalenceCadreEuropeen, IPtr<IResultat>, (Valeur, uint32_t, ANumeroPalier),                \
+    (Const, std::string, AEquivalenceCadreEuropeen))                                                              \
+  E(Methode, ModifierOrdre, IPtr<IResultat>, (Valeur, uint32_t, ANumeroPalier), (Valeur, int32_t, AOrdre))        \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroPalier))                                       \
+  E(Methode, SupprimerTableauPiliersDeCompetence, IPtr<IResultat>,                                                \
+    (Const, TCardinalDynArray, ATableauPiliersDeCompetence), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServicePalier, IInterface)
-#define NV_INTERFACE_IServiceRelationPalierPilierDeCompetence(E) E(Guid, "{0C6213B5-F409-4545-80C2-59ED0A634555}")
+
+// Creer: the link of a level with a pillar.
+#define NV_INTERFACE_IServiceRelationPalierPilierDeCompetence(E)                                                       \
+  E(Guid, "{0C6213B5-F409-4545-80C2-59ED0A634555}")                                                                    \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroPalier), (Valeur, uint32_t, ANumeroPilierDeCompetence), \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroRelationPalierPilierDeCompetence))
 NV_INTERFACE(IServiceRelationPalierPilierDeCompetence, IInterface)
-#define NV_INTERFACE_IServiceSousItem(E) E(Guid, "{A2512A19-6E7F-4D5C-AFB1-71DB920CE41D}")
+
+// The sub-items' service as far as the deletions of competences and levels call it: Supprimer deletes
+// one sub-item.
+#define NV_INTERFACE_IServiceSousItem(E)            \
+  E(Guid, "{A2512A19-6E7F-4D5C-AFB1-71DB920CE41D}") \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSousItem))
 NV_INTERFACE(IServiceSousItem, IInterface)
 
 }  // namespace nv

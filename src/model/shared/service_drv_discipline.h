@@ -34,9 +34,11 @@ namespace nv {
   E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDiscipline), (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceDiscipline, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceDisciplineInterne(E) E(Guid, "{FB24387D-7F20-4B21-8861-585EA78C2DFC}")
+// The server's own side of the disciplines, which no peer may call (a local-only proxy): EstNonUtilisee
+// answers whether the table lets the discipline go and no subject or teacher refers to it.
+#define NV_INTERFACE_IServiceDisciplineInterne(E)   \
+  E(Guid, "{FB24387D-7F20-4B21-8861-585EA78C2DFC}") \
+  E(Methode, EstNonUtilisee, bool, (Valeur, uint32_t, ANumeroDiscipline))
 NV_INTERFACE(IServiceDisciplineInterne, IInterface)
 
 }  // namespace nv

@@ -1,6 +1,6 @@
-// The services of the departments, towns and zones, as far as the storage of the shared tables and the
-// conversions of older records call them (departments and towns made from the codes and labels older
-// records kept; the predefined zones), declared in the form of invokable interfaces
+// The services of the departments (whole), towns and zones (as far as the storage of the shared tables and the
+// conversions of older records call them: towns made from the labels older records kept, the predefined
+// zones), declared in the form of invokable interfaces
 // (kernel/interfaces_invocables.h). The shared-table services complete these interfaces and implement
 // them; callers reach them through the base's proxies (`GetService`). Every operation raises on failure;
 // a creation gives the new article's number in ANumeroCree.
@@ -9,15 +9,29 @@
 #include <cstdint>
 #include <string>
 
+#include "core/listes.h"
+#include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
+#include "model/shared/table_drv_departement.h"
 #include "model/shared/table_drv_ville.h"
 
 namespace nv {
 
-// Creer: a department of that code (normalised by the service) and label.
-#define NV_INTERFACE_IServiceDepartement(E)         \
-  E(Guid, "{16BA345A-69ED-4D14-A3E9-47898F34C081}") \
-  E(Methode, Creer, void, (Const, std::string, ACode), (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+// The departments' service, whole (slot order): both creations normalise the code, Modifier and ModifierCode
+// keep it as given (cut to 3 characters); Supprimer first moves the department's towns to their twin
+// without department, or detaches them, and clears it on the contact details.
+#define NV_INTERFACE_IServiceDepartement(E)                                                                            \
+  E(Guid, "{16BA345A-69ED-4D14-A3E9-47898F34C081}")                                                                    \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeDepartement, ADepartement), (Out, uint32_t, ANumeroCree))      \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ACode), (Const, std::string, ALibelle),                      \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDepartement), (Var, TypeDepartement, ADepartement))  \
+  E(Methode, ModifierCode, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDepartement), (Const, std::string, ACode))       \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDepartement), (Const, std::string, ALibelle)) \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDepartement))                                       \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDepartements),                      \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceDepartement, IInterface)
 
 // Creer: a town of that label in that department (0: none); an empty label is refused (so is a record

@@ -12,6 +12,7 @@
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_options.h"
 #include "model/shared/table_famille.h"
 
 namespace nv {
@@ -50,12 +51,29 @@ namespace nv {
     (Valeur, uint32_t, ANumeroMetaMatiere), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceMatiere, IInterface)
 
+// The first languages' and the option combinations' services, whole (slot order): Creer makes a language
+// of that label, a combination of those three options (12 characters kept each); Modifier replaces the
+// record, its Ident kept.
+#define NV_INTERFACE_IServiceLV1(E)                                                                \
+  E(Guid, "{C95C0A5F-9F8D-4735-8B3A-07C71CC6FD39}")                                                \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeLV1, ALV1), (Out, uint32_t, ANumeroCree))  \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLV1), (Var, TypeLV1, ALV1))      \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLV1))
+NV_INTERFACE(IServiceLV1, IInterface)
+#define NV_INTERFACE_IServiceOption(E)                                                                  \
+  E(Guid, "{594F6BB7-4E53-4A37-A738-6BE65148A60A}")                                                     \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeOption, AOption), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, AOpt1), (Const, std::string, AOpt2),          \
+    (Const, std::string, AOpt3), (Out, uint32_t, ANumeroCree))                                          \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroOption), (Var, TypeOption, AOption))  \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroOption))                             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauOptions),            \
+    (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceOption, IInterface)
+
 // Declared with their identifiers only: the base's local proxy lists register them, and their methods
 // come with their services.
-#define NV_INTERFACE_IServiceLV1(E) E(Guid, "{C95C0A5F-9F8D-4735-8B3A-07C71CC6FD39}")
-NV_INTERFACE(IServiceLV1, IInterface)
-#define NV_INTERFACE_IServiceOption(E) E(Guid, "{594F6BB7-4E53-4A37-A738-6BE65148A60A}")
-NV_INTERFACE(IServiceOption, IInterface)
 #define NV_INTERFACE_IServiceSurMatiere(E) E(Guid, "{8A5C243D-B280-4E1C-B72E-0AA448CEF01C}")
 NV_INTERFACE(IServiceSurMatiere, IInterface)
 

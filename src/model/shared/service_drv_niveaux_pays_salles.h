@@ -1,47 +1,133 @@
 // The services of the subject families, the levels, the calendar periods, the folder objects and the
-// sites (the rooms' service is model/params/service_drv_personnes_salles.h), as far as their initial-articles managers
-// call them, declared in the form of invokable interfaces (kernel/interfaces_invocables.h). The shared-table services
-// complete these interfaces and implement them; callers reach them through the base's proxies (`GetService`). Every
-// operation raises on failure; a creation gives the new article's number in ANumeroCree.
+// sites (the rooms' service is model/params/service_drv_personnes_salles.h), the families' and the levels' whole, the
+// others as far as their initial-articles managers call them, declared in the form of invokable interfaces
+// (kernel/interfaces_invocables.h). The shared-table services complete these interfaces and implement them;
+// callers reach them through the base's proxies (`GetService`). Every operation raises on failure; a
+// creation gives the new article's number in ANumeroCree.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "core/date_heure.h"
 #include "core/domaine.h"
+#include "core/listes.h"
+#include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_dossiers.h"
+#include "model/shared/table_drv_meta_matiere.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_relation_salles.h"
 #include "model/shared/table_drv_site.h"
+#include "model/shared/table_famille.h"
 
 namespace nv {
 
-// Creer: a user family of that label and long label (the caller gives it its origin afterwards).
-#define NV_INTERFACE_IServiceMetaMatiere(E)                                                   \
-  E(Guid, "{690CA196-816F-42EB-B26A-23D8C6E0844B}")                                           \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Const, std::string, ALibelleLong), \
-    (Out, uint32_t, ANumeroCree))
+// The subject families' service, whole (slot order); every method answers a result, none on success of a
+// single-record method. Creer: a user family of that label and long label (30 and 50 characters kept;
+// the caller gives it its origin afterwards); Modifier: the family's record replaced, its ident kept.
+#define NV_INTERFACE_IServiceMetaMatiere(E)                                                                            \
+  E(Guid, "{690CA196-816F-42EB-B26A-23D8C6E0844B}")                                                                    \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeMetaMatiere, AMetaMatiere), (Out, uint32_t, ANumeroCree))      \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Const, std::string, ALibelleLong),               \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMetaMatiere), (Var, TypeMetaMatiere, AMetaMatiere))  \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMetaMatiere), (Const, std::string, ALibelle)) \
+  E(Methode, ModifierCouleur, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMetaMatiere), (Valeur, TColor, ACouleur))     \
+  E(Methode, ModifierCouleurTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMetaMatieres),                \
+    (Valeur, TColor, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))                                         \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMetaMatiere))                                       \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMetaMatieres),                      \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceMetaMatiere, IInterface)
 
-// Creer: a user level of that label (the caller gives it its origin afterwards).
-#define NV_INTERFACE_IServiceNiveau(E)              \
-  E(Guid, "{D3C6C929-6D19-4034-831A-D74E16907927}") \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+// The levels' service, whole (slot order); every method answers a result, none on success of a
+// single-record method. Creer: a user level of that label (the caller gives it its origin afterwards);
+// Modifier: the level's record replaced, its ident kept.
+#define NV_INTERFACE_IServiceNiveau(E)                                                                            \
+  E(Guid, "{D3C6C929-6D19-4034-831A-D74E16907927}")                                                               \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeNiveau, ANiveau), (Out, uint32_t, ANumeroCree))           \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))                \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroNiveau), (Var, TypeNiveau, ANiveau))            \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroNiveau), (Const, std::string, ALibelle)) \
+  E(Methode, ModifierTexteInformatif, IPtr<IResultat>, (Valeur, uint32_t, ANumeroNiveau),                         \
+    (Const, std::string, ATexteInformatif))                                                                       \
+  E(Methode, ModifierPublierTexteInformatif, IPtr<IResultat>, (Valeur, uint32_t, ANumeroNiveau),                  \
+    (Valeur, bool, APublierTexteInformatif))                                                                      \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroNiveau))                                       \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauNiveaux),                      \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceNiveau, IInterface)
 
-// Creer: a period of that origin, label and weeks, on that calendar (0: none).
-#define NV_INTERFACE_IServicePeriodeCalendrier(E)                                                 \
-  E(Guid, "{683BC482-BA4C-4238-B428-23EDF83BD238}")                                               \
-  E(Methode, Creer, void, (Valeur, TypeOrigineCreationPeriodeCalendrier, AOrigineCreation),       \
-    (Const, std::string, ALibelle), (Valeur, TypeDomaineHebdomadaire, ADomainePeriodeCalendrier), \
-    (Valeur, uint32_t, ANumeroCalendrier), (Out, uint32_t, ANumeroCree))
+// The calendar periods' service, whole (slot order): the builders of a calendar's periods from its model
+// (CreerPourCalendrier: terms, semesters or single weeks), the standard operations, the weekly calendar
+// kept in step with the year's frequencies, a period's alternation in every calendar, the colours of
+// the frequencies, and the two moves of the school year. Creer: a period of that origin, label and
+// weeks, on that calendar (0: none). ADomainesFrequences: the weeks worked, of frequency 1 and of
+// frequency 2, in that order (at least three domains).
+#define NV_INTERFACE_IServicePeriodeCalendrier(E)                                                                     \
+  E(Guid, "{683BC482-BA4C-4238-B428-23EDF83BD238}")                                                                   \
+  E(Methode, CreerPourCalendrier, void, (Valeur, TypeModeleCalendrier, AModeleCalendrier),                            \
+    (Valeur, uint32_t, ANumeroCalendrier), (Valeur, TDateTime, APremiereDate), (Valeur, TDateTime, ADerniereDate),    \
+    (Const, TDomaineDynArray, ADomainesFrequences))                                                                   \
+  E(Methode, CreerSurModele, void, (Var, TypePeriodeCalendrier, APeriodeCalendrier),                                  \
+    (Valeur, uint32_t, ANumeroCalendrier), (Out, uint32_t, ANumeroCree))                                              \
+  E(Methode, Creer, void, (Valeur, TypeOrigineCreationPeriodeCalendrier, AOrigineCreation),                           \
+    (Const, std::string, ALibelle), (Const, TypeDomaineHebdomadaire, ADomainePeriodeCalendrier),                      \
+    (Valeur, uint32_t, ANumeroCalendrier), (Out, uint32_t, ANumeroCree))                                              \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier))                                           \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPeriodesCalendrier),               \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierOrigineCreation, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),                             \
+    (Valeur, TypeOrigineCreationPeriodeCalendrier, AOrigineCreation))                                                 \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Const, std::string, ALibelle))     \
+  E(Methode, ModifierDomaine, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),                                     \
+    (Const, TypeDomaineHebdomadaire, ADomainePeriodeCalendrier))                                                      \
+  E(Methode, ModifierAlternance, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),                                  \
+    (Valeur, uint32_t, ANumeroAlternance))                                                                            \
+  E(Methode, ModifierAbreviation, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),                                 \
+    (Const, std::string, AAbreviation))                                                                               \
+  E(Methode, ModifierLibelleRacine, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),                               \
+    (Const, std::string, ALibelleRacine))                                                                             \
+  E(Methode, ModifierCouleur, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, TColor, ACouleur))         \
+  E(Methode, ModifierEstCloturee, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, bool, AEstCloturee))   \
+  E(Methode, ModifierEstClotureeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPeriodesCalendrier),     \
+    (Valeur, bool, AEstCloturee), (Valeur, TypeOptionOperationTableau, AOption))                                      \
+  E(Methode, MettreAJourHebdoSelonFrequence, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier))                      \
+  E(Methode, ActualiserCouleurSurModificationCouleurFrequence, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),    \
+    (Const, TypeDomaineHebdomadaire, ADomaineFrequence), (Valeur, TColor, AAncienneCouleur),                          \
+    (Valeur, TColor, ANouvelleCouleur))                                                                               \
+  E(Methode, ActualiserCouleurSurModificationCouleurFrequenceTableau, IPtr<IResultat>,                                \
+    (Const, TCardinalDynArray, ATableauPeriodesCalendrier), (Const, TypeDomaineHebdomadaire, ADomaineFrequence),      \
+    (Valeur, TColor, AAncienneCouleur), (Valeur, TColor, ANouvelleCouleur),                                           \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, MettreAJourLesPeriodesCalendrierSurModificationAnneeScolaireEnCours, void,                               \
+    (Valeur, int32_t, ASemaineDebutAnnee), (Valeur, int32_t, ASemaineFinAnnee),                                       \
+    (Valeur, int32_t, AAncienneSemaineFinAnnee), (Valeur, TDateTime, ANouvellePremiereDate),                          \
+    (Valeur, TDateTime, ANouvelleDerniereDate), (Const, TDomaineDynArray, ADomainesFrequences))                       \
+  E(Methode, ModifierDomaineAvecModificationAlternances, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),          \
+    (Const, TypeDomaineHebdomadaire, ADomainePeriodeCalendrier))                                                      \
+  E(Methode, MettreAJourLesPeriodesCalendrierSurChangementAnneeScolaire, void, (Valeur, bool, AConserverLesPeriodes), \
+    (Valeur, uint32_t, ANombreSemaines), (Valeur, uint32_t, AAncienNombreSemaines),                                   \
+    (Valeur, TDateTime, ANouvellePremiereDate), (Valeur, TDateTime, ANouvelleDerniereDate),                           \
+    (Const, TDomaineDynArray, ADomainesFrequences))                                                                   \
+  E(Methode, DetacherDesAutresCalendriers, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),                        \
+    (Valeur, uint32_t, ANumeroCalendrierDeReference))
 NV_INTERFACE(IServicePeriodeCalendrier, IInterface)
 
-// Creer: a folder object from the record; Modifier: replaces the object's record.
-#define NV_INTERFACE_IServiceObjetDossier(E)                                                    \
-  E(Guid, "{050F5373-3098-415C-9F3D-7C7CD9092C4D}")                                             \
-  E(Methode, Creer, void, (Var, TypeObjetDossier, AObjetDossier), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Modifier, void, (Valeur, uint32_t, ANumeroObjetDossier), (Var, TypeObjetDossier, AObjetDossier))
+// The folder objects' service, whole (slot order): Creer a folder object from the record; Modifier
+// replaces the object's record (its Ident kept); ModifierCouleur its colour.
+#define NV_INTERFACE_IServiceObjetDossier(E)                                                                      \
+  E(Guid, "{050F5373-3098-415C-9F3D-7C7CD9092C4D}")                                                               \
+  E(Methode, Creer, IPtr<IResultat>, (Var, TypeObjetDossier, AObjetDossier), (Out, uint32_t, ANumeroCree))        \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroObjetDossier),                                  \
+    (Var, TypeObjetDossier, AObjetDossier))                                                                       \
+  E(Methode, ModifierCouleur, IPtr<IResultat>, (Valeur, uint32_t, ANumeroObjetDossier), (Valeur, TColor, AColor)) \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroObjetDossier))                                 \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauObjetsDossier),                \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceObjetDossier, IInterface)
 
 // CreerSurModele: a site from the record.
@@ -50,10 +136,29 @@ NV_INTERFACE(IServiceObjetDossier, IInterface)
   E(Methode, CreerSurModele, void, (Var, TypeSite, ASite), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceSite, IInterface)
 
+// The rooms' memberships of groups of rooms, whole (slot order): a room that joins a group loses its own
+// availabilities, one that leaves it receives a copy of the group's; MiseAJourPrioriteTableau numbers the
+// priorities 1, 2, ... in array order; RaccrochementGroupeTableau moves the rooms into another group after
+// its priority APrioriteMax.
+#define NV_INTERFACE_IServiceRelationSalles(E)                                                                \
+  E(Guid, "{60117620-A6D4-4D8E-A37C-32E2F894FBD8}")                                                           \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationSalles, ARelationSalles), (Out, uint32_t, ANumeroCree))  \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroGroupe), (Valeur, uint32_t, ANumeroSalle),                \
+    (Valeur, uint32_t, APriorite), (Out, uint32_t, ANumeroCree))                                              \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationSalles))                                      \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsSalles),          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
+  E(Methode, ModifierPrioriteSalleRelationSalle, void, (Valeur, uint32_t, ANumeroRelationSalles),             \
+    (Valeur, uint32_t, APriorite))                                                                            \
+  E(Methode, MiseAJourPrioriteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationSalles),   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
+  E(Methode, RaccrochementGroupeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationSalles), \
+    (Valeur, uint32_t, ANumeroGroupe), (Valeur, uint32_t, APrioriteMax),                                      \
+    (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceRelationSalles, IInterface)
+
 // Declared with their identifiers only: the base's local proxy lists register them, and their methods
 // come with their services.
-#define NV_INTERFACE_IServiceRelationSalles(E) E(Guid, "{60117620-A6D4-4D8E-A37C-32E2F894FBD8}")
-NV_INTERFACE(IServiceRelationSalles, IInterface)
 #define NV_INTERFACE_IServiceTrajetSite(E) E(Guid, "{676C3290-C0E2-41BD-99CE-0E8C9AA07E08}")
 NV_INTERFACE(IServiceTrajetSite, IInterface)
 

@@ -1,5 +1,6 @@
-// The services of the contact nomenclatures that the call wrappers reach: countries, kinship links,
-// professions and family situations, declared whole in the form of invokable interfaces
+// The services of the contact nomenclatures: countries, kinship links, professions and family situations
+// (which the call wrappers reach), the situations allowed for each profession, the functions in a company
+// and the professional domains, declared whole in the form of invokable interfaces
 // (kernel/interfaces_invocables.h), methods in slot order. The shared-table services implement them; callers reach them
 // through the base's proxies (`GetService`). A creation gives the new article's number in ANumeroCree; every failure
 // raises.
@@ -8,9 +9,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_orientation.h"
 #include "model/shared/table_drv_pays.h"
 #include "model/shared/table_drv_profession.h"
 #include "model/shared/table_drv_situation.h"
@@ -64,13 +68,37 @@ NV_INTERFACE(IServiceProfession, IInterface)
   E(Methode, ModifierCodeSconet, void, (Valeur, uint32_t, ANumeroSituation), (Const, std::string, ACodeSconet))
 NV_INTERFACE(IServiceSituation, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceDomaineProfessionnel(E) E(Guid, "{608266F8-98EC-4894-BE7B-BEE2C102B749}")
+// The professional domains: the deletion has no cascade, so a domain still referenced is refused.
+#define NV_INTERFACE_IServiceDomaineProfessionnel(E)                                                       \
+  E(Guid, "{608266F8-98EC-4894-BE7B-BEE2C102B749}")                                                        \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeDomaineProfessionnel, ADomaineProfessionnel),      \
+    (Out, uint32_t, ANumeroCree))                                                                          \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))         \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDomaineProfessionnel),            \
+    (Const, std::string, ALibelle))                                                                        \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDomaineProfessionnel))                  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDomainesProfessionnel), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceDomaineProfessionnel, IInterface)
-#define NV_INTERFACE_IServiceFonctionEntreprise(E) E(Guid, "{E59B2996-35B5-4788-846C-D563985E6AEA}")
+
+// The functions in a company: the deletion has no cascade, so a function still referenced is refused.
+#define NV_INTERFACE_IServiceFonctionEntreprise(E)                                                                    \
+  E(Guid, "{E59B2996-35B5-4788-846C-D563985E6AEA}")                                                                   \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))                        \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroFonctionEntreprise), (Const, std::string, ANom)) \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroFonctionEntreprise))                               \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauFonctionsEntreprise),              \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceFonctionEntreprise, IInterface)
-#define NV_INTERFACE_IServiceRelationProfessionSituation(E) E(Guid, "{9097993C-1D4B-4877-A2B8-B70A0404BB63}")
+
+// The situations allowed for a profession: Creer links a live situation to a live profession.
+#define NV_INTERFACE_IServiceRelationProfessionSituation(E)                                                       \
+  E(Guid, "{9097993C-1D4B-4877-A2B8-B70A0404BB63}")                                                               \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSituation), (Valeur, uint32_t, ANumeroProfession), \
+    (Out, uint32_t, ANumeroCree))                                                                                 \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroRelationProfessionSituation))                  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                    \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationProfessionSituation, IInterface)
 
 }  // namespace nv

@@ -1,5 +1,5 @@
-// The services of the pupil-record nomenclatures that the call wrappers reach: provenances, reasons
-// for leaving and pupils' statuses, declared whole in the form of invokable interfaces
+// The services of the pupil-record nomenclatures: provenances, reasons for leaving, pupils' statuses,
+// historical pupils and classes, declared whole in the form of invokable interfaces
 // (kernel/interfaces_invocables.h), methods in slot order. The shared-table services implement them; callers reach them
 // through the base's proxies (`GetService`). A creation gives the new article's number in ANumeroCree; every failure
 // raises.
@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/date_heure.h"
+#include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_historiques_eleves.h"
 #include "model/shared/table_drv_provenance.h"
 #include "model/shared/table_drv_regimes_examens.h"
@@ -54,11 +57,23 @@ NV_INTERFACE(IServiceMotifDeSortie, IInterface)
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroStatutEleve))
 NV_INTERFACE(IServiceStatutEleve, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceClasseHistorique(E) E(Guid, "{B6BC5054-D9EB-408C-8366-26B7945794C8}")
-NV_INTERFACE(IServiceClasseHistorique, IInterface)
-#define NV_INTERFACE_IServiceEleveHistorique(E) E(Guid, "{10C48E18-49B5-4168-96FC-20F16EC0123C}")
+// The historical pupils' service, whole (slot order): Creer a pupil of that name, first name and birth date.
+#define NV_INTERFACE_IServiceEleveHistorique(E)                                                        \
+  E(Guid, "{10C48E18-49B5-4168-96FC-20F16EC0123C}")                                                    \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, APrenom),        \
+    (Valeur, TDateTime, ADateDeNaissance), (Out, uint32_t, ANumeroCree))                               \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEleveHistorique))                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauElevesHistoriques), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceEleveHistorique, IInterface)
+
+// The historical classes' service, whole (slot order): Creer a class of that name.
+#define NV_INTERFACE_IServiceClasseHistorique(E)                                                        \
+  E(Guid, "{B6BC5054-D9EB-408C-8366-26B7945794C8}")                                                     \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))          \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroClasseHistorique))                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClassesHistoriques), \
+    (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceClasseHistorique, IInterface)
 
 }  // namespace nv

@@ -111,14 +111,23 @@ NV_INTERFACE(IServiceNatureSupport, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAutorisationPersonnel, IInterface)
 
-// CreerSurModele: a teachers' rights profile from the record; ModifierSurModele: replaces the profile's
-// record by the one sent (whose Ident is the stored one).
-#define NV_INTERFACE_IServiceAutorisationProfesseur(E)                                         \
-  E(Guid, "{93601FAE-A5A0-4417-B072-DA5A7C6FD28D}")                                            \
-  E(Methode, CreerSurModele, void, (Var, TypeAutorisationProfesseur, AAutorisationProfesseur), \
-    (Out, uint32_t, ANumeroCree))                                                              \
-  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroAutorisationProfesseur),       \
-    (Var, TypeAutorisationProfesseur, AAutorisationProfesseur))
+// The teachers' rights profiles' service, whole (slot order): CreerSurModele makes a profile from the
+// record; ModifierSurModele replaces the profile's record by the one sent (whose Ident is the stored one);
+// Supprimer moves the profile's teachers to the predefined profile 1 first; the predefined profiles can
+// be neither modified nor deleted.
+#define NV_INTERFACE_IServiceAutorisationProfesseur(E)                                                       \
+  E(Guid, "{93601FAE-A5A0-4417-B072-DA5A7C6FD28D}")                                                          \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeAutorisationProfesseur, AAutorisationProfesseur),    \
+    (Out, uint32_t, ANumeroCree))                                                                            \
+  E(Methode, ModifierSurModele, IPtr<IResultat>, (Valeur, uint32_t, ANumeroAutorisationProfesseur),          \
+    (Var, TypeAutorisationProfesseur, AAutorisationProfesseur))                                              \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroAutorisationProfesseur),            \
+    (Const, std::string, ALibelle))                                                                          \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroAutorisationProfesseur))                  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAutorisationsProfesseur), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                           \
+  E(Methode, ModifierOptionsDeconnexionAutomatique, IPtr<IResultat>,                                         \
+    (Valeur, uint32_t, ANumeroAutorisationProfesseur), (Valeur, bool, AActive), (Valeur, int32_t, ADelai))
 NV_INTERFACE(IServiceAutorisationProfesseur, IInterface)
 
 // The staff members' service, whole (slot order): a creation makes the staff member's login of the

@@ -1,15 +1,19 @@
-// The services of the former teachers' and pedagogical inspectors' tables, as far as the storage of the
-// shared tables calls them (former teachers moved out of the teachers' table, inspectors named by older
-// records; the teachers' service is model/params/service_drv_personnes_salles.h), declared in the form of invokable
-// interfaces (kernel/interfaces_invocables.h). The shared-table services complete these interfaces and
-// implement them; callers reach them through the base's proxies (`GetService`). Every operation raises on
-// failure; a creation gives the new article's number in ANumeroCree.
+// The services of the former teachers' and pedagogical inspectors' tables, whole (the storage of the
+// shared tables calls them: former teachers moved out of the teachers' table, inspectors named by older
+// records; the teachers' service is model/params/service_drv_personnes_salles.h), declared in the form of
+// invokable interfaces (kernel/interfaces_invocables.h); the shared-table services implement them
+// (services/shared/services_references_professeurs.h) and callers reach them through the base's proxies
+// (`GetService`). Every operation raises on failure, but an array method reports the elements that
+// failed in its result; a creation gives the new article's number in ANumeroCree.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "core/listes.h"
+#include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_inspecteur_pedagogique.h"
@@ -17,28 +21,60 @@
 
 namespace nv {
 
-// Creer: a former teacher with those names and civility; Supprimer: that former teacher deleted.
-#define NV_INTERFACE_IServiceProfesseurHistorique(E)                                 \
-  E(Guid, "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}")                                  \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Const, std::string, APrenom), \
-    (Valeur, uint32_t, ANumeroCivilite), (Out, uint32_t, ANumeroCree))               \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroProfesseurHistorique))
+// The former teachers' service, whole (slot order): Creer makes a former teacher of those names and
+// civility (a plain record number, not translated); Supprimer deletes one that nothing refers to.
+#define NV_INTERFACE_IServiceProfesseurHistorique(E)                                                        \
+  E(Guid, "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}")                                                         \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, APrenom),             \
+    (Valeur, uint32_t, ANumeroCivilite), (Out, uint32_t, ANumeroCree))                                      \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroProfesseurHistorique))                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauProfesseursHistoriques), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceProfesseurHistorique, IInterface)
 
-// CreerSurModele: an inspector from the record, its school-base login created first;
-// CreerSurModeleAvecCoordonnees: the same with its contact details; Creer: an inspector of those names.
-#define NV_INTERFACE_IServiceInspecteurPedagogique(E)                                                       \
-  E(Guid, "{73D19CB4-A67B-4991-850F-D4416ACB46E9}")                                                         \
-  E(Methode, CreerSurModele, void, (Var, TypeInspecteurPedagogique, AInspecteurPedagogique),                \
-    (Out, uint32_t, ANumeroCree))                                                                           \
-  E(Methode, CreerSurModeleAvecCoordonnees, void, (Var, TypeInspecteurPedagogique, AInspecteurPedagogique), \
-    (Var, TypeCoordonnees, ACoordonnees), (Out, uint32_t, ANumeroCree))                                     \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Const, std::string, APrenom), (Out, uint32_t, ANumeroCree))
+// The pedagogical inspectors' service, whole (slot order): a creation makes the inspector's school-base
+// login when the record holds none live; the login methods change the inspector's logins through the
+// login service; Supprimer detaches the inspector from its teachers, then deletes it with its contact
+// details and its logins.
+#define NV_INTERFACE_IServiceInspecteurPedagogique(E)                                                                  \
+  E(Guid, "{73D19CB4-A67B-4991-850F-D4416ACB46E9}")                                                                    \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeInspecteurPedagogique, AInspecteurPedagogique),                \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, CreerSurModeleAvecCoordonnees, IPtr<IResultat>, (Var, TypeInspecteurPedagogique, AInspecteurPedagogique), \
+    (Var, TypeCoordonnees, ACoordonnees), (Out, uint32_t, ANumeroCree))                                                \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, APrenom),                        \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, ModifierCivilite, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),                      \
+    (Valeur, uint32_t, ANumeroCivilite))                                                                               \
+  E(Methode, ModifierCiviliteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauInspecteurPedagogique),      \
+    (Valeur, uint32_t, ANumeroCivilite), (Valeur, TypeOptionOperationTableau, AOption))                                \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),                           \
+    (Const, std::string, ANom))                                                                                        \
+  E(Methode, ModifierPrenom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),                        \
+    (Const, std::string, APrenom))                                                                                     \
+  E(Methode, ModifierLoginSelonModeTableau, IPtr<IResultat>,                                                           \
+    (Const, TCardinalDynArray, ATableauInspecteurPedagogique), (Valeur, TypeModeCalculLogin, AMode),                   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, AffecterMotDePasseAleatoireTableau, IPtr<IResultat>,                                                      \
+    (Const, TCardinalDynArray, ATableauInspecteurPedagogique), (Valeur, TypeOptionOperationTableau, AOption))          \
+  E(Methode, ModifierCoordonnees, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),                   \
+    (Var, TypeCoordonnees, ACoordonnees))                                                                              \
+  E(Methode, ModifierAuthentifiant, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),                 \
+    (Var, TypeAuthentifiant, AAuthentifiant), (Valeur, bool, AActualiserDate))                                         \
+  E(Methode, ModifierAuthentifiantCAS, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),              \
+    (Var, TypeAuthentifiant, AAuthentifiantCAS), (Valeur, bool, AActualiserDate))                                      \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique))                             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauInspecteurPedagogique),             \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceInspecteurPedagogique, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceInspecteurPedagogiqueInterne(E) E(Guid, "{B41E6E95-B7EE-4EF3-A085-762DAB67BD04}")
+// The inspectors' local-only interface (registered with a local proxy: a peer's call is refused):
+// InfosSuppression tells whether the inspector may be deleted (its answer), whether a teacher refers
+// to it, and whether its table refuses its deletion.
+#define NV_INTERFACE_IServiceInspecteurPedagogiqueInterne(E)                                            \
+  E(Guid, "{B41E6E95-B7EE-4EF3-A085-762DAB67BD04}")                                                     \
+  E(Methode, InfosSuppression, bool, (Valeur, uint32_t, ANumero), (Out, bool, AReferenceParProfesseur), \
+    (Out, bool, ANonSupprimable))
 NV_INTERFACE(IServiceInspecteurPedagogiqueInterne, IInterface)
 
 }  // namespace nv

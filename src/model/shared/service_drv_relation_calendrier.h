@@ -1,31 +1,74 @@
-// The service of the links between an alternation, a calendar period and a calendar, as far as their
-// initial-articles manager calls it, declared in the form of invokable interfaces
-// (kernel/interfaces_invocables.h). The shared-table services complete this interface and implement it;
-// callers reach it through the base's proxies (`GetService`). Every operation raises on failure.
+// The services of the calendars and of the links between an alternation, a calendar period and a
+// calendar, declared whole in the form of invokable interfaces (kernel/interfaces_invocables.h), methods in
+// slot order. The shared-table services implement them (services/shared/services_calendriers.h); callers
+// reach them through the base's proxies (`GetService`). A creation gives the new article's number in
+// ANumeroCree; the array methods report the elements that failed in their result; every other failure
+// raises.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "core/date_heure.h"
+#include "core/listes.h"
+#include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_famille.h"
 
 namespace nv {
 
-// Creer: a link of that origin between the alternation, the period and the calendar (0: none), the new
-// link's number in ANumeroCree. CreerRelationsAlternancesAnnuellesCalendrier: the links of the yearly
-// alternations in the calendar (0: outside any calendar).
+// The links. Creer: a link of that origin between the alternation, the period and the calendar (0: none).
+// Supprimer: the link, then the weeks of its alternation recomputed from the links left.
+// CreerRelationsAlternancesAnnuellesCalendrier: the links of the yearly alternations in the calendar (0:
+// outside any calendar). Detacher...: the period leaves the calendar (deleted when it was its only one); its
+// two numbers travel as plain numbers. Remplacer...: the links of the period in the calendar move to the other
+// period, which takes its place there.
 #define NV_INTERFACE_IServiceRelationAlternancePeriodeCalendrierCalendrier(E)                                          \
   E(Guid, "{EDC1E850-3839-4614-AC12-4756319F6289}")                                                                    \
+  E(Methode, CreerSurModele, void,                                                                                     \
+    (Var, TypeRelationAlternancePeriodeCalendrierCalendrier, ARelationAlternancePeriodeCalendrierCalendrier),          \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
   E(Methode, Creer, void, (Valeur, TypeOrigineCreationRAPCC, AOrigineCreation), (Valeur, uint32_t, ANumeroAlternance), \
     (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, uint32_t, ANumeroCalendrier), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, CreerRelationsAlternancesAnnuellesCalendrier, void, (Valeur, uint32_t, ANumeroCalendrier))
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationAlternancePeriodeCalendrierCalendrier))                \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierPeriodeCalendrier, void,                                                                          \
+    (Valeur, uint32_t, ANumeroRelationAlternancePeriodeCalendrierCalendrier),                                          \
+    (Valeur, uint32_t, ANumeroPeriodeCalendrier))                                                                      \
+  E(Methode, ModifierPeriodeCalendrierTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),         \
+    (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, TypeOptionOperationTableau, AOption))                       \
+  E(Methode, CreerRelationsAlternancesAnnuellesCalendrier, void, (Valeur, uint32_t, ANumeroCalendrier))                \
+  E(Methode, DetacherPeriodeCalendrierDuCalendrier, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),                \
+    (Valeur, uint32_t, ANumeroCalendrier))                                                                             \
+  E(Methode, RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier, void,                                         \
+    (Valeur, uint32_t, ANumeroPeriodeARemplacer), (Valeur, uint32_t, ANumeroCalendrier),                               \
+    (Valeur, uint32_t, ANumeroPeriodeRemplacante))
 NV_INTERFACE(IServiceRelationAlternancePeriodeCalendrierCalendrier, IInterface)
+
+// The calendars. Supprimer: its classes and courses move to the first other calendar by rank (none when it
+// was the only one), its own periods, links and publications are deleted. ReinitialiserDeModele: the calendar
+// of that model rebuilt over the dates (the three frequency domains indexed by TypeFrequencePlace).
+// MettreAJourhebdomadaireSurChangementFrequences: every week of the weekly calendar follows the year's
+// frequencies.
+#define NV_INTERFACE_IServiceCalendrier(E)                                                                 \
+  E(Guid, "{5AF30104-D380-4818-AC2F-8A783B3AC410}")                                                        \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, TypeModeleCalendrier, AModele),         \
+    (Valeur, uint32_t, ARang), (Out, uint32_t, ANumeroCree))                                               \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroCalendrier))                                       \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroCalendrier), (Const, std::string, ALibelle)) \
+  E(Methode, ModifierRang, void, (Valeur, uint32_t, ANumeroCalendrier), (Valeur, uint32_t, ARang))         \
+  E(Methode, ReinitialiserDeModele, void, (Valeur, TypeModeleCalendrier, AModeleCalendrier),               \
+    (Valeur, TDateTime, APremiereDate), (Valeur, TDateTime, ADerniereDate),                                \
+    (Const, TDomaineDynArray, ADomainesFrequences))                                                        \
+  E(Methode, MettreAJourhebdomadaireSurChangementFrequences, void)
+NV_INTERFACE(IServiceCalendrier, IInterface)
 
 // Declared with their identifiers only: the base's local proxy lists register them, and their methods
 // come with their services.
-#define NV_INTERFACE_IServiceCalendrier(E) E(Guid, "{5AF30104-D380-4818-AC2F-8A783B3AC410}")
-NV_INTERFACE(IServiceCalendrier, IInterface)
 #define NV_INTERFACE_IServiceSequence(E) E(Guid, "{AC46F093-F6C4-47CD-93CE-2805C0B0FF40}")
 NV_INTERFACE(IServiceSequence, IInterface)
 #define NV_INTERFACE_IServiceSequenceGrille(E) E(Guid, "{6402234B-E533-445B-A3CD-41217ED46C98}")

@@ -28,6 +28,9 @@ namespace nv {
 // The model a calendar follows.
 NV_ENUM(TypeModeleCalendrier, uint8_t, Trimestriel, Semestriel, Hebdomadaire, Personnalise)
 
+// Week domains passed as one array (the year's frequency domains, indexed by TypeFrequencePlace).
+using TDomaineDynArray = std::vector<TypeDomaine>;
+
 // Who created a period: a user, the predefined whole-year period, or a term, semester or weekly calendar.
 NV_ENUM(TypeOrigineCreationPeriodeCalendrier, uint8_t, OCPC_Utilisateur, OCPC_Pre_AnneeComplete, OCPC_Expl_Trimestriel,
         OCPC_Expl_Semestriel, OCPC_Expl_Hebdo)

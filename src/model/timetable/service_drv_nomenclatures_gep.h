@@ -1,10 +1,10 @@
 // The services of the national (GEP) nomenclature tables: constants, disciplines, divisions, groups, MEF and
 // their statistics codes, modalities, other teaching hours, teachers and the links of subjects to national
 // subjects, declared whole in the form of invokable interfaces (kernel/interfaces_invocables.h), methods in slot
-// order (the alternations and rooms by their identifiers only). The shared-table services implement them
-// (services/shared/services_gep.h); callers reach them through the base's proxies (`GetService`). A creation
-// gives the new article's number in ANumeroCree; the array methods report the elements that failed in their
-// result; every other failure raises.
+// order (the rooms by their identifier only). The shared-table services implement them
+// (services/shared/services_gep.h, the alternation codes services/shared/services_calendriers.h); callers reach them
+// through the base's proxies (`GetService`). A creation gives the new article's number in ANumeroCree; the array
+// methods report the elements that failed in their result; every other failure raises.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_groupe_gep.h"
@@ -142,9 +143,11 @@ NV_INTERFACE(IServiceProfesseurGEP, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationMatiereMatiereGEP, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceAlternanceGEP(E) E(Guid, "{F2BD3487-986A-4126-AC60-7711B886C06A}")
+// The national alternation codes: CreerSurModele creates the record as it stands (no reference to check).
+#define NV_INTERFACE_IServiceAlternanceGEP(E)                                                              \
+  E(Guid, "{F2BD3487-986A-4126-AC60-7711B886C06A}")                                                        \
+  E(Methode, CreerSurModele, void, (Var, TypeAlternanceGEP, AAlternanceGEP), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, ModifierNumerateur, void, (Valeur, uint32_t, ANumeroAlternanceGEP), (Valeur, uint32_t, ANumerateur))
 NV_INTERFACE(IServiceAlternanceGEP, IInterface)
 
 // The national disciplines: no deletion. Creer: a discipline of that name (5 characters kept).
@@ -169,6 +172,8 @@ NV_INTERFACE(IServiceDisciplineGEP, IInterface)
   E(Methode, TransfererVersZyV, void)
 NV_INTERFACE(IServiceModaliteGEP, IInterface)
 
+// Declared with its identifier only: the base's local proxy lists register it, and its methods come with
+// its service.
 #define NV_INTERFACE_IServiceSalleGEP(E) E(Guid, "{B9ABBA79-DAD9-4FB5-A845-2D789CD2CC18}")
 NV_INTERFACE(IServiceSalleGEP, IInterface)
 

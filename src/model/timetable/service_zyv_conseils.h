@@ -32,22 +32,28 @@ NV_INTERFACE(IServicePeriodeNotation, IInterface)
 NV_INTERFACE(IServiceCoursGenantSession, IInterface)
 
 // Declared with their identifiers only (the chairs and the other participants also with the change of
-// their contact details, which the contact-details service calls to detach a record it deletes, and the
-// participants' unavailabilities with the array deletion that a teacher's deletion calls): the
+// their contact details, which the contact-details service calls to detach a record it deletes, and of
+// their civility, which the deletion of a civility calls to clear it, and the
+// participants' unavailabilities with the array deletion that a teacher's deletion calls, the
+// convocations with the one that a responsible's loss of the delegate status calls): the
 // base's local proxy lists register them, and their methods come with their services.
 #define NV_INTERFACE_IServiceSessionConseil(E) E(Guid, "{39C9C7E0-45BA-4240-B1BF-93D030E30D2C}")
 NV_INTERFACE(IServiceSessionConseil, IInterface)
 #define NV_INTERFACE_IServiceHoraireSession(E) E(Guid, "{33749F90-D1BC-4D9D-9218-3D0B08B30716}")
 NV_INTERFACE(IServiceHoraireSession, IInterface)
-#define NV_INTERFACE_IServicePresidentConseil(E)                                     \
-  E(Guid, "{FEBDDB32-0C42-4E55-BDF4-F06A19529549}")                                  \
-  E(Methode, ModifierCoordonnees, void, (Valeur, uint32_t, ANumeroPresidentConseil), \
-    (Valeur, uint32_t, ANumeroCoordonnees), (Valeur, bool, AAvecSuppression))
+#define NV_INTERFACE_IServicePresidentConseil(E)                                                              \
+  E(Guid, "{FEBDDB32-0C42-4E55-BDF4-F06A19529549}")                                                           \
+  E(Methode, ModifierCoordonnees, void, (Valeur, uint32_t, ANumeroPresidentConseil),                          \
+    (Valeur, uint32_t, ANumeroCoordonnees), (Valeur, bool, AAvecSuppression))                                 \
+  E(Methode, ModifierCiviliteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPresidentsConseil), \
+    (Valeur, uint32_t, ANumeroCivilite), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServicePresidentConseil, IInterface)
-#define NV_INTERFACE_IServiceAutreParticipantConseil(E)                                     \
-  E(Guid, "{06F04978-EB79-490F-AC8C-2B2BD58DE497}")                                         \
-  E(Methode, ModifierCoordonnees, void, (Valeur, uint32_t, ANumeroAutreParticipantConseil), \
-    (Valeur, uint32_t, ANumeroCoordonnees), (Valeur, bool, AAvecSuppression))
+#define NV_INTERFACE_IServiceAutreParticipantConseil(E)                                                               \
+  E(Guid, "{06F04978-EB79-490F-AC8C-2B2BD58DE497}")                                                                   \
+  E(Methode, ModifierCoordonnees, void, (Valeur, uint32_t, ANumeroAutreParticipantConseil),                           \
+    (Valeur, uint32_t, ANumeroCoordonnees), (Valeur, bool, AAvecSuppression))                                         \
+  E(Methode, ModifierCiviliteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAutresParticipantsConseil), \
+    (Valeur, uint32_t, ANumeroCivilite), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAutreParticipantConseil, IInterface)
 #define NV_INTERFACE_IServiceIndisponibiliteParticipantConseil(E)                                     \
   E(Guid, "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}")                                                   \
@@ -58,7 +64,10 @@ NV_INTERFACE(IServiceIndisponibiliteParticipantConseil, IInterface)
 NV_INTERFACE(IServiceConseilDeClasse, IInterface)
 #define NV_INTERFACE_IServiceIndisponibiliteConseil(E) E(Guid, "{4C783FA4-14B4-4411-B9B8-477ADBB88E74}")
 NV_INTERFACE(IServiceIndisponibiliteConseil, IInterface)
-#define NV_INTERFACE_IServiceConvocationConseil(E) E(Guid, "{43EC435C-AB80-4205-AC19-429C12155118}")
+#define NV_INTERFACE_IServiceConvocationConseil(E)                                                       \
+  E(Guid, "{43EC435C-AB80-4205-AC19-429C12155118}")                                                      \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauConvocationsConseil), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceConvocationConseil, IInterface)
 #define NV_INTERFACE_IServiceCoursConseilDeClasse(E) E(Guid, "{1EA36FDF-26BA-46FF-A847-B04CE355014E}")
 NV_INTERFACE(IServiceCoursConseilDeClasse, IInterface)

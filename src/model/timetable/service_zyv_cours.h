@@ -102,7 +102,9 @@ using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 4>;
 // ModifierAlternance: the course's alternation on the weeks given. ModifierImpressionMonoBloc,
 // ModifierImpressionSeancesProfs: how a parent course and its teachers' sessions are printed.
 // SupprimerToutesRelationsDeRessourceAvecException: the resource taken out of every course (raises when
-// refused).
+// refused). ModifierCalendrier: the courses of the list put on that calendar (0: none), the refusals of all
+// of them answered together.
+// RemplacerCalendrier: every course of the first calendar ($FFFFFFFF: of any calendar) put on the second.
 #define NV_INTERFACE_IServiceCours(E)                                                                                  \
   E(Guid, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}")                                                                    \
   E(Methode, ModifierModeRepartitionReel, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeModeRepartition, AMode)) \
@@ -138,7 +140,11 @@ using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 4>;
   E(Methode, ModifierImpressionSeancesProfs, TypeRefus, (Valeur, uint32_t, ACours),                                    \
     (Valeur, TypeImpSeancesProfs, AImpression))                                                                        \
   E(Methode, SupprimerToutesRelationsDeRessourceAvecException, void, (Valeur, TypeGenreRessource, AGenre),             \
-    (Valeur, uint32_t, ANumero))
+    (Valeur, uint32_t, ANumero))                                                                                       \
+  E(Methode, ModifierCalendrier, TypeRefus, (Const, TCardinalDynArray, AListeCours),                                   \
+    (Valeur, uint32_t, ANumeroCalendrier))                                                                             \
+  E(Methode, RemplacerCalendrier, void, (Valeur, uint32_t, ANumeroCalendrierInitial),                                  \
+    (Valeur, uint32_t, ANumeroCalendrierRemplacant))
 NV_INTERFACE(IServiceCours, IInterface)
 
 // CreerSurModele: a relation from the record; ModifierSurModele: replaces a relation by the record;
@@ -198,9 +204,21 @@ NV_INTERFACE(IServiceSubstitut, IInterface)
   E(Methode, DoModifierCours, void, (Valeur, uint32_t, ACours), (Const, TypeCours, AContenuCours))
 NV_INTERFACE(IServiceCours_DirectBasNiveau, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceAnnulationCoursDirect(E) E(Guid, "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}")
+// The direct writes of the cancellations of courses: Creer makes the cancellation of a course for a cause
+// on the weeks and answers its number; ModifierDomaine removes weeks from a cancellation, then adds weeks
+// to it (ModifierDomaineTableau the same on several, an array operation).
+#define NV_INTERFACE_IServiceAnnulationCoursDirect(E)                                                                  \
+  E(Guid, "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}")                                                                    \
+  E(Methode, Creer, uint32_t, (Valeur, uint32_t, ACours), (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation),   \
+    (Valeur, uint32_t, ANumeroCauseAnnulation), (Const, TypeDomaineHebdomadaire, ADomaineAnnulation))                  \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, AAnnulation))                                                         \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, AAnnulations),                              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierDomaine, void, (Valeur, uint32_t, AAnnulation), (Const, TypeDomaineHebdomadaire, ADomaineEnleve), \
+    (Const, TypeDomaineHebdomadaire, ADomaineAjoute))                                                                  \
+  E(Methode, ModifierDomaineTableau, IPtr<IResultat>, (Const, TCardinalDynArray, AAnnulations),                        \
+    (Const, TypeDomaineHebdomadaire, ADomaineEnleve), (Const, TypeDomaineHebdomadaire, ADomaineAjoute),                \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAnnulationCoursDirect, IInterface)
 // Dupliquer: copies of the courses (under the father given, 0: none) on the potential weeks given, of the
 // duration given (0: their own); ModifierDomaine: weeks added to and removed from the courses' potential
@@ -222,9 +240,15 @@ NV_INTERFACE(IServicePlacementCoursDirect, IInterface)
 NV_INTERFACE(IServiceSubstitutDirect, IInterface)
 #define NV_INTERFACE_IServiceAnnulationCours(E) E(Guid, "{3AA0176C-AF13-4F17-B446-F5B20F1A6D2D}")
 NV_INTERFACE(IServiceAnnulationCours, IInterface)
-#define NV_INTERFACE_IServiceRelationCoursEtiquette(E) E(Guid, "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}")
-NV_INTERFACE(IServiceRelationCoursEtiquette, IInterface)
 #define NV_INTERFACE_IServiceRelationCoursSubstitut(E) E(Guid, "{AC874B22-0D5A-477A-A4A1-6AD5E936AF9A}")
 NV_INTERFACE(IServiceRelationCoursSubstitut, IInterface)
+
+// The course-label links that the labels' service deletes: so far only their array deletion, each failure
+// reported in the result as the option says (the timetable-table services complete it).
+#define NV_INTERFACE_IServiceRelationCoursEtiquette(E)                                                       \
+  E(Guid, "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}")                                                          \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsCoursEtiquette), \
+    (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceRelationCoursEtiquette, IInterface)
 
 }  // namespace nv

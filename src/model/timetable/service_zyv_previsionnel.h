@@ -343,11 +343,24 @@ NV_INTERFACE(IServiceRelationDisciplineStructurePRV, IInterface)
 
 // Declared with their identifiers only: the base's local proxy lists register them, and their methods
 // come with their services.
-#define NV_INTERFACE_IServiceAlignementMatierePrevisionnel(E) E(Guid, "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}")
-NV_INTERFACE(IServiceAlignementMatierePrevisionnel, IInterface)
 #define NV_INTERFACE_IServiceRelationProfesseurPrevisionnel(E) E(Guid, "{69B556DE-F65D-4E80-9695-06D8325061A6}")
 NV_INTERFACE(IServiceRelationProfesseurPrevisionnel, IInterface)
-#define NV_INTERFACE_IServiceRelationClassePrevMef(E) E(Guid, "{8113E98E-CCAA-4638-B563-863C2A362154}")
+
+// The forecast links that the subject and forecast-class services reach: so far only what they call
+// (the timetable-table services complete them). The array deletions report each failure in the result as
+// the option says; ModifierEffectif and Creer raise on failure.
+#define NV_INTERFACE_IServiceAlignementMatierePrevisionnel(E)                                                       \
+  E(Guid, "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}")                                                                 \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAlignementsMatierePrevisionnel), \
+    (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceAlignementMatierePrevisionnel, IInterface)
+#define NV_INTERFACE_IServiceRelationClassePrevMef(E)                                                                 \
+  E(Guid, "{8113E98E-CCAA-4638-B563-863C2A362154}")                                                                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroRelationClassePrevMef), (Valeur, uint32_t, AEffectif)) \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroClassePrev), (Valeur, uint32_t, ANumeroMEF),                      \
+    (Valeur, uint32_t, AEffectif), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceRelationClassePrevMef, IInterface)
 
 }  // namespace nv

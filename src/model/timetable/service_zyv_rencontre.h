@@ -72,9 +72,13 @@ namespace nv {
 NV_INTERFACE(IServiceRencontre, IInterface)
 
 // Declared with their identifiers only (the meetings' availabilities and session rooms also with the
-// array deletion that a teacher's deletion calls): the base's local proxy lists register them, and their
+// array deletion that a teacher's deletion calls, the sessions with the change of period that a calendar
+// period's deletion calls, an array operation): the base's local proxy lists register them, and their
 // methods come with their services.
-#define NV_INTERFACE_IServiceSessionRencontre(E) E(Guid, "{EF55A9AC-C24C-49E5-AA3A-9D9017953FA7}")
+#define NV_INTERFACE_IServiceSessionRencontre(E)                                                              \
+  E(Guid, "{EF55A9AC-C24C-49E5-AA3A-9D9017953FA7}")                                                           \
+  E(Methode, ModifierPeriodeCalendrierTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSessions), \
+    (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceSessionRencontre, IInterface)
 #define NV_INTERFACE_IServiceRelationClasseSessionRencontre(E) E(Guid, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
 NV_INTERFACE(IServiceRelationClasseSessionRencontre, IInterface)

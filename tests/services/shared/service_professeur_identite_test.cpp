@@ -42,10 +42,18 @@ class THistoriquesEssai : public TObjetInterfacable, public virtual IServiceProf
   NV_CLASSE(THistoriquesEssai, TObjetInterfacable)
  public:
   THistoriquesEssai() : TObjetInterfacable(false) {}
-  void Creer(const std::string&, const std::string&, uint32_t, uint32_t&) override { Appels.push_back("Creer"); }
-  void Supprimer(uint32_t ANumero) override {
+  IPtr<IResultat> Creer(const std::string&, const std::string&, uint32_t, uint32_t&) override {
+    Appels.push_back("Creer");
+    return nullptr;
+  }
+  IPtr<IResultat> Supprimer(uint32_t ANumero) override {
     Appels.push_back("Supprimer " + std::to_string(ANumero));
     Base->FProfesseurHistorique->DetruireCS(ANumero);
+    return nullptr;
+  }
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray&, TypeOptionOperationTableau) override {
+    Appels.push_back("SupprimerTableau");
+    return nullptr;
   }
   TBaseXiDrv* Base = nullptr;
   std::vector<std::string> Appels;

@@ -150,9 +150,10 @@ class TNiveauxEspion : public TSuppressionEspion<IServiceRelationProfNiveau> {
 class THistoriqueEspion : public TEspion<IServiceProfesseurHistorique> {
  public:
   using TEspion::TEspion;
-  void Supprimer(uint32_t ANumero) override {
+  IPtr<IResultat> Supprimer(uint32_t ANumero) override {
     Noter("Supprimer " + std::to_string(ANumero));
     Base->FProfesseurHistorique->DetruireCS(ANumero);
+    return nullptr;
   }
   TBaseXiDrv* Base = nullptr;
 };

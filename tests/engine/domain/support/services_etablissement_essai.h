@@ -19,6 +19,7 @@
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/service_drv_etablissement.h"
+#include "model/params/support/services_non_attendus_modele.h"
 
 namespace nv::test {
 
@@ -37,39 +38,50 @@ struct TScriptEtablissementEssai {
   static std::string N(uint32_t AValeur) { return std::to_string(AValeur); }
 };
 
-class TServiceEtablissementEssai : public TObjetInterfacable, public virtual IServiceEtablissement {
+class TServiceEtablissementEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceEtablissement> {
   NV_CLASSE(TServiceEtablissementEssai, TObjetInterfacable)
  public:
   explicit TServiceEtablissementEssai(TScriptEtablissementEssai& AScript)
       : TObjetInterfacable(false), FScript(AScript) {}
 
-  void CreerSurModele(TypeEtablissement& AEtablissement, uint32_t& ANumeroCree) override {
+  IPtr<IResultat> CreerSurModele(TypeEtablissement& AEtablissement, uint32_t& ANumeroCree) override {
     FScript.Noter("Etablissement.CreerSurModele", AEtablissement.Nom);
     ANumeroCree = FScript.NumeroCree;
+    return nullptr;
   }
-  void Creer(const std::string& ANom, const std::string& ANumeroRNE, TypeUtilisationsEtablissement AUtilisation,
-             uint32_t& ANumeroCree) override {
+  IPtr<IResultat> Creer(const std::string& ANom, const std::string& ANumeroRNE,
+                        TypeUtilisationsEtablissement AUtilisation, uint32_t& ANumeroCree) override {
     FScript.Noter("Etablissement.Creer", "'" + ANom + "' " + ANumeroRNE + " " + N(AUtilisation.Octets[0]));
     ANumeroCree = FScript.NumeroCree;
+    return nullptr;
   }
-  void Supprimer(uint32_t ANumero) override { FScript.Noter("Etablissement.Supprimer", N(ANumero)); }
-  void ModifierSurModele(uint32_t ANumero, TypeEtablissement& AEtablissement) override {
+  IPtr<IResultat> Supprimer(uint32_t ANumero) override {
+    FScript.Noter("Etablissement.Supprimer", N(ANumero));
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierSurModele(uint32_t ANumero, const TypeEtablissement& AEtablissement) override {
     FScript.Noter("Etablissement.ModifierSurModele", N(ANumero) + " " + AEtablissement.Nom);
+    return nullptr;
   }
-  void ModifierNom(uint32_t ANumero, const std::string& ANom) override {
+  IPtr<IResultat> ModifierNom(uint32_t ANumero, const std::string& ANom) override {
     FScript.Noter("Etablissement.ModifierNom", N(ANumero) + " " + ANom);
+    return nullptr;
   }
-  void ModifierGenreEtablissement(uint32_t ANumero, uint32_t AGenre) override {
+  IPtr<IResultat> ModifierGenreEtablissement(uint32_t ANumero, uint32_t AGenre) override {
     FScript.Noter("Etablissement.ModifierGenreEtablissement", N(ANumero) + " " + N(AGenre));
+    return nullptr;
   }
-  void ModifierAcademie(uint32_t ANumero, const std::string& AAcademie) override {
+  IPtr<IResultat> ModifierAcademie(uint32_t ANumero, const std::string& AAcademie) override {
     FScript.Noter("Etablissement.ModifierAcademie", N(ANumero) + " " + AAcademie);
+    return nullptr;
   }
-  void ModifierNumeroRNE(uint32_t ANumero, const std::string& ANumeroRNE) override {
+  IPtr<IResultat> ModifierNumeroRNE(uint32_t ANumero, const std::string& ANumeroRNE) override {
     FScript.Noter("Etablissement.ModifierNumeroRNE", N(ANumero) + " " + ANumeroRNE);
+    return nullptr;
   }
-  void ModifierCoordonnees(uint32_t ANumero, TypeCoordonneesEtablissement& ACoordonnees) override {
+  IPtr<IResultat> ModifierCoordonnees(uint32_t ANumero, const TypeCoordonneesEtablissement& ACoordonnees) override {
     FScript.Noter("Etablissement.ModifierCoordonnees", N(ANumero) + " " + ACoordonnees.EMail);
+    return nullptr;
   }
 
  protected:
@@ -82,38 +94,50 @@ class TServiceEtablissementEssai : public TObjetInterfacable, public virtual ISe
   TScriptEtablissementEssai& FScript;
 };
 
-class TServiceEtablissementBaseEssai : public TObjetInterfacable, public virtual IServiceEtablissementBase {
+class TServiceEtablissementBaseEssai : public TObjetInterfacable,
+                                       public virtual TNonAttendu<IServiceEtablissementBase> {
   NV_CLASSE(TServiceEtablissementBaseEssai, TObjetInterfacable)
  public:
   explicit TServiceEtablissementBaseEssai(TScriptEtablissementEssai& AScript)
       : TObjetInterfacable(false), FScript(AScript) {}
 
-  void Creer(TypeRangEtablissement ARang, const std::string& ANom, const std::string& ANumeroRNE,
-             uint32_t& ANumeroCree) override {
+  IPtr<IResultat> Creer(TypeRangEtablissement ARang, const std::string& ANom, const std::string& ANumeroRNE,
+                        uint32_t& ANumeroCree) override {
     FScript.Noter("EtablissementBase.Creer", N(static_cast<uint32_t>(ARang)) + " '" + ANom + "' " + ANumeroRNE);
     ANumeroCree = FScript.NumeroCree;
+    return nullptr;
   }
-  void Supprimer(uint32_t ANumero) override { FScript.Noter("EtablissementBase.Supprimer", N(ANumero)); }
-  void ModifierRang(uint32_t ANumero, TypeRangEtablissement ARang) override {
+  IPtr<IResultat> Supprimer(uint32_t ANumero) override {
+    FScript.Noter("EtablissementBase.Supprimer", N(ANumero));
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierRang(uint32_t ANumero, TypeRangEtablissement ARang) override {
     FScript.Noter("EtablissementBase.ModifierRang", N(ANumero) + " " + N(static_cast<uint32_t>(ARang)));
+    return nullptr;
   }
-  void ModifierSensible(uint32_t ANumero, bool ASensible) override {
+  IPtr<IResultat> ModifierSensible(uint32_t ANumero, bool ASensible) override {
     FScript.Noter("EtablissementBase.ModifierSensible", N(ANumero) + " " + (ASensible ? "1" : "0"));
+    return nullptr;
   }
-  void ModifierNumeroRNESconet(uint32_t ANumero, const std::string& ARNE) override {
+  IPtr<IResultat> ModifierNumeroRNESconet(uint32_t ANumero, const std::string& ARNE) override {
     FScript.Noter("EtablissementBase.ModifierNumeroRNESconet", N(ANumero) + " " + ARNE);
+    return nullptr;
   }
-  void ModifierDateFichiersSconet(uint32_t ANumero, TDateTime ADate) override {
+  IPtr<IResultat> ModifierDateFichiersSconet(uint32_t ANumero, TDateTime ADate) override {
     FScript.Noter("EtablissementBase.ModifierDateFichiersSconet",
                   N(ANumero) + " " + std::to_string(static_cast<int64_t>(ADate)));
+    return nullptr;
   }
-  void ModifierAnneeScolaireSconetEtablissement(uint32_t ANumero, int32_t AAnnee) override {
+  IPtr<IResultat> ModifierAnneeScolaireSconetEtablissement(uint32_t ANumero, int32_t AAnnee) override {
     FScript.Noter("EtablissementBase.ModifierAnneeScolaireSconetEtablissement",
                   N(ANumero) + " " + std::to_string(AAnnee));
+    return nullptr;
   }
-  void ModifierOrigineConstructionEtablissement(uint32_t ANumero, TypeOrigineConstruction AOrigine) override {
+  IPtr<IResultat> ModifierOrigineConstructionEtablissement(uint32_t ANumero,
+                                                           TypeOrigineConstruction AOrigine) override {
     FScript.Noter("EtablissementBase.ModifierOrigineConstructionEtablissement",
                   N(ANumero) + " " + N(static_cast<uint32_t>(AOrigine)));
+    return nullptr;
   }
   IPtr<IResultat> ModifierOrigineConstructionTableauEtablissements(const TCardinalDynArray& ANumeros,
                                                                    TypeOrigineConstruction AOrigine,
@@ -124,14 +148,18 @@ class TServiceEtablissementBaseEssai : public TObjetInterfacable, public virtual
                   liste + " " + N(static_cast<uint32_t>(AOrigine)) + " " + N(static_cast<uint32_t>(AOption)));
     return FScript.Resultat;
   }
-  void ModifierCheminExportTamBrixEtablissement(uint32_t ANumero, const std::string& AChemin) override {
+  IPtr<IResultat> ModifierCheminExportTamBrixEtablissement(uint32_t ANumero, const std::string& AChemin) override {
     FScript.Noter("EtablissementBase.ModifierCheminExportTamBrixEtablissement", N(ANumero) + " " + AChemin);
+    return nullptr;
   }
-  void ModifierNumeroHebergementEtablissement(uint32_t ANumero, const std::string& ANumeroHebergement) override {
+  IPtr<IResultat> ModifierNumeroHebergementEtablissement(uint32_t ANumero,
+                                                         const std::string& ANumeroHebergement) override {
     FScript.Noter("EtablissementBase.ModifierNumeroHebergementEtablissement", N(ANumero) + " " + ANumeroHebergement);
+    return nullptr;
   }
-  void ModifierCheminExportSocleEntEtablissement(uint32_t ANumero, const std::string& AChemin) override {
+  IPtr<IResultat> ModifierCheminExportSocleEntEtablissement(uint32_t ANumero, const std::string& AChemin) override {
     FScript.Noter("EtablissementBase.ModifierCheminExportSocleEntEtablissement", N(ANumero) + " " + AChemin);
+    return nullptr;
   }
 
  protected:

@@ -1,7 +1,8 @@
 // A recording double of the school-year service (`IServiceParametresAnnee`) and of the absence service
 // (`IServiceAbsenceRessource`): each call is noted as a line ("Annee.ModifierDomainesFrequences 1
-// [1..13] 0", "Absence.Supprimer 4"); nothing is written to the base but the year's number of weeks,
-// which `ModifierNombreSemaines` sets in the year block as the service does. `Enregistrer` puts it on the proxy
+// [1..13] 0", "Absence.Supprimer 4"); the year's other methods raise "méthode non attendue"
+// (`TNonAttendu`). Nothing is written to the base but the year's number of weeks, which
+// `ModifierNombreSemaines` sets in the year block as the service does. `Enregistrer` puts it on the proxy
 // list of a base (a list of its own when the base has none), where `TBaseXi::GetService<I>()` finds it;
 // the double takes itself off the list when it is destroyed.
 //
@@ -18,13 +19,14 @@
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/service_drv_parametres_annee.h"
 #include "model/timetable/service_zyv_absence_ressource.h"
 
 namespace nv::test {
 
 class TServicesAnneeAbsencesEssai : public TObjetInterfacable,
-                                    public virtual IServiceParametresAnnee,
+                                    public virtual TNonAttendu<IServiceParametresAnnee>,
                                     public virtual IServiceAbsenceRessource {
   NV_CLASSE(TServicesAnneeAbsencesEssai, TObjetInterfacable)
  public:

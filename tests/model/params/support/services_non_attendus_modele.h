@@ -1,15 +1,17 @@
 // The doubles answering no method (kernel/support/services_non_attendus.h) of the services of the tables
 // that the storage and call-wrapper tests fake: teachers, guardians, regimes, rooms, statuses, support
-// natures, towns, subject links to national subjects, relaxations, AHE entries, dated resource changes;
-// alternations, teachers' functions, grades, assignment and service modalities, establishment kinds,
-// subjects, disciplines, classes, groups, class parts and partitions; pupils' memberships and subjects,
+// natures, towns, departments, civilities, subject links to national subjects, relaxations, AHE entries, dated resource
+// changes; alternations, calendar periods, teachers' functions, grades, assignment and service modalities, teachers'
+// rights profiles, inspectors, establishment kinds,
+// subjects, subject families, levels, course labels, disciplines, classes, groups, class parts and
+// partitions; pupils' memberships and subjects,
 // teacher-level and teacher-subject links,
 // meetings and their guardians; subject-MEF relations and their mother/daughter links,
 // level structures and their discipline links; forecast services and courses, their father-son links,
 // subject-MEF relations and class-structure links, and the class structures; the services the engine
 // calls: courses, substitutes, the direct write of a course, violations, class-subject relations, the
 // hindering courses of a session, the grid block; the contact details and the services that detach them
-// (pupils, council chairs and other participants).
+// (pupils, council chairs and other participants); the calendars and their links.
 //
 // `TProfesseurParArticleEssai` gives the teacher creation with every field to its doubles as one record.
 //
@@ -17,16 +19,22 @@
 #pragma once
 
 #include "kernel/support/services_non_attendus.h"
+#include "model/params/service_drv_etablissement.h"
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/params/service_parametres_calculateur.h"
 #include "model/params/service_parametres_grille.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/service_drv_discipline.h"
+#include "model/shared/service_drv_dossiers_eleves.h"
 #include "model/shared/service_drv_genre_etablissement.h"
 #include "model/shared/service_drv_geographie.h"
 #include "model/shared/service_drv_matiere.h"
+#include "model/shared/service_drv_niveaux_pays_salles.h"
+#include "model/shared/service_drv_parametres_annee.h"
 #include "model/shared/service_drv_personnel.h"
 #include "model/shared/service_drv_personnes.h"
+#include "model/shared/service_drv_professeur.h"
+#include "model/shared/service_drv_relation_calendrier.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_classes.h"
@@ -65,6 +73,8 @@ NV_NON_ATTENDU(IServiceContrat)
 NV_NON_ATTENDU(IServiceSalle)
 NV_NON_ATTENDU(IServiceStatut)
 NV_NON_ATTENDU(IServiceVille)
+NV_NON_ATTENDU(IServiceDepartement)
+NV_NON_ATTENDU(IServiceCivilite)
 NV_NON_ATTENDU(IServiceRelationProfAHE)
 NV_NON_ATTENDU(IServiceModificationRessource)
 NV_NON_ATTENDU(IServiceCours)
@@ -74,12 +84,18 @@ NV_NON_ATTENDU(IServiceViolation)
 NV_NON_ATTENDU(IServiceRelationClasseMatiere)
 NV_NON_ATTENDU(IServiceCoursGenantSession)
 NV_NON_ATTENDU(IServiceParametresGrille)
+NV_NON_ATTENDU(IServiceParametresAnnee)
 NV_NON_ATTENDU(IServiceParametresCalculateur)
 NV_NON_ATTENDU(IServiceAlternance)
 NV_NON_ATTENDU(IServiceFonctionProf)
 NV_NON_ATTENDU(IServiceGrade)
 NV_NON_ATTENDU(IServiceModaliteAffectation)
+NV_NON_ATTENDU(IServiceAvisOrientation)
+NV_NON_ATTENDU(IServiceEtablissement)
+NV_NON_ATTENDU(IServiceEtablissementBase)
 NV_NON_ATTENDU(IServiceModaliteService)
+NV_NON_ATTENDU(IServiceAutorisationProfesseur)
+NV_NON_ATTENDU(IServiceInspecteurPedagogique)
 NV_NON_ATTENDU(IServiceGenreEtablissement)
 NV_NON_ATTENDU(IServiceMatiere)
 NV_NON_ATTENDU(IServiceDiscipline)
@@ -106,6 +122,16 @@ NV_NON_ATTENDU(IServiceCoursPrevisionnel)
 NV_NON_ATTENDU(IServiceAlignementPrevisionnel)
 NV_NON_ATTENDU(IServiceProfesseurPrevisionnel)
 NV_NON_ATTENDU(IServiceClassePrev)
+NV_NON_ATTENDU(IServiceMetaMatiere)
+NV_NON_ATTENDU(IServiceNiveau)
+NV_NON_ATTENDU(IServiceEtiquetteCours)
+NV_NON_ATTENDU(IServiceCalendrier)
+NV_NON_ATTENDU(IServiceRelationAlternancePeriodeCalendrierCalendrier)
+NV_NON_ATTENDU(IServicePeriodeCalendrier)
+NV_NON_ATTENDU(IServiceInfoMedicale)
+NV_NON_ATTENDU(IServiceLieuDossier)
+NV_NON_ATTENDU(IServiceActeurDossier)
+NV_NON_ATTENDU(IServiceObjetDossier)
 
 // A teachers' double that receives the creation with every field as one record: the 54 values are put
 // back into a record (`ProfesseurDesArguments` over a record with every field zero) and handed to

@@ -15,16 +15,16 @@
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_dossiers_eleves.h"
 
 namespace nv::test {
 
 class TServicesDossiersElevesEssai : public TObjetInterfacable,
-                                     public virtual IServiceInfoMedicale,
-                                     public virtual IServiceEtiquetteCours,
+                                     public virtual TNonAttendu<IServiceInfoMedicale>,
                                      public virtual IServiceExamenScolaire,
-                                     public virtual IServiceLieuDossier {
+                                     public virtual TNonAttendu<IServiceLieuDossier> {
   NV_CLASSE(TServicesDossiersElevesEssai, TObjetInterfacable)
  public:
   TServicesDossiersElevesEssai() : TObjetInterfacable(false) {}
@@ -36,7 +36,7 @@ class TServicesDossiersElevesEssai : public TObjetInterfacable,
     proxies->SetProxy(IServiceInfoMedicale::IID,
                       NouveauProxy(IServiceInfoMedicale::IID, static_cast<IServiceInfoMedicale*>(this)));
     proxies->SetProxy(IServiceEtiquetteCours::IID,
-                      NouveauProxy(IServiceEtiquetteCours::IID, static_cast<IServiceEtiquetteCours*>(this)));
+                      NouveauProxy(IServiceEtiquetteCours::IID, static_cast<IServiceEtiquetteCours*>(&Etiquettes)));
     proxies->SetProxy(IServiceExamenScolaire::IID,
                       NouveauProxy(IServiceExamenScolaire::IID, static_cast<IServiceExamenScolaire*>(this)));
     proxies->SetProxy(IServiceLieuDossier::IID,
@@ -57,21 +57,35 @@ class TServicesDossiersElevesEssai : public TObjetInterfacable,
     return nullptr;
   }
 
-  // Course labels.
-  void CreerSurModele(TypeEtiquetteCours& AEtiquette, uint32_t& ANumeroCree) override {
-    Noter("Etiquette.CreerSurModele " + AEtiquette.Raison + " " + Ordinal(AEtiquette.OrigineCreation));
-    ANumeroCree = Creer("ETIQUETTECOURS", &AEtiquette);
-  }
-  void ModifierRaison(uint32_t ANumero, const std::string& ARaison) override {
-    Noter("Etiquette.ModifierRaison " + std::to_string(ANumero) + " " + ARaison);
-    TypeEtiquetteCours e = BaseXi->FEtiquetteCours->Get(ANumero);
-    e.Raison = ARaison;
-    NetBase->NetXiParNomDonnee("ETIQUETTECOURS")->NetModifierArticle(ANumero, &e);
-  }
-  void Supprimer(uint32_t ANumero) override {
-    Noter("Etiquette.Supprimer " + std::to_string(ANumero));
-    NetBase->NetXiParNomDonnee("ETIQUETTECOURS")->NetDetruireArticle(ANumero);
-  }
+  // Course labels: answered apart, their procedures sharing names with the other services' functions.
+  class TEtiquettesEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceEtiquetteCours> {
+   public:
+    explicit TEtiquettesEssai(TServicesDossiersElevesEssai& AServices)
+        : TObjetInterfacable(false), FServices(AServices) {}
+    void CreerSurModele(TypeEtiquetteCours& AEtiquette, uint32_t& ANumeroCree) override {
+      FServices.Noter("Etiquette.CreerSurModele " + AEtiquette.Raison + " " + Ordinal(AEtiquette.OrigineCreation));
+      ANumeroCree = FServices.Creer("ETIQUETTECOURS", &AEtiquette);
+    }
+    void ModifierRaison(uint32_t ANumero, const std::string& ARaison) override {
+      FServices.Noter("Etiquette.ModifierRaison " + std::to_string(ANumero) + " " + ARaison);
+      TypeEtiquetteCours e = FServices.BaseXi->FEtiquetteCours->Get(ANumero);
+      e.Raison = ARaison;
+      FServices.NetBase->NetXiParNomDonnee("ETIQUETTECOURS")->NetModifierArticle(ANumero, &e);
+    }
+    void Supprimer(uint32_t ANumero) override {
+      FServices.Noter("Etiquette.Supprimer " + std::to_string(ANumero));
+      FServices.NetBase->NetXiParNomDonnee("ETIQUETTECOURS")->NetDetruireArticle(ANumero);
+    }
+
+   protected:
+    bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+      return TrouverInterface<IServiceEtiquetteCours>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+    }
+
+   private:
+    TServicesDossiersElevesEssai& FServices;
+  };
+  TEtiquettesEssai Etiquettes{*this};
 
   // School exams.
   IPtr<IResultat> Creer(TypeOrigineCreationExamenScolaire AOrigine, const std::string& AAbreviation,
@@ -94,6 +108,11 @@ class TServicesDossiersElevesEssai : public TObjetInterfacable,
     e.OrigineCreation = AOrigine;
     NetBase->NetXiParNomDonnee("EXAMENSCOLAIRE")->NetModifierArticle(ANumero, &e);
     return nullptr;
+  }
+  // No manager deletes an exam.
+  IPtr<IResultat> Supprimer(uint32_t) override { MethodeNonAttendue("Examen.Supprimer"); }
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray&, TypeOptionOperationTableau) override {
+    MethodeNonAttendue("Examen.SupprimerTableau");
   }
 
   // File places.
@@ -125,7 +144,6 @@ class TServicesDossiersElevesEssai : public TObjetInterfacable,
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
     return TrouverInterface<IServiceInfoMedicale>(this, iid, obj) ||
-           TrouverInterface<IServiceEtiquetteCours>(this, iid, obj) ||
            TrouverInterface<IServiceExamenScolaire>(this, iid, obj) ||
            TrouverInterface<IServiceLieuDossier>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
   }

@@ -45,11 +45,12 @@ class TDoubleServicesEssai : public TObjetInterfacable {
     Appels.push_back(AAppel);
     if (Echec) throw Exception("service en échec");
   }
+  friend class TEtablissementsBaseEssai;
 };
 
 // The departments, towns and zones.
 class TServicesGeographieEssai : public TDoubleServicesEssai,
-                                 public virtual IServiceDepartement,
+                                 public virtual TNonAttendu<IServiceDepartement>,
                                  public virtual TNonAttendu<IServiceVille>,
                                  public virtual IServiceZone {
   NV_CLASSE(TServicesGeographieEssai, TDoubleServicesEssai)
@@ -61,8 +62,8 @@ class TServicesGeographieEssai : public TDoubleServicesEssai,
     Proxy<IServiceZone>(this);
   }
 
-  // IServiceDepartement
-  void Creer(const std::string& ACode, const std::string& ALibelle, uint32_t& ANumeroCree) override {
+  // IServiceDepartement (its other methods raise)
+  IPtr<IResultat> Creer(const std::string& ACode, const std::string& ALibelle, uint32_t& ANumeroCree) override {
     Noter("Departement.Creer " + ACode + " " + ALibelle);
     TypeDepartement d;
     BaseXi->FDepartement->InitialiserArticle(d);
@@ -70,6 +71,7 @@ class TServicesGeographieEssai : public TDoubleServicesEssai,
     NormaliserCodeDepartement(d.Code);
     d.Libelle = TypeChaineCourte30(ALibelle);
     ANumeroCree = BaseXi->FDepartement->CreerCS(d);
+    return nullptr;
   }
   // IServiceVille
   void Creer(const std::string& ALibelle, uint32_t ANumeroDepartement, uint32_t& ANumeroCree) override {
@@ -103,16 +105,102 @@ class TServicesGeographieEssai : public TDoubleServicesEssai,
   }
 };
 
+// The base establishments' part of the kinds' double (their deletion answers a result, the kinds' none),
+// noting on its owner.
+class TEtablissementsBaseEssai : public TObjetInterfacable, public virtual IServiceEtablissementBase {
+  NV_CLASSE(TEtablissementsBaseEssai, TObjetInterfacable)
+ public:
+  explicit TEtablissementsBaseEssai(TDoubleServicesEssai& AProprietaire)
+      : TObjetInterfacable(false), FProprietaire(AProprietaire) {}
+
+  IPtr<IResultat> Creer(TypeRangEtablissement ARang, const std::string& ANom, const std::string& ANumeroRNE,
+                        uint32_t& ANumeroCree) override {
+    FProprietaire.Noter("EtablissementBase.Creer " + std::to_string(static_cast<int>(ARang)) + " " + ANom + " " +
+                        ANumeroRNE);
+    TypeEtablissement e;
+    FProprietaire.BaseXi->FEtablissement->InitialiserArticle(e);
+    e.Nom = ANom;
+    e.NumeroRNE = ANumeroRNE;
+    TypeEtablissementBase b;
+    FProprietaire.BaseXi->FEtablissementBase->InitialiserArticle(b);
+    b.Rang = ARang;
+    b.NumeroEtablissement = FProprietaire.BaseXi->FEtablissement->CreerCS(e);
+    ANumeroCree = FProprietaire.BaseXi->FEtablissementBase->CreerCS(b);
+    return nullptr;
+  }
+  // The base establishments' other operations are not called by the storage: noted only.
+  IPtr<IResultat> Supprimer(uint32_t ANumero) override {
+    FProprietaire.Noter("EtablissementBase.Supprimer " + std::to_string(ANumero));
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierRang(uint32_t ANumero, TypeRangEtablissement) override {
+    NoterModification("Rang", ANumero);
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierSensible(uint32_t ANumero, bool) override {
+    NoterModification("Sensible", ANumero);
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierNumeroRNESconet(uint32_t ANumero, const std::string&) override {
+    NoterModification("NumeroRNESconet", ANumero);
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierDateFichiersSconet(uint32_t ANumero, TDateTime) override {
+    NoterModification("DateFichiersSconet", ANumero);
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierAnneeScolaireSconetEtablissement(uint32_t ANumero, int32_t) override {
+    NoterModification("AnneeScolaireSconetEtablissement", ANumero);
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierOrigineConstructionEtablissement(uint32_t ANumero, TypeOrigineConstruction) override {
+    NoterModification("OrigineConstructionEtablissement", ANumero);
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierOrigineConstructionTableauEtablissements(const TCardinalDynArray&, TypeOrigineConstruction,
+                                                                   TypeOptionOperationTableau) override {
+    FProprietaire.Noter("EtablissementBase.ModifierOrigineConstructionTableauEtablissements");
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierCheminExportTamBrixEtablissement(uint32_t ANumero, const std::string&) override {
+    NoterModification("CheminExportTamBrixEtablissement", ANumero);
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierNumeroHebergementEtablissement(uint32_t ANumero, const std::string&) override {
+    NoterModification("NumeroHebergementEtablissement", ANumero);
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierCheminExportSocleEntEtablissement(uint32_t ANumero, const std::string&) override {
+    NoterModification("CheminExportSocleEntEtablissement", ANumero);
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierEtablissement(uint32_t ANumero, uint32_t) override {
+    NoterModification("Etablissement", ANumero);
+    return nullptr;
+  }
+
+ protected:
+  void NoterModification(const char* AChamp, uint32_t ANumero) {
+    FProprietaire.Noter(std::string("EtablissementBase.Modifier") + AChamp + " " + std::to_string(ANumero));
+  }
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceEtablissementBase>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TDoubleServicesEssai& FProprietaire;
+};
+
 // The kinds of establishment (only their creation: the other methods raise) and the base establishments.
 class TServicesEtablissementsBaseEssai : public TDoubleServicesEssai,
-                                         public virtual TNonAttendu<IServiceGenreEtablissement>,
-                                         public virtual IServiceEtablissementBase {
+                                         public virtual TNonAttendu<IServiceGenreEtablissement> {
   NV_CLASSE(TServicesEtablissementsBaseEssai, TDoubleServicesEssai)
  public:
   void Enregistrer(TBaseXiDrv* ABaseXi) {
     BaseXi = ABaseXi;
     Proxy<IServiceGenreEtablissement>(this);
-    Proxy<IServiceEtablissementBase>(this);
+    Proxy<IServiceEtablissementBase>(&EtablissementsBase);
   }
 
   // IServiceGenreEtablissement
@@ -123,58 +211,11 @@ class TServicesEtablissementsBaseEssai : public TDoubleServicesEssai,
     g.Libelle = TypeChaineCourte25(ALibelle);
     ANumeroCree = BaseXi->FGenreEtablissement->CreerCS(g);
   }
-  // IServiceEtablissementBase
-  void Creer(TypeRangEtablissement ARang, const std::string& ANom, const std::string& ANumeroRNE,
-             uint32_t& ANumeroCree) override {
-    Noter("EtablissementBase.Creer " + std::to_string(static_cast<int>(ARang)) + " " + ANom + " " + ANumeroRNE);
-    TypeEtablissement e;
-    BaseXi->FEtablissement->InitialiserArticle(e);
-    e.Nom = ANom;
-    e.NumeroRNE = ANumeroRNE;
-    TypeEtablissementBase b;
-    BaseXi->FEtablissementBase->InitialiserArticle(b);
-    b.Rang = ARang;
-    b.NumeroEtablissement = BaseXi->FEtablissement->CreerCS(e);
-    ANumeroCree = BaseXi->FEtablissementBase->CreerCS(b);
-  }
-  // The base establishments' other operations are not called by the storage: noted only.
-  void Supprimer(uint32_t ANumero) override { Noter("EtablissementBase.Supprimer " + std::to_string(ANumero)); }
-  void ModifierRang(uint32_t ANumero, TypeRangEtablissement) override { NoterModification("Rang", ANumero); }
-  void ModifierSensible(uint32_t ANumero, bool) override { NoterModification("Sensible", ANumero); }
-  void ModifierNumeroRNESconet(uint32_t ANumero, const std::string&) override {
-    NoterModification("NumeroRNESconet", ANumero);
-  }
-  void ModifierDateFichiersSconet(uint32_t ANumero, TDateTime) override {
-    NoterModification("DateFichiersSconet", ANumero);
-  }
-  void ModifierAnneeScolaireSconetEtablissement(uint32_t ANumero, int32_t) override {
-    NoterModification("AnneeScolaireSconetEtablissement", ANumero);
-  }
-  void ModifierOrigineConstructionEtablissement(uint32_t ANumero, TypeOrigineConstruction) override {
-    NoterModification("OrigineConstructionEtablissement", ANumero);
-  }
-  IPtr<IResultat> ModifierOrigineConstructionTableauEtablissements(const TCardinalDynArray&, TypeOrigineConstruction,
-                                                                   TypeOptionOperationTableau) override {
-    Noter("EtablissementBase.ModifierOrigineConstructionTableauEtablissements");
-    return nullptr;
-  }
-  void ModifierCheminExportTamBrixEtablissement(uint32_t ANumero, const std::string&) override {
-    NoterModification("CheminExportTamBrixEtablissement", ANumero);
-  }
-  void ModifierNumeroHebergementEtablissement(uint32_t ANumero, const std::string&) override {
-    NoterModification("NumeroHebergementEtablissement", ANumero);
-  }
-  void ModifierCheminExportSocleEntEtablissement(uint32_t ANumero, const std::string&) override {
-    NoterModification("CheminExportSocleEntEtablissement", ANumero);
-  }
+  TEtablissementsBaseEssai EtablissementsBase{*this};
 
  protected:
-  void NoterModification(const char* AChamp, uint32_t ANumero) {
-    Noter(std::string("EtablissementBase.Modifier") + AChamp + " " + std::to_string(ANumero));
-  }
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
     return TrouverInterface<IServiceGenreEtablissement>(this, iid, obj) ||
-           TrouverInterface<IServiceEtablissementBase>(this, iid, obj) ||
            TDoubleServicesEssai::ObtenirInterface(iid, obj);
   }
 };

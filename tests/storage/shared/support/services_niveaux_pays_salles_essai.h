@@ -26,10 +26,9 @@
 namespace nv::test {
 
 class TServicesNiveauxPaysSallesEssai : public TObjetInterfacable,
-                                        public virtual IServiceMetaMatiere,
-                                        public virtual IServiceNiveau,
-                                        public virtual IServicePeriodeCalendrier,
-                                        public virtual IServiceObjetDossier,
+                                        public virtual TNonAttendu<IServiceMetaMatiere>,
+                                        public virtual TNonAttendu<IServicePeriodeCalendrier>,
+                                        public virtual TNonAttendu<IServiceObjetDossier>,
                                         public virtual TNonAttendu<IServiceSalle>,
                                         public virtual IServiceSite {
   NV_CLASSE(TServicesNiveauxPaysSallesEssai, TObjetInterfacable)
@@ -42,7 +41,7 @@ class TServicesNiveauxPaysSallesEssai : public TObjetInterfacable,
     TListeProxiesServicesInvocables* proxies = ABaseXi->ListeProxies();
     proxies->SetProxy(IServiceMetaMatiere::IID,
                       NouveauProxy(IServiceMetaMatiere::IID, static_cast<IServiceMetaMatiere*>(this)));
-    proxies->SetProxy(IServiceNiveau::IID, NouveauProxy(IServiceNiveau::IID, static_cast<IServiceNiveau*>(this)));
+    proxies->SetProxy(IServiceNiveau::IID, NouveauProxy(IServiceNiveau::IID, static_cast<IServiceNiveau*>(&Niveaux)));
     proxies->SetProxy(IServicePeriodeCalendrier::IID,
                       NouveauProxy(IServicePeriodeCalendrier::IID, static_cast<IServicePeriodeCalendrier*>(this)));
     proxies->SetProxy(IServiceObjetDossier::IID,
@@ -51,16 +50,18 @@ class TServicesNiveauxPaysSallesEssai : public TObjetInterfacable,
     proxies->SetProxy(IServiceSite::IID, NouveauProxy(IServiceSite::IID, static_cast<IServiceSite*>(this)));
   }
 
-  void Creer(const std::string& ALibelle, const std::string& ALibelleLong, uint32_t& ANumeroCree) override {
+  IPtr<IResultat> Creer(const std::string& ALibelle, const std::string& ALibelleLong, uint32_t& ANumeroCree) override {
     Noter("MetaMatiere.Creer " + ALibelle + " / " + ALibelleLong);
     TypeMetaMatiere m;
     BaseXi->FMetaMatiere->InitialiserArticle(m);
     m.Libelle = TypeChaineCourte30(ALibelle);
     m.LibelleLong = TypeChaineCourte50(ALibelleLong);
     ANumeroCree = Creer("METAMATIERE", &m);
+    return nullptr;
   }
-  void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override {
-    // The levels and the rooms share this signature: Cible says which table the test serves.
+  void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override { CreerParLibelle(ALibelle, ANumeroCree); }
+  void CreerParLibelle(const std::string& ALibelle, uint32_t& ANumeroCree) {
+    // The levels and the rooms create by label alike: Cible says which table the test serves.
     Noter(Cible + ".Creer " + ALibelle);
     if (Cible == "Salle") {
       TypeSalle s;
@@ -75,7 +76,7 @@ class TServicesNiveauxPaysSallesEssai : public TObjetInterfacable,
     }
   }
   void Creer(TypeOrigineCreationPeriodeCalendrier AOrigine, const std::string& ALibelle,
-             TypeDomaineHebdomadaire ASemaines, uint32_t ANumeroCalendrier, uint32_t& ANumeroCree) override {
+             const TypeDomaineHebdomadaire& ASemaines, uint32_t ANumeroCalendrier, uint32_t& ANumeroCree) override {
     const TypeDomaine domaine = TypeDomaine::DepuisDomaineHebdomadaire(ASemaines);
     Noter("PeriodeCalendrier.Creer " + Ordinal(AOrigine) + " [" + ALibelle + "] " + std::to_string(domaine.Valeur()) +
           " " + std::to_string(ANumeroCalendrier));
@@ -87,16 +88,18 @@ class TServicesNiveauxPaysSallesEssai : public TObjetInterfacable,
     p.DomainePeriode = domaine;
     ANumeroCree = Creer("PERIODECALENDRIER", &p);
   }
-  void Creer(TypeObjetDossier& AObjet, uint32_t& ANumeroCree) override {
+  IPtr<IResultat> Creer(TypeObjetDossier& AObjet, uint32_t& ANumeroCree) override {
     Noter("ObjetDossier.Creer " + AObjet.Libelle + " " + Ordinal(AObjet.GenreCategorieDossier) + " " +
           Ordinal(AObjet.OrigineCreation) + " " + (AObjet.DossierObligatoire ? "1" : "0") + " " +
           std::to_string(AObjet.Couleur));
     ANumeroCree = Creer("OBJETDOSSIER", &AObjet);
+    return nullptr;
   }
-  void Modifier(uint32_t ANumero, TypeObjetDossier& AObjet) override {
+  IPtr<IResultat> Modifier(uint32_t ANumero, TypeObjetDossier& AObjet) override {
     Noter("ObjetDossier.Modifier " + std::to_string(ANumero) + " " + AObjet.Libelle + " " +
           Ordinal(AObjet.GenreCategorieDossier) + " " + Ordinal(AObjet.OrigineCreation));
     NetBase->NetXiParNomDonnee("OBJETDOSSIER")->NetModifierArticle(ANumero, &AObjet);
+    return nullptr;
   }
   void CreerSurModele(TypeSite& ASite, uint32_t& ANumeroCree) override {
     Noter("Site.CreerSurModele " + static_cast<std::string>(ASite.Nom) + " " + Ordinal(ASite.OrigineCreation) + " " +
@@ -104,6 +107,26 @@ class TServicesNiveauxPaysSallesEssai : public TObjetInterfacable,
     ANumeroCree = Creer("SITE", &ASite);
   }
 
+  // The levels' service answers apart: its creation by label answers a result, the rooms' none.
+  class TNiveauxEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceNiveau> {
+   public:
+    explicit TNiveauxEssai(TServicesNiveauxPaysSallesEssai& AServices)
+        : TObjetInterfacable(false), FServices(AServices) {}
+    IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override {
+      FServices.CreerParLibelle(ALibelle, ANumeroCree);
+      return nullptr;
+    }
+
+   protected:
+    bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+      return TrouverInterface<IServiceNiveau>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+    }
+
+   private:
+    TServicesNiveauxPaysSallesEssai& FServices;
+  };
+
+  TNiveauxEssai Niveaux{*this};
   TNetBase* NetBase = nullptr;
   TBaseXiDrv* BaseXi = nullptr;
   // "Niveau" or "Salle": the table a creation by name goes to.
@@ -113,7 +136,7 @@ class TServicesNiveauxPaysSallesEssai : public TObjetInterfacable,
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IServiceMetaMatiere>(this, iid, obj) || TrouverInterface<IServiceNiveau>(this, iid, obj) ||
+    return TrouverInterface<IServiceMetaMatiere>(this, iid, obj) ||
            TrouverInterface<IServicePeriodeCalendrier>(this, iid, obj) ||
            TrouverInterface<IServiceObjetDossier>(this, iid, obj) || TrouverInterface<IServiceSalle>(this, iid, obj) ||
            TrouverInterface<IServiceSite>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);

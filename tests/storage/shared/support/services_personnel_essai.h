@@ -46,7 +46,7 @@ class TServiceLibelleEssai : public TObjetInterfacable, public virtual TNonAtten
 
 class TServicesPersonnelEssai : public TObjetInterfacable,
                                 public virtual TNonAttendu<IServiceStatut>,
-                                public virtual IServiceAutorisationProfesseur {
+                                public virtual TNonAttendu<IServiceAutorisationProfesseur> {
   NV_CLASSE(TServicesPersonnelEssai, TObjetInterfacable)
  public:
   TServicesPersonnelEssai() : TObjetInterfacable(false) {}
@@ -87,15 +87,17 @@ class TServicesPersonnelEssai : public TObjetInterfacable,
     ANumeroCree = BaseXi->FStatut->CreerCS(s);
   }
   // Noted with the label and the origin.
-  void CreerSurModele(TypeAutorisationProfesseur& AProfil, uint32_t& ANumeroCree) override {
+  IPtr<IResultat> CreerSurModele(TypeAutorisationProfesseur& AProfil, uint32_t& ANumeroCree) override {
     Noter("AutorisationProfesseur.CreerSurModele " + AProfil.Libelle + " " + Ordinal(AProfil.OrigineCreation));
     ANumeroCree = BaseXi->FAutorisationProfesseur->CreerCS(AProfil);
+    return nullptr;
   }
   // Noted with the number and the origin sent.
-  void ModifierSurModele(uint32_t ANumero, TypeAutorisationProfesseur& AProfil) override {
+  IPtr<IResultat> ModifierSurModele(uint32_t ANumero, TypeAutorisationProfesseur& AProfil) override {
     Noter("AutorisationProfesseur.ModifierSurModele " + std::to_string(ANumero) + " " +
           Ordinal(AProfil.OrigineCreation));
     BaseXi->FAutorisationProfesseur->ModifierCS(ANumero, AProfil);
+    return nullptr;
   }
 
   TBaseXiDrv* BaseXi = nullptr;

@@ -6,7 +6,9 @@
 // created as the service does it: its default constraints and its three mandatory logins first (logins
 // created directly in the login table, not through the login service, each of its own text "ESSAI<n>":
 // the process's login enciphering must be installed). An inspector gets its school-base login the same
-// way. `Enregistrer` puts it on the proxy list of a shared base.
+// way. The former teachers' and the inspectors' services are objects of their own inside it (their
+// creations and deletions take the teachers' names). `Enregistrer` puts them on the proxy list of a
+// shared base.
 //
 // Ownership: the test owns the double; the base is borrowed. Header only; one thread.
 #pragma once
@@ -53,13 +55,10 @@ inline uint32_t CreerReferencesProfesseur(TBaseXiDrv& ABase) {
   return ABase.FAutorisationProfesseur->CreerCS(profil);
 }
 
-class TServicesProfesseursEssai : public TObjetInterfacable,
-                                  public virtual TProfesseurParArticleEssai,
-                                  public virtual IServiceProfesseurHistorique,
-                                  public virtual IServiceInspecteurPedagogique {
+class TServicesProfesseursEssai : public TObjetInterfacable, public virtual TProfesseurParArticleEssai {
   NV_CLASSE(TServicesProfesseursEssai, TObjetInterfacable)
  public:
-  TServicesProfesseursEssai() : TObjetInterfacable(false) {}
+  TServicesProfesseursEssai() : TObjetInterfacable(false), Historiques(*this), Inspecteurs(*this) {}
 
   void Enregistrer(TBaseXiDrv* ABaseXi) {
     BaseXi = ABaseXi;
@@ -68,10 +67,10 @@ class TServicesProfesseursEssai : public TObjetInterfacable,
                       NouveauProxy(IServiceProfesseur::IID, static_cast<IServiceProfesseur*>(this)));
     proxies->SetProxy(
         IServiceProfesseurHistorique::IID,
-        NouveauProxy(IServiceProfesseurHistorique::IID, static_cast<IServiceProfesseurHistorique*>(this)));
+        NouveauProxy(IServiceProfesseurHistorique::IID, static_cast<IServiceProfesseurHistorique*>(&Historiques)));
     proxies->SetProxy(
         IServiceInspecteurPedagogique::IID,
-        NouveauProxy(IServiceInspecteurPedagogique::IID, static_cast<IServiceInspecteurPedagogique*>(this)));
+        NouveauProxy(IServiceInspecteurPedagogique::IID, static_cast<IServiceInspecteurPedagogique*>(&Inspecteurs)));
   }
 
   void CreerAvecArticle(const TypeProfesseur& AProfesseur, uint32_t& ANumeroCree) override {
@@ -108,48 +107,84 @@ class TServicesProfesseursEssai : public TObjetInterfacable,
     ModifierProfesseurEtLogin(ANumeroProfesseur, AProfesseur, AAuthentifiant);
   }
 
-  void Creer(const std::string& ANom, const std::string& APrenom, uint32_t ANumeroCivilite,
-             uint32_t& ANumeroCree) override {
-    Noter("ProfesseurHistorique.Creer " + ANom + "|" + APrenom + "|" + std::to_string(ANumeroCivilite));
-    TypeProfesseurHistorique historique;
-    BaseXi->FProfesseurHistorique->InitialiserArticle(historique);
-    historique.Nom = ANom;
-    historique.Prenom = APrenom;
-    historique.NumeroCivilite = ANumeroCivilite;
-    ANumeroCree = BaseXi->FProfesseurHistorique->CreerCS(historique);
-  }
-
-  void CreerSurModele(TypeInspecteurPedagogique& AInspecteur, uint32_t& ANumeroCree) override {
-    Noter("Inspecteur.CreerSurModele " + AInspecteur.Nom + "|" + AInspecteur.Prenom);
-    CreerInspecteur(AInspecteur, ANumeroCree);
-  }
-  void CreerSurModeleAvecCoordonnees(TypeInspecteurPedagogique& AInspecteur, TypeCoordonnees& ACoordonnees,
-                                     uint32_t& ANumeroCree) override {
-    Noter("Inspecteur.CreerSurModeleAvecCoordonnees " + AInspecteur.Nom + "|" + AInspecteur.Prenom);
-    AInspecteur.NumeroCoordonnees = BaseXi->FCoordonnees->CreerCS(ACoordonnees);
-    CreerInspecteur(AInspecteur, ANumeroCree);
-  }
-  void Creer(const std::string& ANom, const std::string& APrenom, uint32_t& ANumeroCree) override {
-    Noter("Inspecteur.Creer " + ANom + "|" + APrenom);
-    TypeInspecteurPedagogique inspecteur;
-    BaseXi->FInspecteurPedagogique->InitialiserArticle(inspecteur);
-    inspecteur.Nom = ANom;
-    inspecteur.Prenom = APrenom;
-    CreerInspecteur(inspecteur, ANumeroCree);
-  }
-  // The historic teachers' and the teachers' deletions alike: neither is expected.
+  // The teachers' deletion is not expected.
   void Supprimer(uint32_t) override { MethodeNonAttendue("Supprimer"); }
+
+  // The former teachers' service: only its creation is expected.
+  class THistoriques : public TObjetInterfacable, public virtual IServiceProfesseurHistorique {
+   public:
+    explicit THistoriques(TServicesProfesseursEssai& AServices) : TObjetInterfacable(false), S(AServices) {}
+    IPtr<IResultat> Creer(const std::string& ANom, const std::string& APrenom, uint32_t ANumeroCivilite,
+                          uint32_t& ANumeroCree) override {
+      S.Noter("ProfesseurHistorique.Creer " + ANom + "|" + APrenom + "|" + std::to_string(ANumeroCivilite));
+      TypeProfesseurHistorique historique;
+      S.BaseXi->FProfesseurHistorique->InitialiserArticle(historique);
+      historique.Nom = ANom;
+      historique.Prenom = APrenom;
+      historique.NumeroCivilite = ANumeroCivilite;
+      ANumeroCree = S.BaseXi->FProfesseurHistorique->CreerCS(historique);
+      return nullptr;
+    }
+    IPtr<IResultat> Supprimer(uint32_t) override { MethodeNonAttendue("Supprimer"); }
+    IPtr<IResultat> SupprimerTableau(const TCardinalDynArray&, TypeOptionOperationTableau) override {
+      MethodeNonAttendue("SupprimerTableau");
+    }
+
+   protected:
+    bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+      return TrouverInterface<IServiceProfesseurHistorique>(this, iid, obj) ||
+             TObjetInterfacable::ObtenirInterface(iid, obj);
+    }
+
+   private:
+    TServicesProfesseursEssai& S;
+  };
+
+  // The inspectors' service: only its three creations are expected.
+  class TInspecteurs : public TObjetInterfacable, public virtual TNonAttendu<IServiceInspecteurPedagogique> {
+   public:
+    explicit TInspecteurs(TServicesProfesseursEssai& AServices) : TObjetInterfacable(false), S(AServices) {}
+    IPtr<IResultat> CreerSurModele(TypeInspecteurPedagogique& AInspecteur, uint32_t& ANumeroCree) override {
+      S.Noter("Inspecteur.CreerSurModele " + AInspecteur.Nom + "|" + AInspecteur.Prenom);
+      S.CreerInspecteur(AInspecteur, ANumeroCree);
+      return nullptr;
+    }
+    IPtr<IResultat> CreerSurModeleAvecCoordonnees(TypeInspecteurPedagogique& AInspecteur, TypeCoordonnees& ACoordonnees,
+                                                  uint32_t& ANumeroCree) override {
+      S.Noter("Inspecteur.CreerSurModeleAvecCoordonnees " + AInspecteur.Nom + "|" + AInspecteur.Prenom);
+      AInspecteur.NumeroCoordonnees = S.BaseXi->FCoordonnees->CreerCS(ACoordonnees);
+      S.CreerInspecteur(AInspecteur, ANumeroCree);
+      return nullptr;
+    }
+    IPtr<IResultat> Creer(const std::string& ANom, const std::string& APrenom, uint32_t& ANumeroCree) override {
+      S.Noter("Inspecteur.Creer " + ANom + "|" + APrenom);
+      TypeInspecteurPedagogique inspecteur;
+      S.BaseXi->FInspecteurPedagogique->InitialiserArticle(inspecteur);
+      inspecteur.Nom = ANom;
+      inspecteur.Prenom = APrenom;
+      S.CreerInspecteur(inspecteur, ANumeroCree);
+      return nullptr;
+    }
+
+   protected:
+    bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+      return TrouverInterface<IServiceInspecteurPedagogique>(this, iid, obj) ||
+             TObjetInterfacable::ObtenirInterface(iid, obj);
+    }
+
+   private:
+    TServicesProfesseursEssai& S;
+  };
 
   TBaseXiDrv* BaseXi = nullptr;
   std::vector<std::string> Appels;
   bool Echec = false;
+  THistoriques Historiques;
+  TInspecteurs Inspecteurs;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IServiceProfesseur>(this, iid, obj) ||
-           TrouverInterface<IServiceProfesseurHistorique>(this, iid, obj) ||
-           TrouverInterface<IServiceInspecteurPedagogique>(this, iid, obj) ||
-           TObjetInterfacable::ObtenirInterface(iid, obj);
+    return TrouverInterface<IServiceProfesseur>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 
  private:

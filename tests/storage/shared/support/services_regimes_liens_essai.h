@@ -24,7 +24,7 @@ namespace nv::test {
 class TServicesRegimesLiensEssai : public TObjetInterfacable,
                                    public virtual TNonAttendu<IServiceRegimeEleve>,
                                    public virtual TNonAttendu<IServiceRegimeSortie>,
-                                   public virtual IServiceRelationAlternancePeriodeCalendrierCalendrier {
+                                   public virtual TNonAttendu<IServiceRelationAlternancePeriodeCalendrierCalendrier> {
   NV_CLASSE(TServicesRegimesLiensEssai, TObjetInterfacable)
  public:
   TServicesRegimesLiensEssai() : TObjetInterfacable(false) {}

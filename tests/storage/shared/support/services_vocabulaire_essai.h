@@ -22,11 +22,49 @@
 
 namespace nv::test {
 
+class TServicesVocabulaireEssai;
+
+// The civilities' part of the double (its creation by name shares its signature with the opinions'):
+// the two methods the manager calls, noted on its owner; the others raise.
+class TCivilitesVocabulaireEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceCivilite> {
+  NV_CLASSE(TCivilitesVocabulaireEssai, TObjetInterfacable)
+ public:
+  explicit TCivilitesVocabulaireEssai(TServicesVocabulaireEssai& AProprietaire)
+      : TObjetInterfacable(false), FProprietaire(AProprietaire) {}
+  IPtr<IResultat> CreerSurModele(TypeCivilite& ACivilite, uint32_t& ANumeroCree) override;
+  IPtr<IResultat> ModifierOrigineCreation(uint32_t ANumeroCivilite, TypeOrigineCreationCivilite AOrigine) override;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceCivilite>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TServicesVocabulaireEssai& FProprietaire;
+};
+
+// The opinions' part of the double (its creation answers a result, unlike the other creations by label):
+// the creation the manager calls, made by its owner; the others raise.
+class TAvisOrientationVocabulaireEssai : public TObjetInterfacable,
+                                         public virtual TNonAttendu<IServiceAvisOrientation> {
+  NV_CLASSE(TAvisOrientationVocabulaireEssai, TObjetInterfacable)
+ public:
+  explicit TAvisOrientationVocabulaireEssai(TServicesVocabulaireEssai& AProprietaire)
+      : TObjetInterfacable(false), FProprietaire(AProprietaire) {}
+  IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceAvisOrientation>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TServicesVocabulaireEssai& FProprietaire;
+};
+
 // The methods of the alternations', functions' and grades' services that no manager calls raise.
 class TServicesVocabulaireEssai : public TObjetInterfacable,
-                                  public virtual IServiceCivilite,
-                                  public virtual IServiceActeurDossier,
-                                  public virtual IServiceAvisOrientation,
+                                  public virtual TNonAttendu<IServiceActeurDossier>,
                                   public virtual TNonAttendu<IServiceAlternance>,
                                   public virtual TNonAttendu<IServiceContrat>,
                                   public virtual TNonAttendu<IServiceClassePrev>,
@@ -35,17 +73,18 @@ class TServicesVocabulaireEssai : public TObjetInterfacable,
                                   public virtual TNonAttendu<IServiceGrade> {
   NV_CLASSE(TServicesVocabulaireEssai, TObjetInterfacable)
  public:
-  TServicesVocabulaireEssai() : TObjetInterfacable(false) {}
+  TServicesVocabulaireEssai() : TObjetInterfacable(false), Civilites(*this), Avis(*this) {}
 
   void Enregistrer(TNetBase* ANetBase, TBaseXiDrv* ABaseXi) {
     NetBase = ANetBase;
     BaseXi = ABaseXi;
     TListeProxiesServicesInvocables* proxies = ABaseXi->ListeProxies();
-    proxies->SetProxy(IServiceCivilite::IID, NouveauProxy(IServiceCivilite::IID, static_cast<IServiceCivilite*>(this)));
+    proxies->SetProxy(IServiceCivilite::IID,
+                      NouveauProxy(IServiceCivilite::IID, static_cast<IServiceCivilite*>(&Civilites)));
     proxies->SetProxy(IServiceActeurDossier::IID,
                       NouveauProxy(IServiceActeurDossier::IID, static_cast<IServiceActeurDossier*>(this)));
     proxies->SetProxy(IServiceAvisOrientation::IID,
-                      NouveauProxy(IServiceAvisOrientation::IID, static_cast<IServiceAvisOrientation*>(this)));
+                      NouveauProxy(IServiceAvisOrientation::IID, static_cast<IServiceAvisOrientation*>(&Avis)));
     proxies->SetProxy(IServiceAlternance::IID,
                       NouveauProxy(IServiceAlternance::IID, static_cast<IServiceAlternance*>(this)));
     proxies->SetProxy(IServiceContrat::IID, NouveauProxy(IServiceContrat::IID, static_cast<IServiceContrat*>(this)));
@@ -58,23 +97,25 @@ class TServicesVocabulaireEssai : public TObjetInterfacable,
     proxies->SetProxy(IServiceGrade::IID, NouveauProxy(IServiceGrade::IID, static_cast<IServiceGrade*>(this)));
   }
 
-  void CreerSurModele(TypeCivilite& ACivilite, uint32_t& ANumeroCree) override {
+  void CreerSurModeleCivilite(TypeCivilite& ACivilite, uint32_t& ANumeroCree) {
     Noter("Civilite.CreerSurModele " + ACivilite.Nom + " " + Ordinal(ACivilite.OrigineCreation));
     ANumeroCree = Creer("CIVILITE", &ACivilite);
   }
-  void ModifierOrigineCreation(uint32_t ANumeroCivilite, TypeOrigineCreationCivilite AOrigine) override {
+  void ModifierOrigineCreationCivilite(uint32_t ANumeroCivilite, TypeOrigineCreationCivilite AOrigine) {
     Noter("Civilite.ModifierOrigineCreation " + std::to_string(ANumeroCivilite) + " " + Ordinal(AOrigine));
     TypeCivilite c = BaseXi->FCivilite->Get(ANumeroCivilite);
     c.OrigineCreation = AOrigine;
     NetBase->NetXiParNomDonnee("CIVILITE")->NetModifierArticle(ANumeroCivilite, &c);
   }
-  void Creer(TypeActeurDossier& AActeur, uint32_t& ANumeroCree) override {
+  IPtr<IResultat> Creer(TypeActeurDossier& AActeur, uint32_t& ANumeroCree) override {
     Noter("Acteur.Creer " + AActeur.Nom + " " + Ordinal(AActeur.OrigineCreation));
     ANumeroCree = Creer("ACTEURDOSSIER", &AActeur);
+    return nullptr;
   }
-  void Modifier(uint32_t ANumero, TypeActeurDossier& AActeur) override {
+  IPtr<IResultat> Modifier(uint32_t ANumero, TypeActeurDossier& AActeur) override {
     Noter("Acteur.Modifier " + std::to_string(ANumero) + " " + AActeur.Nom + " " + Ordinal(AActeur.OrigineCreation));
     NetBase->NetXiParNomDonnee("ACTEURDOSSIER")->NetModifierArticle(ANumero, &AActeur);
+    return nullptr;
   }
   void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override {
     // The opinions, the contracts and the forecast classes share this signature: the datum noted
@@ -137,12 +178,12 @@ class TServicesVocabulaireEssai : public TObjetInterfacable,
   std::string Cible = "AvisOrientation";
   std::vector<std::string> Appels;
   bool Echec = false;
+  TCivilitesVocabulaireEssai Civilites;
+  TAvisOrientationVocabulaireEssai Avis;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IServiceCivilite>(this, iid, obj) ||
-           TrouverInterface<IServiceActeurDossier>(this, iid, obj) ||
-           TrouverInterface<IServiceAvisOrientation>(this, iid, obj) ||
+    return TrouverInterface<IServiceActeurDossier>(this, iid, obj) ||
            TrouverInterface<IServiceAlternance>(this, iid, obj) || TrouverInterface<IServiceContrat>(this, iid, obj) ||
            TrouverInterface<IServiceClassePrev>(this, iid, obj) ||
            TrouverInterface<IServiceFonctionPersonnel>(this, iid, obj) ||
@@ -163,5 +204,19 @@ class TServicesVocabulaireEssai : public TObjetInterfacable,
     return NetBase->NetXiParNomDonnee(ADonnee)->NetCreerArticle(AArticle);
   }
 };
+
+inline IPtr<IResultat> TCivilitesVocabulaireEssai::CreerSurModele(TypeCivilite& ACivilite, uint32_t& ANumeroCree) {
+  FProprietaire.CreerSurModeleCivilite(ACivilite, ANumeroCree);
+  return nullptr;
+}
+inline IPtr<IResultat> TCivilitesVocabulaireEssai::ModifierOrigineCreation(uint32_t ANumeroCivilite,
+                                                                           TypeOrigineCreationCivilite AOrigine) {
+  FProprietaire.ModifierOrigineCreationCivilite(ANumeroCivilite, AOrigine);
+  return nullptr;
+}
+inline IPtr<IResultat> TAvisOrientationVocabulaireEssai::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
+  FProprietaire.Creer(ALibelle, ANumeroCree);
+  return nullptr;
+}
 
 }  // namespace nv::test

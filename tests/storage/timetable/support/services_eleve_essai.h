@@ -64,6 +64,54 @@ class TServiceEleveEssai : public TObjetInterfacable, public virtual IServiceEle
     BaseXi->FEleve->ModifierCS(ANumeroEleve, eleve);
   }
 
+  // Not called by the storage: noted with the pupils and the country, then set.
+  IPtr<IResultat> ModifierPaysNationaliteTableau(const TCardinalDynArray& ATableauEleves, uint32_t ANumeroPays,
+                                                 TypeOptionOperationTableau) override {
+    NoterPays("ModifierPaysNationaliteTableau", ATableauEleves, ANumeroPays);
+    for (uint32_t numero : ATableauEleves) {
+      TypeEleve eleve = BaseXi->FEleve->Get(numero);
+      eleve.InfoNaissance.NumeroPaysNat = ANumeroPays;
+      BaseXi->FEleve->ModifierCS(numero, eleve);
+    }
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierPaysNaissanceTableau(const TCardinalDynArray& ATableauEleves, uint32_t ANumeroPays,
+                                               TypeOptionOperationTableau) override {
+    NoterPays("ModifierPaysNaissanceTableau", ATableauEleves, ANumeroPays);
+    for (uint32_t numero : ATableauEleves) {
+      TypeEleve eleve = BaseXi->FEleve->Get(numero);
+      eleve.InfoNaissance.NumeroPaysNaissance = ANumeroPays;
+      BaseXi->FEleve->ModifierCS(numero, eleve);
+    }
+    return nullptr;
+  }
+
+  // Not called by the storage: noted with the pupils and the record, then set (for that year where there is one).
+  IPtr<IResultat> ModifierProvenanceTableau(const TCardinalDynArray& ATableauEleves, uint32_t ANumero,
+                                            TypeOptionOperationTableau) override {
+    NoterPays("ModifierProvenanceTableau", ATableauEleves, ANumero);
+    Ecrire(ATableauEleves, [&](TypeEleve& e) { e.NumeroProvenance = ANumero; });
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierMotifDeSortieTableau(const TCardinalDynArray& ATableauEleves, uint32_t ANumero,
+                                               TypeOptionOperationTableau) override {
+    NoterPays("ModifierMotifDeSortieTableau", ATableauEleves, ANumero);
+    Ecrire(ATableauEleves, [&](TypeEleve& e) { e.NumeroMotifDeSortie = ANumero; });
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierRegimeEleveTableau(const TCardinalDynArray& ATableauEleves, uint32_t ANumero,
+                                             TypeGenreAnnee AGenreAnnee, TypeOptionOperationTableau) override {
+    NoterPays("ModifierRegimeEleveTableau", ATableauEleves, ANumero);
+    Ecrire(ATableauEleves, [&](TypeEleve& e) { e.InfosAnnees[AGenreAnnee].NumeroRegimeEleve = ANumero; });
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierRegimeSortieTableau(const TCardinalDynArray& ATableauEleves, uint32_t ANumero,
+                                              TypeGenreAnnee AGenreAnnee, TypeOptionOperationTableau) override {
+    NoterPays("ModifierRegimeSortieTableau", ATableauEleves, ANumero);
+    Ecrire(ATableauEleves, [&](TypeEleve& e) { e.InfosAnnees[AGenreAnnee].NumeroRegimeSortie = ANumero; });
+    return nullptr;
+  }
+
   TBaseXiZYV* BaseXi = nullptr;
   std::vector<std::string> Appels;
   bool Echec = false;
@@ -74,6 +122,19 @@ class TServiceEleveEssai : public TObjetInterfacable, public virtual IServiceEle
   }
 
  private:
+  template <class F>
+  void Ecrire(const TCardinalDynArray& AEleves, F AChanger) {
+    for (uint32_t numero : AEleves) {
+      TypeEleve eleve = BaseXi->FEleve->Get(numero);
+      AChanger(eleve);
+      BaseXi->FEleve->ModifierCS(numero, eleve);
+    }
+  }
+  void NoterPays(const char* AMethode, const TCardinalDynArray& AEleves, uint32_t APays) {
+    std::string eleves;
+    for (uint32_t numero : AEleves) eleves += (eleves.empty() ? "" : ",") + std::to_string(numero);
+    Noter(std::string("Eleve.") + AMethode + " " + eleves + " " + std::to_string(APays));
+  }
   void Noter(const std::string& AAppel) {
     Appels.push_back(AAppel);
     if (Echec) throw Exception("service en échec");

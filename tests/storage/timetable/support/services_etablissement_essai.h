@@ -2,7 +2,7 @@
 // calls it: each call is noted ("Etablissement.CreerSurModele Lycée", "Etablissement.Creer Collège",
 // "Etablissement.ModifierCoordonnees 2"), then the establishment is created in the in-memory table, or its
 // coordinates written into an address article of its own (created at the first call), unless Echec is
-// set, when the call raises. The other operations raise. `Enregistrer` puts it on the proxy list of a
+// set, when the call raises. The other operations raise (`TNonAttendu`). `Enregistrer` puts it on the proxy list of a
 // base.
 //
 // Ownership: the test owns the double; the base is borrowed. Header only; one thread.
@@ -16,11 +16,12 @@
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/service_drv_etablissement.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 
 namespace nv::test {
 
-class TServiceEtablissementEssai : public TObjetInterfacable, public virtual IServiceEtablissement {
+class TServiceEtablissementEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceEtablissement> {
   NV_CLASSE(TServiceEtablissementEssai, TObjetInterfacable)
  public:
   TServiceEtablissementEssai() : TObjetInterfacable(false) {}
@@ -32,14 +33,15 @@ class TServiceEtablissementEssai : public TObjetInterfacable, public virtual ISe
         NouveauProxy(IServiceEtablissement::IID, static_cast<IServiceEtablissement*>(this)));
   }
 
-  void CreerSurModele(TypeEtablissement& AEtablissement, uint32_t& ANumeroCree) override {
+  IPtr<IResultat> CreerSurModele(TypeEtablissement& AEtablissement, uint32_t& ANumeroCree) override {
     Noter("Etablissement.CreerSurModele " + AEtablissement.Nom);
     TypeEtablissement e = AEtablissement;
     e.NumeroCoordonnees = 0;
     ANumeroCree = BaseXi->FEtablissement->CreerCS(e);
+    return nullptr;
   }
-  void Creer(const std::string& ANom, const std::string& ANumeroRNE, TypeUtilisationsEtablissement AUtilisation,
-             uint32_t& ANumeroCree) override {
+  IPtr<IResultat> Creer(const std::string& ANom, const std::string& ANumeroRNE,
+                        TypeUtilisationsEtablissement AUtilisation, uint32_t& ANumeroCree) override {
     Noter("Etablissement.Creer " + ANom);
     TypeEtablissement e;
     BaseXi->FEtablissement->InitialiserArticle(e);
@@ -47,8 +49,10 @@ class TServiceEtablissementEssai : public TObjetInterfacable, public virtual ISe
     e.NumeroRNE = ANumeroRNE;
     e.Utilisation = AUtilisation;
     ANumeroCree = BaseXi->FEtablissement->CreerCS(e);
+    return nullptr;
   }
-  void ModifierCoordonnees(uint32_t ANumeroEtablissement, TypeCoordonneesEtablissement& ACoordonnees) override {
+  IPtr<IResultat> ModifierCoordonnees(uint32_t ANumeroEtablissement,
+                                      const TypeCoordonneesEtablissement& ACoordonnees) override {
     Noter("Etablissement.ModifierCoordonnees " + std::to_string(ANumeroEtablissement));
     TypeEtablissement e = BaseXi->FEtablissement->Get(ANumeroEtablissement);
     TypeCoordonnees c;
@@ -73,14 +77,8 @@ class TServiceEtablissementEssai : public TObjetInterfacable, public virtual ISe
       e.NumeroCoordonnees = BaseXi->FCoordonnees->CreerCS(c);
       BaseXi->FEtablissement->ModifierCS(ANumeroEtablissement, e);
     }
+    return nullptr;
   }
-  void Supprimer(uint32_t) override { Refuser(); }
-  void ModifierSurModele(uint32_t, TypeEtablissement&) override { Refuser(); }
-  void ModifierNom(uint32_t, const std::string&) override { Refuser(); }
-  void ModifierGenreEtablissement(uint32_t, uint32_t) override { Refuser(); }
-  void ModifierAcademie(uint32_t, const std::string&) override { Refuser(); }
-  void ModifierNumeroRNE(uint32_t, const std::string&) override { Refuser(); }
-
   TBaseXiDrv* BaseXi = nullptr;
   std::vector<std::string> Appels;
   bool Echec = false;
@@ -91,7 +89,6 @@ class TServiceEtablissementEssai : public TObjetInterfacable, public virtual ISe
   }
 
  private:
-  static void Refuser() { throw Exception("opération non attendue"); }
   void Noter(const std::string& AAppel) {
     Appels.push_back(AAppel);
     if (Echec) throw Exception("service en échec");

@@ -1,0 +1,934 @@
+#include "services/shared/service_responsable.h"
+
+#include <set>
+
+#include "core/conversion_dynamique.h"
+#include "core/erreur.h"
+#include "kernel/identifiants_cryptes.h"
+#include "model/params/requetes_authentifiant.h"
+#include "model/params/requetes_conseils.h"
+#include "model/params/requetes_personne.h"
+#include "model/shared/service_drv_messages.h"
+#include "model/shared/service_drv_personnes.h"
+#include "model/shared/table_cp_lettres.h"
+#include "model/shared/table_cp_sms.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_conseils.h"
+#include "model/timetable/service_zyv_modification_ressource.h"
+#include "model/timetable/service_zyv_rencontre.h"
+#include "model/timetable/service_zyv_responsables_eleve.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceResponsable)
+
+namespace {
+
+constexpr const char* Responsables = "FResponsable";
+constexpr const char* Authentifiants = "FAuthentifiant";
+constexpr const char* CoordonneesT = "FCoordonnees";
+constexpr const char* Civilites = "FCivilite";
+constexpr const char* Situations = "FSituation";
+constexpr const char* Professions = "FProfession";
+constexpr auto Annuler = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
+using G = TypeGenreAuthentifiant;
+using Q = TypeDroitQuoi;
+
+template <class I>
+IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
+  IPtr<I> service;
+  GetService(AListe, service);
+  return service;
+}
+
+// Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
+// raises (the exception goes on).
+template <class F>
+void EnTransaction(const IPtr<ITransactionBase>& ATransaction, F AFaire) {
+  ITransactionBase* transaction = ATransaction.get();
+  try {
+    AFaire();
+    transaction->Commit();
+  } catch (...) {
+    transaction->Rollback();
+    throw;
+  }
+}
+
+[[noreturn]] void DeclencherModificationImpossible(TXiClientServeur_* ATable) {
+  IPtr<TResultatBaseModificationImpossible> resultat(Creer<TResultatBaseModificationImpossible>());
+  resultat->SetTables(nullptr, ATable);
+  resultat->DeclencherException();
+  throw EResultat(IPtr<IResultat>(resultat.get()));  // not reached: DeclencherException raises
+}
+
+TCardinalDynArray EnTableau(const std::vector<uint32_t>& ANumeros) {
+  return TCardinalDynArray(ANumeros.begin(), ANumeros.end());
+}
+
+}  // namespace
+
+// --- declarations -------------------------------------------------------------------------------------
+
+const TActionDeclaree TServiceResponsable::Actions[8] = {
+    {"ReinitialiserDestinatairesSMS", TypeDroitDe::DE_Modifier},
+    {"AffecterAuthentifiantParDefaut", TypeDroitDe::DE_Modifier},
+    {"AffecterAuthentifiantENTParDefaut", TypeDroitDe::DE_Modifier},
+    {"AffecterAuthentifiantCASParDefaut", TypeDroitDe::DE_Modifier},
+    {"EnleverContraintesDeDelegue", TypeDroitDe::DE_Modifier},
+    {"ChangerStatutDelegue", TypeDroitDe::DE_Modifier},
+    {"ChangerStatutDelegueTableau", TypeDroitDe::DE_Modifier},
+    {"ReserverIdentSconetSiNonAttribue", TypeDroitDe::DE_Modifier}};
+
+const TSujetDeclare TServiceResponsable::Sujets[45] = {
+    {"ModifierNom", Q::DQ_Responsable_Identite},
+    {"ModifierPrenoms", Q::DQ_Responsable_Identite},
+    {"ModifierCivilite", Q::DQ_Responsable_Identite},
+    {"ModifierCiviliteTableau", Q::DQ_Responsable_Identite},
+    {"ModifierAdresse1", Q::DQ_Responsable_Identite},
+    {"ModifierAdresse2", Q::DQ_Responsable_Identite},
+    {"ModifierAdresse3", Q::DQ_Responsable_Identite},
+    {"ModifierAdresse4", Q::DQ_Responsable_Identite},
+    {"ModifierCodePostal", Q::DQ_Responsable_Identite},
+    {"ModifierVille", Q::DQ_Responsable_Identite},
+    {"ModifierPays", Q::DQ_Responsable_Identite},
+    {"ModifierPaysTableau", Q::DQ_Responsable_Identite},
+    {"ModifierEmail", Q::DQ_Responsable_Identite},
+    {"ModifierTelephoneFixe", Q::DQ_Responsable_Identite},
+    {"ModifierTelephonePortable", Q::DQ_Responsable_Identite},
+    {"ModifierIndicatif", Q::DQ_Responsable_Identite},
+    {"ModifierIndicatifTableau", Q::DQ_Responsable_Identite},
+    {"ModifierTelephoneBureau", Q::DQ_Responsable_Identite},
+    {"ModifierLogin", Q::DQ_Login},
+    {"ModifierLoginSelonModeTableau", Q::DQ_Login},
+    {"ModifierMotDePasse", Q::DQ_MDP},
+    {"ModifierMotDePasseAleatoireTableau", Q::DQ_MDP},
+    {"ModifierLoginENT", Q::DQ_Login},
+    {"ModifierLoginCAS", Q::DQ_Login},
+    {"ModifierLoginENTTableau", Q::DQ_Login},
+    {"ModifierSituation", Q::DQ_Responsable_Identite},
+    {"ModifierSituationTableau", Q::DQ_Responsable_Identite},
+    {"ModifierProfession", Q::DQ_Responsable_Identite},
+    {"ModifierProfessionTableau", Q::DQ_Responsable_Identite},
+    {"ModifierAutorisationEmail", Q::DQ_Responsable_Identite},
+    {"ModifierAutorisationEmailTableau", Q::DQ_Responsable_Identite},
+    {"ModifierAutorisationCourrierPapier", Q::DQ_Responsable_Identite},
+    {"ModifierAutorisationCourrierPapierTableau", Q::DQ_Responsable_Identite},
+    {"ModifierAutorisationSMS", Q::DQ_Responsable_Identite},
+    {"ModifierAutorisationSMSTableau", Q::DQ_Responsable_Identite},
+    {"ModifierAdressePrivee", Q::DQ_Responsable_Identite},
+    {"AffecterAuthentifiantParDefaut", Q::DQ_Login},
+    {"AffecterAuthentifiantENTParDefaut", Q::DQ_Login},
+    {"AffecterAuthentifiantCASParDefaut", Q::DQ_Login},
+    {"ModifierAuthentifiant", Q::DQ_Login},
+    {"ModifierAuthentifiantENT", Q::DQ_Login},
+    {"ModifierAuthentifiantCAS", Q::DQ_Login},
+    {"ModifierCoordonnees", Q::DQ_Responsable_Identite},
+    {"ModifierDestinataireInfosGenerales", Q::DQ_Responsable},
+    {"ModifierDestinataireInfosGeneralesTableau", Q::DQ_Responsable}};
+
+// Every responsible number is declared, the whole-login methods of the ENT and CAS slots included: an
+// undeclared number would travel as the client's own number and designate another responsible here.
+const TNumeroDeclare TServiceResponsable::Numeros[89] = {
+    {"Creer", "ANumeroCivilite", Civilites},
+    {"Creer", "ANumeroCree", Responsables},
+    {"CreerAvecInfosComplet", "ANumeroSituation", Situations},
+    {"CreerAvecInfosComplet", "ANumeroCivilite", Civilites},
+    {"CreerAvecInfosComplet", "ANumeroProfession", Professions},
+    {"CreerAvecInfosComplet", "ANumeroCree", Responsables},
+    {"CreerAvecInfosComplet", "ACoordonnees", CoordonneesT},
+    {"CreerAvecInfosComplet", "AAuthentifiant", Authentifiants},
+    {"CreerAvecInfosComplet", "AAuthentifiantENT", Authentifiants},
+    {"CreerAvecInfosCompletAuthDefaut", "ANumeroSituation", Situations},
+    {"CreerAvecInfosCompletAuthDefaut", "ANumeroCivilite", Civilites},
+    {"CreerAvecInfosCompletAuthDefaut", "ANumeroProfession", Professions},
+    {"CreerAvecInfosCompletAuthDefaut", "ANumeroCree", Responsables},
+    {"CreerAvecInfosCompletAuthDefaut", "ACoordonnees", CoordonneesT},
+    {"ModifierSurModele", "ANumeroResponsable", Responsables},
+    {"ModifierSurModele", "AResponsable", Responsables},
+    {"ModifierSurModeleAvecCoordonnees", "ANumeroResponsable", Responsables},
+    {"ModifierSurModeleAvecCoordonnees", "AResponsable", Responsables},
+    {"ModifierSurModeleAvecCoordonnees", "ACoordonnees", CoordonneesT},
+    {"ModifierNom", "ANumeroResponsable", Responsables},
+    {"ModifierPrenoms", "ANumeroResponsable", Responsables},
+    {"ModifierCivilite", "ANumeroResponsable", Responsables},
+    {"ModifierCivilite", "ANumeroCivilite", Civilites},
+    {"ModifierCiviliteTableau", "ATableauResponsables.Elements", Responsables},
+    {"ModifierCiviliteTableau", "ANumeroCivilite", Civilites},
+    {"ModifierAdresse1", "ANumeroResponsable", Responsables},
+    {"ModifierAdresse2", "ANumeroResponsable", Responsables},
+    {"ModifierAdresse3", "ANumeroResponsable", Responsables},
+    {"ModifierAdresse4", "ANumeroResponsable", Responsables},
+    {"ModifierCodePostal", "ANumeroResponsable", Responsables},
+    {"ModifierVille", "ANumeroResponsable", Responsables},
+    {"ModifierVille", "ANumeroVille", "FVille"},
+    {"ModifierPays", "ANumeroResponsable", Responsables},
+    {"ModifierPays", "ANumeroPays", "FPays"},
+    {"ModifierPaysTableau", "ATableauResponsables.Elements", Responsables},
+    {"ModifierPaysTableau", "ANumeroPays", "FPays"},
+    {"ModifierEmail", "ANumeroResponsable", Responsables},
+    {"ModifierTelephoneFixe", "ANumeroResponsable", Responsables},
+    {"ModifierTelephonePortable", "ANumeroResponsable", Responsables},
+    {"ModifierIndicatif", "ANumeroResponsable", Responsables},
+    {"ModifierIndicatifTableau", "ATableauResponsables.Elements", Responsables},
+    {"ModifierTelephoneBureau", "ANumeroResponsable", Responsables},
+    {"ModifierLogin", "ANumeroResponsable", Responsables},
+    {"ModifierLoginSelonModeTableau", "ATableauResponsables.Elements", Responsables},
+    {"ModifierMotDePasse", "ANumeroResponsable", Responsables},
+    {"ModifierMotDePasseAleatoireTableau", "ATableauResponsables.Elements", Responsables},
+    {"ModifierLoginENT", "ANumeroResponsable", Responsables},
+    {"ModifierLoginCAS", "ANumeroResponsable", Responsables},
+    {"ModifierLoginENTTableau", "ATableauResponsables.Elements", Responsables},
+    {"ModifierSituation", "ANumeroResponsable", Responsables},
+    {"ModifierSituation", "ANumeroSituation", Situations},
+    {"ModifierSituationTableau", "ATableauResponsables.Elements", Responsables},
+    {"ModifierSituationTableau", "ANumeroSituation", Situations},
+    {"ModifierProfession", "ANumeroResponsable", Responsables},
+    {"ModifierProfession", "ANumeroProfession", Professions},
+    {"ModifierProfessionTableau", "ATableauResponsables.Elements", Responsables},
+    {"ModifierProfessionTableau", "ANumeroProfession", Professions},
+    {"ModifierAutorisationEmail", "ANumeroResponsable", Responsables},
+    {"ModifierAutorisationEmailTableau", "ATableauResponsables.Elements", Responsables},
+    {"ModifierAutorisationCourrierPapier", "ANumeroResponsable", Responsables},
+    {"ModifierAutorisationCourrierPapierTableau", "ATableauResponsables.Elements", Responsables},
+    {"ModifierAutorisationSMS", "ANumeroResponsable", Responsables},
+    {"ModifierAutorisationSMSTableau", "ATableauResponsables.Elements", Responsables},
+    {"ModifierIdentSconet", "ANumeroResponsable", Responsables},
+    {"ModifierAdressePrivee", "ANumeroResponsable", Responsables},
+    {"ModifierNbEnfantsACharge", "ANumeroResponsable", Responsables},
+    {"ModifierNbEnfantsSecondDegre", "ANumeroResponsable", Responsables},
+    {"ModifierNbEnfantsEtablissement", "ANumeroResponsable", Responsables},
+    {"Supprimer", "ANumeroResponsable", Responsables},
+    {"SupprimerTableau", "ATableauResponsables.Elements", Responsables},
+    {"AffecterAuthentifiantParDefaut", "ANumeroResponsable", Responsables},
+    {"AffecterAuthentifiantENTParDefaut", "ANumeroResponsable", Responsables},
+    {"AffecterAuthentifiantCASParDefaut", "ANumeroResponsable", Responsables},
+    {"ModifierAuthentifiant", "ANumeroResponsable", Responsables},
+    {"ModifierAuthentifiant", "AAuthentifiant", Authentifiants},
+    {"ModifierAuthentifiantENT", "ANumeroResponsable", Responsables},
+    {"ModifierAuthentifiantENT", "AAuthentifiantENT", Authentifiants},
+    {"ModifierAuthentifiantCAS", "ANumeroResponsable", Responsables},
+    {"ModifierAuthentifiantCAS", "AAuthentifiantCAS", Authentifiants},
+    {"ModifierCoordonnees", "ANumeroResponsable", Responsables},
+    {"ModifierCoordonnees", "ANumeroCoordonnees", CoordonneesT},
+    {"ModifierDestinataireInfosGenerales", "ANumeroResponsable", Responsables},
+    {"ModifierDestinataireInfosGeneralesTableau", "ATableauResponsables.Elements", Responsables},
+    {"ModifierEstDelegue", "ANumeroResponsable", Responsables},
+    {"ModifierEstDelegueTableau", "ATableauResponsables.Elements", Responsables},
+    {"EnleverContraintesDeDelegue", "ANumeroResponsable", Responsables},
+    {"ChangerStatutDelegue", "ANumeroResponsable", Responsables},
+    {"ChangerStatutDelegueTableau", "ATableauResponsables.Elements", Responsables},
+    {"ReserverIdentSconetSiNonAttribue", "ANumeroResponsable", Responsables}};
+
+// --- common steps ---------------------------------------------------------------------------------------
+
+void TServiceResponsable::VerifierDoublon(const TypeResponsable& AResponsable, const std::string& AAdresse1,
+                                          uint32_t AExclu) {
+  const uint32_t trouve = FBaseXiDRV->FRequetesPersonne->NumeroResponsableDeNomEtPrenomsAdresse(
+      AResponsable.Nom, AResponsable.Prenoms, AAdresse1, AResponsable.NumeroCivilite);
+  if (trouve != 0 && trouve != AExclu) DeclencherModificationImpossible(Table());
+}
+
+TypeAuthentifiant TServiceResponsable::AuthentifiantParDefaut(const TypeResponsable& AResponsable,
+                                                              TypeEmplacementLogin AEmplacement) {
+  TypeAuthentifiant login{};
+  FBaseXiDRV->FAuthentifiant->InitialiserArticle(login);
+  login.GenreConnexion = TypeGenreConnexion::GConnex_Resp;
+  TRequetesAuthentifiant* requetes = FBaseXiDRV->FRequetesAuthentifiant;
+  if (AEmplacement == TypeEmplacementLogin::Ecole) {
+    login.GenreAuthentifiant = G::GAut_Dravon;
+    login.Login = requetes->LoginInitialDeGenreResponsable(AResponsable.Nom, AResponsable.Prenoms, G::GAut_Dravon);
+    login.MotDePasse = TRequetesAuthentifiant::InitialisationMotDePasse();
+  } else {
+    login.GenreAuthentifiant = G::GAut_ENT;
+    login.Login = requetes->LoginInitialDeGenreResponsable("", "", G::GAut_ENT);
+    login.MotDePasse = TRequetesAuthentifiant::MotdePasseInitialDeGenre(G::GAut_ENT);
+  }
+  return login;
+}
+
+void TServiceResponsable::CompleterAuthentifiants(TypeResponsable& AResponsable) {
+  TXiAuthentifiant* logins = FBaseXiDRV->FAuthentifiant;
+  IPtr<IServiceAuthentifiant> service;
+  for (auto [champ, emplacement] : {std::pair{&TypeResponsable::NumeroAuthentifiant, TypeEmplacementLogin::Ecole},
+                                    std::pair{&TypeResponsable::NumeroAuthentifiantENT, TypeEmplacementLogin::ENT}}) {
+    if (logins->Existe(AResponsable.*champ)) continue;
+    if (!service) service = Service<IServiceAuthentifiant>(ListeProxies());
+    TypeAuthentifiant login = AuthentifiantParDefaut(AResponsable, emplacement);
+    uint32_t numero = 0;
+    service->Creer(login, numero);
+    AResponsable.*champ = numero;
+  }
+  if (!logins->Existe(AResponsable.NumeroAuthentifiantCAS)) AResponsable.NumeroAuthentifiantCAS = 0;
+}
+
+uint32_t TServiceResponsable::TerminerCreation(TypeResponsable& AResponsable) {
+  CompleterAuthentifiants(AResponsable);
+  TXiClientServeur<TypeResponsable>* table = Table();
+  table->ExceptionSurReferencesInvalides_(&AResponsable);
+  const uint32_t cree = table->CreerCS(AResponsable);
+  if (cree == 0) DeclencherCreationImpossible(table);
+  return cree;
+}
+
+// --- creations ------------------------------------------------------------------------------------------
+
+IPtr<IResultat> TServiceResponsable::Creer(const std::string& ANom, const std::string& APrenoms,
+                                           const std::string& AAdresse1, uint32_t ANumeroCivilite,
+                                           uint32_t& ANumeroCree) {
+  TXi::VerifierReference(FBaseXiDRV->FCivilite, ANumeroCivilite, true);
+  uint32_t cree = 0;
+  EnTransaction(CreerTransaction(false), [&] {
+    TypeResponsable responsable{};
+    Table()->InitialiserArticle_(&responsable);
+    responsable.Nom = ANom;
+    responsable.Prenoms = APrenoms;
+    responsable.NumeroCivilite = ANumeroCivilite;
+    responsable.EstExtrait = true;
+    VerifierDoublon(responsable, AAdresse1, 0);
+    TypeCoordonnees coordonnees{};
+    FBaseXiDRV->FCoordonnees->InitialiserArticle(coordonnees);
+    coordonnees.Adresse1 = AAdresse1;
+    Service<IServiceCoordonnees>(ListeProxies())->CreerSurModele(coordonnees, responsable.NumeroCoordonnees);
+    cree = TerminerCreation(responsable);
+  });
+  ANumeroCree = cree;
+  return nullptr;
+}
+
+uint32_t TServiceResponsable::CreerComplet(TypeResponsable& AResponsable, TypeCoordonnees& ACoordonnees,
+                                           TypeAuthentifiant* AAuthentifiant, TypeAuthentifiant* AAuthentifiantENT) {
+  uint32_t cree = 0;
+  EnTransaction(CreerTransaction(false), [&] {
+    TListeProxiesServicesInvocables* liste = ListeProxies();
+    Service<IServiceCoordonnees>(liste)->CreerSurModele(ACoordonnees, AResponsable.NumeroCoordonnees);
+    if (AAuthentifiant) {
+      IPtr<IServiceAuthentifiant> logins = Service<IServiceAuthentifiant>(liste);
+      logins->Creer(*AAuthentifiant, AResponsable.NumeroAuthentifiant);
+      logins->Creer(*AAuthentifiantENT, AResponsable.NumeroAuthentifiantENT);
+    }
+    VerifierDoublon(AResponsable,
+                    FBaseXiDRV->FRequetesCoordonnees->InfosAdresse(AResponsable.NumeroCoordonnees).Adresse1, 0);
+    cree = TerminerCreation(AResponsable);
+  });
+  return cree;
+}
+
+IPtr<IResultat> TServiceResponsable::CreerAvecInfosComplet(
+    const std::string& ANom, const std::string& APrenoms, uint32_t ANumeroSituation, uint32_t ANumeroCivilite,
+    bool AEstExtrait, uint32_t ANumeroProfession, uint32_t AIdentSconet, bool AEstDelegue,
+    bool ADestinataireInfosGenerales, uint32_t ANbEnfantsACharge, uint32_t ANbEnfantsSecondDegre,
+    uint32_t ANbEnfantsEtablissement, TypeCoordonnees& ACoordonnees, TypeAuthentifiant& AAuthentifiant,
+    TypeAuthentifiant& AAuthentifiantENT, uint32_t& ANumeroCree) {
+  TypeResponsable r{};
+  Table()->InitialiserArticle_(&r);
+  r.Nom = ANom;
+  r.Prenoms = APrenoms;
+  r.NumeroSituation = ANumeroSituation;
+  r.NumeroCivilite = ANumeroCivilite;
+  r.EstExtrait = AEstExtrait;
+  r.NumeroProfession = ANumeroProfession;
+  r.IdentSconet = AIdentSconet;
+  r.EstDelegue = AEstDelegue;
+  r.DestinataireInfosGenerales = ADestinataireInfosGenerales;
+  r.NbEnfantsACharge = ANbEnfantsACharge;
+  r.NbEnfantsSecondDegre = ANbEnfantsSecondDegre;
+  r.NbEnfantsEtablissement = ANbEnfantsEtablissement;
+  ANumeroCree = CreerComplet(r, ACoordonnees, &AAuthentifiant, &AAuthentifiantENT);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::CreerAvecInfosCompletAuthDefaut(
+    const std::string& ANom, const std::string& APrenoms, uint32_t ANumeroSituation, uint32_t ANumeroCivilite,
+    bool AEstExtrait, uint32_t ANumeroProfession, uint32_t AIdentSconet, bool AEstDelegue,
+    bool ADestinataireInfosGenerales, uint32_t ANbEnfantsACharge, uint32_t ANbEnfantsSecondDegre,
+    uint32_t ANbEnfantsEtablissement, TypeCoordonnees& ACoordonnees, uint32_t& ANumeroCree) {
+  TypeResponsable r{};
+  Table()->InitialiserArticle_(&r);
+  r.Nom = ANom;
+  r.Prenoms = APrenoms;
+  r.NumeroSituation = ANumeroSituation;
+  r.NumeroCivilite = ANumeroCivilite;
+  r.EstExtrait = AEstExtrait;
+  r.NumeroProfession = ANumeroProfession;
+  r.IdentSconet = AIdentSconet;
+  r.EstDelegue = AEstDelegue;
+  r.DestinataireInfosGenerales = ADestinataireInfosGenerales;
+  r.NbEnfantsACharge = ANbEnfantsACharge;
+  r.NbEnfantsSecondDegre = ANbEnfantsSecondDegre;
+  r.NbEnfantsEtablissement = ANbEnfantsEtablissement;
+  ANumeroCree = CreerComplet(r, ACoordonnees, nullptr, nullptr);
+  return nullptr;
+}
+
+// --- whole-record changes -------------------------------------------------------------------------------
+
+// A login slot that designates no live login keeps the stored one. A slot given a new login is checked as
+// the login service checks a change (the new login used by nobody) before the record is written, and its
+// old login is deleted through the login service once the responsible no longer points to it: deleting it
+// before would hand the responsible a fresh default login in the same record, which could then not go.
+IPtr<IResultat> TServiceResponsable::ModifierSurModele(uint32_t ANumeroResponsable, TypeResponsable& AResponsable) {
+  TXiClientServeur<TypeResponsable>* table = Table();
+  EnTransaction(CreerTransaction(false), [&] {
+    const TypeResponsable ancien = table->Get(ANumeroResponsable);
+    const std::string adresse1 =
+        FBaseXiDRV->FRequetesCoordonnees->InfosAdresse(AResponsable.NumeroCoordonnees).Adresse1;
+    VerifierDoublon(AResponsable, adresse1, ANumeroResponsable);
+    TListeProxiesServicesInvocables* liste = ListeProxies();
+    Service<IServiceCoordonnees>(liste)->FaireSurChangementCoordonnees(ancien.NumeroCoordonnees,
+                                                                       AResponsable.NumeroCoordonnees, true);
+    TXiAuthentifiant* logins = FBaseXiDRV->FAuthentifiant;
+    std::vector<uint32_t> remplaces;
+    for (uint32_t TypeResponsable::*champ :
+         {&TypeResponsable::NumeroAuthentifiant, &TypeResponsable::NumeroAuthentifiantENT,
+          &TypeResponsable::NumeroAuthentifiantCAS}) {
+      const uint32_t avant = ancien.*champ;
+      uint32_t& apres = AResponsable.*champ;
+      if (!logins->Existe(apres) && logins->Existe(avant)) {
+        apres = avant;
+        continue;
+      }
+      if (apres == avant) continue;
+      if (logins->Existe(apres) && logins->NombreReferencantsPourArticle(apres) > 0)
+        DeclencherModificationImpossible(logins);
+      if (logins->Existe(avant)) remplaces.push_back(avant);
+    }
+    table->ExceptionSurReferencesInvalides_(&AResponsable);
+    AResponsable.Ident = ancien.Ident;
+    table->ModifierCS(ANumeroResponsable, AResponsable);
+    if (!remplaces.empty()) {
+      IPtr<IServiceAuthentifiant> service = Service<IServiceAuthentifiant>(liste);
+      for (uint32_t login : remplaces) service->Supprimer(login);
+    }
+  });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierSurModeleAvecCoordonnees(uint32_t ANumeroResponsable,
+                                                                      TypeResponsable& AResponsable,
+                                                                      TypeCoordonnees& ACoordonnees) {
+  EnTransaction(CreerTransaction(false), [&] {
+    const uint32_t actuel = Table()->Get(ANumeroResponsable).NumeroCoordonnees;
+    IPtr<IServiceCoordonnees> service = Service<IServiceCoordonnees>(ListeProxies());
+    if (FBaseXiDRV->FCoordonnees->Existe(actuel)) {
+      service->ModifierSurModele(actuel, ACoordonnees);
+      AResponsable.NumeroCoordonnees = actuel;
+    } else {
+      uint32_t cree = 0;
+      service->CreerSurModele(ACoordonnees, cree);
+      AResponsable.NumeroCoordonnees = cree;
+    }
+    ModifierSurModele(ANumeroResponsable, AResponsable);
+  });
+  return nullptr;
+}
+
+// --- fields of the record -------------------------------------------------------------------------------
+
+// No duplicate check on the names: only a creation and a change of the first address line look.
+IPtr<IResultat> TServiceResponsable::ModifierNom(uint32_t ANumeroResponsable, const std::string& ANom) {
+  ModifierStandard(ANumeroResponsable, [&](TypeResponsable& r) { r.Nom = ANom; });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierPrenoms(uint32_t ANumeroResponsable, const std::string& APrenoms) {
+  ModifierStandard(ANumeroResponsable, [&](TypeResponsable& r) { r.Prenoms = APrenoms; });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierCivilite(uint32_t ANumeroResponsable, uint32_t ANumeroCivilite) {
+  TXi::VerifierReference(FBaseXiDRV->FCivilite, ANumeroCivilite, true);
+  ModifierStandard(ANumeroResponsable, [&](TypeResponsable& r) { r.NumeroCivilite = ANumeroCivilite; });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierSituation(uint32_t ANumeroResponsable, uint32_t ANumeroSituation) {
+  TXi::VerifierReference(FBaseXiDRV->FSituation, ANumeroSituation, true);
+  ModifierStandard(ANumeroResponsable, [&](TypeResponsable& r) { r.NumeroSituation = ANumeroSituation; });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierProfession(uint32_t ANumeroResponsable, uint32_t ANumeroProfession) {
+  TXi::VerifierReference(FBaseXiDRV->FProfession, ANumeroProfession, true);
+  ModifierStandard(ANumeroResponsable, [&](TypeResponsable& r) { r.NumeroProfession = ANumeroProfession; });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierIdentSconet(uint32_t ANumeroResponsable, uint32_t AIdentSconet) {
+  ModifierStandard(ANumeroResponsable, [&](TypeResponsable& r) { r.IdentSconet = AIdentSconet; });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierNbEnfantsACharge(uint32_t ANumeroResponsable, uint32_t ANbEnfantsACharge) {
+  ModifierStandard(ANumeroResponsable, [&](TypeResponsable& r) { r.NbEnfantsACharge = ANbEnfantsACharge; });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierNbEnfantsSecondDegre(uint32_t ANumeroResponsable,
+                                                                  uint32_t ANbEnfantsSecondDegre) {
+  ModifierStandard(ANumeroResponsable, [&](TypeResponsable& r) { r.NbEnfantsSecondDegre = ANbEnfantsSecondDegre; });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierNbEnfantsEtablissement(uint32_t ANumeroResponsable,
+                                                                    uint32_t ANbEnfantsEtablissement) {
+  ModifierStandard(ANumeroResponsable, [&](TypeResponsable& r) { r.NbEnfantsEtablissement = ANbEnfantsEtablissement; });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierDestinataireInfosGenerales(uint32_t ANumeroResponsable,
+                                                                        bool ADestinataireInfosGenerales) {
+  VerifierModifiable(Table(), ANumeroResponsable);
+  ModifierStandard(ANumeroResponsable,
+                   [&](TypeResponsable& r) { r.DestinataireInfosGenerales = ADestinataireInfosGenerales; });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierEstDelegue(uint32_t ANumeroResponsable, bool AEstDelegue) {
+  VerifierModifiable(Table(), ANumeroResponsable);
+  ModifierStandard(ANumeroResponsable, [&](TypeResponsable& r) { r.EstDelegue = AEstDelegue; });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ReinitialiserDestinatairesSMS() { return nullptr; }
+
+// The array variants that follow the standard algorithm over their single method.
+#define NV_RESPONSABLE_TABLEAU(Methode, Unique, TypeValeur)                                                       \
+  IPtr<IResultat> TServiceResponsable::Methode(const TCardinalDynArray& ATableauResponsables, TypeValeur AValeur, \
+                                               TypeOptionOperationTableau AOption) {                              \
+    return TableauStandard(TypeOperationTableau::Modification, ATableauResponsables, AOption,                     \
+                           [&](uint32_t n) { return Unique(n, AValeur); });                                       \
+  }
+NV_RESPONSABLE_TABLEAU(ModifierCiviliteTableau, ModifierCivilite, uint32_t)
+NV_RESPONSABLE_TABLEAU(ModifierSituationTableau, ModifierSituation, uint32_t)
+NV_RESPONSABLE_TABLEAU(ModifierProfessionTableau, ModifierProfession, uint32_t)
+NV_RESPONSABLE_TABLEAU(ModifierPaysTableau, ModifierPays, uint32_t)
+NV_RESPONSABLE_TABLEAU(ModifierIndicatifTableau, ModifierIndicatif, const std::string&)
+NV_RESPONSABLE_TABLEAU(ModifierAutorisationEmailTableau, ModifierAutorisationEmail, bool)
+NV_RESPONSABLE_TABLEAU(ModifierAutorisationCourrierPapierTableau, ModifierAutorisationCourrierPapier, bool)
+NV_RESPONSABLE_TABLEAU(ModifierAutorisationSMSTableau, ModifierAutorisationSMS, bool)
+#undef NV_RESPONSABLE_TABLEAU
+
+// Only the exceptions that carry a result become an element's failure; any other ends the whole call.
+IPtr<IResultat> TServiceResponsable::ModifierDestinataireInfosGeneralesTableau(
+    const TCardinalDynArray& ATableauResponsables, bool ADestinataireInfosGenerales,
+    TypeOptionOperationTableau AOption) {
+  return OperationTableau(
+      TypeOperationTableau::Modification, Table(), ATableauResponsables, AOption,
+      [&](uint32_t n) { return ModifierDestinataireInfosGenerales(n, ADestinataireInfosGenerales); },
+      TypeExceptionsElement::ResultatsSeulement);
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierEstDelegueTableau(const TCardinalDynArray& ATableauResponsables,
+                                                               bool AEstDelegue, TypeOptionOperationTableau AOption) {
+  return OperationTableau(
+      TypeOperationTableau::Modification, Table(), ATableauResponsables, AOption,
+      [&](uint32_t n) { return ModifierEstDelegue(n, AEstDelegue); }, TypeExceptionsElement::ResultatsSeulement);
+}
+
+// --- contact details ------------------------------------------------------------------------------------
+
+template <class FModifier, class FInitialiser>
+void TServiceResponsable::ChampCoordonnees(uint32_t ANumeroResponsable, FModifier AModifier,
+                                           FInitialiser AInitialiser) {
+  TXiClientServeur<TypeResponsable>* table = Table();
+  TypeResponsable responsable = table->Get(ANumeroResponsable);
+  EnTransaction(CreerTransaction(false), [&] {
+    TXiCoordonnees* coordonnees = FBaseXiDRV->FCoordonnees;
+    IPtr<IServiceCoordonnees> service = Service<IServiceCoordonnees>(ListeProxies());
+    if (coordonnees->Existe(responsable.NumeroCoordonnees)) {
+      AModifier(*service, responsable.NumeroCoordonnees);
+      return;
+    }
+    TypeCoordonnees nouvelles{};
+    coordonnees->InitialiserArticle(nouvelles);
+    AInitialiser(nouvelles);
+    service->CreerSurModele(nouvelles, responsable.NumeroCoordonnees);
+    table->ModifierCS(ANumeroResponsable, responsable);
+  });
+}
+
+// A field of the contact details set by the contact-details service's method of the same field.
+#define NV_RESPONSABLE_COORDONNEES(Methode, Champ, MethodeCoordonnees, TypeValeur)                         \
+  IPtr<IResultat> TServiceResponsable::Methode(uint32_t ANumeroResponsable, TypeValeur AValeur) {          \
+    ChampCoordonnees(                                                                                      \
+        ANumeroResponsable, [&](IServiceCoordonnees& s, uint32_t c) { s.MethodeCoordonnees(c, AValeur); }, \
+        [&](TypeCoordonnees& c) { c.Champ = AValeur; });                                                   \
+    return nullptr;                                                                                        \
+  }
+NV_RESPONSABLE_COORDONNEES(ModifierAdresse2, Adresse2, ModifierAdresse2, const std::string&)
+NV_RESPONSABLE_COORDONNEES(ModifierAdresse3, Adresse3, ModifierAdresse3, const std::string&)
+NV_RESPONSABLE_COORDONNEES(ModifierAdresse4, Adresse4, ModifierAdresse4, const std::string&)
+NV_RESPONSABLE_COORDONNEES(ModifierCodePostal, CodePostal, ModifierCodePostal, const std::string&)
+NV_RESPONSABLE_COORDONNEES(ModifierVille, NumeroVille, ModifierNumeroVille, uint32_t)
+NV_RESPONSABLE_COORDONNEES(ModifierPays, NumeroPays, ModifierNumeroPays, uint32_t)
+NV_RESPONSABLE_COORDONNEES(ModifierTelephoneFixe, TelephoneFixe, ModifierTelephoneFixe, const std::string&)
+NV_RESPONSABLE_COORDONNEES(ModifierTelephoneBureau, AutreTelephone, ModifierAutreTelephone, const std::string&)
+NV_RESPONSABLE_COORDONNEES(ModifierAutorisationEmail, EMailAutorise, ModifierEMailAutorise, bool)
+NV_RESPONSABLE_COORDONNEES(ModifierAutorisationCourrierPapier, CourrierPapierAutorise, ModifierCourrierPapierAutorise,
+                           bool)
+NV_RESPONSABLE_COORDONNEES(ModifierAutorisationSMS, SMSAutorise, ModifierSMSAutorise, bool)
+NV_RESPONSABLE_COORDONNEES(ModifierAdressePrivee, AdressePrivee, ModifierAdressePrivee, bool)
+#undef NV_RESPONSABLE_COORDONNEES
+
+// The duplicate check with the new first line, the responsible itself aside, in the same transaction.
+IPtr<IResultat> TServiceResponsable::ModifierAdresse1(uint32_t ANumeroResponsable, const std::string& AAdresse1) {
+  const TypeResponsable responsable = Table()->Get(ANumeroResponsable);
+  EnTransaction(CreerTransaction(false), [&] {
+    VerifierDoublon(responsable, AAdresse1, ANumeroResponsable);
+    ChampCoordonnees(
+        ANumeroResponsable, [&](IServiceCoordonnees& s, uint32_t c) { s.ModifierAdresse1(c, AAdresse1); },
+        [&](TypeCoordonnees& c) { c.Adresse1 = AAdresse1; });
+  });
+  return nullptr;
+}
+
+// On a live record the default correction of the e-mail authorisation is always asked for; on a new
+// record it follows the caller.
+IPtr<IResultat> TServiceResponsable::ModifierEmail(uint32_t ANumeroResponsable, const std::string& AEmail,
+                                                   bool ACorrDefautEmailAutorise) {
+  TXiClientServeur<TypeResponsable>* table = Table();
+  TypeResponsable responsable = table->Get(ANumeroResponsable);
+  EnTransaction(CreerTransaction(false), [&] {
+    TXiCoordonnees* coordonnees = FBaseXiDRV->FCoordonnees;
+    IPtr<IServiceCoordonnees> service = Service<IServiceCoordonnees>(ListeProxies());
+    if (coordonnees->Existe(responsable.NumeroCoordonnees)) {
+      service->ModifierEMail(responsable.NumeroCoordonnees, AEmail, true);
+      return;
+    }
+    TypeCoordonnees nouvelles{};
+    coordonnees->InitialiserArticle(nouvelles);
+    uint32_t cree = 0;
+    service->CreerSurModele(nouvelles, cree);
+    service->ModifierEMail(cree, AEmail, ACorrDefautEmailAutorise);
+    responsable.NumeroCoordonnees = cree;
+    table->ModifierCS(ANumeroResponsable, responsable);
+  });
+  return nullptr;
+}
+
+template <class F>
+void TServiceResponsable::ChampTelephonePortable(uint32_t ANumeroResponsable, F AChanger) {
+  ChampCoordonnees(
+      ANumeroResponsable,
+      [&](IServiceCoordonnees& s, uint32_t c) {
+        TypeCoordonnees actuelles{};
+        FBaseXiDRV->FCoordonnees->TryGet(c, actuelles);
+        TypeTelephonePortable paire = actuelles.TelephonePortable;
+        AChanger(paire);
+        s.ModifierTelephonePortable(c, paire);
+      },
+      [&](TypeCoordonnees& c) { AChanger(c.TelephonePortable); });
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierTelephonePortable(uint32_t ANumeroResponsable,
+                                                               const std::string& ATelephonePortable) {
+  ChampTelephonePortable(ANumeroResponsable, [&](TypeTelephonePortable& p) { p.Numero = ATelephonePortable; });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierIndicatif(uint32_t ANumeroResponsable, const std::string& AAIndicatif) {
+  ChampTelephonePortable(ANumeroResponsable, [&](TypeTelephonePortable& p) { p.Indicatif = AAIndicatif; });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierCoordonnees(uint32_t ANumeroResponsable, uint32_t ANumeroCoordonnees,
+                                                         bool AAvecSuppression) {
+  TXiClientServeur<TypeResponsable>* table = Table();
+  VerifierModifiable(table, ANumeroResponsable);
+  EnTransaction(CreerTransaction(false), [&] {
+    TypeResponsable responsable = table->Get(ANumeroResponsable);
+    Service<IServiceCoordonnees>(ListeProxies())
+        ->FaireSurChangementCoordonnees(responsable.NumeroCoordonnees, ANumeroCoordonnees, AAvecSuppression);
+    responsable.NumeroCoordonnees = ANumeroCoordonnees;
+    table->ModifierCS(ANumeroResponsable, responsable);
+  });
+  return nullptr;
+}
+
+// --- logins and passwords -------------------------------------------------------------------------------
+
+void TServiceResponsable::ChangerLogin(uint32_t ANumeroResponsable, TypeEmplacementLogin AEmplacement,
+                                       const TypeLoginCrypte& ALogin) {
+  const TypeResponsable responsable = Table()->Get(ANumeroResponsable);
+  TXiAuthentifiant* logins = FBaseXiDRV->FAuthentifiant;
+  const uint32_t login = AEmplacement == TypeEmplacementLogin::Ecole ? responsable.NumeroAuthentifiant
+                         : AEmplacement == TypeEmplacementLogin::ENT ? responsable.NumeroAuthentifiantENT
+                                                                     : responsable.NumeroAuthentifiantCAS;
+  // The CAS account is optional: without one there is nothing to change.
+  if (AEmplacement == TypeEmplacementLogin::CAS && !logins->Existe(login)) return;
+  EnTransaction(CreerTransaction(false), [&] {
+    if (!logins->Existe(login)) DeclencherModificationImpossible(logins);
+    Service<IServiceAuthentifiant>(ListeProxies())->ModifierLoginEnHexa(login, LoginCrypteVersHexa(ALogin));
+  });
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierLogin(uint32_t ANumeroResponsable, const std::string& ALogin) {
+  ChangerLogin(ANumeroResponsable, TypeEmplacementLogin::Ecole, HexaVersLoginCrypte(ALogin));
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierLoginENT(uint32_t ANumeroResponsable, const std::string& ALoginENT) {
+  ChangerLogin(ANumeroResponsable, TypeEmplacementLogin::ENT, HexaVersLoginCrypte(ALoginENT));
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierLoginCAS(uint32_t ANumeroResponsable, const std::string& ALoginCAS) {
+  ChangerLogin(ANumeroResponsable, TypeEmplacementLogin::CAS, HexaVersLoginCrypte(ALoginCAS));
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierLoginSelonModeTableau(const TCardinalDynArray& ATableauResponsables,
+                                                                   TypeModeCalculLogin AMode,
+                                                                   TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauResponsables, AOption, [&](uint32_t n) {
+    Table()->Get(n);
+    ChangerLogin(n, TypeEmplacementLogin::Ecole,
+                 FBaseXiDRV->FRequetesAuthentifiant->LoginSelonModeDeGenreResponsableNumero(n, AMode, G::GAut_Dravon));
+    return IPtr<IResultat>();
+  });
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierLoginENTTableau(const TCardinalDynArray& ATableauResponsables,
+                                                             TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauResponsables, AOption, [&](uint32_t n) {
+    Table()->Get(n);
+    ChangerLogin(n, TypeEmplacementLogin::ENT,
+                 FBaseXiDRV->FRequetesAuthentifiant->LoginSelonModeDeGenreResponsableNumero(
+                     n, TypeModeCalculLogin::MCL_Aleatoire, G::GAut_ENT));
+    return IPtr<IResultat>();
+  });
+}
+
+// Without a school-base login the change is refused, as a login change is: answering success while
+// nothing changed would leave the caller believing the new password is in force.
+void TServiceResponsable::ChangerMotDePasse(uint32_t ANumeroResponsable, const TypeMotDePasseCrypte& AMotDePasse,
+                                            bool AMasquer) {
+  const uint32_t login = Table()->Get(ANumeroResponsable).NumeroAuthentifiant;
+  TXiAuthentifiant* logins = FBaseXiDRV->FAuthentifiant;
+  EnTransaction(CreerTransaction(false), [&] {
+    if (!logins->Existe(login)) DeclencherModificationImpossible(logins);
+    IPtr<IServiceAuthentifiant> service = Service<IServiceAuthentifiant>(ListeProxies());
+    service->ModifierMotDePasseEnHexa(login, MotDePasseCrypteVersHexa(AMotDePasse));
+    service->ModifierMasquerMotDePasse(login, AMasquer);
+  });
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierMotDePasse(uint32_t ANumeroResponsable, const std::string& AMotDePasse,
+                                                        bool AMasquerMotDePasse) {
+  ChangerMotDePasse(ANumeroResponsable, HexaVersMotDePasseCrypte(AMotDePasse), AMasquerMotDePasse);
+  return nullptr;
+}
+
+// One password drawn per responsible.
+IPtr<IResultat> TServiceResponsable::ModifierMotDePasseAleatoireTableau(const TCardinalDynArray& ATableauResponsables,
+                                                                        TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauResponsables, AOption, [&](uint32_t n) {
+    ChangerMotDePasse(n, TRequetesAuthentifiant::GetMotDePasseAleatoire(), false);
+    return IPtr<IResultat>();
+  });
+}
+
+void TServiceResponsable::ModifierAuthentifiantDe(uint32_t ANumeroResponsable, TypeEmplacementLogin AEmplacement,
+                                                  TypeAuthentifiant& AAuthentifiant, bool AActualiserDate) {
+  TXiClientServeur<TypeResponsable>* table = Table();
+  uint32_t TypeResponsable::*champ = AEmplacement == TypeEmplacementLogin::Ecole ? &TypeResponsable::NumeroAuthentifiant
+                                     : AEmplacement == TypeEmplacementLogin::ENT
+                                         ? &TypeResponsable::NumeroAuthentifiantENT
+                                         : &TypeResponsable::NumeroAuthentifiantCAS;
+  EnTransaction(CreerTransaction(false), [&] {
+    TypeResponsable responsable = table->Get(ANumeroResponsable);
+    IPtr<IServiceAuthentifiant> service = Service<IServiceAuthentifiant>(ListeProxies());
+    if (FBaseXiDRV->FAuthentifiant->Existe(responsable.*champ)) {
+      service->Modifier(responsable.*champ, AAuthentifiant, AActualiserDate);
+      return;
+    }
+    service->Creer(AAuthentifiant, responsable.*champ);
+    table->ModifierCS(ANumeroResponsable, responsable);
+  });
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierAuthentifiant(uint32_t ANumeroResponsable,
+                                                           TypeAuthentifiant& AAuthentifiant, bool AActualiserDate) {
+  ModifierAuthentifiantDe(ANumeroResponsable, TypeEmplacementLogin::Ecole, AAuthentifiant, AActualiserDate);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierAuthentifiantENT(uint32_t ANumeroResponsable,
+                                                              TypeAuthentifiant& AAuthentifiantENT,
+                                                              bool AActualiserDate) {
+  ModifierAuthentifiantDe(ANumeroResponsable, TypeEmplacementLogin::ENT, AAuthentifiantENT, AActualiserDate);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ModifierAuthentifiantCAS(uint32_t ANumeroResponsable,
+                                                              TypeAuthentifiant& AAuthentifiantCAS,
+                                                              bool AActualiserDate) {
+  ModifierAuthentifiantDe(ANumeroResponsable, TypeEmplacementLogin::CAS, AAuthentifiantCAS, AActualiserDate);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::AffecterAuthentifiantParDefaut(uint32_t ANumeroResponsable) {
+  EnTransaction(CreerTransaction(false), [&] {
+    TypeAuthentifiant login = AuthentifiantParDefaut(Table()->Get(ANumeroResponsable), TypeEmplacementLogin::Ecole);
+    ModifierAuthentifiantDe(ANumeroResponsable, TypeEmplacementLogin::Ecole, login, true);
+  });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::AffecterAuthentifiantENTParDefaut(uint32_t ANumeroResponsable) {
+  EnTransaction(CreerTransaction(false), [&] {
+    TypeAuthentifiant login = AuthentifiantParDefaut(Table()->Get(ANumeroResponsable), TypeEmplacementLogin::ENT);
+    ModifierAuthentifiantDe(ANumeroResponsable, TypeEmplacementLogin::ENT, login, true);
+  });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::AffecterAuthentifiantCASParDefaut(uint32_t) { return nullptr; }
+
+// --- deletion -------------------------------------------------------------------------------------------
+
+// The twelve steps, every one even when it finds nothing; the product's tables are the product base's.
+// The meeting availabilities are those of the responsible genre only: the table numbers its elements by
+// genre, and a teacher of the same number keeps its own.
+IPtr<IResultat> TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
+  TXiClientServeur<TypeResponsable>* table = Table();
+  const uint32_t n = ANumeroResponsable;
+  TXi::VerifierReference(table, n, false);
+  EnTransaction(CreerTransaction(false), [&] {
+    const TypeResponsable responsable = table->Get(n);  // 1
+    EnleverContraintesDeDelegue(n, false);              // 2
+    TBaseXiZYV& produit = *BaseXiZYV();
+    TBaseXiDrv& base = *FBaseXiDRV;
+    TListeProxiesServicesInvocables* liste = ListeProxies();
+    Service<IServiceDisponibiliteRencontre>(liste)->SupprimerTableau(  // 3
+        produit.FDisponibiliteRencontre->NumerosArticlesDElementNumeroEtGenre(n, TypeGenreRencontre::GR_Responsable),
+        Annuler);
+    Service<IServiceRencontre>(liste)->SupprimerOuDetacherResponsableTableau(  // 4
+        produit.FRelationRencontreResponsable->NumerosRencontresDeResponsableNumero(n), n, Annuler);
+    Service<IServiceLettreEnvoyeeDRV>(liste)->SupprimerTableau(  // 5
+        EnTableau(base.FLettreEnvoyee->NumerosArticlesDestinataireNumeroEtGenre(
+            n, TypeGenreIndividuMessage::GIM_Responsable)),
+        Annuler);
+    Service<IServiceSMSEnvoyeDRV>(liste)->SupprimerTableau(  // 6
+        EnTableau(
+            base.FSMSEnvoye->NumerosArticlesDestinataireNumeroEtGenre(n, TypeGenreIndividuMessage::GIM_Responsable)),
+        Annuler);
+    Service<IServiceModificationRessource>(liste)->SupprimerTableau(  // 7
+        produit.FModificationRessource->NumerosArticlesDeRessourceNumeroEtGenre(n,
+                                                                                TypeGenreRessourceEx::greResponsable),
+        Annuler);
+    Service<IServicePublication>(liste)->SupprimerTableau(  // 8
+        produit.FPublication->NumerosArticlesDeRessourceNumeroEtGenre(n, TypeGenreRessourceEx::greResponsable),
+        Annuler);
+    Service<IServiceResponsablesEleve>(liste)->AffecterResponsableParDefautATableau(  // 9
+        produit.FResponsablesEleve->NumerosArticlesDeResponsable1ou2DeNumero(n), n, Annuler);
+    table->DetruireCS(n);  // 10
+    if (base.FCoordonnees->Existe(responsable.NumeroCoordonnees))
+      Service<IServiceCoordonnees>(liste)->Supprimer(responsable.NumeroCoordonnees);  // 11
+    TXiAuthentifiant* logins = base.FAuthentifiant;
+    IPtr<IServiceAuthentifiant> serviceLogins;
+    for (uint32_t login : {responsable.NumeroAuthentifiant, responsable.NumeroAuthentifiantENT,
+                           responsable.NumeroAuthentifiantCAS}) {  // 12
+      if (!logins->Existe(login)) continue;
+      if (!serviceLogins) serviceLogins = Service<IServiceAuthentifiant>(liste);
+      serviceLogins->Supprimer(login);
+    }
+  });
+  return nullptr;
+}
+
+// Each success's own result (none on success) would be a child of the partial result, and the element
+// is counted: the array algorithm does both.
+IPtr<IResultat> TServiceResponsable::SupprimerTableau(const TCardinalDynArray& ATableauResponsables,
+                                                      TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauResponsables, AOption,
+                         [this](uint32_t n) { return Supprimer(n); });
+}
+
+IPtr<IResultat> TServiceResponsable::SupprimerLesResponsablesNonDeleguesSansEleves(TypeOptionOperationTableau AOption) {
+  TXiResponsable* responsables = FBaseXiDRV->FResponsable;
+  TXiResponsablesEleve* liens = BaseXiZYV()->FResponsablesEleve;
+  std::set<uint32_t> retenus;
+  for (uint32_t n : responsables->NumerosArticles())
+    if (liens->NombreDElevesDeResponsableNumero(n) == 0 && !responsables->EstDelegue(n)) retenus.insert(n);
+  return SupprimerTableau(TCardinalDynArray(retenus.begin(), retenus.end()), AOption);
+}
+
+// --- delegates ------------------------------------------------------------------------------------------
+
+IPtr<IResultat> TServiceResponsable::EnleverContraintesDeDelegue(uint32_t ANumeroResponsable,
+                                                                 bool ALaisserDansAnciensConseils) {
+  const uint32_t n = ANumeroResponsable;
+  TXi::VerifierReference(Table(), n, false);
+  EnTransaction(CreerTransaction(false), [&] {
+    TBaseXiZYV& produit = *BaseXiZYV();
+    using P = TypeGenreParticipantConseil;
+    const TCardinalDynArray convocations =
+        ALaisserDansAnciensConseils
+            ? produit.FRequetesConseils->NumerosConvocationConseilGenreParticipantNumeroDansConseilsAVenir(
+                  P::pcParentDEleve, n)
+            : produit.FConvocationConseil->NumerosArticlesDeConvoqueNumeroEtGenre(n, P::pcParentDEleve);
+    TListeProxiesServicesInvocables* liste = ListeProxies();
+    Service<IServiceConvocationConseil>(liste)->SupprimerTableau(convocations, Annuler);
+    Service<IServiceIndisponibiliteParticipantConseil>(liste)->SupprimerTableau(
+        produit.FIndisponibiliteParticipantConseil->NumerosArticlesDeParticipantNumeroEtGenre(n, P::pcParentDEleve),
+        Annuler);
+  });
+  return nullptr;
+}
+
+// When the responsibles are not managed through their pupils and every responsible of the base is a
+// delegate, a responsible that stops being one is deleted.
+IPtr<IResultat> TServiceResponsable::ChangerStatutDelegue(uint32_t ANumeroResponsable, bool AEstDelegue,
+                                                          bool AGestionParEleve, bool ALaisserDansAnciensConseils) {
+  TXiResponsable* table = FBaseXiDRV->FResponsable;
+  const TypeResponsable responsable = table->Get(ANumeroResponsable);
+  EnTransaction(CreerTransaction(false), [&] {
+    if (!responsable.EstDelegue || AEstDelegue) {
+      ModifierEstDelegue(ANumeroResponsable, AEstDelegue);
+    } else if (AGestionParEleve || table->NombreTotalResponsablesDelegues() != table->NombreArticles()) {
+      ModifierEstDelegue(ANumeroResponsable, false);
+      EnleverContraintesDeDelegue(ANumeroResponsable, ALaisserDansAnciensConseils);
+    } else {
+      Supprimer(ANumeroResponsable);
+    }
+  });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceResponsable::ChangerStatutDelegueTableau(const TCardinalDynArray& ATableauResponsables,
+                                                                 bool AEstDelegue, bool AGestionParEleve,
+                                                                 bool ALaisserDansAnciensConseils,
+                                                                 TypeOptionOperationTableau AOption) {
+  return OperationTableau(
+      TypeOperationTableau::Modification, Table(), ATableauResponsables, AOption,
+      [&](uint32_t n) { return ChangerStatutDelegue(n, AEstDelegue, AGestionParEleve, ALaisserDansAnciensConseils); },
+      TypeExceptionsElement::ResultatsSeulement);
+}
+
+// --- national identifier --------------------------------------------------------------------------------
+
+// The identifier found is given back whatever it is (0xFFFFFFFF when none is free); only one this system
+// gives, valid, is written, in its translated form, and only when it changes the record.
+void TServiceResponsable::ReserverIdentSconetSiNonAttribue(uint32_t ANumeroResponsable, uint32_t& AIdentSconetTrouve) {
+  EnTransaction(CreerTransaction(false), [&] {
+    VerifierModifiable(Table(), ANumeroResponsable);
+    const TypeResponsable responsable = Table()->Get(ANumeroResponsable);
+    bool attribueParSconet = false;
+    const uint32_t trouve = FBaseXiDRV->FRequetesSconet->DeterminerIdentSconetDisponiblePourLeResponsable(
+        ANumeroResponsable, attribueParSconet);
+    AIdentSconetTrouve = trouve;
+    if (attribueParSconet || !TRequetesSconet::EstValideIdentSconet(trouve)) return;
+    const uint32_t traduit = TRequetesSconet::IdentSconetToTranslatedIdentSconet(trouve);
+    if (traduit != responsable.IdentSconet) ModifierIdentSconet(ANumeroResponsable, traduit);
+  });
+}
+
+}  // namespace nv

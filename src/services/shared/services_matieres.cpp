@@ -1,0 +1,797 @@
+#include "services/shared/services_matieres.h"
+
+#include <string>
+
+#include "core/conversion_dynamique.h"
+#include "core/erreur.h"
+#include "model/params/requetes_previsionnels.h"
+#include "model/params/service_drv_personnes_salles.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_drv_nomenclatures_gep.h"
+#include "model/timetable/service_zyv_assouplissement.h"
+#include "model/timetable/service_zyv_classes.h"
+#include "model/timetable/service_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/service_zyv_familles.h"
+#include "model/timetable/service_zyv_mef.h"
+#include "model/timetable/service_zyv_previsionnel.h"
+#include "model/timetable/service_zyv_relation_matiere_eleve.h"
+#include "model/timetable/service_zyv_relation_matiere_mef.h"
+#include "model/timetable/service_zyv_relations_professeur.h"
+#include "model/timetable/service_zyv_rencontre.h"
+#include "model/timetable/service_zyv_saisie_precision.h"
+#include "net/services/exceptions_services.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceMatiere)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceMetaMatiere)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceDiscipline)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceDisciplineInterne)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceNiveau)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceClassePrev)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceEtiquetteCours)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+constexpr auto Annuler = O::OOT_AnnulerSiErreur;
+
+constexpr const char* Matieres = "FMatiere";
+constexpr const char* MetaMatieres = "FMetaMatiere";
+constexpr const char* Disciplines = "FDiscipline";
+constexpr const char* DisciplinesGEP = "FDisciplineGEP";
+constexpr const char* Niveaux = "FNiveau";
+constexpr const char* ClassesPrev = "FClassePrev";
+constexpr const char* Etiquettes = "FEtiquetteCours";
+
+inline constexpr const char* MsgGenreRessourceInvalide = "Genre de ressource invalide : %s";
+
+// The shared base seen with the product's type: the cascades reach the product's tables.
+TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
+  // varies: the shared services run over the product's base, which derives from the shared one
+  TBaseXiZYV* base = ConversionDynamique<TBaseXiZYV>(static_cast<TBaseXi*>(&ABase));
+  if (!base) throw EInvalidCast(MsgTranstypageIncorrect);
+  return *base;
+}
+
+template <class I>
+IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
+  IPtr<I> service;
+  GetService(AListe, service);
+  return service;
+}
+
+// AFaire in a transaction nested in the caller's: committed, or rolled back and raised again.
+template <class F>
+void EnTransaction(const IPtr<ITransactionBase>& ATransaction, F AFaire) {
+  ITransactionBase* transaction = ATransaction.get();
+  try {
+    AFaire();
+    transaction->Commit();
+  } catch (...) {
+    transaction->Rollback();
+    throw;
+  }
+}
+
+// A creation from a model record, which gets the stored record back; a refusal without a reason raises.
+template <class T>
+uint32_t CreerModele(TXiClientServeur<T>* ATable, T& AArticle) {
+  const uint32_t numero = ATable->CreerCS(AArticle);
+  if (numero == 0) DeclencherCreationImpossible(ATable);
+  AArticle = ATable->Get(numero);
+  return numero;
+}
+
+// A subject step whose dependents are deleted by the array deletion of their service.
+template <class I>
+void SupprimerParTableau(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros, uint32_t) {
+  Service<I>(AListe)->SupprimerTableau(ANumeros, Annuler);
+}
+
+// A cascade step whose dependents are deleted by the array deletion of their service.
+template <class I>
+void SupprimerDependants(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros) {
+  Service<I>(AListe)->SupprimerTableau(ANumeros, Annuler);
+}
+
+}  // namespace
+
+// The plain modifications: default records refused, the record read, the field set, written back.
+#define NV_MODIFIER_MATIERES(Service, Methode, Champ, Type, Retour, Rendu) \
+  Retour Service::Methode(uint32_t ANumero, Type AValeur) {                \
+    ModifierStandard(ANumero, [&](TArticle& a) { a.Champ = AValeur; });    \
+    Rendu;                                                                 \
+  }
+// The standard array modification over a single one.
+#define NV_MODIFIER_MATIERES_TABLEAU(Service, Methode, Unique, Type)                                \
+  IPtr<IResultat> Service::Methode(const TCardinalDynArray& ATableau, Type AValeur,                 \
+                                   TypeOptionOperationTableau AOption) {                            \
+    return TableauStandard(TypeOperationTableau::Modification, ATableau, AOption, [&](uint32_t n) { \
+      Unique(n, AValeur);                                                                           \
+      return IPtr<IResultat>();                                                                     \
+    });                                                                                             \
+  }
+
+// --- subjects -----------------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceMatiere::Numeros[19] = {
+    {"CreerSurModele", "AMatiere", Matieres},
+    {"CreerSurModele", "ANumeroCree", Matieres},
+    {"Creer", "ANumeroCree", Matieres},
+    {"Supprimer", "ANumeroMatiere", Matieres},
+    {"SupprimerTableau", "ATableauMatieres.Elements", Matieres},
+    {"ModifierCode", "ANumeroMatiere", Matieres},
+    {"ModifierLibelle", "ANumeroMatiere", Matieres},
+    {"ModifierCodeEtLibelle", "ANumeroMatiere", Matieres},
+    {"ModifierLibelleLong", "ANumeroMatiere", Matieres},
+    {"ModifierCouleur", "ANumeroMatiere", Matieres},
+    {"ModifierCouleurTableau", "ATableauMatieres.Elements", Matieres},
+    {"ModifierEffectifParGroupe", "ANumeroMatiere", Matieres},
+    {"ModifierEffectifParGroupeTableau", "ATableauMatieres.Elements", Matieres},
+    {"ModifierDiscipline", "ANumeroMatiere", Matieres},
+    {"ModifierDiscipline", "ANumeroDiscipline", Disciplines},
+    {"ModifierDisciplineTableau", "ATableauMatieres.Elements", Matieres},
+    {"ModifierDisciplineTableau", "ANumeroDiscipline", Disciplines},
+    {"ModifierMetaMatiereDeMatiere", "ANumeroMatiere", Matieres},
+    {"ModifierMetaMatiereTableau", "ATableauMatieres.Elements", Matieres}};
+
+const TEtapeSuppressionMatiere TServiceMatiere::Etapes[20] = {
+    {"1: the teachers preferring it take the empty subject",
+     [](TBaseXiDrv& b, uint32_t n) { return b.FProfesseur->NumerosArticlesDeMatierePrefNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& professeurs, uint32_t vide) {
+       Service<IServiceProfesseur>(l)->ModifierMatierePrefTableau(professeurs, vide, Annuler);
+     }},
+    {"2: its parents' meetings take the empty subject",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRencontre->NumerosArticlesDeMatiereNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& rencontres, uint32_t vide) {
+       Service<IServiceRencontre>(l)->ModifierMatiereTableau(rencontres, vide, Annuler);
+     }},
+    {"3: its course-resource relations take the empty subject, one call each",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationCoursRessource->NumerosArticlesDeMatiereNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& relations, uint32_t vide) {
+       IPtr<IServiceRessourceCoursDirect> service = Service<IServiceRessourceCoursDirect>(l);
+       TypePrecisionsRelation precisions;
+       precisions.Inclure(TypePrecisionRelation::cccMatiereRelation);
+       for (uint32_t relation : relations) service->ModifierPrecisionDeRelation(relation, precisions, vide, 0, 0, "");
+     }},
+    // A refused course keeps the subject, whose destruction is then refused (invariant 1).
+    {"4: its courses take the empty subject and no election modality, one call each",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FCours->NumerosArticlesDeMatiereNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& cours, uint32_t vide) {
+       IPtr<IServiceCours> service = Service<IServiceCours>(l);
+       for (uint32_t c : cours) service->ModifierMatiereEtModalite(c, vide, TypeModaliteDElection::SansModalite);
+     }},
+    {"5: the class parts generated from it become generated otherwise, one call each",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FPartieDeClasse->NumerosArticlesDeValeurGenerationNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& parties, uint32_t) {
+       IPtr<IServicePartieDeClasse> service = Service<IServicePartieDeClasse>(l);
+       for (uint32_t partie : parties)
+         service->ModifierGenerationAutomatique(partie, TypeGenreGenerationAutomatiquePartie::GAPAutre, 0);
+     }},
+    {"6: its subject-MEF relations are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationMatiereMEF->NumerosArticlesDeMatiereNumero(n); },
+     SupprimerParTableau<IServiceRelationMatiereMEF>},
+    {"7: its forecast services are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FServicePrevisionnel->NumerosArticlesDeMatiereNumero(n); },
+     SupprimerParTableau<IServiceServicePrevisionnel>},
+    {"8: its forecast subject alignments are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FAlignementMatierePrevisionnel->NumerosArticlesDeMatiereNumero(n);
+     },
+     SupprimerParTableau<IServiceAlignementMatierePrevisionnel>},
+    {"9: its forecast alignments take the empty subject",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FAlignementPrevisionnel->NumerosArticlesDeMatiereNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& alignements, uint32_t vide) {
+       Service<IServiceAlignementPrevisionnel>(l)->ModifierMatiereTableau(alignements, vide, Annuler);
+     }},
+    {"10: the subject constraints naming it first or second are deleted, not their symmetric ones",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FContrainteMatiereClasse->NumerosArticlesDeMatiereNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& contraintes, uint32_t) {
+       Service<IServiceContrainteMatiereClasse>(l)->SupprimerTableau(contraintes, false, Annuler);
+     }},
+    {"11: its class-subject relations are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationClasseMatiere->NumerosArticlesDeMatiereNumero(n); },
+     SupprimerParTableau<IServiceRelationClasseMatiere>},
+    {"12: its family memberships are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FRelationFamille->NumerosArticlesDElementNumeroEtGenre(n, TypeGenreFamille::FamMatiere);
+     },
+     SupprimerParTableau<IServiceRelationFamille>},
+    {"13: its pupil-subject relations are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationMatiereEleve->NumerosArticlesDeMatiereNumero(n); },
+     SupprimerParTableau<IServiceRelationMatiereEleve>},
+    {"14: its teacher-subject relations are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationProfMatiere->NumerosArticlesDeMatiereNumero(n); },
+     SupprimerParTableau<IServiceRelationProfMatiere>},
+    {"15: its relaxation-subject-resource relations are deleted",
+     [](TBaseXiDrv& b,
+        uint32_t n) { return Produit(b).FRelationAssouplissementMatiereRessource->NumerosArticlesDeMatiereNumero(n); },
+     SupprimerParTableau<IServiceRelationAssouplissementMatiereRessource>},
+    {"16: its substitute-subject relations are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationRemplacantMatiere->NumerosArticlesDeMatiereNumero(n); },
+     SupprimerParTableau<IServiceRelationRemplacantMatiere>},
+    {"17: the forecast structures of the subject are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FStructurePRV->NumerosArticlesDeMatiereNumero(n); },
+     SupprimerParTableau<IServiceStructurePRV>},
+    {"18: the forecast structures of it as a sub-subject are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FStructurePRV->NumerosArticlesDeSousMatiereNumero(n); },
+     SupprimerParTableau<IServiceStructurePRV>},
+    {"19: its links to the national subjects are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return b.FRelationMatiereMatiereGEP->NumerosArticlesDeMatiereNumero(n); },
+     SupprimerParTableau<IServiceRelationMatiereMatiereGEP>},
+    {"20: the entered precisions of it take the empty subject",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FSaisiePrecision->NumerosArticlesDeMatierePreciseeNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& saisies, uint32_t vide) {
+       Service<IServiceSaisiePrecision>(l)->ModifierMatiereTableau(saisies, vide, Annuler);
+     }}};
+
+void TServiceMatiere::CreerSurModele(TypeMatiere& AMatiere, uint32_t& ANumeroCree) {
+  TXiClientServeur<TypeMatiere>* table = Table();
+  uint32_t cree = 0;
+  EnTransaction(CreerTransaction(false), [&] {
+    TypeMatiere copie = AMatiere;
+    table->ExceptionSurReferencesInvalides_(&copie);
+    cree = table->CreerCS(copie);
+    if (cree == 0) DeclencherCreationImpossible(table);
+  });
+  ANumeroCree = cree;
+}
+
+void TServiceMatiere::Creer(const std::string& ALibelle, const std::string& ACode, uint32_t ANumeroMetaMatiere,
+                            TColor /*ACouleur*/, bool /*AvecSousMatieresParDefaut*/, uint32_t& ANumeroCree) {
+  uint32_t cree = 0;
+  EnTransaction(CreerTransaction(false), [&] {
+    TypeMatiere matiere{};
+    Table()->InitialiserArticle_(&matiere);
+    matiere.Libelle = ALibelle;
+    matiere.Code = ACode;
+    matiere.NumeroMetaMatiere = ANumeroMetaMatiere;
+    CreerSurModele(matiere, cree);
+  });
+  ANumeroCree = cree;
+}
+
+// The default records are refused before the transaction; every step runs, even on no record.
+void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
+  TXiClientServeur<TypeMatiere>* table = Table();
+  VerifierSupprimable(table, ANumeroMatiere);
+  EnTransaction(CreerTransaction(false), [&] {
+    const uint32_t vide = FBaseXiDRV->FMatiere->FNumeroArticleVide;
+    TListeProxiesServicesInvocables* liste = ListeProxies();
+    for (const TEtapeSuppressionMatiere& etape : Etapes)
+      etape.Appliquer(liste, etape.Dependants(*FBaseXiDRV, ANumeroMatiere), vide);
+    table->DetruireCS(ANumeroMatiere);
+  });
+}
+
+IPtr<IResultat> TServiceMatiere::SupprimerTableau(const TCardinalDynArray& ATableauMatieres,
+                                                  TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauMatieres, AOption, [this](uint32_t n) {
+    Supprimer(n);
+    return IPtr<IResultat>();
+  });
+}
+
+// Every live subject, the empty one included: it fails as a default record.
+IPtr<IResultat> TServiceMatiere::SupprimerToutes(TypeOptionOperationTableau AOption) {
+  const std::vector<uint32_t> numeros = Table()->NumerosArticles();
+  return SupprimerTableau(TCardinalDynArray(numeros.begin(), numeros.end()), AOption);
+}
+
+NV_MODIFIER_MATIERES(TServiceMatiere, ModifierCode, Code, const std::string&, void, )
+NV_MODIFIER_MATIERES(TServiceMatiere, ModifierLibelle, Libelle, const std::string&, void, )
+void TServiceMatiere::ModifierCodeEtLibelle(uint32_t ANumeroMatiere, const std::string& ACode,
+                                            const std::string& ALibelle) {
+  ModifierStandard(ANumeroMatiere, [&](TypeMatiere& a) {
+    a.Code = ACode;
+    a.Libelle = ALibelle;
+  });
+}
+NV_MODIFIER_MATIERES(TServiceMatiere, ModifierLibelleLong, LibelleLong, const std::string&, void, )
+NV_MODIFIER_MATIERES(TServiceMatiere, ModifierCouleur, CouleurMatiere, TColor, void, )
+NV_MODIFIER_MATIERES_TABLEAU(TServiceMatiere, ModifierCouleurTableau, ModifierCouleur, TColor)
+
+void TServiceMatiere::ModifierEffectifParGroupe(uint32_t ANumeroMatiere, uint32_t AEffectifParGroupe) {
+  TXiClientServeur<TypeMatiere>* table = Table();
+  VerifierModifiable(table, ANumeroMatiere);
+  TypeMatiere matiere = table->Get(ANumeroMatiere);
+  EnTransaction(CreerTransaction(false), [&] {
+    const uint32_t ancien = matiere.EffectifParGroupe;
+    matiere.EffectifParGroupe = AEffectifParGroupe;
+    table->ModifierCS(ANumeroMatiere, matiere);
+    // Only the relations that still follow the subject: those with a size of their own keep it.
+    const TCardinalDynArray relations =
+        Produit(*FBaseXiDRV)
+            .FRelationMatiereMEF->NumerosArticlesDeMatiereNumeroDEffectifParGroupe(ANumeroMatiere, ancien);
+    Service<IServiceRelationMatiereMEF>(ListeProxies())
+        ->ModifierEffectifParGroupeTableau(relations, AEffectifParGroupe, Annuler);
+  });
+}
+NV_MODIFIER_MATIERES_TABLEAU(TServiceMatiere, ModifierEffectifParGroupeTableau, ModifierEffectifParGroupe, uint32_t)
+
+void TServiceMatiere::ModifierDiscipline(uint32_t ANumeroMatiere, uint32_t ANumeroDiscipline) {
+  TXiClientServeur<TypeMatiere>* table = Table();
+  VerifierModifiable(table, ANumeroMatiere);
+  TypeMatiere matiere = table->Get(ANumeroMatiere);
+  EnTransaction(CreerTransaction(false), [&] {
+    const uint32_t ancienne = matiere.NumeroDiscipline;
+    matiere.NumeroDiscipline = ANumeroDiscipline;
+    table->ModifierCS(ANumeroMatiere, matiere);
+    TBaseXiZYV& produit = Produit(*FBaseXiDRV);
+    TListeProxiesServicesInvocables* liste = ListeProxies();
+    Service<IServiceRelationMatiereMEF>(liste)->ModifierDisciplineTableau(
+        produit.FRelationMatiereMEF->NumerosArticlesDeMatiereNumeroDeDiscipline(ANumeroMatiere, ancienne),
+        ANumeroDiscipline, Annuler);
+    Service<IServiceRelationDisciplineStructurePRV>(liste)->ModifierDisciplineTableau(
+        produit.FRelationDisciplineStructurePRV->GetTableauDeMatiereEtDisciplineParDefautOuDiscipline(ANumeroMatiere,
+                                                                                                      ancienne),
+        ANumeroDiscipline, Annuler);
+  });
+}
+NV_MODIFIER_MATIERES_TABLEAU(TServiceMatiere, ModifierDisciplineTableau, ModifierDiscipline, uint32_t)
+
+void TServiceMatiere::ModifierMetaMatiereDeMatiere(uint32_t ANumeroMatiere, uint32_t ANumeroMetaMatiere) {
+  EnTransaction(CreerTransaction(false), [&] {
+    ModifierStandard(ANumeroMatiere, [&](TypeMatiere& a) { a.NumeroMetaMatiere = ANumeroMetaMatiere; });
+  });
+}
+NV_MODIFIER_MATIERES_TABLEAU(TServiceMatiere, ModifierMetaMatiereTableau, ModifierMetaMatiereDeMatiere, uint32_t)
+
+// --- subject families -----------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceMetaMatiere::Numeros[10] = {
+    {"CreerSurModele", "AMetaMatiere", MetaMatieres},
+    {"CreerSurModele", "ANumeroCree", MetaMatieres},
+    {"Creer", "ANumeroCree", MetaMatieres},
+    {"Modifier", "ANumeroMetaMatiere", MetaMatieres},
+    {"Modifier", "AMetaMatiere", MetaMatieres},
+    {"ModifierLibelle", "ANumeroMetaMatiere", MetaMatieres},
+    {"ModifierCouleur", "ANumeroMetaMatiere", MetaMatieres},
+    {"ModifierCouleurTableau", "ATableauMetaMatieres.Elements", MetaMatieres},
+    {"Supprimer", "ANumeroMetaMatiere", MetaMatieres},
+    {"SupprimerTableau", "ATableauMetaMatieres.Elements", MetaMatieres}};
+
+IPtr<IResultat> TServiceMetaMatiere::CreerSurModele(TypeMetaMatiere& AMetaMatiere, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerModele(Table(), AMetaMatiere);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceMetaMatiere::Creer(const std::string& ALibelle, const std::string& ALibelleLong,
+                                           uint32_t& ANumeroCree) {
+  TypeMetaMatiere famille{};
+  Table()->InitialiserArticle_(&famille);
+  famille.Libelle = TypeChaineCourte30(ALibelle);
+  famille.LibelleLong = TypeChaineCourte50(ALibelleLong);
+  ANumeroCree = CreerModele(Table(), famille);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceMetaMatiere::Modifier(uint32_t ANumeroMetaMatiere, TypeMetaMatiere& AMetaMatiere) {
+  TXiClientServeur<TypeMetaMatiere>* table = Table();
+  VerifierModifiable(table, ANumeroMetaMatiere);
+  AMetaMatiere.Ident = table->Get(ANumeroMetaMatiere).Ident;
+  table->ModifierCS(ANumeroMetaMatiere, AMetaMatiere);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceMetaMatiere::ModifierLibelle(uint32_t ANumeroMetaMatiere, const std::string& ALibelle) {
+  ModifierStandard(ANumeroMetaMatiere, [&](TypeMetaMatiere& a) { a.Libelle = TypeChaineCourte30(ALibelle); });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceMetaMatiere::ModifierCouleur(uint32_t ANumeroMetaMatiere, TColor ACouleur) {
+  TXiClientServeur<TypeMetaMatiere>* table = Table();
+  TypeMetaMatiere famille = table->Get(ANumeroMetaMatiere);
+  famille.CouleurMeta = ACouleur;
+  table->ModifierCS(ANumeroMetaMatiere, famille);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceMetaMatiere::ModifierCouleurTableau(const TCardinalDynArray& ATableauMetaMatieres,
+                                                            TColor ACouleur, TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauMetaMatieres, AOption,
+                         [&](uint32_t n) { return ModifierCouleur(n, ACouleur); });
+}
+
+IPtr<IResultat> TServiceMetaMatiere::Supprimer(uint32_t ANumeroMetaMatiere) {
+  TXiClientServeur<TypeMetaMatiere>* table = Table();
+  EnTransaction(CreerTransaction(false), [&] {
+    VerifierSupprimable(table, ANumeroMetaMatiere);
+    table->DetruireCS(ANumeroMetaMatiere);
+  });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceMetaMatiere::SupprimerTableau(const TCardinalDynArray& ATableauMetaMatieres,
+                                                      TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauMetaMatieres, AOption,
+                         [&](uint32_t n) { return Supprimer(n); });
+}
+
+// --- disciplines --------------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceDiscipline::Numeros[11] = {
+    {"CreerSurModele", "ADiscipline", Disciplines},
+    {"CreerSurModele", "ANumeroCree", Disciplines},
+    {"Creer", "ANumeroCree", Disciplines},
+    {"Supprimer", "ANumeroDiscipline", Disciplines},
+    {"SupprimerTableau", "ATableauDisciplines.Elements", Disciplines},
+    {"ModifierNom", "ANumeroDiscipline", Disciplines},
+    {"ModifierDisciplineGEP", "ANumeroDiscipline", Disciplines},
+    {"ModifierDisciplineGEP", "ANumeroDisciplineGEP", DisciplinesGEP},
+    {"ModifierDisciplineGEPTableau", "ATableauDisciplines.Elements", Disciplines},
+    {"ModifierDisciplineGEPTableau", "ANumeroDisciplineGEP", DisciplinesGEP},
+    {"ModifierLibelle", "ANumeroDiscipline", Disciplines}};
+
+const TCascadeDeclaree TServiceDiscipline::Cascades[9] = {
+    {"its subject-MEF relations lose it",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationMatiereMEF->NumerosArticlesDeDisciplineNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& relations) {
+       Service<IServiceRelationMatiereMEF>(l)->ModifierDisciplineTableau(relations, 0, Annuler);
+     }},
+    {"its forecast structures lose it",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FStructurePRV->NumerosArticlesDeDisciplineNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& structures) {
+       Service<IServiceStructurePRV>(l)->ModifierDisciplineTableau(structures, 0, Annuler);
+     }},
+    {"its forecast services lose it",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FServicePrevisionnel->NumerosArticlesDeDisciplineNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& services) {
+       Service<IServiceServicePrevisionnel>(l)->ModifierDisciplineTableau(services, 0, Annuler);
+     }},
+    {"its forecast teachers lose it",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FProfesseurPrevisionnel->NumerosArticlesDeDisciplineNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& professeurs) {
+       Service<IServiceProfesseurPrevisionnel>(l)->ModifierDisciplineTableau(professeurs, 0, Annuler);
+     }},
+    {"its subjects lose it", [](TBaseXiDrv& b, uint32_t n) { return b.FMatiere->NumerosArticlesDeDisciplineNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& matieres) {
+       Service<IServiceMatiere>(l)->ModifierDisciplineTableau(matieres, 0, Annuler);
+     }},
+    {"its teachers lose it",
+     [](TBaseXiDrv& b, uint32_t n) { return b.FProfesseur->NumerosArticlesDeDisciplineNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& professeurs) {
+       Service<IServiceProfesseur>(l)->ModifierDisciplineTableau(professeurs, 0, Annuler);
+     }},
+    {"the teachers recruited in it lose it",
+     [](TBaseXiDrv& b, uint32_t n) { return b.FProfesseur->NumerosArticlesDeDisciplineRecrutNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& professeurs) {
+       Service<IServiceProfesseur>(l)->ModifierDisciplineRecrutTableau(professeurs, 0, Annuler);
+     }},
+    {"its forecast-class structures lose it",
+     [](TBaseXiDrv& b, uint32_t n) { return b.FStructureClassePrev->NumerosArticlesDeDisciplineNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& structures) {
+       Service<IServiceStructureClassePrev>(l)->ModifierDisciplineTableau(structures, 0, Annuler);
+     }},
+    {"its discipline-forecast-structure relations lose it",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FRelationDisciplineStructurePRV->NumerosArticlesDeDisciplineNumero(n);
+     },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& relations) {
+       Service<IServiceRelationDisciplineStructurePRV>(l)->ModifierDisciplineTableau(relations, 0, Annuler);
+     }}};
+
+bool TServiceDiscipline::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IServiceDisciplineInterne>(this, iid, obj) || TServiceTable::ObtenirInterface(iid, obj);
+}
+
+void TServiceDiscipline::DefinirProxies() {
+  if (!ListeProxies()->ProxyRecense(IServiceDiscipline::IID)) TServiceTable::DefinirProxies();
+  AjouterProxy(IServiceDisciplineInterne::IID, IPtr<IProxyServiceInvocable>(::nv::Creer<TProxyServiceLocal>()),
+               VisibiliteLocale);
+}
+
+IPtr<IResultat> TServiceDiscipline::CreerSurModele(TypeDiscipline& ADiscipline, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ADiscipline);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceDiscipline::Creer(const std::string& ANom, const std::string& Alibelle, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeDiscipline& a) {
+    a.Nom = TypeChaineCourte8(ANom);
+    a.Libelle = TypeChaineCourte15(Alibelle);
+  });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceDiscipline::Supprimer(uint32_t ANumeroDiscipline) {
+  SupprimerStandard(ANumeroDiscipline);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceDiscipline::SupprimerTableau(const TCardinalDynArray& ATableauDisciplines,
+                                                     TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauDisciplines, AOption,
+                         [&](uint32_t n) { return Supprimer(n); });
+}
+
+IPtr<IResultat> TServiceDiscipline::SupprimerNonUtilisees(TypeOptionOperationTableau AOption) {
+  TCardinalDynArray inutilisees;
+  for (uint32_t numero : FBaseXiDRV->FDiscipline->FIndexParNom->NumerosArticles())
+    if (EstNonUtilisee(numero)) inutilisees.push_back(numero);
+  return SupprimerTableau(inutilisees, AOption);
+}
+
+IPtr<IResultat> TServiceDiscipline::ModifierNom(uint32_t ANumeroDiscipline, const std::string& ANom) {
+  ModifierStandard(ANumeroDiscipline, [&](TypeDiscipline& a) { a.Nom = TypeChaineCourte8(ANom); });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceDiscipline::ModifierDisciplineGEP(uint32_t ANumeroDiscipline, uint32_t ANumeroDisciplineGEP) {
+  TXi::VerifierReference(FBaseXiDRV->FDisciplineGEP, ANumeroDisciplineGEP, true);
+  ModifierStandard(ANumeroDiscipline, [&](TypeDiscipline& a) { a.NumeroDisciplineGEP = ANumeroDisciplineGEP; });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceDiscipline::ModifierDisciplineGEPTableau(const TCardinalDynArray& ATableauDisciplines,
+                                                                 uint32_t ANumeroDisciplineGEP,
+                                                                 TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauDisciplines, AOption,
+                         [&](uint32_t n) { return ModifierDisciplineGEP(n, ANumeroDisciplineGEP); });
+}
+
+IPtr<IResultat> TServiceDiscipline::ModifierLibelle(uint32_t ANumeroDiscipline, const std::string& ALibelle) {
+  ModifierStandard(ANumeroDiscipline, [&](TypeDiscipline& a) { a.Libelle = TypeChaineCourte15(ALibelle); });
+  return nullptr;
+}
+
+bool TServiceDiscipline::EstNonUtilisee(uint32_t ANumeroDiscipline) {
+  TXiDiscipline* table = FBaseXiDRV->FDiscipline;
+  return ANumeroDiscipline != 0 && table->Existe(ANumeroDiscipline) && table->EstSupprimable(ANumeroDiscipline) &&
+         !table->ArticleEstReferencePar(ANumeroDiscipline, FBaseXiDRV->FMatiere) &&
+         !table->ArticleEstReferencePar(ANumeroDiscipline, FBaseXiDRV->FProfesseur);
+}
+
+// --- levels -------------------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceNiveau::Numeros[10] = {{"CreerSurModele", "ANiveau", Niveaux},
+                                                    {"CreerSurModele", "ANumeroCree", Niveaux},
+                                                    {"Creer", "ANumeroCree", Niveaux},
+                                                    {"Modifier", "ANumeroNiveau", Niveaux},
+                                                    {"Modifier", "ANiveau", Niveaux},
+                                                    {"ModifierLibelle", "ANumeroNiveau", Niveaux},
+                                                    {"ModifierTexteInformatif", "ANumeroNiveau", Niveaux},
+                                                    {"ModifierPublierTexteInformatif", "ANumeroNiveau", Niveaux},
+                                                    {"Supprimer", "ANumeroNiveau", Niveaux},
+                                                    {"SupprimerTableau", "ATableauNiveaux.Elements", Niveaux}};
+
+const TCascadeDeclaree TServiceNiveau::Cascades[7] = {
+    {"its forecast courses lose it",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FCoursPrevisionnel->NumerosArticlesDeNiveauNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& cours) {
+       Service<IServiceCoursPrevisionnel>(l)->ModifierNiveauTableau(cours, 0, Annuler);
+     }},
+    {"its MEF lose it", [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FMEF->NumerosArticlesDeNiveauNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& mefs) {
+       Service<IServiceMEF>(l)->ModifierNiveauTableau(mefs, 0, Annuler);
+     }},
+    {"its classes lose it, their groups keeping theirs",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FClasse->NumerosArticlesDeNiveauNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& classes) {
+       Service<IServiceClasse>(l)->ModifierNiveauTableau(classes, 0, false, Annuler);
+     }},
+    {"its groups lose it",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FGroupe->NumerosArticlesDeNiveauNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& groupes) {
+       Service<IServiceGroupe>(l)->ModifierNiveauTableau(groupes, 0, Annuler);
+     }},
+    {"its forecast structures lose it",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FStructurePRV->NumerosArticlesDeNiveauNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& structures) {
+       Service<IServiceStructurePRV>(l)->ModifierNiveauTableau(structures, 0, Annuler);
+     }},
+    {"its teacher-level relations are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationProfNiveau->NumerosArticlesDeNiveauNumero(n); },
+     SupprimerDependants<IServiceRelationProfNiveau>},
+    {"its forecast classes lose it",
+     [](TBaseXiDrv& b, uint32_t n) { return b.FClassePrev->NumerosArticlesDeNiveauNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& classes) {
+       Service<IServiceClassePrev>(l)->ModifierNiveauTableau(classes, 0, Annuler);
+     }}};
+
+IPtr<IResultat> TServiceNiveau::CreerSurModele(TypeNiveau& ANiveau, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerModele(Table(), ANiveau);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceNiveau::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
+  TypeNiveau niveau{};
+  Table()->InitialiserArticle_(&niveau);
+  niveau.Libelle = ALibelle;
+  ANumeroCree = CreerModele(Table(), niveau);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceNiveau::Modifier(uint32_t ANumeroNiveau, TypeNiveau& ANiveau) {
+  TXiClientServeur<TypeNiveau>* table = Table();
+  if (ANumeroNiveau != 0) ANiveau.Ident = table->Get(ANumeroNiveau).Ident;
+  table->ModifierCS(ANumeroNiveau, ANiveau);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceNiveau::ModifierLibelle(uint32_t ANumeroNiveau, const std::string& ALibelle) {
+  ModifierStandard(ANumeroNiveau, [&](TypeNiveau& a) { a.Libelle = ALibelle; });
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceNiveau::ModifierTexteInformatif(uint32_t ANumeroNiveau, const std::string& ATexteInformatif) {
+  TXiClientServeur<TypeNiveau>* table = Table();
+  TypeNiveau niveau = table->Get(ANumeroNiveau);
+  niveau.TexteInformatif = ATexteInformatif;
+  table->ModifierCS(ANumeroNiveau, niveau);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceNiveau::ModifierPublierTexteInformatif(uint32_t ANumeroNiveau, bool APublierTexteInformatif) {
+  TXiClientServeur<TypeNiveau>* table = Table();
+  TypeNiveau niveau = table->Get(ANumeroNiveau);
+  niveau.PublierTexteInformatif = APublierTexteInformatif;
+  table->ModifierCS(ANumeroNiveau, niveau);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceNiveau::Supprimer(uint32_t ANumeroNiveau) {
+  SupprimerStandard(ANumeroNiveau);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceNiveau::SupprimerTableau(const TCardinalDynArray& ATableauNiveaux,
+                                                 TypeOptionOperationTableau AOption) {
+  return OperationTableau(
+      TypeOperationTableau::Suppression, Table(), ATableauNiveaux, AOption, [&](uint32_t n) { return Supprimer(n); },
+      TypeExceptionsElement::ResultatsSeulement);
+}
+
+// --- forecast classes ---------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceClassePrev::Numeros[10] = {
+    {"CreerSurModele", "AClassePrev", ClassesPrev},
+    {"CreerSurModele", "ANumeroCree", ClassesPrev},
+    {"Creer", "ANumeroCree", ClassesPrev},
+    {"Supprimer", "ANumeroClassePrev", ClassesPrev},
+    {"SupprimerTableau", "ATableauClassesPrev.Elements", ClassesPrev},
+    {"ModifierNom", "ANumeroClassePrev", ClassesPrev},
+    {"ModifierNiveau", "ANumeroClassePrev", ClassesPrev},
+    {"ModifierNiveau", "ANumeroNiveau", Niveaux},
+    {"ModifierNiveauTableau", "ATableauClassesPrev.Elements", ClassesPrev},
+    {"ModifierNiveauTableau", "ANumeroNiveau", Niveaux}};
+
+const TCascadeDeclaree TServiceClassePrev::Cascades[2] = {
+    {"its MEF relations are deleted",
+     [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationClassePrevMef->NumerosArticlesDeClassePrevNumero(n); },
+     SupprimerDependants<IServiceRelationClassePrevMef>},
+    {"its ancestor forecast services are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FServicePrevisionnel->NumerosArticlesDeClassePrevNumeroSelonAncetre(n, true);
+     },
+     SupprimerDependants<IServiceServicePrevisionnel>}};
+
+void TServiceClassePrev::CreerSurModele(TypeClassePrev& AClassePrev, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AClassePrev);
+}
+
+void TServiceClassePrev::Creer(const std::string& ANom, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeClassePrev& a) { a.Nom = ANom; });
+}
+
+void TServiceClassePrev::Supprimer(uint32_t ANumeroClassePrev) { SupprimerStandard(ANumeroClassePrev); }
+
+IPtr<IResultat> TServiceClassePrev::SupprimerTableau(const TCardinalDynArray& ATableauClassesPrev,
+                                                     TypeOptionOperationTableau AOption) {
+  return SupprimerTableauStandard(ATableauClassesPrev, AOption);
+}
+
+NV_MODIFIER_MATIERES(TServiceClassePrev, ModifierNom, Nom, const std::string&, void, )
+
+void TServiceClassePrev::ModifierNiveau(uint32_t ANumeroClassePrev, uint32_t ANumeroNiveau) {
+  TXiClientServeur<TypeClassePrev>* table = Table();
+  TXi::VerifierReference(FBaseXiDRV->FNiveau, ANumeroNiveau, true);
+  VerifierModifiable(table, ANumeroClassePrev);
+  TypeClassePrev classe = table->Get(ANumeroClassePrev);
+  const uint32_t ancien = classe.NumeroNiveau;
+  classe.NumeroNiveau = ANumeroNiveau;
+  EnTransaction(CreerTransaction(false), [&] {
+    table->ModifierCS(ANumeroClassePrev, classe);
+    if (ANumeroNiveau == ancien) return;
+    TBaseXiZYV& produit = Produit(*FBaseXiDRV);
+    TListeProxiesServicesInvocables* liste = ListeProxies();
+    IPtr<IServiceServicePrevisionnel> services = Service<IServiceServicePrevisionnel>(liste);
+    for (uint32_t service :
+         produit.FServicePrevisionnel->NumerosArticlesDeClassePrevNumeroSelonAncetre(ANumeroClassePrev, false)) {
+      services->DetacherDAlignement(service, false);
+      const uint32_t cours = produit.FRequetesPrevisionnels->NumeroCoursPrevisionnelDeServicePrev(service);
+      TypeCoursPrevisionnel coursPrevisionnel;
+      if (cours != 0 && produit.FCoursPrevisionnel->TryGet(cours, coursPrevisionnel) &&
+          coursPrevisionnel.NumeroNiveau != ANumeroNiveau)
+        Service<IServiceCoursPrevisionnel>(liste)->ModifierNiveau(cours, ANumeroNiveau);
+    }
+  });
+}
+NV_MODIFIER_MATIERES_TABLEAU(TServiceClassePrev, ModifierNiveauTableau, ModifierNiveau, uint32_t)
+
+void TServiceClassePrev::CreerAPartirDesClasses() {
+  TBaseXiZYV& produit = Produit(*FBaseXiDRV);
+  TXiClassePrev* classesPrev = FBaseXiDRV->FClassePrev;
+  EnTransaction(CreerTransaction(false), [&] {
+    IPtr<IServiceRelationClassePrevMef> relations;
+    // Idents grow with each creation: their order is the classes' order of creation.
+    for (uint32_t numeroClasse : produit.FClasse->IndexParIdent()->NumerosArticles()) {
+      if (numeroClasse == produit.FClasse->FNumeroArticleVide) continue;
+      const TypeClasse classe = produit.FClasse->Get(numeroClasse);
+      const std::string nom = classe.Nom;
+      if (classesPrev->GetParNom(nom) != 0) continue;
+      TypeClassePrev modele{};
+      modele.Nom = nom;
+      modele.NumeroNiveau = classe.NumeroNiveau;
+      uint32_t classePrev = 0;
+      CreerSurModele(modele, classePrev);
+      // A head count not known (all bits set) counts no pupil.
+      const uint32_t effectif = classe.Effectif == 0xFFFFFFFFu ? 0 : classe.Effectif;
+      for (uint32_t numeroRelation : produit.FRelationClasseMEF->NumerosArticlesDeClasseNumero(numeroClasse)) {
+        TypeRelationClasseMEF relation;
+        if (!produit.FRelationClasseMEF->TryGet(numeroRelation, relation)) continue;
+        if (!relations) relations = Service<IServiceRelationClassePrevMef>(ListeProxies());
+        const uint32_t existante =
+            produit.FRelationClassePrevMef->NumeroArticleParClassePrevEtMEF(classePrev, relation.NumeroMEF);
+        if (existante != 0) {
+          relations->ModifierEffectif(existante, effectif);
+        } else {
+          uint32_t creee = 0;
+          relations->Creer(classePrev, relation.NumeroMEF, effectif, creee);
+        }
+      }
+    }
+  });
+}
+
+// --- course labels ------------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceEtiquetteCours::Numeros[8] = {{"CreerSurModele", "AEtiquetteCours", Etiquettes},
+                                                           {"CreerSurModele", "ANumeroCree", Etiquettes},
+                                                           {"Creer", "ANumeroCree", Etiquettes},
+                                                           {"Supprimer", "ANumeroEtiquetteCours", Etiquettes},
+                                                           {"ModifierRaison", "ANumeroEtiquetteCours", Etiquettes},
+                                                           {"ModifierLibelle", "ANumeroEtiquetteCours", Etiquettes},
+                                                           {"ModifierCode", "ANumeroEtiquetteCours", Etiquettes},
+                                                           {"ModifierSurModele", "ANumeroEtiquetteCours", Etiquettes}};
+
+const TCascadeDeclaree TServiceEtiquetteCours::Cascades[1] = {
+    {"its links to the courses are deleted",
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FRelationCoursEtiquette->NumerosArticlesDEtiquetteCoursNumero(n);
+     },
+     SupprimerDependants<IServiceRelationCoursEtiquette>}};
+
+void TServiceEtiquetteCours::CreerSurModele(TypeEtiquetteCours& AEtiquetteCours, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AEtiquetteCours);
+}
+
+void TServiceEtiquetteCours::Creer(const std::string& ARaison, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeEtiquetteCours& a) { a.Raison = ARaison; });
+}
+
+void TServiceEtiquetteCours::Supprimer(uint32_t ANumeroEtiquetteCours) { SupprimerStandard(ANumeroEtiquetteCours); }
+
+NV_MODIFIER_MATIERES(TServiceEtiquetteCours, ModifierRaison, Raison, const std::string&, void, )
+
+void TServiceEtiquetteCours::ModifierLibelle(uint32_t ANumeroEtiquetteCours, TypeGenreRessource AGenreRessource,
+                                             const std::string& ALibelle) {
+  const auto genre = static_cast<size_t>(AGenreRessource);
+  if (genre >= NombreGenresRessource)
+    throw EArgumentInvalide(FormaterMessage(MsgGenreRessourceInvalide, {std::to_string(genre)}));
+  ModifierStandard(ANumeroEtiquetteCours, [&](TypeEtiquetteCours& a) { a.Libelles[AGenreRessource] = ALibelle; });
+}
+
+NV_MODIFIER_MATIERES(TServiceEtiquetteCours, ModifierCode, Code, const std::string&, void, )
+
+void TServiceEtiquetteCours::ModifierSurModele(uint32_t ANumeroEtiquetteCours, TypeEtiquetteCours& AEtiquetteCours) {
+  TXiClientServeur<TypeEtiquetteCours>* table = Table();
+  table->ExceptionSurReferencesInvalides_(&AEtiquetteCours);
+  AEtiquetteCours.Ident = table->Get(ANumeroEtiquetteCours).Ident;
+  table->ModifierCS(ANumeroEtiquetteCours, AEtiquetteCours);
+}
+
+}  // namespace nv

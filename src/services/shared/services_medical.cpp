@@ -1,0 +1,389 @@
+#include "services/shared/services_medical.h"
+
+#include <string>
+
+#include "model/params/service_drv_personnes_salles.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceActeMedical)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceActeurDossier)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceDossierMedical)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceInfoMedicale)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceLieuDossier)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceObjetDossier)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceNatureSupport)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationDossierInfoMedical)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+
+constexpr const char* Actes = "FActeMedical";
+constexpr const char* Acteurs = "FActeurDossier";
+constexpr const char* Dossiers = "FDossierMedical";
+constexpr const char* Infos = "FInfoMedicale";
+constexpr const char* Lieux = "FLieuDossier";
+constexpr const char* Objets = "FObjetDossier";
+constexpr const char* Natures = "FNatureSupport";
+constexpr const char* Liens = "FRelationDossierInfoMedical";
+
+template <class I>
+IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
+  IPtr<I> service;
+  GetService(AListe, service);
+  return service;
+}
+
+// The links deleted through the links' service, the first refusal raising.
+void SupprimerLiens(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ALiens) {
+  Service<IServiceRelationDossierInfoMedical>(AListe)->SupprimerTableau(ALiens, O::OOT_AnnulerSiErreur);
+}
+
+// A record of a table without cascade: live, then destroyed (the table refuses one still referenced).
+template <class T>
+void Detruire(TXiClientServeur<T>* ATable, uint32_t ANumero) {
+  TXi::VerifierReference(ATable, ANumero, false);
+  ATable->DetruireCS(ANumero);
+}
+
+// A record replaced by the client's, its ident kept.
+template <class T>
+void Remplacer(TXiClientServeur<T>* ATable, uint32_t ANumero, T& AArticle) {
+  ATable->ExceptionSurReferencesInvalides_(&AArticle);
+  AArticle.Ident = ATable->Get(ANumero).Ident;
+  ATable->ModifierCS(ANumero, AArticle);
+}
+
+}  // namespace
+
+// --- medical acts ---------------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceActeMedical::Numeros[6] = {{"CreerSurModele", "AActeMedical", Actes},
+                                                        {"CreerSurModele", "ANumeroCree", Actes},
+                                                        {"Creer", "ANumeroCree", Actes},
+                                                        {"ModifierLibelle", "ANumeroActeMedical", Actes},
+                                                        {"Supprimer", "ANumeroActeMedical", Actes},
+                                                        {"SupprimerTableau", "ATableauActesMedicals.Elements", Actes}};
+
+IPtr<IResultat> TServiceActeMedical::CreerSurModele(TypeActeMedical& AActeMedical, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AActeMedical);
+  return nullptr;
+}
+IPtr<IResultat> TServiceActeMedical::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeActeMedical& a) { a.Libelle = ALibelle; });
+  return nullptr;
+}
+IPtr<IResultat> TServiceActeMedical::ModifierLibelle(uint32_t ANumeroActeMedical, const std::string& ALibelle) {
+  ModifierStandard(ANumeroActeMedical, [&](TypeActeMedical& a) { a.Libelle = ALibelle; });
+  return nullptr;
+}
+IPtr<IResultat> TServiceActeMedical::Supprimer(uint32_t ANumeroActeMedical) {
+  Detruire(Table(), ANumeroActeMedical);
+  return nullptr;
+}
+IPtr<IResultat> TServiceActeMedical::SupprimerTableau(const TCardinalDynArray& ATableauActesMedicals,
+                                                      TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauActesMedicals, AOption,
+                         [this](uint32_t n) { return Supprimer(n); });
+}
+
+// --- file actors ----------------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceActeurDossier::Numeros[6] = {
+    {"Creer", "AActeurDossier", Acteurs},           {"Creer", "ANumeroCree", Acteurs},
+    {"Modifier", "ANumeroActeurDossier", Acteurs},  {"Modifier", "AActeurDossier", Acteurs},
+    {"Supprimer", "ANumeroActeurDossier", Acteurs}, {"SupprimerTableau", "ATableauActeursDossier.Elements", Acteurs}};
+
+IPtr<IResultat> TServiceActeurDossier::Creer(TypeActeurDossier& AActeurDossier, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AActeurDossier);
+  return nullptr;
+}
+IPtr<IResultat> TServiceActeurDossier::Modifier(uint32_t ANumeroActeurDossier, TypeActeurDossier& AActeurDossier) {
+  Remplacer(Table(), ANumeroActeurDossier, AActeurDossier);
+  return nullptr;
+}
+IPtr<IResultat> TServiceActeurDossier::Supprimer(uint32_t ANumeroActeurDossier) {
+  Detruire(Table(), ANumeroActeurDossier);
+  return nullptr;
+}
+IPtr<IResultat> TServiceActeurDossier::SupprimerTableau(const TCardinalDynArray& ATableauActeursDossier,
+                                                        TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauActeursDossier, AOption,
+                         [this](uint32_t n) { return Supprimer(n); });
+}
+
+// --- medical files --------------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceDossierMedical::Numeros[10] = {
+    {"CreerSurModele", "ADossierMedical", Dossiers},
+    {"CreerSurModele", "ANumeroCree", Dossiers},
+    {"Creer", "ANumeroCree", Dossiers},
+    {"ModifierNomMedecin", "ANumeroDossierMedical", Dossiers},
+    {"ModifierTelephoneMedecin", "ANumeroDossierMedical", Dossiers},
+    {"ModifierHospitalisationAutorise", "ANumeroDossierMedical", Dossiers},
+    {"ModifierCommentaire", "ANumeroDossierMedical", Dossiers},
+    {"ModifierCommentaireParent", "ANumeroDossierMedical", Dossiers},
+    {"Supprimer", "ANumeroDossierMedical", Dossiers},
+    {"SupprimerTableau", "ATableauDossiersMedicals.Elements", Dossiers}};
+const TCascadeDeclaree TServiceDossierMedical::Cascades[1] = {
+    {"the file's links to the medical items deleted through IServiceRelationDossierInfoMedical",
+     [](TBaseXiDrv& b, uint32_t n) { return b.FRelationDossierInfoMedical->NumerosArticlesDeDossierMedicalNumero(n); },
+     &SupprimerLiens}};
+
+IPtr<IResultat> TServiceDossierMedical::CreerSurModele(TypeDossierMedical& ADossierMedical, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ADossierMedical);
+  return nullptr;
+}
+IPtr<IResultat> TServiceDossierMedical::Creer(const std::string& ANomMedecin, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeDossierMedical& d) { d.NomMedecin = ANomMedecin; });
+  return nullptr;
+}
+IPtr<IResultat> TServiceDossierMedical::ModifierNomMedecin(uint32_t ANumeroDossierMedical,
+                                                           const std::string& ANomMedecin) {
+  ModifierStandard(ANumeroDossierMedical, [&](TypeDossierMedical& d) { d.NomMedecin = ANomMedecin; });
+  return nullptr;
+}
+IPtr<IResultat> TServiceDossierMedical::ModifierTelephoneMedecin(uint32_t ANumeroDossierMedical,
+                                                                 const std::string& ATelephoneMedecin) {
+  ModifierStandard(ANumeroDossierMedical, [&](TypeDossierMedical& d) { d.TelephoneMedecin = ATelephoneMedecin; });
+  return nullptr;
+}
+IPtr<IResultat> TServiceDossierMedical::ModifierHospitalisationAutorise(uint32_t ANumeroDossierMedical,
+                                                                        bool AHospitatlisationAutorise) {
+  ModifierStandard(ANumeroDossierMedical,
+                   [&](TypeDossierMedical& d) { d.HospitatlisationAutorise = AHospitatlisationAutorise; });
+  return nullptr;
+}
+IPtr<IResultat> TServiceDossierMedical::ModifierCommentaire(uint32_t ANumeroDossierMedical,
+                                                            const std::string& ACommentaire) {
+  ModifierStandard(ANumeroDossierMedical, [&](TypeDossierMedical& d) { d.Commentaire = ACommentaire; });
+  return nullptr;
+}
+IPtr<IResultat> TServiceDossierMedical::ModifierCommentaireParent(uint32_t ANumeroDossierMedical,
+                                                                  const std::string& ACommentaireParent) {
+  ModifierStandard(ANumeroDossierMedical, [&](TypeDossierMedical& d) { d.CommentaireParent = ACommentaireParent; });
+  return nullptr;
+}
+// The links and the file in one transaction: a refused link leaves the file and every link in place.
+IPtr<IResultat> TServiceDossierMedical::Supprimer(uint32_t ANumeroDossierMedical) {
+  SupprimerStandard(ANumeroDossierMedical);
+  return nullptr;
+}
+IPtr<IResultat> TServiceDossierMedical::SupprimerTableau(const TCardinalDynArray& ATableauDossiersMedicals,
+                                                         TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauDossiersMedicals, AOption,
+                         [this](uint32_t n) { return Supprimer(n); });
+}
+
+// --- medical information items --------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceInfoMedicale::Numeros[8] = {
+    {"CreerSurModele", "AInfoMedicale", Infos},
+    {"CreerSurModele", "ANumeroCree", Infos},
+    {"Creer", "ANumeroCree", Infos},
+    {"ModifierLibelle", "ANumeroInfoMedicale", Infos},
+    {"ModifierAlimentaire", "ANumeroInfoMedicale", Infos},
+    {"ModifierOrigineCreation", "ANumeroInfoMedicale", Infos},
+    {"Supprimer", "ANumeroInfoMedicale", Infos},
+    {"SupprimerTableau", "ATableauInfosMedicales.Elements", Infos}};
+const TCascadeDeclaree TServiceInfoMedicale::Cascades[1] = {
+    {"the item's links in every file deleted through IServiceRelationDossierInfoMedical",
+     [](TBaseXiDrv& b, uint32_t n) { return b.FRelationDossierInfoMedical->NumerosArticlesDInfoMedicaleNumero(n); },
+     &SupprimerLiens}};
+
+IPtr<IResultat> TServiceInfoMedicale::CreerSurModele(TypeInfoMedicale& AInfoMedicale, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AInfoMedicale);
+  return nullptr;
+}
+IPtr<IResultat> TServiceInfoMedicale::Creer(TypeGenreInfoMedicale ATypeInfo, const std::string& ALibelle,
+                                            bool AAlimentaire, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeInfoMedicale& i) {
+    i.TypeInfo = ATypeInfo;
+    i.Libelle = ALibelle;
+    i.Alimentaire = AAlimentaire;
+  });
+  return nullptr;
+}
+IPtr<IResultat> TServiceInfoMedicale::ModifierLibelle(uint32_t ANumeroInfoMedicale, const std::string& ALibelle) {
+  ModifierStandard(ANumeroInfoMedicale, [&](TypeInfoMedicale& i) { i.Libelle = ALibelle; });
+  return nullptr;
+}
+IPtr<IResultat> TServiceInfoMedicale::ModifierAlimentaire(uint32_t ANumeroInfoMedicale, bool AAlimentaire) {
+  ModifierStandard(ANumeroInfoMedicale, [&](TypeInfoMedicale& i) { i.Alimentaire = AAlimentaire; });
+  return nullptr;
+}
+IPtr<IResultat> TServiceInfoMedicale::ModifierOrigineCreation(uint32_t ANumeroInfoMedicale,
+                                                              TypeOrigineCreationInfoMedicale AOrigineCreation) {
+  ModifierStandard(ANumeroInfoMedicale, [&](TypeInfoMedicale& i) { i.OrigineCreation = AOrigineCreation; });
+  return nullptr;
+}
+// The links in every file and the item in one transaction: a refused link leaves everything in place.
+IPtr<IResultat> TServiceInfoMedicale::Supprimer(uint32_t ANumeroInfoMedicale) {
+  SupprimerStandard(ANumeroInfoMedicale);
+  return nullptr;
+}
+IPtr<IResultat> TServiceInfoMedicale::SupprimerTableau(const TCardinalDynArray& ATableauInfosMedicales,
+                                                       TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauInfosMedicales, AOption,
+                         [this](uint32_t n) { return Supprimer(n); });
+}
+
+// --- file places ----------------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceLieuDossier::Numeros[8] = {{"CreerSurModele", "ALieuDossier", Lieux},
+                                                        {"CreerSurModele", "ANumeroCree", Lieux},
+                                                        {"Creer", "ANumeroCree", Lieux},
+                                                        {"ModifierSurModele", "ANumeroLieuDossier", Lieux},
+                                                        {"ModifierSurModele", "ALieuDossier", Lieux},
+                                                        {"ModifierNom", "ANumeroLieuDossier", Lieux},
+                                                        {"Supprimer", "ANumeroLieuDossier", Lieux},
+                                                        {"SupprimerTableau", "ATableauLieuxDossier.Elements", Lieux}};
+
+IPtr<IResultat> TServiceLieuDossier::CreerSurModele(TypeLieuDossier& ALieuDossier, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ALieuDossier);
+  return nullptr;
+}
+IPtr<IResultat> TServiceLieuDossier::Creer(TypeGenreLieuDossier AGenreLieu, const std::string& ANom,
+                                           uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeLieuDossier& l) {
+    l.GenreLieu = AGenreLieu;
+    l.Nom = ANom;
+  });
+  return nullptr;
+}
+IPtr<IResultat> TServiceLieuDossier::ModifierSurModele(uint32_t ANumeroLieuDossier, TypeLieuDossier& ALieuDossier) {
+  Remplacer(Table(), ANumeroLieuDossier, ALieuDossier);
+  return nullptr;
+}
+IPtr<IResultat> TServiceLieuDossier::ModifierNom(uint32_t ANumeroLieuDossier, const std::string& ANom) {
+  ModifierStandard(ANumeroLieuDossier, [&](TypeLieuDossier& l) { l.Nom = ANom; });
+  return nullptr;
+}
+IPtr<IResultat> TServiceLieuDossier::Supprimer(uint32_t ANumeroLieuDossier) {
+  Detruire(Table(), ANumeroLieuDossier);
+  return nullptr;
+}
+IPtr<IResultat> TServiceLieuDossier::SupprimerTableau(const TCardinalDynArray& ATableauLieuxDossier,
+                                                      TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauLieuxDossier, AOption,
+                         [this](uint32_t n) { return Supprimer(n); });
+}
+
+// --- file objects ---------------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceObjetDossier::Numeros[7] = {
+    {"Creer", "AObjetDossier", Objets},
+    {"Creer", "ANumeroCree", Objets},
+    {"Modifier", "ANumeroObjetDossier", Objets},
+    {"Modifier", "AObjetDossier", Objets},
+    {"ModifierCouleur", "ANumeroObjetDossier", Objets},
+    {"Supprimer", "ANumeroObjetDossier", Objets},
+    {"SupprimerTableau", "ATableauObjetsDossier.Elements", Objets}};
+
+IPtr<IResultat> TServiceObjetDossier::Creer(TypeObjetDossier& AObjetDossier, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AObjetDossier);
+  return nullptr;
+}
+IPtr<IResultat> TServiceObjetDossier::Modifier(uint32_t ANumeroObjetDossier, TypeObjetDossier& AObjetDossier) {
+  Remplacer(Table(), ANumeroObjetDossier, AObjetDossier);
+  return nullptr;
+}
+IPtr<IResultat> TServiceObjetDossier::ModifierCouleur(uint32_t ANumeroObjetDossier, TColor AColor) {
+  ModifierStandard(ANumeroObjetDossier, [&](TypeObjetDossier& o) { o.Couleur = AColor; });
+  return nullptr;
+}
+IPtr<IResultat> TServiceObjetDossier::Supprimer(uint32_t ANumeroObjetDossier) {
+  Detruire(Table(), ANumeroObjetDossier);
+  return nullptr;
+}
+IPtr<IResultat> TServiceObjetDossier::SupprimerTableau(const TCardinalDynArray& ATableauObjetsDossier,
+                                                       TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauObjetsDossier, AOption,
+                         [this](uint32_t n) { return Supprimer(n); });
+}
+
+// --- support-post natures -------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceNatureSupport::Numeros[5] = {{"CreerSurModele", "ANatureSupport", Natures},
+                                                          {"CreerSurModele", "ANumeroCree", Natures},
+                                                          {"Creer", "ANumeroCree", Natures},
+                                                          {"Supprimer", "ANumeroNatureSupport", Natures},
+                                                          {"ModifierLibelle", "ANumeroNatureSupport", Natures}};
+const TCascadeDeclaree TServiceNatureSupport::Cascades[1] = {
+    {"the teachers of the nature lose it through IServiceProfesseur",
+     [](TBaseXiDrv& b, uint32_t n) { return b.FProfesseur->NumerosArticlesDeNatureSupportNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& professeurs) {
+       Service<IServiceProfesseur>(l)->ModifierNatureSupportTableau(professeurs, 0, O::OOT_AnnulerSiErreur);
+     }}};
+
+void TServiceNatureSupport::CreerSurModele(TypeNatureSupport& ANatureSupport, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ANatureSupport);
+}
+void TServiceNatureSupport::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeNatureSupport& n) { n.Libelle = ALibelle; });
+}
+void TServiceNatureSupport::Supprimer(uint32_t ANumeroNatureSupport) { SupprimerStandard(ANumeroNatureSupport); }
+void TServiceNatureSupport::ModifierLibelle(uint32_t ANumeroNatureSupport, const std::string& ALibelle) {
+  ModifierStandard(ANumeroNatureSupport, [&](TypeNatureSupport& n) { n.Libelle = ALibelle; });
+}
+
+// --- links of a medical file to an item -----------------------------------------------------------------
+
+const TNumeroDeclare TServiceRelationDossierInfoMedical::Numeros[10] = {
+    {"CreerSurModele", "ARelationDossierInfoMedical", Liens},
+    {"CreerSurModele", "ANumeroCree", Liens},
+    {"Creer", "ANumeroDossierMedical", Dossiers},
+    {"Creer", "ANumeroInfoMedicale", Infos},
+    {"Creer", "ANumeroCree", Liens},
+    {"CreerTableau", "ANumeroDossierMedical", Dossiers},
+    {"CreerTableau", "ATableauInfoMedicale.Elements", Infos},
+    {"ModifierDateRappel", "ANumeroRelationDossierInfoMedical", Liens},
+    {"Supprimer", "ANumeroRelationDossierInfoMedical", Liens},
+    {"SupprimerTableau", "ATableauRelationsDossierInfoMedical.Elements", Liens}};
+
+IPtr<IResultat> TServiceRelationDossierInfoMedical::CreerSurModele(
+    TypeRelationDossierInfoMedical& ARelationDossierInfoMedical, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ARelationDossierInfoMedical);
+  return nullptr;
+}
+IPtr<IResultat> TServiceRelationDossierInfoMedical::Creer(uint32_t ANumeroDossierMedical, uint32_t ANumeroInfoMedicale,
+                                                          uint32_t& ANumeroCree) {
+  TXi::VerifierReference(FBaseXiDRV->FDossierMedical, ANumeroDossierMedical, false);
+  TXi::VerifierReference(FBaseXiDRV->FInfoMedicale, ANumeroInfoMedicale, false);
+  ANumeroCree = CreerStandard([&](TypeRelationDossierInfoMedical& r) {
+    r.NumeroDossierMedical = ANumeroDossierMedical;
+    r.NumeroInfoMedicale = ANumeroInfoMedicale;
+  });
+  return nullptr;
+}
+// The file is checked before any element: a dead file creates nothing. The partial result names the items.
+IPtr<IResultat> TServiceRelationDossierInfoMedical::CreerTableau(uint32_t ANumeroDossierMedical,
+                                                                 const TCardinalDynArray& ATableauInfoMedicale,
+                                                                 TypeOptionOperationTableau AOption) {
+  TXi::VerifierReference(FBaseXiDRV->FDossierMedical, ANumeroDossierMedical, false);
+  return OperationTableau(TypeOperationTableau::Creation, FBaseXiDRV->FInfoMedicale, ATableauInfoMedicale, AOption,
+                          [&](uint32_t AInfo) {
+                            uint32_t cree = 0;
+                            return Creer(ANumeroDossierMedical, AInfo, cree);
+                          });
+}
+IPtr<IResultat> TServiceRelationDossierInfoMedical::ModifierDateRappel(uint32_t ANumeroRelationDossierInfoMedical,
+                                                                       TDateTime ADateRappel) {
+  ModifierStandard(ANumeroRelationDossierInfoMedical,
+                   [&](TypeRelationDossierInfoMedical& r) { r.DateRappel = ADateRappel; });
+  return nullptr;
+}
+// No transaction of its own: the deletions of a file and of an item run it inside theirs.
+IPtr<IResultat> TServiceRelationDossierInfoMedical::Supprimer(uint32_t ANumeroRelationDossierInfoMedical) {
+  Detruire(Table(), ANumeroRelationDossierInfoMedical);
+  return nullptr;
+}
+IPtr<IResultat> TServiceRelationDossierInfoMedical::SupprimerTableau(
+    const TCardinalDynArray& ATableauRelationsDossierInfoMedical, TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauRelationsDossierInfoMedical, AOption,
+                         [this](uint32_t n) { return Supprimer(n); });
+}
+
+}  // namespace nv

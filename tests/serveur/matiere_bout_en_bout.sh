@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The subjects end to end, on free ports in a fresh data folder: SPR makes two users, one in the group
+# "Modification", one in "Consultation"; while a supervisor's client listens, the first creates a
+# subject over TCP (IServiceMatiere.Creer) and the listener receives the change; the second may not
+# delete it (insufficient rights, the refusal in the server's journal, the subject kept); nobody may call
+# the disciplines' own side (IServiceDisciplineInterne) from a client. After a stop and a restart, the
+# base the server serves (downloaded by a client) holds the subject.
+#   matiere_bout_en_bout.sh <source folder> <build folder>
+set -euo pipefail
+racine=$1
+construction=$2
+source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
+
+# Passwords of 12 characters at most: a longer one is refused, never cut.
+mdp_spr="Secret-$(($$ % 10000))"
+mdp_modif="Modif-$(($$ % 10000))"
+mdp_consult="Consu-$(($$ % 10000))"
+libelle="GEOLOGIE$(($$ % 10000))"
+code_matiere="GL$(($$ % 10000))"
+entree_serveur=$mdp_spr demarrer "$dossier/serveur1.sortie" --mot-de-passe-superviseur
+
+client=("$construction/nv_client" --hote 127.0.0.1 --delai 5000)
+# Runs the client with the given standard input; its output in $sortie, its exit code in $code.
+lancer() {
+  local entree=$1
+  shift
+  set +e
+  sortie=$(printf '%s\n' "$entree" | "${client[@]}" --port "$port" "$@" 2>&1)
+  code=$?
+  set -e
+  echo "$sortie"
+}
+# A new user of that login with that password, in that group of the built-in profile (number 1): in a
+# new users file "Modification" is group 2 and "Consultation" group 3, made after "Administration".
+utilisateur() {
+  local login=$1 mdp=$2 groupe=$3 numero
+  lancer "$mdp_spr" --login SPR --appeler IServiceUtilisateur.Creer "$login" "$login" GU_Standard
+  [ "$code" = 0 ] || echec "le superviseur n'a pas pu créer $login (code $code)"
+  numero=$(sed -n 's/^aNumeroCree = \([0-9]\+\)$/\1/p' <<<"$sortie")
+  [ -n "$numero" ] || echec "le numéro de $login n'est pas donné"
+  lancer "$mdp_spr"$'\n'"$mdp" --login SPR --appeler IServiceUtilisateur.ModifierMotDePasse "$numero" -
+  [ "$code" = 0 ] || echec "le mot de passe de $login n'a pas été défini (code $code)"
+  lancer "$mdp_spr" --login SPR --appeler IServiceAffectationUtilisateur.Creer 1 "$numero" "$groupe"
+  [ "$code" = 0 ] || echec "$login n'a pas été mis dans le groupe $groupe (code $code)"
+}
+utilisateur MODIF "$mdp_modif" 2
+utilisateur CONSULT "$mdp_consult" 3
+
+# Whether the file holds the text $2 as the base file may hold it: one byte a letter, or two (UTF-16,
+# little-endian).
+contient() {
+  LC_ALL=C grep -qaF "$2" "$1" && return 0
+  local motif="" i
+  for ((i = 0; i < ${#2}; i++)); do motif+="${2:i:1}"'\x00'; done
+  LC_ALL=C grep -qaP "$motif" "$1"
+}
+
+# A supervisor listens while MODIF creates the subject (the colour given is not used).
+NV_MOT_DE_PASSE="$mdp_spr" "${client[@]}" --port "$port" --login SPR --ecouter 5 >"$dossier/ecoute.sortie" 2>&1 &
+ecoute=$!
+for _ in $(seq 1 50); do
+  grep -q "Services de la base" "$dossier/ecoute.sortie" 2>/dev/null && break
+  sleep 0.1
+done
+lancer "$mdp_modif" --login MODIF --appeler IServiceMatiere.Creer "$libelle" "$code_matiere" 0 255 false
+[ "$code" = 0 ] || echec "MODIF n'a pas pu créer la matière (code $code)"
+grep -q "Appel de IServiceMatiere.Creer : réussi" <<<"$sortie" || echec "la création de la matière n'est pas dite"
+numero=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
+[ -n "$numero" ] || echec "le numéro de la matière n'est pas donné"
+wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
+ecoute=
+cat "$dossier/ecoute.sortie"
+grep -Eq "Ordre reçu : " "$dossier/ecoute.sortie" || echec "le client à l'écoute n'a rien reçu de la création"
+
+# CONSULT may not delete the subject: refused before the service runs, journalled, the subject kept.
+lancer "$mdp_consult" --login CONSULT --appeler IServiceMatiere.Supprimer "$numero"
+[ "$code" = 4 ] || echec "CONSULT aurait dû être refusé (code $code)"
+grep -q "TResultatBaseDroitsInsuffisants" <<<"$sortie" || echec "le refus n'est pas celui des droits insuffisants"
+for _ in $(seq 1 50); do
+  journal | grep -q "Appel refusé : .*service IServiceMatiere, méthode Supprimer : login CONSULT" && break
+  sleep 0.1
+done
+journal | grep -q "Appel refusé : .*service IServiceMatiere, méthode Supprimer : login CONSULT" ||
+  echec "l'appel refusé n'est pas journalisé"
+
+# The disciplines' own side answers no client, whatever its rights.
+lancer "$mdp_spr" --login SPR --appeler IServiceDisciplineInterne.EstNonUtilisee 1
+[ "$code" != 0 ] || echec "l'appel distant de IServiceDisciplineInterne a été admis"
+! grep -q "Appel de IServiceDisciplineInterne.EstNonUtilisee : réussi" <<<"$sortie" ||
+  echec "l'appel distant de IServiceDisciplineInterne a réussi"
+kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté pendant les appels"
+
+# Saved at the stop; after the restart the served base holds the subject.
+arreter
+demarrer "$dossier/serveur2.sortie"
+lancer "$mdp_spr" --login SPR --base "$dossier/servie"
+[ "$code" = 0 ] || echec "la base servie au second lancement n'a pas pu être téléchargée (code $code)"
+contient "$dossier/servie" "$libelle" || echec "la base servie au second lancement n'a pas la matière"
+arreter
+echo "matiere_bout_en_bout : réussi"

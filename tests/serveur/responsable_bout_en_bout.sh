@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The responsibles end to end, on free ports in a fresh data folder: SPR makes two users, one in the group
+# "Modification", one in "Consultation"; while a supervisor's client listens, the first creates a
+# responsible over TCP (IServiceResponsable.Creer) and the listener receives the change; the same call
+# again is refused as a duplicate (same name, first names, civility and first address line); the second
+# user is refused (insufficient rights, the refusal in the server's journal, nothing created). After a
+# stop and a restart, the base the server serves (downloaded by a client) holds the responsible once.
+#   responsable_bout_en_bout.sh <source folder> <build folder>
+set -euo pipefail
+racine=$1
+construction=$2
+source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
+
+# Passwords of 12 characters at most: a longer one is refused, never cut.
+mdp_spr="Secret-$(($$ % 10000))"
+mdp_modif="Modif-$(($$ % 10000))"
+mdp_consult="Consu-$(($$ % 10000))"
+nom="ZORGLUB$(($$ % 10000))"
+prenoms="Amelie Rose"
+adresse="12 rue des Tilleuls"
+entree_serveur=$mdp_spr demarrer "$dossier/serveur1.sortie" --mot-de-passe-superviseur
+
+client=("$construction/nv_client" --hote 127.0.0.1 --delai 5000)
+# Runs the client with the given standard input; its output in $sortie, its exit code in $code.
+lancer() {
+  local entree=$1
+  shift
+  set +e
+  sortie=$(printf '%s\n' "$entree" | "${client[@]}" --port "$port" "$@" 2>&1)
+  code=$?
+  set -e
+  echo "$sortie"
+}
+# A new user of that login with that password, in that group of the built-in profile (number 1): in a
+# new users file "Modification" is group 2 and "Consultation" group 3, made after "Administration".
+utilisateur() {
+  local login=$1 mdp=$2 groupe=$3 numero
+  lancer "$mdp_spr" --login SPR --appeler IServiceUtilisateur.Creer "$login" "$login" GU_Standard
+  [ "$code" = 0 ] || echec "le superviseur n'a pas pu créer $login (code $code)"
+  numero=$(sed -n 's/^aNumeroCree = \([0-9]\+\)$/\1/p' <<<"$sortie")
+  [ -n "$numero" ] || echec "le numéro de $login n'est pas donné"
+  lancer "$mdp_spr"$'\n'"$mdp" --login SPR --appeler IServiceUtilisateur.ModifierMotDePasse "$numero" -
+  [ "$code" = 0 ] || echec "le mot de passe de $login n'a pas été défini (code $code)"
+  lancer "$mdp_spr" --login SPR --appeler IServiceAffectationUtilisateur.Creer 1 "$numero" "$groupe"
+  [ "$code" = 0 ] || echec "$login n'a pas été mis dans le groupe $groupe (code $code)"
+}
+utilisateur MODIF "$mdp_modif" 2
+utilisateur CONSULT "$mdp_consult" 3
+
+# How many times the file holds the text $2 as the base file may hold it: one byte a letter, or two
+# (UTF-16, little-endian).
+occurrences() {
+  local motif="" i n1 n2
+  n1=$(LC_ALL=C grep -aoF "$2" "$1" | wc -l)
+  for ((i = 0; i < ${#2}; i++)); do motif+="${2:i:1}"'\x00'; done
+  n2=$(LC_ALL=C grep -aoP "$motif" "$1" | wc -l)
+  echo $((n1 + n2))
+}
+
+# A supervisor listens while MODIF creates the responsible (civility 0: none).
+NV_MOT_DE_PASSE="$mdp_spr" "${client[@]}" --port "$port" --login SPR --ecouter 5 >"$dossier/ecoute.sortie" 2>&1 &
+ecoute=$!
+for _ in $(seq 1 50); do
+  grep -q "Services de la base" "$dossier/ecoute.sortie" 2>/dev/null && break
+  sleep 0.1
+done
+lancer "$mdp_modif" --login MODIF --appeler IServiceResponsable.Creer "$nom" "$prenoms" "$adresse" 0
+[ "$code" = 0 ] || echec "MODIF n'a pas pu créer le responsable (code $code)"
+grep -q "Appel de IServiceResponsable.Creer : réussi" <<<"$sortie" || echec "la création du responsable n'est pas dite"
+grep -q "^ANumeroCree = [1-9][0-9]*$" <<<"$sortie" || echec "le numéro du responsable n'est pas donné"
+wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
+ecoute=
+cat "$dossier/ecoute.sortie"
+grep -Eq "Ordre reçu : " "$dossier/ecoute.sortie" || echec "le client à l'écoute n'a rien reçu de la création"
+
+# The same responsible again: refused as a duplicate, nothing made.
+lancer "$mdp_modif" --login MODIF --appeler IServiceResponsable.Creer "$nom" "$prenoms" "$adresse" 0
+[ "$code" != 0 ] || echec "le doublon aurait dû être refusé"
+grep -Eq "TResultatBaseModificationImpossible|Modification impossible" <<<"$sortie" ||
+  echec "le refus du doublon n'est pas celui d'une modification impossible"
+
+# CONSULT may not create a responsible: refused before the service runs, journalled, nothing made.
+lancer "$mdp_consult" --login CONSULT --appeler IServiceResponsable.Creer "AUTRE$nom" "$prenoms" "$adresse" 0
+[ "$code" = 4 ] || echec "CONSULT aurait dû être refusé (code $code)"
+grep -q "TResultatBaseDroitsInsuffisants" <<<"$sortie" || echec "le refus n'est pas celui des droits insuffisants"
+for _ in $(seq 1 50); do
+  journal | grep -q "Appel refusé : .*service IServiceResponsable, méthode Creer : login CONSULT" && break
+  sleep 0.1
+done
+journal | grep -q "Appel refusé : .*service IServiceResponsable, méthode Creer : login CONSULT" ||
+  echec "l'appel refusé n'est pas journalisé"
+kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté pendant les appels"
+
+# Saved at the stop; the restarted server serves it, with the responsible once.
+arreter
+demarrer "$dossier/serveur2.sortie"
+lancer "$mdp_spr" --login SPR --base "$dossier/servie"
+[ "$code" = 0 ] || echec "la base servie au second lancement n'a pas pu être téléchargée (code $code)"
+n=$(occurrences "$dossier/servie" "$nom")
+[ "$n" = 1 ] || echec "la base servie au second lancement tient le responsable $n fois au lieu d'une"
+[ "$(occurrences "$dossier/servie" "AUTRE$nom")" = 0 ] || echec "le responsable refusé a été créé"
+arreter
+echo "responsable_bout_en_bout : réussi"
