@@ -26,6 +26,7 @@
 #include "core/flux.h"
 #include "core/serialisation.h"
 #include "core/type_version.h"
+#include "droits_accordes_bench.h"
 #include "invocateur_local_bench.h"
 #include "kernel/controle_base.h"
 #include "kernel/identifiants_cryptes.h"
@@ -55,22 +56,6 @@ namespace {
 constexpr int NbResponsables = 3000;
 constexpr int NbTranches = 3;
 constexpr int NbRuns = 3;
-
-class TDroitsAccordes : public TObjetInterfacable, public virtual IDroitsAppelService {
-  NV_CLASSE(TDroitsAccordes, TObjetInterfacable)
- public:
-  TDroitsAccordes() : TObjetInterfacable(false) {}
-  bool DansRequete() override { return true; }
-  std::string NomUtilisateur() override { return "SPR"; }
-  bool AutoriseAction(TypeDroitDe, TypeDroitQuoi) override { return true; }
-  bool AutoriseActionPourProfesseur(TypeDroitDe, TypeDroitQuoi, uint32_t) override { return true; }
-  void JournaliserRefus(const std::string&) override {}
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IDroitsAppelService>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
 
 // Our side: a shared base whose tables of the responsibles are stored, its local proxies, and a client of
 // the responsibles' service through a proxy read from the serving proxy's description.
@@ -221,7 +206,7 @@ void BM_CreerResponsablesContreSqlite(benchmark::State& state) {
   DeclarerExceptionsServices();
   DeclarerResultats();
   IPtr<IChiffrementIdentifiants> precedent = InstallerChiffrementReel();
-  TDroitsAccordes droits;
+  nv_bench::TDroitsAccordes droits;
   TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
                                                      static_cast<IDroitsAppelService*>(&droits));
   for (auto _ : state) {

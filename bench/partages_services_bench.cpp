@@ -24,6 +24,7 @@
 #include "core/flux.h"
 #include "core/serialisation.h"
 #include "core/type_version.h"
+#include "droits_accordes_bench.h"
 #include "invocateur_local_bench.h"
 #include "kernel/controle_base.h"
 #include "mesures_bench.h"
@@ -45,22 +46,6 @@ constexpr int NbModifications = 10000;
 constexpr int NbTranches = 3;
 constexpr int NbRuns = 3;
 constexpr int NbAliments = 1000;
-
-class TDroitsAccordes : public TObjetInterfacable, public virtual IDroitsAppelService {
-  NV_CLASSE(TDroitsAccordes, TObjetInterfacable)
- public:
-  TDroitsAccordes() : TObjetInterfacable(false) {}
-  bool DansRequete() override { return true; }
-  std::string NomUtilisateur() override { return "SPR"; }
-  bool AutoriseAction(TypeDroitDe, TypeDroitQuoi) override { return true; }
-  bool AutoriseActionPourProfesseur(TypeDroitDe, TypeDroitQuoi, uint32_t) override { return true; }
-  void JournaliserRefus(const std::string&) override {}
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IDroitsAppelService>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
 
 void BM_ModificationsContreSqlite(benchmark::State& state) {
   DeclarerProxiesGeneriques();
@@ -84,7 +69,7 @@ void BM_ModificationsContreSqlite(benchmark::State& state) {
   netBase->SetVersion(version, true);
   IContexteSerialisation* contexte = netBase->ContexteSerialisation();
   UniqueObjet<TProxiesServicesLocauxDrv> liste(Creer<TProxiesServicesLocauxDrv>(base, netBase));
-  TDroitsAccordes droits;
+  nv_bench::TDroitsAccordes droits;
   TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
                                                      static_cast<IDroitsAppelService*>(&droits));
 
