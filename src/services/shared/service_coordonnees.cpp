@@ -22,13 +22,6 @@ constexpr const char* NomService = "IServiceCoordonnees";
 
 uint32_t Premier(const TCardinalDynArray& ANumeros) { return ANumeros.empty() ? 0 : ANumeros.front(); }
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // The product's tables, when the base has them.
 TBaseXiZYV* BaseProduit(TBaseXiDrv& ABase) {
   // varies: a shared base alone, or the product's base that holds the shared tables
@@ -254,16 +247,16 @@ void TServiceCoordonnees::DetacherProprietaires(uint32_t ANumeroCoordonnees) {
   }
   if (TBaseXiZYV* produit = BaseProduit(base)) {
     if (uint32_t autre = Premier(produit->FAutreParticipantConseil->NumerosArticlesDeCoordonneesNumero(n)))
-      Service<IServiceAutreParticipantConseil>(liste)->ModifierCoordonnees(autre, 0, false);
+      ServiceDeListe<IServiceAutreParticipantConseil>(liste)->ModifierCoordonnees(autre, 0, false);
     if (uint32_t president = Premier(produit->FPresidentConseil->NumerosArticlesDeCoordonneesNumero(n)))
-      Service<IServicePresidentConseil>(liste)->ModifierCoordonnees(president, 0, false);
+      ServiceDeListe<IServicePresidentConseil>(liste)->ModifierCoordonnees(president, 0, false);
     if (uint32_t eleve = Premier(produit->FEleve->NumerosArticlesDeCoordonneesNumero(n)))
-      Service<IServiceEleve>(liste)->ModifierCoordonnees(eleve, 0, false);
+      ServiceDeListe<IServiceEleve>(liste)->ModifierCoordonnees(eleve, 0, false);
   }
   if (uint32_t responsable = Premier(base.FResponsable->NumerosArticlesDeCoordonneesNumero(n)))
-    Service<IServiceResponsable>(liste)->ModifierCoordonnees(responsable, 0, false);
+    ServiceDeListe<IServiceResponsable>(liste)->ModifierCoordonnees(responsable, 0, false);
   if (uint32_t professeur = Premier(base.FProfesseur->NumerosArticlesDeCoordonneesNumero(n)))
-    Service<IServiceProfesseur>(liste)->ModifierNumeroCoordonnees(professeur, 0, false);
+    ServiceDeListe<IServiceProfesseur>(liste)->ModifierNumeroCoordonnees(professeur, 0, false);
 }
 
 void TServiceCoordonnees::SupprimerCoordonnees(uint32_t ANumeroCoordonnees) {
@@ -304,7 +297,7 @@ IPtr<IResultat> TServiceCoordonnees::FaireSurChangementCoordonnees(uint32_t AOld
     refus->DeclencherException();
   }
   if (!AAvecSuppression || !table->Existe(AOldNumeroCoordonnees)) return nullptr;
-  IPtr<IServiceCoordonnees> service = Service<IServiceCoordonnees>(ListeProxies());
+  IPtr<IServiceCoordonnees> service = ServiceDeListe<IServiceCoordonnees>(ListeProxies());
   // varies: the list may hold another implementation of the interface than this service
   if (ConversionDynamique<TServiceCoordonnees>(service.get()) == this)
     SupprimerCoordonnees(AOldNumeroCoordonnees);  // the change's right covers the deletion it asks

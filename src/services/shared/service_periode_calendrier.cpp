@@ -90,13 +90,6 @@ void RecalerDates(uint32_t APremierJour, TDateTime& APremiere, TDateTime& ADerni
   for (int i = 0; i < 7 && JourDeLaSemaine(ADerniere) != veille; ++i) ADerniere += 1;
 }
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 }  // namespace
 
 TFabriqueDecalageAnneeScolaire InstallerFabriqueDecalageAnneeScolaire(TFabriqueDecalageAnneeScolaire AFabrique) {
@@ -169,7 +162,7 @@ void TServicePeriodeCalendrier::CreerSurModele(TypePeriodeCalendrier& APeriodeCa
     ANumeroCree = CreerSurModeleStandard(APeriodeCalendrier);
     if (ANumeroCalendrier != 0) {
       uint32_t lien = 0;
-      Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
+      ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
           ->Creer(OR::OCRAPCC_Pre_AltVidePeriode, FBaseXiDRV->FAlternance->NumeroArticleVide(), ANumeroCree,
                   ANumeroCalendrier, lien);
     }
@@ -188,7 +181,7 @@ void TServicePeriodeCalendrier::Creer(TypeOrigineCreationPeriodeCalendrier AOrig
     });
     if (ANumeroCalendrier != 0) {
       uint32_t lien = 0;
-      Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
+      ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
           ->Creer(OR::OCRAPCC_Pre_AltVidePeriode, FBaseXiDRV->FAlternance->NumeroArticleVide(), ANumeroCree,
                   ANumeroCalendrier, lien);
     }
@@ -204,13 +197,13 @@ void TServicePeriodeCalendrier::Supprimer(uint32_t ANumeroPeriodeCalendrier) {
     const TCardinalDynArray sessions =
         BaseXiZYV()->FSessionRencontre->NumerosArticlesDePeriodeCalendrierNumero(ANumeroPeriodeCalendrier);
     if (!sessions.empty())
-      Service<IServiceSessionRencontre>(ListeProxies())
+      ServiceDeListe<IServiceSessionRencontre>(ListeProxies())
           ->ModifierPeriodeCalendrierTableau(sessions, periodes->NumeroAnneeComplete(), O::OOT_AnnulerSiErreur);
     const TCardinalDynArray liensPeriode = liens->NumerosArticlesDePeriodeCalendrierNumero(ANumeroPeriodeCalendrier);
     if (!liensPeriode.empty()) {
       std::set<uint32_t> alternances;
       for (uint32_t lien : liensPeriode) alternances.insert(liens->Get(lien).NumeroAlternance);
-      Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
+      ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
           ->SupprimerTableau(liensPeriode, O::OOT_AnnulerSiErreur);
       RetablirAlternancesAnnuellesTableau(TCardinalDynArray(alternances.begin(), alternances.end()),
                                           O::OOT_AnnulerSiErreur);
@@ -300,11 +293,11 @@ void TServicePeriodeCalendrier::RetablirAlternanceAnnuelle(uint32_t ANumeroAlter
   TXiRelationAlternancePeriodeCalendrierCalendrier* liens = FBaseXiDRV->FRelationAlternancePeriodeCalendrierCalendrier;
   const uint32_t annee = FBaseXiDRV->FPeriodeCalendrier->NumeroAnneeComplete();
   EnTransaction([&] {
-    IPtr<IServiceAlternance> service = Service<IServiceAlternance>(ListeProxies());
+    IPtr<IServiceAlternance> service = ServiceDeListe<IServiceAlternance>(ListeProxies());
     service->ModifierDomaineAlternance(ANumeroAlternance, TypeDomaine::DomainePlein().EnDomaineHebdomadaire());
     service->ModifierChoixFrequence(ANumeroAlternance, choix);
     IPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier> lien =
-        Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies());
+        ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies());
     TCardinalDynArray calendriers = CalendriersParRang();
     calendriers.insert(calendriers.begin(), 0u);
     for (uint32_t calendrier : calendriers) {
@@ -335,7 +328,7 @@ void TServicePeriodeCalendrier::DeplacerCoursAnnuelsDAlternance(uint32_t ACalend
       deplaces.push_back(n);
   }
   if (deplaces.empty()) return;
-  IPtr<IServiceCours> service = Service<IServiceCours>(ListeProxies());
+  IPtr<IServiceCours> service = ServiceDeListe<IServiceCours>(ListeProxies());
   for (uint32_t n : deplaces) service->ModifierAlternance(n, AVers, TypeDomaine::DomainePlein());
 }
 
@@ -351,7 +344,7 @@ void TServicePeriodeCalendrier::RattacherCoursAutomatiquesAAlternanceAnnuelle(ui
       rattaches.push_back(n);
   }
   if (rattaches.empty()) return;
-  IPtr<IServiceCours> service = Service<IServiceCours>(ListeProxies());
+  IPtr<IServiceCours> service = ServiceDeListe<IServiceCours>(ListeProxies());
   for (uint32_t n : rattaches) service->ModifierAlternance(n, AAlternance, TypeDomaine::DomainePlein());
 }
 
@@ -367,8 +360,8 @@ void TServicePeriodeCalendrier::ModifierAlternance(uint32_t ANumeroPeriodeCalend
   const uint32_t a = ANumeroAlternance;
   EnTransaction([&] {
     IPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier> serviceLiens =
-        Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies());
-    IPtr<IServiceAlternance> serviceAlternances = Service<IServiceAlternance>(ListeProxies());
+        ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies());
+    IPtr<IServiceAlternance> serviceAlternances = ServiceDeListe<IServiceAlternance>(ListeProxies());
     for (uint32_t c : liens->NumerosCalendriersDePeriodeCalendrier(ANumeroPeriodeCalendrier)) {
       const uint32_t o = liens->NumeroAlternanceDePeriodeCalendrierDansCalendrier(ANumeroPeriodeCalendrier, c);
       if (o == a) continue;
@@ -421,7 +414,7 @@ void TServicePeriodeCalendrier::LibererCodeAlternance(uint32_t AAlternance, cons
       candidat[0] = *lettre;
     uint32_t porteur = 0;
     if (alternances->ExisteParCode(TypeChaineCourte3(candidat), porteur)) continue;
-    Service<IServiceAlternance>(ListeProxies())->ModifierCode(AAlternance, candidat);
+    ServiceDeListe<IServiceAlternance>(ListeProxies())->ModifierCode(AAlternance, candidat);
     return;
   }
   throw EOperationNonApplicable(FormaterMessage(MsgAucunCodeLibre, {ACode}));
@@ -433,7 +426,7 @@ uint32_t TServicePeriodeCalendrier::TrouverOuCreerAlternance(TypeOrigineCreation
                                                              TypeChoixFrequencePlace AChoix, uint32_t ANumerateur) {
   TXiAlternance* alternances = FBaseXiDRV->FAlternance;
   TXiRelationAlternancePeriodeCalendrierCalendrier* liens = FBaseXiDRV->FRelationAlternancePeriodeCalendrierCalendrier;
-  IPtr<IServiceAlternance> service = Service<IServiceAlternance>(ListeProxies());
+  IPtr<IServiceAlternance> service = ServiceDeListe<IServiceAlternance>(ListeProxies());
   uint32_t a = 0;
   bool trouvee = false;
   if (AOrigine != OA::OCA_Utilisateur && AOrigine != OA::OCA_Expl_Hebdo) {
@@ -455,7 +448,7 @@ uint32_t TServicePeriodeCalendrier::TrouverOuCreerAlternance(TypeOrigineCreation
     // alternation's weeks), then the alternation takes the weeks it is built over.
     const TypeDomaine couverts = liens->DomaineDeLAlternance(a);
     IPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier> serviceLiens =
-        Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies());
+        ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies());
     for (uint32_t lien : liens->NumerosArticlesDAlternanceNumero(a)) {
       if (!liens->Existe(lien)) continue;
       const TypeRelationAlternancePeriodeCalendrierCalendrier relation = liens->Get(lien);
@@ -492,7 +485,7 @@ void TServicePeriodeCalendrier::RattacherAlternanceAPeriode(TypeOrigineCreationR
   const uint32_t vide = FBaseXiDRV->FAlternance->NumeroArticleVide();
   if (liens->NumeroArticleDAlternanceDePeriodeCalendrierEtDeCalendrier(vide, APeriode, ACalendrier) == 0) {
     uint32_t cree = 0;
-    Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
+    ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
         ->Creer(AOrigine, vide, APeriode, ACalendrier, cree);
   }
   ModifierAlternance(APeriode, AAlternance);
@@ -560,7 +553,7 @@ void TServicePeriodeCalendrier::CreerPeriodesTrimestrielles(uint32_t ACalendrier
                                                 {OA::OCA_PreSiTrim_T23, "WinAlternanceT23", "T23", 1, 2}};
   TXiRelationAlternancePeriodeCalendrierCalendrier* liens = FBaseXiDRV->FRelationAlternancePeriodeCalendrierCalendrier;
   IPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier> serviceLiens =
-      Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies());
+      ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies());
   for (const TDeuxTrimestres& paire : paires) {
     const uint32_t a = TrouverOuCreerAlternance(paire.Origine, Texte(paire.Cle, paire.Code), true,
                                                 trimestres[paire.Premier] + trimestres[paire.Second], Choix({F::H}),
@@ -745,14 +738,14 @@ void TServicePeriodeCalendrier::MettreAJourHebdoSelonFrequence(uint32_t ANumeroP
         const bool libre = liens->NombreDePeriodesCalendrierDAlternanceDansCalendrier(b, k) == 0 &&
                            alternances->Get(b).DomaineAlternance == periode.DomainePeriode;
         if (sansLien || libre) {
-          Service<IServiceAlternance>(ListeProxies())->ModifierChoixFrequence(b, Choix({F::H}));
+          ServiceDeListe<IServiceAlternance>(ListeProxies())->ModifierChoixFrequence(b, Choix({F::H}));
           ModifierAlternance(ANumeroPeriodeCalendrier, b);
         } else if (b != a) {
           ModifierAlternance(ANumeroPeriodeCalendrier, vide);
         }
       } else if (nouveauNumerateur != alternances->Get(a).Numerateur) {
         if (liens->NumerosArticlesDAlternanceNumero(a).size() == 1) {
-          IPtr<IServiceAlternance> service = Service<IServiceAlternance>(ListeProxies());
+          IPtr<IServiceAlternance> service = ServiceDeListe<IServiceAlternance>(ListeProxies());
           service->ModifierCode(a, nouveauCode);
           service->ModifierNumerateur(a, nouveauNumerateur);
           service->ModifierDomaineAlternance(a, periode.DomainePeriode.EnDomaineHebdomadaire());
@@ -799,7 +792,7 @@ void TServicePeriodeCalendrier::ModifierDomaineAvecModificationAlternances(uint3
     const TypeDomaine ancien = periodes->Get(ANumeroPeriodeCalendrier).DomainePeriode;
     const uint32_t vide = alternances->NumeroArticleVide();
     ModifierDomaine(ANumeroPeriodeCalendrier, ADomaine);
-    IPtr<IServiceAlternance> serviceAlternances = Service<IServiceAlternance>(ListeProxies());
+    IPtr<IServiceAlternance> serviceAlternances = ServiceDeListe<IServiceAlternance>(ListeProxies());
     for (uint32_t l : liens->NumerosArticlesDePeriodeCalendrierNumero(ANumeroPeriodeCalendrier)) {
       if (!liens->Existe(l)) continue;
       const TypeRelationAlternancePeriodeCalendrierCalendrier relation = liens->Get(l);
@@ -816,7 +809,7 @@ void TServicePeriodeCalendrier::ModifierDomaineAvecModificationAlternances(uint3
       if (c != 0 && calendriers->Existe(c))
         voisin = calendriers->NumeroDuCalendrierDeRang(1 + (calendriers->RangDuCalendrierOuZero(c) & 1));
       if (voisin != 0 && liens->NombreDePeriodesCalendrierDAlternanceDansCalendrier(a, voisin) > 0) {
-        Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())->Supprimer(l);
+        ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())->Supprimer(l);
         DeplacerCoursAnnuelsDAlternance(c, domaineA, a, vide);
       } else {
         serviceAlternances->ModifierDomaineAlternance(a, ((domaineA - ancien) + nouveau).EnDomaineHebdomadaire());
@@ -848,7 +841,7 @@ void TServicePeriodeCalendrier::DetacherDesAutresCalendriers(uint32_t ANumeroPer
   uint32_t numeroCopie = 0;
   CreerSurModele(copie, 0, numeroCopie);
   IPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier> serviceLiens =
-      Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies());
+      ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies());
   for (uint32_t c : autres) {
     const TCardinalDynArray liensC =
         liens->NumerosArticlesDePeriodeCalendrierEtDeCalendrier(ANumeroPeriodeCalendrier, c);
@@ -862,7 +855,7 @@ void TServicePeriodeCalendrier::ReinitialiserCalendrierHebdomadaire(TDateTime AP
                                                                     const TDomaineDynArray& ADomaines) {
   if (FBaseXiDRV->FCalendrier->NumeroCalendrierDeModele(TypeModeleCalendrier::Hebdomadaire) == 0) return;
   RecalerDates(FBaseXiDRV->FParametresGrille->PremierJourSemaine(), APremiereDate, ADerniereDate);
-  Service<IServiceCalendrier>(ListeProxies())
+  ServiceDeListe<IServiceCalendrier>(ListeProxies())
       ->ReinitialiserDeModele(TypeModeleCalendrier::Hebdomadaire, APremiereDate, ADerniereDate, ADomaines);
 }
 
@@ -897,7 +890,7 @@ void TServicePeriodeCalendrier::MettreAJourLesPeriodesCalendrierSurModificationA
           Supprimer(p);
       }
       // The alternations: shifted, or left as they are when they fall outside the year.
-      IPtr<IServiceAlternance> serviceAlternances = Service<IServiceAlternance>(ListeProxies());
+      IPtr<IServiceAlternance> serviceAlternances = ServiceDeListe<IServiceAlternance>(ListeProxies());
       for (uint32_t a : alternances->NumerosArticles()) {
         if (!alternances->Existe(a)) continue;
         TypeDomaine domaine = alternances->Get(a).DomaineAlternance;
@@ -907,7 +900,7 @@ void TServicePeriodeCalendrier::MettreAJourLesPeriodesCalendrierSurModificationA
           for (uint32_t l : liens->NumerosArticlesDAlternanceNumero(a))
             if (liens->Get(l).NumeroCalendrier != hebdo) ailleurs.push_back(l);
           if (!ailleurs.empty())
-            Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
+            ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
                 ->SupprimerTableau(ailleurs, O::OOT_AnnulerSiErreur);
           continue;
         }
@@ -920,7 +913,7 @@ void TServicePeriodeCalendrier::MettreAJourLesPeriodesCalendrierSurModificationA
       if (liens->NombrePeriodesCalendrierDeCalendrier(c, true) >= 3) continue;
       for (uint32_t p : liens->NumerosPeriodesCalendrierDeCalendrier(c, false))
         if (p != periodes->NumeroAnneeComplete())
-          Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
+          ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
               ->DetacherPeriodeCalendrierDuCalendrier(p, c);
     }
   });
@@ -974,20 +967,21 @@ void TServicePeriodeCalendrier::MettreAJourLesPeriodesCalendrierSurChangementAnn
           continue;
         for (uint32_t p : liens->NumerosPeriodesCalendrierDeCalendrier(c, false))
           if (p != periodes->NumeroAnneeComplete())
-            Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
+            ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
                 ->DetacherPeriodeCalendrierDuCalendrier(p, c);
       }
     } else {
-      IPtr<IServiceCalendrier> serviceCalendriers = Service<IServiceCalendrier>(ListeProxies());
+      IPtr<IServiceCalendrier> serviceCalendriers = ServiceDeListe<IServiceCalendrier>(ListeProxies());
       TXiClasse* classes = BaseXiZYV()->FClasse;
       for (uint32_t c : CalendriersParRang()) {
         serviceCalendriers->Supprimer(c);
         const TCardinalDynArray restees = classes->NumerosArticlesDeCalendrierNumero(c);
         // Refused classes are passed over: the new year goes on without them.
         if (!restees.empty())
-          Service<IServiceClasse>(ListeProxies())->ModifierCalendrierTableau(restees, 0, O::OOT_ContinuerSiErreur);
+          ServiceDeListe<IServiceClasse>(ListeProxies())
+              ->ModifierCalendrierTableau(restees, 0, O::OOT_ContinuerSiErreur);
       }
-      Service<IServiceCours>(ListeProxies())->RemplacerCalendrier(0xFFFFFFFFu, 0);
+      ServiceDeListe<IServiceCours>(ListeProxies())->RemplacerCalendrier(0xFFFFFFFFu, 0);
     }
   });
 }

@@ -45,13 +45,6 @@ TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
   return *base;
 }
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
 // raises (the exception goes on).
 template <class F>
@@ -70,7 +63,7 @@ void EnTransaction(const IPtr<ITransactionBase>& ATransaction, F AFaire) {
 template <class I>
 void SupprimerParTableau(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros, uint32_t,
                          uint32_t) {
-  Service<I>(AListe)->SupprimerTableau(ANumeros, Annuler);
+  ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, Annuler);
 }
 
 TCardinalDynArray EnTableau(const std::vector<uint32_t>& ANumeros) {
@@ -446,12 +439,12 @@ const TCascadeProfesseur TServiceProfesseur::Cascades[29] = {
     {"2: the classes it is second main teacher of take the reserved empty teacher",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FClasse->NumerosArticlesDeProfPrincipal2Numero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& classes, uint32_t, uint32_t vide) {
-       Service<IServiceClasse>(l)->ModifierProfPrincipal2Tableau(classes, vide, Annuler);
+       ServiceDeListe<IServiceClasse>(l)->ModifierProfPrincipal2Tableau(classes, vide, Annuler);
      }},
     {"3: the classes it is main teacher of take the reserved empty teacher",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FClasse->NumerosArticlesDeProfPrincipalNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& classes, uint32_t, uint32_t vide) {
-       Service<IServiceClasse>(l)->ModifierProfPrincipalTableau(classes, vide, Annuler);
+       ServiceDeListe<IServiceClasse>(l)->ModifierProfPrincipalTableau(classes, vide, Annuler);
      }},
     {"4: the teacher's availabilities are deleted",
      [](TBaseXiDrv& b, uint32_t n) {
@@ -470,7 +463,7 @@ const TCascadeProfesseur TServiceProfesseur::Cascades[29] = {
                                                                                                                true);
      },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& services, uint32_t, uint32_t) {
-       Service<IServiceProfesseurPrevisionnel>(l)->ModifierProfSouhaiteTableau(services, 0, Annuler);
+       ServiceDeListe<IServiceProfesseurPrevisionnel>(l)->ModifierProfSouhaiteTableau(services, 0, Annuler);
      }},
     {"7: the forecast services it was proposed for lose it",
      [](TBaseXiDrv& b, uint32_t n) {
@@ -478,19 +471,19 @@ const TCascadeProfesseur TServiceProfesseur::Cascades[29] = {
                                                                                                               true);
      },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& services, uint32_t, uint32_t) {
-       Service<IServiceProfesseurPrevisionnel>(l)->ModifierProfProposeTableau(services, 0, Annuler);
+       ServiceDeListe<IServiceProfesseurPrevisionnel>(l)->ModifierProfProposeTableau(services, 0, Annuler);
      }},
     {"8: the teacher leaves every course",
      [](TBaseXiDrv&, uint32_t) { return TCardinalDynArray(); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray&, uint32_t n, uint32_t) {
-       Service<IServiceCours>(l)->SupprimerToutesRelationsDeRessourceAvecException(TypeGenreRessource::Professeur, n);
+       ServiceDeListe<IServiceCours>(l)->SupprimerToutesRelationsDeRessourceAvecException(TypeGenreRessource::Professeur, n);
      }},
     {"9: the course-resource relations it owns lose their owner",
      [](TBaseXiDrv& b, uint32_t n) {
        return Produit(b).FRelationCoursRessource->NumerosDArticlesDeProfesseurProprietaireNumero(n);
      },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& relations, uint32_t, uint32_t) {
-       Service<IServiceRessourceCoursDirect>(l)->ModifierProfesseurProprietaireTableauRelationCoursRessource(relations,
+       ServiceDeListe<IServiceRessourceCoursDirect>(l)->ModifierProfesseurProprietaireTableauRelationCoursRessource(relations,
                                                                                                             0, Annuler);
      }},
     {"10: its family relations are deleted",
@@ -534,7 +527,7 @@ const TCascadeProfesseur TServiceProfesseur::Cascades[29] = {
        return Produit(b).FViolation->NumerosArticlesDeRessourceIdentiteNumeroEtGenre(n, TypeGenreRessource::Professeur);
      },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& violations, uint32_t, uint32_t) {
-       IPtr<IServiceViolation> service = Service<IServiceViolation>(l);
+       IPtr<IServiceViolation> service = ServiceDeListe<IServiceViolation>(l);
        for (uint32_t violation : violations) service->SupprimerViolation(violation);
      }},
     {"20: the letters sent to it are deleted",
@@ -562,7 +555,7 @@ const TCascadeProfesseur TServiceProfesseur::Cascades[29] = {
     {"24: the poles it coordinates take the reserved empty teacher",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FPoleDisciplinaire->NumerosArticlesDeCoordinateurNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& poles, uint32_t, uint32_t vide) {
-       Service<IServicePoleDisciplinaire>(l)->ModifierCoordinateurTableau(poles, vide, Annuler);
+       ServiceDeListe<IServicePoleDisciplinaire>(l)->ModifierCoordinateurTableau(poles, vide, Annuler);
      }},
     {"25: its resource modifications are deleted",
      [](TBaseXiDrv& b, uint32_t n) {
@@ -594,7 +587,7 @@ const TCascadeProfesseur TServiceProfesseur::Cascades[29] = {
 
 void TServiceProfesseur::SupprimerProfesseurHistoriqueHomonyme(const std::string& ANom, const std::string& APrenom) {
   const uint32_t historique = FBaseXiDRV->FProfesseurHistorique->TrouverNumeroDeNomEtPrenom(ANom, APrenom, true);
-  if (historique != 0) Service<IServiceProfesseurHistorique>(ListeProxies())->Supprimer(historique);
+  if (historique != 0) ServiceDeListe<IServiceProfesseurHistorique>(ListeProxies())->Supprimer(historique);
 }
 
 void TServiceProfesseur::CreerAuthentifiantInitialDeGenre(TypeProfesseur& AProfesseur, TypeGenreAuthentifiant AGenre) {
@@ -606,7 +599,7 @@ void TServiceProfesseur::CreerAuthentifiantInitialDeGenre(TypeProfesseur& AProfe
       FBaseXiDRV->FRequetesAuthentifiant->LoginInitialDeGenreProfesseur(AProfesseur.Nom, AProfesseur.Prenom, AGenre, 0);
   login.MotDePasse = TRequetesAuthentifiant::MotdePasseInitialDeGenre(AGenre);
   uint32_t numero = 0;
-  Service<IServiceAuthentifiant>(ListeProxies())->Creer(login, numero);
+  ServiceDeListe<IServiceAuthentifiant>(ListeProxies())->Creer(login, numero);
   switch (AGenre) {
     case TypeGenreAuthentifiant::GAut_Dravon: AProfesseur.NumeroAuthentifiant = numero; break;
     case TypeGenreAuthentifiant::GAut_ENT: AProfesseur.NumeroAuthentifiantENT = numero; break;
@@ -693,11 +686,11 @@ void TServiceProfesseur::Creer(const std::string& ANom, const std::string& APren
     cree = table->CreerCS(professeur);
     if (cree == 0) DeclencherCreationImpossible(table);
     TListeProxiesServicesInvocables* liste = ListeProxies();
-    Service<IServiceDisponibilite>(liste)->CopierArticle(TypeGenreArticleDispo::GA_Professeur,
-                                                         table->FNumeroArticleVide, cree,
-                                                         TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-    Service<IServiceRelationProfNiveau>(liste)->CreerDefautDuProfesseur(cree);
-    if (historique != 0) Service<IServiceProfesseurHistorique>(liste)->Supprimer(historique);
+    ServiceDeListe<IServiceDisponibilite>(liste)->CopierArticle(TypeGenreArticleDispo::GA_Professeur,
+                                                                table->FNumeroArticleVide, cree,
+                                                                TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    ServiceDeListe<IServiceRelationProfNiveau>(liste)->CreerDefautDuProfesseur(cree);
+    if (historique != 0) ServiceDeListe<IServiceProfesseurHistorique>(liste)->Supprimer(historique);
   });
   ANumeroCree = cree;
 }

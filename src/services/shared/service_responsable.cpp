@@ -40,13 +40,6 @@ constexpr auto Annuler = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 using G = TypeGenreAuthentifiant;
 using Q = TypeDroitQuoi;
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
 // raises (the exception goes on).
 template <class F>
@@ -259,7 +252,7 @@ void TServiceResponsable::CompleterAuthentifiants(TypeResponsable& AResponsable)
   for (auto [champ, emplacement] : {std::pair{&TypeResponsable::NumeroAuthentifiant, TypeEmplacementLogin::Ecole},
                                     std::pair{&TypeResponsable::NumeroAuthentifiantENT, TypeEmplacementLogin::ENT}}) {
     if (logins->Existe(AResponsable.*champ)) continue;
-    if (!service) service = Service<IServiceAuthentifiant>(ListeProxies());
+    if (!service) service = ServiceDeListe<IServiceAuthentifiant>(ListeProxies());
     TypeAuthentifiant login = AuthentifiantParDefaut(AResponsable, emplacement);
     uint32_t numero = 0;
     service->Creer(login, numero);
@@ -295,7 +288,7 @@ IPtr<IResultat> TServiceResponsable::Creer(const std::string& ANom, const std::s
     TypeCoordonnees coordonnees{};
     FBaseXiDRV->FCoordonnees->InitialiserArticle(coordonnees);
     coordonnees.Adresse1 = AAdresse1;
-    Service<IServiceCoordonnees>(ListeProxies())->CreerSurModele(coordonnees, responsable.NumeroCoordonnees);
+    ServiceDeListe<IServiceCoordonnees>(ListeProxies())->CreerSurModele(coordonnees, responsable.NumeroCoordonnees);
     cree = TerminerCreation(responsable);
   });
   ANumeroCree = cree;
@@ -307,9 +300,9 @@ uint32_t TServiceResponsable::CreerComplet(TypeResponsable& AResponsable, TypeCo
   uint32_t cree = 0;
   EnTransaction(CreerTransaction(false), [&] {
     TListeProxiesServicesInvocables* liste = ListeProxies();
-    Service<IServiceCoordonnees>(liste)->CreerSurModele(ACoordonnees, AResponsable.NumeroCoordonnees);
+    ServiceDeListe<IServiceCoordonnees>(liste)->CreerSurModele(ACoordonnees, AResponsable.NumeroCoordonnees);
     if (AAuthentifiant) {
-      IPtr<IServiceAuthentifiant> logins = Service<IServiceAuthentifiant>(liste);
+      IPtr<IServiceAuthentifiant> logins = ServiceDeListe<IServiceAuthentifiant>(liste);
       logins->Creer(*AAuthentifiant, AResponsable.NumeroAuthentifiant);
       logins->Creer(*AAuthentifiantENT, AResponsable.NumeroAuthentifiantENT);
     }
@@ -381,8 +374,8 @@ IPtr<IResultat> TServiceResponsable::ModifierSurModele(uint32_t ANumeroResponsab
         FBaseXiDRV->FRequetesCoordonnees->InfosAdresse(AResponsable.NumeroCoordonnees).Adresse1;
     VerifierDoublon(AResponsable, adresse1, ANumeroResponsable);
     TListeProxiesServicesInvocables* liste = ListeProxies();
-    Service<IServiceCoordonnees>(liste)->FaireSurChangementCoordonnees(ancien.NumeroCoordonnees,
-                                                                       AResponsable.NumeroCoordonnees, true);
+    ServiceDeListe<IServiceCoordonnees>(liste)->FaireSurChangementCoordonnees(ancien.NumeroCoordonnees,
+                                                                              AResponsable.NumeroCoordonnees, true);
     TXiAuthentifiant* logins = FBaseXiDRV->FAuthentifiant;
     std::vector<uint32_t> remplaces;
     for (uint32_t TypeResponsable::*champ :
@@ -403,7 +396,7 @@ IPtr<IResultat> TServiceResponsable::ModifierSurModele(uint32_t ANumeroResponsab
     AResponsable.Ident = ancien.Ident;
     table->ModifierCS(ANumeroResponsable, AResponsable);
     if (!remplaces.empty()) {
-      IPtr<IServiceAuthentifiant> service = Service<IServiceAuthentifiant>(liste);
+      IPtr<IServiceAuthentifiant> service = ServiceDeListe<IServiceAuthentifiant>(liste);
       for (uint32_t login : remplaces) service->Supprimer(login);
     }
   });
@@ -415,7 +408,7 @@ IPtr<IResultat> TServiceResponsable::ModifierSurModeleAvecCoordonnees(uint32_t A
                                                                       TypeCoordonnees& ACoordonnees) {
   EnTransaction(CreerTransaction(false), [&] {
     const uint32_t actuel = Table()->Get(ANumeroResponsable).NumeroCoordonnees;
-    IPtr<IServiceCoordonnees> service = Service<IServiceCoordonnees>(ListeProxies());
+    IPtr<IServiceCoordonnees> service = ServiceDeListe<IServiceCoordonnees>(ListeProxies());
     if (FBaseXiDRV->FCoordonnees->Existe(actuel)) {
       service->ModifierSurModele(actuel, ACoordonnees);
       AResponsable.NumeroCoordonnees = actuel;
@@ -541,7 +534,7 @@ void TServiceResponsable::ChampCoordonnees(uint32_t ANumeroResponsable, FModifie
   TypeResponsable responsable = table->Get(ANumeroResponsable);
   EnTransaction(CreerTransaction(false), [&] {
     TXiCoordonnees* coordonnees = FBaseXiDRV->FCoordonnees;
-    IPtr<IServiceCoordonnees> service = Service<IServiceCoordonnees>(ListeProxies());
+    IPtr<IServiceCoordonnees> service = ServiceDeListe<IServiceCoordonnees>(ListeProxies());
     if (coordonnees->Existe(responsable.NumeroCoordonnees)) {
       AModifier(*service, responsable.NumeroCoordonnees);
       return;
@@ -597,7 +590,7 @@ IPtr<IResultat> TServiceResponsable::ModifierEmail(uint32_t ANumeroResponsable, 
   TypeResponsable responsable = table->Get(ANumeroResponsable);
   EnTransaction(CreerTransaction(false), [&] {
     TXiCoordonnees* coordonnees = FBaseXiDRV->FCoordonnees;
-    IPtr<IServiceCoordonnees> service = Service<IServiceCoordonnees>(ListeProxies());
+    IPtr<IServiceCoordonnees> service = ServiceDeListe<IServiceCoordonnees>(ListeProxies());
     if (coordonnees->Existe(responsable.NumeroCoordonnees)) {
       service->ModifierEMail(responsable.NumeroCoordonnees, AEmail, true);
       return;
@@ -644,7 +637,7 @@ IPtr<IResultat> TServiceResponsable::ModifierCoordonnees(uint32_t ANumeroRespons
   VerifierModifiable(table, ANumeroResponsable);
   EnTransaction(CreerTransaction(false), [&] {
     TypeResponsable responsable = table->Get(ANumeroResponsable);
-    Service<IServiceCoordonnees>(ListeProxies())
+    ServiceDeListe<IServiceCoordonnees>(ListeProxies())
         ->FaireSurChangementCoordonnees(responsable.NumeroCoordonnees, ANumeroCoordonnees, AAvecSuppression);
     responsable.NumeroCoordonnees = ANumeroCoordonnees;
     table->ModifierCS(ANumeroResponsable, responsable);
@@ -665,7 +658,7 @@ void TServiceResponsable::ChangerLogin(uint32_t ANumeroResponsable, TypeEmplacem
   if (AEmplacement == TypeEmplacementLogin::CAS && !logins->Existe(login)) return;
   EnTransaction(CreerTransaction(false), [&] {
     if (!logins->Existe(login)) DeclencherModificationImpossible(logins);
-    Service<IServiceAuthentifiant>(ListeProxies())->ModifierLoginEnHexa(login, LoginCrypteVersHexa(ALogin));
+    ServiceDeListe<IServiceAuthentifiant>(ListeProxies())->ModifierLoginEnHexa(login, LoginCrypteVersHexa(ALogin));
   });
 }
 
@@ -714,7 +707,7 @@ void TServiceResponsable::ChangerMotDePasse(uint32_t ANumeroResponsable, const T
   TXiAuthentifiant* logins = FBaseXiDRV->FAuthentifiant;
   EnTransaction(CreerTransaction(false), [&] {
     if (!logins->Existe(login)) DeclencherModificationImpossible(logins);
-    IPtr<IServiceAuthentifiant> service = Service<IServiceAuthentifiant>(ListeProxies());
+    IPtr<IServiceAuthentifiant> service = ServiceDeListe<IServiceAuthentifiant>(ListeProxies());
     service->ModifierMotDePasseEnHexa(login, MotDePasseCrypteVersHexa(AMotDePasse));
     service->ModifierMasquerMotDePasse(login, AMasquer);
   });
@@ -744,7 +737,7 @@ void TServiceResponsable::ModifierAuthentifiantDe(uint32_t ANumeroResponsable, T
                                          : &TypeResponsable::NumeroAuthentifiantCAS;
   EnTransaction(CreerTransaction(false), [&] {
     TypeResponsable responsable = table->Get(ANumeroResponsable);
-    IPtr<IServiceAuthentifiant> service = Service<IServiceAuthentifiant>(ListeProxies());
+    IPtr<IServiceAuthentifiant> service = ServiceDeListe<IServiceAuthentifiant>(ListeProxies());
     if (FBaseXiDRV->FAuthentifiant->Existe(responsable.*champ)) {
       service->Modifier(responsable.*champ, AAuthentifiant, AActualiserDate);
       return;
@@ -807,37 +800,37 @@ IPtr<IResultat> TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
     TBaseXiZYV& produit = *BaseXiZYV();
     TBaseXiDrv& base = *FBaseXiDRV;
     TListeProxiesServicesInvocables* liste = ListeProxies();
-    Service<IServiceDisponibiliteRencontre>(liste)->SupprimerTableau(  // 3
+    ServiceDeListe<IServiceDisponibiliteRencontre>(liste)->SupprimerTableau(  // 3
         produit.FDisponibiliteRencontre->NumerosArticlesDElementNumeroEtGenre(n, TypeGenreRencontre::GR_Responsable),
         Annuler);
-    Service<IServiceRencontre>(liste)->SupprimerOuDetacherResponsableTableau(  // 4
+    ServiceDeListe<IServiceRencontre>(liste)->SupprimerOuDetacherResponsableTableau(  // 4
         produit.FRelationRencontreResponsable->NumerosRencontresDeResponsableNumero(n), n, Annuler);
-    Service<IServiceLettreEnvoyeeDRV>(liste)->SupprimerTableau(  // 5
+    ServiceDeListe<IServiceLettreEnvoyeeDRV>(liste)->SupprimerTableau(  // 5
         EnTableau(base.FLettreEnvoyee->NumerosArticlesDestinataireNumeroEtGenre(
             n, TypeGenreIndividuMessage::GIM_Responsable)),
         Annuler);
-    Service<IServiceSMSEnvoyeDRV>(liste)->SupprimerTableau(  // 6
+    ServiceDeListe<IServiceSMSEnvoyeDRV>(liste)->SupprimerTableau(  // 6
         EnTableau(
             base.FSMSEnvoye->NumerosArticlesDestinataireNumeroEtGenre(n, TypeGenreIndividuMessage::GIM_Responsable)),
         Annuler);
-    Service<IServiceModificationRessource>(liste)->SupprimerTableau(  // 7
+    ServiceDeListe<IServiceModificationRessource>(liste)->SupprimerTableau(  // 7
         produit.FModificationRessource->NumerosArticlesDeRessourceNumeroEtGenre(n,
                                                                                 TypeGenreRessourceEx::greResponsable),
         Annuler);
-    Service<IServicePublication>(liste)->SupprimerTableau(  // 8
+    ServiceDeListe<IServicePublication>(liste)->SupprimerTableau(  // 8
         produit.FPublication->NumerosArticlesDeRessourceNumeroEtGenre(n, TypeGenreRessourceEx::greResponsable),
         Annuler);
-    Service<IServiceResponsablesEleve>(liste)->AffecterResponsableParDefautATableau(  // 9
+    ServiceDeListe<IServiceResponsablesEleve>(liste)->AffecterResponsableParDefautATableau(  // 9
         produit.FResponsablesEleve->NumerosArticlesDeResponsable1ou2DeNumero(n), n, Annuler);
     table->DetruireCS(n);  // 10
     if (base.FCoordonnees->Existe(responsable.NumeroCoordonnees))
-      Service<IServiceCoordonnees>(liste)->Supprimer(responsable.NumeroCoordonnees);  // 11
+      ServiceDeListe<IServiceCoordonnees>(liste)->Supprimer(responsable.NumeroCoordonnees);  // 11
     TXiAuthentifiant* logins = base.FAuthentifiant;
     IPtr<IServiceAuthentifiant> serviceLogins;
     for (uint32_t login : {responsable.NumeroAuthentifiant, responsable.NumeroAuthentifiantENT,
                            responsable.NumeroAuthentifiantCAS}) {  // 12
       if (!logins->Existe(login)) continue;
-      if (!serviceLogins) serviceLogins = Service<IServiceAuthentifiant>(liste);
+      if (!serviceLogins) serviceLogins = ServiceDeListe<IServiceAuthentifiant>(liste);
       serviceLogins->Supprimer(login);
     }
   });
@@ -876,8 +869,8 @@ IPtr<IResultat> TServiceResponsable::EnleverContraintesDeDelegue(uint32_t ANumer
                   P::pcParentDEleve, n)
             : produit.FConvocationConseil->NumerosArticlesDeConvoqueNumeroEtGenre(n, P::pcParentDEleve);
     TListeProxiesServicesInvocables* liste = ListeProxies();
-    Service<IServiceConvocationConseil>(liste)->SupprimerTableau(convocations, Annuler);
-    Service<IServiceIndisponibiliteParticipantConseil>(liste)->SupprimerTableau(
+    ServiceDeListe<IServiceConvocationConseil>(liste)->SupprimerTableau(convocations, Annuler);
+    ServiceDeListe<IServiceIndisponibiliteParticipantConseil>(liste)->SupprimerTableau(
         produit.FIndisponibiliteParticipantConseil->NumerosArticlesDeParticipantNumeroEtGenre(n, P::pcParentDEleve),
         Annuler);
   });

@@ -66,6 +66,15 @@ struct TNumeroDeclare {
   const char* ParametreGenre = nullptr;
   std::span<const char* const> TablesParGenre = {};
 };
+// The service of interface I on a list of local proxies (nil when the list has none): how a service
+// reaches the services of the tables its changes run into.
+template <class I>
+IPtr<I> ServiceDeListe(TListeProxiesServicesInvocables* AListe) {
+  IPtr<I> service;
+  GetService(AListe, service);
+  return service;
+}
+
 // The member of the shared base that holds the teachers.
 inline constexpr const char* TableProfesseurs = "FProfesseur";
 inline constexpr const char* MsgTableMembreInconnue = "La base partagée n'a pas de table %s";

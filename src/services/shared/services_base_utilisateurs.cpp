@@ -88,13 +88,6 @@ class TAnnoncesEnAttente : public TInfosTransactionSupplementaire {
   std::vector<TAnnonce> FAnnonces;
 };
 
-template <class I>
-IPtr<I> ServiceDe(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // The other base's record over one of this base, which keeps its ident.
 template <class T>
 T CopieAvecIdent(const T& AArticle, uint32_t AIdent) {
@@ -133,7 +126,7 @@ void TServiceBaseUtilisateurs::Annoncer(TListeNotificationsBaseUtilisateurs& ALi
 
 void TServiceBaseUtilisateurs::SupprimerAffectations(const TCardinalDynArray& AAffectations) {
   if (AAffectations.empty()) return;
-  IPtr<IServiceAffectationUtilisateur> service = ServiceDe<IServiceAffectationUtilisateur>(ListeProxies());
+  IPtr<IServiceAffectationUtilisateur> service = ServiceDeListe<IServiceAffectationUtilisateur>(ListeProxies());
   for (uint32_t affectation : AAffectations) service->Supprimer(affectation);
 }
 
@@ -537,9 +530,10 @@ TypeCompteursImport TServiceImportBaseUtilisateurs::Importer(TBaseXiUtilisateurs
     }
   };
 
-  IPtr<IServiceGroupeUtilisateurs> serviceGroupes = ServiceDe<IServiceGroupeUtilisateurs>(ListeProxies());
-  IPtr<IServiceUtilisateur> serviceUtilisateurs = ServiceDe<IServiceUtilisateur>(ListeProxies());
-  IPtr<IServiceAffectationUtilisateur> serviceAffectations = ServiceDe<IServiceAffectationUtilisateur>(ListeProxies());
+  IPtr<IServiceGroupeUtilisateurs> serviceGroupes = ServiceDeListe<IServiceGroupeUtilisateurs>(ListeProxies());
+  IPtr<IServiceUtilisateur> serviceUtilisateurs = ServiceDeListe<IServiceUtilisateur>(ListeProxies());
+  IPtr<IServiceAffectationUtilisateur> serviceAffectations =
+      ServiceDeListe<IServiceAffectationUtilisateur>(ListeProxies());
 
   const auto membreConnu = [&](uint32_t AGroupeSource) {
     for (uint32_t a : sourceAffectations.NumerosArticlesDeGroupeUtilisateurNumero(AGroupeSource)) {

@@ -39,13 +39,6 @@ constexpr const char* MsgDomainesFrequencesIncomplets = "Domaines de fréquences
 using O = TypeOrigineCreationAlternance;
 using R = TypeOrigineCreationRAPCC;
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
 // raises (the exception goes on).
 template <class F>
@@ -100,21 +93,22 @@ void TServiceCalendrier::Supprimer(uint32_t ANumeroCalendrier) {
   EnTransaction(CreerTransaction(false), [&] {
     if (produit) {
       const TCardinalDynArray classes = produit->FClasse->NumerosArticlesDeCalendrierNumero(ANumeroCalendrier);
-      if (!classes.empty()) Service<IServiceClasse>(liste)->ModifierCalendrierTableau(classes, remplacant, Annuler);
+      if (!classes.empty())
+        ServiceDeListe<IServiceClasse>(liste)->ModifierCalendrierTableau(classes, remplacant, Annuler);
     }
     // Each list is read when its step comes: a period's deletion takes its links with it.
     const TCardinalDynArray periodes = liens->NumerosPeriodesCalendrierUniquementdeCalendrier(ANumeroCalendrier);
-    if (!periodes.empty()) Service<IServicePeriodeCalendrier>(liste)->SupprimerTableau(periodes, Annuler);
+    if (!periodes.empty()) ServiceDeListe<IServicePeriodeCalendrier>(liste)->SupprimerTableau(periodes, Annuler);
     const TCardinalDynArray siens = liens->NumerosArticlesDeCalendrierNumero(ANumeroCalendrier);
     if (!siens.empty())
-      Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(liste)->SupprimerTableau(siens, Annuler);
+      ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(liste)->SupprimerTableau(siens, Annuler);
     if (produit) {
       const TCardinalDynArray cours = produit->FCours->NumerosArticlesDeCalendrierNumero(ANumeroCalendrier);
       // The refusals answered are not looked at: a course left on the calendar makes its deletion refuse.
-      if (!cours.empty()) Service<IServiceCours>(liste)->ModifierCalendrier(cours, remplacant);
+      if (!cours.empty()) ServiceDeListe<IServiceCours>(liste)->ModifierCalendrier(cours, remplacant);
       const TCardinalDynArray publications =
           produit->FPublication->NumerosArticlesDeCalendrierNumero(ANumeroCalendrier);
-      if (!publications.empty()) Service<IServicePublication>(liste)->SupprimerTableau(publications, Annuler);
+      if (!publications.empty()) ServiceDeListe<IServicePublication>(liste)->SupprimerTableau(publications, Annuler);
     }
     TXiAlternance* alternances = FBaseXiDRV->FAlternance;
     if (modele == TypeModeleCalendrier::Trimestriel)
@@ -156,9 +150,9 @@ void TServiceCalendrier::ReinitialiserDeModele(TypeModeleCalendrier AModeleCalen
   const uint32_t anneeComplete = FBaseXiDRV->FPeriodeCalendrier->NumeroAnneeComplete();
   TListeProxiesServicesInvocables* liste = ListeProxies();
   EnTransaction(CreerTransaction(false), [&] {
-    IPtr<IServicePeriodeCalendrier> servicePeriodes = Service<IServicePeriodeCalendrier>(liste);
+    IPtr<IServicePeriodeCalendrier> servicePeriodes = ServiceDeListe<IServicePeriodeCalendrier>(liste);
     IPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier> serviceLiens =
-        Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(liste);
+        ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(liste);
     // The periods it shares with other calendars stay with those as copies: the calendar keeps its own.
     for (uint32_t periode : liens->NumerosPeriodesCalendrierDeCalendrier(calendrier, false))
       if (periode != anneeComplete) servicePeriodes->DetacherDesAutresCalendriers(periode, calendrier);
@@ -169,7 +163,7 @@ void TServiceCalendrier::ReinitialiserDeModele(TypeModeleCalendrier AModeleCalen
     servicePeriodes->CreerPourCalendrier(AModeleCalendrier, calendrier, APremiereDate, ADerniereDate,
                                          ADomainesFrequences);
     serviceLiens->CreerRelationsAlternancesAnnuellesCalendrier(calendrier);
-    Service<IServiceAlternance>(liste)->SupprimerpourCalendrierhebdoInutilisees();
+    ServiceDeListe<IServiceAlternance>(liste)->SupprimerpourCalendrierhebdoInutilisees();
   });
 }
 
@@ -179,7 +173,7 @@ void TServiceCalendrier::MettreAJourhebdomadaireSurChangementFrequences() {
   EnTransaction(CreerTransaction(false), [&] {
     const uint32_t hebdomadaire = FBaseXiDRV->FCalendrier->NumeroCalendrierDeModele(TypeModeleCalendrier::Hebdomadaire);
     if (hebdomadaire == 0) return;
-    IPtr<IServicePeriodeCalendrier> service = Service<IServicePeriodeCalendrier>(ListeProxies());
+    IPtr<IServicePeriodeCalendrier> service = ServiceDeListe<IServicePeriodeCalendrier>(ListeProxies());
     // The whole year is no week of the calendar (and may not be modified).
     for (uint32_t periode : liens->NumerosPeriodesCalendrierDeCalendrier(hebdomadaire, false))
       if (periode != anneeComplete) service->MettreAJourHebdoSelonFrequence(periode);
@@ -241,7 +235,7 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::Supprimer(
     const TypeDomaine semaines = lien.NumeroAlternance == FBaseXiDRV->FAlternance->NumeroArticleVide()
                                      ? TypeDomaine::DomaineVide()
                                      : liens->DomaineDeLAlternance(lien.NumeroAlternance);
-    Service<IServiceAlternance>(ListeProxies())
+    ServiceDeListe<IServiceAlternance>(ListeProxies())
         ->ModifierDomaineAlternance(lien.NumeroAlternance, semaines.EnDomaineHebdomadaire());
   });
 }
@@ -328,7 +322,7 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::DetacherPeriodeCalen
   EnTransaction(CreerTransaction(false), [&] {
     if (!liens->LaPeriodeCalendrierAppartientAucalendrier(ANumeroPeriodeCalendrier, ANumeroCalendrier)) return;
     if (liens->NumerosCalendriersDePeriodeCalendrier(ANumeroPeriodeCalendrier).size() == 1) {
-      Service<IServicePeriodeCalendrier>(ListeProxies())->Supprimer(ANumeroPeriodeCalendrier);
+      ServiceDeListe<IServicePeriodeCalendrier>(ListeProxies())->Supprimer(ANumeroPeriodeCalendrier);
       return;
     }
     // Past a refused link: the others still go, and the partial result is dropped.
@@ -397,14 +391,14 @@ void TServiceAlternance::Supprimer(uint32_t ANumeroAlternance) {
     if (produit) {
       const TCardinalDynArray cours = produit->FCours->NumerosArticlesDAlternanceNumero(ANumeroAlternance);
       if (!cours.empty()) {
-        IPtr<IServiceCours> service = Service<IServiceCours>(liste);
+        IPtr<IServiceCours> service = ServiceDeListe<IServiceCours>(liste);
         // A refusal is not looked at: a course left on the alternation makes its deletion refuse.
         for (uint32_t c : cours) service->ModifierAlternance(c, vide, TypeDomaine::DomainePlein());
       }
       const TCardinalDynArray relations =
           produit->FRelationCoursRessource->NumerosArticlesDAlternanceNumero(ANumeroAlternance);
       if (!relations.empty()) {
-        IPtr<IServiceRessourceCoursDirect> service = Service<IServiceRessourceCoursDirect>(liste);
+        IPtr<IServiceRessourceCoursDirect> service = ServiceDeListe<IServiceRessourceCoursDirect>(liste);
         for (uint32_t r : relations)
           service->ModifierPrecisionDeRelation(r, TypePrecisionsRelation{TypePrecisionRelation::cccAlternanceRelation},
                                                0, vide, 0, std::string());
@@ -412,12 +406,12 @@ void TServiceAlternance::Supprimer(uint32_t ANumeroAlternance) {
       const TCardinalDynArray precisions =
           produit->FSaisiePrecision->NumerosArticlesDAlternancePreciseeNumero(ANumeroAlternance);
       if (!precisions.empty())
-        Service<IServiceSaisiePrecision>(liste)->ModifierAlternanceTableau(precisions, vide, Annuler);
+        ServiceDeListe<IServiceSaisiePrecision>(liste)->ModifierAlternanceTableau(precisions, vide, Annuler);
     }
     const TCardinalDynArray liens =
         FBaseXiDRV->FRelationAlternancePeriodeCalendrierCalendrier->NumerosArticlesDAlternanceNumero(ANumeroAlternance);
     if (!liens.empty())
-      Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(liste)->SupprimerTableau(liens, Annuler);
+      ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(liste)->SupprimerTableau(liens, Annuler);
     alternances->DetruireCS(ANumeroAlternance);
   });
 }

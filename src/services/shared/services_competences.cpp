@@ -32,16 +32,9 @@ constexpr const char* Langues = "FLV1";
 constexpr const char* Examens = "FExamenScolaire";
 constexpr const char* Modalites = "FModaliteAffectation";
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // Deletes each sub-item through the sub-items' service, one call each, in order.
 void SupprimerSousItems(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ASousItems) {
-  IPtr<IServiceSousItem> service = Service<IServiceSousItem>(AListe);
+  IPtr<IServiceSousItem> service = ServiceDeListe<IServiceSousItem>(AListe);
   for (uint32_t sousItem : ASousItems) service->Supprimer(sousItem);
 }
 
@@ -126,7 +119,8 @@ const TCascadeDeclaree TServiceElementPilierDeCompetence::Cascades[1] = {
     {"the competences of the element deleted in one array call of IServiceCompetence",
      [](TBaseXiDrv& b, uint32_t n) { return b.FCompetence->NumerosArticlesDElementPilierDeCompetenceNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& competences) {
-       Service<IServiceCompetence>(l)->SupprimerTableau(competences, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+       ServiceDeListe<IServiceCompetence>(l)->SupprimerTableau(competences,
+                                                               TypeOptionOperationTableau::OOT_AnnulerSiErreur);
      }}};
 
 IPtr<IResultat> TServiceElementPilierDeCompetence::CreerSurModele(
@@ -231,7 +225,8 @@ const TCascadeDeclaree TServicePalier::Cascades[2] = {
     {"each link of the level with a pillar deleted through IServiceRelationPalierPilierDeCompetence",
      [](TBaseXiDrv& b, uint32_t n) { return b.FRelationPalierPilierDeCompetence->NumerosArticlesDePalierNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& relations) {
-       IPtr<IServiceRelationPalierPilierDeCompetence> service = Service<IServiceRelationPalierPilierDeCompetence>(l);
+       IPtr<IServiceRelationPalierPilierDeCompetence> service =
+           ServiceDeListe<IServiceRelationPalierPilierDeCompetence>(l);
        for (uint32_t relation : relations) service->Supprimer(relation);
      }},
     {"each sub-item of the level deleted through IServiceSousItem",
@@ -474,7 +469,7 @@ const TCascadeDeclaree TServiceModaliteAffectation::Cascades[1] = {
     {"the teachers of the modality given none through IServiceProfesseur",
      [](TBaseXiDrv& b, uint32_t n) { return b.FProfesseur->NumerosArticlesDeModaliteAffectationNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& professeurs) {
-       Service<IServiceProfesseur>(l)->ModifierModaliteAffectationTableau(
+       ServiceDeListe<IServiceProfesseur>(l)->ModifierModaliteAffectationTableau(
            professeurs, 0, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
      }}};
 

@@ -20,13 +20,6 @@ constexpr const char* Etablissements = "FEtablissement";
 constexpr const char* EtablissementsBase = "FEtablissementBase";
 constexpr const char* Genres = "FGenreEtablissement";
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // Runs AOperation in a transaction nested in the current one: committed, or rolled back and raised again.
 template <class F>
 void EnTransaction(TServicesBaseTransactionnel& AService, F AOperation) {
@@ -120,7 +113,7 @@ IPtr<IResultat> TServiceEtablissement::Supprimer(uint32_t ANumeroEtablissement) 
   const uint32_t coordonnees = table->Get(ANumeroEtablissement).NumeroCoordonnees;
   EnTransaction(*this, [&] {
     // The contact-details service detaches the establishment from its record before deleting it.
-    if (coordonnees != 0) Service<IServiceCoordonnees>(ListeProxies())->Supprimer(coordonnees);
+    if (coordonnees != 0) ServiceDeListe<IServiceCoordonnees>(ListeProxies())->Supprimer(coordonnees);
     table->DetruireCS(ANumeroEtablissement);
   });
   return nullptr;
@@ -155,7 +148,7 @@ NV_MODIFIER_ETABLISSEMENT(ModifierNumeroRNE, NumeroRNE, const std::string&)
 
 void TServiceEtablissement::CreerEtLierCoordonnees(uint32_t ANumeroEtablissement, TypeCoordonnees ACoordonnees) {
   uint32_t numero = 0;
-  Service<IServiceCoordonnees>(ListeProxies())->CreerSurModele(ACoordonnees, numero);
+  ServiceDeListe<IServiceCoordonnees>(ListeProxies())->CreerSurModele(ACoordonnees, numero);
   TXiClientServeur<TypeEtablissement>* table = Table();
   TypeEtablissement e = table->Get(ANumeroEtablissement);
   e.NumeroCoordonnees = numero;
@@ -170,7 +163,7 @@ void TServiceEtablissement::ModifierChampCoordonnees(uint32_t ANumeroEtablisseme
   const uint32_t coordonnees = table->Get(ANumeroEtablissement).NumeroCoordonnees;
   EnTransaction(*this, [&] {
     if (coordonnees != 0) {
-      AExistant(*Service<IServiceCoordonnees>(ListeProxies()), coordonnees);
+      AExistant(*ServiceDeListe<IServiceCoordonnees>(ListeProxies()), coordonnees);
       return;
     }
     TypeCoordonnees nouvelles{};
@@ -203,7 +196,7 @@ IPtr<IResultat> TServiceEtablissement::ModifierCoordonnees(uint32_t ANumeroEtabl
   c.EMail = ACoordonnees.EMail;
   EnTransaction(*this, [&] {
     if (existantes != 0)
-      Service<IServiceCoordonnees>(ListeProxies())->ModifierSurModele(existantes, c);
+      ServiceDeListe<IServiceCoordonnees>(ListeProxies())->ModifierSurModele(existantes, c);
     else
       CreerEtLierCoordonnees(ANumeroEtablissement, c);
   });
@@ -248,7 +241,7 @@ IPtr<IResultat> TServiceEtablissement::ModifierEmail(uint32_t ANumeroEtablisseme
   VerifierModifiable(table, ANumeroEtablissement);
   const uint32_t coordonnees = table->Get(ANumeroEtablissement).NumeroCoordonnees;
   EnTransaction(*this, [&] {
-    IPtr<IServiceCoordonnees> service = Service<IServiceCoordonnees>(ListeProxies());
+    IPtr<IServiceCoordonnees> service = ServiceDeListe<IServiceCoordonnees>(ListeProxies());
     if (coordonnees != 0) {
       // An existing record always has its authorisation corrected, whatever the caller asked.
       service->ModifierEMail(coordonnees, AEmail, true);
@@ -298,7 +291,7 @@ IPtr<IResultat> TServiceEtablissementBase::Creer(TypeRangEtablissement ARang, co
       if (!ANumeroRNE.empty()) b.NumeroEtablissement = FBaseXiDRV->FEtablissement->NumeroArticleDeRNENumero(ANumeroRNE);
       // The name serves only an establishment made here.
       if (b.NumeroEtablissement == 0)
-        Service<IServiceEtablissement>(ListeProxies())
+        ServiceDeListe<IServiceEtablissement>(ListeProxies())
             ->Creer(ANom, ANumeroRNE, TypeUtilisationsEtablissement{}, b.NumeroEtablissement);
     });
   });
@@ -375,7 +368,7 @@ void TServiceGenreEtablissement::Supprimer(uint32_t ANumeroGenreEtablissement) {
     const TCardinalDynArray etablissements =
         FBaseXiDRV->FEtablissement->NumerosArticlesDeGenreEtablissementNumero(ANumeroGenreEtablissement);
     if (!etablissements.empty()) {
-      IPtr<IServiceEtablissement> service = Service<IServiceEtablissement>(ListeProxies());
+      IPtr<IServiceEtablissement> service = ServiceDeListe<IServiceEtablissement>(ListeProxies());
       const uint32_t vide = FBaseXiDRV->FGenreEtablissement->NumeroArticleVide();
       for (uint32_t etablissement : etablissements) service->ModifierGenreEtablissement(etablissement, vide);
     }

@@ -59,17 +59,10 @@ TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
   return *base;
 }
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // The array deletion of a dependent service, whose first refusal raises.
 template <class I>
 void SupprimerParService(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros) {
-  Service<I>(AListe)->SupprimerTableau(ANumeros, O::OOT_AnnulerSiErreur);
+  ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, O::OOT_AnnulerSiErreur);
 }
 
 // AAction in a transaction nested in the caller's: committed, or rolled back and raised again.
@@ -189,23 +182,23 @@ const TCascadeDeclaree TServiceDivisionGEP::Cascades[8] = {
     {"the pupils of the division's name lose it through IServiceEleve",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FEleve->NumerosArticlesDeDivisionGEPNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& eleves) {
-       Service<IServiceEleve>(l)->ModifierNomDivisionGEPTableau(eleves, "", O::OOT_AnnulerSiErreur);
+       ServiceDeListe<IServiceEleve>(l)->ModifierNomDivisionGEPTableau(eleves, "", O::OOT_AnnulerSiErreur);
      }},
     {"the national pupils of the division lose it through IServiceEleveGEP",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FEleveGEP->NumerosArticlesDeDivisionNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& eleves) {
-       Service<IServiceEleveGEP>(l)->ModifierDivisionGEPTableau(eleves, 0, O::OOT_AnnulerSiErreur);
+       ServiceDeListe<IServiceEleveGEP>(l)->ModifierDivisionGEPTableau(eleves, 0, O::OOT_AnnulerSiErreur);
      }},
     {"the classes of the division lose it through IServiceClasse, one call each",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FClasse->NumerosArticlesDeDivisionGEPNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& classes) {
-       IPtr<IServiceClasse> service = Service<IServiceClasse>(l);
+       IPtr<IServiceClasse> service = ServiceDeListe<IServiceClasse>(l);
        for (uint32_t classe : classes) service->ModifierDivisionGEP(classe, 0);
      }},
     {"the class parts of the division lose it through IServicePartieDeClasse, one call each",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FPartieDeClasse->NumerosArticlesDeDivisionGEPNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& parties) {
-       IPtr<IServicePartieDeClasse> service = Service<IServicePartieDeClasse>(l);
+       IPtr<IServicePartieDeClasse> service = ServiceDeListe<IServicePartieDeClasse>(l);
        for (uint32_t partie : parties) service->ModifierDivisionGEP(partie, 0);
      }},
     {"the division-MEF links deleted through IServiceRelationDivisionMEFGEP",
@@ -217,7 +210,7 @@ const TCascadeDeclaree TServiceDivisionGEP::Cascades[8] = {
        return Produit(b).FRelationGroupeDivisionGEP->NumerosPartiesGEPDeDivisionGEPNumero(n);
      },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& parties) {
-       Service<IServiceDivisionGEP>(l)->SupprimerTableau(parties, O::OOT_ContinuerSiErreur);
+       ServiceDeListe<IServiceDivisionGEP>(l)->SupprimerTableau(parties, O::OOT_ContinuerSiErreur);
      }},
     {"the group-division links of the division, and its links to the parts that stayed, deleted through "
      "IServiceRelationGroupeDivisionGEP",
@@ -300,7 +293,7 @@ const TCascadeDeclaree TServiceGroupeGEP::Cascades[4] = {
     {"the product's groups of the national group lose it through IServiceGroupe, one call each",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FGroupe->NumerosArticlesDeGroupeGEPNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& groupes) {
-       IPtr<IServiceGroupe> service = Service<IServiceGroupe>(l);
+       IPtr<IServiceGroupe> service = ServiceDeListe<IServiceGroupe>(l);
        for (uint32_t groupe : groupes) service->ModifierGEPGroupe(groupe, 0);
      }},
     {"the group-division links of the group as a component deleted through IServiceRelationGroupeDivisionGEP",
@@ -378,7 +371,8 @@ void TServiceMatiereGEP::Supprimer(uint32_t ANumeroMatiereGEP, bool ADeleteRelat
     const TCardinalDynArray liens =
         FBaseXiDRV->FRelationMatiereMatiereGEP->NumerosArticlesDeMatiereGEPNumero(ANumeroMatiereGEP);
     if (!liens.empty()) {
-      IPtr<IServiceRelationMatiereMatiereGEP> service = Service<IServiceRelationMatiereMatiereGEP>(ListeProxies());
+      IPtr<IServiceRelationMatiereMatiereGEP> service =
+          ServiceDeListe<IServiceRelationMatiereMatiereGEP>(ListeProxies());
       if (ADeleteRelationGEP)
         service->SupprimerTableau(liens, O::OOT_AnnulerSiErreur);
       else
@@ -429,7 +423,7 @@ constexpr TCascadeDeclaree CascadeMEFEleves(const char* ADescription) {
             return Produit(b).FEleveGEP->NumerosArticlesDeMEFNumero(n, TypeGenresAnnees{Annee});
           },
           [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& eleves) {
-            Service<IServiceEleveGEP>(l)->ModifierMEFGEPTableau(eleves, 0, Annee, O::OOT_AnnulerSiErreur);
+            ServiceDeListe<IServiceEleveGEP>(l)->ModifierMEFGEPTableau(eleves, 0, Annee, O::OOT_AnnulerSiErreur);
           }};
 }
 }  // namespace
@@ -438,7 +432,7 @@ const TCascadeDeclaree TServiceMEFGEP::Cascades[5] = {
     {"the product's MEF of the national MEF lose it through IServiceMEF",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FMEF->NumerosArticlesDeMEFGEPNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& mefs) {
-       Service<IServiceMEF>(l)->ModifierMEFGEPTableau(mefs, 0, O::OOT_AnnulerSiErreur);
+       ServiceDeListe<IServiceMEF>(l)->ModifierMEFGEPTableau(mefs, 0, O::OOT_AnnulerSiErreur);
      }},
     CascadeMEFEleves<TypeGenreAnnee::IA_EnCours>("the national pupils of the MEF this year lose it"),
     CascadeMEFEleves<TypeGenreAnnee::IA_Precedente>("the national pupils of the MEF last year lose it"),
@@ -484,7 +478,7 @@ const TCascadeDeclaree TServiceMEFStat4GEP::Cascades[1] = {
     {"the national MEF of the code lose it through IServiceMEFGEP",
      [](TBaseXiDrv& b, uint32_t n) { return b.FMEFGEP->NumerosArticlesDeMEFStat4Numero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& mefs) {
-       Service<IServiceMEFGEP>(l)->ModifierNumeroMEFStat4TableauMEFsGEP(mefs, 0, O::OOT_AnnulerSiErreur);
+       ServiceDeListe<IServiceMEFGEP>(l)->ModifierNumeroMEFStat4TableauMEFsGEP(mefs, 0, O::OOT_AnnulerSiErreur);
      }}};
 
 void TServiceMEFStat4GEP::CreerSurModele(TypeMEFStat4GEP& AMEFStat4GEP, uint32_t& ANumeroCree) {
@@ -512,7 +506,7 @@ const TCascadeDeclaree TServiceModaliteGEP::Cascades[2] = {
     {"the product's modalities of the national modality lose it through IServiceModalite",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FModalite->NumerosArticlesDeModaliteGEPNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& modalites) {
-       Service<IServiceModalite>(l)->ModifierGEPTableauModalite(modalites, 0, O::OOT_AnnulerSiErreur);
+       ServiceDeListe<IServiceModalite>(l)->ModifierGEPTableauModalite(modalites, 0, O::OOT_AnnulerSiErreur);
      }},
     {"the national services of the modality deleted through IServiceServiceGEP",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FServiceGEP->NumerosArticlesDeModaliteNumero(n); },
@@ -531,7 +525,7 @@ NV_MODIFIER_GEP(TServiceModaliteGEP, ModifierCoEns, CoEns, bool)
 
 void TServiceModaliteGEP::TransfererVersZyV() {
   TXiModalite* produit = BaseXiZYV()->FModalite;
-  IPtr<IServiceModalite> modalites = Service<IServiceModalite>(ListeProxies());
+  IPtr<IServiceModalite> modalites = ServiceDeListe<IServiceModalite>(ListeProxies());
   EnTransaction(CreerTransaction(false), [&] {
     if (produit->GetNumeroParCode(TypeChaineCourte2("")) == 0) {
       uint32_t vide = 0;

@@ -56,13 +56,6 @@ TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
   return *base;
 }
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // AFaire in a transaction nested in the caller's: committed, or rolled back and raised again.
 template <class F>
 void EnTransaction(const IPtr<ITransactionBase>& ATransaction, F AFaire) {
@@ -88,13 +81,13 @@ uint32_t CreerModele(TXiClientServeur<T>* ATable, T& AArticle) {
 // A subject step whose dependents are deleted by the array deletion of their service.
 template <class I>
 void SupprimerParTableau(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros, uint32_t) {
-  Service<I>(AListe)->SupprimerTableau(ANumeros, Annuler);
+  ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, Annuler);
 }
 
 // A cascade step whose dependents are deleted by the array deletion of their service.
 template <class I>
 void SupprimerDependants(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros) {
-  Service<I>(AListe)->SupprimerTableau(ANumeros, Annuler);
+  ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, Annuler);
 }
 
 }  // namespace
@@ -142,17 +135,17 @@ const TEtapeSuppressionMatiere TServiceMatiere::Etapes[20] = {
     {"1: the teachers preferring it take the empty subject",
      [](TBaseXiDrv& b, uint32_t n) { return b.FProfesseur->NumerosArticlesDeMatierePrefNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& professeurs, uint32_t vide) {
-       Service<IServiceProfesseur>(l)->ModifierMatierePrefTableau(professeurs, vide, Annuler);
+       ServiceDeListe<IServiceProfesseur>(l)->ModifierMatierePrefTableau(professeurs, vide, Annuler);
      }},
     {"2: its parents' meetings take the empty subject",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRencontre->NumerosArticlesDeMatiereNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& rencontres, uint32_t vide) {
-       Service<IServiceRencontre>(l)->ModifierMatiereTableau(rencontres, vide, Annuler);
+       ServiceDeListe<IServiceRencontre>(l)->ModifierMatiereTableau(rencontres, vide, Annuler);
      }},
     {"3: its course-resource relations take the empty subject, one call each",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationCoursRessource->NumerosArticlesDeMatiereNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& relations, uint32_t vide) {
-       IPtr<IServiceRessourceCoursDirect> service = Service<IServiceRessourceCoursDirect>(l);
+       IPtr<IServiceRessourceCoursDirect> service = ServiceDeListe<IServiceRessourceCoursDirect>(l);
        TypePrecisionsRelation precisions;
        precisions.Inclure(TypePrecisionRelation::cccMatiereRelation);
        for (uint32_t relation : relations) service->ModifierPrecisionDeRelation(relation, precisions, vide, 0, 0, "");
@@ -161,13 +154,13 @@ const TEtapeSuppressionMatiere TServiceMatiere::Etapes[20] = {
     {"4: its courses take the empty subject and no election modality, one call each",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FCours->NumerosArticlesDeMatiereNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& cours, uint32_t vide) {
-       IPtr<IServiceCours> service = Service<IServiceCours>(l);
+       IPtr<IServiceCours> service = ServiceDeListe<IServiceCours>(l);
        for (uint32_t c : cours) service->ModifierMatiereEtModalite(c, vide, TypeModaliteDElection::SansModalite);
      }},
     {"5: the class parts generated from it become generated otherwise, one call each",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FPartieDeClasse->NumerosArticlesDeValeurGenerationNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& parties, uint32_t) {
-       IPtr<IServicePartieDeClasse> service = Service<IServicePartieDeClasse>(l);
+       IPtr<IServicePartieDeClasse> service = ServiceDeListe<IServicePartieDeClasse>(l);
        for (uint32_t partie : parties)
          service->ModifierGenerationAutomatique(partie, TypeGenreGenerationAutomatiquePartie::GAPAutre, 0);
      }},
@@ -185,12 +178,12 @@ const TEtapeSuppressionMatiere TServiceMatiere::Etapes[20] = {
     {"9: its forecast alignments take the empty subject",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FAlignementPrevisionnel->NumerosArticlesDeMatiereNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& alignements, uint32_t vide) {
-       Service<IServiceAlignementPrevisionnel>(l)->ModifierMatiereTableau(alignements, vide, Annuler);
+       ServiceDeListe<IServiceAlignementPrevisionnel>(l)->ModifierMatiereTableau(alignements, vide, Annuler);
      }},
     {"10: the subject constraints naming it first or second are deleted, not their symmetric ones",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FContrainteMatiereClasse->NumerosArticlesDeMatiereNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& contraintes, uint32_t) {
-       Service<IServiceContrainteMatiereClasse>(l)->SupprimerTableau(contraintes, false, Annuler);
+       ServiceDeListe<IServiceContrainteMatiereClasse>(l)->SupprimerTableau(contraintes, false, Annuler);
      }},
     {"11: its class-subject relations are deleted",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationClasseMatiere->NumerosArticlesDeMatiereNumero(n); },
@@ -225,7 +218,7 @@ const TEtapeSuppressionMatiere TServiceMatiere::Etapes[20] = {
     {"20: the entered precisions of it take the empty subject",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FSaisiePrecision->NumerosArticlesDeMatierePreciseeNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& saisies, uint32_t vide) {
-       Service<IServiceSaisiePrecision>(l)->ModifierMatiereTableau(saisies, vide, Annuler);
+       ServiceDeListe<IServiceSaisiePrecision>(l)->ModifierMatiereTableau(saisies, vide, Annuler);
      }}};
 
 void TServiceMatiere::CreerSurModele(TypeMatiere& AMatiere, uint32_t& ANumeroCree) {
@@ -306,7 +299,7 @@ void TServiceMatiere::ModifierEffectifParGroupe(uint32_t ANumeroMatiere, uint32_
     const TCardinalDynArray relations =
         Produit(*FBaseXiDRV)
             .FRelationMatiereMEF->NumerosArticlesDeMatiereNumeroDEffectifParGroupe(ANumeroMatiere, ancien);
-    Service<IServiceRelationMatiereMEF>(ListeProxies())
+    ServiceDeListe<IServiceRelationMatiereMEF>(ListeProxies())
         ->ModifierEffectifParGroupeTableau(relations, AEffectifParGroupe, Annuler);
   });
 }
@@ -322,10 +315,10 @@ void TServiceMatiere::ModifierDiscipline(uint32_t ANumeroMatiere, uint32_t ANume
     table->ModifierCS(ANumeroMatiere, matiere);
     TBaseXiZYV& produit = Produit(*FBaseXiDRV);
     TListeProxiesServicesInvocables* liste = ListeProxies();
-    Service<IServiceRelationMatiereMEF>(liste)->ModifierDisciplineTableau(
+    ServiceDeListe<IServiceRelationMatiereMEF>(liste)->ModifierDisciplineTableau(
         produit.FRelationMatiereMEF->NumerosArticlesDeMatiereNumeroDeDiscipline(ANumeroMatiere, ancienne),
         ANumeroDiscipline, Annuler);
-    Service<IServiceRelationDisciplineStructurePRV>(liste)->ModifierDisciplineTableau(
+    ServiceDeListe<IServiceRelationDisciplineStructurePRV>(liste)->ModifierDisciplineTableau(
         produit.FRelationDisciplineStructurePRV->GetTableauDeMatiereEtDisciplineParDefautOuDiscipline(ANumeroMatiere,
                                                                                                       ancienne),
         ANumeroDiscipline, Annuler);
@@ -430,48 +423,48 @@ const TCascadeDeclaree TServiceDiscipline::Cascades[9] = {
     {"its subject-MEF relations lose it",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationMatiereMEF->NumerosArticlesDeDisciplineNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& relations) {
-       Service<IServiceRelationMatiereMEF>(l)->ModifierDisciplineTableau(relations, 0, Annuler);
+       ServiceDeListe<IServiceRelationMatiereMEF>(l)->ModifierDisciplineTableau(relations, 0, Annuler);
      }},
     {"its forecast structures lose it",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FStructurePRV->NumerosArticlesDeDisciplineNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& structures) {
-       Service<IServiceStructurePRV>(l)->ModifierDisciplineTableau(structures, 0, Annuler);
+       ServiceDeListe<IServiceStructurePRV>(l)->ModifierDisciplineTableau(structures, 0, Annuler);
      }},
     {"its forecast services lose it",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FServicePrevisionnel->NumerosArticlesDeDisciplineNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& services) {
-       Service<IServiceServicePrevisionnel>(l)->ModifierDisciplineTableau(services, 0, Annuler);
+       ServiceDeListe<IServiceServicePrevisionnel>(l)->ModifierDisciplineTableau(services, 0, Annuler);
      }},
     {"its forecast teachers lose it",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FProfesseurPrevisionnel->NumerosArticlesDeDisciplineNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& professeurs) {
-       Service<IServiceProfesseurPrevisionnel>(l)->ModifierDisciplineTableau(professeurs, 0, Annuler);
+       ServiceDeListe<IServiceProfesseurPrevisionnel>(l)->ModifierDisciplineTableau(professeurs, 0, Annuler);
      }},
     {"its subjects lose it", [](TBaseXiDrv& b, uint32_t n) { return b.FMatiere->NumerosArticlesDeDisciplineNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& matieres) {
-       Service<IServiceMatiere>(l)->ModifierDisciplineTableau(matieres, 0, Annuler);
+       ServiceDeListe<IServiceMatiere>(l)->ModifierDisciplineTableau(matieres, 0, Annuler);
      }},
     {"its teachers lose it",
      [](TBaseXiDrv& b, uint32_t n) { return b.FProfesseur->NumerosArticlesDeDisciplineNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& professeurs) {
-       Service<IServiceProfesseur>(l)->ModifierDisciplineTableau(professeurs, 0, Annuler);
+       ServiceDeListe<IServiceProfesseur>(l)->ModifierDisciplineTableau(professeurs, 0, Annuler);
      }},
     {"the teachers recruited in it lose it",
      [](TBaseXiDrv& b, uint32_t n) { return b.FProfesseur->NumerosArticlesDeDisciplineRecrutNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& professeurs) {
-       Service<IServiceProfesseur>(l)->ModifierDisciplineRecrutTableau(professeurs, 0, Annuler);
+       ServiceDeListe<IServiceProfesseur>(l)->ModifierDisciplineRecrutTableau(professeurs, 0, Annuler);
      }},
     {"its forecast-class structures lose it",
      [](TBaseXiDrv& b, uint32_t n) { return b.FStructureClassePrev->NumerosArticlesDeDisciplineNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& structures) {
-       Service<IServiceStructureClassePrev>(l)->ModifierDisciplineTableau(structures, 0, Annuler);
+       ServiceDeListe<IServiceStructureClassePrev>(l)->ModifierDisciplineTableau(structures, 0, Annuler);
      }},
     {"its discipline-forecast-structure relations lose it",
      [](TBaseXiDrv& b, uint32_t n) {
        return Produit(b).FRelationDisciplineStructurePRV->NumerosArticlesDeDisciplineNumero(n);
      },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& relations) {
-       Service<IServiceRelationDisciplineStructurePRV>(l)->ModifierDisciplineTableau(relations, 0, Annuler);
+       ServiceDeListe<IServiceRelationDisciplineStructurePRV>(l)->ModifierDisciplineTableau(relations, 0, Annuler);
      }}};
 
 bool TServiceDiscipline::ObtenirInterface(const TGUID& iid, IInterface** obj) {
@@ -562,26 +555,26 @@ const TCascadeDeclaree TServiceNiveau::Cascades[7] = {
     {"its forecast courses lose it",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FCoursPrevisionnel->NumerosArticlesDeNiveauNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& cours) {
-       Service<IServiceCoursPrevisionnel>(l)->ModifierNiveauTableau(cours, 0, Annuler);
+       ServiceDeListe<IServiceCoursPrevisionnel>(l)->ModifierNiveauTableau(cours, 0, Annuler);
      }},
     {"its MEF lose it", [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FMEF->NumerosArticlesDeNiveauNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& mefs) {
-       Service<IServiceMEF>(l)->ModifierNiveauTableau(mefs, 0, Annuler);
+       ServiceDeListe<IServiceMEF>(l)->ModifierNiveauTableau(mefs, 0, Annuler);
      }},
     {"its classes lose it, their groups keeping theirs",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FClasse->NumerosArticlesDeNiveauNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& classes) {
-       Service<IServiceClasse>(l)->ModifierNiveauTableau(classes, 0, false, Annuler);
+       ServiceDeListe<IServiceClasse>(l)->ModifierNiveauTableau(classes, 0, false, Annuler);
      }},
     {"its groups lose it",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FGroupe->NumerosArticlesDeNiveauNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& groupes) {
-       Service<IServiceGroupe>(l)->ModifierNiveauTableau(groupes, 0, Annuler);
+       ServiceDeListe<IServiceGroupe>(l)->ModifierNiveauTableau(groupes, 0, Annuler);
      }},
     {"its forecast structures lose it",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FStructurePRV->NumerosArticlesDeNiveauNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& structures) {
-       Service<IServiceStructurePRV>(l)->ModifierNiveauTableau(structures, 0, Annuler);
+       ServiceDeListe<IServiceStructurePRV>(l)->ModifierNiveauTableau(structures, 0, Annuler);
      }},
     {"its teacher-level relations are deleted",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationProfNiveau->NumerosArticlesDeNiveauNumero(n); },
@@ -589,7 +582,7 @@ const TCascadeDeclaree TServiceNiveau::Cascades[7] = {
     {"its forecast classes lose it",
      [](TBaseXiDrv& b, uint32_t n) { return b.FClassePrev->NumerosArticlesDeNiveauNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& classes) {
-       Service<IServiceClassePrev>(l)->ModifierNiveauTableau(classes, 0, Annuler);
+       ServiceDeListe<IServiceClassePrev>(l)->ModifierNiveauTableau(classes, 0, Annuler);
      }}};
 
 IPtr<IResultat> TServiceNiveau::CreerSurModele(TypeNiveau& ANiveau, uint32_t& ANumeroCree) {
@@ -698,7 +691,7 @@ void TServiceClassePrev::ModifierNiveau(uint32_t ANumeroClassePrev, uint32_t ANu
     if (ANumeroNiveau == ancien) return;
     TBaseXiZYV& produit = Produit(*FBaseXiDRV);
     TListeProxiesServicesInvocables* liste = ListeProxies();
-    IPtr<IServiceServicePrevisionnel> services = Service<IServiceServicePrevisionnel>(liste);
+    IPtr<IServiceServicePrevisionnel> services = ServiceDeListe<IServiceServicePrevisionnel>(liste);
     for (uint32_t service :
          produit.FServicePrevisionnel->NumerosArticlesDeClassePrevNumeroSelonAncetre(ANumeroClassePrev, false)) {
       services->DetacherDAlignement(service, false);
@@ -706,7 +699,7 @@ void TServiceClassePrev::ModifierNiveau(uint32_t ANumeroClassePrev, uint32_t ANu
       TypeCoursPrevisionnel coursPrevisionnel;
       if (cours != 0 && produit.FCoursPrevisionnel->TryGet(cours, coursPrevisionnel) &&
           coursPrevisionnel.NumeroNiveau != ANumeroNiveau)
-        Service<IServiceCoursPrevisionnel>(liste)->ModifierNiveau(cours, ANumeroNiveau);
+        ServiceDeListe<IServiceCoursPrevisionnel>(liste)->ModifierNiveau(cours, ANumeroNiveau);
     }
   });
 }
@@ -733,7 +726,7 @@ void TServiceClassePrev::CreerAPartirDesClasses() {
       for (uint32_t numeroRelation : produit.FRelationClasseMEF->NumerosArticlesDeClasseNumero(numeroClasse)) {
         TypeRelationClasseMEF relation;
         if (!produit.FRelationClasseMEF->TryGet(numeroRelation, relation)) continue;
-        if (!relations) relations = Service<IServiceRelationClassePrevMef>(ListeProxies());
+        if (!relations) relations = ServiceDeListe<IServiceRelationClassePrevMef>(ListeProxies());
         const uint32_t existante =
             produit.FRelationClassePrevMef->NumeroArticleParClassePrevEtMEF(classePrev, relation.NumeroMEF);
         if (existante != 0) {

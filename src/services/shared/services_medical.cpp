@@ -29,16 +29,9 @@ constexpr const char* Objets = "FObjetDossier";
 constexpr const char* Natures = "FNatureSupport";
 constexpr const char* Liens = "FRelationDossierInfoMedical";
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // The links deleted through the links' service, the first refusal raising.
 void SupprimerLiens(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ALiens) {
-  Service<IServiceRelationDossierInfoMedical>(AListe)->SupprimerTableau(ALiens, O::OOT_AnnulerSiErreur);
+  ServiceDeListe<IServiceRelationDossierInfoMedical>(AListe)->SupprimerTableau(ALiens, O::OOT_AnnulerSiErreur);
 }
 
 // A record of a table without cascade: live, then destroyed (the table refuses one still referenced).
@@ -315,7 +308,7 @@ const TCascadeDeclaree TServiceNatureSupport::Cascades[1] = {
     {"the teachers of the nature lose it through IServiceProfesseur",
      [](TBaseXiDrv& b, uint32_t n) { return b.FProfesseur->NumerosArticlesDeNatureSupportNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& professeurs) {
-       Service<IServiceProfesseur>(l)->ModifierNatureSupportTableau(professeurs, 0, O::OOT_AnnulerSiErreur);
+       ServiceDeListe<IServiceProfesseur>(l)->ModifierNatureSupportTableau(professeurs, 0, O::OOT_AnnulerSiErreur);
      }}};
 
 void TServiceNatureSupport::CreerSurModele(TypeNatureSupport& ANatureSupport, uint32_t& ANumeroCree) {

@@ -50,18 +50,11 @@ TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
   return *base;
 }
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // A cascade step clearing a reference through a dependent service's array method: every record gets 0,
 // the first refusal raising.
 #define NV_EFFACER(I, Methode)                                         \
   [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& n) { \
-    Service<I>(l)->Methode(n, 0, O::OOT_AnnulerSiErreur);              \
+    ServiceDeListe<I>(l)->Methode(n, 0, O::OOT_AnnulerSiErreur);       \
   }
 
 }  // namespace
@@ -78,7 +71,7 @@ const TCascadeDeclaree TServiceCivilite::Cascades[6] = {
     {"each inspector of the civility loses it through IServiceInspecteurPedagogique, one call each",
      [](TBaseXiDrv& b, uint32_t n) { return b.FInspecteurPedagogique->NumerosArticlesDeCiviliteNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& inspecteurs) {
-       IPtr<IServiceInspecteurPedagogique> service = Service<IServiceInspecteurPedagogique>(l);
+       IPtr<IServiceInspecteurPedagogique> service = ServiceDeListe<IServiceInspecteurPedagogique>(l);
        for (uint32_t inspecteur : inspecteurs) service->ModifierCivilite(inspecteur, 0);
      }},
     {"the responsibles lose it through IServiceResponsable",
@@ -172,7 +165,7 @@ const TCascadeDeclaree TServiceProfession::Cascades[3] = {
     {"the profession's situation links deleted through IServiceRelationProfessionSituation",
      [](TBaseXiDrv& b, uint32_t n) { return b.FRelationProfessionSituation->NumerosArticlesDeProfessionNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& liens) {
-       Service<IServiceRelationProfessionSituation>(l)->SupprimerTableau(liens, O::OOT_AnnulerSiErreur);
+       ServiceDeListe<IServiceRelationProfessionSituation>(l)->SupprimerTableau(liens, O::OOT_AnnulerSiErreur);
      }},
     {"the responsibles lose it through IServiceResponsable",
      [](TBaseXiDrv& b, uint32_t n) { return b.FResponsable->NumerosArticlesDeProfessionNumero(n); },
@@ -337,7 +330,7 @@ const TCascadeDeclaree TServicePays::Cascades[8] = {
     {"each national responsible of the country loses it through IServiceResponsableGEP, one call each",
      [](TBaseXiDrv& b, uint32_t n) { return b.FResponsableGEP->NumerosArticlesDePaysNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& responsables) {
-       IPtr<IServiceResponsableGEP> service = Service<IServiceResponsableGEP>(l);
+       IPtr<IServiceResponsableGEP> service = ServiceDeListe<IServiceResponsableGEP>(l);
        for (uint32_t responsable : responsables) service->ModifierPays(responsable, 0);
      }}};
 
@@ -416,7 +409,7 @@ void TServiceDepartement::DetacherVilles(uint32_t ANumeroDepartement) {
   TBaseXiDrv& base = *FBaseXiDRV;
   TListeProxiesServicesInvocables* liste = ListeProxies();
   TXiVille* villes = base.FVille;
-  IPtr<IServiceVille> serviceVilles = Service<IServiceVille>(liste);
+  IPtr<IServiceVille> serviceVilles = ServiceDeListe<IServiceVille>(liste);
   for (uint32_t ville : villes->NumerosArticlesDeDepartementNumero(ANumeroDepartement)) {
     const TypeVille article = villes->Get(ville);
     const uint32_t jumelle = villes->NumeroArticleDeLibelleEtDepartement(article.Libelle, 0);
@@ -429,17 +422,17 @@ void TServiceDepartement::DetacherVilles(uint32_t ANumeroDepartement) {
         if (!ANumeros.empty()) AAppel(ANumeros);
       };
       deplacer(base.FCoordonnees->NumerosArticlesDeVilleNumero(ville), [&](const TCardinalDynArray& n) {
-        Service<IServiceCoordonnees>(liste)->ModifierNumeroVilleTableau(n, jumelle, O::OOT_AnnulerSiErreur);
+        ServiceDeListe<IServiceCoordonnees>(liste)->ModifierNumeroVilleTableau(n, jumelle, O::OOT_AnnulerSiErreur);
       });
       TBaseXiZYV& produit = Produit(base);
       deplacer(produit.FEleve->NumerosArticlesDeVilleNaissanceNumero(ville), [&](const TCardinalDynArray& n) {
-        Service<IServiceEleve>(liste)->ModifierVilleNaissanceTableau(n, jumelle, O::OOT_AnnulerSiErreur);
+        ServiceDeListe<IServiceEleve>(liste)->ModifierVilleNaissanceTableau(n, jumelle, O::OOT_AnnulerSiErreur);
       });
       deplacer(produit.FEleveGEP->NumerosArticlesDeVilleNumero(ville), [&](const TCardinalDynArray& n) {
-        Service<IServiceEleveGEP>(liste)->ModifierVilleTableau(n, jumelle, O::OOT_AnnulerSiErreur);
+        ServiceDeListe<IServiceEleveGEP>(liste)->ModifierVilleTableau(n, jumelle, O::OOT_AnnulerSiErreur);
       });
       deplacer(produit.FEleveGEP->NumerosArticlesDeVilleNaissanceNumero(ville), [&](const TCardinalDynArray& n) {
-        Service<IServiceEleveGEP>(liste)->ModifierVilleNaissanceTableau(n, jumelle, O::OOT_AnnulerSiErreur);
+        ServiceDeListe<IServiceEleveGEP>(liste)->ModifierVilleNaissanceTableau(n, jumelle, O::OOT_AnnulerSiErreur);
       });
     }
     serviceVilles->Supprimer(ville);

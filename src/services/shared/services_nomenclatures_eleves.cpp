@@ -43,13 +43,6 @@ TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
   return *base;
 }
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // The pupils, then the national pupils, whose board regime of that year is this one get none.
 template <TypeGenreAnnee Annee>
 constexpr TCascadeDeclaree CascadeRegimeEleves(const char* ADescription) {
@@ -58,7 +51,7 @@ constexpr TCascadeDeclaree CascadeRegimeEleves(const char* ADescription) {
             return Produit(b).FEleve->NumerosArticlesDeRegimeEleveNumero(n, TypeGenresAnnees{Annee});
           },
           [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& eleves) {
-            Service<IServiceEleve>(l)->ModifierRegimeEleveTableau(eleves, 0, Annee, O::OOT_AnnulerSiErreur);
+            ServiceDeListe<IServiceEleve>(l)->ModifierRegimeEleveTableau(eleves, 0, Annee, O::OOT_AnnulerSiErreur);
           }};
 }
 template <TypeGenreAnnee Annee>
@@ -68,7 +61,7 @@ constexpr TCascadeDeclaree CascadeRegimeElevesGEP(const char* ADescription) {
             return Produit(b).FEleveGEP->NumerosArticlesDeRegimeEleveNumero(n, TypeGenresAnnees{Annee});
           },
           [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& eleves) {
-            Service<IServiceEleveGEP>(l)->ModifierRegimeEleveTableau(eleves, 0, Annee, O::OOT_AnnulerSiErreur);
+            ServiceDeListe<IServiceEleveGEP>(l)->ModifierRegimeEleveTableau(eleves, 0, Annee, O::OOT_AnnulerSiErreur);
           }};
 }
 
@@ -87,12 +80,12 @@ const TCascadeDeclaree TServiceProvenance::Cascades[2] = {
     {"the pupils lose it through IServiceEleve",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FEleve->NumerosArticlesDeProvenanceNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& eleves) {
-       Service<IServiceEleve>(l)->ModifierProvenanceTableau(eleves, 0, O::OOT_AnnulerSiErreur);
+       ServiceDeListe<IServiceEleve>(l)->ModifierProvenanceTableau(eleves, 0, O::OOT_AnnulerSiErreur);
      }},
     {"the national pupils lose it through IServiceEleveGEP",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FEleveGEP->NumerosArticlesDeProvenanceNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& eleves) {
-       Service<IServiceEleveGEP>(l)->ModifierProvenanceTableau(eleves, 0, O::OOT_AnnulerSiErreur);
+       ServiceDeListe<IServiceEleveGEP>(l)->ModifierProvenanceTableau(eleves, 0, O::OOT_AnnulerSiErreur);
      }}};
 
 void TServiceProvenance::CreerSurModele(TypeProvenance& AProvenance, uint32_t& ANumeroCree) {
@@ -201,11 +194,12 @@ void TServiceRegimeSortie::Supprimer(uint32_t ANumeroRegimeSortie) {
       const TCardinalDynArray eleves =
           produit.FEleve->NumerosArticlesDeRegimeSortieNumero(ANumeroRegimeSortie, TypeGenresAnnees{annee});
       if (!eleves.empty())
-        Service<IServiceEleve>(liste)->ModifierRegimeSortieTableau(eleves, vide, annee, O::OOT_AnnulerSiErreur);
+        ServiceDeListe<IServiceEleve>(liste)->ModifierRegimeSortieTableau(eleves, vide, annee, O::OOT_AnnulerSiErreur);
       const TCardinalDynArray elevesGEP =
           produit.FEleveGEP->NumerosArticlesDeRegimeSortieNumero(ANumeroRegimeSortie, TypeGenresAnnees{annee});
       if (!elevesGEP.empty())
-        Service<IServiceEleveGEP>(liste)->ModifierRegimeSortieTableau(elevesGEP, vide, annee, O::OOT_AnnulerSiErreur);
+        ServiceDeListe<IServiceEleveGEP>(liste)->ModifierRegimeSortieTableau(elevesGEP, vide, annee,
+                                                                             O::OOT_AnnulerSiErreur);
     }
     table->DetruireCS(ANumeroRegimeSortie);
     transaction->Commit();
@@ -241,12 +235,12 @@ const TCascadeDeclaree TServiceMotifDeSortie::Cascades[2] = {
     {"the pupils lose it through IServiceEleve",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FEleve->NumerosArticlesDeMotifDeSortieNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& eleves) {
-       Service<IServiceEleve>(l)->ModifierMotifDeSortieTableau(eleves, 0, O::OOT_AnnulerSiErreur);
+       ServiceDeListe<IServiceEleve>(l)->ModifierMotifDeSortieTableau(eleves, 0, O::OOT_AnnulerSiErreur);
      }},
     {"the national pupils lose it through IServiceEleveGEP",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FEleveGEP->NumerosArticlesDeMotifDeSortieNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& eleves) {
-       Service<IServiceEleveGEP>(l)->ModifierMotifDeSortieTableau(eleves, 0, O::OOT_AnnulerSiErreur);
+       ServiceDeListe<IServiceEleveGEP>(l)->ModifierMotifDeSortieTableau(eleves, 0, O::OOT_AnnulerSiErreur);
      }}};
 
 IPtr<IResultat> TServiceMotifDeSortie::CreerSurModele(TypeMotifDeSortie& AMotifDeSortie, uint32_t& ANumeroCree) {

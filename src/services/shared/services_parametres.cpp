@@ -21,6 +21,7 @@
 #include "model/timetable/service_zyv_cours.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
+#include "services/shared/service_table.h"
 
 namespace nv {
 
@@ -44,13 +45,6 @@ void EnTransaction(TServicesBaseTransactionnel& AService, F AEtapes) {
     transaction->Rollback();
     throw;
   }
-}
-
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
 }
 
 int AnneeCalendaire(TDateTime ADate) {
@@ -136,7 +130,7 @@ void TServiceParametresAnnee::ActualiserDomaineCoursSurFrequence(TBaseXiZYV& ABa
   if (nouveau.EstVide()) {
     const uint32_t concerne = c.Parente == TypeParenteCours::CoursFils ? c.NumeroCoursPere : ANumeroCours;
     if (EstSubstitut(tableCours.Get(concerne).StatutCours)) {
-      Service<IServiceSubstitut>(ListeProxies())
+      ServiceDeListe<IServiceSubstitut>(ListeProxies())
           ->EnleverDomaineDeSubstitutNumero(concerne, TypeDomaine::DomainePlein(), 0);
       return;
     }
@@ -150,14 +144,14 @@ void TServiceParametresAnnee::ActualiserDomaineCoursSurFrequence(TBaseXiZYV& ABa
           ANumeroCours, TypeDomaine::DomainePlein());
       for (const TypeRelationCoursSubstitut& relation : relations) {
         const TypeDomaine retirees = relation.Domaine - nouveau;
-        Service<IServiceSubstitut>(ListeProxies())
+        ServiceDeListe<IServiceSubstitut>(ListeProxies())
             ->EnleverDomaineDeSubstitutNumero(relation.NumeroCoursSubstitut,
                                               retirees == relation.Domaine ? TypeDomaine::DomainePlein() : retirees, 0);
       }
     }
     if (ABase.FAnnulationCours && ABase.FRequetesAnnulationsCours)
       for (uint32_t annulation : ABase.FAnnulationCours->NumerosArticlesDeCoursNumero(ANumeroCours))
-        Service<IServiceAnnulationCoursDirect>(ListeProxies())
+        ServiceDeListe<IServiceAnnulationCoursDirect>(ListeProxies())
             ->ModifierDomaine(
                 annulation, TypeDomaine::DomainePlein().EnDomaineHebdomadaire(),
                 ABase.FRequetesAnnulationsCours->DomaineAttenduPourAnnulation(annulation).EnDomaineHebdomadaire());
@@ -274,7 +268,8 @@ IPtr<IResultat> TServiceParametresAnnee::AffecterPremiereDate(TDateTime APremier
     TDateTime derniere = derniere0;
     if (AffecterDerniereDate || APremiereDate > derniere0 || !(debutSemaine + 364 > Annee()->DateFinDerniereSemaine()))
       derniere = debutSemaine + 363;  // the last day of the 52nd week
-    Service<IServiceParametresAnnee>(ListeProxies())->ModifierPremiereEtDerniereDate(APremiereDate, derniere, AForcer);
+    ServiceDeListe<IServiceParametresAnnee>(ListeProxies())
+        ->ModifierPremiereEtDerniereDate(APremiereDate, derniere, AForcer);
     const TDateTime premiere = Annee()->PremiereDate();
     if (premiere0 != premiere) RecalculerDatesNotation();
     if (!AForcerAnneeScolaire && AnneeCalendaire(premiere0) == AnneeCalendaire(premiere)) return;
@@ -327,7 +322,7 @@ void TServiceParametresGrille::ModifierPremierJourSemaine(uint32_t, bool AAvecMi
   const TDateTime debut = Grille()->DateDebutSemaineDeLaDate(annee->PremiereDate());
   if (debut == annee->DateDebutPremiereSemaine()) return;
   const TDateTime fin = Grille()->DateFinSemaineDeLaDate(annee->DerniereDate());
-  Service<IServiceParametresAnnee>(ListeProxies())
+  ServiceDeListe<IServiceParametresAnnee>(ListeProxies())
       ->AffecterPremiereDate(annee->PremiereDate(), debut + 364 <= fin, false, false, true);
 }
 
@@ -431,7 +426,7 @@ void TServiceParametresContact::ModifierIndicatifTelephonique(const std::string&
   TParametresContact* contact = FBaseXiDRV->FParametresContact;
   EnTransaction(*this, [&] {
     if (AMiseAjourDonnees)
-      Service<IServiceCoordonnees>(ListeProxies())
+      ServiceDeListe<IServiceCoordonnees>(ListeProxies())
           ->MettreAJourIndicatifsTelephonique(contact->IndicatifTelephonique(), AIndicatifTelephonique,
                                               TypeOptionOperationTableau::OOT_AnnulerSiErreur);
     contact->SetIndicatifTelephonique(AIndicatifTelephonique);

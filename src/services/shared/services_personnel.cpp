@@ -30,13 +30,6 @@ constexpr const char* Contrats = "FContrat";
 constexpr const char* Civilites = "FCivilite";
 constexpr const char* Coordonnees = "FCoordonnees";
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // Refuses a change that would give a person a login it may not have.
 [[noreturn]] void DeclencherModificationImpossible(TXiClientServeur_* ATable) {
   IPtr<TResultatBaseModificationImpossible> resultat(Creer<TResultatBaseModificationImpossible>());
@@ -131,7 +124,7 @@ IPtr<IResultat> TServiceAuthentifiant::Supprimer(uint32_t ANumeroAuthentifiant) 
   const TCardinalDynArray respENT = responsables->NumerosArticlesDAuthentifiantENTNumero(n);
   const TCardinalDynArray respCAS = responsables->NumerosArticlesDAuthentifiantCASNumero(n);
   if (!respLogin.empty() || !respENT.empty() || !respCAS.empty()) {
-    IPtr<IServiceResponsable> service = Service<IServiceResponsable>(ListeProxies());
+    IPtr<IServiceResponsable> service = ServiceDeListe<IServiceResponsable>(ListeProxies());
     if (!respLogin.empty()) service->AffecterAuthentifiantParDefaut(respLogin.front());
     if (!respENT.empty()) service->AffecterAuthentifiantENTParDefaut(respENT.front());
     if (!respCAS.empty()) service->AffecterAuthentifiantCASParDefaut(respCAS.front());
@@ -145,7 +138,7 @@ IPtr<IResultat> TServiceAuthentifiant::Supprimer(uint32_t ANumeroAuthentifiant) 
   IPtr<IServiceProfesseur> serviceProfesseur;
   for (const auto& [detenteurs, genre] : parGenre) {
     if (detenteurs.empty()) continue;
-    if (!serviceProfesseur) serviceProfesseur = Service<IServiceProfesseur>(ListeProxies());
+    if (!serviceProfesseur) serviceProfesseur = ServiceDeListe<IServiceProfesseur>(ListeProxies());
     serviceProfesseur->AffecterAuthentifiantInitialDeGenre(detenteurs.front(), genre);
   }
   table->DetruireCS(n);
@@ -228,7 +221,7 @@ IPtr<IResultat> TServicePersonnel::CreerSurModele(TypePersonnel& APersonnel, uin
           APersonnel.Nom, APersonnel.Prenom, TypeGenreAuthentifiant::GAut_Dravon);
       login.MotDePasse = TRequetesAuthentifiant::MotdePasseInitialDeGenre(TypeGenreAuthentifiant::GAut_Dravon);
       uint32_t numero = 0;
-      Service<IServiceAuthentifiant>(ListeProxies())->Creer(login, numero);
+      ServiceDeListe<IServiceAuthentifiant>(ListeProxies())->Creer(login, numero);
       APersonnel.NumeroAuthentifiant = numero;
     }
     TXiPersonnel* table = FBaseXiDRV->FPersonnel;
@@ -325,7 +318,7 @@ IPtr<IResultat> TServicePersonnel::ModifierCoordonnees(uint32_t ANumeroPersonnel
   EnTransaction(CreerTransaction(false), [&] {
     TXiPersonnel* table = FBaseXiDRV->FPersonnel;
     TypePersonnel personnel = table->Get(ANumeroPersonnel);
-    IPtr<IServiceCoordonnees> service = Service<IServiceCoordonnees>(ListeProxies());
+    IPtr<IServiceCoordonnees> service = ServiceDeListe<IServiceCoordonnees>(ListeProxies());
     if (FBaseXiDRV->FCoordonnees->Existe(personnel.NumeroCoordonnees)) {
       service->ModifierSurModele(personnel.NumeroCoordonnees, ACoordonnees);
     } else {
@@ -345,7 +338,7 @@ IPtr<IResultat> TServicePersonnel::ModifierAuthentifiant(uint32_t ANumeroPersonn
   const TypePersonnel personnel = table->Get(ANumeroPersonnel);
   if (!FBaseXiDRV->FAuthentifiant->Existe(personnel.NumeroAuthentifiant))
     DeclencherModificationImpossible(FBaseXiDRV->FAuthentifiant);
-  return Service<IServiceAuthentifiant>(ListeProxies())
+  return ServiceDeListe<IServiceAuthentifiant>(ListeProxies())
       ->Modifier(personnel.NumeroAuthentifiant, AAuthentifiant, AActualiserDate);
 }
 
@@ -355,7 +348,7 @@ IPtr<IResultat> TServicePersonnel::ModifierAuthentifiantCAS(uint32_t ANumeroPers
   EnTransaction(CreerTransaction(false), [&] {
     TXiPersonnel* table = FBaseXiDRV->FPersonnel;
     TypePersonnel personnel = table->Get(ANumeroPersonnel);
-    IPtr<IServiceAuthentifiant> service = Service<IServiceAuthentifiant>(ListeProxies());
+    IPtr<IServiceAuthentifiant> service = ServiceDeListe<IServiceAuthentifiant>(ListeProxies());
     if (FBaseXiDRV->FAuthentifiant->Existe(personnel.NumeroAuthentifiantCAS)) {
       service->Modifier(personnel.NumeroAuthentifiantCAS, AAuthentifiantCAS, AActualiserDate);
     } else {
@@ -599,14 +592,15 @@ void TServiceContrat::Supprimer(uint32_t ANumeroContrat) {
     // varies: a shared base alone has no product groups; a product's base has.
     if (TBaseXiZYV* produit = ConversionDynamique<TBaseXiZYV>(static_cast<TBaseXi*>(FBaseXiDRV))) {
       const TCardinalDynArray groupes = produit->FGroupe->NumerosArticlesDeContratNumero(ANumeroContrat);
-      if (!groupes.empty()) Service<IServiceGroupe>(ListeProxies())->ModifierContratTableau(groupes, vide, annuler);
+      if (!groupes.empty())
+        ServiceDeListe<IServiceGroupe>(ListeProxies())->ModifierContratTableau(groupes, vide, annuler);
     }
     const TCardinalDynArray groupesGEP = FBaseXiDRV->FGroupeGEP->NumerosArticlesDeContratNumero(ANumeroContrat);
     if (!groupesGEP.empty())
-      Service<IServiceGroupeGEP>(ListeProxies())->ModifierContratTableau(groupesGEP, vide, annuler);
+      ServiceDeListe<IServiceGroupeGEP>(ListeProxies())->ModifierContratTableau(groupesGEP, vide, annuler);
     const TCardinalDynArray divisions = FBaseXiDRV->FDivisionGEP->NumerosArticlesDeContratNumero(ANumeroContrat);
     if (!divisions.empty())
-      Service<IServiceDivisionGEP>(ListeProxies())->ModifierContratTableau(divisions, vide, annuler);
+      ServiceDeListe<IServiceDivisionGEP>(ListeProxies())->ModifierContratTableau(divisions, vide, annuler);
     table->DetruireCS(ANumeroContrat);
   });
 }

@@ -30,13 +30,6 @@ constexpr const char* Fonctions = "FFonctionProf";
 constexpr const char* Grades = "FGrade";
 constexpr const char* Modalites = "FModaliteService";
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
 // raises (the exception goes on).
 template <class F>
@@ -81,20 +74,22 @@ void TServiceProfesseurGEP::Supprimer(uint32_t ANumeroProfesseurGEP, bool ADelet
     TListeProxiesServicesInvocables* liste = ListeProxies();
     const TCardinalDynArray divisions = FBaseXiDRV->FDivisionGEP->NumerosArticlesDeProfPrincipalNumero(n);
     if (!divisions.empty())
-      Service<IServiceDivisionGEP>(liste)->ModifierProfesseurGEPTableau(divisions, 0, O::OOT_AnnulerSiErreur);
+      ServiceDeListe<IServiceDivisionGEP>(liste)->ModifierProfesseurGEPTableau(divisions, 0, O::OOT_AnnulerSiErreur);
     // varies: a shared base alone has no product tables; a product's base has.
     if (TBaseXiZYV* produit = ConversionDynamique<TBaseXiZYV>(static_cast<TBaseXi*>(FBaseXiDRV))) {
       const TCardinalDynArray liens =
           produit->FRelationProfesseurProfesseurGEP->NumerosArticlesDeProfesseurGEPNumero(n);
       if (!liens.empty()) {
-        IPtr<IServiceRelationProfesseurProfesseurGEP> service = Service<IServiceRelationProfesseurProfesseurGEP>(liste);
+        IPtr<IServiceRelationProfesseurProfesseurGEP> service =
+            ServiceDeListe<IServiceRelationProfesseurProfesseurGEP>(liste);
         if (ADeleteRelationsGEP)
           service->SupprimerTableau(liens, O::OOT_AnnulerSiErreur);
         else
           service->DeferencerGEPTableau(liens, O::OOT_AnnulerSiErreur);
       }
       const TCardinalDynArray services = produit->FServiceGEP->NumerosArticlesDeProfesseurNumero(n);
-      if (!services.empty()) Service<IServiceServiceGEP>(liste)->SupprimerTableau(services, O::OOT_AnnulerSiErreur);
+      if (!services.empty())
+        ServiceDeListe<IServiceServiceGEP>(liste)->SupprimerTableau(services, O::OOT_AnnulerSiErreur);
     }
     table->DetruireCS(n);
   });
@@ -211,7 +206,7 @@ IPtr<IResultat> TServiceAutorisationProfesseur::Supprimer(uint32_t ANumeroAutori
   EnTransaction(CreerTransaction(false), [&] {
     const TCardinalDynArray professeurs = FBaseXiDRV->FProfesseur->NumerosArticlesDAutorisationNumero(n);
     if (!professeurs.empty()) {
-      IPtr<IServiceProfesseur> service = Service<IServiceProfesseur>(ListeProxies());
+      IPtr<IServiceProfesseur> service = ServiceDeListe<IServiceProfesseur>(ListeProxies());
       const uint32_t profil1 = table->NumeroProfil1();
       for (uint32_t professeur : professeurs) service->ModifierAutorisation(professeur, profil1);
     }
@@ -278,7 +273,8 @@ void TServiceFonctionProf::Supprimer(uint32_t ANumeroFonctionProf) {
     const TCardinalDynArray professeurs =
         FBaseXiDRV->FProfesseur->NumerosArticlesDeFonctionProfNumero(ANumeroFonctionProf);
     if (!professeurs.empty())
-      Service<IServiceProfesseur>(ListeProxies())->ModifierFonctionProfTableau(professeurs, 0, O::OOT_AnnulerSiErreur);
+      ServiceDeListe<IServiceProfesseur>(ListeProxies())
+          ->ModifierFonctionProfTableau(professeurs, 0, O::OOT_AnnulerSiErreur);
   });
 }
 
@@ -304,7 +300,7 @@ void TServiceGrade::Supprimer(uint32_t ANumeroGrade) {
   SupprimerLibelle(*this, FBaseXiDRV->FGrade, ANumeroGrade, [&] {
     const TCardinalDynArray professeurs = FBaseXiDRV->FProfesseur->NumerosArticlesDeGradeNumero(ANumeroGrade);
     if (!professeurs.empty())
-      Service<IServiceProfesseur>(ListeProxies())->ModifierGradeTableau(professeurs, 0, O::OOT_AnnulerSiErreur);
+      ServiceDeListe<IServiceProfesseur>(ListeProxies())->ModifierGradeTableau(professeurs, 0, O::OOT_AnnulerSiErreur);
   });
 }
 
@@ -331,7 +327,7 @@ void TServiceModaliteService::Supprimer(uint32_t ANumeroModaliteService) {
     const TCardinalDynArray professeurs =
         FBaseXiDRV->FProfesseur->NumerosArticlesDeModaliteServiceNumero(ANumeroModaliteService);
     if (!professeurs.empty())
-      Service<IServiceProfesseur>(ListeProxies())
+      ServiceDeListe<IServiceProfesseur>(ListeProxies())
           ->ModifierModaliteServiceTableau(professeurs, 0, O::OOT_AnnulerSiErreur);
   });
 }

@@ -16,13 +16,6 @@ constexpr const char* Inspecteurs = "FInspecteurPedagogique";
 constexpr const char* Authentifiants = "FAuthentifiant";
 constexpr const char* Coordonnees = "FCoordonnees";
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // Refuses a change of a login the inspector does not hold.
 [[noreturn]] void DeclencherModificationImpossible(TXiClientServeur_* ATable) {
   IPtr<TResultatBaseModificationImpossible> resultat(Creer<TResultatBaseModificationImpossible>());
@@ -101,7 +94,7 @@ IPtr<IResultat> TServiceInspecteurPedagogique::CreerSurModele(TypeInspecteurPeda
           AInspecteurPedagogique.Nom, AInspecteurPedagogique.Prenom, TypeGenreAuthentifiant::GAut_Dravon);
       login.MotDePasse = TRequetesAuthentifiant::MotdePasseInitialDeGenre(TypeGenreAuthentifiant::GAut_Dravon);
       uint32_t numero = 0;
-      Service<IServiceAuthentifiant>(ListeProxies())->Creer(login, numero);
+      ServiceDeListe<IServiceAuthentifiant>(ListeProxies())->Creer(login, numero);
       AInspecteurPedagogique.NumeroAuthentifiant = numero;
     }
     TXiInspecteurPedagogique* table = FBaseXiDRV->FInspecteurPedagogique;
@@ -184,7 +177,7 @@ IPtr<IResultat> TServiceInspecteurPedagogique::ModifierCoordonnees(uint32_t ANum
   EnTransaction(CreerTransaction(false), [&] {
     TXiInspecteurPedagogique* table = FBaseXiDRV->FInspecteurPedagogique;
     TypeInspecteurPedagogique inspecteur = table->Get(ANumeroInspecteurPedagogique);
-    IPtr<IServiceCoordonnees> service = Service<IServiceCoordonnees>(ListeProxies());
+    IPtr<IServiceCoordonnees> service = ServiceDeListe<IServiceCoordonnees>(ListeProxies());
     if (FBaseXiDRV->FCoordonnees->Existe(inspecteur.NumeroCoordonnees)) {
       service->ModifierSurModele(inspecteur.NumeroCoordonnees, ACoordonnees);
     } else {
@@ -204,7 +197,7 @@ IPtr<IResultat> TServiceInspecteurPedagogique::ModifierAuthentifiant(uint32_t AN
   const TypeInspecteurPedagogique inspecteur = FBaseXiDRV->FInspecteurPedagogique->Get(ANumeroInspecteurPedagogique);
   if (!FBaseXiDRV->FAuthentifiant->Existe(inspecteur.NumeroAuthentifiant))
     DeclencherModificationImpossible(FBaseXiDRV->FAuthentifiant);
-  return Service<IServiceAuthentifiant>(ListeProxies())
+  return ServiceDeListe<IServiceAuthentifiant>(ListeProxies())
       ->Modifier(inspecteur.NumeroAuthentifiant, AAuthentifiant, AActualiserDate);
 }
 
@@ -214,7 +207,7 @@ IPtr<IResultat> TServiceInspecteurPedagogique::ModifierAuthentifiantCAS(uint32_t
   EnTransaction(CreerTransaction(false), [&] {
     TXiInspecteurPedagogique* table = FBaseXiDRV->FInspecteurPedagogique;
     TypeInspecteurPedagogique inspecteur = table->Get(ANumeroInspecteurPedagogique);
-    IPtr<IServiceAuthentifiant> service = Service<IServiceAuthentifiant>(ListeProxies());
+    IPtr<IServiceAuthentifiant> service = ServiceDeListe<IServiceAuthentifiant>(ListeProxies());
     if (FBaseXiDRV->FAuthentifiant->Existe(inspecteur.NumeroAuthentifiantCAS)) {
       service->Modifier(inspecteur.NumeroAuthentifiantCAS, AAuthentifiantCAS, AActualiserDate);
     } else {
@@ -236,7 +229,7 @@ IPtr<IResultat> TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspect
     const TypeInspecteurPedagogique inspecteur = table->Get(n);
     const TCardinalDynArray professeurs = FBaseXiDRV->FProfesseur->NumerosArticlesDInspecteurNumero(n);
     if (!professeurs.empty()) {
-      IPtr<IServiceProfesseur> service = Service<IServiceProfesseur>(ListeProxies());
+      IPtr<IServiceProfesseur> service = ServiceDeListe<IServiceProfesseur>(ListeProxies());
       for (uint32_t professeur : professeurs) service->ModifierInspecteur(professeur, 0);
     }
     table->DetruireCS(n);

@@ -17,13 +17,6 @@ using O = TypeOptionOperationTableau;
 constexpr const char* Relations = "FRelationSalles";
 constexpr const char* Salles = "FSalle";
 
-template <class I>
-IPtr<I> Service(TListeProxiesServicesInvocables* AListe) {
-  IPtr<I> service;
-  GetService(AListe, service);
-  return service;
-}
-
 // Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
 // raises (the exception goes on).
 template <class F>
@@ -75,7 +68,7 @@ uint32_t TServiceRelationSalles::Rattacher(TypeRelationSalles& ARelation) {
       const TCardinalDynArray propres =
           disponibilites->NumerosArticlesDArticleNumeroEtGenre(ARelation.NumeroSalle, TypeGenreArticleDispo::GA_Salle);
       if (!propres.empty())
-        Service<IServiceDisponibilite>(ListeProxies())->SupprimerTableau(propres, O::OOT_AnnulerSiErreur);
+        ServiceDeListe<IServiceDisponibilite>(ListeProxies())->SupprimerTableau(propres, O::OOT_AnnulerSiErreur);
     }
   });
   return numero;
@@ -104,7 +97,7 @@ void TServiceRelationSalles::Supprimer(uint32_t ANumeroRelationSalles) {
     if (disponibilites &&
         !disponibilites->NumerosArticlesDArticleNumeroEtGenre(relation.NumeroGroupe, TypeGenreArticleDispo::GA_Salle)
              .empty())
-      Service<IServiceDisponibilite>(ListeProxies())
+      ServiceDeListe<IServiceDisponibilite>(ListeProxies())
           ->CopierArticle(TypeGenreArticleDispo::GA_Salle, relation.NumeroGroupe, relation.NumeroSalle,
                           O::OOT_ContinuerSiErreur);
     table->DetruireCS(ANumeroRelationSalles);
