@@ -45,20 +45,6 @@ TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
   return *base;
 }
 
-// Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
-// raises (the exception goes on).
-template <class F>
-void EnTransaction(const IPtr<ITransactionBase>& ATransaction, F AFaire) {
-  ITransactionBase* transaction = ATransaction.get();
-  try {
-    AFaire();
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
-}
-
 // A step whose dependents are deleted by the array deletion of their service.
 template <class I>
 void SupprimerParTableau(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros, uint32_t,

@@ -30,20 +30,6 @@ namespace {
 using O = TypeOptionOperationTableau;
 constexpr TypeOperationTableau Modification = TypeOperationTableau::Modification;
 
-// Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
-// raises (the exception goes on).
-template <class F>
-void EnTransaction(TServiceProfesseur& AService, F AFaire) {
-  IPtr<ITransactionBase> transaction = AService.CreerTransaction(false);
-  try {
-    AFaire();
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
-}
-
 [[noreturn]] void DeclencherModificationImpossible(TXiClientServeur_* ATable) {
   IPtr<TResultatBaseModificationImpossible> resultat(Creer<TResultatBaseModificationImpossible>());
   resultat->SetTables(nullptr, ATable);

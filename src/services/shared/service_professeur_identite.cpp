@@ -49,20 +49,6 @@ void Refuser(const IPtr<IResultat>& AResultat) {
   if (AResultat) throw EResultat(AResultat);
 }
 
-// Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
-// raises (the exception goes on).
-template <class F>
-void EnTransaction(TServiceProfesseur& AService, F AFaire) {
-  IPtr<ITransactionBase> transaction = AService.CreerTransaction(false);
-  try {
-    AFaire();
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
-}
-
 // The product's tables, when the shared base is a product's.
 TBaseXiZYV* BaseProduit(TServiceProfesseur& AService) {
   return ConversionDynamique<TBaseXiZYV>(static_cast<TBaseXi*>(AService.BaseXiDRV()));

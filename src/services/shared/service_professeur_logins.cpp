@@ -60,20 +60,6 @@ void ExigerLogin(TXiAuthentifiant* ATable, uint32_t ANumero) {
   if (!ATable->Existe(ANumero)) DeclencherModificationImpossible(ATable);
 }
 
-// Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
-// raises (the exception goes on).
-template <class F>
-void EnTransaction(const IPtr<ITransactionBase>& ATransaction, F AFaire) {
-  ITransactionBase* transaction = ATransaction.get();
-  try {
-    AFaire();
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
-}
-
 // A random password of the size asked, cut to what the stored form holds (a longer one would be cut by
 // the enciphering anyway; an unbounded size would only exhaust the server).
 TypeMotDePasseCrypte MotDePasseAleatoireBorne(uint32_t ATaille) {

@@ -40,20 +40,6 @@ constexpr auto Annuler = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 using G = TypeGenreAuthentifiant;
 using Q = TypeDroitQuoi;
 
-// Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
-// raises (the exception goes on).
-template <class F>
-void EnTransaction(const IPtr<ITransactionBase>& ATransaction, F AFaire) {
-  ITransactionBase* transaction = ATransaction.get();
-  try {
-    AFaire();
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
-}
-
 [[noreturn]] void DeclencherModificationImpossible(TXiClientServeur_* ATable) {
   IPtr<TResultatBaseModificationImpossible> resultat(Creer<TResultatBaseModificationImpossible>());
   resultat->SetTables(nullptr, ATable);

@@ -75,6 +75,24 @@ IPtr<I> ServiceDeListe(TListeProxiesServicesInvocables* AListe) {
   return service;
 }
 
+// Runs AFaire in ATransaction, a transaction nested in the current one: committed when AFaire ends,
+// rolled back when it raises (the exception goes on).
+template <class F>
+void EnTransaction(const IPtr<ITransactionBase>& ATransaction, F AFaire) {
+  try {
+    AFaire();
+    ATransaction->Commit();
+  } catch (...) {
+    ATransaction->Rollback();
+    throw;
+  }
+}
+// The same in a new transaction of AService's base.
+template <class F>
+void EnTransaction(TServicesBaseTransactionnel& AService, F AFaire) {
+  EnTransaction(AService.CreerTransaction(false), AFaire);
+}
+
 // The member of the shared base that holds the teachers.
 inline constexpr const char* TableProfesseurs = "FProfesseur";
 inline constexpr const char* MsgTableMembreInconnue = "La base partagée n'a pas de table %s";

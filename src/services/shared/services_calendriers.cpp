@@ -39,20 +39,6 @@ constexpr const char* MsgDomainesFrequencesIncomplets = "Domaines de fréquences
 using O = TypeOrigineCreationAlternance;
 using R = TypeOrigineCreationRAPCC;
 
-// Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
-// raises (the exception goes on).
-template <class F>
-void EnTransaction(const IPtr<ITransactionBase>& ATransaction, F AFaire) {
-  ITransactionBase* transaction = ATransaction.get();
-  try {
-    AFaire();
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
-}
-
 // The product's tables, when the base has them.
 TBaseXiZYV* BaseProduit(TBaseXiDrv* ABase) {
   // varies: a shared base alone, or the product's base that holds the shared tables

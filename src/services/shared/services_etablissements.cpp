@@ -20,19 +20,6 @@ constexpr const char* Etablissements = "FEtablissement";
 constexpr const char* EtablissementsBase = "FEtablissementBase";
 constexpr const char* Genres = "FGenreEtablissement";
 
-// Runs AOperation in a transaction nested in the current one: committed, or rolled back and raised again.
-template <class F>
-void EnTransaction(TServicesBaseTransactionnel& AService, F AOperation) {
-  IPtr<ITransactionBase> transaction = AService.CreerTransaction(false);
-  try {
-    AOperation();
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
-}
-
 void VerifierCheminExportation(const std::string& AChemin) {
   if (!CheminExportationAccepte(AChemin))
     throw EArgumentInvalide(FormaterMessage(MsgCheminExportationRefuse, {AChemin}));

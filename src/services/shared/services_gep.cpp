@@ -65,18 +65,6 @@ void SupprimerParService(TListeProxiesServicesInvocables* AListe, const TCardina
   ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, O::OOT_AnnulerSiErreur);
 }
 
-// AAction in a transaction nested in the caller's: committed, or rolled back and raised again.
-template <class F>
-void EnTransaction(IPtr<ITransactionBase> ATransaction, F AAction) {
-  try {
-    AAction();
-    ATransaction->Commit();
-  } catch (...) {
-    ATransaction->Rollback();
-    throw;
-  }
-}
-
 // A creation from a model record: references checked by the table, the stored record given back.
 template <class T>
 uint32_t CreerModele(TXiClientServeur<T>* ATable, T& AArticle) {

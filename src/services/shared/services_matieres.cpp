@@ -56,19 +56,6 @@ TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
   return *base;
 }
 
-// AFaire in a transaction nested in the caller's: committed, or rolled back and raised again.
-template <class F>
-void EnTransaction(const IPtr<ITransactionBase>& ATransaction, F AFaire) {
-  ITransactionBase* transaction = ATransaction.get();
-  try {
-    AFaire();
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
-}
-
 // A creation from a model record, which gets the stored record back; a refusal without a reason raises.
 template <class T>
 uint32_t CreerModele(TXiClientServeur<T>* ATable, T& AArticle) {

@@ -59,20 +59,6 @@ inline int32_t OrigineSMSTypeEnEntier(TypeOrigineCreationSMSType AOrigine) {
   return EnumereEnEntier(&AOrigine, InfoType<TypeOrigineCreationSMSType>());
 }
 
-// AEtapes in a new transaction of the service's base: committed, or rolled back on any exception, which
-// goes on.
-template <class F>
-void EnTransaction(TServicesBaseTransactionnel& AService, F AEtapes) {
-  IPtr<ITransactionBase> transaction = AService.CreerTransaction(false);
-  try {
-    AEtapes();
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
-}
-
 inline constexpr bool SansVerification = false;
 
 // The record read (EExceptionArticleInexistant), changed by AModifier and written back; a default record

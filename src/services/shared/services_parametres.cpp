@@ -33,20 +33,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceParametresRessources)
 
 namespace {
 
-// Runs AEtapes in a transaction nested in the current one: committed when they end, rolled back and
-// raised again when one raises.
-template <class F>
-void EnTransaction(TServicesBaseTransactionnel& AService, F AEtapes) {
-  IPtr<ITransactionBase> transaction = AService.CreerTransaction(false);
-  try {
-    AEtapes();
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
-}
-
 int AnneeCalendaire(TDateTime ADate) {
   int annee = 0, mois = 0, jour = 0;
   DecoderDate(ADate, annee, mois, jour);

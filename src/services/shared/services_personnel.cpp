@@ -38,20 +38,6 @@ constexpr const char* Coordonnees = "FCoordonnees";
   throw EResultat(IPtr<IResultat>(resultat.get()));  // not reached: DeclencherException raises
 }
 
-// Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
-// raises (the exception goes on).
-template <class F>
-void EnTransaction(const IPtr<ITransactionBase>& ATransaction, F AFaire) {
-  ITransactionBase* transaction = ATransaction.get();
-  try {
-    AFaire();
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
-}
-
 }  // namespace
 
 // --- logins -------------------------------------------------------------------------------------------

@@ -30,20 +30,6 @@ constexpr const char* Fonctions = "FFonctionProf";
 constexpr const char* Grades = "FGrade";
 constexpr const char* Modalites = "FModaliteService";
 
-// Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
-// raises (the exception goes on).
-template <class F>
-void EnTransaction(const IPtr<ITransactionBase>& ATransaction, F AFaire) {
-  ITransactionBase* transaction = ATransaction.get();
-  try {
-    AFaire();
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
-}
-
 }  // namespace
 
 // --- national teachers --------------------------------------------------------------------------------

@@ -17,20 +17,6 @@ using O = TypeOptionOperationTableau;
 constexpr const char* Relations = "FRelationSalles";
 constexpr const char* Salles = "FSalle";
 
-// Runs AFaire in a transaction nested in the current one: committed when it ends, rolled back when it
-// raises (the exception goes on).
-template <class F>
-void EnTransaction(const IPtr<ITransactionBase>& ATransaction, F AFaire) {
-  ITransactionBase* transaction = ATransaction.get();
-  try {
-    AFaire();
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
-}
-
 // The availabilities live in the product's tables: none in a shared base alone.
 TXiDisponibilite* Disponibilites(TBaseXiDrv* ABase) {
   // varies: a shared base alone has no product tables; a product's base has.
