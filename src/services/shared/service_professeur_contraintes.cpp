@@ -30,12 +30,6 @@ namespace {
 using O = TypeOptionOperationTableau;
 constexpr TypeOperationTableau Modification = TypeOperationTableau::Modification;
 
-[[noreturn]] void DeclencherModificationImpossible(TXiClientServeur_* ATable) {
-  IPtr<TResultatBaseModificationImpossible> resultat(Creer<TResultatBaseModificationImpossible>());
-  resultat->SetTables(nullptr, ATable);
-  throw EResultat(IPtr<IResultat>(resultat.get()));
-}
-
 // The teacher's live constraints record, changed by AModifier and written back, in a transaction of its
 // own; "Modification impossible" when the teacher has none. The teacher record was read by the caller.
 template <class F>

@@ -47,14 +47,6 @@ IPtr<IServiceAuthentifiant> ServiceAuthentifiant(TListeProxiesServicesInvocables
   return service;
 }
 
-// Refuses a change of a login the teacher does not hold.
-[[noreturn]] void DeclencherModificationImpossible(TXiClientServeur_* ATable) {
-  IPtr<TResultatBaseModificationImpossible> resultat(Creer<TResultatBaseModificationImpossible>());
-  resultat->SetTables(nullptr, ATable);
-  resultat->DeclencherException();
-  throw EResultat(IPtr<IResultat>(resultat.get()));  // not reached: DeclencherException raises
-}
-
 // The login record ANumero must be live.
 void ExigerLogin(TXiAuthentifiant* ATable, uint32_t ANumero) {
   if (!ATable->Existe(ANumero)) DeclencherModificationImpossible(ATable);

@@ -40,13 +40,6 @@ constexpr auto Annuler = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 using G = TypeGenreAuthentifiant;
 using Q = TypeDroitQuoi;
 
-[[noreturn]] void DeclencherModificationImpossible(TXiClientServeur_* ATable) {
-  IPtr<TResultatBaseModificationImpossible> resultat(Creer<TResultatBaseModificationImpossible>());
-  resultat->SetTables(nullptr, ATable);
-  resultat->DeclencherException();
-  throw EResultat(IPtr<IResultat>(resultat.get()));  // not reached: DeclencherException raises
-}
-
 TCardinalDynArray EnTableau(const std::vector<uint32_t>& ANumeros) {
   return TCardinalDynArray(ANumeros.begin(), ANumeros.end());
 }

@@ -40,6 +40,13 @@ void ExecuterCascades(std::span<const TCascadeDeclaree> ACascades, TBaseXiDrv& A
   }
 }
 
+void DeclencherModificationImpossible(TXiClientServeur_* ATable) {
+  IPtr<TResultatBaseModificationImpossible> resultat(Creer<TResultatBaseModificationImpossible>());
+  resultat->SetTables(nullptr, ATable);
+  resultat->DeclencherException();
+  throw EResultat(IPtr<IResultat>(resultat.get()));  // not reached: DeclencherException raises
+}
+
 TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDeclaree& AInterface, TypeDroitQuoi ASujet,
                                       std::span<const TActionDeclaree> AActions,
                                       std::span<const TNumeroDeclare> ANumeros,

@@ -116,6 +116,16 @@ IPtr<TResultatOperationTableau> NouveauResultatTableau(TypeOperationTableau AOpe
 // an annulation) when the table tells.
 [[noreturn]] void DeclencherCreationImpossible(TXiClientServeur_* ATable);
 
+// A cascade's step that deletes the dependents through the array deletion of their own service (the
+// service of interface I on the list), whose first refusal raises.
+template <class I>
+void SupprimerParService(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros) {
+  ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+}
+
+// A change of a record of ATable refused by the service's own rule: raises TResultatBaseModificationImpossible.
+[[noreturn]] void DeclencherModificationImpossible(TXiClientServeur_* ATable);
+
 // Runs every cascade of a record, in order.
 void ExecuterCascades(std::span<const TCascadeDeclaree> ACascades, TBaseXiDrv& ABase,
                       TListeProxiesServicesInvocables* AListe, uint32_t ANumero);

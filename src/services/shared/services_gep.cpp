@@ -59,12 +59,6 @@ TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
   return *base;
 }
 
-// The array deletion of a dependent service, whose first refusal raises.
-template <class I>
-void SupprimerParService(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros) {
-  ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, O::OOT_AnnulerSiErreur);
-}
-
 // A creation from a model record: references checked by the table, the stored record given back.
 template <class T>
 uint32_t CreerModele(TXiClientServeur<T>* ATable, T& AArticle) {

@@ -30,14 +30,6 @@ constexpr const char* Contrats = "FContrat";
 constexpr const char* Civilites = "FCivilite";
 constexpr const char* Coordonnees = "FCoordonnees";
 
-// Refuses a change that would give a person a login it may not have.
-[[noreturn]] void DeclencherModificationImpossible(TXiClientServeur_* ATable) {
-  IPtr<TResultatBaseModificationImpossible> resultat(Creer<TResultatBaseModificationImpossible>());
-  resultat->SetTables(nullptr, ATable);
-  resultat->DeclencherException();
-  throw EResultat(IPtr<IResultat>(resultat.get()));  // not reached: DeclencherException raises
-}
-
 }  // namespace
 
 // --- logins -------------------------------------------------------------------------------------------

@@ -16,14 +16,6 @@ constexpr const char* Inspecteurs = "FInspecteurPedagogique";
 constexpr const char* Authentifiants = "FAuthentifiant";
 constexpr const char* Coordonnees = "FCoordonnees";
 
-// Refuses a change of a login the inspector does not hold.
-[[noreturn]] void DeclencherModificationImpossible(TXiClientServeur_* ATable) {
-  IPtr<TResultatBaseModificationImpossible> resultat(Creer<TResultatBaseModificationImpossible>());
-  resultat->SetTables(nullptr, ATable);
-  resultat->DeclencherException();
-  throw EResultat(IPtr<IResultat>(resultat.get()));  // not reached: DeclencherException raises
-}
-
 }  // namespace
 
 const TActionDeclaree TServiceInspecteurPedagogique::Actions[1] = {
