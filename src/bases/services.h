@@ -14,13 +14,12 @@
 //
 // The rights of a built service (`NV_MF_DROITS`, in a function run at static initialisation): its row's
 // subject with its class's `Actions` (the methods whose name does not give the action), its `Sujets`
-// (the methods of another subject), the teachers' numbers of its `Numeros` and its `ReglesPropres`, when
-// the class has them, for its first interface and for a second one that peers may call (`Auto`); none
-// for `SansDroits`. A
-// stand-in declared with rights (`FacticeDroits`) has its row's subject and the `Actions` of
-// `TDroitsFactice` of its first interface (manifeste_drv.h).
-// The compiler checks that a built service implements its first interface and, where the class gives
-// its mask (`Visibilite`), that the row gives the same.
+// (the methods of another subject), its `SujetsParGenre` (the methods whose subject a parameter chooses), the teachers'
+// numbers of its `Numeros` and its `ReglesPropres`, when the class has them, for its first interface and for a second
+// one that peers may call (`Auto`); none for `SansDroits`. A stand-in declared with rights (`FacticeDroits`) has its
+// row's subject and the `Actions` of `TDroitsFactice` of its first interface (manifeste_drv.h). The compiler checks
+// that a built service implements its first interface and, where the class gives its mask (`Visibilite`), that the row
+// gives the same, and the kind `Local` exactly for a local-only one.
 //
 // Threads: the rows are constants; the rights are declared at static initialisation.
 #pragma once
@@ -74,6 +73,16 @@ constexpr bool MasqueConforme(uint32_t AMasque) {
     return true;
 }
 
+// The row's kind is `Local` exactly for a class that registers a local-only proxy (its mask
+// `VisibiliteLocale`), where the class gives its mask.
+template <class S>
+constexpr bool GenreConforme(TypeProxyServiceLocal AGenre) {
+  if constexpr (requires { S::Visibilite; })
+    return (S::Visibilite == VisibiliteLocale) == (AGenre == TypeProxyServiceLocal::Local);
+  else
+    return true;
+}
+
 // Declares the rights of a built service over its first interface.
 template <class S, class I>
 void DeclarerDroits(const char* AClasse, TypeDroitQuoi ASujet) {
@@ -86,6 +95,9 @@ void DeclarerDroits(const char* AClasse, TypeDroitQuoi ASujet) {
     for (const TActionDeclaree& a : S::Actions) droits.Actions.push_back({a.Methode, a.Action});
   if constexpr (requires { S::Sujets; })
     for (const TSujetDeclare& m : S::Sujets) droits.Sujets.push_back({m.Methode, m.Sujet});
+  if constexpr (requires { S::SujetsParGenre; })
+    for (const TSujetParGenreDeclare& g : S::SujetsParGenre)
+      droits.SujetsParGenre.push_back({g.Methode, g.Parametre, {g.Sujets.begin(), g.Sujets.end()}});
   if constexpr (requires { S::Numeros; })
     for (const TNumeroDeclare& n : S::Numeros)
       if (n.Table && std::string_view(n.Table) == TableProfesseurs)
@@ -113,6 +125,7 @@ void DeclarerDroits(const char* AClasse, TypeDroitQuoi ASujet) {
 #define NV_MF_SECONDE(...) NV_MF_PREMIER(__VA_OPT__(NV_MF_INTERFACE __VA_ARGS__, )::nv::TEnregistrementProxyLocal{})
 #define NV_MF_TYPE_INTERFACE(I, ...) I
 #define NV_MF_MASQUE_INTERFACE(I, M, ...) NV_MF_MASQUE_##M
+#define NV_MF_GENRE_INTERFACE(I, M, G, ...) NV_MF_GENRE_##G
 
 // --- the service of a row, applied to a part ------------------------------------------------------------
 
@@ -161,6 +174,7 @@ void DeclarerDroits(const char* AClasse, TypeDroitQuoi ASujet) {
 #define NV_MF_DRS_Construit(Classe, Sujet, I1, ...)                                                               \
   static_assert(std::is_base_of_v<NV_MF_TYPE_INTERFACE I1, Classe>, #Classe " does not implement its interface"); \
   static_assert(::nv::manifeste::MasqueConforme<Classe>(NV_MF_MASQUE_INTERFACE I1), #Classe " has another mask"); \
+  static_assert(::nv::manifeste::GenreConforme<Classe>(NV_MF_GENRE_INTERFACE I1), #Classe " has another kind");   \
   NV_MF_DECLARATION(Sujet)                                                                                        \
   (Classe, NV_MF_TYPE_INTERFACE I1, Sujet) __VA_OPT__(NV_MF_DRS_SECONDE(Classe, Sujet, __VA_ARGS__))
 // A second interface that peers may call has the same rights data; a local one none.

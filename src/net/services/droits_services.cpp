@@ -89,7 +89,7 @@ TypeDroitQuoi TDroitsServices::SujetDe(const TDroitsServiceDeclares& ADeclaratio
 
 void TDroitsServices::VerifierAppel(
     const TGUID& AService, const std::string& AMethode,
-    const std::function<bool(const std::string& AParametre, uint32_t& ANumero)>& ALireNumero) {
+    const std::function<bool(const std::string& AParametre, uint32_t& AValeur)>& ALireValeur) {
   IPtr<IDroitsAppelService> droits = DroitsDeLaRequete();
   if (!droits) return;
   const TDroitsServiceDeclares* declaration = Chercher(AService);
@@ -99,12 +99,19 @@ void TDroitsServices::VerifierAppel(
   if (!action) TDroitsServices::RefuserAppel(*droits, service, AMethode);
   for (const std::string& m : declaration->ReglesPropres)
     if (m == AMethode) return;
-  const TypeDroitQuoi sujet = SujetDe(*declaration, AMethode);
+  TypeDroitQuoi sujet = SujetDe(*declaration, AMethode);
+  for (const TSujetParGenreMethode& g : declaration->SujetsParGenre) {
+    if (g.Methode != AMethode) continue;
+    uint32_t valeur = 0;
+    if (!ALireValeur || !ALireValeur(g.Parametre, valeur) || valeur >= g.Sujets.size())
+      TDroitsServices::RefuserAppel(*droits, service, AMethode);
+    sujet = g.Sujets[valeur];
+  }
   bool autorise = true;
   bool parProfesseur = false;
   for (const TParametreProfesseur& p : declaration->Professeurs) {
     uint32_t numero = 0;
-    if (p.Methode != AMethode || !ALireNumero || !ALireNumero(p.Parametre, numero) || numero == 0) continue;
+    if (p.Methode != AMethode || !ALireValeur || !ALireValeur(p.Parametre, numero) || numero == 0) continue;
     parProfesseur = true;
     autorise = autorise && droits->AutoriseActionPourProfesseur(*action, sujet, numero);
   }
@@ -125,7 +132,7 @@ std::string TDroitsServices::DocumentDroits() {
       "Each call from a client asks the rights of its user for the method's action on the service's subject\n"
       "(per teacher when a parameter named below carries a teacher's number); a method \"checked by the\n"
       "service\" asks no subject: its service decides from the user the call runs for. A method's subject is\n"
-      "its service's unless its row names another.\n";
+      "its service's unless its row names another, or names the parameter whose value chooses it.\n";
   for (const TDroitsServiceDeclares* d : Declarations()) {
     const std::string interface = d->Interface ? d->Interface->Nom : std::string("?");
     texte += "\n## " + d->Classe + " (" + interface + ")\n\nSubject: `" + NomValeur(d->Sujet) + "`\n\n";
@@ -140,8 +147,15 @@ std::string TDroitsServices::DocumentDroits() {
       const bool reglePropre =
           std::find(d->ReglesPropres.begin(), d->ReglesPropres.end(), m.Nom) != d->ReglesPropres.end();
       const TypeDroitQuoi sujet = SujetDe(*d, m.Nom);
+      std::string colonneSujet = reglePropre || sujet == d->Sujet ? std::string() : NomValeur(sujet);
+      for (const TSujetParGenreMethode& g : d->SujetsParGenre) {
+        if (g.Methode != m.Nom) continue;
+        colonneSujet = "by " + g.Parametre + ":";
+        for (size_t v = 0; v < g.Sujets.size(); ++v)
+          colonneSujet += (v ? ", " : " ") + std::to_string(v) + " `" + NomValeur(g.Sujets[v]) + "`";
+      }
       texte += "| " + m.Nom + " | " + NomValeur(*action) + (reglePropre ? " (checked by the service)" : "") + " | " +
-               (reglePropre || sujet == d->Sujet ? std::string() : NomValeur(sujet)) + " | " + professeur + " |\n";
+               colonneSujet + " | " + professeur + " |\n";
     }
   }
   return texte;

@@ -2,7 +2,9 @@
 //
 // Every service declares the subject of its rights (`TypeDroitQuoi`, `DQ_SansDroit` when none fits)
 // under its interface GUID; a method may have a subject of its own (a login service's password methods
-// ask the password subject, its other methods the login subject). A method's action follows its name (`Creer...`
+// ask the password subject, its other methods the login subject), or a subject that the value of one of its
+// parameters chooses (a genre of resource, a school year: one subject per value; a value past the
+// declared ones is refused). A method's action follows its name (`Creer...`
 // creates, `Modifier...` modifies, `Supprimer...` deletes, `Get...` / `Lire...` / `Obtenir...` see), and the others
 // declare theirs. A method may name parameters that carry a teacher's record number: the question is then asked for
 // that teacher. A method may also be left to its service's own rule (`ReglesPropres`): no subject is asked for it, and
@@ -28,6 +30,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,19 @@ struct TSujetMethode {
   std::string Methode;
   TypeDroitQuoi Sujet;
 };
+// A method whose subject the value of one of its parameters chooses, as a service class declares it
+// (`SujetsParGenre`): entry v of ASujets is the subject of value v.
+struct TSujetParGenreDeclare {
+  const char* Methode;
+  const char* Parametre;
+  std::span<const TypeDroitQuoi> Sujets;
+};
+// The same in a declaration.
+struct TSujetParGenreMethode {
+  std::string Methode;
+  std::string Parametre;
+  std::vector<TypeDroitQuoi> Sujets;
+};
 // A parameter of a method that carries a teacher's record number.
 struct TParametreProfesseur {
   std::string Methode;
@@ -90,6 +106,7 @@ struct TDroitsServiceDeclares {
   // The subject of every method that `Sujets` does not name.
   TypeDroitQuoi Sujet = TypeDroitQuoi::DQ_NonGere;
   std::vector<TSujetMethode> Sujets;
+  std::vector<TSujetParGenreMethode> SujetsParGenre;
   std::vector<TActionMethode> Actions;
   std::vector<TParametreProfesseur> Professeurs;
   // The methods that the service checks itself (no subject is asked).
@@ -115,10 +132,11 @@ class TDroitsServices : public TClasseNonInstanciable {
   // The subject of a method of a declaration: its own, or its service's.
   static TypeDroitQuoi SujetDe(const TDroitsServiceDeclares& ADeclaration, const std::string& AMethode);
 
-  // The check of a call from a peer (see above). ALireNumero answers the number a parameter of the
-  // call holds (false when the call has no such parameter).
+  // The check of a call from a peer (see above). ALireValeur answers the value a parameter of the
+  // call holds, a number or a genre (false when the call has no such parameter, or not of an integral
+  // type of at most 32 bits).
   static void VerifierAppel(const TGUID& AService, const std::string& AMethode,
-                            const std::function<bool(const std::string& AParametre, uint32_t& ANumero)>& ALireNumero);
+                            const std::function<bool(const std::string& AParametre, uint32_t& AValeur)>& ALireValeur);
 
   // The rights of the user the call being served runs for; nil outside a request (the server's own
   // code), where nothing is checked. For the methods a service checks itself.

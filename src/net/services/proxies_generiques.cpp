@@ -358,15 +358,19 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
     info->SetAdresseValeurSurPile(mots, tailleImage, conteneur->AdresseValeur());
   }
   // The rights of the user the call runs for, before the service changes anything; the teacher
-  // numbers a declaration names are read as 32-bit numbers of the arguments just read.
-  TDroitsServices::VerifierAppel(GetService(), declaree.Nom, [&](const std::string& ANom, uint32_t& ANumero) {
+  // numbers and the genres a declaration names are read in the arguments just read, as unsigned values
+  // of their size (1, 2 or 4 bytes).
+  TDroitsServices::VerifierAppel(GetService(), declaree.Nom, [&](const std::string& ANom, uint32_t& AValeur) {
     const auto d = std::find_if(declaree.Parametres.begin(), declaree.Parametres.end(),
                                 [&](const TParametreDeclareDescription& p) { return p.Nom == ANom; });
-    if (d == declaree.Parametres.end() || !d->Type || d->Type->Taille != sizeof(uint32_t)) return false;
+    if (d == declaree.Parametres.end() || !d->Type) return false;
+    const size_t taille = d->Type->Taille;
+    if (taille != 1 && taille != 2 && taille != sizeof(uint32_t)) return false;
     for (int32_t i = 0; i < n; ++i) {
       const void* valeur = appel.Conteneur(i)->AdresseValeur();
       if (parametres->Parametre(i)->FNom != ANom || !valeur) continue;
-      std::memcpy(&ANumero, valeur, sizeof(uint32_t));
+      AValeur = 0;
+      std::memcpy(&AValeur, valeur, taille);  // little-endian: the low bytes
       return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include "net/services/serialisateurs_articles.h"
 #include "net/services/serialisateurs_parametres.h"
 #include "net/services/services_invocables.h"
+#include "services/shared/resultats_services.h"
 
 namespace nv {
 
@@ -32,12 +33,21 @@ void DeclencherCreationImpossible(TXiClientServeur_* ATable) {
   throw EResultat(IPtr<IResultat>(resultat.get()));  // not reached: DeclencherException raises
 }
 
-void ExecuterCascades(std::span<const TCascadeDeclaree> ACascades, TBaseXiDrv& ABase,
-                      TListeProxiesServicesInvocables* AListe, uint32_t ANumero) {
-  for (const TCascadeDeclaree& cascade : ACascades) {
-    const TCardinalDynArray dependants = cascade.Dependants(ABase, ANumero);
-    if (!dependants.empty()) cascade.Appliquer(AListe, dependants);
-  }
+void DeclencherSiRefus(const TypeRefusMultiple& ARefus, TypeOperationTableau AOperation) {
+  if (ARefus.empty()) return;
+  IPtr<IResultat> resultat;
+  if (AOperation == TypeOperationTableau::Suppression)
+    resultat = IPtr<IResultat>(Creer<TResultatBaseSuppressionElementImpossible>());
+  else
+    resultat = IPtr<IResultat>(Creer<TResultatBaseModificationElementImpossible>());
+  resultat->DeclencherException();
+  throw EResultat(resultat);  // not reached: DeclencherException raises
+}
+
+void DeclencherSiRefus(const TypeRefus& ARefus, TypeOperationTableau AOperation) {
+  TypeRefusMultiple refus;
+  AjouterRefus(refus, ARefus);
+  DeclencherSiRefus(refus, AOperation);
 }
 
 void DeclencherModificationImpossible(TXiClientServeur_* ATable) {
@@ -49,8 +59,8 @@ void DeclencherModificationImpossible(TXiClientServeur_* ATable) {
 
 TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDeclaree& AInterface, TypeDroitQuoi ASujet,
                                       std::span<const TActionDeclaree> AActions,
-                                      std::span<const TNumeroDeclare> ANumeros,
-                                      std::span<const TSujetDeclare> ASujets) {
+                                      std::span<const TNumeroDeclare> ANumeros, std::span<const TSujetDeclare> ASujets,
+                                      std::span<const TSujetParGenreDeclare> ASujetsParGenre) {
   TDroitsServiceDeclares droits;
   droits.Classe = AClasse;
   droits.Interface = &AInterface;
@@ -58,6 +68,8 @@ TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDecla
   droits.Sujet = ASujet;
   for (const TActionDeclaree& a : AActions) droits.Actions.push_back({a.Methode, a.Action});
   for (const TSujetDeclare& s : ASujets) droits.Sujets.push_back({s.Methode, s.Sujet});
+  for (const TSujetParGenreDeclare& g : ASujetsParGenre)
+    droits.SujetsParGenre.push_back({g.Methode, g.Parametre, {g.Sujets.begin(), g.Sujets.end()}});
   for (const TNumeroDeclare& n : ANumeros)
     if (n.Table && std::string_view(n.Table) == TableProfesseurs)
       droits.Professeurs.push_back({n.Methode, n.Parametre});

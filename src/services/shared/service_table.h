@@ -1,10 +1,14 @@
-// The pattern of the shared-table services, declared once per service and run by templates.
+// The pattern of the table services, declared once per service and run by templates.
 //
 // A service class `S` derives from `TServiceTable<S, I, T>` (I its interface, declared in the form of
-// invokable interfaces; T the table's record) and declares, as data:
-// - `static constexpr uint32_t Visibilite`: its client-type mask (10 for the shared tables; its row in
-//   its base's manifest gives the same, which the manifest checks);
-// - `static TXiClientServeur<T>* TableDe(TBaseXiDrv&)`: its table in the base;
+// invokable interfaces; T the table's record) for a table of the shared base, or from
+// `TServiceTable<S, I, T, TServiceZYV>` for a table of the product's base, and declares, as data:
+// - `static constexpr uint32_t Visibilite`: its client-type mask (10 for the shared tables, 2 for the
+//   product's, `VisibiliteLocale` for a service the server's own code alone may call, which registers a
+//   local-only proxy that refuses every remote call; its row in its base's manifest gives the same mask,
+//   and the kind `Local` exactly for a local-only one, which the manifest checks);
+// - `static TXiClientServeur<T>* TableDe(TBaseXiDrv&)` (`TBaseXiZYV&` for the product's tables): its
+//   table in the base;
 // - `static constexpr bool ArticlesParDefaut`: whether the table keeps default records that may be
 //   neither modified nor deleted (their checks run before any transaction, before any read);
 // - `static constexpr TActionDeclaree Actions[]`: the action of each method whose name does not give it;
@@ -13,21 +17,27 @@
 //   number is asked of the rights for that teacher; a number whose table another parameter (a genre)
 //   chooses names that parameter and the table of each genre;
 // - `static constexpr TSujetDeclare Sujets[]` (optional): the methods whose rights subject is not the
-//   row's;
-// - `static constexpr TCascadeDeclaree Cascades[]`: what the deletion of a record does to the records
-//   that depend on it, in order; one routine (`ExecuterCascades`) runs them all.
+//   row's; `static constexpr TSujetParGenreDeclare SujetsParGenre[]` (optional): the methods whose subject
+//   the value of one of their parameters (a genre, a year) chooses;
+// - `static constexpr TCascadeDeclaree Cascades[]` (`TCascadeZYV` for the product's tables): what the
+//   deletion of a record does to the records that depend on it, in order; one routine
+//   (`ExecuterCascades`) runs them all.
 //
 // The standard bodies: `CreerSurModeleStandard` (references checked, record created, stored record
 // and number given back; a creation the table refuses raises, never answers number 0), `CreerStandard` (a fresh record
-// filled by the caller, then the same), `ModifierStandard` (default records refused, record read, changed by the
-// caller, written back), `SupprimerStandard` (default records refused before the transaction; in one transaction nested
-// in the current one: reference checked, cascades, record destroyed, commit; any failure rolls back and raises again)
-// and `OperationTableau` (the array algorithm over a single operation, with the three options; it opens no transaction,
+// filled by the caller, then the same), `ModifierStandard` (default records refused, or the check the caller names,
+// record read, changed by the caller, written back), `ModifierSurModeleStandard` (the record's number checked, the
+// model's references checked, the model written over it), `SupprimerStandard` (default records refused before the
+// transaction; in one transaction nested in the current one: reference checked, cascades, record destroyed, commit;
+// any failure rolls back and raises again; without cascades, the reference checked and the record destroyed) and
+// `OperationTableau` (the array algorithm over a single operation, with the three options; it opens no transaction,
 // each element runs its own). An element whose single operation has no result counts a success when it ends without an
-// exception.
+// exception. A service whose course changes answer refusals raises them as the refusal of its operation
+// (`DeclencherSiRefus`), so that the transaction around is rolled back.
 //
 // Registration: `DefinirProxies` registers one automatic proxy of I with the declared mask and the
-// serialisers of its record-number and record parameters. The service's row in its base's manifest
+// serialisers of its record-number and record parameters (a local-only service: a local proxy, with no
+// serialiser). The service's row in its base's manifest
 // (src/bases) creates it on the lists of local proxies and declares its rights: the subject of the row,
 // the actions of `Actions` and the teachers' numbers of `Numeros` (the action of every method must
 // follow from its name or from `Actions`, which a test checks).
@@ -44,14 +54,20 @@
 #include <string_view>
 #include <vector>
 
+#include <type_traits>
+
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
+#include "engine/domain/codes_refus.h"
 #include "kernel/proxies_services.h"
 #include "kernel/xi_client_serveur.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "net/services/droits_services.h"
 #include "net/services/proxies_services_locaux.h"
 #include "net/services/service_dravon.h"
+#include "net/services/services_invocables.h"
+#include "net/services/services_parametres_zyv.h"
 
 namespace nv {
 
@@ -97,13 +113,23 @@ void EnTransaction(TServicesBaseTransactionnel& AService, F AFaire) {
 inline constexpr const char* TableProfesseurs = "FProfesseur";
 inline constexpr const char* MsgTableMembreInconnue = "La base partagée n'a pas de table %s";
 
-// One step of a deletion's cascade: the numbers of the dependent records of ANumero, and what is done
-// to them (through the dependent table's service, reached by the proxy list).
-struct TCascadeDeclaree {
+// One step of a deletion's cascade: the numbers of the dependent records of ANumero in a base of class
+// B, and what is done to them (through the dependent table's service, reached by the proxy list).
+template <class B>
+struct TCascadeDe {
   const char* Description;
-  TCardinalDynArray (*Dependants)(TBaseXiDrv& ABase, uint32_t ANumero);
+  TCardinalDynArray (*Dependants)(B& ABase, uint32_t ANumero);
   void (*Appliquer)(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros);
 };
+// A cascade's step that deletes the dependents through the array deletion of their own service (the
+// service of interface I on the list), whose first refusal raises.
+template <class I>
+void SupprimerParService(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros) {
+  ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+}
+// The cascades of the shared tables' services and of the product's.
+using TCascadeDeclaree = TCascadeDe<TBaseXiDrv>;
+using TCascadeZYV = TCascadeDe<TBaseXiZYV>;
 
 // The result classes of the array operations, by operation.
 enum class TypeOperationTableau : uint8_t { Creation, Modification, Suppression };
@@ -116,25 +142,30 @@ IPtr<TResultatOperationTableau> NouveauResultatTableau(TypeOperationTableau AOpe
 // an annulation) when the table tells.
 [[noreturn]] void DeclencherCreationImpossible(TXiClientServeur_* ATable);
 
-// A cascade's step that deletes the dependents through the array deletion of their own service (the
-// service of interface I on the list), whose first refusal raises.
-template <class I>
-void SupprimerParService(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros) {
-  ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+// Runs every cascade of a record, in order (ACascades: any range of `TCascadeDe<B>`).
+template <class C, class B>
+void ExecuterCascades(const C& ACascades, B& ABase, TListeProxiesServicesInvocables* AListe, uint32_t ANumero) {
+  for (const TCascadeDe<B>& cascade : ACascades) {
+    const TCardinalDynArray dependants = cascade.Dependants(ABase, ANumero);
+    if (!dependants.empty()) cascade.Appliquer(AListe, dependants);
+  }
 }
 
+// The course changes a service asked answered refusals: raises, when there is any, the refusal of the
+// operation the service was making, as its result (a deletion: TResultatBaseSuppressionElementImpossible,
+// "Erreur(s) lors de la suppression d'un article"; any other: TResultatBaseModificationElementImpossible,
+// "Modification impossible").
+void DeclencherSiRefus(const TypeRefusMultiple& ARefus, TypeOperationTableau AOperation);
+void DeclencherSiRefus(const TypeRefus& ARefus, TypeOperationTableau AOperation);
 // A change of a record of ATable refused by the service's own rule: raises TResultatBaseModificationImpossible.
 [[noreturn]] void DeclencherModificationImpossible(TXiClientServeur_* ATable);
-
-// Runs every cascade of a record, in order.
-void ExecuterCascades(std::span<const TCascadeDeclaree> ACascades, TBaseXiDrv& ABase,
-                      TListeProxiesServicesInvocables* AListe, uint32_t ANumero);
 
 // The declaration of rights that a service's data gives.
 TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDeclaree& AInterface, TypeDroitQuoi ASujet,
                                       std::span<const TActionDeclaree> AActions,
                                       std::span<const TNumeroDeclare> ANumeros,
-                                      std::span<const TSujetDeclare> ASujets = {});
+                                      std::span<const TSujetDeclare> ASujets = {},
+                                      std::span<const TSujetParGenreDeclare> ASujetsParGenre = {});
 
 // The table of the base held by the member of that name ("FInternetAliment"), as the assembly of the
 // base's class knows its members (model/shared/assemblage_base.h); EServiceInvocable for a name that is
@@ -189,23 +220,39 @@ IPtr<IResultat> OperationTableau(TypeOperationTableau AOperation, TXiClientServe
   return reponse;
 }
 
-template <class S, class I, class T>
-class TServiceTable : public TServiceDravon, public virtual I {
+// The check a modification makes of its record before reading it: the table's (default records refused
+// where the table keeps some, the record read otherwise), always the default records' (`Modifiable`), or
+// none but the reading itself (`Aucune`: a missing record is refused by the reading).
+enum class TypeVerificationModification : uint8_t { Table, Modifiable, Aucune };
+
+template <class S, class I, class T, class B = TServiceDravon>
+class TServiceTable : public B, public virtual I {
  public:
   using TArticle = T;
-  using TServiceDravon::TServiceDravon;
+  using B::B;
 
-  TXiClientServeur<T>* Table() const { return S::TableDe(*FBaseXiDRV); }
+  // The base whose tables the service writes: the shared base, or the product's.
+  auto& BaseDesTables() const {
+    if constexpr (std::is_base_of_v<TServiceZYV, B>)
+      return *this->FBaseXiZYV;
+    else
+      return *this->FBaseXiDRV;
+  }
+  TXiClientServeur<T>* Table() const { return S::TableDe(BaseDesTables()); }
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<I>(this, iid, obj) || TServiceDravon::ObtenirInterface(iid, obj);
+    return TrouverInterface<I>(this, iid, obj) || B::ObtenirInterface(iid, obj);
   }
 
   void DefinirProxies() override {
-    IPtr<TProxyAutoServiceInvocable> proxy = ProxyAuto<I>();
-    DeclarerNumeros(proxy.get(), S::Numeros, *FBaseXiDRV);
-    AjouterProxy(I::IID, proxy, S::Visibilite);
+    if constexpr (S::Visibilite == VisibiliteLocale) {
+      this->AjouterProxy(I::IID, IPtr<IProxyServiceInvocable>(::nv::Creer<TProxyServiceLocal>()), S::Visibilite);
+    } else {
+      IPtr<TProxyAutoServiceInvocable> proxy = this->template ProxyAuto<I>();
+      DeclarerNumeros(proxy.get(), S::Numeros, *this->FBaseXiDRV);
+      this->AjouterProxy(I::IID, proxy, S::Visibilite);
+    }
   }
 
   uint32_t CreerSurModeleStandard(T& AArticle) {
@@ -228,21 +275,38 @@ class TServiceTable : public TServiceDravon, public virtual I {
 
   // AModifier changes the copy of the record.
   template <class F>
-  void ModifierStandard(uint32_t ANumero, F AModifier) {
+  void ModifierStandard(uint32_t ANumero, F AModifier,
+                        TypeVerificationModification AVerification = TypeVerificationModification::Table) {
     TXiClientServeur<T>* table = Table();
-    if constexpr (S::ArticlesParDefaut) VerifierModifiable(table, ANumero);
+    if (AVerification == TypeVerificationModification::Modifiable ||
+        (AVerification == TypeVerificationModification::Table && S::ArticlesParDefaut))
+      this->VerifierModifiable(table, ANumero);
     T article = table->Get(ANumero);
     AModifier(article);
     table->ModifierCS(ANumero, article);
   }
 
+  // The model's fields written over record ANumero.
+  void ModifierSurModeleStandard(uint32_t ANumero, T& AModele) {
+    TXiClientServeur<T>* table = Table();
+    TXi::VerifierReference(table, ANumero, false);
+    table->ExceptionSurReferencesInvalides_(&AModele);
+    table->ModifierCS(ANumero, AModele);
+  }
+
   void SupprimerStandard(uint32_t ANumero) {
     TXiClientServeur<T>* table = Table();
-    if constexpr (S::ArticlesParDefaut) VerifierSupprimable(table, ANumero);
-    IPtr<ITransactionBase> transaction = CreerTransaction(false);
+    if constexpr (S::ArticlesParDefaut) this->VerifierSupprimable(table, ANumero);
+    if constexpr (std::size(S::Cascades) == 0) {
+      // A single write: it changes all or nothing without a transaction of its own.
+      TXi::VerifierReference(table, ANumero, false);
+      table->DetruireCS(ANumero);
+      return;
+    }
+    IPtr<ITransactionBase> transaction = this->CreerTransaction(false);
     try {
       TXi::VerifierReference(table, ANumero, false);
-      ExecuterCascades(S::Cascades, *FBaseXiDRV, ListeProxies(), ANumero);
+      ExecuterCascades(S::Cascades, BaseDesTables(), this->ListeProxies(), ANumero);
       table->DetruireCS(ANumero);
       transaction->Commit();
     } catch (...) {

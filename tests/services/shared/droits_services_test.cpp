@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/genres_ressource.h"
 #include "services/shared/service_table.h"
 #include "services/shared/services_internet.h"
 #include "services/shared/support/services_partages_essai.h"
@@ -25,9 +26,15 @@
   E(Methode, GetNombre, uint32_t)                                                                      \
   E(Methode, Recalculer, void, (Valeur, uint32_t, ADuree))                                             \
   E(Methode, SupprimerRepasImbrique, void, (Valeur, uint32_t, ANumeroRepas))
+// A trial interface whose method's subject its genre chooses.
+#define NV_INTERFACE_IServiceDroitsGenreEssai(E)    \
+  E(Guid, "{7A3E1C58-2F94-4B6D-A0E7-6C15D9B8F324}") \
+  E(Methode, ModifierParGenre, void, (Valeur, TypeGenreRessource, AGenre), (Valeur, uint32_t, ANumero))
 namespace nv {
 NV_INTERFACE(IServiceDroitsEssai, IInterface)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceDroitsEssai)
+NV_INTERFACE(IServiceDroitsGenreEssai, IInterface)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceDroitsGenreEssai)
 }  // namespace nv
 
 namespace nv::test {
@@ -267,6 +274,62 @@ TEST(DocumentDroitsServices, AMethodWithoutActionMakesTheDocumentFail) {
   EXPECT_THROW(TDroitsServices::DocumentDroits(), Exception);
   TDroitsServices::Retirer(essai.Guid);
   EXPECT_NO_THROW(TDroitsServices::DocumentDroits());
+}
+
+class TServiceDroitsGenreEssai : public TServiceDravon, public virtual IServiceDroitsGenreEssai {
+  NV_CLASSE(TServiceDroitsGenreEssai, TServiceDravon)
+ public:
+  using TServiceDravon::TServiceDravon;
+  void ModifierParGenre(TypeGenreRessource, uint32_t) override { ++Appels; }
+  int Appels = 0;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceDroitsGenreEssai>(this, iid, obj) || TServiceDravon::ObtenirInterface(iid, obj);
+  }
+  void DefinirProxies() override {
+    AjouterProxy(IServiceDroitsGenreEssai::IID, ProxyAuto<IServiceDroitsGenreEssai>(), 2);
+  }
+};
+
+// The subject of a method chosen by its genre parameter: one row per genre, the question asked being the
+// subject of the genre sent; a genre past the declared subjects refused without question.
+TEST(DroitsServicesParGenre, TheSubjectOfAMethodIsTheOneItsGenreChooses) {
+  using Q = TypeDroitQuoi;
+  using G = TypeGenreRessource;
+  const TypeDroitQuoi sujets[] = {Q::DQ_Professeurs_Identite, Q::DQ_Pole, Q::DQ_Classe, Q::DQ_Classe, Q::DQ_Salle};
+  const TSujetParGenreDeclare parGenre[] = {{"ModifierParGenre", "AGenre", sujets}};
+  TDroitsServices::Declarer(DroitsDeclares("TServiceDroitsGenreEssai", InterfaceDeclaree<IServiceDroitsGenreEssai>(),
+                                           Q::DQ_Parametre, {}, {}, {}, parGenre));
+  TServicesPartagesEssai s;
+  TDroitsAppelEnregistres r;
+  auto* service = Creer<TServiceDroitsGenreEssai>(s.Liste.get(), nullptr, static_cast<TBaseXi*>(s.B.operator->()));
+  IPtr<TInvocateurBouclage> invocateur;
+  IPtr<IServiceDroitsGenreEssai> client = test::Client<IServiceDroitsGenreEssai>(*s.Liste, invocateur);
+  TDroitsAppelFaux& d = r.Droits;
+  struct Cas {
+    G genre;
+    const char* question;
+  };
+  for (const Cas& c : {Cas{G::Professeur, "DE_Modifier DQ_Professeurs_Identite"}, Cas{G::Groupe, "DE_Modifier DQ_Pole"},
+                       Cas{G::Classe, "DE_Modifier DQ_Classe"}, Cas{G::PartieDivision, "DE_Modifier DQ_Classe"},
+                       Cas{G::Salle, "DE_Modifier DQ_Salle"}}) {
+    SCOPED_TRACE(c.question);
+    d.Questions.clear();
+    d.Accordes = {};
+    EXPECT_THROW(client->ModifierParGenre(c.genre, 1), EResultatAnnulation);
+    EXPECT_EQ(d.Questions, std::vector<std::string>{c.question});
+    d.Accordes = {{TypeDroitDe::DE_Modifier, sujets[static_cast<size_t>(c.genre)]}};
+    const int avant = service->Appels;
+    EXPECT_NO_THROW(client->ModifierParGenre(c.genre, 1));
+    EXPECT_EQ(service->Appels, avant + 1);
+  }
+  // A genre no subject is declared for is refused, whatever the rights.
+  d.Questions.clear();
+  d.Accordes = {{TypeDroitDe::DE_Modifier, Q::DQ_Parametre}};
+  EXPECT_THROW(client->ModifierParGenre(static_cast<G>(7), 1), EResultatAnnulation);
+  EXPECT_TRUE(d.Questions.empty());
+  TDroitsServices::Retirer(IServiceDroitsGenreEssai::IID);
 }
 
 }  // namespace
