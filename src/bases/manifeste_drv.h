@@ -88,6 +88,7 @@
 #include "services/shared/services_etablissements.h"
 #include "services/shared/services_gep.h"
 #include "services/shared/services_internet.h"
+#include "services/shared/services_listes.h"
 #include "services/shared/services_matieres.h"
 #include "services/shared/services_medical.h"
 #include "services/shared/services_messages.h"
@@ -193,15 +194,15 @@
   E(Table, TXiPilierDeCompetence, FPilierDeCompetence, (), Stockee(PilierDeCompetence, 28),                            \
     Construit(TServicePilierDeCompetence, DQ_Eleve_Scolarite, (IServicePilierDeCompetence, Commune, Auto)))            \
   E(Table, TXiSequence, FSequence, (), Stockee(Sequence, 69),                                                          \
-    Factice(TServiceSequence, (IServiceSequence, Commune, Auto)))                                                      \
+    Construit(TServiceSequence, DQ_Parametre, (IServiceSequence, Commune, Auto)))                                      \
   E(Table, TXiSequenceGrille, FSequenceGrille, (), Stockee(SequenceGrille, 70),                                        \
-    Factice(TServiceSequenceGrille, (IServiceSequenceGrille, Commune, Auto)))                                          \
+    Construit(TServiceSequenceGrille, DQ_Parametre, (IServiceSequenceGrille, Commune, Auto)))                          \
   E(Table, TXiStatsPageInternet, FStatsPageInternet, (), Stockee(StatsPageInternet, 71),                               \
-    Factice(TServiceStatsPageInternet, (IServiceStatsPageInternet, Commune, Auto)))                                    \
+    Construit(TServiceStatsPageInternet, DQ_Parametre, (IServiceStatsPageInternet, Commune, Auto)))                    \
   E(Table, TXiSujetDeStage, FSujetDeStage, (), Stockee(SujetDeStage, 73),                                              \
-    Factice(TServiceSujetDeStage, (IServiceSujetDeStage, Commune, Auto)))                                              \
+    Construit(TServiceSujetDeStage, DQ_Parametre, (IServiceSujetDeStage, Commune, Auto)))                              \
   E(Table, TXiSurMatiere, FSurMatiere, (), Stockee(SurMatiere, 74),                                                    \
-    Factice(TServiceSurMatiere, (IServiceSurMatiere, Commune, Auto)))                                                  \
+    Construit(TServiceSurMatiere, DQ_Parametre, (IServiceSurMatiere, Commune, Auto)))                                  \
   E(Table, TXiPays, FPays, (), Stockee(Pays, 21),                                                                      \
     Construit(TServicePays, DQ_Parametre, (IServicePays, Commune, Auto)))                                              \
   E(Table, TXiDepartement, FDepartement, (), Stockee(Departement, 20),                                                 \
@@ -268,7 +269,8 @@
     Construit(TServiceExamenScolaire, DQ_Eleve_Scolarite, (IServiceExamenScolaire, Commune, Auto)))                    \
   E(Table, TXiProvenance, FProvenance, (), Stockee(Provenance, 57),                                                    \
     Construit(TServiceProvenance, DQ_Eleve, (IServiceProvenance, Commune, Auto)))                                      \
-  E(Table, TXiZone, FZone, (), Stockee(Zone, 31), Factice(TServiceZone, (IServiceZone, Commune, Auto)))                \
+  E(Table, TXiZone, FZone, (), Stockee(Zone, 31),                                                                      \
+    Construit(TServiceZone, DQ_Parametre, (IServiceZone, Commune, Auto)))                                              \
   E(Table, TXiStatutEleve, FStatutEleve, (), Stockee(StatutEleve, 72),                                                 \
     Factice(TServiceStatutEleve, (IServiceStatutEleve, Commune, Auto)))                                                \
   E(Table, TXiGenreEtablissement, FGenreEtablissement, (), Stockee(GenreEtablissement, 30),                            \
@@ -332,7 +334,7 @@
     Construit(TServiceRelationPalierPilierDeCompetence, DQ_Eleve_Scolarite,                                            \
               (IServiceRelationPalierPilierDeCompetence, Commune, Auto)))                                              \
   E(Table, TXiSousItem, FSousItem, (FCompetence, FPalier), Stockee(SousItem, 84),                                      \
-    Factice(TServiceSousItem, (IServiceSousItem, Commune, Auto)))                                                      \
+    Construit(TServiceSousItem, DQ_Parametre, (IServiceSousItem, Commune, Auto)))                                      \
   E(Table, TXiMatiereGEP, FMatiereGEP, (FEtablissementBase), Stockee(MatiereGEP, 86),                                  \
     Construit(TServiceMatiereGEP, DQ_MatiereGEP, (IServiceMatiereGEP, Commune, Auto)))                                 \
   E(Table, TXiDivisionGEP, FDivisionGEP, (FContrat, FEtablissementBase, FProfesseurGEP), Stockee(DivisionGEP, 87),     \

@@ -1,7 +1,7 @@
 // The services of the competence tables (pillars and their elements, competences, levels of mastery, the
 // links of levels and pillars, sub-items), declared in the form of invokable interfaces
-// (kernel/interfaces_invocables.h): the first five whole (methods in slot order), the sub-items' as far
-// as the deletions of competences and levels call it. The shared-table services implement them; callers
+// (kernel/interfaces_invocables.h), all six whole (methods in slot order). The shared-table services
+// implement them (services/shared/services_competences.h, services_listes.h); callers
 // reach them through the base's proxies (`GetService`). Each method answers nil on success and raises on
 // failure, but an array method reports the elements that failed in its result; a creation gives the new
 // article's number in ANumeroCree.
@@ -95,11 +95,16 @@ NV_INTERFACE(IServicePalier, IInterface)
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroRelationPalierPilierDeCompetence))
 NV_INTERFACE(IServiceRelationPalierPilierDeCompetence, IInterface)
 
-// The sub-items' service as far as the deletions of competences and levels call it: Supprimer deletes
-// one sub-item.
-#define NV_INTERFACE_IServiceSousItem(E)            \
-  E(Guid, "{A2512A19-6E7F-4D5C-AFB1-71DB920CE41D}") \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSousItem))
+// The sub-items, whole (slot order). Supprimer: one sub-item (the deletions of competences and levels
+// call it for theirs), refused while another record refers to it. Modifier: every field of the stored
+// sub-item replaced by ASousItem's but its ident, which ASousItem gets back.
+#define NV_INTERFACE_IServiceSousItem(E)                                                                            \
+  E(Guid, "{A2512A19-6E7F-4D5C-AFB1-71DB920CE41D}")                                                                 \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeSousItem, ASousItem), (Out, uint32_t, ANumeroCree))         \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSousItem))                                       \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSousItem), (Const, std::string, ALibelle)) \
+  E(Methode, ModifierCode, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSousItem), (Const, std::string, ACode))       \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSousItem), (Var, TypeSousItem, ASousItem))
 NV_INTERFACE(IServiceSousItem, IInterface)
 
 }  // namespace nv

@@ -1,5 +1,5 @@
 // The services of the tables of the pupils' files (medical acts, files, information items and their
-// links to the files; course labels, school exams, file places), as far as their initial-articles
+// links to the files; course labels, school exams, file places; internship subjects), as far as their initial-articles
 // managers call them where not whole, declared in the form of invokable interfaces (kernel/interfaces_invocables.h).
 // The shared-table services complete these interfaces and implement them; callers reach them through the base's proxies
 // (`GetService`). A failure raises (the course labels' operations) or comes back as the error result; a creation gives
@@ -17,6 +17,7 @@
 #include "model/shared/table_drv_dossiers.h"
 #include "model/shared/table_drv_etiquette_cours.h"
 #include "model/shared/table_drv_medical.h"
+#include "model/shared/table_drv_orientation.h"
 #include "model/shared/table_drv_regimes_examens.h"
 
 namespace nv {
@@ -137,9 +138,17 @@ NV_INTERFACE(IServiceDossierMedical, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationDossierInfoMedical, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceSujetDeStage(E) E(Guid, "{922B39F8-5052-4271-9D27-A5620A6D7A94}")
+// The internship subjects, whole (slot order). Creer: a subject of that label (cut to 255 characters).
+// The array deletion reports the elements that failed (and counts those deleted) in its result.
+#define NV_INTERFACE_IServiceSujetDeStage(E)                                                                        \
+  E(Guid, "{922B39F8-5052-4271-9D27-A5620A6D7A94}")                                                                 \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeSujetDeStage, ASujetDeStage), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))                  \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSujetDeStage),                             \
+    (Const, std::string, ALibelle))                                                                                 \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSujetDeStage))                                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSujetsDeStage),                  \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceSujetDeStage, IInterface)
 
 }  // namespace nv

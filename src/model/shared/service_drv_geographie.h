@@ -1,6 +1,6 @@
-// The services of the departments (whole), towns and zones (as far as the storage of the shared tables and the
-// conversions of older records call them: towns made from the labels older records kept, the predefined
-// zones), declared in the form of invokable interfaces
+// The services of the departments and zones (whole) and towns (as far as the storage of the shared tables and
+// the conversions of older records call them: towns made from the labels older records kept), declared in the
+// form of invokable interfaces
 // (kernel/interfaces_invocables.h). The shared-table services complete these interfaces and implement
 // them; callers reach them through the base's proxies (`GetService`). Every operation raises on failure;
 // a creation gives the new article's number in ANumeroCree.
@@ -15,6 +15,7 @@
 #include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_departement.h"
 #include "model/shared/table_drv_ville.h"
+#include "model/shared/table_drv_zone.h"
 
 namespace nv {
 
@@ -48,10 +49,18 @@ NV_INTERFACE(IServiceDepartement, IInterface)
   E(Methode, ModifierCodeCommuneInsee, void, (Valeur, uint32_t, ANumeroVille), (Const, std::string, ACodeCommuneInsee))
 NV_INTERFACE(IServiceVille, IInterface)
 
-// Creer: a user zone of that label (the caller gives it its origin afterwards).
-#define NV_INTERFACE_IServiceZone(E)                \
-  E(Guid, "{2C25FF07-E67B-4C56-B771-2F43F28226A3}") \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+// The zones, whole (slot order). Creer: a user zone of that label (the caller gives it its origin
+// afterwards). The predefined zones can be neither modified nor deleted, AForcerSiParDefaut or not.
+// Modifier: every field of the stored zone replaced by AZone's but its ident, which AZone gets back. The
+// array deletion reports the elements that failed (and counts those deleted) in its result.
+#define NV_INTERFACE_IServiceZone(E)                                                                          \
+  E(Guid, "{2C25FF07-E67B-4C56-B771-2F43F28226A3}")                                                           \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeZone, AZone), (Out, uint32_t, ANumeroCree))           \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))            \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroZone), (Var, TypeZone, AZone))              \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroZone), (Valeur, bool, AForcerSiParDefaut)) \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauZones),                    \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceZone, IInterface)
 
 // Declared with their identifiers only: the base's local proxy lists register them, and their methods

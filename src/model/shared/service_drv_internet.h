@@ -110,9 +110,18 @@ NV_INTERFACE(IServiceInternetEnumere, IInterface)
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetListeReponse))
 NV_INTERFACE(IServiceInternetListeReponse, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceStatsPageInternet(E) E(Guid, "{0AF5C0B3-C76E-4676-8822-9BCFBF72C76E}")
+// The statistics of the web space's pages, whole (slot order). Creer: the statistics of a tab of a space
+// on a date, every field from the arguments.
+#define NV_INTERFACE_IServiceStatsPageInternet(E)                                                                    \
+  E(Guid, "{0AF5C0B3-C76E-4676-8822-9BCFBF72C76E}")                                                                  \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeStatsPageInternet, AStatsPageInternet),                      \
+    (Out, uint32_t, ANumeroCree))                                                                                    \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, TypeGenreOngletInternet, AOnglet), (Valeur, TypeGenreEspace, AEspace), \
+    (Valeur, TDateTime, ADate), (Valeur, uint32_t, ANombreDAcces), (Valeur, uint32_t, ANombreDeVisualisation),       \
+    (Valeur, TDateTime, ATempsSurPage), (Out, uint32_t, ANumeroCree))                                                \
+  E(Methode, ModifierNombreDAcces, IPtr<IResultat>, (Valeur, uint32_t, ANumeroStatsPageInternet),                    \
+    (Valeur, uint32_t, ANombreDAcces))                                                                               \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroStatsPageInternet))
 NV_INTERFACE(IServiceStatsPageInternet, IInterface)
 
 }  // namespace nv

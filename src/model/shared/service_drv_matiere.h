@@ -72,9 +72,16 @@ NV_INTERFACE(IServiceLV1, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceOption, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceSurMatiere(E) E(Guid, "{8A5C243D-B280-4E1C-B72E-0AA448CEF01C}")
+// The subject groupings, whole (slot order). Creer: a grouping of that label (cut to 12 characters).
+// The array deletion reports the elements that failed (and counts those deleted) in its result.
+#define NV_INTERFACE_IServiceSurMatiere(E)                                                                            \
+  E(Guid, "{8A5C243D-B280-4E1C-B72E-0AA448CEF01C}")                                                                   \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeSurMatiere, ASurMatiere), (Out, uint32_t, ANumeroCree))       \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))                    \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSurMatiere), (Const, std::string, ALibelle)) \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSurMatiere))                                       \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSurMatieres),                      \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceSurMatiere, IInterface)
 
 }  // namespace nv

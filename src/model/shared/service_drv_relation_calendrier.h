@@ -1,9 +1,9 @@
-// The services of the calendars and of the links between an alternation, a calendar period and a
-// calendar, declared whole in the form of invokable interfaces (kernel/interfaces_invocables.h), methods in
-// slot order. The shared-table services implement them (services/shared/services_calendriers.h); callers
-// reach them through the base's proxies (`GetService`). A creation gives the new article's number in
-// ANumeroCree; the array methods report the elements that failed in their result; every other failure
-// raises.
+// The services of the calendars, of the links between an alternation, a calendar period and a
+// calendar, and of the day grid's sequences and grid sequences, declared whole in the form of invokable
+// interfaces (kernel/interfaces_invocables.h), methods in slot order. The shared-table services implement
+// them (services/shared/services_calendriers.h, services_listes.h); callers reach them through the
+// base's proxies (`GetService`). A creation gives the new article's number in ANumeroCree; the array
+// methods report the elements that failed in their result; every other failure raises.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_sequence.h"
 #include "model/shared/table_famille.h"
 
 namespace nv {
@@ -67,11 +68,30 @@ NV_INTERFACE(IServiceRelationAlternancePeriodeCalendrierCalendrier, IInterface)
   E(Methode, MettreAJourhebdomadaireSurChangementFrequences, void)
 NV_INTERFACE(IServiceCalendrier, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceSequence(E) E(Guid, "{AC46F093-F6C4-47CD-93CE-2805C0B0FF40}")
+// The sequences of the day grid, whole (slot order). Creer: a sequence of that code (cut to 2
+// characters), first place and length in places. Modifier: every field of the stored sequence replaced by
+// ASequence's but its ident, which ASequence gets back. Every method answers nil on success.
+#define NV_INTERFACE_IServiceSequence(E)                                                                     \
+  E(Guid, "{AC46F093-F6C4-47CD-93CE-2805C0B0FF40}")                                                          \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeSequence, ASequence), (Out, uint32_t, ANumeroCree))  \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ACode), (Valeur, uint32_t, APlaceDebut),           \
+    (Valeur, uint32_t, Duree), (Out, uint32_t, ANumeroCree))                                                 \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSequence), (Var, TypeSequence, ASequence)) \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSequence))
 NV_INTERFACE(IServiceSequence, IInterface)
-#define NV_INTERFACE_IServiceSequenceGrille(E) E(Guid, "{6402234B-E533-445B-A3CD-41217ED46C98}")
+
+// The named grid sequences, whole (slot order). Creer: a grid sequence of that name (cut to 3
+// characters), shown on screen and in print as told. The array deletion reports the elements that failed
+// (and counts those deleted) in its result; the single methods answer nil on success.
+#define NV_INTERFACE_IServiceSequenceGrille(E)                                                      \
+  E(Guid, "{6402234B-E533-445B-A3CD-41217ED46C98}")                                                 \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeSequenceGrille, ASequenceGrille),           \
+    (Out, uint32_t, ANumeroCree))                                                                   \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Valeur, bool, AffEcran),          \
+    (Valeur, bool, AffImpression), (Out, uint32_t, ANumeroCree))                                    \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSequenceGrille))                 \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSequenceGrille), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceSequenceGrille, IInterface)
 
 }  // namespace nv

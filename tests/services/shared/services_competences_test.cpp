@@ -15,6 +15,7 @@
 #include "core/conversion_dynamique.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "kernel/support/services_non_attendus.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/support/cles_references.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/support/cles_references_zyv.h"
@@ -34,7 +35,7 @@ std::vector<std::string> NomsDesMethodes() {
 
 // The sub-items' service: each deletion noted ("SousItem.Supprimer <n>") and made in the table, unless
 // it is the one to refuse.
-class TSousItemsEssai : public TObjetInterfacable, public virtual IServiceSousItem {
+class TSousItemsEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceSousItem> {
   NV_CLASSE(TSousItemsEssai, TObjetInterfacable)
  public:
   TSousItemsEssai() : TObjetInterfacable(false) {}

@@ -2,7 +2,7 @@
 // that the storage and call-wrapper tests fake: teachers, guardians, regimes, rooms, statuses, support
 // natures, towns, departments, civilities, subject links to national subjects, relaxations, AHE entries, dated resource
 // changes; alternations, calendar periods, teachers' functions, grades, assignment and service modalities, teachers'
-// rights profiles, inspectors, establishment kinds,
+// rights profiles, inspectors, establishment kinds, zones, competence sub-items,
 // subjects, subject families, levels, course labels, disciplines, classes, groups, class parts and
 // partitions; pupils' memberships and subjects,
 // teacher-level and teacher-subject links,
@@ -24,6 +24,7 @@
 #include "model/params/service_parametres_calculateur.h"
 #include "model/params/service_parametres_grille.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
+#include "model/shared/service_drv_competences.h"
 #include "model/shared/service_drv_discipline.h"
 #include "model/shared/service_drv_dossiers_eleves.h"
 #include "model/shared/service_drv_genre_etablissement.h"
@@ -74,6 +75,8 @@ NV_NON_ATTENDU(IServiceSalle)
 NV_NON_ATTENDU(IServiceStatut)
 NV_NON_ATTENDU(IServiceVille)
 NV_NON_ATTENDU(IServiceDepartement)
+NV_NON_ATTENDU(IServiceZone)
+NV_NON_ATTENDU(IServiceSousItem)
 NV_NON_ATTENDU(IServiceCivilite)
 NV_NON_ATTENDU(IServiceRelationProfAHE)
 NV_NON_ATTENDU(IServiceModificationRessource)

@@ -52,7 +52,7 @@ class TDoubleServicesEssai : public TObjetInterfacable {
 class TServicesGeographieEssai : public TDoubleServicesEssai,
                                  public virtual TNonAttendu<IServiceDepartement>,
                                  public virtual TNonAttendu<IServiceVille>,
-                                 public virtual IServiceZone {
+                                 public virtual TNonAttendu<IServiceZone> {
   NV_CLASSE(TServicesGeographieEssai, TDoubleServicesEssai)
  public:
   void Enregistrer(TBaseXiDrv* ABaseXi) {
@@ -90,12 +90,13 @@ class TServicesGeographieEssai : public TDoubleServicesEssai,
     BaseXi->FVille->ModifierCS(ANumeroVille, v);
   }
   // IServiceZone
-  void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override {
+  IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override {
     Noter("Zone.Creer " + ALibelle);
     TypeZone z;
     BaseXi->FZone->InitialiserArticle(z);
     z.Libelle = TypeChaineCourte20(ALibelle);
     ANumeroCree = BaseXi->FZone->CreerCS(z);
+    return nullptr;
   }
 
  protected:
