@@ -63,6 +63,7 @@
 #include "net/services/service_fichier_externe.h"
 #include "net/services/services_parametres_zyv.h"
 #include "serveur/services_integres.h"
+#include "services/timetable/services_poles_relations_professeurs.h"
 #include "storage/shared/net_table_drv_lettres.h"
 #include "storage/shared/net_table_drv_sequence.h"
 #include "storage/shared/net_table_drv_sms.h"
@@ -168,7 +169,7 @@
   E(Table, TXiRelationClasseMatiere, FRelationClasseMatiere, (FClasse, FMatiere), Stockee(RelationClasseMatiere, 22),  \
     Factice(TServiceRelationClasseMatiere, (IServiceRelationClasseMatiere, Produit, Auto)))                            \
   E(Table, TXiRelationProfAHE, FRelationProfAHE, (FAHE, FProfesseur), Stockee(RelationProfAHE, 23),                    \
-    Factice(TServiceRelationProfAHE, (IServiceRelationProfAHE, Produit, Auto)))                                        \
+    Construit(TServiceRelationProfAHE, DQ_Professeurs_Caracteristique, (IServiceRelationProfAHE, Produit, Auto)))      \
   E(Table, TXiContrainteMatiereClasse, FContrainteMatiereClasse, (FClasse, FMatiere),                                  \
     Stockee(ContrainteMatiereClasse, 24),                                                                              \
     Factice(TServiceContrainteMatiereClasse, (IServiceContrainteMatiereClasse, Produit, Auto)))                        \
@@ -264,12 +265,14 @@
     Factice(TServiceDisponibiliteRencontre, (IServiceDisponibiliteRencontre, Produit, Auto)))                          \
   E(Table, TXiRelationProfsIncompatibles, FRelationProfsIncompatibles, (FProfesseur),                                  \
     Stockee(RelationProfsIncompatibles, 64),                                                                           \
-    Factice(TServiceRelationProfsIncompatibles, (IServiceRelationProfsIncompatibles, Produit, Auto)))                  \
+    Construit(TServiceRelationProfsIncompatibles, DQ_Professeurs_Caracteristique,                                      \
+              (IServiceRelationProfsIncompatibles, Produit, Auto)))                                                    \
   E(Table, TXiRelationProfNiveau, FRelationProfNiveau, (FNiveau, FProfesseur), Stockee(RelationProfNiveau, 65),        \
     Factice(TServiceRelationProfNiveau, (IServiceRelationProfNiveau, Produit, Auto)))                                  \
   E(Table, TXiRelationRemplacantMatiere, FRelationRemplacantMatiere, (FMatiere, FProfesseur),                          \
     Stockee(RelationRemplacantMatiere, 66),                                                                            \
-    Factice(TServiceRelationRemplacantMatiere, (IServiceRelationRemplacantMatiere, Produit, Auto)))                    \
+    Construit(TServiceRelationRemplacantMatiere, DQ_Professeurs_Caracteristique,                                       \
+              (IServiceRelationRemplacantMatiere, Produit, Auto)))                                                     \
   E(Table, TXiRelationCoursServiceGEP, FRelationCoursServiceGEP, (FCours, FServiceGEP),                                \
     Stockee(RelationCoursServiceGEP, 68),                                                                              \
     Factice(TServiceRelationCoursServiceGEP, (IServiceRelationCoursServiceGEP, Produit, Auto)))                        \
@@ -323,10 +326,11 @@
     (FClasse, FGroupe, FPartieDeClasse, FProfesseur, FSalle), Stockee(PrioriteRessourceGroupeDeSalles, 86),            \
     Factice(TServicePrioriteRessourceGroupeDeSalles, (IServicePrioriteRessourceGroupeDeSalles, Produit, Auto)))        \
   E(Table, TXiPoleDisciplinaire, FPoleDisciplinaire, (FProfesseur), Stockee(PoleDisciplinaire, 87),                    \
-    Factice(TServicePoleDisciplinaire, (IServicePoleDisciplinaire, Produit, Auto)))                                    \
+    Construit(TServicePoleDisciplinaire, DQ_Pole, (IServicePoleDisciplinaire, Produit, Auto)))                         \
   E(Table, TXiRelationProfPoleDisciplinaire, FRelationProfPoleDisciplinaire, (FPoleDisciplinaire, FProfesseur),        \
     Stockee(RelationProfPoleDisciplinaire, 88),                                                                        \
-    Factice(TServiceRelationProfPoleDisciplinaire, (IServiceRelationProfPoleDisciplinaire, Produit, Auto)))            \
+    Construit(TServiceRelationProfPoleDisciplinaire, DQ_Professeurs_Caracteristique,                                   \
+              (IServiceRelationProfPoleDisciplinaire, Produit, Auto)))                                                 \
   E(Table, TXiRelationStructureServiceClassePrev, FRelationStructureServiceClassePrev,                                 \
     (FServicePrevisionnel, FStructureClassePrev), Stockee(RelationStructureServiceClassePrev, 93),                     \
     Factice(TServiceRelationStructureServiceClassePrev, (IServiceRelationStructureServiceClassePrev, Produit, Auto)))  \

@@ -50,21 +50,37 @@ NV_INTERFACE(IServiceRelationProfMatiere, IInterface)
     (Valeur, bool, ACreationManuelle), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationProfNiveau, IInterface)
 
-// Declared with their identifiers only (some also with the array deletion that a teacher's deletion
-// calls): the base's local proxy lists register them, and their methods come with their services.
-#define NV_INTERFACE_IServiceRelationProfsIncompatibles(E)                                     \
-  E(Guid, "{E411D22B-DC32-4BBC-A93F-E15F5C551EE9}")                                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
+// The three simple teacher relations (a pole's teachers, teachers never at the same time, the subjects a
+// substitute can teach): Creer makes the link of the values given, Supprimer deletes one link,
+// SupprimerTableau the links given, each failure reported in the result as the option says.
+#define NV_INTERFACE_IServiceRelationProfsIncompatibles(E)                                                       \
+  E(Guid, "{E411D22B-DC32-4BBC-A93F-E15F5C551EE9}")                                                              \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationProfsIncompatibles, ARelationProfsIncompatibles),           \
+    (Out, uint32_t, ANumeroCree))                                                                                \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroProf1), (Valeur, uint32_t, ANumeroProf2),                    \
+    (Out, uint32_t, ANumeroCree))                                                                                \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationProfsIncompatibles))                             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsProfsIncompatibles), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationProfsIncompatibles, IInterface)
-#define NV_INTERFACE_IServiceRelationRemplacantMatiere(E)                                      \
-  E(Guid, "{A9B3630B-3273-4658-A68B-BFA5606D4382}")                                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
+#define NV_INTERFACE_IServiceRelationRemplacantMatiere(E)                                                       \
+  E(Guid, "{A9B3630B-3273-4658-A68B-BFA5606D4382}")                                                             \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationRemplacantMatiere, ARelationRemplacantMatiere),            \
+    (Out, uint32_t, ANumeroCree))                                                                               \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroRemplacant), (Valeur, uint32_t, ANumeroMatiere),            \
+    (Out, uint32_t, ANumeroCree))                                                                               \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationRemplacantMatiere))                             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsRemplacantMatiere), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationRemplacantMatiere, IInterface)
-#define NV_INTERFACE_IServiceRelationProfPoleDisciplinaire(E)                                  \
-  E(Guid, "{CFBA04D8-D7CE-4658-965B-7F4A39F58054}")                                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
+#define NV_INTERFACE_IServiceRelationProfPoleDisciplinaire(E)                                                \
+  E(Guid, "{CFBA04D8-D7CE-4658-965B-7F4A39F58054}")                                                          \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationProfPoleDisciplinaire, ARelationProfPoleDisciplinaire), \
+    (Out, uint32_t, ANumeroCree))                                                                            \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroProf), (Valeur, uint32_t, ANumeroPole),                  \
+    (Out, uint32_t, ANumeroCree))                                                                            \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationProfPoleDisciplinaire))                      \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),               \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationProfPoleDisciplinaire, IInterface)
 

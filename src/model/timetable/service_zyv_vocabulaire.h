@@ -52,12 +52,18 @@ NV_INTERFACE(IServiceModalite, IInterface)
     (Valeur, bool, ADepuisSTSWEB), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServicePonderation, IInterface)
 
-// Creer: a pole of that label; ModifierCoordinateurTableau: the coordinating teacher of the poles.
-#define NV_INTERFACE_IServicePoleDisciplinaire(E)                                                     \
-  E(Guid, "{8DE94C4B-2944-43C4-954E-F186EDB74A1D}")                                                   \
-  E(Methode, CreerSurModele, void, (Var, TypePoleDisciplinaire, APole), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))               \
-  E(Methode, ModifierCoordinateurTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPoles), \
+// Creer: a pole of that label (cut to 30 characters); Supprimer: the pole with its teachers' links;
+// ModifierCoordinateur: the coordinating teacher (0: none); ModifierCoordinateurTableau: the same for the
+// poles given.
+#define NV_INTERFACE_IServicePoleDisciplinaire(E)                                                                  \
+  E(Guid, "{8DE94C4B-2944-43C4-954E-F186EDB74A1D}")                                                                \
+  E(Methode, CreerSurModele, void, (Var, TypePoleDisciplinaire, APoleDisciplinaire), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))                            \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPoleDisciplinaire))                                        \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroPoleDisciplinaire), (Const, std::string, ALibelle))  \
+  E(Methode, ModifierCoordinateur, void, (Valeur, uint32_t, ANumeroPoleDisciplinaire),                             \
+    (Valeur, uint32_t, ANumeroCoordinateur))                                                                       \
+  E(Methode, ModifierCoordinateurTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPoleDisciplinaires), \
     (Valeur, uint32_t, ANumeroCoordinateur), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServicePoleDisciplinaire, IInterface)
 

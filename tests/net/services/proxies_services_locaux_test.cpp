@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -234,7 +235,7 @@ TEST(ProxiesServicesLocaux, TheParameterServicesAreTheRealOnes) {
     liste->ServiceDuProxy(l->Premier.Guid, impl);
     if (ConversionDynamique<TServiceLocalFactice>(impl.get())) continue;
     SCOPED_TRACE(l->Classe);
-    ++reels;
+    if (std::string_view(l->Classe).starts_with("TServiceParametres")) ++reels;
     EXPECT_STREQ(ConversionDynamique<TObject>(impl.get())->ClassType().Nom, l->Classe);
     EXPECT_NE(QueryInterfaceParGuid(impl.get(), l->Premier.Guid), nullptr);
   }

@@ -14,6 +14,7 @@
 #include "core/support/octets.h"
 #include "model/shared/table_drv_alternance.h"
 #include "net/services/serialisateurs_articles.h"
+#include "services/shared/resultats_services.h"
 #include "services/shared/support/services_partages_essai.h"
 #include "storage/shared/net_table_drv_calendrier.h"
 
@@ -221,6 +222,44 @@ TEST(DeclarationNumeros, ANumberByGenreTravelsWithTheTableOfItsGenre) {
     autre->ChargerDepuisDeclaration(InterfaceDeclaree<IServiceGenreEssai>());
     const TNumeroDeclare un[] = {faux};
     EXPECT_THROW(DeclarerNumeros(autre.get(), un, base), EServiceInvocable);
+  }
+}
+
+// The course changes a service asked answered refusals: none raises nothing; any raises the refusal of
+// the operation the service was making, whichever form the refusals came in.
+TEST(RefusCours, TheRefusalsOfACourseChangeAreRaisedAsTheRefusalOfTheOperation) {
+  using C = TypeCodeRefus;
+  using Op = TypeOperationTableau;
+  EXPECT_NO_THROW(DeclencherSiRefus(TypeRefusMultiple{}, Op::Suppression));
+  EXPECT_NO_THROW(DeclencherSiRefus(TypeRefus{}, Op::Modification));
+  TypeRefusMultiple multiple;
+  AjouterCodeRefus(multiple, C::CODE_REFUS_COURS_VERROUILLE);
+  TypeRefus ensemble;
+  ensemble.Inclure(C::CODE_REFUS_COURS_CLOTURE);
+  struct Cas {
+    Op operation;
+    bool parEnsemble;
+    const char* message;
+  };
+  for (const Cas& c : {Cas{Op::Suppression, false, "Erreur(s) lors de la suppression d'un article"},
+                       Cas{Op::Suppression, true, "Erreur(s) lors de la suppression d'un article"},
+                       Cas{Op::Modification, false, "Modification impossible"},
+                       Cas{Op::Modification, true, "Modification impossible"}}) {
+    SCOPED_TRACE(c.message);
+    try {
+      if (c.parEnsemble)
+        DeclencherSiRefus(ensemble, c.operation);
+      else
+        DeclencherSiRefus(multiple, c.operation);
+      ADD_FAILURE() << "refusals not raised";
+    } catch (const EResultatAnnulation&) {
+      ADD_FAILURE() << "a refused change is an error, not an annulation";
+    } catch (const EResultat& e) {
+      EXPECT_STREQ(e.what(), c.message);
+      const bool suppression =
+          ConversionDynamique<TResultatBaseSuppressionElementImpossible>(e.GetResultat().get()) != nullptr;
+      EXPECT_EQ(suppression, c.operation == Op::Suppression);
+    }
   }
 }
 

@@ -155,6 +155,9 @@ class TServicePoleEssai : public TDoubleServicesEssai, public virtual IServicePo
     p.Libelle = TypeChaineCourte30(ALibelle);
     ANumeroCree = Base->FPoleDisciplinaire->CreerCS(p);
   }
+  void Supprimer(uint32_t) override { MethodeNonAttendue("Supprimer"); }
+  void ModifierLibelle(uint32_t, const std::string&) override { MethodeNonAttendue("ModifierLibelle"); }
+  void ModifierCoordinateur(uint32_t, uint32_t) override { MethodeNonAttendue("ModifierCoordinateur"); }
   IPtr<IResultat> ModifierCoordinateurTableau(const TCardinalDynArray&, uint32_t, TypeOptionOperationTableau) override {
     MethodeNonAttendue("ModifierCoordinateurTableau");
   }

@@ -1,0 +1,206 @@
+#include "services/timetable/services_poles_relations_professeurs.h"
+
+#include <string>
+
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServicePoleDisciplinaire)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationProfPoleDisciplinaire)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationProfsIncompatibles)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationRemplacantMatiere)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationProfAHE)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+
+constexpr const char* Poles = "FPoleDisciplinaire";
+constexpr const char* LiensPoles = "FRelationProfPoleDisciplinaire";
+constexpr const char* Incompatibles = "FRelationProfsIncompatibles";
+constexpr const char* Remplacants = "FRelationRemplacantMatiere";
+constexpr const char* LiensAHE = "FRelationProfAHE";
+
+}  // namespace
+
+// --- discipline poles ---------------------------------------------------------------------------------
+
+const TNumeroDeclare TServicePoleDisciplinaire::Numeros[9] = {
+    {"CreerSurModele", "APoleDisciplinaire", Poles},
+    {"CreerSurModele", "ANumeroCree", Poles},
+    {"Creer", "ANumeroCree", Poles},
+    {"Supprimer", "ANumeroPoleDisciplinaire", Poles},
+    {"ModifierLibelle", "ANumeroPoleDisciplinaire", Poles},
+    {"ModifierCoordinateur", "ANumeroPoleDisciplinaire", Poles},
+    {"ModifierCoordinateur", "ANumeroCoordinateur", TableProfesseurs},
+    {"ModifierCoordinateurTableau", "ATableauPoleDisciplinaires.Elements", Poles},
+    {"ModifierCoordinateurTableau", "ANumeroCoordinateur", TableProfesseurs}};
+
+const TCascadeZYV TServicePoleDisciplinaire::Cascades[1] = {
+    {"the teachers' links of the pole deleted through IServiceRelationProfPoleDisciplinaire",
+     [](TBaseXiZYV& b, uint32_t n) { return b.FRelationProfPoleDisciplinaire->NumerosArticlesDePoleNumero(n); },
+     SupprimerParService<IServiceRelationProfPoleDisciplinaire>}};
+
+void TServicePoleDisciplinaire::CreerSurModele(TypePoleDisciplinaire& APoleDisciplinaire, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(APoleDisciplinaire);
+}
+
+void TServicePoleDisciplinaire::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypePoleDisciplinaire& p) { p.Libelle = ALibelle; });
+}
+
+void TServicePoleDisciplinaire::Supprimer(uint32_t ANumeroPoleDisciplinaire) {
+  SupprimerStandard(ANumeroPoleDisciplinaire);
+}
+
+void TServicePoleDisciplinaire::ModifierLibelle(uint32_t ANumeroPoleDisciplinaire, const std::string& ALibelle) {
+  ModifierStandard(ANumeroPoleDisciplinaire, [&](TypePoleDisciplinaire& p) { p.Libelle = ALibelle; });
+}
+
+void TServicePoleDisciplinaire::ModifierCoordinateur(uint32_t ANumeroPoleDisciplinaire, uint32_t ANumeroCoordinateur) {
+  TXi::VerifierReference(FBaseXiZYV->FProfesseur, ANumeroCoordinateur, true);
+  ModifierStandard(ANumeroPoleDisciplinaire,
+                   [&](TypePoleDisciplinaire& p) { p.NumeroCoordinateur = ANumeroCoordinateur; });
+}
+
+IPtr<IResultat> TServicePoleDisciplinaire::ModifierCoordinateurTableau(
+    const TCardinalDynArray& ATableauPoleDisciplinaires, uint32_t ANumeroCoordinateur, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauPoleDisciplinaires, AOption, [&](uint32_t n) {
+    ModifierCoordinateur(n, ANumeroCoordinateur);
+    return IPtr<IResultat>();
+  });
+}
+
+// --- a pole's teachers ---------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceRelationProfPoleDisciplinaire::Numeros[6] = {
+    {"CreerSurModele", "ARelationProfPoleDisciplinaire", LiensPoles},
+    {"CreerSurModele", "ANumeroCree", LiensPoles},
+    {"Creer", "ANumeroProf", TableProfesseurs},
+    {"Creer", "ANumeroPole", Poles},
+    {"Supprimer", "ANumeroRelationProfPoleDisciplinaire", LiensPoles},
+    {"SupprimerTableau", "ATableauRelations.Elements", LiensPoles}};
+
+void TServiceRelationProfPoleDisciplinaire::CreerSurModele(
+    TypeRelationProfPoleDisciplinaire& ARelationProfPoleDisciplinaire, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ARelationProfPoleDisciplinaire);
+}
+
+void TServiceRelationProfPoleDisciplinaire::Creer(uint32_t ANumeroProf, uint32_t ANumeroPole, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeRelationProfPoleDisciplinaire& r) {
+    r.NumeroProf = ANumeroProf;
+    r.NumeroPole = ANumeroPole;
+  });
+}
+
+void TServiceRelationProfPoleDisciplinaire::Supprimer(uint32_t ANumeroRelationProfPoleDisciplinaire) {
+  SupprimerStandard(ANumeroRelationProfPoleDisciplinaire);
+}
+
+IPtr<IResultat> TServiceRelationProfPoleDisciplinaire::SupprimerTableau(const TCardinalDynArray& ATableauRelations,
+                                                                        O AOption) {
+  return SupprimerTableauStandard(ATableauRelations, AOption);
+}
+
+// --- teachers never at the same time -----------------------------------------------------------------
+
+const TNumeroDeclare TServiceRelationProfsIncompatibles::Numeros[6] = {
+    {"CreerSurModele", "ARelationProfsIncompatibles", Incompatibles},
+    {"CreerSurModele", "ANumeroCree", Incompatibles},
+    {"Creer", "ANumeroProf1", TableProfesseurs},
+    {"Creer", "ANumeroProf2", TableProfesseurs},
+    {"Supprimer", "ANumeroRelationProfsIncompatibles", Incompatibles},
+    {"SupprimerTableau", "ATableauRelationsProfsIncompatibles.Elements", Incompatibles}};
+
+void TServiceRelationProfsIncompatibles::CreerSurModele(TypeRelationProfsIncompatibles& ARelationProfsIncompatibles,
+                                                        uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ARelationProfsIncompatibles);
+}
+
+void TServiceRelationProfsIncompatibles::Creer(uint32_t ANumeroProf1, uint32_t ANumeroProf2, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeRelationProfsIncompatibles& r) {
+    r.NumeroProf1 = ANumeroProf1;
+    r.NumeroProf2 = ANumeroProf2;
+  });
+}
+
+void TServiceRelationProfsIncompatibles::Supprimer(uint32_t ANumeroRelationProfsIncompatibles) {
+  SupprimerStandard(ANumeroRelationProfsIncompatibles);
+}
+
+IPtr<IResultat> TServiceRelationProfsIncompatibles::SupprimerTableau(
+    const TCardinalDynArray& ATableauRelationsProfsIncompatibles, O AOption) {
+  return SupprimerTableauStandard(ATableauRelationsProfsIncompatibles, AOption);
+}
+
+// --- the subjects a substitute can teach ---------------------------------------------------------------
+
+const TNumeroDeclare TServiceRelationRemplacantMatiere::Numeros[6] = {
+    {"CreerSurModele", "ARelationRemplacantMatiere", Remplacants},
+    {"CreerSurModele", "ANumeroCree", Remplacants},
+    {"Creer", "ANumeroRemplacant", TableProfesseurs},
+    {"Creer", "ANumeroMatiere", "FMatiere"},
+    {"Supprimer", "ANumeroRelationRemplacantMatiere", Remplacants},
+    {"SupprimerTableau", "ATableauRelationsRemplacantMatiere.Elements", Remplacants}};
+
+void TServiceRelationRemplacantMatiere::CreerSurModele(TypeRelationRemplacantMatiere& ARelationRemplacantMatiere,
+                                                       uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ARelationRemplacantMatiere);
+}
+
+void TServiceRelationRemplacantMatiere::Creer(uint32_t ANumeroRemplacant, uint32_t ANumeroMatiere,
+                                              uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeRelationRemplacantMatiere& r) {
+    r.NumeroRemplacant = ANumeroRemplacant;
+    r.NumeroMatiere = ANumeroMatiere;
+  });
+}
+
+void TServiceRelationRemplacantMatiere::Supprimer(uint32_t ANumeroRelationRemplacantMatiere) {
+  SupprimerStandard(ANumeroRelationRemplacantMatiere);
+}
+
+IPtr<IResultat> TServiceRelationRemplacantMatiere::SupprimerTableau(
+    const TCardinalDynArray& ATableauRelationsRemplacantMatiere, O AOption) {
+  return SupprimerTableauStandard(ATableauRelationsRemplacantMatiere, AOption);
+}
+
+// --- a teacher's AHE entries ---------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceRelationProfAHE::Numeros[7] = {
+    {"CreerSurModele", "ARelationProfAHE", LiensAHE},
+    {"CreerSurModele", "ANumeroCree", LiensAHE},
+    {"Creer", "ANumeroProfesseur", TableProfesseurs},
+    {"Creer", "ANumeroAHE", "FAHE"},
+    {"Supprimer", "ANumeroRelationProfAHE", LiensAHE},
+    {"SupprimerTableau", "ATableauRelationsProfAHE.Elements", LiensAHE},
+    {"ModifierDuree", "ANumeroRelationProfAHE", LiensAHE}};
+
+void TServiceRelationProfAHE::CreerSurModele(TypeRelationProfAHE& ARelationProfAHE, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ARelationProfAHE);
+}
+
+void TServiceRelationProfAHE::Creer(uint32_t ANumeroProfesseur, uint32_t ANumeroAHE, TypeDuree ADureeAHE,
+                                    uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeRelationProfAHE& r) {
+    r.NumeroProfesseur = ANumeroProfesseur;
+    r.NumeroAHE = ANumeroAHE;
+    r.DureeAHE = ADureeAHE;
+  });
+}
+
+void TServiceRelationProfAHE::Supprimer(uint32_t ANumeroRelationProfAHE) { SupprimerStandard(ANumeroRelationProfAHE); }
+
+IPtr<IResultat> TServiceRelationProfAHE::SupprimerTableau(const TCardinalDynArray& ATableauRelationsProfAHE,
+                                                          O AOption) {
+  return SupprimerTableauStandard(ATableauRelationsProfAHE, AOption);
+}
+
+void TServiceRelationProfAHE::ModifierDuree(uint32_t ANumeroRelationProfAHE, TypeDuree ADureeAHE) {
+  ModifierStandard(
+      ANumeroRelationProfAHE, [&](TypeRelationProfAHE& r) { r.DureeAHE = ADureeAHE; },
+      TypeVerificationModification::Aucune);
+}
+
+}  // namespace nv

@@ -1,0 +1,72 @@
+// The conversion of the old AHE codes after the load of an older base, over the services the product's
+// local proxy list creates: a teacher's entries of an old AHE whose new code and label another AHE already
+// bears are moved onto it through the teacher-AHE service (a duration added to the teacher's entry there,
+// a new entry otherwise), the old entries deleted by it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/timetable/base_xi_zyv.h"
+#include "net/services/proxies_services_locaux.h"
+#include "storage/timetable/corrections_version13.h"
+#include "storage/timetable/support/base_stockage_zyv_essai.h"
+
+namespace nv::test {
+namespace {
+
+// A record with the table's defaults and an ident of its own, as a load leaves it (the references left
+// as the defaults give them), changed by AModifier.
+template <class T, class F>
+uint32_t Charger(T& ATable, uint32_t AIdent, F AModifier) {
+  typename T::TypeArticle article;
+  ATable.InitialiserArticle(article);
+  article.Ident = AIdent;
+  AModifier(article);
+  const uint32_t numero = ATable.CreerArticle(article);
+  if (AIdent > ATable.CompteurIdent()) ATable.SetCompteurIdent(AIdent);
+  return numero;
+}
+
+uint32_t CreerAHE(TBaseXiZYV& ABase, uint32_t AIdent, const char* ACode, const char* ALibelle) {
+  return Charger(*ABase.FAHE, AIdent, [&](TypeAHE& a) {
+    a.Code = ACode;
+    a.Libelle = ALibelle;
+    a.Genre = TypeGenreAHE::Etablissement;
+  });
+}
+
+uint32_t CreerProfesseur(TBaseXiZYV& ABase, uint32_t AIdent, const char* ANom) {
+  return Charger(*ABase.FProfesseur, AIdent, [&](TypeProfesseur& p) { p.Nom = ANom; });
+}
+
+uint32_t CreerEntree(TBaseXiZYV& ABase, uint32_t AProf, uint32_t AAHE, double ADuree) {
+  TypeRelationProfAHE r{};
+  r.NumeroProfesseur = AProf;
+  r.NumeroAHE = AAHE;
+  r.DureeAHE = TypeDuree::Create(ADuree);
+  return ABase.FRelationProfAHE->CreerCS(r);
+}
+
+TEST(CorrectionsAHEServices, TheEntriesOfAnOldCodeMoveOntoTheNewAHEThroughTheTeacherAHEService) {
+  TStockageZYV s({});
+  TBaseXiZYV& b = *s.BaseXi;
+  s.NetBase->SetProxiesServicesLocaux(Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(&b), s.NetBase));
+  const uint32_t ancienne = CreerAHE(b, 1, "010", "ANCIEN");
+  const uint32_t cible = CreerAHE(b, 2, "6212", "EFF.FAIBLE");
+  const uint32_t seul = CreerProfesseur(b, 1, "SEUL"), deux = CreerProfesseur(b, 2, "DEUX");
+  CreerEntree(b, seul, ancienne, 1.0);
+  CreerEntree(b, deux, ancienne, 1.0);
+  const uint32_t existante = CreerEntree(b, deux, cible, 2.0);
+
+  ConvertirCodesAHE(b);
+
+  EXPECT_TRUE(b.FRelationProfAHE->NumerosArticlesDAHENumero(ancienne).empty());
+  EXPECT_DOUBLE_EQ(b.FRelationProfAHE->Get(existante).DureeAHE.FValeur, 3.0);
+  const uint32_t deplacee = b.FRelationProfAHE->NumeroArticleDeProfEtAHE(seul, cible);
+  ASSERT_NE(deplacee, 0u);
+  EXPECT_DOUBLE_EQ(b.FRelationProfAHE->Get(deplacee).DureeAHE.FValeur, 1.0);
+  EXPECT_EQ(b.FRelationProfAHE->NombreArticles(), 2u);
+}
+
+}  // namespace
+}  // namespace nv::test
