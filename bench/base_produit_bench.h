@@ -112,7 +112,8 @@ inline uint32_t RemplirBase(Base& base, const std::string& ANom, uint32_t AArtic
     if (faits) ++remplies;
   }
   // The maker leaves some references by kind undecided (a family element): such records cannot be
-  // stored and go, the tables referring to them first.
+  // stored and go, the tables referring to them first; in memory only, as a journalled deletion would
+  // have to store them too, and the base is written whole below.
   for (int passe = 0; passe < 3; ++passe)
     for (auto t = tables.rbegin(); t != tables.rend(); ++t) {
       nv::TXiClientServeur_* xi = (*t)->XiObj();
@@ -122,7 +123,7 @@ inline uint32_t RemplirBase(Base& base, const std::string& ANom, uint32_t AArtic
         octets.assign(static_cast<size_t>((*t)->TailleNetArticle()), 0);
         if (!(*t)->SerialiserArticle_(xi->ContenuArticle_(n), octets, nv::TypeNetCommande::C, n)) continue;
         try {
-          xi->DetruireCS_(n);
+          xi->DetruireArticle(n);
         } catch (const std::exception&) {
         }
       }
