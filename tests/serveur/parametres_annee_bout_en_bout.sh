@@ -20,48 +20,10 @@ libelle="$annee-$((annee + 1))"
 libelle_refuse="$((annee + 600))-$((annee + 601))"
 entree_serveur=$mdp_spr demarrer "$dossier/serveur1.sortie" --mot-de-passe-superviseur
 
-client=("$construction/nv_client" --hote 127.0.0.1 --delai 5000)
-# Runs the client with the given standard input; its output in $sortie, its exit code in $code.
-lancer() {
-  local entree=$1
-  shift
-  set +e
-  sortie=$(printf '%s\n' "$entree" | "${client[@]}" --port "$port" "$@" 2>&1)
-  code=$?
-  set -e
-  echo "$sortie"
-}
-# A new user of that login with that password, in that group of the built-in profile (number 1): in a
-# new users file "Modification" is group 2, made after "Administration".
-utilisateur() {
-  local login=$1 mdp=$2 groupe=$3 numero
-  lancer "$mdp_spr" --login SPR --appeler IServiceUtilisateur.Creer "$login" "$login" GU_Standard
-  [ "$code" = 0 ] || echec "le superviseur n'a pas pu créer $login (code $code)"
-  numero=$(sed -n 's/^aNumeroCree = \([0-9]\+\)$/\1/p' <<<"$sortie")
-  [ -n "$numero" ] || echec "le numéro de $login n'est pas donné"
-  lancer "$mdp_spr"$'\n'"$mdp" --login SPR --appeler IServiceUtilisateur.ModifierMotDePasse "$numero" -
-  [ "$code" = 0 ] || echec "le mot de passe de $login n'a pas été défini (code $code)"
-  lancer "$mdp_spr" --login SPR --appeler IServiceAffectationUtilisateur.Creer 1 "$numero" "$groupe"
-  [ "$code" = 0 ] || echec "$login n'a pas été mis dans le groupe $groupe (code $code)"
-}
 utilisateur MODIF "$mdp_modif" 2
 
-# Whether the file holds the text $2 as the base file may hold it: one byte a letter, or two (UTF-16,
-# little-endian).
-contient() {
-  LC_ALL=C grep -qaF "$2" "$1" && return 0
-  local motif="" i
-  for ((i = 0; i < ${#2}; i++)); do motif+="${2:i:1}"'\x00'; done
-  LC_ALL=C grep -qaP "$motif" "$1"
-}
-
 # A supervisor listens while SPR changes the label.
-NV_MOT_DE_PASSE="$mdp_spr" "${client[@]}" --port "$port" --login SPR --ecouter 5 >"$dossier/ecoute.sortie" 2>&1 &
-ecoute=$!
-for _ in $(seq 1 50); do
-  grep -q "Services de la base" "$dossier/ecoute.sortie" 2>/dev/null && break
-  sleep 0.1
-done
+ecouter 5
 lancer "$mdp_spr" --login SPR --appeler IServiceParametresAnnee.ModifierAnneeScolaire "$libelle"
 [ "$code" = 0 ] || echec "SPR n'a pas pu changer l'année scolaire (code $code)"
 grep -q "Appel de IServiceParametresAnnee.ModifierAnneeScolaire : réussi" <<<"$sortie" ||

@@ -3,7 +3,7 @@
 # side by side with the other tests' servers), the server's data folder $donnees, the clean-up of the
 # server ($serveur) and of a listening client ($ecoute) however the script ends, the server's journal
 # (written in the system's 8-bit encoding) as UTF-8, the failure report, the server's start on free ports
-# and its stop.
+# and its stop; the command-line client with its helpers (below).
 dossier=$(mktemp -d)
 export NV_DOSSIER_INSTANCES="$dossier/instances"
 donnees="$dossier/donnees"
@@ -54,4 +54,50 @@ arreter() {
   wait "$serveur" || code=$?
   serveur=
   [ "$code" = 0 ] || echec "le serveur s'est arrêté avec le code $code"
+}
+
+# The command-line client ($client) on the server's port: `lancer` runs it with the given standard input,
+# its output in $sortie, its exit code in $code; `utilisateur` has the supervisor (password $mdp_spr)
+# make a user of a group; `ecouter` starts a supervisor's client ($ecoute) listening for that many
+# seconds, its output in $dossier/ecoute.sortie, once it has received the base's services.
+client=("$construction/nv_client" --hote 127.0.0.1 --delai 5000)
+# Runs the client with the given standard input; its output in $sortie, its exit code in $code.
+lancer() {
+  local entree=$1
+  shift
+  set +e
+  sortie=$(printf '%s\n' "$entree" | "${client[@]}" --port "$port" "$@" 2>&1)
+  code=$?
+  set -e
+  echo "$sortie"
+}
+# A new user of that login with that password, in that group of the built-in profile (number 1): in a
+# new users file "Modification" is group 2 and "Consultation" group 3, made after "Administration".
+utilisateur() {
+  local login=$1 mdp=$2 groupe=$3 numero
+  lancer "$mdp_spr" --login SPR --appeler IServiceUtilisateur.Creer "$login" "$login" GU_Standard
+  [ "$code" = 0 ] || echec "le superviseur n'a pas pu créer $login (code $code)"
+  numero=$(sed -n 's/^aNumeroCree = \([0-9]\+\)$/\1/p' <<<"$sortie")
+  [ -n "$numero" ] || echec "le numéro de $login n'est pas donné"
+  lancer "$mdp_spr"$'\n'"$mdp" --login SPR --appeler IServiceUtilisateur.ModifierMotDePasse "$numero" -
+  [ "$code" = 0 ] || echec "le mot de passe de $login n'a pas été défini (code $code)"
+  lancer "$mdp_spr" --login SPR --appeler IServiceAffectationUtilisateur.Creer 1 "$numero" "$groupe"
+  [ "$code" = 0 ] || echec "$login n'a pas été mis dans le groupe $groupe (code $code)"
+}
+ecouter() {
+  NV_MOT_DE_PASSE="$mdp_spr" "${client[@]}" --port "$port" --login SPR --ecouter "$1" >"$dossier/ecoute.sortie" 2>&1 &
+  ecoute=$!
+  for _ in $(seq 1 50); do
+    grep -q "Services de la base" "$dossier/ecoute.sortie" 2>/dev/null && break
+    sleep 0.1
+  done
+}
+
+# Whether the file holds the text $2 as the base file may hold it: one byte a letter, or two (UTF-16,
+# little-endian).
+contient() {
+  LC_ALL=C grep -qaF "$2" "$1" && return 0
+  local motif="" i
+  for ((i = 0; i < ${#2}; i++)); do motif+="${2:i:1}"'\x00'; done
+  LC_ALL=C grep -qaP "$motif" "$1"
 }
