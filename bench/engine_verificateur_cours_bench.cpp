@@ -297,21 +297,9 @@ BENCHMARK(BM_VerificationsDeReferences)->Iterations(1)->Unit(benchmark::kSecond)
 constexpr int Tranches = 4;
 constexpr int Passes = 3;  // passes of the checks a slice, the time taken per pass
 
-// A temporary folder, removed with what it holds.
-struct Dossier {
-  std::string Chemin = bench::DossierTemporaire("nv_bench_verif_cours_");
-  Dossier() = default;
-  ~Dossier() {
-    std::error_code ec;
-    std::filesystem::remove_all(Chemin, ec);
-  }
-  Dossier(const Dossier&) = delete;
-  Dossier& operator=(const Dossier&) = delete;
-};
-
 // A product base on a file of its own holding the placed generated base made sound; the folder goes with it.
 struct Fichier {
-  Dossier Lieu;
+  bench::TDossierTemporaire Lieu{"nv_bench_verif_cours_"};
   std::string Nom = Lieu.Chemin + "/Base.zyv";
   uint32_t Cours = 0;
   Fichier() {

@@ -181,6 +181,18 @@ inline std::string DossierTemporaire(const char* APrefixe) {
   return modele;
 }
 
+// A temporary folder of DossierTemporaire, removed with what it holds when it goes.
+struct TDossierTemporaire {
+  explicit TDossierTemporaire(const char* APrefixe) : Chemin(DossierTemporaire(APrefixe)) {}
+  ~TDossierTemporaire() {
+    std::error_code ec;
+    std::filesystem::remove_all(Chemin, ec);
+  }
+  TDossierTemporaire(const TDossierTemporaire&) = delete;
+  TDossierTemporaire& operator=(const TDossierTemporaire&) = delete;
+  std::string Chemin;
+};
+
 // Drops the file's pages from the page cache (a cold read goes to the disk again).
 inline void OublierPages(const std::string& ANom) {
   const int fd = ::open(ANom.c_str(), O_RDONLY);

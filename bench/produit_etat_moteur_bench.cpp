@@ -44,21 +44,9 @@ constexpr int Tranches = 4;
 // The building alone lasts too little to time once.
 constexpr int Constructions = 2000;
 
-// A temporary folder, removed with what it holds.
-struct Dossier {
-  std::string Chemin = bench::DossierTemporaire("nv_bench_etat_");
-  Dossier() = default;
-  ~Dossier() {
-    std::error_code ec;
-    std::filesystem::remove_all(Chemin, ec);
-  }
-  Dossier(const Dossier&) = delete;
-  Dossier& operator=(const Dossier&) = delete;
-};
-
 // A product base on a file of its own holding the placed generated base; the folder goes with it.
 struct Fichier {
-  Dossier Lieu;
+  bench::TDossierTemporaire Lieu{"nv_bench_etat_"};
   std::string Nom = Lieu.Chemin + "/Base.zyv";
   gen::BilanPlacee Bilan;
   explicit Fichier(const gen::TaillePlacee& ATaille) {
