@@ -8,7 +8,9 @@
 // nothing more. `TListe_Transactionnelle<T>` is an ordered list; `TEnsemble_Transactionnel` a set of
 // Cardinal values kept in ascending order without duplicates, searched by bisection.
 //
-// Invariants: 0 <= Count <= Capacity; the array is null exactly when Capacity is 0; a journal exists
+// Invariants: 0 <= Count <= Capacity (the places from the first value to the end of the array, which may
+// keep free places before its first value after deletions near the start); the array is null exactly
+// when Capacity is 0; a journal exists
 // exactly while at least one level is open. Levels are closed in the reverse order of their opening,
 // each by one Commit or one Rollback. A position outside the collection raises EListError ("Argument
 // hors limites"); closing a level when none is open raises EListError too.
@@ -51,7 +53,7 @@ class TCollection_Transactionnelle : private TCibleRollback {
   TCollection_Transactionnelle(const TCollection_Transactionnelle&) = delete;
   TCollection_Transactionnelle& operator=(const TCollection_Transactionnelle&) = delete;
   virtual ~TCollection_Transactionnelle() {
-    collections_detail::LibererTableau(FItems);
+    collections_detail::LibererTableau(Allocation());
     delete FJournal;
   }
 
@@ -104,8 +106,10 @@ class TCollection_Transactionnelle : private TCibleRollback {
   void Clear() {
     if (!FJournal) {
       FCount = 0;
+      Recaler();
       return;
     }
+    Recaler();
     if (!FJournal->SauvegarderTableau(FCount, FItems)) collections_detail::LibererTableau(FItems);
     FItems = nullptr;
     FCount = 0;
@@ -238,7 +242,19 @@ class TCollection_Transactionnelle : private TCibleRollback {
   void Journaliser(TypeGenreRollback AGenre, int32_t APosition, uint64_t AInfo2) {
     if (FJournal) FJournal->AjouterOp(AGenre, static_cast<uint64_t>(APosition), AInfo2);
   }
+  // The allocated block: the values start FDebut places into it.
+  T* Allocation() const { return FItems ? FItems - FDebut : nullptr; }
+  // The values moved back to the start of their block, the room before them given back to the capacity.
+  void Recaler() {
+    if (FDebut == 0) return;
+    T* debut = FItems - FDebut;
+    if (FCount > 0) std::memmove(debut, FItems, sizeof(T) * static_cast<size_t>(FCount));
+    FItems = debut;
+    FCapacity += FDebut;
+    FDebut = 0;
+  }
   void Reserver(int32_t ACapacite) {
+    Recaler();
     FItems = static_cast<T*>(collections_detail::Reallouer(FItems, sizeof(T) * static_cast<size_t>(ACapacite)));
     FCapacity = ACapacite;
     if (FCount > ACapacite) FCount = ACapacite;
@@ -249,8 +265,18 @@ class TCollection_Transactionnelle : private TCibleRollback {
     FItems[APosition] = AValeur;
     ++FCount;
   }
+  // The shorter side moves: a value of the first half is removed by moving the values before it up one
+  // place, the room left at the start kept before the values (so that removing values in ascending
+  // order, as a run of deletions of a table does in its sorted indexes, moves nearly nothing).
   void SupprimerSansJournal(int32_t APosition) {
-    std::memmove(FItems + APosition, FItems + APosition + 1, sizeof(T) * (FCount - APosition - 1));
+    if (APosition < FCount / 2) {
+      std::memmove(FItems + 1, FItems, sizeof(T) * static_cast<size_t>(APosition));
+      ++FItems;
+      ++FDebut;
+      --FCapacity;
+    } else {
+      std::memmove(FItems + APosition, FItems + APosition + 1, sizeof(T) * (FCount - APosition - 1));
+    }
     --FCount;
   }
   void DeplacerSansJournal(int32_t ADe, int32_t AVers) {
@@ -274,7 +300,8 @@ class TCollection_Transactionnelle : private TCibleRollback {
       case TypeGenreRollback::opDel: SupprimerSansJournal(position); break;
       case TypeGenreRollback::opMove: DeplacerSansJournal(position, static_cast<int32_t>(AOp.Info2)); break;
       case TypeGenreRollback::opRestore:
-        collections_detail::LibererTableau(FItems);
+        collections_detail::LibererTableau(Allocation());
+        FDebut = 0;
         FItems = reinterpret_cast<T*>(static_cast<uintptr_t>(AOp.Info2));
         FCount = FCapacity = position;
         if (FCapacity == 0) {
@@ -288,7 +315,8 @@ class TCollection_Transactionnelle : private TCibleRollback {
   }
 
   int32_t FCount = 0;
-  int32_t FCapacity = 0;
+  int32_t FCapacity = 0;  // the places from FItems to the end of the block
+  int32_t FDebut = 0;     // the free places of the block before FItems
   T* FItems = nullptr;
   TJournalRollback* FJournal = nullptr;
 };

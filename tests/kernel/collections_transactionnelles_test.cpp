@@ -392,6 +392,33 @@ TEST(EnsembleTransactionnel, AssignSorted) {
   EXPECT_EQ(ensemble.Items(), (Valeurs{2, 4}));
 }
 
+// Values removed from the front leave room before the first value: the values stay in order, a growth
+// and a clear take that room back, and a rollback gives the list back whole.
+TEST(CollectionTransactionnelle, RemovalsFromTheFrontKeepTheListWhole) {
+  TListe_Transactionnelle<uint32_t> liste;
+  std::vector<uint32_t> modele;
+  for (uint32_t v = 0; v < 100; ++v) liste.Insert(liste.Count(), v), modele.push_back(v);
+  liste.InitTrans();
+  for (int i = 0; i < 60; ++i) {
+    ASSERT_EQ(liste.Delete(0), modele[static_cast<size_t>(i)]);
+    ASSERT_LE(liste.Count(), liste.Capacity());
+  }
+  EXPECT_TRUE(liste.IsEqual(std::vector<uint32_t>(modele.begin() + 60, modele.end())));
+  // Past the room after the values: the array grows with the values back at its start.
+  const int32_t capacite = liste.Capacity();
+  for (uint32_t v = 100; liste.Count() <= capacite; ++v) liste.Insert(liste.Count(), v);
+  EXPECT_EQ(liste.Item(0), 60u);
+  liste.Rollback();
+  EXPECT_TRUE(liste.IsEqual(modele));
+  liste.Delete(1);
+  liste.InitTrans();
+  liste.Clear();
+  EXPECT_EQ(liste.Count(), 0);
+  liste.Rollback();
+  modele.erase(modele.begin() + 1);
+  EXPECT_TRUE(liste.IsEqual(modele));
+}
+
 // --- Randomised runs against models ---
 
 // Runs random changes and levels on a list, checking it against a plain vector with one snapshot per
