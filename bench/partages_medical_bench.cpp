@@ -19,20 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "core/binary_formatter.h"
-#include "core/extensions.h"
-#include "core/flux.h"
-#include "core/serialisation.h"
-#include "core/type_version.h"
-#include "droits_accordes_bench.h"
-#include "invocateur_local_bench.h"
-#include "kernel/controle_base.h"
+#include "base_partagee_bench.h"
 #include "mesures_bench.h"
-#include "model/shared/base_xi_drv.h"
-#include "net/services/exceptions_services.h"
 #include "services/shared/services_medical.h"
 #include "sqlite_bench.h"
-#include "storage/shared/net_base_tables.h"
 #include "storage/shared/net_table_drv_medical.h"
 #include "storage/shared/net_table_drv_relations.h"
 
@@ -47,49 +37,15 @@ constexpr int NbTranches = 3;
 constexpr int NbRuns = 3;
 
 void BM_SupprimerInfoMedicaleContreSqlite(benchmark::State& state) {
-  DeclarerProxiesGeneriques();
-  DeclarerExceptionsServices();
-  DeclarerResultats();
-  TBaseXiDrv* base = Creer<TBaseXiDrv>(0);
-  TNetBaseTables* netBase =
-      Creer<TNetBaseTables>(0, base, TypeEtatsBase{}, &TBinaryFormatter::ClasseStatique(),
-                            std::vector<TNetBaseTables::TInstanciation>{
-                                &TInstanciateurInfoMedicale::Instancier, &TInstanciateurDossierMedical::Instancier,
-                                &TInstanciateurRelationDossierInfoMedical::Instancier},
-                            &TNetControleBase::CreateControleBase);
-  netBase->SetBaseXi(base);
-  TypeVersion version;
-  ViderVersion(version);
-  StringEnNomApplication(version, "ZYV");
-  version.NoVersion = 16;
-  netBase->DefinirVersionEcriture(version);
-  netBase->SetProduitLu(PNV_ZYV);
-  netBase->SetVersion(version, true);
-  IContexteSerialisation* contexte = netBase->ContexteSerialisation();
-  UniqueObjet<TProxiesServicesLocauxDrv> liste(Creer<TProxiesServicesLocauxDrv>(base, netBase));
-  nv_bench::TDroitsAccordes droits;
-  TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
-                                                     static_cast<IDroitsAppelService*>(&droits));
-
-  // The calling side: a proxy read from the serving proxy's description.
-  TMemoryStream description;
-  IPtr<IBinaryFormatter> ecriture(Creer<TBinaryFormatter>(nullptr, true, &description, false));
-  ecriture->SerialiserObjet(ConversionDynamique<TObject>(liste->GetProxy(IServiceInfoMedicale::IID).get()),
-                            TFSComplet::ClasseFormat());
-  description.Seek(0, soBeginning);
-  IPtr<IBinaryFormatter> lecture(Creer<TBinaryFormatter>(nullptr, true, &description, false));
-  lecture->SetContexte(contexte);
-  IPtr<TProxyServiceInvocable> proxy = LireProxyServiceInvocable(lecture.get());
-  proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurLocalBanc>(liste.get(), contexte)));
-  IPtr<IServiceInfoMedicale> client = As<IServiceInfoMedicale>(proxy.get());
+  nv_bench::TBasePartageeBanc b({&TInstanciateurInfoMedicale::Instancier, &TInstanciateurDossierMedical::Instancier,
+                                 &TInstanciateurRelationDossierInfoMedical::Instancier});
+  TBaseXiDrv* base = b.Base;
+  IPtr<IServiceInfoMedicale> client = b.Client<IServiceInfoMedicale>();
 
   // The server's own services make the files once, and a new item linked to every file before each slice.
-  IPtr<IServiceInfoMedicale> infos;
-  GetService(liste.get(), infos);
-  IPtr<IServiceDossierMedical> dossiers;
-  GetService(liste.get(), dossiers);
-  IPtr<IServiceRelationDossierInfoMedical> liens;
-  GetService(liste.get(), liens);
+  IPtr<IServiceInfoMedicale> infos = b.Service<IServiceInfoMedicale>();
+  IPtr<IServiceDossierMedical> dossiers = b.Service<IServiceDossierMedical>();
+  IPtr<IServiceRelationDossierInfoMedical> liens = b.Service<IServiceRelationDossierInfoMedical>();
   std::vector<uint32_t> numerosDossiers;
   for (int i = 0; i < NbDossiers; ++i) {
     uint32_t n = 0;
@@ -184,15 +140,6 @@ void BM_SupprimerInfoMedicaleContreSqlite(benchmark::State& state) {
   sqlite3_finalize(suppressionInfo);
   sqlite3_finalize(fin);
   sqlite3_close(sqlite);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsAppelService::IID);
-  client = nullptr;
-  proxy = nullptr;
-  infos = nullptr;
-  dossiers = nullptr;
-  liens = nullptr;
-  liste.reset();
-  Liberer(netBase);
-  Liberer(base);
 }
 
 }  // namespace

@@ -19,21 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "core/binary_formatter.h"
-#include "core/extensions.h"
-#include "core/flux.h"
-#include "core/serialisation.h"
-#include "core/type_version.h"
-#include "droits_accordes_bench.h"
-#include "invocateur_local_bench.h"
-#include "kernel/controle_base.h"
+#include "base_partagee_bench.h"
 #include "mesures_bench.h"
-#include "model/shared/base_xi_drv.h"
 #include "net/services/droits_services.h"
-#include "net/services/exceptions_services.h"
 #include "services/shared/services_internet.h"
 #include "sqlite_bench.h"
-#include "storage/shared/net_base_tables.h"
 #include "storage/shared/net_table_drv_internet.h"
 
 using namespace nv;
@@ -48,42 +38,11 @@ constexpr int NbRuns = 3;
 constexpr int NbAliments = 1000;
 
 void BM_ModificationsContreSqlite(benchmark::State& state) {
-  DeclarerProxiesGeneriques();
-  DeclarerExceptionsServices();
-  DeclarerResultats();
-  TBaseXiDrv* base = Creer<TBaseXiDrv>(0);
-  TNetBaseTables* netBase = Creer<TNetBaseTables>(
-      0, base, TypeEtatsBase{}, &TBinaryFormatter::ClasseStatique(),
-      std::vector<TNetBaseTables::TInstanciation>{
-          &TInstanciateurInternetAliment::Instancier, &TInstanciateurInternetEnumere::Instancier,
-          &TInstanciateurInternetEvenement::Instancier, &TInstanciateurInternetListeReponse::Instancier,
-          &TInstanciateurInternetRepas::Instancier, &TInstanciateurInternetRelationRepasAliment::Instancier},
-      &TNetControleBase::CreateControleBase);
-  netBase->SetBaseXi(base);
-  TypeVersion version;
-  ViderVersion(version);
-  StringEnNomApplication(version, "ZYV");
-  version.NoVersion = 16;
-  netBase->DefinirVersionEcriture(version);
-  netBase->SetProduitLu(PNV_ZYV);
-  netBase->SetVersion(version, true);
-  IContexteSerialisation* contexte = netBase->ContexteSerialisation();
-  UniqueObjet<TProxiesServicesLocauxDrv> liste(Creer<TProxiesServicesLocauxDrv>(base, netBase));
-  nv_bench::TDroitsAccordes droits;
-  TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
-                                                     static_cast<IDroitsAppelService*>(&droits));
-
-  // The calling side: a proxy read from the serving proxy's description.
-  TMemoryStream description;
-  IPtr<IBinaryFormatter> ecriture(Creer<TBinaryFormatter>(nullptr, true, &description, false));
-  ecriture->SerialiserObjet(ConversionDynamique<TObject>(liste->GetProxy(IServiceInternetAliment::IID).get()),
-                            TFSComplet::ClasseFormat());
-  description.Seek(0, soBeginning);
-  IPtr<IBinaryFormatter> lecture(Creer<TBinaryFormatter>(nullptr, true, &description, false));
-  lecture->SetContexte(contexte);
-  IPtr<TProxyServiceInvocable> proxy = LireProxyServiceInvocable(lecture.get());
-  proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurLocalBanc>(liste.get(), contexte)));
-  IPtr<IServiceInternetAliment> client = As<IServiceInternetAliment>(proxy.get());
+  nv_bench::TBasePartageeBanc b(
+      {&TInstanciateurInternetAliment::Instancier, &TInstanciateurInternetEnumere::Instancier,
+       &TInstanciateurInternetEvenement::Instancier, &TInstanciateurInternetListeReponse::Instancier,
+       &TInstanciateurInternetRepas::Instancier, &TInstanciateurInternetRelationRepasAliment::Instancier});
+  IPtr<IServiceInternetAliment> client = b.Client<IServiceInternetAliment>();
 
   std::vector<uint32_t> aliments;
   for (int i = 0; i < NbAliments; ++i) {
@@ -155,12 +114,6 @@ void BM_ModificationsContreSqlite(benchmark::State& state) {
   sqlite3_finalize(maj);
   sqlite3_finalize(fin);
   sqlite3_close(sqlite);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsAppelService::IID);
-  client = nullptr;
-  proxy = nullptr;
-  liste.reset();
-  Liberer(netBase);
-  Liberer(base);
 }
 
 }  // namespace

@@ -19,22 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "core/binary_formatter.h"
-#include "core/extensions.h"
-#include "core/flux.h"
-#include "core/serialisation.h"
-#include "core/type_version.h"
-#include "droits_accordes_bench.h"
-#include "invocateur_local_bench.h"
-#include "kernel/controle_base.h"
+#include "base_partagee_bench.h"
 #include "mesures_bench.h"
-#include "model/shared/base_xi_drv.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "net/services/droits_services.h"
-#include "net/services/exceptions_services.h"
 #include "services/shared/services_messages.h"
 #include "sqlite_bench.h"
-#include "storage/shared/net_base_tables.h"
 #include "storage/shared/net_table_drv_fonctions.h"
 #include "storage/shared/net_table_drv_professeur.h"
 #include "storage/shared/net_table_drv_responsable.h"
@@ -51,48 +41,15 @@ constexpr int NbTranches = 3;
 constexpr int NbRuns = 3;
 
 void BM_SupprimerTousContreSqlite(benchmark::State& state) {
-  DeclarerProxiesGeneriques();
-  DeclarerExceptionsServices();
-  DeclarerResultats();
-  TBaseXiDrv* base = Creer<TBaseXiDrv>(0);
-  TNetBaseTables* netBase =
-      Creer<TNetBaseTables>(0, base, TypeEtatsBase{}, &TBinaryFormatter::ClasseStatique(),
-                            std::vector<TNetBaseTables::TInstanciation>{
-                                &TInstanciateurSMSType::Instancier, &TInstanciateurSMSEnvoye::Instancier,
-                                &TInstanciateurProfesseur::Instancier, &TInstanciateurResponsable::Instancier,
-                                &TInstanciateurInspecteurPedagogique::Instancier},
-                            &TNetControleBase::CreateControleBase);
-  netBase->SetBaseXi(base);
-  TypeVersion version;
-  ViderVersion(version);
-  StringEnNomApplication(version, "ZYV");
-  version.NoVersion = 16;
-  netBase->DefinirVersionEcriture(version);
-  netBase->SetProduitLu(PNV_ZYV);
-  netBase->SetVersion(version, true);
-  IContexteSerialisation* contexte = netBase->ContexteSerialisation();
-  UniqueObjet<TProxiesServicesLocauxDrv> liste(Creer<TProxiesServicesLocauxDrv>(base, netBase));
-  nv_bench::TDroitsAccordes droits;
-  TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
-                                                     static_cast<IDroitsAppelService*>(&droits));
-
-  // The calling side: a proxy read from the serving proxy's description.
-  TMemoryStream description;
-  IPtr<IBinaryFormatter> ecriture(Creer<TBinaryFormatter>(nullptr, true, &description, false));
-  ecriture->SerialiserObjet(ConversionDynamique<TObject>(liste->GetProxy(IServiceSMSEnvoyeDRV::IID).get()),
-                            TFSComplet::ClasseFormat());
-  description.Seek(0, soBeginning);
-  IPtr<IBinaryFormatter> lecture(Creer<TBinaryFormatter>(nullptr, true, &description, false));
-  lecture->SetContexte(contexte);
-  IPtr<TProxyServiceInvocable> proxy = LireProxyServiceInvocable(lecture.get());
-  proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurLocalBanc>(liste.get(), contexte)));
-  IPtr<IServiceSMSEnvoyeDRV> client = As<IServiceSMSEnvoyeDRV>(proxy.get());
+  nv_bench::TBasePartageeBanc b({&TInstanciateurSMSType::Instancier, &TInstanciateurSMSEnvoye::Instancier,
+                                 &TInstanciateurProfesseur::Instancier, &TInstanciateurResponsable::Instancier,
+                                 &TInstanciateurInspecteurPedagogique::Instancier});
+  TBaseXiDrv* base = b.Base;
+  IPtr<IServiceSMSEnvoyeDRV> client = b.Client<IServiceSMSEnvoyeDRV>();
 
   // The server's own services fill the table between slices.
-  IPtr<IServiceSMSTypeDRV> modeles;
-  GetService(liste.get(), modeles);
-  IPtr<IServiceSMSEnvoyeDRV> serveur;
-  GetService(liste.get(), serveur);
+  IPtr<IServiceSMSTypeDRV> modeles = b.Service<IServiceSMSTypeDRV>();
+  IPtr<IServiceSMSEnvoyeDRV> serveur = b.Service<IServiceSMSEnvoyeDRV>();
   uint32_t modele = 0;
   modeles->Creer(TypeOrigineCreationSMSType::OCSMST_Utilisateur, TypeGenreIndividuMessage::GIM_Responsable,
                  TypeCategorieMessage::CM_Absence, "Absence", "Votre enfant est absent", {}, {}, modele);
@@ -170,14 +127,6 @@ void BM_SupprimerTousContreSqlite(benchmark::State& state) {
   sqlite3_finalize(suppression);
   sqlite3_finalize(fin);
   sqlite3_close(sqlite);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsAppelService::IID);
-  client = nullptr;
-  proxy = nullptr;
-  modeles = nullptr;
-  serveur = nullptr;
-  liste.reset();
-  Liberer(netBase);
-  Liberer(base);
 }
 
 }  // namespace
