@@ -13,7 +13,10 @@
 // with its name, its result type (void for none) and its parameters, each a (passing, type, name)
 // triple: `Valeur` (by value), `Const` (const reference), `Var` (in and out), `Out` (out only). A
 // type holding a comma goes through an alias. `Methode` is the ordinary convention, `MethodeSafecall`
-// the one whose error code travels as a leading result.
+// the one whose error code travels as a leading result. A name that several methods share is written
+//   E(MethodeSurchargee, Supprimer, Liste, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours))
+// for each of them, the third word (unique within the interface) naming its description
+// (`M_Supprimer_Liste`); the method itself keeps the shared name, its slot its place in the list.
 //
 // From the list come, here, the C++ interface (a struct deriving virtually from its ancestor, with its
 // `IID` and one pure virtual method per entry) and `TDeclarationInterface<I>`, the compile-time
@@ -109,6 +112,7 @@ const TInterfaceDeclaree& InterfaceDeclaree();
 #define NV_II_P_TYPE(P, T, N) ::nv::TParametreDeclare<::nv::TypePassage::P, T>
 #define NV_II_P_NOM(P, T, N) #N,
 #define NV_II_P_ARG(P, T, N) N
+#define NV_II_P_ARGTYPE(P, T, N) ::nv::TArgument<::nv::TypePassage::P, T>
 
 // --- the entries ------------------------------------------------------------------------------------
 
@@ -116,30 +120,39 @@ const TInterfaceDeclaree& InterfaceDeclaree();
 #define NV_II_GUID_Guid(G) G
 #define NV_II_GUID_Methode(...)
 #define NV_II_GUID_MethodeSafecall(...)
+#define NV_II_GUID_MethodeSurchargee(...)
 
 #define NV_II_DECL(K, ...) NV_II_DECL_##K(__VA_ARGS__)
 #define NV_II_DECL_Guid(G)
 #define NV_II_DECL_Methode(NOM, R, ...) virtual R NOM(NV_II_VIRGULES(NV_II_P_DECL, __VA_ARGS__)) = 0;
 #define NV_II_DECL_MethodeSafecall(NOM, R, ...) NV_II_DECL_Methode(NOM, R, __VA_ARGS__)
+#define NV_II_DECL_MethodeSurchargee(NOM, CLE, R, ...) NV_II_DECL_Methode(NOM, R, __VA_ARGS__)
 
 #define NV_II_TRAIT(K, ...) NV_II_TRAIT_##K(__VA_ARGS__)
 #define NV_II_TRAIT_Guid(G)
-#define NV_II_TRAIT_METHODE(NOM, CONV, R, ...)                                                        \
-  struct M_##NOM {                                                                                    \
+#define NV_II_TRAIT_METHODE(TRAIT, NOM, CONV, POINTEUR, R, ...)                                       \
+  struct TRAIT {                                                                                      \
     static constexpr const char* Nom = #NOM;                                                          \
     static constexpr ::nv::TypeConventionAppel Convention = ::nv::TypeConventionAppel::CONV;          \
     using Resultat = R;                                                                               \
     using Parametres = ::nv::TListeTypes<NV_II_VIRGULES(NV_II_P_TYPE, __VA_ARGS__)>;                  \
     static constexpr const char* NomsParametres[] = {NV_II_CHAQUE(NV_II_P_NOM, __VA_ARGS__) nullptr}; \
-    static constexpr auto Pointeur = &Interface::NOM;                                                 \
+    static constexpr auto Pointeur = POINTEUR;                                                        \
   };
-#define NV_II_TRAIT_Methode(NOM, R, ...) NV_II_TRAIT_METHODE(NOM, ccStdcall, R, __VA_ARGS__)
-#define NV_II_TRAIT_MethodeSafecall(NOM, R, ...) NV_II_TRAIT_METHODE(NOM, ccSafecall, R, __VA_ARGS__)
+#define NV_II_TRAIT_Methode(NOM, R, ...) NV_II_TRAIT_METHODE(M_##NOM, NOM, ccStdcall, &Interface::NOM, R, __VA_ARGS__)
+#define NV_II_TRAIT_MethodeSafecall(NOM, R, ...) \
+  NV_II_TRAIT_METHODE(M_##NOM, NOM, ccSafecall, &Interface::NOM, R, __VA_ARGS__)
+// An overloaded name's member pointer is chosen by the method's own parameter list.
+#define NV_II_TRAIT_MethodeSurchargee(NOM, CLE, R, ...)                                                                \
+  NV_II_TRAIT_METHODE(M_##NOM##_##CLE, NOM, ccStdcall,                                                                 \
+                      static_cast<R (Interface::*)(NV_II_VIRGULES(NV_II_P_ARGTYPE, __VA_ARGS__))>(&Interface::NOM), R, \
+                      __VA_ARGS__)
 
 #define NV_II_LISTE(K, ...) NV_II_LISTE_##K(__VA_ARGS__)
 #define NV_II_LISTE_Guid(G)
 #define NV_II_LISTE_Methode(NOM, ...) , M_##NOM
 #define NV_II_LISTE_MethodeSafecall(NOM, ...) , M_##NOM
+#define NV_II_LISTE_MethodeSurchargee(NOM, CLE, ...) , M_##NOM##_##CLE
 
 // The interface I of the list NV_INTERFACE_<I>, deriving from ANCETRE (IInterface or another declared
 // service interface), and its description. Inside namespace nv.

@@ -239,6 +239,11 @@ class TImplementationDistante<IInterface> : public TConcentrateurServiceInvocabl
         NV_II_VIRGULES(NV_II_P_ARG, __VA_ARGS__));                                                             \
   }
 #define NV_IID_METHODE_MethodeSafecall(NOM, R, ...) NV_IID_METHODE_Methode(NOM, R, __VA_ARGS__)
+#define NV_IID_METHODE_MethodeSurchargee(NOM, CLE, R, ...)                                                             \
+  R NOM(NV_II_VIRGULES(NV_II_P_DECL, __VA_ARGS__)) override {                                                          \
+    return this->template AppelerDistant<typename ::nv::TDeclarationInterface<InterfaceImplementee>::M_##NOM##_##CLE>( \
+        NV_II_VIRGULES(NV_II_P_ARG, __VA_ARGS__));                                                                     \
+  }
 
 // In one .cpp, inside namespace nv: the calling-side implementation of I and its registration.
 #define NV_INTERFACE_INVOCABLE_DEFINITIONS(I)                                                                      \

@@ -14,8 +14,29 @@
 #include "core/support/octets.h"
 #include "net/services/support/services_essai.h"
 
+// Two methods sharing a name, each in its own slot with its own parameters.
+#define NV_INTERFACE_IServiceSurchargeEssai(E)                                                               \
+  E(Guid, "{5B1D7E30-2C4A-4F96-8E13-6A0F9D2B7C58}")                                                          \
+  E(MethodeSurchargee, Supprimer, Liste, int32_t, (Const, TCardinalDynArray, AListe), (Valeur, bool, ATout)) \
+  E(MethodeSurchargee, Supprimer, Un, int32_t, (Valeur, uint32_t, ANumero))                                  \
+  E(Methode, Compter, int32_t)
+namespace nv {
+NV_INTERFACE(IServiceSurchargeEssai, IInterface)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceSurchargeEssai)
+}  // namespace nv
+
 namespace nv::test_interfaces_declarees {
 namespace {
+
+// Answers which overload ran.
+struct TSurchargeEssai : IServiceSurchargeEssai {
+  int32_t Supprimer(const TCardinalDynArray& AListe, bool) override { return static_cast<int32_t>(AListe.size()); }
+  int32_t Supprimer(uint32_t ANumero) override { return -static_cast<int32_t>(ANumero); }
+  int32_t Compter() override { return 0; }
+  HRESULT QueryInterface(const TGUID&, IInterface**) override { return E_NOINTERFACE; }
+  int32_t _AddRef() override { return 1; }
+  int32_t _Release() override { return 1; }
+};
 
 using namespace ::nv::test;
 
@@ -192,6 +213,25 @@ TEST_F(InterfacesDeclarees, EachMethodHasTheLayoutOfTheOriginalCallingConvention
   EXPECT_EQ(essai->Methode(0)->FTaillePile, 12);
   EXPECT_EQ(essai->Methode(2)->FTaillePile, 4);
   EXPECT_EQ(essai->NomService(), "IServiceEssai");
+}
+
+// An overloaded name keeps one slot per method, each described with its own parameters, and each
+// description's member pointer reaches its own overload.
+TEST_F(InterfacesDeclarees, OverloadedMethodsKeepTheirOwnSlotsAndParameters) {
+  auto proxy = NouveauProxyAuto<IServiceSurchargeEssai>();
+  ASSERT_EQ(proxy->NombreMethodes(), 6);
+  EXPECT_EQ(proxy->Methode(3)->FNom, "Supprimer");
+  EXPECT_EQ(proxy->Methode(4)->FNom, "Supprimer");
+  EXPECT_EQ(proxy->Methode(5)->FNom, "Compter");
+  ASSERT_EQ(proxy->Methode(3)->Parametres()->NombreParametres(), 3);
+  EXPECT_EQ(proxy->Methode(3)->Parametres()->Parametre(1)->FNom, "AListe");
+  ASSERT_EQ(proxy->Methode(4)->Parametres()->NombreParametres(), 2);
+  EXPECT_EQ(proxy->Methode(4)->Parametres()->Parametre(1)->FNom, "ANumero");
+  using D = TDeclarationInterface<IServiceSurchargeEssai>;
+  TSurchargeEssai service;
+  IServiceSurchargeEssai& i = service;
+  EXPECT_EQ((i.*D::M_Supprimer_Liste::Pointeur)(TCardinalDynArray{1, 2, 3}, true), 3);
+  EXPECT_EQ((i.*D::M_Supprimer_Un::Pointeur)(7), -7);
 }
 
 TEST_F(InterfacesDeclarees, ARecordGivesOneSubDescriptorPerFieldAtItsOffsetInThe32BitLayout) {
