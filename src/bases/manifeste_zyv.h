@@ -63,6 +63,7 @@
 #include "net/services/service_fichier_externe.h"
 #include "net/services/services_parametres_zyv.h"
 #include "serveur/services_integres.h"
+#include "services/timetable/api_cours_normal.h"
 #include "services/timetable/services_poles_relations_professeurs.h"
 #include "storage/shared/net_table_drv_lettres.h"
 #include "storage/shared/net_table_drv_sequence.h"
@@ -444,7 +445,7 @@
     (FFichierExterne, FLettreType, FLettreEnvoyee, FSMSType, FSMSEnvoye, FProfesseur, FEleve, FResponsable,            \
      FPresidentConseil, FAutreParticipantConseil, FInspecteurPedagogique, FCivilite))                                  \
   E(Service, Factice(TServiceAnnulationCoursDirect, (IServiceAnnulationCoursDirect, Produit, Auto)))                   \
-  E(Service, Factice(TAPICoursNormal, (IServiceCours, Locale, Local)))                                                 \
+  E(Service, Construit(TAPICoursNormal, SansDroits, (IServiceCours, Locale, Local)))                                   \
   E(Service, Factice(TServiceCoursDirect, (IServiceCours_DirectBasNiveau, Produit, Auto),                              \
                      (IServiceCoursDirect, Produit, Auto)))                                                            \
   E(Service, Factice(TServicePlacementCoursDirect, (IServicePlacementCoursDirect, Produit, Auto)))                     \

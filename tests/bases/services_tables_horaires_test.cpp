@@ -209,7 +209,6 @@ constexpr std::string_view InterfacesIncompletes[] = {
     "IServiceTrajetSite",
     "IServiceVilleLocal",
     "IServiceAnnulationCours",
-    "IServiceCours",
     "IServiceLibelleCours",
     "IServicePonderation",
     "IServicePrefsOptim",

@@ -18,6 +18,12 @@ void RefusMultipleEnRefus(const TypeRefusMultiple& AListe, TypeRefus& ARefus) {
     if (static_cast<size_t>(r.Code) < NombreCodesRefus) ARefus.Inclure(r.Code);
 }
 
+TypeRefus RefusDeRefusMultiple(const TypeRefusMultiple& AListe) {
+  TypeRefus refus;
+  RefusMultipleEnRefus(AListe, refus);
+  return refus;
+}
+
 void AjouterCodeRefus(TypeRefusMultiple& AListe, TypeCodeRefus ACode) {
   auto it = std::find_if(AListe.begin(), AListe.end(), [&](const TypeRefusCompte& r) { return r.Code == ACode; });
   if (it != AListe.end())

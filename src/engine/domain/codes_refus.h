@@ -1,7 +1,7 @@
-// What the course and placement operations answer their callers besides the refusal codes and the result
-// of a placement attempt themselves (`TypeCodeRefus`, `TypeRefus`, `TypeResultatPlacement`,
-// model/timetable/service_zyv_cours.h): the counted list of refusals (`TypeRefusMultiple`, at most one
-// record per code, in the order codes first came) and the routines over them.
+// The routines over what the course and placement operations answer their callers: the refusal codes,
+// their set, their counted list (`TypeCodeRefus`, `TypeRefus`, `TypeRefusMultiple`) and the result of a
+// placement attempt (`TypeResultatPlacement`), all declared with the course services
+// (model/timetable/service_zyv_cours.h).
 //
 // Plain values and routines; any thread.
 #pragma once
@@ -15,13 +15,6 @@
 
 namespace nv {
 
-struct TypeRefusCompte {
-  TypeCodeRefus Code = TypeCodeRefus::CODE_REFUS_OK;
-  int32_t Nombre = 0;
-  bool operator==(const TypeRefusCompte&) const = default;
-};
-using TypeRefusMultiple = std::vector<TypeRefusCompte>;
-
 // The empty list the course services answer when there is no refusal.
 inline TypeRefusMultiple RefusMultipleVide() { return {}; }
 
@@ -29,6 +22,7 @@ inline TypeRefusMultiple RefusMultipleVide() { return {}; }
 void RefusEnChaine(const TypeRefus& ARefus, std::string& AChaine);
 // The set of the codes of the list.
 void RefusMultipleEnRefus(const TypeRefusMultiple& AListe, TypeRefus& ARefus);
+TypeRefus RefusDeRefusMultiple(const TypeRefusMultiple& AListe);
 // The code's count + 1 when the list holds it, else a record (code, 1) at the end.
 void AjouterCodeRefus(TypeRefusMultiple& AListe, TypeCodeRefus ACode);
 // Each code of the set in ascending order; true when the set was not empty.

@@ -252,9 +252,9 @@ bool ReinitialiserImpressionsCoursPeres(TBaseXiZYV& ABase) {
     if (!LireCours(ABase, numero, pere) || pere.Parente != TypeParenteCours::CoursPere) continue;
     if (pere.ModeRepartitionReel == TypeModeRepartition::Simple && ABase.FRequetesCours &&
         !ABase.FRequetesCours->LesCoursFilsDuCoursNumeroNontPasQueDesPartiesDeDedoublement(numero, tout))
-      service->ModifierImpressionMonoBloc(numero, TypeImpsMonoBloc{TypeImpMonoBloc::TISC_Groupes});
+      service->ModifierImpressionMonoBloc({numero}, TypeImpsMonoBloc{TypeImpMonoBloc::TISC_Groupes});
     if (ABase.FRequetesVisuCours)
-      service->ModifierImpressionSeancesProfs(numero,
+      service->ModifierImpressionSeancesProfs({numero},
                                               ABase.FRequetesVisuCours->ImpressionSeancesProfsParDefautDuCours(numero));
   }
   return false;

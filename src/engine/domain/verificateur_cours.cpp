@@ -324,11 +324,9 @@ class TVerificateurRessourcesDeCoursFils : public TRapport {
           service->Deposer(pere, plein,
                            TypeOptionsDeposeCours{TypeOptionDeposeCours::cAutoriserDeposeVerrouilles,
                                                   TypeOptionDeposeCours::cExtraireCoursDepose});
-        TypeRefus refus;
-        if (!PereTientRessourceOuLiee(*base, pere, genre, ressource))
-          service->ModifierRessource(pere, genre, refus, {}, plein, ressource, 0);
-        else
-          service->ModifierRessource(fils, genre, refus, {}, plein, 0, ressource);
+        const TypeRefus refus = !PereTientRessourceOuLiee(*base, pere, genre, ressource)
+                                    ? service->ModifierRessource(pere, genre, 0, ressource, plein, {})
+                                    : service->ModifierRessource(fils, genre, ressource, 0, plein, {});
         resultat = refus.EstVide();
       }
     } catch (...) {

@@ -1,6 +1,7 @@
 // Splitting a course over a week domain; see fractionnement_cours.h.
 #include "engine/placement/fractionnement_cours.h"
 
+#include "engine/domain/codes_refus.h"
 #include "engine/placement/assouplissements.h"
 #include "engine/placement/gestion_violations.h"
 #include "model/params/parametres_annee.h"
@@ -102,10 +103,10 @@ void CreerCopieFractionnee(TBaseXiZYV& ABase, uint32_t ACours, const TypeDomaine
     ARefus.Inclure(TypeCodeRefus::CODE_REFUS_ANORMAL);
     return;
   }
-  TCardinalDynArray crees;
-  direct->Dupliquer(
-      {ACours}, 0, ADomaineCopie, 0,
-      ADeposerCopie ? TypeModeDuplication::dupFractionnementAvecDepose : TypeModeDuplication::dupFractionnement, crees);
+  const TCardinalDynArray crees =
+      direct->Dupliquer({ACours}, 0, ADomaineCopie.EnDomaineHebdomadaire(), 0,
+                        ADeposerCopie ? TypeModeDuplicationCours::dupFractionnementAvecDepose
+                                      : TypeModeDuplicationCours::dupFractionnement);
   if (crees.empty()) {
     ARefus.Inclure(TypeCodeRefus::CODE_REFUS_FRACTIONNEMENT);
     return;
@@ -127,7 +128,8 @@ void RetirerSemainesDuCoursFractionne(TBaseXiZYV& ABase, uint32_t ACours, const 
     ARefus.Inclure(TypeCodeRefus::CODE_REFUS_ANORMAL);
     return;
   }
-  ARefus = placement->ModifierDomaine({ACours}, TypeDomaine::DomaineVide(), ADomaineRetire, 0, true);
+  ARefus = RefusDeRefusMultiple(
+      placement->ModifierDomaine({ACours}, TypeDomaineHebdomadaire{}, ADomaineRetire.EnDomaineHebdomadaire(), 0, true));
   if (!ARefus.EstVide()) return;
   TypeCours cours;
   if (!LireCours(ABase, ACours, cours)) return;

@@ -1,9 +1,9 @@
-// The course services as the model calls them, declared in the form of invokable interfaces
-// (kernel/interfaces_invocables.h): the server's own course interface (`IServiceCours`, local to the
-// server, which announces each operation to the base's publisher), the direct service of the
-// course-resource relations (`IServiceRessourceCoursDirect`), the substitute-course interface
-// (`IServiceSubstitut`) and the direct write of a course record (`IServiceCours_DirectBasNiveau`). Each lists, in its
-// declaration order, the methods the model uses so far; the course services complete the interfaces and implement them.
+// The course services, declared in the form of invokable interfaces (kernel/interfaces_invocables.h): the
+// server's own course interface (`IServiceCours`, whole, local to the server, which announces each operation
+// to the base's publisher around the direct services' work), the direct course services (`IServiceCoursDirect`,
+// `IServicePlacementCoursDirect`, `IServiceRessourceCoursDirect`, as far as the course interface and the model
+// call them), the substitute-course interface (`IServiceSubstitut`) and the direct write of a course record
+// (`IServiceCours_DirectBasNiveau`), each in its declaration order; the course services implement them.
 // Callers reach them through the base's proxies (`TBaseXi::GetService<I>()`), which answer nil when no service is
 // registered.
 //
@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/domaine.h"
 #include "core/listes.h"
@@ -33,6 +34,8 @@
 
 namespace nv {
 
+class TSubstitutionRessources;
+
 NV_ENUM(TypeCodeRefus, uint8_t, CODE_REFUS_OK, CODE_REFUS_COURS_INEXISTANT, CODE_REFUS_COURS_CLOTURE,
         CODE_REFUS_COURS_VERROUILLE, CODE_REFUS_COURS_FIXE_PARTIELLEMENT_CLOTURE, CODE_REFUS_COURS_FILS,
         CODE_REFUS_COURS_NON_PERE, CODE_REFUS_COURS_NON_PLACE, CODE_REFUS_COURS_PLACE, CODE_REFUS_REFERENCE_INVALIDE,
@@ -45,6 +48,15 @@ NV_ENUM(TypeCodeRefus, uint8_t, CODE_REFUS_OK, CODE_REFUS_COURS_INEXISTANT, CODE
         CODE_REFUS_FAIRE_PLACE_SUBSTITUT, CODE_REFUS_ANORMAL, CODE_REFUS_EXCEPTION, CODE_REFUS_NON_IMPLEMENTE)
 inline constexpr size_t NombreCodesRefus = 33;
 using TypeRefus = TEnsemble<TypeCodeRefus, NombreCodesRefus>;
+
+// The refusals of an operation on many courses: each code met and how many times, at most one record
+// per code, in the order the codes first came (the routines over it: engine/domain/codes_refus.h).
+struct TypeRefusCompte {
+  TypeCodeRefus Code = TypeCodeRefus::CODE_REFUS_OK;
+  int32_t Nombre = 0;
+  bool operator==(const TypeRefusCompte&) const = default;
+};
+using TypeRefusMultiple = std::vector<TypeRefusCompte>;
 
 // What a placement answers: the placed courses that block it, the obstacles found, the refusals.
 struct TypeResultatPlacement {
@@ -74,7 +86,8 @@ using TypeOptionsDeposeCours = TEnsemble<TypeOptionDeposeCours, 8>;
 // The options of deleting a course, and the modes of duplicating courses when a course is split.
 NV_ENUM(TypeOptionSuppressionCours, uint8_t, cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture)
 using TypeOptionsSuppressionCours = TEnsemble<TypeOptionSuppressionCours, 8>;
-NV_ENUM(TypeModeDuplication, uint8_t, dupFractionnement, dupFractionnementAvecDepose)
+NV_ENUM(TypeModeDuplicationCours, uint8_t, dupFractionnement, dupFractionnementAvecDepose, dupCreerSurModele,
+        dupCreerSurModeleAccepterFils, dupCreerSurModeleSansLesSalles, dupDupliquerEnSimple)
 
 // What the violation manager is asked to do: switch on, switch off, rebuild every violation.
 NV_ENUM(TypeOptionViolation, uint8_t, cActiverViolations, cDesactiverViolations, cReconstruireViolations)
@@ -84,74 +97,179 @@ NV_ENUM(TypePrecisionRelation, uint8_t, cccMatiereRelation, cccAlternanceRelatio
         cccNomGroupeRelation)
 using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 4>;
 
-// ModifierMatiereEtModalite: the subject and election modality of a course, its refusals answered.
-// ModifierModeRepartitionReel: the real mode of division of a course; SetDomaineRelationCoursRessource:
-// the weeks of a course-resource relation (the empty set takes the resource out of the course), with
-// resources of the same genre to put in its place. Both answer their refusals. ModifierRessource: a
-// resource of the course changed on the weeks given (a new resource in place of the one replaced, a new
-// resource added when none is replaced, the one named removed when there is no new one), the refusals in
-// ARefus (empty when done). Deposer: the course (and its children) taken off its place on the weeks.
-// Placer: the course put at the place for the fortnight on the weeks (duration 0: its own); PoserFils: a
-// child put at a place relative to its parent's, on the weeks given within the parent's potential weeks;
-// both answer the placement's result.
-// Fractionner: the course keeps exactly the weeks given and a copy (ANumeroCree) takes the others; weeks
-// that are not whole calendar periods raise "Le domaine de fractionnement est incomplet.".
-// CoursPereEnSimple: a parent course made simple, its children removed when allowed. ModifierEchec: the
-// failure reason of a failed course. ActiverViolations: the violation manager switched on or off, or its
-// violations rebuilt. The compaction locks are taken and released around an operation on many courses.
-// ModifierAlternance: the course's alternation on the weeks given. ModifierImpressionMonoBloc,
-// ModifierImpressionSeancesProfs: how a parent course and its teachers' sessions are printed.
-// SupprimerToutesRelationsDeRessourceAvecException: the resource taken out of every course (raises when
-// refused). ModifierCalendrier: the courses of the list put on that calendar (0: none), the refusals of all
-// of them answered together.
-// RemplacerCalendrier: every course of the first calendar ($FFFFFFFF: of any calendar) put on the second.
+// The server's own course interface. Every operation is done by a direct course service; the interface
+// announces it to the base's publisher around it ("API", "TAPICoursNormal", the operation's word, the
+// course): before a modification or deletion each course that exists, after it each course of the list
+// (one gone meanwhile as deleted), after a creation each new course; the direct services' own
+// announcements of these courses are muted meanwhile; nothing is announced in simulation. A list method
+// answers the refusals counted per code; its one-course form (same name) the set of their codes.
+// CreerCoursSimple(s): simple courses with their resources of one genre (0 when none was made);
+// Dupliquer: copies of courses on the weeks given (duration 0: their own), without their rooms when
+// asked; a one-course duplication making more than one course raises ETropCoursCrees.
+// Modifier...(list, value, weeks): that property of each course on those weeks. The compaction locks are
+// taken and released under the server's own connection; Compacter compacts the courses ([0]: all).
+// Placer / PoserFils answer the placement's result; Deposer takes courses off their place on the weeks
+// (with the compactions and the cancellation updates locked meanwhile); ModifierDomaine adds and removes
+// potential weeks; ModifierRessources replaces resources of a genre on the weeks (and announces the
+// resources on "API", "RESSOURCE", the genre's name, when nothing was refused);
+// SupprimerToutesRelationsDeRessourceAvecException: the resource taken out of every course (raises
+// "Modification impossible" at the first refusal).
 #define NV_INTERFACE_IServiceCours(E)                                                                                  \
   E(Guid, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}")                                                                    \
-  E(Methode, ModifierModeRepartitionReel, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeModeRepartition, AMode)) \
-  E(Methode, ModifierMatiereEtModalite, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, uint32_t, AMatiere),           \
-    (Valeur, TypeModaliteDElection, AModaliteDElection))                                                               \
-  E(Methode, SetDomaineRelationCoursRessource, TypeRefus, (Valeur, uint32_t, ARelation),                               \
-    (Valeur, TypeDomaine, ADomaine), (Valeur, TypeOptionsModifRessource, AOptions),                                    \
-    (Const, TCardinalDynArray, ARessourcesMemeGenreRemplacantes))                                                      \
-  E(Methode, ModifierRessource, void, (Valeur, uint32_t, ACours), (Valeur, TypeGenreRessource, AGenre),                \
-    (Out, TypeRefus, ARefus), (Valeur, TypeOptionsModifRessource, AOptions), (Valeur, TypeDomaine, ADomaine),          \
-    (Valeur, uint32_t, ANouvelleRessource), (Valeur, uint32_t, ARessourceRemplacee))                                   \
-  E(Methode, Deposer, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),                          \
-    (Valeur, TypeOptionsDeposeCours, AOptions))                                                                        \
-  E(Methode, Placer, TypeResultatPlacement, (Valeur, uint32_t, ACours), (Valeur, uint32_t, APlace),                    \
+  E(Methode, CreerCoursSimples, TCardinalDynArray, (Valeur, int32_t, ANombreCours),                                    \
+    (Valeur, TypeGenrePeriode, AQuinzainesPotentielles), (Valeur, TypeDomaine, ADomainePotentiel),                     \
+    (Valeur, uint32_t, ADuree), (Valeur, uint32_t, AMatiere), (Valeur, TypeGenreRessource, AGenreRessource),           \
+    (Const, TCardinalDynArray, ANumerosRessources), (Valeur, uint32_t, ACalendrier))                                   \
+  E(Methode, CreerCoursSimple, uint32_t, (Valeur, TypeGenrePeriode, AQuinzainesPotentielles),                          \
+    (Valeur, TypeDomaine, ADomainePotentiel), (Valeur, uint32_t, ADuree), (Valeur, uint32_t, AMatiere),                \
+    (Valeur, TypeGenreRessource, AGenreRessource), (Const, TCardinalDynArray, ANumerosRessources),                     \
+    (Valeur, uint32_t, ACalendrier))                                                                                   \
+  E(MethodeSurchargee, Supprimer, Liste, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                   \
+    (Valeur, TypeOptionsSuppressionCours, AOptions))                                                                   \
+  E(MethodeSurchargee, Supprimer, Cours, TypeRefus, (Valeur, uint32_t, ACours),                                        \
+    (Valeur, TypeOptionsSuppressionCours, AOptions))                                                                   \
+  E(MethodeSurchargee, Dupliquer, Cours, uint32_t, (Valeur, uint32_t, ACoursModele),                                   \
+    (Valeur, TypeDomaine, ADomainePotentielDuplicata), (Valeur, uint32_t, ADuree), (Valeur, bool, ASansLesSalles))     \
+  E(MethodeSurchargee, Dupliquer, Liste, TCardinalDynArray, (Const, TCardinalDynArray, AListeCoursModeles),            \
+    (Valeur, TypeDomaine, ADomainePotentielDuplicata), (Valeur, bool, ASansLesSalles))                                 \
+  E(Methode, DupliquerCoursEnSimple, uint32_t, (Valeur, uint32_t, ACoursModele),                                       \
+    (Valeur, TypeDomaine, ADomainePotentielDuplicata))                                                                 \
+  E(Methode, CreerFils, uint32_t, (Valeur, uint32_t, ACoursPere), (Valeur, TypeGenrePeriode, AQuinzaine),              \
+    (Valeur, uint32_t, APlaceRelative), (Valeur, uint32_t, ADuree), (Valeur, uint32_t, AMatiere),                      \
+    (Valeur, uint32_t, AAlternance), (Valeur, uint32_t, APonderation))                                                 \
+  E(Methode, DupliquerSeance, uint32_t, (Valeur, uint32_t, ACoursFils))                                                \
+  E(Methode, CreerCoursImportCoenseignement, TCardinalDynArray, (Valeur, uint32_t, ADureeAGenerer),                    \
+    (Valeur, uint32_t, AMatiereGenerique), (Const, TCardinalDynArray, AClasses), (Const, TCardinalDynArray, AProfs),   \
+    (Const, TCardinalDynArray, AMatieresPrecisees), (Valeur, uint32_t, AModalite),                                     \
+    (Const, std::string, ANomGroupeGEP))                                                                               \
+  E(Methode, CreerCoursImportNonCoenseignement, TCardinalDynArray, (Valeur, uint32_t, AMatiere),                       \
+    (Const, TCardinalDynArray, AClasses), (Const, TCardinalDynArray, AProfs), (Const, TCardinalDynArray, ADurees),     \
+    (Valeur, uint32_t, AModalite), (Const, std::string, ANomGroupeGEP))                                                \
+  E(Methode, ModifierLibelle, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours), (Valeur, uint32_t, ANumero), \
+    (Valeur, TypeDomaine, ADomaine))                                                                                   \
+  E(Methode, ModifierSite, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours), (Valeur, uint32_t, ANumero),    \
+    (Valeur, TypeDomaine, ADomaine))                                                                                   \
+  E(MethodeSurchargee, ModifierPonderation, Liste, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),         \
+    (Valeur, uint32_t, ANumero), (Valeur, TypeDomaine, ADomaine))                                                      \
+  E(MethodeSurchargee, ModifierAlternance, Liste, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),          \
+    (Valeur, uint32_t, ANumero), (Valeur, TypeDomaine, ADomaine))                                                      \
+  E(Methode, ModifierModalite, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                             \
+    (Valeur, uint32_t, ANumero), (Valeur, TypeDomaine, ADomaine))                                                      \
+  E(MethodeSurchargee, ModifierCoEnseignement, Liste, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),      \
+    (Valeur, bool, AVal), (Valeur, TypeDomaine, ADomaine))                                                             \
+  E(Methode, ModifierInterClasse, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours), (Valeur, bool, AVal),    \
+    (Valeur, TypeDomaine, ADomaine))                                                                                   \
+  E(MethodeSurchargee, ModifierModeRepartitionReel, Liste, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours), \
+    (Valeur, TypeModeRepartition, AMode))                                                                              \
+  E(Methode, ModifierCalendrier, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                           \
+    (Valeur, uint32_t, ACalendrier))                                                                                   \
+  E(Methode, ModifierStatutExportationTamBrix, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),             \
+    (Valeur, TypeStatusExportationTamBrix, AStatutExport))                                                             \
+  E(Methode, ModifierStatutExportationSTS, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                 \
+    (Valeur, TypeStatutExportationSTSWEB, AStatutExportSTS), (Valeur, TypeDomaine, ADomaine))                          \
+  E(Methode, ModifierImpressionMonoBloc, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                   \
+    (Valeur, TypeImpsMonoBloc, AMode))                                                                                 \
+  E(Methode, ModifierImpressionSeancesProfs, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),               \
+    (Valeur, TypeImpSeancesProfs, AMode))                                                                              \
+  E(MethodeSurchargee, ModifierEchec, Liste, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),               \
+    (Valeur, TypeRaisonEchec, ARaison))                                                                                \
+  E(MethodeSurchargee, ModifierFractionnabilite, Liste, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),    \
+    (Valeur, bool, AFractionnable))                                                                                    \
+  E(MethodeSurchargee, ModifierMatiereEtModalite, Liste, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),   \
+    (Valeur, uint32_t, AMatiere), (Valeur, TypeModaliteDElection, AModaliteDElection))                                 \
+  E(MethodeSurchargee, ModifierVerrou, Liste, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),              \
+    (Valeur, TypeVerrou, AVerrou))                                                                                     \
+  E(MethodeSurchargee, ModifierVerrouSurDomaine, Liste, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),    \
+    (Valeur, TypeVerrou, AVerrou), (Valeur, TypeDomaine, ADomaine))                                                    \
+  E(MethodeSurchargee, SetVerrouJaune, Liste, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),              \
+    (Valeur, bool, AVal))                                                                                              \
+  E(Methode, ModifierChoixSemaine, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeChoixSemaine, AChoix),          \
+    (Valeur, TypeDomaine, ADomaine))                                                                                   \
+  E(Methode, AncrerSeancesPere, TypeRefusMultiple, (Valeur, uint32_t, ACours), (Valeur, bool, AAncrer))                \
+  E(MethodeSurchargee, ModifierPonderation, Cours, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, uint32_t, ANumero), \
+    (Valeur, TypeDomaine, ADomaine))                                                                                   \
+  E(MethodeSurchargee, ModifierAlternance, Cours, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, uint32_t, ANumero),  \
+    (Valeur, TypeDomaine, ADomaine))                                                                                   \
+  E(MethodeSurchargee, ModifierCoEnseignement, Cours, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, bool, AVal),     \
+    (Valeur, TypeDomaine, ADomaine))                                                                                   \
+  E(MethodeSurchargee, ModifierModeRepartitionReel, Cours, TypeRefus, (Valeur, uint32_t, ACours),                      \
+    (Valeur, TypeModeRepartition, AMode))                                                                              \
+  E(MethodeSurchargee, ModifierMatiereEtModalite, Cours, TypeRefus, (Valeur, uint32_t, ACours),                        \
+    (Valeur, uint32_t, AMatiere), (Valeur, TypeModaliteDElection, AModaliteDElection))                                 \
+  E(MethodeSurchargee, ModifierVerrou, Cours, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeVerrou, AVerrou))    \
+  E(MethodeSurchargee, ModifierVerrouSurDomaine, Cours, TypeRefus, (Valeur, uint32_t, ACours),                         \
+    (Valeur, TypeVerrou, AVerrou), (Valeur, TypeDomaine, ADomaine))                                                    \
+  E(MethodeSurchargee, SetVerrouJaune, Cours, TypeRefus, (Valeur, uint32_t, ANoCours), (Valeur, bool, AVal))           \
+  E(MethodeSurchargee, ModifierEchec, Cours, TypeRefus, (Valeur, uint32_t, ACours),                                    \
+    (Valeur, TypeRaisonEchec, ARaison))                                                                                \
+  E(MethodeSurchargee, ModifierFractionnabilite, Cours, TypeRefus, (Valeur, uint32_t, ACours),                         \
+    (Valeur, bool, AFractionnable))                                                                                    \
+  E(Methode, MajDomainesTousCoursSurModificationPeriode, void, (Valeur, uint32_t, ANumeroCalendrier),                  \
+    (Valeur, TypeDomaine, AAncienDomaine1), (Valeur, TypeDomaine, ANouveauDomaine1),                                   \
+    (Valeur, TypeDomaine, AAncienDomaine2), (Valeur, TypeDomaine, ANouveauDomaine2))                                   \
+  E(Methode, RemplacerCalendrier, TypeRefusMultiple, (Valeur, uint32_t, ACalendrierInitial),                           \
+    (Valeur, uint32_t, ACalendrierRemplacant))                                                                         \
+  E(Methode, CoursFilsEnSimples, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCoursPeres),                      \
+    (Out, TCardinalDynArray, ACoursSimplesFinaux))                                                                     \
+  E(Methode, CoursPeresEnSimples, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCoursPeres),                     \
+    (Valeur, bool, AAutoriserDepose))                                                                                  \
+  E(Methode, CoursPereEnSimple, TypeRefus, (Valeur, uint32_t, ACoursPere), (Valeur, bool, AAutoriserDepose))           \
+  E(Methode, DupliquerPermuter, TCardinalDynArray, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine))        \
+  E(Methode, Fractionner, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),                      \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, FractionnerCoursDuTableau, void, (Const, TCardinalDynArray, ATableauCours),                               \
+    (Valeur, uint32_t, ANumeroPeriodeFraction))                                                                        \
+  E(Methode, VerrouillerTousCompactages, void)                                                                         \
+  E(Methode, DeverrouillerCompactage, void, (Const, TCardinalDynArray, ACoursARecompacter))                            \
+  E(Methode, DeverrouillerTousCompactages, void)                                                                       \
+  E(Methode, Compacter, void, (Const, TCardinalDynArray, ACoursARecompacter))                                          \
+  E(Methode, ToutCompacter, void)                                                                                      \
+  E(Methode, DesactiverRecompactageCoursNumero, void, (Valeur, uint32_t, ANumeroCours))                                \
+  E(MethodeSurchargee, Placer, Place, TypeResultatPlacement, (Valeur, uint32_t, ACours), (Valeur, uint32_t, APlace),   \
     (Valeur, TypeGenrePeriode, AQuinzaine), (Valeur, uint32_t, ADuree), (Valeur, TypeDomaine, ADomaine),               \
     (Valeur, TypeOptionsPlacementCours, AOptionsPlacement))                                                            \
+  E(MethodeSurchargee, Placer, Emplacement, TypeResultatPlacement, (Valeur, uint32_t, ACours),                         \
+    (Const, TypePlaceEtDuree, AEmplacement), (Valeur, TypeOptionsPlacementCours, AOptionsPlacement))                   \
   E(Methode, PoserFils, TypeResultatPlacement, (Valeur, uint32_t, ACoursFils), (Valeur, uint32_t, APlaceRelative),     \
     (Valeur, TypeGenrePeriode, AQuinzaine), (Valeur, uint32_t, ADuree), (Valeur, TypeDomaine, ADomaine),               \
     (Valeur, TypeOptionsPlacementCours, AOptions))                                                                     \
-  E(Methode, Fractionner, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),                      \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
-  E(Methode, CoursPereEnSimple, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, bool, AAutoriserSuppression))          \
-  E(Methode, ModifierEchec, void, (Valeur, uint32_t, ACours), (Valeur, TypeRaisonEchec, ARaison))                      \
+  E(MethodeSurchargee, Deposer, Liste, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                     \
+    (Valeur, TypeDomaine, ADomaine), (Valeur, TypeOptionsDeposeCours, AOptionsDepose))                                 \
+  E(MethodeSurchargee, Deposer, Cours, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),         \
+    (Valeur, TypeOptionsDeposeCours, AOptionsDepose))                                                                  \
+  E(MethodeSurchargee, ModifierDomaine, Liste, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),             \
+    (Valeur, TypeDomaine, ADomainePotentielAjoute), (Valeur, TypeDomaine, ADomainePotentielEnleve),                    \
+    (Valeur, uint32_t, ACalendrier))                                                                                   \
+  E(MethodeSurchargee, ModifierDomaine, Cours, TypeRefus, (Valeur, uint32_t, ACours),                                  \
+    (Valeur, TypeDomaine, ADomainePotentiel), (Valeur, uint32_t, ACalendrier))                                         \
   E(Methode, ActiverViolations, void, (Valeur, TypeOptionViolation, AAction))                                          \
-  E(Methode, VerrouillerTousCompactages, void)                                                                         \
-  E(Methode, DeverrouillerCompactage, void, (Const, TCardinalDynArray, ACours))                                        \
-  E(Methode, DeverrouillerTousCompactages, void)                                                                       \
-  E(Methode, Supprimer, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeOptionsSuppressionCours, AOptions))        \
-  E(Methode, ModifierVerrou, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeVerrou, AVerrou))                     \
-  E(Methode, ModifierAlternance, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, uint32_t, AAlternance),               \
-    (Valeur, TypeDomaine, ADomaine))                                                                                   \
-  E(Methode, ModifierImpressionMonoBloc, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeImpsMonoBloc, AMonoBloc)) \
-  E(Methode, ModifierImpressionSeancesProfs, TypeRefus, (Valeur, uint32_t, ACours),                                    \
-    (Valeur, TypeImpSeancesProfs, AImpression))                                                                        \
+  E(Methode, MettreAJourViolations, void, (Const, TCardinalDynArray, ACours), (Valeur, TypeDomaine, ADomaineModifie),  \
+    (Valeur, uint32_t, AAnciennePlaceVraie))                                                                           \
+  E(Methode, ModifierRessources, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                           \
+    (Valeur, TypeGenreRessource, AGenreRessource), (Const, TCardinalDynArray, ARessourcesRemplacees),                  \
+    (Const, TCardinalDynArray, ARessourcesRemplacantes), (Valeur, TypeDomaine, ADomaine),                              \
+    (Valeur, TypeOptionsModifRessource, AOptions))                                                                     \
+  E(Methode, ModifierRessource, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeGenreRessource, AGenreRessource),  \
+    (Valeur, uint32_t, ARessourceRemplacee), (Valeur, uint32_t, ARessourceRemplacante),                                \
+    (Valeur, TypeDomaine, ADomaine), (Valeur, TypeOptionsModifRessource, AOptions))                                    \
+  E(Methode, AppliquerSubstitutionRessources, void, (Valeur, TSubstitutionRessources*, ASubst))                        \
+  E(Methode, SetDomaineRelationCoursRessource, TypeRefus, (Valeur, uint32_t, ARelation),                               \
+    (Valeur, TypeDomaine, ADomaine), (Valeur, TypeOptionsModifRessource, AOptions),                                    \
+    (Const, TCardinalDynArray, ARessourcesMemeGenreRemplacantes))                                                      \
   E(Methode, SupprimerToutesRelationsDeRessourceAvecException, void, (Valeur, TypeGenreRessource, AGenre),             \
     (Valeur, uint32_t, ANumero))                                                                                       \
-  E(Methode, ModifierCalendrier, TypeRefus, (Const, TCardinalDynArray, AListeCours),                                   \
-    (Valeur, uint32_t, ANumeroCalendrier))                                                                             \
-  E(Methode, RemplacerCalendrier, void, (Valeur, uint32_t, ANumeroCalendrierInitial),                                  \
-    (Valeur, uint32_t, ANumeroCalendrierRemplacant))
+  E(Methode, ModifierMatiereProfDansCours, void, (Valeur, uint32_t, ACours), (Valeur, uint32_t, AProf),                \
+    (Valeur, uint32_t, AMatiere))
 NV_INTERFACE(IServiceCours, IInterface)
 
 // CreerSurModele: a relation from the record; ModifierSurModele: replaces a relation by the record;
 // ModifierPrecisionDeRelation: the precisions named of a relation take the values given;
 // SetDomaineRelationCoursRessource: as the course interface's, the replacing resources of a genre given;
 // ModifierMatiereProfDansCours: the subject a teacher teaches in a course;
-// ModifierProfesseurProprietaireTableauRelationCoursRessource: the owning teacher of relations (0: none).
+// ModifierProfesseurProprietaireTableauRelationCoursRessource: the owning teacher of relations (0: none);
+// ModifierRessources: resources of a genre replaced in the courses on the weeks (a replaced one without a
+// replacing one removed, a replacing one without a replaced one added), the refusals answered;
+// AppliquerSubstitutionRessources: the resource substitutions gathered for each relation applied.
 #define NV_INTERFACE_IServiceRessourceCoursDirect(E)                                                                  \
   E(Guid, "{C8F359AE-B6D9-4C17-90A2-D5CD00978D2F}")                                                                   \
   E(Methode, CreerSurModele, void, (Var, TypeRelationCoursRessource, AContenuRelation), (Out, uint32_t, ANumeroCree)) \
@@ -167,7 +285,12 @@ NV_INTERFACE(IServiceCours, IInterface)
     (Valeur, uint32_t, AMatiere))                                                                                     \
   E(Methode, ModifierProfesseurProprietaireTableauRelationCoursRessource, IPtr<IResultat>,                            \
     (Const, TCardinalDynArray, ATableauRelations), (Valeur, uint32_t, ANumeroProfesseurProprietaire),                 \
-    (Valeur, TypeOptionOperationTableau, AOption))
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierRessources, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                          \
+    (Valeur, TypeGenreRessource, AGenreRessources), (Const, TCardinalDynArray, ARessourcesRemplacees),                \
+    (Const, TCardinalDynArray, ARessourcesRemplacantes), (Const, TypeDomaineHebdomadaire, ADomaine),                  \
+    (Valeur, TypeOptionsModifRessource, AOptions))                                                                    \
+  E(Methode, AppliquerSubstitutionRessources, void, (Valeur, TSubstitutionRessources*, ASubst))
 NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
 
 // AnnulerCours: cancels the course on the weeks for a cause (the weeks already cancelled for that cause
@@ -220,21 +343,124 @@ NV_INTERFACE(IServiceCours_DirectBasNiveau, IInterface)
     (Const, TypeDomaineHebdomadaire, ADomaineEnleve), (Const, TypeDomaineHebdomadaire, ADomaineAjoute),                \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAnnulationCoursDirect, IInterface)
-// Dupliquer: copies of the courses (under the father given, 0: none) on the potential weeks given, of the
-// duration given (0: their own); ModifierDomaine: weeks added to and removed from the courses' potential
-// weeks (calendar 0: unchanged), without taking them off their place for a split; ModifierCoursSurModele: the
-// course takes the record given, as an operation of the service (checked, journalled).
-#define NV_INTERFACE_IServiceCoursDirect(E)                                                                     \
-  E(Guid, "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}")                                                             \
-  E(Methode, Dupliquer, void, (Const, TCardinalDynArray, ACours), (Valeur, uint32_t, APere),                    \
-    (Valeur, TypeDomaine, ADomainePotentiel), (Valeur, uint32_t, ADuree), (Valeur, TypeModeDuplication, AMode), \
-    (Out, TCardinalDynArray, ANumerosCrees))                                                                    \
+// The direct course services, which do the work of the course interface's operations (the course
+// interface calls them inside its announcements; the clients call them too). Weeks travel as week sets.
+// CreerCoursSimples: simple courses with their resources (none made when refused, unless
+// AAutoriserCreationVide); Dupliquer: copies of the courses (under the father given, 0: none) on the
+// potential weeks given, of the duration given (0: their own), in the mode given; CreerFils,
+// DupliquerFils: a child course; the imports' course creations. Modifier...(list, weeks, value) and
+// Modifier...(list, value): that property of each course, their refusals answered. VerrouillerCompactage:
+// direction 1 locks, -1 unlocks the compaction of the courses (empty list: all) for a connection, 0
+// compacts the courses given. ModifierCoursSurModele: the course takes the record given, as an operation
+// of the service (checked, journalled).
+#define NV_INTERFACE_IServiceCoursDirect(E)                                                                          \
+  E(Guid, "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}")                                                                  \
+  E(Methode, CreerCoursSimples, TCardinalDynArray, (Valeur, int32_t, ANombreCours),                                  \
+    (Valeur, TypeGenrePeriode, AQuinzainesPotentielles), (Const, TypeDomaineHebdomadaire, ADomainePotentiel),        \
+    (Valeur, uint32_t, ADuree), (Valeur, uint32_t, AMatiere), (Const, TCardinalDynArray, ANumerosRessources),        \
+    (Valeur, TypeGenreRessource, AGenreRessources), (Valeur, uint32_t, ACalendrier),                                 \
+    (Valeur, bool, AAutoriserCreationVide))                                                                          \
+  E(Methode, Supprimer, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                                  \
+    (Valeur, TypeOptionsSuppressionCours, AOptions))                                                                 \
+  E(Methode, Dupliquer, TCardinalDynArray, (Const, TCardinalDynArray, AListeCoursModeles),                           \
+    (Valeur, uint32_t, ACoursPereDuplicata), (Const, TypeDomaineHebdomadaire, ADomainePotentielDuplicata),           \
+    (Valeur, uint32_t, ADuree), (Valeur, TypeModeDuplicationCours, AMode))                                           \
+  E(Methode, CreerFils, uint32_t, (Valeur, uint32_t, ACoursPere), (Valeur, TypeGenrePeriode, AQuinzaine),            \
+    (Valeur, uint32_t, APlaceRelative), (Valeur, uint32_t, ADuree), (Valeur, uint32_t, AMatiere),                    \
+    (Valeur, uint32_t, AAlternance), (Valeur, uint32_t, APonderation))                                               \
+  E(Methode, DupliquerFils, uint32_t, (Valeur, uint32_t, ACoursFils))                                                \
+  E(Methode, CreerCoursImportCoenseignement, TCardinalDynArray, (Valeur, uint32_t, ADureeAGenerer),                  \
+    (Valeur, uint32_t, AMatiereGenerique), (Const, TCardinalDynArray, AClasses), (Const, TCardinalDynArray, AProfs), \
+    (Const, TCardinalDynArray, AMatieresPrecisees), (Valeur, uint32_t, AModalite),                                   \
+    (Const, std::string, ANomGroupeGEP))                                                                             \
+  E(Methode, CreerCoursImportNonCoenseignement, TCardinalDynArray, (Valeur, uint32_t, AMatiere),                     \
+    (Const, TCardinalDynArray, AClasses), (Const, TCardinalDynArray, AProfs), (Const, TCardinalDynArray, ADurees),   \
+    (Valeur, uint32_t, AModalite), (Const, std::string, ANomGroupeGEP))                                              \
+  E(Methode, ModifierLibelle, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                            \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, ALibelle))                                        \
+  E(Methode, ModifierSite, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                               \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, ASite))                                           \
+  E(Methode, ModifierPonderation, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                        \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, APonderation))                                    \
+  E(Methode, ModifierAlternance, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                         \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, AAlternance))                                     \
+  E(Methode, ModifierModalite, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                           \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, AModalite))                                       \
+  E(Methode, ModifierCoEnseignement, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                     \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, bool, AVal))                                                \
+  E(Methode, ModifierAvecInterClasse, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                    \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, bool, AVal))                                                \
+  E(Methode, ModifierStatutExportationSTS, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),               \
+    (Valeur, TypeStatutExportationSTSWEB, AStatutExportSTS), (Const, TypeDomaineHebdomadaire, ADomaine))             \
+  E(Methode, ModifierChoixSemaine, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                       \
+    (Valeur, TypeChoixSemaine, AChoix), (Const, TypeDomaineHebdomadaire, ADomaine))                                  \
+  E(Methode, ModifierVerrouSurDomaine, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                   \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeVerrou, AVerrou))                                       \
+  E(Methode, ModifierModeRepartitionReel, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                \
+    (Valeur, TypeModeRepartition, AMode))                                                                            \
+  E(Methode, ModifierStatutExportationTamBrix, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),           \
+    (Valeur, TypeStatusExportationTamBrix, AStatutExport))                                                           \
+  E(Methode, ModifierImpressionMonoBloc, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                 \
+    (Valeur, TypeImpsMonoBloc, AMode))                                                                               \
+  E(Methode, ModifierImpressionSeancesProfs, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),             \
+    (Valeur, TypeImpSeancesProfs, AMode))                                                                            \
+  E(Methode, ModifierCalendrier, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                         \
+    (Valeur, uint32_t, ACalendrier))                                                                                 \
+  E(Methode, ModifierVerrou, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                             \
+    (Valeur, TypeVerrou, AVerrou))                                                                                   \
+  E(Methode, SetVerrouJaune, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours), (Valeur, bool, AVal))       \
+  E(Methode, ModifierRaisonEchec, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                        \
+    (Valeur, TypeRaisonEchec, ARaison))                                                                              \
+  E(Methode, ModifierFractionnabilite, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                   \
+    (Valeur, bool, AFractionnable))                                                                                  \
+  E(Methode, ModifierMatiere, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                            \
+    (Valeur, uint32_t, AMatiere), (Valeur, TypeModaliteDElection, AModaliteDElection))                               \
+  E(Methode, AncrerSeancesPere, TypeRefusMultiple, (Valeur, uint32_t, ACours), (Valeur, bool, AAncrer))              \
+  E(Methode, CoursPeresEnSimples, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCoursPeres),                   \
+    (Valeur, bool, AAutoriserDepose))                                                                                \
+  E(Methode, CoursFilsEnSimples, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCoursPeres),                    \
+    (Out, TCardinalDynArray, ACoursSimplesFinaux))                                                                   \
+  E(Methode, RemplacerCalendrier, TypeRefusMultiple, (Valeur, uint32_t, ACalendrierInitial),                         \
+    (Valeur, uint32_t, ACalendrierRemplacant))                                                                       \
+  E(Methode, MajDomainesTousCoursSurModificationPeriode, void, (Valeur, uint32_t, ANumeroCalendrier),                \
+    (Const, TypeDomaineHebdomadaire, AAncienDomaine1), (Const, TypeDomaineHebdomadaire, ANouveauDomaine1),           \
+    (Const, TypeDomaineHebdomadaire, AAncienDomaine2), (Const, TypeDomaineHebdomadaire, ANouveauDomaine2))           \
+  E(Methode, DupliquerPermuter, TCardinalDynArray, (Valeur, uint32_t, ACours),                                       \
+    (Const, TypeDomaineHebdomadaire, ADomaine))                                                                      \
+  E(Methode, Fractionner, TypeRefus, (Valeur, uint32_t, ACours), (Const, TypeDomaineHebdomadaire, ADomaine),         \
+    (Out, uint32_t, ANumeroCree))                                                                                    \
+  E(Methode, FractionnerCoursDuTableau, void, (Const, TCardinalDynArray, ATableauCours),                             \
+    (Valeur, uint32_t, ANumeroPeriodeFraction))                                                                      \
+  E(Methode, VerrouillerCompactage, void, (Valeur, int32_t, ASens), (Const, TCardinalDynArray, ACours),              \
+    (Valeur, uint32_t, AIdentifiantConnexionVuDuServeur))                                                            \
+  E(Methode, DesactiverRecompactageCoursNumero, void, (Valeur, uint32_t, ANumeroCours))                              \
   E(Methode, ModifierCoursSurModele, void, (Valeur, uint32_t, ACours), (Const, TypeCours, AContenuCours))
 NV_INTERFACE(IServiceCoursDirect, IInterface)
-#define NV_INTERFACE_IServicePlacementCoursDirect(E)                                                           \
-  E(Guid, "{040F665B-B507-45C3-B8F7-9FA748FEA9C5}")                                                            \
-  E(Methode, ModifierDomaine, TypeRefus, (Const, TCardinalDynArray, ACours), (Valeur, TypeDomaine, AAjoutees), \
-    (Valeur, TypeDomaine, ARetirees), (Valeur, uint32_t, ACalendrier), (Valeur, bool, APourFractionnementSansDepose))
+
+// Placer, PoserFils: the course (a child relative to its father's place) put at the place for the
+// fortnight on the weeks (duration 0: its own), answering what stands in the way and the placed courses
+// that block it; Deposer: the courses taken off their place on the weeks; ModifierDomaine: weeks added to
+// and removed from the courses' potential weeks (calendar 0: unchanged), without taking them off their
+// place for a split; ActiverViolations: the violation keeping switched on or off, or rebuilt;
+// MettreAJourViolations: the violations of the courses brought up to date after a change of their weeks.
+#define NV_INTERFACE_IServicePlacementCoursDirect(E)                                                                \
+  E(Guid, "{040F665B-B507-45C3-B8F7-9FA748FEA9C5}")                                                                 \
+  E(Methode, Placer, TypeObstaclesSuperposition, (Valeur, uint32_t, ACours), (Valeur, uint32_t, APlace),            \
+    (Valeur, TypeGenrePeriode, AQuinzaine), (Valeur, uint32_t, ADuree), (Const, TypeDomaineHebdomadaire, ADomaine), \
+    (Valeur, TypeOptionsPlacementCours, AOptionsPlacement), (Out, TCardinalDynArray, ACousinsGenants))              \
+  E(Methode, PoserFils, TypeObstaclesSuperposition, (Valeur, uint32_t, ACoursFils),                                 \
+    (Valeur, uint32_t, APlaceRelative), (Valeur, TypeGenrePeriode, AQuinzaine), (Valeur, uint32_t, ADuree),         \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeOptionsPlacementCours, AOptions),                      \
+    (Out, TCardinalDynArray, ACousinsGenants))                                                                      \
+  E(Methode, Deposer, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                                   \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeOptionsDeposeCours, AOptionsDepose))                   \
+  E(Methode, ModifierDomaine, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                           \
+    (Const, TypeDomaineHebdomadaire, ADomainePotentielAjoute),                                                      \
+    (Const, TypeDomaineHebdomadaire, ADomainePotentielEnleve), (Valeur, uint32_t, ACalendrier),                     \
+    (Valeur, bool, APourFractionnementSansDepose))                                                                  \
+  E(Methode, ActiverViolations, void, (Valeur, TypeOptionViolation, AAction))                                       \
+  E(Methode, MettreAJourViolations, void, (Const, TCardinalDynArray, ACours),                                       \
+    (Const, TypeDomaineHebdomadaire, ADomaineModifie), (Valeur, uint32_t, AAnciennePlaceVraie))
 NV_INTERFACE(IServicePlacementCoursDirect, IInterface)
 #define NV_INTERFACE_IServiceSubstitutDirect(E) E(Guid, "{489A7991-1228-4542-A0DE-0C84046A8E97}")
 NV_INTERFACE(IServiceSubstitutDirect, IInterface)

@@ -38,9 +38,7 @@ TypeRefus ModifierRessourceViaServiceCours(TBaseXiZYV& ABase, uint32_t ACours, T
                                            const TypeDomaine& ADomaine, uint32_t ANouvelle, uint32_t ARemplacee) {
   IPtr<IServiceCours> service = ABase.GetService<IServiceCours>();
   if (!service) throw Exception("Service des cours absent");
-  TypeRefus refus;
-  service->ModifierRessource(ACours, G::Salle, refus, AOptions, ADomaine, ANouvelle, ARemplacee);
-  return refus;
+  return service->ModifierRessource(ACours, G::Salle, ARemplacee, ANouvelle, ADomaine, AOptions);
 }
 
 }  // namespace

@@ -314,13 +314,13 @@ TEST_F(TVerificateurCoursEssai, DuplicatedChildIdentifierIsReportedAndAFailedRep
 class TServicesRessourcesEssai : public TServicesMoteurEssai {
  public:
   TBaseZyvEssai* Essai = nullptr;
-  void ModifierRessource(uint32_t ACours, TypeGenreRessource AGenre, TypeRefus& ARefus, TypeOptionsModifRessource,
-                         TypeDomaine ADomaine, uint32_t ANouvelle, uint32_t ARemplacee) override {
-    ARefus = {};
+  TypeRefus ModifierRessource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARemplacee, uint32_t ANouvelle,
+                              TypeDomaine ADomaine, TypeOptionsModifRessource) override {
+    TypeRefus ARefus;
     const bool appliquer = Entrer("Cours.ModifierRessource " + std::to_string(ACours) + " " +
                                   std::to_string(ANouvelle) + " " + std::to_string(ARemplacee));
     if (Reponse == TypeReponseDouble::Refuser) ARefus = Refus;
-    if (!appliquer || Reponse != TypeReponseDouble::Appliquer) return;
+    if (!appliquer || Reponse != TypeReponseDouble::Appliquer) return ARefus;
     if (ANouvelle != 0) Essai->Relation(ACours, AGenre, ANouvelle, ADomaine);
     auto& relations = *(*Essai)->FRelationCoursRessource;
     for (uint32_t r : relations.NumerosArticlesDeCoursNumero(ACours)) {
@@ -328,6 +328,7 @@ class TServicesRessourcesEssai : public TServicesMoteurEssai {
       if (ARemplacee != 0 && rel.GenreRessource == AGenre && rel.NumeroRessource == ARemplacee)
         relations.DetruireArticle(r);
     }
+    return ARefus;
   }
 };
 

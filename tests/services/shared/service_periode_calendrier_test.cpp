@@ -56,8 +56,9 @@ class TCoursClassesEssai : public TObjetInterfacable,
     Appels.push_back("Cours.ModifierAlternance " + N(ACours) + " " + N(AAlternance) + " " + ADomaine.ToString());
     return {};
   }
-  void RemplacerCalendrier(uint32_t AInitial, uint32_t ARemplacant) override {
+  TypeRefusMultiple RemplacerCalendrier(uint32_t AInitial, uint32_t ARemplacant) override {
     Appels.push_back("Cours.RemplacerCalendrier " + N(AInitial) + " " + N(ARemplacant));
+    return {};
   }
   IPtr<IResultat> ModifierCalendrierTableau(const TCardinalDynArray& AClasses, uint32_t ACalendrier,
                                             TypeOptionOperationTableau AOption) override {

@@ -32,7 +32,6 @@
 namespace nv::test {
 
 NV_NON_ATTENDU(IServicePublication)
-NV_NON_ATTENDU(IServiceRessourceCoursDirect)
 NV_NON_ATTENDU(IServiceSaisiePrecision)
 
 namespace {
@@ -103,7 +102,7 @@ IPtr<IResultat> ModifierCalendrierTableau(const TCardinalDynArray& A, uint32_t A
 // The course interface: a course whose alternation change is to be refused keeps its alternation and answers
 // a refusal.
 NV_DOUBLE_CALENDRIERS(TCoursEssai, IServiceCours)
-TypeRefus ModifierCalendrier(const TCardinalDynArray& A, uint32_t ACalendrier) override {
+TypeRefusMultiple ModifierCalendrier(const TCardinalDynArray& A, uint32_t ACalendrier) override {
   J.Noter("Cours.ModifierCalendrier " + Numeros(A) + " " + N(ACalendrier));
   for (uint32_t n : A) {
     TypeCours c = J.Base->FCours->Get(n);

@@ -41,7 +41,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServiceRessourceCoursDirect)
 NV_NON_ATTENDU(IServiceRelationFamille)
 NV_NON_ATTENDU(IServiceRelationRemplacantMatiere)
 NV_NON_ATTENDU(IServiceContrainteMatiereClasse)

@@ -23,7 +23,7 @@ namespace nv::test {
 class TServicesMaintenanceEssai : public TServicesMoteurEssai,
                                   public virtual TNonAttendu<IServiceCoursDirect>,
                                   public virtual TNonAttendu<IServicePlacementCoursDirect>,
-                                  public IServiceRessourceCoursDirect {
+                                  public virtual TNonAttendu<IServiceRessourceCoursDirect> {
  public:
   void Enregistrer(TBaseXiZYV* ABase) {
     TServicesMoteurEssai::Enregistrer(ABase);
@@ -56,15 +56,18 @@ class TServicesMaintenanceEssai : public TServicesMoteurEssai,
       Modifier(ACours, [&](TypeCours& c) { c.NumeroAlternance = AAlternance; });
     return RefusRepondu();
   }
-  TypeRefus ModifierImpressionMonoBloc(uint32_t ACours, TypeImpsMonoBloc AMonoBloc) override {
-    if (Entrer("Cours.ModifierImpressionMonoBloc " + N(ACours) + " " + N(AMonoBloc.Octets[0])))
-      Modifier(ACours, [&](TypeCours& c) { c.ImpressionMonoBloc = AMonoBloc; });
-    return RefusRepondu();
+  TypeRefusMultiple ModifierImpressionMonoBloc(const TCardinalDynArray& ACours, TypeImpsMonoBloc AMonoBloc) override {
+    for (uint32_t cours : ACours)
+      if (Entrer("Cours.ModifierImpressionMonoBloc " + N(cours) + " " + N(AMonoBloc.Octets[0])))
+        Modifier(cours, [&](TypeCours& c) { c.ImpressionMonoBloc = AMonoBloc; });
+    return RefusMultipleRepondu();
   }
-  TypeRefus ModifierImpressionSeancesProfs(uint32_t ACours, TypeImpSeancesProfs AImpression) override {
-    if (Entrer("Cours.ModifierImpressionSeancesProfs " + N(ACours) + " " + N(static_cast<uint32_t>(AImpression))))
-      Modifier(ACours, [&](TypeCours& c) { c.ImpressionSeancesProfs = AImpression; });
-    return RefusRepondu();
+  TypeRefusMultiple ModifierImpressionSeancesProfs(const TCardinalDynArray& ACours,
+                                                   TypeImpSeancesProfs AImpression) override {
+    for (uint32_t cours : ACours)
+      if (Entrer("Cours.ModifierImpressionSeancesProfs " + N(cours) + " " + N(static_cast<uint32_t>(AImpression))))
+        Modifier(cours, [&](TypeCours& c) { c.ImpressionSeancesProfs = AImpression; });
+    return RefusMultipleRepondu();
   }
   void VerrouillerTousCompactages() override { Appels.push_back("Cours.VerrouillerTousCompactages"); }
   void DeverrouillerTousCompactages() override { Appels.push_back("Cours.DeverrouillerTousCompactages"); }
@@ -86,14 +89,16 @@ class TServicesMaintenanceEssai : public TServicesMoteurEssai,
   }
 
   // IServiceCoursDirect
-  void Dupliquer(const TCardinalDynArray& ACours, uint32_t APere, TypeDomaine ADomainePotentiel, uint32_t ADuree,
-                 TypeModeDuplication AMode, TCardinalDynArray& ANumerosCrees) override {
-    ANumerosCrees.clear();
+  TCardinalDynArray Dupliquer(const TCardinalDynArray& ACours, uint32_t APere,
+                              const TypeDomaineHebdomadaire& ASemainesPotentielles, uint32_t ADuree,
+                              TypeModeDuplicationCours AMode) override {
+    const TypeDomaine ADomainePotentiel = TypeDomaine::DepuisDomaineHebdomadaire(ASemainesPotentielles);
+    TCardinalDynArray ANumerosCrees;
     std::string liste;
     for (uint32_t c : ACours) liste += (liste.empty() ? "" : ",") + N(c);
     Entrer("CoursDirect.Dupliquer [" + liste + "] " + N(APere) + " " + ADomainePotentiel.ToString() + " " + N(ADuree) +
            " " + N(static_cast<uint32_t>(AMode)));
-    if (!DupliquerCree) return;
+    if (!DupliquerCree) return ANumerosCrees;
     for (uint32_t c : ACours) {
       TypeCours copie;
       if (!FBaseZyv->FCours->TryGet(c, copie)) continue;
@@ -106,6 +111,7 @@ class TServicesMaintenanceEssai : public TServicesMoteurEssai,
       FBaseZyv->FCours->ModifierArticle(numero, copie);
       ANumerosCrees.push_back(numero);
     }
+    return ANumerosCrees;
   }
 
   void ModifierCoursSurModele(uint32_t ACours, const TypeCours& AContenuCours) override {
@@ -114,8 +120,11 @@ class TServicesMaintenanceEssai : public TServicesMoteurEssai,
   }
 
   // IServicePlacementCoursDirect
-  TypeRefus ModifierDomaine(const TCardinalDynArray& ACours, TypeDomaine AAjoutees, TypeDomaine ARetirees,
-                            uint32_t ACalendrier, bool APourFractionnementSansDepose) override {
+  TypeRefusMultiple ModifierDomaine(const TCardinalDynArray& ACours, const TypeDomaineHebdomadaire& ASemainesAjoutees,
+                                    const TypeDomaineHebdomadaire& ASemainesRetirees, uint32_t ACalendrier,
+                                    bool APourFractionnementSansDepose) override {
+    const TypeDomaine AAjoutees = TypeDomaine::DepuisDomaineHebdomadaire(ASemainesAjoutees);
+    const TypeDomaine ARetirees = TypeDomaine::DepuisDomaineHebdomadaire(ASemainesRetirees);
     std::string liste;
     for (uint32_t c : ACours) liste += (liste.empty() ? "" : ",") + N(c);
     if (Entrer("PlacementDirect.ModifierDomaine [" + liste + "] " + AAjoutees.ToString() + " " + ARetirees.ToString() +
@@ -127,7 +136,7 @@ class TServicesMaintenanceEssai : public TServicesMoteurEssai,
         cours.DomaineCours = cours.DomaineCours * cours.DomainePotentiel;
         FBaseZyv->FCours->ModifierArticle(c, cours);
       }
-    return RefusRepondu();
+    return RefusMultipleRepondu();
   }
 
   // IServiceRessourceCoursDirect: the group name only is written (the other precisions are noted); the

@@ -24,6 +24,7 @@
 
 #include "core/erreur.h"
 #include "core/objet_interfacable.h"
+#include "engine/domain/codes_refus.h"
 #include "kernel/base_xi.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
@@ -79,6 +80,11 @@ class TEnregistreurServices {
     return Reponse == TypeReponseDouble::Appliquer;
   }
   TypeRefus RefusRepondu() const { return Reponse == TypeReponseDouble::Refuser ? Refus : TypeRefus(); }
+  TypeRefusMultiple RefusMultipleRepondu() const {
+    TypeRefusMultiple refus;
+    AjouterRefus(refus, RefusRepondu());
+    return refus;
+  }
   TypeResultatPlacement PlacementRepondu() const {
     if (Reponse != TypeReponseDouble::Refuser) return {};
     if (Placement != TypeResultatPlacement()) return Placement;
@@ -149,9 +155,10 @@ class TServicesMoteurEssai : public TObjetInterfacable,
     }
     return RefusRepondu();
   }
-  void ModifierEchec(uint32_t ACours, TypeRaisonEchec ARaison) override {
+  TypeRefus ModifierEchec(uint32_t ACours, TypeRaisonEchec ARaison) override {
     if (Entrer("Cours.ModifierEchec " + N(ACours) + " " + N(static_cast<uint32_t>(ARaison))))
       Cours(ACours, [&](TypeCours& c) { c.RaisonEchec = ARaison; });
+    return {};
   }
 
   // IServiceCours_DirectBasNiveau

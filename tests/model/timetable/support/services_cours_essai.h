@@ -24,7 +24,7 @@ namespace nv::test {
 
 class TServicesCoursEssai : public TObjetInterfacable,
                             public virtual TNonAttendu<IServiceCours>,
-                            public virtual IServiceRessourceCoursDirect,
+                            public virtual TNonAttendu<IServiceRessourceCoursDirect>,
                             public virtual TNonAttendu<IServiceSubstitut> {
   NV_CLASSE(TServicesCoursEssai, TObjetInterfacable)
  public:
@@ -71,13 +71,12 @@ class TServicesCoursEssai : public TObjetInterfacable,
     return Refus;
   }
 
-  void ModifierRessource(uint32_t ACours, TypeGenreRessource AGenre, TypeRefus& ARefus,
-                         TypeOptionsModifRessource AOptions, TypeDomaine ADomaine, uint32_t ANouvelle,
-                         uint32_t ARemplacee) override {
+  TypeRefus ModifierRessource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARemplacee, uint32_t ANouvelle,
+                              TypeDomaine ADomaine, TypeOptionsModifRessource AOptions) override {
     Noter("Cours.ModifierRessource " + N(ACours) + " " + N(static_cast<uint32_t>(AGenre)) + " " +
           N(AOptions.Octets[0] | AOptions.Octets[1] << 8) + " " + ADomaine.ToString() + " " + N(ANouvelle) + " " +
           N(ARemplacee));
-    ARefus = Refus;
+    return Refus;
   }
 
   // IServiceRessourceCoursDirect

@@ -36,7 +36,7 @@ namespace nv::test {
 class TServicesCorrectionsEssai : public TObjetInterfacable,
                                   public virtual IServiceAHE,
                                   public virtual TNonAttendu<IServiceRelationProfAHE>,
-                                  public virtual IServiceRessourceCoursDirect,
+                                  public virtual TNonAttendu<IServiceRessourceCoursDirect>,
                                   public virtual TNonAttendu<IServiceCours> {
   NV_CLASSE(TServicesCorrectionsEssai, TObjetInterfacable)
  public:
@@ -173,15 +173,14 @@ class TServicesCorrectionsEssai : public TObjetInterfacable,
   // The weeks move between the course's relations of the resources named: taken from the one replaced
   // or removed (a relation left without weeks is deleted), given to the new one (its relation widened,
   // or created). A (course, resource named) of `Refuses` is refused with CODE_REFUS_SUPERPOSITION.
-  void ModifierRessource(uint32_t ACours, TypeGenreRessource AGenre, TypeRefus& ARefus,
-                         TypeOptionsModifRessource AOptions, TypeDomaine ADomaine, uint32_t ANouvelle,
-                         uint32_t ARemplacee) override {
+  TypeRefus ModifierRessource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARemplacee, uint32_t ANouvelle,
+                              TypeDomaine ADomaine, TypeOptionsModifRessource AOptions) override {
     Noter("Cours.ModifierRessource " + N(ACours) + " " + N(AOptions.Octets[0] | AOptions.Octets[1] << 8) + " " +
           ADomaine.ToString() + " " + N(ANouvelle) + " " + N(ARemplacee));
-    ARefus = {};
+    TypeRefus refus;
     if (Refuses.count({ACours, ANouvelle ? ANouvelle : ARemplacee})) {
-      ARefus.Inclure(TypeCodeRefus::CODE_REFUS_SUPERPOSITION);
-      return;
+      refus.Inclure(TypeCodeRefus::CODE_REFUS_SUPERPOSITION);
+      return refus;
     }
     TXiRelationCoursRessource& relations = *FBase->FRelationCoursRessource;
     if (ARemplacee != 0)
@@ -193,13 +192,13 @@ class TServicesCorrectionsEssai : public TObjetInterfacable,
         else
           relations.ModifierArticle(r, rel);
       }
-    if (ANouvelle == 0) return;
+    if (ANouvelle == 0) return refus;
     const std::vector<uint32_t> existantes = RelationsDe(ACours, AGenre, ANouvelle);
     if (!existantes.empty()) {
       TypeRelationCoursRessource rel = relations.Get(existantes[0]);
       rel.DomaineRelation = rel.DomaineRelation + ADomaine;
       relations.ModifierArticle(existantes[0], rel);
-      return;
+      return refus;
     }
     TypeRelationCoursRessource rel;
     relations.InitialiserArticle(rel);
@@ -209,6 +208,7 @@ class TServicesCorrectionsEssai : public TObjetInterfacable,
     rel.NumeroRessource = ANouvelle;
     rel.DomaineRelation = ADomaine;
     relations.CreerArticle(rel);
+    return refus;
   }
 
   std::vector<std::string> Appels;
