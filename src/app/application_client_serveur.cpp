@@ -145,8 +145,8 @@ bool TApplicationClientServeur::ChangementEffectueDuType(EnumTypeChangement ACha
   return (*record)[AChangement];
 }
 
-TDateTime TApplicationClientServeur::DateTimeExecution(TDateTime AHeure) {
-  return std::isinf(AHeure) ? MaintenantLocal() : AHeure;
+TDateTime TApplicationClientServeur::DateTimeExecution(TDateTime AHeure, const THorloge& AHorloge) {
+  return std::isinf(AHeure) ? AHorloge() : AHeure;
 }
 
 void TApplicationClientServeur::NotifierInactivite() {

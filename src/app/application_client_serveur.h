@@ -26,6 +26,7 @@
 #include "app/application_commune.h"
 #include "app/controleur_activite_utilisateur.h"
 #include "core/date_heure.h"
+#include "core/horloge.h"
 #include "kernel/globales_xi.h"
 #include "kernel/utilisateurs_droits.h"
 
@@ -114,8 +115,9 @@ class TApplicationClientServeur : public TApplicationCommuneNorvane {
   void CleanChangements(bool APourSocle);
   bool ChangementEffectueDuType(EnumTypeChangement AChangement, bool APourSocle) const;
 
-  // AHeure, or now when AHeure is infinite.
-  static TDateTime DateTimeExecution(TDateTime AHeure);
+  // AHeure, or now when AHeure is infinite (either sign): the time of AHorloge, the local time by default
+  // (a service passes its own clock, so that the moment it stores can be set by its tests).
+  static TDateTime DateTimeExecution(TDateTime AHeure, const THorloge& AHorloge = {});
 
   // Fires TNotifInactivite.
   void NotifierInactivite();

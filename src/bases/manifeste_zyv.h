@@ -64,6 +64,7 @@
 #include "net/services/services_parametres_zyv.h"
 #include "serveur/services_integres.h"
 #include "services/timetable/api_cours_normal.h"
+#include "services/timetable/services_modifications_publications.h"
 #include "services/timetable/services_poles_relations_professeurs.h"
 #include "storage/shared/net_table_drv_lettres.h"
 #include "storage/shared/net_table_drv_sequence.h"
@@ -337,11 +338,11 @@
     Factice(TServiceRelationStructureServiceClassePrev, (IServiceRelationStructureServiceClassePrev, Produit, Auto)))  \
   E(Table, TXiPublication, FPublication,                                                                               \
     (FCalendrier, FClasse, FEleve, FGroupe, FPartieDeClasse, FProfesseur, FResponsable, FSalle),                       \
-    Stockee(Publication, 95), Factice(TServicePublication, (IServicePublication, Produit, Auto)))                      \
+    Stockee(Publication, 95), Construit(TServicePublication, DQ_SansDroit, (IServicePublication, Produit, Auto)))      \
   E(Table, TXiModificationRessource, FModificationRessource,                                                           \
     (FClasse, FEleve, FGroupe, FPartieDeClasse, FProfesseur, FResponsable, FSalle),                                    \
     Stockee(ModificationRessource, 98),                                                                                \
-    Factice(TServiceModificationRessource, (IServiceModificationRessource, Produit, Auto)))                            \
+    Construit(TServiceModificationRessource, DQ_SansDroit, (IServiceModificationRessource, Produit, Auto)))            \
   E(Table, TXiSaisiePrecision, FSaisiePrecision,                                                                       \
     (FAlternance, FMatiere, FPartition, FPonderation, FRelationCoursRessource), Stockee(SaisiePrecision, 97),          \
     Factice(TServiceSaisiePrecision, (IServiceSaisiePrecision, Produit, Auto)))                                        \

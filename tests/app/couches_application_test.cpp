@@ -265,6 +265,16 @@ TEST_F(CouchesApplication, ChangementsEtAbonnes) {
 
   EXPECT_EQ(TApplicationClientServeur::DateTimeExecution(45000.5), 45000.5);
   EXPECT_GT(TApplicationClientServeur::DateTimeExecution(std::numeric_limits<double>::infinity()), 40000.0);
+  // Either infinity is the moment of the clock given; a finite date does not read it.
+  int lectures = 0;
+  const THorloge horloge([&lectures] {
+    ++lectures;
+    return 45001.25;
+  });
+  EXPECT_EQ(TApplicationClientServeur::DateTimeExecution(-std::numeric_limits<double>::infinity(), horloge), 45001.25);
+  EXPECT_EQ(TApplicationClientServeur::DateTimeExecution(std::numeric_limits<double>::infinity(), horloge), 45001.25);
+  EXPECT_EQ(TApplicationClientServeur::DateTimeExecution(45000.5, horloge), 45000.5);
+  EXPECT_EQ(lectures, 2);
   EXPECT_EQ(FApplication->RangBasePrincipale(), -1);
   EXPECT_EQ(FApplication->RangNetBaseLibre(0), 1);
   EXPECT_EQ(FApplication->RangNetBaseLibre(-1), 0);

@@ -213,7 +213,6 @@ constexpr std::string_view InterfacesIncompletes[] = {
     "IServicePonderation",
     "IServicePrefsOptim",
     "IServicePrioriteRessourceGroupeDeSalles",
-    "IServicePublication",
     "IServiceRelationCoursEtiquette",
     "IServiceRelationCoursSubstitut",
     "IServiceFamille",

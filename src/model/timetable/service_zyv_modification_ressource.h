@@ -1,13 +1,15 @@
-// The service of the dated changes of the resources' timetables (`IServiceModificationRessource`), declared
-// whole in the form of an invokable interface (kernel/interfaces_invocables.h), methods in slot order. The
-// timetable-table services implement it; callers reach it through the base's proxies (`GetService`). A
-// creation gives the new record's number in ANumeroCree; the array methods report the elements that
-// failed in their result; every other failure raises.
+// The services of the dated changes of the resources' timetables (`IServiceModificationRessource`) and of
+// their dated publications (`IServicePublication`), each declared whole in the form of an invokable
+// interface (kernel/interfaces_invocables.h), methods in slot order. The timetable-table services
+// implement them; callers reach them through the base's proxies (`GetService`). A creation gives the new
+// record's number in ANumeroCree; the array methods report the elements that failed in their result;
+// every other failure raises.
 // Threads: declarations only.
 #pragma once
 
 #include <cstdint>
 
+#include "core/date_heure.h"
 #include "core/domaine.h"
 #include "core/listes.h"
 #include "core/resultat.h"
@@ -47,11 +49,23 @@ using TypeGenresModificationRessource = TEnsemble<TypeGenreModificationRessource
     (Valeur, TypeGenresModificationRessource, AGenresModification), (Valeur, TypeDomaine, ADomaine))
 NV_INTERFACE(IServiceModificationRessource, IInterface)
 
-// Declared with their identifiers only (some also with the array deletion that a teacher's deletion
-// calls): the base's local proxy lists register them, and their methods come with their services.
-#define NV_INTERFACE_IServicePublication(E)                                                       \
-  E(Guid, "{327575B5-DF18-43E0-B2BD-0025C48DCA84}")                                               \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPublications), \
+// An infinite date (either sign) stands for the moment of the call. Creer: the record of that kind of
+// publication, resource (its table follows the extended genre) and calendar (0: none), the date on its
+// weeks of ADomaine. ModifierDatesPublication: the date on the weeks of the domain, the others kept.
+// Only weeks 1 to 52 carry a date.
+#define NV_INTERFACE_IServicePublication(E)                                                                           \
+  E(Guid, "{327575B5-DF18-43E0-B2BD-0025C48DCA84}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, TypePublication, APublication), (Out, uint32_t, ANumeroCree))                \
+  E(Methode, Creer, void, (Valeur, TypeGenreRessourceEx, AGenreRessource), (Valeur, uint32_t, ANumeroRessource),      \
+    (Valeur, TypeGenrePublication, AGenrePublication), (Valeur, TDateTime, ADate),                                    \
+    (Valeur, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, ANumeroCalendrier), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPublication))                                                 \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPublications),                     \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierDatesPublication, void, (Valeur, uint32_t, ANumeroPublication), (Valeur, TDateTime, ADate),      \
+    (Valeur, TypeDomaineHebdomadaire, ADomaine))                                                                      \
+  E(Methode, ModifierDatesTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPublications),                 \
+    (Valeur, TDateTime, ADate), (Valeur, TypeDomaineHebdomadaire, ADomaine),                                          \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServicePublication, IInterface)
 

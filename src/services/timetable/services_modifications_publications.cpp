@@ -1,0 +1,221 @@
+#include "services/timetable/services_modifications_publications.h"
+
+#include <cstddef>
+#include <iterator>
+
+#include "app/application_client_serveur.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceModificationRessource)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServicePublication)
+
+const char* const TablesGenreRessourceEx[7] = {"FProfesseur", "FGroupe", "FClasse",     "FPartieDeClasse",
+                                               "FSalle",      "FEleve",  "FResponsable"};
+static_assert(std::size(TablesGenreRessourceEx) == static_cast<size_t>(TypeGenreRessourceEx::greResponsable) + 1);
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+using G = TypeGenreRessource;
+using GX = TypeGenreRessourceEx;
+
+constexpr const char* Modifications = "FModificationRessource";
+constexpr const char* Publications = "FPublication";
+
+// The dates of the weeks 1 to 52 of the set set to AMoment; the other dates kept.
+void Dater(TypeDatesParSemaine& ADates, const TypeDomaineHebdomadaire& ASemaines, TDateTime AMoment) {
+  for (int semaine = 1; semaine <= NombreSemainesDates; ++semaine)
+    if (ASemaines.Contient(semaine)) ADates[semaine - 1] = AMoment;
+}
+
+void Effacer(TypeDatesParSemaine& ADates) {
+  for (TDateTime& date : ADates) date = 0;
+}
+
+// The genres of a course's resources are the first five extended genres, in the same order.
+static_assert(static_cast<int>(G::Professeur) == static_cast<int>(GX::greProfesseur) &&
+              static_cast<int>(G::Groupe) == static_cast<int>(GX::greGroupe) &&
+              static_cast<int>(G::Classe) == static_cast<int>(GX::greClasse) &&
+              static_cast<int>(G::PartieDivision) == static_cast<int>(GX::grePartieDivision) &&
+              static_cast<int>(G::Salle) == static_cast<int>(GX::greSalle));
+GX GenreEtendu(G AGenre) { return static_cast<GX>(static_cast<uint8_t>(AGenre)); }
+
+// A clock stopped at AMoment: the dates one call converts share the moment it read once.
+THorloge Arretee(TDateTime AMoment) {
+  return THorloge([AMoment] { return AMoment; });
+}
+
+}  // namespace
+
+// --- modification dates --------------------------------------------------------------------------------
+
+const TActionDeclaree TServiceModificationRessource::Actions[2] = {
+    {"MarquerModifieeALaDateRessourceNumeroDuGenre", TypeDroitDe::DE_Modifier},
+    {"MarquerModifieeALaDateRessourcesDeCoursNumero", TypeDroitDe::DE_Modifier}};
+
+const TNumeroDeclare TServiceModificationRessource::Numeros[10] = {
+    {"CreerSurModele", "AModificationRessource", Modifications},
+    {"CreerSurModele", "ANumeroCree", Modifications},
+    {"Creer", "ANumeroRessource", nullptr, "AGenreRessource", TablesGenreRessourceEx},
+    {"Creer", "ANumeroCree", Modifications},
+    {"Supprimer", "ANumeroModificationRessource", Modifications},
+    {"SupprimerTableau", "ATableauModificationsRessource.Elements", Modifications},
+    {"ModifierDatesModification", "ANumeroModificationRessource", Modifications},
+    {"ModifierDatesModificationTableau", "ATableauModificationsRessource.Elements", Modifications},
+    {"MarquerModifieeALaDateRessourceNumeroDuGenre", "ANumeroRessource", nullptr, "AGenreRessource",
+     TablesGenreRessourceEx},
+    {"MarquerModifieeALaDateRessourcesDeCoursNumero", "ANumeroCours", "FCours"}};
+
+void TServiceModificationRessource::CreerSurModele(TypeModificationRessource& AModificationRessource,
+                                                   uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AModificationRessource);
+}
+
+uint32_t TServiceModificationRessource::CreerALaDate(GX AGenreRessource, uint32_t ANumeroRessource,
+                                                     TypeGenreModificationRessource AGenreModification,
+                                                     const TypeDomaineHebdomadaire& ASemaines, TDateTime AMoment) {
+  return CreerStandard([&](TypeModificationRessource& m) {
+    m.GenreRessource = AGenreRessource;
+    m.NumeroRessource = ANumeroRessource;
+    m.GenreModification = AGenreModification;
+    Effacer(m.DatesModification);
+    Dater(m.DatesModification, ASemaines, AMoment);
+  });
+}
+
+void TServiceModificationRessource::Creer(GX AGenreRessource, uint32_t ANumeroRessource,
+                                          TypeGenreModificationRessource AGenreModification,
+                                          TypeDomaineHebdomadaire ADomaineTraitement, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerALaDate(AGenreRessource, ANumeroRessource, AGenreModification, ADomaineTraitement, FHorloge());
+}
+
+void TServiceModificationRessource::Supprimer(uint32_t ANumeroModificationRessource) {
+  SupprimerStandard(ANumeroModificationRessource);
+}
+
+IPtr<IResultat> TServiceModificationRessource::SupprimerTableau(const TCardinalDynArray& ATableauModificationsRessource,
+                                                                O AOption) {
+  return SupprimerTableauStandard(ATableauModificationsRessource, AOption);
+}
+
+void TServiceModificationRessource::ModifierALaDate(uint32_t ANumero, const TypeDomaineHebdomadaire& ASemaines,
+                                                    TDateTime AMoment) {
+  ModifierStandard(
+      ANumero, [&](TypeModificationRessource& m) { Dater(m.DatesModification, ASemaines, AMoment); },
+      TypeVerificationModification::Aucune);
+}
+
+void TServiceModificationRessource::ModifierDatesModification(uint32_t ANumeroModificationRessource,
+                                                              TypeDomaineHebdomadaire ADomaineTraitement) {
+  ModifierALaDate(ANumeroModificationRessource, ADomaineTraitement, FHorloge());
+}
+
+IPtr<IResultat> TServiceModificationRessource::ModifierDatesModificationTableau(
+    const TCardinalDynArray& ATableauModificationsRessource, TypeDomaineHebdomadaire ADomaineTraitement, O AOption) {
+  const TDateTime maintenant = FHorloge();
+  return TableauStandard(TypeOperationTableau::Modification, ATableauModificationsRessource, AOption, [&](uint32_t n) {
+    ModifierALaDate(n, ADomaineTraitement, maintenant);
+    return IPtr<IResultat>();
+  });
+}
+
+void TServiceModificationRessource::MarquerALaDate(GX AGenreRessource, uint32_t ANumeroRessource,
+                                                   TypeGenresModificationRessource AGenresModification,
+                                                   const TypeDomaine& ADomaine, TDateTime AMoment) {
+  const TypeDomaineHebdomadaire semaines = ADomaine.EnDomaineHebdomadaire();
+  TXiModificationRessource& table = *FBaseXiZYV->FModificationRessource;
+  for (TypeGenreModificationRessource genre :
+       {TypeGenreModificationRessource::gmrEdt, TypeGenreModificationRessource::gmrEdtActualise}) {
+    if (!AGenresModification.Contient(genre)) continue;
+    const uint32_t numero = table.NumeroArticleDeGenreModificationEtRessource(AGenreRessource, ANumeroRessource, genre);
+    if (numero != 0)
+      ModifierALaDate(numero, semaines, AMoment);
+    else
+      CreerALaDate(AGenreRessource, ANumeroRessource, genre, semaines, AMoment);
+  }
+}
+
+void TServiceModificationRessource::MarquerModifieeALaDateRessourceNumeroDuGenre(
+    GX AGenreRessource, uint32_t ANumeroRessource, TypeGenresModificationRessource AGenresModification,
+    TypeDomaine ADomaine) {
+  MarquerALaDate(AGenreRessource, ANumeroRessource, AGenresModification, ADomaine, FHorloge());
+}
+
+void TServiceModificationRessource::MarquerModifieeALaDateRessourcesDeCoursNumero(
+    uint32_t ANumeroCours, TypeGenresModificationRessource AGenresModification, TypeDomaine ADomaine) {
+  TXi::VerifierReference(FBaseXiZYV->FCours, ANumeroCours, false);
+  const TDateTime maintenant = FHorloge();
+  TXiRelationCoursRessource& relations = *FBaseXiZYV->FRelationCoursRessource;
+  for (uint32_t numero : relations.NumerosArticlesDuCoursSurDomaine(ANumeroCours, ADomaine)) {
+    const TypeRelationCoursRessource relation = relations.Get(numero);
+    MarquerALaDate(GenreEtendu(relation.GenreRessource), relation.NumeroRessource, AGenresModification,
+                   relation.DomaineRelation * ADomaine, maintenant);
+  }
+}
+
+// --- publications --------------------------------------------------------------------------------------
+
+const TNumeroDeclare TServicePublication::Numeros[9] = {
+    {"CreerSurModele", "APublication", Publications},
+    {"CreerSurModele", "ANumeroCree", Publications},
+    {"Creer", "ANumeroRessource", nullptr, "AGenreRessource", TablesGenreRessourceEx},
+    {"Creer", "ANumeroCalendrier", "FCalendrier"},
+    {"Creer", "ANumeroCree", Publications},
+    {"Supprimer", "ANumeroPublication", Publications},
+    {"SupprimerTableau", "ATableauPublications.Elements", Publications},
+    {"ModifierDatesPublication", "ANumeroPublication", Publications},
+    {"ModifierDatesTableau", "ATableauPublications.Elements", Publications}};
+
+void TServicePublication::CreerSurModele(TypePublication& APublication, uint32_t& ANumeroCree) {
+  const THorloge instant = Arretee(FHorloge());
+  for (TDateTime& date : APublication.DatesPublication)
+    date = TApplicationClientServeur::DateTimeExecution(date, instant);
+  ANumeroCree = CreerSurModeleStandard(APublication);
+}
+
+void TServicePublication::Creer(GX AGenreRessource, uint32_t ANumeroRessource, TypeGenrePublication AGenrePublication,
+                                TDateTime ADate, TypeDomaineHebdomadaire ADomaine, uint32_t ANumeroCalendrier,
+                                uint32_t& ANumeroCree) {
+  const TDateTime date = TApplicationClientServeur::DateTimeExecution(ADate, FHorloge);
+  ANumeroCree = CreerStandard([&](TypePublication& p) {
+    p.GenreRessource = AGenreRessource;
+    p.NumeroRessource = ANumeroRessource;
+    p.GenrePublication = AGenrePublication;
+    p.NumeroCalendrier = ANumeroCalendrier;
+    Effacer(p.DatesPublication);
+    Dater(p.DatesPublication, ADomaine, date);
+  });
+}
+
+void TServicePublication::Supprimer(uint32_t ANumeroPublication) { SupprimerStandard(ANumeroPublication); }
+
+IPtr<IResultat> TServicePublication::SupprimerTableau(const TCardinalDynArray& ATableauPublications, O AOption) {
+  return SupprimerTableauStandard(ATableauPublications, AOption);
+}
+
+void TServicePublication::ModifierALaDate(uint32_t ANumeroPublication, TDateTime ADate,
+                                          const TypeDomaineHebdomadaire& ADomaine) {
+  ModifierStandard(
+      ANumeroPublication, [&](TypePublication& p) { Dater(p.DatesPublication, ADomaine, ADate); },
+      TypeVerificationModification::Aucune);
+}
+
+void TServicePublication::ModifierDatesPublication(uint32_t ANumeroPublication, TDateTime ADate,
+                                                   TypeDomaineHebdomadaire ADomaine) {
+  ModifierALaDate(ANumeroPublication, TApplicationClientServeur::DateTimeExecution(ADate, FHorloge), ADomaine);
+}
+
+IPtr<IResultat> TServicePublication::ModifierDatesTableau(const TCardinalDynArray& ATableauPublications,
+                                                          TDateTime ADate, TypeDomaineHebdomadaire ADomaine,
+                                                          O AOption) {
+  const TDateTime date = TApplicationClientServeur::DateTimeExecution(ADate, FHorloge);
+  return TableauStandard(TypeOperationTableau::Modification, ATableauPublications, AOption, [&](uint32_t n) {
+    ModifierALaDate(n, date, ADomaine);
+    return IPtr<IResultat>();
+  });
+}
+
+}  // namespace nv
