@@ -66,6 +66,7 @@
 #include "services/timetable/api_cours_normal.h"
 #include "services/timetable/services_modifications_publications.h"
 #include "services/timetable/services_poles_relations_professeurs.h"
+#include "services/timetable/services_violations_precisions.h"
 #include "storage/shared/net_table_drv_lettres.h"
 #include "storage/shared/net_table_drv_sequence.h"
 #include "storage/shared/net_table_drv_sms.h"
@@ -317,7 +318,7 @@
     Factice(TServiceRelationServicePrevisionnelMatiereMEF,                                                             \
             (IServiceRelationServicePrevisionnelMatiereMEF, Produit, Auto)))                                           \
   E(Table, TXiViolation, FViolation, (FClasse, FContrainteMatiereClasse, FPartieDeClasse, FProfesseur, FSalle),        \
-    Stockee(Violation, 83), Factice(TServiceViolation, (IServiceViolation, Produit, Auto)))                            \
+    Stockee(Violation, 83), Construit(TServiceViolation, DQ_Cours_Place, (IServiceViolation, Produit, Auto)))          \
   E(Table, TXiRelationViolationCours, FRelationViolationCours, (FCours, FViolation),                                   \
     Stockee(RelationViolationCours, 84), Aucun)                                                                        \
   E(Table, TXiRelationAssouplissementMatiereRessource, FRelationAssouplissementMatiereRessource, (FClasse, FMatiere),  \
@@ -345,7 +346,7 @@
     Construit(TServiceModificationRessource, DQ_SansDroit, (IServiceModificationRessource, Produit, Auto)))            \
   E(Table, TXiSaisiePrecision, FSaisiePrecision,                                                                       \
     (FAlternance, FMatiere, FPartition, FPonderation, FRelationCoursRessource), Stockee(SaisiePrecision, 97),          \
-    Factice(TServiceSaisiePrecision, (IServiceSaisiePrecision, Produit, Auto)))                                        \
+    Construit(TServiceSaisiePrecision, DQ_Cours_Precision, (IServiceSaisiePrecision, Produit, Auto)))                  \
   E(Table, TXiPrefsOptim, FPrefsOptim, (FClasse, FProfesseur), Stockee(PrefsOptim, 96),                                \
     Factice(TServicePrefsOptim, (IServicePrefsOptim, Produit, Auto)))                                                  \
   E(Table, TXiRelationAbsenceProf, FRelationAbsenceProf, (FAbsenceRessource, FProfesseur),                             \

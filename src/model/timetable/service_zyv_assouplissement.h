@@ -39,9 +39,9 @@ NV_INTERFACE(IServiceRelationAssouplissementMatiereRessource, IInterface)
   E(Methode, SupprimerViolation, void, (Valeur, uint32_t, ANumeroViolation))                                           \
   E(Methode, CreerRelationViolationCoursSurModele, void, (Var, TypeRelationViolationCours, ARelation),                 \
     (Out, uint32_t, ANumeroCree))                                                                                      \
-  E(Methode, ModifierRelationViolationCoursSurModele, void, (Valeur, uint32_t, ANumero),                               \
+  E(Methode, ModifierRelationViolationCoursSurModele, void, (Valeur, uint32_t, ANumeroRelationViolationCours),         \
     (Var, TypeRelationViolationCours, ARelation))                                                                      \
-  E(Methode, SupprimerRelationViolationCours, void, (Valeur, uint32_t, ANumero))
+  E(Methode, SupprimerRelationViolationCours, void, (Valeur, uint32_t, ANumeroRelationViolationCours))
 NV_INTERFACE(IServiceViolation, IInterface)
 
 // Declared with their identifiers only (some also with the array deletion that a teacher's deletion

@@ -1,0 +1,202 @@
+#include "services/timetable/services_violations_precisions.h"
+
+#include "model/timetable/table_zyv_cours.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceViolation)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceSaisiePrecision)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+
+constexpr const char* Violations = "FViolation";
+constexpr const char* LiensViolations = "FRelationViolationCours";
+constexpr const char* Saisies = "FSaisiePrecision";
+
+// The father of a course as a violation's link names it: the course's father, the course itself when it
+// holds none (the course table keeps a course without father as its own, as the engine and the storage
+// of the links read it, and a link's father may not be 0).
+uint32_t PereDuCours(TXiCours& ACours, uint32_t ANumero) {
+  const uint32_t pere = ACours.Get(ANumero).NumeroCoursPere;
+  return pere != 0 ? pere : ANumero;
+}
+
+}  // namespace
+
+// --- violations and their links to the courses ---------------------------------------------------------
+
+const TNumeroDeclare TServiceViolation::Numeros[10] = {
+    {"CreerViolationSurModele", "AViolation", Violations},
+    {"CreerViolationSurModele", "ANumeroCree", Violations},
+    {"ModifierViolationSurModele", "ANumeroViolation", Violations},
+    {"ModifierViolationSurModele", "AViolation", Violations},
+    {"SupprimerViolation", "ANumeroViolation", Violations},
+    {"CreerRelationViolationCoursSurModele", "ARelation", LiensViolations},
+    {"CreerRelationViolationCoursSurModele", "ANumeroCree", LiensViolations},
+    {"ModifierRelationViolationCoursSurModele", "ANumeroRelationViolationCours", LiensViolations},
+    {"ModifierRelationViolationCoursSurModele", "ARelation", LiensViolations},
+    {"SupprimerRelationViolationCours", "ANumeroRelationViolationCours", LiensViolations}};
+
+void TServiceViolation::CreerViolationSurModele(TypeViolation& AViolation, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AViolation);
+}
+
+void TServiceViolation::ModifierViolationSurModele(uint32_t ANumeroViolation, TypeViolation& AViolation) {
+  ModifierSurModeleStandard(ANumeroViolation, AViolation);
+}
+
+void TServiceViolation::SupprimerViolation(uint32_t ANumeroViolation) {
+  TXi::VerifierReference(FBaseXiZYV->FViolation, ANumeroViolation, false);
+  // The links first, each through the violations' service of the base as any of its deletions, then the
+  // violation: all or nothing.
+  EnTransaction(*this, [&] {
+    IPtr<IServiceViolation> service = ServiceDeListe<IServiceViolation>(ListeProxies());
+    for (uint32_t lien : FBaseXiZYV->FRelationViolationCours->NumerosArticlesDeViolationNumero(ANumeroViolation))
+      service->SupprimerRelationViolationCours(lien);
+    FBaseXiZYV->FViolation->DetruireCS(ANumeroViolation);
+  });
+}
+
+void TServiceViolation::DeriverPeres(TypeRelationViolationCours& ARelation) {
+  TXiCours& cours = *FBaseXiZYV->FCours;
+  ARelation.FNumeroCoursPere = PereDuCours(cours, ARelation.FNumeroCours);
+  const uint32_t complice = ARelation.FContribution.FNumeroCompliceEsclave;
+  if (complice != 0) ARelation.FContribution.FNumeroPereDeCompliceEsclave = PereDuCours(cours, complice);
+}
+
+void TServiceViolation::CreerRelationViolationCoursSurModele(TypeRelationViolationCours& ARelation,
+                                                             uint32_t& ANumeroCree) {
+  TXiRelationViolationCours* liens = FBaseXiZYV->FRelationViolationCours;
+  liens->ExceptionSurReferencesInvalides_(&ARelation);
+  DeriverPeres(ARelation);
+  ANumeroCree = liens->CreerCS(ARelation);
+  if (ANumeroCree == 0) DeclencherCreationImpossible(liens);
+  ARelation = liens->Get(ANumeroCree);
+}
+
+void TServiceViolation::ModifierRelationViolationCoursSurModele(uint32_t ANumeroRelationViolationCours,
+                                                                TypeRelationViolationCours& ARelation) {
+  TXiRelationViolationCours* liens = FBaseXiZYV->FRelationViolationCours;
+  TXi::VerifierReference(liens, ANumeroRelationViolationCours, false);
+  liens->ExceptionSurReferencesInvalides_(&ARelation);
+  DeriverPeres(ARelation);
+  liens->ModifierCS(ANumeroRelationViolationCours, ARelation);
+}
+
+void TServiceViolation::SupprimerRelationViolationCours(uint32_t ANumeroRelationViolationCours) {
+  TXiRelationViolationCours* liens = FBaseXiZYV->FRelationViolationCours;
+  TXi::VerifierReference(liens, ANumeroRelationViolationCours, false);
+  liens->DetruireCS(ANumeroRelationViolationCours);
+}
+
+// --- precision entries --------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceSaisiePrecision::Numeros[23] = {
+    {"CreerSurModele", "ASaisiePrecision", Saisies},
+    {"CreerSurModele", "ANumeroCree", Saisies},
+    {"Supprimer", "ANumeroSaisiePrecision", Saisies},
+    {"SupprimerTableau", "ATableauSaisiePrecisions.Elements", Saisies},
+    {"ModifierFormePrecision", "ANumeroSaisiePrecision", Saisies},
+    {"ModifierPartition", "ANumeroSaisiePrecision", Saisies},
+    {"ModifierPartition", "ANumeroPartitionImposee", "FPartition"},
+    {"ModifierPartitionTableau", "ATableauSaisiePrecisions.Elements", Saisies},
+    {"ModifierPartitionTableau", "ANumeroPartitionImposee", "FPartition"},
+    {"ModifierMatiere", "ANumeroSaisiePrecision", Saisies},
+    {"ModifierMatiere", "ANumeroMatiere", "FMatiere"},
+    {"ModifierMatiereTableau", "ATableauSaisiePrecisions.Elements", Saisies},
+    {"ModifierMatiereTableau", "ANumeroMatiere", "FMatiere"},
+    {"ModifierAlternance", "ANumeroSaisiePrecision", Saisies},
+    {"ModifierAlternance", "ANumeroAlternance", "FAlternance"},
+    {"ModifierAlternanceTableau", "ATableauSaisiePrecisions.Elements", Saisies},
+    {"ModifierAlternanceTableau", "ANumeroAlternance", "FAlternance"},
+    {"ModifierPonderation", "ANumeroSaisiePrecision", Saisies},
+    {"ModifierPonderation", "ANumeroPonderation", "FPonderation"},
+    {"ModifierPonderationTableau", "ATableauSaisiePrecisions.Elements", Saisies},
+    {"ModifierPonderationTableau", "ANumeroPonderation", "FPonderation"},
+    {"ModifierSurModele", "ANumeroSaisiePrecision", Saisies},
+    {"ModifierSurModele", "ASaisiePrecision", Saisies}};
+
+void TServiceSaisiePrecision::CreerSurModele(TypeSaisiePrecision& ASaisiePrecision, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ASaisiePrecision);
+}
+
+void TServiceSaisiePrecision::Supprimer(uint32_t ANumeroSaisiePrecision) { SupprimerStandard(ANumeroSaisiePrecision); }
+
+IPtr<IResultat> TServiceSaisiePrecision::SupprimerTableau(const TCardinalDynArray& ATableauSaisiePrecisions,
+                                                          O AOption) {
+  return SupprimerTableauStandard(ATableauSaisiePrecisions, AOption);
+}
+
+IPtr<IResultat> TServiceSaisiePrecision::SupprimerToutes(O AOption) {
+  return SupprimerTableau(Table()->NumerosArticles(), AOption);
+}
+
+void TServiceSaisiePrecision::ModifierFormePrecision(uint32_t ANumeroSaisiePrecision,
+                                                     TypeFormePrecision AFormePrecision) {
+  ModifierChamp(ANumeroSaisiePrecision, [&](TypeSaisiePrecision& s) { s.FormePrecision = AFormePrecision; });
+}
+
+void TServiceSaisiePrecision::ModifierPartition(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroPartitionImposee) {
+  ModifierChamp(ANumeroSaisiePrecision,
+                [&](TypeSaisiePrecision& s) { s.NumeroPartitionImposee = ANumeroPartitionImposee; });
+}
+
+IPtr<IResultat> TServiceSaisiePrecision::ModifierPartitionTableau(const TCardinalDynArray& ATableauSaisiePrecisions,
+                                                                  uint32_t ANumeroPartitionImposee, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauSaisiePrecisions, AOption, [&](uint32_t n) {
+    ModifierPartition(n, ANumeroPartitionImposee);
+    return IPtr<IResultat>();
+  });
+}
+
+void TServiceSaisiePrecision::ModifierMatiere(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroMatiere) {
+  ModifierChamp(ANumeroSaisiePrecision, [&](TypeSaisiePrecision& s) { s.NumeroMatierePrecisee = ANumeroMatiere; });
+}
+
+IPtr<IResultat> TServiceSaisiePrecision::ModifierMatiereTableau(const TCardinalDynArray& ATableauSaisiePrecisions,
+                                                                uint32_t ANumeroMatiere, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauSaisiePrecisions, AOption, [&](uint32_t n) {
+    ModifierMatiere(n, ANumeroMatiere);
+    return IPtr<IResultat>();
+  });
+}
+
+void TServiceSaisiePrecision::ModifierAlternance(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroAlternance) {
+  ModifierChamp(ANumeroSaisiePrecision,
+                [&](TypeSaisiePrecision& s) { s.NumeroAlternancePrecisee = ANumeroAlternance; });
+}
+
+IPtr<IResultat> TServiceSaisiePrecision::ModifierAlternanceTableau(const TCardinalDynArray& ATableauSaisiePrecisions,
+                                                                   uint32_t ANumeroAlternance, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauSaisiePrecisions, AOption, [&](uint32_t n) {
+    ModifierAlternance(n, ANumeroAlternance);
+    return IPtr<IResultat>();
+  });
+}
+
+void TServiceSaisiePrecision::ModifierPonderation(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroPonderation) {
+  ModifierChamp(ANumeroSaisiePrecision,
+                [&](TypeSaisiePrecision& s) { s.NumeroPonderationPrecisee = ANumeroPonderation; });
+}
+
+IPtr<IResultat> TServiceSaisiePrecision::ModifierPonderationTableau(const TCardinalDynArray& ATableauSaisiePrecisions,
+                                                                    uint32_t ANumeroPonderation, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauSaisiePrecisions, AOption, [&](uint32_t n) {
+    ModifierPonderation(n, ANumeroPonderation);
+    return IPtr<IResultat>();
+  });
+}
+
+void TServiceSaisiePrecision::ModifierSurModele(uint32_t ANumeroSaisiePrecision,
+                                                TypeSaisiePrecision& ASaisiePrecision) {
+  TXiClientServeur<TypeSaisiePrecision>* table = Table();
+  table->ExceptionSurReferencesInvalides_(&ASaisiePrecision);
+  // The stored ident stays, whatever the model carries.
+  ASaisiePrecision.Ident = table->Get(ANumeroSaisiePrecision).Ident;
+  table->ModifierCS(ANumeroSaisiePrecision, ASaisiePrecision);
+}
+
+}  // namespace nv
