@@ -64,6 +64,7 @@
 #include "net/services/services_parametres_zyv.h"
 #include "serveur/services_integres.h"
 #include "services/timetable/api_cours_normal.h"
+#include "services/timetable/service_contrainte_matiere_classe.h"
 #include "services/timetable/services_modifications_publications.h"
 #include "services/timetable/services_poles_relations_professeurs.h"
 #include "services/timetable/services_violations_precisions.h"
@@ -175,7 +176,8 @@
     Construit(TServiceRelationProfAHE, DQ_Professeurs_Caracteristique, (IServiceRelationProfAHE, Produit, Auto)))      \
   E(Table, TXiContrainteMatiereClasse, FContrainteMatiereClasse, (FClasse, FMatiere),                                  \
     Stockee(ContrainteMatiereClasse, 24),                                                                              \
-    Factice(TServiceContrainteMatiereClasse, (IServiceContrainteMatiereClasse, Produit, Auto)))                        \
+    Construit(TServiceContrainteMatiereClasse, DQ_ContrainteMatiere,                                                   \
+              (IServiceContrainteMatiereClasse, Produit, Auto)))                                                       \
   E(Table, TXiStructurePRV, FStructurePRV, (FDiscipline, FMatiere, FNiveau, FPonderation), Stockee(StructurePRV, 25),  \
     Factice(TServiceStructurePRV, (IServiceStructurePRV, Produit, Auto)))                                              \
   E(Table, TXiRelationDisciplineStructurePRV, FRelationDisciplineStructurePRV, (FDiscipline, FStructurePRV),           \
