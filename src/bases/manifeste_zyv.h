@@ -66,7 +66,9 @@
 #include "services/timetable/api_cours_normal.h"
 #include "services/timetable/service_contrainte_matiere_classe.h"
 #include "services/timetable/services_modifications_publications.h"
+#include "services/timetable/services_parties_partitions.h"
 #include "services/timetable/services_poles_relations_professeurs.h"
+#include "services/timetable/services_relations_parties_classe.h"
 #include "services/timetable/services_violations_precisions.h"
 #include "storage/shared/net_table_drv_lettres.h"
 #include "storage/shared/net_table_drv_sequence.h"
@@ -155,15 +157,16 @@
     (FCalendrier, FContraintesClasse, FDivisionGEP, FEtablissementBase, FNiveau, FProfesseur, FParametresGrille),      \
     Stockee(Classe, 14), Factice(TServiceClasse, (IServiceClasse, Produit, Auto)))                                     \
   E(Table, TXiPartition, FPartition, (FClasse), Stockee(Partition, 15),                                                \
-    Factice(TServicePartition, (IServicePartition, Produit, Auto)))                                                    \
+    Construit(TServicePartition, DQ_Classe, (IServicePartition, Produit, Auto)))                                       \
   E(Table, TXiPartieDeClasse, FPartieDeClasse, (FClasse, FDivisionGEP, FMatiere, FPartition),                          \
-    Stockee(PartieDeClasse, 16), Factice(TServicePartieDeClasse, (IServicePartieDeClasse, Produit, Auto)))             \
+    Stockee(PartieDeClasse, 16),                                                                                       \
+    Construit(TServicePartieDeClasse, DQ_Classe, (IServicePartieDeClasse, Produit, Auto)))                             \
   E(Table, TXiRelationGroupeComposante, FRelationGroupeComposante, (FClasse, FGroupe, FPartieDeClasse),                \
     Stockee(RelationGroupeComposante, 17),                                                                             \
     Factice(TServiceRelationGroupeComposante, (IServiceRelationGroupeComposante, Produit, Auto)))                      \
   E(Table, TXiRelationPartiesDeClasse, FRelationPartiesDeClasse, (FPartieDeClasse),                                    \
     Stockee(RelationPartiesDeClasse, 18),                                                                              \
-    Factice(TServiceRelationPartiesDeClasse, (IServiceRelationPartiesDeClasse, Produit, Auto)))                        \
+    Construit(TServiceRelationPartiesDeClasse, DQ_Classe, (IServiceRelationPartiesDeClasse, Produit, Auto)))           \
   E(Table, TXiPonderation, FPonderation, (), Stockee(Ponderation, 19),                                                 \
     Factice(TServicePonderation, (IServicePonderation, Produit, Auto)))                                                \
   E(Table, TXiAbsenceRessource, FAbsenceRessource, (FClasse, FMotifAbsenceRessource, FProfesseur),                     \

@@ -221,7 +221,6 @@ constexpr std::string_view InterfacesIncompletes[] = {
     "IServiceRelationClassePrevMef",
     "IServiceRelationFamille",
     "IServiceRelationGroupeComposante",
-    "IServiceRelationPartiesDeClasse",
     "IServiceSousFamille",
     "IServiceEleve",
     "IServiceRelationDivisionMEFGEP",

@@ -1,7 +1,7 @@
 // The services of the classes, groups, class parts and partitions, declared whole in the form of
 // invokable interfaces (kernel/interfaces_invocables.h), for the storage (the reserved empty class, group
-// and part of a base), the call wrappers and the domain model's guarded calls; the group-component and
-// part-link services by their identifiers only. The timetable-table services implement them; callers
+// and part of a base), the call wrappers and the domain model's guarded calls, and the part links' service;
+// the group-component service up to its array deletion. The timetable-table services implement them; callers
 // reach them through the base's proxies (`GetService`). Every operation raises on failure (an array
 // method reports the elements that failed in its result); a creation gives the new article's number in
 // ANumeroCree.
@@ -210,11 +210,49 @@ NV_INTERFACE(IServicePartieDeClasse, IInterface)
   E(Methode, MettreAJourCouleurDeClasse, void, (Valeur, uint32_t, ANumeroClasse))
 NV_INTERFACE(IServicePartition, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceRelationGroupeComposante(E) E(Guid, "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}")
+// The links of groups to their components, declared up to the array deletion (slots 1 to 4, what the
+// class parts' deletion and transformation call); the rest comes with its service. Creer: the component
+// of that genre (the table of its number) added to the group.
+#define NV_INTERFACE_IServiceRelationGroupeComposante(E)                                                       \
+  E(Guid, "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}")                                                            \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationGroupeComposante, ARelationGroupeComposante),             \
+    (Out, uint32_t, ANumeroCree))                                                                              \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroGroupe), (Valeur, uint32_t, ANumeroComposante),            \
+    (Valeur, TypeGenreRessource, AGenreComposante), (Out, uint32_t, ANumeroCree))                              \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationGroupeComposante))                             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsGroupeComposante), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationGroupeComposante, IInterface)
-#define NV_INTERFACE_IServiceRelationPartiesDeClasse(E) E(Guid, "{B6E25374-26CB-4CB5-A893-938F9D558D52}")
+
+// The links between two parts of one class, whole (methods in slot order). Creer and CreerSurModele
+// make the one link given, in that direction; LierLesParties links two parts of one class both ways
+// (the existing links given the flags), and does nothing for a part with itself or with a part of
+// another class; LierLaPartieAuxParties does so for the part and each part of the array in turn. The
+// array methods report the elements that failed in their result.
+#define NV_INTERFACE_IServiceRelationPartiesDeClasse(E)                                                       \
+  E(Guid, "{B6E25374-26CB-4CB5-A893-938F9D558D52}")                                                           \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationPartiesDeClasse, ARelationPartiesDeClasse),              \
+    (Out, uint32_t, ANumeroCree))                                                                             \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroPartie1), (Valeur, uint32_t, ANumeroPartie2),             \
+    (Valeur, bool, AObligatoire), (Out, uint32_t, ANumeroCree))                                               \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationPartiesDeClasse))                             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsPartiesDeClasse), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
+  E(Methode, ModifierObligatoire, void, (Valeur, uint32_t, ANumeroRelationPartiesDeClasse),                   \
+    (Valeur, bool, AObligatoire))                                                                             \
+  E(Methode, ModifierObligatoireTableau, IPtr<IResultat>,                                                     \
+    (Const, TCardinalDynArray, ATableauRelationsPartiesDeClasse), (Valeur, bool, AObligatoire),               \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
+  E(Methode, ModifierCreationManuelle, void, (Valeur, uint32_t, ANumeroRelationPartiesDeClasse),              \
+    (Valeur, bool, ACreationManuelle))                                                                        \
+  E(Methode, ModifierCreationManuelleTableau, IPtr<IResultat>,                                                \
+    (Const, TCardinalDynArray, ATableauRelationsPartiesDeClasse), (Valeur, bool, ACreationManuelle),          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
+  E(Methode, LierLesParties, void, (Valeur, uint32_t, ANumeroPartie1), (Valeur, uint32_t, ANumeroPartie2),    \
+    (Valeur, bool, AObligatoire), (Valeur, bool, ACreationManuelle))                                          \
+  E(Methode, LierLaPartieAuxParties, void, (Valeur, uint32_t, ANumeroPartie),                                 \
+    (Const, TCardinalDynArray, ATableauPartiesDeClasse), (Valeur, bool, AObligatoire),                        \
+    (Valeur, bool, ACreationManuelle))
 NV_INTERFACE(IServiceRelationPartiesDeClasse, IInterface)
 
 }  // namespace nv
