@@ -64,6 +64,7 @@
 #include "net/services/services_parametres_zyv.h"
 #include "serveur/services_integres.h"
 #include "services/timetable/api_cours_normal.h"
+#include "services/timetable/service_classe.h"
 #include "services/timetable/service_contrainte_matiere_classe.h"
 #include "services/timetable/services_modifications_publications.h"
 #include "services/timetable/services_parties_partitions.h"
@@ -155,7 +156,7 @@
     Factice(TServiceGroupe, (IServiceGroupe, Produit, Auto)))                                                          \
   E(Table, TXiClasse, FClasse,                                                                                         \
     (FCalendrier, FContraintesClasse, FDivisionGEP, FEtablissementBase, FNiveau, FProfesseur, FParametresGrille),      \
-    Stockee(Classe, 14), Factice(TServiceClasse, (IServiceClasse, Produit, Auto)))                                     \
+    Stockee(Classe, 14), Construit(TServiceClasse, DQ_Classe, (IServiceClasse, Produit, Auto)))                        \
   E(Table, TXiPartition, FPartition, (FClasse), Stockee(Partition, 15),                                                \
     Construit(TServicePartition, DQ_Classe, (IServicePartition, Produit, Auto)))                                       \
   E(Table, TXiPartieDeClasse, FPartieDeClasse, (FClasse, FDivisionGEP, FMatiere, FPartition),                          \

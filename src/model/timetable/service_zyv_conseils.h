@@ -35,7 +35,8 @@ NV_INTERFACE(IServiceCoursGenantSession, IInterface)
 // their contact details, which the contact-details service calls to detach a record it deletes, and of
 // their civility, which the deletion of a civility calls to clear it, and the
 // participants' unavailabilities with the array deletion that a teacher's deletion calls, the
-// convocations with the one that a responsible's loss of the delegate status calls): the
+// convocations with the one that a responsible's loss of the delegate status calls, the class councils
+// with the one that a class's deletion calls): the
 // base's local proxy lists register them, and their methods come with their services.
 #define NV_INTERFACE_IServiceSessionConseil(E) E(Guid, "{39C9C7E0-45BA-4240-B1BF-93D030E30D2C}")
 NV_INTERFACE(IServiceSessionConseil, IInterface)
@@ -60,7 +61,10 @@ NV_INTERFACE(IServiceAutreParticipantConseil, IInterface)
   E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauIndisponibilites), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceIndisponibiliteParticipantConseil, IInterface)
-#define NV_INTERFACE_IServiceConseilDeClasse(E) E(Guid, "{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}")
+#define NV_INTERFACE_IServiceConseilDeClasse(E)                                                       \
+  E(Guid, "{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}")                                                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauConseilsDeClasse), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceConseilDeClasse, IInterface)
 #define NV_INTERFACE_IServiceIndisponibiliteConseil(E) E(Guid, "{4C783FA4-14B4-4411-B9B8-477ADBB88E74}")
 NV_INTERFACE(IServiceIndisponibiliteConseil, IInterface)

@@ -41,9 +41,12 @@ namespace nv {
   E(Methode, ModifierCode2, void, (Valeur, uint32_t, ANumeroMEF), (Const, std::string, ACode2))
 NV_INTERFACE(IServiceMEF, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceRelationClasseMEF(E) E(Guid, "{14E5030D-8855-4204-982A-DBF5D9F9E611}")
+// Declared with its identifier and the array deletion that a class's deletion calls: the base's local
+// proxy lists register it, and its other methods come with its service.
+#define NV_INTERFACE_IServiceRelationClasseMEF(E)                                              \
+  E(Guid, "{14E5030D-8855-4204-982A-DBF5D9F9E611}")                                            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationClasseMEF, IInterface)
 
 }  // namespace nv

@@ -72,7 +72,8 @@ namespace nv {
 NV_INTERFACE(IServiceRencontre, IInterface)
 
 // Declared with their identifiers only (the meetings' availabilities and session rooms also with the
-// array deletion that a teacher's deletion calls, the sessions with the change of period that a calendar
+// array deletion that a teacher's deletion calls, the class-session links with the one that a class's
+// deletion calls, the sessions with the change of period that a calendar
 // period's deletion calls, an array operation): the base's local proxy lists register them, and their
 // methods come with their services.
 #define NV_INTERFACE_IServiceSessionRencontre(E)                                                              \
@@ -80,7 +81,10 @@ NV_INTERFACE(IServiceRencontre, IInterface)
   E(Methode, ModifierPeriodeCalendrierTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSessions), \
     (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceSessionRencontre, IInterface)
-#define NV_INTERFACE_IServiceRelationClasseSessionRencontre(E) E(Guid, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
+#define NV_INTERFACE_IServiceRelationClasseSessionRencontre(E)                                                       \
+  E(Guid, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")                                                                  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsClasseSessionRencontre), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationClasseSessionRencontre, IInterface)
 #define NV_INTERFACE_IServiceRelationSessionRencontreProfSalle(E)                              \
   E(Guid, "{F67406AD-C152-49B5-B608-6522E4F97182}")                                            \

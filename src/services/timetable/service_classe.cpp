@@ -1,0 +1,778 @@
+#include "services/timetable/service_classe.h"
+
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <vector>
+
+#include "core/pays_distribution.h"
+#include "engine/placement/cousins.h"
+#include "engine/placement/moteur_statistiques.h"
+#include "model/params/requetes_conseils.h"
+#include "model/params/requetes_contraintes.h"
+#include "model/params/requetes_ressource.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/timetable/service_zyv_absence_ressource.h"
+#include "model/timetable/service_zyv_assouplissement.h"
+#include "model/timetable/service_zyv_conseils.h"
+#include "model/timetable/service_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/service_zyv_disponibilite.h"
+#include "model/timetable/service_zyv_familles.h"
+#include "model/timetable/service_zyv_mef.h"
+#include "model/timetable/service_zyv_modification_ressource.h"
+#include "model/timetable/service_zyv_relation_ressource_eleve.h"
+#include "model/timetable/service_zyv_rencontre.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceClasse)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+using G = TypeGenreRessource;
+using D = TypeDroitQuoi;
+
+constexpr O Annuler = O::OOT_AnnulerSiErreur;
+constexpr const char* Classes = "FClasse";
+constexpr const char* Calendriers = "FCalendrier";
+constexpr const char* Niveaux = "FNiveau";
+constexpr const char* Divisions = "FDivisionGEP";
+constexpr const char* Etablissements = "FEtablissementBase";
+
+// One step of a class's deletion: the records of a table that refer to the class, and their removal
+// through that table's service (AGestionParEleve handed to the steps that take it).
+struct TEtapeSuppressionClasse {
+  const char* Description;
+  TCardinalDynArray (*Dependants)(TBaseXiZYV& ABase, uint32_t AClasse);
+  void (*Appliquer)(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros, uint32_t AClasse,
+                    bool AGestionParEleve);
+};
+
+// The step deleting the records through the plain array deletion of the service of interface I.
+template <class I>
+void SupprimerPar(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros, uint32_t, bool) {
+  SupprimerParService<I>(AListe, ANumeros);
+}
+
+// What refers to a class, removed in this order: each step empties a table of its references to the
+// class before the class itself goes.
+const TEtapeSuppressionClasse EtapesSuppression[] = {
+    {"its subject constraints",
+     [](TBaseXiZYV& b, uint32_t c) { return b.FContrainteMatiereClasse->NumerosArticlesDeClasseNumero(c); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& n, uint32_t, bool) {
+       ServiceDeListe<IServiceContrainteMatiereClasse>(l)->SupprimerTableau(n, false, Annuler);
+     }},
+    {"its availabilities",
+     [](TBaseXiZYV& b, uint32_t c) {
+       return b.FDisponibilite->NumerosArticlesDArticleNumeroEtGenre(c, TypeGenreArticleDispo::GA_Classe);
+     },
+     SupprimerPar<IServiceDisponibilite>},
+    {"its family links",
+     [](TBaseXiZYV& b, uint32_t c) {
+       return b.FRelationFamille->NumerosArticlesDElementNumeroEtGenre(c, TypeGenreFamille::FamClasse);
+     },
+     SupprimerPar<IServiceRelationFamille>},
+    {"its partitions", [](TBaseXiZYV& b, uint32_t c) { return b.FPartition->NumerosArticlesDeClasseNumero(c); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& n, uint32_t, bool AGestionParEleve) {
+       ServiceDeListe<IServicePartition>(l)->SupprimerTableau(n, AGestionParEleve, Annuler);
+     }},
+    {"its parts", [](TBaseXiZYV& b, uint32_t c) { return b.FPartieDeClasse->NumerosArticlesDeClasseNumero(c); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& n, uint32_t, bool AGestionParEleve) {
+       ServiceDeListe<IServicePartieDeClasse>(l)->SupprimerTableau(n, AGestionParEleve, Annuler);
+     }},
+    {"its subject relaxations",
+     [](TBaseXiZYV& b, uint32_t c) {
+       return b.FRelationAssouplissementMatiereRessource->NumerosArticlesDeRessourceNumero(c);
+     },
+     SupprimerPar<IServiceRelationAssouplissementMatiereRessource>},
+    {"its class-subject links",
+     [](TBaseXiZYV& b, uint32_t c) { return b.FRelationClasseMatiere->NumerosArticlesDeClasseNumero(c); },
+     SupprimerPar<IServiceRelationClasseMatiere>},
+    {"its class-MEF links",
+     [](TBaseXiZYV& b, uint32_t c) { return b.FRelationClasseMEF->NumerosArticlesDeClasseNumero(c); },
+     SupprimerPar<IServiceRelationClasseMEF>},
+    {"its places among groups' components",
+     [](TBaseXiZYV& b, uint32_t c) {
+       return b.FRelationGroupeComposante->NumerosArticlesDeComposanteNumeroEtGenre(c, G::Classe);
+     },
+     SupprimerPar<IServiceRelationGroupeComposante>},
+    {"its pupils' memberships",
+     [](TBaseXiZYV& b, uint32_t c) {
+       return b.FRelationRessourceEleve->NumerosArticlesDeRessourceNumeroEtGenre(c, G::Classe);
+     },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& n, uint32_t, bool AGestionParEleve) {
+       ServiceDeListe<IServiceRelationRessourceEleve>(l)->SupprimerTableau(n, AGestionParEleve, true, true, Annuler);
+     }},
+    {"its councils",
+     [](TBaseXiZYV& b, uint32_t c) { return b.FRequetesConseils->NumerosConseilsDeClasseDeClasseNumero(c); },
+     SupprimerPar<IServiceConseilDeClasse>},
+    // The courses release the class themselves: the step always runs, on the class alone.
+    {"its places in the courses", [](TBaseXiZYV&, uint32_t c) { return TCardinalDynArray{c}; },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray&, uint32_t c, bool) {
+       ServiceDeListe<IServiceCours>(l)->SupprimerToutesRelationsDeRessourceAvecException(G::Classe, c);
+     }},
+    {"its meetings", [](TBaseXiZYV& b, uint32_t c) { return b.FRencontre->NumerosArticlesDeClasseNumero(c); },
+     SupprimerPar<IServiceRencontre>},
+    {"its meeting sessions' links",
+     [](TBaseXiZYV& b, uint32_t c) { return b.FRelationClasseSessionRencontre->NumerosArticlesDeClasseNumero(c); },
+     SupprimerPar<IServiceRelationClasseSessionRencontre>},
+    {"its violations, one by one",
+     [](TBaseXiZYV& b, uint32_t c) {
+       return b.FViolation->NumerosArticlesDeRessourceIdentiteNumeroEtGenre(c, G::Classe);
+     },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& n, uint32_t, bool) {
+       IPtr<IServiceViolation> violations = ServiceDeListe<IServiceViolation>(l);
+       for (uint32_t violation : n) violations->SupprimerViolation(violation);
+     }},
+    {"its modification dates",
+     [](TBaseXiZYV& b, uint32_t c) {
+       return b.FModificationRessource->NumerosArticlesDeRessourceNumeroEtGenre(c, TypeGenreRessourceEx::greClasse);
+     },
+     SupprimerPar<IServiceModificationRessource>},
+    {"its publications",
+     [](TBaseXiZYV& b, uint32_t c) {
+       return b.FPublication->NumerosArticlesDeRessourceNumeroEtGenre(c, TypeGenreRessourceEx::greClasse);
+     },
+     SupprimerPar<IServicePublication>},
+    {"its room-group priorities",
+     [](TBaseXiZYV& b, uint32_t c) {
+       return b.FPrioriteRessourceGroupeDeSalles->NumerosArticlesDeRessourceNumeroEtGenre(c, G::Classe);
+     },
+     SupprimerPar<IServicePrioriteRessourceGroupeDeSalles>},
+    {"its absences",
+     [](TBaseXiZYV& b, uint32_t c) {
+       return b.FAbsenceRessource->NumerosArticlesDeRessourceNumeroEtGenre(c, G::Classe);
+     },
+     SupprimerPar<IServiceAbsenceRessource>},
+    {"its optimisation preferences",
+     [](TBaseXiZYV& b, uint32_t c) { return b.FPrefsOptim->NumerosArticlesDeRessourceNumeroEtGenre(c, G::Classe); },
+     SupprimerPar<IServicePrefsOptim>}};
+static_assert(std::size(EtapesSuppression) == 20);
+
+// AArticle created in ATable after the check of its references, given back as stored.
+template <class T>
+uint32_t CreerVerifie(TXiClientServeur<T>* ATable, T& AArticle) {
+  ATable->ExceptionSurReferencesInvalides_(&AArticle);
+  const uint32_t numero = ATable->CreerCS(AArticle);
+  if (numero == 0) DeclencherCreationImpossible(ATable);
+  AArticle = ATable->Get(numero);
+  return numero;
+}
+
+// A count bounded by a maximum (unsigned comparison).
+uint32_t Borne(uint32_t AValeur, uint32_t AMaximum) { return AValeur > AMaximum ? AMaximum : AValeur; }
+
+}  // namespace
+
+const TActionDeclaree TServiceClasse::Actions[4] = {
+    {"AjouterOuRetirerJoursDansJoursConcernesDemiPension", TypeDroitDe::DE_Modifier},
+    {"AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau", TypeDroitDe::DE_Modifier},
+    {"ReInitialiserContraintesTableau", TypeDroitDe::DE_Modifier},
+    {"AffecterContraintesInitiales", TypeDroitDe::DE_Modifier}};
+
+const TNumeroDeclare TServiceClasse::Numeros[67] = {
+    {"CreerInfosCompletAvecContraintes", "ANumeroCree", Classes},
+    {"Creer", "ANumeroCree", Classes},
+    {"Supprimer", "ANumeroClasse", Classes},
+    {"ModifierNom", "ANumeroClasse", Classes},
+    {"ModifierInfos", "ANumeroClasse", Classes},
+    {"ModifierEffectif", "ANumeroClasse", Classes},
+    {"ModifierTravailEnDemiJournee", "ANumeroClasse", Classes},
+    {"ModifierMaxHeuresParJour", "ANumeroClasse", Classes},
+    {"ModifierMaxHeuresMatin", "ANumeroClasse", Classes},
+    {"ModifierMaxHeuresApresMidi", "ANumeroClasse", Classes},
+    {"ModifierMaxMatinsTravailles", "ANumeroClasse", Classes},
+    {"ModifierMaxApresMidisTravailles", "ANumeroClasse", Classes},
+    {"ModifierCalendrier", "ANumeroClasse", Classes},
+    {"ModifierNiveau", "ANumeroClasse", Classes},
+    {"ModifierProfPrincipal", "ANumeroClasse", Classes},
+    {"ModifierProfPrincipal2", "ANumeroClasse", Classes},
+    {"ModifierDivisionGEP", "ANumeroClasse", Classes},
+    {"ModifierNomDivisionGEP", "ANumeroClasse", Classes},
+    {"ModifierEtablissement", "ANumeroClasse", Classes},
+    {"ModifierJoursEcourtesMatin", "ANumeroClasse", Classes},
+    {"ModifierHeuresEcourteesMatin", "ANumeroClasse", Classes},
+    {"ModifierJoursEcourtesApresMidi", "ANumeroClasse", Classes},
+    {"ModifierHeuresEcourteesApresMidi", "ANumeroClasse", Classes},
+    {"ModifierJoursConcernesDemiPension", "ANumeroClasse", Classes},
+    {"AjouterOuRetirerJoursDansJoursConcernesDemiPension", "ANumeroClasse", Classes},
+    {"ModifierCouleur", "ANumeroClasse", Classes},
+    {"AffecterContraintesInitiales", "ANumeroClasse", Classes},
+    {"SupprimerTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierInfosTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierEffectifTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierTravailEnDemiJourneeTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierMaxHeuresParJourTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierMaxHeuresMatinTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierMaxHeuresApresMidiTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierMaxMatinsTravaillesTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierMaxApresMidisTravaillesTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierCalendrierTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierNiveauTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierProfPrincipalTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierProfPrincipal2Tableau", "ATableauClasses.Elements", Classes},
+    {"ModifierEtablissementTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierJoursEcourtesMatinTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierHeuresEcourteesMatinTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierJoursEcourtesApresMidiTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierHeuresEcourteesApresMidiTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierJoursConcernesDemiPensionTableau", "ATableauClasses.Elements", Classes},
+    {"AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau", "ATableauClasses.Elements", Classes},
+    {"ReInitialiserContraintesTableau", "ATableauClasses.Elements", Classes},
+    {"ModifierCouleurTableau", "ATableauClasses.Elements", Classes},
+    {"CreerInfosCompletAvecContraintes", "ANumeroCalendrier", Calendriers},
+    {"ModifierCalendrier", "ANumeroCalendrier", Calendriers},
+    {"ModifierCalendrierTableau", "ANumeroCalendrier", Calendriers},
+    {"CreerInfosCompletAvecContraintes", "ANumeroNiveau", Niveaux},
+    {"ModifierNiveau", "ANumeroNiveau", Niveaux},
+    {"ModifierNiveauTableau", "ANumeroNiveau", Niveaux},
+    {"CreerInfosCompletAvecContraintes", "ANumeroProfPrincipal", TableProfesseurs},
+    {"ModifierProfPrincipal", "ANumeroProfPrincipal", TableProfesseurs},
+    {"ModifierProfPrincipalTableau", "ANumeroProfPrincipal", TableProfesseurs},
+    {"CreerInfosCompletAvecContraintes", "ANumeroProfPrincipal2", TableProfesseurs},
+    {"ModifierProfPrincipal2", "ANumeroProfPrincipal2", TableProfesseurs},
+    {"ModifierProfPrincipal2Tableau", "ANumeroProfPrincipal2", TableProfesseurs},
+    {"CreerInfosCompletAvecContraintes", "ANumeroDivisionGEP", Divisions},
+    {"ModifierDivisionGEP", "ANumeroDivisionGEP", Divisions},
+    {"CreerInfosCompletAvecContraintes", "ANumeroEtablissement", Etablissements},
+    {"ModifierEtablissement", "ANumeroEtablissement", Etablissements},
+    {"ModifierEtablissementTableau", "ANumeroEtablissement", Etablissements},
+    {"CreerInfosCompletAvecContraintes", "AContraintesClasse", "FContraintesClasse"}};
+
+const TSujetDeclare TServiceClasse::Sujets[33] = {
+    {"ModifierNom", D::DQ_Classe_Caracteristique},
+    {"ModifierInfos", D::DQ_Classe_Caracteristique},
+    {"ModifierInfosTableau", D::DQ_Classe_Caracteristique},
+    {"ModifierCouleur", D::DQ_Classe_Caracteristique},
+    {"ModifierCouleurTableau", D::DQ_Classe_Caracteristique},
+    {"ModifierCalendrier", D::DQ_Classe_Caracteristique},
+    {"ModifierCalendrierTableau", D::DQ_Classe_Caracteristique},
+    {"ModifierTravailEnDemiJournee", D::DQ_Classe_Contrainte},
+    {"ModifierTravailEnDemiJourneeTableau", D::DQ_Classe_Contrainte},
+    {"ModifierMaxHeuresParJour", D::DQ_Classe_Contrainte},
+    {"ModifierMaxHeuresParJourTableau", D::DQ_Classe_Contrainte},
+    {"ModifierMaxHeuresMatin", D::DQ_Classe_Contrainte},
+    {"ModifierMaxHeuresMatinTableau", D::DQ_Classe_Contrainte},
+    {"ModifierMaxHeuresApresMidi", D::DQ_Classe_Contrainte},
+    {"ModifierMaxHeuresApresMidiTableau", D::DQ_Classe_Contrainte},
+    {"ModifierMaxMatinsTravailles", D::DQ_Classe_Contrainte},
+    {"ModifierMaxMatinsTravaillesTableau", D::DQ_Classe_Contrainte},
+    {"ModifierMaxApresMidisTravailles", D::DQ_Classe_Contrainte},
+    {"ModifierMaxApresMidisTravaillesTableau", D::DQ_Classe_Contrainte},
+    {"ModifierJoursEcourtesMatin", D::DQ_Classe_Contrainte},
+    {"ModifierJoursEcourtesMatinTableau", D::DQ_Classe_Contrainte},
+    {"ModifierHeuresEcourteesMatin", D::DQ_Classe_Contrainte},
+    {"ModifierHeuresEcourteesMatinTableau", D::DQ_Classe_Contrainte},
+    {"ModifierJoursEcourtesApresMidi", D::DQ_Classe_Contrainte},
+    {"ModifierJoursEcourtesApresMidiTableau", D::DQ_Classe_Contrainte},
+    {"ModifierHeuresEcourteesApresMidi", D::DQ_Classe_Contrainte},
+    {"ModifierHeuresEcourteesApresMidiTableau", D::DQ_Classe_Contrainte},
+    {"ModifierJoursConcernesDemiPension", D::DQ_Classe_Contrainte},
+    {"ModifierJoursConcernesDemiPensionTableau", D::DQ_Classe_Contrainte},
+    {"AjouterOuRetirerJoursDansJoursConcernesDemiPension", D::DQ_Classe_Contrainte},
+    {"AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau", D::DQ_Classe_Contrainte},
+    {"ReInitialiserContraintesTableau", D::DQ_Classe_Contrainte},
+    {"AffecterContraintesInitiales", D::DQ_Classe_Contrainte}};
+
+template <class F>
+IPtr<IResultat> TServiceClasse::ModificationTableau(const TCardinalDynArray& ANumeros, O AOption, F AUnique) {
+  return TableauStandard(TypeOperationTableau::Modification, ANumeros, AOption, [&](uint32_t n) {
+    AUnique(n);
+    return IPtr<IResultat>();
+  });
+}
+
+template <class F>
+void TServiceClasse::ModifierContraintes(uint32_t ANumeroClasse, F AModifier, bool AVerifier) {
+  TXiClientServeur<TypeClasse>* classes = Table();
+  TXiClientServeur<TypeContraintesClasse>* contraintes = FBaseXiZYV->FContraintesClasse;
+  if (AVerifier) VerifierModifiable(classes, ANumeroClasse);
+  const TypeClasse classe = classes->Get(ANumeroClasse);
+  EnTransaction(*this, [&] {
+    const uint32_t numero = classe.NumeroContraintes;
+    if (numero == 0 || !contraintes->Existe(numero)) DeclencherModificationImpossible(contraintes);
+    if (AVerifier) VerifierModifiable(contraintes, numero);
+    TypeContraintesClasse article = contraintes->Get(numero);
+    AModifier(article);
+    contraintes->ModifierCS(numero, article);
+  });
+}
+
+// --- creations ------------------------------------------------------------------------------------------
+
+void TServiceClasse::CreerInfosCompletAvecContraintes(
+    const std::string& ANom, const std::string& AInfos, uint32_t AEffectif, uint32_t ANumeroCalendrier,
+    uint32_t ANumeroNiveau, uint32_t ANumeroProfPrincipal, uint32_t ANumeroProfPrincipal2, uint32_t ANumeroDivisionGEP,
+    const std::string& ANomDivisionGEP, bool AEstExtraite, uint32_t ANumeroEtablissement, TColor ACouleur,
+    TypeContraintesClasse& AContraintesClasse, uint32_t& ANumeroCree) {
+  EnTransaction(*this, [&] {
+    TypeClasse classe{};
+    Table()->InitialiserArticle_(&classe);
+    classe.Nom = ANom;
+    classe.Infos = AInfos;
+    classe.Effectif = AEffectif;
+    classe.NumeroCalendrier = ANumeroCalendrier;
+    classe.NumeroNiveau = ANumeroNiveau;
+    classe.NumeroProfPrincipal = ANumeroProfPrincipal;
+    classe.NumeroProfPrincipal2 = ANumeroProfPrincipal2;
+    classe.NumeroDivisionGEP = ANumeroDivisionGEP;
+    classe.NomDivisionGEP = ANomDivisionGEP;
+    classe.EstExtraite = AEstExtraite;
+    classe.NumeroEtablissement = ANumeroEtablissement;
+    classe.Couleur = ACouleur;
+    classe.NumeroContraintes = CreerVerifie(FBaseXiZYV->FContraintesClasse, AContraintesClasse);
+    ANumeroCree = CreerVerifie(Table(), classe);
+  });
+}
+
+void TServiceClasse::Creer(const std::string& ANom, uint32_t& ANumeroCree, bool ACreationClasseParDefaut) {
+  EnTransaction(*this, [&] {
+    TypeContraintesClasse contraintes{};
+    FBaseXiZYV->FContraintesClasse->InitialiserArticle_(&contraintes);
+    const uint32_t numeroContraintes = CreerVerifie(FBaseXiZYV->FContraintesClasse, contraintes);
+    const uint32_t numero = CreerStandard([&](TypeClasse& c) {
+      c.Nom = ANom;
+      c.NumeroContraintes = numeroContraintes;
+      // The French edition reads the level a class name announces ("6A": the sixth form's level).
+      if (PaysDistributionCourant() == FRANCE && c.NumeroNiveau == 0)
+        c.NumeroNiveau = FBaseXiZYV->FNiveau->GetNiveauPourNom(ANom);
+    });
+    if (!ACreationClasseParDefaut) {
+      // The standard availabilities of classes are those of the reserved empty class.
+      ServiceDeListe<IServiceDisponibilite>(ListeProxies())
+          ->CopierArticle(TypeGenreArticleDispo::GA_Classe, FBaseXiZYV->FClasse->NumeroArticleVide(), numero,
+                          O::OOT_ContinuerSiErreur);
+      ServiceDeListe<IServiceContrainteMatiereClasse>(ListeProxies())->InitialiserContraintesMatieresDeLaClasse(numero);
+    }
+    ANumeroCree = numero;
+  });
+}
+
+// --- deletions ------------------------------------------------------------------------------------------
+
+void TServiceClasse::Supprimer(uint32_t ANumeroClasse, bool AGestionParEleve) {
+  TXiClientServeur<TypeClasse>* classes = Table();
+  VerifierSupprimable(classes, ANumeroClasse);
+  EnTransaction(*this, [&] {
+    const TypeClasse classe = classes->Get(ANumeroClasse);
+    for (const TEtapeSuppressionClasse& etape : EtapesSuppression) {
+      const TCardinalDynArray dependants = etape.Dependants(*FBaseXiZYV, ANumeroClasse);
+      if (!dependants.empty()) etape.Appliquer(ListeProxies(), dependants, ANumeroClasse, AGestionParEleve);
+    }
+    classes->DetruireCS(ANumeroClasse);
+    TXiClientServeur<TypeContraintesClasse>* contraintes = FBaseXiZYV->FContraintesClasse;
+    if (classe.NumeroContraintes != 0 && contraintes->Existe(classe.NumeroContraintes))
+      contraintes->DetruireCS(classe.NumeroContraintes);
+    MoteurStatistiques(*FBaseXiZYV).ClearStatsRessource(static_cast<uint32_t>(G::Classe), ANumeroClasse);
+  });
+}
+
+IPtr<IResultat> TServiceClasse::SupprimerTableau(const TCardinalDynArray& ATableauClasses, bool AGestionParEleve,
+                                                 O AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauClasses, AOption, [&](uint32_t n) {
+    Supprimer(n, AGestionParEleve);
+    return IPtr<IResultat>();
+  });
+}
+
+IPtr<IResultat> TServiceClasse::SupprimerToutes(bool AGestionParEleve, O AOption) {
+  const std::vector<uint32_t> toutes = Table()->NumerosArticles();
+  return SupprimerTableau(TCardinalDynArray(toutes.begin(), toutes.end()), AGestionParEleve, AOption);
+}
+
+// --- fields of the class --------------------------------------------------------------------------------
+
+void TServiceClasse::ModifierNom(uint32_t ANumeroClasse, const std::string& ANom) {
+  ModifierStandard(ANumeroClasse, [&](TypeClasse& c) { c.Nom = ANom; });
+}
+
+void TServiceClasse::ModifierInfos(uint32_t ANumeroClasse, const std::string& AInfos) {
+  ModifierStandard(ANumeroClasse, [&](TypeClasse& c) { c.Infos = AInfos; });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierInfosTableau(const TCardinalDynArray& ATableauClasses,
+                                                     const std::string& AInfos, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption, [&](uint32_t n) { ModifierInfos(n, AInfos); });
+}
+
+void TServiceClasse::ModifierEffectif(uint32_t ANumeroClasse, uint32_t AEffectif) {
+  ModifierStandard(ANumeroClasse, [&](TypeClasse& c) { c.Effectif = AEffectif; });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierEffectifTableau(const TCardinalDynArray& ATableauClasses, uint32_t AEffectif,
+                                                        O AOption) {
+  return ModificationTableau(ATableauClasses, AOption, [&](uint32_t n) { ModifierEffectif(n, AEffectif); });
+}
+
+void TServiceClasse::ModifierNomDivisionGEP(uint32_t ANumeroClasse, const std::string& ANomDivisionGEP) {
+  ModifierStandard(ANumeroClasse, [&](TypeClasse& c) { c.NomDivisionGEP = ANomDivisionGEP; });
+}
+
+void TServiceClasse::ModifierCouleur(uint32_t ANumeroClasse, TColor ACouleur) {
+  ModifierStandard(ANumeroClasse, [&](TypeClasse& c) { c.Couleur = ACouleur; });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierCouleurTableau(const TCardinalDynArray& ATableauClasses, TColor ACouleur,
+                                                       O AOption) {
+  return ModificationTableau(ATableauClasses, AOption, [&](uint32_t n) { ModifierCouleur(n, ACouleur); });
+}
+
+void TServiceClasse::ModifierProfPrincipal(uint32_t ANumeroClasse, uint32_t ANumeroProfPrincipal) {
+  TXi::VerifierReference(FBaseXiZYV->FProfesseur, ANumeroProfPrincipal, false);
+  const uint32_t vide = FBaseXiZYV->FProfesseur->NumeroArticleVide();
+  ModifierStandard(ANumeroClasse, [&](TypeClasse& c) {
+    c.NumeroProfPrincipal = ANumeroProfPrincipal;
+    // No first teacher while there is a second; one teacher never holds both places.
+    if (ANumeroProfPrincipal == vide || ANumeroProfPrincipal == c.NumeroProfPrincipal2) {
+      c.NumeroProfPrincipal = c.NumeroProfPrincipal2;
+      c.NumeroProfPrincipal2 = vide;
+    }
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierProfPrincipalTableau(const TCardinalDynArray& ATableauClasses,
+                                                             uint32_t ANumeroProfPrincipal, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption,
+                             [&](uint32_t n) { ModifierProfPrincipal(n, ANumeroProfPrincipal); });
+}
+
+void TServiceClasse::ModifierProfPrincipal2(uint32_t ANumeroClasse, uint32_t ANumeroProfPrincipal2) {
+  TXi::VerifierReference(FBaseXiZYV->FProfesseur, ANumeroProfPrincipal2, false);
+  const uint32_t vide = FBaseXiZYV->FProfesseur->NumeroArticleVide();
+  ModifierStandard(ANumeroClasse, [&](TypeClasse& c) {
+    if (c.NumeroProfPrincipal == vide)
+      c.NumeroProfPrincipal = ANumeroProfPrincipal2;
+    else
+      c.NumeroProfPrincipal2 = ANumeroProfPrincipal2;
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierProfPrincipal2Tableau(const TCardinalDynArray& ATableauClasses,
+                                                              uint32_t ANumeroProfPrincipal2, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption,
+                             [&](uint32_t n) { ModifierProfPrincipal2(n, ANumeroProfPrincipal2); });
+}
+
+void TServiceClasse::ModifierEtablissement(uint32_t ANumeroClasse, uint32_t ANumeroEtablissement) {
+  ModifierStandard(
+      ANumeroClasse,
+      [&](TypeClasse& c) {
+        TXi::VerifierReference(FBaseXiZYV->FEtablissementBase, ANumeroEtablissement, false);
+        c.NumeroEtablissement = ANumeroEtablissement;
+      },
+      TypeVerificationModification::Aucune);
+}
+
+IPtr<IResultat> TServiceClasse::ModifierEtablissementTableau(const TCardinalDynArray& ATableauClasses,
+                                                             uint32_t ANumeroEtablissement, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption,
+                             [&](uint32_t n) { ModifierEtablissement(n, ANumeroEtablissement); });
+}
+
+void TServiceClasse::ModifierCalendrier(uint32_t ANumeroClasse, uint32_t ANumeroCalendrier) {
+  TXi::VerifierReference(FBaseXiZYV->FCalendrier, ANumeroCalendrier, true);
+  TXiClientServeur<TypeClasse>* classes = Table();
+  VerifierModifiable(classes, ANumeroClasse);
+  TypeClasse classe = classes->Get(ANumeroClasse);
+  EnTransaction(*this, [&] {
+    classe.NumeroCalendrier = ANumeroCalendrier;
+    classes->ModifierCS(ANumeroClasse, classe);
+    const TypeDomaine annee = TypeDomaine::DomainePlein();
+    const TCardinalDynArray incompatibles =
+        FBaseXiZYV->FRequetesDisponibilite->NumerosIndisponibilitesIncompatiblesAvecCalendrierNumero(
+            TypeGenreArticleDispo::GA_Classe, ANumeroClasse, ANumeroCalendrier, true, annee);
+    if (!incompatibles.empty())
+      ServiceDeListe<IServiceDisponibilite>(ListeProxies())->SupprimerTableau(incompatibles, Annuler);
+    const TCardinalDynArray cours =
+        CousinsDeRessourceEnTableau(*FBaseXiZYV, G::Classe, ANumeroClasse, {TypeStatutCours::EnseignementNormal}, annee,
+                                    TFiltreCousin::FiltreNonFils, nullptr, false, false);
+    // A course refusing the calendar refuses the class's change: nothing of it is kept.
+    if (!cours.empty())
+      DeclencherSiRefus(ServiceDeListe<IServiceCours>(ListeProxies())->ModifierCalendrier(cours, ANumeroCalendrier),
+                        TypeOperationTableau::Modification);
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierCalendrierTableau(const TCardinalDynArray& ATableauClasses,
+                                                          uint32_t ANumeroCalendrier, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption, [&](uint32_t n) { ModifierCalendrier(n, ANumeroCalendrier); });
+}
+
+void TServiceClasse::ModifierNiveau(uint32_t ANumeroClasse, uint32_t ANumeroNiveau, bool AAvecRepercutionSurGroupe) {
+  TXi::VerifierReference(FBaseXiZYV->FNiveau, ANumeroNiveau, true);
+  TXiClientServeur<TypeClasse>* classes = Table();
+  VerifierModifiable(classes, ANumeroClasse);
+  TypeClasse classe = classes->Get(ANumeroClasse);
+  EnTransaction(*this, [&] {
+    const uint32_t ancien = classe.NumeroNiveau;
+    classe.NumeroNiveau = ANumeroNiveau;
+    classes->ModifierCS(ANumeroClasse, classe);
+    if (!AAvecRepercutionSurGroupe) return;
+    // The class, then its parts: the groups built on them that had the former level take the new one.
+    const ListeGenreRessourceEtNumero ressources =
+        FBaseXiZYV->FRequetesRessource->ListeRessourcesLiees(G::Classe, ANumeroClasse, true, false, false, false);
+    IPtr<IServiceGroupe> groupes = ServiceDeListe<IServiceGroupe>(ListeProxies());
+    for (const TypeGenreRessourceEtNumero& ressource : ressources)
+      for (uint32_t groupe :
+           FBaseXiZYV->FRelationGroupeComposante->ListeGroupesDeComposante(ressource.Genre, ressource.Numero))
+        if (FBaseXiZYV->FGroupe->Get(groupe).NumeroNiveau == ancien) groupes->ModifierNiveau(groupe, ANumeroNiveau);
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierNiveauTableau(const TCardinalDynArray& ATableauClasses, uint32_t ANumeroNiveau,
+                                                      bool AAvecRepercutionSurGroupe, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption,
+                             [&](uint32_t n) { ModifierNiveau(n, ANumeroNiveau, AAvecRepercutionSurGroupe); });
+}
+
+void TServiceClasse::ModifierDivisionGEP(uint32_t ANumeroClasse, uint32_t ANumeroDivisionGEP) {
+  TXiClientServeur<TypeClasse>* classes = Table();
+  VerifierModifiable(classes, ANumeroClasse);
+  TypeClasse classe = classes->Get(ANumeroClasse);
+  TXi::VerifierReference(FBaseXiZYV->FDivisionGEP, ANumeroDivisionGEP, true);
+  EnTransaction(*this, [&] {
+    classe.NumeroDivisionGEP = ANumeroDivisionGEP;
+    if (ANumeroDivisionGEP != 0) {
+      const TypeDivisionGEP division = FBaseXiZYV->FDivisionGEP->Get(ANumeroDivisionGEP);
+      classe.NomDivisionGEP = division.Nom;
+      if (classe.Effectif == 0) classe.Effectif = division.Effectif;
+      if (division.NumeroEtablissementBase != 0) classe.NumeroEtablissement = division.NumeroEtablissementBase;
+    } else {
+      classe.NomDivisionGEP = std::string();
+    }
+    classes->ModifierCS(ANumeroClasse, classe);
+    ServiceDeListe<IServiceGroupe>(ListeProxies())->MettreAJourContratDeClasse(ANumeroClasse);
+  });
+}
+
+// --- constraints ----------------------------------------------------------------------------------------
+
+void TServiceClasse::ModifierTravailEnDemiJournee(uint32_t ANumeroClasse, bool ATravailEnDemiJournee) {
+  ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) { k.TravailEnDemiJournee = ATravailEnDemiJournee; });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierTravailEnDemiJourneeTableau(const TCardinalDynArray& ATableauClasses,
+                                                                    bool ATravailEnDemiJournee, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption,
+                             [&](uint32_t n) { ModifierTravailEnDemiJournee(n, ATravailEnDemiJournee); });
+}
+
+void TServiceClasse::ModifierMaxHeuresParJour(uint32_t ANumeroClasse, uint32_t AMaxHeuresParJour) {
+  ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) {
+    k.MaxHeuresParJour = AMaxHeuresParJour;
+    if (AMaxHeuresParJour == 0) return;
+    k.MaxHeuresMatin = Borne(k.MaxHeuresMatin, AMaxHeuresParJour);
+    k.MaxHeuresApresMidi = Borne(k.MaxHeuresApresMidi, AMaxHeuresParJour);
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierMaxHeuresParJourTableau(const TCardinalDynArray& ATableauClasses,
+                                                                uint32_t AMaxHeuresParJour, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption,
+                             [&](uint32_t n) { ModifierMaxHeuresParJour(n, AMaxHeuresParJour); });
+}
+
+void TServiceClasse::ModifierMaxHeuresMatin(uint32_t ANumeroClasse, uint32_t AMaxHeuresMatin) {
+  ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) {
+    k.MaxHeuresMatin = k.MaxHeuresParJour != 0 ? Borne(AMaxHeuresMatin, k.MaxHeuresParJour) : AMaxHeuresMatin;
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierMaxHeuresMatinTableau(const TCardinalDynArray& ATableauClasses,
+                                                              uint32_t AMaxHeuresMatin, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption, [&](uint32_t n) { ModifierMaxHeuresMatin(n, AMaxHeuresMatin); });
+}
+
+void TServiceClasse::ModifierMaxHeuresApresMidi(uint32_t ANumeroClasse, uint32_t AMaxHeuresApresMidi) {
+  ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) {
+    k.MaxHeuresApresMidi =
+        k.MaxHeuresParJour != 0 ? Borne(AMaxHeuresApresMidi, k.MaxHeuresParJour) : AMaxHeuresApresMidi;
+  });
+  // The class record written back unchanged, so that the clients showing the class hear of the change.
+  Table()->ModifierCS(ANumeroClasse, Table()->Get(ANumeroClasse));
+}
+
+IPtr<IResultat> TServiceClasse::ModifierMaxHeuresApresMidiTableau(const TCardinalDynArray& ATableauClasses,
+                                                                  uint32_t AMaxHeuresApresMidi, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption,
+                             [&](uint32_t n) { ModifierMaxHeuresApresMidi(n, AMaxHeuresApresMidi); });
+}
+
+void TServiceClasse::ModifierMaxMatinsTravailles(uint32_t ANumeroClasse, uint32_t AMaxMatinsTravailles) {
+  ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) { k.MaxMatinsTravailles = AMaxMatinsTravailles; });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierMaxMatinsTravaillesTableau(const TCardinalDynArray& ATableauClasses,
+                                                                   uint32_t AMaxMatinsTravailles, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption,
+                             [&](uint32_t n) { ModifierMaxMatinsTravailles(n, AMaxMatinsTravailles); });
+}
+
+void TServiceClasse::ModifierMaxApresMidisTravailles(uint32_t ANumeroClasse, uint32_t AMaxApresMidisTravailles) {
+  ModifierContraintes(ANumeroClasse,
+                      [&](TypeContraintesClasse& k) { k.MaxApresMidisTravailles = AMaxApresMidisTravailles; });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierMaxApresMidisTravaillesTableau(const TCardinalDynArray& ATableauClasses,
+                                                                       uint32_t AMaxApresMidisTravailles, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption,
+                             [&](uint32_t n) { ModifierMaxApresMidisTravailles(n, AMaxApresMidisTravailles); });
+}
+
+void TServiceClasse::ModifierJoursEcourtesMatin(uint32_t ANumeroClasse, uint32_t AJoursEcourtesMatin) {
+  const uint32_t jours = FBaseXiZYV->FParametresGrille->JoursParSemaine();
+  ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) {
+    k.JoursEcourtesAuPlusTotGarantis = Borne(AJoursEcourtesMatin, jours);
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierJoursEcourtesMatinTableau(const TCardinalDynArray& ATableauClasses,
+                                                                  uint32_t AJoursEcourtesMatin, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption,
+                             [&](uint32_t n) { ModifierJoursEcourtesMatin(n, AJoursEcourtesMatin); });
+}
+
+void TServiceClasse::ModifierHeuresEcourteesMatin(uint32_t ANumeroClasse, uint32_t AHeuresEcourteesMatin) {
+  const uint32_t places = FBaseXiZYV->FParametresGrille->PlacesParJour();
+  ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) {
+    k.NombreHeuresEcourteesAuPlusTot = AHeuresEcourteesMatin >= places ? places - 1 : AHeuresEcourteesMatin;
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierHeuresEcourteesMatinTableau(const TCardinalDynArray& ATableauClasses,
+                                                                    uint32_t AHeuresEcourteesMatin, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption,
+                             [&](uint32_t n) { ModifierHeuresEcourteesMatin(n, AHeuresEcourteesMatin); });
+}
+
+void TServiceClasse::ModifierJoursEcourtesApresMidi(uint32_t ANumeroClasse, uint32_t AJoursEcourtesApresMidi) {
+  const uint32_t jours = FBaseXiZYV->FParametresGrille->JoursParSemaine();
+  ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) {
+    k.JoursEcourtesAuPlusTardGarantis = Borne(AJoursEcourtesApresMidi, jours);
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierJoursEcourtesApresMidiTableau(const TCardinalDynArray& ATableauClasses,
+                                                                      uint32_t AJoursEcourtesApresMidi, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption,
+                             [&](uint32_t n) { ModifierJoursEcourtesApresMidi(n, AJoursEcourtesApresMidi); });
+}
+
+void TServiceClasse::ModifierHeuresEcourteesApresMidi(uint32_t ANumeroClasse, uint32_t AHeuresEcourteesApresMidi) {
+  const uint32_t places = FBaseXiZYV->FParametresGrille->PlacesParJour();
+  ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) {
+    k.NombreHeuresEcourteesAuPlusTard = AHeuresEcourteesApresMidi >= places ? places - 1 : AHeuresEcourteesApresMidi;
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierHeuresEcourteesApresMidiTableau(const TCardinalDynArray& ATableauClasses,
+                                                                        uint32_t AHeuresEcourteesApresMidi, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption,
+                             [&](uint32_t n) { ModifierHeuresEcourteesApresMidi(n, AHeuresEcourteesApresMidi); });
+}
+
+void TServiceClasse::ModifierJoursConcernesDemiPension(uint32_t ANumeroClasse, TypeJoursSemaine AJoursConcernes) {
+  ModifierContraintes(ANumeroClasse, [&](TypeContraintesClasse& k) { k.JoursConcernesDemiPension = AJoursConcernes; });
+}
+
+IPtr<IResultat> TServiceClasse::ModifierJoursConcernesDemiPensionTableau(const TCardinalDynArray& ATableauClasses,
+                                                                         TypeJoursSemaine AJoursConcernes, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption,
+                             [&](uint32_t n) { ModifierJoursConcernesDemiPension(n, AJoursConcernes); });
+}
+
+void TServiceClasse::AjouterOuRetirerJoursDansJoursConcernesDemiPension(uint32_t ANumeroClasse,
+                                                                        TypeJoursSemaine AJoursConcernes, bool AAjout) {
+  ModifierContraintes(
+      ANumeroClasse,
+      [&](TypeContraintesClasse& k) {
+        // The sets of days are bit sets of the same size: union or difference byte by byte.
+        for (size_t o = 0; o < std::size(AJoursConcernes.Octets); ++o) {
+          uint8_t& jours = k.JoursConcernesDemiPension.Octets[o];
+          jours = AAjout ? uint8_t(jours | AJoursConcernes.Octets[o]) : uint8_t(jours & ~AJoursConcernes.Octets[o]);
+        }
+      },
+      false);
+}
+
+IPtr<IResultat> TServiceClasse::AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(
+    const TCardinalDynArray& ATableauClasses, TypeJoursSemaine AJoursConcernes, bool AAjout, O AOption) {
+  return ModificationTableau(ATableauClasses, AOption, [&](uint32_t n) {
+    AjouterOuRetirerJoursDansJoursConcernesDemiPension(n, AJoursConcernes, AAjout);
+  });
+}
+
+IPtr<IResultat> TServiceClasse::ReInitialiserContraintesTableau(const TCardinalDynArray& ATableauClasses, O AOption) {
+  std::set<uint32_t> restantes(ATableauClasses.begin(), ATableauClasses.end());
+  IPtr<IResultat> reponse;
+  EnTransaction(*this, [&] {
+    IPtr<TResultatOperationTableau> resultat = NouveauResultatTableau(TypeOperationTableau::Modification);
+    resultat->FTableXi = Table();
+    TypeContraintesClasse initiales{};
+    FBaseXiZYV->FContraintesClasse->InitialiserArticle_(&initiales);
+    constexpr O Tout = O::OOT_ContinuerSiErreurRetourSucces;
+    // Each field in record order, over the classes that have not failed on an earlier field.
+    const std::function<IPtr<IResultat>(const TCardinalDynArray&)> champs[] = {
+        [&](const TCardinalDynArray& c) {
+          return ModifierTravailEnDemiJourneeTableau(c, initiales.TravailEnDemiJournee, Tout);
+        },
+        [&](const TCardinalDynArray& c) {
+          return ModifierMaxHeuresParJourTableau(c, initiales.MaxHeuresParJour, Tout);
+        },
+        [&](const TCardinalDynArray& c) { return ModifierMaxHeuresMatinTableau(c, initiales.MaxHeuresMatin, Tout); },
+        [&](const TCardinalDynArray& c) {
+          return ModifierMaxHeuresApresMidiTableau(c, initiales.MaxHeuresApresMidi, Tout);
+        },
+        [&](const TCardinalDynArray& c) {
+          return ModifierMaxMatinsTravaillesTableau(c, initiales.MaxMatinsTravailles, Tout);
+        },
+        [&](const TCardinalDynArray& c) {
+          return ModifierMaxApresMidisTravaillesTableau(c, initiales.MaxApresMidisTravailles, Tout);
+        },
+        [&](const TCardinalDynArray& c) {
+          return ModifierJoursEcourtesMatinTableau(c, initiales.JoursEcourtesAuPlusTotGarantis, Tout);
+        },
+        [&](const TCardinalDynArray& c) {
+          return ModifierHeuresEcourteesMatinTableau(c, initiales.NombreHeuresEcourteesAuPlusTot, Tout);
+        },
+        [&](const TCardinalDynArray& c) {
+          return ModifierJoursEcourtesApresMidiTableau(c, initiales.JoursEcourtesAuPlusTardGarantis, Tout);
+        },
+        [&](const TCardinalDynArray& c) {
+          return ModifierHeuresEcourteesApresMidiTableau(c, initiales.NombreHeuresEcourteesAuPlusTard, Tout);
+        }};
+    for (const auto& champ : champs) {
+      IPtr<IResultat> fils = champ(TCardinalDynArray(restantes.begin(), restantes.end()));
+      if (!fils) continue;
+      if (IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(fils))
+        for (uint32_t echec : tableau->GetEchecs()) restantes.erase(echec);
+      resultat->Add(fils);
+    }
+    resultat->Renseigner(reponse, AOption);
+  });
+  return reponse;
+}
+
+void TServiceClasse::AffecterContraintesInitiales(uint32_t ANumeroClasse) {
+  TXiClientServeur<TypeClasse>* classes = Table();
+  TXiClientServeur<TypeContraintesClasse>* contraintes = FBaseXiZYV->FContraintesClasse;
+  EnTransaction(*this, [&] {
+    TypeClasse classe = classes->Get(ANumeroClasse);
+    const uint32_t ancien = classe.NumeroContraintes;
+    TypeContraintesClasse initiales{};
+    contraintes->InitialiserArticle_(&initiales);
+    classe.NumeroContraintes = CreerVerifie(contraintes, initiales);
+    classes->ExceptionSurReferencesInvalides_(&classe);
+    classes->ModifierCS(ANumeroClasse, classe);
+    // The former record would be left to no one: it goes with the change unless another class shares it.
+    if (ancien != 0 && contraintes->Existe(ancien) &&
+        FBaseXiZYV->FClasse->NumerosArticlesDeContraintesNumero(ancien).empty())
+      contraintes->DetruireCS(ancien);
+  });
+}
+
+}  // namespace nv
