@@ -14,21 +14,8 @@
 namespace nv::test {
 namespace {
 
-// A record with the table's defaults and an ident of its own, as a load leaves it (the references left
-// as the defaults give them), changed by AModifier.
-template <class T, class F>
-uint32_t Charger(T& ATable, uint32_t AIdent, F AModifier) {
-  typename T::TypeArticle article;
-  ATable.InitialiserArticle(article);
-  article.Ident = AIdent;
-  AModifier(article);
-  const uint32_t numero = ATable.CreerArticle(article);
-  if (AIdent > ATable.CompteurIdent()) ATable.SetCompteurIdent(AIdent);
-  return numero;
-}
-
 uint32_t CreerAHE(TBaseXiZYV& ABase, uint32_t AIdent, const char* ACode, const char* ALibelle) {
-  return Charger(*ABase.FAHE, AIdent, [&](TypeAHE& a) {
+  return ChargerArticle(*ABase.FAHE, AIdent, [&](TypeAHE& a) {
     a.Code = ACode;
     a.Libelle = ALibelle;
     a.Genre = TypeGenreAHE::Etablissement;
@@ -36,7 +23,7 @@ uint32_t CreerAHE(TBaseXiZYV& ABase, uint32_t AIdent, const char* ACode, const c
 }
 
 uint32_t CreerProfesseur(TBaseXiZYV& ABase, uint32_t AIdent, const char* ANom) {
-  return Charger(*ABase.FProfesseur, AIdent, [&](TypeProfesseur& p) { p.Nom = ANom; });
+  return ChargerArticle(*ABase.FProfesseur, AIdent, [&](TypeProfesseur& p) { p.Nom = ANom; });
 }
 
 uint32_t CreerEntree(TBaseXiZYV& ABase, uint32_t AProf, uint32_t AAHE, double ADuree) {

@@ -16,34 +16,22 @@ namespace {
 
 using F = TypeFormePrecision;
 
-// A record with the table's defaults and an ident of its own, as a load leaves it, changed by AModifier.
-template <class T, class M>
-uint32_t Charger(T& ATable, uint32_t AIdent, M AModifier) {
-  typename T::TypeArticle article;
-  ATable.InitialiserArticle(article);
-  article.Ident = AIdent;
-  AModifier(article);
-  const uint32_t numero = ATable.CreerArticle(article);
-  if (AIdent > ATable.CompteurIdent()) ATable.SetCompteurIdent(AIdent);
-  return numero;
-}
-
 TEST(CorrectionsPrecisionsServices, AnExclusiveRoomEntryBecomesPrimaryThroughThePrecisionEntryService) {
   TStockageZYV s({});
   TBaseXiZYV& b = *s.BaseXi;
   s.NetBase->SetProxiesServicesLocaux(Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(&b), s.NetBase));
-  const uint32_t salle = Charger(*b.FSalle, 1, [](TypeSalle& x) { x.Nom = "S1"; });
-  const uint32_t classe = Charger(*b.FClasse, 1, [](TypeClasse& x) { x.Nom = "6A"; });
-  const uint32_t matiere = Charger(*b.FMatiere, 1, [](TypeMatiere& x) { x.Code = "MA"; });
-  const uint32_t alternance = Charger(*b.FAlternance, 1, [](TypeAlternance& x) { x.Code = "A"; });
-  const uint32_t ponderation = Charger(*b.FPonderation, 1, [](TypePonderation& x) {
+  const uint32_t salle = ChargerArticle(*b.FSalle, 1, [](TypeSalle& x) { x.Nom = "S1"; });
+  const uint32_t classe = ChargerArticle(*b.FClasse, 1, [](TypeClasse& x) { x.Nom = "6A"; });
+  const uint32_t matiere = ChargerArticle(*b.FMatiere, 1, [](TypeMatiere& x) { x.Code = "MA"; });
+  const uint32_t alternance = ChargerArticle(*b.FAlternance, 1, [](TypeAlternance& x) { x.Code = "A"; });
+  const uint32_t ponderation = ChargerArticle(*b.FPonderation, 1, [](TypePonderation& x) {
     x.Numerateur = 1;
     x.Denominateur = 1;
   });
-  const uint32_t cours = Charger(*b.FCours, 1, [](TypeCours&) {});
+  const uint32_t cours = ChargerArticle(*b.FCours, 1, [](TypeCours&) {});
   uint32_t ident = 0;
   const auto relation = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
-    return Charger(*b.FRelationCoursRessource, ++ident, [&](TypeRelationCoursRessource& r) {
+    return ChargerArticle(*b.FRelationCoursRessource, ++ident, [&](TypeRelationCoursRessource& r) {
       r.NumeroCours = cours;
       r.GenreRessource = AGenre;
       r.NumeroRessource = ARessource;
@@ -54,7 +42,7 @@ TEST(CorrectionsPrecisionsServices, AnExclusiveRoomEntryBecomesPrimaryThroughThe
   const uint32_t relClasse = relation(TypeGenreRessource::Classe, classe);
   uint32_t identSaisie = 0;
   const auto saisie = [&](uint32_t ARelation, int32_t AGroupe, F AForme) {
-    return Charger(*b.FSaisiePrecision, ++identSaisie, [&](TypeSaisiePrecision& x) {
+    return ChargerArticle(*b.FSaisiePrecision, ++identSaisie, [&](TypeSaisiePrecision& x) {
       x.NumeroRelationCoursRessource = ARelation;
       x.IndiceGroupePrecision = AGroupe;
       x.FormePrecision = AForme;

@@ -29,18 +29,6 @@ namespace {
 using GX = TypeGenreRessourceEx;
 using GM = TypeGenreModificationRessource;
 
-// A record with the table's defaults and an ident of its own, as a load leaves it.
-template <class T, class F>
-uint32_t Charger(T& ATable, uint32_t AIdent, F AModifier) {
-  typename T::TypeArticle article;
-  ATable.InitialiserArticle(article);
-  article.Ident = AIdent;
-  AModifier(article);
-  const uint32_t numero = ATable.CreerArticle(article);
-  if (AIdent > ATable.CompteurIdent()) ATable.SetCompteurIdent(AIdent);
-  return numero;
-}
-
 TypeDomaineHebdomadaire Semaine(int ASemaine) {
   TypeDomaineHebdomadaire d;
   d.Octets[ASemaine >> 3] = static_cast<uint8_t>(1u << (ASemaine & 7));
@@ -56,10 +44,10 @@ TEST(ModificationsPublicationsFil, AResourceTravelsAsAnIdentOfItsGenresTable) {
   TBaseXiZYV& b = *s.BaseXi;
   UniqueObjet<TProxiesServicesLocauxZYV> liste(Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(&b), s.NetBase));
   // Idents apart from the numbers, so that a number sent untranslated would name another record.
-  Charger(*b.FEleve, 40, [](TypeEleve& e) { e.Nom = "PREMIER"; });
-  const uint32_t eleve = Charger(*b.FEleve, 41, [](TypeEleve& e) { e.Nom = "SECOND"; });
+  ChargerArticle(*b.FEleve, 40, [](TypeEleve& e) { e.Nom = "PREMIER"; });
+  const uint32_t eleve = ChargerArticle(*b.FEleve, 41, [](TypeEleve& e) { e.Nom = "SECOND"; });
   ASSERT_NE(eleve, 0u);
-  const uint32_t responsable = Charger(*b.FResponsable, 70, [](TypeResponsable&) {});
+  const uint32_t responsable = ChargerArticle(*b.FResponsable, 70, [](TypeResponsable&) {});
   TDroitsAppelEnregistres droits;
   droits.Droits.Accordes = {{TypeDroitDe::DE_Creer, TypeDroitQuoi::DQ_SansDroit},
                             {TypeDroitDe::DE_Modifier, TypeDroitQuoi::DQ_SansDroit}};

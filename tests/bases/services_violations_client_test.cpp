@@ -29,18 +29,6 @@ namespace {
 using D = TypeDroitDe;
 using Q = TypeDroitQuoi;
 
-// A record with the table's defaults and an ident of its own, changed by AModifier.
-template <class T, class M>
-uint32_t Charger(T& ATable, uint32_t AIdent, M AModifier) {
-  typename T::TypeArticle article;
-  ATable.InitialiserArticle(article);
-  article.Ident = AIdent;
-  AModifier(article);
-  const uint32_t numero = ATable.CreerArticle(article);
-  if (AIdent > ATable.CompteurIdent()) ATable.SetCompteurIdent(AIdent);
-  return numero;
-}
-
 class ServicesViolationsClient : public ::testing::Test {
  protected:
   ServicesViolationsClient()
@@ -51,14 +39,14 @@ class ServicesViolationsClient : public ::testing::Test {
         B(*S.BaseXi),
         Liste(Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(&B), S.NetBase)) {
     // Idents far from the numbers, so that a number sent as it is would be seen.
-    Prof = Charger(*B.FProfesseur, 501, [](TypeProfesseur& p) { p.Nom = "PROF"; });
-    Pere = Charger(*B.FCours, 701, [](TypeCours& k) { k.Parente = TypeParenteCours::CoursPere; });
-    Fils = Charger(*B.FCours, 702, [&](TypeCours& k) {
+    Prof = ChargerArticle(*B.FProfesseur, 501, [](TypeProfesseur& p) { p.Nom = "PROF"; });
+    Pere = ChargerArticle(*B.FCours, 701, [](TypeCours& k) { k.Parente = TypeParenteCours::CoursPere; });
+    Fils = ChargerArticle(*B.FCours, 702, [&](TypeCours& k) {
       k.Parente = TypeParenteCours::CoursFils;
       k.NumeroCoursPere = Pere;
     });
     // The father as the stored links of the courses tell it too, which the reading of a link derives.
-    Charger(*B.FRelationCours, 711, [&](TypeRelationCours& l) {
+    ChargerArticle(*B.FRelationCours, 711, [&](TypeRelationCours& l) {
       l.NumeroCoursPere = Pere;
       l.NumeroCoursFils = Fils;
     });
@@ -126,19 +114,19 @@ TEST_F(ServicesViolationsClient, AViolationAndItsLinkTravelAsStoredAndTheRightsG
 }
 
 TEST_F(ServicesViolationsClient, APrecisionEntryChangedOnAModelKeepsItsStoredIdent) {
-  const uint32_t matiere = Charger(*B.FMatiere, 801, [](TypeMatiere& m) { m.Code = "MA"; });
-  const uint32_t autre = Charger(*B.FMatiere, 802, [](TypeMatiere& m) { m.Code = "FR"; });
-  const uint32_t alternance = Charger(*B.FAlternance, 811, [](TypeAlternance& a) { a.Code = "A"; });
-  const uint32_t ponderation = Charger(*B.FPonderation, 821, [](TypePonderation& p) {
+  const uint32_t matiere = ChargerArticle(*B.FMatiere, 801, [](TypeMatiere& m) { m.Code = "MA"; });
+  const uint32_t autre = ChargerArticle(*B.FMatiere, 802, [](TypeMatiere& m) { m.Code = "FR"; });
+  const uint32_t alternance = ChargerArticle(*B.FAlternance, 811, [](TypeAlternance& a) { a.Code = "A"; });
+  const uint32_t ponderation = ChargerArticle(*B.FPonderation, 821, [](TypePonderation& p) {
     p.Numerateur = 1;
     p.Denominateur = 1;
   });
-  const uint32_t relation = Charger(*B.FRelationCoursRessource, 831, [&](TypeRelationCoursRessource& x) {
+  const uint32_t relation = ChargerArticle(*B.FRelationCoursRessource, 831, [&](TypeRelationCoursRessource& x) {
     x.NumeroCours = Pere;
     x.GenreRessource = TypeGenreRessource::Professeur;
     x.NumeroRessource = Prof;
   });
-  const uint32_t saisie = Charger(*B.FSaisiePrecision, 841, [&](TypeSaisiePrecision& s) {
+  const uint32_t saisie = ChargerArticle(*B.FSaisiePrecision, 841, [&](TypeSaisiePrecision& s) {
     s.NumeroRelationCoursRessource = relation;
     s.NumeroMatierePrecisee = matiere;
     s.NumeroAlternancePrecisee = alternance;
