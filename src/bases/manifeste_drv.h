@@ -341,7 +341,8 @@
     Construit(TServiceDivisionGEP, DQ_PreRentree, (IServiceDivisionGEP, Commune, Auto)))                               \
   E(Table, TXiGrade, FGrade, (), Stockee(Grade, 88),                                                                   \
     Construit(TServiceGrade, DQ_Professeurs_InfoProfessionnel, (IServiceGrade, Commune, Auto)))                        \
-  E(Table, TXiStatut, FStatut, (), Stockee(Statut, 89), Factice(TServiceStatut, (IServiceStatut, Commune, Auto)))      \
+  E(Table, TXiStatut, FStatut, (), Stockee(Statut, 89),                                                                \
+    Construit(TServiceStatut, DQ_Parametre, (IServiceStatut, Commune, Auto)))                                          \
   E(Table, TXiModaliteAffectation, FModaliteAffectation, (), Stockee(ModaliteAffectation, 90),                         \
     Construit(TServiceModaliteAffectation, DQ_Professeurs_InfoProfessionnel,                                           \
               (IServiceModaliteAffectation, Commune, Auto)))                                                           \

@@ -17,6 +17,7 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceProfesseurHistorique)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceAutorisationProfesseur)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceFonctionProf)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceGrade)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceStatut)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceModaliteService)
 
 namespace {
@@ -28,6 +29,7 @@ constexpr const char* Historiques = "FProfesseurHistorique";
 constexpr const char* Profils = "FAutorisationProfesseur";
 constexpr const char* Fonctions = "FFonctionProf";
 constexpr const char* Grades = "FGrade";
+constexpr const char* Statuts = "FStatut";
 constexpr const char* Modalites = "FModaliteService";
 
 }  // namespace
@@ -292,6 +294,44 @@ void TServiceGrade::Supprimer(uint32_t ANumeroGrade) {
 
 void TServiceGrade::ModifierLibelle(uint32_t ANumeroGrade, const std::string& ALibelle) {
   ModifierStandard(ANumeroGrade, [&](TypeGrade& g) { g.Libelle = ALibelle; });
+}
+
+const TNumeroDeclare TServiceStatut::Numeros[6] = {{"CreerSurModele", "AStatut", Statuts},
+                                                   {"CreerSurModele", "ANumeroCree", Statuts},
+                                                   {"Creer", "ANumeroCree", Statuts},
+                                                   {"Supprimer", "ANumeroStatut", Statuts},
+                                                   {"ModifierLibelle", "ANumeroStatut", Statuts},
+                                                   {"ModifierStatut", "ANumeroStatut", Statuts}};
+
+void TServiceStatut::CreerSurModele(TypeStatut& AStatut, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AStatut);
+}
+
+void TServiceStatut::Creer(const std::string& ALibelle, TypeStatutProfesseur AStatut,
+                           TypeOrigineCreationStatutProfesseur AOrigineCreation, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeStatut& s) {
+    s.Libelle = ALibelle;
+    s.Statut = AStatut;
+    s.OrigineCreation = AOrigineCreation;
+  });
+}
+
+void TServiceStatut::Supprimer(uint32_t ANumeroStatut) {
+  SupprimerLibelle(*this, FBaseXiDRV->FStatut, ANumeroStatut, [&] {
+    const TCardinalDynArray professeurs = FBaseXiDRV->FProfesseur->NumerosArticlesDeStatutNumero(ANumeroStatut);
+    if (!professeurs.empty())
+      ServiceDeListe<IServiceProfesseur>(ListeProxies())
+          ->ModifierStatutTableau(professeurs, FBaseXiDRV->FStatut->NumeroArticleStatutDefinitif(),
+                                  O::OOT_AnnulerSiErreur);
+  });
+}
+
+void TServiceStatut::ModifierLibelle(uint32_t ANumeroStatut, const std::string& ALibelle) {
+  ModifierStandard(ANumeroStatut, [&](TypeStatut& s) { s.Libelle = ALibelle; });
+}
+
+void TServiceStatut::ModifierStatut(uint32_t ANumeroStatut, TypeStatutProfesseur AStatut) {
+  ModifierStandard(ANumeroStatut, [&](TypeStatut& s) { s.Statut = AStatut; });
 }
 
 const TNumeroDeclare TServiceModaliteService::Numeros[5] = {{"CreerSurModele", "AModaliteService", Modalites},

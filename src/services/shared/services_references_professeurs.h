@@ -14,6 +14,10 @@
 //   (the initial-articles manager of the storage), which the teachers' creation relies on.
 // - `TServiceFonctionProf`, `TServiceGrade`, `TServiceModaliteService`: three lists of labels (25
 //   characters kept); deleting one first clears it (0) on its teachers through the teachers' service.
+// - `TServiceStatut`: the teachers' statuses (50 characters of label kept). The two predefined statuses
+//   (provisional, definitive) are default records, which a new base gets through `Creer` (the
+//   initial-articles manager of the storage) and the teachers' creation relies on; deleting a user's
+//   status first gives its teachers the predefined definitive status, in one transaction.
 // - `TServiceInspecteurPedagogique`: the pedagogical inspectors. An inspector always holds a live
 //   school-base login of the academy's connection kind; its creation makes one when the record holds
 //   none live (never a CAS login), in one transaction with the inspector, so that a refused inspector
@@ -31,8 +35,8 @@
 //
 // Rights: national teachers `DQ_ProfesseurGEP`; teachers' profiles `DQ_AffectionProfilProfesseur`; former
 // teachers, functions, grades, service modalities and inspectors `DQ_Professeurs_InfoProfessionnel` (an
-// inspector's logins `DQ_Login`, its passwords `DQ_MDP`); room groups `DQ_GroupeSalle` (their rows in the
-// shared base's manifest).
+// inspector's logins `DQ_Login`, its passwords `DQ_MDP`); statuses `DQ_Parametre`; room groups
+// `DQ_GroupeSalle` (their rows in the shared base's manifest).
 //
 // Ownership: counted (kept alive by their proxies); the bases are borrowed. Threads: the main thread, one
 // call at a time.
@@ -161,6 +165,26 @@ class TServiceGrade : public TServiceTable<TServiceGrade, IServiceGrade, TypeGra
   void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroGrade) override;
   void ModifierLibelle(uint32_t ANumeroGrade, const std::string& ALibelle) override;
+};
+
+class TServiceStatut : public TServiceTable<TServiceStatut, IServiceStatut, TypeStatut> {
+  NV_CLASSE(TServiceStatut, TServiceDravon)
+ public:
+  using TServiceTable::TServiceTable;
+  static constexpr const char* Classe = "TServiceStatut";
+  static constexpr uint32_t Visibilite = VisibiliteCommune;
+  static constexpr bool ArticlesParDefaut = true;
+  static constexpr std::span<const TActionDeclaree> Actions{};
+  static const TNumeroDeclare Numeros[6];
+  static constexpr std::span<const TCascadeDeclaree> Cascades{};
+  static TXiClientServeur<TypeStatut>* TableDe(TBaseXiDrv& ABase) { return ABase.FStatut; }
+
+  void CreerSurModele(TypeStatut& AStatut, uint32_t& ANumeroCree) override;
+  void Creer(const std::string& ALibelle, TypeStatutProfesseur AStatut,
+             TypeOrigineCreationStatutProfesseur AOrigineCreation, uint32_t& ANumeroCree) override;
+  void Supprimer(uint32_t ANumeroStatut) override;
+  void ModifierLibelle(uint32_t ANumeroStatut, const std::string& ALibelle) override;
+  void ModifierStatut(uint32_t ANumeroStatut, TypeStatutProfesseur AStatut) override;
 };
 
 class TServiceModaliteService

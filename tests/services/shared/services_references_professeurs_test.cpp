@@ -265,6 +265,12 @@ TEST_F(ServicesReferencesProfesseurs, EachInterfaceHoldsItsMethodsInSlotOrderUnd
   EXPECT_EQ(Signatures<IServiceGrade>(),
             (std::vector<std::string>{"CreerSurModele(AGrade, ANumeroCree)", "Creer(ALibelle, ANumeroCree)",
                                       "Supprimer(ANumeroGrade)", "ModifierLibelle(ANumeroGrade, ALibelle)"}));
+  EXPECT_EQ(IServiceStatut::IID, Guid("{6E9F164C-A8F2-47D2-8A17-32F66F2F07C2}"));
+  EXPECT_EQ(
+      Signatures<IServiceStatut>(),
+      (std::vector<std::string>{"CreerSurModele(AStatut, ANumeroCree)",
+                                "Creer(ALibelle, AStatut, AOrigineCreation, ANumeroCree)", "Supprimer(ANumeroStatut)",
+                                "ModifierLibelle(ANumeroStatut, ALibelle)", "ModifierStatut(ANumeroStatut, AStatut)"}));
   EXPECT_EQ(IServiceModaliteService::IID, Guid("{74DC3F96-2F55-4F10-9FFE-44BAD5C79BBC}"));
   EXPECT_EQ(Signatures<IServiceModaliteService>(),
             (std::vector<std::string>{"CreerSurModele(AModaliteService, ANumeroCree)", "Creer(ALibelle, ANumeroCree)",
@@ -315,6 +321,7 @@ TEST_F(ServicesReferencesProfesseurs, EachServiceIsTheRealClassInItsRowWithItsSu
       {"TServiceFonctionProf", IServiceFonctionProf::IID, Q::DQ_Professeurs_InfoProfessionnel, {}},
       {"TServiceGrade", IServiceGrade::IID, Q::DQ_Professeurs_InfoProfessionnel, {}},
       {"TServiceModaliteService", IServiceModaliteService::IID, Q::DQ_Professeurs_InfoProfessionnel, {}},
+      {"TServiceStatut", IServiceStatut::IID, Q::DQ_Parametre, {}},
       {"TServiceInspecteurPedagogique",
        IServiceInspecteurPedagogique::IID,
        Q::DQ_Professeurs_InfoProfessionnel,
@@ -500,6 +507,38 @@ TEST_F(ServicesReferencesProfesseurs, ALabelKeepsItsFirst25CharactersAndAPredefi
   EXPECT_THROW(Service<IServiceGrade>()->Supprimer(pegc), EResultat);
   EXPECT_TRUE(B()->FGrade->Existe(pegc));
   EXPECT_THROW(Service<IServiceFonctionProf>()->Supprimer(0), EExceptionArticleInexistant);
+}
+
+// A user's status is made, renamed (50 characters kept), changed and deleted, its teachers given the
+// predefined definitive status; the two predefined statuses may be neither changed nor deleted.
+TEST_F(ServicesReferencesProfesseurs, ADeletedStatusGivesItsTeachersTheDefinitiveOne) {
+  using OS = TypeOrigineCreationStatutProfesseur;
+  using ST = TypeStatutProfesseur;
+  IPtr<IServiceStatut> service = Service<IServiceStatut>();
+  uint32_t definitif = B()->FStatut->NumeroArticleStatutDefinitif(), provisoire = 0;
+  if (definitif == 0) service->Creer("Titulaire essai", ST::STP_Definitif, OS::OCST_Pre_Definitif, definitif);
+  service->Creer("Stagiaire essai", ST::STP_Provisoire, OS::OCST_Pre_Provisoire, provisoire);
+  ASSERT_EQ(B()->FStatut->NumeroArticleStatutDefinitif(), definitif);
+  uint32_t statut = 0;
+  service->Creer(std::string(60, 'C'), ST::STP_Provisoire, OS::OCST_Utilisateur, statut);
+  EXPECT_EQ(static_cast<std::string>(B()->FStatut->Get(statut).Libelle), std::string(50, 'C'));
+  service->ModifierLibelle(statut, "Contractuel");
+  service->ModifierStatut(statut, ST::STP_Aucun);
+  EXPECT_EQ(static_cast<std::string>(B()->FStatut->Get(statut).Libelle), "Contractuel");
+  EXPECT_EQ(B()->FStatut->Get(statut).Statut, ST::STP_Aucun);
+
+  const uint32_t a = Professeur(), b = Professeur();
+  for (uint32_t p : {a, b}) Changer(p, [&](TypeProfesseur& x) { x.NumeroStatut = statut; });
+  service->Supprimer(statut);
+  EXPECT_FALSE(B()->FStatut->Existe(statut));
+  EXPECT_EQ(Lire(a).NumeroStatut, definitif);
+  EXPECT_EQ(Lire(b).NumeroStatut, definitif);
+
+  for (uint32_t predefini : {definitif, provisoire}) {
+    EXPECT_THROW(service->Supprimer(predefini), EResultat);
+    EXPECT_THROW(service->ModifierLibelle(predefini, "Autre"), EResultat);
+    EXPECT_TRUE(B()->FStatut->Existe(predefini));
+  }
 }
 
 TEST_F(ServicesReferencesProfesseurs, AnInspectorIsMadeWithAnAcademyLoginInOneTransaction) {
