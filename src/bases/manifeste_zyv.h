@@ -66,10 +66,12 @@
 #include "services/timetable/api_cours_normal.h"
 #include "services/timetable/service_classe.h"
 #include "services/timetable/service_contrainte_matiere_classe.h"
+#include "services/timetable/services_disponibilites.h"
 #include "services/timetable/services_modifications_publications.h"
 #include "services/timetable/services_parties_partitions.h"
 #include "services/timetable/services_poles_relations_professeurs.h"
 #include "services/timetable/services_relations_parties_classe.h"
+#include "services/timetable/services_relations_professeurs_matieres_niveaux.h"
 #include "services/timetable/services_violations_precisions.h"
 #include "storage/shared/net_table_drv_lettres.h"
 #include "storage/shared/net_table_drv_sequence.h"
@@ -173,7 +175,8 @@
   E(Table, TXiAbsenceRessource, FAbsenceRessource, (FClasse, FMotifAbsenceRessource, FProfesseur),                     \
     Stockee(AbsenceRessource, 20), Factice(TServiceAbsenceRessource, (IServiceAbsenceRessource, Produit, Auto)))       \
   E(Table, TXiRelationProfMatiere, FRelationProfMatiere, (FMatiere, FProfesseur), Stockee(RelationProfMatiere, 21),    \
-    Factice(TServiceRelationProfMatiere, (IServiceRelationProfMatiere, Produit, Auto)))                                \
+    Construit(TServiceRelationProfMatiere, DQ_Professeurs_Caracteristique,                                             \
+              (IServiceRelationProfMatiere, Produit, Auto)))                                                           \
   E(Table, TXiRelationClasseMatiere, FRelationClasseMatiere, (FClasse, FMatiere), Stockee(RelationClasseMatiere, 22),  \
     Factice(TServiceRelationClasseMatiere, (IServiceRelationClasseMatiere, Produit, Auto)))                            \
   E(Table, TXiRelationProfAHE, FRelationProfAHE, (FAHE, FProfesseur), Stockee(RelationProfAHE, 23),                    \
@@ -240,7 +243,7 @@
   E(Table, TXiRelationCoursSubstitut, FRelationCoursSubstitut, (FCours), Stockee(RelationCoursSubstitut, 49),          \
     Factice(TServiceRelationCoursSubstitut, (IServiceRelationCoursSubstitut, Produit, Auto)))                          \
   E(Table, TXiDisponibilite, FDisponibilite, (FClasse, FCours, FProfesseur, FSalle), Stockee(Disponibilite, 50),       \
-    Factice(TServiceDisponibilite, (IServiceDisponibilite, Produit, Auto)))                                            \
+    Construit(TServiceDisponibilite, DQ_Professeurs_Indispo, (IServiceDisponibilite, Produit, Auto)))                  \
   E(Table, TXiConseilDeClasse, FConseilDeClasse, (FCours, FSessionConseil), Stockee(ConseilDeClasse, 51),              \
     Factice(TServiceConseilDeClasse, (IServiceConseilDeClasse, Produit, Auto)))                                        \
   E(Table, TXiIndisponibiliteConseil, FIndisponibiliteConseil, (FConseilDeClasse),                                     \
@@ -277,7 +280,8 @@
     Construit(TServiceRelationProfsIncompatibles, DQ_Professeurs_Caracteristique,                                      \
               (IServiceRelationProfsIncompatibles, Produit, Auto)))                                                    \
   E(Table, TXiRelationProfNiveau, FRelationProfNiveau, (FNiveau, FProfesseur), Stockee(RelationProfNiveau, 65),        \
-    Factice(TServiceRelationProfNiveau, (IServiceRelationProfNiveau, Produit, Auto)))                                  \
+    Construit(TServiceRelationProfNiveau, DQ_Professeurs_Caracteristique,                                              \
+              (IServiceRelationProfNiveau, Produit, Auto)))                                                            \
   E(Table, TXiRelationRemplacantMatiere, FRelationRemplacantMatiere, (FMatiere, FProfesseur),                          \
     Stockee(RelationRemplacantMatiere, 66),                                                                            \
     Construit(TServiceRelationRemplacantMatiere, DQ_Professeurs_Caracteristique,                                       \

@@ -1,0 +1,164 @@
+#include "services/timetable/services_disponibilites.h"
+
+#include "net/services/exceptions_services.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceDisponibilite)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+using G = TypeGenreArticleDispo;
+using Q = TypeDroitQuoi;
+
+constexpr const char* Disponibilites = "FDisponibilite";
+// The table of each genre of article, in the order of TypeGenreArticleDispo.
+constexpr const char* const TablesGenreArticleDispo[4] = {"FProfesseur", "FClasse", "FSalle", "FCours"};
+static_assert(std::size(TablesGenreArticleDispo) == static_cast<size_t>(G::GA_Cours) + 1);
+// The rights subject of each genre of article, in the same order.
+constexpr TypeDroitQuoi SujetsGenreArticleDispo[4] = {Q::DQ_Professeurs_Indispo, Q::DQ_Classe_Indispo,
+                                                      Q::DQ_Salle_Indispo, Q::DQ_Cours_Indispo};
+
+}  // namespace
+
+const TActionDeclaree TServiceDisponibilite::Actions[3] = {
+    {"CopierArticle", TypeDroitDe::DE_Creer},
+    {"AffecterStandardsATousLesArticles", TypeDroitDe::DE_Modifier},
+    {"AffecterValeursStandards", TypeDroitDe::DE_Modifier}};
+
+const TNumeroDeclare TServiceDisponibilite::Numeros[12] = {
+    {"CreerSurModele", "ADisponibilite", Disponibilites},
+    {"CreerSurModele", "ANumeroCree", Disponibilites},
+    {"Creer", "ANumeroArticle", nullptr, "AGenreArticle", TablesGenreArticleDispo},
+    {"Creer", "ANumeroCree", Disponibilites},
+    {"Supprimer", "ANumeroDisponibilite", Disponibilites},
+    {"SupprimerTableau", "ATableauDisponibilites.Elements", Disponibilites},
+    {"ModifierPlaces", "ANumeroDisponibilite", Disponibilites},
+    {"ModifierPlacesTableau", "ATableauDisponibilites.Elements", Disponibilites},
+    {"ModifierDomaine", "ANumeroDisponibilite", Disponibilites},
+    {"CopierArticle", "ANumeroArticleSrc", nullptr, "AGenreArticle", TablesGenreArticleDispo},
+    {"CopierArticle", "ANumeroArticleDest", nullptr, "AGenreArticle", TablesGenreArticleDispo},
+    {"AffecterValeursStandards", "ATabArticles.Elements", Disponibilites}};
+
+const TSujetParGenreDeclare TServiceDisponibilite::SujetsParGenre[4] = {
+    {"Creer", "AGenreArticle", SujetsGenreArticleDispo},
+    {"CopierArticle", "AGenreArticle", SujetsGenreArticleDispo},
+    {"AffecterStandardsATousLesArticles", "AGenreArticle", SujetsGenreArticleDispo},
+    {"AffecterValeursStandards", "AGenre", SujetsGenreArticleDispo}};
+
+void TServiceDisponibilite::CreerSurModele(TypeDisponibilite& ADisponibilite, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ADisponibilite);
+}
+
+void TServiceDisponibilite::Creer(TypeGenreArticleDispo AGenreArticle, uint32_t ANumeroArticle,
+                                  TypeGenreDisponibilite AGenreDisponibilite, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                  TypeDomaineHebdomadaire ADomaineDisponibilite, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeDisponibilite& d) {
+    d.GenreArticle = AGenreArticle;
+    d.NumeroArticle = ANumeroArticle;
+    d.GenreDisponibilite = AGenreDisponibilite;
+    d.PlaceDebut = APlaceDebut;
+    d.PlaceFin = APlaceFin;
+    d.DomaineDisponibilite = TypeDomaine::DepuisDomaineHebdomadaire(ADomaineDisponibilite);
+  });
+}
+
+void TServiceDisponibilite::Supprimer(uint32_t ANumeroDisponibilite) { SupprimerStandard(ANumeroDisponibilite); }
+
+IPtr<IResultat> TServiceDisponibilite::SupprimerTableau(const TCardinalDynArray& ATableauDisponibilites, O AOption) {
+  return SupprimerTableauStandard(ATableauDisponibilites, AOption);
+}
+
+void TServiceDisponibilite::ModifierPlaces(uint32_t ANumeroDisponibilite, uint32_t APlaceDebut, uint32_t APlaceFin) {
+  ModifierStandard(
+      ANumeroDisponibilite,
+      [&](TypeDisponibilite& d) {
+        d.PlaceDebut = APlaceDebut;
+        d.PlaceFin = APlaceFin;
+      },
+      TypeVerificationModification::Aucune);
+}
+
+IPtr<IResultat> TServiceDisponibilite::ModifierPlacesTableau(const TCardinalDynArray& ATableauDisponibilites,
+                                                             uint32_t APlaceDebut, uint32_t APlaceFin, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauDisponibilites, AOption, [&](uint32_t n) {
+    ModifierPlaces(n, APlaceDebut, APlaceFin);
+    return IPtr<IResultat>();
+  });
+}
+
+void TServiceDisponibilite::ModifierDomaine(uint32_t ANumeroDisponibilite, TypeDomaineHebdomadaire ADomaine) {
+  ModifierStandard(
+      ANumeroDisponibilite,
+      [&](TypeDisponibilite& d) { d.DomaineDisponibilite = TypeDomaine::DepuisDomaineHebdomadaire(ADomaine); },
+      TypeVerificationModification::Aucune);
+}
+
+IPtr<IResultat> TServiceDisponibilite::CopierArticle(TypeGenreArticleDispo AGenreArticle, uint32_t ANumeroArticleSrc,
+                                                     uint32_t ANumeroArticleDest, O AOption) {
+  // The source's rows are listed before the first copy: a copy onto the source itself is not copied again.
+  const TCardinalDynArray sources =
+      FBaseXiZYV->FDisponibilite->NumerosArticlesDArticleNumeroEtGenre(ANumeroArticleSrc, AGenreArticle);
+  return TableauStandard(TypeOperationTableau::Creation, sources, AOption, [&](uint32_t n) {
+    TypeDisponibilite copie = Table()->Get(n);
+    copie.NumeroArticle = ANumeroArticleDest;
+    // A new row: it takes the table's next ident, not the source row's.
+    copie.Ident = 0;
+    uint32_t cree = 0;
+    CreerSurModele(copie, cree);
+    return IPtr<IResultat>();
+  });
+}
+
+uint32_t TServiceDisponibilite::ArticleStandard(TypeGenreArticleDispo AGenre) {
+  switch (AGenre) {
+    case G::GA_Professeur: return FBaseXiZYV->FProfesseur->NumeroArticleVide();
+    case G::GA_Classe: return FBaseXiZYV->FClasse->NumeroArticleVide();
+    case G::GA_Salle: return FBaseXiZYV->FSalle->NumeroArticleVide();
+    case G::GA_Cours: break;
+  }
+  return 0;
+}
+
+void TServiceDisponibilite::AffecterStandardsATousLesArticles(TypeGenreArticleDispo AGenreArticle) {
+  if (AGenreArticle == G::GA_Cours) return;
+  const uint32_t standard = ArticleStandard(AGenreArticle);
+  std::vector<uint32_t> articles;
+  switch (AGenreArticle) {
+    case G::GA_Professeur: articles = FBaseXiZYV->FProfesseur->NumerosArticles(); break;
+    case G::GA_Classe: articles = FBaseXiZYV->FClasse->NumerosArticles(); break;
+    case G::GA_Salle: articles = FBaseXiZYV->FSalle->NumerosArticles(); break;
+    case G::GA_Cours: return;
+  }
+  const uint32_t nonDesigne =
+      AGenreArticle == G::GA_Professeur ? FBaseXiZYV->FProfesseur->NumeroProfesseurNonDesigne() : 0;
+  EnTransaction(*this, [&] {
+    for (uint32_t article : articles) {
+      if (article == standard || (nonDesigne != 0 && article == nonDesigne)) continue;
+      SupprimerTableau(FBaseXiZYV->FDisponibilite->NumerosArticlesDArticleNumeroEtGenre(article, AGenreArticle),
+                       O::OOT_AnnulerSiErreur);
+      CopierArticle(AGenreArticle, standard, article, O::OOT_AnnulerSiErreur);
+    }
+  });
+}
+
+void TServiceDisponibilite::AffecterValeursStandards(TypeGenreArticleDispo AGenre,
+                                                     TTypeDisponibiliteDynArray ATabArticles) {
+  // Everything is checked before anything is written.
+  if (AGenre != G::GA_Professeur && AGenre != G::GA_Classe) throw EArgumentInvalide("");
+  const uint32_t standard = ArticleStandard(AGenre);
+  for (const TypeDisponibilite& d : ATabArticles)
+    if (d.GenreArticle != AGenre || d.NumeroArticle != standard) throw EArgumentInvalide("");
+  EnTransaction(*this, [&] {
+    SupprimerTableau(FBaseXiZYV->FDisponibilite->NumerosArticlesDArticleNumeroEtGenre(standard, AGenre),
+                     O::OOT_AnnulerSiErreur);
+    for (TypeDisponibilite& d : ATabArticles) {
+      uint32_t cree = 0;
+      CreerSurModele(d, cree);
+    }
+  });
+}
+
+}  // namespace nv

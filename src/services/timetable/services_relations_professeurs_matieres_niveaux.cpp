@@ -1,0 +1,211 @@
+#include "services/timetable/services_relations_professeurs_matieres_niveaux.h"
+
+#include <algorithm>
+#include <map>
+
+#include "model/params/parametres_grille.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationProfMatiere)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationProfNiveau)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+
+constexpr const char* LiensMatieres = "FRelationProfMatiere";
+constexpr const char* LiensNiveaux = "FRelationProfNiveau";
+
+}  // namespace
+
+// --- a teacher's subjects -------------------------------------------------------------------------------
+
+// The recomputation of the main subjects changes existing relations.
+const TActionDeclaree TServiceRelationProfMatiere::Actions[1] = {
+    {"InitialiserMatierePrincipaleDesRelations", TypeDroitDe::DE_Modifier}};
+
+const TNumeroDeclare TServiceRelationProfMatiere::Numeros[10] = {
+    {"CreerSurModele", "ARelationProfMatiere", LiensMatieres},
+    {"CreerSurModele", "ANumeroCree", LiensMatieres},
+    {"Creer", "ANumeroProf", TableProfesseurs},
+    {"Creer", "ANumeroMatiere", "FMatiere"},
+    {"Creer", "ANumeroCree", LiensMatieres},
+    {"Supprimer", "ANumeroRelationProfMatiere", LiensMatieres},
+    {"SupprimerTableau", "ATableauRelations.Elements", LiensMatieres},
+    {"ModifierMatierePrincipale", "ANumeroRelationProfMatiere", LiensMatieres},
+    {"ModifierMatierePrincipaleTableau", "ATableauRelations.Elements", LiensMatieres},
+    {"ModifierCreationManuelle", "ANumeroRelationProfMatiere", LiensMatieres}};
+
+void TServiceRelationProfMatiere::CreerSurModele(TypeRelationProfMatiere& ARelationProfMatiere, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ARelationProfMatiere);
+}
+
+void TServiceRelationProfMatiere::Creer(uint32_t ANumeroProf, uint32_t ANumeroMatiere, bool ACreationManuelle,
+                                        uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeRelationProfMatiere& r) {
+    r.NumeroProf = ANumeroProf;
+    r.NumeroMatiere = ANumeroMatiere;
+    r.CreationManuelle = ACreationManuelle;
+  });
+}
+
+void TServiceRelationProfMatiere::Supprimer(uint32_t ANumeroRelationProfMatiere) {
+  SupprimerStandard(ANumeroRelationProfMatiere);
+}
+
+IPtr<IResultat> TServiceRelationProfMatiere::SupprimerTableau(const TCardinalDynArray& ATableauRelations, O AOption) {
+  return SupprimerTableauStandard(ATableauRelations, AOption);
+}
+
+void TServiceRelationProfMatiere::ModifierMatierePrincipale(uint32_t ANumeroRelationProfMatiere,
+                                                            bool AMatierePrincipale) {
+  ModifierStandard(
+      ANumeroRelationProfMatiere, [&](TypeRelationProfMatiere& r) { r.MatierePrincipale = AMatierePrincipale; },
+      TypeVerificationModification::Aucune);
+}
+
+IPtr<IResultat> TServiceRelationProfMatiere::ModifierMatierePrincipaleTableau(
+    const TCardinalDynArray& ATableauRelations, bool AMatierePrincipale, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauRelations, AOption, [&](uint32_t n) {
+    ModifierMatierePrincipale(n, AMatierePrincipale);
+    return IPtr<IResultat>();
+  });
+}
+
+void TServiceRelationProfMatiere::ModifierCreationManuelle(uint32_t ANumeroRelationProfMatiere,
+                                                           bool ACreationManuelle) {
+  ModifierStandard(
+      ANumeroRelationProfMatiere, [&](TypeRelationProfMatiere& r) { r.CreationManuelle = ACreationManuelle; },
+      TypeVerificationModification::Aucune);
+}
+
+void TServiceRelationProfMatiere::InitialiserMatierePrincipaleDesRelations() {
+  TXiProfesseur* professeurs = FBaseXiZYV->FProfesseur;
+  TXiProfesseurPrevisionnel* previsionnels = FBaseXiZYV->FProfesseurPrevisionnel;
+  TXiRelationProfMatiere* relations = FBaseXiZYV->FRelationProfMatiere;
+  const TParametresGrille* grille = FBaseXiZYV->FParametresGrille;
+  EnTransaction(*this, [&] {
+    // The load in places of each relation of the teacher, from his or her aligned forecast positions.
+    std::map<uint32_t, uint32_t> charges;
+    for (uint32_t prof : professeurs->NumerosArticles()) {
+      if (!professeurs->EstUnProfReel(prof)) continue;
+      charges.clear();
+      uint32_t maximum = 0;
+      for (uint32_t f :
+           FBaseXiZYV->FRelationProfesseurPrevisionnel->NumerosProfesseursPrevisionnelDeProfesseurSouhaiteNumero(
+               prof, true)) {
+        const auto* article = previsionnels->GetArticle(f);
+        if (!article || article->FContenu.NumeroAlignementMatiere == 0) continue;
+        const uint32_t relation =
+            relations->NumeroParProfEtMatiere(article->FContenu.NumeroProfSouhaite, previsionnels->NumeroMatiere(f));
+        if (relation == 0) continue;
+        const int32_t places = grille ? grille->DureeEnNombrePlaces(article->FContenu.Duree) : 0;
+        uint32_t& charge = charges[relation];
+        charge += places > 0 ? static_cast<uint32_t>(places) : 0u;
+        maximum = std::max(maximum, charge);
+      }
+      TCardinalDynArray principales;
+      TCardinalDynArray secondaires;
+      for (uint32_t relation : relations->NumerosArticlesDeProfNumero(prof)) {
+        if (relations->Get(relation).CreationManuelle) continue;
+        const auto trouvee = charges.find(relation);
+        if (trouvee != charges.end() && trouvee->second == maximum) {
+          principales.push_back(relation);
+        } else {
+          secondaires.push_back(relation);
+        }
+      }
+      if (!principales.empty()) ModifierMatierePrincipaleTableau(principales, true, O::OOT_ContinuerSiErreur);
+      if (!secondaires.empty()) ModifierMatierePrincipaleTableau(secondaires, false, O::OOT_ContinuerSiErreur);
+    }
+  });
+}
+
+// --- a teacher's levels --------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceRelationProfNiveau::Numeros[12] = {
+    {"CreerSurModele", "ARelationProfNiveau", LiensNiveaux},
+    {"CreerSurModele", "ANumeroCree", LiensNiveaux},
+    {"Creer", "ANumeroProf", TableProfesseurs},
+    {"Creer", "ANumeroNiveau", "FNiveau"},
+    {"Creer", "ANumeroCree", LiensNiveaux},
+    {"Supprimer", "ANumeroRelationProfNiveau", LiensNiveaux},
+    {"SupprimerTableau", "ATableauRelations.Elements", LiensNiveaux},
+    {"CreerDefautDuProfesseur", "ANumeroProfesseur", TableProfesseurs},
+    {"ModifierNombreMaxClasses", "ANumeroRelationProfNiveau", LiensNiveaux},
+    {"ModifierOrdre", "ANumeroRelationProfNiveau", LiensNiveaux},
+    {"ModifierCreationManuelle", "ANumeroRelationProfNiveau", LiensNiveaux},
+    {"ModifierCreationManuelleTableau", "ATableauRelations.Elements", LiensNiveaux}};
+
+void TServiceRelationProfNiveau::CreerSurModele(TypeRelationProfNiveau& ARelationProfNiveau, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ARelationProfNiveau);
+}
+
+void TServiceRelationProfNiveau::Creer(uint32_t ANumeroProf, uint32_t ANumeroNiveau, uint32_t AOrdre,
+                                       bool ACreationManuelle, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeRelationProfNiveau& r) {
+    r.NumeroProf = ANumeroProf;
+    r.NumeroNiveau = ANumeroNiveau;
+    r.Ordre = AOrdre;
+    r.CreationManuelle = ACreationManuelle;
+  });
+}
+
+void TServiceRelationProfNiveau::Supprimer(uint32_t ANumeroRelationProfNiveau) {
+  SupprimerStandard(ANumeroRelationProfNiveau);
+}
+
+IPtr<IResultat> TServiceRelationProfNiveau::SupprimerTableau(const TCardinalDynArray& ATableauRelations, O AOption) {
+  return SupprimerTableauStandard(ATableauRelations, AOption);
+}
+
+void TServiceRelationProfNiveau::CreerDefautDuProfesseur(uint32_t ANumeroProfesseur) {
+  TXiProfesseur* professeurs = FBaseXiZYV->FProfesseur;
+  TXi::VerifierReference(professeurs, ANumeroProfesseur, false);
+  EnTransaction(*this, [&] {
+    if (!professeurs->Existe(ANumeroProfesseur) || !professeurs->EstUnProfReel(ANumeroProfesseur)) return;
+    TXiNiveau* niveaux = FBaseXiZYV->FNiveau;
+    TXiRelationProfNiveau* relations = FBaseXiZYV->FRelationProfNiveau;
+    for (uint32_t niveau : niveaux->NumerosArticles()) {
+      // A level the user may change is one of his own: only the predefined levels are given by default.
+      if (niveaux->EstModifiable(niveau)) continue;
+      if (relations->NumeroArticleParProfEtNiveau(ANumeroProfesseur, niveau) != 0) continue;
+      uint32_t cree = 0;
+      Creer(ANumeroProfesseur, niveau, TRelationProfNiveau::OrdreParDefaut(), false, cree);
+    }
+  });
+}
+
+void TServiceRelationProfNiveau::ModifierNombreMaxClasses(uint32_t ANumeroRelationProfNiveau,
+                                                          uint32_t ANombreMaxClasses) {
+  ModifierStandard(
+      ANumeroRelationProfNiveau, [&](TypeRelationProfNiveau& r) { r.NombreMaxClasses = ANombreMaxClasses; },
+      TypeVerificationModification::Aucune);
+}
+
+void TServiceRelationProfNiveau::ModifierOrdre(uint32_t ANumeroRelationProfNiveau, uint32_t AOrdre) {
+  ModifierStandard(
+      ANumeroRelationProfNiveau, [&](TypeRelationProfNiveau& r) { r.Ordre = AOrdre; },
+      TypeVerificationModification::Aucune);
+}
+
+void TServiceRelationProfNiveau::ModifierCreationManuelle(uint32_t ANumeroRelationProfNiveau, bool ACreationManuelle) {
+  ModifierStandard(
+      ANumeroRelationProfNiveau, [&](TypeRelationProfNiveau& r) { r.CreationManuelle = ACreationManuelle; },
+      TypeVerificationModification::Aucune);
+}
+
+IPtr<IResultat> TServiceRelationProfNiveau::ModifierCreationManuelleTableau(const TCardinalDynArray& ATableauRelations,
+                                                                            bool ACreationManuelle, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauRelations, AOption, [&](uint32_t n) {
+    ModifierCreationManuelle(n, ACreationManuelle);
+    return IPtr<IResultat>();
+  });
+}
+
+}  // namespace nv
