@@ -190,6 +190,10 @@ void TVerificationArticle::GetArticle(void* AContenu) const {
   if (FXiObj) FXiObj->GetContenuArticle_(FXiObj->NumArticleCourant(), AContenu);
 }
 
+const void* TVerificationArticle::ContenuArticleCourant() const {
+  return FXiObj ? FXiObj->ContenuArticle_(FXiObj->NumArticleCourant()) : nullptr;
+}
+
 IPtr<IErreur> TVerificationArticle::GenerationErreurStandard(const std::string& AInfos, uint32_t ANumeroArticle) const {
   const uint32_t numero = ANumeroArticle != 0 ? ANumeroArticle : NumeroCourant();
   const std::string table = FXiObj ? FXiObj->ClassName() : std::string();

@@ -162,6 +162,13 @@ class TVerificationArticle : public TCustomVerifiable {
     GetArticle(&contenu);
     return contenu;
   }
+  // The record of the table's current article where it lies, null when the table has no current
+  // article: a check that only reads its article takes no copy. Valid until the table changes.
+  const void* ContenuArticleCourant() const;
+  template <class T>
+  const T* ArticleEnPlace() const {
+    return static_cast<const T*>(ContenuArticleCourant());
+  }
   // "AInfos (Table <class of the table> ArticleNumero <n>)", n the current article when 0.
   IPtr<IErreur> GenerationErreurStandard(const std::string& AInfos, uint32_t ANumeroArticle = 0) const;
   // " Numero = <current article number>".

@@ -36,7 +36,8 @@ class TVerifCode : public TVerificationArticleCorrectionSuppression {
  public:
   using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
-    return std::string(Article<TypeMatiereTest>().Code).empty() ? GenerationErreurStandard("Code vide") : nullptr;
+    return std::string(ArticleEnPlace<TypeMatiereTest>()->Code).empty() ? GenerationErreurStandard("Code vide")
+                                                                        : nullptr;
   }
 };
 
@@ -315,6 +316,24 @@ TEST_F(Verificateurs, OneCheckAlone) {
   FBase->Cours()->DetruireCS(2);
   EXPECT_FALSE(TVerificateurTable::VerifierUnitaire(FBase.get(), FBase->Cours(), options.get(), Creer<TVerifDuree>()));
   EXPECT_TRUE(TVerifDuree::DureesValides(FBase.get(), FBase->Cours()));
+}
+
+// A check reads the current article where the table keeps it, follows the current article and sees
+// the table's changes; without a current article it has none.
+TEST_F(Verificateurs, ACheckReadsTheCurrentArticleWhereItLies) {
+  TVerificationArticle* check = FVerificateur->VerificationsArticles()[0];
+  EXPECT_EQ(check->ArticleEnPlace<TypeMatiereTest>(), nullptr);
+  ASSERT_TRUE(FMatieres->AccederParNumero(2));
+  const TypeMatiereTest* deux = check->ArticleEnPlace<TypeMatiereTest>();
+  ASSERT_NE(deux, nullptr);
+  EXPECT_EQ(deux, FMatieres->ContenuArticle_(2));
+  EXPECT_EQ(std::string(deux->Code), "FRAN");
+  TypeMatiereTest m = FMatieres->Get(2);
+  m.Groupe = 7;
+  ASSERT_TRUE(FMatieres->ModifierArticle(2, m));
+  EXPECT_EQ(check->ArticleEnPlace<TypeMatiereTest>()->Groupe, 7);
+  ASSERT_TRUE(FMatieres->AccederParNumero(1));
+  EXPECT_EQ(std::string(check->ArticleEnPlace<TypeMatiereTest>()->Code), "MATH");
 }
 
 TEST_F(Verificateurs, StandardTextsOfACheck) {

@@ -100,12 +100,19 @@ class TVerificationCours : public B {
     }
     return FBase;
   }
-  TypeCours Cours() const { return this->template Article<TypeCours>(); }
+  // The course under test where it lies (the tests only read it, a correction takes its own copy); the
+  // empty record Article answers when the table has no current article.
+  const TypeCours& Cours() const {
+    if (const TypeCours* cours = this->template ArticleEnPlace<TypeCours>()) return *cours;
+    FSansArticle = this->template Article<TypeCours>();
+    return FSansArticle;
+  }
   static IPtr<IErreur> Erreur(const std::string& ATexte) { return NouvelleErreurVerification(ATexte); }
 
  private:
   mutable TBaseXi* FBaseVue = nullptr;
   mutable TBaseXiZYV* FBase = nullptr;
+  mutable TypeCours FSansArticle;
 };
 using TModification = TVerificationCours<TVerificationArticleCorrectionModification>;
 using TModificationAvecNumero = TVerificationCours<TVerificationArticleCorrectionModificationAvecNumero>;
@@ -127,7 +134,7 @@ class TVerificateurReferencementCorrigeableDeCours : public TModification {
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
     if (!base) return nullptr;
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     std::string texte;
     const auto ajouter = [&](const TypeReferenceCours& R) {
       if (!ReferenceCoursValide(*base, c, R)) texte += std::string(R.Champ) + " ";
@@ -165,7 +172,7 @@ class TVerificateurParenteEtCoursPereDeCours : public TModificationAvecNumero {
     TBaseXiZYV* base = Base();
     if (!base) return nullptr;
     const uint32_t numero = NumeroCourant();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     const P parente = ParenteCalculee(*base, numero);
     const bool desynchronise = c.Parente != parente || c.NumeroCoursPere != PereCalcule(*base, numero) ||
                                (parente == P::CoursFils && ADesFilsParRelations(*base, numero));
@@ -202,7 +209,7 @@ class TVerificateurNumeroCalendrierDeCours : public TModificationAvecNumero {
   using TModificationAvecNumero::TModificationAvecNumero;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     if (!base || !EstNormal(c) || !base->FCalendrier) return nullptr;
     if (c.NumeroCalendrier == 0 && base->FCalendrier->NombreArticles() == 0) return nullptr;
     return ExisteDans(base->FCalendrier, c.NumeroCalendrier) ? nullptr : Erreur("NumeroCalendrier");
@@ -235,7 +242,7 @@ class TVerificateurEtatDeCoursFils : public TModification {
   // A normal child whose father exists with another state.
   bool EtatDuPere(TypeCours& APere) const {
     TBaseXiZYV* base = Base();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     if (!base || !EstNormal(c) || c.Parente != P::CoursFils) return false;
     return base->FCours->TryGet(c.NumeroCoursPere, APere) && APere.Etat != c.Etat;
   }
@@ -257,7 +264,7 @@ class TVerificateurCoursPereSansFils : public TModification {
   using TModification::TModification;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     if (!base || !EstNormal(c) || c.Parente != P::CoursPere) return nullptr;
     return base->FCours->ListeFils(c.NumeroCoursPere).empty() ? Erreur("Cours père sans fils") : nullptr;
   }
@@ -284,7 +291,7 @@ class TVerificateurRessourcesDeCoursFils : public TRapport {
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     FGenreNumeroErreurs.clear();
     TBaseXiZYV* base = Base();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     if (!base || !EstNormal(c) || c.Parente != P::CoursFils || !base->FRelationCoursRessource ||
         !base->FRequetesRessource)
       return nullptr;
@@ -372,7 +379,7 @@ class TVerificateurDomainePotentielDeCours : public TModification {
   using TModification::TModification;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     if (!base || !EstNormal(c) || c.DomainePotentiel == DomainePotentielConforme(*base, c)) return nullptr;
     return Erreur("DomainePotentiel non conforme pour le cours" + StrNumeroArticleCourant());
   }
@@ -390,7 +397,7 @@ class TVerificateurDomaineCoursDeCours : public TModification {
   using TModification::TModification;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     if (!base || !EstNormal(c)) return nullptr;
     if (!EstPlace(c)) return c.DomaineCours.EstVide() ? nullptr : Erreur("DomaineCours non vide");
     return c.DomaineCours == Attendu(*base, c) ? nullptr : Erreur("DomaineCours");
@@ -413,7 +420,7 @@ class TVerificateurNonPlaceDeCours : public TModification {
   using TModification::TModification;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     if (!base || !EstNormal(c) || c.Parente == P::CoursFils || EstPlace(c) || c.Place == NonPlace(*base))
       return nullptr;
     return Erreur("Place < NONPLACE pour état non placé");
@@ -429,7 +436,7 @@ class TVerificateurPeriodeEtDomaineDeCoursPlace : public TModification {
   using TModification::TModification;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     if (!base || !EstNormal(c) || c.Parente == P::CoursFils || !EstPlace(c)) return nullptr;
     const TypeDomaine ouvrables = c.DomainePotentiel - base->FParametresAnnee->SemainesCompletesFeriees();
     if (ouvrables.EstVide()) return nullptr;
@@ -448,7 +455,7 @@ class TVerificateurCoursSansRessource : public TSuppression {
   using TSuppression::TSuppression;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     if (!base || !EstNormal(c) || ParenteCalculee(*base, NumeroCourant()) != P::CoursSimple) return nullptr;
     TXiRelationCoursRessource* relations = base->FRelationCoursRessource;
     if (!relations) return nullptr;
@@ -481,7 +488,7 @@ class TVerificateurCoursFilsNonPlace : public TSuppression {
   using TSuppression::TSuppression;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     if (!base || c.Parente != P::CoursFils || c.Place < NonPlace(*base)) return nullptr;
     return Erreur("Cours fils en place NONPLACE");
   }
@@ -493,7 +500,7 @@ class TVerificateurDepassementGrilleDeCours : public TModificationAvecNumero {
   using TModificationAvecNumero::TModificationAvecNumero;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     if (!base || !EstNormal(c)) return nullptr;
     const uint32_t ppj = PlacesParJour(*base);
     if (ppj == 0) return nullptr;
@@ -537,7 +544,7 @@ class TVerificateurChampsDeCoursFilsOuSimple : public TModification {
  public:
   using TModification::TModification;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     if (c.Parente == P::CoursPere || !c.InfosCours.Contient(0)) return nullptr;
     return Erreur(std::string("InfosCours ") + "(pour cours fils ou simple)");
   }
@@ -555,7 +562,7 @@ class TVerificateurCoenseignementDeCours : public TModification {
   using TModification::TModification;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     if (!base || !c.CoEnseignement) return nullptr;
     const TypeDomaine semaines = c.DomaineCours.EstVide() ? c.DomainePotentiel : c.DomaineCours;
     return CoursPeutEtreCoEnseignement(*base, NumeroCourant(), semaines) ? nullptr : Erreur("CoEnseignement");
@@ -570,7 +577,7 @@ class TVerificateurModeRepartitionReelDeCours : public TModification {
  public:
   using TModification::TModification;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     const bool pere = c.Parente == P::CoursPere, reparti = c.ModeRepartitionReel != TypeModeRepartition::Aucun;
     return pere != reparti ? Erreur("ModeRepartitionReel") : nullptr;
   }
@@ -634,7 +641,7 @@ class TVerificateurPrecisionDeGroupeUnSeulProfesseur : public TRapport {
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     FNumeroRelation = 0;
     TBaseXiZYV* base = Base();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     if (!base || !EstNormal(c) || c.Parente == P::CoursFils || !base->FRelationCoursRessource) return nullptr;
     std::vector<std::pair<uint32_t, uint32_t>> profs;  // (teacher, relation)
     for (uint32_t r : base->FRelationCoursRessource->NumerosArticlesDeCoursNumero(c.NumeroCoursPere)) {
@@ -712,7 +719,7 @@ class TVerificateurEtatDeCoursSubstitut : public TSuppression {
  public:
   using TSuppression::TSuppression;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     return EstSubstitut(c) && !EstPlace(c) ? Erreur("Cours substitut non placé") : nullptr;
   }
 };
@@ -725,7 +732,7 @@ class TVerificateurIdentifiantCoursFils : public TRapport {
   using TRapport::TRapport;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     // 0 is no identifier (the correction's value): courses without one are no brothers by it.
     if (!base || c.Parente != P::CoursFils || c.IdentifiantCours == 0) return nullptr;
     for (uint32_t autre : base->FCours->ListeCoursDIdentifiant(c.IdentifiantCours)) {
@@ -758,7 +765,7 @@ class TVerificateurDureeDeCoursTropGrande : public TModification {
   using TModification::TModification;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
-    const TypeCours c = Cours();
+    const TypeCours& c = Cours();
     if (!base || !EstNormal(c) || EstPlace(c) || c.Duree <= PlacesParJour(*base)) return nullptr;
     return Erreur("Duree > Places Par Jour");
   }

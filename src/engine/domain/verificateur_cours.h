@@ -66,7 +66,11 @@ class TVerificateurReferenceDeCours : public TVerificationArticleCorrectionModif
   using TVerificationArticleCorrectionModificationAvecNumero::TVerificationArticleCorrectionModificationAvecNumero;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
-    if (!base || ReferenceCoursValide(*base, Article<TypeCours>(), R)) return nullptr;
+    if (!base) return nullptr;
+    // The course where it lies; the empty record Article answers when the table has no current article.
+    const TypeCours* cours = ArticleEnPlace<TypeCours>();
+    if (cours ? ReferenceCoursValide(*base, *cours, R) : ReferenceCoursValide(*base, Article<TypeCours>(), R))
+      return nullptr;
     return GenerationErreurStandard(std::string(R.Champ) + " incorrect");
   }
 
