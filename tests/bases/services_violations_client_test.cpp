@@ -40,16 +40,9 @@ class ServicesViolationsClient : public ::testing::Test {
         Liste(Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(&B), S.NetBase)) {
     // Idents far from the numbers, so that a number sent as it is would be seen.
     Prof = ChargerArticle(*B.FProfesseur, 501, [](TypeProfesseur& p) { p.Nom = "PROF"; });
-    Pere = ChargerArticle(*B.FCours, 701, [](TypeCours& k) { k.Parente = TypeParenteCours::CoursPere; });
-    Fils = ChargerArticle(*B.FCours, 702, [&](TypeCours& k) {
-      k.Parente = TypeParenteCours::CoursFils;
-      k.NumeroCoursPere = Pere;
-    });
-    // The father as the stored links of the courses tell it too, which the reading of a link derives.
-    ChargerArticle(*B.FRelationCours, 711, [&](TypeRelationCours& l) {
-      l.NumeroCoursPere = Pere;
-      l.NumeroCoursFils = Fils;
-    });
+    const TCoursPereEtFils cours = ChargerCoursPereEtFils(B, 701, 702, 711);
+    Pere = cours.Pere;
+    Fils = cours.Fils;
   }
   template <class I>
   IPtr<I> Client(IPtr<TInvocateurBouclage>& AInvocateur) {

@@ -152,35 +152,6 @@ std::vector<std::string> DonneesEcrites() {
   return Avec(Avec({NomNetDonneeParametresBase}, TablesEcritesDrv), TablesEcritesZYV);
 }
 
-// A product base in this product's current format, named in the folder given.
-struct TBaseZYVEssai {
-  explicit TBaseZYVEssai(const std::string& ANomFichier = std::string()) : NomFichier(ANomFichier) {
-    BaseXi = Creer<TBaseXiZYV>(0);
-    NetBase = Creer<TNetBaseZYVEssai>(0, BaseXi, TypeEtatsBase{}, nullptr, nullptr,
-                                      &TNetControleBaseZYVEssai::CreateControleBase);
-    NetBase->SetBaseXi(BaseXi);
-    NetBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterClassZYV>());
-    NetBase->DefinirVersionEcriture(VersionEcritureZYV());
-    if (!NomFichier.empty()) NetBase->SetNomBase(NomFichier);
-  }
-  ~TBaseZYVEssai() {
-    Liberer(NetBase);
-    Liberer(BaseXi);
-  }
-  TBaseZYVEssai(const TBaseZYVEssai&) = delete;
-  TBaseZYVEssai& operator=(const TBaseZYVEssai&) = delete;
-
-  std::vector<std::string> Donnees() const { return DonneesDuFichier(NetBase); }
-  // The "PARAM" section as the base file holds it.
-  std::string Parametres() const {
-    return Ecrit([&](IBinaryFormatter& f) { EXPECT_TRUE(EcrireParametresBase(&f, NetBase)); });
-  }
-
-  std::string NomFichier;
-  TBaseXiZYV* BaseXi = nullptr;
-  TNetBaseZYVEssai* NetBase = nullptr;
-};
-
 // The names of the DATA blocks of a base file.
 std::vector<std::string> BlocsDuFichier(const std::string& AFichier, std::string& AOctets) {
   std::string raison;
@@ -219,11 +190,7 @@ TEST_F(BaseZYV, ANewBaseIsWrittenInTheOrderOfTheFileReadBackEqualAndWrittenAgain
   const std::vector<std::string> tables = Avec(TablesEcritesDrv, TablesEcritesZYV);
   {
     TBaseZYVEssai b(Fichier());
-    TServicesTablesCommunes communs(b.NetBase, b.BaseXi);
-    TServicesTablesZYV produit(b.BaseXi);
-    IPtr<IErreur> erreur;
-    b.NetBase->CreerBaseAvecFichiers(b.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr,
-                                     erreur);
+    IPtr<IErreur> erreur = b.CreerSurFichier();
     ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
     EXPECT_EQ(Lignes(b.Donnees()), Lignes(DonneesEcrites()));
     EXPECT_FALSE(b.NetBase->EstDansEtat(ebEnConversion));
@@ -250,8 +217,7 @@ TEST_F(BaseZYV, ANewBaseIsWrittenInTheOrderOfTheFileReadBackEqualAndWrittenAgain
 
   {
     TBaseZYVEssai relue(Fichier());
-    TServicesTablesCommunes communs(relue.NetBase, relue.BaseXi);
-    TServicesTablesZYV produit(relue.BaseXi);
+    relue.AjouterServices();
     IPtr<IErreur> erreur;
     relue.NetBase->LireBaseDepuisFichiers(relue.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr,
                                           erreur);
@@ -266,9 +232,9 @@ TEST_F(BaseZYV, ANewBaseIsWrittenInTheOrderOfTheFileReadBackEqualAndWrittenAgain
       EXPECT_EQ(Hex(EcrireDonnee(*relue.NetBase->NetTable(tables[i]), FormatterZYV())), Hex(donneesEcrites[i]))
           << tables[i];
     // Nothing was created again on reading.
-    for (const std::string& appel : communs.Vocabulaire.Appels) ADD_FAILURE() << appel;
-    for (const std::string& appel : produit.Classes.Appels) ADD_FAILURE() << appel;
-    for (const std::string& appel : produit.Vocabulaire.Appels) ADD_FAILURE() << appel;
+    for (const std::string& appel : relue.Communs->Vocabulaire.Appels) ADD_FAILURE() << appel;
+    for (const std::string& appel : relue.Produit->Classes.Appels) ADD_FAILURE() << appel;
+    for (const std::string& appel : relue.Produit->Vocabulaire.Appels) ADD_FAILURE() << appel;
 
     // The base read writes the same file again, byte for byte.
     relue.NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
@@ -291,11 +257,7 @@ void EcrireRelireReecrire(const std::string& ANom, bool ABlocsNouvelleBase,
   std::string parametresEcrits;
   {
     TBaseZYVEssai b(ANom);
-    TServicesTablesCommunes communs(b.NetBase, b.BaseXi);
-    TServicesTablesZYV produit(b.BaseXi);
-    IPtr<IErreur> erreur;
-    b.NetBase->CreerBaseAvecFichiers(b.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr,
-                                     erreur);
+    IPtr<IErreur> erreur = b.CreerSurFichier();
     ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
     if (ABlocsNouvelleBase) {
       ASSERT_TRUE(InitialiserParametresNouvelleBaseZYV(b.BaseXi));
@@ -311,8 +273,7 @@ void EcrireRelireReecrire(const std::string& ANom, bool ABlocsNouvelleBase,
   BlocsDuFichier(ANom, premier);
   {
     TBaseZYVEssai relue(ANom);
-    TServicesTablesCommunes communs(relue.NetBase, relue.BaseXi);
-    TServicesTablesZYV produit(relue.BaseXi);
+    relue.AjouterServices();
     IPtr<IErreur> erreur;
     ASSERT_NO_THROW(relue.NetBase->LireBaseDepuisFichiers(relue.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, 0,
                                                           0, nullptr, erreur));
@@ -444,11 +405,7 @@ TEST_F(BaseZYV, TheBlocksChangedOnAnOpenBaseAreWrittenReadBackAndWrittenAgainThe
 TEST_F(BaseZYV, TheLabelsChangedAfterTheGridLostSequencesAreRolledBack) {
   TChiffrementTestInstalle chiffrement;
   TBaseZYVEssai b(Fichier());
-  TServicesTablesCommunes communs(b.NetBase, b.BaseXi);
-  TServicesTablesZYV produit(b.BaseXi);
-  IPtr<IErreur> erreur;
-  b.NetBase->CreerBaseAvecFichiers(b.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr,
-                                   erreur);
+  IPtr<IErreur> erreur = b.CreerSurFichier();
   ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
   ASSERT_TRUE(InitialiserParametresNouvelleBaseZYV(b.BaseXi));
   BlocParametresDeClasse<TParametresGrille>(b.BaseXi)->SetSequencesParJour(8);

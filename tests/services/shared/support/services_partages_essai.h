@@ -78,24 +78,30 @@ class TDroitsAppelEnregistres {
   TDroitsAppelFaux Droits;
 };
 
-// A calling-side proxy of the service registered under I::IID on AListe, looped back to it; its
+// A calling-side proxy of the service registered under AService on AListe, looped back to it; its
 // description, the calls and the replies are read in AContexte (the stored data of a network base by
 // name) when given.
-template <class I>
-IPtr<I> Client(TListeProxiesServicesInvocables& AListe, IPtr<TInvocateurBouclage>& AInvocateur,
-               IContexteSerialisation* AContexte = nullptr) {
+inline IPtr<TProxyServiceInvocable> ProxyClient(TListeProxiesServicesInvocables& AListe, const TGUID& AService,
+                                                IPtr<TInvocateurBouclage>& AInvocateur,
+                                                IContexteSerialisation* AContexte = nullptr) {
   DeclarerClassesServicesEssai();
   AInvocateur = IPtr<TInvocateurBouclage>(Creer<TInvocateurBouclage>(&AListe));
   AInvocateur->Contexte = IPtr<IContexteSerialisation>(AContexte);
   TMemoryStream description;
   FormatterSur(description)
-      ->SerialiserObjet(ConversionDynamique<TObject>(AListe.GetProxy(I::IID).get()), TFSComplet::ClasseFormat());
+      ->SerialiserObjet(ConversionDynamique<TObject>(AListe.GetProxy(AService).get()), TFSComplet::ClasseFormat());
   description.Seek(0, soBeginning);
   IPtr<IBinaryFormatter> lecture = FormatterSur(description);
   if (AContexte) lecture->SetContexte(AContexte);
   IPtr<TProxyServiceInvocable> proxy = LireProxyServiceInvocable(lecture.get());
   proxy->SetInvocateur(IPtr<IInvocateurService>(AInvocateur.get()));
-  return As<I>(proxy.get());
+  return proxy;
+}
+// The same proxy as the interface it serves.
+template <class I>
+IPtr<I> Client(TListeProxiesServicesInvocables& AListe, IPtr<TInvocateurBouclage>& AInvocateur,
+               IContexteSerialisation* AContexte = nullptr) {
+  return As<I>(ProxyClient(AListe, I::IID, AInvocateur, AContexte).get());
 }
 
 // A product base made current, with the shared part of the local proxy lists on its own list.

@@ -4,8 +4,8 @@
 // enciphering of the tests is installed for the base's life, as the makers of teachers need it.
 //
 // Beside it, what the tests build their stored data with: this product's version records, the reading of
-// a whole datum as the base would (its header, then each marked record), and a record made as a load
-// makes it.
+// a whole datum as the base would (its header, then each marked record), a record made as a load
+// makes it, and a father course and its son so made.
 //
 // Ownership: the fixture owns the base of tables and the network base (which owns the storage objects).
 // Header only; one thread.
@@ -87,6 +87,26 @@ uint32_t ChargerArticle(T& ATable, uint32_t AIdent, F AModifier) {
   const uint32_t numero = ATable.CreerArticle(article);
   if (AIdent > ATable.CompteurIdent()) ATable.SetCompteurIdent(AIdent);
   return numero;
+}
+
+// A father course and its son, loaded with those idents, and the stored link of the courses that tells
+// the son's father (which the reading of a violation's link derives); their numbers.
+struct TCoursPereEtFils {
+  uint32_t Pere = 0, Fils = 0;
+};
+inline TCoursPereEtFils ChargerCoursPereEtFils(TBaseXiZYV& ABase, uint32_t AIdentPere, uint32_t AIdentFils,
+                                               uint32_t AIdentLien) {
+  TCoursPereEtFils c;
+  c.Pere = ChargerArticle(*ABase.FCours, AIdentPere, [](TypeCours& k) { k.Parente = TypeParenteCours::CoursPere; });
+  c.Fils = ChargerArticle(*ABase.FCours, AIdentFils, [&](TypeCours& k) {
+    k.Parente = TypeParenteCours::CoursFils;
+    k.NumeroCoursPere = c.Pere;
+  });
+  ChargerArticle(*ABase.FRelationCours, AIdentLien, [&](TypeRelationCours& l) {
+    l.NumeroCoursPere = c.Pere;
+    l.NumeroCoursFils = c.Fils;
+  });
+  return c;
 }
 
 }  // namespace nv::test

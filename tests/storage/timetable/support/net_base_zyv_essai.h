@@ -1,17 +1,22 @@
 // The doubles of the product base's tests: a concrete product base (`TNetBaseZYVEssai`: loading ends when
 // the test says so; the reading of the parameters counted), the control file that carries the product's
-// "PARAM" section in the base file (`TNetControleBaseZYVEssai`), the names of a base's data in the order
-// of its file, the names of the shared tables a base writes, and the service doubles a new base calls
-// for the predefined articles of the shared tables (`TServicesTablesCommunes`) and of the product tables
-// (`TServicesTablesZYV`).
+// "PARAM" section in the base file (`TNetControleBaseZYVEssai`), a product base in the current format on
+// them, created on its file with the service doubles below when asked (`TBaseZYVEssai`), the names of a
+// base's data in the order of its file, the names of the shared tables a base writes, and the service
+// doubles a new base calls for the predefined articles of the shared tables (`TServicesTablesCommunes`)
+// and of the product tables (`TServicesTablesZYV`).
 //
 // Ownership: the test owns the doubles; bases are borrowed. Header only; one thread.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/support/aller_retour.h"
 #include "kernel/controle_base.h"
 #include "kernel/net_fichier.h"
 #include "kernel/proxies_services.h"
@@ -29,8 +34,10 @@
 #include "storage/shared/support/services_professeurs_essai.h"
 #include "storage/shared/support/services_regimes_liens_essai.h"
 #include "storage/shared/support/services_vocabulaire_essai.h"
+#include "storage/timetable/formatteurs_zyv.h"
 #include "storage/timetable/net_base_zyv.h"
 #include "storage/timetable/parametres_base_zyv.h"
+#include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/services_classes_essai.h"
 #include "storage/timetable/support/services_etablissement_essai.h"
 #include "storage/timetable/support/services_vocabulaire_zyv_essai.h"
@@ -259,6 +266,54 @@ struct TServicesTablesZYV {
   TServicePeriodeNotationEssai Periodes;
   TServicesVocabulaireZYVEssai Vocabulaire;
   TServicePoleEssai Poles;
+};
+
+// A product base in this product's current format, named in the folder given.
+struct TBaseZYVEssai {
+  explicit TBaseZYVEssai(const std::string& ANomFichier = std::string()) : NomFichier(ANomFichier) {
+    BaseXi = Creer<TBaseXiZYV>(0);
+    NetBase = Creer<TNetBaseZYVEssai>(0, BaseXi, TypeEtatsBase{}, nullptr, nullptr,
+                                      &TNetControleBaseZYVEssai::CreateControleBase);
+    NetBase->SetBaseXi(BaseXi);
+    NetBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterClassZYV>());
+    NetBase->DefinirVersionEcriture(VersionEcritureZYV());
+    if (!NomFichier.empty()) NetBase->SetNomBase(NomFichier);
+  }
+  // The service doubles go after the base (members are destroyed after the body): its proxies point at them.
+  ~TBaseZYVEssai() {
+    Liberer(NetBase);
+    Liberer(BaseXi);
+  }
+  TBaseZYVEssai(const TBaseZYVEssai&) = delete;
+  TBaseZYVEssai& operator=(const TBaseZYVEssai&) = delete;
+
+  // The service doubles a new base calls for its predefined articles, on the base's list, kept for the
+  // base's life.
+  void AjouterServices() {
+    if (Communs) return;
+    Communs = std::make_unique<TServicesTablesCommunes>(NetBase, BaseXi);
+    Produit = std::make_unique<TServicesTablesZYV>(BaseXi);
+  }
+  // The base created on its file with its predefined articles (the service doubles added first); the
+  // creation's error, nil when none.
+  IPtr<IErreur> CreerSurFichier() {
+    AjouterServices();
+    IPtr<IErreur> erreur;
+    NetBase->CreerBaseAvecFichiers(NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr, erreur);
+    return erreur;
+  }
+
+  std::vector<std::string> Donnees() const { return DonneesDuFichier(NetBase); }
+  // The "PARAM" section as the base file holds it.
+  std::string Parametres() const {
+    return Ecrit([&](IBinaryFormatter& f) { EXPECT_TRUE(EcrireParametresBase(&f, NetBase)); });
+  }
+
+  std::string NomFichier;
+  TBaseXiZYV* BaseXi = nullptr;
+  TNetBaseZYVEssai* NetBase = nullptr;
+  std::unique_ptr<TServicesTablesCommunes> Communs;
+  std::unique_ptr<TServicesTablesZYV> Produit;
 };
 
 }  // namespace nv::test
