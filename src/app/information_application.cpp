@@ -71,8 +71,7 @@ bool TInformationApplication::ObtenirInterface(const TGUID& iid, IInterface** ob
 // ---------------------------------------------------------------------------------------------------
 // TInformationApplicationZYV
 
-namespace {
-TypeVersion VersionZYV() {
+TypeVersion VersionProduitZYV() {
   TypeVersion v;
   StringEnNomApplication(v, "ZYV");
   v.NoVersion = NoVersionZYV;
@@ -81,14 +80,13 @@ TypeVersion VersionZYV() {
   v.NoSousRelease = NoSousReleaseZYV;
   return v;
 }
-}  // namespace
 
 TInformationApplicationZYV::TInformationApplicationZYV(const std::string& ANomProduit,
                                                        const std::string& AIDNomComposant,
                                                        const std::string& ANomLogicielMajFtp,
                                                        const std::string& ANomApplication,
                                                        TypeApplicationNorvane ATypeApplicationNorvane)
-    : TInformationApplication("ZYV", VersionZYV()), FTypeApplicationNorvane(ATypeApplicationNorvane) {
+    : TInformationApplication("ZYV", VersionProduitZYV()), FTypeApplicationNorvane(ATypeApplicationNorvane) {
   FNomProduit = ANomProduit;
   FNomApplication = ANomApplication;
   FMillesime = MillesimeZYV;

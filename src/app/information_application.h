@@ -25,6 +25,8 @@ enum TypeApplicationNorvane : uint8_t { TA_Monoposte, TA_Client, TA_Serveur, TA_
 inline constexpr const char* MillesimeZYV = "2010";
 // The numbers of the running product's version, and the defaults of DecoderVersion.
 inline constexpr uint32_t NoVersionZYV = 16, NoSousVersionZYV = 0, NoReleaseZYV = 3, NoSousReleaseZYV = 11;
+// The running product's version ("ZYV" and the numbers above): the version this product writes.
+TypeVersion VersionProduitZYV();
 
 struct IInformationApplicationZYV : virtual IInformationApplication {
   static constexpr TGUID IID = Guid("{C1A3E9B5-ABDF-45B2-AC73-C761B1C3C876}");

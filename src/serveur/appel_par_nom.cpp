@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 
 #include "core/chaines.h"
@@ -15,6 +16,7 @@
 #include "core/resultat.h"
 #include "kernel/identifiants_cryptes.h"
 #include "kernel/nouveau_mot_de_passe.h"
+#include "kernel/xi_client_serveur.h"
 #include "net/services/interfaces_declarees.h"
 #include "net/services/serialisateurs_articles.h"
 
@@ -360,6 +362,108 @@ bool EstDeclare(const TMethodeDeclaree& AMethode, size_t AIndice) {
   return i >= AMethode.PremierDeclare && i != AMethode.IndiceResultat;
 }
 
+// The tables of the whole records a call carries, by the full name of their parameter's descriptor
+// (the parameter's name, then ".Champ" for a field, ".Elements" for the elements of an array).
+using TTablesArticles = std::map<std::string, TXiClientServeur_*, std::less<>>;
+
+// Whether a record of ATables lies inside the value of that full name (the value itself excluded).
+bool ContientArticle(const TTablesArticles& ATables, const std::string& ANomComplet) {
+  const std::string prefixe = ANomComplet + ".";
+  const auto i = ATables.lower_bound(prefixe);
+  return i != ATables.end() && i->first.compare(0, prefixe.size(), prefixe) == 0;
+}
+
+using TTraductionArticle = std::function<void(TXiClientServeur_& ATable, void* AArticle, const std::string& ANom)>;
+
+// ATraduire on each whole record of a table inside the value (the value itself, a field, an element,
+// at any depth); ANom the value's name in messages ("AModele", "AModele.Champ", "ATableau[2]").
+void ChaqueArticle(const TTypeValeur* AType, void* AValeur, const std::string& ANomComplet, const std::string& ANom,
+                   const TTablesArticles& ATables, const TTraductionArticle& ATraduire) {
+  if (const auto t = ATables.find(ANomComplet); t != ATables.end()) {
+    ATraduire(*t->second, AValeur, ANom);
+    return;
+  }
+  if (!ContientArticle(ATables, ANomComplet)) return;
+  switch (AType->Genre) {
+    case TypeGenreValeur::gvRecord:
+      for (const TChampValeur& champ : AType->Champs)
+        ChaqueArticle(champ.Type, static_cast<char*>(AValeur) + champ.Offset, ANomComplet + "." + champ.Nom,
+                      ANom + "." + champ.Nom, ATables, ATraduire);
+      return;
+    case TypeGenreValeur::gvTableauDynamique:
+    case TypeGenreValeur::gvTableauFixe: {
+      const size_t n =
+          AType->Genre == TypeGenreValeur::gvTableauFixe ? AType->NombreElements : AType->Longueur(AValeur);
+      const std::string elements = ANomComplet + "." + NomSousParametreElements;
+      for (size_t k = 0; k < n; ++k)
+        ChaqueArticle(AType->Element, AType->AdresseElement(AValeur, k), elements, ANom + "[" + std::to_string(k) + "]",
+                      ATables, ATraduire);
+      return;
+    }
+    default: return;
+  }
+}
+
+// The references of a record that hold article numbers (those held as idents stay), their tables
+// known (a genre naming none leaves its value), each value given to AConvertir.
+template <class F>
+void ChaqueReference(TXiClientServeur_& ATable, void* AArticle, F AConvertir) {
+  for (TReferencement* reference : ATable.Referencements()) {
+    if (reference->FParIdent) continue;
+    TXiClientServeur_* destination = reference->TableDest(AArticle);
+    const uint32_t valeur = reference->Valeur(AArticle);
+    if (!destination || valeur == 0) continue;
+    const uint32_t converti = AConvertir(*reference, *destination, valeur);
+    std::memcpy(static_cast<char*>(AArticle) + reference->FChamp->Offset(), &converti, sizeof converti);
+  }
+}
+
+// Each record's references given as idents become the copy's numbers; an ident the copy does not
+// have is refused.
+void IdentsEnNumeros(const TTypeValeur* AType, void* AValeur, const std::string& ANom, const TTablesArticles& ATables) {
+  ChaqueArticle(
+      AType, AValeur, ANom, ANom, ATables, [](TXiClientServeur_& ATable, void* AArticle, const std::string& N) {
+        ChaqueReference(ATable, AArticle, [&](const TReferencement& ARef, TXiClientServeur_& ADest, uint32_t AIdent) {
+          const uint32_t numero = ADest.IdentEnNumero(AIdent);
+          if (numero == 0)
+            throw EArgumentAppel(FormaterMessage(
+                MsgIdentAppelInconnu, {N + "." + ARef.FChamp->NomChamp(), std::to_string(AIdent), ADest.ClassName()}));
+          return numero;
+        });
+      });
+}
+
+// Each record's references, numbers of the copy, answered as the idents they stand for.
+void NumerosEnIdents(const TTypeValeur* AType, void* AValeur, const std::string& ANom, const TTablesArticles& ATables) {
+  ChaqueArticle(AType, AValeur, ANom, ANom, ATables, [](TXiClientServeur_& ATable, void* AArticle, const std::string&) {
+    ChaqueReference(ATable, AArticle, [](const TReferencement&, TXiClientServeur_& ADest, uint32_t ANumero) {
+      return ADest.NumeroEnIdent(ANumero);
+    });
+  });
+}
+
+// The serialisers of the method's parameters, as this program calls: every article number, whatever
+// table is bound to it, travels as the ident given (the plain serialiser of its type; a number whose
+// table follows a genre keeps its layout, bound to no table); answers the tables of the whole records.
+TTablesArticles PreparerSerialisateurs(TInfoMethodeServiceInvocable& AMethode) {
+  TTablesArticles tables;
+  TInfosParametresParNomComplet registre;
+  AMethode.Parametres()->Enregister(registre);
+  for (TInfoParametreServiceInvocable* info : registre.Parametres()) {
+    ISerialisateurParametre* serialisateur = info->Serialisateur();
+    if (ConversionDynamique<TSerialisateurNumeroArticle>(serialisateur)) {
+      if (info->Type()) info->SetSerialisateur(SerialisateurDeType(info->Type(), info->FNomComplet));
+    } else if (auto* genre = ConversionDynamique<TSerialisateurNumeroEtGenreArticle>(serialisateur)) {
+      if (genre->InfoParametreGenre())
+        info->SetSerialisateur(TSerialisateurNumeroEtGenreArticle::Nouveau(
+            genre->InfoParametreGenre(), std::vector<TXiClientServeur_*>(genre->Tables().size(), nullptr)));
+    } else if (auto* article = ConversionDynamique<TSerialisateurArticle>(serialisateur)) {
+      if (article->XiClientServeur()) tables.emplace(info->FNomComplet, article->XiClientServeur());
+    }
+  }
+  return tables;
+}
+
 }  // namespace
 
 TDesignationAppel LireDesignationAppel(const std::string& ATexte) {
@@ -546,18 +650,8 @@ std::vector<TSortieAppel> AppelerParNom(TProxyGeneriqueServiceInvocable& AProxy,
     throw EArgumentAppel(FormaterMessage(MsgNombreArgumentsAppel,
                                          {interface->Nom + "." + methode->Nom, std::to_string(attendus),
                                           std::to_string(AArguments.size()), SignatureMethode(*interface, *methode)}));
-  // This program keeps no copy of the base: a serialiser of article numbers bound to no table gives
-  // way to the plain one, so that an article travels, and is written here, as its ident.
-  if (indice < AProxy.NombreMethodes()) {
-    TInfosParametresParNomComplet registre;
-    AProxy.Methode(indice)->Parametres()->Enregister(registre);
-    for (TInfoParametreServiceInvocable* info : registre.Parametres()) {
-      // varies: each parameter has a serialiser of its own class
-      const auto* numero = dynamic_cast<TSerialisateurNumeroArticle*>(info->Serialisateur());
-      if (numero && !numero->XiClientServeur() && info->Type())
-        info->SetSerialisateur(SerialisateurDeType(info->Type(), info->FNomComplet));
-    }
-  }
+  const TTablesArticles articles =
+      indice < AProxy.NombreMethodes() ? PreparerSerialisateurs(*AProxy.Methode(indice)) : TTablesArticles();
   // Every value the image points at, the arguments read into those passed in.
   std::vector<std::unique_ptr<TValeurAppel>> valeurs;
   const int32_t tailleImage = static_cast<int32_t>(methode->TaillePile) + 8;
@@ -566,14 +660,17 @@ std::vector<TSortieAppel> AppelerParNom(TProxyGeneriqueServiceInvocable& AProxy,
   for (size_t p = 0; p < methode->Parametres.size(); ++p) {
     const TParametreDeclareDescription& d = methode->Parametres[p];
     valeurs.push_back(std::make_unique<TValeurAppel>(d.Type));
-    if (EstDeclare(*methode, p) && (d.Modes & ModeEntree))
+    if (EstDeclare(*methode, p) && (d.Modes & ModeEntree)) {
       TexteVersValeur(d.Type, AArguments[argument++], valeurs.back()->Adresse(), d.Nom, ASecret);
+      IdentsEnNumeros(d.Type, valeurs.back()->Adresse(), d.Nom, articles);
+    }
     image[static_cast<size_t>(d.Offset / 4)] = valeurs.back()->Adresse();
   }
   AProxy.InvoquerADistance(indice, tailleImage, image.data());
   std::vector<TSortieAppel> sorties;
   auto sortie = [&](size_t p) {
     const TParametreDeclareDescription& d = methode->Parametres[p];
+    NumerosEnIdents(d.Type, valeurs[p]->Adresse(), d.Nom, articles);
     TSortieAppel s{d.Nom, ValeurVersTexte(d.Type, valeurs[p]->Adresse())};
     if (d.Type->Genre == TypeGenreValeur::gvInterface)
       if (IInterface* i = d.Type->LireInterface(valeurs[p]->Adresse()))

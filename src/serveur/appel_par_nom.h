@@ -6,9 +6,16 @@
 // (the run-time method table of kernel/interfaces_invocables.h), ignoring case too. One text is given
 // per parameter passed in (by value, const or var), in declaration order; out parameters take none.
 // The call goes through the proxy as a compiled caller's would (a stack image of the values'
-// addresses); the result and the parameters that come back are answered as texts. The caller keeps
-// no copy of the base: an article number (a parameter whose serialiser turns numbers into idents, with
-// no table bound here) is given and answered as the article's ident, which is what travels.
+// addresses); the result and the parameters that come back are answered as texts.
+//
+// Articles: an article number (a parameter, field or element whose serialiser turns numbers into
+// idents, whatever table is bound to it) is given and answered as the article's ident, which travels
+// as it is given. A whole record of a table (a parameter, field or element whose serialiser writes its
+// table's stored layout) needs the table bound, hence the caller's copy of the base as the context of
+// the proxies' descriptions: its reference fields that hold numbers (the table's declared references,
+// to one table or to the table its genre field names) are given and answered as idents too, turned
+// into the copy's numbers before the call and back after it; an ident the copy does not have is
+// refused. The other fields are read and written as they are.
 //
 // Argument syntax, by the parameter's type:
 //   text                 the word as it is ("" for an empty text)
@@ -19,7 +26,9 @@
 //   GUID                 {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}
 //   set                  [Nom1,Nom2] (the names or numbers of its members), [] for none
 //   array                [e1,e2,...] (a fixed array takes exactly its count)
-//   record               {champ1,champ2,...} every field in declaration order
+//   record               {champ1,champ2,...} every field in declaration order; in a whole record of a
+//                        table, a reference field is the referenced article's ident (0 for none)
+//   article number       the article's ident (an integer)
 //   enciphered login     the login's text (enciphered here)
 //   enciphered password  "-": the next line of the standard input (never on the command line); one
 //                        longer than its stored form holds is refused, not cut
@@ -32,8 +41,9 @@
 // "(mot de passe)" (never deciphered), a result (`IResultat`) as its class and message, an object by
 // its class.
 //
-// Errors: a designation, an interface, a method or an argument that does not fit raises
-// `EArgumentAppel` (nothing is sent); the server's refusal comes back as the exception it raised.
+// Errors: a designation, an interface, a method or an argument that does not fit, and an ident of a
+// record's reference that the copy of the base does not have, raise `EArgumentAppel` (nothing is
+// sent); the server's refusal comes back as the exception it raised.
 // Threads: the main thread, as the proxies.
 #pragma once
 
@@ -61,6 +71,7 @@ inline constexpr const char* MsgInterfaceNonDeclaree = "L'interface %s n'est pas
 inline constexpr const char* MsgMethodeAppelInconnue = "L'interface %s n'a pas de méthode %s";
 inline constexpr const char* MsgNombreArgumentsAppel = "%s attend %s argument(s), %s donné(s) : %s";
 inline constexpr const char* MsgArgumentAppel = "Argument %s (%s) incorrect : « %s »";
+inline constexpr const char* MsgIdentAppelInconnu = "Argument %s : la base n'a pas d'article d'ident %s (%s)";
 inline constexpr const char* MsgTypeNonSaisissable = "Le type %s ne s'écrit pas sur la ligne de commande";
 inline constexpr const char* MsgMotDePasseEnClair =
     "Un mot de passe ne se donne pas sur la ligne de commande : « - » le lit sur l'entrée standard";

@@ -18,6 +18,7 @@
 #include "net/transport/sockets_qt.h"
 #include "serveur/appel_par_nom.h"
 #include "serveur/client_serveur.h"
+#include "serveur/copie_base_client.h"
 #include "serveur/recherche_serveur.h"
 #include "serveur/services_integres.h"
 #include "users/chiffrement_identifiants.h"
@@ -52,7 +53,10 @@ constexpr const char* UsageClient =
     "                           nom, réel 1.5, date 2026-09-01[T08:30], GUID {...}, tableau ou ensemble\n"
     "                           [a,b], record {champ1,champ2}, login en clair (chiffré ici), mot de passe\n"
     "                           « - » (lu sur l'entrée standard), interface ou objet nil, autre #octets\n"
-    "                           en hexadécimal ; « \\ » protège , [ ] { } dans un texte\n";
+    "                           en hexadécimal ; « \\ » protège , [ ] { } dans un texte ; un numéro\n"
+    "                           d'article se donne par son ident, et de même, dans l'article entier d'une\n"
+    "                           table, chaque champ qui désigne un article (la base est d'abord copiée\n"
+    "                           du serveur : un ident qu'elle n'a pas est refusé)\n";
 
 struct TOptionsClient {
   std::string Hote = "127.0.0.1";
@@ -226,22 +230,26 @@ bool TrouverServeur(TOptionsClient& O) {
   return true;
 }
 
+// The proxies of a list of the server, and the interlocutor their calls go through (that of the list's
+// base); AListe is set to the list's identifier.
+using TProxiesDeListe = std::function<TypeTableauProxies(TGUID& AListe, TInterlocuteurReseau*& AInterlocuteur)>;
+
 // --appeler: the interface found among the published base's proxies, else the users base's; the call,
 // its outputs printed one per line, or its error. The exit status.
 int AppelerMethode(const TOptionsClient& O, TInterlocuteurReseau* AInterlocuteur, const TGUID& AListe,
-                   const TypeTableauProxies& AProxies,
-                   const std::function<TypeTableauProxies(TGUID& AListe)>& AProxiesUtilisateurs) {
+                   const TypeTableauProxies& AProxies, const TProxiesDeListe& AProxiesUtilisateurs) {
   try {
     const TDesignationAppel designation = LireDesignationAppel(O.Appel);
     TGUID liste = AListe;
+    TInterlocuteurReseau* interlocuteur = AInterlocuteur;
     TypeTableauProxies autres;
     TProxyGeneriqueServiceInvocable* proxy = ChercherProxyParNom(AProxies, designation.Interface);
     if (!proxy) {
-      autres = AProxiesUtilisateurs(liste);
+      autres = AProxiesUtilisateurs(liste, interlocuteur);
       proxy = ChercherProxyParNom(autres, designation.Interface);
     }
     if (!proxy) throw EArgumentAppel(FormaterMessage(MsgInterfaceAppelInconnue, {designation.Interface}));
-    proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurReseau>(AInterlocuteur, liste)));
+    proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurReseau>(interlocuteur, liste)));
     const std::vector<TSortieAppel> sorties = AppelerParNom(*proxy, designation.Methode, O.ArgumentsAppel,
                                                             [] { return LigneSecrete("Mot de passe (argument) : "); });
     bool erreur = false;
@@ -298,36 +306,62 @@ int Executer(TOptionsClient O) {
       client.Deconnecter();
       return SortieClientLogin;
     }
+    // A call takes the base's copy as the context of its proxies' descriptions and of its values, so
+    // that the whole records of a table are written in the table's stored layout; the copy outlives
+    // the interlocutor and the proxies.
+    TCopieBaseClient copie;
+    if (!O.Appel.empty()) {
+      std::string flux;
+      if (client.Telecharger(StreamBase, flux, erreur) && copie.Lire(flux, erreur)) {
+        std::cout << "Base copiée : " << flux.size() << " octets" << std::endl;
+      } else {
+        std::cout << "Copie de la base : " << erreur << std::endl;
+        sortie = SortieClientService;
+      }
+    }
+    // Two interlocutors over the one link: the published base's services are read and called in the
+    // copy's context; the program's own services and the users base's in none (the users base's
+    // tables are not in the copy).
     IPtr<TLienClient> lien = client.Lien();
     UniqueObjet<TInterlocuteurClientUnique> interlocuteur(
         Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(lien.get()), 0));
-    auto distant = [&](auto* AType, const TGUID& AListe) {
+    UniqueObjet<TInterlocuteurClientUnique> interlocuteurBase(
+        Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(lien.get()), 0));
+    if (copie.Chargee()) interlocuteurBase->SetContexteSerialisation(copie.Contexte());
+    auto distant = [&](auto* AType, const TGUID& AListe, TInterlocuteurReseau* AInterlocuteur) {
       using I = std::remove_pointer_t<decltype(AType)>;
       IPtr<TProxyAutoServiceInvocable> proxy = NouveauProxyAuto<I>();
-      proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurReseau>(interlocuteur.get(), AListe)));
+      proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurReseau>(AInterlocuteur, AListe)));
       return As<I>(proxy.get());
+    };
+    auto identifiantListe = [&](uint32_t ABase) {
+      return distant(static_cast<IServiceBasePubliee*>(nullptr), TListeProxiesExecutable::IdentifiantExecutable,
+                     interlocuteur.get())
+          ->IdentifiantReseauBasePubliee(ABase);
     };
     TGUID liste;
     TypeTableauProxies proxies;
-    try {
-      liste = distant(static_cast<IServiceBasePubliee*>(nullptr), TListeProxiesExecutable::IdentifiantExecutable)
-                  ->IdentifiantReseauBasePubliee(1);
-      std::cout << "Base publiée : liste " << liste.ToString() << std::endl;
-      proxies = distant(static_cast<IServiceGestionProxies*>(nullptr), liste)->TableauProxies(VisibiliteProduit);
-      std::cout << "Services de la base : " << proxies.size() << std::endl;
-    } catch (const std::exception& e) {
-      std::cout << "Service refusé : " << e.what() << std::endl;
-      sortie = SortieClientService;
+    if (sortie == SortieClientOk) {
+      try {
+        liste = identifiantListe(1);
+        std::cout << "Base publiée : liste " << liste.ToString() << std::endl;
+        proxies = distant(static_cast<IServiceGestionProxies*>(nullptr), liste, interlocuteurBase.get())
+                      ->TableauProxies(VisibiliteProduit);
+        std::cout << "Services de la base : " << proxies.size() << std::endl;
+      } catch (const std::exception& e) {
+        std::cout << "Service refusé : " << e.what() << std::endl;
+        sortie = SortieClientService;
+      }
     }
     if (!O.Appel.empty() && sortie == SortieClientOk) {
       // The users base's services, asked for only when the published base has not the interface.
-      auto utilisateurs = [&](TGUID& AListe) {
-        AListe = distant(static_cast<IServiceBasePubliee*>(nullptr), TListeProxiesExecutable::IdentifiantExecutable)
-                     ->IdentifiantReseauBasePubliee(2);
-        return distant(static_cast<IServiceGestionProxies*>(nullptr), AListe)
+      auto utilisateurs = [&](TGUID& AListe, TInterlocuteurReseau*& AInterlocuteur) {
+        AListe = identifiantListe(2);
+        AInterlocuteur = interlocuteur.get();
+        return distant(static_cast<IServiceGestionProxies*>(nullptr), AListe, AInterlocuteur)
             ->TableauProxies(VisibiliteBaseUtilisateurs);
       };
-      sortie = AppelerMethode(O, interlocuteur.get(), liste, proxies, utilisateurs);
+      sortie = AppelerMethode(O, interlocuteurBase.get(), liste, proxies, utilisateurs);
     }
     if (!O.FichierBase.empty()) {
       std::string base;

@@ -8,9 +8,14 @@
 //             [--message <login> <texte>] [--ecouter <secondes>] [--delai <ms>]
 //             [--appeler <Interface.Methode> [argument...]]
 //   --appeler comes last: every word after it is an argument (syntax in serveur/appel_par_nom.h).
-//   The interface is looked for among the published base's services, then the users base's; the
-//   result and the out parameters are printed as "Nom = texte", then "Appel de I.M : réussi" (or
-//   ": erreur" for a result that is an error); a refusal prints "Erreur : <classe> : <message>".
+//   The published base is downloaded first and read in memory as the client's copy
+//   (serveur/copie_base_client.h, "Base copiée : n octets"), the context in which the published base's
+//   services are read and called (the users base's and the built-in ones in none: their tables are
+//   not in it), so that a whole record of a table travels in its stored layout, its references given
+//   and printed as idents; a copy that cannot be read ends there ("Copie de la base : ...", exit 4).
+//   The interface is looked for among the published base's services, then the users base's; the result
+//   and the out parameters are printed as "Nom = texte", then "Appel de I.M : réussi" (or ": erreur"
+//   for a result that is an error); a refusal prints "Erreur : <classe> : <message>".
 //   nv_client --port-udp <port> [--hote <adresse>] ...: the server found first by its presence on that
 //             UDP port (at the address given, else by broadcast), then as above on the TCP port its
 //             host record names.

@@ -20,24 +20,25 @@ entree_serveur=$mdp_spr demarrer "$dossier/serveur1.sortie" --mot-de-passe-super
 utilisateur MODIF "$mdp_modif" 2
 utilisateur CONSULT "$mdp_consult" 3
 
-# A violation record as the client reads it: the ident (given by the server), the identity (genre,
-# resource's ident, first and last day, range, diagnostic, subject constraint), the weeks violated (raw
-# bytes), the 52 weekly quantities, the 52 weekly accomplice counts, the meal-time range. $1: the day.
+# A violation record as the client reads it: the ident (0 for a new one, the stored one for a change on
+# a model), the identity (genre, resource's ident, first and last day, range, diagnostic, subject
+# constraint), the weeks violated (raw bytes), the 52 weekly quantities, the 52 weekly accomplice
+# counts, the meal-time range. $1: the ident; $2: the day.
 violation() {
-  local jour=$1 quantites="" complices="" octets="" i
+  local ident=$1 jour=$2 quantites="" complices="" octets="" i
   for ((i = 0; i < 21; i++)); do octets+="${octets:+,}0"; done
   for ((i = 0; i < 52; i++)); do
     quantites+="${quantites:+,}{[$octets]}"
     complices+="${complices:+,}$((i < 2 ? 2 : 0))"
   done
-  echo "{0,{Professeur,$prof,$jour,$jour,pvJournee,DiagAucun,0},#0600000000000000,[$quantites],[$complices],0,0}"
+  echo "{$ident,{Professeur,$prof,$jour,$jour,pvJournee,DiagAucun,0},#0600000000000000,[$quantites],[$complices],0,0}"
 }
 # The empty teacher of a new base: the first teacher's ident.
 prof=1
 
 # A supervisor listens while MODIF creates the violation.
 ecouter 5
-lancer "$mdp_modif" --login MODIF --appeler IServiceViolation.CreerViolationSurModele "$(violation 1)"
+lancer "$mdp_modif" --login MODIF --appeler IServiceViolation.CreerViolationSurModele "$(violation 0 1)"
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer la violation (code $code)"
 grep -q "Appel de IServiceViolation.CreerViolationSurModele : réussi" <<<"$sortie" ||
   echec "la création de la violation n'est pas dite"
@@ -52,7 +53,7 @@ grep -Eq "Ordre reçu : " "$dossier/ecoute.sortie" || echec "le client à l'éco
 # changed on a model.
 arreter
 demarrer "$dossier/serveur2.sortie"
-lancer "$mdp_modif" --login MODIF --appeler IServiceViolation.ModifierViolationSurModele "$numero" "$(violation 2)"
+lancer "$mdp_modif" --login MODIF --appeler IServiceViolation.ModifierViolationSurModele "$numero" "$(violation "$numero" 2)"
 [ "$code" = 0 ] || echec "MODIF n'a pas pu modifier la violation après le redémarrage (code $code)"
 grep -q "Appel de IServiceViolation.ModifierViolationSurModele : réussi" <<<"$sortie" ||
   echec "la modification de la violation n'est pas dite"
@@ -67,7 +68,7 @@ for _ in $(seq 1 50); do
 done
 journal | grep -q "Appel refusé : .*service IServiceViolation, méthode SupprimerViolation : login CONSULT" ||
   echec "l'appel refusé n'est pas journalisé"
-lancer "$mdp_modif" --login MODIF --appeler IServiceViolation.ModifierViolationSurModele "$numero" "$(violation 3)"
+lancer "$mdp_modif" --login MODIF --appeler IServiceViolation.ModifierViolationSurModele "$numero" "$(violation "$numero" 3)"
 [ "$code" = 0 ] || echec "la violation n'est plus là après le refus (code $code)"
 kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté pendant les appels"
 arreter
