@@ -7,22 +7,6 @@
 
 namespace nv {
 
-namespace {
-
-TypeGenreRessourceEx GenreEx(TypeGenreRessource AGenre) {
-  using G = TypeGenreRessource;
-  using X = TypeGenreRessourceEx;
-  switch (AGenre) {
-    case G::Groupe: return X::greGroupe;
-    case G::Classe: return X::greClasse;
-    case G::PartieDivision: return X::grePartieDivision;
-    case G::Salle: return X::greSalle;
-    default: return X::greProfesseur;
-  }
-}
-
-}  // namespace
-
 TRequetesModificationRessource::TRequetesModificationRessource(TXiModificationRessource* AXiModificationRessource,
                                                                TRequetesRessource* ARequeteRessource,
                                                                TXiRelationRessourceEleve* AXiRelationRessourceEleve)
@@ -41,7 +25,7 @@ TDateTime TRequetesModificationRessource::DerniereDateDeModificationRessourceNum
       for (uint32_t relation : FXiRelationRessourceEleve->NumerosArticlesDEleveNumero(ANumeroRessource)) {
         TypeRelationRessourceEleve r;
         if (FXiRelationRessourceEleve->TryGet(relation, r))
-          ressources.emplace_back(GenreEx(r.GenreRessource), r.NumeroRessource);
+          ressources.emplace_back(GenreRessourceExDeGenreRessource(r.GenreRessource), r.NumeroRessource);
       }
       break;
     case X::greResponsable: break;
@@ -50,7 +34,8 @@ TDateTime TRequetesModificationRessource::DerniereDateDeModificationRessourceNum
       const bool partiesLiees = genre == G::Groupe || genre == G::Classe;
       const ListeGenreRessourceEtNumero liees = FRequeteRessource->ListeRessourcesLiees(
           genre, ANumeroRessource, partiesLiees, genre == G::PartieDivision, false, false);
-      for (const TypeGenreRessourceEtNumero& liee : liees) ressources.emplace_back(GenreEx(liee.Genre), liee.Numero);
+      for (const TypeGenreRessourceEtNumero& liee : liees)
+        ressources.emplace_back(GenreRessourceExDeGenreRessource(liee.Genre), liee.Numero);
       break;
     }
   }

@@ -264,7 +264,7 @@ std::string TRequetesVisuRessource::StrNomRessourceDuGenre(TypeGenreRessourceEx 
     case TypeGenreRessourceEx::greClasse:
     case TypeGenreRessourceEx::grePartieDivision:
     case TypeGenreRessourceEx::greSalle:
-      return StrNomRessourceDuGenre(static_cast<TypeGenreRessource>(AGenre), ANumero, ANomEtPrenomProfesseur,
+      return StrNomRessourceDuGenre(GenreRessourceDeGenreRessourceEx(AGenre), ANumero, ANomEtPrenomProfesseur,
                                     AChainePartieDeClasse);
   }
   return {};

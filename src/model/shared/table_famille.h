@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/conversion_dynamique.h"
+#include "core/couleurs.h"
 #include "core/evenements.h"
 #include "core/infos_champs.h"
 #include "core/listes.h"
@@ -32,9 +33,6 @@
 #include "kernel/xi_courant.h"
 
 namespace nv {
-
-// A display colour, as the tables store it (32-bit signed).
-using TColor = int32_t;
 
 // The references of a record that are invalid, in declaration order.
 using TReferencements = std::vector<TReferencement*>;

@@ -1,7 +1,8 @@
 // The value types with which the timetable tables, queries, engine and services pass sets of resources:
 // a resource is its genre (`TypeGenreRessource`) and its article number in the table of that genre.
 //
-// - `TypeGenreRessourceEtNumero`: the pair, ordered by genre ordinal, then by number (unsigned).
+// - `TypeGenreRessourceEtNumero`: the pair (`GenreRessourceEtNumero` makes one), ordered by genre
+//   ordinal, then by number (unsigned).
 // - `ListeGenreRessourceEtNumero`: append order kept, duplicates allowed, linear membership.
 // - `EnsembleGenreRessourceEtNumero`: sorted by the pair order, each pair once (binary search).
 // - `TypeListesRessources` / `TypeEnsemblesRessources`: one list / sorted set of numbers per genre.
@@ -25,6 +26,15 @@ struct TypeGenreRessourceEtNumero {
   bool operator==(const TypeGenreRessourceEtNumero&) const = default;
 };
 
+// The pair, as a value or into a record given.
+constexpr TypeGenreRessourceEtNumero GenreRessourceEtNumero(TypeGenreRessource AGenre, uint32_t ANumero) {
+  return {AGenre, ANumero};
+}
+constexpr void GenreRessourceEtNumero(TypeGenreRessource AGenre, uint32_t ANumero,
+                                      TypeGenreRessourceEtNumero& AResultat) {
+  AResultat = {AGenre, ANumero};
+}
+
 // Genre ordinal first, then number (unsigned).
 struct TOrdreGenreRessourceEtNumero {
   static int Comparer(const TypeGenreRessourceEtNumero& A, const TypeGenreRessourceEtNumero& B) {
@@ -35,6 +45,10 @@ struct TOrdreGenreRessourceEtNumero {
   }
   static bool Egaux(const TypeGenreRessourceEtNumero& A, const TypeGenreRessourceEtNumero& B) { return A == B; }
 };
+
+inline bool operator<(const TypeGenreRessourceEtNumero& A, const TypeGenreRessourceEtNumero& B) {
+  return TOrdreGenreRessourceEtNumero::Comparer(A, B) < 0;
+}
 
 using TGenreRessourceEtNumeroDynArray = std::vector<TypeGenreRessourceEtNumero>;
 using ListeGenreRessourceEtNumero = TEMPLATE_LISTE<TypeGenreRessourceEtNumero, TOrdreGenreRessourceEtNumero>;

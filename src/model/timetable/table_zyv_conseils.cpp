@@ -62,7 +62,7 @@ void TXiSessionConseil::InitialiserArticle(TypeSessionConseil& AArticle) {
 void TXiConseilDeClasse::InitialiserArticle(TypeConseilDeClasse& AArticle) {
   ViderArticle(AArticle);
   AArticle.EstExtrait = true;
-  AArticle.CouleurConseil = clBtnFace;
+  AArticle.CouleurConseil = clBtnFace;  // the system's button face
 }
 
 TCardinalDynArray TXiConseilDeClasse::NumerosArticlesDeSessionNumero(uint32_t ANumero) {

@@ -34,9 +34,6 @@ NV_ENUM(TypeSortie, uint8_t, Ecran, Imprimante)
 
 using TBooleanArraySortie = TTableauEnum<TypeSortie, bool, 2>;
 
-// The system's button-face colour, the default colour of a council.
-inline constexpr TColor clBtnFace = static_cast<TColor>(0xFF00000Fu);
-
 #define NV_TABLE_PeriodeNotation(E)     \
   E(Champ, uint32_t, Ident)             \
   E(Champ, TypeChaineCourte20, Libelle) \

@@ -12,6 +12,7 @@
 
 #include "core/date_heure.h"
 #include "core/listes.h"
+#include "model/shared/genres_ressource.h"
 #include "model/shared/table_declaration.h"
 
 namespace nv {
@@ -19,6 +20,28 @@ namespace nv {
 // The genres of resource extended with pupils and their responsibles.
 NV_ENUM(TypeGenreRessourceEx, uint8_t, greProfesseur, greGroupe, greClasse, grePartieDivision, greSalle, greEleve,
         greResponsable)
+// The genre of resource of an extended genre (pupils and responsibles count as teachers), and back.
+constexpr TypeGenreRessource GenreRessourceDeGenreRessourceEx(TypeGenreRessourceEx AGenreEx) {
+  switch (AGenreEx) {
+    case TypeGenreRessourceEx::greGroupe: return TypeGenreRessource::Groupe;
+    case TypeGenreRessourceEx::greClasse: return TypeGenreRessource::Classe;
+    case TypeGenreRessourceEx::grePartieDivision: return TypeGenreRessource::PartieDivision;
+    case TypeGenreRessourceEx::greSalle: return TypeGenreRessource::Salle;
+    default: return TypeGenreRessource::Professeur;
+  }
+}
+// The first five extended genres stand in the order of the genres of resource.
+static_assert(static_cast<int>(TypeGenreRessource::Professeur) ==
+                  static_cast<int>(TypeGenreRessourceEx::greProfesseur) &&
+              static_cast<int>(TypeGenreRessource::Groupe) == static_cast<int>(TypeGenreRessourceEx::greGroupe) &&
+              static_cast<int>(TypeGenreRessource::Classe) == static_cast<int>(TypeGenreRessourceEx::greClasse) &&
+              static_cast<int>(TypeGenreRessource::PartieDivision) ==
+                  static_cast<int>(TypeGenreRessourceEx::grePartieDivision) &&
+              static_cast<int>(TypeGenreRessource::Salle) == static_cast<int>(TypeGenreRessourceEx::greSalle));
+constexpr TypeGenreRessourceEx GenreRessourceExDeGenreRessource(TypeGenreRessource AGenre) {
+  return static_cast<TypeGenreRessourceEx>(static_cast<uint8_t>(AGenre));
+}
+
 NV_ENUM(TypeGenreModificationRessource, uint8_t, gmrEdt, gmrEdtActualise)
 NV_ENUM(TypeGenrePublication, uint8_t, gpEdtImpression, gpEdtHTML, gpEdtActualiseHTML)
 

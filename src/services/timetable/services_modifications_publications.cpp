@@ -35,14 +35,6 @@ void Effacer(TypeDatesParSemaine& ADates) {
   for (TDateTime& date : ADates) date = 0;
 }
 
-// The genres of a course's resources are the first five extended genres, in the same order.
-static_assert(static_cast<int>(G::Professeur) == static_cast<int>(GX::greProfesseur) &&
-              static_cast<int>(G::Groupe) == static_cast<int>(GX::greGroupe) &&
-              static_cast<int>(G::Classe) == static_cast<int>(GX::greClasse) &&
-              static_cast<int>(G::PartieDivision) == static_cast<int>(GX::grePartieDivision) &&
-              static_cast<int>(G::Salle) == static_cast<int>(GX::greSalle));
-GX GenreEtendu(G AGenre) { return static_cast<GX>(static_cast<uint8_t>(AGenre)); }
-
 // A clock stopped at AMoment: the dates one call converts share the moment it read once.
 THorloge Arretee(TDateTime AMoment) {
   return THorloge([AMoment] { return AMoment; });
@@ -151,8 +143,8 @@ void TServiceModificationRessource::MarquerModifieeALaDateRessourcesDeCoursNumer
   TXiRelationCoursRessource& relations = *FBaseXiZYV->FRelationCoursRessource;
   for (uint32_t numero : relations.NumerosArticlesDuCoursSurDomaine(ANumeroCours, ADomaine)) {
     const TypeRelationCoursRessource relation = relations.Get(numero);
-    MarquerALaDate(GenreEtendu(relation.GenreRessource), relation.NumeroRessource, AGenresModification,
-                   relation.DomaineRelation * ADomaine, maintenant);
+    MarquerALaDate(GenreRessourceExDeGenreRessource(relation.GenreRessource), relation.NumeroRessource,
+                   AGenresModification, relation.DomaineRelation * ADomaine, maintenant);
   }
 }
 

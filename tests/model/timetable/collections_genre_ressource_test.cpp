@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/xi_courant.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
 
 namespace nv {
 namespace {
@@ -24,6 +25,31 @@ TEST(CollectionsGenreRessource, ListKeepsOrderAndDuplicatesSetSortsOnce) {
   // The genre ordinal decides before the number.
   EXPECT_EQ(ensemble.ToArray(), (TGenreRessourceEtNumeroDynArray{{G::Professeur, 7}, {G::Groupe, 2}, {G::Salle, 1}}));
   EXPECT_EQ(liste.Capacite(), 20);
+}
+
+TEST(CollectionsGenreRessource, PairsMadeComparedAndGenresConverted) {
+  EXPECT_TRUE(GenreRessourceEtNumero(G::Classe, 5) < GenreRessourceEtNumero(G::Salle, 1));
+  EXPECT_TRUE(GenreRessourceEtNumero(G::Classe, 4) < GenreRessourceEtNumero(G::Classe, 5));
+  EXPECT_FALSE(GenreRessourceEtNumero(G::Classe, 5) < GenreRessourceEtNumero(G::Classe, 5));
+  EXPECT_EQ(GenreRessourceEtNumero(G::Classe, 5), (TypeGenreRessourceEtNumero{G::Classe, 5}));
+  TypeGenreRessourceEtNumero paire;
+  GenreRessourceEtNumero(G::Salle, 9, paire);
+  EXPECT_EQ(paire, GenreRessourceEtNumero(G::Salle, 9));
+  using X = TypeGenreRessourceEx;
+  const struct {
+    G Genre;
+    X GenreEx;
+  } allers[] = {{G::Professeur, X::greProfesseur},
+                {G::Groupe, X::greGroupe},
+                {G::Classe, X::greClasse},
+                {G::PartieDivision, X::grePartieDivision},
+                {G::Salle, X::greSalle}};
+  for (const auto& c : allers) {
+    EXPECT_EQ(GenreRessourceExDeGenreRessource(c.Genre), c.GenreEx);
+    EXPECT_EQ(GenreRessourceDeGenreRessourceEx(c.GenreEx), c.Genre);
+  }
+  EXPECT_EQ(GenreRessourceDeGenreRessourceEx(X::greEleve), G::Professeur);
+  EXPECT_EQ(GenreRessourceDeGenreRessourceEx(X::greResponsable), G::Professeur);
 }
 
 TEST(CollectionsGenreRessource, NumbersCompareUnsigned) {
