@@ -123,3 +123,19 @@ nv_sonde_inclusion(SupportModeleCommunVoitSupportKernel nv_model_shared_test_sup
 nv_sonde_inclusion(SupportModeleCommunNeVoitPasSupportApp nv_model_shared_test_support
                    "app/support/utilisateurs_doubles.h" REFUSEE)
 nv_sonde_inclusion(SupportAppVoitSupportApp nv_app_test_support "app/support/utilisateurs_doubles.h" ADMISE)
+# The application layer decodes pictures with Qt's images, and stands below every window: it sees Qt's
+# images but neither Qt's widgets nor the control library; the tables see neither. The control library
+# stands on the application layer with Qt's widgets, below the server's windows, which stand on it.
+# (Qt's own folder is on the path of every library on Qt, so the probes name a module's header as its
+# users write it, found only through that module's folder.)
+nv_sonde_inclusion(AppVoitImagesQt nv_app "QImage" ADMISE)
+nv_sonde_inclusion(AppNeVoitPasWidgetsQt nv_app "QWidget" REFUSEE)
+nv_sonde_inclusion(ModeleCommunNeVoitPasImagesQt nv_model_shared "QImage" REFUSEE)
+nv_sonde_inclusion(AppNeVoitPasControles nv_app "ui/controls/skins/gestion_skin.h" REFUSEE)
+nv_sonde_inclusion(ControlesVoientControles nv_ui_controls "ui/controls/skins/gestion_skin.h" ADMISE)
+nv_sonde_inclusion(ControlesVoientWidgetsQt nv_ui_controls "QWidget" ADMISE)
+nv_sonde_inclusion(ControlesVoientApp nv_ui_controls "app/cache_images.h" ADMISE)
+nv_sonde_inclusion(ControlesNeVoientPasFenetresServeur nv_ui_controls "ui/server/fiche_protocole.h" REFUSEE)
+nv_sonde_inclusion(FenetresServeurVoientFenetresServeur nv_ui_server "ui/server/fiche_protocole.h" ADMISE)
+nv_sonde_inclusion(FenetresServeurVoientControles nv_ui_server "ui/controls/skins/gestion_skin.h" ADMISE)
+nv_sonde_inclusion(ControlesNeVoientPasBases nv_ui_controls "bases/manifeste_zyv.h" REFUSEE)

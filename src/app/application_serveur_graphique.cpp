@@ -1,6 +1,8 @@
 // The graphical server application (see application_serveur_graphique.h).
 #include "app/application_serveur_graphique.h"
 
+#include <utility>
+
 #include "core/extensions.h"
 #include "core/textes_traduits.h"
 
@@ -13,10 +15,14 @@ TTraitementImageEcriture::TPeintre& Peintre() {
   return peintre;
 }
 
-template <class I>
-void RemplacerExtension(I* AInterface) {
-  TSingletonDictionnaireExtensions::SupprimerExtension(I::IID);
-  TSingletonDictionnaireExtensions::AjouterExtension(I::IID, AInterface);
+TCreateurGestionSkin& CreateurGestionSkin() {
+  static TCreateurGestionSkin createur;
+  return createur;
+}
+
+void RemplacerExtension(const TGUID& AIdentite, IInterface* AInterface) {
+  TSingletonDictionnaireExtensions::SupprimerExtension(AIdentite);
+  TSingletonDictionnaireExtensions::AjouterExtension(AIdentite, AInterface);
 }
 
 }  // namespace
@@ -25,26 +31,41 @@ bool TOptionsCouleurs::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IOptionsCouleurs>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
-bool TGestionSkinServeurGraphiqueZYV::ObtenirInterface(const TGUID& iid, IInterface** obj) {
-  return TrouverInterface<IGestionSkin>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+void TOptionsCouleurs::SetAccessibilite(bool AValue) {
+  if (AValue == FAccessibilite) return;
+  FAccessibilite = AValue;
+  AppliquerAccessibilite();
 }
 
-TTraitementImageEcriture::TTraitementImageEcriture(std::string ATexte, std::string APolice, bool AGras,
-                                                   uint32_t ACouleur, int32_t ATaille, std::string AImageSupport)
-    : Texte(std::move(ATexte)),
-      Police(std::move(APolice)),
-      Gras(AGras),
-      Couleur(ACouleur),
-      Taille(ATaille),
-      ImageSupport(std::move(AImageSupport)) {}
+void TOptionsCouleurs::AppliquerAccessibilite() {
+  DefinirModeDaltonien(FAccessibilite);
+  if (IPtr<IGestionCacheImages> cache = ExtensionChargementImages()) cache->PurgerImagesDependantesCouleurs();
+}
+
+TCreateurGestionSkin InstallerCreateurGestionSkin(TCreateurGestionSkin ACreateur) {
+  return std::exchange(CreateurGestionSkin(), std::move(ACreateur));
+}
+
+TTraitementImageEcriture::TTraitementImageEcriture(TClasseGraphique AClassGraphic, std::string ANomRessource,
+                                                   std::string ATexte, std::string AFontName, uint32_t AFontSize,
+                                                   TColor AFontColor, TFontStyles AFontStyle)
+    : FClassGraphic(AClassGraphic),
+      FTexte(std::move(ATexte)),
+      FNomRessource(std::move(ANomRessource)),
+      FFontName(std::move(AFontName)),
+      FFontSize(AFontSize),
+      FFontColor(AFontColor),
+      FFontStyle(AFontStyle) {}
 
 TGraphique* TTraitementImageEcriture::Traitement() {
-  TGraphique* image = ChargerGraphiqueDepuisRessource(ClasseGraphique<TNvPngImage>(), ImageSupport);
-  if (image && Peintre()) Peintre()(*image, *this);
+  TGraphique* image = ChargerGraphiqueDepuisRessource(FClassGraphic, FNomRessource);
+  if (image && Peintre()) Peintre()(*image, FTexte, FFontName, FFontStyle, FFontColor, static_cast<int32_t>(FFontSize));
   return image;
 }
 
-void TTraitementImageEcriture::SetPeintre(TPeintre APeintre) { Peintre() = std::move(APeintre); }
+TTraitementImageEcriture::TPeintre TTraitementImageEcriture::SetPeintre(TPeintre APeintre) {
+  return std::exchange(Peintre(), std::move(APeintre));
+}
 
 void TApplicationClientServeurGraphiqueZYV::Initialize() {
   TApplicationClientServeur::Initialize();
@@ -59,20 +80,23 @@ void TApplicationClientServeurGraphiqueZYV::LancerApplication() {
 
 void TApplicationServeurGraphiqueZYV::Initialize() {
   TApplicationClientServeurGraphiqueZYV::Initialize();
-  RemplacerExtension<IOptionsCouleurs>(Creer<TOptionsCouleurs>(false));
+  RemplacerExtension(IOptionsCouleurs::IID, Creer<TOptionsCouleurs>(true));
 }
 
 void TApplicationServeurGraphiqueZYV::Finalize() {
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+  if (FSkinEnregistre) TSingletonDictionnaireExtensions::SupprimerExtension(FIdentiteSkin);
+  FSkinEnregistre = false;
   TSingletonDictionnaireExtensions::SupprimerExtension(IOptionsCouleurs::IID);
   TApplicationClientServeurGraphiqueZYV::Finalize();
 }
 
 void TApplicationServeurGraphiqueZYV::CreerGestionSkin() {
-  auto* skin = Creer<TGestionSkinServeurGraphiqueZYV>(NomFichierSkinServeur);
-  skin->AjouterJeuCouleurs(0);
-  skin->AjouterJeuCouleurs(1);
-  RemplacerExtension<IGestionSkin>(skin);
+  if (!CreateurGestionSkin()) return;
+  TGestionSkinCreee skin = CreateurGestionSkin()(NomFichierSkinServeur);
+  if (!skin.Gestion) return;
+  RemplacerExtension(skin.Identite, skin.Gestion.get());
+  FIdentiteSkin = skin.Identite;
+  FSkinEnregistre = true;
 }
 
 void TApplicationServeurGraphiqueZYV::DeclarerImagesDependantesCouleurs() {
@@ -88,8 +112,9 @@ void TApplicationServeurGraphiqueZYV::DeclarerTraitementsImages() {
   for (const TDefinitionLettreImage& lettre : LettresImages())
     cache->AjouterTraitementSurImage(
         cache->CleImage(lettre.NomImage, ClasseGraphique<TNvPngImage>()),
-        Creer<TTraitementImageEcriture>(TexteTraduit(lettre.CleLettre), PoliceLettresImages, true, lettre.Couleur,
-                                        lettre.Taille, lettre.ImageSupport));
+        Creer<TTraitementImageEcriture>(
+            ClasseGraphique<TNvPngImage>(), lettre.ImageSupport, TexteTraduit(lettre.CleLettre), PoliceLettresImages,
+            static_cast<uint32_t>(lettre.Taille), lettre.Couleur, TFontStyles{TFontStyle::fsBold}));
 }
 
 const std::vector<std::string>& TApplicationServeurGraphiqueZYV::ImagesDependantesCouleurs() {
@@ -132,29 +157,29 @@ const std::vector<std::string>& TApplicationServeurGraphiqueZYV::ImagesDependant
 
 const std::vector<TDefinitionLettreImage>& TApplicationServeurGraphiqueZYV::LettresImages() {
   static const std::vector<TDefinitionLettreImage> lettres{
-      {"CoursVariable", "LettreBitmapVariable", CouleurBlanc, 9, "CoursVariable"},
-      {"CoursFixe", "LettreBitmapFixe", CouleurBlanc, 9, "CoursFixe"},
-      {"AbsProfMotifAdministratif", "LettreBitmapAdministratif", CouleurBlanc, 7, "AbsProfMotifAdministratif"},
-      {"AbsProfMotifPersonnel", "LettreBitmapPersonnel", CouleurBlanc, 7, "AbsProfMotifPersonnel"},
-      {"DiagFicheCoursRouge", "LettreBitmapQuinzaine", CouleurBlanc, 7, "DiagFicheCoursRouge"},
-      {"DiagFicheCoursOrange", "LettreBitmapJoursEcourtesGarantis", CouleurNoir, 7, "DiagFicheCoursOrange"},
-      {"DiagFicheCoursJaune", "LettreBitmapMHRessource", CouleurNoir, 7, "DiagFicheCoursJaune"},
-      {"DiagFicheCoursOrangeGaranti", "LettreBitmapGarantie", CouleurNoir, 7, "DiagFicheCoursOrange"},
-      {"DiagFicheCoursViolet", "LettreBitmapJournee", CouleurBlanc, 7, "DiagFicheCoursViolet"},
-      {"DiagFicheCoursBleuClairSucc", "LettreBitmapSuccession", CouleurNoir, 7, "DiagFicheCoursBleuClair"},
-      {"DiagFicheCoursBleuClairIncomp", "LettreBitmapIncompatibilite", CouleurNoir, 7, "DiagFicheCoursBleuClair"},
-      {"DiagFicheCoursMarron", "LettreBitmapRecreation", CouleurBlanc, 7, "DiagFicheCoursMarron"},
-      {"DiagFicheCoursBleuClairMHM", "LettreBitmapMHmatiere", CouleurNoir, 7, "DiagFicheCoursBleuClair"},
-      {"DiagFicheCoursVert", "LettreBitmapPoids", CouleurBlanc, 7, "DiagFicheCoursVert"},
-      {"DiagFicheCoursRose", "LettreBitmapSite", CouleurBlanc, 7, "DiagFicheCoursRose"},
-      {"DiagFicheCoursMarronDemiPension", "LettreBitmapDemiPension", CouleurBlanc, 7, "DiagFicheCoursMarron"},
-      {"RencontrePrioritaire", "LettreBitmapPrioritaire", CouleurNoir, 9, "RencontrePrioritaire"},
-      {"RencontreSouhaitee", "LettreBitmapSouhaitee", CouleurNoir, 9, "RencontreSouhaitee"},
-      {"RencontreFacultative", "LettreBitmapFacultative", CouleurNoir, 9, "RencontreFacultative"},
-      {"DiagFicheCoursAbsence", "LettreBitmapAbsence", CouleurBlanc, 7, "DiagFicheCoursRouge"},
-      {"DiagFicheCoursJourFerie", "LettreBitmapJourFerie", CouleurNoir, 9, "DiagFicheCoursBlanc"},
-      {"AbsProfAccompagnement", "LettreBitmapAccompagnateur", CouleurBlanc, 7, "AbsProfAccompagnement"},
-      {"AbsClasse", "LettreBitmapClasse", CouleurBlanc, 7, "AbsClasse"},
+      {"CoursVariable", "LettreBitmapVariable", clWhite, 9, "CoursVariable"},
+      {"CoursFixe", "LettreBitmapFixe", clWhite, 9, "CoursFixe"},
+      {"AbsProfMotifAdministratif", "LettreBitmapAdministratif", clWhite, 7, "AbsProfMotifAdministratif"},
+      {"AbsProfMotifPersonnel", "LettreBitmapPersonnel", clWhite, 7, "AbsProfMotifPersonnel"},
+      {"DiagFicheCoursRouge", "LettreBitmapQuinzaine", clWhite, 7, "DiagFicheCoursRouge"},
+      {"DiagFicheCoursOrange", "LettreBitmapJoursEcourtesGarantis", clBlack, 7, "DiagFicheCoursOrange"},
+      {"DiagFicheCoursJaune", "LettreBitmapMHRessource", clBlack, 7, "DiagFicheCoursJaune"},
+      {"DiagFicheCoursOrangeGaranti", "LettreBitmapGarantie", clBlack, 7, "DiagFicheCoursOrange"},
+      {"DiagFicheCoursViolet", "LettreBitmapJournee", clWhite, 7, "DiagFicheCoursViolet"},
+      {"DiagFicheCoursBleuClairSucc", "LettreBitmapSuccession", clBlack, 7, "DiagFicheCoursBleuClair"},
+      {"DiagFicheCoursBleuClairIncomp", "LettreBitmapIncompatibilite", clBlack, 7, "DiagFicheCoursBleuClair"},
+      {"DiagFicheCoursMarron", "LettreBitmapRecreation", clWhite, 7, "DiagFicheCoursMarron"},
+      {"DiagFicheCoursBleuClairMHM", "LettreBitmapMHmatiere", clBlack, 7, "DiagFicheCoursBleuClair"},
+      {"DiagFicheCoursVert", "LettreBitmapPoids", clWhite, 7, "DiagFicheCoursVert"},
+      {"DiagFicheCoursRose", "LettreBitmapSite", clWhite, 7, "DiagFicheCoursRose"},
+      {"DiagFicheCoursMarronDemiPension", "LettreBitmapDemiPension", clWhite, 7, "DiagFicheCoursMarron"},
+      {"RencontrePrioritaire", "LettreBitmapPrioritaire", clBlack, 9, "RencontrePrioritaire"},
+      {"RencontreSouhaitee", "LettreBitmapSouhaitee", clBlack, 9, "RencontreSouhaitee"},
+      {"RencontreFacultative", "LettreBitmapFacultative", clBlack, 9, "RencontreFacultative"},
+      {"DiagFicheCoursAbsence", "LettreBitmapAbsence", clWhite, 7, "DiagFicheCoursRouge"},
+      {"DiagFicheCoursJourFerie", "LettreBitmapJourFerie", clBlack, 9, "DiagFicheCoursBlanc"},
+      {"AbsProfAccompagnement", "LettreBitmapAccompagnateur", clWhite, 7, "AbsProfAccompagnement"},
+      {"AbsClasse", "LettreBitmapClasse", clWhite, 7, "AbsClasse"},
   };
   return lettres;
 }

@@ -2,14 +2,15 @@
 // gives the server its colour options, its skin, the images that depend on the colour mode and the
 // letter images drawn on top of resource images.
 //
-// There is no window system yet: the skin, the colour options and the drawing of a letter on an image
-// are objects behind interfaces (registered as extensions), and the application runs headless. The
+// The skin manager and the writing of a letter on an image belong to the windows: the windowed layer
+// installs their maker and painter; headless, there is no skin and the letter images are their resource pictures. The
 // graphical product layer `TApplicationClientServeurGraphiqueZYV` is reduced here to the frame that
 // calls the hooks: `CreerGestionSkin` from its `Initialize`, then `DeclarerImagesDependantesCouleurs`
 // and `DeclarerTraitementsImages` from its `LancerApplication`, in that order.
 //
-// Extensions: the colour options from Initialize, the skin from CreerGestionSkin; both removed by
-// Finalize (before the inherited one). Ownership: the registry holds them. Main thread only.
+// Extensions: the colour options from Initialize, the skin (when a maker is installed) from
+// CreerGestionSkin; both removed by Finalize (before the inherited one). Ownership: the registry holds
+// them. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -24,80 +25,76 @@ namespace nv {
 
 inline constexpr const char* NomFichierSkinServeur = "ZYVSkin2010.skn";
 inline constexpr const char* PoliceLettresImages = "Arial";
-inline constexpr uint32_t CouleurBlanc = 0xFFFFFF;
-inline constexpr uint32_t CouleurNoir = 0;
 
+// The colour options: the colour-blind (accessibility) mode. Changing it sets the process's
+// colour-blind flag and drops the cached images that have a colour-blind variant, so that their next
+// request loads the right one.
 struct IOptionsCouleurs : virtual IInterface {
   static constexpr TGUID IID = Guid("{2DC114FB-30CC-454C-8FE0-B4AD45F17FB0}");
-  virtual bool GetModeAccessibilite() = 0;
-  virtual void SetModeAccessibilite(bool AValeur) = 0;
-};
-
-struct IGestionSkin : virtual IInterface {
-  static constexpr TGUID IID = Guid("{963E875E-9014-4F46-8E76-BC030FBE1F9A}");
-  virtual std::string GetNomFichierSkin() = 0;
-  // The numbers of the colour sets it was given, in order.
-  virtual std::vector<int32_t> GetJeuxCouleurs() = 0;
+  // A value equal to the current one does nothing.
+  virtual void SetAccessibilite(bool AValue) = 0;
+  virtual bool GetAccessibilite() = 0;
 };
 
 class TOptionsCouleurs : public TObjetInterfacable, public virtual IOptionsCouleurs {
   NV_CLASSE(TOptionsCouleurs, TObjetInterfacable)
  public:
-  explicit TOptionsCouleurs(bool AModeAccessibilite) : TObjetInterfacable(true), FMode(AModeAccessibilite) {}
-  bool GetModeAccessibilite() override { return FMode; }
-  void SetModeAccessibilite(bool AValeur) override { FMode = AValeur; }
+  // The mode is off.
+  explicit TOptionsCouleurs(bool ADetacher) : TObjetInterfacable(ADetacher) {}
+  void SetAccessibilite(bool AValue) override;
+  bool GetAccessibilite() override { return FAccessibilite; }
+  // The colour-blind flag := the mode, then the registered image cache purged of its images with a
+  // variant.
+  virtual void AppliquerAccessibilite();
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
  private:
-  bool FMode;
+  bool FAccessibilite = false;
 };
 
-// The server's skin manager over its skin file.
-class TGestionSkinServeurGraphiqueZYV : public TObjetInterfacable, public virtual IGestionSkin {
-  NV_CLASSE(TGestionSkinServeurGraphiqueZYV, TObjetInterfacable)
- public:
-  explicit TGestionSkinServeurGraphiqueZYV(std::string AFichier)
-      : TObjetInterfacable(true), FFichier(std::move(AFichier)) {}
-  void AjouterJeuCouleurs(int32_t ANumero) { FJeux.push_back(ANumero); }
-  std::string GetNomFichierSkin() override { return FFichier; }
-  std::vector<int32_t> GetJeuxCouleurs() override { return FJeux; }
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
-
- private:
-  std::string FFichier;
-  std::vector<int32_t> FJeux;
+// The skin manager of the server, made by the windowed layer: the maker answers the manager on the
+// skin file of that name (its default colour sets given) and the identity it is registered under.
+// Without a maker (headless) there is no skin manager and every window goes unskinned.
+struct TGestionSkinCreee {
+  TGUID Identite;
+  IPtr<IInterface> Gestion;
 };
+using TCreateurGestionSkin = std::function<TGestionSkinCreee(const std::string& ANomFichierSkin)>;
+// Answers the former maker.
+TCreateurGestionSkin InstallerCreateurGestionSkin(TCreateurGestionSkin ACreateur);
 
 // One letter drawn on a resource image.
 struct TDefinitionLettreImage {
   const char* NomImage;
   const char* CleLettre;
-  uint32_t Couleur;
+  TColor Couleur;
   int32_t Taille;
   const char* ImageSupport;
 };
 
-// Draws a translated letter on a resource image. The drawing itself belongs to the windows: it goes
-// through the installable painter; without one the support image is answered as it is.
+// Draws a text on a resource picture: the picture of the class and resource name, then the text
+// written over it. The writing itself belongs to the windows (fonts need the windowed application): it
+// goes through the installable painter; without one the resource picture is answered as it is.
 class TTraitementImageEcriture : public TTraitementImage {
   NV_CLASSE(TTraitementImageEcriture, TTraitementImage)
  public:
-  using TPeintre = std::function<void(TGraphique& AImage, const TTraitementImageEcriture& ATraitement)>;
-  TTraitementImageEcriture(std::string ATexte, std::string APolice, bool AGras, uint32_t ACouleur, int32_t ATaille,
-                           std::string AImageSupport);
+  using TPeintre = std::function<void(TGraphique& AGraphic, const std::string& ATexte, const std::string& AFontName,
+                                      TFontStyles AFontStyle, TColor AFontColor, int32_t AFontSize)>;
+  TTraitementImageEcriture(TClasseGraphique AClassGraphic, std::string ANomRessource, std::string ATexte,
+                           std::string AFontName, uint32_t AFontSize, TColor AFontColor, TFontStyles AFontStyle);
   TGraphique* Traitement() override;
-  static void SetPeintre(TPeintre APeintre);
+  // Answers the former painter.
+  static TPeintre SetPeintre(TPeintre APeintre);
 
-  std::string Texte;
-  std::string Police;
-  bool Gras;
-  uint32_t Couleur;
-  int32_t Taille;
-  std::string ImageSupport;
+  TClasseGraphique FClassGraphic;
+  std::string FTexte;
+  std::string FNomRessource;
+  std::string FFontName;
+  uint32_t FFontSize;
+  TColor FFontColor;
+  TFontStyles FFontStyle;
 };
 
 // The frame of the graphical product layer: the hooks and when they are called.
@@ -120,6 +117,7 @@ class TApplicationServeurGraphiqueZYV : public TApplicationClientServeurGraphiqu
   using TApplicationClientServeurGraphiqueZYV::TApplicationClientServeurGraphiqueZYV;
 
   // After the inherited work (which creates the skin), registers the colour options (accessibility off).
+  // The skin is registered under the identity its maker gave.
   void Initialize() override;
   void Finalize() override;
   void CreerGestionSkin() override;
@@ -132,6 +130,10 @@ class TApplicationServeurGraphiqueZYV : public TApplicationClientServeurGraphiqu
 
   static const std::vector<std::string>& ImagesDependantesCouleurs();
   static const std::vector<TDefinitionLettreImage>& LettresImages();
+
+ private:
+  bool FSkinEnregistre = false;
+  TGUID FIdentiteSkin{};
 };
 
 }  // namespace nv

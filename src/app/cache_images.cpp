@@ -1,12 +1,11 @@
 // The image cache, the colour-dependent image list and the resource loader.
 #include "app/cache_images.h"
 
-#include <QFile>
+#include <QImage>
 
 #include <algorithm>
 
 #include "core/extensions.h"
-#include "core/octets.h"
 
 namespace nv {
 
@@ -25,32 +24,34 @@ std::string Cle(TClasseGraphique AClasse, const std::string& ANom) {
   return std::string(ClasseOuPng(AClasse)->Nom) + "-#" + ANom;
 }
 
-bool LireRessource(const std::string& ANom, std::string& AOctets) {
-  QFile f(QString::fromStdString(":/images/" + ANom + ".png"));
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray octets = f.readAll();
-  AOctets.assign(octets.constData(), static_cast<size_t>(octets.size()));
-  return true;
+// The Qt resources of the pictures, registered by the library that holds them (none in a headless
+// program: every picture is then a placeholder).
+bool LireImage(const std::string& ANom, const char* AExtension, QImage& AImage) {
+  return AImage.load(QString::fromStdString(":/images/" + ANom + AExtension));
 }
 
-// The size written in a PNG header; 0 x 0 when the bytes are not a PNG.
-void TaillePng(const std::string& AOctets, int32_t& ALargeur, int32_t& AHauteur) {
-  ALargeur = AHauteur = 0;
-  if (AOctets.size() < 24 || AOctets.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return;
-  ALargeur = LireGrosBoutiste<int32_t>(&AOctets[16]);
-  AHauteur = LireGrosBoutiste<int32_t>(&AOctets[20]);
+// The resource kind of the exact class: its file extension, nil for a class without resources.
+const char* ExtensionDeClasse(TClasseGraphique AClasse) {
+  if (AClasse == ClasseGraphique<TBitmap>()) return ".bmp";
+  if (AClasse == ClasseGraphique<TIcon>()) return ".ico";
+  if (AClasse == ClasseGraphique<TNvPngImage>()) return ".png";
+  return nullptr;
 }
 
 TGraphique* ChargeurParDefaut(TClasseGraphique AClasse, const std::string& ANom) {
-  TGraphique* image = ClasseOuPng(AClasse)->Creer();
-  std::string octets;
-  if ((GModeDaltonien && LireRessource(ANom + "_daltonien", octets)) || LireRessource(ANom, octets)) {
-    int32_t largeur, hauteur;
-    TaillePng(octets, largeur, hauteur);
-    image->Definir(largeur, hauteur, std::move(octets));
+  TGraphique* image = AClasse->Creer();
+  const std::string nom = NomRessourceGraphique(AClasse, ANom);
+  bool charge;
+  if (AClasse == ClasseGraphique<TJPEGImage>()) {
+    charge = ChargerJPEGDepuisRessource(nom, *image);
+  } else if (const char* extension = ExtensionDeClasse(AClasse)) {
+    QImage pixels;
+    charge = LireImage(nom, extension, pixels);
+    if (charge) image->SetImage(pixels);
   } else {
-    image->Definir(2, 2, std::string());
+    return image;
   }
+  if (!charge) image->SetTaille(2, 2);
   return image;
 }
 
@@ -66,6 +67,21 @@ bool EstImageDependanteCouleurs(const std::string& ACle) {
   return std::find(cles.begin(), cles.end(), ACle) != cles.end();
 }
 
+bool AVarianteDaltonien(TClasseGraphique AClasse, const std::string& ANom) {
+  return EstImageDependanteCouleurs(Cle(AClasse, ANom));
+}
+
+std::string NomRessourceGraphique(TClasseGraphique AClasse, const std::string& ANom) {
+  return GModeDaltonien && AVarianteDaltonien(AClasse, ANom) ? "Daltonien" + ANom : ANom;
+}
+
+bool ChargerJPEGDepuisRessource(const std::string& ANom, TGraphique& AGraphic) {
+  QImage pixels;
+  if (!LireImage(ANom, ".jpg", pixels)) return false;
+  AGraphic.SetImage(pixels);
+  return true;
+}
+
 bool ModeDaltonien() { return GModeDaltonien; }
 
 void DefinirModeDaltonien(bool AValeur) { GModeDaltonien = AValeur; }
@@ -73,7 +89,8 @@ void DefinirModeDaltonien(bool AValeur) { GModeDaltonien = AValeur; }
 void DefinirChargeurRessource(TChargeurRessource AChargeur) { GChargeur = std::move(AChargeur); }
 
 TGraphique* ChargerGraphiqueDepuisRessource(TClasseGraphique AClasse, const std::string& ANom) {
-  return GChargeur ? GChargeur(ClasseOuPng(AClasse), ANom) : ChargeurParDefaut(AClasse, ANom);
+  AClasse = ClasseOuPng(AClasse);
+  return GChargeur ? GChargeur(AClasse, ANom) : ChargeurParDefaut(AClasse, ANom);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,17 +1,19 @@
 // The image cache: one shared instance of every image loaded from the program's resources or computed
 // by a registered treatment, and the dropping of the images that depend on the colour mode.
 //
-// An image is a `TGraphique` of some graphic class (`TClasseGraphique`, the PNG class `TNvPngImage` by
-// default); its key is the class name, "-#" and the image name. `GetGraphique` answers the cached image
-// (owned by the cache: the caller must not free it) or, with a copy asked, a new image of the class
+// An image is a picture (`TGraphique`, graphiques.h) of some graphic class (`TClasseGraphique`, the PNG
+// class `TNvPngImage` by default); its key is the class name, "-#" and the image name. `GetGraphique` answers the
+// cached image (owned by the cache: the caller must not free it) or, with a copy asked, a new image of the class
 // assigned from it (owned by the caller). The first treatment registered under a key is the one used.
 // An image declared colour-dependent is dropped by `PurgerImagesDependantesCouleurs` and loaded again,
 // in the colour mode then in force, on its next request.
 //
-// Images are held as the bytes of their file with their size; drawing them belongs to the windows.
-// Resources are read from the program's Qt resources (":/images/<name>.png", with a "_daltonien"
-// variant in colour-blind mode); a missing one gives an empty 2 x 2 image, cached like any other. The
-// loader can be replaced (tests).
+// Resources are read from the program's Qt resources, by the exact class of the picture: a bitmap
+// from ":/images/<name>.bmp", an icon from ".ico", a PNG image from ".png", a JPEG image from ".jpg";
+// a picture of any other class is answered empty. A picture may have a colour-blind variant: a second
+// resource of the same kind named "Daltonien" and the name, loaded instead in colour-blind mode for a
+// class and name registered with `DeclarerImageDependanteCouleurs` only. A missing or damaged resource
+// gives a 2 x 2 picture, cached like any other. The loader can be replaced (tests).
 //
 // The cache is a self-destroying interfaced object registered by the graphical layer as the
 // `IGestionCacheImages` extension; it owns its images and treatments. Main thread only, no lock.
@@ -22,48 +24,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/graphiques.h"
 #include "core/objet_interfacable.h"
 
 namespace nv {
-
-class TGraphique : public TObject {
-  NV_CLASSE(TGraphique, TObject)
- public:
-  virtual void Assign(const TGraphique& ASource) {
-    FLargeur = ASource.FLargeur;
-    FHauteur = ASource.FHauteur;
-    FDonnees = ASource.FDonnees;
-  }
-  int32_t Largeur() const { return FLargeur; }
-  int32_t Hauteur() const { return FHauteur; }
-  const std::string& Donnees() const { return FDonnees; }
-  void Definir(int32_t ALargeur, int32_t AHauteur, std::string ADonnees) {
-    FLargeur = ALargeur;
-    FHauteur = AHauteur;
-    FDonnees = std::move(ADonnees);
-  }
-
- private:
-  int32_t FLargeur = 0;
-  int32_t FHauteur = 0;
-  std::string FDonnees;
-};
-
-class TNvPngImage : public TGraphique {
-  NV_CLASSE(TNvPngImage, TGraphique)
-};
-
-// A graphic class: its name and how to create an empty image of it.
-struct TClasseGraphiqueInfo {
-  const char* Nom;
-  TGraphique* (*Creer)();
-};
-using TClasseGraphique = const TClasseGraphiqueInfo*;
-template <class T>
-TClasseGraphique ClasseGraphique() {
-  static const TClasseGraphiqueInfo info{T::ClasseStatique().Nom, [] { return static_cast<TGraphique*>(Creer<T>()); }};
-  return &info;
-}
 
 // A computed image: `Traitement` answers a new image, owned by the caller.
 class TTraitementImage : public TObject {
@@ -72,11 +36,19 @@ class TTraitementImage : public TObject {
   virtual TGraphique* Traitement() = 0;
 };
 
-// Colour-dependent images, kept in a process-wide list of keys, and the colour-blind mode.
+// Colour-dependent images (those with a colour-blind variant), kept in a process-wide list of keys,
+// and the colour-blind mode.
 void DeclarerImageDependanteCouleurs(TClasseGraphique AClasse, const std::string& ANom);
 bool EstImageDependanteCouleurs(const std::string& ACle);
+// Whether the class and name have a colour-blind variant (their key is in the list).
+bool AVarianteDaltonien(TClasseGraphique AClasse, const std::string& ANom);
 bool ModeDaltonien();
 void DefinirModeDaltonien(bool AValeur);
+// The resource a picture of that class and name is loaded from: "Daltonien" and the name in
+// colour-blind mode for a registered variant, the name otherwise.
+std::string NomRessourceGraphique(TClasseGraphique AClasse, const std::string& ANom);
+// Loads the JPEG resource of that name into the picture; false when there is none or it is damaged.
+bool ChargerJPEGDepuisRessource(const std::string& ANom, TGraphique& AGraphic);
 
 // Loads an image of the class from the program's resources (see above). The loader in use can be
 // replaced; an empty one restores the default. Answers a new image owned by the caller.

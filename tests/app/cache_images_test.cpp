@@ -11,6 +11,12 @@ using namespace nv;
 
 namespace {
 
+// The tests tell images apart by a text written in them.
+void Marquer(TGraphique& AImage, const std::string& ATexte) {
+  AImage.Image().setText("marque", QString::fromStdString(ATexte));
+}
+std::string Marque(const TGraphique* AImage) { return AImage->Image().text("marque").toStdString(); }
+
 class TAutreImage : public TGraphique {
   NV_CLASSE(TAutreImage, TGraphique)
 };
@@ -22,7 +28,8 @@ class TTraitementTest : public TTraitementImage {
   TGraphique* Traitement() override {
     ++*FAppels;
     TGraphique* g = Creer<TNvPngImage>();
-    g->Definir(3, 4, FDonnees);
+    g->SetTaille(3, 4);
+    Marquer(*g, FDonnees);
     return g;
   }
 
@@ -38,7 +45,8 @@ class CacheImages : public ::testing::Test {
     DefinirChargeurRessource([this](TClasseGraphique AClasse, const std::string& ANom) {
       ++FChargements[ANom];
       TGraphique* g = AClasse->Creer();
-      g->Definir(16, 16, ANom + (ModeDaltonien() ? "/daltonien" : "/normal"));
+      g->SetTaille(16, 16);
+      Marquer(*g, ANom + (ModeDaltonien() ? "/daltonien" : "/normal"));
       return g;
     });
     FCache = Creer<TGestionCacheImages>();
@@ -66,7 +74,7 @@ TEST_F(CacheImages, ImagePartageeOuCopiee) {
   UniqueObjet<TGraphique> c2(FCache->GetGraphique(nullptr, "CoursFixe", true));
   EXPECT_NE(c1.get(), a);
   EXPECT_NE(c1.get(), c2.get());
-  EXPECT_EQ(c1->Donnees(), a->Donnees());
+  EXPECT_EQ(Marque(c1.get()), Marque(a));
   EXPECT_EQ(c2->Largeur(), 16);
   // Another class is another image.
   UniqueObjet<TGraphique> autre(FCache->GetGraphique(ClasseGraphique<TAutreImage>(), "CoursFixe", true));
@@ -79,7 +87,7 @@ TEST_F(CacheImages, Traitements) {
   FCache->AjouterTraitementSurImage("TNvPngImage-#Lettre", Creer<TTraitementTest>("premier", &premier));
   FCache->AjouterTraitementSurImage("TNvPngImage-#Lettre", Creer<TTraitementTest>("second", &second));
   TGraphique* g = FCache->GetGraphique(nullptr, "Lettre", false);
-  EXPECT_EQ(g->Donnees(), "premier");
+  EXPECT_EQ(Marque(g), "premier");
   EXPECT_EQ(FCache->GetGraphique(nullptr, "Lettre", false), g);
   EXPECT_EQ(premier, 1);
   EXPECT_EQ(second, 0);
@@ -91,10 +99,10 @@ TEST_F(CacheImages, PurgeDesImagesDependantesDesCouleurs) {
   EXPECT_TRUE(EstImageDependanteCouleurs("TNvPngImage-#Alerte"));
   EXPECT_FALSE(EstImageDependanteCouleurs("TNvPngImage-#Fixe"));
   TGraphique* fixe = FCache->GetGraphique(nullptr, "Fixe", false);
-  EXPECT_EQ(FCache->GetGraphique(nullptr, "Alerte", false)->Donnees(), "Alerte/normal");
+  EXPECT_EQ(Marque(FCache->GetGraphique(nullptr, "Alerte", false)), "Alerte/normal");
   DefinirModeDaltonien(true);
   FCache->PurgerImagesDependantesCouleurs();
-  EXPECT_EQ(FCache->GetGraphique(nullptr, "Alerte", false)->Donnees(), "Alerte/daltonien");
+  EXPECT_EQ(Marque(FCache->GetGraphique(nullptr, "Alerte", false)), "Alerte/daltonien");
   EXPECT_EQ(FChargements["Alerte"], 2);
   EXPECT_EQ(FCache->GetGraphique(nullptr, "Fixe", false), fixe);
   EXPECT_EQ(FChargements["Fixe"], 1);
@@ -105,13 +113,42 @@ TEST_F(CacheImages, RessourceAbsenteEtCacheEnregistre) {
   TGraphique* g = FCache->GetGraphique(nullptr, "N'existe pas", false);
   EXPECT_EQ(g->Largeur(), 2);
   EXPECT_EQ(g->Hauteur(), 2);
-  EXPECT_EQ(g->Donnees(), "");
+  EXPECT_EQ(g->Image().pixel(1, 1), qRgb(255, 255, 255));
   EXPECT_EQ(FCache->GetGraphique(nullptr, "N'existe pas", false), g);
 
   EXPECT_EQ(ChargerGraphique("Fixe", nullptr, false), nullptr);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionCacheImages::IID, FCache.get());
   EXPECT_EQ(ChargerGraphique("N'existe pas", nullptr, false), g);
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
+}
+
+}  // namespace
+
+namespace {
+
+// The resource a picture is loaded from: its colour-blind variant only in colour-blind mode and for a
+// class and name that have one.
+TEST(NomRessourceGraphique, VarianteDaltonienSeulementEnregistree) {
+  DeclarerImageDependanteCouleurs(ClasseGraphique<TNvPngImage>(), "AvecVariante");
+  struct TCas {
+    bool Daltonien;
+    TClasseGraphique Classe;
+    const char* Nom;
+    const char* Ressource;
+  };
+  const TCas cas[] = {
+      {false, ClasseGraphique<TNvPngImage>(), "AvecVariante", "AvecVariante"},
+      {true, ClasseGraphique<TNvPngImage>(), "AvecVariante", "DaltonienAvecVariante"},
+      {true, nullptr, "AvecVariante", "DaltonienAvecVariante"},
+      // The key holds the class: the same name as a bitmap has no variant.
+      {true, ClasseGraphique<TBitmap>(), "AvecVariante", "AvecVariante"},
+      {true, ClasseGraphique<TNvPngImage>(), "SansVariante", "SansVariante"},
+  };
+  for (const TCas& c : cas) {
+    DefinirModeDaltonien(c.Daltonien);
+    EXPECT_EQ(NomRessourceGraphique(c.Classe, c.Nom), c.Ressource) << c.Nom << " " << c.Daltonien;
+  }
+  DefinirModeDaltonien(false);
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ class TFenetresTest : public TObjetInterfacable, public virtual IFenetresMessage
   }
 };
 
+// The identity the test's maker registers its skin manager under.
+constexpr TGUID IdentiteSkinEssai = Guid("{5C1E7A30-84B2-4F0D-9A61-2B7D3C8E9F14}");
+
 class TApplicationTest : public TApplicationServeurGraphiqueZYV {
   NV_CLASSE(TApplicationTest, TApplicationServeurGraphiqueZYV)
  public:
@@ -192,6 +195,14 @@ TEST_F(CouchesApplication, PlacesDInstancesDansUnDossierDExecution) {
 }
 
 TEST_F(CouchesApplication, LancementEtFinDesCouches) {
+  // The windowed layer's maker of the skin manager.
+  IPtr<IInterface> skinFait;
+  std::string fichierSkin;
+  TCreateurGestionSkin createurPrecedent = InstallerCreateurGestionSkin([&](const std::string& ANomFichierSkin) {
+    fichierSkin = ANomFichierSkin;
+    skinFait = IPtr<IInterface>(Creer<TObjetInterfacable>(true));
+    return TGestionSkinCreee{IdentiteSkinEssai, skinFait};
+  });
   // The operator's rights object is the one the users subsystem's maker gives.
   IPtr<test::TDroitDeZYVTest> fait;
   TFabriqueDroitDeZYV precedente = InstallerFabriqueDroitDeZYV([&fait] {
@@ -208,11 +219,10 @@ TEST_F(CouchesApplication, LancementEtFinDesCouches) {
   EXPECT_TRUE(GetExtensionDroitDeZYV()->PeutVoir(TypeDroitQuoi::DQ_Conseil));
   fait.reset();
   EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IOptionsCouleurs::IID));
-  IPtr<IGestionSkin> skin =
-      Supports<IGestionSkin>(TSingletonDictionnaireExtensions::GetExtension(IGestionSkin::IID).get());
-  ASSERT_TRUE(skin);
-  EXPECT_EQ(skin->GetNomFichierSkin(), "ZYVSkin2010.skn");
-  EXPECT_EQ(skin->GetJeuxCouleurs(), (std::vector<int32_t>{0, 1}));
+  // The skin manager is the maker's, registered under the identity it gave, made on the skin file.
+  ASSERT_TRUE(skinFait);
+  EXPECT_EQ(fichierSkin, "ZYVSkin2010.skn");
+  EXPECT_EQ(TSingletonDictionnaireExtensions::GetExtension(IdentiteSkinEssai).get(), skinFait.get());
   EXPECT_TRUE(ListeNetBasesGlobale()->MajGlobalesTablesXi());
   ASSERT_TRUE(GetJournauxEvenements());
   TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommitApplication::IID);
@@ -221,12 +231,51 @@ TEST_F(CouchesApplication, LancementEtFinDesCouches) {
   EXPECT_TRUE(GetModeCommitApplication());
   EXPECT_TRUE(EstImageDependanteCouleurs(TGestionCacheImages().CleImage("VerrouRougePetit", nullptr)));
   FApplication->Finalize();
-  for (const TGUID& guid : {IDroitDeZYV::IID, IOptionsCouleurs::IID, IGestionSkin::IID, IJournauxEvenements::IID})
+  for (const TGUID& guid : {IDroitDeZYV::IID, IOptionsCouleurs::IID, IdentiteSkinEssai, IJournauxEvenements::IID})
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(guid));
   EXPECT_FALSE(GetExtensionDroitDeZYV());
   EXPECT_FALSE(ListeNetBasesGlobale()->MajGlobalesTablesXi());
   // The commit mode stays for the process.
   EXPECT_TRUE(GetModeCommitApplication());
+  InstallerCreateurGestionSkin(std::move(createurPrecedent));
+}
+
+TEST_F(CouchesApplication, SansCreateurDeSkinAucunSkin) {
+  TCreateurGestionSkin createurPrecedent = InstallerCreateurGestionSkin({});
+  FApplication->Initialize();
+  EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IOptionsCouleurs::IID));
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IdentiteSkinEssai));
+  FApplication->Finalize();
+  InstallerCreateurGestionSkin(std::move(createurPrecedent));
+}
+
+// The colour options: a change of mode sets the colour-blind flag and purges the registered cache of
+// its images with a variant, once per change.
+TEST(OptionsCouleurs, ChangementDeModeAppliqueEtPurgeUneFois) {
+  IPtr<IGestionCacheImages> cache(Creer<TGestionCacheImages>());
+  int chargements = 0;
+  DefinirChargeurRessource([&](TClasseGraphique AClasse, const std::string&) {
+    ++chargements;
+    return AClasse->Creer();
+  });
+  DeclarerImageDependanteCouleurs(nullptr, "AvecVarianteOptions");
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionCacheImages::IID, cache.get());
+  IPtr<IOptionsCouleurs> options(Creer<TOptionsCouleurs>(true));
+  EXPECT_FALSE(options->GetAccessibilite());
+  cache->GetGraphique(nullptr, "AvecVarianteOptions", false);
+  cache->GetGraphique(nullptr, "SansVarianteOptions", false);
+  options->SetAccessibilite(true);
+  options->SetAccessibilite(true);
+  EXPECT_TRUE(ModeDaltonien());
+  EXPECT_TRUE(options->GetAccessibilite());
+  cache->GetGraphique(nullptr, "AvecVarianteOptions", false);
+  cache->GetGraphique(nullptr, "SansVarianteOptions", false);
+  // The image with a variant loaded again once, the other kept.
+  EXPECT_EQ(chargements, 3);
+  options->SetAccessibilite(false);
+  EXPECT_FALSE(ModeDaltonien());
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
+  DefinirChargeurRessource({});
 }
 
 // The network bases ask the application's commit mode before they make modification commands.

@@ -320,7 +320,7 @@ void LibererZYVRessource(TypeZYVRessourceBrut& AZYV) { LibererPaireBlocsZYV(AZYV
 bool ModeAccessibiliteCouleurs() {
   const IPtr<IOptionsCouleurs> options =
       Supports<IOptionsCouleurs>(TSingletonDictionnaireExtensions::GetExtension(IOptionsCouleurs::IID));
-  return options && options->GetModeAccessibilite();
+  return options && options->GetAccessibilite();
 }
 
 uint32_t CouleurIndisponibilite() { return ModeAccessibiliteCouleurs() ? 0x000099 : 0x0000FF; }

@@ -298,11 +298,12 @@ TEST(CouleursZyv, ModeAccessibilite) {
                       {"CouleurIndisponibiliteSoupleGrille", &CouleurIndisponibiliteSoupleGrille, 0xFFFF, 0xCCFF}};
   EXPECT_FALSE(ModeAccessibiliteCouleurs()) << "no colour options registered";
   for (const TCas& c : cas) EXPECT_EQ(c.Couleur(), c.Normale) << c.Nom;
-  IPtr<IOptionsCouleurs> options(Creer<TOptionsCouleurs>(false));
+  IPtr<IOptionsCouleurs> options(Creer<TOptionsCouleurs>(true));
   TSingletonDictionnaireExtensions::AjouterExtension(IOptionsCouleurs::IID, options.get());
   for (const TCas& c : cas) EXPECT_EQ(c.Couleur(), c.Normale) << c.Nom;
-  options->SetModeAccessibilite(true);
+  options->SetAccessibilite(true);
   for (const TCas& c : cas) EXPECT_EQ(c.Couleur(), c.Accessible) << c.Nom;
+  options->SetAccessibilite(false);
   TSingletonDictionnaireExtensions::SupprimerExtension(IOptionsCouleurs::IID);
   EXPECT_FALSE(ModeAccessibiliteCouleurs());
 }

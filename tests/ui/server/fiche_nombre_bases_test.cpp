@@ -10,9 +10,9 @@
 #include "core/support/dossier_temporaire.h"
 #include "core/support/versions.h"
 #include "core/valeurs_session.h"
+#include "ui/controls/support/application_qt.h"
 #include "ui/server/fiche_nombre_bases.h"
 #include "ui/server/menu_rouvrir_qt.h"
-#include "ui/server/support/application_qt.h"
 
 #include <QApplication>
 #include <QMenu>

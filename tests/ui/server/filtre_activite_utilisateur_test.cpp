@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/controleur_activite_utilisateur.h"
-#include "ui/server/support/application_qt.h"
+#include "ui/controls/support/application_qt.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "model/params/droits_fonctionnels.h"
-#include "ui/server/support/application_qt.h"
+#include "ui/controls/support/application_qt.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -8,7 +8,7 @@
 
 #include "core/objet_interfacable.h"
 #include "kernel/verrouillage_base.h"
-#include "ui/server/support/application_qt.h"
+#include "ui/controls/support/application_qt.h"
 
 namespace nv::test {
 
