@@ -4,10 +4,15 @@
 // holds the articles asked, then saved whole (about 500,000 articles make a school's base).
 //
 // The maker is the tests' (the test-support libraries, which scripts/bench builds without the test
-// programs). Ownership: a Base owns its in-memory base and its net base. Threads: the main thread.
+// programs). Beside it: a request of the server on the base (the journal flushed at its end), and the
+// main of the benchmarks that take "--articles N". Ownership: a Base owns its in-memory base and its net base. Threads:
+// the main thread.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -131,6 +136,37 @@ inline uint32_t RemplirBase(Base& base, const std::string& ANom, uint32_t AArtic
   base.NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
   Verifier(erreur, "enregistrement de la base");
   return remplies;
+}
+
+// AFaire as the server runs a client's request on the base: the journal flushed at its end.
+template <class F>
+void Requete(Base& ABase, F AFaire) {
+  const bool debut = ABase.NetBase->CommencerTraitementServeur();
+  try {
+    AFaire();
+  } catch (...) {
+    if (debut) ABase.NetBase->TerminerTraitementServeur();
+    throw;
+  }
+  if (debut) ABase.NetBase->TerminerTraitementServeur();
+}
+
+// The main of a benchmark over such a base: "--articles N" (before Google Benchmark's options) goes to
+// AArticles, the other arguments to Google Benchmark, which runs.
+inline int MainAvecArticles(int argc, char** argv, uint32_t& AArticles) {
+  std::vector<char*> arguments;
+  for (int i = 0; i < argc; ++i) {
+    if (i + 1 < argc && std::strcmp(argv[i], "--articles") == 0) {
+      AArticles = static_cast<uint32_t>(std::stoul(argv[++i]));
+      continue;
+    }
+    arguments.push_back(argv[i]);
+  }
+  int n = static_cast<int>(arguments.size());
+  benchmark::Initialize(&n, arguments.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace bench_base_zyv

@@ -107,14 +107,7 @@ struct Produit {
   // AFaire as the server runs a request: the journal's flush at its end.
   template <class F>
   void Requete(F AFaire) {
-    const bool debut = B.NetBase->CommencerTraitementServeur();
-    try {
-      AFaire();
-    } catch (...) {
-      if (debut) B.NetBase->TerminerTraitementServeur();
-      throw;
-    }
-    if (debut) B.NetBase->TerminerTraitementServeur();
+    bench_base_zyv::Requete(B, AFaire);
   }
   void VerifierVide(const char* ACote) const {
     if (Table()->NombreArticles() != Initiales)
@@ -270,19 +263,4 @@ void BM_SupprimerTableauContreSqlite(benchmark::State& state) {
 
 BENCHMARK(bench_services_zyv::BM_SupprimerTableauContreSqlite)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  // --articles N before Google Benchmark's options.
-  std::vector<char*> arguments;
-  for (int i = 0; i < argc; ++i) {
-    if (i + 1 < argc && std::strcmp(argv[i], "--articles") == 0) {
-      bench_services_zyv::GArticles = static_cast<uint32_t>(std::stoul(argv[++i]));
-      continue;
-    }
-    arguments.push_back(argv[i]);
-  }
-  int n = static_cast<int>(arguments.size());
-  benchmark::Initialize(&n, arguments.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_base_zyv::MainAvecArticles(argc, argv, bench_services_zyv::GArticles); }

@@ -37,6 +37,7 @@
 #include "model/timetable/table_zyv_violation.h"
 #include "net/services/proxies_services_locaux.h"
 #include "services/shared/resultats_services.h"
+#include "services/timetable/support/espions_services.h"
 
 namespace nv::test {
 
@@ -57,72 +58,7 @@ namespace {
 using O = TypeOptionOperationTableau;
 using G = TypeGenreRessource;
 
-std::string N(uint32_t AValeur) { return std::to_string(AValeur); }
-std::string N(O AOption) { return std::to_string(static_cast<int>(AOption)); }
-std::string Liste(const TCardinalDynArray& ANumeros) {
-  std::string texte = "[";
-  for (uint32_t n : ANumeros) texte += (texte.size() > 1 ? "," : "") + N(n);
-  return texte + "]";
-}
-
-struct TJournal {
-  std::vector<std::string> Appels;
-  std::string Refuse;             // the double that refuses its call
-  bool CalendrierRefuse = false;  // the courses refuse a calendar (after taking it)
-  TBaseXiZYV* Base = nullptr;
-};
-
-// A double of the service of interface I: each call noted as "<name>.<call>", refused when the test says
-// so, else the records named deleted from the double's table.
-template <class I>
-class TEspion : public TObjetInterfacable, public virtual TNonAttendu<I> {
- public:
-  TEspion(TJournal& AJournal, const char* ANom, TXiClientServeur_* (*ATable)(TBaseXiZYV&) = nullptr)
-      : TObjetInterfacable(false), J(AJournal), FNom(ANom), FTable(ATable) {}
-  void Enregistrer(TListeProxiesServicesInvocables* AListe) {
-    AListe->SetProxy(I::IID, NouveauProxy(I::IID, static_cast<I*>(this)));
-  }
-
- protected:
-  void Noter(const std::string& AAppel) {
-    J.Appels.push_back(FNom + "." + AAppel);
-    if (J.Refuse == FNom) throw EResultat(IPtr<IResultat>(Creer<TResultatBaseSuppressionImpossible>()));
-  }
-  IPtr<IResultat> Supprimer(const std::string& AAppel, const TCardinalDynArray& ANumeros) {
-    Noter(AAppel);
-    if (FTable)
-      for (uint32_t n : ANumeros) FTable(*J.Base)->DetruireCS_(n);
-    return {};
-  }
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<I>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-  TJournal& J;
-
- private:
-  std::string FNom;
-  TXiClientServeur_* (*FTable)(TBaseXiZYV&);
-};
-
-// The plain array deletion.
-template <class I>
-class TSuppressionEspion : public TEspion<I> {
- public:
-  using TEspion<I>::TEspion;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ANumeros, O AOption) override {
-    return this->Supprimer("SupprimerTableau " + Liste(ANumeros) + " " + N(AOption), ANumeros);
-  }
-};
-
-// The array deletion with one flag (the partitions', the parts', the subject constraints').
-template <class I>
-class TSuppressionDrapeauEspion : public TEspion<I> {
- public:
-  using TEspion<I>::TEspion;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ANumeros, bool ADrapeau, O AOption) override {
-    return this->Supprimer("SupprimerTableau " + Liste(ANumeros) + " " + N(ADrapeau) + " " + N(AOption), ANumeros);
-  }
-};
+using TJournal = TJournalEspions;
 
 class TContraintesEspion : public TSuppressionDrapeauEspion<IServiceContrainteMatiereClasse> {
  public:
@@ -159,6 +95,7 @@ class TElevesEspion : public TEspion<IServiceRelationRessourceEleve> {
 class TCoursEspion : public TEspion<IServiceCours> {
  public:
   using TEspion::TEspion;
+  bool CalendrierRefuse = false;  // the courses refuse a calendar (after taking it)
   void SupprimerToutesRelationsDeRessourceAvecException(G AGenre, uint32_t ANumero) override {
     Noter("SupprimerToutesRelationsDeRessourceAvecException " + N(static_cast<uint32_t>(AGenre)) + " " + N(ANumero));
     for (uint32_t r : J.Base->FRelationCoursRessource->NumerosArticlesDeRessourceNumeroEtGenre(ANumero, AGenre))
@@ -172,7 +109,7 @@ class TCoursEspion : public TEspion<IServiceCours> {
       c.NumeroCalendrier = ACalendrier;
       J.Base->FCours->ModifierCS(cours, c);
     }
-    if (J.CalendrierRefuse) AjouterCodeRefus(refus, TypeCodeRefus::CODE_REFUS_COURS_INEXISTANT);
+    if (CalendrierRefuse) AjouterCodeRefus(refus, TypeCodeRefus::CODE_REFUS_COURS_INEXISTANT);
     return refus;
   }
 };
@@ -199,8 +136,6 @@ class TGroupesEspion : public TEspion<IServiceGroupe> {
     Noter("MettreAJourContratDeClasse " + N(ANumeroClasse));
   }
 };
-
-#define NV_TABLE_DE(M) [](TBaseXiZYV& b) -> TXiClientServeur_* { return b.M; }
 
 class ServiceClasse : public ::testing::Test {
  protected:
@@ -748,7 +683,7 @@ TEST_F(ServiceClasse, ACourseRefusingTheCalendarKeepsTheClassItsUnavailabilities
     d.DomaineDisponibilite = semaines;
   });
 
-  J.CalendrierRefuse = true;
+  Cours.CalendrierRefuse = true;
   try {
     S()->ModifierCalendrier(classe, calendrier);
     ADD_FAILURE() << "the refused calendar was kept";
@@ -761,7 +696,7 @@ TEST_F(ServiceClasse, ACourseRefusingTheCalendarKeepsTheClassItsUnavailabilities
   EXPECT_TRUE(B->FDisponibilite->Existe(indispo));
   EXPECT_EQ(B->FCours->Get(cours).NumeroCalendrier, 0u);
 
-  J.CalendrierRefuse = false;
+  Cours.CalendrierRefuse = false;
   S()->ModifierCalendrier(classe, calendrier);
   EXPECT_EQ(B->FClasse->Get(classe).NumeroCalendrier, calendrier);
   EXPECT_FALSE(B->FDisponibilite->Existe(indispo));

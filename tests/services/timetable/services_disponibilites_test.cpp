@@ -22,8 +22,8 @@
 #include "net/services/droits_services.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/proxies_services_locaux.h"
-#include "net/services/serialisateurs_articles.h"
 #include "services/shared/resultats_services.h"
+#include "services/timetable/support/declarations_essai.h"
 
 namespace nv::test {
 namespace {
@@ -321,8 +321,7 @@ TEST_F(Disponibilites, TheStandardRowsAreCheckedBeforeAnythingIsWritten) {
 // Each declared parameter travels as a record or a number of its table; the articles' numbers over the
 // table their genre names.
 TEST_F(Disponibilites, ItsParametersAreDeclaredOverTheirTables) {
-  auto* proxy = ConversionDynamique<TProxyGeneriqueServiceInvocable>(
-      ConversionDynamique<TObject>(Liste->GetProxy(IServiceDisponibilite::IID).get()));
+  TProxyGeneriqueServiceInvocable* proxy = ProxyGenerique(*Liste, IServiceDisponibilite::IID);
   ASSERT_NE(proxy, nullptr);
   EXPECT_EQ(proxy->GetVisibilite(), VisibiliteProduit);
   TXiClientServeur_* dispos = B->FDisponibilite;
@@ -339,14 +338,9 @@ TEST_F(Disponibilites, ItsParametersAreDeclaredOverTheirTables) {
                        Cas{"ModifierDomaine", "ANumeroDisponibilite", false},
                        Cas{"AffecterValeursStandards", "ATabArticles.Elements", true}}) {
     SCOPED_TRACE(std::string(c.methode) + "." + c.parametre);
-    TInfoParametreServiceInvocable* parametre =
-        proxy->ChercherMethode(c.methode)->Parametres()->ChercherParNom(c.parametre);
-    ASSERT_NE(parametre, nullptr);
-    auto* numero = ConversionDynamique<TSerialisateurNumeroArticle>(parametre->Serialisateur());
-    auto* article = ConversionDynamique<TSerialisateurArticle>(parametre->Serialisateur());
-    TXiClientServeur_* table = numero ? numero->XiClientServeur() : article ? article->XiClientServeur() : nullptr;
-    EXPECT_EQ(table, dispos);
-    EXPECT_EQ(article != nullptr, c.article);
+    const TDeclarationParametre d = DeclarationDe(*proxy, c.methode, c.parametre);
+    EXPECT_EQ(d.Table, dispos);
+    EXPECT_EQ(d.Article, c.article);
   }
   for (const auto& [methode, parametre] :
        {std::pair{"Creer", "ANumeroArticle"}, std::pair{"CopierArticle", "ANumeroArticleSrc"},

@@ -17,8 +17,8 @@
 #include "kernel/support/proxies_fixtures.h"
 #include "net/services/droits_services.h"
 #include "net/services/proxies_services_locaux.h"
-#include "net/services/serialisateurs_articles.h"
 #include "services/shared/resultats_services.h"
+#include "services/timetable/support/declarations_essai.h"
 
 namespace nv::test {
 namespace {
@@ -258,8 +258,7 @@ TEST_F(RelationsPartiesDeClasse, TheFlagsChangeAloneOrByArraysAndADeletionTakesO
 
 // Each declared parameter travels as a record of its table (links or parts); the flags as plain values.
 TEST_F(RelationsPartiesDeClasse, ItsParametersAreDeclaredOverTheirTables) {
-  auto* proxy = ConversionDynamique<TProxyGeneriqueServiceInvocable>(
-      ConversionDynamique<TObject>(Liste->GetProxy(IServiceRelationPartiesDeClasse::IID).get()));
+  TProxyGeneriqueServiceInvocable* proxy = ProxyGenerique(*Liste, IServiceRelationPartiesDeClasse::IID);
   ASSERT_NE(proxy, nullptr);
   EXPECT_EQ(proxy->GetVisibilite(), VisibiliteProduit);
   TXiClientServeur_* liens = B->FRelationPartiesDeClasse;
@@ -286,14 +285,9 @@ TEST_F(RelationsPartiesDeClasse, ItsParametersAreDeclaredOverTheirTables) {
         Cas{"LierLaPartieAuxParties", "ANumeroPartie", parties, false},
         Cas{"LierLaPartieAuxParties", "ATableauPartiesDeClasse.Elements", parties, false}}) {
     SCOPED_TRACE(std::string(c.methode) + "." + c.parametre);
-    TInfoParametreServiceInvocable* parametre =
-        proxy->ChercherMethode(c.methode)->Parametres()->ChercherParNom(c.parametre);
-    ASSERT_NE(parametre, nullptr);
-    auto* numero = ConversionDynamique<TSerialisateurNumeroArticle>(parametre->Serialisateur());
-    auto* article = ConversionDynamique<TSerialisateurArticle>(parametre->Serialisateur());
-    TXiClientServeur_* table = numero ? numero->XiClientServeur() : article ? article->XiClientServeur() : nullptr;
-    EXPECT_EQ(table, c.table);
-    EXPECT_EQ(article != nullptr, c.article);
+    const TDeclarationParametre d = DeclarationDe(*proxy, c.methode, c.parametre);
+    EXPECT_EQ(d.Table, c.table);
+    EXPECT_EQ(d.Article, c.article);
   }
 }
 

@@ -1,0 +1,41 @@
+// What a service's proxy declares of a parameter: the table its values travel over (their numbers as
+// idents, or whole records in the table's stored layout), for the tests that check a service's
+// declarations against its tables. `ProxyGenerique` is the automatic proxy registered under a GUID on a
+// list (nil for another kind of proxy).
+//
+// Header only; no state.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/conversion_dynamique.h"
+#include "kernel/proxies_services.h"
+#include "net/services/proxies_generiques.h"
+#include "net/services/serialisateurs_articles.h"
+
+namespace nv::test {
+
+inline TProxyGeneriqueServiceInvocable* ProxyGenerique(TListeProxiesServicesInvocables& AListe, const TGUID& AService) {
+  return ConversionDynamique<TProxyGeneriqueServiceInvocable>(ConversionDynamique<TObject>(AListe.GetProxy(AService).get()));
+}
+
+struct TDeclarationParametre {
+  TXiClientServeur_* Table = nullptr;  // nil: a plain value
+  bool Article = false;                // a whole record rather than a number
+};
+
+// The declaration of that parameter of that method (ADD_FAILURE when the proxy has no such parameter).
+inline TDeclarationParametre DeclarationDe(TProxyGeneriqueServiceInvocable& AProxy, const char* AMethode,
+                                           const char* AParametre) {
+  TInfoMethodeServiceInvocable* methode = AProxy.ChercherMethode(AMethode);
+  TInfoParametreServiceInvocable* parametre = methode ? methode->Parametres()->ChercherParNom(AParametre) : nullptr;
+  if (!parametre) {
+    ADD_FAILURE() << "no parameter " << AMethode << "." << AParametre;
+    return {};
+  }
+  auto* numero = ConversionDynamique<TSerialisateurNumeroArticle>(parametre->Serialisateur());
+  auto* article = ConversionDynamique<TSerialisateurArticle>(parametre->Serialisateur());
+  return {numero ? numero->XiClientServeur() : article ? article->XiClientServeur() : nullptr, article != nullptr};
+}
+
+}  // namespace nv::test
