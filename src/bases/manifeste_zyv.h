@@ -66,12 +66,18 @@
 #include "services/timetable/api_cours_normal.h"
 #include "services/timetable/service_classe.h"
 #include "services/timetable/service_contrainte_matiere_classe.h"
+#include "services/timetable/service_eleve.h"
+#include "services/timetable/service_eleve_gep.h"
+#include "services/timetable/service_relation_matiere_eleve.h"
+#include "services/timetable/service_relation_ressource_eleve.h"
 #include "services/timetable/services_disponibilites.h"
 #include "services/timetable/services_modifications_publications.h"
 #include "services/timetable/services_parties_partitions.h"
 #include "services/timetable/services_poles_relations_professeurs.h"
+#include "services/timetable/services_relations_gep.h"
 #include "services/timetable/services_relations_parties_classe.h"
 #include "services/timetable/services_relations_professeurs_matieres_niveaux.h"
+#include "services/timetable/services_responsables_eleve.h"
 #include "services/timetable/services_violations_precisions.h"
 #include "storage/shared/net_table_drv_lettres.h"
 #include "storage/shared/net_table_drv_sequence.h"
@@ -133,20 +139,20 @@
   E(Table, TXiModalite, FModalite, (FModaliteGEP), Stockee(Modalite, 3),                                               \
     Factice(TServiceModalite, (IServiceModalite, Produit, Auto)))                                                      \
   E(Table, TXiResponsablesEleveGEP, FResponsablesEleveGEP, (FLienParente, FResponsableGEP), NonStockee,                \
-    Factice(TServiceResponsablesEleveGEP, (IServiceResponsablesEleveGEP, Locale, Local)))                              \
+    Construit(TServiceResponsablesEleveGEP, SansDroits, (IServiceResponsablesEleveGEP, Locale, Local)))                \
   E(Table, TXiEleveGEP, FEleveGEP,                                                                                     \
     (FDivisionGEP, FMEFGEP, FMotifDeSortie, FPays, FProvenance, FRegimeEleve, FRegimeSortie, FResponsablesEleveGEP,    \
      FStatutEleve, FVille),                                                                                            \
-    Stockee(EleveGEP, 5), Factice(TServiceEleveGEP, (IServiceEleveGEP, Produit, Auto)))                                \
+    Stockee(EleveGEP, 5), Construit(TServiceEleveGEP, DQ_Eleve, (IServiceEleveGEP, Produit, Auto)))                    \
   E(Table, TXiRelationGroupeEleveGEP, FRelationGroupeEleveGEP, (FEleveGEP, FGroupeGEP),                                \
     Stockee(RelationGroupeEleveGEP, 6),                                                                                \
-    Factice(TServiceRelationGroupeEleveGEP, (IServiceRelationGroupeEleveGEP, Produit, Auto)))                          \
+    Construit(TServiceRelationGroupeEleveGEP, DQ_Eleve, (IServiceRelationGroupeEleveGEP, Produit, Auto)))              \
   E(Table, TXiServiceGEP, FServiceGEP,                                                                                 \
     (FDisciplineGEP, FEtablissementBase, FGroupeGEP, FMatiereGEP, FModaliteGEP, FProfesseurGEP),                       \
     Stockee(ServiceGEP, 7), Factice(TServiceServiceGEP, (IServiceServiceGEP, Produit, Auto)))                          \
   E(Table, TXiRelationDivisionMEFGEP, FRelationDivisionMEFGEP, (FDivisionGEP, FMEFGEP),                                \
     Stockee(RelationDivisionMEFGEP, 8),                                                                                \
-    Factice(TServiceRelationDivisionMEFGEP, (IServiceRelationDivisionMEFGEP, Produit, Auto)))                          \
+    Construit(TServiceRelationDivisionMEFGEP, DQ_PreRentree, (IServiceRelationDivisionMEFGEP, Produit, Auto)))         \
   E(Table, TXiMotifAbsenceRessource, FMotifAbsenceRessource, (), Stockee(MotifAbsenceRessource, 9),                    \
     Factice(TServiceMotifAbsenceRessource, (IServiceMotifAbsenceRessource, Produit, Auto)))                            \
   E(Table, TXiLibelleCours, FLibelleCours, (), Stockee(LibelleCours, 10),                                              \
@@ -197,7 +203,7 @@
   E(Table, TXiEleve, FEleve,                                                                                           \
     (FCoordonnees, FDivisionGEP, FEleveGEP, FEtablissementBase, FMEF, FMotifDeSortie, FPays, FProvenance,              \
      FRegimeEleve, FRegimeSortie, FStatutEleve, FVille),                                                               \
-    Stockee(Eleve, 29), Factice(TServiceEleve, (IServiceEleve, Produit, Auto)))                                        \
+    Stockee(Eleve, 29), Construit(TServiceEleve, DQ_Eleve, (IServiceEleve, Produit, Auto)))                            \
   E(Table, TXiRelationClasseMEF, FRelationClasseMEF, (FClasse, FMEF), Stockee(RelationClasseMEF, 30),                  \
     Factice(TServiceRelationClasseMEF, (IServiceRelationClasseMEF, Produit, Auto)))                                    \
   E(Table, TXiRelationMatiereMEF, FRelationMatiereMEF,                                                                 \
@@ -265,7 +271,8 @@
     Stockee(RelationClasseSessionRencontre, 59),                                                                       \
     Factice(TServiceRelationClasseSessionRencontre, (IServiceRelationClasseSessionRencontre, Produit, Auto)))          \
   E(Table, TXiResponsablesEleve, FResponsablesEleve, (FEleve, FLienParente, FResponsable),                             \
-    Stockee(ResponsablesEleve, 60), Factice(TServiceResponsablesEleve, (IServiceResponsablesEleve, Produit, Auto)))    \
+    Stockee(ResponsablesEleve, 60),                                                                                    \
+    Construit(TServiceResponsablesEleve, DQ_Responsable, (IServiceResponsablesEleve, Produit, Auto)))                  \
   E(Table, TXiRelationRencontreResponsable, FRelationRencontreResponsable, (FRencontre, FResponsable),                 \
     Stockee(RelationRencontreResponsable, 61),                                                                         \
     Factice(TServiceRelationRencontreResponsable, (IServiceRelationRencontreResponsable, Produit, Auto)))              \
@@ -291,18 +298,18 @@
     Factice(TServiceRelationCoursServiceGEP, (IServiceRelationCoursServiceGEP, Produit, Auto)))                        \
   E(Table, TXiRelationMatiereEleveGEP, FRelationMatiereEleveGEP, (FEleveGEP, FMatiereGEP),                             \
     Stockee(RelationMatiereEleveGEP, 69),                                                                              \
-    Factice(TServiceRelationMatiereEleveGEP, (IServiceRelationMatiereEleveGEP, Produit, Auto)))                        \
+    Construit(TServiceRelationMatiereEleveGEP, DQ_Eleve, (IServiceRelationMatiereEleveGEP, Produit, Auto)))            \
   E(Table, TXiRelationMatiereMEFGEP, FRelationMatiereMEFGEP, (FMatiereGEP, FMEFGEP),                                   \
     Stockee(RelationMatiereMEFGEP, 70),                                                                                \
     Factice(TServiceRelationMatiereMEFGEP, (IServiceRelationMatiereMEFGEP, Produit, Auto)))                            \
   E(Table, TXiRelationGroupeDivisionGEP, FRelationGroupeDivisionGEP, (FDivisionGEP, FGroupeGEP),                       \
     Stockee(RelationGroupeDivisionGEP, 71),                                                                            \
-    Factice(TServiceRelationGroupeDivisionGEP, (IServiceRelationGroupeDivisionGEP, Produit, Auto)))                    \
+    Construit(TServiceRelationGroupeDivisionGEP, DQ_PreRentree, (IServiceRelationGroupeDivisionGEP, Produit, Auto)))   \
   E(Table, TXiRelationRessourceEleve, FRelationRessourceEleve, (FClasse, FEleve, FPartieDeClasse),                     \
     Stockee(RelationRessourceEleve, 72),                                                                               \
-    Factice(TServiceRelationRessourceEleve, (IServiceRelationRessourceEleve, Produit, Auto)))                          \
+    Construit(TServiceRelationRessourceEleve, DQ_Eleve_Affectation, (IServiceRelationRessourceEleve, Produit, Auto)))  \
   E(Table, TXiRelationMatiereEleve, FRelationMatiereEleve, (FEleve, FMatiere), Stockee(RelationMatiereEleve, 73),      \
-    Factice(TServiceRelationMatiereEleve, (IServiceRelationMatiereEleve, Produit, Auto)))                              \
+    Construit(TServiceRelationMatiereEleve, DQ_Eleve_Scolarite, (IServiceRelationMatiereEleve, Produit, Auto)))        \
   E(Table, TXiAlignementPrevisionnel, FAlignementPrevisionnel, (FMatiere), Stockee(AlignementPrevisionnel, 74),        \
     Factice(TServiceAlignementPrevisionnel, (IServiceAlignementPrevisionnel, Produit, Auto)))                          \
   E(Table, TXiAlignementMatierePrevisionnel, FAlignementMatierePrevisionnel, (FAlignementPrevisionnel, FMatiere),      \

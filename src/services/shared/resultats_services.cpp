@@ -1,6 +1,8 @@
 // The results of the shared-table services: their declaration at start-up.
 #include "services/shared/resultats_services.h"
 
+#include "services/timetable/service_relation_matiere_eleve.h"
+
 namespace nv {
 
 namespace {
@@ -12,8 +14,8 @@ TResultatServiceDeclare Entree() {
 
 }  // namespace
 
-const std::array<TResultatServiceDeclare, 9>& ClassesResultatsServices() {
-  static const std::array<TResultatServiceDeclare, 9> classes = {
+const std::array<TResultatServiceDeclare, 10>& ClassesResultatsServices() {
+  static const std::array<TResultatServiceDeclare, 10> classes = {
       Entree<TResultatBaseSuppressionTableauPartielle>(),
       Entree<TResultatBaseModificationTableauPartielle>(),
       Entree<TResultatBaseCreationTableauPartielle>(),
@@ -23,6 +25,7 @@ const std::array<TResultatServiceDeclare, 9>& ClassesResultatsServices() {
       Entree<TResultatBaseModificationElementParDefautImpossible>(),
       Entree<TResultatBaseAnnulationTraitementAvecErreur>(),
       Entree<TResultatBaseAnnulationTraitementSansErreur>(),
+      Entree<TResultatBaseCreationTableauPartielleAPartirEleve>(),
   };
   return classes;
 }

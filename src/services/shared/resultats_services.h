@@ -6,8 +6,9 @@
 // results stand with their base (model/timetable/resultat_operation_tableau.h), the cancellation with error and the
 // insufficient rights with the database results (core/erreur.h).
 //
-// The services declare nine of them at start-up, in the order `ClassesResultatsServices` gives, so
-// that a result received by name can be recreated; the wrong-context refusal is declared on its own.
+// The services declare ten of them at start-up, in the order `ClassesResultatsServices` gives (the last,
+// the pupils' options' partial result, stands with its service: services/timetable/service_relation_matiere_eleve.h),
+// so that a result received by name can be recreated; the wrong-context refusal is declared on its own.
 // Threads: declaration holds the class registry's lock.
 #pragma once
 
@@ -73,8 +74,8 @@ struct TResultatServiceDeclare {
   TDeclarationResultat Declarer;
 };
 
-// The nine result classes the services declare, in their order of declaration.
-const std::array<TResultatServiceDeclare, 9>& ClassesResultatsServices();
+// The ten result classes the services declare, in their order of declaration.
+const std::array<TResultatServiceDeclare, 10>& ClassesResultatsServices();
 
 // Declares them in that order (done at start-up; callable again after the registry was finalised).
 void DeclarerResultatsServices();

@@ -191,16 +191,16 @@ void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TN
 // other exception ends the whole call, the elements already treated staying done).
 enum class TypeExceptionsElement : uint8_t { Toutes, ResultatsSeulement };
 
-// The array algorithm: AUnique(number) runs the single operation of an element and answers its result
-// (nil when it has none or succeeded). Under OOT_AnnulerSiErreur the first failing element raises the
-// partial result; otherwise the partial result is answered when an element produced a result or when
-// OOT_ContinuerSiErreurRetourSucces asks for it, nil otherwise.
+// The array algorithm, into AResultat (a partial result of the operation's class, its table set):
+// AUnique(number) runs the single operation of an element and answers its result (nil when it has none or
+// succeeded). Under OOT_AnnulerSiErreur the first failing element raises the partial result; otherwise the
+// partial result is answered when an element produced a result or when OOT_ContinuerSiErreurRetourSucces
+// asks for it, nil otherwise.
 template <class F>
-IPtr<IResultat> OperationTableau(TypeOperationTableau AOperation, TXiClientServeur_* ATable,
-                                 const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption, F AUnique,
+IPtr<IResultat> OperationTableau(const IPtr<TResultatOperationTableau>& AResultat, const TCardinalDynArray& ANumeros,
+                                 TypeOptionOperationTableau AOption, F AUnique,
                                  TypeExceptionsElement AExceptions = TypeExceptionsElement::Toutes) {
-  IPtr<TResultatOperationTableau> resultat = NouveauResultatTableau(AOperation);
-  resultat->FTableXi = ATable;
+  TResultatOperationTableau* resultat = AResultat.get();
   for (uint32_t numero : ANumeros) {
     IPtr<IResultat> unique;
     try {
@@ -218,6 +218,15 @@ IPtr<IResultat> OperationTableau(TypeOperationTableau AOperation, TXiClientServe
   IPtr<IResultat> reponse;
   resultat->Renseigner(reponse, AOption);
   return reponse;
+}
+// The same into a new partial result of the operation's kind over ATable.
+template <class F>
+IPtr<IResultat> OperationTableau(TypeOperationTableau AOperation, TXiClientServeur_* ATable,
+                                 const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption, F AUnique,
+                                 TypeExceptionsElement AExceptions = TypeExceptionsElement::Toutes) {
+  IPtr<TResultatOperationTableau> resultat = NouveauResultatTableau(AOperation);
+  resultat->FTableXi = ATable;
+  return OperationTableau(resultat, ANumeros, AOption, AUnique, AExceptions);
 }
 
 // The check a modification makes of its record before reading it: the table's (default records refused

@@ -49,6 +49,8 @@ const Cas GClasses[] = {
     {"TResultatBaseModificationTableauPartielle", "Erreur(s) lors de la modification d'un tableau d'articles", false,
      false},
     {"TResultatBaseCreationTableauPartielle", "Erreur(s) lors de la création d'un tableau d'articles", false, false},
+    {"TResultatBaseCreationTableauPartielleAPartirEleve", "Erreur à l'affectation des options des élèves", false,
+     false},
     {"TResultatBaseDroitsInsuffisants", "Droits insuffisants", true, true},
     {"TResultatBaseSuppressionElementImpossible", "Erreur(s) lors de la suppression d'un article", true, false},
     {"TResultatBaseModificationElementImpossible", "Modification impossible", true, false},
@@ -92,7 +94,7 @@ TEST(ResultatsServices, MessageFlagsAndTheExceptionEachRaises) {
   }
 }
 
-TEST(ResultatsServices, TheNineAreDeclaredInOrder) {
+TEST(ResultatsServices, TheTenAreDeclaredInOrder) {
   std::vector<std::string> noms;
   for (const TResultatServiceDeclare& entree : ClassesResultatsServices()) noms.push_back(entree.Classe->Nom);
   EXPECT_EQ(noms, (std::vector<std::string>{
@@ -105,6 +107,7 @@ TEST(ResultatsServices, TheNineAreDeclaredInOrder) {
                       "TResultatBaseModificationElementParDefautImpossible",
                       "TResultatBaseAnnulationTraitementAvecErreur",
                       "TResultatBaseAnnulationTraitementSansErreur",
+                      "TResultatBaseCreationTableauPartielleAPartirEleve",
                   }));
   // Each entry declares its own class.
   DeclarerResultatsServices();

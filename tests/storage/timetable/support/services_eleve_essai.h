@@ -2,7 +2,8 @@
 // ("Eleve.CreerSurModele Dupont Jean Marc 1" with the delegate flag, "Eleve.ModifierVilleNaissanceTableau
 // 3,4 7" with the pupils and the town), then the pupil is created in the in-memory table or the pupils'
 // birth town set (a pupil's contact details likewise, "Eleve.ModifierCoordonnees 4 0 0"), unless Echec is
-// set, when the call raises. `Enregistrer` puts it on the proxy list of a base.
+// set, when the call raises; any other method of the service raises as not expected. `Enregistrer` puts it
+// on the proxy list of a base.
 //
 // Ownership: the test owns the double; the base is borrowed. Header only; one thread.
 #pragma once
@@ -14,12 +15,13 @@
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_eleve.h"
 
 namespace nv::test {
 
-class TServiceEleveEssai : public TObjetInterfacable, public virtual IServiceEleve {
+class TServiceEleveEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceEleve> {
   NV_CLASSE(TServiceEleveEssai, TObjetInterfacable)
  public:
   TServiceEleveEssai() : TObjetInterfacable(false) {}

@@ -1,0 +1,270 @@
+#include "services/timetable/service_eleve_gep.h"
+
+#include <vector>
+
+#include "model/timetable/service_zyv_eleve.h"
+#include "model/timetable/service_zyv_services_gep.h"
+#include "net/services/interfaces_declarees.h"
+#include "services/timetable/service_eleve.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceEleveGEP)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+using A = TypeGenreAnnee;
+
+constexpr O Annuler = O::OOT_AnnulerSiErreur;
+constexpr const char* ElevesGEP = "FEleveGEP";
+constexpr const char* Villes = "FVille";
+constexpr const char* Pays = "FPays";
+
+}  // namespace
+
+const TActionDeclaree TServiceEleveGEP::Actions[1] = {{"ReinitialiserMEFGEPTous", TypeDroitDe::DE_Modifier}};
+
+const TNumeroDeclare TServiceEleveGEP::Numeros[75] = {
+    {"CreerSurModele", "AEleveGEP", ElevesGEP},
+    {"CreerSurModele", "ANumeroCree", ElevesGEP},
+    {"Supprimer", "ANumeroEleveGEP", ElevesGEP},
+    {"SupprimerTableau", "ATableauElevesGEP.Elements", ElevesGEP},
+    {"ModifierSurModele", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierSurModele", "AEleveGEP", ElevesGEP},
+    {"ModifierNom", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierPrenom", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierPrenom2", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierPrenom3", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierNumeroDansEtablissement", "ANumeroEleveGEP", ElevesGEP},
+    // The responsibles' link number is left undeclared: it travels untranslated (see the header).
+    {"ModifierResponsablesEleveGEP", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierResponsablesEleveGEPTableau", "ATableauElevesGEP.Elements", ElevesGEP},
+    {"ModifierNumeroNational", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierIdPrv", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierDate", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierVilleNaissance", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierVilleNaissance", "ANumeroVilleNaissance", Villes},
+    {"ModifierVilleNaissanceTableau", "ATableauElevesGEP.Elements", ElevesGEP},
+    {"ModifierVilleNaissanceTableau", "ANumeroVilleNaissance", Villes},
+    {"ModifierPaysNationalite", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierPaysNationalite", "ANumeroPaysNationalite", Pays},
+    {"ModifierPaysNationaliteTableau", "ATableauElevesGEP.Elements", ElevesGEP},
+    {"ModifierPaysNationaliteTableau", "ANumeroPaysNationalite", Pays},
+    {"ModifierPaysNaissance", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierPaysNaissance", "ANumeroPaysNaissance", Pays},
+    {"ModifierPaysNaissanceTableau", "ATableauElevesGEP.Elements", ElevesGEP},
+    {"ModifierPaysNaissanceTableau", "ANumeroPaysNaissance", Pays},
+    {"ModifierSexe", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierMEFGEP", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierMEFGEP", "ANumeroMEF", "FMEFGEP"},
+    {"ModifierMEFGEPTableau", "ATableauElevesGEP.Elements", ElevesGEP},
+    {"ModifierMEFGEPTableau", "ANumeroMEF", "FMEFGEP"},
+    {"ModifierRedoublant", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierDivisionGEP", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierDivisionGEP", "ANumeroDivision", "FDivisionGEP"},
+    {"ModifierDivisionGEPTableau", "ATableauElevesGEP.Elements", ElevesGEP},
+    {"ModifierDivisionGEPTableau", "ANumeroDivision", "FDivisionGEP"},
+    {"ModifierTelephone", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierRegimeEleve", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierRegimeEleve", "ANumeroRegimeEleve", "FRegimeEleve"},
+    {"ModifierRegimeEleveTableau", "ATableauElevesGEP.Elements", ElevesGEP},
+    {"ModifierRegimeEleveTableau", "ANumeroRegimeEleve", "FRegimeEleve"},
+    {"ModifierRegimeSortie", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierRegimeSortie", "ANumeroRegimeSortie", "FRegimeSortie"},
+    {"ModifierRegimeSortieTableau", "ATableauElevesGEP.Elements", ElevesGEP},
+    {"ModifierRegimeSortieTableau", "ANumeroRegimeSortie", "FRegimeSortie"},
+    {"ModifierStatutEleve", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierStatutEleve", "ANumeroStatutEleve", "FStatutEleve"},
+    {"ModifierStatutEleveTableau", "ATableauEleves.Elements", ElevesGEP},
+    {"ModifierStatutEleveTableau", "ANumeroStatutEleve", "FStatutEleve"},
+    {"ModifierAvecSMS", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierAdhesionTransport", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierAdresse", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierCodePostal", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierEMail", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierDateSortieEtablissement", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierVille", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierVille", "ANumeroVille", Villes},
+    {"ModifierVilleTableau", "ATableauElevesGEP.Elements", ElevesGEP},
+    {"ModifierVilleTableau", "ANumeroVille", Villes},
+    {"ModifierProvenance", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierProvenance", "ANumeroProvenance", "FProvenance"},
+    {"ModifierProvenanceTableau", "ATableauEleves.Elements", ElevesGEP},
+    {"ModifierProvenanceTableau", "ANumeroProvenance", "FProvenance"},
+    {"ModifierMotifDeSortie", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierMotifDeSortie", "ANumeroMotifDeSortie", "FMotifDeSortie"},
+    {"ModifierMotifDeSortieTableau", "ATableauEleves.Elements", ElevesGEP},
+    {"ModifierMotifDeSortieTableau", "ANumeroMotifDeSortie", "FMotifDeSortie"},
+    {"ModifierPays", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierPays", "ANumeroPays", Pays},
+    {"ModifierPaysTableau", "ATableauElevesGEP.Elements", ElevesGEP},
+    {"ModifierPaysTableau", "ANumeroPays", Pays},
+    {"ModifierNomClasse", "ANumeroEleveGEP", ElevesGEP},
+    {"ModifierNomClasseTableau", "ATableauEleves.Elements", ElevesGEP}};
+
+// --- creation, deletion, whole record -------------------------------------------------------------------
+
+void TServiceEleveGEP::CreerSurModele(TypeEleveGEP& AEleveGEP, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AEleveGEP);
+}
+
+void TServiceEleveGEP::Supprimer(uint32_t ANumeroEleveGEP) {
+  TXiClientServeur<TypeEleveGEP>* table = Table();
+  TXi::VerifierReference(table, ANumeroEleveGEP, false);
+  EnTransaction(*this, [&] {
+    TBaseXiZYV& b = *FBaseXiZYV;
+    TListeProxiesServicesInvocables* liste = ListeProxies();
+    // The school pupils are unlinked, not deleted.
+    if (const TCardinalDynArray eleves = b.FEleve->NumerosArticlesDEleveGEPNumero(ANumeroEleveGEP); !eleves.empty())
+      ServiceDeListe<IServiceEleve>(liste)->ModifierGEPTableau(eleves, 0, Annuler);
+    if (const TCardinalDynArray matieres = b.FRelationMatiereEleveGEP->NumerosArticlesDEleveGEPNumero(ANumeroEleveGEP);
+        !matieres.empty())
+      SupprimerParService<IServiceRelationMatiereEleveGEP>(liste, matieres);
+    if (const TCardinalDynArray groupes = b.FRelationGroupeEleveGEP->NumerosArticlesDEleveGEPNumero(ANumeroEleveGEP);
+        !groupes.empty())
+      SupprimerParService<IServiceRelationGroupeEleveGEP>(liste, groupes);
+    table->DetruireCS(ANumeroEleveGEP);
+  });
+}
+
+IPtr<IResultat> TServiceEleveGEP::SupprimerTableau(const TCardinalDynArray& ATableauElevesGEP, O AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauElevesGEP, AOption, [&](uint32_t n) {
+    Supprimer(n);
+    return IPtr<IResultat>();
+  });
+}
+
+// Unlike a plain array operation, the whole runs in one transaction: a stop at the first failure undoes
+// the deletions made before it.
+IPtr<IResultat> TServiceEleveGEP::SupprimerTous(O AOption) {
+  IPtr<IResultat> resultat;
+  EnTransaction(*this, [&] {
+    const std::vector<uint32_t> tous = Table()->NumerosArticles();
+    resultat = SupprimerTableau(TCardinalDynArray(tous.begin(), tous.end()), AOption);
+  });
+  return resultat;
+}
+
+void TServiceEleveGEP::ModifierSurModele(uint32_t ANumeroEleveGEP, TypeEleveGEP& AEleveGEP) {
+  TXiClientServeur<TypeEleveGEP>* table = Table();
+  table->ExceptionSurReferencesInvalides_(&AEleveGEP);
+  AEleveGEP.Ident = table->Get(ANumeroEleveGEP).Ident;
+  table->ModifierCS(ANumeroEleveGEP, AEleveGEP);
+}
+
+// --- the setters ----------------------------------------------------------------------------------------
+
+// A plain field; the same after the check of the record it names (0 allowed); a field of one school year.
+#define NV_ELEVE_GEP_CHAMP(Methode, Champ, Type)                                                             \
+  void TServiceEleveGEP::Methode(uint32_t ANumeroEleveGEP, Type AValeur) {                                   \
+    ModifierStandard(                                                                                        \
+        ANumeroEleveGEP, [&](TypeEleveGEP& e) { e.Champ = AValeur; }, TypeVerificationModification::Aucune); \
+  }
+#define NV_ELEVE_GEP_REFERENCE(Methode, Champ, TableReference)                                               \
+  void TServiceEleveGEP::Methode(uint32_t ANumeroEleveGEP, uint32_t AValeur) {                               \
+    TXi::VerifierReference(FBaseXiZYV->TableReference, AValeur, true);                                       \
+    ModifierStandard(                                                                                        \
+        ANumeroEleveGEP, [&](TypeEleveGEP& e) { e.Champ = AValeur; }, TypeVerificationModification::Aucune); \
+  }
+#define NV_ELEVE_GEP_ANNEE(Methode, Champ, Type, TableReference)                                          \
+  void TServiceEleveGEP::Methode(uint32_t ANumeroEleveGEP, Type AValeur, TypeGenreAnnee AGenreAnnee) {    \
+    NV_ELEVE_GEP_VERIFIER_##TableReference ModifierStandard(                                              \
+        ANumeroEleveGEP, [&](TypeEleveGEP& e) { InfoAnnee(e.InfosAnnees, AGenreAnnee).Champ = AValeur; }, \
+        TypeVerificationModification::Aucune);                                                            \
+  }
+#define NV_ELEVE_GEP_VERIFIER_Aucune
+#define NV_ELEVE_GEP_VERIFIER_FMEFGEP TXi::VerifierReference(FBaseXiZYV->FMEFGEP, AValeur, true);
+#define NV_ELEVE_GEP_VERIFIER_FRegimeEleve TXi::VerifierReference(FBaseXiZYV->FRegimeEleve, AValeur, true);
+#define NV_ELEVE_GEP_VERIFIER_FRegimeSortie TXi::VerifierReference(FBaseXiZYV->FRegimeSortie, AValeur, true);
+#define NV_ELEVE_GEP_VERIFIER_FStatutEleve TXi::VerifierReference(FBaseXiZYV->FStatutEleve, AValeur, true);
+// The array twins: the single method over each record of the array.
+#define NV_ELEVE_GEP_TABLEAU(Methode, Unique, Type)                                                       \
+  IPtr<IResultat> TServiceEleveGEP::Methode(const TCardinalDynArray& ATableau, Type AValeur, O AOption) { \
+    return TableauStandard(TypeOperationTableau::Modification, ATableau, AOption, [&](uint32_t n) {       \
+      Unique(n, AValeur);                                                                                 \
+      return IPtr<IResultat>();                                                                           \
+    });                                                                                                   \
+  }
+#define NV_ELEVE_GEP_TABLEAU_ANNEE(Methode, Unique, Type)                                           \
+  IPtr<IResultat> TServiceEleveGEP::Methode(const TCardinalDynArray& ATableau, Type AValeur,        \
+                                            TypeGenreAnnee AGenreAnnee, O AOption) {                \
+    return TableauStandard(TypeOperationTableau::Modification, ATableau, AOption, [&](uint32_t n) { \
+      Unique(n, AValeur, AGenreAnnee);                                                              \
+      return IPtr<IResultat>();                                                                     \
+    });                                                                                             \
+  }
+
+NV_ELEVE_GEP_CHAMP(ModifierNom, Nom, const std::string&)
+NV_ELEVE_GEP_CHAMP(ModifierPrenom, Prenom, const std::string&)
+NV_ELEVE_GEP_CHAMP(ModifierPrenom2, Prenom2, const std::string&)
+NV_ELEVE_GEP_CHAMP(ModifierPrenom3, Prenom3, const std::string&)
+NV_ELEVE_GEP_CHAMP(ModifierNumeroDansEtablissement, NumeroDansEtablissement, const std::string&)
+NV_ELEVE_GEP_REFERENCE(ModifierResponsablesEleveGEP, NumeroResponsablesEleveGEP, FResponsablesEleveGEP)
+NV_ELEVE_GEP_TABLEAU(ModifierResponsablesEleveGEPTableau, ModifierResponsablesEleveGEP, uint32_t)
+NV_ELEVE_GEP_CHAMP(ModifierNumeroNational, NumeroNational, const std::string&)
+NV_ELEVE_GEP_CHAMP(ModifierIdPrv, IdPrv, uint32_t)
+NV_ELEVE_GEP_CHAMP(ModifierDate, InfoNaissance.Date, TDateTime)
+NV_ELEVE_GEP_REFERENCE(ModifierVilleNaissance, InfoNaissance.NumeroVilleNaissance, FVille)
+NV_ELEVE_GEP_TABLEAU(ModifierVilleNaissanceTableau, ModifierVilleNaissance, uint32_t)
+NV_ELEVE_GEP_REFERENCE(ModifierPaysNationalite, InfoNaissance.NumeroPaysNat, FPays)
+NV_ELEVE_GEP_TABLEAU(ModifierPaysNationaliteTableau, ModifierPaysNationalite, uint32_t)
+NV_ELEVE_GEP_REFERENCE(ModifierPaysNaissance, InfoNaissance.NumeroPaysNaissance, FPays)
+NV_ELEVE_GEP_TABLEAU(ModifierPaysNaissanceTableau, ModifierPaysNaissance, uint32_t)
+NV_ELEVE_GEP_CHAMP(ModifierSexe, InfoNaissance.Sexe, bool)
+NV_ELEVE_GEP_ANNEE(ModifierMEFGEP, NumeroMEF, uint32_t, FMEFGEP)
+NV_ELEVE_GEP_TABLEAU_ANNEE(ModifierMEFGEPTableau, ModifierMEFGEP, uint32_t)
+NV_ELEVE_GEP_ANNEE(ModifierRedoublant, Redoublant, bool, Aucune)
+NV_ELEVE_GEP_REFERENCE(ModifierDivisionGEP, NumeroDivision, FDivisionGEP)
+NV_ELEVE_GEP_TABLEAU(ModifierDivisionGEPTableau, ModifierDivisionGEP, uint32_t)
+NV_ELEVE_GEP_CHAMP(ModifierTelephone, Telephone, const std::string&)
+NV_ELEVE_GEP_ANNEE(ModifierRegimeEleve, NumeroRegimeEleve, uint32_t, FRegimeEleve)
+NV_ELEVE_GEP_TABLEAU_ANNEE(ModifierRegimeEleveTableau, ModifierRegimeEleve, uint32_t)
+NV_ELEVE_GEP_ANNEE(ModifierRegimeSortie, NumeroRegimeSortie, uint32_t, FRegimeSortie)
+NV_ELEVE_GEP_TABLEAU_ANNEE(ModifierRegimeSortieTableau, ModifierRegimeSortie, uint32_t)
+NV_ELEVE_GEP_ANNEE(ModifierStatutEleve, NumeroStatutEleve, uint32_t, FStatutEleve)
+NV_ELEVE_GEP_TABLEAU_ANNEE(ModifierStatutEleveTableau, ModifierStatutEleve, uint32_t)
+NV_ELEVE_GEP_CHAMP(ModifierAvecSMS, AvecSMS, bool)
+NV_ELEVE_GEP_CHAMP(ModifierAdhesionTransport, AdhesionTransport, bool)
+NV_ELEVE_GEP_CHAMP(ModifierCodePostal, CodePostal, const std::string&)
+NV_ELEVE_GEP_CHAMP(ModifierEMail, EMail, const std::string&)
+NV_ELEVE_GEP_CHAMP(ModifierDateSortieEtablissement, DateSortieEtablissement, TDateTime)
+NV_ELEVE_GEP_REFERENCE(ModifierVille, NumeroVille, FVille)
+NV_ELEVE_GEP_TABLEAU(ModifierVilleTableau, ModifierVille, uint32_t)
+NV_ELEVE_GEP_REFERENCE(ModifierProvenance, NumeroProvenance, FProvenance)
+NV_ELEVE_GEP_TABLEAU(ModifierProvenanceTableau, ModifierProvenance, uint32_t)
+NV_ELEVE_GEP_REFERENCE(ModifierMotifDeSortie, NumeroMotifDeSortie, FMotifDeSortie)
+NV_ELEVE_GEP_TABLEAU(ModifierMotifDeSortieTableau, ModifierMotifDeSortie, uint32_t)
+NV_ELEVE_GEP_REFERENCE(ModifierPays, NumeroPays, FPays)
+NV_ELEVE_GEP_TABLEAU(ModifierPaysTableau, ModifierPays, uint32_t)
+NV_ELEVE_GEP_ANNEE(ModifierNomClasse, NomClasse, const std::string&, Aucune)
+NV_ELEVE_GEP_TABLEAU_ANNEE(ModifierNomClasseTableau, ModifierNomClasse, const std::string&)
+
+#undef NV_ELEVE_GEP_CHAMP
+#undef NV_ELEVE_GEP_REFERENCE
+#undef NV_ELEVE_GEP_ANNEE
+#undef NV_ELEVE_GEP_TABLEAU
+#undef NV_ELEVE_GEP_TABLEAU_ANNEE
+
+// Lines 1 to 4; any other line changes nothing, once the pupil is read.
+void TServiceEleveGEP::ModifierAdresse(uint32_t ANumeroEleveGEP, const std::string& AAdresse, int32_t AIndexLigne) {
+  TypeEleveGEP eleve = Table()->Get(ANumeroEleveGEP);
+  TypeChaineCourte32* lignes[4] = {&eleve.Adresse1, &eleve.Adresse2, &eleve.Adresse3, &eleve.Adresse4};
+  if (AIndexLigne < 1 || AIndexLigne > 4) return;
+  *lignes[AIndexLigne - 1] = AAdresse;
+  Table()->ModifierCS(ANumeroEleveGEP, eleve);
+}
+
+// Record after record, the current year's MEF then the previous year's, each change an element of the
+// result (so a record may fail twice).
+IPtr<IResultat> TServiceEleveGEP::ReinitialiserMEFGEPTous(O AOption) {
+  TCardinalDynArray elements;
+  for (uint32_t n : Table()->NumerosArticles()) elements.insert(elements.end(), {n, n});
+  size_t rang = 0;
+  return TableauStandard(TypeOperationTableau::Modification, elements, AOption, [&](uint32_t n) {
+    ModifierMEFGEP(n, 0, rang++ % 2 == 0 ? A::IA_EnCours : A::IA_Precedente);
+    return IPtr<IResultat>();
+  });
+}
+
+}  // namespace nv

@@ -1,0 +1,143 @@
+#include "services/timetable/service_relation_matiere_eleve.h"
+
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationMatiereEleve)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+
+constexpr const char* Options = "FRelationMatiereEleve";
+constexpr const char* Eleves = "FEleve";
+constexpr const char* Matieres = "FMatiere";
+
+}  // namespace
+
+const TNumeroDeclare TServiceRelationMatiereEleve::Numeros[18] = {
+    {"CreerSurModele", "ARelationMatiereEleve", Options},
+    {"CreerSurModele", "ANumeroCree", Options},
+    {"Creer", "ANumeroMatiere", Matieres},
+    {"Creer", "ANumeroEleve", Eleves},
+    {"Creer", "ANumeroCree", Options},
+    {"CreerRelationsMatiereTableauEleves", "ANumeroMatiere", Matieres},
+    {"CreerRelationsMatiereTableauEleves", "ATableauEleves.Elements", Eleves},
+    {"CreerRelationsMatiereTableauEleves", "AArticlesCrees.Elements", Options},
+    {"Supprimer", "ANumeroRelationMatiereEleve", Options},
+    {"SupprimerTableau", "ATableauRelationsMatiereEleve.Elements", Options},
+    {"ModifierMatiere", "ANumeroRelationMatiereEleve", Options},
+    {"ModifierMatiere", "ANumeroMatiere", Matieres},
+    {"ModifierMatiereTableau", "ATableauRelationsMatiereEleve.Elements", Options},
+    {"ModifierMatiereTableau", "ANumeroMatiere", Matieres},
+    {"ModifierOrdre", "ANumeroRelationMatiereEleve", Options},
+    {"ModifierOrdreTableau", "ATableauRelationsMatiereEleve.Elements", Options},
+    {"ModifierGenreAnnee", "ANumeroRelationMatiereEleve", Options},
+    {"ModifierGenreAnneeTableau", "ATableauRelationsMatiereEleve.Elements", Options}};
+
+template <class F>
+IPtr<IResultat> TServiceRelationMatiereEleve::ModificationTableau(const TCardinalDynArray& ANumeros, O AOption,
+                                                                  F AUnique) {
+  return TableauStandard(TypeOperationTableau::Modification, ANumeros, AOption, [&](uint32_t n) {
+    AUnique(n);
+    return IPtr<IResultat>();
+  });
+}
+
+void TServiceRelationMatiereEleve::CreerSurModele(TypeRelationMatiereEleve& ARelationMatiereEleve,
+                                                  uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ARelationMatiereEleve);
+}
+
+void TServiceRelationMatiereEleve::Creer(uint32_t ANumeroMatiere, uint32_t ANumeroEleve, uint32_t AOrdre,
+                                         TypeGenreAnnee AGenreAnnee, TypeModaliteDElection AModaliteDElection,
+                                         uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeRelationMatiereEleve& r) {
+    r.NumeroMatiere = ANumeroMatiere;
+    r.NumeroEleve = ANumeroEleve;
+    r.Ordre = AOrdre;
+    r.GenreAnnee = AGenreAnnee;
+    r.ModaliteDElection = AModaliteDElection;
+  });
+}
+
+IPtr<IResultat> TServiceRelationMatiereEleve::CreerRelationsMatiereTableauEleves(
+    uint32_t ANumeroMatiere, const TCardinalDynArray& ATableauEleves, uint32_t AOrdre, TypeGenreAnnee AGenreAnnee,
+    TypeModaliteDElection AModaliteDElection, O AOption, TCardinalDynArray& AArticlesCrees) {
+  AArticlesCrees.clear();
+  TXi::VerifierReference(FBaseXiZYV->FMatiere, ANumeroMatiere, false);
+  IPtr<TResultatOperationTableau> resultat(::nv::Creer<TResultatBaseCreationTableauPartielleAPartirEleve>());
+  resultat->FTableXi = FBaseXiZYV->FEleve;
+  // The options created are the caller's whether the array ends or stops on a failure.
+  TCardinalDynArray crees;
+  try {
+    IPtr<IResultat> reponse = OperationTableau(resultat, ATableauEleves, AOption, [&](uint32_t eleve) {
+      uint32_t cree = 0;
+      Creer(ANumeroMatiere, eleve, AOrdre, AGenreAnnee, AModaliteDElection, cree);
+      crees.push_back(cree);
+      return IPtr<IResultat>();
+    });
+    AArticlesCrees = crees;
+    return reponse;
+  } catch (...) {
+    AArticlesCrees = crees;
+    throw;
+  }
+}
+
+void TServiceRelationMatiereEleve::Supprimer(uint32_t ANumeroRelationMatiereEleve) {
+  SupprimerStandard(ANumeroRelationMatiereEleve);
+}
+
+IPtr<IResultat> TServiceRelationMatiereEleve::SupprimerTableau(const TCardinalDynArray& ATableauRelationsMatiereEleve,
+                                                               O AOption) {
+  return SupprimerTableauStandard(ATableauRelationsMatiereEleve, AOption);
+}
+
+void TServiceRelationMatiereEleve::ModifierMatiere(uint32_t ANumeroRelationMatiereEleve, uint32_t ANumeroMatiere,
+                                                   TypeModaliteDElection AModaliteDElection) {
+  TXi::VerifierReference(FBaseXiZYV->FMatiere, ANumeroMatiere, false);
+  ModifierStandard(
+      ANumeroRelationMatiereEleve,
+      [&](TypeRelationMatiereEleve& r) {
+        r.NumeroMatiere = ANumeroMatiere;
+        r.ModaliteDElection = AModaliteDElection;
+      },
+      TypeVerificationModification::Aucune);
+}
+
+IPtr<IResultat> TServiceRelationMatiereEleve::ModifierMatiereTableau(
+    const TCardinalDynArray& ATableauRelationsMatiereEleve, uint32_t ANumeroMatiere, O AOption,
+    TypeModaliteDElection AModaliteDElection) {
+  return ModificationTableau(ATableauRelationsMatiereEleve, AOption,
+                             [&](uint32_t n) { ModifierMatiere(n, ANumeroMatiere, AModaliteDElection); });
+}
+
+void TServiceRelationMatiereEleve::ModifierOrdre(uint32_t ANumeroRelationMatiereEleve, uint32_t AOrdre) {
+  ModifierStandard(
+      ANumeroRelationMatiereEleve, [&](TypeRelationMatiereEleve& r) { r.Ordre = AOrdre; },
+      TypeVerificationModification::Aucune);
+}
+
+IPtr<IResultat> TServiceRelationMatiereEleve::ModifierOrdreTableau(
+    const TCardinalDynArray& ATableauRelationsMatiereEleve, uint32_t AOrdre, O AOption) {
+  return ModificationTableau(ATableauRelationsMatiereEleve, AOption, [&](uint32_t n) { ModifierOrdre(n, AOrdre); });
+}
+
+void TServiceRelationMatiereEleve::ModifierGenreAnnee(uint32_t ANumeroRelationMatiereEleve,
+                                                      TypeGenreAnnee AGenreAnnee) {
+  ModifierStandard(
+      ANumeroRelationMatiereEleve, [&](TypeRelationMatiereEleve& r) { r.GenreAnnee = AGenreAnnee; },
+      TypeVerificationModification::Aucune);
+}
+
+IPtr<IResultat> TServiceRelationMatiereEleve::ModifierGenreAnneeTableau(
+    const TCardinalDynArray& ATableauRelationsMatiereEleve, TypeGenreAnnee AGenreAnnee, O AOption) {
+  return ModificationTableau(ATableauRelationsMatiereEleve, AOption,
+                             [&](uint32_t n) { ModifierGenreAnnee(n, AGenreAnnee); });
+}
+
+NV_SERIALISABLE(TResultatBaseCreationTableauPartielleAPartirEleve)
+
+}  // namespace nv
