@@ -118,8 +118,9 @@ struct Produit {
     bench_base_zyv::Verifier(erreur, "enregistrement de la structure");
     Liste = nv::UniqueObjet<nv::TProxiesServicesLocauxZYV>(
         nv::Creer<nv::TProxiesServicesLocauxZYV>(B.BaseXi, static_cast<nv::TNetBase*>(B.NetBase)));
-    Liste->SetProxy(nv::IServiceRencontre::IID,
-                    nv::test::NouveauProxy(nv::IServiceRencontre::IID, static_cast<nv::IServiceRencontre*>(&Rencontres)));
+    Liste->SetProxy(
+        nv::IServiceRencontre::IID,
+        nv::test::NouveauProxy(nv::IServiceRencontre::IID, static_cast<nv::IServiceRencontre*>(&Rencontres)));
   }
   ~Produit() { Liste.reset(); }
   Produit(const Produit&) = delete;
@@ -151,9 +152,9 @@ struct Produit {
         appartenance.NumeroEleve = numero;
         b.FRelationRessourceEleve->CreerCS(appartenance);
       }
-      for (const auto& [annee, matiere] : {std::pair{A::IA_EnCours, i % NbMatieres},
-                                           std::pair{A::IA_EnCours, (i + 3) % NbMatieres},
-                                           std::pair{A::IA_Precedente, i % NbMatieres}}) {
+      for (const auto& [annee, matiere] :
+           {std::pair{A::IA_EnCours, i % NbMatieres}, std::pair{A::IA_EnCours, (i + 3) % NbMatieres},
+            std::pair{A::IA_Precedente, i % NbMatieres}}) {
         nv::TypeRelationMatiereEleve option;
         b.FRelationMatiereEleve->InitialiserArticle(option);
         option.NumeroEleve = numero;
@@ -217,9 +218,8 @@ struct Reference : nv_bench::TBaseSqliteMemoire {
         "CREATE TABLE rencontres (numero INTEGER PRIMARY KEY, eleve INTEGER NOT NULL, classe INTEGER NOT NULL);"
         "CREATE INDEX rencontres_eleve ON rencontres (eleve);");
     for (uint32_t c = 0; c < NbClasses; ++c)
-      nv_bench::Executer(Base, ("INSERT INTO classes VALUES (" + std::to_string(c + 1) + ", 'C" + std::to_string(c) +
-                                "')")
-                                   .c_str());
+      nv_bench::Executer(
+          Base, ("INSERT INTO classes VALUES (" + std::to_string(c + 1) + ", 'C" + std::to_string(c) + "')").c_str());
     Eleve = Preparer("INSERT INTO eleves VALUES (?, ?, 'P', 0, 0, 1, 0, 0, '', 0, 0, 1, 0, 0, '', 0)");
     Option = Preparer("INSERT INTO options (eleve, matiere, genre) VALUES (?, ?, ?)");
     Appartenance = Preparer("INSERT INTO appartenances (genre, ressource, eleve) VALUES (?, ?, ?)");
@@ -239,13 +239,14 @@ struct Reference : nv_bench::TBaseSqliteMemoire {
     Fin = Preparer("COMMIT");
   }
   ~Reference() {
-    for (sqlite3_stmt* s : {Eleve, Option, Appartenance, Rencontre, NomClasse, SupprimerPrecedentes, Deplacer,
-                            Reecrire, SupprimerPartie, SupprimerClasse, SupprimerRencontres, Debut, Fin})
+    for (sqlite3_stmt* s : {Eleve, Option, Appartenance, Rencontre, NomClasse, SupprimerPrecedentes, Deplacer, Reecrire,
+                            SupprimerPartie, SupprimerClasse, SupprimerRencontres, Debut, Fin})
       sqlite3_finalize(s);
   }
   void Remplir() {
-    nv_bench::Executer(Base, "DELETE FROM options; DELETE FROM appartenances; DELETE FROM rencontres; "
-                             "DELETE FROM eleves;");
+    nv_bench::Executer(Base,
+                       "DELETE FROM options; DELETE FROM appartenances; DELETE FROM rencontres; "
+                       "DELETE FROM eleves;");
     Pas(Debut);
     for (uint32_t i = 0; i < NbEleves; ++i) {
       const int eleve = static_cast<int>(i + 1);
@@ -261,8 +262,8 @@ struct Reference : nv_bench::TBaseSqliteMemoire {
         sqlite3_bind_int(Appartenance, 3, eleve);
         Pas(Appartenance);
       }
-      for (const auto& [genre, matiere] : {std::pair{0, i % NbMatieres}, std::pair{0, (i + 3) % NbMatieres},
-                                           std::pair{1, i % NbMatieres}}) {
+      for (const auto& [genre, matiere] :
+           {std::pair{0, i % NbMatieres}, std::pair{0, (i + 3) % NbMatieres}, std::pair{1, i % NbMatieres}}) {
         sqlite3_bind_int(Option, 1, eleve);
         sqlite3_bind_int(Option, 2, static_cast<int>(matiere + 1));
         sqlite3_bind_int(Option, 3, genre);
@@ -359,8 +360,9 @@ void BM_ChangementAnneeContreSqlite(benchmark::State& state) {
         reference.Ajouter(t[1] / NbTranches);
         rapport.Ajouter(t[0] / t[1]);
       }
-      std::printf("change of school year of %u pupils (OOT_ContinuerSiErreur), %d slices, %d runs (min / median / max)\n",
-                  NbEleves, NbTranches, NbRuns);
+      std::printf(
+          "change of school year of %u pupils (OOT_ContinuerSiErreur), %d slices, %d runs (min / median / max)\n",
+          NbEleves, NbTranches, NbRuns);
       bench::Ligne("the pupils' service (journal)", ours, 1e3, "ms");
       bench::Ligne("SQLite :memory:, one transaction a pupil", reference, 1e3, "ms");
       bench::Ligne("ours / SQLite", rapport, 1, "x", bench::Objectif(rapport, 1, true), "%.2f");

@@ -51,9 +51,9 @@ TEST_F(OptionsEleves, TheSecondPupilMissingTwoOptionsAndOneFailureAsAPupil) {
   b.FEleve->DetruireCS_(manquant);
   IPtr<IServiceRelationMatiereEleve> service = ServiceDeListe<IServiceRelationMatiereEleve>(Liste.get());
   TCardinalDynArray crees;
-  IPtr<IResultat> resultat = service->CreerRelationsMatiereTableauEleves(
-      Matiere, Eleves, 1, TypeGenreAnnee::IA_EnCours, TypeModaliteDElection::Facultative, O::OOT_ContinuerSiErreur,
-      crees);
+  IPtr<IResultat> resultat =
+      service->CreerRelationsMatiereTableauEleves(Matiere, Eleves, 1, TypeGenreAnnee::IA_EnCours,
+                                                  TypeModaliteDElection::Facultative, O::OOT_ContinuerSiErreur, crees);
   ASSERT_EQ(crees.size(), 2u);
   EXPECT_EQ(b.FRelationMatiereEleve->Get(crees[0]).NumeroEleve, Eleves[0]);
   EXPECT_EQ(b.FRelationMatiereEleve->Get(crees[1]).NumeroEleve, Eleves[2]);
@@ -69,8 +69,8 @@ TEST_F(OptionsEleves, TheSecondPupilMissingTwoOptionsAndOneFailureAsAPupil) {
   // number given to a pupil of ident 77, the failure travels as 77.
   ASSERT_EQ(ChargerArticle(*b.FEleve, 77, [](TypeEleve& e) { e.Nom = "REVENU"; }), manquant);
   const std::string attendu = Compte("TRESULTATBASECREATIONTABLEAUPARTIELLEAPARTIRELEVE") + H("00") + Entier(1) +
-                              Compte("TERREUR") + H("00") + Entier(0) + Compte(refus) + Compte("ELEVE") +
-                              Entier(2) + Entier(1) + Entier(77) + Entier(0);
+                              Compte("TERREUR") + H("00") + Entier(0) + Compte(refus) + Compte("ELEVE") + Entier(2) +
+                              Entier(1) + Entier(77) + Entier(0);
   ASSERT_EQ(Hex(EcrireResultat(resultat.get())), Hex(attendu));
 
   // Read back by its class name into another base, where ident 77 is number 1.
@@ -110,9 +110,9 @@ TEST_F(OptionsEleves, AsAClientCallsIt) {
   EXPECT_EQ(NumerosEchecsDeResultat(resultat), TCardinalDynArray{Eleves[1]});
   // No failure, every option asked back: an empty result and every number.
   TCardinalDynArray tous;
-  IPtr<IResultat> vide = client->CreerRelationsMatiereTableauEleves(
-      Matiere, Eleves, 3, TypeGenreAnnee::IA_Precedente, TypeModaliteDElection::Normale,
-      O::OOT_ContinuerSiErreurRetourSucces, tous);
+  IPtr<IResultat> vide = client->CreerRelationsMatiereTableauEleves(Matiere, Eleves, 3, TypeGenreAnnee::IA_Precedente,
+                                                                    TypeModaliteDElection::Normale,
+                                                                    O::OOT_ContinuerSiErreurRetourSucces, tous);
   ASSERT_TRUE(vide);
   EXPECT_EQ(vide->NombreFils(), 0);
   EXPECT_EQ(tous.size(), 3u);
@@ -122,9 +122,10 @@ TEST_F(OptionsEleves, AsAClientCallsIt) {
             nullptr);
   EXPECT_TRUE(tous.empty());
   const uint32_t options = S.BaseXi->FRelationMatiereEleve->NombreArticles();
-  EXPECT_THROW(service->CreerRelationsMatiereTableauEleves(0, Eleves, 1, TypeGenreAnnee::IA_EnCours,
-                                                           TypeModaliteDElection::Normale, O::OOT_ContinuerSiErreur, tous),
-               EExceptionArticleInexistant);
+  EXPECT_THROW(
+      service->CreerRelationsMatiereTableauEleves(0, Eleves, 1, TypeGenreAnnee::IA_EnCours,
+                                                  TypeModaliteDElection::Normale, O::OOT_ContinuerSiErreur, tous),
+      EExceptionArticleInexistant);
   EXPECT_EQ(S.BaseXi->FRelationMatiereEleve->NombreArticles(), options);
 }
 

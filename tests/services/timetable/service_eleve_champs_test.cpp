@@ -74,18 +74,17 @@ TEST_F(ChampsEleve, TheFieldsAsOneTable) {
        [](const TypeEleve& e) { return std::to_string(e.InfoNaissance.NumeroVilleNaissance); }, "0"},
       {"the town of birth", nullptr, [&](IServiceEleve& s, uint32_t e) { s.ModifierVilleNaissance(e, ville); },
        [](const TypeEleve& e) { return std::to_string(e.InfoNaissance.NumeroVilleNaissance); }, std::to_string(ville)},
-      {"an end of schooling before its start", [](IServiceEleve& s, uint32_t e) {
-         s.ModifierDateDebutScolarite(e, 45600, A::IA_EnCours);
-       },
+      {"an end of schooling before its start",
+       [](IServiceEleve& s, uint32_t e) { s.ModifierDateDebutScolarite(e, 45600, A::IA_EnCours); },
        [](IServiceEleve& s, uint32_t e) { s.ModifierDateFinScolarite(e, 45500, A::IA_EnCours); },
-       [](const TypeEleve& e) { return std::to_string(int(e.InfosAnnees[A::IA_EnCours].DateFinScolarite)); },
-       "45500"},
+       [](const TypeEleve& e) { return std::to_string(int(e.InfosAnnees[A::IA_EnCours].DateFinScolarite)); }, "45500"},
       {"any national number", nullptr, [](IServiceEleve& s, uint32_t e) { s.ModifierNumeroNational(e, "??-1"); },
        [](const TypeEleve& e) { return e.NumeroNational.VersChaine(); }, "??-1"},
       {"an empty division name empties it", [](IServiceEleve& s, uint32_t e) { s.ModifierNomDivisionGEP(e, ""); },
        [](IServiceEleve& s, uint32_t e) { s.ModifierNomDivisionGEP(e, ""); },
        [](const TypeEleve& e) { return e.NomDivisionGEP.VersChaine(); }, ""},
-      {"a delegate", nullptr, [](IServiceEleve& s, uint32_t e) { s.ModifierEstDelegueTableau({e}, true, O::OOT_AnnulerSiErreur); },
+      {"a delegate", nullptr,
+       [](IServiceEleve& s, uint32_t e) { s.ModifierEstDelegueTableau({e}, true, O::OOT_AnnulerSiErreur); },
        [](const TypeEleve& e) { return std::string(e.EstDelegue ? "oui" : "non"); }, "oui"},
   };
   int rang = 0;
@@ -154,7 +153,8 @@ TEST_F(ChampsEleve, TheEMailConsentIsCorrectedOnALiveRecordOnly) {
 }
 
 TEST_F(ChampsEleve, TheTelephoneKeepsItsDiallingCodeAndTheAddressItsLines) {
-  const uint32_t reunion = AvecCoordonnees("REUNION", [](TypeCoordonnees& c) { c.TelephonePortable.Indicatif = "+262"; });
+  const uint32_t reunion =
+      AvecCoordonnees("REUNION", [](TypeCoordonnees& c) { c.TelephonePortable.Indicatif = "+262"; });
   S()->ModifierTelephone(reunion, "0692000000");
   EXPECT_EQ(CoordonneesDe(reunion).TelephonePortable.Indicatif, "+262");
   EXPECT_EQ(CoordonneesDe(reunion).TelephonePortable.Numero, "0692000000");
@@ -235,20 +235,19 @@ TEST_F(ChampsEleve, ItsParametersAreDeclaredOverTheirTables) {
     bool article;
   };
   TBaseXiZYV& b = *B.operator->();
-  for (const Cas& c : {Cas{"CreerSurModeleAvecCoordonnees", "ACoordonnees", b.FCoordonnees, true},
-                       Cas{"CreerSurModeleAvecCoordonnees", "AEleve", b.FEleve, true},
-                       Cas{"ModifierVilleNaissance", "ANumeroVilleNaissance", b.FVille, false},
-                       Cas{"ModifierVilleNaissanceTableau", "ATableauEleves.Elements", b.FEleve, false},
-                       Cas{"ModifierVilleNaissanceTableau", "ANumeroVilleNaissance", b.FVille, false},
-                       Cas{"ModifierStatutTableau", "ANumeroStatutEleve", b.FStatutEleve, false},
-                       Cas{"ModifierMEF", "AGenreAnnee", nullptr, false},
-                       Cas{"ModifierPaysTableau", "ANumeroPays", b.FPays, false},
-                       Cas{"ModifierNom", "ANom", nullptr, false},
-                       Cas{"CreerDelegueSurModele", "ANumeroClasse", b.FClasse, false},
-                       Cas{"ModifierNumeroDefautEtablissement", "ANumeroEtablissement", b.FEtablissementBase, false},
-                       Cas{"ModifierCoordonnees", "ANumeroCoordonnees", b.FCoordonnees, false},
-                       Cas{"DetacherDeSonResponsable", "AIndiceResponsable", nullptr, false},
-                       Cas{"TtTableauSurChangementAnneeScolaire", "ATableauEleves.Elements", b.FEleve, false}}) {
+  for (const Cas& c :
+       {Cas{"CreerSurModeleAvecCoordonnees", "ACoordonnees", b.FCoordonnees, true},
+        Cas{"CreerSurModeleAvecCoordonnees", "AEleve", b.FEleve, true},
+        Cas{"ModifierVilleNaissance", "ANumeroVilleNaissance", b.FVille, false},
+        Cas{"ModifierVilleNaissanceTableau", "ATableauEleves.Elements", b.FEleve, false},
+        Cas{"ModifierVilleNaissanceTableau", "ANumeroVilleNaissance", b.FVille, false},
+        Cas{"ModifierStatutTableau", "ANumeroStatutEleve", b.FStatutEleve, false},
+        Cas{"ModifierMEF", "AGenreAnnee", nullptr, false}, Cas{"ModifierPaysTableau", "ANumeroPays", b.FPays, false},
+        Cas{"ModifierNom", "ANom", nullptr, false}, Cas{"CreerDelegueSurModele", "ANumeroClasse", b.FClasse, false},
+        Cas{"ModifierNumeroDefautEtablissement", "ANumeroEtablissement", b.FEtablissementBase, false},
+        Cas{"ModifierCoordonnees", "ANumeroCoordonnees", b.FCoordonnees, false},
+        Cas{"DetacherDeSonResponsable", "AIndiceResponsable", nullptr, false},
+        Cas{"TtTableauSurChangementAnneeScolaire", "ATableauEleves.Elements", b.FEleve, false}}) {
     SCOPED_TRACE(std::string(c.methode) + "." + c.parametre);
     const TDeclarationParametre d = DeclarationDe(*proxy, c.methode, c.parametre);
     EXPECT_EQ(d.Table, c.table);

@@ -34,24 +34,24 @@ TEST_F(ServiceEleve, ADeletionRunsItsSeventeenStepsInOrder) {
   const TDependantsEleve d = Peupler(eleve, Eleve("MARTIN"));
   S()->Supprimer(eleve, true);
   EXPECT_FALSE(B->FEleve->Existe(eleve));
-  EXPECT_EQ(J.Appels, (std::vector<std::string>{
-                          "Options.SupprimerTableau [" + N(d.Option) + "] 0",
-                          "Convocations.SupprimerTableau [" + N(d.Convocation) + "] 0",
-                          "Indisponibilites.SupprimerTableau [" + N(d.Indisponibilite) + "] 0",
-                          "Appartenances.SupprimerTableau [" + N(d.Appartenance) + "] 1 0 0 0",
-                          "Rencontres.SupprimerTableau [" + N(d.Rencontre) + "] 0",
-                          "Responsables.Supprimer " + N(d.ResponsablePropre),
-                          "LiensResponsables.AffecterResponsableParDefautA " + N(d.Lien) + " " +
-                              N(d.ResponsablePartage),
-                          "LiensResponsables.SupprimerTableau [" + N(d.Lien) + "] 0",
-                          "Familles.SupprimerTableau [" + N(d.Famille) + "] 0",
-                          "SMS.SupprimerTableau [" + N(d.SMS) + "] 0",
-                          "Modifications.SupprimerTableau [" + N(d.Marque) + "] 0",
-                          "Publications.SupprimerTableau [" + N(d.Publication) + "] 0",
-                          "Lettres.SupprimerTableau [" + N(d.Lettre) + "] 0",
-                          "ElevesGEP.Supprimer " + N(d.EleveGEP),
-                          "Coordonnees.Supprimer " + N(d.Coordonnees),
-                      }));
+  EXPECT_EQ(J.Appels,
+            (std::vector<std::string>{
+                "Options.SupprimerTableau [" + N(d.Option) + "] 0",
+                "Convocations.SupprimerTableau [" + N(d.Convocation) + "] 0",
+                "Indisponibilites.SupprimerTableau [" + N(d.Indisponibilite) + "] 0",
+                "Appartenances.SupprimerTableau [" + N(d.Appartenance) + "] 1 0 0 0",
+                "Rencontres.SupprimerTableau [" + N(d.Rencontre) + "] 0",
+                "Responsables.Supprimer " + N(d.ResponsablePropre),
+                "LiensResponsables.AffecterResponsableParDefautA " + N(d.Lien) + " " + N(d.ResponsablePartage),
+                "LiensResponsables.SupprimerTableau [" + N(d.Lien) + "] 0",
+                "Familles.SupprimerTableau [" + N(d.Famille) + "] 0",
+                "SMS.SupprimerTableau [" + N(d.SMS) + "] 0",
+                "Modifications.SupprimerTableau [" + N(d.Marque) + "] 0",
+                "Publications.SupprimerTableau [" + N(d.Publication) + "] 0",
+                "Lettres.SupprimerTableau [" + N(d.Lettre) + "] 0",
+                "ElevesGEP.Supprimer " + N(d.EleveGEP),
+                "Coordonnees.Supprimer " + N(d.Coordonnees),
+            }));
 }
 
 // The responsibles are detached after the meetings: with the meetings gone first, the shared
@@ -65,10 +65,10 @@ TEST_F(ServiceEleve, DetachingASharedResponsibleLeavesOnlyThisPupilsMeetings) {
       B->FRelationRencontreResponsable->NumeroArticleDeRencontreEtResponsable(deux, d.ResponsablePartage);
   const uint32_t autre = Rencontre(d.Autre, {d.ResponsablePartage});
   S()->DetacherDeSonResponsable(eleve, 2);
-  EXPECT_EQ(J.Appels, (std::vector<std::string>{"Rencontres.Supprimer " + N(seul),
-                                                "Invitations.Supprimer " + N(invitation),
-                                                "LiensResponsables.AffecterResponsableParDefautA " + N(d.Lien) +
-                                                    " " + N(d.ResponsablePartage)}));
+  EXPECT_EQ(J.Appels,
+            (std::vector<std::string>{
+                "Rencontres.Supprimer " + N(seul), "Invitations.Supprimer " + N(invitation),
+                "LiensResponsables.AffecterResponsableParDefautA " + N(d.Lien) + " " + N(d.ResponsablePartage)}));
   EXPECT_TRUE(B->FRencontre->Existe(deux)) << "the other responsible is still invited";
   EXPECT_TRUE(B->FRencontre->Existe(autre)) << "the other pupil's meeting is untouched";
   EXPECT_TRUE(B->FResponsable->Existe(d.ResponsablePartage));
@@ -259,7 +259,8 @@ TEST_F(ServiceEleve, TheChangeOfSchoolYearIsRefusedWhenPupilsAreNotManagedOneByO
   EXPECT_EQ(Compter(), avant);
   EXPECT_TRUE(J.Appels.empty());
   // The array variant reports the pupil.
-  IPtr<IResultat> resultat = S()->TtTableauSurChangementAnneeScolaire({eleve}, true, true, true, O::OOT_ContinuerSiErreur);
+  IPtr<IResultat> resultat =
+      S()->TtTableauSurChangementAnneeScolaire({eleve}, true, true, true, O::OOT_ContinuerSiErreur);
   EXPECT_EQ(NumerosEchecsDeResultat(resultat), TCardinalDynArray{eleve});
 }
 

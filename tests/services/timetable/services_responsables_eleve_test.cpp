@@ -25,7 +25,8 @@ class ResponsablesEleves : public ::testing::Test {
     B->FRegimeSortie->SetNumeroArticleVide(B.Article(*B->FRegimeSortie, [](TypeRegimeSortie&) {}));
     Eleve = B.Article(*B->FEleve, [](TypeEleve& e) { e.Nom = "ELEVE"; });
     int rang = 0;
-    for (uint32_t& r : R) r = B.Article(*B->FResponsable, [&](TypeResponsable& p) { p.Nom = "R" + std::to_string(++rang); });
+    for (uint32_t& r : R)
+      r = B.Article(*B->FResponsable, [&](TypeResponsable& p) { p.Nom = "R" + std::to_string(++rang); });
   }
   IPtr<IServiceResponsablesEleve> S() { return ServiceDeListe<IServiceResponsablesEleve>(Liste.get()); }
   uint32_t Lien(uint32_t AResponsable1, uint32_t AResponsable2) {

@@ -16,7 +16,8 @@
 namespace nv::test {
 
 inline TProxyGeneriqueServiceInvocable* ProxyGenerique(TListeProxiesServicesInvocables& AListe, const TGUID& AService) {
-  return ConversionDynamique<TProxyGeneriqueServiceInvocable>(ConversionDynamique<TObject>(AListe.GetProxy(AService).get()));
+  return ConversionDynamique<TProxyGeneriqueServiceInvocable>(
+      ConversionDynamique<TObject>(AListe.GetProxy(AService).get()));
 }
 
 struct TDeclarationParametre {

@@ -194,7 +194,8 @@ class TCoordonneesEspion : public TEspion<IServiceCoordonnees> {
     return {};
   }
   IPtr<IResultat> FaireSurChangementCoordonnees(uint32_t AAncien, uint32_t ANouveau, bool AAvecSuppression) override {
-    if (AAncien != ANouveau) Noter("FaireSurChangementCoordonnees " + N(AAncien) + " " + N(ANouveau) + " " + N(AAvecSuppression));
+    if (AAncien != ANouveau)
+      Noter("FaireSurChangementCoordonnees " + N(AAncien) + " " + N(ANouveau) + " " + N(AAvecSuppression));
     return {};
   }
 };
