@@ -37,7 +37,6 @@
 
 #include "base_produit_bench.h"
 #include "core/erreur.h"
-#include "core/extensions.h"
 #include "droits_accordes_bench.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
@@ -316,12 +315,7 @@ void BM_ChangementAnneeContreSqlite(benchmark::State& state) {
   nv::DeclarerResultats();
   bench::TDossierTemporaire dossier{"nv_bench_eleves_"};
   const std::string nom = dossier.Chemin + "/Base.zyv";
-  nv_bench::TDroitsAccordes droits;
-  nv::TSingletonDictionnaireExtensions::AjouterExtension(nv::IDroitsAppelService::IID,
-                                                         static_cast<nv::IDroitsAppelService*>(&droits));
-  struct Retrait {
-    ~Retrait() { nv::TSingletonDictionnaireExtensions::SupprimerExtension(nv::IDroitsAppelService::IID); }
-  } retrait;
+  nv_bench::TDroitsAccordesInstalles droits;
   try {
     Produit produit(nom);
     nv::IPtr<nv::IServiceEleve> service;

@@ -41,7 +41,6 @@
 #include "base_produit_bench.h"
 #include "core/binary_formatter.h"
 #include "core/erreur.h"
-#include "core/extensions.h"
 #include "core/flux.h"
 #include "core/serialisation.h"
 #include "droits_accordes_bench.h"
@@ -187,12 +186,7 @@ void BM_SupprimerTableauContreSqlite(benchmark::State& state) {
   nv::DeclarerResultats();
   bench::TDossierTemporaire dossier{"nv_bench_services_zyv_"};
   const std::string nom = dossier.Chemin + "/Base.zyv";
-  nv_bench::TDroitsAccordes droits;
-  nv::TSingletonDictionnaireExtensions::AjouterExtension(nv::IDroitsAppelService::IID,
-                                                         static_cast<nv::IDroitsAppelService*>(&droits));
-  struct Retrait {
-    ~Retrait() { nv::TSingletonDictionnaireExtensions::SupprimerExtension(nv::IDroitsAppelService::IID); }
-  } retrait;
+  nv_bench::TDroitsAccordesInstalles droits;
   try {
     Produit produit(nom);
     nv::IPtr<nv::IServiceRelationProfsIncompatibles> service;
