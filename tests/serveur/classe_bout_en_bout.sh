@@ -45,14 +45,7 @@ contient "$dossier/servie" "$nom" || echec "la base servie au second lancement n
 
 # CONSULT may not delete it: refused before the service runs, journalled, the class kept.
 lancer "$mdp_consult" --login CONSULT --appeler IServiceClasse.Supprimer "$numero" faux
-[ "$code" = 4 ] || echec "CONSULT aurait dû être refusé (code $code)"
-grep -q "TResultatBaseDroitsInsuffisants" <<<"$sortie" || echec "le refus n'est pas celui des droits insuffisants"
-for _ in $(seq 1 50); do
-  journal | grep -q "Appel refusé : .*service IServiceClasse, méthode Supprimer : login CONSULT" && break
-  sleep 0.1
-done
-journal | grep -q "Appel refusé : .*service IServiceClasse, méthode Supprimer : login CONSULT" ||
-  echec "l'appel refusé n'est pas journalisé"
+refuse_faute_de_droits IServiceClasse Supprimer CONSULT
 
 # The class kept: MODIF renames it by its number, and the served base holds the new name.
 lancer "$mdp_modif" --login MODIF --appeler IServiceClasse.ModifierNom "$numero" "$nouveau_nom"

@@ -85,14 +85,7 @@ contient "$dossier/servie" "$prenom" || echec "la base servie au second lancemen
 
 # CONSULT may not delete it: refused before the service runs, journalled, the pupil kept.
 lancer "$mdp_consult" --login CONSULT --appeler IServiceEleve.Supprimer "$numero" vrai
-[ "$code" = 4 ] || echec "CONSULT aurait dû être refusé (code $code)"
-grep -q "TResultatBaseDroitsInsuffisants" <<<"$sortie" || echec "le refus n'est pas celui des droits insuffisants"
-for _ in $(seq 1 50); do
-  journal | grep -q "Appel refusé : .*service IServiceEleve, méthode Supprimer : login CONSULT" && break
-  sleep 0.1
-done
-journal | grep -q "Appel refusé : .*service IServiceEleve, méthode Supprimer : login CONSULT" ||
-  echec "l'appel refusé n'est pas journalisé"
+refuse_faute_de_droits IServiceEleve Supprimer CONSULT
 lancer "$mdp_modif" --login MODIF --appeler IServiceEleve.ModifierNom "$numero" "$nom"
 [ "$code" = 0 ] || echec "l'élève n'est plus là après le refus (code $code)"
 lancer "$mdp_spr" --login SPR --base "$dossier/servie2"

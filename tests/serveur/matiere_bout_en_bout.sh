@@ -36,14 +36,7 @@ grep -Eq "Ordre reçu : " "$dossier/ecoute.sortie" || echec "le client à l'éco
 
 # CONSULT may not delete the subject: refused before the service runs, journalled, the subject kept.
 lancer "$mdp_consult" --login CONSULT --appeler IServiceMatiere.Supprimer "$numero"
-[ "$code" = 4 ] || echec "CONSULT aurait dû être refusé (code $code)"
-grep -q "TResultatBaseDroitsInsuffisants" <<<"$sortie" || echec "le refus n'est pas celui des droits insuffisants"
-for _ in $(seq 1 50); do
-  journal | grep -q "Appel refusé : .*service IServiceMatiere, méthode Supprimer : login CONSULT" && break
-  sleep 0.1
-done
-journal | grep -q "Appel refusé : .*service IServiceMatiere, méthode Supprimer : login CONSULT" ||
-  echec "l'appel refusé n'est pas journalisé"
+refuse_faute_de_droits IServiceMatiere Supprimer CONSULT
 
 # The disciplines' own side answers no client, whatever its rights.
 lancer "$mdp_spr" --login SPR --appeler IServiceDisciplineInterne.EstNonUtilisee 1

@@ -38,14 +38,7 @@ grep -Eq "Ordre reçu : " "$dossier/ecoute.sortie" || echec "le client à l'éco
 
 # CONSULT may not create a pole: refused before the service runs, journalled, nothing made.
 lancer "$mdp_consult" --login CONSULT --appeler IServicePoleDisciplinaire.Creer "AUTRE$libelle"
-[ "$code" = 4 ] || echec "CONSULT aurait dû être refusé (code $code)"
-grep -q "TResultatBaseDroitsInsuffisants" <<<"$sortie" || echec "le refus n'est pas celui des droits insuffisants"
-for _ in $(seq 1 50); do
-  journal | grep -q "Appel refusé : .*service IServicePoleDisciplinaire, méthode Creer : login CONSULT" && break
-  sleep 0.1
-done
-journal | grep -q "Appel refusé : .*service IServicePoleDisciplinaire, méthode Creer : login CONSULT" ||
-  echec "l'appel refusé n'est pas journalisé"
+refuse_faute_de_droits IServicePoleDisciplinaire Creer CONSULT
 
 # The courses' service is the server's own (a local-only proxy): it is not among the services a client
 # is given, so even the supervisor cannot reach it, and nothing is sent.

@@ -37,14 +37,7 @@ grep -Eq "Ordre reçu : " "$dossier/ecoute.sortie" || echec "le client à l'éco
 
 # CONSULT may not create a teacher: refused before the service runs, journalled, nothing made.
 lancer "$mdp_consult" --login CONSULT --appeler IServiceProfesseur.Creer "AUTRE$nom" "$prenom"
-[ "$code" = 4 ] || echec "CONSULT aurait dû être refusé (code $code)"
-grep -q "TResultatBaseDroitsInsuffisants" <<<"$sortie" || echec "le refus n'est pas celui des droits insuffisants"
-for _ in $(seq 1 50); do
-  journal | grep -q "Appel refusé : .*service IServiceProfesseur, méthode Creer : login CONSULT" && break
-  sleep 0.1
-done
-journal | grep -q "Appel refusé : .*service IServiceProfesseur, méthode Creer : login CONSULT" ||
-  echec "l'appel refusé n'est pas journalisé"
+refuse_faute_de_droits IServiceProfesseur Creer CONSULT
 kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté pendant les appels"
 
 # Saved at the stop; after the restart the teacher is renamed, and the served base holds the new name.

@@ -60,14 +60,7 @@ grep -q "Appel de IServiceViolation.ModifierViolationSurModele : réussi" <<<"$s
 
 # CONSULT may not delete it: refused before the service runs, journalled, the violation kept.
 lancer "$mdp_consult" --login CONSULT --appeler IServiceViolation.SupprimerViolation "$numero"
-[ "$code" = 4 ] || echec "CONSULT aurait dû être refusé (code $code)"
-grep -q "TResultatBaseDroitsInsuffisants" <<<"$sortie" || echec "le refus n'est pas celui des droits insuffisants"
-for _ in $(seq 1 50); do
-  journal | grep -q "Appel refusé : .*service IServiceViolation, méthode SupprimerViolation : login CONSULT" && break
-  sleep 0.1
-done
-journal | grep -q "Appel refusé : .*service IServiceViolation, méthode SupprimerViolation : login CONSULT" ||
-  echec "l'appel refusé n'est pas journalisé"
+refuse_faute_de_droits IServiceViolation SupprimerViolation CONSULT
 lancer "$mdp_modif" --login MODIF --appeler IServiceViolation.ModifierViolationSurModele "$numero" "$(violation "$numero" 3)"
 [ "$code" = 0 ] || echec "la violation n'est plus là après le refus (code $code)"
 kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté pendant les appels"

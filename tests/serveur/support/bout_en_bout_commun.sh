@@ -59,7 +59,8 @@ arreter() {
 # The command-line client ($client) on the server's port: `lancer` runs it with the given standard input,
 # its output in $sortie, its exit code in $code; `utilisateur` has the supervisor (password $mdp_spr)
 # make a user of a group; `ecouter` starts a supervisor's client ($ecoute) listening for that many
-# seconds, its output in $dossier/ecoute.sortie, once it has received the base's services.
+# seconds, its output in $dossier/ecoute.sortie, once it has received the base's services;
+# `refuse_faute_de_droits` checks that the call just made was refused for want of rights, and journalled.
 client=("$construction/nv_client" --hote 127.0.0.1 --delai 5000)
 # Runs the client with the given standard input; its output in $sortie, its exit code in $code.
 lancer() {
@@ -91,6 +92,19 @@ ecouter() {
     grep -q "Services de la base" "$dossier/ecoute.sortie" 2>/dev/null && break
     sleep 0.1
   done
+}
+# The call just made ($code, $sortie) refused for insufficient rights before the service ran, and the
+# refusal of that interface's method ($1, $2) for that login ($3) in the server's journal, where it is
+# written a moment later.
+refuse_faute_de_droits() {
+  local motif="Appel refusé : .*service $1, méthode $2 : login $3"
+  [ "$code" = 4 ] || echec "$3 aurait dû être refusé (code $code)"
+  grep -q "TResultatBaseDroitsInsuffisants" <<<"$sortie" || echec "le refus n'est pas celui des droits insuffisants"
+  for _ in $(seq 1 50); do
+    journal | grep -q "$motif" && break
+    sleep 0.1
+  done
+  journal | grep -q "$motif" || echec "l'appel refusé n'est pas journalisé"
 }
 
 # Whether the file holds the text $2 as the base file may hold it: one byte a letter, or two (UTF-16,
