@@ -11,16 +11,10 @@ racine=$1
 construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 
-# Passwords of 12 characters at most; class names under 16 characters, the length a class's name keeps.
-mdp_spr="Secret-$(($$ % 10000))"
-mdp_modif="Modif-$(($$ % 10000))"
-mdp_consult="Consu-$(($$ % 10000))"
+# Class names under 16 characters, the length a class's name keeps.
 nom="6A$(($$ % 10000))"
 nouveau_nom="6B$(($$ % 10000))"
-entree_serveur=$mdp_spr demarrer "$dossier/serveur1.sortie" --mot-de-passe-superviseur
-
-utilisateur MODIF "$mdp_modif" 2
-utilisateur CONSULT "$mdp_consult" 3
+demarrer_avec_modif_et_consult
 
 # A supervisor listens while MODIF creates the class.
 ecouter 5

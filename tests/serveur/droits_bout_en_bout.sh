@@ -12,7 +12,6 @@ construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 
 # Passwords of 12 characters at most: a longer one is refused, never cut.
-mdp_spr="Secret-$(($$ % 10000))"
 mdp_dupont="Dupont-$(($$ % 10000))"
 mdp_faux="Faux-$$"
 entree_serveur=$mdp_spr demarrer "$dossier/serveur.sortie" --mot-de-passe-superviseur

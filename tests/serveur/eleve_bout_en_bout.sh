@@ -14,18 +14,12 @@ racine=$1
 construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 
-# Passwords of 12 characters at most; names under 16 characters, the length a class's name keeps.
-mdp_spr="Secret-$(($$ % 10000))"
-mdp_modif="Modif-$(($$ % 10000))"
-mdp_consult="Consu-$(($$ % 10000))"
+# Names under 16 characters, the length a class's name keeps.
 classe="5E$(($$ % 10000))"
 nom="MARTIN$(($$ % 10000))"
 prenom="LUCIE"
 nouveau_nom="DURAND$(($$ % 10000))"
-entree_serveur=$mdp_spr demarrer "$dossier/serveur1.sortie" --mot-de-passe-superviseur
-
-utilisateur MODIF "$mdp_modif" 2
-utilisateur CONSULT "$mdp_consult" 3
+demarrer_avec_modif_et_consult
 
 # A short string of $1 characters at most as the client reads it, its bytes in memory order: its length
 # (2 bytes, little-endian), then its $1 UTF-16 code units (the text's ASCII letters, then zeros).

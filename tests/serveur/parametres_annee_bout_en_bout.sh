@@ -11,9 +11,6 @@ racine=$1
 construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 
-# Passwords of 12 characters at most: a longer one is refused, never cut.
-mdp_spr="Secret-$(($$ % 10000))"
-mdp_modif="Modif-$(($$ % 10000))"
 # Labels no new base holds: a year of the next century, and another for the refused call.
 annee=$((2100 + $$ % 500))
 libelle="$annee-$((annee + 1))"

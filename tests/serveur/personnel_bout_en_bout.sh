@@ -11,16 +11,9 @@ racine=$1
 construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 
-# Passwords of 12 characters at most: a longer one is refused, never cut.
-mdp_spr="Secret-$(($$ % 10000))"
-mdp_modif="Modif-$(($$ % 10000))"
-mdp_consult="Consu-$(($$ % 10000))"
 nom="ZORGLUB$(($$ % 10000))"
 prenom="Amelie"
-entree_serveur=$mdp_spr demarrer "$dossier/serveur1.sortie" --mot-de-passe-superviseur
-
-utilisateur MODIF "$mdp_modif" 2
-utilisateur CONSULT "$mdp_consult" 3
+demarrer_avec_modif_et_consult
 
 # MODIF creates the staff member while the supervisor listens: the request's changes reach it together
 # at the request's end.

@@ -11,17 +11,10 @@ racine=$1
 construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 
-# Passwords of 12 characters at most: a longer one is refused, never cut.
-mdp_spr="Secret-$(($$ % 10000))"
-mdp_modif="Modif-$(($$ % 10000))"
-mdp_consult="Consu-$(($$ % 10000))"
 nom="ZORGLUB$(($$ % 10000))"
 prenoms="Amelie Rose"
 adresse="12 rue des Tilleuls"
-entree_serveur=$mdp_spr demarrer "$dossier/serveur1.sortie" --mot-de-passe-superviseur
-
-utilisateur MODIF "$mdp_modif" 2
-utilisateur CONSULT "$mdp_consult" 3
+demarrer_avec_modif_et_consult
 
 # How many times the file holds the text $2 as the base file may hold it: one byte a letter, or two
 # (UTF-16, little-endian).

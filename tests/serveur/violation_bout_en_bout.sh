@@ -12,13 +12,7 @@ racine=$1
 construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 
-mdp_spr="Secret-$(($$ % 10000))"
-mdp_modif="Modif-$(($$ % 10000))"
-mdp_consult="Consu-$(($$ % 10000))"
-entree_serveur=$mdp_spr demarrer "$dossier/serveur1.sortie" --mot-de-passe-superviseur
-
-utilisateur MODIF "$mdp_modif" 2
-utilisateur CONSULT "$mdp_consult" 3
+demarrer_avec_modif_et_consult
 
 # A violation record as the client reads it: the ident (0 for a new one, the stored one for a change on
 # a model), the identity (genre, resource's ident, first and last day, range, diagnostic, subject

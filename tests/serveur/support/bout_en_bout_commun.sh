@@ -60,8 +60,14 @@ arreter() {
 # its output in $sortie, its exit code in $code; `utilisateur` has the supervisor (password $mdp_spr)
 # make a user of a group; `ecouter` starts a supervisor's client ($ecoute) listening for that many
 # seconds, its output in $dossier/ecoute.sortie, once it has received the base's services;
+# `demarrer_avec_modif_et_consult` starts the server with two users of the built-in groups;
 # `refuse_faute_de_droits` checks that the call just made was refused for want of rights, and journalled.
 client=("$construction/nv_client" --hote 127.0.0.1 --delai 5000)
+# The passwords of the supervisor and of the users MODIF and CONSULT that the runs make: 12 characters
+# at most, as a longer one is refused, never cut.
+mdp_spr="Secret-$(($$ % 10000))"
+mdp_modif="Modif-$(($$ % 10000))"
+mdp_consult="Consu-$(($$ % 10000))"
 # Runs the client with the given standard input; its output in $sortie, its exit code in $code.
 lancer() {
   local entree=$1
@@ -92,6 +98,13 @@ ecouter() {
     grep -q "Services de la base" "$dossier/ecoute.sortie" 2>/dev/null && break
     sleep 0.1
   done
+}
+# The server's first start, with the supervisor's password, and its users MODIF in the group
+# "Modification" and CONSULT in "Consultation".
+demarrer_avec_modif_et_consult() {
+  entree_serveur=$mdp_spr demarrer "$dossier/serveur1.sortie" --mot-de-passe-superviseur
+  utilisateur MODIF "$mdp_modif" 2
+  utilisateur CONSULT "$mdp_consult" 3
 }
 # The call just made ($code, $sortie) refused for insufficient rights before the service ran, and the
 # refusal of that interface's method ($1, $2) for that login ($3) in the server's journal, where it is
