@@ -27,10 +27,11 @@
 // and number given back; a creation the table refuses raises, never answers number 0), `CreerStandard` (a fresh record
 // filled by the caller, then the same), `ModifierStandard` (default records refused, or the check the caller names,
 // record read, changed by the caller, written back), `ModifierSurModeleStandard` (the record's number checked, the
-// model's references checked, the model written over it), `SupprimerStandard` (default records refused before the
-// transaction; in one transaction nested in the current one: reference checked, cascades, record destroyed, commit;
-// any failure rolls back and raises again; without cascades, the reference checked and the record destroyed) and
-// `OperationTableau` (the array algorithm over a single operation, with the three options; it opens no transaction,
+// model's references checked, the model written over it), `ModifierSurModeleGardantIdent` (the model's references
+// checked, then written over the stored record, which keeps its ident), `SupprimerStandard` (default records refused
+// before the transaction; in one transaction nested in the current one: reference checked, cascades, record destroyed,
+// commit; any failure rolls back and raises again; without cascades, the reference checked and the record destroyed)
+// and `OperationTableau` (the array algorithm over a single operation, with the three options; it opens no transaction,
 // each element runs its own). An element whose single operation has no result counts a success when it ends without an
 // exception. A service whose course changes answer refusals raises them as the refusal of its operation
 // (`DeclencherSiRefus`), so that the transaction around is rolled back.
@@ -186,6 +187,16 @@ void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TN
 void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,
                      TBaseXiDrv& ABase);
 
+// The single operation of an array's element that has no result of its own (AOperation(number)), as the
+// array algorithm calls it.
+template <class F>
+auto SansResultat(F AOperation) {
+  return [AOperation](uint32_t ANumero) {
+    AOperation(ANumero);
+    return IPtr<IResultat>();
+  };
+}
+
 // Which exceptions of an element the array algorithm turns into the element's failure: every one (the
 // table services), or only those that carry a result (`EResultat`, the letter and SMS services: any
 // other exception ends the whole call, the elements already treated staying done).
@@ -300,6 +311,15 @@ class TServiceTable : public B, public virtual I {
     TXiClientServeur<T>* table = Table();
     TXi::VerifierReference(table, ANumero, false);
     table->ExceptionSurReferencesInvalides_(&AModele);
+    table->ModifierCS(ANumero, AModele);
+  }
+
+  // The model's references checked, the stored record read (a missing one raises), then the model written
+  // over it with the stored record's ident, whatever ident the model carries.
+  void ModifierSurModeleGardantIdent(uint32_t ANumero, T& AModele) {
+    TXiClientServeur<T>* table = Table();
+    table->ExceptionSurReferencesInvalides_(&AModele);
+    AModele.Ident = table->Get(ANumero).Ident;
     table->ModifierCS(ANumero, AModele);
   }
 

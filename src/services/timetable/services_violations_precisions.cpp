@@ -192,11 +192,7 @@ IPtr<IResultat> TServiceSaisiePrecision::ModifierPonderationTableau(const TCardi
 
 void TServiceSaisiePrecision::ModifierSurModele(uint32_t ANumeroSaisiePrecision,
                                                 TypeSaisiePrecision& ASaisiePrecision) {
-  TXiClientServeur<TypeSaisiePrecision>* table = Table();
-  table->ExceptionSurReferencesInvalides_(&ASaisiePrecision);
-  // The stored ident stays, whatever the model carries.
-  ASaisiePrecision.Ident = table->Get(ANumeroSaisiePrecision).Ident;
-  table->ModifierCS(ANumeroSaisiePrecision, ASaisiePrecision);
+  ModifierSurModeleGardantIdent(ANumeroSaisiePrecision, ASaisiePrecision);
 }
 
 }  // namespace nv
