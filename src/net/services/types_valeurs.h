@@ -9,7 +9,8 @@
 // computed.
 //
 // Genres by C++ type: std::string (string), std::u16string (wide string), IPtr<I> (interface of I's
-// GUID), a pointer to a class derived from TObject (object), std::vector<T> (dynamic array), T[N],
+// GUID), a pointer to a class derived from TObject (object), std::vector<T> and the core's lists
+// TEMPLATE_LISTE<T, O> (dynamic array), T[N],
 // std::array<T, N> and TTableauEnum<E, T, N> (fixed-size array), a record declared with NV_RECORD or
 // NV_TABLE (record, its fields by their member pointers); any other trivially copyable type is raw
 // bytes. Anything else cannot be a service parameter, and is refused by the compiler.
@@ -35,6 +36,7 @@
 #include "core/conversion_dynamique.h"
 #include "core/guid.h"
 #include "core/interface.h"
+#include "core/listes.h"
 #include "core/objet_serialisable.h"
 #include "core/type_info.h"
 
@@ -116,6 +118,13 @@ template <class T>
 struct EstVecteur : std::false_type {};
 template <class T, class A>
 struct EstVecteur<std::vector<T, A>> : std::true_type {
+  using Element = T;
+};
+// The lists of the core (core/listes.h): dynamic arrays on the wire.
+template <class T>
+struct EstListe : std::false_type {};
+template <class T, class O>
+struct EstListe<TEMPLATE_LISTE<T, O>> : std::true_type {
   using Element = T;
 };
 template <class T>
@@ -205,7 +214,7 @@ struct Disposition32 {
   static constexpr std::array<uint32_t, 2> Calculer() {
     using namespace valeurs_detail;
     if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::u16string> || EstIPtr<T>::value ||
-                  EstVecteur<T>::value || std::is_pointer_v<T>) {
+                  EstVecteur<T>::value || EstListe<T>::value || std::is_pointer_v<T>) {
       return {4, 4};
     } else if constexpr (std::is_same_v<T, long double>) {
       return {10, 8};
@@ -361,6 +370,25 @@ const TTypeValeur* ConstruireTypeValeur() {
     t->Longueur = [](const void* v) { return static_cast<const T*>(v)->size(); };
     t->Redimensionner = [](void* v, size_t n) { static_cast<T*>(v)->resize(n); };
     t->AdresseElement = [](void* v, size_t k) -> void* { return &(*static_cast<T*>(v))[k]; };
+    return t;
+  } else if constexpr (EstListe<T>::value) {
+    using E = typename EstListe<T>::Element;
+    auto* t = NouveauTypeValeur<T>(TypeGenreValeur::gvTableauDynamique);
+    t->Element = TypeValeurDe<E>();
+    t->Nom = "array of " + t->Element->Nom;
+    t->Longueur = [](const void* v) { return static_cast<size_t>(static_cast<const T*>(v)->Count()); };
+    t->Redimensionner = [](void* v, size_t n) {
+      T& liste = *static_cast<T*>(v);
+      while (static_cast<size_t>(liste.Count()) > n) liste.Delete(-1);
+      while (static_cast<size_t>(liste.Count()) < n) liste.Add(E{});
+    };
+    // An element reached for writing: the list first gets a storage of its own.
+    t->AdresseElement = [](void* v, size_t k) -> void* {
+      T& liste = *static_cast<T*>(v);
+      const auto indice = static_cast<int32_t>(k);
+      liste.SetItem(indice, liste.GetItem(indice));
+      return const_cast<E*>(&liste.GetItem(indice));
+    };
     return t;
   } else if constexpr (EstTableauFixe<T>::value) {
     using E = typename EstTableauFixe<T>::Element;
