@@ -20,6 +20,9 @@
 namespace nv {
 
 using TypeGenresDureePrev = TEnsemble<TypeGenreDureePrev, 3>;
+// Every kind of forecast duration.
+inline constexpr TypeGenresDureePrev TousGenresDureePrev{
+    TypeGenreDureePrev::gdpClasse, TypeGenreDureePrev::gdpDedoublee, TypeGenreDureePrev::gdpReduite};
 
 #define NV_INTERFACE_IServiceRelationMatiereMEF(E)                                                                     \
   E(Guid, "{9DBEB487-DF9B-487C-8907-AE668991927B}")                                                                    \

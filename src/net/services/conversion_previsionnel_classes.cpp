@@ -219,7 +219,7 @@ bool TConversionPrevisionnelAvantV15::ReparerStructuresClassePrev() {
   Parcourir(services, [&](uint32_t n) {
     if (!services.DoitAvoirUneStructureClassPrev(n) || !liens.NumerosStructuresDeServiceNumero(n).empty()) return;
     Appel<IServiceStructureClassePrev>(
-        [&](IServiceStructureClassePrev& s) { s.CreerDeServicePrevPourGenresDuree(n, TousGenresDuree); });
+        [&](IServiceStructureClassePrev& s) { s.CreerDeServicePrevPourGenresDuree(n, TousGenresDureePrev); });
   });
   return true;
 }

@@ -110,7 +110,7 @@ bool TConversionPrevisionnelAvantV15::ReparerRelationsStructureMatiereMEF() {
       for (uint32_t lien : liens) tableau.push_back(lien);
       DetacherStructuresDeRelationsStructureMatiereMEF(FBaseXiZYV, tableau);
     } else if (doit && liens.Count() == 0) {
-      CreerSiNecessaireStructurePRVPourDureesDuGenreViaServiceRelationMatiereMEF(n, TousGenresDuree);
+      CreerSiNecessaireStructurePRVPourDureesDuGenreViaServiceRelationMatiereMEF(n, TousGenresDureePrev);
     }
   });
   return true;

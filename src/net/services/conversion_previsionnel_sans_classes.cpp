@@ -134,7 +134,7 @@ void TConversionPrevisionnelAvantV15::AffecterClassesAuxServices(std::set<uint32
     Appel<IServiceServicePrevisionnel>([&](IServiceServicePrevisionnel& i) { i.ModifierSurModele(s, service); });
     if (services.DoitAvoirUneStructureClassPrev(s))
       Appel<IServiceStructureClassePrev>(
-          [&](IServiceStructureClassePrev& i) { i.CreerDeServicePrevPourGenresDuree(s, TousGenresDuree); });
+          [&](IServiceStructureClassePrev& i) { i.CreerDeServicePrevPourGenresDuree(s, TousGenresDureePrev); });
   }
   for (uint32_t d : SupprimerServicesSansRelationValide()) AAnciens.erase(d);
   // A service the classes created beside an old one of the same relation and class goes.

@@ -1,6 +1,5 @@
 // Helpers shared by the files of the forecast conversion of old bases (conversion_previsionnel.h): the
-// guarded call of a service of the current base, and every kind of forecast duration. Internal to the
-// net services library.
+// guarded call of a service of the current base. Internal to the net services library.
 #pragma once
 
 #include <stdexcept>
@@ -22,8 +21,5 @@ bool Appel(F&& AAppel) {
     AAppel(*service);
   });
 }
-
-inline constexpr TypeGenresDureePrev TousGenresDuree{TypeGenreDureePrev::gdpClasse, TypeGenreDureePrev::gdpDedoublee,
-                                                     TypeGenreDureePrev::gdpReduite};
 
 }  // namespace nv::conversion
