@@ -83,6 +83,7 @@
 #include "services/shared/service_periode_calendrier.h"
 #include "services/shared/service_professeur.h"
 #include "services/shared/service_responsable.h"
+#include "services/shared/service_structure_classe_prev.h"
 #include "services/shared/services_calendriers.h"
 #include "services/shared/services_competences.h"
 #include "services/shared/services_etablissements.h"
@@ -288,7 +289,7 @@
   E(Table, TXiFonctionPersonnel, FFonctionPersonnel, (), Stockee(FonctionPersonnel, 37),                               \
     Construit(TServiceFonctionPersonnel, DQ_Personnel, (IServiceFonctionPersonnel, Commune, Auto)))                    \
   E(Table, TXiStructureClassePrev, FStructureClassePrev, (FDiscipline), NonStockee,                                    \
-    Factice(TServiceStructureClassePrev, (IServiceStructureClassePrev, Commune, Auto)))                                \
+    Construit(TServiceStructureClassePrev, DQ_PreRentree, (IServiceStructureClassePrev, Commune, Auto)))               \
   E(Table, TXiNiveau, FNiveau, (), Stockee(Niveau, 13),                                                                \
     Construit(TServiceNiveau, DQ_PreRentree, (IServiceNiveau, Commune, Auto)))                                         \
   E(Table, TXiResponsable, FResponsable, (FAuthentifiant, FCivilite, FCoordonnees, FProfession, FSituation),           \

@@ -70,14 +70,20 @@
 #include "services/timetable/service_eleve_gep.h"
 #include "services/timetable/service_relation_matiere_eleve.h"
 #include "services/timetable/service_relation_ressource_eleve.h"
+#include "services/timetable/service_service_previsionnel.h"
+#include "services/timetable/services_alignements_previsionnels.h"
+#include "services/timetable/services_cours_previsionnels.h"
 #include "services/timetable/services_disponibilites.h"
 #include "services/timetable/services_modifications_publications.h"
 #include "services/timetable/services_parties_partitions.h"
 #include "services/timetable/services_poles_relations_professeurs.h"
 #include "services/timetable/services_relations_gep.h"
+#include "services/timetable/services_professeurs_previsionnels.h"
 #include "services/timetable/services_relations_parties_classe.h"
+#include "services/timetable/services_relations_previsionnel.h"
 #include "services/timetable/services_relations_professeurs_matieres_niveaux.h"
 #include "services/timetable/services_responsables_eleve.h"
+#include "services/timetable/services_structures_prv.h"
 #include "services/timetable/services_violations_precisions.h"
 #include "storage/shared/net_table_drv_lettres.h"
 #include "storage/shared/net_table_drv_sequence.h"
@@ -192,10 +198,11 @@
     Construit(TServiceContrainteMatiereClasse, DQ_ContrainteMatiere,                                                   \
               (IServiceContrainteMatiereClasse, Produit, Auto)))                                                       \
   E(Table, TXiStructurePRV, FStructurePRV, (FDiscipline, FMatiere, FNiveau, FPonderation), Stockee(StructurePRV, 25),  \
-    Factice(TServiceStructurePRV, (IServiceStructurePRV, Produit, Auto)))                                              \
+    Construit(TServiceStructurePRV, DQ_PreRentree, (IServiceStructurePRV, Produit, Auto)))                             \
   E(Table, TXiRelationDisciplineStructurePRV, FRelationDisciplineStructurePRV, (FDiscipline, FStructurePRV),           \
     Stockee(RelationDisciplineStructurePRV, 26),                                                                       \
-    Factice(TServiceRelationDisciplineStructurePRV, (IServiceRelationDisciplineStructurePRV, Produit, Auto)))          \
+    Construit(TServiceRelationDisciplineStructurePRV, DQ_PreRentree,                                                   \
+              (IServiceRelationDisciplineStructurePRV, Produit, Auto)))                                                \
   E(Table, TXiMEF, FMEF, (FMEFGEP, FNiveau, FParametresPrevisionnel), Stockee(MEF, 27),                                \
     Factice(TServiceMEF, (IServiceMEF, Produit, Auto)))                                                                \
   E(Table, TXiRelationClassePrevMef, FRelationClassePrevMef, (FClassePrev, FMEF), Stockee(RelationClassePrevMef, 28),  \
@@ -311,29 +318,33 @@
   E(Table, TXiRelationMatiereEleve, FRelationMatiereEleve, (FEleve, FMatiere), Stockee(RelationMatiereEleve, 73),      \
     Construit(TServiceRelationMatiereEleve, DQ_Eleve_Scolarite, (IServiceRelationMatiereEleve, Produit, Auto)))        \
   E(Table, TXiAlignementPrevisionnel, FAlignementPrevisionnel, (FMatiere), Stockee(AlignementPrevisionnel, 74),        \
-    Factice(TServiceAlignementPrevisionnel, (IServiceAlignementPrevisionnel, Produit, Auto)))                          \
+    Construit(TServiceAlignementPrevisionnel, DQ_PreRentree, (IServiceAlignementPrevisionnel, Produit, Auto)))         \
   E(Table, TXiAlignementMatierePrevisionnel, FAlignementMatierePrevisionnel, (FAlignementPrevisionnel, FMatiere),      \
     Stockee(AlignementMatierePrevisionnel, 75),                                                                        \
-    Factice(TServiceAlignementMatierePrevisionnel, (IServiceAlignementMatierePrevisionnel, Produit, Auto)))            \
+    Construit(TServiceAlignementMatierePrevisionnel, DQ_PreRentree,                                                    \
+              (IServiceAlignementMatierePrevisionnel, Produit, Auto)))                                                 \
   E(Table, TXiServicePrevisionnel, FServicePrevisionnel,                                                               \
     (FAlignementMatierePrevisionnel, FClassePrev, FDiscipline, FMatiere, FPonderation),                                \
     Stockee(ServicePrevisionnel, 76),                                                                                  \
-    Factice(TServiceServicePrevisionnel, (IServiceServicePrevisionnel, Produit, Auto)))                                \
+    Construit(TServiceServicePrevisionnel, DQ_PreRentree, (IServiceServicePrevisionnel, Produit, Auto)))               \
   E(Table, TXiRelationServicesPrevisionnels, FRelationServicesPrevisionnels, (FServicePrevisionnel),                   \
     Stockee(RelationServicesPrevisionnels, 77),                                                                        \
-    Factice(TServiceRelationServicesPrevisionnels, (IServiceRelationServicesPrevisionnels, Produit, Auto)))            \
+    Construit(TServiceRelationServicesPrevisionnels, DQ_PreRentree,                                                    \
+              (IServiceRelationServicesPrevisionnels, Produit, Auto)))                                                 \
   E(Table, TXiCoursPrevisionnel, FCoursPrevisionnel, (FAlignementPrevisionnel, FNiveau, FServicePrevisionnel),         \
-    Stockee(CoursPrevisionnel, 78), Factice(TServiceCoursPrevisionnel, (IServiceCoursPrevisionnel, Produit, Auto)))    \
+    Stockee(CoursPrevisionnel, 78),                                                                                    \
+    Construit(TServiceCoursPrevisionnel, DQ_PreRentree, (IServiceCoursPrevisionnel, Produit, Auto)))                   \
   E(Table, TXiProfesseurPrevisionnel, FProfesseurPrevisionnel,                                                         \
     (FAlignementMatierePrevisionnel, FDiscipline, FProfesseur), Stockee(ProfesseurPrevisionnel, 79),                   \
-    Factice(TServiceProfesseurPrevisionnel, (IServiceProfesseurPrevisionnel, Produit, Auto)))                          \
+    Construit(TServiceProfesseurPrevisionnel, DQ_PreRentree, (IServiceProfesseurPrevisionnel, Produit, Auto)))         \
   E(Table, TXiRelationProfesseurPrevisionnel, FRelationProfesseurPrevisionnel, (FProfesseurPrevisionnel),              \
     Stockee(RelationProfesseurPrevisionnel, 81),                                                                       \
-    Factice(TServiceRelationProfesseurPrevisionnel, (IServiceRelationProfesseurPrevisionnel, Produit, Auto)))          \
+    Construit(TServiceRelationProfesseurPrevisionnel, DQ_PreRentree,                                                   \
+              (IServiceRelationProfesseurPrevisionnel, Produit, Auto)))                                                \
   E(Table, TXiRelationServicePrevisionnelMatiereMEF, FRelationServicePrevisionnelMatiereMEF,                           \
     (FRelationMatiereMEF, FServicePrevisionnel), Stockee(RelationServicePrevisionnelMatiereMEF, 82),                   \
-    Factice(TServiceRelationServicePrevisionnelMatiereMEF,                                                             \
-            (IServiceRelationServicePrevisionnelMatiereMEF, Produit, Auto)))                                           \
+    Construit(TServiceRelationServicePrevisionnelMatiereMEF, DQ_PreRentree,                                            \
+              (IServiceRelationServicePrevisionnelMatiereMEF, Produit, Auto)))                                         \
   E(Table, TXiViolation, FViolation, (FClasse, FContrainteMatiereClasse, FPartieDeClasse, FProfesseur, FSalle),        \
     Stockee(Violation, 83), Construit(TServiceViolation, DQ_Cours_Place, (IServiceViolation, Produit, Auto)))          \
   E(Table, TXiRelationViolationCours, FRelationViolationCours, (FCours, FViolation),                                   \
@@ -353,7 +364,8 @@
               (IServiceRelationProfPoleDisciplinaire, Produit, Auto)))                                                 \
   E(Table, TXiRelationStructureServiceClassePrev, FRelationStructureServiceClassePrev,                                 \
     (FServicePrevisionnel, FStructureClassePrev), Stockee(RelationStructureServiceClassePrev, 93),                     \
-    Factice(TServiceRelationStructureServiceClassePrev, (IServiceRelationStructureServiceClassePrev, Produit, Auto)))  \
+    Construit(TServiceRelationStructureServiceClassePrev, DQ_PreRentree,                                               \
+              (IServiceRelationStructureServiceClassePrev, Produit, Auto)))                                            \
   E(Table, TXiPublication, FPublication,                                                                               \
     (FCalendrier, FClasse, FEleve, FGroupe, FPartieDeClasse, FProfesseur, FResponsable, FSalle),                       \
     Stockee(Publication, 95), Construit(TServicePublication, DQ_SansDroit, (IServicePublication, Produit, Auto)))      \

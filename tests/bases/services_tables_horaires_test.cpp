@@ -241,8 +241,6 @@ constexpr std::string_view InterfacesIncompletes[] = {
     "IServiceRelationClasseSessionRencontre",
     "IServiceRelationSessionRencontreProfSalle",
     "IServiceSessionRencontre",
-    "IServiceAlignementMatierePrevisionnel",
-    "IServiceRelationProfesseurPrevisionnel",
     "IServiceModalite",
     "IServiceRelationMatiereMEFGEP",
     "IServiceRelationStructureMatiereMEF",

@@ -182,6 +182,11 @@ void CalculerCompositionsParDefaut(TBaseXiZYV& ABase, TypeDuree ADuree, TypeCour
 void FusionnerCompositionsDeCoursPrevisionnels(const TypeCoursPrevisionnel& ACours1,
                                                const TypeCoursPrevisionnel& ACours2,
                                                const TypeCoursPrevisionnel& ACours3, TypeCoursPrevisionnel& ACible);
+// The same under the name the forecast-course service knows it by.
+inline void FusionnerCompositionsCours(const TypeCoursPrevisionnel& ACours1, const TypeCoursPrevisionnel& ACours2,
+                                       const TypeCoursPrevisionnel& ACours3, TypeCoursPrevisionnel& ACible) {
+  FusionnerCompositionsDeCoursPrevisionnels(ACours1, ACours2, ACours3, ACible);
+}
 // Deletes, through the forecast-course service, the course of each service of an alignment that has a
 // course of its own; AFlag is set when one was deleted.
 void SupprimerCoursPrevisionnelsDeServicesAlignes(TBaseXiZYV& ABase, bool& ASupprime);

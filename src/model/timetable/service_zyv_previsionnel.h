@@ -2,7 +2,8 @@
 // interfaces (kernel/interfaces_invocables.h): `IServiceCoursPrevisionnel`, `IServiceAlignementPrevisionnel`
 // and `IServiceProfesseurPrevisionnel` (whole) write the forecast courses, alignments and teachers;
 // `IServiceRelationStructureMatiereMEF.Creer` links a forecast structure to a subject-MEF relation (the new link's
-// number out), `DetacherStructureTableau` detaches the structures of several links and answers the array result;
+// number out), `SupprimerTableau` deletes links and `DetacherStructureTableau` detaches the structures of several
+// links, both answering the array result;
 // `IServiceServicePrevisionnel` (whole) creates, deletes and changes the forecast services, their alignments and sons
 // (the service's checks and consequences are its own); `IServiceRelationServicesPrevisionnels`,
 // `IServiceRelationServicePrevisionnelMatiereMEF` and `IServiceRelationStructureServiceClassePrev` (whole) write the
@@ -11,10 +12,11 @@
 // `IServiceRelationRelationsMatiereMEF` (whole) creates and deletes the links between a mother subject-MEF
 // relation and its daughters, a deleted link leaving its daughter a mother of itself;
 // `IServiceStructurePRV` and `IServiceRelationDisciplineStructurePRV` (whole) write the level structures of
-// the forecast and their class and group discipline links. Each raises on
-// failure. The timetable-table services complete the
-// interfaces and implement them; callers reach them through the base's proxies
-// (`TBaseXi::GetService<I>()`), nil when no service is registered. Threads: declarations only.
+// the forecast and their class and group discipline links; `IServiceAlignementMatierePrevisionnel` and
+// `IServiceRelationProfesseurPrevisionnel` (whole) write the subjects of the alignments and the groupings of the
+// forecast teachers; `IServiceRelationClassePrevMef` so far only what its callers reach. Each raises on failure.
+// The timetable-table services complete the interfaces and implement them; callers reach them through the base's
+// proxies (`TBaseXi::GetService<I>()`), nil when no service is registered. Threads: declarations only.
 #pragma once
 
 #include <cstdint>
@@ -140,6 +142,8 @@ NV_INTERFACE(IServiceProfesseurPrevisionnel, IInterface)
   E(Guid, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")                                                    \
   E(Methode, Creer, void, (Valeur, uint32_t, ANumeroStructure), (Valeur, uint32_t, ANumeroRelation),   \
     (Out, uint32_t, ANumeroCree))                                                                      \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                     \
   E(Methode, DetacherStructureTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationStructureMatiereMEF, IInterface)
@@ -341,19 +345,36 @@ NV_INTERFACE(IServiceStructurePRV, IInterface)
     (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationDisciplineStructurePRV, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceRelationProfesseurPrevisionnel(E) E(Guid, "{69B556DE-F65D-4E80-9695-06D8325061A6}")
-NV_INTERFACE(IServiceRelationProfesseurPrevisionnel, IInterface)
-
-// The forecast links that the subject and forecast-class services reach: so far only what they call
-// (the timetable-table services complete them). The array deletions report each failure in the result as
-// the option says; ModifierEffectif and Creer raise on failure.
 #define NV_INTERFACE_IServiceAlignementMatierePrevisionnel(E)                                                       \
   E(Guid, "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}")                                                                 \
+  E(Methode, CreerSurModele, void, (Var, TypeAlignementMatierePrevisionnel, AAlignementMatierePrevisionnel),        \
+    (Out, uint32_t, ANumeroCree))                                                                                   \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroMatiere), (Valeur, uint32_t, ANumeroAlignementPrevisionnel),    \
+    (Out, uint32_t, ANumeroCree))                                                                                   \
+  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroAlignementMatierePrevisionnel),                     \
+    (Var, TypeAlignementMatierePrevisionnel, AAlignementMatierePrevisionnel))                                       \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAlignementMatierePrevisionnel))                             \
   E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAlignementsMatierePrevisionnel), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAlignementMatierePrevisionnel, IInterface)
+
+// The flag of the deletions (whether a grouping left without son goes too) comes after the option in the
+// array form.
+#define NV_INTERFACE_IServiceRelationProfesseurPrevisionnel(E)                                                 \
+  E(Guid, "{69B556DE-F65D-4E80-9695-06D8325061A6}")                                                            \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationProfesseurPrevisionnel, ARelationProfesseurPrevisionnel), \
+    (Out, uint32_t, ANumeroCree))                                                                              \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroPere), (Valeur, uint32_t, ANumeroFils),                    \
+    (Out, uint32_t, ANumeroCree))                                                                              \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationProfesseurPrevisionnel),                       \
+    (Valeur, bool, ASupprimerProfPereSiBesoin))                                                                \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                 \
+    (Valeur, TypeOptionOperationTableau, AOption), (Valeur, bool, ASupprimerProfPereSiBesoin))
+NV_INTERFACE(IServiceRelationProfesseurPrevisionnel, IInterface)
+
+// The forecast class links that the subject and forecast-class services reach: so far only what they call
+// (the timetable-table services complete them). The array deletion reports each failure in the result as
+// the option says; ModifierEffectif and Creer raise on failure.
 #define NV_INTERFACE_IServiceRelationClassePrevMef(E)                                                                 \
   E(Guid, "{8113E98E-CCAA-4638-B563-863C2A362154}")                                                                   \
   E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                        \

@@ -66,6 +66,10 @@ class TServicesPrevisionnelEssai : public TObjetInterfacable,
           std::to_string(ANumeroRelation));
     ANumeroCree = NumeroCree;
   }
+  // Of both interfaces: neither is expected.
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray&, TypeOptionOperationTableau) override {
+    MethodeNonAttendue("SupprimerTableau");
+  }
   IPtr<IResultat> DetacherStructureTableau(const TCardinalDynArray& ATableauRelations,
                                            TypeOptionOperationTableau AOption) override {
     std::string ligne = "RelationStructureMatiereMEF.DetacherStructureTableau";

@@ -1,0 +1,136 @@
+#include "services/shared/service_structure_classe_prev.h"
+
+#include <string_view>
+#include <vector>
+
+#include "model/timetable/base_xi_zyv.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceStructureClassePrev)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+using G = TypeGenreDureePrev;
+
+constexpr const char* Structures = "FStructureClassePrev";
+constexpr const char* Disciplines = "FDiscipline";
+constexpr const char* Services = "FServicePrevisionnel";
+
+}  // namespace
+
+const TNumeroDeclare TServiceStructureClassePrev::Numeros[14] = {
+    {"CreerSurModele", "AStructureClassePrev", Structures},
+    {"CreerSurModele", "ANumeroCree", Structures},
+    {"Creer", "ANumeroDiscipline", Disciplines},
+    {"Creer", "ANumeroCree", Structures},
+    {"Supprimer", "ANumeroStructureClassePrev", Structures},
+    {"ModifierDiscipline", "ANumeroStructureClassePrev", Structures},
+    {"ModifierDiscipline", "ANumeroDiscipline", Disciplines},
+    {"ModifierDisciplineTableau", "ATableauStructuresClassePrev.Elements", Structures},
+    {"ModifierDisciplineTableau", "ANumeroDiscipline", Disciplines},
+    {"ModifierEffectif", "ANumeroStructureClassePrev", Structures},
+    {"ModifierNombreStructures", "ANumeroStructureClassePrev", Structures},
+    {"ModifierNombreStructuresTableau", "ATableauStructuresClassePrev.Elements", Structures},
+    {"CreerDeServicePrevPourGenresDuree", "ANumeroServicePrev", Services},
+    {"SupprimerDeServicePrevPourGenresDuree", "ANumeroServicePrev", Services}};
+
+void TServiceStructureClassePrev::DefinirProxies() {
+  IPtr<TProxyAutoServiceInvocable> proxy = ProxyAuto<IServiceStructureClassePrev>();
+  const bool produit = ConversionDynamique<TBaseXiZYV>(static_cast<TBaseXi*>(FBaseXiDRV)) != nullptr;
+  std::vector<TNumeroDeclare> numeros;
+  for (const TNumeroDeclare& n : Numeros)
+    if (produit || std::string_view(n.Table) != Services) numeros.push_back(n);
+  DeclarerNumeros(proxy.get(), numeros, *FBaseXiDRV);
+  AjouterProxy(IServiceStructureClassePrev::IID, proxy, Visibilite);
+}
+
+void TServiceStructureClassePrev::CreerSurModele(TypeStructureClassePrev& AStructureClassePrev, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AStructureClassePrev);
+}
+
+void TServiceStructureClassePrev::Creer(uint32_t ANumeroDiscipline, TypeGenreDureePrev AGenreDuree,
+                                        uint32_t ANombreStructures, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeStructureClassePrev& s) {
+    s.NumeroDiscipline = ANumeroDiscipline;
+    s.GenreDuree = AGenreDuree;
+    // A split class is always two structures.
+    s.NombreStructures = AGenreDuree == G::gdpDedoublee ? 2 : ANombreStructures;
+  });
+}
+
+void TServiceStructureClassePrev::Supprimer(uint32_t ANumeroStructureClassePrev) {
+  TXiClientServeur<TypeStructureClassePrev>* table = Table();
+  TXi::VerifierReference(table, ANumeroStructureClassePrev, false);
+  EnTransaction(*this, [&] {
+    const TCardinalDynArray liens =
+        BaseXiZYV()->FRelationStructureServiceClassePrev->NumerosArticlesDeStructureNumero(ANumeroStructureClassePrev);
+    if (!liens.empty()) SupprimerParService<IServiceRelationStructureServiceClassePrev>(ListeProxies(), liens);
+    table->DetruireCS(ANumeroStructureClassePrev);
+  });
+}
+
+void TServiceStructureClassePrev::ModifierDiscipline(uint32_t ANumeroStructureClassePrev, uint32_t ANumeroDiscipline) {
+  ModifierStandard(ANumeroStructureClassePrev,
+                   [&](TypeStructureClassePrev& s) { s.NumeroDiscipline = ANumeroDiscipline; });
+}
+
+IPtr<IResultat> TServiceStructureClassePrev::ModifierDisciplineTableau(
+    const TCardinalDynArray& ATableauStructuresClassePrev, uint32_t ANumeroDiscipline, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauStructuresClassePrev, AOption, [&](uint32_t n) {
+    ModifierDiscipline(n, ANumeroDiscipline);
+    return IPtr<IResultat>();
+  });
+}
+
+void TServiceStructureClassePrev::ModifierEffectif(uint32_t ANumeroStructureClassePrev, int32_t AEffectif) {
+  ModifierStandard(ANumeroStructureClassePrev, [&](TypeStructureClassePrev& s) { s.Effectif = AEffectif; });
+}
+
+void TServiceStructureClassePrev::ModifierNombreStructures(uint32_t ANumeroStructureClassePrev,
+                                                           uint32_t ANombreStructures) {
+  ModifierStandard(ANumeroStructureClassePrev,
+                   [&](TypeStructureClassePrev& s) { s.NombreStructures = ANombreStructures; });
+}
+
+IPtr<IResultat> TServiceStructureClassePrev::ModifierNombreStructuresTableau(
+    const TCardinalDynArray& ATableauStructuresClassePrev, uint32_t ANombreStructures, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauStructuresClassePrev, AOption, [&](uint32_t n) {
+    ModifierNombreStructures(n, ANombreStructures);
+    return IPtr<IResultat>();
+  });
+}
+
+void TServiceStructureClassePrev::CreerDeServicePrevPourGenresDuree(uint32_t ANumeroServicePrev,
+                                                                    TypeGenresDureePrev AGenresDureePrev) {
+  TXiServicePrevisionnel& services = *BaseXiZYV()->FServicePrevisionnel;
+  TXi::VerifierReference(&services, ANumeroServicePrev, true);
+  EnTransaction(*this, [&] {
+    const TypeServicePrevisionnel service = services.Get(ANumeroServicePrev);
+    IPtr<IServiceRelationStructureServiceClassePrev> liens =
+        ServiceDeListe<IServiceRelationStructureServiceClassePrev>(ListeProxies());
+    for (G genre : {G::gdpClasse, G::gdpDedoublee, G::gdpReduite}) {
+      if (!AGenresDureePrev.Contient(genre) || service.Desactive) continue;
+      if (TXiServicePrevisionnel::ValeurDureeDuGenre(genre, service) == 0.0) continue;
+      uint32_t structure = 0;
+      Creer(service.NumeroDiscipline, genre, TXiStructureClassePrev::NombreStructuresParDefaut, structure);
+      uint32_t lien = 0;
+      liens->Creer(structure, ANumeroServicePrev, lien);
+    }
+  });
+}
+
+void TServiceStructureClassePrev::SupprimerDeServicePrevPourGenresDuree(uint32_t ANumeroServicePrev,
+                                                                        TypeGenresDureePrev AGenresDureePrev) {
+  TBaseXiZYV& produit = *BaseXiZYV();
+  TXi::VerifierReference(produit.FServicePrevisionnel, ANumeroServicePrev, true);
+  EnTransaction(*this, [&] {
+    for (uint32_t structure :
+         produit.FRelationStructureServiceClassePrev->NumerosStructuresDeServiceNumero(ANumeroServicePrev))
+      if (AGenresDureePrev.Contient(Table()->Get(structure).GenreDuree)) Supprimer(structure);
+  });
+}
+
+}  // namespace nv

@@ -1,0 +1,363 @@
+// The forecast services' declarations, records and propagations down the tree.
+#include "services/timetable/service_service_previsionnel.h"
+
+#include "model/params/requetes_previsionnels.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceServicePrevisionnel)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+constexpr O Annuler = O::OOT_AnnulerSiErreur;
+
+constexpr const char* Services = "FServicePrevisionnel";
+constexpr const char* AlignementsMatiere = "FAlignementMatierePrevisionnel";
+constexpr const char* Disciplines = "FDiscipline";
+constexpr const char* Ponderations = "FPonderation";
+constexpr const char* Matieres = "FMatiere";
+constexpr const char* RelationsMEF = "FRelationMatiereMEF";
+constexpr const char* ClassesPrev = "FClassePrev";
+constexpr const char* ClassesPrevMEF = "FRelationClassePrevMef";
+constexpr const char* MEFs = "FMEF";
+
+}  // namespace
+
+const TActionDeclaree TServiceServicePrevisionnel::Actions[8] = {
+    {"ActualisationDureeClasseEntiere", TypeDroitDe::DE_Modifier},
+    {"ActualisationDureeDedoublee", TypeDroitDe::DE_Modifier},
+    {"ActualisationDureeReduite", TypeDroitDe::DE_Modifier},
+    {"ActualisationDuree", TypeDroitDe::DE_Modifier},
+    {"ActualisationDureeTableau", TypeDroitDe::DE_Modifier},
+    {"DetacherDAlignement", TypeDroitDe::DE_Modifier},
+    {"DetacherTableauDAlignement", TypeDroitDe::DE_Modifier},
+    {"ForcerDesactivationServicesCrees", TypeDroitDe::DE_Modifier}};
+
+const TNumeroDeclare TServiceServicePrevisionnel::Numeros[52] = {
+    {"CreerSurModele", "AServicePrevisionnel", Services},
+    {"CreerSurModele", "ANumeroCree", Services},
+    {"Supprimer", "ANumeroServicePrevisionnel", Services},
+    {"SupprimerTableau", "ATableauServices.Elements", Services},
+    {"ModifierDesactive", "ANumeroServicePrevisionnel", Services},
+    {"ModifierDesactiveTableau", "ATableauServices.Elements", Services},
+    {"ModifierAlignementMatierePrevisionnel", "ANumeroServicePrevisionnel", Services},
+    {"ModifierAlignementMatierePrevisionnel", "ANumeroAlignementMatiere", AlignementsMatiere},
+    {"ModifierAlignementMatierePrevisionnelTableau", "ATableauServices.Elements", Services},
+    {"ModifierAlignementMatierePrevisionnelTableau", "ANumeroAlignementMatiere", AlignementsMatiere},
+    {"ModifierDiscipline", "ANumeroServicePrevisionnel", Services},
+    {"ModifierDiscipline", "ANumeroDiscipline", Disciplines},
+    {"ModifierDisciplineTableau", "ATableauServices.Elements", Services},
+    {"ModifierDisciplineTableau", "ANumeroDiscipline", Disciplines},
+    {"ModifierEffectif", "ANumeroServicePrevisionnel", Services},
+    {"ModifierEffectifTableau", "ATableauServices.Elements", Services},
+    {"ModifierPonderation", "ANumeroServicePrevisionnel", Services},
+    {"ModifierPonderation", "ANumeroPonderation", Ponderations},
+    {"ModifierPonderationTableau", "ATableauServices.Elements", Services},
+    {"ModifierPonderationTableau", "ANumeroPonderation", Ponderations},
+    {"ModifierModaliteDElection", "ANumeroServicePrevisionnel", Services},
+    {"ModifierMatiere", "ANumeroServicePrevisionnel", Services},
+    {"ModifierMatiere", "ANumeroMatiere", Matieres},
+    {"ModifierMatiereTableau", "ATableauServices.Elements", Services},
+    {"ModifierMatiereTableau", "ANumeroMatiere", Matieres},
+    {"ModifierCreationManuelle", "ANumeroServicePrevisionnel", Services},
+    {"ModifierCreationManuelleTableau", "ATableauServices.Elements", Services},
+    {"ModifierNombreDeFils", "ANumeroServicePrevisionnel", Services},
+    {"ModifierSurModele", "ANumeroServicePrevisionnel", Services},
+    {"ModifierSurModele", "AServicePrevisionnel", Services},
+    {"ActualisationDureeClasseEntiere", "ANumeroServicePrevisionnel", Services},
+    {"ActualisationDureeDedoublee", "ANumeroServicePrevisionnel", Services},
+    {"ActualisationDureeReduite", "ANumeroServicePrevisionnel", Services},
+    {"ActualisationDuree", "ANumeroServicePrevisionnel", Services},
+    {"ActualisationDureeTableau", "ATableauServices.Elements", Services},
+    {"CreerAlignement", "ANumeroServicePrevisionnel", Services},
+    {"SupprimerAlignement", "ANumeroServicePrevisionnel", Services},
+    {"DetacherDAlignement", "ANumeroServicePrevisionnel", Services},
+    {"DetacherTableauDAlignement", "ATableauServices.Elements", Services},
+    {"ModifierPere", "ANumeroServicePrevisionnel", Services},
+    {"ModifierPere", "ANumeroServicePere", Services},
+    {"CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev", "ANumeroRelationMatiereMEF", RelationsMEF},
+    {"CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev", "ANumeroClassePrev", ClassesPrev},
+    {"CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev", "ANumeroCree", Services},
+    {"CreerServicesPrevisionnelSelonRelationClassePrevMEF", "ANumeroRelationClassePrevMEF", ClassesPrevMEF},
+    {"CreerServicesPrevisionnelSelonRelationClassePrevMEF", "ANumeroRelationMatiereMEF", RelationsMEF},
+    {"CreerDeMEFPourClassePrev", "ANumeroMEF", MEFs},
+    {"CreerDeMEFPourClassePrev", "ANumeroClassePrev", ClassesPrev},
+    {"CreerServicePrevFilsEnGroupe", "ANumeroServicePere", Services},
+    {"CreerServicePrevFilsEnGroupe", "ANumeroCree", Services},
+    {"CreerServicesPrevFilsDePere", "ANumeroServicePrevisionnel", Services},
+    {"CreerRegroupement", "ANumeroServicePrevisionnel", Services}};
+
+// --- helpers ----------------------------------------------------------------------------------------------
+
+TCardinalDynArray TServiceServicePrevisionnel::FilsDirects(uint32_t ANumero) {
+  return FBaseXiZYV->FRelationServicesPrevisionnels->EnsembleServicesFilsDeServicePrevNumero(ANumero, false).ToArray();
+}
+
+TCardinalDynArray TServiceServicePrevisionnel::FilsAutomatiques(uint32_t ANumero) {
+  TCardinalDynArray fils;
+  for (uint32_t f : FilsDirects(ANumero)) {
+    TypeServicePrevisionnel service;
+    if (Table()->TryGet(f, service) && !service.CreationManuelle) fils.push_back(f);
+  }
+  return fils;
+}
+
+void TServiceServicePrevisionnel::SupprimerRelationsMatiereMEF(uint32_t ANumero) {
+  const TCardinalDynArray liens =
+      FBaseXiZYV->FRelationServicePrevisionnelMatiereMEF->NumerosArticlesDeServicePrevNumero(ANumero);
+  if (!liens.empty()) Service<IServiceRelationServicePrevisionnelMatiereMEF>()->SupprimerTableau(liens, Annuler);
+}
+
+void TServiceServicePrevisionnel::CreerStructures(uint32_t ANumero) {
+  Service<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(ANumero, TousGenresDureePrev);
+}
+
+void TServiceServicePrevisionnel::SupprimerStructures(uint32_t ANumero) {
+  Service<IServiceStructureClassePrev>()->SupprimerDeServicePrevPourGenresDuree(ANumero, TousGenresDureePrev);
+}
+
+// --- records ----------------------------------------------------------------------------------------------
+
+void TServiceServicePrevisionnel::CreerSurModele(TypeServicePrevisionnel& AServicePrevisionnel, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AServicePrevisionnel);
+}
+
+void TServiceServicePrevisionnel::Supprimer(uint32_t ANumeroServicePrevisionnel) {
+  TXiClientServeur<TypeServicePrevisionnel>* table = Table();
+  TXiRelationServicesPrevisionnels& liens = *FBaseXiZYV->FRelationServicesPrevisionnels;
+  const uint32_t n = ANumeroServicePrevisionnel;
+  TXi::VerifierReference(table, n, false);
+  const TypeServicePrevisionnel service = table->Get(n);
+  EnTransaction(*this, [&] {
+    const uint32_t lien = liens.NumeroArticleDeServiceFilsNumero(n);
+    const uint32_t pere = liens.NumeroServicePereDeServiceFils(n);
+    TypeServicePrevisionnel p;
+    if (service.EstPere) {
+      // A sub-father leaves its grouping, which becomes a plain father again with its last one gone.
+      if (lien != 0 && pere != n && table->TryGet(pere, p)) {
+        Service<IServiceRelationServicesPrevisionnels>()->Supprimer(lien);
+        p = table->Get(pere);
+        if (p.NombreDeFils > 0) --p.NombreDeFils;
+        if (p.NombreDeFils == 0) p.EstRegroupement = false;
+        table->ModifierCS(pere, p);
+        if (FilsDirects(pere).empty()) {
+          if (TXiServicePrevisionnel::PereDoitAvoirUnFils(p)) CreerServicesPrevFilsDePere(pere, false);
+          if (FBaseXiZYV->FServicePrevisionnel->DoitAvoirUneStructureClassPrev(pere)) CreerStructures(pere);
+        }
+      }
+      const TCardinalDynArray fils = FilsDirects(n);
+      if (!fils.empty()) SupprimerTableau(fils, Annuler);
+      SupprimerRelationsMatiereMEF(n);
+    } else {
+      SupprimerAlignement(n);
+      const uint32_t cours = FBaseXiZYV->FRequetesPrevisionnels->NumeroCoursPrevisionnelDeServicePrev(n);
+      if (cours != 0 && FBaseXiZYV->FCoursPrevisionnel->Existe(cours))
+        Service<IServiceCoursPrevisionnel>()->Supprimer(cours);
+      SupprimerRelationsMatiereMEF(n);
+      // A father losing its last plain son is deactivated.
+      if (lien != 0 && table->TryGet(pere, p)) {
+        Service<IServiceRelationServicesPrevisionnels>()->Supprimer(lien);
+        p = table->Get(pere);
+        if (p.NombreDeFils > 0) --p.NombreDeFils;
+        if (p.NombreDeFils == 0) p.Desactive = true;
+        table->ModifierCS(pere, p);
+        if (!FBaseXiZYV->FServicePrevisionnel->DoitAvoirUneStructureClassPrev(pere)) SupprimerStructures(pere);
+      }
+    }
+    SupprimerStructures(n);
+    // The sons a grouping turned back into a plain father was given go as well.
+    const TCardinalDynArray fils = FilsDirects(n);
+    if (!fils.empty()) SupprimerTableau(fils, Annuler);
+    table->DetruireCS(n);
+  });
+}
+
+IPtr<IResultat> TServiceServicePrevisionnel::SupprimerTableau(const TCardinalDynArray& ATableauServices, O AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauServices, AOption,
+                         SansResultat([this](uint32_t n) { Supprimer(n); }));
+}
+
+void TServiceServicePrevisionnel::ModifierDesactive(uint32_t ANumeroServicePrevisionnel, bool ADesactive) {
+  TXiClientServeur<TypeServicePrevisionnel>* table = Table();
+  const uint32_t n = ANumeroServicePrevisionnel;
+  TypeServicePrevisionnel service = table->Get(n);
+  const bool etaitDesactive = service.Desactive;
+  service.Desactive = ADesactive;
+  EnTransaction(*this, [&] {
+    table->ModifierCS(n, service);
+    if (ADesactive)
+      SupprimerAlignement(n);
+    else if (TXiServicePrevisionnel::DoitAvoirUnAlignement(service))
+      CreerAlignement(n);
+    if (!service.EstPere) return;
+    if (ADesactive)
+      SupprimerStructures(n);
+    else if (etaitDesactive && FBaseXiZYV->FServicePrevisionnel->DoitAvoirUneStructureClassPrev(n))
+      // An active father already has its structures: they are made again only when it comes back.
+      CreerStructures(n);
+    const TCardinalDynArray fils = FilsDirects(n);
+    if (!fils.empty())
+      ModifierDesactiveTableau(fils, ADesactive, Annuler);
+    else if (TXiServicePrevisionnel::PereDoitAvoirUnFils(service))
+      CreerServicesPrevFilsDePere(n, false);
+  });
+}
+
+IPtr<IResultat> TServiceServicePrevisionnel::ModifierDesactiveTableau(const TCardinalDynArray& ATableauServices,
+                                                                      bool ADesactive, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption,
+                         SansResultat([&](uint32_t n) { ModifierDesactive(n, ADesactive); }));
+}
+
+void TServiceServicePrevisionnel::ModifierAlignementMatierePrevisionnel(uint32_t ANumeroServicePrevisionnel,
+                                                                        uint32_t ANumeroAlignementMatiere) {
+  TXi::VerifierReference(FBaseXiZYV->FAlignementMatierePrevisionnel, ANumeroAlignementMatiere, true);
+  ModifierStandard(ANumeroServicePrevisionnel,
+                   [&](TypeServicePrevisionnel& s) { s.NumeroAlignementMatiere = ANumeroAlignementMatiere; });
+}
+
+IPtr<IResultat> TServiceServicePrevisionnel::ModifierAlignementMatierePrevisionnelTableau(
+    const TCardinalDynArray& ATableauServices, uint32_t ANumeroAlignementMatiere, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption, SansResultat([&](uint32_t n) {
+                           ModifierAlignementMatierePrevisionnel(n, ANumeroAlignementMatiere);
+                         }));
+}
+
+void TServiceServicePrevisionnel::ModifierDiscipline(uint32_t ANumeroServicePrevisionnel, uint32_t ANumeroDiscipline) {
+  TXiClientServeur<TypeServicePrevisionnel>* table = Table();
+  const uint32_t n = ANumeroServicePrevisionnel;
+  TypeServicePrevisionnel service = table->Get(n);
+  EnTransaction(*this, [&] {
+    const uint32_t ancienne = service.NumeroDiscipline;
+    service.NumeroDiscipline = ANumeroDiscipline;
+    table->ModifierCS(n, service);
+    if (!service.EstPere) return;
+    const TCardinalDynArray structures =
+        FBaseXiZYV->FRelationStructureServiceClassePrev->NumerosStructuresClassePrevDeServiceEtDiscipline(n, ancienne);
+    if (!structures.empty())
+      Service<IServiceStructureClassePrev>()->ModifierDisciplineTableau(structures, ANumeroDiscipline, Annuler);
+    for (uint32_t fils : FilsAutomatiques(n)) ModifierDiscipline(fils, ANumeroDiscipline);
+  });
+}
+
+IPtr<IResultat> TServiceServicePrevisionnel::ModifierDisciplineTableau(const TCardinalDynArray& ATableauServices,
+                                                                       uint32_t ANumeroDiscipline, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption,
+                         SansResultat([&](uint32_t n) { ModifierDiscipline(n, ANumeroDiscipline); }));
+}
+
+void TServiceServicePrevisionnel::ModifierEffectif(uint32_t ANumeroServicePrevisionnel, uint32_t AEffectif) {
+  TXiClientServeur<TypeServicePrevisionnel>* table = Table();
+  const uint32_t n = ANumeroServicePrevisionnel;
+  TypeServicePrevisionnel service = table->Get(n);
+  EnTransaction(*this, [&] {
+    const uint32_t ancien = service.Effectif;
+    service.Effectif = AEffectif == EffectifParDefautDeLAncetre
+                           ? FBaseXiZYV->FRequetesPrevisionnels->ValeurEffectifParDefautDeService(
+                                 FBaseXiZYV->FServicePrevisionnel->NumeroAncetre(n))
+                           : AEffectif;
+    table->ModifierCS(n, service);
+    // The same argument to every son: the marker is resolved again for each, from the same root.
+    if (AEffectif != ancien && service.EstPere && service.NombreDeFils != 0)
+      for (uint32_t fils : FilsDirects(n)) ModifierEffectif(fils, AEffectif);
+  });
+}
+
+IPtr<IResultat> TServiceServicePrevisionnel::ModifierEffectifTableau(const TCardinalDynArray& ATableauServices,
+                                                                     uint32_t AEffectif, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption,
+                         SansResultat([&](uint32_t n) { ModifierEffectif(n, AEffectif); }));
+}
+
+void TServiceServicePrevisionnel::ModifierPonderation(uint32_t ANumeroServicePrevisionnel,
+                                                      uint32_t ANumeroPonderation) {
+  TXi::VerifierReference(FBaseXiZYV->FPonderation, ANumeroPonderation, true);
+  TXiClientServeur<TypeServicePrevisionnel>* table = Table();
+  const uint32_t n = ANumeroServicePrevisionnel;
+  TypeServicePrevisionnel service = table->Get(n);
+  EnTransaction(*this, [&] {
+    service.NumeroPonderation = ANumeroPonderation;
+    table->ModifierCS(n, service);
+    if (service.EstPere) {
+      for (uint32_t fils : FilsAutomatiques(n)) ModifierPonderation(fils, ANumeroPonderation);
+      return;
+    }
+    // The teachers of the son's alignment subject take the newly weighted duration of its course (a son
+    // without one has no teacher: subject 0 would name the groupings).
+    if (service.NumeroAlignementMatiere == 0) return;
+    const TCardinalDynArray postes =
+        FBaseXiZYV->FProfesseurPrevisionnel->NumerosArticlesDAlignementMatiereNumero(service.NumeroAlignementMatiere);
+    if (postes.empty()) return;
+    TRequetesPrevisionnels& requetes = *FBaseXiZYV->FRequetesPrevisionnels;
+    const TypeDuree duree = requetes.DureeAnnualise(requetes.NumeroCoursPrevisionnelDeServicePrev(n), true);
+    Service<IServiceProfesseurPrevisionnel>()->InitialiserDureeTableau(postes, duree.FValeur, Annuler);
+  });
+}
+
+IPtr<IResultat> TServiceServicePrevisionnel::ModifierPonderationTableau(const TCardinalDynArray& ATableauServices,
+                                                                        uint32_t ANumeroPonderation, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption,
+                         SansResultat([&](uint32_t n) { ModifierPonderation(n, ANumeroPonderation); }));
+}
+
+void TServiceServicePrevisionnel::ModifierModaliteDElection(uint32_t ANumeroServicePrevisionnel,
+                                                            TypeModaliteDElection AModaliteDElection) {
+  TXiClientServeur<TypeServicePrevisionnel>* table = Table();
+  const uint32_t n = ANumeroServicePrevisionnel;
+  TypeServicePrevisionnel service = table->Get(n);
+  EnTransaction(*this, [&] {
+    service.ModaliteDElection = AModaliteDElection;
+    table->ModifierCS(n, service);
+    if (service.EstPere)
+      for (uint32_t fils : FilsAutomatiques(n)) ModifierModaliteDElection(fils, AModaliteDElection);
+  });
+}
+
+void TServiceServicePrevisionnel::ModifierMatiere(uint32_t ANumeroServicePrevisionnel, uint32_t ANumeroMatiere) {
+  TXi::VerifierReference(FBaseXiZYV->FMatiere, ANumeroMatiere, false);
+  TXiClientServeur<TypeServicePrevisionnel>* table = Table();
+  const uint32_t n = ANumeroServicePrevisionnel;
+  TypeServicePrevisionnel service = table->Get(n);
+  EnTransaction(*this, [&] {
+    service.NumeroMatiere = ANumeroMatiere;
+    table->ModifierCS(n, service);
+    if (service.EstPere) {
+      for (uint32_t fils : FilsAutomatiques(n)) ModifierMatiere(fils, ANumeroMatiere);
+      return;
+    }
+    // The son leaves its alignment for a new one of its own, of the new subject.
+    SupprimerAlignement(n);
+    if (TXiServicePrevisionnel::DoitAvoirUnAlignement(service)) CreerAlignement(n);
+  });
+}
+
+IPtr<IResultat> TServiceServicePrevisionnel::ModifierMatiereTableau(const TCardinalDynArray& ATableauServices,
+                                                                    uint32_t ANumeroMatiere, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption,
+                         SansResultat([&](uint32_t n) { ModifierMatiere(n, ANumeroMatiere); }));
+}
+
+void TServiceServicePrevisionnel::ModifierCreationManuelle(uint32_t ANumeroServicePrevisionnel,
+                                                           bool ACreationManuelle) {
+  ModifierStandard(ANumeroServicePrevisionnel,
+                   [&](TypeServicePrevisionnel& s) { s.CreationManuelle = ACreationManuelle; });
+}
+
+IPtr<IResultat> TServiceServicePrevisionnel::ModifierCreationManuelleTableau(const TCardinalDynArray& ATableauServices,
+                                                                             bool ACreationManuelle, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauServices, AOption,
+                         SansResultat([&](uint32_t n) { ModifierCreationManuelle(n, ACreationManuelle); }));
+}
+
+void TServiceServicePrevisionnel::ModifierNombreDeFils(uint32_t ANumeroServicePrevisionnel, uint32_t ANombreDeFils) {
+  ModifierStandard(ANumeroServicePrevisionnel, [&](TypeServicePrevisionnel& s) { s.NombreDeFils = ANombreDeFils; });
+}
+
+void TServiceServicePrevisionnel::ModifierSurModele(uint32_t ANumeroServicePrevisionnel,
+                                                    TypeServicePrevisionnel& AServicePrevisionnel) {
+  ModifierSurModeleGardantIdent(ANumeroServicePrevisionnel, AServicePrevisionnel);
+}
+
+}  // namespace nv

@@ -1,0 +1,226 @@
+#include "services/timetable/services_alignements_previsionnels.h"
+
+#include <algorithm>
+
+#include "model/params/requetes_previsionnels.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceAlignementPrevisionnel)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceAlignementMatierePrevisionnel)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+constexpr O Annuler = O::OOT_AnnulerSiErreur;
+
+constexpr const char* Alignements = "FAlignementPrevisionnel";
+constexpr const char* AlignementsMatiere = "FAlignementMatierePrevisionnel";
+constexpr const char* Matieres = "FMatiere";
+
+}  // namespace
+
+// --- alignments -------------------------------------------------------------------------------------------
+
+const TActionDeclaree TServiceAlignementPrevisionnel::Actions[2] = {
+    {"RegrouperAlignementAvecAlignementCible", TypeDroitDe::DE_Modifier},
+    {"RegrouperAlignementAvecAlignementCibleTableau", TypeDroitDe::DE_Modifier}};
+
+const TNumeroDeclare TServiceAlignementPrevisionnel::Numeros[17] = {
+    {"CreerSurModele", "AAlignementPrevisionnel", Alignements},
+    {"CreerSurModele", "ANumeroCree", Alignements},
+    {"Creer", "ANumeroMatiere", Matieres},
+    {"Creer", "ANumeroCree", Alignements},
+    {"Supprimer", "ANumeroAlignementPrevisionnel", Alignements},
+    {"SupprimerTableau", "ATableauAlignementsPrevisionnel.Elements", Alignements},
+    {"ModifierMatiere", "ANumeroAlignementPrevisionnel", Alignements},
+    {"ModifierMatiere", "ANumeroMatiere", Matieres},
+    {"ModifierMatiereTableau", "ATableauAlignementsPrevisionnel.Elements", Alignements},
+    {"ModifierMatiereTableau", "ANumeroMatiere", Matieres},
+    {"ModifierCouleur", "ANumeroAlignementPrevisionnel", Alignements},
+    {"RegrouperAlignementAvecAlignementCible", "ANumeroAlignementPrevisionnel", Alignements},
+    {"RegrouperAlignementAvecAlignementCible", "ANumeroAlignementsPrevisionnelCible", Alignements},
+    {"RegrouperAlignementAvecAlignementCible", "ANumeroMatiere", Matieres},
+    {"RegrouperAlignementAvecAlignementCibleTableau", "ATableauAlignementsPrevisionnel.Elements", Alignements},
+    {"RegrouperAlignementAvecAlignementCibleTableau", "ANumeroAlignementPrevisionnelCible", Alignements},
+    {"RegrouperAlignementAvecAlignementCibleTableau", "ANumeroMatiere", Matieres}};
+
+const TCascadeZYV TServiceAlignementPrevisionnel::Cascades[2] = {
+    {"its subjects deleted through IServiceAlignementMatierePrevisionnel (their teachers with them)",
+     [](TBaseXiZYV& b, uint32_t n) {
+       return b.FAlignementMatierePrevisionnel->NumerosArticlesDAlignementPrevNumero(n);
+     },
+     SupprimerParService<IServiceAlignementMatierePrevisionnel>},
+    {"its forecast courses deleted through IServiceCoursPrevisionnel",
+     [](TBaseXiZYV& b, uint32_t n) { return b.FCoursPrevisionnel->NumerosArticlesDAlignementPrevNumero(n); },
+     SupprimerParService<IServiceCoursPrevisionnel>}};
+
+void TServiceAlignementPrevisionnel::CreerSurModele(TypeAlignementPrevisionnel& AAlignementPrevisionnel,
+                                                    uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AAlignementPrevisionnel);
+}
+
+void TServiceAlignementPrevisionnel::Creer(uint32_t ANumeroMatiere, TColor ACouleur, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeAlignementPrevisionnel& a) {
+    a.NumeroMatiere = ANumeroMatiere;
+    a.Couleur = ACouleur;
+  });
+}
+
+void TServiceAlignementPrevisionnel::Supprimer(uint32_t ANumeroAlignementPrevisionnel) {
+  SupprimerStandard(ANumeroAlignementPrevisionnel);
+}
+
+IPtr<IResultat> TServiceAlignementPrevisionnel::SupprimerTableau(
+    const TCardinalDynArray& ATableauAlignementsPrevisionnel, O AOption) {
+  return SupprimerTableauStandard(ATableauAlignementsPrevisionnel, AOption);
+}
+
+void TServiceAlignementPrevisionnel::ModifierMatiere(uint32_t ANumeroAlignementPrevisionnel, uint32_t ANumeroMatiere) {
+  TXi::VerifierReference(FBaseXiZYV->FMatiere, ANumeroMatiere, false);
+  ModifierStandard(ANumeroAlignementPrevisionnel,
+                   [&](TypeAlignementPrevisionnel& a) { a.NumeroMatiere = ANumeroMatiere; });
+}
+
+IPtr<IResultat> TServiceAlignementPrevisionnel::ModifierMatiereTableau(
+    const TCardinalDynArray& ATableauAlignementsPrevisionnel, uint32_t ANumeroMatiere, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauAlignementsPrevisionnel, AOption, [&](uint32_t n) {
+    ModifierMatiere(n, ANumeroMatiere);
+    return IPtr<IResultat>();
+  });
+}
+
+void TServiceAlignementPrevisionnel::ModifierCouleur(uint32_t ANumeroAlignementPrevisionnel, TColor ACouleur) {
+  ModifierStandard(ANumeroAlignementPrevisionnel, [&](TypeAlignementPrevisionnel& a) { a.Couleur = ACouleur; });
+}
+
+void TServiceAlignementPrevisionnel::RegrouperAlignementMatiere(uint32_t AAlignementMatiere, uint32_t ACible,
+                                                                uint32_t ACoursCible) {
+  TBaseXiZYV& b = *FBaseXiZYV;
+  TypeAlignementMatierePrevisionnel source;
+  if (!b.FAlignementMatierePrevisionnel->TryGet(AAlignementMatiere, source)) return;
+  TListeProxiesServicesInvocables* liste = ListeProxies();
+  const TCardinalDynArray services =
+      b.FServicePrevisionnel->NumerosArticlesDAlignementMatiereNumero(AAlignementMatiere);
+  uint32_t cible = b.FAlignementMatierePrevisionnel->NumeroParMatiereEtAlignementPrev(source.NumeroMatiere, ACible);
+  if (cible == 0)
+    ServiceDeListe<IServiceAlignementMatierePrevisionnel>(liste)->Creer(source.NumeroMatiere, ACible, cible);
+  // The wished teachers that exist, once each in ascending order, and the larger of the two counts of
+  // teachers without one.
+  EnsembleCardinal souhaites;
+  auto compter = [&](uint32_t AMatiere) {
+    uint32_t sansSouhait = 0;
+    for (uint32_t poste : b.FProfesseurPrevisionnel->NumerosArticlesDAlignementMatiereNumero(AMatiere)) {
+      const uint32_t souhaite = b.FProfesseurPrevisionnel->Get(poste).NumeroProfSouhaite;
+      if (souhaite != 0 && b.FProfesseur->Existe(souhaite))
+        souhaites.Add(souhaite);
+      else
+        ++sansSouhait;
+    }
+    return sansSouhait;
+  };
+  const uint32_t sansSouhaitSource = compter(AAlignementMatiere);
+  const uint32_t sansSouhait = std::max(sansSouhaitSource, compter(cible));
+  IPtr<IServiceProfesseurPrevisionnel> postes = ServiceDeListe<IServiceProfesseurPrevisionnel>(liste);
+  const TCardinalDynArray anciens = b.FProfesseurPrevisionnel->NumerosArticlesDAlignementMatiereNumero(cible);
+  if (!anciens.empty()) postes->SupprimerTableau(anciens, Annuler);
+  uint32_t cree = 0;
+  for (uint32_t k = 0; k < sansSouhait; ++k) postes->Creer(cible, ACoursCible, 0, cree);
+  for (uint32_t souhaite : souhaites.ToArray()) postes->Creer(cible, ACoursCible, souhaite, cree);
+  if (!services.empty())
+    ServiceDeListe<IServiceServicePrevisionnel>(liste)->ModifierAlignementMatierePrevisionnelTableau(services, cible,
+                                                                                                     Annuler);
+}
+
+void TServiceAlignementPrevisionnel::RegrouperAlignementAvecAlignementCible(
+    uint32_t ANumeroAlignementPrevisionnel, uint32_t ANumeroAlignementsPrevisionnelCible, uint32_t ANumeroMatiere,
+    TColor ACouleur) {
+  TBaseXiZYV& b = *FBaseXiZYV;
+  TXiClientServeur<TypeAlignementPrevisionnel>* table = Table();
+  const uint32_t source = ANumeroAlignementPrevisionnel;
+  const uint32_t cible = ANumeroAlignementsPrevisionnelCible;
+  TXi::VerifierReference(table, cible, true);
+  TXi::VerifierReference(b.FMatiere, ANumeroMatiere, false);
+  table->Get(source);
+  // Either alignment without a course is refused here, before anything is written.
+  const uint32_t coursCible = b.FCoursPrevisionnel->NumeroCoursPrevParAlignement(cible);
+  const uint32_t coursSource = b.FCoursPrevisionnel->NumeroCoursPrevParAlignement(source);
+  TXi::VerifierReference(b.FCoursPrevisionnel, coursCible, false);
+  TXi::VerifierReference(b.FCoursPrevisionnel, coursSource, false);
+  TListeProxiesServicesInvocables* liste = ListeProxies();
+  EnTransaction(*this, [&] {
+    for (uint32_t matiere : b.FAlignementMatierePrevisionnel->NumerosArticlesDAlignementPrevNumero(source))
+      RegrouperAlignementMatiere(matiere, cible, coursCible);
+    ServiceDeListe<IServiceCoursPrevisionnel>(liste)->Supprimer(coursSource);
+    Supprimer(source);
+    ServiceDeListe<IServiceCoursPrevisionnel>(liste)->ModifierNiveau(
+        coursCible, b.FRequetesPrevisionnels->NiveauDeLAlignementPrevNumero(cible));
+    TypeAlignementPrevisionnel alignement = table->Get(cible);
+    alignement.NumeroMatiere = ANumeroMatiere;
+    alignement.Couleur = ACouleur;
+    table->ModifierCS(cible, alignement);
+  });
+}
+
+IPtr<IResultat> TServiceAlignementPrevisionnel::RegrouperAlignementAvecAlignementCibleTableau(
+    const TCardinalDynArray& ATableauAlignementsPrevisionnel, uint32_t ANumeroAlignementPrevisionnelCible,
+    uint32_t ANumeroMatiere, TColor ACouleur, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauAlignementsPrevisionnel, AOption, [&](uint32_t n) {
+    RegrouperAlignementAvecAlignementCible(n, ANumeroAlignementPrevisionnelCible, ANumeroMatiere, ACouleur);
+    return IPtr<IResultat>();
+  });
+}
+
+// --- the subjects of an alignment -------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceAlignementMatierePrevisionnel::Numeros[9] = {
+    {"CreerSurModele", "AAlignementMatierePrevisionnel", AlignementsMatiere},
+    {"CreerSurModele", "ANumeroCree", AlignementsMatiere},
+    {"Creer", "ANumeroMatiere", Matieres},
+    {"Creer", "ANumeroAlignementPrevisionnel", Alignements},
+    {"Creer", "ANumeroCree", AlignementsMatiere},
+    {"ModifierSurModele", "ANumeroAlignementMatierePrevisionnel", AlignementsMatiere},
+    {"ModifierSurModele", "AAlignementMatierePrevisionnel", AlignementsMatiere},
+    {"Supprimer", "ANumeroAlignementMatierePrevisionnel", AlignementsMatiere},
+    {"SupprimerTableau", "ATableauAlignementsMatierePrevisionnel.Elements", AlignementsMatiere}};
+
+const TCascadeZYV TServiceAlignementMatierePrevisionnel::Cascades[2] = {
+    {"its services detached (subject 0) through IServiceServicePrevisionnel",
+     [](TBaseXiZYV& b, uint32_t n) { return b.FServicePrevisionnel->NumerosArticlesDAlignementMatiereNumero(n); },
+     [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& services) {
+       ServiceDeListe<IServiceServicePrevisionnel>(l)->ModifierAlignementMatierePrevisionnelTableau(services, 0,
+                                                                                                    Annuler);
+     }},
+    {"its forecast teachers deleted through IServiceProfesseurPrevisionnel",
+     [](TBaseXiZYV& b, uint32_t n) { return b.FProfesseurPrevisionnel->NumerosArticlesDAlignementMatiereNumero(n); },
+     SupprimerParService<IServiceProfesseurPrevisionnel>}};
+
+void TServiceAlignementMatierePrevisionnel::CreerSurModele(
+    TypeAlignementMatierePrevisionnel& AAlignementMatierePrevisionnel, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AAlignementMatierePrevisionnel);
+}
+
+void TServiceAlignementMatierePrevisionnel::Creer(uint32_t ANumeroMatiere, uint32_t ANumeroAlignementPrevisionnel,
+                                                  uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeAlignementMatierePrevisionnel& a) {
+    a.NumeroMatiere = ANumeroMatiere;
+    a.NumeroAlignementPrev = ANumeroAlignementPrevisionnel;
+  });
+}
+
+void TServiceAlignementMatierePrevisionnel::ModifierSurModele(
+    uint32_t ANumeroAlignementMatierePrevisionnel, TypeAlignementMatierePrevisionnel& AAlignementMatierePrevisionnel) {
+  ModifierSurModeleGardantIdent(ANumeroAlignementMatierePrevisionnel, AAlignementMatierePrevisionnel);
+}
+
+void TServiceAlignementMatierePrevisionnel::Supprimer(uint32_t ANumeroAlignementMatierePrevisionnel) {
+  SupprimerStandard(ANumeroAlignementMatierePrevisionnel);
+}
+
+IPtr<IResultat> TServiceAlignementMatierePrevisionnel::SupprimerTableau(
+    const TCardinalDynArray& ATableauAlignementsMatierePrevisionnel, O AOption) {
+  return SupprimerTableauStandard(ATableauAlignementsMatierePrevisionnel, AOption);
+}
+
+}  // namespace nv

@@ -1,0 +1,289 @@
+#include "services/timetable/services_structures_prv.h"
+
+#include <exception>
+
+#include "engine/domain/previsionnel.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceStructurePRV)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationDisciplineStructurePRV)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+using GD = TypeGenreDureePrev;
+using GS = TypeGenreStructure;
+
+constexpr const char* Structures = "FStructurePRV";
+constexpr const char* LiensDisciplines = "FRelationDisciplineStructurePRV";
+constexpr const char* Niveaux = "FNiveau";
+constexpr const char* Matieres = "FMatiere";
+constexpr const char* Disciplines = "FDiscipline";
+constexpr const char* Ponderations = "FPonderation";
+constexpr const char* RelationsMEF = "FRelationMatiereMEF";
+
+}  // namespace
+
+// --- forecast structures ----------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceStructurePRV::Numeros[34] = {
+    {"CreerSurModele", "AStructurePRV", Structures},
+    {"CreerSurModele", "ANumeroCree", Structures},
+    {"Creer", "ANumeroNiveau", Niveaux},
+    {"Creer", "ANumeroMatiere", Matieres},
+    {"Creer", "ANumeroSousMatiere", Matieres},
+    {"Creer", "ANumeroDiscipline", Disciplines},
+    {"Creer", "ANumeroPonderation", Ponderations},
+    {"Creer", "ANumeroCree", Structures},
+    {"Supprimer", "ANumeroStructurePRV", Structures},
+    {"SupprimerTableau", "ATableauStructures.Elements", Structures},
+    {"ModifierNiveau", "ANumeroStructurePRV", Structures},
+    {"ModifierNiveau", "ANumeroNiveau", Niveaux},
+    {"ModifierNiveauTableau", "ATableauStructures.Elements", Structures},
+    {"ModifierNiveauTableau", "ANumeroNiveau", Niveaux},
+    {"ModifierMatiere", "ANumeroStructurePRV", Structures},
+    {"ModifierMatiere", "ANumeroMatiere", Matieres},
+    {"ModifierSousMatiere", "ANumeroStructurePRV", Structures},
+    {"ModifierSousMatiere", "ANumeroSousMatiere", Matieres},
+    {"ModifierSousMatiereTableau", "ATableauStructures.Elements", Structures},
+    {"ModifierSousMatiereTableau", "ANumeroSousMatiere", Matieres},
+    {"ModifierDiscipline", "ANumeroStructurePRV", Structures},
+    {"ModifierDiscipline", "ANumeroDiscipline", Disciplines},
+    {"ModifierDisciplineTableau", "ATableauStructures.Elements", Structures},
+    {"ModifierDisciplineTableau", "ANumeroDiscipline", Disciplines},
+    {"ModifierPonderation", "ANumeroStructurePRV", Structures},
+    {"ModifierPonderation", "ANumeroPonderation", Ponderations},
+    {"ModifierPonderationTableau", "ATableauStructures.Elements", Structures},
+    {"ModifierPonderationTableau", "ANumeroPonderation", Ponderations},
+    {"ModifierDureeMEF", "ANumeroStructurePRV", Structures},
+    {"ModifierNombreClasses", "ANumeroStructurePRV", Structures},
+    {"ModifierNombreGroupes", "ANumeroStructurePRV", Structures},
+    {"ModifierModalite", "ANumeroStructurePRV", Structures},
+    {"CreerDeRelationMatiereMEF", "ANumeroRelationMatiereMEF", RelationsMEF},
+    {"CreerDeRelationMatiereMEF", "ANumeroCree", Structures}};
+
+const TCascadeZYV TServiceStructurePRV::Cascades[2] = {
+    {"its discipline links deleted through IServiceRelationDisciplineStructurePRV",
+     [](TBaseXiZYV& b, uint32_t n) { return b.FRelationDisciplineStructurePRV->NumerosArticlesDeStructureNumero(n); },
+     SupprimerParService<IServiceRelationDisciplineStructurePRV>},
+    {"its links to subject-MEF relations deleted through IServiceRelationStructureMatiereMEF",
+     [](TBaseXiZYV& b, uint32_t n) { return b.FRelationStructureMatiereMEF->NumerosArticlesDeStructureNumero(n); },
+     SupprimerParService<IServiceRelationStructureMatiereMEF>}};
+
+void TServiceStructurePRV::CreerSurModele(TypeStructurePRV& AStructurePRV, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AStructurePRV);
+}
+
+void TServiceStructurePRV::Creer(uint32_t ANumeroNiveau, uint32_t ANumeroMatiere, uint32_t ANumeroSousMatiere,
+                                 uint32_t ANumeroDiscipline, uint32_t ANumeroPonderation, double ADureeMEF,
+                                 TypeGenreDureePrev AGenreDuree, TypeModaliteDElection AModalite,
+                                 uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeStructurePRV& s) {
+    s.NumeroNiveau = ANumeroNiveau;
+    s.NumeroMatiere = ANumeroMatiere;
+    s.NumeroSousMatiere = ANumeroSousMatiere;
+    s.NumeroDiscipline = ANumeroDiscipline;
+    s.NumeroPonderation = ANumeroPonderation;
+    s.DureeMEF = TypeDuree{ADureeMEF};
+    s.GenreDuree = AGenreDuree;
+    s.Modalite = AModalite;
+  });
+}
+
+void TServiceStructurePRV::Supprimer(uint32_t ANumeroStructurePRV) { SupprimerStandard(ANumeroStructurePRV); }
+
+IPtr<IResultat> TServiceStructurePRV::SupprimerTableau(const TCardinalDynArray& ATableauStructures, O AOption) {
+  return SupprimerTableauStandard(ATableauStructures, AOption);
+}
+
+void TServiceStructurePRV::ModifierNiveau(uint32_t ANumeroStructurePRV, uint32_t ANumeroNiveau) {
+  TXi::VerifierReference(FBaseXiZYV->FNiveau, ANumeroNiveau, true);
+  ModifierStandard(ANumeroStructurePRV, [&](TypeStructurePRV& s) { s.NumeroNiveau = ANumeroNiveau; });
+}
+
+IPtr<IResultat> TServiceStructurePRV::ModifierNiveauTableau(const TCardinalDynArray& ATableauStructures,
+                                                            uint32_t ANumeroNiveau, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauStructures, AOption,
+                         SansResultat([&](uint32_t n) { ModifierNiveau(n, ANumeroNiveau); }));
+}
+
+void TServiceStructurePRV::ModifierMatiere(uint32_t ANumeroStructurePRV, uint32_t ANumeroMatiere) {
+  ModifierStandard(ANumeroStructurePRV, [&](TypeStructurePRV& s) { s.NumeroMatiere = ANumeroMatiere; });
+}
+
+void TServiceStructurePRV::ModifierSousMatiere(uint32_t ANumeroStructurePRV, uint32_t ANumeroSousMatiere) {
+  const bool propre = ANumeroSousMatiere == SousMatiereCorrigeeStructurePRV();
+  if (!propre) TXi::VerifierReference(FBaseXiZYV->FMatiere, ANumeroSousMatiere, false);
+  ModifierStandard(ANumeroStructurePRV,
+                   [&](TypeStructurePRV& s) { s.NumeroSousMatiere = propre ? s.NumeroMatiere : ANumeroSousMatiere; });
+}
+
+IPtr<IResultat> TServiceStructurePRV::ModifierSousMatiereTableau(const TCardinalDynArray& ATableauStructures,
+                                                                 uint32_t ANumeroSousMatiere, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauStructures, AOption,
+                         SansResultat([&](uint32_t n) { ModifierSousMatiere(n, ANumeroSousMatiere); }));
+}
+
+void TServiceStructurePRV::ModifierDiscipline(uint32_t ANumeroStructurePRV, uint32_t ANumeroDiscipline) {
+  ModifierStandard(ANumeroStructurePRV, [&](TypeStructurePRV& s) { s.NumeroDiscipline = ANumeroDiscipline; });
+}
+
+IPtr<IResultat> TServiceStructurePRV::ModifierDisciplineTableau(const TCardinalDynArray& ATableauStructures,
+                                                                uint32_t ANumeroDiscipline, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauStructures, AOption,
+                         SansResultat([&](uint32_t n) { ModifierDiscipline(n, ANumeroDiscipline); }));
+}
+
+void TServiceStructurePRV::ModifierPonderation(uint32_t ANumeroStructurePRV, uint32_t ANumeroPonderation) {
+  TXi::VerifierReference(FBaseXiZYV->FPonderation, ANumeroPonderation, false);
+  ModifierStandard(ANumeroStructurePRV, [&](TypeStructurePRV& s) { s.NumeroPonderation = ANumeroPonderation; });
+}
+
+IPtr<IResultat> TServiceStructurePRV::ModifierPonderationTableau(const TCardinalDynArray& ATableauStructures,
+                                                                 uint32_t ANumeroPonderation, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauStructures, AOption,
+                         SansResultat([&](uint32_t n) { ModifierPonderation(n, ANumeroPonderation); }));
+}
+
+void TServiceStructurePRV::ModifierDureeMEF(uint32_t ANumeroStructurePRV, double ADureeMEF) {
+  ModifierStandard(ANumeroStructurePRV, [&](TypeStructurePRV& s) { s.DureeMEF = TypeDuree{ADureeMEF}; });
+}
+
+void TServiceStructurePRV::ModifierNombre(uint32_t ANumeroStructurePRV, TypeGenreStructure AGenre, uint32_t ANombre,
+                                          bool AActualiser) {
+  TypeStructurePRV structure = Table()->Get(ANumeroStructurePRV);
+  (AGenre == GS::GS_Classe ? structure.NombreClasses : structure.NombreGroupes) = ANombre;
+  EnTransaction(*this, [&] {
+    Table()->ModifierCS(ANumeroStructurePRV, structure);
+    if (AActualiser) ActualiserRelationsDiscipline(ANumeroStructurePRV);
+  });
+}
+
+void TServiceStructurePRV::ModifierNombreClasses(uint32_t ANumeroStructurePRV, uint32_t ANombreClasses,
+                                                 bool AActualiserRelationsDiscipline) {
+  ModifierNombre(ANumeroStructurePRV, GS::GS_Classe, ANombreClasses, AActualiserRelationsDiscipline);
+}
+
+void TServiceStructurePRV::ModifierNombreGroupes(uint32_t ANumeroStructurePRV, uint32_t ANombreGroupes,
+                                                 bool AActualiserRelationsDiscipline) {
+  ModifierNombre(ANumeroStructurePRV, GS::GS_Groupe, ANombreGroupes, AActualiserRelationsDiscipline);
+}
+
+void TServiceStructurePRV::ActualiserRelationsDiscipline(uint32_t ANumeroStructurePRV) {
+  TBaseXiZYV& b = *FBaseXiZYV;
+  IPtr<IServiceRelationDisciplineStructurePRV> liens =
+      ServiceDeListe<IServiceRelationDisciplineStructurePRV>(ListeProxies());
+  for (GS genre : {GS::GS_Classe, GS::GS_Groupe}) {
+    TypeStructurePRV structure;
+    if (!Table()->TryGet(ANumeroStructurePRV, structure)) return;
+    TCardinalDynArray existants;
+    TRelationDisciplineStructurePRV::RemplirTableauRelationsDisciplineStructurePRVDeStructurePRVNumeroEtGenre(
+        b, ANumeroStructurePRV, genre, existants);
+    const size_t voulus = genre == GS::GS_Classe ? structure.NombreClasses : structure.NombreGroupes;
+    // A link that cannot be deleted or created is left as it is: nothing of this reaches the caller.
+    for (size_t k = voulus; k < existants.size(); ++k) {
+      try {
+        liens->Supprimer(existants[k]);
+      } catch (const std::exception&) {
+      }
+    }
+    if (existants.size() >= voulus) continue;
+    // The discipline of the structure's first subject-MEF relation; nothing without one.
+    const TCardinalDynArray relations =
+        b.FRelationStructureMatiereMEF->NumerosRelationsMatiereMEFDeStructureNumero(ANumeroStructurePRV);
+    TypeRelationMatiereMEF relation;
+    if (relations.empty() || !b.FRelationMatiereMEF->TryGet(relations.front(), relation)) continue;
+    for (size_t k = existants.size() + 1; k <= voulus; ++k) {
+      try {
+        uint32_t cree = 0;
+        liens->Creer(ANumeroStructurePRV, static_cast<uint32_t>(k), relation.NumeroDiscipline, genre, cree);
+      } catch (const std::exception&) {
+      }
+    }
+  }
+}
+
+void TServiceStructurePRV::ModifierModalite(uint32_t ANumeroStructurePRV, TypeModaliteDElection AModalite) {
+  ModifierStandard(ANumeroStructurePRV, [&](TypeStructurePRV& s) { s.Modalite = AModalite; });
+}
+
+void TServiceStructurePRV::CreerDeRelationMatiereMEF(uint32_t ANumeroRelationMatiereMEF, TypeGenreDureePrev AGenreDuree,
+                                                     uint32_t& ANumeroCree) {
+  TBaseXiZYV& b = *FBaseXiZYV;
+  ANumeroCree = 0;
+  TXi::VerifierReference(b.FRelationMatiereMEF, ANumeroRelationMatiereMEF, false);
+  const TypeRelationMatiereMEF relation = b.FRelationMatiereMEF->Get(ANumeroRelationMatiereMEF);
+  TypeMEF mef;
+  if (!b.FMEF->TryGet(relation.NumeroMEF, mef) || mef.NumeroNiveau == 0) return;
+  uint32_t matiere = 0, sousMatiere = 0;
+  b.FRelationMatiereMEF->MatieresDeRelationMatiereMEF(ANumeroRelationMatiereMEF, matiere, sousMatiere);
+  TypeDuree duree{};
+  GD genre = GD::gdpClasse;
+  if (AGenreDuree == GD::gdpDedoublee && relation.DureeDedoubleeEtablissement > 0.0) {
+    duree = relation.DureeDedoubleeEtablissement;
+    genre = GD::gdpDedoublee;
+  } else if (AGenreDuree == GD::gdpClasse && relation.DureeClasseEtablissement > 0.0) {
+    duree = relation.DureeClasseEtablissement;
+  } else if (AGenreDuree == GD::gdpReduite && relation.DureeReduiteEtablissement > 0.0) {
+    duree = relation.DureeReduiteEtablissement;
+    genre = GD::gdpReduite;
+  }
+  Creer(mef.NumeroNiveau, matiere, sousMatiere, relation.NumeroDiscipline, relation.NumeroPonderation, duree.FValeur,
+        genre, relation.ModaliteDElection, ANumeroCree);
+}
+
+// --- discipline links of the structures -------------------------------------------------------------------
+
+const TNumeroDeclare TServiceRelationDisciplineStructurePRV::Numeros[11] = {
+    {"CreerSurModele", "ARelationDisciplineStructurePRV", LiensDisciplines},
+    {"CreerSurModele", "ANumeroCree", LiensDisciplines},
+    {"Creer", "ANumeroStructure", Structures},
+    {"Creer", "ANumeroDiscipline", Disciplines},
+    {"Creer", "ANumeroCree", LiensDisciplines},
+    {"Supprimer", "ANumeroRelationDisciplineStructurePRV", LiensDisciplines},
+    {"SupprimerTableau", "ATableauRelations.Elements", LiensDisciplines},
+    {"ModifierDiscipline", "ANumeroRelationDisciplineStructurePRV", LiensDisciplines},
+    {"ModifierDiscipline", "ANumeroDiscipline", Disciplines},
+    {"ModifierDisciplineTableau", "ATableauRelations.Elements", LiensDisciplines},
+    {"ModifierDisciplineTableau", "ANumeroDiscipline", Disciplines}};
+
+void TServiceRelationDisciplineStructurePRV::CreerSurModele(
+    TypeRelationDisciplineStructurePRV& ARelationDisciplineStructurePRV, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ARelationDisciplineStructurePRV);
+}
+
+void TServiceRelationDisciplineStructurePRV::Creer(uint32_t ANumeroStructure, uint32_t AIndiceStructure,
+                                                   uint32_t ANumeroDiscipline, TypeGenreStructure AGenreStructure,
+                                                   uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeRelationDisciplineStructurePRV& r) {
+    r.NumeroStructure = ANumeroStructure;
+    r.IndiceStructure = AIndiceStructure;
+    r.NumeroDiscipline = ANumeroDiscipline;
+    r.GenreStructure = AGenreStructure;
+  });
+}
+
+void TServiceRelationDisciplineStructurePRV::Supprimer(uint32_t ANumeroRelationDisciplineStructurePRV) {
+  SupprimerStandard(ANumeroRelationDisciplineStructurePRV);
+}
+
+IPtr<IResultat> TServiceRelationDisciplineStructurePRV::SupprimerTableau(const TCardinalDynArray& ATableauRelations,
+                                                                         O AOption) {
+  return SupprimerTableauStandard(ATableauRelations, AOption);
+}
+
+void TServiceRelationDisciplineStructurePRV::ModifierDiscipline(uint32_t ANumeroRelationDisciplineStructurePRV,
+                                                                uint32_t ANumeroDiscipline) {
+  ModifierStandard(ANumeroRelationDisciplineStructurePRV,
+                   [&](TypeRelationDisciplineStructurePRV& r) { r.NumeroDiscipline = ANumeroDiscipline; });
+}
+
+IPtr<IResultat> TServiceRelationDisciplineStructurePRV::ModifierDisciplineTableau(
+    const TCardinalDynArray& ATableauRelations, uint32_t ANumeroDiscipline, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauRelations, AOption,
+                         SansResultat([&](uint32_t n) { ModifierDiscipline(n, ANumeroDiscipline); }));
+}
+
+}  // namespace nv
