@@ -1,0 +1,176 @@
+// For the end-to-end runs of the forecast: what the server's base needs before a forecast service can be
+// made over the network, written into the base of a data folder while no server holds it, and the forecast
+// services the base holds, read back. The subject-MEF relations, the MEFs and the links of the forecast
+// classes to their MEFs have no real service yet, so nothing a client sends can make them.
+//
+//   nv_essai_base_previsionnel preparer <dossier de données>
+//       opens the base of the folder as the server does and adds a level (the first predefined one when
+//       there is one), a weighting (the neutral one when there is one), a discipline, a subject, a MEF of
+//       25 pupils, the forecast class "6A" of that level
+//       with its 25 pupils in the MEF, and the subject's relation to the MEF (3 h whole class at the school,
+//       25 pupils), each with its table's next ident; then saves the whole base. Prints
+//       "relation=<ident> classe=<ident>" (a client names an article by its ident).
+//   nv_essai_base_previsionnel services <dossier de données>
+//       prints one line per forecast service of the base in ident order:
+//       "service <ident> pere=<ident> effectif=<n> fils=<n> desactive=<0|1> durees=<minutes>,<minutes>,<minutes>".
+//
+//   nv_essai_base_previsionnel droits
+//       prints the rights of a group of the modification kind that holds its kind's default rights and
+//       the pre-start-of-year ones (transversal rights 46 to 51: see, create, modify, delete the forecast),
+//       as the byte array a client gives the users groups' service ("[1,2,...]").
+//
+// Exit status: 0 done, 1 wrong usage or a base that cannot be opened, changed or saved (the reason on the
+// error output).
+#include <cmath>
+#include <exception>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "app/information_application.h"
+#include "core/extensions.h"
+#include "core/support/textes_erreurs.h"
+#include "model/params/droits_fonctionnels.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "serveur/base_programme.h"
+#include "users/chiffrement_identifiants.h"
+
+namespace {
+
+using namespace nv;
+
+// A new article of the table, as AModifier fills it, with the table's next ident: written in memory, it
+// reaches the file with the whole base saved at the end.
+template <class X, class F>
+uint32_t Ajouter(X& ATable, F AModifier) {
+  typename X::TypeArticle article;
+  ATable.InitialiserArticle(article);
+  AModifier(article);
+  article.Ident = ATable.CompteurIdent() + 1;
+  const uint32_t numero = ATable.CreerArticle(article);
+  if (numero == 0) throw std::runtime_error("création refusée");
+  ATable.SetCompteurIdent(article.Ident);
+  return numero;
+}
+
+std::string Minutes(TypeDuree ADuree) { return std::to_string(std::lround(ADuree.FValeur * 1440)); }
+
+void Preparer(TNetBase& ANetBase) {
+  auto* base = ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi());
+  if (!base) throw std::runtime_error("la base n'est pas une base du produit");
+  TBaseXiZYV& b = *base;
+  uint32_t niveau = 0;
+  for (uint32_t n : b.FNiveau->NumerosArticles())
+    if (b.FNiveau->Get(n).OrigineCreation != TypeOrigineCreationNiveau::OCN_Utilisateur) {
+      niveau = n;
+      break;
+    }
+  if (niveau == 0) niveau = Ajouter(*b.FNiveau, [](TypeNiveau& n) { n.Libelle = "6E"; });
+  const uint32_t discipline = Ajouter(*b.FDiscipline, [](TypeDiscipline& d) {
+    d.Nom = "LETTRES";
+    d.Libelle = "LETTRES";
+  });
+  const uint32_t matiere = Ajouter(*b.FMatiere, [&](TypeMatiere& m) {
+    m.Code = "FRPREV";
+    m.Libelle = "FRANCAIS PREV";
+    m.NumeroDiscipline = discipline;
+  });
+  const uint32_t mef = Ajouter(*b.FMEF, [&](TypeMEF& m) {
+    m.Code = "6GEN";
+    m.Libelle = "6GEN";
+    m.NumeroNiveau = niveau;
+    m.EffectifMEF = 25;
+  });
+  const uint32_t classe = Ajouter(*b.FClassePrev, [&](TypeClassePrev& c) {
+    c.Nom = "6A";
+    c.NumeroNiveau = niveau;
+  });
+  Ajouter(*b.FRelationClassePrevMef, [&](TypeRelationClassePrevMef& r) {
+    r.NumeroClassePrev = classe;
+    r.NumeroMef = mef;
+    r.Effectif = 25;
+  });
+  // The base's neutral weighting, or one of its own while the weightings' service makes none.
+  uint32_t ponderation = b.FPonderation->NumeroPonderationNeutre();
+  if (ponderation == 0)
+    ponderation = Ajouter(*b.FPonderation, [](TypePonderation& p) {
+      p.Numerateur = 1;
+      p.Denominateur = 1;
+    });
+  const uint32_t relation = Ajouter(*b.FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
+    r.NumeroPonderation = ponderation;
+    r.NumeroMatiere = matiere;
+    r.NumeroMEF = mef;
+    r.NumeroDiscipline = discipline;
+    r.Effectif = 25;
+    r.DureeClasseEtablissement = TypeDuree{3.0 / 24};
+  });
+  // Its own mother.
+  TypeRelationMatiereMEF mere = b.FRelationMatiereMEF->Get(relation);
+  mere.NumeroRelationMere = relation;
+  b.FRelationMatiereMEF->ModifierArticle(relation, mere);
+  std::cout << "relation=" << b.FRelationMatiereMEF->NumeroEnIdent(relation)
+            << " classe=" << b.FClassePrev->NumeroEnIdent(classe) << "\n";
+}
+
+void Lister(TNetBase& ANetBase) {
+  auto* base = ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi());
+  if (!base) throw std::runtime_error("la base n'est pas une base du produit");
+  TXiServicePrevisionnel& services = *base->FServicePrevisionnel;
+  std::map<uint32_t, std::string> lignes;
+  for (uint32_t n : services.NumerosArticles()) {
+    const TypeServicePrevisionnel s = services.Get(n);
+    const uint32_t pere = services.Existe(s.NumeroServicePere) ? services.NumeroEnIdent(s.NumeroServicePere) : 0;
+    lignes[s.Ident] = "service " + std::to_string(s.Ident) + " pere=" + std::to_string(pere) +
+                      " effectif=" + std::to_string(s.Effectif) + " fils=" + std::to_string(s.NombreDeFils) +
+                      " desactive=" + (s.Desactive ? "1" : "0") + " durees=" + Minutes(s.DureeClasse) + "," +
+                      Minutes(s.DureeDedoublee) + "," + Minutes(s.DureeReduite);
+  }
+  for (const auto& [ident, ligne] : lignes) std::cout << ligne << "\n";
+}
+
+void Droits() {
+  TypeDroitsFonctionnelsZYV droits;
+  DroitsParDefautDuGenreAutorisation(droits, TypeGenreAutorisation::GA_Modif);
+  InclureDroits(droits, TypeEnsembleDroits::Transversaux, 46, 51);
+  TypeOctetsDroits octets{};
+  DroitsVersOctets(droits, TypeGenreAutorisation::GA_Modif, octets);
+  std::string texte;
+  for (uint8_t o : octets) texte += (texte.empty() ? "[" : ",") + std::to_string(o);
+  std::cout << texte << "]\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "droits") {
+    Droits();
+    return 0;
+  }
+  const std::string mode = argc == 3 ? argv[1] : "";
+  if (mode != "preparer" && mode != "services") {
+    std::cerr << "Usage : nv_essai_base_previsionnel preparer|services <dossier de données> | droits\n";
+    return 1;
+  }
+  std::string dossier = argv[2];
+  if (dossier.empty() || dossier.back() != '/') dossier += '/';
+  // The server's information and enciphering: the base is read and written as the server does.
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      {IInformationApplication::IID, IInformationApplicationZYV::IID},
+      static_cast<IInformationApplication*>(
+          Creer<TInformationApplicationZYV>("ZYV", "SERVEUR", "ServeurZYV", "Serveur ZYV", TA_Serveur)));
+  InstallerChiffrementReel();
+  try {
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    base->Ouvrir(dossier);
+    if (mode == "preparer")
+      Preparer(*base->NetBase());
+    else
+      Lister(*base->NetBase());
+    base->Fermer();
+  } catch (const std::exception& e) {
+    std::cerr << "nv_essai_base_previsionnel : " << test::TexteException(e) << "\n";
+    return 1;
+  }
+  return 0;
+}
