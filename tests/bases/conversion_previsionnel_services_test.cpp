@@ -8,17 +8,11 @@
 // again is not converted again.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/extensions.h"
-#include "core/support/application_essai.h"
-#include "core/support/dossier_temporaire.h"
-#include "core/support/journaux_espion.h"
-#include "core/support/textes_erreurs.h"
-#include "kernel/support/identifiants_doubles.h"
 #include "net/services/support/doubles_conversion_previsionnel_essai.h"
-#include "serveur/conversion_previsionnel_serveur.h"
 #include "serveur/support/conversion_previsionnel_fichiers_essai.h"
 #include "services/shared/service_structure_classe_prev.h"
 #include "services/timetable/service_service_previsionnel.h"
@@ -75,56 +69,14 @@ std::string DumpServices(const std::string& ANom) {
   return DumpDeFichier(std::string(NV_RACINE_SOURCES) + "/tests/serveur/data/" + ANom);
 }
 
-class ConversionPrevisionnelServices : public ::testing::Test {
+class ConversionPrevisionnelServices : public ConversionFichiers14Essai {
  protected:
-  ConversionPrevisionnelServices() : FApplication(VersionEcritureZYV()) {}
-  void SetUp() override {
-    ASSERT_TRUE(FDossier.Valide());
-    FNom = FDossier / "Base.zyv";
-    TBaseLue nouvelle(0);
-    IPtr<IErreur> erreur;
-    nouvelle.Base->CreerBaseAvecFichiers(FNom, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr, erreur);
-    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
-    nouvelle.Base->EcrireBase(nullptr, nullptr, nullptr, erreur);
-    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
-    FNouvelle = LireFichier(FNom);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
-    EnregistrerConversionPrevisionnelApresChargement();
-  }
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
-  }
-  void Ecrire(const TTables& ATables) { EcrireFichier(FNom, Fichier14(FNouvelle, VersionZYV(14, 0, 98, 0), ATables)); }
-  // The file read by a server base with the real forecast services; what the read reports in AErreur.
+  // The file read by a server base with the real forecast services; what the read reports in AErreur,
+  // the calls of the doubles beside them in FAppels.
   std::string LireEtDumper(std::string* AErreur = nullptr, bool AEnregistrer = false) {
-    TBaseLue lue(0);
-    TServicesReels services(lue);
-    IPtr<IErreur> erreur;
-    lue.Base->LireBaseDepuisFichiers(FNom, {}, nullptr, 0, 0, nullptr, erreur);
-    if (AErreur) *AErreur = erreur ? TexteErreur(erreur) : "";
-    EXPECT_TRUE(lue.Base->GetBaseChargee());
-    if (AEnregistrer) {
-      IPtr<IErreur> ecriture;
-      lue.Base->EcrireBase(nullptr, nullptr, nullptr, ecriture);
-      EXPECT_EQ(ecriture, nullptr) << TexteErreur(ecriture);
-    }
-    FAppels = services.Journal.Appels;
-    return Dump(*lue.BaseXi);
-  }
-  std::vector<std::string> EvenementsConversion() const {
-    std::vector<std::string> evenements;
-    for (const std::string& e :
-         FJournaux->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Description, &TEvenementEspion::Detail}))
-      if (e.find(MsgConversionPrevisionnelEchec) != std::string::npos) evenements.push_back(e);
-    return evenements;
+    return Lire([](TBaseLue& ALue) { return std::make_unique<TServicesReels>(ALue); }, &FAppels, AErreur, AEnregistrer);
   }
 
-  ApplicationEnregistree FApplication;
-  TChiffrementTestInstalle FChiffrement;
-  TJournauxEspionEnregistre FJournaux;
-  DossierTemporaire FDossier;
-  std::string FNom;
-  std::string FNouvelle;
   std::vector<std::string> FAppels;
 };
 

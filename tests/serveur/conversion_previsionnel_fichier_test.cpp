@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,46 +106,23 @@ class TRelationsMEFEnEchec : public TRelationsMEFEssai {
   }
 };
 
-class ConversionPrevisionnelFichier : public ::testing::Test {
+class ConversionPrevisionnelFichier : public ConversionFichiers14Essai {
  protected:
-  ConversionPrevisionnelFichier() : FApplication(VersionEcritureZYV()) {}
-  void SetUp() override {
-    ASSERT_TRUE(FDossier.Valide());
-    FNom = FDossier / "Base.zyv";
-    TBaseLue nouvelle(0);
-    IPtr<IErreur> erreur;
-    nouvelle.Base->CreerBaseAvecFichiers(FNom, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr, erreur);
-    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
-    nouvelle.Base->EcrireBase(nullptr, nullptr, nullptr, erreur);
-    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
-    FNouvelle = LireFichier(FNom);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
-    EnregistrerConversionPrevisionnelApresChargement();
-  }
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
-  }
-
-  void Ecrire(const TTables& ATables) { EcrireFichier(FNom, Fichier14(FNouvelle, VersionZYV(14, 0, 98, 0), ATables)); }
   // The file read by a server base with the conversion's services; their calls in AAppels.
   // AErreurLecture: what the read reports ("" when nothing); AEnregistrer: the base is saved after the load.
   std::string LireEtDumper(std::vector<std::string>* AAppels = nullptr, const std::string& AErreurLecture = "",
                            bool AEnregistrer = false,
                            const std::function<void(TBaseLue&, TServicesConversion&)>& APreparer = nullptr) {
-    TBaseLue lue(0);
-    TServicesConversion services(*lue.BaseXi);
-    if (APreparer) APreparer(lue, services);
-    IPtr<IErreur> erreur;
-    lue.Base->LireBaseDepuisFichiers(FNom, {}, nullptr, 0, 0, nullptr, erreur);
-    EXPECT_EQ(erreur ? TexteErreur(erreur) : "", AErreurLecture);
-    EXPECT_TRUE(lue.Base->GetBaseChargee());
-    if (AAppels) *AAppels = services.Journal.Appels;
-    if (AEnregistrer) {
-      IPtr<IErreur> ecriture;
-      lue.Base->EcrireBase(nullptr, nullptr, nullptr, ecriture);
-      EXPECT_EQ(ecriture, nullptr) << TexteErreur(ecriture);
-    }
-    return Dump(*lue.BaseXi);
+    std::string erreur;
+    const std::string dump = Lire(
+        [&](TBaseLue& ALue) {
+          auto services = std::make_unique<TServicesConversion>(*ALue.BaseXi);
+          if (APreparer) APreparer(ALue, *services);
+          return services;
+        },
+        AAppels, &erreur, AEnregistrer);
+    EXPECT_EQ(erreur, AErreurLecture);
+    return dump;
   }
   // What the read of the base without forecast classes reports: the lost class of both services.
   std::string LireErreur() const {
@@ -156,20 +134,6 @@ class ConversionPrevisionnelFichier : public ::testing::Test {
            "SERVICEPREVISIONNEL : Erreur chargement | " +
            classePerdue + " | " + classePerdue;
   }
-  std::vector<std::string> EvenementsConversion() const {
-    std::vector<std::string> evenements;
-    for (const std::string& e :
-         FJournaux->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Description, &TEvenementEspion::Detail}))
-      if (e.find(MsgConversionPrevisionnelEchec) != std::string::npos) evenements.push_back(e);
-    return evenements;
-  }
-
-  ApplicationEnregistree FApplication;
-  TChiffrementTestInstalle FChiffrement;
-  TJournauxEspionEnregistre FJournaux;
-  DossierTemporaire FDossier;
-  std::string FNom;
-  std::string FNouvelle;
 };
 
 // The base with forecast classes: its old class services rebuilt as forecast services, then repaired;

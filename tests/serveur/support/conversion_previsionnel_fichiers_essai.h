@@ -4,8 +4,9 @@
 // `BaseSansClasses`) written from a new base of the current format (`Fichier14`), a server base of a rank
 // to read them (`TBaseLue`, with the doubles of the services a new or old base calls for its predefined
 // articles), the forecast tables dumped as text (`Dump`: one line per article in ident order, references
-// by ident), a dump worked out by hand read without its comment lines (`DumpDeFichier`), and the check that
-// calls came in an order (`DansLOrdre`). The builders live in `fichiers14`, apart from the tests' own names.
+// by ident), a dump worked out by hand read without its comment lines (`DumpDeFichier`), the check that
+// calls came in an order (`DansLOrdre`), and the fixture that writes a file and reads it
+// (`ConversionFichiers14Essai`). They live in `fichiers14`, apart from the tests' own names.
 // Threads: one.
 #pragma once
 
@@ -19,9 +20,16 @@
 #include <string>
 #include <vector>
 
+#include "core/extensions.h"
 #include "core/octets.h"
+#include "core/support/application_essai.h"
+#include "core/support/dossier_temporaire.h"
+#include "core/support/journaux_espion.h"
+#include "core/support/textes_erreurs.h"
 #include "kernel/liste_net_bases.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "serveur/conversion_previsionnel_serveur.h"
 #include "storage/timetable/net_base_serveur.h"
 #include "storage/timetable/support/base_format15_essai.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
@@ -474,5 +482,66 @@ inline ::testing::AssertionResult DansLOrdre(const std::vector<std::string>& AAp
   }
   return ::testing::AssertionSuccess();
 }
+
+// A test of the conversion over the files of the 14 format: a new base of the current format written in a
+// folder of its own, from which `Ecrire` makes the file of the 14 format to read; the conversion
+// registered as the after-load steps for the test's life; `Lire` reads the file with a server base, the
+// services it is read with registered first; the conversion's failures in the event journal.
+class ConversionFichiers14Essai : public ::testing::Test {
+ protected:
+  ConversionFichiers14Essai() : FApplication(VersionEcritureZYV()) {}
+  void SetUp() override {
+    ASSERT_TRUE(FDossier.Valide());
+    FNom = FDossier / "Base.zyv";
+    TBaseLue nouvelle(0);
+    IPtr<IErreur> erreur;
+    nouvelle.Base->CreerBaseAvecFichiers(FNom, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
+    nouvelle.Base->EcrireBase(nullptr, nullptr, nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
+    FNouvelle = LireFichier(FNom);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
+    EnregistrerConversionPrevisionnelApresChargement();
+  }
+  void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
+  }
+
+  void Ecrire(const TTables& ATables) { EcrireFichier(FNom, Fichier14(FNouvelle, VersionZYV(14, 0, 98, 0), ATables)); }
+  // The file read by a server base of rank 0 with the services AServices makes for it (a pointer to an
+  // object holding the journal of their calls, `Journal`, kept until the dump is made): their calls in
+  // AAppels, what the read reports in AErreur ("" when nothing), the base saved after the load when
+  // AEnregistrer. The forecast tables dumped.
+  template <class F>
+  std::string Lire(F AServices, std::vector<std::string>* AAppels, std::string* AErreur, bool AEnregistrer) {
+    TBaseLue lue(0);
+    const auto services = AServices(lue);
+    IPtr<IErreur> erreur;
+    lue.Base->LireBaseDepuisFichiers(FNom, {}, nullptr, 0, 0, nullptr, erreur);
+    if (AErreur) *AErreur = erreur ? TexteErreur(erreur) : "";
+    EXPECT_TRUE(lue.Base->GetBaseChargee());
+    if (AAppels) *AAppels = services->Journal.Appels;
+    if (AEnregistrer) {
+      IPtr<IErreur> ecriture;
+      lue.Base->EcrireBase(nullptr, nullptr, nullptr, ecriture);
+      EXPECT_EQ(ecriture, nullptr) << TexteErreur(ecriture);
+    }
+    return Dump(*lue.BaseXi);
+  }
+  std::vector<std::string> EvenementsConversion() const {
+    std::vector<std::string> evenements;
+    for (const std::string& e :
+         FJournaux->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Description, &TEvenementEspion::Detail}))
+      if (e.find(MsgConversionPrevisionnelEchec) != std::string::npos) evenements.push_back(e);
+    return evenements;
+  }
+
+  ApplicationEnregistree FApplication;
+  TChiffrementTestInstalle FChiffrement;
+  TJournauxEspionEnregistre FJournaux;
+  DossierTemporaire FDossier;
+  std::string FNom;
+  std::string FNouvelle;
+};
 
 }  // namespace nv::test::fichiers14
