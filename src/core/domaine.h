@@ -71,6 +71,12 @@ struct TypeDomaine {
 
   // Week w belongs (false outside 1 to 52).
   bool Contient(int ASemaine) const { return ASemaine >= 1 && ASemaine <= SemaineMax && FSemaines.Contient(ASemaine); }
+  // The domain of one week (empty for a number outside 0 to 55, as Inclure).
+  static TypeDomaine DeSemaine(int ASemaine) {
+    TypeDomaine d;
+    d.Inclure(ASemaine);
+    return d;
+  }
   // Adds one week; a number outside 0 to 55 is ignored (callers pass 1 to 52).
   void Inclure(int ASemaine);
   void Exclure(int ASemaine);

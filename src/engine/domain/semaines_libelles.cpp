@@ -9,17 +9,8 @@
 
 namespace nv {
 
-namespace {
-
-TypeDomaine SemaineSeule(int ASemaine) {
-  TypeDomaine d;
-  d.Inclure(ASemaine);
-  return d;
-}
-
-}  // namespace
-
-TSemainesAffichees::TSemainesAffichees() : DomaineSemaineAffichee(SemaineSeule(1)), DomaineAbsences(SemaineSeule(1)) {}
+TSemainesAffichees::TSemainesAffichees()
+    : DomaineSemaineAffichee(TypeDomaine::DeSemaine(1)), DomaineAbsences(TypeDomaine::DeSemaine(1)) {}
 
 TSemainesAffichees& SemainesAffichees(TBaseXiZYV& ABase) {
   return *ABase.ObjetsTransactionnels().Singleton<TSemainesAffichees>();
@@ -28,7 +19,7 @@ TSemainesAffichees& SemainesAffichees(TBaseXiZYV& ABase) {
 void ReinitialiserDomainesAffiches(TBaseXiZYV& ABase) {
   TSemainesAffichees& etat = SemainesAffichees(ABase);
   etat.Marques.fill(0);
-  etat.DomaineSemaineAffichee = SemaineSeule(1);
+  etat.DomaineSemaineAffichee = TypeDomaine::DeSemaine(1);
 }
 
 void ChoisirDomaineSemaineAffichee(TBaseXiZYV& ABase, const TypeDomaine& ADomaine, bool ALimiter) {
@@ -39,7 +30,7 @@ void ChoisirDomaineSemaineAffichee(TBaseXiZYV& ABase, const TypeDomaine& ADomain
   }
   if (affichee == ADomaine || ADomaine.EstVide() || affichee.Rencontre(ADomaine)) return;
   if (ADomaine.NombreSemaines() > 1 && affichee.NombreSemaines() < 2)
-    affichee = SemaineSeule(ADomaine.PremiereSemaine());
+    affichee = TypeDomaine::DeSemaine(ADomaine.PremiereSemaine());
   else
     affichee = ADomaine;
 }

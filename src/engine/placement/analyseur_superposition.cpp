@@ -26,12 +26,6 @@ using S = TypeStatutCours;
 // Room groups nest on two levels; a climb longer than this has met a cycle.
 constexpr size_t NiveauxSallesMax = 8;
 
-constexpr TypeCausesAnnulationCours ToutesCauses = [] {
-  TypeCausesAnnulationCours c;
-  for (size_t i = 0; i < 8; ++i) c.Inclure(static_cast<TypeCauseAnnulationCours>(i));
-  return c;
-}();
-
 bool EstSubstitut(TypeStatutCours AStatut) {
   return AStatut == S::EnseignementRemplacement || AStatut == S::EnseignementAnnule ||
          AStatut == S::EnseignementPermanence;
@@ -46,8 +40,9 @@ TypeDomaine SemainesDeFrequence(TBaseXiZYV& ABase, TypeGenrePeriode APeriode) {
 }
 
 TypeDomaine Annulations(TBaseXiZYV& ABase, uint32_t ANumeroCours) {
-  return ABase.FRequetesSubstituts ? ABase.FRequetesSubstituts->DomaineAnnulationCoursNumero(ANumeroCours, ToutesCauses)
-                                   : TypeDomaine();
+  return ABase.FRequetesSubstituts
+             ? ABase.FRequetesSubstituts->DomaineAnnulationCoursNumero(ANumeroCours, ToutesCausesAnnulation)
+             : TypeDomaine();
 }
 
 }  // namespace

@@ -24,12 +24,6 @@ using D = TypeDiagnostic;
 constexpr uint32_t SansMatin = 0xFFFFFFFFu;
 constexpr size_t BitsCle = 64;
 
-TypeDomaine UneSemaine(int ASemaine) {
-  TypeDomaine d;
-  d.Inclure(ASemaine);
-  return d;
-}
-
 bool GenreConcerne(G AGenre) { return AGenre == G::Professeur || AGenre == G::Classe || AGenre == G::PartieDivision; }
 
 }  // namespace
@@ -151,7 +145,7 @@ void TContrainteSite::SitesDuFils(uint32_t AFils, const TypeDomaine& ADomaine, i
     FFilsLus.push_back({AFils, debut, static_cast<uint32_t>(FSitesFils.size())});
     lu = FFilsLus.end() - 1;
   }
-  SitesSurSemaines(FSitesFils, lu->Debut, lu->Fin, UneSemaine(ASemaine), ASites);
+  SitesSurSemaines(FSitesFils, lu->Debut, lu->Fin, TypeDomaine::DeSemaine(ASemaine), ASites);
 }
 
 // --- applicability ---------------------------------------------------------------------------------------
@@ -208,7 +202,7 @@ void TContrainteSite::CalculerSitesDuCAE(const TypeDomaine& ADomaine) {
     ReleverSites(numero, Participation(numero, ADomaine), FReleve, 0);
     PourChaqueSemaine(ADomaine, [&](int w) {
       TypeSitesSemaineCAE& semaine = FSitesDuCAE[w - 1];
-      SitesSurSemaines(FReleve, 0, FReleve.size(), UneSemaine(w), semaine.SitesDebut);
+      SitesSurSemaines(FReleve, 0, FReleve.size(), TypeDomaine::DeSemaine(w), semaine.SitesDebut);
       semaine.SitesFin = semaine.SitesDebut;
     });
   } else if (const TMasqueCours* masque = contexte->CoursAEvaluerPlus.Masque) {
@@ -377,12 +371,12 @@ void TContrainteSite::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomain
         groupe.Semaines.Inclure(w);
         return;
       }
-    FGroupes.push_back({c, semaineCAE, UneSemaine(w)});
+    FGroupes.push_back({c, semaineCAE, TypeDomaine::DeSemaine(w)});
   });
 
   for (const TypeGroupeSemaines& groupe : FGroupes) {
     const int semaineSites = premiereSemaineSeule ? premiereSemaine : groupe.Semaines.PremiereSemaine();
-    SitesSurSemaines(FReleve, 0, nombreSites, UneSemaine(semaineSites), FSitesCousin);
+    SitesSurSemaines(FReleve, 0, nombreSites, TypeDomaine::DeSemaine(semaineSites), FSitesCousin);
     const TypeSitesSemaineCAE& cae = FSitesDuCAE[groupe.SemaineCAE - 1];
     const bool differe = SitesDifferents(FSitesCousin, FTousSitesCAE);
     const TypeOccupationSite occupation{CodeSites(FSitesCousin),
@@ -475,14 +469,14 @@ void TContrainteSite::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomain
               continue;
             }
             if (trou < x && FCouts[x] != 0 && maximum < FCouts[x] + changements)
-              InterdirePlage(AValeursPlaces, UneSemaine(w), debutJour + trou, int64_t{debutJour} + x - 1,
+              InterdirePlage(AValeursPlaces, TypeDomaine::DeSemaine(w), debutJour + trou, int64_t{debutJour} + x - 1,
                              D::DiagSitesIncompatiblesNbTransitions, 0, 0);
             dernier = x;
             trou = std::min(parJour, x + c.Duree);
             x = trou;
           }
           if (dernier >= 0 && trou < parJour && places[dernier].DifferentDuDebut && changements >= maximum)
-            InterdirePlage(AValeursPlaces, UneSemaine(w), debutJour + trou, debutJour + parJour - 1,
+            InterdirePlage(AValeursPlaces, TypeDomaine::DeSemaine(w), debutJour + trou, debutJour + parJour - 1,
                            D::DiagSitesIncompatiblesNbTransitions, 0, 0);
         });
       }

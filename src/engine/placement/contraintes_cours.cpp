@@ -44,12 +44,7 @@ constexpr TypeDiagnostics DiagnosticsPereNonPlace = [] {
   return d;
 }();
 
-// Every cause of cancellation, and every one but public holidays.
-constexpr TypeCausesAnnulationCours ToutesCausesAnnulation = [] {
-  TypeCausesAnnulationCours c;
-  for (size_t i = 0; i < 8; ++i) c.Inclure(static_cast<TypeCauseAnnulationCours>(i));
-  return c;
-}();
+// Every cause of cancellation but public holidays.
 constexpr TypeCausesAnnulationCours CausesAnnulationSaufFeries = [] {
   TypeCausesAnnulationCours c = ToutesCausesAnnulation;
   c.Exclure(TypeCauseAnnulationCours::cacJourFerie);

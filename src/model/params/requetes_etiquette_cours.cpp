@@ -21,9 +21,6 @@ const TChaineRessource& GAbsencesDeProfesseur =
 
 constexpr TypeCausesAnnulationCours CausesConseil{Cause::cacSessionConseil, Cause::cacConseilDeClasse};
 constexpr TypeCausesAnnulationCours CauseManuelle{Cause::cacManuelle};
-constexpr TypeCausesAnnulationCours ToutesCauses{
-    Cause::cacAbsence,   Cause::cacManuelle,       Cause::cacPourFairePlace,  Cause::cacTemporaire,
-    Cause::cacSubstitut, Cause::cacSessionConseil, Cause::cacConseilDeClasse, Cause::cacJourFerie};
 
 // The standard labels a course of that status may take; the others are not assignable to it.
 TypeOriginesCreationEtiquetteCours OriginesAffectables(S AStatut) {
@@ -66,7 +63,7 @@ TypeDomaine TRequetesEtiquetteCours::DomainePossiblePourEtiquettePourCours(uint3
     case S::EnseignementRemplacement:
     case S::EnseignementAnnule:
     case S::EnseignementPermanence: return cours->FContenu.DomaineCours;
-    default: return FRequetesSubstituts->DomaineAnnulationCoursNumero(ANumeroCours, ToutesCauses);
+    default: return FRequetesSubstituts->DomaineAnnulationCoursNumero(ANumeroCours, ToutesCausesAnnulation);
   }
 }
 
@@ -126,7 +123,7 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineCreationDy
         return O::OCEC_Utilisateur;
       }
       if (annuleParConseil()) return O::OCEC_Pre_AnnuleParConseil;
-      if (FRequetesSubstituts->CoursEstAnnuleSurDomaine(ANumeroCours, ADomaine, ToutesCauses))
+      if (FRequetesSubstituts->CoursEstAnnuleSurDomaine(ANumeroCours, ADomaine, ToutesCausesAnnulation))
         return O::OCEC_Pre_Annule;
       return O::OCEC_Utilisateur;
     }

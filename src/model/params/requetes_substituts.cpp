@@ -25,11 +25,6 @@ bool Contient(const TypeDifferencesSubstitut& ADiff, std::initializer_list<D> AV
     if (!ADiff.Contient(v)) return false;
   return true;
 }
-TypeDomaine Semaine(uint32_t ASemaine) {
-  TypeDomaine d;
-  d.Inclure(static_cast<int>(ASemaine));
-  return d;
-}
 bool EstPlace(const TypeCours& ACours) { return EstPlace(ACours.Etat); }
 }  // namespace
 
@@ -354,7 +349,7 @@ TypeDomaine TRequetesAnnulationsCours::DomaineAttenduPourAnnulation(uint32_t ANu
 EnsembleCardinal TRequetesAnnulationsCours::EnsemblePlacesZyVAvecProfNumeroLibreDuCoursAnnuleParAbsenceDeClasse(
     uint32_t ASemaine, uint32_t ANumeroProfesseur, uint32_t ANumeroCours) const {
   EnsembleCardinal places;
-  const TypeDomaine semaine = Semaine(ASemaine);
+  const TypeDomaine semaine = TypeDomaine::DeSemaine(static_cast<int>(ASemaine));
   if (FXiAnnulationCours
           ->ListeAbsencesDeGenresPourCoursAnnuleSurDomaine(ANumeroCours, semaine,
                                                            TypeGenresRessource{G::Classe, G::PartieDivision})
@@ -391,7 +386,7 @@ EnsembleCardinal TRequetesAnnulationsCours::EnsemblePlacesZyVAvecProfNumeroLibre
 EnsembleCardinal TRequetesAnnulationsCours::EnsemblePlacesLibereesParAbsenceDeClassePourLeProfesseur(
     uint32_t ASemaine, uint32_t ANumeroProfesseur) const {
   EnsembleCardinal places;
-  const TypeDomaine semaine = Semaine(ASemaine);
+  const TypeDomaine semaine = TypeDomaine::DeSemaine(static_cast<int>(ASemaine));
   for (uint32_t cours : FXiRelationCoursRessource->NumerosCoursDeRessource(
            G::Professeur, ANumeroProfesseur, TypeEnsembleStatut{TypeStatutCours::EnseignementNormal}, semaine,
            TypeEnsembleParenteCours{TypeParenteCours::CoursPere}, false)) {

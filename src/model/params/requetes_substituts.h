@@ -59,9 +59,6 @@ NV_ENUM(TypeComparaisonSubstitut, uint8_t, csSubstitutMaintenuIdentique, csSubst
 NV_ENUM(TypeFiltreCoursSubstituts, uint8_t, fcsIgnorerMaintenus, fcsIgnorerPermanence)
 using TypeFiltresCoursSubstituts = TEnsemble<TypeFiltreCoursSubstituts, 2>;
 
-NV_ENUM(TypeDeterminationRemplacement, uint8_t, drProfsNouveauxSontRemplacants,
-        drProfsNouveauxOuDeplacesSontRemplacants, drRemplacantsSimplesSeulement)
-
 // The place argument that stands for any place.
 inline constexpr uint32_t PlaceQuelconque = 4294967295u;
 

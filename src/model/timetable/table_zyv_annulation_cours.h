@@ -23,6 +23,12 @@ NV_ENUM(TypeGenreCauseAnnulation, uint8_t, gcaTemporaire, gcaPourFairePlace, gca
 NV_ENUM(TypeCauseAnnulationCours, uint8_t, cacAbsence, cacManuelle, cacPourFairePlace, cacTemporaire, cacSubstitut,
         cacSessionConseil, cacConseilDeClasse, cacJourFerie)
 using TypeCausesAnnulationCours = TEnsemble<TypeCauseAnnulationCours, 8>;
+// Every cause: the weeks a course does not take place for any reason.
+inline constexpr TypeCausesAnnulationCours ToutesCausesAnnulation = [] {
+  TypeCausesAnnulationCours c;
+  for (size_t i = 0; i < 8; ++i) c.Inclure(static_cast<TypeCauseAnnulationCours>(i));
+  return c;
+}();
 using TypeGenresRessource = TEnsemble<TypeGenreRessource, NombreGenresRessource>;
 
 #define NV_TABLE_AnnulationCours(E)                                                                        \

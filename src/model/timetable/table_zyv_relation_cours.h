@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/domaine.h"
+#include "core/type_info.h"
 #include "model/shared/table_declaration.h"
 
 namespace nv {
@@ -72,6 +73,12 @@ class TXiRelationCours : public TXiRelationCours_Base {
 NV_TABLE(RelationCoursSubstitut)
 
 using TRelationsCoursSubstitutDynArray = std::vector<TypeRelationCoursSubstitut>;
+
+// Which teachers of a substitute course replace the normal course's: those the normal course does not
+// have; those too that it has when the substitute is moved; only the one new teacher of a substitute that
+// changes nothing else (a supervision without teacher counting as such).
+NV_ENUM(TypeDeterminationRemplacement, uint8_t, drProfsNouveauxSontRemplacants,
+        drProfsNouveauxOuDeplacesSontRemplacants, drRemplacantsSimplesSeulement)
 
 class TXiRelationCoursSubstitut : public TXiRelationCoursSubstitut_Base {
   NV_CLASSE(TXiRelationCoursSubstitut, TXiRelationCoursSubstitut_Base)

@@ -176,7 +176,6 @@ using G = TypeGenreRessource;
 NV_NON_ATTENDU(IServiceDivisionGEP)
 NV_NON_ATTENDU(IServiceGroupeGEP)
 NV_NON_ATTENDU(IServiceProfesseurGEP)
-NV_NON_ATTENDU(IServiceServiceGEP)
 NV_NON_ATTENDU(IServiceRelationCoursServiceGEP)
 NV_NON_ATTENDU(IServiceRelationProfesseurProfesseurGEP)
 NV_NON_ATTENDU(IServiceParametresGEP)

@@ -49,7 +49,6 @@ namespace nv::test {
 
 NV_NON_ATTENDU(IServiceDisponibilite)
 NV_NON_ATTENDU(IServiceProfesseurHistorique)
-NV_NON_ATTENDU(IServiceAbsenceRessource)
 NV_NON_ATTENDU(IServiceIndisponibiliteParticipantConseil)
 NV_NON_ATTENDU(IServiceRelationFamille)
 NV_NON_ATTENDU(IServiceRelationProfsIncompatibles)
@@ -66,7 +65,6 @@ NV_NON_ATTENDU(IServicePoleDisciplinaire)
 NV_NON_ATTENDU(IServicePublication)
 NV_NON_ATTENDU(IServicePrioriteRessourceGroupeDeSalles)
 NV_NON_ATTENDU(IServicePrefsOptim)
-NV_NON_ATTENDU(IServiceRelationAbsenceProf)
 
 namespace {
 

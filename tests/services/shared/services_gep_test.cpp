@@ -34,7 +34,6 @@ namespace nv::test {
 NV_NON_ATTENDU(IServiceEleveGEP)
 NV_NON_ATTENDU(IServiceMEF)
 NV_NON_ATTENDU(IServiceModalite)
-NV_NON_ATTENDU(IServiceServiceGEP)
 NV_NON_ATTENDU(IServiceRelationDivisionMEFGEP)
 NV_NON_ATTENDU(IServiceRelationGroupeDivisionGEP)
 NV_NON_ATTENDU(IServiceRelationGroupeEleveGEP)

@@ -47,7 +47,6 @@ NV_NON_ATTENDU(IServiceContrainteMatiereClasse)
 NV_NON_ATTENDU(IServiceAlignementMatierePrevisionnel)
 NV_NON_ATTENDU(IServiceSaisiePrecision)
 NV_NON_ATTENDU(IServiceRelationClassePrevMef)
-NV_NON_ATTENDU(IServiceRelationCoursEtiquette)
 
 namespace {
 

@@ -31,7 +31,6 @@
 namespace nv::test {
 
 NV_NON_ATTENDU(IServiceDisponibilite)
-NV_NON_ATTENDU(IServiceServiceGEP)
 NV_NON_ATTENDU(IServiceRelationProfesseurProfesseurGEP)
 
 namespace {

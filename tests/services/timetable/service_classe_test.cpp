@@ -50,7 +50,6 @@ NV_NON_ATTENDU(IServiceConseilDeClasse)
 NV_NON_ATTENDU(IServiceRelationClasseSessionRencontre)
 NV_NON_ATTENDU(IServicePublication)
 NV_NON_ATTENDU(IServicePrioriteRessourceGroupeDeSalles)
-NV_NON_ATTENDU(IServiceAbsenceRessource)
 NV_NON_ATTENDU(IServicePrefsOptim)
 
 namespace {

@@ -41,7 +41,7 @@ std::string Texte(const TCardinalDynArray& ANumeros) {
 }
 
 // The absences' service (its array deletion only), noting in the journal it is given.
-class TAbsencesEssai : public TObjetInterfacable, public virtual IServiceAbsenceRessource {
+class TAbsencesEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceAbsenceRessource> {
   NV_CLASSE(TAbsencesEssai, TObjetInterfacable)
  public:
   TAbsencesEssai(TBaseXiZYV* ABase, std::vector<std::string>& AJournal)
@@ -50,7 +50,6 @@ class TAbsencesEssai : public TObjetInterfacable, public virtual IServiceAbsence
     AListe->SetProxy(IServiceAbsenceRessource::IID,
                      NouveauProxy(IServiceAbsenceRessource::IID, static_cast<IServiceAbsenceRessource*>(this)));
   }
-  void Supprimer(uint32_t) override { MethodeNonAttendue("Supprimer"); }
   IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ANumeros, O) override {
     FJournal.push_back("absences- " + Texte(ANumeros));
     for (uint32_t n : ANumeros) B->FAbsenceRessource->DetruireCS(n);

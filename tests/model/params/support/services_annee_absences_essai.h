@@ -1,6 +1,6 @@
 // A recording double of the school-year service (`IServiceParametresAnnee`) and of the absence service
 // (`IServiceAbsenceRessource`): each call is noted as a line ("Annee.ModifierDomainesFrequences 1
-// [1..13] 0", "Absence.Supprimer 4"); the year's other methods raise "méthode non attendue"
+// [1..13] 0", "Absence.Supprimer 4"); the other methods of both raise "méthode non attendue"
 // (`TNonAttendu`). Nothing is written to the base but the year's number of weeks, which
 // `ModifierNombreSemaines` sets in the year block as the service does. `Enregistrer` puts it on the proxy
 // list of a base (a list of its own when the base has none), where `TBaseXi::GetService<I>()` finds it;
@@ -27,7 +27,7 @@ namespace nv::test {
 
 class TServicesAnneeAbsencesEssai : public TObjetInterfacable,
                                     public virtual TNonAttendu<IServiceParametresAnnee>,
-                                    public virtual IServiceAbsenceRessource {
+                                    public virtual TNonAttendu<IServiceAbsenceRessource> {
   NV_CLASSE(TServicesAnneeAbsencesEssai, TObjetInterfacable)
  public:
   TServicesAnneeAbsencesEssai() : TObjetInterfacable(false) {}
@@ -42,7 +42,7 @@ class TServicesAnneeAbsencesEssai : public TObjetInterfacable,
   void Enregistrer(TBaseXi* ABase) {
     FBase = ABase;
     if (!ABase->ListeProxies()) {
-      FListePropre.reset(Creer<TListeProxiesServicesInvocables>());
+      FListePropre.reset(::nv::Creer<TListeProxiesServicesInvocables>());
       TSetupBaseXi::SetListeProxies(ABase, FListePropre.get());
     }
     TListeProxiesServicesInvocables* proxies = ABase->ListeProxies();

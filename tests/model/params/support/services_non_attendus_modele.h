@@ -9,7 +9,9 @@
 // meetings and their guardians; subject-MEF relations and their mother/daughter links,
 // level structures and their discipline links; forecast services and courses, their father-son links,
 // subject-MEF relations and class-structure links, and the class structures; the services the engine
-// calls: courses, substitutes, the direct write of a course, violations, class-subject relations, the
+// calls: courses, substitutes, the direct write of a course, the course cancellations (direct and by cause),
+// the substitute relations, the weekly course tags, the absences and their reasons, teacher links and bank
+// holidays, the national services, violations, class-subject relations, the
 // hindering courses of a session, the grid block; the contact details and the services that detach them
 // (pupils, council chairs and other participants); the calendars and their links.
 //
@@ -37,6 +39,7 @@
 #include "model/shared/service_drv_professeur.h"
 #include "model/shared/service_drv_relation_calendrier.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
+#include "model/timetable/service_zyv_absence_ressource.h"
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_conseils.h"
@@ -52,6 +55,8 @@
 #include "model/timetable/service_zyv_relations_professeur.h"
 #include "model/timetable/service_zyv_rencontre.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
+#include "model/timetable/service_zyv_services_gep.h"
+#include "model/timetable/service_zyv_vocabulaire.h"
 
 namespace nv::test {
 
@@ -82,6 +87,16 @@ NV_NON_ATTENDU(IServiceRelationProfAHE)
 NV_NON_ATTENDU(IServiceModificationRessource)
 NV_NON_ATTENDU(IServiceCours)
 NV_NON_ATTENDU(IServiceSubstitut)
+NV_NON_ATTENDU(IServiceAnnulationCoursDirect)
+NV_NON_ATTENDU(IServiceAnnulationCours)
+NV_NON_ATTENDU(IServiceRelationCoursSubstitut)
+NV_NON_ATTENDU(IServiceRelationCoursEtiquette)
+NV_NON_ATTENDU(IServiceLibelleCours)
+NV_NON_ATTENDU(IServiceAbsenceRessource)
+NV_NON_ATTENDU(IServiceRelationAbsenceProf)
+NV_NON_ATTENDU(IServiceMotifAbsenceRessource)
+NV_NON_ATTENDU(IServiceJourFerie)
+NV_NON_ATTENDU(IServiceServiceGEP)
 NV_NON_ATTENDU(IServiceCours_DirectBasNiveau)
 NV_NON_ATTENDU(IServiceCoursDirect)
 NV_NON_ATTENDU(IServicePlacementCoursDirect)

@@ -20,10 +20,10 @@
 namespace nv::test {
 
 class TServicesVocabulaireZYVEssai : public TDoubleServicesEssai,
-                                     public virtual IServiceLibelleCours,
+                                     public virtual TNonAttendu<IServiceLibelleCours>,
                                      public virtual IServiceModalite,
                                      public virtual IServicePonderation,
-                                     public virtual IServiceMotifAbsenceRessource,
+                                     public virtual TNonAttendu<IServiceMotifAbsenceRessource>,
                                      public virtual TNonAttendu<IServiceRelationAssouplissementMatiereRessource> {
   NV_CLASSE(TServicesVocabulaireZYVEssai, TDoubleServicesEssai)
  public:
