@@ -120,7 +120,11 @@ int32_t TApplicationClientServeur::RangNetBaseLibre(int32_t ASaufRang) {
 int32_t TApplicationClientServeur::RangBasePrincipale() { return Liste()->NetBaseChargee(0) ? 0 : -1; }
 
 void TApplicationClientServeur::NotifierChangement(EnumTypeChangement AChangement) {
-  if (RangBaseCourante() == 0) ApplicationClientServeurCourante().EnregistrerChangement(AChangement);
+  if (RangBaseCourante() != 0) return;
+  // A process whose application keeps no records (the headless server, whose changes no consumer of
+  // this process reads) has nothing to record: the change it made stands.
+  if (auto* application = ConversionDynamique<TApplicationClientServeur>(TInstanceApplicationNorvane::Instance()))
+    application->EnregistrerChangement(AChangement);
 }
 
 void TApplicationClientServeur::EnregistrerChangement(EnumTypeChangement AChangement) {

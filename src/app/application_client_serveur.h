@@ -10,8 +10,9 @@
 // application's own events manager.
 //
 // Records of changes: absent until the first change notified on the main base; a change notified
-// while the current base is not rank 0 is dropped; a reset made while the current base is not the
-// main base does nothing.
+// while the current base is not rank 0, or in a process whose application is no client-server one (the
+// headless server program's), is dropped; a reset made while the current base is not the main base does
+// nothing.
 //
 // Ownership: as the application object; it owns its subscriber list (counted references) and both
 // records. Main thread only.
@@ -109,7 +110,8 @@ class TApplicationClientServeur : public TApplicationCommuneNorvane {
   // 0 when rank 0 holds a loaded base, else -1.
   int32_t RangBasePrincipale();
 
-  // Records the change on the application object when the current base is rank 0.
+  // Records the change on the application object when the current base is rank 0 and the process's
+  // application is a client-server one; nothing otherwise.
   static void NotifierChangement(EnumTypeChangement AChangement);
   void EnregistrerChangement(EnumTypeChangement AChangement);
   void CleanChangements(bool APourSocle);

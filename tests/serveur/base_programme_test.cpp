@@ -1,7 +1,8 @@
 // The server program's base: the product's server base, created in an empty data folder for its owner
 // only, published while open, saved at the close and found again; its changes journalled into the file
 // as they are made; the periodic backup task registered while it is open and on once it is loaded, copying
-// a base whose changes are kept in memory; a file it cannot read is refused and left as it was.
+// a base whose changes are kept in memory; a change recorded for a client-server application's consumers
+// dropped in a process without one; a file it cannot read is refused and left as it was.
 #include "serveur/base_programme.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/application_client_serveur.h"
+#include "app/application_norvane.h"
 #include "core/conversion_dynamique.h"
 #include "core/extensions.h"
 #include "core/support/application_essai.h"
@@ -162,6 +165,17 @@ TEST_F(BaseProgramme, AnOlderBaseOpensConvertedAndIsSavedInTheCurrentFormat) {
   EXPECT_EQ(ecrit.substr(260, 16), courant.substr(260, 16)) << "the current version";
   EXPECT_FALSE(base->Ouvrir(Dossier()));
   EXPECT_EQ(base->NetBase()->GetVersionLue().NoVersion, 16u);
+  base->Fermer();
+}
+
+// The absences' and tags' services record their changes for the consumers of a client-server application;
+// a process without one (the server program's is none) has nothing to record, and the change stands.
+TEST_F(BaseProgramme, AChangeRecordedWithoutAClientServerApplicationIsDropped) {
+  IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+  ASSERT_TRUE(base->Ouvrir(Dossier()));
+  ASSERT_EQ(RangBaseCourante(), 0u);
+  ASSERT_EQ(ConversionDynamique<TApplicationClientServeur>(TInstanceApplicationNorvane::Instance()), nullptr);
+  EXPECT_NO_THROW(TApplicationClientServeur::NotifierChangement(TC_ABSENCE));
   base->Fermer();
 }
 
