@@ -64,6 +64,7 @@
 #include "net/services/services_parametres_zyv.h"
 #include "serveur/services_integres.h"
 #include "services/timetable/api_cours_normal.h"
+#include "services/timetable/service_absence_ressource.h"
 #include "services/timetable/service_classe.h"
 #include "services/timetable/service_contrainte_matiere_classe.h"
 #include "services/timetable/service_eleve.h"
@@ -73,8 +74,12 @@
 #include "services/timetable/service_service_previsionnel.h"
 #include "services/timetable/services_alignements_previsionnels.h"
 #include "services/timetable/services_cours_previsionnels.h"
+#include "services/timetable/service_relation_cours_service_gep.h"
+#include "services/timetable/services_annulations_substituts.h"
 #include "services/timetable/services_disponibilites.h"
+#include "services/timetable/services_libelles_etiquettes.h"
 #include "services/timetable/services_modifications_publications.h"
+#include "services/timetable/services_motifs_feries.h"
 #include "services/timetable/services_parties_partitions.h"
 #include "services/timetable/services_poles_relations_professeurs.h"
 #include "services/timetable/services_professeurs_previsionnels.h"
@@ -141,7 +146,7 @@
     Construit(TServiceParametresLibelle, DQ_Parametre, (IServiceParametresLibelle, Produit, Auto)))                    \
   /* The tables. */                                                                                                    \
   E(Table, TXiJourFerie, FJourFerie, (), Stockee(JourFerie, 2),                                                        \
-    Factice(TServiceJourFerie, (IServiceJourFerie, Produit, Auto)))                                                    \
+    Construit(TServiceJourFerie, DQ_Parametre_AnneeScolaire, (IServiceJourFerie, Produit, Auto)))                      \
   E(Table, TXiModalite, FModalite, (FModaliteGEP), Stockee(Modalite, 3),                                               \
     Factice(TServiceModalite, (IServiceModalite, Produit, Auto)))                                                      \
   E(Table, TXiResponsablesEleveGEP, FResponsablesEleveGEP, (FLienParente, FResponsableGEP), NonStockee,                \
@@ -160,9 +165,9 @@
     Stockee(RelationDivisionMEFGEP, 8),                                                                                \
     Construit(TServiceRelationDivisionMEFGEP, DQ_PreRentree, (IServiceRelationDivisionMEFGEP, Produit, Auto)))         \
   E(Table, TXiMotifAbsenceRessource, FMotifAbsenceRessource, (), Stockee(MotifAbsenceRessource, 9),                    \
-    Factice(TServiceMotifAbsenceRessource, (IServiceMotifAbsenceRessource, Produit, Auto)))                            \
+    Construit(TServiceMotifAbsenceRessource, DQ_Absence_Motif, (IServiceMotifAbsenceRessource, Produit, Auto)))        \
   E(Table, TXiLibelleCours, FLibelleCours, (), Stockee(LibelleCours, 10),                                              \
-    Factice(TServiceLibelleCours, (IServiceLibelleCours, Produit, Auto)))                                              \
+    Construit(TServiceLibelleCours, DQ_Cours_Caracteristique, (IServiceLibelleCours, Produit, Auto)))                  \
   E(Table, TXiRelationProfesseurProfesseurGEP, FRelationProfesseurProfesseurGEP, (FProfesseur, FProfesseurGEP),        \
     Stockee(RelationProfesseurProfesseurGEP, 12),                                                                      \
     Factice(TServiceRelationProfesseurProfesseurGEP, (IServiceRelationProfesseurProfesseurGEP, Produit, Auto)))        \
@@ -185,7 +190,8 @@
   E(Table, TXiPonderation, FPonderation, (), Stockee(Ponderation, 19),                                                 \
     Factice(TServicePonderation, (IServicePonderation, Produit, Auto)))                                                \
   E(Table, TXiAbsenceRessource, FAbsenceRessource, (FClasse, FMotifAbsenceRessource, FProfesseur),                     \
-    Stockee(AbsenceRessource, 20), Factice(TServiceAbsenceRessource, (IServiceAbsenceRessource, Produit, Auto)))       \
+    Stockee(AbsenceRessource, 20),                                                                                     \
+    Construit(TServiceAbsenceRessource, DQ_Absence, (IServiceAbsenceRessource, Produit, Auto)))                        \
   E(Table, TXiRelationProfMatiere, FRelationProfMatiere, (FMatiere, FProfesseur), Stockee(RelationProfMatiere, 21),    \
     Construit(TServiceRelationProfMatiere, DQ_Professeurs_Caracteristique,                                             \
               (IServiceRelationProfMatiere, Produit, Auto)))                                                           \
@@ -249,12 +255,14 @@
     Stockee(Cours, 45), Aucun)                                                                                         \
   E(Table, TXiRelationCoursEtiquette, FRelationCoursEtiquette, (FCours, FEtiquetteCours),                              \
     Stockee(RelationCoursEtiquette, 46),                                                                               \
-    Factice(TServiceRelationCoursEtiquette, (IServiceRelationCoursEtiquette, Produit, Auto)))                          \
+    Construit(TServiceRelationCoursEtiquette, DQ_Cours_Caracteristique,                                                \
+              (IServiceRelationCoursEtiquette, Produit, Auto)))                                                        \
   E(Table, TXiRelationCours, FRelationCours, (FCours), Stockee(RelationCours, 47), Aucun)                              \
   E(Table, TXiAnnulationCours, FAnnulationCours, (FAbsenceRessource, FCours), Stockee(AnnulationCours, 48),            \
-    Factice(TServiceAnnulationCours, (IServiceAnnulationCours, Locale, Local)))                                        \
+    Construit(TServiceAnnulationCours, SansDroits, (IServiceAnnulationCours, Locale, Local)))                          \
   E(Table, TXiRelationCoursSubstitut, FRelationCoursSubstitut, (FCours), Stockee(RelationCoursSubstitut, 49),          \
-    Factice(TServiceRelationCoursSubstitut, (IServiceRelationCoursSubstitut, Produit, Auto)))                          \
+    Construit(TServiceRelationCoursSubstitut, DQ_Remplacement_Professeur,                                              \
+              (IServiceRelationCoursSubstitut, Produit, Auto)))                                                        \
   E(Table, TXiDisponibilite, FDisponibilite, (FClasse, FCours, FProfesseur, FSalle), Stockee(Disponibilite, 50),       \
     Construit(TServiceDisponibilite, DQ_Professeurs_Indispo, (IServiceDisponibilite, Produit, Auto)))                  \
   E(Table, TXiConseilDeClasse, FConseilDeClasse, (FCours, FSessionConseil), Stockee(ConseilDeClasse, 51),              \
@@ -302,7 +310,8 @@
               (IServiceRelationRemplacantMatiere, Produit, Auto)))                                                     \
   E(Table, TXiRelationCoursServiceGEP, FRelationCoursServiceGEP, (FCours, FServiceGEP),                                \
     Stockee(RelationCoursServiceGEP, 68),                                                                              \
-    Factice(TServiceRelationCoursServiceGEP, (IServiceRelationCoursServiceGEP, Produit, Auto)))                        \
+    Construit(TServiceRelationCoursServiceGEP, DQ_Cours_Caracteristique,                                               \
+              (IServiceRelationCoursServiceGEP, Produit, Auto)))                                                       \
   E(Table, TXiRelationMatiereEleveGEP, FRelationMatiereEleveGEP, (FEleveGEP, FMatiereGEP),                             \
     Stockee(RelationMatiereEleveGEP, 69),                                                                              \
     Construit(TServiceRelationMatiereEleveGEP, DQ_Eleve, (IServiceRelationMatiereEleveGEP, Produit, Auto)))            \
@@ -380,7 +389,7 @@
     Factice(TServicePrefsOptim, (IServicePrefsOptim, Produit, Auto)))                                                  \
   E(Table, TXiRelationAbsenceProf, FRelationAbsenceProf, (FAbsenceRessource, FProfesseur),                             \
     Stockee(RelationAbsenceProf, 94),                                                                                  \
-    Factice(TServiceRelationAbsenceProf, (IServiceRelationAbsenceProf, Produit, Auto)))                                \
+    Construit(TServiceRelationAbsenceProf, DQ_Absence_Professeur, (IServiceRelationAbsenceProf, Produit, Auto)))       \
   /* The data of the shared base and those only older files hold, in the product's file. */                            \
   E(Donnee, Stockee(EtablissementZYVAvantDravon, 1))                                                                   \
   E(Donnee, Stockee(Lieu, 4))                                                                                          \

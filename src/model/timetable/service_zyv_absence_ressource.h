@@ -1,31 +1,68 @@
-// The absence service of the timetable as the model reaches it, declared in the form of an invokable
-// interface (kernel/interfaces_invocables.h): `Supprimer` deletes one absence of a resource. The
-// timetable-table services complete the interface and implement it; callers reach it through the
-// base's proxies (`TBaseXi::GetService<IServiceAbsenceRessource>()`), nil when no service is
-// registered. Threads: declarations only.
+// The absence services of the timetable, declared whole in the form of invokable interfaces
+// (kernel/interfaces_invocables.h), methods in slot order: the absences of the resources
+// (`IServiceAbsenceRessource`: an absence created with the cancellation of the courses under it, deleted
+// with its cancellations and the teacher absences that only accompanied it, holed, merged with the next
+// one of its resource) and the links of an absence with the teachers who accompany it
+// (`IServiceRelationAbsenceProf`). The timetable-table services implement them; callers reach them
+// through the base's proxies (`TBaseXi::GetService<IServiceAbsenceRessource>()`), nil when no service is
+// registered. Places are annual places (see model/timetable/table_zyv_absences.h), except the hole's,
+// which are places of the week grid. Threads: declarations only.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "core/domaine.h"
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/genres_ressource.h"
 #include "model/timetable/resultat_operation_tableau.h"
+#include "model/timetable/table_zyv_absences.h"
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceAbsenceRessource(E)                                                       \
-  E(Guid, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")                                                    \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAbsenceRessource))                             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAbsencesRessource), \
-    (Valeur, TypeOptionOperationTableau, AOption))
+#define NV_INTERFACE_IServiceAbsenceRessource(E)                                                                    \
+  E(Guid, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")                                                                 \
+  E(Methode, CreerSurModele, void, (Var, TypeAbsenceRessource, AAbsence), (Out, uint32_t, ANumeroCree))             \
+  E(Methode, Creer, void, (Valeur, uint32_t, APlaceDebut), (Valeur, uint32_t, APlaceFin),                           \
+    (Valeur, uint32_t, ANumeroMotif), (Valeur, uint32_t, ANumeroRessource),                                         \
+    (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, bool, AAnnulerCours),                                   \
+    (Valeur, bool, AAnnulerAussiExceptionnelsSiAnnulation), (Out, uint32_t, ANumeroCree))                           \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAbsenceRessource))                                          \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAbsences),                       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
+  E(Methode, SupprimerToutes, IPtr<IResultat>)                                                                      \
+  E(Methode, RegrouperContinues, void, (Valeur, uint32_t, ANumeroRessource),                                        \
+    (Valeur, TypeGenreRessource, AGenreRessource))                                                                  \
+  E(Methode, Trouer, void, (Valeur, uint32_t, ANumeroAbsenceRessource), (Valeur, uint32_t, APlaceZyvTrouDebut),     \
+    (Valeur, uint32_t, APlaceZyvTrouFin), (Const, TypeDomaineHebdomadaire, ADomaineTrou),                           \
+    (Valeur, bool, ASupprimerSubstituts), (Valeur, bool, ASupprimerSubstitutsStd))                                  \
+  E(Methode, TrouerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAbsences),                          \
+    (Valeur, uint32_t, APlaceZyvTrouDebut), (Valeur, uint32_t, APlaceZyvTrouFin),                                   \
+    (Const, TypeDomaineHebdomadaire, ADomaineTrou), (Valeur, bool, ASupprimerSubstituts),                           \
+    (Valeur, bool, ASupprimerSubstitutsStd), (Valeur, TypeOptionOperationTableau, AOption))                         \
+  E(Methode, ModifierLesPlaces, void, (Valeur, uint32_t, ANumeroAbsenceRessource), (Valeur, uint32_t, APlaceDebut), \
+    (Valeur, uint32_t, APlaceFin))                                                                                  \
+  E(Methode, ModifierMemoAbsence, void, (Valeur, uint32_t, ANumeroAbsenceRessource), (Const, std::string, AMemo))   \
+  E(Methode, TraiterSuppression, void, (Valeur, uint32_t, ANumeroAbsenceRessource),                                 \
+    (Valeur, bool, ASupprimerSubstitutsStandard), (Valeur, bool, AGererSubstitutsLies))                             \
+  E(Methode, TraiterSuppressionTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAbsences),              \
+    (Valeur, bool, ASupprimerSubstitutsStandard), (Valeur, bool, AGererSubstitutsLies),                             \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
+  E(Methode, CreerLesAnnulationsCoursManquantesDues, void)                                                          \
+  E(Methode, CreerLesAnnulationsCoursManquantesDuesAuxAbsencesDeLaRessourceNumeroDuGenre, void,                     \
+    (Valeur, uint32_t, ANumeroRessource), (Valeur, TypeGenreRessource, AGenreRessource))                            \
+  E(Methode, RegrouperDeTouslesProfesseurs, void)
 NV_INTERFACE(IServiceAbsenceRessource, IInterface)
 
-// Declared with their identifiers only (some also with the array deletion that a teacher's deletion
-// calls): the base's local proxy lists register them, and their methods come with their services.
-#define NV_INTERFACE_IServiceRelationAbsenceProf(E)                                            \
-  E(Guid, "{71AC478E-A146-4431-98B6-4798DDB1662C}")                                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
+#define NV_INTERFACE_IServiceRelationAbsenceProf(E)                                                                    \
+  E(Guid, "{71AC478E-A146-4431-98B6-4798DDB1662C}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationAbsenceProf, ARelationAbsenceProf), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroAbsence), (Valeur, uint32_t, ANumeroProf),                         \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationAbsenceProf))                                          \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),                          \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationAbsenceProf, IInterface)
 

@@ -3,7 +3,10 @@
 // to the base's publisher around the direct services' work), the direct course services (`IServiceCoursDirect`,
 // `IServicePlacementCoursDirect`, `IServiceRessourceCoursDirect`, as far as the course interface and the model
 // call them), the substitute-course interface (`IServiceSubstitut`) and the direct write of a course record
-// (`IServiceCours_DirectBasNiveau`), each in its declaration order; the course services implement them.
+// (`IServiceCours_DirectBasNiveau`), each in its declaration order; the course services implement them. Whole
+// too: the cancellations of a course by cause (`IServiceAnnulationCours`, local to the server), the
+// relations of a normal course with its substitutes (`IServiceRelationCoursSubstitut`) and the weekly tags of
+// the courses (`IServiceRelationCoursEtiquette`), which the timetable-table services implement.
 // Callers reach them through the base's proxies (`TBaseXi::GetService<I>()`), which answer nil when no service is
 // registered.
 //
@@ -18,9 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "core/associations.h"
 #include "core/domaine.h"
 #include "core/listes.h"
 #include "core/resultat.h"
+#include "core/tableau_indices.h"
 #include "core/type_info.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/genres_ressource.h"
@@ -29,6 +34,8 @@
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
+#include "model/timetable/table_zyv_relation_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/types_cours.h"
 
@@ -263,6 +270,7 @@ using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 4>;
 NV_INTERFACE(IServiceCours, IInterface)
 
 // CreerSurModele: a relation from the record; ModifierSurModele: replaces a relation by the record;
+// SupprimerRelations: the relations taken out of their courses, an array operation;
 // ModifierPrecisionDeRelation: the precisions named of a relation take the values given;
 // SetDomaineRelationCoursRessource: as the course interface's, the replacing resources of a genre given;
 // ModifierMatiereProfDansCours: the subject a teacher teaches in a course;
@@ -275,6 +283,8 @@ NV_INTERFACE(IServiceCours, IInterface)
   E(Methode, CreerSurModele, void, (Var, TypeRelationCoursRessource, AContenuRelation), (Out, uint32_t, ANumeroCree)) \
   E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroRelation),                                            \
     (Var, TypeRelationCoursRessource, AContenuRelation))                                                              \
+  E(Methode, SupprimerRelations, IPtr<IResultat>, (Const, TCardinalDynArray, AListeRelations),                        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierPrecisionDeRelation, void, (Valeur, uint32_t, ANumeroRelationCoursRessource),                    \
     (Valeur, TypePrecisionsRelation, APrecisions), (Valeur, uint32_t, ANumeroMatiere),                                \
     (Valeur, uint32_t, ANumeroAlternance), (Valeur, uint32_t, ANumeroPonderation), (Const, std::string, ANomGroupe))  \
@@ -299,25 +309,31 @@ NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
 // The engine's: the cancellations made to make room brought up to date on the weeks (and that update
 // locked and unlocked around a placement), the week arrangements of a course deleted (its cancellations
 // kept when asked), weeks taken off a substitute course of a course, the week arrangements of a course
-// passed to another course on the weeks (a split), the filling of the four meal services that the
-// substitute courses leave on the weeks.
-#define NV_INTERFACE_IServiceSubstitut(E)                                                                         \
-  E(Guid, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}")                                                               \
-  E(Methode, AnnulerCours, void, (Valeur, uint32_t, ACoursInitial), (Valeur, TypeDomaine, ADomaine),              \
-    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation),        \
-    (Valeur, bool, ACreerSubstitutsAutomatiquesSiAbsence))                                                        \
-  E(Methode, DesannulerCours, void, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),                  \
-    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation),        \
-    (Valeur, bool, ASupprimerSubstitutsStandardSiAbsence))                                                        \
-  E(Methode, MettreAJourAnnulationsPourFairePlace, void, (Valeur, TypeDomaine, ADomaine))                         \
-  E(Methode, VerrouillerMajAnnulationsPourFairePlace, void)                                                       \
-  E(Methode, DeverrouillerMajAnnulationsPourFairePlace, void)                                                     \
-  E(Methode, SupprimerAmenagementsALaSemaineDeCoursNumero, void, (Valeur, uint32_t, ACours),                      \
-    (Valeur, bool, AConserverAnnulations))                                                                        \
-  E(Methode, EnleverDomaineDeSubstitutNumero, void, (Valeur, uint32_t, ACoursSubstitut),                          \
-    (Valeur, TypeDomaine, ADomaine), (Valeur, uint32_t, ACours))                                                  \
-  E(Methode, TransfererAmenagementsCours, void, (Valeur, uint32_t, ADepuisCours), (Valeur, uint32_t, AVersCours), \
-    (Valeur, TypeDomaine, ADomaine))                                                                              \
+// passed to another course on the weeks (a split), the replacing teachers of a normal course on the weeks
+// (each with its substitute course into the association, and into the lists given, the subject the
+// teacher teaches there; nil: not wanted), the filling of the four meal services that the substitute
+// courses leave on the weeks.
+#define NV_INTERFACE_IServiceSubstitut(E)                                                                          \
+  E(Guid, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}")                                                                \
+  E(Methode, AnnulerCours, void, (Valeur, uint32_t, ACoursInitial), (Valeur, TypeDomaine, ADomaine),               \
+    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation),         \
+    (Valeur, bool, ACreerSubstitutsAutomatiquesSiAbsence))                                                         \
+  E(Methode, DesannulerCours, void, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),                   \
+    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation),         \
+    (Valeur, bool, ASupprimerSubstitutsStandardSiAbsence))                                                         \
+  E(Methode, MettreAJourAnnulationsPourFairePlace, void, (Valeur, TypeDomaine, ADomaine))                          \
+  E(Methode, VerrouillerMajAnnulationsPourFairePlace, void)                                                        \
+  E(Methode, DeverrouillerMajAnnulationsPourFairePlace, void)                                                      \
+  E(Methode, SupprimerAmenagementsALaSemaineDeCoursNumero, void, (Valeur, uint32_t, ACours),                       \
+    (Valeur, bool, AConserverAnnulations))                                                                         \
+  E(Methode, EnleverDomaineDeSubstitutNumero, void, (Valeur, uint32_t, ACoursSubstitut),                           \
+    (Valeur, TypeDomaine, ADomaine), (Valeur, uint32_t, ACours))                                                   \
+  E(Methode, TransfererAmenagementsCours, void, (Valeur, uint32_t, ADepuisCours), (Valeur, uint32_t, AVersCours),  \
+    (Valeur, TypeDomaine, ADomaine))                                                                               \
+  E(Methode, AjouterRemplacantsPourCours, void, (Valeur, uint32_t, ACoursNormal), (Valeur, TypeDomaine, ADomaine), \
+    (Valeur, TypeDeterminationRemplacement, ADeterminationRemplacement),                                           \
+    (Valeur, TMultiAssociationCardinalCardinal*, ASubstitutsParRemplacant),                                        \
+    (Valeur, TTableauIndices*, AListeRemplacants), (Valeur, TTableauIndices*, AListeMatieres))                     \
   E(Methode, GetRemplissageServices, TypeTableauRemplissage, (Valeur, TypeDomaine, ADomaine))
 NV_INTERFACE(IServiceSubstitut, IInterface)
 
@@ -464,17 +480,58 @@ NV_INTERFACE(IServiceCoursDirect, IInterface)
 NV_INTERFACE(IServicePlacementCoursDirect, IInterface)
 #define NV_INTERFACE_IServiceSubstitutDirect(E) E(Guid, "{489A7991-1228-4542-A0DE-0C84046A8E97}")
 NV_INTERFACE(IServiceSubstitutDirect, IInterface)
-#define NV_INTERFACE_IServiceAnnulationCours(E) E(Guid, "{3AA0176C-AF13-4F17-B446-F5B20F1A6D2D}")
+// The cancellations of a course by cause, local to the server (the substitutes' tools call it):
+// AnnulerCoursPourCause adds the weeks to the course's cancellation for that cause (made when there is
+// none), DesannulerCoursPourCause takes them off it, DesannulerSurDomaine takes them off every
+// cancellation that has any of them; each writes through the direct cancellation service, inside the
+// caller's transaction.
+#define NV_INTERFACE_IServiceAnnulationCours(E)                                                            \
+  E(Guid, "{3AA0176C-AF13-4F17-B446-F5B20F1A6D2D}")                                                        \
+  E(Methode, AnnulerCoursPourCause, void, (Valeur, uint32_t, ACours),                                      \
+    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation), \
+    (Const, TypeDomaine, ADomaine))                                                                        \
+  E(Methode, DesannulerCoursPourCause, void, (Valeur, uint32_t, ACours),                                   \
+    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation), \
+    (Const, TypeDomaine, ADomaine))                                                                        \
+  E(Methode, DesannulerSurDomaine, void, (Const, TypeDomaine, ADomaine))
 NV_INTERFACE(IServiceAnnulationCours, IInterface)
-#define NV_INTERFACE_IServiceRelationCoursSubstitut(E) E(Guid, "{AC874B22-0D5A-477A-A4A1-6AD5E936AF9A}")
+
+// The substitute course that replaces a normal course on some weeks: Creer (on no week: EArgumentInvalide),
+// ModifierDomaine (weeks removed, then added; the relation deleted when none remain), Supprimer; the normal
+// course's weekly tags follow.
+#define NV_INTERFACE_IServiceRelationCoursSubstitut(E)                                                          \
+  E(Guid, "{AC874B22-0D5A-477A-A4A1-6AD5E936AF9A}")                                                             \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANoCoursNormal), (Valeur, uint32_t, ANoCoursSubstitut),            \
+    (Valeur, TypeDomaine, ADomaine), (Out, uint32_t, ANumeroCree))                                              \
+  E(Methode, ModifierDomaine, void, (Valeur, uint32_t, ANumeroRelation), (Valeur, TypeDomaine, ADomaineEnleve), \
+    (Valeur, TypeDomaine, ADomaineAjoute))                                                                      \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelation))
 NV_INTERFACE(IServiceRelationCoursSubstitut, IInterface)
 
-// The course-label links that the labels' service deletes: so far only their array deletion, each failure
-// reported in the result as the option says (the timetable-table services complete it).
-#define NV_INTERFACE_IServiceRelationCoursEtiquette(E)                                                       \
-  E(Guid, "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}")                                                          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsCoursEtiquette), \
-    (Valeur, TypeOptionOperationTableau, AOption))
+// The tag of a course for one week (stored only when it says something else than the reason the system
+// computes): creations and deletions (each followed by the change signal), the tags of the weeks on which
+// the course takes place deleted (SupprimerSiCoursNonAnnule), a tag found on every old week carried to the
+// weeks added (AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine), the tag of a week chosen for one
+// course, for several, or week by week for one course among the weeks allowed.
+#define NV_INTERFACE_IServiceRelationCoursEtiquette(E)                                                              \
+  E(Guid, "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}")                                                                 \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationCoursEtiquette, ARelationCoursEtiquette),                      \
+    (Out, uint32_t, ANumeroCree))                                                                                   \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroCours), (Valeur, uint32_t, ANumeroEtiquette),                   \
+    (Valeur, uint32_t, ASemaine), (Out, uint32_t, ANumeroCree))                                                     \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationCoursEtiquette))                                    \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsCoursEtiquette),        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
+  E(Methode, SupprimerSiCoursNonAnnule, void, (Valeur, uint32_t, ANumeroCours))                                     \
+  E(Methode, AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine, void, (Valeur, uint32_t, ANumeroCours),         \
+    (Valeur, TypeDomaine, AAncienDomaine), (Valeur, TypeDomaine, ANouveauDomaine))                                  \
+  E(Methode, ChangerEtiquetteDuCours, void, (Valeur, uint32_t, ANumeroCours), (Valeur, uint32_t, ANumeroEtiquette), \
+    (Valeur, uint32_t, ASemaine))                                                                                   \
+  E(Methode, ChangerEtiquetteDesCours, void, (Const, TCardinalDynArray, ATableauCours),                             \
+    (Valeur, uint32_t, ANumeroEtiquette), (Valeur, uint32_t, ASemaine))                                             \
+  E(Methode, AffecterEtiquettesSemainesSurCours, void, (Valeur, uint32_t, ANumeroCours),                            \
+    (Valeur, TypeDomaine, ADomaine), (Const, TCardinalDynArray, ANumerosSemaines),                                  \
+    (Const, TCardinalDynArray, ATableauEtiquettes))
 NV_INTERFACE(IServiceRelationCoursEtiquette, IInterface)
 
 }  // namespace nv

@@ -1,7 +1,8 @@
 // The services of the course vocabulary (course labels, teaching modalities, weightings, disciplinary
-// poles, absence reasons) as far as their initial-articles managers call them, declared in the form of
-// invokable interfaces (kernel/interfaces_invocables.h), methods in slot order up to the last one called.
-// The timetable-table services complete the interfaces and implement them; callers reach them through
+// poles, absence reasons) and of the bank holidays, declared in the form of invokable interfaces
+// (kernel/interfaces_invocables.h), methods in slot order: the course labels, the poles, the absence
+// reasons and the bank holidays whole, the others up to the last method their initial-articles managers
+// call. The timetable-table services complete the interfaces and implement them; callers reach them through
 // the base's proxies (`GetService`). Every operation raises on failure; a creation gives the new
 // article's number in ANumeroCree.
 // Threads: declarations only.
@@ -10,11 +11,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/date_heure.h"
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 #include "model/timetable/table_zyv_libelle_cours.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_pole_disciplinaire.h"
@@ -22,11 +25,14 @@
 
 namespace nv {
 
-// Creer: a label of that text (cut to 20 characters).
+// Creer: a label of that text (cut to 20 characters); Supprimer: the label taken off its courses first;
+// ModifierLibelle: the text (cut to 20 characters), refused for a predefined label.
 #define NV_INTERFACE_IServiceLibelleCours(E)                                                             \
   E(Guid, "{03941B19-F3F2-405B-B1E1-35AF189E5C7F}")                                                      \
   E(Methode, CreerSurModele, void, (Var, TypeLibelleCours, ALibelleCours), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))                  \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroLibelleCours))                                   \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroLibelleCours), (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceLibelleCours, IInterface)
 
 // Creer: a modality of that national modality, code and label. ModifierGEPModalite /
@@ -68,18 +74,43 @@ NV_INTERFACE(IServicePonderation, IInterface)
 NV_INTERFACE(IServicePoleDisciplinaire, IInterface)
 
 // Creer: a reason of that colour, statuses per genre of resource, label (cut to 25 characters) and
-// standard kind.
-#define NV_INTERFACE_IServiceMotifAbsenceRessource(E)                                                       \
-  E(Guid, "{FB84C0BE-F0C1-4C87-8F7A-7E27283A5F82}")                                                         \
-  E(Methode, CreerSurModele, void, (Var, TypeMotifAbsenceRessource, AMotifAbsenceRessource),                \
-    (Out, uint32_t, ANumeroCree))                                                                           \
-  E(Methode, Creer, void, (Valeur, TColor, ACouleurMotif), (Const, TypeTableauStatutsMotifs, AStatutMotif), \
-    (Const, std::string, ALibelle), (Valeur, TypeMotifAbsenceParDefaut, AGenreDefaut), (Out, uint32_t, ANumeroCree))
+// standard kind; Supprimer: the reason with its absences; ModifierStatutMotifDeGenre: the status of a
+// genre (a class's also for the groups and the class parts); ModifierLibelle: refused for a standard
+// reason.
+#define NV_INTERFACE_IServiceMotifAbsenceRessource(E)                                                                \
+  E(Guid, "{FB84C0BE-F0C1-4C87-8F7A-7E27283A5F82}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, TypeMotifAbsenceRessource, AMotifAbsenceRessource),                         \
+    (Out, uint32_t, ANumeroCree))                                                                                    \
+  E(Methode, Creer, void, (Valeur, TColor, ACouleurMotif), (Const, TypeTableauStatutsMotifs, AStatutMotif),          \
+    (Const, std::string, ALibelle), (Valeur, TypeMotifAbsenceParDefaut, AGenreDefaut), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroMotifAbsenceRessource))                                      \
+  E(Methode, ModifierCouleurMotif, void, (Valeur, uint32_t, ANumeroMotifAbsenceRessource),                           \
+    (Valeur, TColor, ACouleurMotif))                                                                                 \
+  E(Methode, ModifierStatutMotifDeGenre, void, (Valeur, uint32_t, ANumeroMotifAbsenceRessource),                     \
+    (Valeur, TypeGenreRessource, AGenre), (Valeur, TypeStatutMotif, AStatutMotif))                                   \
+  E(Methode, ModifierStatutDEP, void, (Valeur, uint32_t, ANumeroMotifAbsenceRessource),                              \
+    (Valeur, TypeStatutDEP, AStatutDEP))                                                                             \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroMotifAbsenceRessource), (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceMotifAbsenceRessource, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceJourFerie(E) E(Guid, "{C6ABD3EB-E2B2-4936-8C66-5DD43981D34A}")
+// The bank holidays, kept merged (no two ranges overlap or touch): a creation or a change of dates merges
+// the ranges and gives back the number that holds the range afterwards; SupprimerTous: every range, with
+// the array option; MettreAJourLesFeriesSurModificationAnneeScolaireEnCours: the ranges cut to the school
+// year, those outside it deleted.
+#define NV_INTERFACE_IServiceJourFerie(E)                                                                         \
+  E(Guid, "{C6ABD3EB-E2B2-4936-8C66-5DD43981D34A}")                                                               \
+  E(Methode, CreerSurModele, void, (Var, TypeJourFerie, AJourFerie), (Out, uint32_t, ANumeroCree))                \
+  E(Methode, Creer, void, (Valeur, TDateTime, ADateDebut), (Valeur, TDateTime, ADateFin),                         \
+    (Out, uint32_t, ANumeroCree))                                                                                 \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroJourFerie))                                               \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauJoursFeries),                  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                \
+  E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                       \
+  E(Methode, ModifierDates, void, (Var, uint32_t, ANumeroJourFerie), (Valeur, TDateTime, ADateDebut),             \
+    (Valeur, TDateTime, ADateFin))                                                                                \
+  E(Methode, RegrouperLesJoursFeries, void, (Var, uint32_t, ANumeroJourFerie))                                    \
+  E(Methode, MettreAJourLesFeriesSurModificationAnneeScolaireEnCours, void, (Valeur, TDateTime, ADateDebutAnnee), \
+    (Valeur, TDateTime, ADateFinAnnee))
 NV_INTERFACE(IServiceJourFerie, IInterface)
 
 }  // namespace nv

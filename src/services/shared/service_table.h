@@ -112,6 +112,10 @@ void EnTransaction(TServicesBaseTransactionnel& AService, F AFaire) {
 
 // The member of the shared base that holds the teachers.
 inline constexpr const char* TableProfesseurs = "FProfesseur";
+// The members holding the table of each genre of resource, in the order of TypeGenreRessource (teachers,
+// groups, classes, class parts, rooms): the tables of a number that a genre parameter chooses.
+inline constexpr const char* const TablesGenreRessource[5] = {"FProfesseur", "FGroupe", "FClasse", "FPartieDeClasse",
+                                                              "FSalle"};
 inline constexpr const char* MsgTableMembreInconnue = "La base partagée n'a pas de table %s";
 
 // One step of a deletion's cascade: the numbers of the dependent records of ANumero in a base of class

@@ -1,0 +1,105 @@
+#include "services/timetable/services_annulations_substituts.h"
+
+#include "net/services/exceptions_services.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceAnnulationCours)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationCoursSubstitut)
+
+namespace {
+
+constexpr const char* Cours = "FCours";
+constexpr const char* Relations = "FRelationCoursSubstitut";
+
+// The weeks as the direct cancellation service takes them, within weeks 1 to 52.
+TypeDomaineHebdomadaire Semaines(const TypeDomaine& ADomaine) {
+  return (ADomaine * TypeDomaine::DomainePlein()).EnDomaineHebdomadaire();
+}
+
+}  // namespace
+
+// --- cancellations by cause -------------------------------------------------------------------------------
+
+void TServiceAnnulationCours::AnnulerCoursPourCause(uint32_t ACours, TypeGenreCauseAnnulation AGenreCauseAnnulation,
+                                                    uint32_t ANumeroCauseAnnulation, const TypeDomaine& ADomaine) {
+  if (ADomaine.EstVide()) return;
+  IPtr<IServiceAnnulationCoursDirect> direct = ServiceDeListe<IServiceAnnulationCoursDirect>(ListeProxies());
+  const uint32_t annulation = FBaseXiZYV->FAnnulationCours->NumeroArticleDeCoursEtCauseAnnulation(
+      ACours, AGenreCauseAnnulation, ANumeroCauseAnnulation);
+  if (annulation != 0)
+    direct->ModifierDomaine(annulation, TypeDomaineHebdomadaire{}, Semaines(ADomaine));
+  else
+    direct->Creer(ACours, AGenreCauseAnnulation, ANumeroCauseAnnulation, Semaines(ADomaine));
+}
+
+void TServiceAnnulationCours::DesannulerCoursPourCause(uint32_t ACours, TypeGenreCauseAnnulation AGenreCauseAnnulation,
+                                                       uint32_t ANumeroCauseAnnulation, const TypeDomaine& ADomaine) {
+  const uint32_t annulation = FBaseXiZYV->FAnnulationCours->NumeroArticleDeCoursEtCauseAnnulation(
+      ACours, AGenreCauseAnnulation, ANumeroCauseAnnulation);
+  if (annulation == 0) return;
+  ServiceDeListe<IServiceAnnulationCoursDirect>(ListeProxies())
+      ->ModifierDomaine(annulation, Semaines(ADomaine), TypeDomaineHebdomadaire{});
+}
+
+void TServiceAnnulationCours::DesannulerSurDomaine(const TypeDomaine& ADomaine) {
+  const TCardinalDynArray annulations = FBaseXiZYV->FAnnulationCours->NumerosArticlesSurDomaine(ADomaine);
+  if (annulations.empty()) return;
+  // A failing record raises (first refusal of the array operation); the result is not looked at.
+  ServiceDeListe<IServiceAnnulationCoursDirect>(ListeProxies())
+      ->ModifierDomaineTableau(annulations, Semaines(ADomaine), TypeDomaineHebdomadaire{},
+                               TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+}
+
+// --- substitute relations ---------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceRelationCoursSubstitut::Numeros[5] = {{"Creer", "ANoCoursNormal", Cours},
+                                                                   {"Creer", "ANoCoursSubstitut", Cours},
+                                                                   {"Creer", "ANumeroCree", Relations},
+                                                                   {"ModifierDomaine", "ANumeroRelation", Relations},
+                                                                   {"Supprimer", "ANumeroRelation", Relations}};
+
+void TServiceRelationCoursSubstitut::Creer(uint32_t ANoCoursNormal, uint32_t ANoCoursSubstitut, TypeDomaine ADomaine,
+                                           uint32_t& ANumeroCree) {
+  TXi::VerifierReference(FBaseXiZYV->FCours, ANoCoursNormal, false);
+  TXi::VerifierReference(FBaseXiZYV->FCours, ANoCoursSubstitut, false);
+  ANumeroCree = 0;
+  if (ADomaine.EstVide()) throw EArgumentInvalide(std::string());
+  ANumeroCree = CreerStandard([&](TypeRelationCoursSubstitut& r) {
+    r.NumeroCoursNormal = ANoCoursNormal;
+    r.NumeroCoursSubstitut = ANoCoursSubstitut;
+    r.Domaine = ADomaine;
+  });
+}
+
+void TServiceRelationCoursSubstitut::ModifierDomaine(uint32_t ANumeroRelation, TypeDomaine ADomaineEnleve,
+                                                     TypeDomaine ADomaineAjoute) {
+  TXiClientServeur<TypeRelationCoursSubstitut>* table = Table();
+  TXi::VerifierReference(table, ANumeroRelation, false);
+  TypeRelationCoursSubstitut relation = table->Get(ANumeroRelation);
+  const TypeDomaine ancien = relation.Domaine;
+  // The removal first: a week both removed and added is kept.
+  const TypeDomaine nouveau = (ancien - ADomaineEnleve) + ADomaineAjoute;
+  IPtr<IServiceRelationCoursEtiquette> etiquettes = ServiceDeListe<IServiceRelationCoursEtiquette>(ListeProxies());
+  EnTransaction(*this, [&] {
+    if (nouveau.EstVide()) {
+      table->DetruireCS(ANumeroRelation);
+    } else {
+      etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(relation.NumeroCoursNormal, ancien, nouveau);
+      relation.Domaine = nouveau;
+      table->ModifierCS(ANumeroRelation, relation);
+    }
+    etiquettes->SupprimerSiCoursNonAnnule(relation.NumeroCoursNormal);
+  });
+}
+
+void TServiceRelationCoursSubstitut::Supprimer(uint32_t ANumeroRelation) {
+  TXiClientServeur<TypeRelationCoursSubstitut>* table = Table();
+  TXi::VerifierReference(table, ANumeroRelation, false);
+  const uint32_t normal = table->Get(ANumeroRelation).NumeroCoursNormal;
+  table->DetruireCS(ANumeroRelation);
+  ServiceDeListe<IServiceRelationCoursEtiquette>(ListeProxies())->SupprimerSiCoursNonAnnule(normal);
+}
+
+}  // namespace nv
