@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "app/application_norvane.h"
+#include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
+#include "engine/domain/jours_feries.h"
 #include "engine/placement/classes_violation.h"
 #include "kernel/controle_base.h"
 #include "kernel/fichiers_partages.h"
@@ -127,6 +129,8 @@ bool TBaseServeurProgramme::Ouvrir(const std::string& ADossierDonnees) {
   }
   if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance())
     for (const std::string& ligne : FJournauxTronques) application->Tracer(1, ligne);
+  // The year's whole-holiday weeks follow the bank holidays and the year's dates from now on.
+  if (TBaseXiZYV* baseXi = ConversionDynamique<TBaseXiZYV>(base->BaseXi())) InstallerSuiviSemainesFeriees(*baseXi);
   FInstanciateur->PublierNetBase(base);
   return creee;
 }

@@ -1,13 +1,15 @@
 // The server program's base: the product's server base, created in an empty data folder for its owner
 // only, published while open, saved at the close and found again; its changes journalled into the file
 // as they are made; the periodic backup task registered while it is open and on once it is loaded, copying
-// a base whose changes are kept in memory; a change recorded for a client-server application's consumers
-// dropped in a process without one; a file it cannot read is refused and left as it was.
+// a base whose changes are kept in memory; the year's whole-holiday weeks following the bank holidays made
+// through their service; a change recorded for a client-server application's consumers dropped in a process
+// without one; a file it cannot read is refused and left as it was.
 #include "serveur/base_programme.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -20,8 +22,11 @@
 #include "kernel/liste_net_bases.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "model/params/blocs_parametres.h"
+#include "model/params/parametres_annee.h"
+#include "model/params/parametres_grille.h"
 #include "model/params/parametres_libelle.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_vocabulaire.h"
 #include "net/services/proxies_services_locaux.h"
 #include "storage/timetable/net_base_serveur.h"
 #include "storage/timetable/support/base_format15_essai.h"
@@ -165,6 +170,35 @@ TEST_F(BaseProgramme, AnOlderBaseOpensConvertedAndIsSavedInTheCurrentFormat) {
   EXPECT_EQ(ecrit.substr(260, 16), courant.substr(260, 16)) << "the current version";
   EXPECT_FALSE(base->Ouvrir(Dossier()));
   EXPECT_EQ(base->NetBase()->GetVersionLue().NoVersion, 16u);
+  base->Fermer();
+}
+
+TEST_F(BaseProgramme, AHolidayWeekMadeThroughItsServiceIsAWholeHolidayWeekOfTheOpenBase) {
+  IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+  ASSERT_TRUE(base->Ouvrir(Dossier()));
+  auto* baseXi = ConversionDynamique<TBaseXiZYV>(base->NetBase()->BaseXi());
+  ASSERT_NE(baseXi, nullptr);
+  TParametresAnnee* annee = BlocParametresDeClasse<TParametresAnnee>(baseXi);
+  ASSERT_NE(annee, nullptr);
+  IPtr<IServiceJourFerie> feries = baseXi->GetService<IServiceJourFerie>();
+  ASSERT_TRUE(feries);
+  // A grid of Monday to Friday and a school year from Monday 2 September 2024 to Friday 4 July 2025: its
+  // weeks hold no holiday.
+  TypeParametresGrilleNouvelleBase grille;
+  TParametresGrille::InitialiserParametresGrilleNouvelleBase(grille);
+  grille.JoursOuvres = {true, true, true, true, true, false, false};
+  grille.PremierJourSemaine = Lundi;
+  baseXi->FParametresGrille->InitialiserParametresGrille(grille);
+  annee->SetPremiereEtDerniereDate(EncoderDate(2024, 9, 2), EncoderDate(2025, 7, 4), true);
+  EXPECT_FALSE(annee->SemainesCompletesFeriees().Contient(3));
+  // The third week of the year, from its first day to its seventh.
+  const TDateTime debut = std::trunc(annee->DateDebutPremiereSemaine()) + 14;
+  uint32_t numero = 0;
+  feries->Creer(debut, debut + 6, numero);
+  EXPECT_TRUE(annee->SemainesCompletesFeriees().Contient(3));
+  EXPECT_FALSE(annee->SemainesCompletesFeriees().Contient(4));
+  feries->Supprimer(numero);
+  EXPECT_FALSE(annee->SemainesCompletesFeriees().Contient(3));
   base->Fermer();
 }
 
