@@ -24,9 +24,6 @@ using G = TypeGenreRessource;
 constexpr O Annuler = O::OOT_AnnulerSiErreur;
 constexpr const char* Appartenances = "FRelationRessourceEleve";
 constexpr const char* Eleves = "FEleve";
-// The table of each genre of resource, in the order of TypeGenreRessource.
-constexpr const char* const TablesGenreRessource[5] = {"FProfesseur", "FGroupe", "FClasse", "FPartieDeClasse",
-                                                       "FSalle"};
 static_assert(std::size(TablesGenreRessource) == static_cast<size_t>(G::Salle) + 1);
 
 }  // namespace
