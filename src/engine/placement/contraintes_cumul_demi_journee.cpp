@@ -445,78 +445,119 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(TValeursPlaces& AValeursPlaces
       FSeuilMatinActif && FSeuilSoirActif ? ValeursIntermediairesNumero(TableMatinOuSoir) : nullptr;
   TValeursIntermediaires* journee = FSeuilJourneeActif ? ValeursIntermediairesNumero(TableJournee) : nullptr;
   const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
+  // A plain day counter is lowered over all the weeks of a day at once, after the half-days: each of the
+  // two empties the just-notified sets before it reads them.
+  const bool journeeEnBloc = journee && &journee->ClassType() == &TValeursIntermediaires::ClasseStatique();
   for (uint32_t d = 0; d < FJours; ++d) {
     if (!contexte->JourEstAEvaluer(d)) continue;
     const uint32_t a = d * FPlacesParJour, b = a + FPlacesParJour - 1;
     const TTableauDomaine* genantsJour =
         d < PlacesOuCousinGenantParJour.size() ? PlacesOuCousinGenantParJour[d].get() : nullptr;
-    PourChaqueSemaine(ADomaine, [&](int w) {
-      const TypeInfoDJ& info = contexte->InfosDJ[IndiceJourSemaine(d, static_cast<uint32_t>(w))];
-      const TypeLimitesDemiJournees& avant = info.DJAvant;
-      const bool parDepart = info.DJApres.size() >= departs && info.DJEmpietees.size() >= departs;
-      if (demiJournees && parDepart) {
-        AValeursPlaces.ViderPlacesJusteNotifiees();
-        for (uint32_t j = 0; j < departs; ++j) {
-          if (sauterGenants && genantsJour && j < genantsJour->GetNombreElements() && genantsJour->Present(j, w))
-            continue;
-          const uint32_t p = a + j;
-          const TypeLimitesDemiJournees& apres = info.DJApres[j];
-          const TypeDJEmpietees& empietees = info.DJEmpietees[j];
-          if (matin && empietees.NbPlacesMatin != 0 && apres.FinMatin != 0) {
-            const uint32_t m = apres.FinMatin;
-            PlagerViolation(a, std::min(a + m - 1, b), P::pvMatin, apres.FinMatin, apres.DebutSoir);
-            int32_t V = FCumulMatin->GetValeur(w, p);
-            if (m > avant.FinMatin) V = TValeursHebdoParPlace::Somme(V, FCumulJoker->GetValeur(w, p));
-            if (apres.DebutSoir < m && avant.FinMatin < avant.DebutSoir)
-              V = TValeursHebdoParPlace::Somme(V, FCumulJokerSoir->GetValeur(w, p));
-            DecrementerDepart(*matin, w, p, V, ACauseMatin, AGenre, FCumulMatin);
+    if (demiJournees || (journee && !journeeEnBloc))
+      PourChaqueSemaine(ADomaine, [&](int w) {
+        const TypeInfoDJ& info = contexte->InfosDJ[IndiceJourSemaine(d, static_cast<uint32_t>(w))];
+        const TypeLimitesDemiJournees& avant = info.DJAvant;
+        const bool parDepart = info.DJApres.size() >= departs && info.DJEmpietees.size() >= departs;
+        if (demiJournees && parDepart) {
+          AValeursPlaces.ViderPlacesJusteNotifiees();
+          for (uint32_t j = 0; j < departs; ++j) {
+            if (sauterGenants && genantsJour && j < genantsJour->GetNombreElements() && genantsJour->Present(j, w))
+              continue;
+            const uint32_t p = a + j;
+            const TypeLimitesDemiJournees& apres = info.DJApres[j];
+            const TypeDJEmpietees& empietees = info.DJEmpietees[j];
+            if (matin && empietees.NbPlacesMatin != 0 && apres.FinMatin != 0) {
+              const uint32_t m = apres.FinMatin;
+              PlagerViolation(a, std::min(a + m - 1, b), P::pvMatin, apres.FinMatin, apres.DebutSoir);
+              int32_t V = FCumulMatin->GetValeur(w, p);
+              if (m > avant.FinMatin) V = TValeursHebdoParPlace::Somme(V, FCumulJoker->GetValeur(w, p));
+              if (apres.DebutSoir < m && avant.FinMatin < avant.DebutSoir)
+                V = TValeursHebdoParPlace::Somme(V, FCumulJokerSoir->GetValeur(w, p));
+              DecrementerDepart(*matin, w, p, V, ACauseMatin, AGenre, FCumulMatin);
+            }
+            if (soir && empietees.NbPlacesSoir != 0 && b >= a + apres.DebutSoir) {
+              const uint32_t e = apres.DebutSoir;
+              PlagerViolation(a + e, b, P::pvSoir, apres.FinMatin, apres.DebutSoir);
+              int32_t V = FCumulSoir->GetValeur(w, p);
+              if (e < avant.DebutSoir) V = TValeursHebdoParPlace::Somme(V, FCumulJoker->GetValeur(w, p));
+              if (e < apres.FinMatin && avant.FinMatin < avant.DebutSoir)
+                V = TValeursHebdoParPlace::Somme(V, FCumulJokerMatin->GetValeur(w, p));
+              DecrementerDepart(*soir, w, p, V, ACauseSoir, AGenre, FCumulSoir);
+            }
+            if (matinOuSoir && apres.FinMatin < apres.DebutSoir && empietees.NbPlacesJoker != 0) {
+              PlagerViolation(a, b, P::pvMatinOuSoir, apres.FinMatin, apres.DebutSoir);
+              // A joker place may fall in either half-day: it weighs twice, less one.
+              int64_t K = 2 * int64_t{FCumulJoker->GetValeur(w, p)};
+              if (K > 1) --K;
+              const int32_t V = TValeursHebdoParPlace::Somme(
+                  TValeursHebdoParPlace::Somme(FCumulMatin->GetValeur(w, p), FCumulSoir->GetValeur(w, p)),
+                  static_cast<int32_t>(std::min<int64_t>(K, MaxInt)));
+              DecrementerDepart(*matinOuSoir, w, p, V, ACauseMatinOuSoir, AGenre, nullptr);
+            }
           }
-          if (soir && empietees.NbPlacesSoir != 0 && b >= a + apres.DebutSoir) {
-            const uint32_t e = apres.DebutSoir;
-            PlagerViolation(a + e, b, P::pvSoir, apres.FinMatin, apres.DebutSoir);
-            int32_t V = FCumulSoir->GetValeur(w, p);
-            if (e < avant.DebutSoir) V = TValeursHebdoParPlace::Somme(V, FCumulJoker->GetValeur(w, p));
-            if (e < apres.FinMatin && avant.FinMatin < avant.DebutSoir)
-              V = TValeursHebdoParPlace::Somme(V, FCumulJokerMatin->GetValeur(w, p));
-            DecrementerDepart(*soir, w, p, V, ACauseSoir, AGenre, FCumulSoir);
+          AValeursPlaces.NotifierPlageBleue(UneSemaine(w), a, b, duree, ACauseJournee, AGenre);
+        } else if (demiJournees) {
+          if (matin && avant.FinMatin != 0) {
+            const uint32_t finMatin = std::min(a + avant.FinMatin - 1, b);
+            PlagerViolation(a, finMatin, P::pvMatin, avant.FinMatin, avant.DebutSoir);
+            matin->DecrementerVal(w, a, finMatin, duree, nullptr, *FCumulMatin, genantsJour, ACauseMatin, AGenre, true,
+                                  FMatiere1, FMatiere2);
           }
-          if (matinOuSoir && apres.FinMatin < apres.DebutSoir && empietees.NbPlacesJoker != 0) {
-            PlagerViolation(a, b, P::pvMatinOuSoir, apres.FinMatin, apres.DebutSoir);
-            // A joker place may fall in either half-day: it weighs twice, less one.
-            int64_t K = 2 * int64_t{FCumulJoker->GetValeur(w, p)};
-            if (K > 1) --K;
-            const int32_t V = TValeursHebdoParPlace::Somme(
-                TValeursHebdoParPlace::Somme(FCumulMatin->GetValeur(w, p), FCumulSoir->GetValeur(w, p)),
-                static_cast<int32_t>(std::min<int64_t>(K, MaxInt)));
-            DecrementerDepart(*matinOuSoir, w, p, V, ACauseMatinOuSoir, AGenre, nullptr);
+          if (soir && b >= a + avant.DebutSoir) {
+            PlagerViolation(a + avant.DebutSoir, b, P::pvSoir, avant.FinMatin, avant.DebutSoir);
+            soir->DecrementerVal(w, a + avant.DebutSoir, b, duree, nullptr, *FCumulSoir, genantsJour, ACauseSoir,
+                                 AGenre, true, FMatiere1, FMatiere2);
           }
         }
-        AValeursPlaces.NotifierPlageBleue(UneSemaine(w), a, b, duree, ACauseJournee, AGenre);
-      } else if (demiJournees) {
-        if (matin && avant.FinMatin != 0) {
-          const uint32_t finMatin = std::min(a + avant.FinMatin - 1, b);
-          PlagerViolation(a, finMatin, P::pvMatin, avant.FinMatin, avant.DebutSoir);
-          matin->DecrementerVal(w, a, finMatin, duree, nullptr, *FCumulMatin, genantsJour, ACauseMatin, AGenre, true,
-                                FMatiere1, FMatiere2);
+        if (!journee || journeeEnBloc) return;
+        if (!JourneeAJuger(*FCumulJournee, *journee, w, a, departs)) {
+          // Nothing to lower and no start short of capacity: the decrement would only empty the places
+          // just notified.
+          AValeursPlaces.ViderPlacesJusteNotifiees();
+        } else {
+          // Every start of the day lowered by the day's sum; the places where the course would leave the
+          // day are out of the grid already and get no reason of their own.
+          PlagerViolation(a, b, P::pvJournee, avant.FinMatin, avant.DebutSoir);
+          journee->DecrementerVal(w, a, a + departs - 1, 0, nullptr, *FCumulJournee, genantsJour, ACauseJournee, AGenre,
+                                  true, FMatiere1, FMatiere2);
         }
-        if (soir && b >= a + avant.DebutSoir) {
-          PlagerViolation(a + avant.DebutSoir, b, P::pvSoir, avant.FinMatin, avant.DebutSoir);
-          soir->DecrementerVal(w, a + avant.DebutSoir, b, duree, nullptr, *FCumulSoir, genantsJour, ACauseSoir, AGenre,
-                               true, FMatiere1, FMatiere2);
-        }
-      }
-      if (journee && !JourneeAJuger(*FCumulJournee, *journee, w, a, departs)) {
-        // Nothing to lower and no start short of capacity: the decrement would only empty the places
-        // just notified.
-        AValeursPlaces.ViderPlacesJusteNotifiees();
-      } else if (journee) {
-        // Every start of the day lowered by the day's sum; the places where the course would leave the
-        // day are out of the grid already and get no reason of their own.
-        PlagerViolation(a, b, P::pvJournee, avant.FinMatin, avant.DebutSoir);
-        journee->DecrementerVal(w, a, a + departs - 1, 0, nullptr, *FCumulJournee, genantsJour, ACauseJournee, AGenre,
-                                true, FMatiere1, FMatiere2);
-      }
+      });
+    if (journeeEnBloc) AppliquerCumulJournee(*journee, ADomaine, d, departs, genantsJour, AGenre, ACauseJournee);
+  }
+}
+
+void TContrainteCumulDemiJournee::AppliquerCumulJournee(TValeursIntermediaires& AJournee, const TypeDomaine& ADomaine,
+                                                        uint32_t AJour, uint32_t ADeparts,
+                                                        const TTableauDomaine* AGenantsJour, TypeGenreDiagnostic AGenre,
+                                                        TypeDiagnostic ACauseJournee) {
+  const TContexteContraintesCours& contexte = *ContexteCours();
+  const uint32_t a = AJour * FPlacesParJour, b = a + FPlacesParJour - 1;
+  // The weeks by the day's limits, which the violation range carries; the group of the domain's last week
+  // last, so that the just-notified sets end as the week by week walk leaves them.
+  struct Groupe {
+    uint32_t FinMatin = 0, DebutSoir = 0;
+    TypeDomaine Semaines;
+  };
+  std::array<Groupe, TypeDomaine::SemaineMax> groupes;
+  uint32_t nombre = 0;
+  PourChaqueSemaine(ADomaine, [&](int w) {
+    const TypeLimitesDemiJournees& avant = contexte.InfosDJ[IndiceJourSemaine(AJour, static_cast<uint32_t>(w))].DJAvant;
+    Groupe* groupe = std::find_if(groupes.begin(), groupes.begin() + nombre, [&](const Groupe& AGroupe) {
+      return AGroupe.FinMatin == avant.FinMatin && AGroupe.DebutSoir == avant.DebutSoir;
     });
+    if (groupe == groupes.begin() + nombre) {
+      *groupe = {avant.FinMatin, avant.DebutSoir, TypeDomaine()};
+      ++nombre;
+    }
+    groupe->Semaines.Inclure(w);
+  });
+  const int derniere = ADomaine.DerniereSemaine();
+  for (uint32_t g = 0; g + 1 < nombre; ++g)
+    if (groupes[g].Semaines.Contient(derniere)) std::swap(groupes[g], groupes[nombre - 1]);
+  for (const Groupe& groupe : std::span(groupes.data(), nombre)) {
+    PlagerViolation(a, b, P::pvJournee, groupe.FinMatin, groupe.DebutSoir);
+    AJournee.DecrementerVal(groupe.Semaines, a, a + ADeparts - 1, *FCumulJournee, AGenantsJour, ACauseJournee, AGenre,
+                            FMatiere1, FMatiere2);
   }
 }
 

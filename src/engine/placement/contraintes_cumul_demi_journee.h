@@ -12,7 +12,8 @@
 // of the children). The day's zones are the context's `InfosDJ` (prepared by
 // `TContrainteInitialisationInfosDJ` of stage 0 and rewritten by `TContrainteDeDemiPension` of stage 3):
 // `DJAvant` for the cousins, and, per start place, `DJApres` and `DJEmpietees` for the course; without the
-// per-start entries, the course's counts are computed from the grid's half-board window.
+// per-start entries, the course's counts are computed from the grid's half-board window. A plain day
+// counter is lowered over every week of a day at once, its falls forbidden week set by week set.
 // A joker place weighs twice less one in the morning-or-afternoon check (one gives 1, two give 3).
 // Under relaxed values the day counter keeps its threshold at 1 and a start the course alone leaves
 // short of capacity starts full, its shortfall added to the day's sum: the course alone over the day's
@@ -148,6 +149,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   void LibererCumuls();
   // The weeks of the year's twin-week table: the other week of w's pair, w itself without one.
   int32_t SemaineJumelle(int32_t ASemaine) const;
+  // The plain day counter of day AJour lowered by the day's sum over every week of the domain at once.
+  void AppliquerCumulJournee(TValeursIntermediaires& AJournee, const TypeDomaine& ADomaine, uint32_t AJour,
+                             uint32_t ADeparts, const TTableauDomaine* AGenantsJour, TypeGenreDiagnostic AGenre,
+                             TypeDiagnostic ACauseJournee);
   // One start place's counter lowered, no blue range; AGenantsDe: the cumul naming the courses in the
   // way (nil: none).
   bool DecrementerDepart(TValeursIntermediaires& ATable, int32_t ASemaine, uint32_t APlace, int32_t AValeur,

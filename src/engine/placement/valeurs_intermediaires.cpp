@@ -251,6 +251,83 @@ bool TValeursIntermediaires::DecrementerVal(int32_t ASemaine, uint32_t ADebut, u
   });
 }
 
+TypeDomaine TValeursIntermediaires::DecrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                                   const TCumulParPlace& AValeurs, const TTableauDomaine* AExclus,
+                                                   TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                                   uint32_t APourMat1, uint32_t APourMat2) {
+  TypeDomaine resultat;
+  if (&ClassType() != &ClasseStatique()) {
+    PourChaqueSemaineDe(ADomaine, [&](int w) {
+      if (DecrementerVal(w, ADebut, AFin, 0, nullptr, AValeurs, AExclus, ACauseDiagno, AGenreDiagno, true, APourMat1,
+                         APourMat2))
+        resultat.Inclure(w);
+    });
+    return resultat;
+  }
+  const int derniere = ADomaine.DerniereSemaine();
+  if (derniere == 0) return resultat;
+  FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
+  const TypeDomaine derniereSeule = Semaine(derniere);
+  for (const TypeDomaine& semaines : {ADomaine - derniereSeule, derniereSeule}) {
+    if (semaines.EstVide()) continue;
+    const TypeDomaine r = DecrementerParCumulSurSemaines(semaines, ADebut, AFin, AValeurs, AExclus, ACauseDiagno,
+                                                         AGenreDiagno, APourMat1, APourMat2);
+    // Only the weeks something fell on are notified, as the week by week walk does.
+    if (!r.EstVide()) Notifier(r, ADebut, AFin, 0, ACauseDiagno, AGenreDiagno);
+    resultat = resultat + r;
+  }
+  return resultat;
+}
+
+TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(const TypeDomaine& ASemaines, uint32_t ADebut,
+                                                                   uint32_t AFin, const TCumulParPlace& ACumul,
+                                                                   const TTableauDomaine* AExclus,
+                                                                   TypeDiagnostic ACauseDiagno,
+                                                                   TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1,
+                                                                   uint32_t APourMat2) {
+  FValeursPlaces->ViderPlacesJusteNotifiees();
+  if (FAvecSurdiagnostic || (AExclus && AExclus->GetNombreElements() == 0)) AExclus = nullptr;
+  const uint32_t debutJour = PremierePlaceDuJour(FInfoBase, ADebut);
+  const int32_t seuil = TValeursIntermediaires::Seuil(0, 0);
+  uint64_t resultat = 0;
+  for (uint32_t p = ADebut; p <= AFin; ++p) {
+    uint64_t semaines = ASemaines.ValeurMasquee();
+    if (AExclus) semaines &= ~AExclus->GetDomaine(p - debutJour).ValeurMasquee();
+    const int32_t* cumul = ACumul.Ligne(p);
+    int32_t* ligne = Ligne(p);
+    uint64_t tombees = 0;
+    for (uint64_t mot = semaines; mot; mot &= mot - 1) {
+      const int w = std::countr_zero(mot);
+      int32_t& v = ligne[w - 1];
+      v = Somme(v, Oppose(cumul[w - 1]));
+      if (v < seuil) tombees |= uint64_t{1} << w;
+    }
+    // A week already just made impossible there is not forbidden again.
+    tombees &= ~FValeursPlaces->PlacesJusteImpossibles().GetDomaine(p).ValeurMasquee();
+    resultat |= tombees;
+    // The weeks that fell, by the courses in the way on each: those of the lowest week left, and every
+    // other week with exactly the same ones, forbidden at once.
+    while (tombees != 0) {
+      const int w = std::countr_zero(tombees);
+      uint64_t groupe = tombees;
+      FGenantsDuCumul.clear();
+      for (const TGenant* g = ACumul.FGenants->Premier(p); g; g = g->GenantSuivant()) {
+        const uint64_t semainesGenant = g->Domaine.ValeurMasquee();
+        if (semainesGenant >> w & 1) {
+          groupe &= semainesGenant;
+          FGenantsDuCumul.push_back(g->NumeroGenant);
+        } else {
+          groupe &= ~semainesGenant;
+        }
+      }
+      tombees &= ~groupe;
+      FValeursPlaces->InterdirePlace(TypeDomaine::DepuisValeur(groupe), p, ACauseDiagno, AGenreDiagno, false,
+                                     FGenantsDuCumul, APourMat1, APourMat2);
+    }
+  }
+  return TypeDomaine::DepuisValeur(resultat);
+}
+
 bool TValeursIntermediaires::DecrementerBits(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                                              const TMasqueCours* AMasque, BitSet AValeur,
                                              const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
