@@ -149,10 +149,26 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   void LibererCumuls();
   // The weeks of the year's twin-week table: the other week of w's pair, w itself without one.
   int32_t SemaineJumelle(int32_t ASemaine) const;
-  // The plain day counter of day AJour lowered by the day's sum over every week of the domain at once.
-  void AppliquerCumulJournee(TValeursIntermediaires& AJournee, const TypeDomaine& ADomaine, uint32_t AJour,
-                             uint32_t ADeparts, const TTableauDomaine* AGenantsJour, TypeGenreDiagnostic AGenre,
-                             TypeDiagnostic ACauseJournee);
+  // What the decrements of a Finaliser share: the values, the causes, the counters of the active
+  // thresholds (nil otherwise), the course's duration and starts a day, whether the starts where the
+  // cousin is in the way are skipped.
+  struct TypeApplicationCumuls {
+    TValeursPlaces* Valeurs = nullptr;
+    TypeGenreDiagnostic Genre{};
+    TypeDiagnostic CauseMatin{}, CauseSoir{}, CauseMatinOuSoir{}, CauseJournee{};
+    TValeursIntermediaires *Matin = nullptr, *Soir = nullptr, *MatinOuSoir = nullptr, *Journee = nullptr;
+    uint32_t Duree = 0, Departs = 0;
+    bool SauterGenants = false;
+  };
+  // PlacesOuCousinGenantParJour of the day (nil when it has none).
+  const TTableauDomaine* GenantsDuJour(uint32_t AJour) const;
+  // The counters of day AJour lowered on week ASemaine: the half-days, then the day.
+  void AppliquerCumulsSemaine(const TypeApplicationCumuls& A, uint32_t AJour, int32_t ASemaine);
+  // The half-days of a day with per-start entries on the week, start by start.
+  void AppliquerCumulsDemiJourneesParDepart(const TypeApplicationCumuls& A, uint32_t AJour, int32_t ASemaine);
+  // The plain counters of day AJour lowered over the weeks at once, the weeks grouped by the day's limits;
+  // the half-days of a week with per-start entries start by start.
+  void AppliquerCumulsJour(const TypeApplicationCumuls& A, uint32_t AJour, const TypeDomaine& ASemaines);
   // One start place's counter lowered, no blue range; AGenantsDe: the cumul naming the courses in the
   // way (nil: none).
   bool DecrementerDepart(TValeursIntermediaires& ATable, int32_t ASemaine, uint32_t APlace, int32_t AValeur,

@@ -252,14 +252,15 @@ bool TValeursIntermediaires::DecrementerVal(int32_t ASemaine, uint32_t ADebut, u
 }
 
 TypeDomaine TValeursIntermediaires::DecrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
-                                                   const TCumulParPlace& AValeurs, const TTableauDomaine* AExclus,
-                                                   TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
-                                                   uint32_t APourMat1, uint32_t APourMat2) {
+                                                   uint32_t ADuree, const TCumulParPlace& AValeurs,
+                                                   const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                                                   TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1,
+                                                   uint32_t APourMat2) {
   TypeDomaine resultat;
   if (&ClassType() != &ClasseStatique()) {
     PourChaqueSemaineDe(ADomaine, [&](int w) {
-      if (DecrementerVal(w, ADebut, AFin, 0, nullptr, AValeurs, AExclus, ACauseDiagno, AGenreDiagno, true, APourMat1,
-                         APourMat2))
+      if (DecrementerVal(w, ADebut, AFin, ADuree, nullptr, AValeurs, AExclus, ACauseDiagno, AGenreDiagno, true,
+                         APourMat1, APourMat2))
         resultat.Inclure(w);
     });
     return resultat;
@@ -270,27 +271,27 @@ TypeDomaine TValeursIntermediaires::DecrementerVal(const TypeDomaine& ADomaine, 
   const TypeDomaine derniereSeule = Semaine(derniere);
   for (const TypeDomaine& semaines : {ADomaine - derniereSeule, derniereSeule}) {
     if (semaines.EstVide()) continue;
-    const TypeDomaine r = DecrementerParCumulSurSemaines(semaines, ADebut, AFin, AValeurs, AExclus, ACauseDiagno,
-                                                         AGenreDiagno, APourMat1, APourMat2);
+    const TypeDomaine r = DecrementerParCumulSurSemaines(semaines, ADebut, AFin, ADuree, AValeurs, AExclus,
+                                                         ACauseDiagno, AGenreDiagno, APourMat1, APourMat2);
     // Only the weeks something fell on are notified, as the week by week walk does.
-    if (!r.EstVide()) Notifier(r, ADebut, AFin, 0, ACauseDiagno, AGenreDiagno);
+    if (!r.EstVide()) Notifier(r, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
     resultat = resultat + r;
   }
   return resultat;
 }
 
-TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(const TypeDomaine& ASemaines, uint32_t ADebut,
-                                                                   uint32_t AFin, const TCumulParPlace& ACumul,
-                                                                   const TTableauDomaine* AExclus,
-                                                                   TypeDiagnostic ACauseDiagno,
-                                                                   TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1,
-                                                                   uint32_t APourMat2) {
+TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
+    const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TCumulParPlace& ACumul,
+    const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1,
+    uint32_t APourMat2) {
   FValeursPlaces->ViderPlacesJusteNotifiees();
   if (FAvecSurdiagnostic || (AExclus && AExclus->GetNombreElements() == 0)) AExclus = nullptr;
   const uint32_t debutJour = PremierePlaceDuJour(FInfoBase, ADebut);
   const int32_t seuil = TValeursIntermediaires::Seuil(0, 0);
   uint64_t resultat = 0;
-  for (uint32_t p = ADebut; p <= AFin; ++p) {
+  const int64_t e = FinPlage(AFin, ADuree);
+  for (int64_t s = DebutPlage(ADebut, ADuree); s <= e; ++s) {
+    const auto p = static_cast<uint32_t>(s);
     uint64_t semaines = ASemaines.ValeurMasquee();
     if (AExclus) semaines &= ~AExclus->GetDomaine(p - debutJour).ValeurMasquee();
     const int32_t* cumul = ACumul.Ligne(p);

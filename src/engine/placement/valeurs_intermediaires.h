@@ -97,12 +97,12 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                       const TCumulParPlace& AValeurs, const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
                       TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, uint32_t APourMat1 = 0,
                       uint32_t APourMat2 = 0);
-  // The places themselves of [ADebut, AFin] (one day), as the form above for each week of the domain in turn,
-  // duration 0, no mask, blue range managed: the weeks on which something fell. This class's own primitive
-  // walks every week at once and forbids the weeks a place falls on together, grouped by the cumul's
-  // courses in the way there; the last week walked apart, so that the just-notified sets end as the week
-  // by week walk leaves them. A derived kind goes week by week.
-  TypeDomaine DecrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+  // As the form above for each week of the domain in turn, without mask, blue range managed: the weeks on
+  // which something fell. This class's own primitive walks every week at once and forbids the weeks a
+  // start falls on together, grouped by the cumul's courses in the way there; the last week walked apart,
+  // so that the just-notified sets end as the week by week walk leaves them. A derived kind goes week by
+  // week.
+  TypeDomaine DecrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                              const TCumulParPlace& AValeurs, const TTableauDomaine* AExclus,
                              TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1 = 0,
                              uint32_t APourMat2 = 0);
@@ -140,9 +140,9 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   // The walk of the domain form above over the weeks (this class only), its just-notified sets emptied
   // first; the weeks on which something fell.
   TypeDomaine DecrementerParCumulSurSemaines(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin,
-                                             const TCumulParPlace& ACumul, const TTableauDomaine* AExclus,
-                                             TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
-                                             uint32_t APourMat1, uint32_t APourMat2);
+                                             uint32_t ADuree, const TCumulParPlace& ACumul,
+                                             const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                                             TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1, uint32_t APourMat2);
   // The counters' domain walk: each start takes the weeks of every position of the course landing in
   // the range.
   template <class F>

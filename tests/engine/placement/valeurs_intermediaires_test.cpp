@@ -143,7 +143,8 @@ TEST_F(ValeursIntermediaires, ADecrementByACumulOverWeeksDoesWhatTheWeeklyFormDo
   // Day 1 (places 8 to 15): course 41 on weeks 1 to 3 (not on slot 2 of week 3) and 8 to 10, course 42
   // on weeks 5 to 20: the weeks of a place fall with 41, 42 or both, each set below and above the others.
   // The counters at 1 on weeks 1 to 29, 0 after (the course alone over the threshold), 3 on place 12; the
-  // walk leaves slot 5 alone on weeks 6 and 7 and has no week 25.
+  // walk leaves slot 5 alone on weeks 6 and 7 and has no week 25. Walked: the places 8 to 14 themselves,
+  // and the starts 8 to 12 of a course of 3 places meeting 10 to 12.
   TCumulParPlace* cumul = TCumulParPlace::Instancier(Reserves, Grille());
   TTableauDomaine sansSemaine3(8);
   sansSemaine3.Ajouter(S(3), 2);
@@ -153,43 +154,53 @@ TEST_F(ValeursIntermediaires, ADecrementByACumulOverWeeksDoesWhatTheWeeklyFormDo
   TTableauDomaine exclus(8);
   exclus.Ajouter(W(6, 7), 5);
   TValeursPlaces parSemaine{Grille(), Reserves};
-  parSemaine.Initialiser(nullptr, nullptr, Tout, false);
   TValeursIntermediaires* C2 = parSemaine.InstancierValeursIntermediaires();
-  for (TValeursIntermediaires* c : {C, C2}) {
-    c->InitialiserValeurs(1, W(1, 29));
-    c->AffecterValeur(Tout, 12, 3);
-  }
   const TypeDomaine domaine = W(2, 40) - S(25);
   constexpr D Cause = D::DiagMaximumHoraireMatiereJourneeQ;
-  TypeDomaine attendu;
-  PourChaqueSemaine(domaine, [&](int w) {
-    if (C2->DecrementerVal(w, 8, 14, 0, nullptr, *cumul, &exclus, Cause, GD::DiagnoPourRessource, true, 3, 4))
-      attendu.Inclure(w);
-  });
-  EXPECT_EQ(attendu, W(2, 3) + W(5, 20) + W(30, 40));
-  EXPECT_EQ(C->DecrementerVal(domaine, 8, 14, *cumul, &exclus, Cause, GD::DiagnoPourRessource, 3, 4), attendu);
-  for (uint32_t p = 0; p < Grille().PlacesParSemaine; ++p) {
-    SCOPED_TRACE(p);
-    EXPECT_EQ(V.DomaineImpossible(p), parSemaine.DomaineImpossible(p));
-    EXPECT_EQ(V.DomaineAssoupli(p), parSemaine.DomaineAssoupli(p));
-    EXPECT_EQ(V.DomaineDuDiagnostic(p, Cause), parSemaine.DomaineDuDiagnostic(p, Cause));
-    EXPECT_EQ(V.PlacesJusteImpossibles().GetDomaine(p), parSemaine.PlacesJusteImpossibles().GetDomaine(p))
-        << "the last week's, as the week by week walk leaves them";
-    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
-      EXPECT_EQ(C->GetValeur(w, p), C2->GetValeur(w, p)) << w;
-      EXPECT_EQ(V.GenantsParPlace().GetTGenants(p, w), parSemaine.GenantsParPlace().GetTGenants(p, w)) << w;
-      EXPECT_EQ(V.GenantsCollectifsParPlace().GetTGenants(p, w),
-                parSemaine.GenantsCollectifsParPlace().GetTGenants(p, w))
-          << w;
+  struct Marche {
+    uint32_t Debut, Fin, Duree;
+  };
+  for (const Marche& m : {Marche{8, 14, 0}, Marche{10, 12, 3}}) {
+    SCOPED_TRACE(testing::Message() << m.Debut << ".." << m.Fin << ", " << m.Duree << " places");
+    for (TValeursPlaces* v : {&V, &parSemaine}) v->Initialiser(nullptr, nullptr, Tout, false);
+    for (TValeursIntermediaires* c : {C, C2}) {
+      c->InitialiserValeurs(1, W(1, 29));
+      c->AffecterValeur(Tout, 12, 3);
     }
+    TypeDomaine attendu;
+    PourChaqueSemaine(domaine, [&](int w) {
+      if (C2->DecrementerVal(w, m.Debut, m.Fin, m.Duree, nullptr, *cumul, &exclus, Cause, GD::DiagnoPourRessource, true,
+                             3, 4))
+        attendu.Inclure(w);
+    });
+    EXPECT_EQ(attendu, W(2, 3) + W(5, 20) + W(30, 40));
+    EXPECT_EQ(
+        C->DecrementerVal(domaine, m.Debut, m.Fin, m.Duree, *cumul, &exclus, Cause, GD::DiagnoPourRessource, 3, 4),
+        attendu);
+    for (uint32_t p = 0; p < Grille().PlacesParSemaine; ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_EQ(V.DomaineImpossible(p), parSemaine.DomaineImpossible(p));
+      EXPECT_EQ(V.DomaineAssoupli(p), parSemaine.DomaineAssoupli(p));
+      EXPECT_EQ(V.DomaineDuDiagnostic(p, Cause), parSemaine.DomaineDuDiagnostic(p, Cause));
+      EXPECT_EQ(V.PlacesJusteImpossibles().GetDomaine(p), parSemaine.PlacesJusteImpossibles().GetDomaine(p))
+          << "the last week's, as the week by week walk leaves them";
+      for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
+        EXPECT_EQ(C->GetValeur(w, p), C2->GetValeur(w, p)) << w;
+        EXPECT_EQ(V.GenantsParPlace().GetTGenants(p, w), parSemaine.GenantsParPlace().GetTGenants(p, w)) << w;
+        EXPECT_EQ(V.GenantsCollectifsParPlace().GetTGenants(p, w),
+                  parSemaine.GenantsCollectifsParPlace().GetTGenants(p, w))
+            << w;
+      }
+    }
+    EXPECT_EQ(V.GenantsParPlace().GetTGenants(9, 2), (TCardinalDynArray{41}));
+    EXPECT_EQ(V.GenantsParPlace().GetTGenants(9, 5), (TCardinalDynArray{42}));
+    EXPECT_EQ(V.GenantsCollectifsParPlace().GetTGenants(9, 8), (TCardinalDynArray{41, 42}));
+    EXPECT_TRUE(V.GenantsParPlace().GetTGenants(9, 8).empty());
+    EXPECT_TRUE(V.GenantsParPlace().GetTGenants(9, 30).empty()) << "the course alone";
+    EXPECT_TRUE(V.Possible(3, 10)) << "course 41 not there";
+    EXPECT_EQ(V.Possible(30, 13), m.Duree != 0) << "a start of the walk, or not";
+    EXPECT_EQ(V.Possible(6, 13), true) << "left alone by the walk";
   }
-  EXPECT_EQ(V.GenantsParPlace().GetTGenants(9, 2), (TCardinalDynArray{41}));
-  EXPECT_EQ(V.GenantsParPlace().GetTGenants(9, 5), (TCardinalDynArray{42}));
-  EXPECT_EQ(V.GenantsCollectifsParPlace().GetTGenants(9, 8), (TCardinalDynArray{41, 42}));
-  EXPECT_TRUE(V.GenantsParPlace().GetTGenants(9, 8).empty());
-  EXPECT_TRUE(V.GenantsParPlace().GetTGenants(9, 30).empty()) << "the course alone";
-  EXPECT_TRUE(V.Possible(6, 13)) << "left alone by the walk";
-  EXPECT_TRUE(V.Possible(3, 10)) << "course 41 not there";
   parSemaine.LibererValeursIntermediaires(C2);
   TCumulParPlace::Liberer(Reserves, cumul);
 }
