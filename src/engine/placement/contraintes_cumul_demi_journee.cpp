@@ -192,17 +192,25 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
   const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
   const bool tousDeux = FSeuilMatinActif && FSeuilSoirActif;
   const bool utilisees[NombreTables] = {FSeuilMatinActif, FSeuilSoirActif, tousDeux, FSeuilJourneeActif};
-  // Every table starts at no capacity left, the unused ones too: the pedagogical-weight relaxation sums
-  // the excess of all of them, which must not read a former evaluation's values.
   TValeursIntermediaires* tables[NombreTables] = {};
+  TValeursIntermediaires* toutes[NombreTables] = {};
   for (int32_t t = 0; t < NombreTables; ++t) {
     TValeursIntermediaires* table = ValeursIntermediairesNumero(t);
     if (!table) continue;
-    table->InitialiserValeurs(1, ADomaine);
     table->DiviserLesDepassements = FCumulerSemainesJumelles;
+    toutes[t] = table;
     if (utilisees[t]) tables[t] = table;
   }
   ViderPlacesOuCousinGenantParJour();
+  const TValeursIntermediaires* une = *std::find_if(std::begin(toutes), std::end(toutes), [](auto* T) { return T; });
+  if (une && &une->ClassType() == &TValeursIntermediaires::ClasseStatique()) {
+    InitialiserLignesSeuils(tables, ADomaine, seuilMatin, seuilSoir, seuilJournee);
+    return;
+  }
+  // Every table starts at no capacity left, the unused ones too: the pedagogical-weight relaxation sums
+  // the excess of all of them, which must not read a former evaluation's values.
+  for (TValeursIntermediaires* table : toutes)
+    if (table) table->InitialiserValeurs(1, ADomaine);
   const TMasqueCours* masque = contexte->CoursAEvaluerPlus.Masque;
   const uint32_t duree = contexte->CoursAEvaluer.Duree;
   if (!masque || FPlacesParJour == 0 || duree == 0 || duree > FPlacesParJour) return;
@@ -341,6 +349,128 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
         FCumulJournee->IncrementerValeur(w, place, TValeursHebdoParPlace::Somme(1, -v));
       });
     }
+  }
+}
+
+void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires* const (&ATables)[NombreTables],
+                                                          const TypeDomaine& ADomaine, int64_t ASeuilMatin,
+                                                          int64_t ASeuilSoir, int64_t ASeuilJournee) {
+  const TContexteContraintesCours& contexte = *ContexteCours();
+  const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
+  const uint32_t duree = contexte.CoursAEvaluer.Duree;
+  if (!masque || FPlacesParJour == 0 || duree == 0 || duree > FPlacesParJour) {
+    for (TValeursIntermediaires* table : ATables)
+      if (table) table->InitialiserValeurs(1, ADomaine);
+    return;
+  }
+  const uint32_t departs = FPlacesParJour - duree + 1;
+  const bool entier = !EstPereHeterogene();
+  const bool doubler = FCumulerSemainesJumelles && contexte.CoursAEvaluerPlus.Frequence == TypeGenrePeriode::SemaineAB;
+  const auto capacite = [](int64_t ASeuil, int64_t APris) {
+    return static_cast<int32_t>(std::clamp<int64_t>(ASeuil - APris + 1, -MaxInt + 1, MaxInt - 1));
+  };
+  using Ligne = std::array<int32_t, TypeDomaine::SemaineMax>;
+  // A week of the domain without the course starts at no capacity left (1), the others are never read.
+  Ligne base{};
+  PourChaqueSemaine(ADomaine, [&](int w) { base[w - 1] = 1; });
+  // The weeks of the domain the course has places in, with its first and last relative places and its
+  // places.
+  struct Semaine {
+    int32_t Numero = 0;
+    uint32_t Premiere = 0, Derniere = 0;
+    EnsemblePlacesJour Places;
+  };
+  std::array<Semaine, TypeDomaine::SemaineMax> semaines;
+  uint32_t nombreSemaines = 0;
+  PourChaqueSemaine(ADomaine, [&](int w) {
+    const int32_t premiere = masque->PlacesDebut().Valeur(w), derniere = masque->PlacesFin().Valeur(w);
+    if (premiere < 0 || derniere < premiere) return;
+    semaines[nombreSemaines++] = {w, static_cast<uint32_t>(premiere), static_cast<uint32_t>(derniere),
+                                  masque->MasqueHebdomadaire(w, 0)};
+  });
+  // The two weeks of a pair share one capacity (a week without twin is paired with itself).
+  std::array<std::pair<int32_t, int32_t>, TypeDomaine::SemaineMax> paires;
+  uint32_t nombrePaires = 0;
+  if (FCumulerSemainesJumelles) {
+    TypeDomaine restantes = ADomaine;
+    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
+      if (!restantes.Contient(w)) continue;
+      const int32_t t = SemaineJumelle(w);
+      if (!restantes.Contient(t)) continue;
+      restantes.Exclure(t);
+      paires[nombrePaires++] = {w, t};
+    }
+  }
+  const auto fusionner = [&](Ligne& ALigne) {
+    for (const auto& [w, t] : std::span(paires.data(), nombrePaires)) {
+      const int32_t fusion =
+          TValeursHebdoParPlace::Somme(TValeursHebdoParPlace::Somme(ALigne[w - 1], ALigne[t - 1]), -1);
+      ALigne[w - 1] = fusion;
+      ALigne[t - 1] = fusion;
+    }
+  };
+  TypeDJEmpietees R;
+  if (FSeuilMatinActif || FSeuilSoirActif) {
+    std::array<Ligne, NombreTables> lignes;
+    for (uint32_t d = 0; d < FJours; ++d) {
+      if (!contexte.JourEstAEvaluer(d)) continue;
+      for (uint32_t j = 0; j < departs; ++j) {
+        lignes.fill(base);
+        // The counts computed for a week serve the next weeks with the same limits and places.
+        const Semaine* derniereCalculee = nullptr;
+        TypeLimitesDemiJournees avantCalcule;
+        TypeDJEmpietees calculees;
+        for (const Semaine& S : std::span(semaines.data(), nombreSemaines)) {
+          const int32_t w = S.Numero;
+          const TypeInfoDJ& info = contexte.InfosDJ[IndiceJourSemaine(d, static_cast<uint32_t>(w))];
+          if (info.DJEmpietees.size() < departs &&
+              !(derniereCalculee && avantCalcule == info.DJAvant && derniereCalculee->Premiere == S.Premiere &&
+                derniereCalculee->Derniere == S.Derniere && derniereCalculee->Places.Octets == S.Places.Octets)) {
+            calculees = CalculerDJEmpietees(*FDemiPension, j, S.Premiere, entier, info.DJAvant, S.Places, S.Derniere);
+            derniereCalculee = &S;
+            avantCalcule = info.DJAvant;
+          }
+          const TypeDJEmpietees& E = info.DJEmpietees.size() >= departs ? info.DJEmpietees[j] : calculees;
+          R = TypeDJEmpietees();
+          FiltrerEmpieteesCoursAEvaluer(w, E, R);
+          if (doubler) Doubler(R, false);
+          if (ATables[TableMatin]) lignes[TableMatin][w - 1] = capacite(ASeuilMatin, R.NbPlacesMatin);
+          if (ATables[TableSoir]) lignes[TableSoir][w - 1] = capacite(ASeuilSoir, R.NbPlacesSoir);
+          if (ATables[TableMatinOuSoir])
+            lignes[TableMatinOuSoir][w - 1] =
+                capacite(ASeuilMatin + ASeuilSoir, int64_t{R.NbPlacesMatin} + R.NbPlacesSoir + R.NbPlacesJoker);
+          if (ATables[TableJournee]) lignes[TableJournee][w - 1] = capacite(ASeuilJournee, R.NbPlacesJournee);
+        }
+        for (int32_t t = 0; t < NombreTables; ++t) {
+          if (!ATables[t]) continue;
+          fusionner(lignes[t]);
+          ATables[t]->AffecterLigne(d * FPlacesParJour + j, lignes[t]);
+        }
+      }
+    }
+    return;
+  }
+  if (!ATables[TableJournee]) return;
+  // The day alone: the course's places of the week, wherever it starts.
+  Ligne ligne = base;
+  for (const Semaine& S : std::span(semaines.data(), nombreSemaines)) {
+    const uint32_t n = S.Derniere - S.Premiere + 1;
+    uint32_t tenues = 0;
+    for (uint32_t p = S.Premiere; p <= S.Derniere; ++p)
+      if (S.Places.Contient(p)) ++tenues;
+    TypeDJEmpietees E;
+    E.NbPlacesMatin = E.NbPlacesMatinPlusTrous = n / 2;
+    E.NbPlacesSoir = E.NbPlacesSoirPlusTrous = n - n / 2;
+    E.NbPlacesJournee = E.NbPlacesJourneePlusTrous = tenues;
+    R = TypeDJEmpietees();
+    FiltrerEmpieteesCoursAEvaluer(S.Numero, E, R);
+    if (doubler) R.NbPlacesJournee *= 2;
+    ligne[S.Numero - 1] = capacite(ASeuilJournee, R.NbPlacesJournee);
+  }
+  fusionner(ligne);
+  for (uint32_t d = 0; d < FJours; ++d) {
+    if (!contexte.JourEstAEvaluer(d)) continue;
+    for (uint32_t j = 0; j < departs; ++j) ATables[TableJournee]->AffecterLigne(d * FPlacesParJour + j, ligne);
   }
 }
 

@@ -84,7 +84,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 
   // The zone counts of the evaluated course at one start place turned into what is compared, for week
-  // ASemaine. Default: a copy.
+  // ASemaine; asked for every week, day and start, in no set order. Default: a copy.
   virtual void FiltrerEmpieteesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& AEmpietees,
                                              TypeDJEmpietees& AResult);
   // The zone counts of the current cousin on day AJour of week ASemaine turned into what is summed; may
@@ -112,9 +112,15 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // The thresholds (in places, or in weight) of the morning, the afternoon and the day, 0 for none; a
   // week-by-week variant with AArrondir adds half a sequence to each active one. Every counter that will
   // be used is set over ADomaine to the capacity + 1 left to the course at each start place; the day
-  // tables of blocking places emptied; twin weeks merged when counting over them.
+  // tables of blocking places emptied; twin weeks merged when counting over them. Plain counters get only
+  // the starts of the evaluated days of the used tables, which is all their decrements read; relaxed ones
+  // every place of every table, which their relaxation reads.
   void InitialiserSeuils(uint32_t ASeuilMatin, uint32_t ASeuilSoir, bool AArrondir, const TypeDomaine& ADomaine,
                          uint32_t ASeuilJournee);
+  // InitialiserSeuils on plain counters (the thresholds worked out, ATables the used ones): only what the
+  // decrements read, the starts of the evaluated days, each row written once.
+  void InitialiserLignesSeuils(TValeursIntermediaires* const (&ATables)[NombreTables], const TypeDomaine& ADomaine,
+                               int64_t ASeuilMatin, int64_t ASeuilSoir, int64_t ASeuilJournee);
   // The current cousin (course table on it) summed on its day over ADomaine; AGenants: the weeks, per
   // slot of the day, on which it blocks the course (nil: none), left out of the sums.
   void CumulerCousin(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces, const TTableauDomaine* AGenants);

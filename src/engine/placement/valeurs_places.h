@@ -37,6 +37,7 @@
 // is never in a set). Threads: the main thread; evaluations are not re-entrant.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -82,6 +83,11 @@ class TValeursHebdoParPlace : public TObject {
 
   virtual void AffecterValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur);
   virtual void AffecterValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur);
+  // The place's values of weeks 1 to 52 at once, as they stand: a derived kind's AffecterValeur is not
+  // called.
+  void AffecterLigne(uint32_t APlace, const std::array<int32_t, Semaines>& AValeurs) {
+    std::copy(AValeurs.begin(), AValeurs.end(), Ligne(APlace));
+  }
   // Every place: the value on the weeks of the domain, 0 on the others.
   virtual void InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine);
 
