@@ -96,9 +96,11 @@ TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TBaseXiZYV* ABase, cons
     : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere),
       FCumulerSemainesJumelles(ACumulerSemainesJumelles) {
   DimensionnerValeursIntermediaires(NombreTables);
-  if (const TContrainteCoupleMatieres* couple = Couple()) {
-    FMatiere1 = couple->Matiere1();
-    FMatiere2 = couple->Matiere2();
+  TContrainte* mere = ContrainteMere();
+  if (mere && mere->InheritsFrom(TContrainteCoupleMatieres::ClasseStatique())) {
+    FCouple = static_cast<TContrainteCoupleMatieres*>(mere);
+    FMatiere1 = FCouple->Matiere1();
+    FMatiere2 = FCouple->Matiere2();
   }
 }
 
@@ -108,13 +110,6 @@ TContrainteCumulDemiJournee::~TContrainteCumulDemiJournee() {
   for (TCumulParPlace** cumul :
        {&FCumulMatin, &FCumulSoir, &FCumulJoker, &FCumulJournee, &FCumulJokerMatin, &FCumulJokerSoir})
     if (*cumul) std::exchange(*cumul, nullptr)->Free();
-}
-
-TContrainteCoupleMatieres* TContrainteCumulDemiJournee::Couple() const {
-  TContrainte* mere = ContrainteMere();
-  return mere && mere->InheritsFrom(TContrainteCoupleMatieres::ClasseStatique())
-             ? static_cast<TContrainteCoupleMatieres*>(mere)
-             : nullptr;
 }
 
 void TContrainteCumulDemiJournee::LibererCumuls() {

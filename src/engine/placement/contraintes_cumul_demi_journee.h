@@ -99,7 +99,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   uint32_t Matiere1() const { return FMatiere1; }
   uint32_t Matiere2() const { return FMatiere2; }
   // The mother as a subject couple; nil when it is none or not a couple.
-  TContrainteCoupleMatieres* Couple() const;
+  TContrainteCoupleMatieres* Couple() const { return FCouple; }
   // The cumuls, nil outside Initialiser .. Finaliser.
   const TCumulParPlace* CumulMatin() const { return FCumulMatin; }
   const TCumulParPlace* CumulSoir() const { return FCumulSoir; }
@@ -145,6 +145,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   TCumulParPlace* FCumulJournee = nullptr;
   TCumulParPlace* FCumulJokerMatin = nullptr;
   TCumulParPlace* FCumulJokerSoir = nullptr;
+  // The mother as a subject couple (nil: none), fixed at creation.
+  TContrainteCoupleMatieres* FCouple = nullptr;
   // Read by Initialiser: the grid's places per day, its days (at most seven), its half-board window.
   uint32_t FPlacesParJour = 0;
   uint32_t FJours = 0;
