@@ -125,9 +125,7 @@ void TContrainteCumulDemiJournee::Initialiser(TValeursPlaces& AValeursPlaces, co
   const TContexteContraintesCours* contexte = ContexteCours();
   const TypeInfoGrilleCalcul& grille = contexte ? contexte->InfoBase : AValeursPlaces.InfoBase();
   FReserves = &AValeursPlaces.Reserves();
-  for (TCumulParPlace** cumul :
-       {&FCumulMatin, &FCumulSoir, &FCumulJoker, &FCumulJournee, &FCumulJokerMatin, &FCumulJokerSoir})
-    *cumul = TCumulParPlace::Instancier(*FReserves, grille);
+  FGrilleCumuls = grille;
   FPlacesParJour = grille.PlacesParJour;
   FJours = grille.PlacesParJour == 0 ? 0 : std::min(grille.JoursParSemaine, JoursMax);
   FSeuilMatinActif = FSeuilSoirActif = FSeuilJourneeActif = false;
@@ -169,6 +167,17 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
   FSeuilMatinActif = ASeuilMatin != 0;
   FSeuilSoirActif = ASeuilSoir != 0;
   FSeuilJourneeActif = ASeuilJournee != 0;
+  // The cumuls the active thresholds read (AppliquerCumuls): the others would only ever hold counts no
+  // decrement compares.
+  if (FReserves) {
+    const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
+    const std::pair<TCumulParPlace**, bool> besoins[] = {
+        {&FCumulMatin, FSeuilMatinActif},     {&FCumulSoir, FSeuilSoirActif},
+        {&FCumulJoker, demiJournees},         {&FCumulJournee, FSeuilJourneeActif},
+        {&FCumulJokerMatin, FSeuilSoirActif}, {&FCumulJokerSoir, FSeuilMatinActif}};
+    for (const auto& [cumul, besoin] : besoins)
+      if (besoin && !*cumul) *cumul = TCumulParPlace::Instancier(*FReserves, FGrilleCumuls);
+  }
   TContexteContraintesCours* contexte = ContexteCours();
   if (!contexte) return;
   const TypeInfoGrilleCalcul& grille = contexte->InfoBase;
@@ -473,7 +482,7 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
                                                 const TTableauDomaine* AGenants) {
   const TContexteContraintesCours* contexte = ContexteCours();
   auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
-  if (!contexte || !base || FPlacesParJour == 0 || !FCumulMatin) return;
+  if (!contexte || !base || FPlacesParJour == 0 || !(FSeuilMatinActif || FSeuilSoirActif || FSeuilJourneeActif)) return;
   const uint32_t numero = base->FCours->NumArticleCourant();
   const TypeCours* cousin = base->FCours->Contenu(numero);
   if (!cousin) return;
@@ -488,7 +497,8 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
   const uint32_t fin = s + D;
   TypeDJEmpietees E, R;
-  // The weeks each cumul got a value on: the cousin is recorded in its lists once, afterwards.
+  // The weeks each cumul got a value on: the cousin is recorded in its lists once, afterwards. A count
+  // of a threshold not active has no cumul and is not summed.
   TCumulParPlace* const cumuls[] = {FCumulMatin,      FCumulSoir,      FCumulJoker,
                                     FCumulJokerMatin, FCumulJokerSoir, FCumulJournee};
   std::array<TypeDomaine, std::size(cumuls)> semainesCumul{};
@@ -511,7 +521,7 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
     const auto ajouter = [&](int32_t ASemaine) {
       // A zero adds nothing and names no course in the way.
       const auto cumuler = [&](size_t ACumul, uint32_t AValeur) {
-        if (AValeur == 0) return;
+        if (AValeur == 0 || !cumuls[ACumul]) return;
         cumuls[ACumul]->IncrementerValeursSurJourSauf(ASemaine, J, AGenants, Entier(AValeur));
         semainesCumul[ACumul].Inclure(ASemaine);
       };
@@ -527,8 +537,10 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
     ajouter(w);
     if (avecJumelle && t != w) ajouter(t);
   });
-  for (size_t c = 0; c < std::size(cumuls); ++c)
+  for (size_t c = 0; c < std::size(cumuls); ++c) {
+    if (!cumuls[c]) continue;
     cumuls[c]->AjouterGenantSurJourSauf(semainesCumul[c], J, AGenants, genant);
+  }
 }
 
 bool TContrainteCumulDemiJournee::EstPereHeterogene() const {
@@ -558,7 +570,8 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(TValeursPlaces& AValeursPlaces
                                                   TypeDiagnostic ACauseSoir, TypeDiagnostic ACauseMatinOuSoir,
                                                   TypeDiagnostic ACauseJournee) {
   const TContexteContraintesCours* contexte = ContexteCours();
-  if (!contexte || FPlacesParJour == 0 || !FCumulMatin) return;
+  // No cumul: no threshold was set by this evaluation.
+  if (!contexte || FPlacesParJour == 0 || !(FCumulMatin || FCumulSoir || FCumulJournee)) return;
   const uint32_t duree = contexte->CoursAEvaluer.Duree;
   if (duree == 0 || duree > FPlacesParJour) return;
   TypeApplicationCumuls A;

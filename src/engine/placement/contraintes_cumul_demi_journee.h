@@ -78,7 +78,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
                               TContrainte* AContrainteMere);
   ~TContrainteCumulDemiJournee() override;
 
-  // The counters, then the six cumuls taken from the pools on the context's grid.
+  // The counters; the pools of the cumuls and the context's grid, on which InitialiserSeuils takes them.
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // The six cumuls given back (also when the inherited Finaliser raises), then the inherited Finaliser.
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
@@ -100,7 +100,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   uint32_t Matiere2() const { return FMatiere2; }
   // The mother as a subject couple; nil when it is none or not a couple.
   TContrainteCoupleMatieres* Couple() const { return FCouple; }
-  // The cumuls, nil outside Initialiser .. Finaliser.
+  // The cumuls, nil outside Initialiser .. Finaliser and those of thresholds not active (InitialiserSeuils
+  // takes the others).
   const TCumulParPlace* CumulMatin() const { return FCumulMatin; }
   const TCumulParPlace* CumulSoir() const { return FCumulSoir; }
   const TCumulParPlace* CumulJoker() const { return FCumulJoker; }
@@ -147,7 +148,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   TCumulParPlace* FCumulJokerSoir = nullptr;
   // The mother as a subject couple (nil: none), fixed at creation.
   TContrainteCoupleMatieres* FCouple = nullptr;
-  // Read by Initialiser: the grid's places per day, its days (at most seven), its half-board window.
+  // Read by Initialiser: the grid of the cumuls, its places per day, its days (at most seven), its
+  // half-board window.
+  TypeInfoGrilleCalcul FGrilleCumuls;
   uint32_t FPlacesParJour = 0;
   uint32_t FJours = 0;
   const TypeDemiPension* FDemiPension = nullptr;
