@@ -502,6 +502,16 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   TCumulParPlace* const cumuls[] = {FCumulMatin,      FCumulSoir,      FCumulJoker,
                                     FCumulJokerMatin, FCumulJokerSoir, FCumulJournee};
   std::array<TypeDomaine, std::size(cumuls)> semainesCumul{};
+  // Week by week, unless every cell gets one value at most (no twin weeks counted together): then each
+  // cumul's value of every week is noted and the slots of the day take them all at once afterwards.
+  bool uneValeurParSemaine = !FCumulerSemainesJumelles;
+  if (!uneValeurParSemaine) {
+    uneValeurParSemaine = true;
+    PourChaqueSemaine(ADomaine, [&](int w) {
+      if (SemaineJumelle(w) != w && ADomaine.Contient(SemaineJumelle(w))) uneValeurParSemaine = false;
+    });
+  }
+  std::array<std::array<int32_t, TypeDomaine::SemaineMax>, std::size(cumuls)> valeurs;
   PourChaqueSemaine(ADomaine, [&](int w) {
     const TypeLimitesDemiJournees& L = contexte->InfosDJ[IndiceJourSemaine(J, static_cast<uint32_t>(w))].DJAvant;
     E = TypeDJEmpietees();
@@ -522,7 +532,10 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
       // A zero adds nothing and names no course in the way.
       const auto cumuler = [&](size_t ACumul, uint32_t AValeur) {
         if (AValeur == 0 || !cumuls[ACumul]) return;
-        cumuls[ACumul]->IncrementerValeursSurJourSauf(ASemaine, J, AGenants, Entier(AValeur));
+        if (uneValeurParSemaine)
+          valeurs[ACumul][ASemaine - 1] = Entier(AValeur);
+        else
+          cumuls[ACumul]->IncrementerValeursSurJourSauf(ASemaine, J, AGenants, Entier(AValeur));
         semainesCumul[ACumul].Inclure(ASemaine);
       };
       cumuler(0, R.NbPlacesMatin);
@@ -539,6 +552,7 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   });
   for (size_t c = 0; c < std::size(cumuls); ++c) {
     if (!cumuls[c]) continue;
+    if (uneValeurParSemaine) cumuls[c]->IncrementerValeursSurJourSauf(semainesCumul[c], J, AGenants, valeurs[c]);
     cumuls[c]->AjouterGenantSurJourSauf(semainesCumul[c], J, AGenants, genant);
   }
 }

@@ -436,6 +436,24 @@ void TCumulParPlace::IncrementerValeursSurJourSauf(int32_t ASemaine, uint32_t AJ
   }
 }
 
+void TCumulParPlace::IncrementerValeursSurJourSauf(const TypeDomaine& ASemaines, uint32_t AJour,
+                                                   const TTableauDomaine* AExclus,
+                                                   const std::array<int32_t, TypeDomaine::SemaineMax>& AValeurs) {
+  if (ASemaines.EstVide()) return;
+  const uint32_t exclus = AExclus ? AExclus->GetNombreElements() : 0;
+  for (uint32_t i = 0; i < FInfoBase.PlacesParJour; ++i) {
+    const uint32_t place = AJour * FInfoBase.PlacesParJour + i;
+    if (place >= NombrePlaces()) break;
+    const uint64_t semaines =
+        i < exclus ? (ASemaines - AExclus->GetDomaine(i)).ValeurMasquee() : ASemaines.ValeurMasquee();
+    int32_t* ligne = Ligne(place);
+    for (uint64_t mot = semaines; mot; mot &= mot - 1) {
+      const int w = std::countr_zero(mot);
+      ligne[w - 1] = Somme(ligne[w - 1], AValeurs[w - 1]);
+    }
+  }
+}
+
 void TCumulParPlace::AjouterGenantSurJourSauf(const TypeDomaine& ASemaines, uint32_t AJour,
                                               const TTableauDomaine* AExclus, uint32_t ANumeroCours) {
   if (ASemaines.EstVide()) return;

@@ -20,6 +20,7 @@
 // taken from the stack is its user's until given back. Threads: the main thread, no lock.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -187,6 +188,10 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   void IncrementerValeursSurJourSauf(int32_t ASemaine, uint32_t AJour, const TTableauDomaine* AExclus, int32_t AValeur);
   void AjouterGenantSurJourSauf(const TypeDomaine& ASemaines, uint32_t AJour, const TTableauDomaine* AExclus,
                                 uint32_t ANumeroCours);
+  // The week form of IncrementerValeursSurJourSauf for every week w of ASemaines in turn, its value
+  // AValeurs[w - 1].
+  void IncrementerValeursSurJourSauf(const TypeDomaine& ASemaines, uint32_t AJour, const TTableauDomaine* AExclus,
+                                     const std::array<int32_t, TypeDomaine::SemaineMax>& AValeurs);
 
  private:
   friend class TReservesValeurs;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -206,7 +207,8 @@ TEST_F(ValeursIntermediaires, ADecrementByACumulOverWeeksDoesWhatTheWeeklyFormDo
 }
 
 TEST_F(ValeursIntermediaires, ACourseSummedWeekByWeekThenRecordedOnceLeavesTheCumulOfTheWeeklyForm) {
-  // Slot 2 of day 1 excluded on week 3, slot 4 on weeks 3 and 5; the course summed on weeks 3, 5 and 7.
+  // Slot 2 of day 1 excluded on week 3, slot 4 on weeks 3 and 5; the course summed on weeks 3, 5 and 7,
+  // week by week or every week at once with its value, then recorded.
   TTableauDomaine exclus(8);
   exclus.Ajouter(S(3), 2);
   exclus.Ajouter(S(3) + S(5), 4);
@@ -216,21 +218,28 @@ TEST_F(ValeursIntermediaires, ACourseSummedWeekByWeekThenRecordedOnceLeavesTheCu
     SCOPED_TRACE(sauf ? "with slots excluded" : "without");
     TCumulParPlace* parSemaine = TCumulParPlace::Instancier(Reserves, Grille());
     TCumulParPlace* enDeux = TCumulParPlace::Instancier(Reserves, Grille());
-    parSemaine->IncrementerValeursSurJourSaufGenants(5, 1, nullptr, 1, 30);  // another course first
-    enDeux->IncrementerValeursSurJourSaufGenants(5, 1, nullptr, 1, 30);
+    TCumulParPlace* enUne = TCumulParPlace::Instancier(Reserves, Grille());
+    for (TCumulParPlace* cumul : {parSemaine, enDeux, enUne})
+      cumul->IncrementerValeursSurJourSaufGenants(5, 1, nullptr, 1, 30);  // another course first
+    std::array<int32_t, TypeDomaine::SemaineMax> valeurs{};
     PourChaqueSemaine(semaines, [&](int w) {
       parSemaine->IncrementerValeursSurJourSaufGenants(w, 1, sauf, w, 41);
       enDeux->IncrementerValeursSurJourSauf(w, 1, sauf, w);
+      valeurs[w - 1] = w;
     });
-    enDeux->AjouterGenantSurJourSauf(semaines, 1, sauf, 41);
-    enDeux->AjouterGenantSurJourSauf(TypeDomaine(), 1, sauf, 50);  // no week: no course named
+    enUne->IncrementerValeursSurJourSauf(semaines, 1, sauf, valeurs);
+    for (TCumulParPlace* cumul : {enDeux, enUne}) {
+      cumul->AjouterGenantSurJourSauf(semaines, 1, sauf, 41);
+      cumul->AjouterGenantSurJourSauf(TypeDomaine(), 1, sauf, 50);  // no week: no course named
+    }
     for (uint32_t p = 0; p < Grille().PlacesParSemaine; ++p)
       for (int w = 1; w <= 8; ++w) {
-        EXPECT_EQ(enDeux->GetValeur(w, p), parSemaine->GetValeur(w, p)) << p << " " << w;
-        EXPECT_EQ(enDeux->GetGenants(p, w), parSemaine->GetGenants(p, w)) << p << " " << w;
+        for (TCumulParPlace* cumul : {enDeux, enUne}) {
+          EXPECT_EQ(cumul->GetValeur(w, p), parSemaine->GetValeur(w, p)) << p << " " << w;
+          EXPECT_EQ(cumul->GetGenants(p, w), parSemaine->GetGenants(p, w)) << p << " " << w;
+        }
       }
-    TCumulParPlace::Liberer(Reserves, parSemaine);
-    TCumulParPlace::Liberer(Reserves, enDeux);
+    for (TCumulParPlace* cumul : {parSemaine, enDeux, enUne}) TCumulParPlace::Liberer(Reserves, cumul);
   }
 }
 
