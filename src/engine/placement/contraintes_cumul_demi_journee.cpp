@@ -603,25 +603,26 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(TValeursPlaces& AValeursPlaces
   A.Departs = FPlacesParJour - duree + 1;
   const TypeOptionsEvaluation& options = contexte->OptionsEvaluation;
   A.SauterGenants = !options.Contient(O::oeAvecDiagnostic) || options.Contient(O::oeAvecPermutations);
-  // Plain counters are lowered over the weeks of a day at once but the last, which goes week by week at
-  // the end as every week of derived counters does: each decrement empties the just-notified sets before
-  // it reads them, so that only the last one decides what they hold.
+  // Plain counters are lowered over the weeks of a day at once, as every week of derived counters is
+  // lowered week by week: each decrement empties the just-notified sets before it reads them, so that
+  // only the last one decides what they hold. The day's decrement of the last day comes last and walks
+  // the domain's last week last; without one, the last week goes week by week at the end.
   const TValeursIntermediaires* une = A.Matin ? A.Matin : A.Soir ? A.Soir : A.Journee;
   const bool enBloc = une && &une->ClassType() == &TValeursIntermediaires::ClasseStatique();
   const int derniere = ADomaine.DerniereSemaine();
   if (enBloc) {
     TypeDomaine semaines = ADomaine;
-    semaines.Exclure(derniere);
+    if (!A.Journee) semaines.Exclure(derniere);
     for (uint32_t d = 0; d < FJours; ++d)
       if (contexte->JourEstAEvaluer(d)) AppliquerCumulsJour(A, d, semaines);
+    if (A.Journee || derniere == 0) return;
   }
   for (uint32_t d = 0; d < FJours; ++d) {
     if (!contexte->JourEstAEvaluer(d)) continue;
-    if (enBloc) {
-      if (derniere != 0) AppliquerCumulsSemaine(A, d, derniere);
-      continue;
-    }
-    PourChaqueSemaine(ADomaine, [&](int w) { AppliquerCumulsSemaine(A, d, w); });
+    if (enBloc)
+      AppliquerCumulsSemaine(A, d, derniere);
+    else
+      PourChaqueSemaine(ADomaine, [&](int w) { AppliquerCumulsSemaine(A, d, w); });
   }
 }
 
@@ -762,6 +763,10 @@ void TContrainteCumulDemiJournee::AppliquerCumulsJour(const TypeApplicationCumul
     }
   }
   if (!A.Journee) return;
+  // The group of the last week last.
+  const int derniere = ASemaines.DerniereSemaine();
+  for (uint32_t g = 0; g + 1 < nombre; ++g)
+    if (groupes[g].Semaines.Contient(derniere)) std::swap(groupes[g], groupes[nombre - 1]);
   for (const Groupe& g : lesGroupes) {
     PlagerViolation(a, b, P::pvJournee, g.FinMatin, g.DebutSoir);
     A.Journee->DecrementerVal(g.Semaines, a, a + A.Departs - 1, 0, *FCumulJournee, genantsJour, A.CauseJournee, A.Genre,
