@@ -129,6 +129,8 @@ void TContrainteCumulDemiJournee::Initialiser(TValeursPlaces& AValeursPlaces, co
   FPlacesParJour = grille.PlacesParJour;
   FJours = grille.PlacesParJour == 0 ? 0 : std::min(grille.JoursParSemaine, JoursMax);
   FSeuilMatinActif = FSeuilSoirActif = FSeuilJourneeActif = false;
+  FJoursCumules = 0;
+  FSousLeSeuil.fill(false);
   auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
   FDemiPension = base && base->FParametresGrille ? &base->FParametresGrille->DemiPension() : &DemiPensionVide();
   for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
@@ -351,6 +353,7 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
         if (v >= 1) return;
         journee.TValeursIntermediaires::AffecterValeur(w, place, 1);
         FCumulJournee->IncrementerValeur(w, place, TValeursHebdoParPlace::Somme(1, -v));
+        FJoursCumules |= 1u << d;
       });
     }
   }
@@ -413,6 +416,13 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
       ALigne[t - 1] = fusion;
     }
   };
+  // Whether a row gives a start no capacity on a week of the domain (the others are never read).
+  const auto noterSousLeSeuil = [&](int32_t ATable, const Ligne& ALigne) {
+    if (FSousLeSeuil[ATable]) return;
+    PourChaqueSemaine(ADomaine, [&](int w) {
+      if (ALigne[w - 1] < ATables[ATable]->TValeursIntermediaires::Seuil(w, 0)) FSousLeSeuil[ATable] = true;
+    });
+  };
   TypeDJEmpietees R;
   if (FSeuilMatinActif || FSeuilSoirActif) {
     std::array<Ligne, NombreTables> lignes;
@@ -448,6 +458,7 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
         for (int32_t t = 0; t < NombreTables; ++t) {
           if (!ATables[t]) continue;
           fusionner(lignes[t]);
+          noterSousLeSeuil(t, lignes[t]);
           ATables[t]->AffecterLigne(d * FPlacesParJour + j, lignes[t]);
         }
       }
@@ -472,6 +483,7 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
     ligne[S.Numero - 1] = capacite(ASeuilJournee, R.NbPlacesJournee);
   }
   fusionner(ligne);
+  noterSousLeSeuil(TableJournee, ligne);
   for (uint32_t d = 0; d < FJours; ++d) {
     if (!contexte.JourEstAEvaluer(d)) continue;
     for (uint32_t j = 0; j < departs; ++j) ATables[TableJournee]->AffecterLigne(d * FPlacesParJour + j, ligne);
@@ -552,6 +564,7 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   });
   for (size_t c = 0; c < std::size(cumuls); ++c) {
     if (!cumuls[c]) continue;
+    if (!semainesCumul[c].EstVide()) FJoursCumules |= 1u << J;
     if (uneValeurParSemaine) cumuls[c]->IncrementerValeursSurJourSauf(semainesCumul[c], J, AGenants, valeurs[c]);
     cumuls[c]->AjouterGenantSurJourSauf(semainesCumul[c], J, AGenants, genant);
   }
@@ -744,6 +757,10 @@ void TContrainteCumulDemiJournee::AppliquerCumulsJour(const TypeApplicationCumul
     groupe->Semaines.Inclure(w);
   });
   const std::span<const Groupe> lesGroupes(groupes.data(), nombre);
+  // A table with no start short of capacity, on a day no cousin added to: its decrements would lower and
+  // forbid nothing, only empty the places just notified.
+  const bool jourSansCumul = (FJoursCumules >> AJour & 1u) == 0;
+  const auto rienAJuger = [&](int32_t ATable) { return jourSansCumul && !FSousLeSeuil[ATable]; };
   for (const Groupe& g : lesGroupes) {
     if (!A.Matin && !A.Soir) break;
     if (g.ParDepart) {
@@ -753,13 +770,19 @@ void TContrainteCumulDemiJournee::AppliquerCumulsJour(const TypeApplicationCumul
     if (A.Matin && g.FinMatin != 0) {
       const uint32_t finMatin = std::min(a + g.FinMatin - 1, b);
       PlagerViolation(a, finMatin, P::pvMatin, g.FinMatin, g.DebutSoir);
-      A.Matin->DecrementerVal(g.Semaines, a, finMatin, A.Duree, *FCumulMatin, genantsJour, A.CauseMatin, A.Genre,
-                              FMatiere1, FMatiere2);
+      if (rienAJuger(TableMatin))
+        A.Valeurs->ViderPlacesJusteNotifiees();
+      else
+        A.Matin->DecrementerVal(g.Semaines, a, finMatin, A.Duree, *FCumulMatin, genantsJour, A.CauseMatin, A.Genre,
+                                FMatiere1, FMatiere2);
     }
     if (A.Soir && b >= a + g.DebutSoir) {
       PlagerViolation(a + g.DebutSoir, b, P::pvSoir, g.FinMatin, g.DebutSoir);
-      A.Soir->DecrementerVal(g.Semaines, a + g.DebutSoir, b, A.Duree, *FCumulSoir, genantsJour, A.CauseSoir, A.Genre,
-                             FMatiere1, FMatiere2);
+      if (rienAJuger(TableSoir))
+        A.Valeurs->ViderPlacesJusteNotifiees();
+      else
+        A.Soir->DecrementerVal(g.Semaines, a + g.DebutSoir, b, A.Duree, *FCumulSoir, genantsJour, A.CauseSoir, A.Genre,
+                               FMatiere1, FMatiere2);
     }
   }
   if (!A.Journee) return;
@@ -769,8 +792,11 @@ void TContrainteCumulDemiJournee::AppliquerCumulsJour(const TypeApplicationCumul
     if (groupes[g].Semaines.Contient(derniere)) std::swap(groupes[g], groupes[nombre - 1]);
   for (const Groupe& g : lesGroupes) {
     PlagerViolation(a, b, P::pvJournee, g.FinMatin, g.DebutSoir);
-    A.Journee->DecrementerVal(g.Semaines, a, a + A.Departs - 1, 0, *FCumulJournee, genantsJour, A.CauseJournee, A.Genre,
-                              FMatiere1, FMatiere2);
+    if (rienAJuger(TableJournee))
+      A.Valeurs->ViderPlacesJusteNotifiees();
+    else
+      A.Journee->DecrementerVal(g.Semaines, a, a + A.Departs - 1, 0, *FCumulJournee, genantsJour, A.CauseJournee,
+                                A.Genre, FMatiere1, FMatiere2);
   }
 }
 

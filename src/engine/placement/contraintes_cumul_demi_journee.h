@@ -188,6 +188,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   TReservesValeurs* FReserves = nullptr;
   // Per week 1..52, its twin (read by Initialiser).
   std::array<uint32_t, TypeDomaine::SemaineMax + 1> FJumelles{};
+  // Of the evaluation under way: the days some cumul got a value on (bit per day), and, per plain
+  // counter table, whether a start was given no capacity (the course alone over the threshold). A day
+  // with neither has nothing its decrements would lower or forbid.
+  uint32_t FJoursCumules = 0;
+  std::array<bool, NombreTables> FSousLeSeuil{};
   // The courses in the way of the decrement under way (kept storage).
   TCardinalDynArray FGenants;
 };
