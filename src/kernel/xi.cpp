@@ -16,6 +16,8 @@ namespace {
 std::atomic<bool> GOptionDebug{false};
 std::atomic<bool> GOptionVerifXiModifie{false};
 std::atomic<bool> GOptionCheckIndexes{false};
+// The source of the tables' change stamps (0 is never given).
+std::atomic<uint64_t> GCompteurEstampilles{0};
 
 // The debug image around the texts of a stream: 0xDEADBEEF, the byte count, the bytes.
 std::vector<uint8_t> Emballer(TDebugStream& AStream) {
@@ -66,7 +68,10 @@ TXi::TXi(const TClasseArticleXi& AClasseArticle, TClasseIndexCreation AClasseInd
   FAllocateurArticles.reset(new TAllocateurArticlesXi(AClasseArticle.Objets, FGestionContenu.FForcerDestructeur, 10));
   FAllocateurBufferTmp.reset(new TAllocateurBufferTmp(FGestionContenu.FTailleContenu, 1));
   if (AClasseIndex) FIndexCreation = AClasseIndex(*this);
+  Estamper();
 }
+
+void TXi::Estamper() { FEstampille = GCompteurEstampilles.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 void TXi::BeforeDestruction() {
   // Rolled back through the most derived class, so that subclasses restore their own state too.
@@ -90,6 +95,7 @@ void TXi::ToutAnnuler() noexcept {
       delete niveau;
       if (etat) etat->Free();
     }
+    Estamper();
   }
   NBDemandesTransaction = 0;
 }

@@ -18,8 +18,14 @@
 //
 // Ownership: the table owns its hooks (indexes included), its creation index, its allocators (which
 // own every article object and backup) and its field descriptions. A snapshot owns the backup objects
-// that the hooks gave when its level opened. Threads: a table is used by one thread at a time; the
-// only process-wide state is the option switches (atomic) and the level tag counter (atomic).
+// that the hooks gave when its level opened.
+//
+// Change stamp (`Estampille`): every change of what a table holds gives it the next value of a
+// process-wide counter, so that a cache keyed by the stamps of the tables it read is valid exactly while
+// they stay the same (see the method).
+//
+// Threads: a table is used by one thread at a time; the only process-wide state is the option switches
+// (atomic), the level tag counter (atomic) and the stamp counter (atomic).
 #pragma once
 
 #include <cstdint>
@@ -427,6 +433,13 @@ class TXi : public TObject, public virtual IInterface {
   // Open levels (the requested ones not counted).
   int32_t NiveauxOuverts() const;
 
+  // The change stamp: a value of a process-wide counter, taken anew by every change of what the table
+  // holds (a creation, a series of creations, a modification, a deletion, an emptying, the rollback of an
+  // open level), before the hooks are told of it; a refused change, a change of a missing article, a
+  // commit and a requested level that opened nothing leave it. No two tables ever hold the same stamp
+  // (a table made where another was freed neither), so that a cache of what it read from tables, kept
+  // with their stamps, is valid exactly while each of them still holds the stamp kept.
+  uint64_t Estampille() const { return FEstampille; }
   uint32_t NombreArticles() const { return FNombreArticles; }
   // S: the highest live number (0 for an empty table).
   uint32_t NumeroMax() const { return FNombreArticles + static_cast<uint32_t>(FTableauTrous.Count()); }
@@ -499,6 +512,8 @@ class TXi : public TObject, public virtual IInterface {
   void LibererArticle(TArticleXi_* AArticle, TInfosTransaction* ANiveau);
   void RollbackNiveau();
   void ToutAnnuler() noexcept;
+  // What the table holds has just changed: the next stamp.
+  void Estamper();
 
   TClasseArticleXi FClasseArticle;
   TInfosTransaction* FInfosTransaction = nullptr;
@@ -520,6 +535,7 @@ class TXi : public TObject, public virtual IInterface {
   THookXi* FIndexErreur = nullptr;
   int32_t NBDemandesTransaction = 0;
   std::vector<TIndexComparaison_*> FIndexesComparaison;
+  uint64_t FEstampille = 0;
 };
 
 // One transaction level of a table, closed by one Commit or Rollback (the base transaction uses it).

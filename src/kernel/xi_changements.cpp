@@ -126,6 +126,7 @@ uint32_t TXi::PlacerArticle(TArticleXi_* AArticle, TRemplissageArticle& ARemplis
   else
     FArticles.Append(AArticle);
   ++FNombreArticles;
+  Estamper();
   for (THookXi* hook : TParcoursHooks(*this)) hook->HookApresCreation(numero);
   FResultat = ResXiCree;
   ApresTentativeCreation();
@@ -146,6 +147,7 @@ void TXi::PlacerSerie(TArticleXi_* const* AArticles, uint32_t ANombre) {
   for (uint32_t i = 0; i < existants; ++i) FArticles.Remplacer(static_cast<int32_t>(premier - 1 + i), AArticles[i]);
   FArticles.AjouterALaFin(std::span<TArticleXi_* const>(AArticles + existants, ANombre - existants));
   FNombreArticles += ANombre;
+  Estamper();
   for (THookXi* hook : TParcoursHooks(*this)) hook->HookApresCreationsEnSerie(premier, ANombre);
   FResultat = ResXiCree;
   ApresTentativeCreation();
@@ -333,6 +335,7 @@ bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
   if (FInfosTransaction && !FInfosTransaction->ArticleCreeOuModifieLocalement(article))
     FInfosTransaction->SetBackupModif(article, NouveauBackup(article));
   if (AContenu != stocke) FGestionContenu.FProcCopie(AContenu, stocke);
+  Estamper();
   TParcoursHooks::Tous(*this, [&](THookXi* AHook) { AHook->HookApresModification(ANumero); });
   FResultat = ResXiFait;
   return true;
@@ -364,6 +367,7 @@ bool TXi::DetruireArticle(uint32_t ANumero) {
   }
   FArticles.Remplacer(static_cast<int32_t>(ANumero - 1), nullptr);
   LibererArticle(article, FInfosTransaction);
+  Estamper();
   for (THookXi* hook : TParcoursHooks(*this)) hook->HookApresDestruction(ANumero);
   --FNombreArticles;
   FResultat = ResXiFait;
@@ -384,6 +388,7 @@ void TXi::Vider() {
   FTableauTrous.Clear();
   FArticles.Clear();
   FNombreArticles = 0;
+  Estamper();
 }
 
 void TXi::PrevoirCreations(uint32_t ANombre) {

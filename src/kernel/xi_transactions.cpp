@@ -177,6 +177,9 @@ void TXi::RollbackNiveau() {
   }
   if (!FInfosTransaction) throw Exception(MsgAucuneTransactionXi);
   TInfosTransaction* niveau = FInfosTransaction;
+  // Stamped as the undoing begins and once it is whole: nothing read while the hooks undo their part
+  // (or after one of them failed) is kept valid under the stamp of the rolled-back state.
+  Estamper();
   niveau->UndoModifs(*this);
   UniqueObjet<TEtatXi> etat(niveau->DetacherAncienXi());
   delete niveau;
@@ -189,6 +192,7 @@ void TXi::RollbackNiveau() {
   FTableauTrous.Rollback();
   Assign(*etat);
   FArticles.Rollback();
+  Estamper();
 }
 
 }  // namespace nv
