@@ -310,13 +310,61 @@ bool TContrainteInitialisationInfosDP::RetirerClasseDuRemplissage(TypeRessourceP
 }
 
 void TContrainteInitialisationInfosDP::RetirerJoursDeClasse(uint32_t AClasse, const TypeDomaine& ASemaines) {
+  const uint64_t domaine = ASemaines.ValeurMasquee();
+  if (domaine == 0) return;
+  const TypeServicesSeulsClasse* seuls = ServicesSeulsDeClasse(AClasse);
+  if (!seuls) return;
+  // On each week of the days evaluated where one service alone is free, that service's cell loses the
+  // class-day.
+  const TContexteContraintesCours& contexte = *ContexteCours();
+  for (uint32_t j = 0; j < FJoursParSemaine; ++j) {
+    if (!contexte.JourEstAEvaluer(j)) continue;
+    for (uint32_t i = 0; i < NombreServicesDemiPension; ++i)
+      for (uint64_t reste = seuls->Semaines[j][i] & domaine; reste != 0; reste &= reste - 1) {
+        const int w = std::countr_zero(reste);
+        if (w < 1 || w > static_cast<int>(NombreSemainesRemplissage)) continue;
+        uint32_t& cellule = FRemplissageDP[i][w - 1][j];
+        if (cellule != 0) --cellule;
+      }
+  }
+}
+
+void TContrainteInitialisationInfosDP::ValiderServicesSeuls() {
+  TBaseXiZYV& base = *BaseDe(*this);
+  const TParametresGrille& grille = *base.FParametresGrille;
+  const TypeDemiPension& dp = grille.DemiPension();
+  TypeGrilleServicesSeuls figures;
+  figures.PlacesParSemaine = grille.PlacesParSemaine();
+  figures.PlacesParJour = FPlacesParJour;
+  figures.JoursParSemaine = FJoursParSemaine;
+  figures.DebutDemiPension = dp.FDebutDemiPension;
+  figures.FinDemiPension = dp.FFinDemiPension;
+  for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
+    figures.DebutService[i] = dp.FServices[i].FDebutService;
+    figures.FinService[i] = dp.FServices[i].FFinService;
+    figures.ServiceActif[i] = dp.FServices[i].FServiceActif;
+  }
+  const bool tables =
+      FCleServicesSeuls.Valide({base.FCours, base.FRelationCoursRessource, base.FClasse, base.FPartieDeClasse});
+  if (tables && figures == FGrilleServicesSeuls) return;
+  FGrilleServicesSeuls = figures;
+  ++FGenerationServicesSeuls;
+}
+
+const TContrainteInitialisationInfosDP::TypeServicesSeulsClasse*
+TContrainteInitialisationInfosDP::ServicesSeulsDeClasse(uint32_t AClasse) {
   TBaseXiZYV& base = *BaseDe(*this);
   const TypeDemiPension& dp = base.FParametresGrille->DemiPension();
   if (dp.FFinDemiPension == 0 || dp.FFinDemiPension <= dp.FDebutDemiPension || !base.FClasse->GetArticle(AClasse))
-    return;
-  const uint64_t domaine = ASemaines.ValeurMasquee();
-  if (domaine == 0) return;
-  // The weeks each place of the week is held by a course of the class or of one of its parts.
+    return nullptr;
+  if (FServicesSeuls.size() <= AClasse) FServicesSeuls.resize(size_t{AClasse} + 1);
+  TypeServicesSeulsClasse& seuls = FServicesSeuls[AClasse];
+  if (seuls.Generation == FGenerationServicesSeuls) return &seuls;
+  seuls.Generation = FGenerationServicesSeuls;
+  seuls.Semaines = {};
+  // Over the whole year: the weeks each place of the week is held by a course of the class or of one of
+  // its parts (an evaluation takes its own weeks of them).
+  constexpr uint64_t annee = TypeDomaine::Masque;
   const uint32_t places = base.FParametresGrille->PlacesParSemaine();
   FSemainesOccupees.assign(places, 0);
   TXiCours& tableCours = *base.FCours;
@@ -324,13 +372,13 @@ void TContrainteInitialisationInfosDP::RetirerJoursDeClasse(uint32_t AClasse, co
     base.FRelationCoursRessource->ParcourirRelationsDeRessource(
         AGenre, ANumero, [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
           // A relation off the weeks leaves its course unread.
-          if ((domaine & ARelation.DomaineRelation.ValeurMasquee()) == 0) return false;
+          if ((annee & ARelation.DomaineRelation.ValeurMasquee()) == 0) return false;
           const TypeCours* cours = tableCours.Contenu(ARelation.NumeroCours);
           if (!cours || cours->StatutCours != TypeStatutCours::EnseignementNormal ||
               cours->Parente == TypeParenteCours::CoursPere || cours->Duree == 0)
             return false;
           const uint64_t semaines =
-              domaine & cours->DomaineCours.ValeurMasquee() & ARelation.DomaineRelation.ValeurMasquee();
+              annee & cours->DomaineCours.ValeurMasquee() & ARelation.DomaineRelation.ValeurMasquee();
           uint64_t debut = 0;
           if (semaines == 0 || !PlaceVraieConnue(base, *cours, debut) || debut + cours->Duree - 1 >= places)
             return false;
@@ -346,11 +394,9 @@ void TContrainteInitialisationInfosDP::RetirerJoursDeClasse(uint32_t AClasse, co
     });
 
   // Per day, the weeks each service is free (it lies within the window, cut at the day's end), and the
-  // weeks on which one service alone is: that service's cell loses the class-day.
+  // weeks on which it is the only one.
   const uint32_t fin = std::min(dp.FFinDemiPension, FPlacesParJour);
-  const TContexteContraintesCours& contexte = *ContexteCours();
   for (uint32_t j = 0; j < FJoursParSemaine; ++j) {
-    if (!contexte.JourEstAEvaluer(j)) continue;
     const uint64_t* jour = FSemainesOccupees.data() + size_t{j} * FPlacesParJour;
     uint64_t libres[NombreServicesDemiPension] = {};
     uint64_t une = 0, plusieurs = 0;
@@ -361,20 +407,14 @@ void TContrainteInitialisationInfosDP::RetirerJoursDeClasse(uint32_t AClasse, co
         continue;
       uint64_t occupees = 0;
       for (uint32_t p = service.FDebutService; p < service.FFinService; ++p) occupees |= jour[p];
-      libres[i] = domaine & ~occupees;
+      libres[i] = annee & ~occupees;
       plusieurs |= une & libres[i];
       une |= libres[i];
     }
     const uint64_t seule = une & ~plusieurs;
-    if (seule == 0) continue;
-    for (uint32_t i = 0; i < NombreServicesDemiPension; ++i)
-      for (uint64_t reste = libres[i] & seule; reste != 0; reste &= reste - 1) {
-        const int w = std::countr_zero(reste);
-        if (w < 1 || w > static_cast<int>(NombreSemainesRemplissage)) continue;
-        uint32_t& cellule = FRemplissageDP[i][w - 1][j];
-        if (cellule != 0) --cellule;
-      }
+    for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) seuls.Semaines[j][i] = libres[i] & seule;
   }
+  return &seuls;
 }
 
 void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
@@ -410,6 +450,8 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
       if (!FZYVTemp || FZYVTemp->Taille() != grille.PlacesParSemaine())
         FZYVTemp.reset(Creer<TZyVAnnuelRessource>(*base, FPourSubstituts));
       FZyVJournee.resize(FPlacesParJour);
+    } else {
+      ValiderServicesSeuls();
     }
     if (FPlacesParJour * FJoursParSemaine <= grille.PlacesParSemaine())
       ParcoursRessourcesDistinctesDeCoursSurDomaine(

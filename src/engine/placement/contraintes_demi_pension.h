@@ -42,12 +42,15 @@
 // nothing for it (the annual timetable is made again only for a grid of another size). The normal set
 // reads a class's courses straight from its relations and its parts' (what its annual timetable would
 // hold: normal teaching, no father, no duration 0, none running past the week, on the weeks of the
-// course and of the relation); the substitutes' set builds the annual timetable, which also drops the
-// cancelled weeks and counts the other statuses. The meal-service constraint works the weeks that are
-// alike (the same offsets of the course, the same free services) together, and each week on its own
-// under relaxed values that weigh its violations. The routines below are stateless. Failure: the
-// constraints raise nothing of their own; an exception of the substitute service reaches the
-// evaluation, which lets it through. Threads: the main thread; one evaluation at a time per set.
+// course and of the relation), and keeps what it found of a class from one evaluation to the next: for
+// each day and service, the weeks of the year on which that service alone is free in the class's
+// timetable, valid while the course, relation, class and class-part tables hold the stamps they had
+// (cle_tables.h) and the grid keeps its window, services and size; the substitutes' set builds the
+// annual timetable, which also drops the cancelled weeks and counts the other statuses. The meal-service constraint
+// works the weeks that are alike (the same offsets of the course, the same free services) together, and each week on
+// its own under relaxed values that weigh its violations. The routines below are stateless. Failure: the constraints
+// raise nothing of their own; an exception of the substitute service reaches the evaluation, which lets it through.
+// Threads: the main thread; one evaluation at a time per set.
 #pragma once
 
 #include <array>
@@ -57,6 +60,7 @@
 #include "core/bits.h"
 #include "core/domaine.h"
 #include "core/objet.h"
+#include "engine/placement/cle_tables.h"
 #include "engine/placement/contraintes_cours.h"
 #include "engine/placement/occupation_ressource.h"
 #include "engine/placement/types_moteur.h"
@@ -161,13 +165,37 @@ class TContrainteInitialisationInfosDP : public TContrainteCours {
   // The normal set's way of it: the class's days read straight from its relations and its parts'.
   void RetirerJoursDeClasse(uint32_t AClasse, const TypeDomaine& ASemaines);
 
+  // The normal set's record of a class: per day and service, the weeks of the year on which the service
+  // alone is free in the class's timetable (bit w: week w).
+  struct TypeServicesSeulsClasse {
+    uint64_t Generation = 0;  // that of the kept records when computed (0: never)
+    std::array<std::array<uint64_t, NombreServicesDemiPension>, NombreJoursHebdo> Semaines{};
+  };
+  // What the kept records were computed from, besides the tables: the grid's size, window and services.
+  struct TypeGrilleServicesSeuls {
+    uint32_t PlacesParSemaine = 0, PlacesParJour = 0, JoursParSemaine = 0;
+    uint32_t DebutDemiPension = 0, FinDemiPension = 0;
+    std::array<uint32_t, NombreServicesDemiPension> DebutService{}, FinService{};
+    std::array<bool, NombreServicesDemiPension> ServiceActif{};
+    bool operator==(const TypeGrilleServicesSeuls&) const = default;
+  };
+  // The kept records forgotten unless the tables and the grid are those they were computed from.
+  void ValiderServicesSeuls();
+  // The record of the class (computed when not kept), null for a class that is not in its table.
+  const TypeServicesSeulsClasse* ServicesSeulsDeClasse(uint32_t AClasse);
+
   bool FPourSubstituts;
   TypeTableauRemplissage FRemplissageDP{};
   TypeParamParcours FParamParcours;
   UniqueObjet<TZyVAnnuelRessource> FZYVTemp;  // the substitutes' set's
   std::vector<uint32_t> FZyVJournee;
-  // The normal set's: per place of the week, the weeks a class's courses hold it.
+  // The normal set's: per place of the week, the weeks a class's courses hold it; the records of the
+  // classes by number, their generation, and the key they stand on.
   std::vector<uint64_t> FSemainesOccupees;
+  std::vector<TypeServicesSeulsClasse> FServicesSeuls;
+  uint64_t FGenerationServicesSeuls = 1;
+  TCleTables<4> FCleServicesSeuls;
+  TypeGrilleServicesSeuls FGrilleServicesSeuls;
   uint32_t FPlacesParJour = 0;
   uint32_t FJoursParSemaine = 0;
 };
