@@ -154,7 +154,27 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& AModele) {
   NbOccurrencesRessourceNecessaires = modele->NbOccurrencesRessourceNecessaires;
   AvecViolationsPotentielles = modele->AvecViolationsPotentielles;
   InfosDP = modele->InfosDP;
-  InfosDJ = modele->InfosDJ;
+  if (modele != this) {
+    // The records' views on lists of this context's own, one for each list of the model's.
+    ViderInfosDJ();
+    std::vector<std::pair<const void*, const TypeEntreesDJ*>> copiees;
+    for (size_t i = 0; i < InfosDJ.size(); ++i) {
+      const TypeInfoDJ& source = modele->InfosDJ[i];
+      TypeInfoDJ& info = InfosDJ[i];
+      info.DJAvant = source.DJAvant;
+      if (source.DJApres.empty() && source.DJEmpietees.empty()) continue;
+      const void* cle = source.DJEmpietees.empty() ? static_cast<const void*>(source.DJApres.data())
+                                                   : static_cast<const void*>(source.DJEmpietees.data());
+      auto it = std::find_if(copiees.begin(), copiees.end(), [&](const auto& c) { return c.first == cle; });
+      if (it == copiees.end()) {
+        TypeEntreesDJ& entrees = NouvellesEntreesDJ();
+        entrees.DJApres.assign(source.DJApres.begin(), source.DJApres.end());
+        entrees.DJEmpietees.assign(source.DJEmpietees.begin(), source.DJEmpietees.end());
+        it = copiees.insert(copiees.end(), {cle, &entrees});
+      }
+      PoserEntreesDJ(info, *it->second);
+    }
+  }
   NumerosCousinsAIgnorer = modele->NumerosCousinsAIgnorer;
   DomaineCousinAIgnorer = modele->DomaineCousinAIgnorer;
 }
@@ -167,7 +187,18 @@ bool TContexteContraintesCours::AvecCouleursPartielles(uint32_t ANumeroCours) co
 
 void TContexteContraintesCours::ViderInfosDP() { InfosDP.fill({}); }
 
-void TContexteContraintesCours::ViderInfosDJ() { InfosDJ.fill({}); }
+void TContexteContraintesCours::ViderInfosDJ() {
+  InfosDJ.fill({});
+  FEntreesDJPrises = 0;
+}
+
+TypeEntreesDJ& TContexteContraintesCours::NouvellesEntreesDJ() {
+  if (FEntreesDJPrises == FEntreesDJ.size()) FEntreesDJ.emplace_back();
+  TypeEntreesDJ& entrees = FEntreesDJ[FEntreesDJPrises++];
+  entrees.DJApres.clear();
+  entrees.DJEmpietees.clear();
+  return entrees;
+}
 
 uint32_t TContexteContraintesCours::PlaceVraieCousin(const TypeCours& ACours) const {
   return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.Place : FBase.FCours->PlaceVraie(ACours);

@@ -16,13 +16,18 @@
 // table no copy shares reuses it), so that a warm evaluation allocates nothing for them; an entry or
 // the window points at one of them while the table stays open.
 //
-// Ownership: a context owns its precalculated room counts; the cousins to ignore and the mask are the
-// constraint set's, only pointed at. Copies share the subjects' storage (a `TypeTableauIndices` record).
-// No process-wide state: the blocking-places search hands its context to its walks.
-// Threads: the thread that works on the base.
+// The half-day records' per-start entries are lists the context keeps (`NouvellesEntreesDJ`), from one
+// evaluation to the next, so that the days and weeks alike show one list and a warm evaluation allocates
+// nothing for them; emptying the records makes every list free again. A copy takes lists of its own.
+//
+// Ownership: a context owns its precalculated room counts and its half-day lists; the cousins to ignore
+// and the mask are the constraint set's, only pointed at. Copies share the subjects' storage (a `TypeTableauIndices`
+// record). No process-wide state: the blocking-places search hands its context to its walks. Threads: the thread that
+// works on the base.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -171,7 +176,16 @@ class TContexteContraintesCours : public TContexteContraintes {
   bool AvecCouleursPartielles(uint32_t ANumeroCours) const override;
 
   void ViderInfosDP();
+  // Every half-day record emptied, every list of per-start entries free again (its storage kept).
   void ViderInfosDJ();
+  // A list of per-start entries for half-day records, empty, valid until the records are emptied; a
+  // record shows it through PoserEntreesDJ.
+  TypeEntreesDJ& NouvellesEntreesDJ();
+  // The record's views on the lists given (the context's, from NouvellesEntreesDJ).
+  static void PoserEntreesDJ(TypeInfoDJ& AInfo, const TypeEntreesDJ& AEntrees) {
+    AInfo.DJApres = AEntrees.DJApres;
+    AInfo.DJEmpietees = AEntrees.DJEmpietees;
+  }
 
   // A cousin's place and weeks, a child whose father is not placed standing at its own place on its
   // potential weeks.
@@ -235,6 +249,9 @@ class TContexteContraintesCours : public TContexteContraintes {
   const std::vector<uint32_t>& FilsEvaluesAvecRessource(TypeGenreRessource AGenre, uint32_t ANumero);
 
   TBaseXiZYV& FBase;
+  // The lists of per-start entries (a deque: a list taken stays where it is), the first ones in use.
+  std::deque<TypeEntreesDJ> FEntreesDJ;
+  size_t FEntreesDJPrises = 0;
   struct TypeFilsAvecRessource {
     uint32_t Pere = 0;
     TypeGenreRessource Genre = TypeGenreRessource::Professeur;

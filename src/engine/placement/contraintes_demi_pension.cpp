@@ -146,26 +146,27 @@ TypeMasqueSemaine MasqueDeSemaine(const TMasqueCours* AMasque, int32_t ASemaine)
   return m;
 }
 
-// The per-start entries of one day and week from its DJAvant.
-void RemplirEntreesDJ(TypeInfoDJ& AInfo, BitSet ALibres, const TypeDemiPension& ADemiPension, uint32_t APlacesParJour,
-                      uint32_t ADuree, const TypeMasqueSemaine& AMasque, bool AEntier) {
-  AInfo.DJApres.clear();
-  AInfo.DJEmpietees.clear();
+// The per-start entries of a day and week from its DJAvant, into a list of the context (left empty when
+// the course does not fit in a day or uses no offset that week).
+void RemplirEntreesDJ(TypeEntreesDJ& AEntrees, const TypeLimitesDemiJournees& AAvant, BitSet ALibres,
+                      const TypeDemiPension& ADemiPension, uint32_t APlacesParJour, uint32_t ADuree,
+                      const TypeMasqueSemaine& AMasque, bool AEntier) {
+  AEntrees.DJApres.clear();
+  AEntrees.DJEmpietees.clear();
   if (ADuree == 0 || ADuree > APlacesParJour || AMasque.Derniere < AMasque.Premiere || AMasque.Premiere < 0) return;
   const auto p = static_cast<uint32_t>(AMasque.Premiere), q = static_cast<uint32_t>(AMasque.Derniere);
   const uint32_t departs = APlacesParJour - ADuree + 1;
-  const TypeLimitesDemiJournees avant = AInfo.DJAvant;
-  if (avant.FinMatin < avant.DebutSoir) {
-    AInfo.DJApres.resize(departs);
+  if (AAvant.FinMatin < AAvant.DebutSoir) {
+    AEntrees.DJApres.resize(departs);
     for (uint32_t s = 0; s < departs; ++s) {
-      const bool rencontre = s + q >= avant.FinMatin && s + p < avant.DebutSoir;
-      AInfo.DJApres[s] = rencontre ? FenetreServicesCompatibles(ADemiPension, ALibres, s + p, q - p + 1) : avant;
+      const bool rencontre = s + q >= AAvant.FinMatin && s + p < AAvant.DebutSoir;
+      AEntrees.DJApres[s] = rencontre ? FenetreServicesCompatibles(ADemiPension, ALibres, s + p, q - p + 1) : AAvant;
     }
   }
-  AInfo.DJEmpietees.resize(departs);
+  AEntrees.DJEmpietees.resize(departs);
   for (uint32_t s = 0; s < departs; ++s)
-    AInfo.DJEmpietees[s] = CalculerDJEmpietees(ADemiPension, s, p, AEntier,
-                                               AInfo.DJApres.empty() ? avant : AInfo.DJApres[s], AMasque.Places, q);
+    AEntrees.DJEmpietees[s] = CalculerDJEmpietees(
+        ADemiPension, s, p, AEntier, AEntrees.DJApres.empty() ? AAvant : AEntrees.DJApres[s], AMasque.Places, q);
 }
 
 }  // namespace
@@ -175,22 +176,14 @@ void CalculerInfosDJJourSemaine(TContexteContraintesCours& AContexte, const Type
   if (AJour >= JoursMax || ASemaine < 1 || ASemaine > TypeDomaine::SemaineMax) return;
   const size_t indice = IndiceJourSemaine(AJour, static_cast<uint32_t>(ASemaine));
   TypeInfoDJ& info = AContexte.InfosDJ[indice];
+  info.DJApres = {};
+  info.DJEmpietees = {};
   const TMasqueCours* masque = AContexte.CoursAEvaluerPlus.Masque;
-  if (!masque) {
-    info.DJApres.clear();
-    info.DJEmpietees.clear();
-    return;
-  }
-  RemplirEntreesDJ(info, AContexte.InfosDP[indice].ServicesLibres, ADemiPension, APlacesParJour,
+  if (!masque) return;
+  TypeEntreesDJ& entrees = AContexte.NouvellesEntreesDJ();
+  RemplirEntreesDJ(entrees, info.DJAvant, AContexte.InfosDP[indice].ServicesLibres, ADemiPension, APlacesParJour,
                    AContexte.CoursAEvaluer.Duree, MasqueDeSemaine(masque, ASemaine), AEntier);
-}
-
-void ViderInfosDJEnGardantLesTableaux(TContexteContraintesCours& AContexte) {
-  for (TypeInfoDJ& info : AContexte.InfosDJ) {
-    info.DJAvant = {};
-    info.DJApres.clear();
-    info.DJEmpietees.clear();
-  }
+  TContexteContraintesCours::PoserEntreesDJ(info, entrees);
 }
 
 // --- TContrainteInitialisationInfosDJ ----------------------------------------------------------------
@@ -206,7 +199,7 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& AValeursPlaces,
   TContexteContraintesCours* contexte = ContexteCours();
   TBaseXiZYV* base = BaseDe(*this);
   if (!contexte) return;
-  ViderInfosDJEnGardantLesTableaux(*contexte);
+  contexte->ViderInfosDJ();
   if (!base || !base->FParametresGrille) return;
   const TypeDemiPension& dp = base->FParametresGrille->DemiPension();
   const TypeLimitesDemiJournees limites{dp.FFinDemiPension, dp.FDebutDemiPension};
@@ -842,17 +835,17 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
   const TypeBornes& b = FBornes;
   if (contexte && base && base->FParametresGrille && b.PlacesParJour != 0) {
     const TypeDemiPension& dp = base->FParametresGrille->DemiPension();
-    ViderInfosDJEnGardantLesTableaux(*contexte);
+    contexte->ViderInfosDJ();
     const bool entier = !PereHeterogene(*this, *contexte);
     const bool avecDiagnostic = contexte->OptionsEvaluation.Contient(O::oeAvecDiagnostic);
     const auto genre = TypeGenreDiagnostic::DiagnoPourRessource;
     // The entries of a day and week depend on its free services and its week's kind only: the first
-    // day and week of each pair computes them, the others take a copy (over every day of the week).
+    // day and week of each pair computes them into a list of the context, which the others show (over
+    // every day of the week).
     struct TypeModele {
       BitSet Libres;
       uint8_t Genre;
       size_t Indice;  // the day and week computed
-      TypeLimitesDemiJournees Avant;
     };
     std::array<TypeModele, 16> modeles;
     uint32_t nombreModeles = 0;
@@ -877,17 +870,17 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
         for (uint32_t m = 0; m < nombreModeles; ++m) {
           const TypeModele& modele = modeles[m];
           if (modele.Libres == libres && modele.Genre == genreSemaine) {
-            const TypeInfoDJ& source = contexte->InfosDJ[modele.Indice];
-            info.DJAvant = modele.Avant;
-            info.DJApres = source.DJApres;
-            info.DJEmpietees = source.DJEmpietees;
+            info = contexte->InfosDJ[modele.Indice];
             return;
           }
         }
         info.DJAvant = FenetreServicesCompatibles(dp, libres, 0, 0);
-        RemplirEntreesDJ(info, libres, dp, b.PlacesParJour, b.Duree, FMasquesGenres[genreSemaine], entier);
+        TypeEntreesDJ& entrees = contexte->NouvellesEntreesDJ();
+        RemplirEntreesDJ(entrees, info.DJAvant, libres, dp, b.PlacesParJour, b.Duree, FMasquesGenres[genreSemaine],
+                         entier);
+        TContexteContraintesCours::PoserEntreesDJ(info, entrees);
         // A few pairs are remembered (the first ones met); the others are computed each time.
-        if (nombreModeles < modeles.size()) modeles[nombreModeles++] = {libres, genreSemaine, indice, info.DJAvant};
+        if (nombreModeles < modeles.size()) modeles[nombreModeles++] = {libres, genreSemaine, indice};
       });
     }
 

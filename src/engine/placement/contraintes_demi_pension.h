@@ -26,9 +26,10 @@
 //   nothing is forbidden (`CauseDemiPension`), the free services and half-day limits being computed all
 //   the same. Its `Finaliser` rewrites `InfosDJ` (the half-day limits of each day from the services left
 //   free, and per start slot the limits once the course stands there and the course's places in each
-//   zone, read by the half-day cumulative constraints) and gives a class or a class part +10 at the start
-//   places of a meal day that keep every priority service free (a day without meal service has none to
-//   keep). Its violations are recorded per day.
+//   zone, read by the half-day cumulative constraints: computed once for the days and weeks of the same
+//   free services and offsets, into a list of the context they all show) and gives a class or a class part +10 at the
+//   start places of a meal day that keep every priority service free (a day without meal service has none to keep). Its
+//   violations are recorded per day.
 //
 // Meal terms: places of the day; the window is [`FDebutDemiPension`, `FFinDemiPension`), service i covers
 // [`FDebutService`, `FFinService`). A service counts as active when it is switched on and holds at least
@@ -107,14 +108,12 @@ TypeDJEmpietees CalculerDJEmpietees(const TypeDemiPension& ADemiPension, uint32_
 
 // The per-start entries of `InfosDJ` of the day and week from its `DJAvant` and the free services of
 // `InfosDP`, for the evaluated course's mask and duration: with a joker zone, `DJApres` (the limits
-// from the services the course leaves whole when it meets the zone); always `DJEmpietees`. Nothing
-// (both emptied) when the context has no mask, the course uses no offset that week, or it does not fit
-// in a day. AEntier: the course is not a heterogeneous father.
+// from the services the course leaves whole when it meets the zone); always `DJEmpietees`, both computed
+// into a new list of the context that the record shows. Nothing (both empty) when the context has no
+// mask, the course uses no offset that week, or it does not fit in a day. AEntier: the course is not a
+// heterogeneous father.
 void CalculerInfosDJJourSemaine(TContexteContraintesCours& AContexte, const TypeDemiPension& ADemiPension,
                                 uint32_t APlacesParJour, uint32_t AJour, int32_t ASemaine, bool AEntier);
-
-// Every record of the context's `InfosDJ` emptied, the storage of its per-start entries kept.
-void ViderInfosDJEnGardantLesTableaux(TContexteContraintesCours& AContexte);
 
 // --- stage 0 -----------------------------------------------------------------------------------------
 

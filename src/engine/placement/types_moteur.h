@@ -1,7 +1,8 @@
 // The types every part of the engine speaks: the places of the week grid and their arithmetic over the
 // grid figures (`TypeInfoGrilleCalcul`), the walk of a domain's weeks, the diagnostics with the groupings
 // the engine applies to them, the options of one evaluation request, and the half-day and meal-service
-// records of a course's context.
+// records of a course's context (a half-day record's per-start entries are views of lists its context
+// keeps, see `TypeInfoDJ`).
 //
 // Places: a place is day × `PlacesParJour` + slot, day 0 first. A course of duration d at place p holds
 // p .. p + d - 1 and ends inside the day of p, so the last d - 1 slots of a day are no start. A place at
@@ -13,12 +14,13 @@
 // stands for each diagnostic (`TypeClasseViolation`). A later column goes into that table, never into
 // a set of its own.
 //
-// Plain values, any thread.
+// Plain values, any thread; a half-day record's views are valid only as long as their lists.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/bits.h"
@@ -250,8 +252,19 @@ struct TypeDJEmpietees {
   bool operator==(const TypeDJEmpietees&) const = default;
 };
 
+// The half-day record of a day and week: its limits, and per start slot the limits once the course stands
+// there and the course's places in each zone. The per-start entries are views of lists kept by the
+// context the record belongs to (`TContexteContraintesCours::NouvellesEntreesDJ`), which the days and
+// weeks alike share: they are valid while the context keeps them, that is until it empties its records
+// or goes, and a copy of a record made outside its context is valid no longer.
 struct TypeInfoDJ {
   TypeLimitesDemiJournees DJAvant;
+  std::span<const TypeLimitesDemiJournees> DJApres;
+  std::span<const TypeDJEmpietees> DJEmpietees;
+};
+
+// The per-start entries a half-day record's views show.
+struct TypeEntreesDJ {
   std::vector<TypeLimitesDemiJournees> DJApres;
   std::vector<TypeDJEmpietees> DJEmpietees;
 };

@@ -277,7 +277,14 @@ TEST_F(ContexteCours, ACopyTakesTheCourseFieldsButNotTheRoomCounts) {
   C.AvecViolationsPotentielles = true;
   C.DomaineCousinAIgnorer = W(1, 1);
   C.InfosDP[IndiceJourSemaine(2, 5)].ServicesLibres = BitSet{0, 2};
-  C.InfosDJ[IndiceJourSemaine(1, 1)].DJApres.push_back({3, 4});
+  // Two records showing one list of entries, a third another.
+  TypeEntreesDJ& entrees = C.NouvellesEntreesDJ();
+  entrees.DJApres.push_back({3, 4});
+  TContexteContraintesCours::PoserEntreesDJ(C.InfosDJ[IndiceJourSemaine(1, 1)], entrees);
+  TContexteContraintesCours::PoserEntreesDJ(C.InfosDJ[IndiceJourSemaine(1, 2)], entrees);
+  TypeEntreesDJ& autres = C.NouvellesEntreesDJ();
+  autres.DJEmpietees.push_back({1, 1, 0, 0, 0, 0, 0, 1, 1});
+  TContexteContraintesCours::PoserEntreesDJ(C.InfosDJ[IndiceJourSemaine(3, 1)], autres);
   C.NbOccurrencesSallesNecessairesPrecalculees.reset(new TAssociationCardinalCardinal(0, false));
   TContexteContraintesCours copie(*B, Grille(10));
   copie.Copier(C);
@@ -287,13 +294,25 @@ TEST_F(ContexteCours, ACopyTakesTheCourseFieldsButNotTheRoomCounts) {
   EXPECT_TRUE(copie.AvecViolationsPotentielles);
   EXPECT_EQ(copie.DomaineCousinAIgnorer, W(1, 1));
   EXPECT_EQ(copie.InfosDP[IndiceJourSemaine(2, 5)].ServicesLibres, (BitSet{0, 2}));
-  EXPECT_EQ(copie.InfosDJ[IndiceJourSemaine(1, 1)].DJApres.size(), 1u);
   EXPECT_EQ(copie.NbOccurrencesSallesNecessairesPrecalculees, nullptr);
 
+  // The copy shows lists of its own, shared as the model's were, that outlive the model's.
+  const TypeInfoDJ& un = copie.InfosDJ[IndiceJourSemaine(1, 1)];
+  const TypeInfoDJ& deux = copie.InfosDJ[IndiceJourSemaine(1, 2)];
+  const TypeInfoDJ& trois = copie.InfosDJ[IndiceJourSemaine(3, 1)];
+  EXPECT_NE(un.DJApres.data(), C.InfosDJ[IndiceJourSemaine(1, 1)].DJApres.data());
+  EXPECT_EQ(un.DJApres.data(), deux.DJApres.data());
   C.ViderInfosDJ();
   C.ViderInfosDP();
+  C.NouvellesEntreesDJ().DJApres.push_back({8, 9});  // takes the first list of the model again
   EXPECT_TRUE(C.InfosDJ[IndiceJourSemaine(1, 1)].DJApres.empty());
   EXPECT_EQ(C.InfosDP[IndiceJourSemaine(2, 5)], TypeInfoDP{});
+  ASSERT_EQ(un.DJApres.size(), 1u);
+  EXPECT_EQ(un.DJApres[0], (TypeLimitesDemiJournees{3, 4}));
+  EXPECT_TRUE(un.DJEmpietees.empty());
+  ASSERT_EQ(trois.DJEmpietees.size(), 1u);
+  EXPECT_EQ(trois.DJEmpietees[0], (TypeDJEmpietees{1, 1, 0, 0, 0, 0, 0, 1, 1}));
+  EXPECT_TRUE(trois.DJApres.empty());
 }
 
 }  // namespace

@@ -165,8 +165,11 @@ TEST_F(ContraintesDemiPension, TheDefaultHalfDayLimitsOnTheEvaluatedDaysAndWeeks
     NouveauJeu({{0, Creer<TContrainteInitialisationInfosDJ>(&*B, TypeDiagnostics())}});
     Contexte().CoursAEvaluerPlus.JourUnique = 3;
     // Entries of an earlier evaluation go, inside the weeks and outside them.
-    DJ(1, 2).DJApres.assign(4, {1, 2});
-    DJ(1, 2).DJEmpietees.assign(4, {});
+    TypeEntreesDJ& entrees = Contexte().NouvellesEntreesDJ();
+    entrees.DJApres.assign(4, {1, 2});
+    entrees.DJEmpietees.assign(4, {});
+    TContexteContraintesCours::PoserEntreesDJ(DJ(1, 2), entrees);
+    TContexteContraintesCours::PoserEntreesDJ(DJ(1, 40), entrees);
     DJ(0, 30).DJAvant = {8, 9};
     Evaluer(k, W(2, 4), false, {}, cas.Mode);
     const TypeLimitesDemiJournees attendues{cas.DemiPension.FFinDemiPension, cas.DemiPension.FDebutDemiPension};
@@ -578,21 +581,35 @@ TEST_F(ContraintesDemiPension, EveryHalfDayRecordIsRewrittenWhateverTheRecordsBe
   B.Relation(professeur, G::Professeur, Pr, W(1, 52));
   const uint32_t longProfesseur = CoursAPlacer(3);  // fewer starts
   B.Relation(longProfesseur, G::Professeur, Pr, W(1, 52));
-  const auto pareils = [](const TypeInfosDJ& AObtenus, const TypeInfosDJ& AAttendus, const char* ANom) {
+  // The records with copies of their entries (a record's views die with its set's context).
+  struct TypeCopie {
+    TypeLimitesDemiJournees DJAvant;
+    std::vector<TypeLimitesDemiJournees> DJApres;
+    std::vector<DJE> DJEmpietees;
+  };
+  const auto copier = [](const TypeInfosDJ& AInfos) {
+    std::vector<TypeCopie> copies;
+    for (const TypeInfoDJ& info : AInfos)
+      copies.push_back({info.DJAvant,
+                        {info.DJApres.begin(), info.DJApres.end()},
+                        {info.DJEmpietees.begin(), info.DJEmpietees.end()}});
+    return copies;
+  };
+  const auto pareils = [](const TypeInfosDJ& AObtenus, const std::vector<TypeCopie>& AAttendus, const char* ANom) {
     for (size_t i = 0; i < AObtenus.size(); ++i) {
       EXPECT_EQ(AObtenus[i].DJAvant, AAttendus[i].DJAvant) << ANom << " record " << i;
-      EXPECT_EQ(AObtenus[i].DJApres, AAttendus[i].DJApres) << ANom << " record " << i;
-      EXPECT_EQ(AObtenus[i].DJEmpietees, AAttendus[i].DJEmpietees) << ANom << " record " << i;
+      EXPECT_TRUE(std::ranges::equal(AObtenus[i].DJApres, AAttendus[i].DJApres)) << ANom << " record " << i;
+      EXPECT_TRUE(std::ranges::equal(AObtenus[i].DJEmpietees, AAttendus[i].DJEmpietees)) << ANom << " record " << i;
     }
   };
   // Each course in a set that evaluated nothing before (no stage-0 reset of the records in these sets).
   const auto seul = [&](uint32_t ACours, const TypeDomaine& ASemaines) {
     NouveauJeu({{0, InfosDP()}, {3, Repas()}});
     Evaluer(ACours, ASemaines);
-    return Contexte().InfosDJ;
+    return copier(Contexte().InfosDJ);
   };
-  const TypeInfosDJ attenduProfesseur = seul(professeur, W(1, 4));
-  const TypeInfosDJ attenduLong = seul(longProfesseur, W(2, 3));
+  const std::vector<TypeCopie> attenduProfesseur = seul(professeur, W(1, 4));
+  const std::vector<TypeCopie> attenduLong = seul(longProfesseur, W(2, 3));
   ASSERT_EQ(attenduProfesseur[IndiceJourSemaine(1, 2)].DJEmpietees.size(), 10u);
   ASSERT_EQ(attenduLong[IndiceJourSemaine(1, 2)].DJEmpietees.size(), 8u);
 
