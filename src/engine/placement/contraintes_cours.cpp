@@ -855,7 +855,12 @@ void TJeuDeContraintesCours::PreparerCousins(const TypeTableauIndices& AListe, c
   const bool genants = (options.Contient(O::oeAvecDiagnostic) || options.Contient(O::oeAvecSolutionEchec) ||
                         contexte.CoursAEvaluerPlus.Parente == TypeParenteCours::CoursPere) &&
                        !options.Contient(O::oeAvecRessourceARemplacer) && contexte.GerePlacesOuCousinGenant();
-  if (!meilleurePlace && !genants) return;
+  // The cousins' occupation an earlier evaluation of the resource fed for the same cousins and weeks.
+  const bool occupation = meilleurePlace && !FEvaluationRessource->ReprendreOccupationCousins(
+                                                contexte.RessourceAEvaluer.Genre, contexte.RessourceAEvaluer.Numero,
+                                                std::span<const uint32_t>(AListe.Table, AListe.NombreElements),
+                                                ADomaine, contexte.CoursAEvaluerPlus.FilsDePereNonPlace);
+  if (!occupation && !genants) return;
   TXiRelationCoursRessource& relations = *base.FRelationCoursRessource;
   TXiCours& cours = *base.FCours;
   TSauvegardeCourants sauvegarde{&relations, &cours};
@@ -879,7 +884,7 @@ void TJeuDeContraintesCours::PreparerCousins(const TypeTableauIndices& AListe, c
       vues.push_back(cle);
     }
     const TypeCours& cousin = article->FContenu;
-    if (meilleurePlace) {
+    if (occupation) {
       const uint32_t place = contexte.PlaceVraieCousin(cousin);
       if (place < placesParSemaine)
         FEvaluationRessource->AjouterOccupation(place, place + (cousin.Duree ? cousin.Duree - 1 : 0), numeroCousin,
@@ -898,6 +903,7 @@ void TJeuDeContraintesCours::PreparerCousins(const TypeTableauIndices& AListe, c
                                                                                      FEnModePartiesFantomes);
     }
   }
+  if (occupation) FEvaluationRessource->GarderOccupationCousins();
 }
 
 bool TJeuDeContraintesCours::ContraintesLisentMatieres() const {

@@ -51,6 +51,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/domaine.h"
@@ -200,6 +201,17 @@ class TEvaluationMeilleurePlace {
   virtual void Initialiser(TypeGenreRessource AGenre, uint32_t ANumero) = 0;
   virtual void AjouterOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t ANumeroCousin,
                                  const TypeDomaine& ASemaines) = 0;
+  // Right after Initialiser, before the cousins' occupations: true when an occupation kept from an earlier
+  // evaluation of the resource stands for these cousins (the relations ARelations, in order, on the weeks
+  // ADomaine, their places read as AFilsDePereNonPlace says), no AjouterOccupation being needed then;
+  // false: the caller adds each cousin's occupation, then calls GarderOccupationCousins. An evaluation
+  // that keeps nothing answers false.
+  virtual bool ReprendreOccupationCousins(TypeGenreRessource /*AGenre*/, uint32_t /*ANumero*/,
+                                          std::span<const uint32_t> /*ARelations*/, const TypeDomaine& /*ADomaine*/,
+                                          bool /*AFilsDePereNonPlace*/) {
+    return false;
+  }
+  virtual void GarderOccupationCousins() {}
   // The resource's wishes and unavailabilities, week places first to last, as the availability
   // constraint of stage 2 meets them (an evaluation that weighs none ignores them).
   virtual void AjouterVoeu(uint32_t /*APremiere*/, uint32_t /*ADerniere*/, const TypeDomaine& /*ASemaines*/) {}

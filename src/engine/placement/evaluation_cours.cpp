@@ -275,6 +275,11 @@ class TEvaluationRessourceCours final : public TEvaluationMeilleurePlace {
                          const TypeDomaine& ASemaines) override {
     FEvaluation->AjouterOccupation(APlaceDebut, APlaceFin, ASemaines);
   }
+  bool ReprendreOccupationCousins(TypeGenreRessource AGenre, uint32_t ANumero, std::span<const uint32_t> ARelations,
+                                  const TypeDomaine& ADomaine, bool AFilsDePereNonPlace) override {
+    return FEvaluation->ReprendreOccupationCousins(AGenre, ANumero, ARelations, ADomaine, AFilsDePereNonPlace);
+  }
+  void GarderOccupationCousins() override { FEvaluation->GarderOccupationCousins(); }
   void AjouterVoeu(uint32_t APremiere, uint32_t ADerniere, const TypeDomaine& ASemaines) override {
     FEvaluation->AjouterVoeu(APremiere, ADerniere, ASemaines);
   }

@@ -227,6 +227,41 @@ void TEvaluationRessource::Initialiser(TypeGenreRessource AGenre, uint32_t ANume
   TOccupationRessource::Initialiser(AGenre, ANumero);
 }
 
+bool TEvaluationRessource::ReprendreOccupationCousins(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                      std::span<const uint32_t> ARelations, const TypeDomaine& ADomaine,
+                                                      bool AFilsDePereNonPlace) {
+  if (!FCleOccupationsCousins.Valide({FBase.FCours, FBase.FRelationCoursRessource})) ++FGenerationOccupationsCousins;
+  // Found by a digest of what it stands for, then compared in full (two that share a digest take turns).
+  uint64_t cle = (uint64_t{static_cast<uint8_t>(AGenre)} << 32 | ANumero) * 0x9E3779B97F4A7C15ull;
+  const auto melanger = [&](uint64_t AValeur) { cle = (cle ^ AValeur) * 0xBF58476D1CE4E5B9ull; };
+  melanger(ADomaine.ValeurMasquee());
+  melanger(AFilsDePereNonPlace ? 1 : 0);
+  for (uint32_t relation : ARelations) melanger(relation);
+  TypeOccupationCousins& gardee = FOccupationsCousins[cle];
+  if (gardee.Generation == FGenerationOccupationsCousins && gardee.Genre == AGenre && gardee.Numero == ANumero &&
+      gardee.Semaines == ADomaine && gardee.FilsDePereNonPlace == AFilsDePereNonPlace &&
+      std::ranges::equal(gardee.Relations, ARelations)) {
+    Rendre(gardee.Etat);
+    FOccupationCousinsAGarder = nullptr;
+    return true;
+  }
+  gardee.Generation = 0;
+  gardee.Genre = AGenre;
+  gardee.Numero = ANumero;
+  gardee.Relations.assign(ARelations.begin(), ARelations.end());
+  gardee.Semaines = ADomaine;
+  gardee.FilsDePereNonPlace = AFilsDePereNonPlace;
+  FOccupationCousinsAGarder = &gardee;
+  return false;
+}
+
+void TEvaluationRessource::GarderOccupationCousins() {
+  if (!FOccupationCousinsAGarder) return;
+  Garder(FOccupationCousinsAGarder->Etat);
+  FOccupationCousinsAGarder->Generation = FGenerationOccupationsCousins;
+  FOccupationCousinsAGarder = nullptr;
+}
+
 int TEvaluationRessource::SemaineJumelleEvaluation(int ASemaine, const TypeDomaine& ADomaine,
                                                    TypeGenreRessource AGenre) const {
   return SemaineJumelle(DomainesEvaluation(FBase), ASemaine, ADomaine, AGenre);

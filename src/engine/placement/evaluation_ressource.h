@@ -28,6 +28,14 @@
 // course evaluation under way, which sets them (`ParametresEvaluation`), the defaults being the full
 // Integer range and the grid's window.
 //
+// The cousins' occupation kept: a course evaluation feeds the picture the occupation of each cousin of the
+// resource; what that made of the picture is kept for the resource, the cousins (their relations, in
+// order), the weeks and the way their places were read, and given back to a later evaluation of the
+// resource that meets the same cousins on the same weeks (`ReprendreOccupationCousins`), instead of being
+// fed again, while the course and relation tables hold the change stamps they had (cle_tables.h). What
+// an evaluation adds after the cousins (wishes, unavailabilities) is added to the picture given back. The
+// kept pictures go with the evaluation, made again for another grid, number of places or weeks.
+//
 // Values: Integers where 2147483647 is plus infinity; every product and sum saturates.
 // Ownership: a plain object owned by the course evaluation (kept from one evaluation to the next), on a
 // base it does not own. Threads: the main thread; an evaluation is not re-entrant.
@@ -36,8 +44,11 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 #include "core/domaine.h"
+#include "engine/placement/cle_tables.h"
 #include "engine/placement/journee_ressource.h"
 #include "engine/placement/occupation_ressource.h"
 #include "model/params/types_parametres.h"
@@ -96,6 +107,16 @@ class TEvaluationRessource : public TOccupationRessource {
 
   // A new picture for a resource; the cached day forgotten.
   void Initialiser(TypeGenreRessource AGenre, uint32_t ANumero);
+
+  // Right after Initialiser, before the cousins' occupations: true when the occupation kept for the
+  // resource (genre, number) stands for the cousins of relations ARelations (in this order) on the weeks
+  // ADomaine, read as AFilsDePereNonPlace says (a child of an unplaced father: cousins at their own
+  // places on their potential weeks), from tables that did not change since; the picture then holds it,
+  // and no occupation of a cousin is to be added. False: the caller adds them, then keeps what they made
+  // with GarderOccupationCousins.
+  bool ReprendreOccupationCousins(TypeGenreRessource AGenre, uint32_t ANumero, std::span<const uint32_t> ARelations,
+                                  const TypeDomaine& ADomaine, bool AFilsDePereNonPlace);
+  void GarderOccupationCousins();
 
   // Adds the resource's value to every possible place of the weeks (the single place only with
   // oeAvecPlaceUnique on the weeks of the single day), as a cost without diagnostic for the resource: at
@@ -192,6 +213,23 @@ class TEvaluationRessource : public TOccupationRessource {
   TJourneeDecoupee FJournee;
   // Appliquer's course places of each class of weeks (kept, so that a call clears none of them).
   std::array<TypeMotsPlaces, TypeDomaine::SemaineMax> FMasques;
+
+  // The cousins' occupations kept, by a digest of the resource, the cousins and the weeks they stand for,
+  // those of another generation void; the key of the generation; the entry the next
+  // GarderOccupationCousins fills.
+  struct TypeOccupationCousins {
+    uint64_t Generation = 0;
+    TypeGenreRessource Genre = TypeGenreRessource::Professeur;
+    uint32_t Numero = 0;
+    std::vector<uint32_t> Relations;
+    TypeDomaine Semaines;
+    bool FilsDePereNonPlace = false;
+    TEtat Etat;
+  };
+  std::unordered_map<uint64_t, TypeOccupationCousins> FOccupationsCousins;
+  uint64_t FGenerationOccupationsCousins = 1;
+  TCleTables<2> FCleOccupationsCousins;
+  TypeOccupationCousins* FOccupationCousinsAGarder = nullptr;
 };
 
 // The criteria of a day's statistics (the others 0).

@@ -278,6 +278,29 @@ void TOccupationRessource::IndexerJour(uint32_t AJour) const {
   FJoursAIndexer = static_cast<EnsembleJours>(FJoursAIndexer & ~(1u << AJour));
 }
 
+void TOccupationRessource::Garder(TEtat& AEtat) const {
+  // The weeks' records written first: a picture given back needs not write them again.
+  for (uint32_t d = 0; d < NombreJoursHebdo; ++d)
+    if ((FJoursAIndexer >> d & 1) != 0) IndexerJour(d);
+  AEtat.FVariantes = FVariantes;
+  AEtat.FVarianteDeSemaine = FVarianteDeSemaine;
+  AEtat.FJoursAIndexer = FJoursAIndexer;
+  AEtat.FJoursPremierChange = FJoursPremierChange;
+  AEtat.FAvecIndispoSouples = FAvecIndispoSouples;
+  AEtat.FDureeCoursRecenses = FDureeCoursRecenses;
+  AEtat.FScorePlacesCours = FScorePlacesCours;
+}
+
+void TOccupationRessource::Rendre(const TEtat& AEtat) {
+  FVariantes = AEtat.FVariantes;
+  FVarianteDeSemaine = AEtat.FVarianteDeSemaine;
+  FJoursAIndexer = AEtat.FJoursAIndexer;
+  FJoursPremierChange = AEtat.FJoursPremierChange;
+  FAvecIndispoSouples = AEtat.FAvecIndispoSouples;
+  FDureeCoursRecenses = AEtat.FDureeCoursRecenses;
+  FScorePlacesCours = AEtat.FScorePlacesCours;
+}
+
 void TOccupationRessource::Initialiser(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource) {
   ViderJours();
   FGenreRessource = AGenreRessource;

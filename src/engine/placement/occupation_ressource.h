@@ -215,7 +215,27 @@ using EnsembleJours = uint8_t;
 using TypeJoursParZone = std::array<EnsembleJours, NombreZonesJournee>;
 
 class TOccupationRessource : public TObject {
+  // A day's distinct record and the weeks holding it (bit w: week w).
+  struct TypeVarianteJour {
+    TypeOccupationParJour Jour;
+    uint64_t Semaines;
+  };
+
  public:
+  // What a picture holds (its days' records, its totals), kept to be given back to a picture of the same
+  // grid, places and evaluation weeks, which is then what this one was (its resource apart).
+  class TEtat {
+   private:
+    friend class TOccupationRessource;
+    std::array<std::vector<TypeVarianteJour>, NombreJoursHebdo> FVariantes;
+    std::array<std::array<uint8_t, NombreJoursHebdo>, TypeDomaine::SemaineMax> FVarianteDeSemaine{};
+    EnsembleJours FJoursAIndexer = 0;
+    EnsembleJours FJoursPremierChange = 0;
+    bool FAvecIndispoSouples = false;
+    uint32_t FDureeCoursRecenses = 0;
+    uint32_t FScorePlacesCours = 0;
+  };
+
   TOccupationRessource(const TypeGrilleOccupation& AGrille, uint32_t ANombrePlaces,
                        const TypeDomaine& ADomaineEvaluation, TypeGenreRessource AGenreRessource,
                        uint32_t ANumeroRessource);
@@ -254,6 +274,9 @@ class TOccupationRessource : public TObject {
   void AjouterIndisponibiliteSouple(uint32_t APremiere, uint32_t ADerniere, const TypeDomaine& ASemaines);
   // A course from its first to its last week place, inside one day, on the weeks.
   void AjouterOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ASemaines);
+  // What the picture holds, kept (AEtat's storage reused) / given back (the picture's storage reused).
+  void Garder(TEtat& AEtat) const;
+  void Rendre(const TEtat& AEtat);
   // Off: a course added within the first 64 places of its day changes only what the resource evaluation
   // reads (the places occupied, the zones' counts and the meal window they close); the isolated courses,
   // DureeCoursRecenses and ScorePlacesCours are left as they are. On by default.
@@ -315,11 +338,7 @@ class TOccupationRessource : public TObject {
   TypeDomaine FDomaineEvaluation;
   uint32_t FNombrePlaces = 0;
   // By day, its distinct records (a new picture: one empty record holding every week), the weeks
-  // holding each (bit w: week w), and which one each week holds.
-  struct TypeVarianteJour {
-    TypeOccupationParJour Jour;
-    uint64_t Semaines;
-  };
+  // holding each, and which one each week holds.
   std::array<std::vector<TypeVarianteJour>, NombreJoursHebdo> FVariantes;
   // Written when first read after a change of the day's records (FJoursAIndexer: the days to write again),
   // so that building a picture that is only walked by its records never writes it.
