@@ -199,6 +199,7 @@ void TEvaluationRessource::Reprendre() {
 }
 
 int32_t TEvaluationRessource::Top() const {
+  ++FLecturesTop;
   if (!FTopLu) {
     FTop = TauxOccupationRessource(FBase, GenreRessource(), NumeroRessource(), TauxAvecPlacesCoursSurIndisponibilites,
                                    DomaineEvaluation());
@@ -220,6 +221,8 @@ void TEvaluationRessource::FixerMaxDureeLibre() {
 }
 
 void TEvaluationRessource::Initialiser(TypeGenreRessource AGenre, uint32_t ANumero) {
+  FOccupationTenue = nullptr;
+  FAjouts.clear();
   FTopLu = false;
   FJourCourant = 0xFFFFFFFFu;
   FSemaineCourante = -1;
@@ -243,9 +246,15 @@ bool TEvaluationRessource::ReprendreOccupationCousins(TypeGenreRessource AGenre,
       std::ranges::equal(gardee.Relations, ARelations)) {
     Rendre(gardee.Etat);
     FOccupationCousinsAGarder = nullptr;
+    FOccupationTenue = &gardee;
+    FAjouts.clear();
     return true;
   }
+  FOccupationTenue = nullptr;
   gardee.Generation = 0;
+  gardee.AjoutsDesValeurs.clear();
+  for (std::vector<TypeValeursJour>& jour : gardee.Valeurs) jour.clear();
+  gardee.ProchaineValeur = {};
   gardee.Genre = AGenre;
   gardee.Numero = ANumero;
   gardee.Relations.assign(ARelations.begin(), ARelations.end());
@@ -259,7 +268,67 @@ void TEvaluationRessource::GarderOccupationCousins() {
   if (!FOccupationCousinsAGarder) return;
   Garder(FOccupationCousinsAGarder->Etat);
   FOccupationCousinsAGarder->Generation = FGenerationOccupationsCousins;
+  FOccupationTenue = FOccupationCousinsAGarder;
   FOccupationCousinsAGarder = nullptr;
+  FAjouts.clear();
+}
+
+void TEvaluationRessource::NoterAjout(uint8_t AGenre, uint32_t APremiere, uint32_t ADerniere,
+                                      const TypeDomaine& ASemaines) {
+  if (FOccupationTenue) FAjouts.push_back({AGenre, APremiere, ADerniere, ASemaines.ValeurMasquee()});
+}
+
+void TEvaluationRessource::AjouterVoeu(uint32_t APremiere, uint32_t ADerniere, const TypeDomaine& ASemaines) {
+  NoterAjout(0, APremiere, ADerniere, ASemaines);
+  TOccupationRessource::AjouterVoeu(APremiere, ADerniere, ASemaines);
+}
+
+void TEvaluationRessource::AjouterIndisponibilite(uint32_t APremiere, uint32_t ADerniere,
+                                                  const TypeDomaine& ASemaines) {
+  NoterAjout(1, APremiere, ADerniere, ASemaines);
+  TOccupationRessource::AjouterIndisponibilite(APremiere, ADerniere, ASemaines);
+}
+
+void TEvaluationRessource::AjouterIndisponibiliteSouple(uint32_t APremiere, uint32_t ADerniere,
+                                                        const TypeDomaine& ASemaines) {
+  NoterAjout(2, APremiere, ADerniere, ASemaines);
+  TOccupationRessource::AjouterIndisponibiliteSouple(APremiere, ADerniere, ASemaines);
+}
+
+void TEvaluationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ASemaines) {
+  NoterAjout(3, APlaceDebut, APlaceFin, ASemaines);
+  TOccupationRessource::AjouterOccupation(APlaceDebut, APlaceFin, ASemaines);
+}
+
+TEvaluationRessource::TypeOccupationCousins* TEvaluationRessource::OccupationAvecValeurs(
+    const TypeCoefficients& ACoefficients) {
+  if (!FOccupationTenue || !ACoefficients.Lineaires || FParametres.BorneMin == Absente) return nullptr;
+  TypeOccupationCousins& gardee = *FOccupationTenue;
+  if (gardee.AjoutsDesValeurs != FAjouts) {
+    gardee.AjoutsDesValeurs = FAjouts;
+    for (std::vector<TypeValeursJour>& jour : gardee.Valeurs) jour.clear();
+    gardee.ProchaineValeur = {};
+  }
+  return &gardee;
+}
+
+TEvaluationRessource::TypeValeursJour* TEvaluationRessource::ValeursJour(TypeOccupationCousins* AGardee, uint32_t AJour,
+                                                                         const TypeSignatureValeurs& ASignature) {
+  if (!AGardee || AJour >= NombreJoursHebdo) return nullptr;
+  std::vector<TypeValeursJour>& jour = AGardee->Valeurs[AJour];
+  for (TypeValeursJour& valeurs : jour)
+    if (valeurs.Signature == ASignature) return &valeurs;
+  TypeValeursJour* valeurs = nullptr;
+  if (jour.size() < ValeursJourGardees) {
+    valeurs = &jour.emplace_back();
+  } else {
+    uint8_t& prochaine = AGardee->ProchaineValeur[AJour];
+    valeurs = &jour[prochaine];
+    prochaine = static_cast<uint8_t>((prochaine + 1) % ValeursJourGardees);
+  }
+  valeurs->Signature = ASignature;
+  valeurs->Valeurs.assign(FParametres.PlacesParJour, Absente);
+  return valeurs;
 }
 
 int TEvaluationRessource::SemaineJumelleEvaluation(int ASemaine, const TypeDomaine& ADomaine,
@@ -430,18 +499,42 @@ void TEvaluationRessource::AppliquerJour(TValeursPlaces& AValeursPlaces,
 
   const uint32_t n = FParametres.PlacesParJour;
   const TypeParametresJournee parametres = ParametresJournee(AJourSemaine);
+  // The values kept with the picture held, when there are some to keep.
+  TypeOccupationCousins* gardee = OccupationAvecValeurs(ACoefficients);
+  const auto ajouter = [&](uint64_t ASemaines, uint32_t APlaceJour, int32_t AValeur) {
+    if (AValeur != 0 || AValeursPlaces.Diagnostics())
+      AValeursPlaces.IncrementerPlace(TypeDomaine::DepuisValeur(ASemaines), AJourSemaine * n + APlaceJour, AValeur,
+                                      TypeDiagnostic::DiagAucun, TypeGenreDiagnostic::DiagnoPourRessource);
+  };
   for (size_t c = 0; c < nombre; ++c) {
     const uint64_t semainesClasse = classes[c].Semaines;
     const int w = std::countr_zero(semainesClasse);
     const int t = AJumelles[w];
+    // The course's places from the start of the day, moved up to each start.
+    const TypeMotsPlaces& masque = AMasques[AClassesMasque[w]];
+    TypeValeursJour* gardees = ValeursJour(gardee, AJourSemaine,
+                                           {classes[c].Cle & 0xFFFFu, masque, ADuree, ACoefficients,
+                                            FParametres.BorneMin, FParametres.BorneMax, ARegions, parametres});
+    if (gardees) {
+      bool toutes = true;
+      for (uint32_t s = 0; s < ASemainesParPlace.size() && toutes; ++s)
+        toutes = (ASemainesParPlace[s] & semainesClasse) == 0 || gardees->Valeurs[s] != Absente;
+      if (toutes) {
+        for (uint32_t s = 0; s < ASemainesParPlace.size(); ++s)
+          if (const uint64_t semainesValeur = ASemainesParPlace[s] & semainesClasse; semainesValeur != 0)
+            ajouter(semainesValeur, s, gardees->Valeurs[s]);
+        // The day cut last is not this one: a place valued alone cuts its own.
+        FJourCourant = 0xFFFFFFFFu;
+        continue;
+      }
+    }
     const TypeOccupationParJour& jour = JourLu(w, AJourSemaine);
     const TypeMotsPlaces O(jour.PlacesOccupees), dures(jour.Indisponible);
     const TypeMotsPlaces U = AvecIndispoSouples() ? dures | TypeMotsPlaces(jour.IndispoSouple) : dures;
     const TypeMotsPlaces T = t != w ? TypeMotsPlaces(JourLu(t, AJourSemaine).PlacesOccupees) : TypeMotsPlaces();
     FJournee.Decouper(parametres, O, T, U, TypeMotsPlaces(jour.Voeu));
     RetenirJourDepart(FJournee.Statistiques(), AJourSemaine, w, ANumeroCours);
-    // The course's places from the start of the day, moved up to each start.
-    const TypeMotsPlaces& masque = AMasques[AClassesMasque[w]];
+    const uint64_t lecturesTop = FLecturesTop;
     for (uint32_t s = 0; s < ASemainesParPlace.size(); ++s) {
       const uint64_t semainesValeur = ASemainesParPlace[s] & semainesClasse;
       if (semainesValeur == 0) continue;
@@ -450,10 +543,11 @@ void TEvaluationRessource::AppliquerJour(TValeursPlaces& AValeursPlaces,
       const int32_t v = ACoefficients.Lineaires
                             ? ValeurLineaire(ACoefficients, apres)
                             : ValeurAvecCours(apres, O, masque, dures, static_cast<int32_t>(s), ADuree, APoids);
-      if (v != 0 || AValeursPlaces.Diagnostics())
-        AValeursPlaces.IncrementerPlace(TypeDomaine::DepuisValeur(semainesValeur), AJourSemaine * n + s, v,
-                                        TypeDiagnostic::DiagAucun, TypeGenreDiagnostic::DiagnoPourRessource);
+      if (gardees) gardees->Valeurs[s] = v;
+      ajouter(semainesValeur, s, v);
     }
+    // A value that read the occupation rate stands on tables not followed: none of the day kept.
+    if (gardees && FLecturesTop != lecturesTop) std::fill(gardees->Valeurs.begin(), gardees->Valeurs.end(), Absente);
   }
 }
 

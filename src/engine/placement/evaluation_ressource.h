@@ -33,8 +33,13 @@
 // order), the weeks and the way their places were read, and given back to a later evaluation of the
 // resource that meets the same cousins on the same weeks (`ReprendreOccupationCousins`), instead of being
 // fed again, while the course and relation tables hold the change stamps they had (cle_tables.h). What
-// an evaluation adds after the cousins (wishes, unavailabilities) is added to the picture given back. The
-// kept pictures go with the evaluation, made again for another grid, number of places or weeks.
+// an evaluation adds after the cousins (wishes, unavailabilities) is added to the picture given back.
+// With linear criteria, the values of a kept picture's starts are kept with it too, for the additions
+// after the cousins, the day, its record and its twin's, the course's offsets and duration, the
+// coefficients, the bounds and the day's parameters they were worked out for (a value that read the
+// resource's occupation rate is not kept): a later evaluation meeting them all takes them instead of
+// cutting the day and working its starts out again. The kept pictures and values go with the
+// evaluation, made again for another grid, number of places or weeks.
 //
 // Values: Integers where 2147483647 is plus infinity; every product and sum saturates.
 // Ownership: a plain object owned by the course evaluation (kept from one evaluation to the next), on a
@@ -42,7 +47,9 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -117,6 +124,12 @@ class TEvaluationRessource : public TOccupationRessource {
   bool ReprendreOccupationCousins(TypeGenreRessource AGenre, uint32_t ANumero, std::span<const uint32_t> ARelations,
                                   const TypeDomaine& ADomaine, bool AFilsDePereNonPlace);
   void GarderOccupationCousins();
+  // The picture's additions, noted once the cousins' occupation is kept or given back (the values kept
+  // stand for the additions made after it).
+  void AjouterVoeu(uint32_t APremiere, uint32_t ADerniere, const TypeDomaine& ASemaines);
+  void AjouterIndisponibilite(uint32_t APremiere, uint32_t ADerniere, const TypeDomaine& ASemaines);
+  void AjouterIndisponibiliteSouple(uint32_t APremiere, uint32_t ADerniere, const TypeDomaine& ASemaines);
+  void AjouterOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ASemaines);
 
   // Adds the resource's value to every possible place of the weeks (the single place only with
   // oeAvecPlaceUnique on the weeks of the single day), as a cost without diagnostic for the resource: at
@@ -175,6 +188,7 @@ class TEvaluationRessource : public TOccupationRessource {
   struct TypeCoefficients {
     bool Lineaires = false;
     int32_t Regroupement = 0, JourneeLibre = 0, Voeux = 0, DureeTrous = 0, DemiHeures = 0, Impairs = 0, Quinzaine = 0;
+    bool operator==(const TypeCoefficients&) const = default;
   };
   TypeCoefficients Coefficients(const TypeOptions& APoids) const;
   // ValeurAvecCours with linear coefficients, from the statistics of the day with the course.
@@ -214,9 +228,41 @@ class TEvaluationRessource : public TOccupationRessource {
   // Appliquer's course places of each class of weeks (kept, so that a call clears none of them).
   std::array<TypeMotsPlaces, TypeDomaine::SemaineMax> FMasques;
 
+  // An addition to the picture after the cousins'.
+  struct TypeAjout {
+    uint8_t Genre = 0;  // a wish, an unavailability, a soft one, an occupation
+    uint32_t Premiere = 0, Derniere = 0;
+    uint64_t Semaines = 0;
+    bool operator==(const TypeAjout&) const = default;
+  };
+  void NoterAjout(uint8_t AGenre, uint32_t APremiere, uint32_t ADerniere, const TypeDomaine& ASemaines);
+  // What the values of a day's starts were worked out for, besides the picture and its additions.
+  struct TypeSignatureValeurs {
+    uint32_t Variante = 0;  // the day's record, and its twin's plus 1 in the high half (0: none)
+    TypeMotsPlaces Masque;
+    int32_t Duree = 0;
+    TypeCoefficients Coefficients;
+    int32_t BorneMin = 0, BorneMax = 0;
+    bool Regions = false;
+    TypeParametresJournee Parametres;
+    bool operator==(const TypeSignatureValeurs& AAutre) const {
+      return Variante == AAutre.Variante && std::memcmp(Masque.M, AAutre.Masque.M, sizeof Masque.M) == 0 &&
+             Duree == AAutre.Duree && Coefficients == AAutre.Coefficients && BorneMin == AAutre.BorneMin &&
+             BorneMax == AAutre.BorneMax && Regions == AAutre.Regions && Parametres == AAutre.Parametres;
+    }
+  };
+  // The values of a day's starts (Absente where not worked out yet).
+  struct TypeValeursJour {
+    TypeSignatureValeurs Signature;
+    std::vector<int32_t> Valeurs;
+  };
+  static constexpr int32_t Absente = INT32_MIN;    // no value, clamped to the bounds, is ever that
+  static constexpr size_t ValeursJourGardees = 8;  // by day, at most
+
   // The cousins' occupations kept, by a digest of the resource, the cousins and the weeks they stand for,
-  // those of another generation void; the key of the generation; the entry the next
-  // GarderOccupationCousins fills.
+  // those of another generation void, each with the values of its starts, the additions they stand for
+  // and where the next record of a day goes; the key of the generation; the entry the next
+  // GarderOccupationCousins fills; the entry whose picture (with FAjouts after it) the evaluation holds.
   struct TypeOccupationCousins {
     uint64_t Generation = 0;
     TypeGenreRessource Genre = TypeGenreRessource::Professeur;
@@ -225,11 +271,23 @@ class TEvaluationRessource : public TOccupationRessource {
     TypeDomaine Semaines;
     bool FilsDePereNonPlace = false;
     TEtat Etat;
+    std::vector<TypeAjout> AjoutsDesValeurs;
+    std::array<std::vector<TypeValeursJour>, NombreJoursHebdo> Valeurs;
+    std::array<uint8_t, NombreJoursHebdo> ProchaineValeur{};
   };
   std::unordered_map<uint64_t, TypeOccupationCousins> FOccupationsCousins;
   uint64_t FGenerationOccupationsCousins = 1;
   TCleTables<2> FCleOccupationsCousins;
   TypeOccupationCousins* FOccupationCousinsAGarder = nullptr;
+  TypeOccupationCousins* FOccupationTenue = nullptr;
+  std::vector<TypeAjout> FAjouts;
+  // The values kept for the picture held, standing for its additions (null when there are none to keep:
+  // no picture kept, or criteria that are not linear).
+  TypeOccupationCousins* OccupationAvecValeurs(const TypeCoefficients& ACoefficients);
+  // The record of the day for the signature (made, empty, when there is none), null without AGardee.
+  TypeValeursJour* ValeursJour(TypeOccupationCousins* AGardee, uint32_t AJour, const TypeSignatureValeurs& ASignature);
+  // Each reading of the occupation rate, so that a value that read it is not kept.
+  mutable uint64_t FLecturesTop = 0;
 };
 
 // The criteria of a day's statistics (the others 0).

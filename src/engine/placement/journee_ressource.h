@@ -66,6 +66,7 @@ struct TypeParametresJournee {
   // Grouping around the meal window of the day, and the first meal service's length.
   bool Regrouper = false;
   int32_t DebutRepas = 0, FinRepas = 0, LongueurService = 0;
+  bool operator==(const TypeParametresJournee&) const = default;
 };
 
 // Adds the statistics of the day of occupied places AOccupees, twin-week occupied AJumelle, unavailable

@@ -1,10 +1,11 @@
 // What the best place keeps of a resource's cousins from one evaluation to the next (the occupation picture
-// they made) follows every change of what it was read from: a cousin created, moved or deleted, a
-// relation created, given to another resource or deleted, a change rolled back; a change in another base
-// leaves it as it was. Each time the evaluation after the change gives what an evaluation that kept
-// nothing gives: the same result and the same values at every place and week.
-// The grid has 10 places a day, Monday to Friday; the calculator has a new base's weights, so that the
-// places next to the teacher's and the class's courses are worth more.
+// they made, and the values of the places worked out on it) follows every change of what it was read
+// from: a cousin created, moved or deleted, a relation created, given to another resource or deleted, an
+// unavailability of the teacher added or moved (what the availabilities add after the cousins), a change
+// rolled back; a change in another base leaves it as it was. Each time the evaluation after the change gives what an
+// evaluation that kept nothing gives: the same result and the same values at every place and week. The grid has 10
+// places a day, Monday to Friday; the calculator has a new base's weights, so that the places next to the teacher's and
+// the class's courses are worth more.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,8 +14,10 @@
 #include <vector>
 
 #include "engine/domain/domaines_evaluation.h"
+#include "engine/placement/contraintes_disponibilites.h"
 #include "engine/placement/evaluation_cours.h"
 #include "engine/placement/evaluation_ressource.h"
+#include "engine/placement/support/disponibilites_naive.h"
 #include "engine/placement/support/jeu_contraintes_essai.h"
 #include "model/params/parametres_calculateur.h"
 
@@ -26,17 +29,22 @@ using E = TypeEtatCours;
 
 TypeDomaine W(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
 
+// The set of the base: the resources' availabilities and wishes at stage 2 (the picture takes them after
+// the cousins).
 TObject* FabriquerJeu(TBaseXiZYV& ABase, const TypeInfoGrilleCalcul& AGrille) {
-  auto* jeu = Creer<TJeuDeContraintesCours>(ABase, Creer<TContexteContraintesCours>(ABase, AGrille), TypeDiagnostics(),
-                                            false);
-  jeu->SetFabriqueEvaluationMeilleurePlace(FabriqueEvaluationRessourceCours());
+  auto* jeu =
+      Creer<TJeuDeContraintesCours>(ABase, Creer<TContexteContraintesCours>(ABase, AGrille), TypeDiagnostics(), false);
+  jeu->AjouterContraintes(
+      2, {Creer<TContrainteIndisponibilitesEtVoeuxRessource>(&ABase, DiagnosticsDisponibilitesRessource, false,
+                                                             TypeDiagnostic::DiagAucun, nullptr)});
   return jeu;
 }
 TObject* FabriquerValeurs(TBaseXiZYV& ABase, const TypeInfoGrilleCalcul& AGrille) {
   return Creer<TValeursPlaces>(AGrille, EtatMoteur(ABase).Reserves());
 }
 
-// A teacher and a class with placed courses on Monday and Tuesday, and course K of both, not placed.
+// A teacher and a class with placed courses on Monday and Tuesday, the teacher unavailable at 16 (Tuesday),
+// and course K of both, not placed.
 struct TBaseMeilleurePlace : TMoteurEssai {
   TBaseMeilleurePlace() {
     TFabriquesObjetsMoteur fabriques{};
@@ -54,7 +62,10 @@ struct TBaseMeilleurePlace : TMoteurEssai {
     RelationCousin = B->FRelationCoursRessource->NumeroMax();
     Cours(13, {{G::Professeur, Pr}, {G::Classe, C}});
     Cours(4, {{G::Classe, C}});
-    K = CreerCours({.Etat = E::APoser, .Place = Grille().PlacesParSemaine, .Ressources = {{G::Professeur, Pr}, {G::Classe, C}}});
+    K = CreerCours(
+        {.Etat = E::APoser, .Place = Grille().PlacesParSemaine, .Ressources = {{G::Professeur, Pr}, {G::Classe, C}}});
+    Indisponibilite = B.DisponibiliteSurPlaces(TypeGenreArticleDispo::GA_Professeur, Pr,
+                                               TypeGenreDisponibilite::GD_IndisponibiliteDure, W(1, 52), 16, 16);
   }
   uint32_t Cours(uint32_t APlace, std::vector<std::pair<G, uint32_t>> ARessources) {
     return CreerCours({.Etat = E::Pose, .Place = APlace, .Ressources = std::move(ARessources)});
@@ -87,7 +98,7 @@ struct TBaseMeilleurePlace : TMoteurEssai {
     return Evaluer();
   }
 
-  uint32_t Pr = 0, C = 0, Cousin = 0, RelationCousin = 0, K = 0;
+  uint32_t Pr = 0, C = 0, Cousin = 0, RelationCousin = 0, K = 0, Indisponibilite = 0;
 };
 
 TEST(CacheMeilleurePlace, WhatTheBestPlaceKeepsOfTheCousinsFollowsEveryChange) {
@@ -97,7 +108,10 @@ TEST(CacheMeilleurePlace, WhatTheBestPlaceKeepsOfTheCousinsFollowsEveryChange) {
     bool ChangeLeResultat = true;
   };
   const std::vector<Cas> cas = {
-      {"a course of the teacher created", [](TBaseMeilleurePlace& T) { T.Cours(26, {{G::Professeur, T.Pr}}); }},
+      {"a course of the teacher created",
+       [](TBaseMeilleurePlace& T) {
+         T.Cours(26, {{G::Professeur, T.Pr}});
+       }},
       {"the cousin moved", [](TBaseMeilleurePlace& T) { T.Modifier(T.Cousin, [](TypeCours& AK) { AK.Place = 37; }); }},
       {"the cousin taken off its place",
        [](TBaseMeilleurePlace& T) { T.Modifier(T.Cousin, [](TypeCours& AK) { AK.Etat = E::APoser; }); }},
@@ -112,6 +126,18 @@ TEST(CacheMeilleurePlace, WhatTheBestPlaceKeepsOfTheCousinsFollowsEveryChange) {
        }},
       {"the cousin's relation deleted",
        [](TBaseMeilleurePlace& T) { T.B->FRelationCoursRessource->DetruireArticle(T.RelationCousin); }},
+      {"an unavailability of the teacher added on Monday",
+       [](TBaseMeilleurePlace& T) {
+         T.B.DisponibiliteSurPlaces(TypeGenreArticleDispo::GA_Professeur, T.Pr,
+                                    TypeGenreDisponibilite::GD_IndisponibiliteDure, W(1, 52), 6, 6);
+       }},
+      {"the teacher's unavailability moved within Tuesday",
+       [](TBaseMeilleurePlace& T) {
+         TypeDisponibilite d = T.B->FDisponibilite->Get(T.Indisponibilite);
+         d.PlaceDebut = 18;
+         d.PlaceFin = 18;
+         T.B->FDisponibilite->ModifierArticle(T.Indisponibilite, d);
+       }},
       {"the cousin moved and evaluated there, then rolled back",
        [](TBaseMeilleurePlace& T) {
          T.B->FCours->InitTransaction();
@@ -142,6 +168,23 @@ TEST(CacheMeilleurePlace, WhatTheBestPlaceKeepsOfTheCousinsFollowsEveryChange) {
       EXPECT_NE(attendu, avant) << "the change shows in the values";
     else
       EXPECT_EQ(attendu, avant);
+  }
+}
+
+TEST(CacheMeilleurePlace, AnotherCourseOfTheSameResourcesGetsItsOwnValues) {
+  // Longer courses of the same teacher and class, evaluated after K on the pictures K's evaluation kept.
+  for (const uint32_t duree : {2u, 3u}) {
+    SCOPED_TRACE(duree);
+    TBaseMeilleurePlace T;
+    const uint32_t autre = T.CreerCours({.Etat = E::APoser,
+                                         .Place = T.Grille().PlacesParSemaine,
+                                         .Duree = duree,
+                                         .Ressources = {{G::Professeur, T.Pr}, {G::Classe, T.C}}});
+    const TBaseMeilleurePlace::Resultat k = T.Evaluer();
+    T.K = autre;
+    const TBaseMeilleurePlace::Resultat apres = T.Evaluer();
+    EXPECT_EQ(apres, T.EvaluerSansRienGarder());
+    EXPECT_NE(apres, k);
   }
 }
 
@@ -196,16 +239,15 @@ TEST(CacheMeilleurePlace, TheOccupationKeptStandsOnlyForTheSameResourceCousinsAn
       {"the places of a child of an unplaced father", relations, W(1, 52), true},
       {"a course changed", relations, W(1, 52), false,
        [&] { T.Modifier(T.Cousin, [](TypeCours& AK) { AK.Place = 5; }); }},
-      {"a relation changed", relations, W(1, 52), false,
-       [&] { T.B.Relation(T.Cousin, G::Classe, T.C, W(1, 52)); }},
+      {"a relation changed", relations, W(1, 52), false, [&] { T.B.Relation(T.Cousin, G::Classe, T.C, W(1, 52)); }},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
     nourrir();
     c.Changer();
     evaluation.Initialiser(G::Professeur, 0);
-    EXPECT_FALSE(evaluation.ReprendreOccupationCousins(G::Professeur, T.Pr, c.Relations, c.Semaines,
-                                                       c.FilsDePereNonPlace));
+    EXPECT_FALSE(
+        evaluation.ReprendreOccupationCousins(G::Professeur, T.Pr, c.Relations, c.Semaines, c.FilsDePereNonPlace));
   }
 }
 
