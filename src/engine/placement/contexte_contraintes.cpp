@@ -2,6 +2,7 @@
 #include "engine/placement/contexte_contraintes.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <utility>
 
@@ -189,6 +190,21 @@ void TContexteContraintesCours::ViderInfosDP() { InfosDP.fill({}); }
 
 void TContexteContraintesCours::ViderInfosDJ() {
   InfosDJ.fill({});
+  FEntreesDJPrises = 0;
+}
+
+void TContexteContraintesCours::ViderInfosDJSauf(uint8_t AJours, const TypeDomaine& ASemaines) {
+  const uint64_t semaines = ASemaines.ValeurMasquee();
+  for (uint32_t j = 0; j < NombreJoursSemainesInfos / TypeDomaine::SemaineMax; ++j) {
+    TypeInfoDJ* jour = InfosDJ.data() + IndiceJourSemaine(j, 1);
+    const uint64_t gardees = (AJours >> j & 1) != 0 ? semaines : 0;
+    if (gardees == 0) {
+      std::fill_n(jour, TypeDomaine::SemaineMax, TypeInfoDJ{});
+      continue;
+    }
+    for (uint64_t reste = TypeDomaine::Masque & ~gardees; reste != 0; reste &= reste - 1)
+      jour[std::countr_zero(reste) - 1] = {};
+  }
   FEntreesDJPrises = 0;
 }
 

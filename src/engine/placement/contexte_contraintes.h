@@ -178,6 +178,9 @@ class TContexteContraintesCours : public TContexteContraintes {
   void ViderInfosDP();
   // Every half-day record emptied, every list of per-start entries free again (its storage kept).
   void ViderInfosDJ();
+  // The same for the records of the days (bit d: day d) and weeks given, whose views are left as they
+  // were: their caller rewrites them whole before anything reads them (they may show lists now free).
+  void ViderInfosDJSauf(uint8_t AJours, const TypeDomaine& ASemaines);
   // A list of per-start entries for half-day records, empty, valid until the records are emptied; a
   // record shows it through PoserEntreesDJ.
   TypeEntreesDJ& NouvellesEntreesDJ();

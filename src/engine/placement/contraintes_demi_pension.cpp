@@ -44,6 +44,27 @@ int64_t MulDivArrondi(uint64_t a, uint64_t b, uint64_t c) {
   return static_cast<int64_t>(n / d);
 }
 
+// MulDivArrondi(a, 100, c) for a c fixed: the 32-bit division made a multiplication by the reciprocal of
+// 2c, the first 64-bit multiple at least 2^64 / 2c, which gives the exact quotient of any 32-bit dividend
+// by a 32-bit divisor (its error, below 2^-32, never reaches the next integer, which lies at least 1 / 2c
+// away).
+class TTauxArrondi {
+ public:
+  explicit TTauxArrondi(uint64_t ACapacite)
+      : FCapacite(ACapacite), FReciproque(~uint64_t{0} / (2 * ACapacite) + 1), FPetit(2 * ACapacite <= 0xFFFFFFFFu) {}
+  int64_t operator()(uint64_t ARemplissage) const {
+    const uint64_t n = 200 * ARemplissage + FCapacite;
+    if (FPetit && n <= 0xFFFFFFFFu)
+      return static_cast<int64_t>(static_cast<uint64_t>((static_cast<unsigned __int128>(n) * FReciproque) >> 64));
+    return MulDivArrondi(ARemplissage, 100, FCapacite);
+  }
+
+ private:
+  uint64_t FCapacite;
+  uint64_t FReciproque;
+  bool FPetit;
+};
+
 // The distribution of the services is on: the half-board's own flag or the calculator's.
 bool RepartitionActive(TBaseXiZYV& ABase, const TypeDemiPension& ADemiPension) {
   return ADemiPension.FActivationRepartition ||
@@ -199,14 +220,21 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& AValeursPlaces,
   TContexteContraintesCours* contexte = ContexteCours();
   TBaseXiZYV* base = BaseDe(*this);
   if (!contexte) return;
-  contexte->ViderInfosDJ();
-  if (!base || !base->FParametresGrille) return;
+  if (!base || !base->FParametresGrille) {
+    contexte->ViderInfosDJ();
+    return;
+  }
   const TypeDemiPension& dp = base->FParametresGrille->DemiPension();
   const TypeLimitesDemiJournees limites{dp.FFinDemiPension, dp.FDebutDemiPension};
   const uint32_t jours = NombreJours(AValeursPlaces.InfoBase());
+  uint8_t evalues = 0;
+  for (uint32_t j = 0; j < jours; ++j)
+    if (contexte->JourEstAEvaluer(j)) evalues = static_cast<uint8_t>(evalues | 1u << j);
+  // The records of the days and weeks evaluated are written whole, the others emptied.
+  contexte->ViderInfosDJSauf(evalues, ADomaine);
   for (uint32_t j = 0; j < jours; ++j) {
-    if (!contexte->JourEstAEvaluer(j)) continue;
-    ParSemaine(ADomaine, [&](int w) { contexte->InfosDJ[IndiceJourSemaine(j, w)].DJAvant = limites; });
+    if ((evalues >> j & 1) == 0) continue;
+    ParSemaine(ADomaine, [&](int w) { contexte->InfosDJ[IndiceJourSemaine(j, w)] = {limites, {}, {}}; });
   }
 }
 
@@ -473,9 +501,15 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
   uint32_t remplissageJuge[NombreServicesDemiPension] = {};
   BitSet nonPleinsJuges, prioritairesJuges;
   // With the services' own capacities a service's percentage follows from its fill alone: the last one
-  // worked out is kept per service (-1: none yet).
+  // worked out is kept per service (-1: none yet), and each is worked out by the reciprocal of its capacity.
   int64_t dernierRemplissage[NombreServicesDemiPension] = {-1, -1, -1, -1};
   int64_t dernierTaux[NombreServicesDemiPension] = {};
+  const auto capacitePropre = [&](uint32_t i) {
+    return static_cast<uint64_t>(std::max<int64_t>(dp.FServices[i].FEffectifService, 1));
+  };
+  const std::array<TTauxArrondi, NombreServicesDemiPension> tauxPropres{
+      TTauxArrondi(capacitePropre(0)), TTauxArrondi(capacitePropre(1)), TTauxArrondi(capacitePropre(2)),
+      TTauxArrondi(capacitePropre(3))};
   for (uint32_t j = 0; j < jours; ++j) {
     if (!contexte->JourEstAEvaluer(j) || !JourRepas(grille, j)) continue;
     ParSemaine(ADomaine, [&](int w) {
@@ -502,12 +536,13 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
         int64_t taux;
         if (dp.FActivationRepartition && remplissage[i] == dernierRemplissage[i]) {
           taux = dernierTaux[i];
-        } else {
-          const int64_t capacite =
-              dp.FActivationRepartition ? std::max<int64_t>(dp.FServices[i].FEffectifService, 1) : plusRempli + n + 1;
-          taux = MulDivArrondi(static_cast<uint64_t>(remplissage[i] + n), 100, static_cast<uint64_t>(capacite));
+        } else if (dp.FActivationRepartition) {
+          taux = tauxPropres[i](static_cast<uint64_t>(remplissage[i] + n));
           dernierRemplissage[i] = remplissage[i];
           dernierTaux[i] = taux;
+        } else {
+          taux =
+              MulDivArrondi(static_cast<uint64_t>(remplissage[i] + n), 100, static_cast<uint64_t>(plusRempli + n + 1));
         }
         if (taux <= 100 || n == 0) nonPleins.Inclure(i);
         if (taux < meilleur) {
@@ -616,6 +651,14 @@ bool TContrainteDeDemiPension::PreparerBornes(const TValeursPlaces& AValeursPlac
     b.FinService[i] = std::min(dp.FServices[i].FFinService, b.PlacesParJour);
   }
   for (uint32_t j = 0; j < b.Jours; ++j) b.JourRepas[j] = JourRepas(grille, j);
+  uint32_t bas = b.Fin;
+  b.FinBonus = b.Debut;
+  for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
+    if (!b.Actifs.Contient(i)) continue;
+    bas = std::min(bas, b.DebutService[i]);
+    b.FinBonus = std::max(b.FinBonus, b.FinService[i]);
+  }
+  b.PremierBonus = bas < b.Duree ? 0 : bas + 1 - b.Duree;
   if (AValeursPlaces.InheritsFrom(TValeursPlacesAssouplies::ClasseStatique()))
     b.ParSemaine = static_cast<const TValeursPlacesAssouplies&>(AValeursPlaces).ContrainteViolable() != nullptr;
   if (b.PlacesParJour != 0 && b.Duree != 0 && b.Duree <= b.PlacesParJour) return true;
@@ -629,9 +672,8 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
   TValeursIntermediaires* tousServices = ValeursIntermediairesNumero(0);
   TValeursIntermediaires* servicesLibres = ValeursIntermediairesNumero(1);
-  tousServices->InitialiserValeurs(0, ADomaine);
-  servicesLibres->InitialiserValeurs(0, ADomaine);
   TContexteContraintesCours* contexte = ContexteCours();
+  // Without a grid to count on, the counters are never read.
   if (!PreparerBornes(AValeursPlaces)) return;
   const TypeBornes& b = FBornes;
   if (contexte->OptionsEvaluation.Contient(O::oeAvecDiagnostic)) AValeursPlaces.ViderPlacesJusteNotifiees();
@@ -696,6 +738,23 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
   // The plain counters (not relaxed ones) are written directly when the weeks go together.
   const bool directes = !b.ParSemaine && &tousServices->ClassType() == &TValeursIntermediaires::ClasseStatique() &&
                         &servicesLibres->ClassType() == &TValeursIntermediaires::ClasseStatique();
+  if (directes) {
+    // The plain counters are read only on the evaluated meal days, at the starts reaching the window and
+    // at those the priority bonus looks at (see Finaliser): only those start all at 0.
+    const uint32_t premier = std::min(b.Debut < b.Duree ? 0 : b.Debut - b.Duree + 1, b.PremierBonus);
+    const uint32_t dernier = std::min(std::max(b.AvecFenetre() ? b.Fin : 0, b.FinBonus), b.PlacesParJour);
+    const TypeDomaine annee = TypeDomaine::DomainePlein();
+    for (uint32_t j = 0; j < b.Jours; ++j) {
+      if (!b.JourRepas[j] || !contexte->JourEstAEvaluer(j)) continue;
+      for (uint32_t s = premier; s < dernier; ++s) {
+        tousServices->AffecterValeur(annee, j * b.PlacesParJour + s, 0);
+        servicesLibres->AffecterValeur(annee, j * b.PlacesParJour + s, 0);
+      }
+    }
+  } else {
+    tousServices->InitialiserValeurs(0, ADomaine);
+    servicesLibres->InitialiserValeurs(0, ADomaine);
+  }
   for (uint32_t j = 0; j < b.Jours; ++j) {
     if (!b.JourRepas[j] || !contexte->JourEstAEvaluer(j)) continue;
     const uint32_t debutJour = j * b.PlacesParJour;
@@ -835,7 +894,11 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
   const TypeBornes& b = FBornes;
   if (contexte && base && base->FParametresGrille && b.PlacesParJour != 0) {
     const TypeDemiPension& dp = base->FParametresGrille->DemiPension();
-    contexte->ViderInfosDJ();
+    // The records of the days and weeks evaluated are written whole below, the others emptied.
+    uint8_t evalues = 0;
+    for (uint32_t j = 0; j < b.Jours; ++j)
+      if (contexte->JourEstAEvaluer(j)) evalues = static_cast<uint8_t>(evalues | 1u << j);
+    contexte->ViderInfosDJSauf(evalues, ADomaine);
     const bool entier = !PereHeterogene(*this, *contexte);
     const bool avecDiagnostic = contexte->OptionsEvaluation.Contient(O::oeAvecDiagnostic);
     const auto genre = TypeGenreDiagnostic::DiagnoPourRessource;
@@ -850,7 +913,7 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
     std::array<TypeModele, 16> modeles;
     uint32_t nombreModeles = 0;
     for (uint32_t j = 0; j < b.Jours; ++j) {
-      if (!contexte->JourEstAEvaluer(j)) continue;
+      if ((evalues >> j & 1) == 0) continue;
       const uint32_t debutJour = j * b.PlacesParJour;
       // The reason given to the window's places on the weeks every start covering them was just forbidden
       // (the blue range of the whole evaluation of this resource).
@@ -862,7 +925,7 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
         const size_t indice = IndiceJourSemaine(j, w);
         TypeInfoDJ& info = contexte->InfosDJ[indice];
         if (!b.JourRepas[j]) {
-          info.DJAvant = {dp.FFinDemiPension, dp.FDebutDemiPension};
+          info = {{dp.FFinDemiPension, dp.FDebutDemiPension}, {}, {}};
           return;
         }
         const BitSet libres = contexte->InfosDP[indice].ServicesLibres;
@@ -888,13 +951,7 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
     // the meal days (a day without meal service has no service to keep free).
     const G genreRessource = contexte->RessourceAEvaluer.Genre;
     if (genreRessource == G::Classe || genreRessource == G::PartieDivision) {
-      uint32_t bas = b.Fin, haut = b.Debut;
-      for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
-        if (!b.Actifs.Contient(i)) continue;
-        bas = std::min(bas, b.DebutService[i]);
-        haut = std::max(haut, b.FinService[i]);
-      }
-      const uint32_t premier = bas < b.Duree ? 0 : bas + 1 - b.Duree;
+      const uint32_t premier = b.PremierBonus, haut = b.FinBonus;
       const TValeursIntermediaires* servicesLibres = ValeursIntermediairesNumero(1);
       for (uint32_t j = 0; j < b.Jours && haut != 0; ++j) {
         if (!b.JourRepas[j] || !contexte->JourEstAEvaluer(j)) continue;

@@ -239,6 +239,9 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
     uint32_t FinService[NombreServicesDemiPension] = {};
     BitSet Actifs;
     bool JourRepas[7] = {};  // the grid's meal days
+    // The starts the priority bonus looks at on a meal day: PremierBonus to FinBonus - 1.
+    uint32_t PremierBonus = 0;
+    uint32_t FinBonus = 0;
     // Relaxed values weighing this constraint's violations: each week is forbidden on its own.
     bool ParSemaine = false;
     bool AvecFenetre() const { return Debut < Fin; }
