@@ -724,13 +724,43 @@ void TJeuDeContraintesCours::PreparerRessourceEvaluee(const TypeDomaine& ADomain
       compter();
     }
   }
-  if (!remplacement && base.FRequetesRessource && ContraintesLisentMatieres()) {
-    ListeCardinal& matieres = FMatieres;
-    matieres.Clear();
-    base.FRequetesRessource->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(
-        contexte.CoursAEvaluer.Numero, ressource.Genre, ressource.Numero, true, ADomaine, matieres);
-    for (uint32_t matiere : matieres) AjouterIndiceDansTableau(matiere, contexte.NumerosMatieresAEvaluer);
-  }
+  if (!remplacement && base.FRequetesRessource && ContraintesLisentMatieres())
+    for (uint32_t matiere :
+         MatieresDuCoursPourRessource(contexte.CoursAEvaluer.Numero, ressource.Genre, ressource.Numero, true, ADomaine))
+      AjouterIndiceDansTableau(matiere, contexte.NumerosMatieresAEvaluer);
+}
+
+const std::vector<uint32_t>& TJeuDeContraintesCours::MatieresDuCoursPourRessource(uint32_t ANumeroCours,
+                                                                                  TypeGenreRessource AGenre,
+                                                                                  uint32_t ANumeroRessource,
+                                                                                  bool AAvecMatierePere,
+                                                                                  const TypeDomaine& ADomaine) {
+  static const std::vector<uint32_t> aucune;
+  const TRequetesRessource* requetes = Base().FRequetesRessource;
+  if (!requetes) return aucune;
+  if (!FCleMatieres.Valide(requetes->TablesLues())) ++FGenerationMatieres;
+  uint64_t cle = (uint64_t{ANumeroCours} << 32 | ANumeroRessource) * 0x9E3779B97F4A7C15ull;
+  cle = (cle ^ (uint64_t{static_cast<uint8_t>(AGenre)} << 1 | (AAvecMatierePere ? 1 : 0))) * 0xBF58476D1CE4E5B9ull;
+  cle = (cle ^ ADomaine.ValeurMasquee()) * 0x94D049BB133111EBull;
+  TypeMatieresGardees& gardees = FMatieresGardees[cle];
+  if (gardees.Generation == FGenerationMatieres && gardees.Cours == ANumeroCours &&
+      gardees.Ressource == ANumeroRessource && gardees.Genre == AGenre && gardees.AvecMatierePere == AAvecMatierePere &&
+      gardees.Domaine == ADomaine)
+    return gardees.Matieres;
+  ListeCardinal& matieres = FMatieres;
+  matieres.Clear();
+  gardees.Generation = 0;
+  requetes->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(ANumeroCours, AGenre, ANumeroRessource,
+                                                                      AAvecMatierePere, ADomaine, matieres);
+  gardees.Matieres.clear();
+  for (int32_t i = 0; i < matieres.Count(); ++i) gardees.Matieres.push_back(matieres.GetItem(i));
+  gardees.Cours = ANumeroCours;
+  gardees.Ressource = ANumeroRessource;
+  gardees.Genre = AGenre;
+  gardees.AvecMatierePere = AAvecMatierePere;
+  gardees.Domaine = ADomaine;
+  gardees.Generation = FGenerationMatieres;
+  return gardees.Matieres;
 }
 
 void TJeuDeContraintesCours::CompterOccurrencesNecessairesFils(TypeGenreRessource AGenre, uint32_t ANumero,

@@ -52,18 +52,21 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "core/domaine.h"
 #include "core/objet.h"
 #include "core/tableau_indices.h"
 #include "engine/domain/tableau_domaine.h"
+#include "engine/placement/cle_tables.h"
 #include "engine/placement/contraintes.h"
 #include "engine/placement/cousins.h"
 #include "engine/placement/delta_seuil_violation.h"
 #include "engine/placement/masque_cours.h"
 #include "engine/placement/types_moteur.h"
 #include "engine/placement/violations_potentielles.h"
+#include "model/params/requetes_ressource.h"
 #include "model/shared/genres_ressource.h"
 #include "model/timetable/table_zyv_violation.h"
 
@@ -258,6 +261,13 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // course answers true the first time it is noted in the evaluation, false when it was already noted
   // or when the evaluation keeps no list.
   bool NoterCoursIncompatibleDejaTraite(uint32_t ANumeroCours);
+  // The subjects the resource teaches in the course, as the resource queries find them
+  // (`ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre`, repeats kept); each answer is kept, and
+  // given again while the tables those queries read hold the change stamps they had. Valid until the
+  // next call.
+  const std::vector<uint32_t>& MatieresDuCoursPourRessource(uint32_t ANumeroCours, TypeGenreRessource AGenre,
+                                                            uint32_t ANumeroRessource, bool AAvecMatierePere,
+                                                            const TypeDomaine& ADomaine);
   bool CoursIncompatiblesDejaTraitesTenus() const { return FCoursIncompatiblesTenus; }
   const TypeTableauIndices& CoursIncompatiblesDejaTraites() const { return FCoursIncompatiblesDejaTraites; }
 
@@ -411,7 +421,20 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<uint32_t> FPartiesPere;                      // a heterogeneous father's class parts
   std::vector<uint32_t> FGroupesVus;                       // the room groups holding a room
   ListeCardinal FMatieres;                                 // the subjects of the resource evaluated
-  TypeTableauIndices FCoursIncompatiblesDejaTraites{};     // see NoterCoursIncompatibleDejaTraite
+  // MatieresDuCoursPourRessource's answers, by a digest of the question (the question kept to be
+  // compared), those of another generation void, and the key of the generation.
+  struct TypeMatieresGardees {
+    uint64_t Generation = 0;
+    uint32_t Cours = 0, Ressource = 0;
+    TypeGenreRessource Genre = TypeGenreRessource::Professeur;
+    bool AvecMatierePere = false;
+    TypeDomaine Domaine;
+    std::vector<uint32_t> Matieres;
+  };
+  std::unordered_map<uint64_t, TypeMatieresGardees> FMatieresGardees;
+  uint64_t FGenerationMatieres = 1;
+  TCleTables<TRequetesRessource::NombreTablesLues> FCleMatieres;
+  TypeTableauIndices FCoursIncompatiblesDejaTraites{};  // see NoterCoursIncompatibleDejaTraite
   bool FCoursIncompatiblesTenus = false;
 };
 

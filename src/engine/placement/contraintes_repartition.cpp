@@ -313,15 +313,27 @@ void TContrainteRepartitionQuinzaineMemeMatiere::Appliquer(TValeursPlaces& /*AVa
   if (!cousin || cousin->Periode == TypeGenrePeriode::SemaineAB || !EstPlace(cousin->Etat)) return;
   const TypeDomaine semaines = cousin->DomaineCours * ADomaine;
   if (semaines.EstVide()) return;
-  FMatieres.Clear();
-  base->FRequetesRessource->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(
-      numero, contexte->RessourceAEvaluer.Genre, contexte->RessourceAEvaluer.Numero, false, TypeDomaine::DomainePlein(),
-      FMatieres);
+  // The set's answers are kept from one evaluation to the next; a constraint outside a course set asks.
+  const std::vector<uint32_t>* matieres = nullptr;
+  TJeuDeContraintes* jeu = Jeu();
+  if (jeu && jeu->InheritsFrom(TJeuDeContraintesCours::ClasseStatique())) {
+    matieres = &static_cast<TJeuDeContraintesCours*>(jeu)->MatieresDuCoursPourRessource(
+        numero, contexte->RessourceAEvaluer.Genre, contexte->RessourceAEvaluer.Numero, false,
+        TypeDomaine::DomainePlein());
+  } else {
+    FMatieres.Clear();
+    base->FRequetesRessource->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(
+        numero, contexte->RessourceAEvaluer.Genre, contexte->RessourceAEvaluer.Numero, false,
+        TypeDomaine::DomainePlein(), FMatieres);
+    FMatieresDemandees.clear();
+    for (int32_t i = 0; i < FMatieres.Count(); ++i) FMatieresDemandees.push_back(FMatieres.GetItem(i));
+    matieres = &FMatieresDemandees;
+  }
   // Each subject once: a subject named by two relations of the cousin is still one lesson.
-  for (int32_t i = 0; i < FMatieres.Count(); ++i) {
-    const uint32_t matiere = FMatieres.GetItem(i);
+  for (size_t i = 0; i < matieres->size(); ++i) {
+    const uint32_t matiere = (*matieres)[i];
     bool dejaVue = false;
-    for (int32_t j = 0; j < i && !dejaVue; ++j) dejaVue = FMatieres.GetItem(j) == matiere;
+    for (size_t j = 0; j < i && !dejaVue; ++j) dejaVue = (*matieres)[j] == matiere;
     if (!dejaVue && IndiceEstDansTableau(contexte->NumerosMatieresAEvaluer, matiere))
       FNbCoursQMemeSemaine.Ajouter(static_cast<int32_t>(cousin->Duree), semaines);
   }

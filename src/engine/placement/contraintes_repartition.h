@@ -124,7 +124,9 @@ class TContrainteRepartitionQuinzaineMemeMatiere : public TContrainteIndirecteCo
  private:
   // Per week, the places of the same-subject fortnightly cousins.
   TFixedArrayOfTypeValeur FNbCoursQMemeSemaine;
-  ListeCardinal FMatieres;  // a cousin's subjects, kept to be reused
+  // Outside a course set, a cousin's subjects asked of the resource queries (storage kept to be reused).
+  ListeCardinal FMatieres;
+  std::vector<uint32_t> FMatieresDemandees;
 };
 
 }  // namespace nv

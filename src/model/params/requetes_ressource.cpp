@@ -41,6 +41,23 @@ TRequetesRessource::TRequetesRessource(
       FXiPartition(AXiPartition),
       FInfoParGenre(AInfoParGenre) {}
 
+std::array<const TXi*, TRequetesRessource::NombreTablesLues> TRequetesRessource::TablesLues() const {
+  return {FXiProfesseur,
+          FXiGroupe,
+          FXiClasse,
+          FXiPartieDeClasse,
+          FXiSalle,
+          FXiRelationGroupeComposante,
+          FXiCalendrier,
+          FXiRelationPartiesDeClasse,
+          FXiRelationSalles,
+          FXiAbsenceRessource,
+          FXiRelationCoursRessource,
+          FXiCours,
+          FXiMatiere,
+          FXiPartition};
+}
+
 uint32_t TRequetesRessource::NombreOccurrences(TypeGenreRessource AGenre, uint32_t ANumero) const {
   switch (AGenre) {
     case G::Professeur: {

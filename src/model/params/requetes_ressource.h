@@ -24,10 +24,13 @@
 // for a missing room; the other operations taking a course or a class part read it strictly
 // (EExceptionArticleInexistant).
 //
-// No state; the tables are not owned. No operation changes a table or moves a current article.
+// No state; the tables are not owned (`TablesLues` lists them, for a cache of the answers kept while
+// their change stamps are unchanged). No operation changes a table or moves a current article.
 // Ownership: the base's list of queries. Threads: the base's.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/domaine.h"
@@ -157,6 +160,9 @@ class TRequetesRessource : public TRequetesXi {
                                                                  uint32_t ANumeroRessource, bool AAvecMatierePere,
                                                                  const TypeDomaine& ADomaine,
                                                                  ListeCardinal& AListeMatieres) const;
+  // The tables the queries read (every answer follows from them).
+  static constexpr size_t NombreTablesLues = 14;
+  std::array<const TXi*, NombreTablesLues> TablesLues() const;
   // Only for a father course: a room whose occurrences in the children fall short of the father's, or
   // another resource found in none of its children.
   bool LaRessourceNumeroDuGenreEstMalPreciseDansLeCoursNumero(TypeGenreRessource AGenreRessource,
