@@ -739,28 +739,30 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::MatieresDuCoursPourRessourc
   const TRequetesRessource* requetes = Base().FRequetesRessource;
   if (!requetes) return aucune;
   if (!FCleMatieres.Valide(requetes->TablesLues())) ++FGenerationMatieres;
-  uint64_t cle = (uint64_t{ANumeroCours} << 32 | ANumeroRessource) * 0x9E3779B97F4A7C15ull;
-  cle = (cle ^ (uint64_t{static_cast<uint8_t>(AGenre)} << 1 | (AAvecMatierePere ? 1 : 0))) * 0xBF58476D1CE4E5B9ull;
-  cle = (cle ^ ADomaine.ValeurMasquee()) * 0x94D049BB133111EBull;
-  TypeMatieresGardees& gardees = FMatieresGardees[cle];
-  if (gardees.Generation == FGenerationMatieres && gardees.Cours == ANumeroCours &&
-      gardees.Ressource == ANumeroRessource && gardees.Genre == AGenre && gardees.AvecMatierePere == AAvecMatierePere &&
-      gardees.Domaine == ADomaine)
-    return gardees.Matieres;
+  if (FMatieresGardees.size() <= ANumeroCours) FMatieresGardees.resize(size_t{ANumeroCours} + 1);
+  std::vector<TypeMatieresGardees>& duCours = FMatieresGardees[ANumeroCours];
+  TypeMatieresGardees* gardees = nullptr;
+  for (TypeMatieresGardees& g : duCours) {
+    const bool question = g.Ressource == ANumeroRessource && g.Genre == AGenre &&
+                          g.AvecMatierePere == AAvecMatierePere && g.Domaine == ADomaine;
+    if (question && g.Generation == FGenerationMatieres) return g.Matieres;
+    if (question || (!gardees && g.Generation != FGenerationMatieres)) gardees = &g;
+    if (question) break;
+  }
+  if (!gardees) gardees = &duCours.emplace_back();
   ListeCardinal& matieres = FMatieres;
   matieres.Clear();
-  gardees.Generation = 0;
+  gardees->Generation = 0;
   requetes->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(ANumeroCours, AGenre, ANumeroRessource,
                                                                       AAvecMatierePere, ADomaine, matieres);
-  gardees.Matieres.clear();
-  for (int32_t i = 0; i < matieres.Count(); ++i) gardees.Matieres.push_back(matieres.GetItem(i));
-  gardees.Cours = ANumeroCours;
-  gardees.Ressource = ANumeroRessource;
-  gardees.Genre = AGenre;
-  gardees.AvecMatierePere = AAvecMatierePere;
-  gardees.Domaine = ADomaine;
-  gardees.Generation = FGenerationMatieres;
-  return gardees.Matieres;
+  gardees->Matieres.clear();
+  for (int32_t i = 0; i < matieres.Count(); ++i) gardees->Matieres.push_back(matieres.GetItem(i));
+  gardees->Ressource = ANumeroRessource;
+  gardees->Genre = AGenre;
+  gardees->AvecMatierePere = AAvecMatierePere;
+  gardees->Domaine = ADomaine;
+  gardees->Generation = FGenerationMatieres;
+  return gardees->Matieres;
 }
 
 void TJeuDeContraintesCours::CompterOccurrencesNecessairesFils(TypeGenreRessource AGenre, uint32_t ANumero,

@@ -52,7 +52,6 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "core/domaine.h"
@@ -421,17 +420,17 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<uint32_t> FPartiesPere;                      // a heterogeneous father's class parts
   std::vector<uint32_t> FGroupesVus;                       // the room groups holding a room
   ListeCardinal FMatieres;                                 // the subjects of the resource evaluated
-  // MatieresDuCoursPourRessource's answers, by a digest of the question (the question kept to be
-  // compared), those of another generation void, and the key of the generation.
+  // MatieresDuCoursPourRessource's answers, by course number then question, those of another generation
+  // void (their storage taken by the next question of the course), and the key of the generation.
   struct TypeMatieresGardees {
     uint64_t Generation = 0;
-    uint32_t Cours = 0, Ressource = 0;
+    uint32_t Ressource = 0;
     TypeGenreRessource Genre = TypeGenreRessource::Professeur;
     bool AvecMatierePere = false;
     TypeDomaine Domaine;
     std::vector<uint32_t> Matieres;
   };
-  std::unordered_map<uint64_t, TypeMatieresGardees> FMatieresGardees;
+  std::vector<std::vector<TypeMatieresGardees>> FMatieresGardees;
   uint64_t FGenerationMatieres = 1;
   TCleTables<TRequetesRessource::NombreTablesLues> FCleMatieres;
   TypeTableauIndices FCoursIncompatiblesDejaTraites{};  // see NoterCoursIncompatibleDejaTraite

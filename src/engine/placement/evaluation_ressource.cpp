@@ -234,13 +234,20 @@ bool TEvaluationRessource::ReprendreOccupationCousins(TypeGenreRessource AGenre,
                                                       std::span<const uint32_t> ARelations, const TypeDomaine& ADomaine,
                                                       bool AFilsDePereNonPlace) {
   if (!FCleOccupationsCousins.Valide({FBase.FCours, FBase.FRelationCoursRessource})) ++FGenerationOccupationsCousins;
-  // Found by a digest of what it stands for, then compared in full (two that share a digest take turns).
-  uint64_t cle = (uint64_t{static_cast<uint8_t>(AGenre)} << 32 | ANumero) * 0x9E3779B97F4A7C15ull;
-  const auto melanger = [&](uint64_t AValeur) { cle = (cle ^ AValeur) * 0xBF58476D1CE4E5B9ull; };
-  melanger(ADomaine.ValeurMasquee());
-  melanger(AFilsDePereNonPlace ? 1 : 0);
-  for (uint32_t relation : ARelations) melanger(relation);
-  TypeOccupationCousins& gardee = FOccupationsCousins[cle];
+  std::deque<std::deque<TypeOccupationCousins>>& duGenre =
+      FOccupationsCousins[std::min<size_t>(static_cast<size_t>(AGenre), NombreGenresRessource - 1)];
+  if (duGenre.size() <= ANumero) duGenre.resize(size_t{ANumero} + 1);
+  std::deque<TypeOccupationCousins>& deLaRessource = duGenre[ANumero];
+  // The one kept for these cousins and weeks, else one void, else a new one.
+  TypeOccupationCousins* trouvee = nullptr;
+  for (TypeOccupationCousins& g : deLaRessource) {
+    const bool memes = g.Semaines == ADomaine && g.FilsDePereNonPlace == AFilsDePereNonPlace &&
+                       std::ranges::equal(g.Relations, ARelations);
+    if (memes || (!trouvee && g.Generation != FGenerationOccupationsCousins)) trouvee = &g;
+    if (memes) break;
+  }
+  if (!trouvee) trouvee = &deLaRessource.emplace_back();
+  TypeOccupationCousins& gardee = *trouvee;
   if (gardee.Generation == FGenerationOccupationsCousins && gardee.Genre == AGenre && gardee.Numero == ANumero &&
       gardee.Semaines == ADomaine && gardee.FilsDePereNonPlace == AFilsDePereNonPlace &&
       std::ranges::equal(gardee.Relations, ARelations)) {

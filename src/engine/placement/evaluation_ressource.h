@@ -50,8 +50,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "core/domaine.h"
@@ -259,10 +259,12 @@ class TEvaluationRessource : public TOccupationRessource {
   static constexpr int32_t Absente = INT32_MIN;    // no value, clamped to the bounds, is ever that
   static constexpr size_t ValeursJourGardees = 8;  // by day, at most
 
-  // The cousins' occupations kept, by a digest of the resource, the cousins and the weeks they stand for,
-  // those of another generation void, each with the values of its starts, the additions they stand for
-  // and where the next record of a day goes; the key of the generation; the entry the next
-  // GarderOccupationCousins fills; the entry whose picture (with FAjouts after it) the evaluation holds.
+  // The cousins' occupations kept, by genre and number of the resource, then by the cousins and weeks
+  // they stand for, those of another generation void (their storage taken by the next of the resource),
+  // each with the values of its starts, the additions they stand for and where the next record of a day
+  // goes (in deques, so that an entry never moves while the evaluation holds it); the key of the
+  // generation; the entry the next GarderOccupationCousins fills; the entry whose picture (with FAjouts
+  // after it) the evaluation holds.
   struct TypeOccupationCousins {
     uint64_t Generation = 0;
     TypeGenreRessource Genre = TypeGenreRessource::Professeur;
@@ -275,7 +277,7 @@ class TEvaluationRessource : public TOccupationRessource {
     std::array<std::vector<TypeValeursJour>, NombreJoursHebdo> Valeurs;
     std::array<uint8_t, NombreJoursHebdo> ProchaineValeur{};
   };
-  std::unordered_map<uint64_t, TypeOccupationCousins> FOccupationsCousins;
+  std::array<std::deque<std::deque<TypeOccupationCousins>>, NombreGenresRessource> FOccupationsCousins;
   uint64_t FGenerationOccupationsCousins = 1;
   TCleTables<2> FCleOccupationsCousins;
   TypeOccupationCousins* FOccupationCousinsAGarder = nullptr;
