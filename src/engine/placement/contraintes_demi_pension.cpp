@@ -342,6 +342,7 @@ void TContrainteInitialisationInfosDP::RetirerJoursDeClasse(uint32_t AClasse, co
     if (!contexte.JourEstAEvaluer(j)) continue;
     for (uint32_t i = 0; i < NombreServicesDemiPension; ++i)
       for (uint64_t reste = seuls->Semaines[j][i] & domaine; reste != 0; reste &= reste - 1) {
+        FSemainesTouchees[j] |= reste & -reste;
         const int w = std::countr_zero(reste);
         if (w < 1 || w > static_cast<int>(NombreSemainesRemplissage)) continue;
         uint32_t& cellule = FRemplissageDP[i][w - 1][j];
@@ -457,6 +458,7 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
   FParamParcours.NumeroPartitionMere = 0;
   FParamParcours.NbClassesDuCours = 0;
   FParamParcours.Domaine = ADomaine;
+  FSemainesTouchees = {};
   if (repartition) {
     if (FPourSubstituts) {
       if (IPtr<IServiceSubstitut> service = GetServiceSubstitut(*base))
@@ -495,11 +497,6 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
 
   const BitSet actifs = ServicesDemiPensionActifs(dp);
   const uint32_t jours = NombreJours(info);
-  // The services of a day and week follow from its fills alone: the last fills judged are kept, and
-  // the many days and weeks filled alike take their answer.
-  bool dejaJuge = false;
-  uint32_t remplissageJuge[NombreServicesDemiPension] = {};
-  BitSet nonPleinsJuges, prioritairesJuges;
   // With the services' own capacities a service's percentage follows from its fill alone: the last one
   // worked out is kept per service (-1: none yet), and each is worked out by the reciprocal of its capacity.
   int64_t dernierRemplissage[NombreServicesDemiPension] = {-1, -1, -1, -1};
@@ -510,54 +507,92 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
   const std::array<TTauxArrondi, NombreServicesDemiPension> tauxPropres{
       TTauxArrondi(capacitePropre(0)), TTauxArrondi(capacitePropre(1)), TTauxArrondi(capacitePropre(2)),
       TTauxArrondi(capacitePropre(3))};
+  // The services not full and the priority ones of a day and week of these fills.
+  const auto juger = [&](const std::array<uint32_t, NombreServicesDemiPension>& ARemplissages) {
+    int64_t plusRempli = 0;
+    for (uint32_t r : ARemplissages) plusRempli = std::max<int64_t>(plusRempli, r);
+    TypeJugementServices jugement;
+    int64_t meilleur = 100;
+    for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
+      if (!actifs.Contient(i)) continue;
+      const int64_t remplissage = ARemplissages[i];
+      int64_t taux;
+      if (dp.FActivationRepartition && remplissage == dernierRemplissage[i]) {
+        taux = dernierTaux[i];
+      } else if (dp.FActivationRepartition) {
+        taux = tauxPropres[i](static_cast<uint64_t>(remplissage + n));
+        dernierRemplissage[i] = remplissage;
+        dernierTaux[i] = taux;
+      } else {
+        taux = MulDivArrondi(static_cast<uint64_t>(remplissage + n), 100, static_cast<uint64_t>(plusRempli + n + 1));
+      }
+      if (taux <= 100 || n == 0) jugement.NonPleins.Inclure(i);
+      if (taux < meilleur) {
+        jugement.Prioritaires = BitSet{};
+        jugement.Prioritaires.Inclure(i);
+        meilleur = taux;
+      } else if (taux == meilleur) {
+        jugement.Prioritaires.Inclure(i);
+      }
+    }
+    return jugement;
+  };
+  // The normal set judges once every day and week of the grid's own fills (for its half-board and N): a
+  // day and week whose fills the course's classes left as they were takes that judgement.
+  const TypeJugementsServices* deLaGrille =
+      repartition && !FPourSubstituts ? &JugementsDeLaGrille(dp, n, jours, juger) : nullptr;
+  // The services of a day and week follow from its fills alone: the last fills judged are kept, and
+  // the many days and weeks filled alike take their answer.
+  bool dejaJuge = false;
+  std::array<uint32_t, NombreServicesDemiPension> remplissageJuge{};
+  TypeJugementServices dernierJugement;
   for (uint32_t j = 0; j < jours; ++j) {
     if (!contexte->JourEstAEvaluer(j) || !JourRepas(grille, j)) continue;
+    const uint64_t touchees = FSemainesTouchees[j];
     ParSemaine(ADomaine, [&](int w) {
       TypeInfoDP& infoDP = contexte->InfosDP[IndiceJourSemaine(j, w)];
+      if (deLaGrille && (touchees >> w & 1) == 0) {
+        const TypeJugementServices& jugement = (*deLaGrille)[IndiceJourSemaine(j, static_cast<uint32_t>(w))];
+        infoDP.ServicesNonPleins = jugement.NonPleins;
+        infoDP.ServicesPrioritaires = jugement.Prioritaires;
+        return;
+      }
       bool pareil = dejaJuge;
       for (uint32_t i = 0; i < NombreServicesDemiPension && pareil; ++i)
         pareil = FRemplissageDP[i][w - 1][j] == remplissageJuge[i];
-      if (pareil) {
-        infoDP.ServicesNonPleins = nonPleinsJuges;
-        infoDP.ServicesPrioritaires = prioritairesJuges;
-        return;
+      if (!pareil) {
+        for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) remplissageJuge[i] = FRemplissageDP[i][w - 1][j];
+        dernierJugement = juger(remplissageJuge);
+        dejaJuge = true;
       }
-      int64_t remplissage[NombreServicesDemiPension];
-      int64_t plusRempli = 0;
-      for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
-        remplissageJuge[i] = FRemplissageDP[i][w - 1][j];
-        remplissage[i] = remplissageJuge[i];
-        plusRempli = std::max(plusRempli, remplissage[i]);
-      }
-      BitSet nonPleins, prioritaires;
-      int64_t meilleur = 100;
-      for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
-        if (!actifs.Contient(i)) continue;
-        int64_t taux;
-        if (dp.FActivationRepartition && remplissage[i] == dernierRemplissage[i]) {
-          taux = dernierTaux[i];
-        } else if (dp.FActivationRepartition) {
-          taux = tauxPropres[i](static_cast<uint64_t>(remplissage[i] + n));
-          dernierRemplissage[i] = remplissage[i];
-          dernierTaux[i] = taux;
-        } else {
-          taux =
-              MulDivArrondi(static_cast<uint64_t>(remplissage[i] + n), 100, static_cast<uint64_t>(plusRempli + n + 1));
-        }
-        if (taux <= 100 || n == 0) nonPleins.Inclure(i);
-        if (taux < meilleur) {
-          prioritaires = BitSet{};
-          prioritaires.Inclure(i);
-          meilleur = taux;
-        } else if (taux == meilleur) {
-          prioritaires.Inclure(i);
-        }
-      }
-      infoDP.ServicesNonPleins = nonPleinsJuges = nonPleins;
-      infoDP.ServicesPrioritaires = prioritairesJuges = prioritaires;
-      dejaJuge = true;
+      infoDP.ServicesNonPleins = dernierJugement.NonPleins;
+      infoDP.ServicesPrioritaires = dernierJugement.Prioritaires;
     });
   }
+}
+
+template <class F>
+const TContrainteInitialisationInfosDP::TypeJugementsServices& TContrainteInitialisationInfosDP::JugementsDeLaGrille(
+    const TypeDemiPension& ADemiPension, uint32_t AN, uint32_t AJours, F&& AJuger) {
+  if (!(ADemiPension == FDemiPensionJugee)) {
+    FDemiPensionJugee = ADemiPension;
+    for (TypeJugementsDeN& j : FJugementsDeLaGrille) j.Valide = false;
+  }
+  for (TypeJugementsDeN& j : FJugementsDeLaGrille)
+    if (j.Valide && j.N == AN && j.Jours == AJours) return j.Jugements;
+  TypeJugementsDeN& j = FJugementsDeLaGrille[FProchainJugement];
+  FProchainJugement = (FProchainJugement + 1) % FJugementsDeLaGrille.size();
+  j.N = AN;
+  j.Jours = AJours;
+  for (uint32_t jour = 0; jour < AJours; ++jour)
+    for (uint32_t w = 1; w <= TypeDomaine::SemaineMax; ++w) {
+      std::array<uint32_t, NombreServicesDemiPension> remplissages;
+      for (uint32_t i = 0; i < NombreServicesDemiPension; ++i)
+        remplissages[i] = ADemiPension.FServices[i].FRemplissage[w - 1][jour];
+      j.Jugements[IndiceJourSemaine(jour, w)] = AJuger(remplissages);
+    }
+  j.Valide = true;
+  return j.Jugements;
 }
 
 // --- TContrainteDeDemiPension ------------------------------------------------------------------------

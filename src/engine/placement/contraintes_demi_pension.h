@@ -178,6 +178,17 @@ class TContrainteInitialisationInfosDP : public TContrainteCours {
     std::array<bool, NombreServicesDemiPension> ServiceActif{};
     bool operator==(const TypeGrilleServicesSeuls&) const = default;
   };
+  // The services not full and the priority ones of a day and week, and those of every day and week.
+  struct TypeJugementServices {
+    BitSet NonPleins;
+    BitSet Prioritaires;
+  };
+  using TypeJugementsServices = std::array<TypeJugementServices, NombreJoursSemainesInfos>;
+  // The judgements of the grid's own fills for the half-board given and N, the first AJours days (made
+  // with AJuger(fills) when not kept).
+  template <class F>
+  const TypeJugementsServices& JugementsDeLaGrille(const TypeDemiPension& ADemiPension, uint32_t AN, uint32_t AJours,
+                                                   F&& AJuger);
   // The kept records forgotten unless the tables and the grid are those they were computed from.
   void ValiderServicesSeuls();
   // The record of the class (computed when not kept), null for a class that is not in its table.
@@ -195,6 +206,18 @@ class TContrainteInitialisationInfosDP : public TContrainteCours {
   uint64_t FGenerationServicesSeuls = 1;
   TCleTables<4> FCleServicesSeuls;
   TypeGrilleServicesSeuls FGrilleServicesSeuls;
+  // The normal set's: by day, the weeks whose fills the course's classes changed in the last application;
+  // the judgements of the grid's own fills kept for a few N, and the half-board they were made for.
+  std::array<uint64_t, NombreJoursHebdo> FSemainesTouchees{};
+  struct TypeJugementsDeN {
+    bool Valide = false;
+    uint32_t N = 0;
+    uint32_t Jours = 0;
+    TypeJugementsServices Jugements{};
+  };
+  std::array<TypeJugementsDeN, 4> FJugementsDeLaGrille{};
+  size_t FProchainJugement = 0;
+  TypeDemiPension FDemiPensionJugee;
   uint32_t FPlacesParJour = 0;
   uint32_t FJoursParSemaine = 0;
 };

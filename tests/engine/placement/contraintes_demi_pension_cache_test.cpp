@@ -1,7 +1,8 @@
-// What the meal information keeps of a class from one evaluation to the next (the weeks on which each
-// service alone is free in its timetable) follows every change of what it was read from: a course, a
-// relation or a class part created, modified or deleted, a change rolled back, the grid's services moved;
-// a change in another base leaves it as it was. Each time the set that evaluated before the change gives,
+// What the meal information keeps from one evaluation to the next (of a class, the weeks on which each
+// service alone is free in its timetable; of the grid, the judgement of its own fills) follows every
+// change of what it was read from: a course, a relation or a class part created, modified or deleted, a
+// change rolled back, the grid's services moved or its fills changed; a change in another base leaves it
+// as it was. Each time the set that evaluated before the change gives,
 // after it, the fill and the meal records of a set made afresh.
 // The grid has 10 places a day, Monday to Friday; the window is places 3 to 6, service 0 takes 3-4,
 // service 1 5-6; the services are distributed, service 0's fill for Tuesday of week 2 is 3.
@@ -51,7 +52,7 @@ struct TBaseRepas : TJeuContraintesEssai {
   uint32_t Cours(uint32_t APlace) { return CreerCours({.Etat = E::Pose, .Place = APlace}); }
 
   // What an evaluation of K leaves: service 0's and 1's fills on Tuesdays of weeks 1 to 4, and the meal
-  // records of those days.
+  // records of those days and of the Mondays.
   struct Resultat {
     std::vector<uint32_t> Remplissages;
     std::vector<TypeInfoDP> Infos;
@@ -63,7 +64,8 @@ struct TBaseRepas : TJeuContraintesEssai {
     Resultat r;
     for (int w = 1; w <= 4; ++w) {
       for (uint32_t i = 0; i < 2; ++i) r.Remplissages.push_back(AInfos.RemplissageDP()[i][w - 1][1]);
-      r.Infos.push_back(AJeu.ContexteCours().InfosDP[IndiceJourSemaine(1, static_cast<uint32_t>(w))]);
+      for (uint32_t jour : {0u, 1u})
+        r.Infos.push_back(AJeu.ContexteCours().InfosDP[IndiceJourSemaine(jour, static_cast<uint32_t>(w))]);
     }
     return r;
   }
@@ -132,6 +134,12 @@ TEST(CacheDemiPension, WhatTheMealInformationKeepsOfAClassFollowsEveryChange) {
          TypeDemiPension dp = T.B.Grille->DemiPension();
          std::swap(dp.FServices[0].FDebutService, dp.FServices[1].FDebutService);
          std::swap(dp.FServices[0].FFinService, dp.FServices[1].FFinService);
+         T.B.Grille->InitialiserDemiPension(dp);
+       }},
+      {"the grid's fill of a service changed on a day the course's classes leave alone",
+       [](TBaseRepas& T) {
+         TypeDemiPension dp = T.B.Grille->DemiPension();
+         dp.FServices[1].FRemplissage[2][0] = 12;  // week 3, Monday: service 1 full
          T.B.Grille->InitialiserDemiPension(dp);
        }},
       {"the same change in another base",
