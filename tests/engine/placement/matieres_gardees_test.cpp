@@ -53,9 +53,12 @@ struct TBaseMatieres : TJeuContraintesEssai {
     TypeDomaine Semaines;
   };
   std::vector<Question> Questions() const {
-    return {{K, G::Professeur, Pr, true, W(1, 52)},  {K, G::Professeur, Pr, false, W(1, 52)},
-            {K, G::Classe, C, true, W(1, 52)},       {K, G::PartieDivision, Pa, true, W(1, 20)},
-            {Pere, G::Classe, C, true, W(1, 52)},    {Fils, G::PartieDivision, Pa, true, W(1, 52)},
+    return {{K, G::Professeur, Pr, true, W(1, 52)},
+            {K, G::Professeur, Pr, false, W(1, 52)},
+            {K, G::Classe, C, true, W(1, 52)},
+            {K, G::PartieDivision, Pa, true, W(1, 20)},
+            {Pere, G::Classe, C, true, W(1, 52)},
+            {Fils, G::PartieDivision, Pa, true, W(1, 52)},
             {Pere, G::PartieDivision, Pa, false, W(1, 52)}};
   }
   std::vector<std::vector<uint32_t>> ParLeJeu() {
@@ -68,8 +71,8 @@ struct TBaseMatieres : TJeuContraintesEssai {
     std::vector<std::vector<uint32_t>> r;
     for (const Question& q : Questions()) {
       ListeCardinal matieres;
-      B->FRequetesRessource->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(q.Cours, q.Genre, q.Ressource,
-                                                                                      q.AvecPere, q.Semaines, matieres);
+      B->FRequetesRessource->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(
+          q.Cours, q.Genre, q.Ressource, q.AvecPere, q.Semaines, matieres);
       r.push_back(matieres.ToArray());
     }
     return r;
@@ -91,8 +94,10 @@ TEST(MatieresGardees, TheSubjectsKeptFollowEveryChangeOfTheTablesRead) {
          r.NumeroMatiere = T.M2;
          T.B->FRelationCoursRessource->ModifierArticle(T.Rk, r);
        }},
-      {"the course's subject changed", [](TBaseMatieres& T) { T.Modifier(T.K, [&](TypeCours& AK) { AK.NumeroMatiere = T.M2; }); }},
-      {"a teacher relation created", [](TBaseMatieres& T) { T.B.RelationDeMatiere(T.K, G::Professeur, T.B.Professeur(), W(1, 52), T.M2); }},
+      {"the course's subject changed",
+       [](TBaseMatieres& T) { T.Modifier(T.K, [&](TypeCours& AK) { AK.NumeroMatiere = T.M2; }); }},
+      {"a teacher relation created",
+       [](TBaseMatieres& T) { T.B.RelationDeMatiere(T.K, G::Professeur, T.B.Professeur(), W(1, 52), T.M2); }},
       {"the relation deleted", [](TBaseMatieres& T) { T.B->FRelationCoursRessource->DetruireArticle(T.Rk); }},
       {"the part given to another class",
        [](TBaseMatieres& T) {
