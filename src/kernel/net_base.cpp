@@ -173,6 +173,7 @@ void TNetBase::AffecterListeNetFormatterClass(IListeNetFormatterClass* AListe) {
 void TNetBase::CreerNotifiantReseau(int32_t aSeuil, int32_t aNbNotifications, int32_t aAutorisationsSpeciales) {
   Liberer(FNotifiantReseau);
   FNotifiantReseau = Creer<TNetNotifiantReseau>(aSeuil, aNbNotifications, aAutorisationsSpeciales);
+  FNotifiantReseau->SetAvantEnvoi([this] { return AjoutsEcritsAvantAnnonce(); });
 }
 
 void TNetBase::SetBaseXi(TBaseXi* ABaseXi) { AffecterBaseXi(ABaseXi); }
@@ -596,18 +597,44 @@ void TNetBase::TerminerTraitementServeur() {
       if (fichier->NecessiteFlush()) fichier->Flush();
     }
   } catch (const EExceptionEcritureFichierPhysique&) {
-    if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
-      journaux->AjouterEvenement(CategorieJournalBase, PrioriteAnomalie, MsgErreurEcritureFichierFermetureBase,
-                                 MsgFlushEnErreur, 1);
-    // The journal can no longer be trusted: the base is closed and its files released, so that no
-    // later treatment writes after the lost commands.
-    try {
-      FermerBase();
-    } catch (const std::exception&) {
-    }
-    FermerFichiers();
+    FermerApresEcritureRefusee(MsgFlushEnErreur);
     throw EExceptionArretServeurNecessaire(NouvelleErreur(MsgErreurEcritureFichierFlush));
   }
+}
+
+void TNetBase::AbandonnerTraitementServeur(const std::string& AMotif) {
+  FTraitementEnCours = false;
+  if (FNotifiantReseau) FNotifiantReseau->AbandonnerTraitementReseau();
+  for (int32_t i = 0; i < GetNbNetFichiers(); ++i) NetFichierDeRang(i)->AbandonnerAjoutsEnAttente();
+  FermerApresEcritureRefusee(AMotif);
+}
+
+bool TNetBase::AjoutsEcritsAvantAnnonce() {
+  bool ecrits = true;
+  for (int32_t i = 0; i < GetNbNetFichiers(); ++i) {
+    TNetFichier* fichier = NetFichierDeRang(i);
+    if (!fichier->AjoutsEnAttente()) continue;
+    try {
+      fichier->EcrireAjoutsEnAttente();
+    } catch (const std::exception&) {
+      // The end of the treatment tries again, and stops the server when it fails.
+      ecrits = false;
+    }
+  }
+  return ecrits;
+}
+
+void TNetBase::FermerApresEcritureRefusee(const std::string& ADetail) {
+  if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+    journaux->AjouterEvenement(CategorieJournalBase, PrioriteAnomalie, MsgErreurEcritureFichierFermetureBase, ADetail,
+                               1);
+  // The journal can no longer be trusted: the base is closed and its files released, so that no
+  // later treatment writes after the lost commands.
+  try {
+    FermerBase();
+  } catch (const std::exception&) {
+  }
+  FermerFichiers();
 }
 
 // ---------------------------------------------------------------------------------------------------

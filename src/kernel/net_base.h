@@ -337,6 +337,8 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   bool EnSimulation() override;
   bool EnTransaction() override { return false; }
   bool CommencerTraitementServeur() override;
+  // Ends the treatment: the notifier sends what it queued, then every file written to is forced to
+  // disk; a refused flush closes the base and its files and stops the server.
   void TerminerTraitementServeur() override;
 
   // --- loading and saving ---
@@ -447,6 +449,10 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   void ViderNetDonnees();
   // The persistence list and the list given to the in-memory base after a change of proxies.
   void ChoisirListeProxies();
+  // Ends the treatment whose journal could not take its commits (AMotif says why): nothing is
+  // announced (the notifier drops its queue), the blocks still waiting are dropped, and the base is
+  // closed and its files released, as after a refused flush.
+  void AbandonnerTraitementServeur(const std::string& AMotif);
 
   TMulticastEventsManager* FGestionnaireEvenementsExterne;  // not owned
   TMulticastEventsManager* FGestionnaireEvenements;         // owned
@@ -484,6 +490,14 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   std::vector<TCustomNetTable*> FNetTables;
   int32_t FNbNetTables = 0;
   IPtr<IContexteSerialisation> FContexteSerialisation;
+
+ private:
+  // Before commands of the treatment are announced, the files append the blocks they deferred; false
+  // (the announcement waits) when one of them cannot.
+  bool AjoutsEcritsAvantAnnonce();
+  // After a write that the disk refused: the event journalled (ADetail), the base closed, its files
+  // released, so that no later treatment writes after the lost commands.
+  void FermerApresEcritureRefusee(const std::string& ADetail);
 };
 
 // The serialisation context of a base's files: a named object is first looked for among the base's

@@ -109,33 +109,53 @@ void TNetBaseTrans::GestionCommande(TCommandeModification* ACommandeModification
   CommitCommandes(commandes, true, AForcerEcriture);
 }
 
-void TNetBaseTrans::JournaliserCommandes(std::vector<TCommandeModification*>& ACommandes, bool ATentativeReconnexion,
-                                         bool AForcerEcriture) {
+void TNetBaseTrans::EcrireJournalOuArreter(const std::function<void()>& AEcrire,
+                                           const std::function<void()>& AReessayer) {
   try {
-    if (!FNetFichierCommandes) throw EExceptionEcritureFichier(NouvelleErreur(MsgErreurEcritureArticleCS));
-    IPtr<IErreur> erreur;
-    FNetFichierCommandes->EcrireCommandes(ACommandes, erreur);
-    // A command that could not be written leaves the journal incomplete, as an exception would.
-    if (erreur) throw EExceptionEcritureCommande(erreur);
+    AEcrire();
   } catch (const EExceptionEcritureCommande&) {
     throw EExceptionArretServeurNecessaire(NouvelleErreur(MsgEExceptionEcritureCommande));
   } catch (const EExceptionEcritureFichier& e) {
     const std::string message = e.Message().empty() ? std::string(MsgErreurEcritureArticleCS) : e.Message();
     JournaliserAnomalie(MsgErreurEcritureArticleCS, message);
-    if (!ATentativeReconnexion) throw;
+    if (!AReessayer) throw;
     try {
       if (FNetFichierCommandes) FNetFichierCommandes->VerifierValiditeFichierOuvert(true);
-      // The second attempt keeps the forcing: a forced write must not turn into a notification.
-      CommitCommandes(ACommandes, false, AForcerEcriture);
+      AReessayer();
     } catch (const std::exception&) {
       throw EExceptionArretServeurNecessaire(NouvelleErreur(MsgTentativeReconnexionEnEchec));
     }
-    ACommandes.clear();
   } catch (const EExceptionArretServeurNecessaire&) {
     throw;
   } catch (const std::exception&) {
     throw EExceptionArretServeurNecessaire(NouvelleErreur(MsgExceptionInattendueCommit));
   }
+}
+
+void TNetBaseTrans::JournaliserCommandes(std::vector<TCommandeModification*>& ACommandes, bool ATentativeReconnexion,
+                                         bool AForcerEcriture) {
+  std::function<void()> reessayer;
+  // The second attempt keeps the forcing: a forced write must not turn into a notification.
+  if (ATentativeReconnexion)
+    reessayer = [&] {
+      CommitCommandes(ACommandes, false, AForcerEcriture);
+      ACommandes.clear();
+    };
+  EcrireJournalOuArreter(
+      [&] {
+        if (!FNetFichierCommandes) throw EExceptionEcritureFichier(NouvelleErreur(MsgErreurEcritureArticleCS));
+        IPtr<IErreur> erreur;
+        FNetFichierCommandes->EcrireCommandes(ACommandes, erreur);
+        // A command that could not be written leaves the journal incomplete, as an exception would.
+        if (erreur) throw EExceptionEcritureCommande(erreur);
+      },
+      reessayer);
+}
+
+void TNetBaseTrans::EcrireJournalDiffere() {
+  if (!FNetFichierCommandes || !FNetFichierCommandes->AjoutsEnAttente()) return;
+  const auto ecrire = [this] { FNetFichierCommandes->EcrireAjoutsEnAttente(); };
+  EcrireJournalOuArreter(ecrire, ecrire);
 }
 
 void TNetBaseTrans::CommitCommandes(std::vector<TCommandeModification*>& ACommandes, bool ATentativeReconnexion,
@@ -207,6 +227,13 @@ void TNetBaseTrans::TerminerTraitementServeur() {
       // A level that cannot roll back is dropped so that the loop ends; the flush still runs.
       if (FTransactionCourante == courante) FTransactionCourante = courante->GetTransactionMere();
     }
+  }
+  // The treatment's commits reach the journal before any of them is announced.
+  try {
+    EcrireJournalDiffere();
+  } catch (const std::exception& e) {
+    AbandonnerTraitementServeur(e.what());
+    throw;
   }
   TNetBase::TerminerTraitementServeur();
 }

@@ -3,8 +3,11 @@
 // `TNetBaseTrans` opens nested network transactions (`TNetTransaction`), each wrapping one level of
 // the in-memory tables; the modification commands made inside a transaction wait in it, move to the
 // enclosing transaction on commit, and on the outermost commit are appended to the journal of the
-// command file and then handed to the network notifier. A simulation never reaches the persistence
-// side: it locks the local services for its life and is rolled back at the end of the treatment.
+// command file and then handed to the network notifier. During a server treatment the commits' blocks
+// wait in the command file (net_fichier.h) and go to the journal in one append at the end of the
+// treatment, before anything is announced or flushed; a journal that cannot take them ends the
+// treatment without announcing anything, closes the base and stops the server. A simulation never reaches the
+// persistence side: it locks the local services for its life and is rolled back at the end of the treatment.
 // `TNetBaseMonoFichier` keeps every datum and the journal in the control file.
 //
 // Ownership: a transaction is counted (freed at its last release); the base holds the innermost one,
@@ -13,6 +16,7 @@
 // Threads: the base's thread.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +74,8 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   void AffecterBaseXi(TBaseXi* ABaseXi) override;
   void FaireAvantLectureBase(IPtr<IErreur>& AErreur) override;
   void NotifierDestructionNetFichier(TNetFichier* ANetFichier) override;
+  // Rolls back the levels left open, appends the treatment's commits to the journal, then ends the
+  // treatment (see the top of this file).
   void TerminerTraitementServeur() override;
 
  protected:
@@ -80,6 +86,13 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   // Appends the commands to the journal, with the failure handling of CommitCommandes.
   void JournaliserCommandes(std::vector<TCommandeModification*>& ACommandes, bool ATentativeReconnexion,
                             bool AForcerEcriture);
+  // Appends the blocks the command file deferred during the treatment, with the same failure handling.
+  void EcrireJournalDiffere();
+  // Runs AEcrire, an append to the journal, as a commit does: a command that could not be written
+  // stops the server (EExceptionArretServeurNecessaire); a file error is journalled as an anomaly, then
+  // raised again when AReessayer is empty, else the file is checked (reopened when its handle went bad)
+  // and AReessayer makes one more attempt, whose failure stops the server.
+  void EcrireJournalOuArreter(const std::function<void()>& AEcrire, const std::function<void()>& AReessayer);
 
   TNetFichier* FNetFichierCommandes = nullptr;  // not owned
   IPtr<ITransactionBase> FTransactionCourante;

@@ -109,6 +109,7 @@ TNetFichier::TNetFichier(TNetBase* ANetBase, const std::string& ASuffixe, TBinar
 }
 
 TNetFichier::~TNetFichier() {
+  EcrireAjoutsEnAttenteSansEchec();
   if (FNetBase) FNetBase->NotifierDestructionNetFichier(this);
   FNetFormatterLecture = nullptr;
   FNetFormatterEcriture = nullptr;
@@ -186,9 +187,23 @@ bool TNetFichier::LeFichierExiste() { return !FNomFichier.empty() && TFile::Exis
 
 bool TNetFichier::SupprimerFichier() { return !LeFichierExiste() || TFile::Delete(FNomFichier); }
 
+TFichierReseau* TNetFichier::GetFichier() {
+  if (FFichier) EcrireAjoutsEnAttente();
+  return FFichier;
+}
+
+void TNetFichier::SetFichier(TFichierReseau* AFichier) {
+  if (FFichier && AFichier != FFichier) EcrireAjoutsEnAttente();
+  FFichier = AFichier;
+}
+
 void TNetFichier::CreerFichier(TypeModeOuvertureFichier AModeOuverture, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
+  // What the former file could not take is not the new one's.
+  EcrireAjoutsEnAttenteSansEchec();
+  AbandonnerAjoutsEnAttente();
   Liberer(FFichier);
+  FPositionAjoutBloque = -1;
   try {
     FFichier = Creer<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, true, true, false);
   } catch (const std::exception&) {
@@ -215,9 +230,25 @@ void TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AModeOuverture, bool AA
   if (FluxEnEcriture(FluxDisque(FFichier))) SupprimerNouveauxFichiersLaisses();
 }
 
-void TNetFichier::FermerFichier() { Liberer(FFichier); }
+void TNetFichier::FermerFichier() {
+  // Blocks the closed file could not take never go to a file opened later (it may be a rewrite that
+  // holds them already): the anomaly is journalled and they are dropped.
+  EcrireAjoutsEnAttenteSansEchec();
+  AbandonnerAjoutsEnAttente();
+  Liberer(FFichier);
+  FPositionAjoutBloque = -1;
+}
 
 void TNetFichier::Flush() {
+  try {
+    EcrireAjoutsEnAttente();
+  } catch (const EExceptionEcritureFichierPhysique&) {
+    throw;
+  } catch (const std::exception& e) {
+    // The blocks that could not be appended fail the flush: what the treatment committed is not on disk.
+    throw EExceptionEcritureFichierPhysique(
+        NouvelleErreur(FormaterMessage(MsgFlushImpossible, {FNomFichier, e.what()})));
+  }
   FNecessiteFlush = false;
   TFileStream* flux = FluxDisque(FFichier);
   if (!flux) return;
@@ -228,6 +259,7 @@ void TNetFichier::Flush() {
 }
 
 int64_t TNetFichier::GetTailleFichier() {
+  EcrireAjoutsEnAttente();
   int64_t taille = 0;
   if (FFichier)
     taille = FFichier->Stream()->Size();
@@ -410,6 +442,7 @@ void TNetFichier::CopierFichier(const std::string& ANomCopie, bool ACopieOS, boo
   auto erreur = [&]() {
     AErreur = NouvelleErreur(FormaterMessage(MsgImpossibleCopierFichier, {FNomFichier, nomCopie}));
   };
+  EcrireAjoutsEnAttente();
   if (LeFichierExiste() && ACopieOS) {
     if (!CopierFichierSysteme(FNomFichier, nomCopie, false)) erreur();
     return;
@@ -443,6 +476,7 @@ void TNetFichier::CopierFichierPossible(const std::string& ANomCopie, bool AForc
 void TNetFichier::SerialiserFichier(IFormatter* AFormatter) {
   auto* binaire = ConversionDynamique<IBinaryFormatter>(AFormatter);
   if (!binaire) return;
+  EcrireAjoutsEnAttente();
   const bool ouvertIci = !FFichier;
   if (ouvertIci) {
     IPtr<IErreur> erreur;
@@ -463,6 +497,7 @@ void TNetFichier::SerialiserFichier(IFormatter* AFormatter) {
 
 bool TNetFichier::ZipperFichier(TCompresseurZip* AZipper) {
   if (!AZipper || !LeFichierExiste() || !FFichier) return false;
+  EcrireAjoutsEnAttente();
   TStream* flux = FFichier->Stream();
   const int64_t position = flux->Position();
   flux->Seek(0, soBeginning);

@@ -11,7 +11,11 @@
 // beside the old one, which is opened with the base's sharing locks, forced to disk, renamed over the
 // old name, and the folder is forced to disk; the new file then replaces the old one as the open disk
 // file. Another process can therefore never take the base between the two files. An append only adds
-// bytes at the end; `Flush` forces them to disk. A journal whose last block was cut short (a crash in
+// bytes at the end; `Flush` forces them to disk. During a server treatment of the base the commits'
+// blocks wait in memory and go to the file in one append: at the end of the treatment (its flush),
+// before any of its commands is announced, once they pass `TailleMaxAjoutsEnAttente`, and before
+// anything else reads, copies, rewrites, replaces or closes the file (`GetFichier` included), so that
+// whoever sees the file finds every committed block in it. A journal whose last block was cut short (a crash in
 // the middle of an append) is read up to its last complete command; the torn tail is cut off the disk
 // file when it is open for writing and the event is reported (returned error, event journals). Before
 // the cut the whole file is copied aside, forced to disk, as "<name>.avant-troncature" (".2", ".3"...
@@ -26,11 +30,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/binary_formatter.h"
 #include "core/erreur.h"
+#include "core/flux.h"
 #include "core/formatter.h"
 #include "core/objet_interfacable.h"
 #include "core/type_version.h"
@@ -83,12 +89,19 @@ inline constexpr const char* SuffixeCopieAvantTroncature = ".avant-troncature";
 // The entry written to the event journals for a torn journal.
 inline constexpr const char* CategorieJournalBase = "Base";
 inline constexpr const char* MsgJournalTronqueEvenement = "Journal de commandes tronqué";
+// The event of deferred journal blocks that could not be appended where the file must not fail (its
+// closing): they keep waiting.
+inline constexpr const char* MsgAjoutsEnAttenteNonEcrits = "Commandes en attente non écrites dans le journal";
 // The file could not be forced to disk (flush) or replaced (full rewrite).
 // The file name, then the offset where the torn append starts.
 inline constexpr const char* MsgAjoutNonRetire =
     "Ajout incomplet au journal du fichier %s impossible à retirer à partir de la position %s";
 inline constexpr const char* MsgFlushImpossible = "Impossible d'écrire sur le disque le fichier %s : %s";
 inline constexpr const char* MsgRemplacementImpossible = "Impossible de remplacer le fichier %s : %s";
+
+// The size of the deferred appends past which they are written without waiting for the end of the
+// treatment (a long treatment keeps a bounded memory).
+inline constexpr int64_t TailleMaxAjoutsEnAttente = int64_t{1} << 20;
 
 // The name that messages give a database file: its name on disk; a file that has none (the files of
 // a base read from a stream, the bytes a formatter reads from a bare stream) is "<flux>" followed by
@@ -164,12 +177,14 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   // --- the disk file ---
   bool LeFichierExiste() override;
   bool SupprimerFichier() override;
-  TFichierReseau* GetFichier() override { return FFichier; }
-  void SetFichier(TFichierReseau* AFichier) override { FFichier = AFichier; }
+  // The deferred appends are written first (see EcrireAjoutsEnAttente).
+  TFichierReseau* GetFichier() override;
+  void SetFichier(TFichierReseau* AFichier) override;
   void CreerFichier(TypeModeOuvertureFichier AModeOuverture, IPtr<IErreur>& AErreur) override;
   void OuvrirFichier(TypeModeOuvertureFichier AModeOuverture, bool AAttendreOuverture, IPtr<IErreur>& AErreur) override;
   void FermerFichier() override;
-  // Forces the appended bytes to disk; EExceptionEcritureFichierPhysique when the system refuses.
+  // Writes the deferred appends, then forces the appended bytes to disk; EExceptionEcritureFichierPhysique
+  // when the system refuses either.
   void Flush() override;
   bool NecessiteFlush() const { return FNecessiteFlush; }
   int64_t GetTailleFichier() override;
@@ -189,8 +204,18 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
             IPtr<IErreur>& AErreur) override;
   void Ecrire(IFormatter* AFormatter, IProgression* AProgression, bool ATentativeCorrection,
               IPtr<IErreur>& AErreur) override;
-  // Appends the commands, in order, as journal blocks (the caller keeps them).
+  // Appends the commands, in order, as journal blocks (the caller keeps them): at once, or, during a
+  // server treatment of the base, kept with the blocks of the treatment's earlier commits for one
+  // append (see the top of this file).
   virtual void EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IErreur>& AErreur);
+  // The blocks deferred by EcrireCommandes, appended in one write (nothing when none wait, or while
+  // EcrireCommandes itself stands a memory file for the disk file). When the append fails it is cut off
+  // again and the blocks keep waiting: EExceptionEcritureFichier, or EExceptionEcritureCommande when the
+  // torn append could not be cut off (no block is ever appended to that file again).
+  void EcrireAjoutsEnAttente();
+  bool AjoutsEnAttente() const { return !FAjoutsEnAttente.Contenu().empty(); }
+  // Drops the deferred blocks unwritten (a treatment abandoned because its journal could not be written).
+  void AbandonnerAjoutsEnAttente();
   // The offset where the torn tail of the journal began at the last read, -1 when the journal was whole.
   int64_t PositionJournalTronque() const { return FPositionJournalTronque; }
   // What the last read did with a torn tail: the bytes cut off the disk file (0 when it was left), the
@@ -255,6 +280,13 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   // it (".<name>.<braced GUID>.tmp", regular files only), unless a live process still holds one.
   // Runs when the file is rewritten and when it is opened or created for writing.
   void SupprimerNouveauxFichiersLaisses();
+  // One append of ABlocs (whole) at the end of the file; a failed append is cut off again, so that the
+  // journal never keeps a torn block in front of the blocks appended later. AEntete gives the message of
+  // the failure. Raises as EcrireAjoutsEnAttente.
+  void AjouterALaFin(TStream& ABlocs, const std::function<std::string()>& AEntete);
+  // EcrireAjoutsEnAttente where nothing may raise (the file closed, created anew or destroyed, an append
+  // on the way of a long treatment): a failure is journalled as an anomaly and the blocks keep waiting.
+  void EcrireAjoutsEnAttenteSansEchec() noexcept;
   // Cuts the disk file at APosition and forces it to disk (the torn tail of a journal); false when
   // the file is not open for writing or the system refused.
   bool TronquerFichierDisque(int64_t APosition);
@@ -282,6 +314,13 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   // before each use; dropped after a failed one) together with the formatter class it was made for.
   TFichierReseau* FMemoireCommandes = nullptr;  // owned
   TBinaryFormatterClass FClasseMemoireCommandes = nullptr;
+  // The blocks of the treatment's commits not appended yet, in order of commit.
+  TMemoryStream FAjoutsEnAttente;
+  // Where an append that could not be cut off began (-1: none): its torn block must stay the journal's
+  // last.
+  int64_t FPositionAjoutBloque = -1;
+  // A memory file stands for the disk file in FFichier (during Lire, Ecrire, EcrireCommandes).
+  bool FFichierRemplace = false;
   int64_t FPositionJournalTronque = -1;
   int64_t FOctetsRetiresJournal = 0;
   std::string FCopieAvantTroncature;

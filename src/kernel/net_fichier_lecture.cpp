@@ -27,30 +27,36 @@ namespace nv {
 namespace {
 
 // A memory file standing for the disk file for the time of one operation; the disk file is put back
-// when the stand-in goes, whatever happened.
+// when the stand-in goes, whatever happened. The flag given (the file's FFichierRemplace) is true while
+// the stand-in is in place.
 class TFichierMemoire {
  public:
-  TFichierMemoire(TFichierReseau*& AFichier, TBinaryFormatterClass AClasse) : FPlace(AFichier), FDisque(AFichier) {
+  TFichierMemoire(TFichierReseau*& AFichier, bool& ARemplace, TBinaryFormatterClass AClasse)
+      : FPlace(AFichier), FRemplace(ARemplace), FDisque(AFichier) {
     FFlux = Creer<TMemoryStream>();
     FMemoire = Creer<TFichierReseau>(FFlux, true, AClasse);
     FPossede = true;
     FPlace = FMemoire;
+    FRemplace = true;
   }
   // Over a memory file the caller keeps across operations (made over a TMemoryStream): emptied here,
   // never freed.
-  TFichierMemoire(TFichierReseau*& AFichier, TFichierReseau* AMemoire)
+  TFichierMemoire(TFichierReseau*& AFichier, bool& ARemplace, TFichierReseau* AMemoire)
       : FPlace(AFichier),
+        FRemplace(ARemplace),
         FDisque(AFichier),
         FFlux(static_cast<TMemoryStream*>(AMemoire->Stream())),
         FMemoire(AMemoire) {
     FFlux->SetSize(0);
     FFlux->Seek(0, soBeginning);
     FPlace = FMemoire;
+    FRemplace = true;
   }
   // Puts the disk file back unless the operation replaced it already (a full rewrite installs the
   // new disk file itself).
   ~TFichierMemoire() {
     if (FPlace == FMemoire) FPlace = FDisque;
+    FRemplace = false;
     if (FPossede) Liberer(FMemoire);
   }
   TFichierMemoire(const TFichierMemoire&) = delete;
@@ -59,10 +65,14 @@ class TFichierMemoire {
   TMemoryStream& Flux() { return *FFlux; }
   TFichierReseau* Disque() const { return FDisque; }
   // Puts the disk file back before the end of the operation.
-  void Restaurer() { FPlace = FDisque; }
+  void Restaurer() {
+    FPlace = FDisque;
+    FRemplace = false;
+  }
 
  private:
   TFichierReseau*& FPlace;
+  bool& FRemplace;
   TFichierReseau* FDisque;
   TMemoryStream* FFlux;      // owned by the memory file
   TFichierReseau* FMemoire;  // owned when FPossede
@@ -176,13 +186,14 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
   }
   const std::string entete = FormaterMessage(MsgErreurLectureFichier, {NomDansMessages()});
   if (!AFormatter && !FFichier) throw EExceptionLectureFichier(NouvelleErreur(entete));
+  if (!AFormatter) EcrireAjoutsEnAttente();
 
   const bool depuisStream = FNetBase && FNetBase->EstDansEtat(ebEnChargementDepuisStream);
   IPtr<IErreur> erreurTronque;
   {
     // The mapping outlives the memory file that borrows it.
     TVueFichier vue(!AFormatter && FFichier ? FFichier->Stream() : nullptr);
-    TFichierMemoire memoire(FFichier, FFormatterClass);
+    TFichierMemoire memoire(FFichier, FFichierRemplace, FFormatterClass);
     TMemoryStream& flux = memoire.Flux();
     if (AFormatter) {
       auto* binaire = ConversionDynamique<IBinaryFormatter>(AFormatter);
@@ -361,9 +372,11 @@ void TNetFichier::Ecrire(IFormatter* AFormatter, IProgression* AProgression, boo
 void TNetFichier::EcrireUneFois(IFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   if (!AFormatter && !FFichier) VerifierValiditeFichierOuvert(true);
+  // The file replaced holds every committed block, should the rewrite fail.
+  if (!AFormatter) EcrireAjoutsEnAttente();
   const std::string entete = FormaterMessage(MsgErreurEcritureFichier, {NomDansMessages()});
   {
-    TFichierMemoire memoire(FFichier, FFormatterClass);
+    TFichierMemoire memoire(FFichier, FFichierRemplace, FFormatterClass);
     struct TFinEcriture {
       TNetFichier* Fichier;
       ~TFinEcriture() { Fichier->FNetFormatterEcriture = nullptr; }
@@ -444,8 +457,9 @@ void TNetFichier::FaireApresEcriture(IPtr<IErreur>& AErreur) { AErreur = nullptr
 
 void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
-  const std::string entete = FormaterMessage(MsgErreurEcritureCommandes, {NomDansMessages()});
-  if (!FFichier) throw EExceptionEcritureFichier(NouvelleErreur(entete));
+  // The message of a failure, made only when one is reported.
+  const auto entete = [this] { return FormaterMessage(MsgErreurEcritureCommandes, {NomDansMessages()}); };
+  if (!FFichier) throw EExceptionEcritureFichier(NouvelleErreur(entete()));
   // The memory file is reused from one commit to the next; a failed commit drops it, so that whatever
   // state the failure left behind never reaches the next one. Declared first: it runs after the
   // memory file's stand-in is gone.
@@ -461,7 +475,7 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
     FMemoireCommandes = Creer<TFichierReseau>(Creer<TMemoryStream>(), true, FFormatterClass);
     FClasseMemoireCommandes = FFormatterClass;
   }
-  TFichierMemoire memoire(FFichier, FMemoireCommandes);
+  TFichierMemoire memoire(FFichier, FFichierRemplace, FMemoireCommandes);
   // Freed before the memory file goes.
   struct TFinAjout {
     TNetFichier* Fichier;
@@ -482,23 +496,41 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
   for (TCommandeModification* commande : ACommandes) {
     IPtr<IErreur> erreur;
     FNetFormatterEcriture->EcrireCommande(commande, erreur);
-    AjouterSousErreur(erreur, AErreur, entete);
+    if (erreur) AjouterSousErreur(erreur, AErreur, entete());
   }
   FNetFormatterEcriture = nullptr;
   memoire.Restaurer();
+  TMemoryStream& blocs = memoire.Flux();
+  if (FNetBase && FNetBase->TraitementEnCours()) {
+    // During a server treatment the blocks wait for the treatment's single append.
+    blocs.Seek(0, soBeginning);
+    if (blocs.Size() > 0) FAjoutsEnAttente.CopyFrom(blocs, blocs.Size());
+    gardeMemoire.Reussi = true;
+    // A long treatment writes them on the way. The commit is made whatever this append gives: should
+    // it fail, the blocks wait and the end of the treatment tries again (and stops the server then).
+    if (FAjoutsEnAttente.Size() >= TailleMaxAjoutsEnAttente) EcrireAjoutsEnAttenteSansEchec();
+    return;
+  }
+  // Outside a treatment: one append at the end of the disk file, after any block still waiting.
+  EcrireAjoutsEnAttente();
+  AjouterALaFin(blocs, entete);
+  gardeMemoire.Reussi = true;
+}
 
-  // One append at the end of the disk file. A failed append is cut off again, so that the journal
-  // never keeps a torn block in front of the commands appended later.
-  TStream* disque = memoire.Disque()->Stream();
-  TStream& blocs = memoire.Flux();
+void TNetFichier::AjouterALaFin(TStream& ABlocs, const std::function<std::string()>& AEntete) {
+  if (FPositionAjoutBloque >= 0)
+    throw EExceptionEcritureCommande(
+        NouvelleErreur(FormaterMessage(MsgAjoutNonRetire, {NomDansMessages(), std::to_string(FPositionAjoutBloque)})));
+  if (!FFichier) throw EExceptionEcritureFichier(NouvelleErreur(AEntete()));
+  TStream* disque = FFichier->Stream();
   // The end of the disk file is its size before the append (one query instead of two).
   int64_t tailleAvant = -1;
   try {
     tailleAvant = disque->Seek(0, soEnd);
-    if (tailleAvant < 0) throw EExceptionEcritureFichier(NouvelleErreur(entete));
-    blocs.Seek(0, soBeginning);
-    if (blocs.Size() > 0 && disque->CopyFrom(blocs, 0) != blocs.Size())
-      throw EExceptionEcritureFichier(NouvelleErreur(entete));
+    if (tailleAvant < 0) throw EExceptionEcritureFichier(NouvelleErreur(AEntete()));
+    ABlocs.Seek(0, soBeginning);
+    if (ABlocs.Size() > 0 && disque->CopyFrom(ABlocs, 0) != ABlocs.Size())
+      throw EExceptionEcritureFichier(NouvelleErreur(AEntete()));
   } catch (...) {
     bool retire = true;
     try {
@@ -509,9 +541,11 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
     }
     // A torn block that stays in the file must be the journal's last: a command error stops the
     // server instead of letting the base append again behind it (the next opening cuts the tail off).
-    if (!retire)
+    if (!retire) {
+      FPositionAjoutBloque = tailleAvant;
       throw EExceptionEcritureCommande(
           NouvelleErreur(FormaterMessage(MsgAjoutNonRetire, {NomDansMessages(), std::to_string(tailleAvant)})));
+    }
     try {
       throw;
     } catch (const EExceptionEcritureFichier&) {
@@ -522,10 +556,37 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
       throw EExceptionEcritureFichier(NouvelleErreur(e.what()));
     }
   }
-  gardeMemoire.Reussi = true;
+}
+
+void TNetFichier::EcrireAjoutsEnAttente() {
+  // While a memory file stands for the disk file (EcrireCommandes formatting its blocks, a read, a
+  // rewrite) the blocks wait for the disk file.
+  if (FAjoutsEnAttente.Size() == 0 || FFichierRemplace) return;
+  AjouterALaFin(FAjoutsEnAttente, [this] { return FormaterMessage(MsgErreurEcritureCommandes, {NomDansMessages()}); });
+  FNecessiteFlush = true;
+  // The room of a long treatment is given back; a usual one is kept for the next.
+  if (FAjoutsEnAttente.Capacity() > TailleMaxAjoutsEnAttente) {
+    FAjoutsEnAttente.Clear();
+  } else {
+    FAjoutsEnAttente.SetSize(0);
+    FAjoutsEnAttente.Seek(0, soBeginning);
+  }
+}
+
+void TNetFichier::AbandonnerAjoutsEnAttente() { FAjoutsEnAttente.Clear(); }
+
+void TNetFichier::EcrireAjoutsEnAttenteSansEchec() noexcept {
+  try {
+    EcrireAjoutsEnAttente();
+  } catch (const std::exception& e) {
+    JournaliserEvenement(MsgAjoutsEnAttenteNonEcrits, NomDansMessages() + " : " + e.what());
+  } catch (...) {
+    JournaliserEvenement(MsgAjoutsEnAttenteNonEcrits, NomDansMessages());
+  }
 }
 
 IPtr<IFormatter> TNetFichier::GetFormatterEcriture() {
+  EcrireAjoutsEnAttente();
   if (!FFichier) {
     IPtr<IErreur> erreur;
     OuvrirFichier(GOF_LectureEcriture, false, erreur);

@@ -52,8 +52,15 @@ void TNetNotifiantReseau::TerminerTraitementReseau() {
   EnvoyerCommandesEnAttente(0);
 }
 
+void TNetNotifiantReseau::AbandonnerTraitementReseau() {
+  FTraitementReseauEnCours = false;
+  for (TOrdreReseau* commande : FBuffer) commande->Free();
+  FBuffer.clear();
+}
+
 void TNetNotifiantReseau::EnvoyerCommandesEnAttente(int32_t ANombre) {
   if (FBuffer.empty()) return;
+  if (FTraitementReseauEnCours && FAvantEnvoi && !FAvantEnvoi()) return;
   if (ANombre == 1) {
     UniqueObjet<TOrdreReseau> commande(FBuffer.front());
     FBuffer.pop_front();

@@ -5,6 +5,8 @@
 // own interlocutor; during a treatment (between CommencerTraitementReseau and TerminerTraitementReseau)
 // the commands are queued, a bundle (`TNotificationsReseau`) of the NbNotifications oldest leaves each
 // time the queue reaches Seuil, and the end of the treatment sends whatever is left as one bundle.
+// During a treatment nothing leaves before the base's check (`SetAvantEnvoi`: its journal's deferred
+// appends written) allows it; what it holds back leaves with the next send.
 // Invariants: 0 < NbNotifications <= Seuil once both are set (invalid values are ignored); the queue
 // is empty whenever no treatment is under way. The results of the sends are dropped.
 //
@@ -20,6 +22,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 
 #include "core/evenements.h"
 #include "core/objet_interfacable.h"
@@ -41,6 +44,11 @@ class TNetNotifiantReseau : public TObject {
   void CommencerTraitementReseau();
   // Sends everything queued as one bundle, then leaves the treatment.
   void TerminerTraitementReseau();
+  // Leaves the treatment without sending: the queued commands are freed unsent (a treatment whose
+  // journal could not be written).
+  void AbandonnerTraitementReseau();
+  // What must hold before commands of a treatment leave (nil: nothing): false holds them back.
+  void SetAvantEnvoi(std::function<bool()> AAvantEnvoi) { FAvantEnvoi = std::move(AAvantEnvoi); }
 
   int32_t Seuil() const { return FSeuil; }
   // Ignored unless > 0; lowers NbNotifications to it when above.
@@ -61,6 +69,7 @@ class TNetNotifiantReseau : public TObject {
   int32_t FSeuil = 0;
   int32_t FNbNotifications = 0;
   bool FTraitementReseauEnCours = false;
+  std::function<bool()> FAvantEnvoi;
 };
 
 struct ISessionDeTravail : virtual IInterface {

@@ -1,6 +1,7 @@
 // The life of a network base on disk, from end to end: created with its parameter datum; articles and
 // a parameter block changed in nested transactions (a rollback restores both, an inner commit writes
-// nothing, the outer commit appends the journal and queues one notification per command); closed and
+// nothing, the outer commit queues one notification per command, and the end of the treatment appends
+// them to the journal before announcing them); closed and
 // opened again with the journal replayed; the checked changes of a table journalled and announced the
 // same way; full save (no journal left in the file); save as; copies;
 // a second process that cannot take the base; the offer to recover a more recent ".~zyv" copy (the
@@ -10,10 +11,12 @@
 // The file checks walk the bytes of the file (280 bytes of headers, then "PARAM", "DATA" and "CMD"
 // blocks) independently of the formatter that wrote them.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -27,16 +30,19 @@
 #include "core/journaux_evenements.h"
 #include "core/octets.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/flux_essai.h"
 #include "core/support/journaux_espion.h"
 #include "core/support/processus.h"
 #include "core/support/textes_erreurs.h"
 #include "core/type_version.h"
 #include "kernel/controle_base.h"
 #include "kernel/fichiers_partages.h"
+#include "kernel/interlocuteurs.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/net_fichier.h"
 #include "kernel/notificateur_reseau.h"
 #include "kernel/support/base_reseau_fixtures.h"
+#include "kernel/support/bouclage_reseau.h"
 #include "kernel/support/parametres_base_fixtures.h"
 #include "kernel/verrouillage_base.h"
 
@@ -217,20 +223,23 @@ TEST_F(ScenarioBase, TransactionsJournalNotificationsPuisRejeuALaReouverture) {
     ASSERT_NO_FATAL_FAILURE(CreerSurDisque(base, Nom()));
     EXPECT_EQ(Blocs(Nom()), BlocsSansJournal);
 
-    // A first treatment: two articles created outside any transaction, each journalled at once.
+    // A first treatment: two articles created outside any transaction, each committed at once, both
+    // journalled at the end of the treatment.
     ASSERT_TRUE(base.NetBase->CommencerTraitementServeur());
     TypeMatiereTest math = Matiere(0, "MATH", 1);
     TypeSalleTest salle = Salle(0, 30, 1);
     const uint32_t nMath = base.NetMatieres()->NetCreerArticle(&math);
     const uint32_t nSalle = base.NetSalles()->NetCreerArticle(&salle);
     EXPECT_EQ(base.EnAttente(), 2);
+    EXPECT_EQ(NombreCommandes(Nom()), 0);
     base.NetBase->TerminerTraitementServeur();
     EXPECT_EQ(base.EnAttente(), 0);
     EXPECT_EQ(NombreCommandes(Nom()), 2);
     const std::vector<std::string> avant = Contenu(base);
 
     // Nested levels: the inner rollback restores articles and block; an inner commit writes and
-    // announces nothing; the outer commit journals every command of both levels, then queues them.
+    // announces nothing; the outer commit queues every command of both levels, which the end of the
+    // treatment journals before it sends them.
     ASSERT_TRUE(base.NetBase->CommencerTraitementServeur());
     IPtr<ITransactionBase> t1 = base.NetBase->CreerTransaction(false);
     math.Groupe = 2;
@@ -260,9 +269,10 @@ TEST_F(ScenarioBase, TransactionsJournalNotificationsPuisRejeuALaReouverture) {
     EXPECT_EQ(NombreCommandes(Nom()), 2);
     EXPECT_EQ(base.EnAttente(), 0);
     t1->Commit();
-    EXPECT_EQ(NombreCommandes(Nom()), 6);
+    EXPECT_EQ(NombreCommandes(Nom()), 2);
     EXPECT_EQ(base.EnAttente(), 4);
     base.NetBase->TerminerTraitementServeur();
+    EXPECT_EQ(NombreCommandes(Nom()), 6);
     EXPECT_EQ(base.EnAttente(), 0);
     EXPECT_FALSE(base.NetBase->FichierControle()->NecessiteFlush());
 
@@ -312,9 +322,9 @@ TEST_F(ScenarioBase, ChangementsVerifiesJournalisesAnnoncesEtRejoues) {
     EXPECT_EQ(base.EnAttente(), 0);
     EXPECT_EQ(NombreCommandes(Nom()), 0);
     t->Commit();
-    EXPECT_EQ(NombreCommandes(Nom()), 4);
     EXPECT_EQ(base.EnAttente(), 4);
     base.NetBase->TerminerTraitementServeur();
+    EXPECT_EQ(NombreCommandes(Nom()), 4);
 
     // The deletion of a missing article is refused before anything is written.
     ASSERT_TRUE(base.NetBase->CommencerTraitementServeur());
@@ -330,6 +340,139 @@ TEST_F(ScenarioBase, ChangementsVerifiesJournalisesAnnoncesEtRejoues) {
   Base relue(Nom());
   ASSERT_NO_FATAL_FAILURE(Ouvrir(relue, Nom()));
   EXPECT_EQ(Contenu(relue), attendu);
+}
+
+// --- the commits of a treatment: one append at its end --------------------------------------------------
+
+// The base's control file gives way to a stream that counts the writes it is given (the bytes of the disk
+// file in it); the stream stays the file's.
+TFluxEssai* FichierCompteur(Base& ABase, const std::string& ANom) {
+  TNetFichier* fichier = ABase.NetBase->FichierControle();
+  TFichierReseau* disque = fichier->GetFichier();
+  auto* flux = Creer<TFluxEssai>(LireFichier(ANom));
+  fichier->SetFichier(Creer<TFichierReseau>(flux, true, disque->FormatterClass()));
+  Liberer(disque);
+  return flux;
+}
+
+// The commits of a treatment wait for its end, where they reach the journal in one append, in their
+// order, before they leave; whoever takes the file during the treatment finds them in it, and they are
+// not appended twice.
+TEST_F(ScenarioBase, LesCommitsDUnTraitementVontAuJournalEnUnAjout) {
+  Base base(Nom());
+  ASSERT_NO_FATAL_FAILURE(CreerSurDisque(base, Nom()));
+  TFluxEssai* flux = FichierCompteur(base, Nom());
+  const auto commandes = [&] { return NombreCommandes(FDossier.Ecrire("copie.nvb", Octets(*flux))); };
+  const auto creer = [&](const char* ACode) {
+    TypeMatiereTest m = Matiere(0, ACode);
+    base.NetMatieres()->NetCreerArticle(&m);
+  };
+
+  int32_t ecritures = flux->Ecritures;
+  ASSERT_TRUE(base.NetBase->CommencerTraitementServeur());
+  creer("MATH");
+  {
+    IPtr<ITransactionBase> t = base.NetBase->CreerTransaction(false);
+    creer("PHYS");
+    base.P()->SetDuree(75);
+    t->Commit();
+  }
+  creer("CHIM");
+  EXPECT_EQ(flux->Ecritures, ecritures);
+  EXPECT_EQ(commandes(), 0);
+  EXPECT_EQ(base.EnAttente(), 4);
+  base.NetBase->TerminerTraitementServeur();
+  EXPECT_EQ(flux->Ecritures, ecritures + 1);
+  EXPECT_EQ(commandes(), 4);
+  EXPECT_EQ(base.EnAttente(), 0);
+
+  // Taken in the middle of a treatment, the file holds what was committed until then.
+  ecritures = flux->Ecritures;
+  ASSERT_TRUE(base.NetBase->CommencerTraitementServeur());
+  creer("HIST");
+  base.NetBase->FichierControle()->GetFichier();
+  EXPECT_EQ(flux->Ecritures, ecritures + 1);
+  EXPECT_EQ(commandes(), 5);
+  creer("GEOG");
+  base.NetBase->TerminerTraitementServeur();
+  EXPECT_EQ(flux->Ecritures, ecritures + 2);
+  EXPECT_EQ(commandes(), 6);
+
+  // The file read back holds every commit once, in its order.
+  const std::string relu = FDossier.Ecrire("relu.nvb", Octets(*flux));
+  const std::vector<std::string> attendu = Contenu(base);
+  base.Fermer();
+  Base relue(relu);
+  ASSERT_NO_FATAL_FAILURE(Ouvrir(relue, relu));
+  EXPECT_EQ(Contenu(relue), attendu);
+  EXPECT_EQ(relue.BaseXi->Matieres()->NombreArticles(), 5u);
+}
+
+// Commands that leave during a treatment (the notifier's queue reached its threshold) were appended to
+// the journal first: a client is never told of a change that a killed server would not have.
+TEST_F(ScenarioBase, UneCommandeAnnonceeEnCoursDeTraitementEstDejaAuJournal) {
+  Base base(Nom());
+  ASSERT_NO_FATAL_FAILURE(CreerSurDisque(base, Nom()));
+  base.NetBase->CreerNotifiantReseau(2, 1, 0);
+  ASSERT_TRUE(base.NetBase->CommencerTraitementServeur());
+  TypeMatiereTest math = Matiere(0, "MATH");
+  base.NetMatieres()->NetCreerArticle(&math);
+  EXPECT_EQ(base.EnAttente(), 1);
+  EXPECT_EQ(NombreCommandes(Nom()), 0);
+  TypeMatiereTest phys = Matiere(0, "PHYS");
+  base.NetMatieres()->NetCreerArticle(&phys);
+  EXPECT_EQ(base.EnAttente(), 1) << "the oldest command left";
+  EXPECT_EQ(NombreCommandes(Nom()), 2);
+  base.NetBase->TerminerTraitementServeur();
+  EXPECT_EQ(base.EnAttente(), 0);
+  EXPECT_EQ(NombreCommandes(Nom()), 2);
+}
+
+// A journal that refuses the treatment's append (a full disk: the file may not grow) at its end stops
+// the server: the anomaly is journalled, the file checked and tried once more, nothing is announced, and
+// the base is closed with its file as it was before the treatment.
+TEST_F(ScenarioBase, UnJournalQuiRefuseLAjoutDuTraitementArreteLeServeur) {
+  const int64_t tailleAvant = [&] {
+    Base base(Nom());
+    CreerSurDisque(base, Nom());
+    return static_cast<int64_t>(std::filesystem::file_size(Nom()));
+  }();
+  ASSERT_FALSE(HasFatalFailure());
+  const int etape = DansUnAutreProcessus([&] {
+    TJournauxEspionEnregistre journaux;
+    IPtr<TCommuniquantBouclage> bouclage(Creer<TCommuniquantBouclage>());
+    TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(
+        Creer<TInterlocuteurClientsLogues>(IPtr<ICommuniquantReseau>(bouclage.get())));
+    Base base(Nom());
+    Ouvrir(base, Nom());
+    if (::testing::Test::HasFatalFailure()) return 1;
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    limite.rlim_cur = static_cast<rlim_t>(tailleAvant);
+    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return 2;
+    if (!base.NetBase->CommencerTraitementServeur()) return 3;
+    TypeMatiereTest math = Matiere(0, "MATH");
+    base.NetMatieres()->NetCreerArticle(&math);
+    try {
+      base.NetBase->TerminerTraitementServeur();
+      return 4;
+    } catch (const EExceptionArretServeurNecessaire&) {
+    }
+    if (!bouclage->Echanges.empty() || base.EnAttente() != 0) return 5;
+    if (base.NetBase->TraitementEnCours() || base.NetBase->GetEstChargee()) return 6;
+    if (journaux->Textes({&TEvenementEspion::Description}) !=
+        std::vector<std::string>{MsgErreurEcritureArticleCS, MsgErreurEcritureFichierFermetureBase})
+      return 7;
+    if (static_cast<int64_t>(std::filesystem::file_size(Nom())) != tailleAvant) return 8;
+    TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
+    return 0;
+  });
+  ASSERT_EQ(etape, 0);
+  EXPECT_EQ(Blocs(Nom()), BlocsSansJournal);
+  Base relue(Nom());
+  ASSERT_NO_FATAL_FAILURE(Ouvrir(relue, Nom()));
+  EXPECT_EQ(relue.BaseXi->Matieres()->NombreArticles(), 0u);
 }
 
 // --- full save, save as, copies ------------------------------------------------------------------------

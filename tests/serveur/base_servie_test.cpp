@@ -199,19 +199,21 @@ TEST_F(BaseServie, ABaseClosedAndOpenedAgainWhileAClientIsConnectedIsFollowed) {
 }
 
 // The disk refusing the flush (the base file's descriptor turned into a pipe's, on which no data can be
-// synchronised): the base is closed and withdrawn, both failures journalled, the server stopped.
+// synchronised, once the change is appended): the base is closed and withdrawn, both failures journalled,
+// the server stopped.
 TEST_F(BaseServie, AFailedFlushClosesTheBaseJournalsAndStopsTheServer) {
   TJournauxEspionEnregistre journaux;
   TNetBase* base = Base->NetBase();
-  // varies: the control file's stream is a memory or a file stream
-  auto* disque = dynamic_cast<TFileStream*>(base->FichierControle()->GetFichier()->Stream());
-  ASSERT_NE(disque, nullptr);
   int tube[2];
   ASSERT_EQ(::pipe(tube), 0);
   auto s = Session();
   try {
     Requete(*s, [&] {
       CreerCivilite(base, "Docteur");
+      // Whoever takes the file finds the treatment's change appended to it.
+      // varies: the control file's stream is a memory or a file stream
+      auto* disque = dynamic_cast<TFileStream*>(base->FichierControle()->GetFichier()->Stream());
+      ASSERT_NE(disque, nullptr);
       ASSERT_GE(::dup2(tube[0], disque->Handle()), 0);
     });
   } catch (const std::exception&) {
