@@ -110,9 +110,13 @@ bool EstUtf8Valide(std::string_view texte) {
 }
 
 std::string ReparerUtf8(std::string_view texte) {
-  std::string r;
+  // The leading ASCII bytes (most texts are nothing else) are well-formed as they stand: copied at once.
+  size_t i = 0;
+  while (i < texte.size() && static_cast<uint8_t>(texte[i]) < 0x80) ++i;
+  std::string r(texte.substr(0, i));
+  if (i == texte.size()) return r;
   r.reserve(texte.size());
-  for (size_t i = 0; i < texte.size();) AjouterUtf8(r, DecoderUtf8(texte, i));
+  while (i < texte.size()) AjouterUtf8(r, DecoderUtf8(texte, i));
   return r;
 }
 

@@ -90,6 +90,9 @@ TEST(Encodage, IllFormedUtf8BecomesOneReplacementPerMaximalSubpart) {
       {"\xF8\x88\x80\x80\x80", FFFD + FFFD + FFFD + FFFD + FFFD},
       {"\xFF\xFE", FFFD + FFFD},
       {"\xC3\xA9\xC3", "é" + FFFD},
+      {"abc\x80"
+       "def",
+       "abc" + FFFD + "def"},  // after ASCII bytes, which are copied as they stand
   };
   for (const Cas& c : cas) {
     EXPECT_FALSE(EstUtf8Valide(c.entree)) << Hex(c.entree);
