@@ -39,6 +39,8 @@ constinit TSectionCritiqueGlobale GSectionMetaInfo;
 
 // The process-wide registry; created on first access, freed by Finaliser.
 TListeMetaInfo* GListeMetaInfo = nullptr;
+// The number of registries made so far (the one in place has this number).
+uint64_t GGenerationMetaInfo = 0;
 
 }  // namespace
 
@@ -166,10 +168,13 @@ TGUID TListeMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {
 TListeMetaInfo& TSingletonMetaInfo::Liste() {
   if (!GListeMetaInfo) {
     GListeMetaInfo = Creer<TListeMetaInfo>();
+    ++GGenerationMetaInfo;
     TClasseFinalisable::AjouterClasse<TSingletonMetaInfo>();
   }
   return *GListeMetaInfo;
 }
+
+uint64_t TSingletonMetaInfo::Generation() { return GListeMetaInfo ? GGenerationMetaInfo : 0; }
 
 IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& AGuid, const std::string& ANom,
                                                 const std::vector<std::string>& AAlias) {

@@ -172,9 +172,31 @@ class TSingletonMetaInfo : public TClasseFinalisable {
 
   // Frees the registry inside the critical section, then requests the section's deletion.
   static void Finaliser();
+  // The number of the registry in place (each one made gets the next, from 1); 0 when there is none.
+  // Inside the critical section.
+  static uint64_t Generation();
 
  private:
   static TListeMetaInfo& Liste();
+};
+
+// The class meta-information that a class's declaration found complete, kept for its next declarations
+// while the registry that holds it is in place: the entry stays as long as its registry, and a registry
+// made anew (after Finaliser) makes it forgotten. Used inside the critical section only.
+class TMetaInfoRetenue {
+ public:
+  // The entry kept, nil when none is (or its registry is gone).
+  IMetaInfoClasse* Valeur() const {
+    return FGeneration != 0 && FGeneration == TSingletonMetaInfo::Generation() ? FMetaInfo : nullptr;
+  }
+  void Retenir(IMetaInfoClasse* AMetaInfo) {
+    FMetaInfo = AMetaInfo;
+    FGeneration = TSingletonMetaInfo::Generation();
+  }
+
+ private:
+  IMetaInfoClasse* FMetaInfo = nullptr;  // not owned: the registry holds it
+  uint64_t FGeneration = 0;
 };
 
 // Holds the registry's critical section for the lifetime of the object (also when an exception

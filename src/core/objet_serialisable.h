@@ -70,12 +70,17 @@ class TObjetSerialisable : public TObjetTemporaire,
   // not declare itself with NV_OBJET_SERIALISABLE (it would travel under its parent's name).
   IPtr<IMetaInfoClasse> GetMetaInfoClasse() override;
 
-  // The class meta-information of C from the registry, its instantiators registered on first use.
+  // The class meta-information of C from the registry, its instantiators registered on first use; kept
+  // for the next calls once complete (TMetaInfoRetenue).
   template <class C>
   static IPtr<IMetaInfoClasse> DeclarerMetaInfoClasseDe() {
     TVerrouMetaInfo verrou;
+    static TMetaInfoRetenue retenue;
+    if (IMetaInfoClasse* connue = retenue.Valeur()) return IPtr<IMetaInfoClasse>(connue);
     IPtr<IMetaInfoClasse> metaInfo = TSingletonMetaInfo::GetMetaInfoClasse(C::ClasseStatique());
     if (!Supports<IInstanciateur>(metaInfo)) C::DeclarerInstanciateurs(metaInfo.get(), FabriqueDe<C>());
+    // An abstract class registers no instantiator: its entry is asked again each time.
+    if (Supports<IInstanciateur>(metaInfo)) retenue.Retenir(metaInfo.get());
     return metaInfo;
   }
   template <class C>

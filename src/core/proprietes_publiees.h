@@ -304,10 +304,13 @@ class TSerializable : public TObjetSerialisable, public virtual ITracable {
   static IPtr<IMetaInfoClasse> DeclarerMetaInfoClasse() { return DeclarerMetaInfoClasseSerializable<TSerializable>(); }
   // The class meta-information of C; on first use its instantiators and its slot list, built by C's
   // DeclarerMetaInfoClassesParametres and DeclarerProprietesPubliees (a descendant may hide them) and
-  // attached only once complete, so that a failing class fails at every declaration.
+  // attached only once complete, so that a failing class fails at every declaration. Kept for the next
+  // calls once complete (TMetaInfoRetenue): an object of the class asks for it at its creation.
   template <class C>
   static IPtr<IMetaInfoClasse> DeclarerMetaInfoClasseSerializable() {
     TVerrouMetaInfo verrou;
+    static TMetaInfoRetenue retenue;
+    if (IMetaInfoClasse* connue = retenue.Valeur()) return IPtr<IMetaInfoClasse>(connue);
     IPtr<IMetaInfoClasse> metaInfo = TObjetSerialisable::DeclarerMetaInfoClasseDe<C>();
     if (!Supports<IInstanciateurParametres>(metaInfo)) {
       auto* emplacements = Creer<TInstanciateurParametres>();
@@ -316,6 +319,7 @@ class TSerializable : public TObjetSerialisable, public virtual ITracable {
       C::DeclarerProprietesPubliees(C::ClasseStatique(), C::ProprietesPubliees(), emplacements);
       metaInfo->AjouterExtension(IInstanciateurParametres::IID, emplacements);
     }
+    retenue.Retenir(metaInfo.get());
     return metaInfo;
   }
   // The parent's properties followed by the class's own.

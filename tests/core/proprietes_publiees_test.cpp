@@ -206,6 +206,25 @@ TEST(ProprietesPubliees, AParameterReadAsTemporaryStaysWithItsObject) {
   EXPECT_EQ(objet->GetNumero(), 7u);
 }
 
+// A class's declaration is kept once complete: the next ones answer the same entry, slots attached,
+// until the registry is made anew, whose own entry they then answer (declared again).
+TEST(ProprietesPubliees, ADeclarationIsKeptWhileItsRegistryLives) {
+  TClasseFinalisable::FinaliserClasses();
+  const IPtr<IMetaInfoClasse> premiere = TDeuxSlots::DeclarerMetaInfoClasse();
+  EXPECT_EQ(TDeuxSlots::DeclarerMetaInfoClasse(), premiere);
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoClasse(TDeuxSlots::ClasseStatique()), premiere);
+  EXPECT_EQ(TObjetSerialisable::DeclarerMetaInfoClasseDe<TDeuxSlots>(), premiere);
+  TClasseFinalisable::FinaliserClasses();
+  const IPtr<IMetaInfoClasse> seconde = TDeuxSlots::DeclarerMetaInfoClasse();
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoClasse(TDeuxSlots::ClasseStatique()), seconde);
+  EXPECT_EQ(TObjetSerialisable::DeclarerMetaInfoClasseDe<TDeuxSlots>(), seconde);
+  EXPECT_TRUE(Supports<IInstanciateurParametres>(seconde));
+  EXPECT_TRUE(Supports<IInstanciateur>(seconde));
+  UniqueObjet<TDeuxSlots> objet(Creer<TDeuxSlots>(false));
+  EXPECT_EQ(objet->Parametres().size(), 2u);
+  EXPECT_EQ(objet->GetMetaInfoClasse(), seconde);
+}
+
 TEST(ProprietesPubliees, FaultyDeclarationsFailAtEveryDeclaration) {
   struct Cas {
     const char* classe;
