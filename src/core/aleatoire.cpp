@@ -119,15 +119,21 @@ void CrypterChaineDansTampon(std::string_view ATexte, void* ASortie, int32_t ATa
 }
 
 std::string DecrypterTamponEnChaine(const void* ATampon, int32_t ATaille) {
-  if (ATaille < 0) ErreurEtendue();
-  std::vector<uint8_t> octets(static_cast<size_t>(ATaille / 2) * 2);
-  DecrypterTampon(ATampon, ATaille, octets.data(), true, static_cast<int32_t>(octets.size()));
+  if (ATaille < 0 || (ATaille > 0 && !ATampon)) ErreurEtendue();
+  if (ATaille < 4) return {};
+  // Unscrambled unit by unit, straight from the buffer and only up to the first NUL unit (an index
+  // compares these texts at every step of its searches); an odd last byte is a unit of its own, as is.
+  const auto* octets = static_cast<const uint8_t*>(ATampon);
+  const int32_t taillePayload = ATaille - 4;
+  TSuitePseudoAleatoire suite(octets, 4);
   std::u16string unites;
-  for (size_t k = 0; k + 1 < octets.size(); k += 2) {
-    const auto u = LirePetitBoutiste<char16_t>(&octets[k]);
-    if (u == 0) break;
+  const uint8_t* p = octets + 4;
+  for (int32_t k = 0; k + 1 < taillePayload; k += 2, p += 2) {
+    const auto u = static_cast<char16_t>(LirePetitBoutiste<uint16_t>(p) ^ suite.ValeurSuivante());
+    if (u == 0) return Utf16VersUtf8(unites);
     unites.push_back(u);
   }
+  if (taillePayload % 2 != 0 && *p != 0) unites.push_back(static_cast<char16_t>(*p));
   return Utf16VersUtf8(unites);
 }
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -78,13 +79,25 @@ std::string DigestFlux(const EVP_MD* AType, TStream& AStream) {
   return {};
 }
 
+// A 32-bit word of the cryptographic generator. The generator is asked for 64 words at a time (one call
+// instead of one per character of a random text); each word is handed out once, and wiped from the
+// thread's reserve as it goes.
+uint32_t MotAleatoire() {
+  thread_local std::array<uint32_t, 64> reserve{};
+  thread_local size_t restants = 0;
+  if (restants == 0) {
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(reserve.data()), sizeof reserve) != 1)
+      throw Exception(MsgGenerateurAleatoire);
+    restants = reserve.size();
+  }
+  return std::exchange(reserve[--restants], 0u);
+}
+
 // A uniform index below AMax from the cryptographic generator (rejection of the biased tail).
 uint32_t TirerIndice(uint32_t AMax) {
   const uint32_t limite = UINT32_MAX - UINT32_MAX % AMax;
   for (;;) {
-    uint32_t valeur;
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(&valeur), sizeof valeur) != 1)
-      throw Exception(MsgGenerateurAleatoire);
+    const uint32_t valeur = MotAleatoire();
     if (valeur < limite) return valeur % AMax;
   }
 }

@@ -106,6 +106,33 @@ TEST(TamponsCryptes, TextsRoundTripAndAreCutToTheBuffer) {
   EXPECT_THROW(CrypterChaineDansTampon("x", impair, 9), ERangeError);
 }
 
+// An odd last byte is a character of its own, left as it stands; the text stops at its first NUL unit;
+// a buffer shorter than its nonce holds the empty text.
+TEST(TamponsCryptes, TextsOfOddAndShortBuffers) {
+  const struct {
+    std::string clair;  // nonce then payload, before scrambling
+    const char* relu;
+  } cas[] = {{std::string("\x01\x02\x03\x04"
+                          "A\0B\0C",
+                          9),
+              "ABC"},
+             {std::string("\x01\x02\x03\x04"
+                          "A\0B\0\0",
+                          9),
+              "AB"},
+             {std::string("\x05\x06\x07\x08"
+                          "A\0\0\0B\0",
+                          10),
+              "A"},
+             {std::string("\x05\x06\x07", 3), ""}};
+  for (const auto& c : cas) {
+    std::string tampon = c.clair;
+    if (tampon.size() >= 4) BrouillerTampon(tampon.data(), static_cast<int32_t>(tampon.size()), 4, true);
+    EXPECT_EQ(DecrypterTamponEnChaine(tampon.data(), static_cast<int32_t>(tampon.size())), c.relu) << c.relu;
+  }
+  EXPECT_THROW(DecrypterTamponEnChaine(nullptr, 8), ERangeError);
+}
+
 TEST(TamponsCryptes, AnsiBuffersAllowOddSizes) {
   const std::string ansi = "caf\xE9";  // "café" in Windows-1252
   uint8_t tampon[9];
