@@ -152,6 +152,25 @@ void TAllocateurParBloc::LibererBlocs() {
   FNbElemsAlloues = 0;
 }
 
+void TAllocateurParBloc::Recommencer(int32_t ANbElemsMax) noexcept {
+  TypeBlocMemoire* garde = FDernierBloc;
+  if (!garde || garde->TailleElement != FTailleBloc || garde->NbElems > ANbElemsMax) {
+    LibererBlocs();
+    return;
+  }
+  for (TypeBlocMemoire* b = garde->BlocPrecedent; b;) {
+    TypeBlocMemoire* precedent = b->BlocPrecedent;
+    std::free(b);
+    b = precedent;
+  }
+  garde->BlocPrecedent = nullptr;
+  FNbElementsPrevus = 0;
+  FNbElemsAvantNouvelleAlloc = garde->NbElems;
+  FAddrRecyclage = nullptr;
+  FAddrElementLibre = static_cast<char*>(garde->Adresse);
+  FNbElemsAlloues = 0;
+}
+
 int32_t TAllocateurParBloc::NombreBlocs() const {
   int32_t n = 0;
   for (const TypeBlocMemoire* b = FDernierBloc; b; b = b->BlocPrecedent) ++n;

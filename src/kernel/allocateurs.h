@@ -73,6 +73,10 @@ class TAllocateurParBloc : public TObject {
   int32_t AgrandirElement(int32_t ATaille);
   // Frees every block at once; every element handed out is gone. The next block has the first count.
   void LibererBlocs();
+  // Every element handed out is gone, as with LibererBlocs, but the most recent block stays, whole, for
+  // the next elements when it holds at most ANbElemsMax of the current size (the growth then goes on
+  // after it); the other blocks are freed.
+  void Recommencer(int32_t ANbElemsMax) noexcept;
 
   int32_t NbElemsAlloues() const { return FNbElemsAlloues; }
   int32_t TailleElement() const { return FTailleBloc; }

@@ -10,8 +10,9 @@
 //
 // Invariants: 0 <= Count <= Capacity (the places from the first value to the end of the array, which may
 // keep free places before its first value after deletions near the start); the array is null exactly
-// when Capacity is 0; a journal exists
-// exactly while at least one level is open. Levels are closed in the reverse order of their opening,
+// when Capacity is 0; a journal is in use exactly while at least one level is open (once the last level
+// closes, the collection keeps it emptied, with its last block when small, for the next level to open: a
+// table opens and closes levels at every commit). Levels are closed in the reverse order of their opening,
 // each by one Commit or one Rollback. A position outside the collection raises EListError ("Argument
 // hors limites"); closing a level when none is open raises EListError too.
 //
@@ -55,6 +56,7 @@ class TCollection_Transactionnelle : private TCibleRollback {
   virtual ~TCollection_Transactionnelle() {
     collections_detail::LibererTableau(Allocation());
     delete FJournal;
+    delete FJournalLibre;
   }
 
   int32_t Count() const { return FCount; }
@@ -177,7 +179,7 @@ class TCollection_Transactionnelle : private TCibleRollback {
   }
 
   void InitTrans() {
-    if (!FJournal) FJournal = new TJournalRollback();
+    if (!FJournal) FJournal = FJournalLibre ? std::exchange(FJournalLibre, nullptr) : new TJournalRollback();
     FJournal->OuvrirNiveau();
   }
   void Commit() {
@@ -195,10 +197,8 @@ class TCollection_Transactionnelle : private TCibleRollback {
       delete journal;
       throw;
     }
-    if (reste)
-      FJournal = journal;
-    else
-      delete journal;
+    FJournal = journal;
+    if (!reste) LibererJournal();
   }
   bool EnTransaction() const { return FJournal != nullptr; }
   int32_t NiveauTransaction() const { return FJournal ? FJournal->NbTrans() : 0; }
@@ -287,9 +287,11 @@ class TCollection_Transactionnelle : private TCibleRollback {
       std::memmove(FItems + AVers + 1, FItems + AVers, sizeof(T) * (ADe - AVers));
     FItems[AVers] = valeur;
   }
+  // The journal of the last level closed, emptied and kept for the next level.
   void LibererJournal() {
-    delete FJournal;
-    FJournal = nullptr;
+    FJournal->Vider();
+    delete FJournalLibre;
+    FJournalLibre = std::exchange(FJournal, nullptr);
   }
 
   // The undo of one journal operation (the journal is detached meanwhile).
@@ -319,6 +321,7 @@ class TCollection_Transactionnelle : private TCibleRollback {
   int32_t FDebut = 0;     // the free places of the block before FItems
   T* FItems = nullptr;
   TJournalRollback* FJournal = nullptr;
+  TJournalRollback* FJournalLibre = nullptr;  // emptied, kept between levels (see the invariants)
 };
 
 // An ordered list.

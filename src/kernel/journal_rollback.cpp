@@ -9,6 +9,8 @@ namespace {
 
 // A journal record is small and there are many: the first block holds 3.
 constexpr int32_t NbOpsPremierBloc = 3;
+// An emptied journal keeps its last block up to this many records (about 2 KiB).
+constexpr int32_t NbOpsBlocGarde = 64;
 
 uint64_t Adresse(const void* APointeur) { return reinterpret_cast<uintptr_t>(APointeur); }
 
@@ -27,9 +29,20 @@ void* TableauSauve(const TypeOpRollback* ARestauration) {
 
 TJournalRollback::TJournalRollback() : TAllocateurParBloc(sizeof(TypeOpRollback), NbOpsPremierBloc) {}
 
-TJournalRollback::~TJournalRollback() {
+TJournalRollback::~TJournalRollback() { LibererTableauxSauves(); }
+
+void TJournalRollback::LibererTableauxSauves() noexcept {
   for (TypeOpRollback* m = FTransactionCourante; m; m = MarqueurPrecedent(m))
     if (TypeOpRollback* r = Restauration(m)) std::free(TableauSauve(r));
+}
+
+void TJournalRollback::Vider() noexcept {
+  LibererTableauxSauves();
+  FOp = nullptr;
+  FTransactionCourante = nullptr;
+  FNbTrans = 0;
+  FNbBackups = 0;
+  Recommencer(NbOpsBlocGarde);
 }
 
 bool TJournalRollback::AjouterOp(TypeGenreRollback AGenre, uint64_t AInfo1, uint64_t AInfo2) {

@@ -68,6 +68,9 @@ class TJournalRollback : public TAllocateurParBloc {
   bool AnnulerNiveau(TCibleRollback& ACible);
   // Closes the current level into its parent; true when levels remain.
   bool ValiderNiveau();
+  // Once the last level is closed: frees the saved arrays still held and forgets every operation, the
+  // journal then as new, its most recent block kept for the next operations when it is small.
+  void Vider() noexcept;
 
   // True when the count of saved arrays and the level count agree with the chain of markers.
   bool VerifierCoherence() const;
@@ -81,6 +84,8 @@ class TJournalRollback : public TAllocateurParBloc {
 
  private:
   void LibererOp(TypeOpRollback* AOp) { Liberer(AOp); }
+  // Frees the arrays that the restore operations of the levels linked from the current marker keep.
+  void LibererTableauxSauves() noexcept;
 
   int32_t FNbBackups = 0;
   TypeOpRollback* FOp = nullptr;

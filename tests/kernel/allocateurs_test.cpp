@@ -169,6 +169,29 @@ TEST(AllocateurParBloc, FreeingTheBlocksStartsAgainFromTheFirstCount) {
   EXPECT_EQ(TaillesBlocs(allocateur), (std::vector<int32_t>{3}));
 }
 
+// Starting again keeps the most recent block when it is small enough, whole and first in line; the
+// growth goes on after it. A larger one goes with the others.
+TEST(AllocateurParBloc, StartingAgainKeepsOnlyASmallLastBlock) {
+  TAllocateurParBloc allocateur(16, 3);
+  for (int i = 0; i < 10; ++i) allocateur.Allouer();
+  allocateur.Liberer(allocateur.Allouer());
+  EXPECT_EQ(TaillesBlocs(allocateur), (std::vector<int32_t>{3, 5, 8}));
+  allocateur.Recommencer(8);
+  EXPECT_EQ(TaillesBlocs(allocateur), (std::vector<int32_t>{8}));
+  EXPECT_EQ(allocateur.NbElemsAlloues(), 0);
+  EXPECT_EQ(allocateur.Allouer(), allocateur.DernierBloc()->Adresse);  // not the freed element
+  for (int i = 1; i < 8; ++i) allocateur.Allouer();
+  EXPECT_EQ(TaillesBlocs(allocateur), (std::vector<int32_t>{8}));
+  allocateur.Allouer();
+  EXPECT_EQ(TaillesBlocs(allocateur), (std::vector<int32_t>{8, 13}));
+  allocateur.Recommencer(12);
+  EXPECT_EQ(allocateur.NombreBlocs(), 0);
+  EXPECT_EQ(allocateur.NbElementsProchaineAlloc(), 3);
+  allocateur.Recommencer(12);  // without blocks
+  allocateur.Allouer();
+  EXPECT_EQ(TaillesBlocs(allocateur), (std::vector<int32_t>{3}));
+}
+
 TEST(AllocateurParBloc, EnlargingElementsKeepsTheOldOnesAndNeverReusesThem) {
   TAllocateurParBloc allocateur(16, 4);
   auto* a = static_cast<char*>(allocateur.Allouer());
