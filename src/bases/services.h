@@ -15,7 +15,8 @@
 // The rights of a built service (`NV_MF_DROITS`, in a function run at static initialisation): its row's
 // subject with its class's `Actions` (the methods whose name does not give the action), its `Sujets`
 // (the methods of another subject), its `SujetsParGenre` (the methods whose subject a parameter chooses), the teachers'
-// numbers of its `Numeros` and its `ReglesPropres`, when the class has them, for its first interface and for a second
+// numbers of its `Numeros`, the teachers' records of its `ArticlesDeProfesseur` and its `ReglesPropres`, when the class
+// has them, for its first interface and for a second
 // one that peers may call (`Auto`); none for `SansDroits`. A stand-in declared with rights (`FacticeDroits`) has its
 // row's subject and the `Actions` of `TDroitsFactice` of its first interface (manifeste_drv.h). The compiler checks
 // that a built service implements its first interface and, where the class gives its mask (`Visibilite`), that the row
@@ -102,6 +103,9 @@ void DeclarerDroits(const char* AClasse, TypeDroitQuoi ASujet) {
     for (const TNumeroDeclare& n : S::Numeros)
       if (n.Table && std::string_view(n.Table) == TableProfesseurs)
         droits.Professeurs.push_back({n.Methode, n.Parametre});
+  if constexpr (requires { S::ArticlesDeProfesseur; })
+    for (const TArticleDeProfesseurDeclare& a : S::ArticlesDeProfesseur)
+      droits.Professeurs.push_back({a.Methode, a.Parametre, a.ProfesseurDe});
   if constexpr (requires { S::ReglesPropres; })
     for (const char* methode : S::ReglesPropres) droits.ReglesPropres.push_back(methode);
   TDroitsServices::Declarer(std::move(droits));

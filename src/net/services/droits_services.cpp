@@ -89,7 +89,7 @@ TypeDroitQuoi TDroitsServices::SujetDe(const TDroitsServiceDeclares& ADeclaratio
 
 void TDroitsServices::VerifierAppel(
     const TGUID& AService, const std::string& AMethode,
-    const std::function<bool(const std::string& AParametre, uint32_t& AValeur)>& ALireValeur) {
+    const std::function<bool(const std::string& AParametre, uint32_t& AValeur)>& ALireValeur, TBaseXi* ABase) {
   IPtr<IDroitsAppelService> droits = DroitsDeLaRequete();
   if (!droits) return;
   const TDroitsServiceDeclares* declaration = Chercher(AService);
@@ -112,6 +112,9 @@ void TDroitsServices::VerifierAppel(
   for (const TParametreProfesseur& p : declaration->Professeurs) {
     uint32_t numero = 0;
     if (p.Methode != AMethode || !ALireValeur || !ALireValeur(p.Parametre, numero) || numero == 0) continue;
+    // A record of a teacher: the question is its teacher's.
+    if (p.ProfesseurDe) numero = ABase ? p.ProfesseurDe(*ABase, numero) : 0;
+    if (numero == 0) continue;
     parProfesseur = true;
     autorise = autorise && droits->AutoriseActionPourProfesseur(*action, sujet, numero);
   }
@@ -143,7 +146,8 @@ std::string TDroitsServices::DocumentDroits() {
       if (!action) throw Exception(FormaterMessage(MsgActionMethodeInconnue, {m.Nom, interface}));
       std::string professeur;
       for (const TParametreProfesseur& p : d->Professeurs)
-        if (p.Methode == m.Nom) professeur += (professeur.empty() ? "" : ", ") + p.Parametre;
+        if (p.Methode == m.Nom)
+          professeur += (professeur.empty() ? "" : ", ") + p.Parametre + (p.ProfesseurDe ? " (its teacher)" : "");
       const bool reglePropre =
           std::find(d->ReglesPropres.begin(), d->ReglesPropres.end(), m.Nom) != d->ReglesPropres.end();
       const TypeDroitQuoi sujet = SujetDe(*d, m.Nom);

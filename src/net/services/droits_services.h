@@ -7,8 +7,10 @@
 // declared ones is refused). A method's action follows its name (`Creer...`
 // creates, `Modifier...` modifies, `Supprimer...` deletes, `Get...` / `Lire...` / `Obtenir...` see), and the others
 // declare theirs. A method may name parameters that carry a teacher's record number: the question is then asked for
-// that teacher. A method may also be left to its service's own rule (`ReglesPropres`): no subject is asked for it, and
-// the service decides from the user the call runs for.
+// that teacher; or the number of a record that belongs to a teacher (a relation of a teacher's), whose teacher a
+// routine of the declaration finds in the base the service works on (a record without teacher, or a call without
+// base, asks the question without teacher). A method may also be left to its service's own rule (`ReglesPropres`): no
+// subject is asked for it, and the service decides from the user the call runs for.
 //
 // The serving side of a generic proxy asks `VerifierAppel` once the arguments are read and before the
 // service runs; only calls that arrive from a peer pass there, so the calls a service makes on
@@ -42,6 +44,7 @@
 
 namespace nv {
 
+class TBaseXi;
 struct TInterfaceDeclaree;
 
 inline constexpr const char* MsgAppelRefuseJournal = "Appel refusé : utilisateur %s, service %s, méthode %s";
@@ -93,10 +96,12 @@ struct TSujetParGenreMethode {
   std::string Parametre;
   std::vector<TypeDroitQuoi> Sujets;
 };
-// A parameter of a method that carries a teacher's record number.
+// A parameter of a method that carries a teacher's record number, or, with ProfesseurDe, the number of a
+// record of a teacher: ProfesseurDe gives that record's teacher in the base (0 when it has none).
 struct TParametreProfesseur {
   std::string Methode;
   std::string Parametre;
+  uint32_t (*ProfesseurDe)(TBaseXi& ABase, uint32_t ANumero) = nullptr;
 };
 
 struct TDroitsServiceDeclares {
@@ -134,9 +139,10 @@ class TDroitsServices : public TClasseNonInstanciable {
 
   // The check of a call from a peer (see above). ALireValeur answers the value a parameter of the
   // call holds, a number or a genre (false when the call has no such parameter, or not of an integral
-  // type of at most 32 bits).
+  // type of at most 32 bits); ABase is the base the service works on (nil when it has none).
   static void VerifierAppel(const TGUID& AService, const std::string& AMethode,
-                            const std::function<bool(const std::string& AParametre, uint32_t& AValeur)>& ALireValeur);
+                            const std::function<bool(const std::string& AParametre, uint32_t& AValeur)>& ALireValeur,
+                            TBaseXi* ABase = nullptr);
 
   // The rights of the user the call being served runs for; nil outside a request (the server's own
   // code), where nothing is checked. For the methods a service checks itself.

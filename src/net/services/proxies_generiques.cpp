@@ -8,14 +8,22 @@
 
 #include "core/binary_formatter.h"
 #include "core/chaines.h"
+#include "core/conversion_dynamique.h"
 #include "core/flux.h"
 #include "net/services/droits_services.h"
 #include "net/services/interfaces_declarees.h"
 #include "net/services/serialisateurs_parametres.h"
+#include "net/services/services_invocables.h"
 
 namespace nv {
 
 namespace {
+
+// The base a service object works on; nil for a service of no base.
+TBaseXi* BaseDuService(const IPtr<IInterface>& AService) {
+  auto* service = AService ? ConversionDynamique<TServicesBase>(AService.get()) : nullptr;
+  return service ? service->BaseXi() : nullptr;
+}
 
 // Fewest bytes of one method descriptor: an empty name, the stack size, the flag, the authorisations
 // and an empty parameter count.
@@ -360,21 +368,24 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
   // The rights of the user the call runs for, before the service changes anything; the teacher
   // numbers and the genres a declaration names are read in the arguments just read, as unsigned values
   // of their size (1, 2 or 4 bytes).
-  TDroitsServices::VerifierAppel(GetService(), declaree.Nom, [&](const std::string& ANom, uint32_t& AValeur) {
-    const auto d = std::find_if(declaree.Parametres.begin(), declaree.Parametres.end(),
-                                [&](const TParametreDeclareDescription& p) { return p.Nom == ANom; });
-    if (d == declaree.Parametres.end() || !d->Type) return false;
-    const size_t taille = d->Type->Taille;
-    if (taille != 1 && taille != 2 && taille != sizeof(uint32_t)) return false;
-    for (int32_t i = 0; i < n; ++i) {
-      const void* valeur = appel.Conteneur(i)->AdresseValeur();
-      if (parametres->Parametre(i)->FNom != ANom || !valeur) continue;
-      AValeur = 0;
-      std::memcpy(&AValeur, valeur, taille);  // little-endian: the low bytes
-      return true;
-    }
-    return false;
-  });
+  TDroitsServices::VerifierAppel(
+      GetService(), declaree.Nom,
+      [&](const std::string& ANom, uint32_t& AValeur) {
+        const auto d = std::find_if(declaree.Parametres.begin(), declaree.Parametres.end(),
+                                    [&](const TParametreDeclareDescription& p) { return p.Nom == ANom; });
+        if (d == declaree.Parametres.end() || !d->Type) return false;
+        const size_t taille = d->Type->Taille;
+        if (taille != 1 && taille != 2 && taille != sizeof(uint32_t)) return false;
+        for (int32_t i = 0; i < n; ++i) {
+          const void* valeur = appel.Conteneur(i)->AdresseValeur();
+          if (parametres->Parametre(i)->FNom != ANom || !valeur) continue;
+          AValeur = 0;
+          std::memcpy(&AValeur, valeur, taille);  // little-endian: the low bytes
+          return true;
+        }
+        return false;
+      },
+      BaseDuService(GetServiceImpl()));
   mots[methode->FOffsetInterface / 4] = service.get();
   declaree.Appeler(service.get(), mots, declaree);
   flux.SetSize(0);

@@ -16,6 +16,9 @@
 //   table of each (a name "A<Tableau>.Elements" stands for every element of an array); a teacher's
 //   number is asked of the rights for that teacher; a number whose table another parameter (a genre)
 //   chooses names that parameter and the table of each genre;
+// - `static const TArticleDeProfesseurDeclare ArticlesDeProfesseur[]` (optional): the parameters that carry
+//   the number of a record of a teacher (a relation of a teacher's), with the routine that finds its
+//   teacher, for whom the rights are then asked;
 // - `static constexpr TSujetDeclare Sujets[]` (optional): the methods whose rights subject is not the
 //   row's; `static constexpr TSujetParGenreDeclare SujetsParGenre[]` (optional): the methods whose subject
 //   the value of one of their parameters (a genre, a year) chooses;
@@ -82,6 +85,13 @@ struct TNumeroDeclare {
   const char* Table;
   const char* ParametreGenre = nullptr;
   std::span<const char* const> TablesParGenre = {};
+};
+// A parameter that carries the number of a record belonging to a teacher: the rights of a call are asked for
+// the teacher ProfesseurDe finds in the service's base (0: none, the rights then asked without teacher).
+struct TArticleDeProfesseurDeclare {
+  const char* Methode;
+  const char* Parametre;
+  uint32_t (*ProfesseurDe)(TBaseXi& ABase, uint32_t ANumero);
 };
 // The service of interface I on a list of local proxies (nil when the list has none): how a service
 // reaches the services of the tables its changes run into.

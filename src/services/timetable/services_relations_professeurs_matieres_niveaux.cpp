@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <type_traits>
 
+#include "core/conversion_dynamique.h"
 #include "model/params/parametres_grille.h"
 #include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_professeur.h"
@@ -20,6 +22,18 @@ using O = TypeOptionOperationTableau;
 
 constexpr const char* LiensMatieres = "FRelationProfMatiere";
 constexpr const char* LiensNiveaux = "FRelationProfNiveau";
+
+// The teacher of a relation of the table T of the product's base; 0 when there is none.
+template <class T>
+uint32_t ProfesseurDeRelation(TBaseXi& ABase, uint32_t ANumero) {
+  auto* base = ConversionDynamique<TBaseXiZYV>(&ABase);
+  T relation;
+  if (!base) return 0;
+  if constexpr (std::is_same_v<T, TypeRelationProfMatiere>)
+    return base->FRelationProfMatiere->TryGet(ANumero, relation) ? relation.NumeroProf : 0;
+  else
+    return base->FRelationProfNiveau->TryGet(ANumero, relation) ? relation.NumeroProf : 0;
+}
 
 }  // namespace
 
@@ -40,6 +54,11 @@ const TNumeroDeclare TServiceRelationProfMatiere::Numeros[10] = {
     {"ModifierMatierePrincipale", "ANumeroRelationProfMatiere", LiensMatieres},
     {"ModifierMatierePrincipaleTableau", "ATableauRelations.Elements", LiensMatieres},
     {"ModifierCreationManuelle", "ANumeroRelationProfMatiere", LiensMatieres}};
+
+const TArticleDeProfesseurDeclare TServiceRelationProfMatiere::ArticlesDeProfesseur[3] = {
+    {"Supprimer", "ANumeroRelationProfMatiere", ProfesseurDeRelation<TypeRelationProfMatiere>},
+    {"ModifierMatierePrincipale", "ANumeroRelationProfMatiere", ProfesseurDeRelation<TypeRelationProfMatiere>},
+    {"ModifierCreationManuelle", "ANumeroRelationProfMatiere", ProfesseurDeRelation<TypeRelationProfMatiere>}};
 
 void TServiceRelationProfMatiere::CreerSurModele(TypeRelationProfMatiere& ARelationProfMatiere, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARelationProfMatiere);
@@ -141,6 +160,12 @@ const TNumeroDeclare TServiceRelationProfNiveau::Numeros[12] = {
     {"ModifierOrdre", "ANumeroRelationProfNiveau", LiensNiveaux},
     {"ModifierCreationManuelle", "ANumeroRelationProfNiveau", LiensNiveaux},
     {"ModifierCreationManuelleTableau", "ATableauRelations.Elements", LiensNiveaux}};
+
+const TArticleDeProfesseurDeclare TServiceRelationProfNiveau::ArticlesDeProfesseur[4] = {
+    {"Supprimer", "ANumeroRelationProfNiveau", ProfesseurDeRelation<TypeRelationProfNiveau>},
+    {"ModifierNombreMaxClasses", "ANumeroRelationProfNiveau", ProfesseurDeRelation<TypeRelationProfNiveau>},
+    {"ModifierOrdre", "ANumeroRelationProfNiveau", ProfesseurDeRelation<TypeRelationProfNiveau>},
+    {"ModifierCreationManuelle", "ANumeroRelationProfNiveau", ProfesseurDeRelation<TypeRelationProfNiveau>}};
 
 void TServiceRelationProfNiveau::CreerSurModele(TypeRelationProfNiveau& ARelationProfNiveau, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARelationProfNiveau);

@@ -15,8 +15,10 @@
 //   out), of order `TRelationProfNiveau::OrdreParDefaut` and not created by hand, in one transaction;
 //   the teachers' service runs it at every creation of a teacher.
 //
-// Rights: `DQ_Professeurs_Caracteristique`, asked for the teacher a creation names (their rows in the
-// product base's manifest).
+// Rights: `DQ_Professeurs_Caracteristique`, asked for the teacher a creation names and, for a call naming one
+// relation, for that relation's teacher, so that a user allowed only his or her own records changes his or
+// her relations alone (their rows in the product base's manifest); the arrays, the models and the
+// recomputation ask them without teacher.
 //
 // Ownership: counted (kept alive by their proxies); the bases are borrowed. Threads: the main thread, one
 // call at a time.
@@ -46,6 +48,7 @@ class TServiceRelationProfMatiere : public TServiceTable<TServiceRelationProfMat
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[1];
   static const TNumeroDeclare Numeros[10];
+  static const TArticleDeProfesseurDeclare ArticlesDeProfesseur[3];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationProfMatiere>* TableDe(TBaseXiZYV& ABase) { return ABase.FRelationProfMatiere; }
 
@@ -71,6 +74,7 @@ class TServiceRelationProfNiveau : public TServiceTable<TServiceRelationProfNive
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
   static const TNumeroDeclare Numeros[12];
+  static const TArticleDeProfesseurDeclare ArticlesDeProfesseur[4];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationProfNiveau>* TableDe(TBaseXiZYV& ABase) { return ABase.FRelationProfNiveau; }
 
