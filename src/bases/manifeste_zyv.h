@@ -71,6 +71,7 @@
 #include "services/timetable/service_eleve_gep.h"
 #include "services/timetable/service_relation_cours_service_gep.h"
 #include "services/timetable/service_relation_matiere_eleve.h"
+#include "services/timetable/service_relation_matiere_mef.h"
 #include "services/timetable/service_relation_ressource_eleve.h"
 #include "services/timetable/service_service_previsionnel.h"
 #include "services/timetable/services_alignements_previsionnels.h"
@@ -78,11 +79,14 @@
 #include "services/timetable/services_cours_previsionnels.h"
 #include "services/timetable/services_disponibilites.h"
 #include "services/timetable/services_libelles_etiquettes.h"
+#include "services/timetable/services_liens_relations_matiere_mef.h"
+#include "services/timetable/services_mef_modalites.h"
 #include "services/timetable/services_modifications_publications.h"
 #include "services/timetable/services_motifs_feries.h"
 #include "services/timetable/services_parties_partitions.h"
 #include "services/timetable/services_poles_relations_professeurs.h"
 #include "services/timetable/services_professeurs_previsionnels.h"
+#include "services/timetable/services_relations_classe.h"
 #include "services/timetable/services_relations_gep.h"
 #include "services/timetable/services_relations_parties_classe.h"
 #include "services/timetable/services_relations_previsionnel.h"
@@ -148,7 +152,7 @@
   E(Table, TXiJourFerie, FJourFerie, (), Stockee(JourFerie, 2),                                                        \
     Construit(TServiceJourFerie, DQ_Parametre_AnneeScolaire, (IServiceJourFerie, Produit, Auto)))                      \
   E(Table, TXiModalite, FModalite, (FModaliteGEP), Stockee(Modalite, 3),                                               \
-    Factice(TServiceModalite, (IServiceModalite, Produit, Auto)))                                                      \
+    Construit(TServiceModalite, DQ_Matiere, (IServiceModalite, Produit, Auto)))                                        \
   E(Table, TXiResponsablesEleveGEP, FResponsablesEleveGEP, (FLienParente, FResponsableGEP), NonStockee,                \
     Construit(TServiceResponsablesEleveGEP, SansDroits, (IServiceResponsablesEleveGEP, Locale, Local)))                \
   E(Table, TXiEleveGEP, FEleveGEP,                                                                                     \
@@ -196,7 +200,7 @@
     Construit(TServiceRelationProfMatiere, DQ_Professeurs_Caracteristique,                                             \
               (IServiceRelationProfMatiere, Produit, Auto)))                                                           \
   E(Table, TXiRelationClasseMatiere, FRelationClasseMatiere, (FClasse, FMatiere), Stockee(RelationClasseMatiere, 22),  \
-    Factice(TServiceRelationClasseMatiere, (IServiceRelationClasseMatiere, Produit, Auto)))                            \
+    Construit(TServiceRelationClasseMatiere, DQ_Classe, (IServiceRelationClasseMatiere, Produit, Auto)))               \
   E(Table, TXiRelationProfAHE, FRelationProfAHE, (FAHE, FProfesseur), Stockee(RelationProfAHE, 23),                    \
     Construit(TServiceRelationProfAHE, DQ_Professeurs_Caracteristique, (IServiceRelationProfAHE, Produit, Auto)))      \
   E(Table, TXiContrainteMatiereClasse, FContrainteMatiereClasse, (FClasse, FMatiere),                                  \
@@ -210,24 +214,26 @@
     Construit(TServiceRelationDisciplineStructurePRV, DQ_PreRentree,                                                   \
               (IServiceRelationDisciplineStructurePRV, Produit, Auto)))                                                \
   E(Table, TXiMEF, FMEF, (FMEFGEP, FNiveau, FParametresPrevisionnel), Stockee(MEF, 27),                                \
-    Factice(TServiceMEF, (IServiceMEF, Produit, Auto)))                                                                \
+    Construit(TServiceMEF, DQ_PreRentree, (IServiceMEF, Produit, Auto)))                                               \
   E(Table, TXiRelationClassePrevMef, FRelationClassePrevMef, (FClassePrev, FMEF), Stockee(RelationClassePrevMef, 28),  \
-    Factice(TServiceRelationClassePrevMef, (IServiceRelationClassePrevMef, Produit, Auto)))                            \
+    Construit(TServiceRelationClassePrevMef, DQ_PreRentree, (IServiceRelationClassePrevMef, Produit, Auto)))           \
   E(Table, TXiEleve, FEleve,                                                                                           \
     (FCoordonnees, FDivisionGEP, FEleveGEP, FEtablissementBase, FMEF, FMotifDeSortie, FPays, FProvenance,              \
      FRegimeEleve, FRegimeSortie, FStatutEleve, FVille),                                                               \
     Stockee(Eleve, 29), Construit(TServiceEleve, DQ_Eleve, (IServiceEleve, Produit, Auto)))                            \
   E(Table, TXiRelationClasseMEF, FRelationClasseMEF, (FClasse, FMEF), Stockee(RelationClasseMEF, 30),                  \
-    Factice(TServiceRelationClasseMEF, (IServiceRelationClasseMEF, Produit, Auto)))                                    \
+    Construit(TServiceRelationClasseMEF, DQ_Classe, (IServiceRelationClasseMEF, Produit, Auto)))                       \
   E(Table, TXiRelationMatiereMEF, FRelationMatiereMEF,                                                                 \
     (FDiscipline, FMatiere, FMEF, FPonderation, FParametresPrevisionnel), Stockee(RelationMatiereMEF, 31),             \
-    Factice(TServiceRelationMatiereMEF, (IServiceRelationMatiereMEF, Produit, Auto)))                                  \
+    Construit(TServiceRelationMatiereMEF, DQ_PreRentree, (IServiceRelationMatiereMEF, Produit, Auto)))                 \
   E(Table, TXiRelationStructureMatiereMEF, FRelationStructureMatiereMEF, (FRelationMatiereMEF, FStructurePRV),         \
     Stockee(RelationStructureMatiereMEF, 32),                                                                          \
-    Factice(TServiceRelationStructureMatiereMEF, (IServiceRelationStructureMatiereMEF, Produit, Auto)))                \
+    Construit(TServiceRelationStructureMatiereMEF, DQ_PreRentree,                                                      \
+              (IServiceRelationStructureMatiereMEF, Produit, Auto)))                                                   \
   E(Table, TXiRelationRelationsMatiereMEF, FRelationRelationsMatiereMEF, (FRelationMatiereMEF),                        \
     Stockee(RelationRelationsMatiereMEF, 33),                                                                          \
-    Factice(TServiceRelationRelationsMatiereMEF, (IServiceRelationRelationsMatiereMEF, Produit, Auto)))                \
+    Construit(TServiceRelationRelationsMatiereMEF, DQ_PreRentree,                                                      \
+              (IServiceRelationRelationsMatiereMEF, Produit, Auto)))                                                   \
   E(Table, TXiFamille, FFamille, (), Stockee(Famille, 34), Factice(TServiceFamille, (IServiceFamille, Produit, Auto))) \
   E(Table, TXiSousFamille, FSousFamille, (FFamille), Stockee(SousFamille, 35),                                         \
     Factice(TServiceSousFamille, (IServiceSousFamille, Produit, Auto)))                                                \

@@ -1,11 +1,11 @@
 // The forecast conversion of the two bases of the 14 format (serveur/support/conversion_previsionnel_fichiers_essai.h)
-// as the server loads them, with the real forecast services: the forecast services, courses, alignments,
-// teachers, level structures, class structures and their relation tables are the services of the bases;
-// the services of the subject-MEF relations, of the forecast classes and of the teachers' relations, which
-// the conversion reaches too, stay the doubles the conversion's own tests use. Each load is dumped and
-// compared with the dump worked out by hand from the services' rules (tests/serveur/data, the files
-// "_services"); loaded twice, the same file gives the same dump, and a converted base saved and opened
-// again is not converted again.
+// as the server loads them, with the real services: the forecast services, courses, alignments, teachers,
+// level structures, class structures and their relation tables, the subject-MEF relations with their
+// mother-daughter and structure links, and the teachers' subjects and levels are the services of the bases;
+// the service of the forecast classes, which the conversion reaches too, stays the double the conversion's
+// own tests use. Each load is dumped and compared with the dump worked out by hand from the services' rules
+// (tests/serveur/data, the files "_services"); loaded twice, the same file gives the same dump, and a
+// converted base saved and opened again is not converted again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,11 +15,14 @@
 #include "net/services/support/doubles_conversion_previsionnel_essai.h"
 #include "serveur/support/conversion_previsionnel_fichiers_essai.h"
 #include "services/shared/service_structure_classe_prev.h"
+#include "services/timetable/service_relation_matiere_mef.h"
 #include "services/timetable/service_service_previsionnel.h"
 #include "services/timetable/services_alignements_previsionnels.h"
 #include "services/timetable/services_cours_previsionnels.h"
+#include "services/timetable/services_liens_relations_matiere_mef.h"
 #include "services/timetable/services_professeurs_previsionnels.h"
 #include "services/timetable/services_relations_previsionnel.h"
+#include "services/timetable/services_relations_professeurs_matieres_niveaux.h"
 #include "services/timetable/services_structures_prv.h"
 
 namespace nv::test {
@@ -27,21 +30,12 @@ namespace {
 
 using namespace fichiers14;
 
-// The real forecast services on the read base's proxy list, the doubles of the services outside the forecast
-// beside them.
+// The real services on the read base's proxy list, the double of the forecast classes beside them.
 struct TServicesReels {
-  explicit TServicesReels(TBaseLue& ALue)
-      : RelationsMEF(Journal, *ALue.BaseXi),
-        Classes(Journal, *ALue.BaseXi),
-        ProfNiveau(Journal, *ALue.BaseXi),
-        ProfMatiere(Journal, *ALue.BaseXi) {
+  explicit TServicesReels(TBaseLue& ALue) : Classes(Journal, *ALue.BaseXi) {
     TListeProxiesServicesInvocables* p = ALue.BaseXi->ListeProxies();
-    auto proxy = [&]<class I>(I* AService) { p->SetProxy(I::IID, NouveauProxy(I::IID, AService)); };
-    proxy(static_cast<IServiceRelationMatiereMEF*>(&RelationsMEF));
-    proxy(static_cast<IServiceRelationRelationsMatiereMEF*>(&RelationsMEF));
-    proxy(static_cast<IServiceClassePrev*>(&Classes));
-    proxy(static_cast<IServiceRelationProfNiveau*>(&ProfNiveau));
-    proxy(static_cast<IServiceRelationProfMatiere*>(&ProfMatiere));
+    p->SetProxy(IServiceClassePrev::IID,
+                NouveauProxy(IServiceClassePrev::IID, static_cast<IServiceClassePrev*>(&Classes)));
     TNetBase* net = ALue.Base;
     TBaseXi* base = ALue.BaseXi;
     // Each registers its proxy on the list, which keeps it alive.
@@ -57,12 +51,14 @@ struct TServicesReels {
     Creer<TServiceRelationProfesseurPrevisionnel>(p, net, base);
     Creer<TServiceStructurePRV>(p, net, base);
     Creer<TServiceRelationDisciplineStructurePRV>(p, net, base);
+    Creer<TServiceRelationMatiereMEF>(p, net, base);
+    Creer<TServiceRelationRelationsMatiereMEF>(p, net, base);
+    Creer<TServiceRelationStructureMatiereMEF>(p, net, base);
+    Creer<TServiceRelationProfNiveau>(p, net, base);
+    Creer<TServiceRelationProfMatiere>(p, net, base);
   }
   TJournalAppels Journal;
-  TRelationMatiereMEFEssai RelationsMEF;
   TClassePrevEssai Classes;
-  TRelationProfNiveauEssai ProfNiveau;
-  TRelationProfMatiereEssai ProfMatiere;
 };
 
 std::string DumpServices(const std::string& ANom) {

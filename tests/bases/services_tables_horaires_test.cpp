@@ -212,9 +212,6 @@ constexpr std::string_view InterfacesIncompletes[] = {
     "IServicePrefsOptim",
     "IServicePrioriteRessourceGroupeDeSalles",
     "IServiceFamille",
-    "IServiceRelationClasseMatiere",
-    "IServiceRelationClasseMEF",
-    "IServiceRelationClassePrevMef",
     "IServiceRelationFamille",
     "IServiceRelationGroupeComposante",
     "IServiceSousFamille",
@@ -233,9 +230,7 @@ constexpr std::string_view InterfacesIncompletes[] = {
     "IServiceRelationClasseSessionRencontre",
     "IServiceRelationSessionRencontreProfSalle",
     "IServiceSessionRencontre",
-    "IServiceModalite",
     "IServiceRelationMatiereMEFGEP",
-    "IServiceRelationStructureMatiereMEF",
 };
 
 bool EstIncomplete(std::string_view AInterface) {

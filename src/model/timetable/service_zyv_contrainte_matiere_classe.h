@@ -13,6 +13,7 @@
 #include "kernel/interfaces_invocables.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_relation_classe_matiere.h"
 
 namespace nv {
 
@@ -39,12 +40,20 @@ namespace nv {
   E(Methode, InitialiserContraintesMatieresDeLaClasse, void, (Valeur, uint32_t, ANumeroClasse))
 NV_INTERFACE(IServiceContrainteMatiereClasse, IInterface)
 
-// The class-subject relations: SupprimerTableau answers nil or the error; CreerParDefautSelonCours
-// makes the default relations from the courses. A failure raises.
-#define NV_INTERFACE_IServiceRelationClasseMatiere(E)                                          \
-  E(Guid, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")                                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ANumerosRelations), \
-    (Valeur, TypeOptionOperationTableau, AOption))                                             \
+// The class-subject relations, declared whole (methods in slot order): Construire links a class to the
+// subjects it lacks among those given (weight 1), each refusal absorbed; CreerParDefautSelonCours makes
+// every class's links from the subjects its normal courses teach. A failure raises.
+#define NV_INTERFACE_IServiceRelationClasseMatiere(E)                                                           \
+  E(Guid, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")                                                             \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationClasseMatiere, ARelationClasseMatiere),                    \
+    (Out, uint32_t, ANumeroCree))                                                                               \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroMatiere),                \
+    (Valeur, uint32_t, APoids), (Out, uint32_t, ANumeroCree))                                                   \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationClasseMatiere))                                 \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                              \
+  E(Methode, ModifierPoids, void, (Valeur, uint32_t, ANumeroRelationClasseMatiere), (Valeur, uint32_t, APoids)) \
+  E(Methode, Construire, void, (Valeur, uint32_t, ANumeroClasse), (Const, TCardinalDynArray, ATableauMatieres)) \
   E(Methode, CreerParDefautSelonCours, void)
 NV_INTERFACE(IServiceRelationClasseMatiere, IInterface)
 

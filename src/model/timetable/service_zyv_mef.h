@@ -13,6 +13,7 @@
 #include "kernel/interfaces_invocables.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
 
 namespace nv {
 
@@ -41,11 +42,14 @@ namespace nv {
   E(Methode, ModifierCode2, void, (Valeur, uint32_t, ANumeroMEF), (Const, std::string, ACode2))
 NV_INTERFACE(IServiceMEF, IInterface)
 
-// Declared with its identifier and the array deletion that a class's deletion calls: the base's local
-// proxy lists register it, and its other methods come with its service.
-#define NV_INTERFACE_IServiceRelationClasseMEF(E)                                              \
-  E(Guid, "{14E5030D-8855-4204-982A-DBF5D9F9E611}")                                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
+// The MEFs of the classes, declared whole (methods in slot order): plain records.
+#define NV_INTERFACE_IServiceRelationClasseMEF(E)                                                                  \
+  E(Guid, "{14E5030D-8855-4204-982A-DBF5D9F9E611}")                                                                \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationClasseMEF, ARelationClasseMEF), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroMEF),                       \
+    (Out, uint32_t, ANumeroCree))                                                                                  \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationClasseMEF))                                        \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                     \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationClasseMEF, IInterface)
 

@@ -1,21 +1,20 @@
-// The forecast services of the timetable as the model reaches them, declared in the form of invokable
-// interfaces (kernel/interfaces_invocables.h): `IServiceCoursPrevisionnel`, `IServiceAlignementPrevisionnel`
-// and `IServiceProfesseurPrevisionnel` (whole) write the forecast courses, alignments and teachers;
-// `IServiceRelationStructureMatiereMEF.Creer` links a forecast structure to a subject-MEF relation (the new link's
-// number out), `SupprimerTableau` deletes links and `DetacherStructureTableau` detaches the structures of several
-// links, both answering the array result;
-// `IServiceServicePrevisionnel` (whole) creates, deletes and changes the forecast services, their alignments and sons
+// The forecast services of the timetable as the model reaches them, declared whole in the form of invokable
+// interfaces (kernel/interfaces_invocables.h), methods in slot order: `IServiceCoursPrevisionnel`,
+// `IServiceAlignementPrevisionnel` and `IServiceProfesseurPrevisionnel` write the forecast courses, alignments and
+// teachers; `IServiceRelationStructureMatiereMEF` links the forecast structures to the subject-MEF relations, a
+// structure detached from its last relation going with it;
+// `IServiceServicePrevisionnel` creates, deletes and changes the forecast services, their alignments and sons
 // (the service's checks and consequences are its own); `IServiceRelationServicesPrevisionnels`,
-// `IServiceRelationServicePrevisionnelMatiereMEF` and `IServiceRelationStructureServiceClassePrev` (whole) write the
+// `IServiceRelationServicePrevisionnelMatiereMEF` and `IServiceRelationStructureServiceClassePrev` write the
 // father-son links of the services, their subject-MEF relations and their class-structure links;
-// `IServiceStructureClassePrev` (whole) writes the class structures of the forecast services;
-// `IServiceRelationRelationsMatiereMEF` (whole) creates and deletes the links between a mother subject-MEF
+// `IServiceStructureClassePrev` writes the class structures of the forecast services;
+// `IServiceRelationRelationsMatiereMEF` creates and deletes the links between a mother subject-MEF
 // relation and its daughters, a deleted link leaving its daughter a mother of itself;
-// `IServiceStructurePRV` and `IServiceRelationDisciplineStructurePRV` (whole) write the level structures of
+// `IServiceStructurePRV` and `IServiceRelationDisciplineStructurePRV` write the level structures of
 // the forecast and their class and group discipline links; `IServiceAlignementMatierePrevisionnel` and
-// `IServiceRelationProfesseurPrevisionnel` (whole) write the subjects of the alignments and the groupings of the
-// forecast teachers; `IServiceRelationClassePrevMef` so far only what its callers reach. Each raises on failure.
-// The timetable-table services complete the interfaces and implement them; callers reach them through the base's
+// `IServiceRelationProfesseurPrevisionnel` write the subjects of the alignments and the groupings of the
+// forecast teachers; `IServiceRelationClassePrevMef` the head counts of the forecast classes in their MEFs.
+// Each raises on failure. The timetable-table services implement them; callers reach them through the base's
 // proxies (`TBaseXi::GetService<I>()`), nil when no service is registered. Threads: declarations only.
 #pragma once
 
@@ -138,14 +137,22 @@ NV_INTERFACE(IServiceAlignementPrevisionnel, IInterface)
     (Valeur, uint32_t, ANumeroProfesseurPrevARegrouper), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceProfesseurPrevisionnel, IInterface)
 
-#define NV_INTERFACE_IServiceRelationStructureMatiereMEF(E)                                            \
-  E(Guid, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")                                                    \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroStructure), (Valeur, uint32_t, ANumeroRelation),   \
-    (Out, uint32_t, ANumeroCree))                                                                      \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),         \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                     \
-  E(Methode, DetacherStructureTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
-    (Valeur, TypeOptionOperationTableau, AOption))
+#define NV_INTERFACE_IServiceRelationStructureMatiereMEF(E)                                              \
+  E(Guid, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")                                                      \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationStructureMatiereMEF, ARelationStructureMatiereMEF), \
+    (Out, uint32_t, ANumeroCree))                                                                        \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroStructure), (Valeur, uint32_t, ANumeroRelation),     \
+    (Out, uint32_t, ANumeroCree))                                                                        \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationStructureMatiereMEF))                    \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),           \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                       \
+  E(Methode, DetacherStructure, void, (Valeur, uint32_t, ANumeroRelationStructureMatiereMEF))            \
+  E(Methode, DetacherStructureTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                       \
+  E(Methode, ModifierStructure, void, (Valeur, uint32_t, ANumeroRelationStructureMatiereMEF),            \
+    (Valeur, uint32_t, ANumeroStructure))                                                                \
+  E(Methode, ModifierRelationMatiereMEF, void, (Valeur, uint32_t, ANumeroRelationStructureMatiereMEF),   \
+    (Valeur, uint32_t, ANumeroRelationMatiereMEF))
 NV_INTERFACE(IServiceRelationStructureMatiereMEF, IInterface)
 
 #define NV_INTERFACE_IServiceServicePrevisionnel(E)                                                                    \
@@ -372,16 +379,20 @@ NV_INTERFACE(IServiceAlignementMatierePrevisionnel, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption), (Valeur, bool, ASupprimerProfPereSiBesoin))
 NV_INTERFACE(IServiceRelationProfesseurPrevisionnel, IInterface)
 
-// The forecast class links that the subject and forecast-class services reach: so far only what they call
-// (the timetable-table services complete them). The array deletion reports each failure in the result as
-// the option says; ModifierEffectif and Creer raise on failure.
+// The head counts of the forecast classes in their MEFs (declared whole): a record created, deleted or
+// changed adjusts the class's forecast services.
 #define NV_INTERFACE_IServiceRelationClassePrevMef(E)                                                                 \
   E(Guid, "{8113E98E-CCAA-4638-B563-863C2A362154}")                                                                   \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                        \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationClassePrevMef, ARelationClassePrevMef),                          \
+    (Out, uint32_t, ANumeroCree))                                                                                     \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroClassePrev), (Valeur, uint32_t, ANumeroMEF),                      \
+    (Valeur, uint32_t, AEffectif), (Out, uint32_t, ANumeroCree))                                                      \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationClassePrevMef))                                       \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsClassePrevMef),           \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroRelationClassePrevMef), (Valeur, uint32_t, AEffectif)) \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroClassePrev), (Valeur, uint32_t, ANumeroMEF),                      \
-    (Valeur, uint32_t, AEffectif), (Out, uint32_t, ANumeroCree))
+  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsClassePrevMef),    \
+    (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationClassePrevMef, IInterface)
 
 }  // namespace nv

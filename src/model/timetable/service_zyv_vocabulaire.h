@@ -35,18 +35,20 @@ namespace nv {
   E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroLibelleCours), (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceLibelleCours, IInterface)
 
-// Creer: a modality of that national modality, code and label. ModifierGEPModalite /
-// ModifierGEPTableauModalite: the national modality of one / several modalities (0: none).
-// TraiterCorrespondances: reconciles the modalities with the national ones by code, inside the caller's
-// transaction.
+// Declared whole (methods in slot order). Creer: a modality of that national modality, code and label.
+// ModifierGEPModalite / ModifierGEPTableauModalite: the national modality of one / several modalities (0:
+// none). TraiterCorrespondances: matches the modalities with the national ones by code, in one transaction.
 #define NV_INTERFACE_IServiceModalite(E)                                                                             \
   E(Guid, "{30A8D099-E920-47BA-9367-99E1294D2BFB}")                                                                  \
   E(Methode, CreerSurModele, void, (Var, TypeModalite, AModalite), (Out, uint32_t, ANumeroCree))                     \
   E(Methode, Creer, void, (Valeur, uint32_t, ANumeroModaliteGEP), (Const, std::string, ACode),                       \
     (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))                                                    \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroModalite))                                                   \
   E(Methode, ModifierGEPModalite, void, (Valeur, uint32_t, ANumeroModalite), (Valeur, uint32_t, ANumeroModaliteGEP)) \
   E(Methode, ModifierGEPTableauModalite, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauModalites),             \
     (Valeur, uint32_t, ANumeroModaliteGEP), (Valeur, TypeOptionOperationTableau, AOption))                           \
+  E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroModalite), (Const, std::string, ACode))                   \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroModalite), (Const, std::string, ALibelle))             \
   E(Methode, TraiterCorrespondances, void)
 NV_INTERFACE(IServiceModalite, IInterface)
 

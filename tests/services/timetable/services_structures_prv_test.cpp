@@ -1,5 +1,5 @@
 // The forecast level structures and their discipline links on a product base with the product's local proxy
-// lists (the links to the subject-MEF relations through the recording fake of their service): the groups
+// lists: the groups
 // brought from 3 to 1 lose the links of ranks 2 and 3, the classes from 1 to 3 gain two links with the
 // discipline of the first subject-MEF relation (none without one), a count changed without the update
 // alone; the sub-subject 0xFFFFFFF0 standing for the structure's own subject from inside the server; a
@@ -42,6 +42,12 @@ class StructuresPRV : public PrevisionnelServicesEssai {
     for (uint32_t l : liens) rangs.push_back(B->FRelationDisciplineStructurePRV->Get(l).IndiceStructure);
     return rangs;
   }
+  // A link of the structure to the relation, through its service.
+  uint32_t LienMEF(uint32_t ARelation) {
+    uint32_t lien = 0;
+    Service<IServiceRelationStructureMatiereMEF>()->Creer(S, ARelation, lien);
+    return lien;
+  }
   uint32_t S = 0;
 };
 
@@ -60,8 +66,7 @@ TEST_F(StructuresPRV, TheCountsBringTheDisciplineLinksInLine) {
   // With one: the missing ranks created with its discipline.
   const uint32_t relation =
       RelationMEF(MEF("6G", Sixieme, 20), [&](TypeRelationMatiereMEF& r) { r.NumeroDiscipline = Lettres; });
-  uint32_t lien = 0;
-  LiensStructuresMEF.Creer(S, relation, lien);
+  LienMEF(relation);
   Structures()->ModifierNombreClasses(S, 3, true);
   EXPECT_EQ(Rangs(GS::GS_Classe), (std::vector<uint32_t>{1, 2, 3}));
   TCardinalDynArray classes;
@@ -93,20 +98,13 @@ TEST_F(StructuresPRV, AStructureGoesWithItsLinksInOneTransaction) {
   Lien(GS::GS_Classe, 1);
   Lien(GS::GS_Groupe, 1);
   const uint32_t relation = RelationMEF(MEF("6G", Sixieme, 20));
-  uint32_t lien = 0;
-  LiensStructuresMEF.Creer(S, relation, lien);
-  // A refused link keeps everything.
-  LiensStructuresMEF.Refuser = true;
-  const TInstantanePrevisionnel avant(*B.operator->());
-  EXPECT_THROW(Structures()->Supprimer(S), std::exception);
-  TInstantanePrevisionnel(*B.operator->()).VerifierEgal(avant);
-  EXPECT_TRUE(B->FRelationStructureMatiereMEF->Existe(lien));
-  LiensStructuresMEF.Refuser = false;
-  Structures()->Supprimer(S);
+  const uint32_t lien = LienMEF(relation);
+  // A refused write anywhere keeps everything.
+  EXPECT_EQ(VerifierRefusPartoutSansTrace([&] { Structures()->Supprimer(S); }), 4u);
   EXPECT_FALSE(B->FStructurePRV->Existe(S));
+  EXPECT_FALSE(B->FRelationStructureMatiereMEF->Existe(lien));
   EXPECT_EQ(B->FRelationDisciplineStructurePRV->NombreArticles(), 0u);
   EXPECT_EQ(B->FRelationStructureMatiereMEF->NombreArticles(), 0u);
-  EXPECT_EQ(LiensStructuresMEF.Appels.back(), "SupprimerTableau " + std::to_string(lien));
 }
 
 TEST_F(StructuresPRV, TheStructureOfARelationTakesItsDurationOfTheKindAsked) {

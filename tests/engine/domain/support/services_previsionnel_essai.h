@@ -32,7 +32,7 @@ namespace nv::test {
 
 class TServicesPrevisionnelEssai : public TObjetInterfacable,
                                    public virtual TNonAttendu<IServiceCoursPrevisionnel>,
-                                   public virtual IServiceRelationStructureMatiereMEF {
+                                   public virtual TNonAttendu<IServiceRelationStructureMatiereMEF> {
   NV_CLASSE(TServicesPrevisionnelEssai, TObjetInterfacable)
  public:
   TServicesPrevisionnelEssai() : TObjetInterfacable(false) {}
@@ -58,6 +58,7 @@ class TServicesPrevisionnelEssai : public TObjetInterfacable,
                                    static_cast<IServiceRelationStructureMatiereMEF*>(this)));
   }
 
+  // Of both interfaces: only the course's is expected.
   void Supprimer(uint32_t ANumeroCoursPrevisionnel) override {
     Noter("CoursPrevisionnel.Supprimer " + std::to_string(ANumeroCoursPrevisionnel));
   }

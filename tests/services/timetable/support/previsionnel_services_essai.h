@@ -1,13 +1,12 @@
 // What the tests of the forecast services share (`PrevisionnelServicesEssai`): a product base made current
-// with the product's local proxy lists, where every forecast service is the real one but the links of the
-// level structures to the subject-MEF relations, whose service is not built yet: a recording fake under
-// its GUID (`TLiensStructuresMEFEssai`, its calls noted, the links written straight into their table). With
-// the neutral weighting, makers of the forecast's articles (levels, disciplines, subjects, teachers, MEFs,
-// forecast classes and their MEFs, subject-MEF relations), of services through the forecast-service service
-// (a root father, its automatic sons), durations in hours, the forecast tables read back as a snapshot
-// compared field by field (`TInstantanePrevisionnel`), and hooks refusing one write of any of them
-// (`TRefusEcriture`: the n-th creation, change or deletion of those tables together, counting from 1), with
-// which an operation is refused at each of its writes in turn (`VerifierRefusPartoutSansTrace`).
+// with the product's local proxy lists, where every forecast service is the real one, the services of the
+// subject-MEF relations and of their links among them. With the neutral weighting, makers of the
+// forecast's articles (levels, disciplines, subjects, teachers, MEFs, forecast classes and their MEFs,
+// subject-MEF relations), of services through the forecast-service service (a root father, its automatic
+// sons), durations in hours, the forecast tables and the subject-MEF relations with their links read back
+// as a snapshot compared field by field (`TInstantanePrevisionnel`), and hooks refusing one write of any of
+// them (`TRefusEcriture`: the n-th creation, change or deletion of those tables together, counting from 1),
+// with which an operation is refused at each of its writes in turn (`VerifierRefusPartoutSansTrace`).
 // Threads: one.
 #pragma once
 
@@ -33,45 +32,6 @@ namespace nv::test {
 // A duration of so many hours, in days as the services take them.
 inline double H(double AHeures) { return AHeures / 24.0; }
 inline TypeDuree DH(double AHeures) { return TypeDuree{H(AHeures)}; }
-
-// The links of the level structures to the subject-MEF relations, written straight into their table.
-class TLiensStructuresMEFEssai : public TObjetInterfacable,
-                                 public virtual TNonAttendu<IServiceRelationStructureMatiereMEF> {
-  NV_CLASSE(TLiensStructuresMEFEssai, TObjetInterfacable)
- public:
-  explicit TLiensStructuresMEFEssai(TBaseXiZYV* ABase) : TObjetInterfacable(false), B(ABase) {}
-  void Enregistrer(TListeProxiesServicesInvocables* AListe) {
-    AListe->SetProxy(IServiceRelationStructureMatiereMEF::IID,
-                     NouveauProxy(IServiceRelationStructureMatiereMEF::IID,
-                                  static_cast<IServiceRelationStructureMatiereMEF*>(this)));
-  }
-  void Creer(uint32_t ANumeroStructure, uint32_t ANumeroRelation, uint32_t& ANumeroCree) override {
-    Appels.push_back("Creer " + std::to_string(ANumeroStructure) + " " + std::to_string(ANumeroRelation));
-    TypeRelationStructureMatiereMEF lien{};
-    lien.NumeroStructure = ANumeroStructure;
-    lien.NumeroRelationMatiereMEF = ANumeroRelation;
-    ANumeroCree = B->FRelationStructureMatiereMEF->CreerCS(lien);
-  }
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations, TypeOptionOperationTableau) override {
-    std::string ligne = "SupprimerTableau";
-    for (uint32_t r : ATableauRelations) ligne += " " + std::to_string(r);
-    Appels.push_back(ligne);
-    if (Refuser) throw Exception("liens refusés");
-    for (uint32_t r : ATableauRelations) B->FRelationStructureMatiereMEF->DetruireCS(r);
-    return {};
-  }
-  std::vector<std::string> Appels;
-  bool Refuser = false;
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IServiceRelationStructureMatiereMEF>(this, iid, obj) ||
-           TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-
- private:
-  TBaseXiZYV* B;
-};
 
 // The writes of the watched tables, counted together, and the one to refuse (from 1; 0: none).
 struct TCompteurEcritures {
@@ -112,7 +72,10 @@ struct TInstantanePrevisionnel {
         Structures(Articles(*B.FStructurePRV)),
         Disciplines(Articles(*B.FRelationDisciplineStructurePRV)),
         ProfNiveaux(Articles(*B.FRelationProfNiveau)),
-        ProfMatieres(Articles(*B.FRelationProfMatiere)) {}
+        ProfMatieres(Articles(*B.FRelationProfMatiere)),
+        RelationsMEF(Articles(*B.FRelationMatiereMEF)),
+        MeresFilles(Articles(*B.FRelationRelationsMatiereMEF)),
+        StructuresMEF(Articles(*B.FRelationStructureMatiereMEF)) {}
 
   void VerifierEgal(const TInstantanePrevisionnel& A) const {
     VerifierMemesArticles(A.Services, Services);
@@ -129,6 +92,9 @@ struct TInstantanePrevisionnel {
     VerifierMemesArticles(A.Disciplines, Disciplines);
     VerifierMemesArticles(A.ProfNiveaux, ProfNiveaux);
     VerifierMemesArticles(A.ProfMatieres, ProfMatieres);
+    VerifierMemesArticles(A.RelationsMEF, RelationsMEF);
+    VerifierMemesArticles(A.MeresFilles, MeresFilles);
+    VerifierMemesArticles(A.StructuresMEF, StructuresMEF);
   }
 
   std::vector<std::pair<uint32_t, TypeServicePrevisionnel>> Services;
@@ -145,6 +111,9 @@ struct TInstantanePrevisionnel {
   std::vector<std::pair<uint32_t, TypeRelationDisciplineStructurePRV>> Disciplines;
   std::vector<std::pair<uint32_t, TypeRelationProfNiveau>> ProfNiveaux;
   std::vector<std::pair<uint32_t, TypeRelationProfMatiere>> ProfMatieres;
+  std::vector<std::pair<uint32_t, TypeRelationMatiereMEF>> RelationsMEF;
+  std::vector<std::pair<uint32_t, TypeRelationRelationsMatiereMEF>> MeresFilles;
+  std::vector<std::pair<uint32_t, TypeRelationStructureMatiereMEF>> StructuresMEF;
 };
 
 class PrevisionnelServicesEssai : public ::testing::Test {
@@ -158,7 +127,6 @@ class PrevisionnelServicesEssai : public ::testing::Test {
     });
     B->FPonderation->SetNumeroPonderationNeutre(Neutre);
     Liste.reset(Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(B.operator->()), nullptr));
-    LiensStructuresMEF.Enregistrer(Liste.get());
     Sixieme = Niveau("6E");
     Lettres = Discipline("LET");
     Francais = Matiere("FR", Lettres);
@@ -177,8 +145,12 @@ class PrevisionnelServicesEssai : public ::testing::Test {
   uint32_t Niveau(const std::string& ALibelle) {
     return B.Article(*B->FNiveau, [&](TypeNiveau& n) { n.Libelle = ALibelle; });
   }
+  // A discipline of that name and label (the name is unique).
   uint32_t Discipline(const std::string& ALibelle) {
-    return B.Article(*B->FDiscipline, [&](TypeDiscipline& d) { d.Libelle = ALibelle; });
+    return B.Article(*B->FDiscipline, [&](TypeDiscipline& d) {
+      d.Nom = ALibelle;
+      d.Libelle = ALibelle;
+    });
   }
   uint32_t Matiere(const std::string& ACode, uint32_t ADiscipline = 0) {
     return B.Article(*B->FMatiere, [&](TypeMatiere& m) {
@@ -292,7 +264,6 @@ class PrevisionnelServicesEssai : public ::testing::Test {
 
   TBaseZyvCourante B;
   UniqueObjet<TProxiesServicesLocauxZYV> Liste;
-  TLiensStructuresMEFEssai LiensStructuresMEF{B.operator->()};
   uint32_t Neutre = 0;
   uint32_t Sixieme = 0;
   uint32_t Lettres = 0;
@@ -308,7 +279,8 @@ class PrevisionnelServicesEssai : public ::testing::Test {
              B->FRelationStructureServiceClassePrev, B->FStructureClassePrev, B->FCoursPrevisionnel,
              B->FAlignementPrevisionnel, B->FAlignementMatierePrevisionnel, B->FProfesseurPrevisionnel,
              B->FRelationProfesseurPrevisionnel, B->FStructurePRV, B->FRelationDisciplineStructurePRV,
-             B->FRelationProfNiveau, B->FRelationProfMatiere}) {
+             B->FRelationProfNiveau, B->FRelationProfMatiere, B->FRelationMatiereMEF, B->FRelationRelationsMatiereMEF,
+             B->FRelationStructureMatiereMEF}) {
       auto hook = std::make_unique<TRefusEcriture>(Compteur);
       table->AjouterHook(hook.get());
       FHooks.emplace_back(table, std::move(hook));

@@ -71,6 +71,13 @@ class TServicesVocabulaireZYVEssai : public TDoubleServicesEssai,
     Noter("Modalite.ModifierGEPTableauModalite " + std::to_string(ANumeroModaliteGEP));
     return nullptr;
   }
+  void Supprimer(uint32_t ANumeroModalite) override { Noter("Modalite.Supprimer " + std::to_string(ANumeroModalite)); }
+  void ModifierCode(uint32_t ANumeroModalite, const std::string& ACode) override {
+    Noter("Modalite.ModifierCode " + std::to_string(ANumeroModalite) + " [" + ACode + "]");
+  }
+  void ModifierLibelle(uint32_t ANumeroModalite, const std::string& ALibelle) override {
+    Noter("Modalite.ModifierLibelle " + std::to_string(ANumeroModalite) + " [" + ALibelle + "]");
+  }
   void TraiterCorrespondances() override { Noter("Modalite.TraiterCorrespondances"); }
   void CreerSurModele(TypePonderation& APonderation, uint32_t& ANumeroCree) override {
     Noter("Ponderation.CreerSurModele");

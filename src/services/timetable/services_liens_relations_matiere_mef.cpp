@@ -1,0 +1,148 @@
+#include "services/timetable/services_liens_relations_matiere_mef.h"
+
+#include "model/timetable/service_zyv_relation_matiere_mef.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationRelationsMatiereMEF)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationStructureMatiereMEF)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+
+constexpr const char* Relations = "FRelationMatiereMEF";
+constexpr const char* LiensRelations = "FRelationRelationsMatiereMEF";
+constexpr const char* LiensStructures = "FRelationStructureMatiereMEF";
+constexpr const char* Structures = "FStructurePRV";
+
+}  // namespace
+
+// --- mothers and daughters ----------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceRelationRelationsMatiereMEF::Numeros[7] = {
+    {"CreerSurModele", "ARelationRelationsMatiereMEF", LiensRelations},
+    {"CreerSurModele", "ANumeroCree", LiensRelations},
+    {"Creer", "ANumeroRelationMere", Relations},
+    {"Creer", "ANumeroRelationFille", Relations},
+    {"Creer", "ANumeroCree", LiensRelations},
+    {"Supprimer", "ANumeroRelationRelationsMatiereMEF", LiensRelations},
+    {"SupprimerTableau", "ATableauRelations.Elements", LiensRelations}};
+
+uint32_t TServiceRelationRelationsMatiereMEF::CreerLien(TypeRelationRelationsMatiereMEF& ALien) {
+  uint32_t numero = 0;
+  EnTransaction(*this, [&] {
+    numero = CreerSurModeleStandard(ALien);
+    // The mother is made a mother of itself, even when it was the daughter of another.
+    IPtr<IServiceRelationMatiereMEF> relations = ServiceDeListe<IServiceRelationMatiereMEF>(ListeProxies());
+    relations->ModifierRelationMere(ALien.NumeroRelationMere, ALien.NumeroRelationMere);
+    relations->ModifierRelationMere(ALien.NumeroRelationFille, ALien.NumeroRelationMere);
+  });
+  return numero;
+}
+
+void TServiceRelationRelationsMatiereMEF::CreerSurModele(TypeRelationRelationsMatiereMEF& ARelationRelationsMatiereMEF,
+                                                         uint32_t& ANumeroCree) {
+  ANumeroCree = CreerLien(ARelationRelationsMatiereMEF);
+}
+
+void TServiceRelationRelationsMatiereMEF::Creer(uint32_t ANumeroRelationMere, uint32_t ANumeroRelationFille,
+                                                uint32_t& ANumeroCree) {
+  TypeRelationRelationsMatiereMEF lien;
+  Table()->InitialiserArticle_(&lien);
+  lien.NumeroRelationMere = ANumeroRelationMere;
+  lien.NumeroRelationFille = ANumeroRelationFille;
+  ANumeroCree = CreerLien(lien);
+}
+
+void TServiceRelationRelationsMatiereMEF::Supprimer(uint32_t ANumeroRelationRelationsMatiereMEF) {
+  TXiClientServeur<TypeRelationRelationsMatiereMEF>* table = Table();
+  TXi::VerifierReference(table, ANumeroRelationRelationsMatiereMEF, false);
+  const TypeRelationRelationsMatiereMEF lien = table->Get(ANumeroRelationRelationsMatiereMEF);
+  EnTransaction(*this, [&] {
+    // The daughter becomes a mother of itself; the mother is left as it is.
+    ServiceDeListe<IServiceRelationMatiereMEF>(ListeProxies())
+        ->ModifierRelationMere(lien.NumeroRelationFille, lien.NumeroRelationFille);
+    table->DetruireCS(ANumeroRelationRelationsMatiereMEF);
+  });
+}
+
+IPtr<IResultat> TServiceRelationRelationsMatiereMEF::SupprimerTableau(const TCardinalDynArray& ATableauRelations,
+                                                                      O AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauRelations, AOption,
+                         SansResultat([&](uint32_t n) { Supprimer(n); }));
+}
+
+// --- the structures of the relations ------------------------------------------------------------------------
+
+const TActionDeclaree TServiceRelationStructureMatiereMEF::Actions[2] = {
+    {"DetacherStructure", TypeDroitDe::DE_Modifier}, {"DetacherStructureTableau", TypeDroitDe::DE_Modifier}};
+
+const TNumeroDeclare TServiceRelationStructureMatiereMEF::Numeros[13] = {
+    {"CreerSurModele", "ARelationStructureMatiereMEF", LiensStructures},
+    {"CreerSurModele", "ANumeroCree", LiensStructures},
+    {"Creer", "ANumeroStructure", Structures},
+    {"Creer", "ANumeroRelation", Relations},
+    {"Creer", "ANumeroCree", LiensStructures},
+    {"Supprimer", "ANumeroRelationStructureMatiereMEF", LiensStructures},
+    {"SupprimerTableau", "ATableauRelations.Elements", LiensStructures},
+    {"DetacherStructure", "ANumeroRelationStructureMatiereMEF", LiensStructures},
+    {"DetacherStructureTableau", "ATableauRelations.Elements", LiensStructures},
+    {"ModifierStructure", "ANumeroRelationStructureMatiereMEF", LiensStructures},
+    {"ModifierStructure", "ANumeroStructure", Structures},
+    {"ModifierRelationMatiereMEF", "ANumeroRelationStructureMatiereMEF", LiensStructures},
+    {"ModifierRelationMatiereMEF", "ANumeroRelationMatiereMEF", Relations}};
+
+void TServiceRelationStructureMatiereMEF::CreerSurModele(TypeRelationStructureMatiereMEF& ARelationStructureMatiereMEF,
+                                                         uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ARelationStructureMatiereMEF);
+}
+
+void TServiceRelationStructureMatiereMEF::Creer(uint32_t ANumeroStructure, uint32_t ANumeroRelation,
+                                                uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeRelationStructureMatiereMEF& l) {
+    l.NumeroStructure = ANumeroStructure;
+    l.NumeroRelationMatiereMEF = ANumeroRelation;
+  });
+}
+
+void TServiceRelationStructureMatiereMEF::Supprimer(uint32_t ANumeroRelationStructureMatiereMEF) {
+  SupprimerStandard(ANumeroRelationStructureMatiereMEF);
+}
+
+IPtr<IResultat> TServiceRelationStructureMatiereMEF::SupprimerTableau(const TCardinalDynArray& ATableauRelations,
+                                                                      O AOption) {
+  return SupprimerTableauStandard(ATableauRelations, AOption);
+}
+
+void TServiceRelationStructureMatiereMEF::DetacherStructure(uint32_t ANumeroRelationStructureMatiereMEF) {
+  const TypeRelationStructureMatiereMEF lien = Table()->Get(ANumeroRelationStructureMatiereMEF);
+  // A structure of this relation alone goes, and its cascade takes the link.
+  if (FBaseXiZYV->FRelationStructureMatiereMEF->StructurePRVNumeroLieeARelationUnique(lien.NumeroStructure))
+    ServiceDeListe<IServiceStructurePRV>(ListeProxies())->Supprimer(lien.NumeroStructure);
+  else
+    Supprimer(ANumeroRelationStructureMatiereMEF);
+}
+
+IPtr<IResultat> TServiceRelationStructureMatiereMEF::DetacherStructureTableau(
+    const TCardinalDynArray& ATableauRelations, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauRelations, AOption,
+                         SansResultat([&](uint32_t n) { DetacherStructure(n); }));
+}
+
+void TServiceRelationStructureMatiereMEF::ModifierStructure(uint32_t ANumeroRelationStructureMatiereMEF,
+                                                            uint32_t ANumeroStructure) {
+  TXi::VerifierReference(FBaseXiZYV->FStructurePRV, ANumeroStructure, false);
+  ModifierStandard(ANumeroRelationStructureMatiereMEF,
+                   [&](TypeRelationStructureMatiereMEF& l) { l.NumeroStructure = ANumeroStructure; });
+}
+
+void TServiceRelationStructureMatiereMEF::ModifierRelationMatiereMEF(uint32_t ANumeroRelationStructureMatiereMEF,
+                                                                     uint32_t ANumeroRelationMatiereMEF) {
+  TXi::VerifierReference(FBaseXiZYV->FRelationMatiereMEF, ANumeroRelationMatiereMEF, false);
+  ModifierStandard(ANumeroRelationStructureMatiereMEF,
+                   [&](TypeRelationStructureMatiereMEF& l) { l.NumeroRelationMatiereMEF = ANumeroRelationMatiereMEF; });
+}
+
+}  // namespace nv

@@ -1,0 +1,265 @@
+#include "services/timetable/services_relations_classe.h"
+
+#include <exception>
+
+#include "core/domaine.h"
+#include "model/params/requetes_previsionnels.h"
+#include "model/params/requetes_ressource.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "net/services/interfaces_declarees.h"
+#include "services/timetable/service_service_previsionnel.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationClasseMatiere)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationClasseMEF)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationClassePrevMef)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+using GR = TypeGenreRessource;
+constexpr O Annuler = O::OOT_AnnulerSiErreur;
+
+constexpr const char* Classes = "FClasse";
+constexpr const char* Matieres = "FMatiere";
+constexpr const char* MEFs = "FMEF";
+constexpr const char* ClassesPrev = "FClassePrev";
+constexpr const char* LiensMatieres = "FRelationClasseMatiere";
+constexpr const char* LiensMEF = "FRelationClasseMEF";
+constexpr const char* LiensClassesPrev = "FRelationClassePrevMef";
+
+}  // namespace
+
+// --- a class's subjects -----------------------------------------------------------------------------------
+
+const TActionDeclaree TServiceRelationClasseMatiere::Actions[1] = {{"Construire", TypeDroitDe::DE_Creer}};
+
+const TNumeroDeclare TServiceRelationClasseMatiere::Numeros[10] = {
+    {"CreerSurModele", "ARelationClasseMatiere", LiensMatieres},
+    {"CreerSurModele", "ANumeroCree", LiensMatieres},
+    {"Creer", "ANumeroClasse", Classes},
+    {"Creer", "ANumeroMatiere", Matieres},
+    {"Creer", "ANumeroCree", LiensMatieres},
+    {"Supprimer", "ANumeroRelationClasseMatiere", LiensMatieres},
+    {"SupprimerTableau", "ATableauRelations.Elements", LiensMatieres},
+    {"ModifierPoids", "ANumeroRelationClasseMatiere", LiensMatieres},
+    {"Construire", "ANumeroClasse", Classes},
+    {"Construire", "ATableauMatieres.Elements", Matieres}};
+
+void TServiceRelationClasseMatiere::CreerSurModele(TypeRelationClasseMatiere& ARelationClasseMatiere,
+                                                   uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ARelationClasseMatiere);
+}
+
+void TServiceRelationClasseMatiere::Creer(uint32_t ANumeroClasse, uint32_t ANumeroMatiere, uint32_t APoids,
+                                          uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeRelationClasseMatiere& r) {
+    r.NumeroClasse = ANumeroClasse;
+    r.NumeroMatiere = ANumeroMatiere;
+    r.Poids = APoids;
+  });
+}
+
+void TServiceRelationClasseMatiere::Supprimer(uint32_t ANumeroRelationClasseMatiere) {
+  SupprimerStandard(ANumeroRelationClasseMatiere);
+}
+
+IPtr<IResultat> TServiceRelationClasseMatiere::SupprimerTableau(const TCardinalDynArray& ATableauRelations, O AOption) {
+  return SupprimerTableauStandard(ATableauRelations, AOption);
+}
+
+void TServiceRelationClasseMatiere::ModifierPoids(uint32_t ANumeroRelationClasseMatiere, uint32_t APoids) {
+  ModifierStandard(
+      ANumeroRelationClasseMatiere, [&](TypeRelationClasseMatiere& r) { r.Poids = APoids; },
+      TypeVerificationModification::Aucune);
+}
+
+void TServiceRelationClasseMatiere::Construire(uint32_t ANumeroClasse, const TCardinalDynArray& ATableauMatieres) {
+  TBaseXiZYV& b = *FBaseXiZYV;
+  TXi::VerifierReference(b.FClasse, ANumeroClasse, false);
+  TXiRelationClasseMatiere& liens = *b.FRelationClasseMatiere;
+  // A creation refused is absorbed into a result that nobody reads; the other subjects are still linked.
+  IPtr<TResultatOperationTableau> absorbes = NouveauResultatTableau(TypeOperationTableau::Creation);
+  absorbes->FTableXi = Table();
+  for (uint32_t matiere : ATableauMatieres) {
+    if (liens.Existe(liens.NumeroParClasseEtMatiere(ANumeroClasse, matiere))) continue;
+    try {
+      uint32_t cree = 0;
+      Creer(ANumeroClasse, matiere, 1, cree);
+    } catch (const EResultat& e) {
+      absorbes->GererException(e, matiere, O::OOT_ContinuerSiErreur);
+    } catch (const std::exception& e) {
+      absorbes->GererException(e, matiere, O::OOT_ContinuerSiErreur);
+    }
+  }
+}
+
+void TServiceRelationClasseMatiere::CreerParDefautSelonCours() {
+  TBaseXiZYV& b = *FBaseXiZYV;
+  TXiCours& cours = *b.FCours;
+  const TypeDomaine annee = TypeDomaine::DomainePlein();
+  // Each subject a normal course teaches a class, or a part of the class, is linked to the class.
+  auto matieres = [&](uint32_t ACours, GR AGenre, uint32_t ARessource) {
+    ListeCardinal liste;
+    b.FRequetesRessource->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(ACours, AGenre, ARessource, false,
+                                                                                    annee, liste);
+    return liste.ToArray();
+  };
+  cours.SauverCourant();
+  try {
+    for (uint32_t c : cours.NumerosArticles()) {
+      TypeCours article;
+      if (!cours.TryGet(c, article) || article.StatutCours != TypeStatutCours::EnseignementNormal) continue;
+      for (uint32_t classe : b.FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(c, GR::Classe, annee))
+        Construire(classe, matieres(c, GR::Classe, classe));
+      for (uint32_t partie : b.FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(c, GR::PartieDivision, annee))
+        Construire(b.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(partie),
+                   matieres(c, GR::PartieDivision, partie));
+    }
+  } catch (...) {
+    cours.RestaurerCourant();
+    throw;
+  }
+  cours.RestaurerCourant();
+}
+
+// --- a class's MEFs ---------------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceRelationClasseMEF::Numeros[7] = {
+    {"CreerSurModele", "ARelationClasseMEF", LiensMEF},
+    {"CreerSurModele", "ANumeroCree", LiensMEF},
+    {"Creer", "ANumeroClasse", Classes},
+    {"Creer", "ANumeroMEF", MEFs},
+    {"Creer", "ANumeroCree", LiensMEF},
+    {"Supprimer", "ANumeroRelationClasseMEF", LiensMEF},
+    {"SupprimerTableau", "ATableauRelations.Elements", LiensMEF}};
+
+void TServiceRelationClasseMEF::CreerSurModele(TypeRelationClasseMEF& ARelationClasseMEF, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ARelationClasseMEF);
+}
+
+void TServiceRelationClasseMEF::Creer(uint32_t ANumeroClasse, uint32_t ANumeroMEF, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeRelationClasseMEF& r) {
+    r.NumeroClasse = ANumeroClasse;
+    r.NumeroMEF = ANumeroMEF;
+  });
+}
+
+void TServiceRelationClasseMEF::Supprimer(uint32_t ANumeroRelationClasseMEF) {
+  SupprimerStandard(ANumeroRelationClasseMEF);
+}
+
+IPtr<IResultat> TServiceRelationClasseMEF::SupprimerTableau(const TCardinalDynArray& ATableauRelations, O AOption) {
+  return SupprimerTableauStandard(ATableauRelations, AOption);
+}
+
+// --- the forecast classes' MEFs ----------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceRelationClassePrevMef::Numeros[9] = {
+    {"CreerSurModele", "ARelationClassePrevMef", LiensClassesPrev},
+    {"CreerSurModele", "ANumeroCree", LiensClassesPrev},
+    {"Creer", "ANumeroClassePrev", ClassesPrev},
+    {"Creer", "ANumeroMEF", MEFs},
+    {"Creer", "ANumeroCree", LiensClassesPrev},
+    {"Supprimer", "ANumeroRelationClassePrevMef", LiensClassesPrev},
+    {"SupprimerTableau", "ATableauRelationsClassePrevMef.Elements", LiensClassesPrev},
+    {"ModifierEffectif", "ANumeroRelationClassePrevMef", LiensClassesPrev},
+    {"ModifierEffectifTableau", "ATableauRelationsClassePrevMef.Elements", LiensClassesPrev}};
+
+void TServiceRelationClassePrevMef::CreerSurModele(TypeRelationClassePrevMef& ARelationClassePrevMef,
+                                                   uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ARelationClassePrevMef);
+}
+
+void TServiceRelationClassePrevMef::Creer(uint32_t ANumeroClassePrev, uint32_t ANumeroMEF, uint32_t AEffectif,
+                                          uint32_t& ANumeroCree) {
+  TXiClientServeur<TypeRelationClassePrevMef>* table = Table();
+  TypeRelationClassePrevMef lien;
+  table->InitialiserArticle_(&lien);
+  lien.NumeroClassePrev = ANumeroClassePrev;
+  lien.NumeroMef = ANumeroMEF;
+  lien.Effectif = AEffectif;
+  table->ExceptionSurReferencesInvalides_(&lien);
+  EnTransaction(*this, [&] {
+    ANumeroCree = CreerSurModeleStandard(lien);
+    ServiceDeListe<IServiceServicePrevisionnel>(ListeProxies())
+        ->CreerDeMEFPourClassePrev(ANumeroMEF, ANumeroClassePrev);
+  });
+}
+
+void TServiceRelationClassePrevMef::Supprimer(uint32_t ANumeroRelationClassePrevMef) {
+  TBaseXiZYV& b = *FBaseXiZYV;
+  TXiClientServeur<TypeRelationClassePrevMef>* table = Table();
+  const TypeRelationClassePrevMef lien = table->Get(ANumeroRelationClassePrevMef);
+  const uint32_t classe = lien.NumeroClassePrev;
+  const uint32_t mef = lien.NumeroMef;
+  EnTransaction(*this, [&] {
+    const EnsembleCardinal complets =
+        b.FRequetesPrevisionnels->EnsembleServicesDEffectifCompletDeClassePrevNumero(classe);
+    IPtr<IServiceServicePrevisionnel> services = ServiceDeListe<IServiceServicePrevisionnel>(ListeProxies());
+    IPtr<IServiceRelationServicePrevisionnelMatiereMEF> liensMEF =
+        ServiceDeListe<IServiceRelationServicePrevisionnelMatiereMEF>(ListeProxies());
+    TXiRelationServicePrevisionnelMatiereMEF& liensServices = *b.FRelationServicePrevisionnelMatiereMEF;
+    for (uint32_t s : b.FServicePrevisionnel->NumerosArticlesDeClassePrevNumeroSelonAncetre(classe, true)) {
+      // The service's relations of the MEF leave it; a service of that MEF alone goes.
+      TCardinalDynArray aSupprimer;
+      bool toutDuMEF = true;
+      for (uint32_t r : liensServices.NumerosRelationsMatiereMEFDeServicePrevNumero(s)) {
+        if (b.FRelationMatiereMEF->Get(r).NumeroMEF != mef) {
+          toutDuMEF = false;
+          continue;
+        }
+        if (const uint32_t l = liensServices.NumeroArticleParServiceEtRelation(s, r); l != 0) aSupprimer.push_back(l);
+      }
+      if (!aSupprimer.empty()) liensMEF->SupprimerTableau(aSupprimer, Annuler);
+      if (toutDuMEF && b.FServicePrevisionnel->Existe(s)) services->Supprimer(s);
+    }
+    table->DetruireCS(ANumeroRelationClassePrevMef);
+    // The services that took the class's full head count and remain get the default of their root.
+    TCardinalDynArray restants;
+    for (uint32_t s : complets)
+      if (b.FServicePrevisionnel->Existe(s)) restants.push_back(s);
+    if (!restants.empty()) services->ModifierEffectifTableau(restants, EffectifParDefautDeLAncetre, Annuler);
+  });
+}
+
+IPtr<IResultat> TServiceRelationClassePrevMef::SupprimerTableau(const TCardinalDynArray& ATableauRelationsClassePrevMef,
+                                                                O AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauRelationsClassePrevMef, AOption,
+                         SansResultat([&](uint32_t n) { Supprimer(n); }));
+}
+
+void TServiceRelationClassePrevMef::ModifierEffectif(uint32_t ANumeroRelationClassePrevMef, uint32_t AEffectif) {
+  TBaseXiZYV& b = *FBaseXiZYV;
+  TXiClientServeur<TypeRelationClassePrevMef>* table = Table();
+  TypeRelationClassePrevMef lien = table->Get(ANumeroRelationClassePrevMef);
+  lien.Effectif = AEffectif;
+  const uint32_t classe = lien.NumeroClassePrev;
+  EnTransaction(*this, [&] {
+    // Before the change: the services taking the full head count, and those of the class's head count.
+    const EnsembleCardinal complets =
+        b.FRequetesPrevisionnels->EnsembleServicesDEffectifCompletDeClassePrevNumero(classe);
+    TCardinalDynArray memeEffectif;
+    for (uint32_t s : b.FRequetesPrevisionnels->EnsembleServicesDeMemeEffectifDeClassePrevNumero(classe))
+      if (!complets.Contains(s)) memeEffectif.push_back(s);
+    table->ModifierCS(ANumeroRelationClassePrevMef, lien);
+    IPtr<IServiceServicePrevisionnel> services = ServiceDeListe<IServiceServicePrevisionnel>(ListeProxies());
+    if (complets.Count() > 0)
+      services->ModifierEffectifTableau(complets.ToArray(), EffectifParDefautDeLAncetre, Annuler);
+    if (!memeEffectif.empty())
+      services->ModifierEffectifTableau(memeEffectif, b.FRelationClassePrevMef->EffectifDeLaClassePrevNumero(classe),
+                                        Annuler);
+  });
+}
+
+IPtr<IResultat> TServiceRelationClassePrevMef::ModifierEffectifTableau(
+    const TCardinalDynArray& ATableauRelationsClassePrevMef, uint32_t AEffectif, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauRelationsClassePrevMef, AOption,
+                         SansResultat([&](uint32_t n) { ModifierEffectif(n, AEffectif); }));
+}
+
+}  // namespace nv
