@@ -15,23 +15,11 @@ racine=$1
 construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 
-# Passwords of 12 characters at most.
-mdp_spr="Secret-$(($$ % 10000))"
-mdp_prev="Prev-$(($$ % 10000))"
-mdp_modif="Modif-$(($$ % 10000))"
 outil="$construction/nv_essai_base_previsionnel"
 # The forecast services of the base, while no server holds it.
 services() { "$outil" services "$donnees/" 2>"$dossier/outil.erreurs" || echec "lecture de la base : $(cat "$dossier/outil.erreurs")"; }
 
-entree_serveur=$mdp_spr demarrer "$dossier/serveur1.sortie" --mot-de-passe-superviseur
-droits=$("$outil" droits) || echec "les droits du groupe ne sont pas donnés"
-lancer "$mdp_spr" --login SPR --appeler IServiceGroupeUtilisateurs.Creer GA_Modif "Prévision" "$droits"
-[ "$code" = 0 ] || echec "le superviseur n'a pas pu créer le groupe Prévision (code $code)"
-groupe=$(sed -n 's/^aNumeroCree = \([0-9]\+\)$/\1/p' <<<"$sortie")
-[ -n "$groupe" ] || echec "le numéro du groupe n'est pas donné"
-utilisateur PREV "$mdp_prev" "$groupe"
-utilisateur MODIF "$mdp_modif" 2
-arreter
+demarrer_avec_prev_et_modif
 
 preparation=$("$outil" preparer "$donnees/" 2>"$dossier/outil.erreurs") ||
   echec "la base n'a pas été préparée : $(cat "$dossier/outil.erreurs")"

@@ -1,18 +1,26 @@
-// For the end-to-end runs of the forecast: what the server's base needs before a forecast service can be
-// made over the network, written into the base of a data folder while no server holds it, and the forecast
-// services the base holds, read back. The subject-MEF relations, the MEFs and the links of the forecast
-// classes to their MEFs have no real service yet, so nothing a client sends can make them.
+// For the end-to-end runs of the forecast: what the server's base needs before a forecast service or a
+// subject-MEF relation can be made over the network, written into the base of a data folder while no server
+// holds it, and the forecast services and relations the base holds, read back. The forecast classes have no
+// real service yet, so nothing a client sends can make them.
 //
 //   nv_essai_base_previsionnel preparer <dossier de données>
-//       opens the base of the folder as the server does and adds a level (the first predefined one when
-//       there is one), a weighting (the neutral one when there is one), a discipline, a subject, a MEF of
+//       opens the base of the folder as the server does, gives its grid sequences of one hour when it has
+//       none, and adds a level (the first predefined one when there is one), a weighting (the neutral one
+//       when there is one), a discipline, a subject, a MEF of
 //       25 pupils, the forecast class "6A" of that level
 //       with its 25 pupils in the MEF, and the subject's relation to the MEF (3 h whole class at the school,
 //       25 pupils), each with its table's next ident; then saves the whole base. Prints
 //       "relation=<ident> classe=<ident>" (a client names an article by its ident).
+//   nv_essai_base_previsionnel mef <dossier de données>
+//       the same without the relation. Prints "matiere=<ident> mef=<ident> classe=<ident>".
 //   nv_essai_base_previsionnel services <dossier de données>
 //       prints one line per forecast service of the base in ident order:
 //       "service <ident> pere=<ident> effectif=<n> fils=<n> desactive=<0|1> durees=<minutes>,<minutes>,<minutes>".
+//   nv_essai_base_previsionnel relations <dossier de données>
+//       prints one line per subject-MEF relation of the base in ident order, with the level structures and
+//       the forecast services it is linked to, by ident:
+//       "relation <ident> mere=<ident> matiere=<ident> mef=<ident> manuelle=<0|1> duree=<minutes>
+//       structures=<ident>,... services=<ident>,..." (on one line).
 //
 //   nv_essai_base_previsionnel droits
 //       prints the rights of a group of the modification kind that holds its kind's default rights and
@@ -55,10 +63,22 @@ uint32_t Ajouter(X& ATable, F AModifier) {
 
 std::string Minutes(TypeDuree ADuree) { return std::to_string(std::lround(ADuree.FValeur * 1440)); }
 
-void Preparer(TNetBase& ANetBase) {
+// The articles a relation is made between.
+struct TArticlesMEF {
+  uint32_t Ponderation = 0;
+  uint32_t Discipline = 0;
+  uint32_t Matiere = 0;
+  uint32_t MEF = 0;
+  uint32_t Classe = 0;
+};
+
+TBaseXiZYV& BaseProduit(TNetBase& ANetBase) {
   auto* base = ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi());
   if (!base) throw std::runtime_error("la base n'est pas une base du produit");
-  TBaseXiZYV& b = *base;
+  return *base;
+}
+
+TArticlesMEF PreparerMEF(TBaseXiZYV& b) {
   uint32_t niveau = 0;
   for (uint32_t n : b.FNiveau->NumerosArticles())
     if (b.FNiveau->Get(n).OrigineCreation != TypeOrigineCreationNiveau::OCN_Utilisateur) {
@@ -66,42 +86,54 @@ void Preparer(TNetBase& ANetBase) {
       break;
     }
   if (niveau == 0) niveau = Ajouter(*b.FNiveau, [](TypeNiveau& n) { n.Libelle = "6E"; });
-  const uint32_t discipline = Ajouter(*b.FDiscipline, [](TypeDiscipline& d) {
+  TArticlesMEF a;
+  // A base the server made has no grid yet: sequences of one hour, the duration a relation made by hand
+  // takes.
+  if (b.FParametresGrille->DureeSequence().FValeur <= 0)
+    b.FParametresGrille->SetDureeSequence(TypeDuree::Create(1.0 / 24));
+  // The base's neutral weighting, or one of its own while the weightings' service makes none: a relation
+  // starts with it.
+  a.Ponderation = b.FPonderation->NumeroPonderationNeutre();
+  if (a.Ponderation == 0)
+    a.Ponderation = Ajouter(*b.FPonderation, [](TypePonderation& p) {
+      p.Numerateur = 1;
+      p.Denominateur = 1;
+    });
+  a.Discipline = Ajouter(*b.FDiscipline, [](TypeDiscipline& d) {
     d.Nom = "LETTRES";
     d.Libelle = "LETTRES";
   });
-  const uint32_t matiere = Ajouter(*b.FMatiere, [&](TypeMatiere& m) {
+  a.Matiere = Ajouter(*b.FMatiere, [&](TypeMatiere& m) {
     m.Code = "FRPREV";
     m.Libelle = "FRANCAIS PREV";
-    m.NumeroDiscipline = discipline;
+    m.NumeroDiscipline = a.Discipline;
   });
-  const uint32_t mef = Ajouter(*b.FMEF, [&](TypeMEF& m) {
+  a.MEF = Ajouter(*b.FMEF, [&](TypeMEF& m) {
     m.Code = "6GEN";
     m.Libelle = "6GEN";
     m.NumeroNiveau = niveau;
     m.EffectifMEF = 25;
   });
-  const uint32_t classe = Ajouter(*b.FClassePrev, [&](TypeClassePrev& c) {
+  a.Classe = Ajouter(*b.FClassePrev, [&](TypeClassePrev& c) {
     c.Nom = "6A";
     c.NumeroNiveau = niveau;
   });
   Ajouter(*b.FRelationClassePrevMef, [&](TypeRelationClassePrevMef& r) {
-    r.NumeroClassePrev = classe;
-    r.NumeroMef = mef;
+    r.NumeroClassePrev = a.Classe;
+    r.NumeroMef = a.MEF;
     r.Effectif = 25;
   });
-  // The base's neutral weighting, or one of its own while the weightings' service makes none.
-  uint32_t ponderation = b.FPonderation->NumeroPonderationNeutre();
-  if (ponderation == 0)
-    ponderation = Ajouter(*b.FPonderation, [](TypePonderation& p) {
-      p.Numerateur = 1;
-      p.Denominateur = 1;
-    });
+  return a;
+}
+
+void Preparer(TNetBase& ANetBase) {
+  TBaseXiZYV& b = BaseProduit(ANetBase);
+  const TArticlesMEF a = PreparerMEF(b);
   const uint32_t relation = Ajouter(*b.FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
-    r.NumeroPonderation = ponderation;
-    r.NumeroMatiere = matiere;
-    r.NumeroMEF = mef;
-    r.NumeroDiscipline = discipline;
+    r.NumeroPonderation = a.Ponderation;
+    r.NumeroMatiere = a.Matiere;
+    r.NumeroMEF = a.MEF;
+    r.NumeroDiscipline = a.Discipline;
     r.Effectif = 25;
     r.DureeClasseEtablissement = TypeDuree{3.0 / 24};
   });
@@ -110,13 +142,48 @@ void Preparer(TNetBase& ANetBase) {
   mere.NumeroRelationMere = relation;
   b.FRelationMatiereMEF->ModifierArticle(relation, mere);
   std::cout << "relation=" << b.FRelationMatiereMEF->NumeroEnIdent(relation)
-            << " classe=" << b.FClassePrev->NumeroEnIdent(classe) << "\n";
+            << " classe=" << b.FClassePrev->NumeroEnIdent(a.Classe) << "\n";
+}
+
+void PreparerSansRelation(TNetBase& ANetBase) {
+  TBaseXiZYV& b = BaseProduit(ANetBase);
+  const TArticlesMEF a = PreparerMEF(b);
+  std::cout << "matiere=" << b.FMatiere->NumeroEnIdent(a.Matiere) << " mef=" << b.FMEF->NumeroEnIdent(a.MEF)
+            << " classe=" << b.FClassePrev->NumeroEnIdent(a.Classe) << "\n";
+}
+
+// The idents of the numbers, in ident order, separated by commas.
+template <class X>
+std::string Idents(X& ATable, const TCardinalDynArray& ANumeros) {
+  std::map<uint32_t, bool> idents;
+  for (uint32_t n : ANumeros) idents[ATable.NumeroEnIdent(n)] = true;
+  std::string texte;
+  for (const auto& [ident, _] : idents) texte += (texte.empty() ? "" : ",") + std::to_string(ident);
+  return texte;
+}
+
+void ListerRelations(TNetBase& ANetBase) {
+  TBaseXiZYV& b = BaseProduit(ANetBase);
+  TXiRelationMatiereMEF& relations = *b.FRelationMatiereMEF;
+  std::map<uint32_t, std::string> lignes;
+  for (uint32_t n : relations.NumerosArticles()) {
+    const TypeRelationMatiereMEF r = relations.Get(n);
+    const uint32_t mere = relations.Existe(r.NumeroRelationMere) ? relations.NumeroEnIdent(r.NumeroRelationMere) : 0;
+    lignes[r.Ident] =
+        "relation " + std::to_string(r.Ident) + " mere=" + std::to_string(mere) +
+        " matiere=" + std::to_string(b.FMatiere->NumeroEnIdent(r.NumeroMatiere)) +
+        " mef=" + std::to_string(b.FMEF->NumeroEnIdent(r.NumeroMEF)) + " manuelle=" + (r.CreationManuelle ? "1" : "0") +
+        " duree=" + Minutes(r.DureeClasseEtablissement) + " structures=" +
+        Idents(*b.FStructurePRV, b.FRelationStructureMatiereMEF->NumerosStructuresDeRelationMatiereMEFNumero(n)) +
+        " services=" +
+        Idents(*b.FServicePrevisionnel,
+               b.FRelationServicePrevisionnelMatiereMEF->NumerosServicePrevsDeRelationMatiereMEFNumero(n));
+  }
+  for (const auto& [ident, ligne] : lignes) std::cout << ligne << "\n";
 }
 
 void Lister(TNetBase& ANetBase) {
-  auto* base = ConversionDynamique<TBaseXiZYV>(ANetBase.BaseXi());
-  if (!base) throw std::runtime_error("la base n'est pas une base du produit");
-  TXiServicePrevisionnel& services = *base->FServicePrevisionnel;
+  TXiServicePrevisionnel& services = *BaseProduit(ANetBase).FServicePrevisionnel;
   std::map<uint32_t, std::string> lignes;
   for (uint32_t n : services.NumerosArticles()) {
     const TypeServicePrevisionnel s = services.Get(n);
@@ -148,8 +215,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   const std::string mode = argc == 3 ? argv[1] : "";
-  if (mode != "preparer" && mode != "services") {
-    std::cerr << "Usage : nv_essai_base_previsionnel preparer|services <dossier de données> | droits\n";
+  if (mode != "preparer" && mode != "mef" && mode != "services" && mode != "relations") {
+    std::cerr << "Usage : nv_essai_base_previsionnel preparer|mef|services|relations <dossier de données> | droits\n";
     return 1;
   }
   std::string dossier = argv[2];
@@ -165,6 +232,10 @@ int main(int argc, char** argv) {
     base->Ouvrir(dossier);
     if (mode == "preparer")
       Preparer(*base->NetBase());
+    else if (mode == "mef")
+      PreparerSansRelation(*base->NetBase());
+    else if (mode == "relations")
+      ListerRelations(*base->NetBase());
     else
       Lister(*base->NetBase());
     base->Fermer();

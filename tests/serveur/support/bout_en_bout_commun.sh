@@ -60,14 +60,16 @@ arreter() {
 # its output in $sortie, its exit code in $code; `utilisateur` has the supervisor (password $mdp_spr)
 # make a user of a group; `ecouter` starts a supervisor's client ($ecoute) listening for that many
 # seconds, its output in $dossier/ecoute.sortie, once it has received the base's services;
-# `demarrer_avec_modif_et_consult` starts the server with two users of the built-in groups;
+# `demarrer_avec_modif_et_consult` starts the server with two users of the built-in groups,
+# `demarrer_avec_prev_et_modif` with a user of a forecast group beside MODIF;
 # `refuse_faute_de_droits` checks that the call just made was refused for want of rights, and journalled.
 client=("$construction/nv_client" --hote 127.0.0.1 --delai 5000)
-# The passwords of the supervisor and of the users MODIF and CONSULT that the runs make: 12 characters
+# The passwords of the supervisor and of the users MODIF, CONSULT and PREV that the runs make: 12 characters
 # at most, as a longer one is refused, never cut.
 mdp_spr="Secret-$(($$ % 10000))"
 mdp_modif="Modif-$(($$ % 10000))"
 mdp_consult="Consu-$(($$ % 10000))"
+mdp_prev="Prev-$(($$ % 10000))"
 # Runs the client with the given standard input; its output in $sortie, its exit code in $code.
 lancer() {
   local entree=$1
@@ -105,6 +107,21 @@ demarrer_avec_modif_et_consult() {
   entree_serveur=$mdp_spr demarrer "$dossier/serveur1.sortie" --mot-de-passe-superviseur
   utilisateur MODIF "$mdp_modif" 2
   utilisateur CONSULT "$mdp_consult" 3
+}
+# The server's first start, with the supervisor's password, a group "Prévision" of the modification kind
+# holding the pre-start-of-year rights (the example group "Modification" does not), its user PREV and the
+# user MODIF in "Modification"; the server stopped again.
+demarrer_avec_prev_et_modif() {
+  local droits groupe
+  entree_serveur=$mdp_spr demarrer "$dossier/serveur1.sortie" --mot-de-passe-superviseur
+  droits=$("$construction/nv_essai_base_previsionnel" droits) || echec "les droits du groupe ne sont pas donnés"
+  lancer "$mdp_spr" --login SPR --appeler IServiceGroupeUtilisateurs.Creer GA_Modif "Prévision" "$droits"
+  [ "$code" = 0 ] || echec "le superviseur n'a pas pu créer le groupe Prévision (code $code)"
+  groupe=$(sed -n 's/^aNumeroCree = \([0-9]\+\)$/\1/p' <<<"$sortie")
+  [ -n "$groupe" ] || echec "le numéro du groupe n'est pas donné"
+  utilisateur PREV "$mdp_prev" "$groupe"
+  utilisateur MODIF "$mdp_modif" 2
+  arreter
 }
 # The call just made ($code, $sortie) refused for insufficient rights before the service ran, and the
 # refusal of that interface's method ($1, $2) for that login ($3) in the server's journal, where it is
