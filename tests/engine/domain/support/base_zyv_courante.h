@@ -16,6 +16,7 @@
 // Threads: one.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -86,12 +87,13 @@ class TBaseZyvCourante {
   }
   TParametresGrille* Grille() const { return BlocParametresDeClasse<TParametresGrille>(B); }
 
-  // A record of the table with its defaults and an ident of its own, changed by AModifier.
+  // A record of the table with its defaults and an ident of its own, changed by AModifier: above the
+  // table's next ident too, so that it never takes the ident of a record a service or a fabric made first.
   template <class T, class F>
   uint32_t Article(T& ATable, F AModifier) {
     typename T::TypeArticle article;
     ATable.InitialiserArticle(article);
-    article.Ident = ++FIdent;
+    article.Ident = std::max(++FIdent, ATable.CompteurIdent() + 1);
     AModifier(article);
     const auto numero = ATable.CreerArticle(article);
     // As a load leaves it: the table's next ident above the ones given here, so that a service creating
