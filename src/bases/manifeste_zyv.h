@@ -73,11 +73,14 @@
 #include "services/timetable/service_relation_matiere_eleve.h"
 #include "services/timetable/service_relation_matiere_mef.h"
 #include "services/timetable/service_relation_ressource_eleve.h"
+#include "services/timetable/service_rencontre.h"
 #include "services/timetable/service_service_previsionnel.h"
 #include "services/timetable/services_alignements_previsionnels.h"
 #include "services/timetable/services_annulations_substituts.h"
 #include "services/timetable/services_cours_previsionnels.h"
 #include "services/timetable/services_disponibilites.h"
+#include "services/timetable/services_familles.h"
+#include "services/timetable/services_groupes.h"
 #include "services/timetable/services_libelles_etiquettes.h"
 #include "services/timetable/services_liens_relations_matiere_mef.h"
 #include "services/timetable/services_mef_modalites.h"
@@ -92,6 +95,7 @@
 #include "services/timetable/services_relations_previsionnel.h"
 #include "services/timetable/services_relations_professeurs_matieres_niveaux.h"
 #include "services/timetable/services_responsables_eleve.h"
+#include "services/timetable/services_sessions_rencontre.h"
 #include "services/timetable/services_structures_prv.h"
 #include "services/timetable/services_violations_precisions.h"
 #include "storage/shared/net_table_drv_lettres.h"
@@ -176,7 +180,7 @@
     Stockee(RelationProfesseurProfesseurGEP, 12),                                                                      \
     Factice(TServiceRelationProfesseurProfesseurGEP, (IServiceRelationProfesseurProfesseurGEP, Produit, Auto)))        \
   E(Table, TXiGroupe, FGroupe, (FContrat, FGroupeGEP, FNiveau), Stockee(Groupe, 13),                                   \
-    Factice(TServiceGroupe, (IServiceGroupe, Produit, Auto)))                                                          \
+    Construit(TServiceGroupe, DQ_Classe, (IServiceGroupe, Produit, Auto)))                                             \
   E(Table, TXiClasse, FClasse,                                                                                         \
     (FCalendrier, FContraintesClasse, FDivisionGEP, FEtablissementBase, FNiveau, FProfesseur, FParametresGrille),      \
     Stockee(Classe, 14), Construit(TServiceClasse, DQ_Classe, (IServiceClasse, Produit, Auto)))                        \
@@ -187,7 +191,7 @@
     Construit(TServicePartieDeClasse, DQ_Classe, (IServicePartieDeClasse, Produit, Auto)))                             \
   E(Table, TXiRelationGroupeComposante, FRelationGroupeComposante, (FClasse, FGroupe, FPartieDeClasse),                \
     Stockee(RelationGroupeComposante, 17),                                                                             \
-    Factice(TServiceRelationGroupeComposante, (IServiceRelationGroupeComposante, Produit, Auto)))                      \
+    Construit(TServiceRelationGroupeComposante, DQ_Classe, (IServiceRelationGroupeComposante, Produit, Auto)))         \
   E(Table, TXiRelationPartiesDeClasse, FRelationPartiesDeClasse, (FPartieDeClasse),                                    \
     Stockee(RelationPartiesDeClasse, 18),                                                                              \
     Construit(TServiceRelationPartiesDeClasse, DQ_Classe, (IServiceRelationPartiesDeClasse, Produit, Auto)))           \
@@ -234,13 +238,15 @@
     Stockee(RelationRelationsMatiereMEF, 33),                                                                          \
     Construit(TServiceRelationRelationsMatiereMEF, DQ_PreRentree,                                                      \
               (IServiceRelationRelationsMatiereMEF, Produit, Auto)))                                                   \
-  E(Table, TXiFamille, FFamille, (), Stockee(Famille, 34), Factice(TServiceFamille, (IServiceFamille, Produit, Auto))) \
+  E(Table, TXiFamille, FFamille, (), Stockee(Famille, 34),                                                             \
+    Construit(TServiceFamille, DQ_SansDroit, (IServiceFamille, Produit, Auto)))                                        \
   E(Table, TXiSousFamille, FSousFamille, (FFamille), Stockee(SousFamille, 35),                                         \
-    Factice(TServiceSousFamille, (IServiceSousFamille, Produit, Auto)))                                                \
+    Construit(TServiceSousFamille, DQ_SansDroit, (IServiceSousFamille, Produit, Auto)))                                \
   E(Table, TXiRelationFamille, FRelationFamille,                                                                       \
     (FClasse, /* FCours, created later */ nullptr, FEleve, FFamille, FGroupe, FMatiere, FProfesseur, FSalle,           \
      FSousFamille),                                                                                                    \
-    Stockee(RelationFamille, 36), Factice(TServiceRelationFamille, (IServiceRelationFamille, Produit, Auto)))          \
+    Stockee(RelationFamille, 36),                                                                                      \
+    Construit(TServiceRelationFamille, DQ_SansDroit, (IServiceRelationFamille, Produit, Auto)))                        \
   E(Table, TXiPeriodeNotation, FPeriodeNotation, (), Stockee(PeriodeNotation, 37),                                     \
     Factice(TServicePeriodeNotation, (IServicePeriodeNotation, Produit, Auto)))                                        \
   E(Table, TXiSessionConseil, FSessionConseil, (FPeriodeNotation, FParametresGrille, FParametresAnnee),                \
@@ -285,24 +291,29 @@
     (FAlternance, FClasse, FCours, FGroupe, FMatiere, FPartieDeClasse, FPonderation, FProfesseur, FSalle),             \
     Stockee(RelationCoursRessource, 55), Aucun)                                                                        \
   E(Table, TXiSessionRencontre, FSessionRencontre, (FPeriodeCalendrier, FParametresAnnee),                             \
-    Stockee(SessionRencontre, 57), Factice(TServiceSessionRencontre, (IServiceSessionRencontre, Produit, Auto)))       \
+    Stockee(SessionRencontre, 57),                                                                                     \
+    Construit(TServiceSessionRencontre, DQ_Rencontre_Session, (IServiceSessionRencontre, Produit, Auto)))              \
   E(Table, TXiRencontre, FRencontre, (FClasse, FEleve, FMatiere, FProfesseur, FSessionRencontre),                      \
-    Stockee(Rencontre, 58), Factice(TServiceRencontre, (IServiceRencontre, Produit, Auto)))                            \
+    Stockee(Rencontre, 58), Construit(TServiceRencontre, DQ_Rencontre, (IServiceRencontre, Produit, Auto)))            \
   E(Table, TXiRelationClasseSessionRencontre, FRelationClasseSessionRencontre, (FClasse, FSessionRencontre),           \
     Stockee(RelationClasseSessionRencontre, 59),                                                                       \
-    Factice(TServiceRelationClasseSessionRencontre, (IServiceRelationClasseSessionRencontre, Produit, Auto)))          \
+    Construit(TServiceRelationClasseSessionRencontre, DQ_Rencontre_Session,                                            \
+              (IServiceRelationClasseSessionRencontre, Produit, Auto)))                                                \
   E(Table, TXiResponsablesEleve, FResponsablesEleve, (FEleve, FLienParente, FResponsable),                             \
     Stockee(ResponsablesEleve, 60),                                                                                    \
     Construit(TServiceResponsablesEleve, DQ_Responsable, (IServiceResponsablesEleve, Produit, Auto)))                  \
   E(Table, TXiRelationRencontreResponsable, FRelationRencontreResponsable, (FRencontre, FResponsable),                 \
     Stockee(RelationRencontreResponsable, 61),                                                                         \
-    Factice(TServiceRelationRencontreResponsable, (IServiceRelationRencontreResponsable, Produit, Auto)))              \
+    Construit(TServiceRelationRencontreResponsable, DQ_Rencontre_Session,                                              \
+              (IServiceRelationRencontreResponsable, Produit, Auto)))                                                  \
   E(Table, TXiRelationSessionRencontreProfSalle, FRelationSessionRencontreProfSalle,                                   \
     (FProfesseur, FSalle, FSessionRencontre), Stockee(RelationSessionRencontreProfSalle, 62),                          \
-    Factice(TServiceRelationSessionRencontreProfSalle, (IServiceRelationSessionRencontreProfSalle, Produit, Auto)))    \
+    Construit(TServiceRelationSessionRencontreProfSalle, DQ_Rencontre_Session,                                         \
+              (IServiceRelationSessionRencontreProfSalle, Produit, Auto)))                                             \
   E(Table, TXiDisponibiliteRencontre, FDisponibiliteRencontre,                                                         \
     (FProfesseur, FRencontre, FResponsable, FSessionRencontre), Stockee(DisponibiliteRencontre, 63),                   \
-    Factice(TServiceDisponibiliteRencontre, (IServiceDisponibiliteRencontre, Produit, Auto)))                          \
+    Construit(TServiceDisponibiliteRencontre, DQ_Rencontre_IndispoProfesseur,                                          \
+              (IServiceDisponibiliteRencontre, Produit, Auto)))                                                        \
   E(Table, TXiRelationProfsIncompatibles, FRelationProfsIncompatibles, (FProfesseur),                                  \
     Stockee(RelationProfsIncompatibles, 64),                                                                           \
     Construit(TServiceRelationProfsIncompatibles, DQ_Professeurs_Caracteristique,                                      \

@@ -211,10 +211,6 @@ constexpr std::string_view InterfacesIncompletes[] = {
     "IServicePonderation",
     "IServicePrefsOptim",
     "IServicePrioriteRessourceGroupeDeSalles",
-    "IServiceFamille",
-    "IServiceRelationFamille",
-    "IServiceRelationGroupeComposante",
-    "IServiceSousFamille",
     "IServiceAutreParticipantConseil",
     "IServiceConseilDeClasse",
     "IServiceConvocationConseil",
@@ -226,10 +222,6 @@ constexpr std::string_view InterfacesIncompletes[] = {
     "IServicePeriodeNotation",
     "IServicePresidentConseil",
     "IServiceSessionConseil",
-    "IServiceDisponibiliteRencontre",
-    "IServiceRelationClasseSessionRencontre",
-    "IServiceRelationSessionRencontreProfSalle",
-    "IServiceSessionRencontre",
     "IServiceRelationMatiereMEFGEP",
 };
 

@@ -67,13 +67,7 @@ std::string_view NomProf(uint32_t APosition) { return FamilleProfesseur[APositio
 TBaseXiDrv* BaseDrvCourante() { return dynamic_cast<TBaseXiDrv*>(BaseXiDeRang(RangBaseCourante())); }
 
 // The contract column of groups: a base with an establishment, its main one built from STS-Web and private.
-bool ContratDeGroupeAutorise() {
-  TBaseXiDrv* base = BaseDrvCourante();
-  if (!base || !base->FEtablissementBase || base->FEtablissementBase->NombreArticles() == 0) return false;
-  if (OrigineConstructionEtablissementPrincipal(base) != TypeOrigineConstruction::OC_STSWEB) return false;
-  auto* requetes = base->FRequetesEtablissementBase;
-  return requetes && requetes->StatutEtablissementPrincipal() == TypeStatutEtablissement::SE_Prive;
-}
+bool ContratDeGroupeAutorise() { return ContratsDesGroupesGeres(BaseDrvCourante()); }
 
 void ReglesFixes() {
   constexpr auto ACP = ListeAffichageProf, ICP = ListeImpressionProf;

@@ -328,6 +328,12 @@ TypeOrigineConstruction OrigineConstructionEtablissementPrincipal(TBaseXiDrv* AB
   return ABase->FEtablissementBase->GetArticle(principal)->FContenu.OrigineConstruction;
 }
 
+bool ContratsDesGroupesGeres(TBaseXiDrv* ABase) {
+  if (OrigineConstructionEtablissementPrincipal(ABase) != TypeOrigineConstruction::OC_STSWEB) return false;
+  TRequetesEtablissementBase* requetes = ABase->FRequetesEtablissementBase;
+  return requetes && requetes->StatutEtablissementPrincipal() == TypeStatutEtablissement::SE_Prive;
+}
+
 bool ControlerEtablissementImporte(TBaseXiDrv& ABase, const std::string& ANumeroRNE, uint32_t ATraitement,
                                    std::string* AMessage, uint32_t AEtablissement, uint32_t& AEtablissementResultat) {
   std::string message, titre;

@@ -150,6 +150,9 @@ bool EstEtablissementCourantPrincipal(TBaseXiDrv& ABase);
 bool EstMultiEtablissement(TBaseXiDrv* ABase);
 // The construction origin of the main establishment; OC_NouvelleBase without a base or establishment.
 TypeOrigineConstruction OrigineConstructionEtablissementPrincipal(TBaseXiDrv* ABase);
+// The groups' contracts are managed: the main establishment was built from the STS-Web export and its
+// establishment exists with the private status; false without a base or establishment.
+bool ContratsDesGroupesGeres(TBaseXiDrv* ABase);
 
 // How an imported establishment is handled.
 inline constexpr uint32_t TraitementEtablissementInconnu = 0;

@@ -1,7 +1,7 @@
 // The services of the classes, groups, class parts and partitions, declared whole in the form of
 // invokable interfaces (kernel/interfaces_invocables.h), for the storage (the reserved empty class, group
-// and part of a base), the call wrappers and the domain model's guarded calls, and the part links' service;
-// the group-component service up to its array deletion. The timetable-table services implement them; callers
+// and part of a base), the call wrappers and the domain model's guarded calls, and the services of the part
+// links and of the groups' components. The timetable-table services implement them; callers
 // reach them through the base's proxies (`GetService`). Every operation raises on failure (an array
 // method reports the elements that failed in its result); a creation gives the new article's number in
 // ANumeroCree.
@@ -210,9 +210,9 @@ NV_INTERFACE(IServicePartieDeClasse, IInterface)
   E(Methode, MettreAJourCouleurDeClasse, void, (Valeur, uint32_t, ANumeroClasse))
 NV_INTERFACE(IServicePartition, IInterface)
 
-// The links of groups to their components, declared up to the array deletion (slots 1 to 4, what the
-// class parts' deletion and transformation call); the rest comes with its service. Creer: the component
-// of that genre (the table of its number) added to the group.
+// The links of groups to their components, whole (methods in slot order). Creer: the component of that
+// genre (the table of its number) added to the group; ModifierNumeroComposante: the link names another
+// component. The array method reports the elements that failed in its result.
 #define NV_INTERFACE_IServiceRelationGroupeComposante(E)                                                       \
   E(Guid, "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}")                                                            \
   E(Methode, CreerSurModele, void, (Var, TypeRelationGroupeComposante, ARelationGroupeComposante),             \
@@ -221,7 +221,9 @@ NV_INTERFACE(IServicePartition, IInterface)
     (Valeur, TypeGenreRessource, AGenreComposante), (Out, uint32_t, ANumeroCree))                              \
   E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationGroupeComposante))                             \
   E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsGroupeComposante), \
-    (Valeur, TypeOptionOperationTableau, AOption))
+    (Valeur, TypeOptionOperationTableau, AOption))                                                             \
+  E(Methode, ModifierNumeroComposante, void, (Valeur, uint32_t, ANumeroRelationGroupeComposante),              \
+    (Valeur, uint32_t, ANumeroComposante), (Valeur, TypeGenreRessource, AGenreComposante))
 NV_INTERFACE(IServiceRelationGroupeComposante, IInterface)
 
 // The links between two parts of one class, whole (methods in slot order). Creer and CreerSurModele

@@ -1,26 +1,59 @@
-// The services of the families, sub-families and family relations, declared in the form of invokable
-// interfaces (kernel/interfaces_invocables.h) with their identifiers only (the family relations also with
-// the array deletion that a teacher's deletion calls): the base's local proxy lists register them, and
-// their methods come with their services.
+// The services of the families, sub-families and family relations, declared whole in the form of invokable
+// interfaces (kernel/interfaces_invocables.h), methods in slot order. The timetable-table services
+// implement them; callers reach them through the base's proxies (`GetService`). A creation gives the new
+// record's number in ANumeroCree; the array methods report the elements that failed in their result; every
+// other failure raises. A family classifies the records of its genre (`TypeGenreFamille`); a relation places
+// one element of that genre in one sub-family of a family.
 // Threads: declarations only.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/timetable/resultat_operation_tableau.h"
+#include "model/timetable/table_zyv_famille.h"
 
 namespace nv {
 
-// The family tables' services.
-#define NV_INTERFACE_IServiceFamille(E) E(Guid, "{2738955B-6FD1-4D14-B1C0-5ABE12ED1A8C}")
+#define NV_INTERFACE_IServiceFamille(E)                                                          \
+  E(Guid, "{2738955B-6FD1-4D14-B1C0-5ABE12ED1A8C}")                                              \
+  E(Methode, CreerSurModele, void, (Var, TypeFamille, AFamille), (Out, uint32_t, ANumeroCree))   \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, TypeGenreFamille, AGenreFamille), \
+    (Out, uint32_t, ANumeroCree))                                                                \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroFamille))                                \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauFamilles),    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                               \
+  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroFamille), (Const, std::string, ANom))
 NV_INTERFACE(IServiceFamille, IInterface)
-#define NV_INTERFACE_IServiceSousFamille(E) E(Guid, "{A2F736F8-9D7C-443D-A1F3-B922DAF630D9}")
+
+#define NV_INTERFACE_IServiceSousFamille(E)                                                            \
+  E(Guid, "{A2F736F8-9D7C-443D-A1F3-B922DAF630D9}")                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypeSousFamille, ASousFamille), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, uint32_t, ANumeroFamille),              \
+    (Out, uint32_t, ANumeroCree))                                                                      \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroSousFamille))                                  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSousFamilles),      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                     \
+  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroSousFamille), (Const, std::string, ANom))
 NV_INTERFACE(IServiceSousFamille, IInterface)
-#define NV_INTERFACE_IServiceRelationFamille(E)                                                \
-  E(Guid, "{F18DA70A-727D-42B2-A5F6-F686E26035AC}")                                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
-    (Valeur, TypeOptionOperationTableau, AOption))
+
+// AssocierSousFamilleAElement: the element placed in the sub-family, the relation it already has in the
+// sub-family's family rewritten, or a new one; its number either way.
+#define NV_INTERFACE_IServiceRelationFamille(E)                                                                      \
+  E(Guid, "{F18DA70A-727D-42B2-A5F6-F686E26035AC}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationFamille, ARelationFamille), (Out, uint32_t, ANumeroCree))       \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroSousFamille), (Valeur, TypeGenreFamille, AGenreFamille),         \
+    (Valeur, uint32_t, ANumeroElement), (Out, uint32_t, ANumeroCree))                                                \
+  E(Methode, AssocierSousFamilleAElement, void, (Valeur, uint32_t, ANumeroSousFamille),                              \
+    (Valeur, TypeGenreFamille, AGenreFamille), (Valeur, uint32_t, ANumeroElement), (Out, uint32_t, ANumeroRelation)) \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationFamille))                                            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsFamille),                \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroRelationFamille),                                    \
+    (Var, TypeRelationFamille, ARelationFamille))
 NV_INTERFACE(IServiceRelationFamille, IInterface)
 
 }  // namespace nv

@@ -1,18 +1,25 @@
-// The service of the parents' meetings that the call wrappers reach, declared whole in the form of
-// invokable interfaces (kernel/interfaces_invocables.h), methods in slot order. The timetable-table
-// services implement it; callers reach it through the base's proxies (`GetService`). A creation or a
-// copy gives the new meeting's number in ANumeroCree; the array methods report the elements that failed
-// in their result; every other failure raises. The methods of a session generate, gather, separate,
+// The services of the parents' meetings, of their sessions, of the sessions' links (invited classes,
+// teachers' rooms) and of the participants' unavailabilities, declared whole in the form of invokable
+// interfaces (kernel/interfaces_invocables.h), methods in slot order (the responsibles attending a meeting
+// are declared with the pupils' responsibles). The timetable-table services implement them; callers reach
+// them through the base's proxies (`GetService`). A creation or a copy gives the new record's number in
+// ANumeroCree; the array methods report the elements that failed in their result; every other failure
+// raises. The methods of a session generate, gather, separate,
 // unplace or move the meetings of that session; `AChoixResponsable` takes 1 (the first responsible), 2
 // (the second) or 3 (both).
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "core/bits.h"
+#include "core/date_heure.h"
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/timetable/resultat_operation_tableau.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
 #include "model/timetable/table_zyv_rencontres.h"
 #include "model/timetable/types_cours.h"
 
@@ -71,30 +78,83 @@ namespace nv {
   E(Methode, RecalerPlaceApresModifDebutSession, void, (Valeur, uint32_t, ANumeroSession), (Valeur, uint32_t, ADebut))
 NV_INTERFACE(IServiceRencontre, IInterface)
 
-// Declared with their identifiers only (the meetings' availabilities and session rooms also with the
-// array deletion that a teacher's deletion calls, the class-session links with the one that a class's
-// deletion calls, the sessions with the change of period that a calendar
-// period's deletion calls, an array operation): the base's local proxy lists register them, and their
-// methods come with their services.
-#define NV_INTERFACE_IServiceSessionRencontre(E)                                                              \
-  E(Guid, "{EF55A9AC-C24C-49E5-AA3A-9D9017953FA7}")                                                           \
-  E(Methode, ModifierPeriodeCalendrierTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSessions), \
-    (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, TypeOptionOperationTableau, AOption))
+// The meeting sessions, whole: Supprimer deletes with the session everything that names it (its
+// participants' unavailabilities, its own, its meetings, its classes' and its teachers' room links); the
+// field changes write one field each (ModifierDebut moves no meeting).
+#define NV_INTERFACE_IServiceSessionRencontre(E)                                                                       \
+  E(Guid, "{EF55A9AC-C24C-49E5-AA3A-9D9017953FA7}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypeSessionRencontre, ASessionRencontre), (Out, uint32_t, ANumeroCree))       \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, TDateTime, AJour),                                  \
+    (Valeur, uint32_t, ADebutSession), (Valeur, uint32_t, ADuree), (Valeur, uint32_t, ADureeRencontre),                \
+    (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, bool, ADoublerDureeRencontreParDefaut),                     \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroSessionRencontre))                                             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSessionsRencontre),                 \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroSessionRencontre), (Const, std::string, ALibelle))       \
+  E(Methode, ModifierJour, void, (Valeur, uint32_t, ANumeroSessionRencontre), (Valeur, TDateTime, AJour))              \
+  E(Methode, ModifierDebut, void, (Valeur, uint32_t, ANumeroSessionRencontre), (Valeur, uint32_t, ADebutSession))      \
+  E(Methode, ModifierDuree, void, (Valeur, uint32_t, ANumeroSessionRencontre), (Valeur, uint32_t, ADuree))             \
+  E(Methode, ModifierPeriodeCalendrier, void, (Valeur, uint32_t, ANumeroSessionRencontre),                             \
+    (Valeur, uint32_t, ANumeroPeriodeCalendrier))                                                                      \
+  E(Methode, ModifierPeriodeCalendrierTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSessionsRencontre), \
+    (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, TypeOptionOperationTableau, AOption))                       \
+  E(Methode, ModifierDureeRencontre, void, (Valeur, uint32_t, ANumeroSessionRencontre), (Valeur, uint32_t, ADuree))    \
+  E(Methode, ModifierDureeInterRencontresProfesseurs, void, (Valeur, uint32_t, ANumeroSessionRencontre),               \
+    (Valeur, uint32_t, ADureeInterRencontresProfesseurs))                                                              \
+  E(Methode, ModifierDureeInterRencontresResponsables, void, (Valeur, uint32_t, ANumeroSessionRencontre),              \
+    (Valeur, uint32_t, ADureeInterRencontresResponsables))                                                             \
+  E(Methode, ModifierDoublerDureeRencontreParDefaut, void, (Valeur, uint32_t, ANumeroSessionRencontre),                \
+    (Valeur, bool, ADoublerDureeRencontreParDefaut))
 NV_INTERFACE(IServiceSessionRencontre, IInterface)
+
+// The classes invited to a session, whole.
 #define NV_INTERFACE_IServiceRelationClasseSessionRencontre(E)                                                       \
   E(Guid, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationClasseSessionRencontre, ARelationClasseSessionRencontre),       \
+    (Out, uint32_t, ANumeroCree))                                                                                    \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroSession),                     \
+    (Out, uint32_t, ANumeroCree))                                                                                    \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationClasseSessionRencontre))                             \
   E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsClasseSessionRencontre), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationClasseSessionRencontre, IInterface)
-#define NV_INTERFACE_IServiceRelationSessionRencontreProfSalle(E)                              \
-  E(Guid, "{F67406AD-C152-49B5-B608-6522E4F97182}")                                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
-    (Valeur, TypeOptionOperationTableau, AOption))
+
+// The rooms teachers receive in during a session, whole. AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero:
+// the teacher's first room link of the session given the room, or a new link; its number either way.
+#define NV_INTERFACE_IServiceRelationSessionRencontreProfSalle(E)                                                    \
+  E(Guid, "{F67406AD-C152-49B5-B608-6522E4F97182}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationSessionRencontreProfSalle, ARelationSessionRencontreProfSalle), \
+    (Out, uint32_t, ANumeroCree))                                                                                    \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroProfesseur), (Valeur, uint32_t, ANumeroSalle),                   \
+    (Valeur, uint32_t, ANumeroSessionRencontre), (Out, uint32_t, ANumeroCree))                                       \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationSessionRencontreProfSalle))                          \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMachs),                           \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierSalle, void, (Valeur, uint32_t, ANumeroRelationSessionRencontreProfSalle),                      \
+    (Valeur, uint32_t, ANumeroSalle))                                                                                \
+  E(Methode, AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero, void, (Valeur, uint32_t, ANumeroProfesseur), \
+    (Valeur, uint32_t, ANumeroSession), (Valeur, uint32_t, ANumeroSalle), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceRelationSessionRencontreProfSalle, IInterface)
-#define NV_INTERFACE_IServiceDisponibiliteRencontre(E)                                              \
-  E(Guid, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}")                                                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDisponibilites), \
-    (Valeur, TypeOptionOperationTableau, AOption))
+
+// The minutes of a session's day at which an element (the session, a teacher, a responsible, a meeting)
+// cannot meet, as they travel: one word per 32 minutes, the first 45 words taken (fewer are refused).
+using TypeDynArrayIndisponibiliteRencontre = std::vector<BitSet>;
+
+// The unavailabilities of the participants of a session, whole. ANumeroRencontre is the element, of the
+// genre AGenreRencontre.
+#define NV_INTERFACE_IServiceDisponibiliteRencontre(E)                                                                \
+  E(Guid, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, TypeDisponibiliteRencontre, ADisponibiliteRencontre),                        \
+    (Out, uint32_t, ANumeroCree))                                                                                     \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroSessionRencontre), (Valeur, TypeGenreRencontre, AGenreRencontre), \
+    (Valeur, uint32_t, ANumeroRencontre), (Const, TypeDynArrayIndisponibiliteRencontre, AIndisponibilites),           \
+    (Out, uint32_t, ANumeroCree))                                                                                     \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroDisponibiliteRencontre))                                      \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDisponibilitesRencontre),          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierIndisponibilite, void, (Valeur, uint32_t, ANumeroDisponibiliteRencontre),                        \
+    (Const, TypeDynArrayIndisponibiliteRencontre, AIndisponibilites))
 NV_INTERFACE(IServiceDisponibiliteRencontre, IInterface)
 
 }  // namespace nv

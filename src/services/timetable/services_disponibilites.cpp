@@ -1,11 +1,17 @@
 #include "services/timetable/services_disponibilites.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "core/formatter.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {
 
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceDisponibilite)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceDisponibiliteRencontre)
 
 namespace {
 
@@ -20,6 +26,16 @@ static_assert(std::size(TablesGenreArticleDispo) == static_cast<size_t>(G::GA_Co
 // The rights subject of each genre of article, in the same order.
 constexpr TypeDroitQuoi SujetsGenreArticleDispo[4] = {Q::DQ_Professeurs_Indispo, Q::DQ_Classe_Indispo,
                                                       Q::DQ_Salle_Indispo, Q::DQ_Cours_Indispo};
+
+constexpr const char* DisponibilitesRencontre = "FDisponibiliteRencontre";
+// The table of each genre of a meeting unavailability's element, in the order of TypeGenreRencontre
+// (GR_Aucun has none: such an element travels as it is), and the rights subject of each.
+constexpr const char* const TablesGenreRencontre[5] = {nullptr, "FSessionRencontre", "FProfesseur", "FResponsable",
+                                                       "FRencontre"};
+static_assert(std::size(TablesGenreRencontre) == static_cast<size_t>(TypeGenreRencontre::GR_Rencontre) + 1);
+constexpr TypeDroitQuoi SujetsGenreRencontre[5] = {Q::DQ_Rencontre_Session, Q::DQ_Rencontre_Session,
+                                                   Q::DQ_Rencontre_IndispoProfesseur, Q::DQ_Rencontre_IndispoParent,
+                                                   Q::DQ_Rencontre};
 
 }  // namespace
 
@@ -159,6 +175,69 @@ void TServiceDisponibilite::AffecterValeursStandards(TypeGenreArticleDispo AGenr
       CreerSurModele(d, cree);
     }
   });
+}
+
+// --- the meeting unavailabilities ----------------------------------------------------------------------
+
+const TNumeroDeclare TServiceDisponibiliteRencontre::Numeros[8] = {
+    {"CreerSurModele", "ADisponibiliteRencontre", DisponibilitesRencontre},
+    {"CreerSurModele", "ANumeroCree", DisponibilitesRencontre},
+    {"Creer", "ANumeroSessionRencontre", "FSessionRencontre"},
+    {"Creer", "ANumeroRencontre", nullptr, "AGenreRencontre", TablesGenreRencontre},
+    {"Creer", "ANumeroCree", DisponibilitesRencontre},
+    {"Supprimer", "ANumeroDisponibiliteRencontre", DisponibilitesRencontre},
+    {"SupprimerTableau", "ATableauDisponibilitesRencontre.Elements", DisponibilitesRencontre},
+    {"ModifierIndisponibilite", "ANumeroDisponibiliteRencontre", DisponibilitesRencontre}};
+
+const TSujetParGenreDeclare TServiceDisponibiliteRencontre::SujetsParGenre[1] = {
+    {"Creer", "AGenreRencontre", SujetsGenreRencontre}};
+
+void TServiceDisponibiliteRencontre::CopierIndisponibilites(
+    const TypeDynArrayIndisponibiliteRencontre& AIndisponibilites, TypeIndisponibiliteRencontre& ADestination) {
+  // A short array would leave minutes of the day unsaid: refused rather than read past its end.
+  if (AIndisponibilites.size() < MotsIndisponibiliteRencontre)
+    throw EArgumentInvalide(
+        FormaterMessage(MsgIndisponibilitesRencontreIncompletes,
+                        {std::to_string(MotsIndisponibiliteRencontre), std::to_string(AIndisponibilites.size())}));
+  std::copy_n(AIndisponibilites.begin(), MotsIndisponibiliteRencontre, std::begin(ADestination));
+}
+
+void TServiceDisponibiliteRencontre::CreerSurModele(TypeDisponibiliteRencontre& ADisponibiliteRencontre,
+                                                    uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ADisponibiliteRencontre);
+}
+
+void TServiceDisponibiliteRencontre::Creer(uint32_t ANumeroSessionRencontre, TypeGenreRencontre AGenreRencontre,
+                                           uint32_t ANumeroRencontre,
+                                           const TypeDynArrayIndisponibiliteRencontre& AIndisponibilites,
+                                           uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeDisponibiliteRencontre& d) {
+    d.NumeroSessionRencontre = ANumeroSessionRencontre;
+    d.GenreElement = AGenreRencontre;
+    d.NumeroElement = ANumeroRencontre;
+    CopierIndisponibilites(AIndisponibilites, d.Indisponibilites);
+  });
+}
+
+void TServiceDisponibiliteRencontre::Supprimer(uint32_t ANumeroDisponibiliteRencontre) {
+  SupprimerStandard(ANumeroDisponibiliteRencontre);
+}
+
+IPtr<IResultat> TServiceDisponibiliteRencontre::SupprimerTableau(
+    const TCardinalDynArray& ATableauDisponibilitesRencontre, O AOption) {
+  return SupprimerTableauStandard(ATableauDisponibilitesRencontre, AOption);
+}
+
+void TServiceDisponibiliteRencontre::ModifierIndisponibilite(
+    uint32_t ANumeroDisponibiliteRencontre, const TypeDynArrayIndisponibiliteRencontre& AIndisponibilites) {
+  TypeIndisponibiliteRencontre mots;
+  CopierIndisponibilites(AIndisponibilites, mots);
+  ModifierStandard(
+      ANumeroDisponibiliteRencontre,
+      [&](TypeDisponibiliteRencontre& d) {
+        std::copy(std::begin(mots), std::end(mots), std::begin(d.Indisponibilites));
+      },
+      TypeVerificationModification::Aucune);
 }
 
 }  // namespace nv

@@ -4,12 +4,15 @@
 // standard rows of the reserved empty teacher, class or room given to every other article of its genre
 // (the standard and the teacher not designated yet left alone, nothing for the courses), the standard
 // rows replaced after every given row is checked; the parameters declared over their tables and the
-// rights' row with its subjects by genre.
+// rights' row with its subjects by genre. The meeting unavailabilities: their 45 words stored byte for
+// byte as given (minutes 0 and 1439 at their bits), a shorter array refused before anything is written, a
+// longer one giving its first 45 words; the rights by the element's genre.
 #include "services/timetable/services_disponibilites.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -369,6 +372,114 @@ TEST_F(Disponibilites, ItsRowDeclaresTheAvailabilitySubjectOfEachGenre) {
   EXPECT_EQ(methodes, (std::vector<std::string>{"Creer.AGenreArticle", "CopierArticle.AGenreArticle",
                                                 "AffecterStandardsATousLesArticles.AGenreArticle",
                                                 "AffecterValeursStandards.AGenre"}));
+}
+
+// --- the meeting unavailabilities -----------------------------------------------------------------------
+
+// The 45 words of the unavailable minutes 0 and 1439 of a session's day, as they lie in memory: minute m
+// at bit m mod 32 of word m div 32, each word little-endian.
+std::vector<uint8_t> OctetsMinutes0Et1439() {
+  std::vector<uint8_t> octets(MotsIndisponibiliteRencontre * 4, 0);
+  octets.front() = 0x01;
+  octets.back() = 0x80;
+  return octets;
+}
+TypeDynArrayIndisponibiliteRencontre MotsDe(const std::vector<uint8_t>& AOctets, size_t ANombre) {
+  TypeDynArrayIndisponibiliteRencontre mots(ANombre);
+  std::memcpy(mots.data(), AOctets.data(), std::min(AOctets.size(), ANombre * sizeof(BitSet)));
+  return mots;
+}
+
+class DisponibilitesRencontre : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Liste.reset(Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(B.operator->()), nullptr));
+    Session = B.Article(*B->FSessionRencontre, [](TypeSessionRencontre& s) { s.Libelle = "REUNION"; });
+    Professeur = B.Article(*B->FProfesseur, [](TypeProfesseur& p) { p.Nom = "P1"; });
+    Service = ServiceDeListe<IServiceDisponibiliteRencontre>(Liste.get());
+    ASSERT_TRUE(Service);
+  }
+  std::vector<uint8_t> OctetsDe(uint32_t ANumero) const {
+    const TypeDisponibiliteRencontre d = B->FDisponibiliteRencontre->Get(ANumero);
+    std::vector<uint8_t> octets(sizeof d.Indisponibilites);
+    std::memcpy(octets.data(), d.Indisponibilites, octets.size());
+    return octets;
+  }
+
+  TBaseZyvCourante B;
+  UniqueObjet<TProxiesServicesLocauxZYV> Liste;
+  IPtr<IServiceDisponibiliteRencontre> Service;
+  uint32_t Session = 0, Professeur = 0;
+};
+
+TEST_F(DisponibilitesRencontre, TheWordsAreStoredByteForByteAsGiven) {
+  const std::vector<uint8_t> fixture = OctetsMinutes0Et1439();
+  uint32_t numero = 0;
+  Service->Creer(Session, TypeGenreRencontre::GR_Professeur, Professeur, MotsDe(fixture, 45), numero);
+  EXPECT_EQ(OctetsDe(numero), fixture);
+  const TypeDisponibiliteRencontre d = B->FDisponibiliteRencontre->Get(numero);
+  EXPECT_EQ(d.NumeroSessionRencontre, Session);
+  EXPECT_EQ(d.GenreElement, TypeGenreRencontre::GR_Professeur);
+  EXPECT_EQ(d.NumeroElement, Professeur);
+  for (uint32_t minute : {0u, 1439u}) EXPECT_TRUE(MinuteIndisponible(d.Indisponibilites, minute)) << minute;
+  for (uint32_t minute : {1u, 31u, 32u, 1407u, 1438u}) EXPECT_FALSE(MinuteIndisponible(d.Indisponibilites, minute));
+
+  // A change replaces the 1440 bits at once.
+  std::vector<uint8_t> autres(fixture.size(), 0xFF);
+  Service->ModifierIndisponibilite(numero, MotsDe(autres, 45));
+  EXPECT_EQ(OctetsDe(numero), autres);
+}
+
+// 44 words would leave the last minutes unsaid: refused, nothing written; 46 give their first 45.
+TEST_F(DisponibilitesRencontre, FewerThanFortyFiveWordsAreRefusedMoreGiveTheirFirstFortyFive) {
+  const std::vector<uint8_t> fixture = OctetsMinutes0Et1439();
+  uint32_t numero = 0;
+  for (size_t mots : {size_t{0}, size_t{44}}) {
+    SCOPED_TRACE(mots);
+    EXPECT_THROW(Service->Creer(Session, TypeGenreRencontre::GR_Professeur, Professeur, MotsDe(fixture, mots), numero),
+                 EArgumentInvalide);
+    EXPECT_EQ(B->FDisponibiliteRencontre->NombreArticles(), 0u);
+  }
+  TypeDynArrayIndisponibiliteRencontre quaranteSix = MotsDe(fixture, 46);
+  quaranteSix[45] = BitSet::DeMot(0xFFFFFFFFu);
+  Service->Creer(Session, TypeGenreRencontre::GR_Professeur, Professeur, quaranteSix, numero);
+  EXPECT_EQ(OctetsDe(numero), fixture);
+
+  std::vector<uint8_t> plein(fixture.size(), 0xFF);
+  EXPECT_THROW(Service->ModifierIndisponibilite(numero, MotsDe(plein, 44)), EArgumentInvalide);
+  EXPECT_EQ(OctetsDe(numero), fixture) << "nothing written";
+  EXPECT_THROW(Service->ModifierIndisponibilite(9999, MotsDe(plein, 45)), EExceptionArticleInexistant);
+}
+
+TEST_F(DisponibilitesRencontre, AnElementOfItsGenreIsRequiredAndHeldOncePerSession) {
+  uint32_t numero = 0;
+  const TypeDynArrayIndisponibiliteRencontre vide(MotsIndisponibiliteRencontre);
+  EXPECT_THROW(Service->Creer(Session, TypeGenreRencontre::GR_Responsable, Professeur, vide, numero),
+               EExceptionReferencementInvalide)
+      << "a teacher's number is no responsible";
+  Service->Creer(Session, TypeGenreRencontre::GR_Session, Session, vide, numero);
+  EXPECT_ANY_THROW(Service->Creer(Session, TypeGenreRencontre::GR_Session, Session, vide, numero));
+  EXPECT_EQ(B->FDisponibiliteRencontre->NombreArticles(), 1u);
+  Service->Supprimer(numero);
+  EXPECT_EQ(B->FDisponibiliteRencontre->NombreArticles(), 0u);
+}
+
+TEST_F(DisponibilitesRencontre, ItsRowDeclaresTheUnavailabilitySubjectOfEachGenre) {
+  const TDroitsServiceDeclares* droits = TDroitsServices::Chercher(IServiceDisponibiliteRencontre::IID);
+  ASSERT_NE(droits, nullptr);
+  EXPECT_EQ(droits->Sujet, TypeDroitQuoi::DQ_Rencontre_IndispoProfesseur);
+  ASSERT_EQ(droits->SujetsParGenre.size(), 1u);
+  EXPECT_EQ(droits->SujetsParGenre[0].Methode + "." + droits->SujetsParGenre[0].Parametre, "Creer.AGenreRencontre");
+  EXPECT_EQ(droits->SujetsParGenre[0].Sujets,
+            (std::vector<TypeDroitQuoi>{TypeDroitQuoi::DQ_Rencontre_Session, TypeDroitQuoi::DQ_Rencontre_Session,
+                                        TypeDroitQuoi::DQ_Rencontre_IndispoProfesseur,
+                                        TypeDroitQuoi::DQ_Rencontre_IndispoParent, TypeDroitQuoi::DQ_Rencontre}));
+  TProxyGeneriqueServiceInvocable* proxy = ProxyGenerique(*Liste, IServiceDisponibiliteRencontre::IID);
+  ASSERT_NE(proxy, nullptr);
+  EXPECT_EQ(DeclarationDe(*proxy, "CreerSurModele", "ADisponibiliteRencontre").Table, B->FDisponibiliteRencontre);
+  EXPECT_EQ(DeclarationDe(*proxy, "Creer", "ANumeroSessionRencontre").Table, B->FSessionRencontre);
+  EXPECT_NE(proxy->ChercherMethode("Creer")->Parametres()->ChercherParNom("ANumeroRencontre")->Serialisateur(),
+            nullptr);
 }
 
 }  // namespace

@@ -151,6 +151,7 @@ class TServicesVoisinsEssai : public TObjetInterfacable,
     for (uint32_t n : ANumeros) B->FRelationGroupeComposante->DetruireCS(n);
     return {};
   }
+  void ModifierNumeroComposante(uint32_t, uint32_t, GR) override { MethodeNonAttendue("ModifierNumeroComposante"); }
   // IServiceRelationRessourceEleve
   IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ANumeros, bool AGestionParEleve, bool ASupprimerLiensAuto,
                                    bool AGestionEleveDelegue, O) override {
