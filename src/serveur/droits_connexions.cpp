@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "app/gestion_base_utilisateurs.h"
+#include "core/conversion_dynamique.h"
 #include "core/extensions.h"
+#include "engine/domain/verifications_cours.h"
+#include "model/params/parametres_configuration.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "users/tables_utilisateurs.h"
 
 namespace nv {
@@ -50,6 +54,14 @@ TSourceDroitsInitiaux SourceDroitsUtilisateur(TBaseXiUtilisateurs* ABase, uint32
   std::copy_n(groupe.Droits.begin(), std::min(groupe.Droits.size(), g.Droits.size()), g.Droits.begin());
   source.Groupe = g;
   return source;
+}
+
+bool RencontresPossibles(TBaseXi* ABase) {
+  // varies: the published base is the timetable product's, or a base of another product
+  TBaseXiZYV* base = ConversionDynamique<TBaseXiZYV>(ABase);
+  if (!base || !base->FParametresConfiguration || !base->FParametresConfiguration->GestionParEleves()) return false;
+  return base->FEleve->NombreArticles() != 0 && base->FResponsable->NombreArticles() != 0 &&
+         NombreCoursNormauxNonFils(*base) != 0;
 }
 
 TDroitsConnexionsServeur::TDroitsConnexionsServeur(TNvServeur& AServeur) : FServeur(AServeur) {

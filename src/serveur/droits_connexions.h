@@ -13,7 +13,8 @@
 // when the component's exclusive mode changed; otherwise the rights object keeps its answers. A user
 // the users base does not hold (or no users base) has no right: its login reads as failed. The
 // connection carries the published database: its meetings feature depends on that base
-// (`FRencontresPossibles`, false while nothing answers it).
+// (`FRencontresPossibles`, false while nothing answers it; the server program answers it from the
+// published base with `RencontresPossibles`).
 //
 // Ownership: borrows the component, which outlives it. Threads: the main thread.
 #pragma once
@@ -31,6 +32,7 @@ class TObject;
 
 namespace nv {
 
+class TBaseXi;
 class TBaseXiUtilisateurs;
 
 // The kind of the user's group for the server profile of that ident in a users base (nil: none); false
@@ -39,6 +41,10 @@ bool GroupeUtilisateurPourProfil(TBaseXiUtilisateurs* ABase, uint32_t ANumeroUti
                                  TypeGenreAutorisation& AGenre);
 // What the initial rights of the user of that number are read from, in a users base (nil: none).
 TSourceDroitsInitiaux SourceDroitsUtilisateur(TBaseXiUtilisateurs* ABase, uint32_t ANumeroUtilisateur);
+// Whether a base lets its consultation users have the parents' meetings: a timetable base whose
+// configuration manages the pupils one by one and which holds pupils, responsibles and normal courses
+// (simple or fathers); false for any other base, or none.
+bool RencontresPossibles(TBaseXi* ABase);
 
 class TDroitsConnexionsServeur {
  public:

@@ -5,6 +5,7 @@
 #include "app/gestion_base_utilisateurs.h"
 #include "core/extensions.h"
 #include "kernel/liste_net_bases.h"
+#include "kernel/net_base.h"
 #include "serveur/recherche_serveur.h"
 #include "serveur/services_integres.h"
 #include "serveur/utilisateur_connecte_requete.h"
@@ -124,6 +125,11 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   FUtilisateurConnecte = IPtr<TUtilisateurConnecteRequete>(utilisateur);
   FDroitsConnexions = std::make_unique<TDroitsConnexionsServeur>(*FServeur);
   TDroitsConnexionsServeur* droits = FDroitsConnexions.get();
+  // The meetings of the consultation connections follow the base published at each computation.
+  droits->FRencontresPossibles = [] {
+    TNetBase* base = BasePubliee();
+    return base && RencontresPossibles(base->BaseXi());
+  };
   utilisateur->SetCalculDroits(
       [droits](const TypeContexteRequete& AContexte, IDroitDeZYV& ADroits) { droits->Calculer(AContexte, ADroits); });
   FDroitsInfos = std::make_unique<TDroitsInfosServeurConnexion>(*FServeur, FUtilisateurConnecte);
