@@ -33,6 +33,7 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 // The system colours: $FF000000 plus the index of the theme's colour.
 inline constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
 inline constexpr TColor clWindow = clSystemColor | 5;
+inline constexpr TColor clMenuText = clSystemColor | 7;
 inline constexpr TColor clWindowText = clSystemColor | 8;
 inline constexpr TColor clHighlight = clSystemColor | 13;
 inline constexpr TColor clHighlightText = clSystemColor | 14;
@@ -41,6 +42,7 @@ inline constexpr TColor clBtnShadow = clSystemColor | 16;
 inline constexpr TColor clGrayText = clSystemColor | 17;
 inline constexpr TColor clBtnText = clSystemColor | 18;
 inline constexpr TColor clBtnHighlight = clSystemColor | 20;
+inline constexpr TColor clInfoBk = clSystemColor | 24;
 
 constexpr bool EstCouleurSysteme(TColor AColor) { return AColor < 0; }
 // The red, green and blue bytes of a plain colour.

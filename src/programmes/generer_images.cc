@@ -6,7 +6,8 @@
 //   nv_generer_images <manifest> <skin description> <output folder> <skin file>
 //
 // A manifest line: kind (bmp, png, cur, skn), name, width, height, drawing, then the drawing's
-// arguments (a cursor ends with its hot spot). Blank lines and lines starting with "#" are skipped.
+// arguments (a cursor ends with its hot spot). The drawing "etats" is the six-look strip of a flat
+// image button around the drawing its first argument names. Blank lines and lines starting with "#" are skipped.
 // Any fault stops the program with a message naming the line: the build fails.
 #include <QDir>
 #include <QFile>
@@ -104,6 +105,16 @@ const std::map<std::string, TDessin>& Dessins() {
          p.setPen(QPen(Couleur(Olive().CouleurFoncee), 2));
          p.drawLine(3, 3, w - 4, h - 4);
          p.drawLine(w - 4, 3, 3, h - 4);
+       }},
+      {"fenetre",
+       [](QPainter& p, const TLigne& l, int w, int h) {
+         // A window: a frame with its title band, full (argument "pleine") or smaller.
+         const int marge = !l.Arguments.empty() && l.Arguments[0] == "pleine" ? 3 : 5;
+         const QRect r(marge, marge, w - 2 * marge, h - 2 * marge);
+         p.setPen(Couleur(Olive().CouleurSombre));
+         p.setBrush(Qt::NoBrush);
+         p.drawRect(r.adjusted(0, 0, -1, -1));
+         p.fillRect(QRect(r.left(), r.top(), r.width(), 2), Couleur(Olive().CouleurSombre));
        }},
       {"plus",
        [](QPainter& p, const TLigne& l, int w, int h) {
@@ -221,16 +232,53 @@ const std::map<std::string, TDessin>& Dessins() {
   return dessins;
 }
 
+const TDessin& DessinNomme(const TLigne& ALigne, const std::string& ANom) {
+  auto dessin = Dessins().find(ANom);
+  if (dessin == Dessins().end()) Echec("ligne " + std::to_string(ALigne.Numero) + " : dessin " + ANom + " inconnu");
+  return dessin->second;
+}
+
+// The six looks of a flat image button side by side, each one sixth of the width: normal, disabled
+// (the drawing in a light shade), pressed, down, hovered, down and hovered (each on a ground of its
+// own); the drawing is the line's first argument, its own arguments following.
+void DessinerEtats(QImage& AImage, const TLigne& ALigne) {
+  if (ALigne.Arguments.empty()) Echec("ligne " + std::to_string(ALigne.Numero) + " : dessin des états attendu");
+  TLigne sousLigne = ALigne;
+  sousLigne.Dessin = ALigne.Arguments[0];
+  sousLigne.Arguments.erase(sousLigne.Arguments.begin());
+  const TDessin& dessin = DessinNomme(ALigne, sousLigne.Dessin);
+  const int w = ALigne.Largeur / 6, h = ALigne.Hauteur;
+  const TColor fonds[6] = {
+      0, 0, Olive().CouleurMoyen2, Olive().CouleurClaire, Olive().CouleurLegere, Olive().CouleurMoyen1};
+  for (int etat = 0; etat < 6; ++etat) {
+    QImage vue(w, h, QImage::Format_RGB32);
+    vue.fill(QColor(255, 0, 255));
+    QPainter peintre(&vue);
+    peintre.setRenderHint(QPainter::Antialiasing, false);
+    if (etat >= 2) Cadre(peintre, QRect(0, 0, w, h), Olive().CouleurFoncee, fonds[etat], fonds[etat]);
+    dessin(peintre, sousLigne, w, h);
+    peintre.end();
+    if (etat == 1)
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          if (vue.pixel(x, y) != qRgb(255, 0, 255)) vue.setPixel(x, y, Couleur(Olive().CouleurClaire).rgb());
+    QPainter bande(&AImage);
+    bande.drawImage(etat * w, 0, vue);
+  }
+}
+
 QImage Dessiner(const TLigne& ALigne) {
-  auto dessin = Dessins().find(ALigne.Dessin);
-  if (dessin == Dessins().end())
-    Echec("ligne " + std::to_string(ALigne.Numero) + " : dessin " + ALigne.Dessin + " inconnu");
   const bool curseur = ALigne.Genre == "cur";
   QImage image(ALigne.Largeur, ALigne.Hauteur, curseur ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   image.fill(curseur ? QColor(Qt::transparent) : QColor(255, 0, 255));
+  if (ALigne.Dessin == "etats") {
+    DessinerEtats(image, ALigne);
+    return image;
+  }
+  const TDessin& dessin = DessinNomme(ALigne, ALigne.Dessin);
   QPainter peintre(&image);
   peintre.setRenderHint(QPainter::Antialiasing, false);
-  dessin->second(peintre, ALigne, ALigne.Largeur, ALigne.Hauteur);
+  dessin(peintre, ALigne, ALigne.Largeur, ALigne.Hauteur);
   peintre.end();
   return image;
 }

@@ -37,9 +37,13 @@ TColor ColorToRGB(TColor AColor) {
     case clGrayText: return CouleurPalette(QPalette::PlaceholderText, 0x6D6D6D);
     case clBtnText: return CouleurPalette(QPalette::ButtonText, clBlack);
     case clBtnHighlight: return CouleurPalette(QPalette::Light, clWhite);
+    case clMenuText: return CouleurPalette(QPalette::Text, clBlack);
+    case clInfoBk: return CouleurPalette(QPalette::ToolTipBase, 0xE1FFFF);
     default: return CouleurPalette(QPalette::Window, 0xF0F0F0);
   }
 }
+
+QColor CouleurQt(TColor AColor) { return QColor(PixelDeCouleur(ColorToRGB(AColor))); }
 
 TypeHLS RGBToHLS(TColor ACouleur) {
   const TColor c = ColorToRGB(ACouleur);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QRect>
@@ -35,6 +36,8 @@ struct TypeHLS {
 // A system colour as the theme's colour (the application's palette, or the usual light theme when
 // there is no windowed application); a plain colour as it is.
 TColor ColorToRGB(TColor AColor);
+// The colour to paint with, a system colour resolved.
+QColor CouleurQt(TColor AColor);
 
 TypeHLS RGBToHLS(TColor ACouleur);
 TColor HLSToRGB(const TypeHLS& AHLS);

@@ -1,0 +1,18 @@
+// The event types the controls raise: a notification with its sender (`TNotifyEventControle`), a
+// mouse button with its position (`TMouseEventControle`). An event that is not assigned is not raised.
+//
+// Types only; no state.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include <QObject>
+
+namespace nv {
+
+using TNotifyEventControle = std::function<void(QObject* ASender)>;
+using TMouseEventControle =
+    std::function<void(QObject* ASender, Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int32_t X, int32_t Y)>;
+
+}  // namespace nv
