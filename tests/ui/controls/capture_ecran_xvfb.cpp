@@ -1,13 +1,21 @@
-// The screen-capture tests of the colours, run on a real X display (Xvfb, started by
+// The screen-capture tests of the colours and the controls, run on a real X display (Xvfb, started by
 // capture_ecran.sh; never on the offscreen platform): a window shows the 21 colour sets as rows of
 // 20 x 20 swatches and a picture drawn in "Olive" recoloured into "Fraise", drawn with its $00FF00FF
-// pixels left out; the screen's pixels must be the colours themselves.
+// pixels left out; the screen's pixels must be the colours themselves. A white form skinned in
+// "Souris" (the build's skin file) shows a rounded panel (its square corner in the border colour, the
+// form's white at the rounded ones), a main title strip running from CouleurFoncee to CouleurMoyen1
+// with its close and help buttons, and a short skinned button 75 pixels wide.
 #include <gtest/gtest.h>
 
 #include <QPainter>
 
+#include "ui/controls/skinned/nv_skin_button.h"
+#include "ui/controls/skins/gestion_skin.h"
 #include "ui/controls/skins/moteur_skin.h"
+#include "ui/controls/skins/nv_skinnable.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
+#include "ui/controls/skins/panel_arrondi.h"
+#include "ui/controls/skins/skin_panel_titre.h"
 #include "ui/controls/support/application_qt.h"
 #include "ui/controls/support/skin_essai.h"
 
@@ -74,6 +82,72 @@ TEST(CaptureEcran, JeuxDeCouleursEtImageRecoloree) {
                               MargeGalerie + Agrandissement / 2),
               attendues[i])
         << i;
+}
+
+// A white form that takes part in skinning.
+class TFicheBlanche : public QWidget, public TSkinnableDelegue<TNvCustomSkinnable> {
+ public:
+  TFicheBlanche() : TSkinnableDelegue(this) {
+    resize(420, 220);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+  }
+};
+
+// The colours are within one step of each other on every byte (the gradient's last pixel).
+bool Proches(TColor a, TColor b) {
+  return std::abs(RougeDe(a) - RougeDe(b)) <= 1 && std::abs(VertDe(a) - VertDe(b)) <= 1 &&
+         std::abs(BleuDe(a) - BleuDe(b)) <= 1;
+}
+
+TEST(CaptureEcran, PanneauArrondiTitreEtBoutonSkinnes) {
+  test::AssurerApplicationQt();
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run by capture_ecran.sh on its Xvfb display";
+  // The skin file the build wrote beside the programs.
+  IPtr<IGestionSkin> gestion(Creer<TGestionSkinServeurGraphiqueZYV>("ZYVSkin2010.skn", nullptr));
+  gestion->SetJeuxCouleursParDefaut(1, JeuxCouleursSouris());
+  const TJeuxCouleurs souris = JeuxCouleursSouris();
+  TFicheBlanche fiche;
+  auto* panneau = new TNvPanelArrondi(&fiche);
+  panneau->setGeometry(10, 10, 120, 60);
+  panneau->SetRayonCourbure(8);
+  panneau->SetBordure(true);
+  panneau->SetLargeurBordure(1);
+  panneau->SetColor(souris.CouleurLight);
+  auto* titre = new TNvSkinPanelTitre(&fiche);
+  titre->setGeometry(10, 90, 300, 22);
+  titre->SetBoutonFermer(true);
+  titre->SetBoutonAide(true);
+  auto* bouton = new TNvbsSkinButton(&fiche);
+  bouton->move(10, 150);
+  bouton->SetCaption("OK");
+  fiche.SetNvSkinData(gestion->GetSkinData(1));
+  const QImage capture = test::CaptureEcran(fiche);
+  ASSERT_EQ(capture.size(), fiche.size());
+
+  EXPECT_EQ(test::CouleurAu(capture, 10, 10), souris.CouleurMoyen1) << "the square corner in the border colour";
+  for (QPoint coin : {QPoint(129, 10), QPoint(10, 69), QPoint(129, 69)})
+    EXPECT_EQ(test::CouleurAu(capture, coin.x(), coin.y()), clWhite) << coin.x() << "," << coin.y();
+  EXPECT_EQ(test::CouleurAu(capture, 10, 40), souris.CouleurMoyen1) << "the border";
+  EXPECT_EQ(test::CouleurAu(capture, 70, 40), souris.CouleurLight);
+
+  const int milieu = 90 + titre->height() / 2;
+  EXPECT_EQ(test::CouleurAu(capture, 10, milieu), souris.CouleurFoncee);
+  EXPECT_TRUE(Proches(test::CouleurAu(capture, 309, milieu), souris.CouleurMoyen1))
+      << std::hex << test::CouleurAu(capture, 309, milieu);
+  EXPECT_EQ(titre->ControleBouton(EnumBoutonTitre::Fermer)->geometry(), QRect(274, 2, 18, 18));
+  EXPECT_EQ(titre->ControleBoutonAide()->geometry(), QRect(248, 2, 18, 18));
+  // The close button's cross, recoloured with the skin, over the gradient.
+  EXPECT_EQ(test::CouleurAu(capture, 10 + 274 + 9, 90 + 2 + 9), souris.CouleurFoncee);
+
+  EXPECT_EQ(bouton->width(), 75);
+  const int ligne = 150 + bouton->height() / 2;
+  EXPECT_EQ(test::CouleurAu(capture, 10, ligne), souris.CouleurSombre) << "the button's left edge";
+  EXPECT_EQ(test::CouleurAu(capture, 84, ligne), souris.CouleurSombre) << "its right edge, 75 pixels on";
+  EXPECT_EQ(test::CouleurAu(capture, 85, ligne), clWhite);
+  EXPECT_EQ(test::CouleurAu(capture, 9, ligne), clWhite);
 }
 
 }  // namespace

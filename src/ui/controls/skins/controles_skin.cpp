@@ -24,6 +24,10 @@ void TControleSkin::SetSkinData(TNvbsSkinData* ASkinData) {
   FControle->update();
 }
 
+const TEntreeSkin* TControleSkin::EntreeSkin() const {
+  return FSkinData ? FSkinData->ChercherEntree(FEntree) : nullptr;
+}
+
 bool TControleSkin::PeindreEntree(QWidget* AControle) const {
   if (!FSkinData) return false;
   QPainter peintre(AControle);

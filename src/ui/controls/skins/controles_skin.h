@@ -23,6 +23,7 @@ namespace nv {
 
 class TNvbsSkinData;
 class TStyleSkin;
+struct TEntreeSkin;
 
 class TControleSkin {
  public:
@@ -38,6 +39,8 @@ class TControleSkin {
   int32_t NumeroObjetSkin() const { return FNumeroObjetSkin; }
   void SetNumeroObjetSkin(int32_t ANumero) { FNumeroObjetSkin = ANumero; }
   const std::string& Entree() const { return FEntree; }
+  // The control's entry in its skin data, nil without skin data or without such an entry.
+  const TEntreeSkin* EntreeSkin() const;
 
  protected:
   // Paints the control's entry (normal look) into its whole rectangle; false when the skin data have
