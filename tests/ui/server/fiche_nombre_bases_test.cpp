@@ -1,7 +1,7 @@
 // The windowed reopen menu and its settings form on the offscreen platform: the menu built over a
-// QMenu (hidden numbered actions, the click opening the base of its tag, captions from the rules), and
-// TFicheNombreBases (choices 1 to 20 with the remembered number selected, "Valider" enabled and focused
-// only for another number, which it stores before rebuilding the menus; "Annuler" changes nothing).
+// QMenu and over the library's popup menu (hidden numbered actions, the click opening the base of its tag, captions
+// from the rules), and TFicheNombreBases (choices 1 to 20 with the remembered number selected, "Valider" enabled and
+// focused only for another number, which it stores before rebuilding the menus; "Annuler" changes nothing).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include "core/support/dossier_temporaire.h"
 #include "core/support/versions.h"
 #include "core/valeurs_session.h"
+#include "ui/controls/skinned/nv_popup_menu.h"
 #include "ui/controls/support/application_qt.h"
 #include "ui/server/fiche_nombre_bases.h"
 #include "ui/server/menu_rouvrir_qt.h"
@@ -32,13 +33,15 @@ class FenetresRouvrir : public ::testing::Test {
   DossierTemporaire FDossier;
 };
 
-TEST_F(FenetresRouvrir, TheMenuOverQtActions) {
+// The reopen menu over a plain QMenu and over the library's popup menu.
+template <class TMenu>
+void VerifierMenuRouvrir(DossierTemporaire& ADossier) {
   DefinirNombreBasesMemorisees(3);
-  const std::string a = FDossier.Ecrire("a.zyv"), c = FDossier.Ecrire("c.zyv");
+  const std::string a = ADossier.Ecrire("a.zyv"), c = ADossier.Ecrire("c.zyv");
   EcrireValeurSession("Base 1", a);
-  EcrireValeurSession("Base 2", FDossier / "b.zyv");
+  EcrireValeurSession("Base 2", ADossier / "b.zyv");
   EcrireValeurSession("Base 3", c);
-  QMenu menu;
+  TMenu menu;
   TMenuRouvrirQt adaptateur(&menu);
   int32_t ouverte = 0;
   const auto elements = ConstruireMenuRouvrir(adaptateur, [&](int32_t n) { ouverte = n; }, {});
@@ -56,6 +59,10 @@ TEST_F(FenetresRouvrir, TheMenuOverQtActions) {
   ConstruireMenuRouvrir(adaptateur, {}, {});
   EXPECT_EQ(menu.actions().size(), 5);
 }
+
+TEST_F(FenetresRouvrir, TheMenuOverQtActions) { VerifierMenuRouvrir<QMenu>(FDossier); }
+
+TEST_F(FenetresRouvrir, TheMenuOverThePopupMenuOfTheLibrary) { VerifierMenuRouvrir<TNvPopupMenu>(FDossier); }
 
 TEST_F(FenetresRouvrir, TheFormEnablesValiderOnlyForAnotherNumber) {
   DefinirNombreBasesMemorisees(5);

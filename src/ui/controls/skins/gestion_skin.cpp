@@ -11,9 +11,9 @@
 #include "core/extensions.h"
 #include "core/fichiers.h"
 #include "core/serialisation.h"
+#include "ui/controls/skinned/menu_utilitaires.h"
 #include "ui/controls/skinned/nv_popup_menu.h"
 #include "ui/controls/skins/nv_skinnable.h"
-#include "ui/controls/skins/utilitaires_couleur.h"
 
 namespace nv {
 
@@ -22,13 +22,6 @@ namespace {
 bool FichierExiste(const std::string& ANom) {
   struct stat infos;
   return ::stat(ANom.c_str(), &infos) == 0 && S_ISREG(infos.st_mode);
-}
-
-// The colour with its HSL saturation and luminance moved by the offsets (percentage points).
-TColor Decalee(TColor AColor, double ADecalageSaturation, double ADecalageLuminance) {
-  double h, s, l;
-  TUtilitairesCouleur::RGBtoHSL(AColor, h, s, l);
-  return TUtilitairesCouleur::HSLtoRGB(h, s + ADecalageSaturation, l + ADecalageLuminance);
 }
 
 }  // namespace
@@ -151,8 +144,7 @@ void TGestionSkin::InitialiserCouleursMenuDegrade(TNvPopupMenu* AMenu, int32_t A
   if (ANumeroSkin < 0 || static_cast<size_t>(ANumeroSkin) >= FListSkinData.size() || !AMenu) return;
   const TJeuxCouleurs& jeu = FListSkinData[static_cast<size_t>(ANumeroSkin)]->SkinJeuxCouleurs();
   AMenu->FDegrade = true;
-  AMenu->FColor = Decalee(jeu.CouleurLight, -0.3, -0.07);
-  AMenu->FEndGradientColor = Decalee(jeu.CouleurMoyen1, 0.3, 0.07);
+  TMenuUtilitaires::CouleursDegrade(jeu, AMenu->FColor, AMenu->FEndGradientColor);
   AMenu->FBarWidth = 10;
   AMenu->FBarColor = AMenu->FSelectedBorderColor = jeu.CouleurMoyen1;
   AMenu->FSelectedColor = AMenu->FSeparatorColor = jeu.CouleurFoncee;
