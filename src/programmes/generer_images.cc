@@ -144,6 +144,12 @@ const std::map<std::string, TDessin>& Dessins() {
          p.setPen(Couleur(Olive().CouleurSombre));
          p.drawPoint(2, h - 3);
        }},
+      {"jauge",
+       [](QPainter& p, const TLigne&, int w, int h) {
+         // A gauge: its trough at the left, its filled part (in the gauge's own green) at the right.
+         Cadre(p, QRect(0, 0, w / 2, h), Olive().CouleurFoncee, Olive().CouleurLight, Olive().CouleurLight);
+         p.fillRect(QRect(w / 2, 0, w - w / 2, h), Couleur(0x0033FF33));
+       }},
       {"vide",
        [](QPainter& p, const TLigne&, int w, int h) {
          Cadre(p, QRect(0, 0, w, h), Olive().CouleurMoyen2, Olive().CouleurLight, Olive().CouleurLegere);

@@ -21,6 +21,7 @@ void TControleSkin::SetSkinData(TNvbsSkinData* ASkinData) {
     if (ASkinData) FStyle = std::make_unique<TStyleSkin>(ASkinData);
     FControle->setStyle(FStyle.get());
   }
+  SurSkinData();
   FControle->update();
 }
 

@@ -43,6 +43,8 @@ class TControleSkin {
   const TEntreeSkin* EntreeSkin() const;
 
  protected:
+  // After a new skin data was set (the control repainted next).
+  virtual void SurSkinData() {}
   // Paints the control's entry (normal look) into its whole rectangle; false when the skin data have
   // none.
   bool PeindreEntree(QWidget* AControle) const;
@@ -74,6 +76,15 @@ class TSkinControleGraphique : public QWidget, public TControleSkin {
 
  protected:
   void paintEvent(QPaintEvent* AEvenement) override;
+};
+
+// Any Qt control drawn by the platform's style as a windowed skin control of an entry (the wrappers of
+// skinned/nv_bs_controles.h are made of it).
+template <class TQt>
+class TSkinControle : public TQt, public TControleSkin {
+ public:
+  TSkinControle(QWidget* AParent, EnumGenre AGenre, std::string AEntree)
+      : TQt(AParent), TControleSkin(this, AGenre, std::move(AEntree)) {}
 };
 
 class TSkinEdit : public QLineEdit, public TControleSkin {

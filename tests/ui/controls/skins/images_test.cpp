@@ -191,8 +191,8 @@ TEST_F(Images, TraitementDesLettresParLePeintre) {
 TEST_F(Images, FichierDeSkinDeLaConstruction) {
   TDonneesSkin skin;
   skin.LoadFromCompressedFile(NV_DOSSIER_CONSTRUCTION "/ZYVSkin2010.skn");
-  EXPECT_EQ(skin.ActivePictures()->Count(), 8);
-  for (const char* entree : {"bouton", "cadre", "panneau", "edit", "liste", "fermeture"})
+  EXPECT_EQ(skin.ActivePictures()->Count(), 10);
+  for (const char* entree : {"bouton", "cadre", "panneau", "edit", "liste", "fermeture", "barre", "jauge"})
     EXPECT_TRUE(skin.ChercherEntree(entree)) << entree;
   ASSERT_TRUE(skin.Puce());
   EXPECT_EQ(skin.Puce()->SkinRect, QRect(0, 0, 9, 9));

@@ -1,0 +1,86 @@
+// The French edit menu (see menu_edition.h).
+#include "ui/controls/skinned/menu_edition.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
+
+#include "core/textes_traduits.h"
+
+namespace nv {
+
+namespace {
+
+const TChaineRessource& Texte(const char* ANom, const char* ATexte) {
+  return DeclarerChaineRessource("NvMenuEdition", ANom, ATexte);
+}
+
+const TChaineRessource& GAnnuler = Texte("Annuler", "Annuler");
+const TChaineRessource& GCouper = Texte("Couper", "Couper");
+const TChaineRessource& GCopier = Texte("Copier", "Copier");
+const TChaineRessource& GColler = Texte("Coller", "Coller");
+const TChaineRessource& GSupprimer = Texte("Supprimer", "Supprimer");
+const TChaineRessource& GSelectionnerTout = Texte("SelectionnerTout", "Sélectionner tout");
+
+void Ajouter(QMenu& AMenu, const TChaineRessource& ATexte, bool AActif, const std::function<void()>& AOperation) {
+  QAction* action = AMenu.addAction(QString::fromStdString(ChargerChaineRessource(ATexte)));
+  action->setEnabled(AActif);
+  if (AOperation) QObject::connect(action, &QAction::triggered, &AMenu, [AOperation] { AOperation(); });
+}
+
+}  // namespace
+
+TActivationMenuEdition ActivationMenuEdition(const TEtatEdition& AEtat) {
+  TActivationMenuEdition activation;
+  activation.Annuler = AEtat.PeutAnnuler;
+  activation.Couper = AEtat.TexteSelectionne && !AEtat.LectureSeule;
+  activation.Copier = AEtat.TexteSelectionne;
+  activation.Coller = AEtat.PressePapiersTexte && !AEtat.LectureSeule;
+  activation.Supprimer = AEtat.TexteSelectionne && !AEtat.LectureSeule;
+  activation.ToutSelectionner = !AEtat.ToutSelectionne;
+  return activation;
+}
+
+void ConstruireMenuEdition(QMenu& AMenu, const TEtatEdition& AEtat, const TOperationsEdition& AOperations) {
+  const TActivationMenuEdition activation = ActivationMenuEdition(AEtat);
+  Ajouter(AMenu, GAnnuler, activation.Annuler, AOperations.Annuler);
+  AMenu.addSeparator();
+  Ajouter(AMenu, GCouper, activation.Couper, AOperations.Couper);
+  Ajouter(AMenu, GCopier, activation.Copier, AOperations.Copier);
+  Ajouter(AMenu, GColler, activation.Coller, AOperations.Coller);
+  Ajouter(AMenu, GSupprimer, activation.Supprimer, AOperations.Supprimer);
+  AMenu.addSeparator();
+  Ajouter(AMenu, GSelectionnerTout, activation.ToutSelectionner, AOperations.ToutSelectionner);
+}
+
+TEtatEdition EtatEdition(const QLineEdit& AEdit) {
+  TEtatEdition etat;
+  etat.PeutAnnuler = AEdit.isUndoAvailable();
+  etat.TexteSelectionne = AEdit.hasSelectedText();
+  etat.LectureSeule = AEdit.isReadOnly();
+  const QClipboard* pressePapiers = QGuiApplication::clipboard();
+  etat.PressePapiersTexte = pressePapiers && !pressePapiers->text().isEmpty();
+  // The selection from 0 to the text's length (an empty text with the caret at 0 counts).
+  const int debut = AEdit.hasSelectedText() ? AEdit.selectionStart() : AEdit.cursorPosition();
+  etat.ToutSelectionne = debut == 0 && AEdit.selectedText().size() == AEdit.text().size();
+  return etat;
+}
+
+TOperationsEdition OperationsEdition(QLineEdit& AEdit) {
+  const QPointer<QLineEdit> edit(&AEdit);
+  const auto operation = [edit](auto AMethode) {
+    return std::function<void()>([edit, AMethode] {
+      if (edit) (edit.data()->*AMethode)();
+    });
+  };
+  TOperationsEdition operations;
+  operations.Annuler = operation(&QLineEdit::undo);
+  operations.Couper = operation(&QLineEdit::cut);
+  operations.Copier = operation(&QLineEdit::copy);
+  operations.Coller = operation(&QLineEdit::paste);
+  operations.Supprimer = operation(&QLineEdit::del);
+  operations.ToutSelectionner = operation(&QLineEdit::selectAll);
+  return operations;
+}
+
+}  // namespace nv
