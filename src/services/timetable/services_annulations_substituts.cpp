@@ -2,6 +2,7 @@
 
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
+#include "services/timetable/services_libelles_etiquettes.h"
 
 namespace nv {
 
@@ -75,23 +76,8 @@ void TServiceRelationCoursSubstitut::Creer(uint32_t ANoCoursNormal, uint32_t ANo
 
 void TServiceRelationCoursSubstitut::ModifierDomaine(uint32_t ANumeroRelation, TypeDomaine ADomaineEnleve,
                                                      TypeDomaine ADomaineAjoute) {
-  TXiClientServeur<TypeRelationCoursSubstitut>* table = Table();
-  TXi::VerifierReference(table, ANumeroRelation, false);
-  TypeRelationCoursSubstitut relation = table->Get(ANumeroRelation);
-  const TypeDomaine ancien = relation.Domaine;
-  // The removal first: a week both removed and added is kept.
-  const TypeDomaine nouveau = (ancien - ADomaineEnleve) + ADomaineAjoute;
-  IPtr<IServiceRelationCoursEtiquette> etiquettes = ServiceDeListe<IServiceRelationCoursEtiquette>(ListeProxies());
-  EnTransaction(*this, [&] {
-    if (nouveau.EstVide()) {
-      table->DetruireCS(ANumeroRelation);
-    } else {
-      etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(relation.NumeroCoursNormal, ancien, nouveau);
-      relation.Domaine = nouveau;
-      table->ModifierCS(ANumeroRelation, relation);
-    }
-    etiquettes->SupprimerSiCoursNonAnnule(relation.NumeroCoursNormal);
-  });
+  ModifierSemainesSuiviesParEtiquettes(*this, Table(), ANumeroRelation, &TypeRelationCoursSubstitut::NumeroCoursNormal,
+                                       &TypeRelationCoursSubstitut::Domaine, ADomaineEnleve, ADomaineAjoute);
 }
 
 void TServiceRelationCoursSubstitut::Supprimer(uint32_t ANumeroRelation) {

@@ -14,6 +14,8 @@
 //   gains. The tag of a week is chosen for one course, for several, or week by week among the weeks allowed
 //   (a week above 55 never is; arrays of different lengths: "Modification impossible", nothing changed),
 //   each in one transaction.
+// - `ModifierSemainesSuiviesParEtiquettes`: the weeks of a record that keeps a course from taking place
+//   (a cancellation, a substitute relation) changed, with the course's tags following.
 //
 // Rights: both under `DQ_Cours_Caracteristique` (their rows in the product base's manifest); carrying or
 // choosing tags counts as a modification.
@@ -84,5 +86,33 @@ class TServiceRelationCoursEtiquette
                                           const TCardinalDynArray& ANumerosSemaines,
                                           const TCardinalDynArray& ATableauEtiquettes) override;
 };
+
+// The weeks (field ASemaines) of record ANumero of ATable, which keeps its course (field ACours) from
+// taking place on them, changed: AEnleve removed, then AAjoute added (a week both removed and added stays).
+// In one transaction of AService: the record is deleted when no week remains, otherwise the course's tag
+// found on every former week is carried to the new ones and the record is written; in both cases the
+// course's tags on the weeks it takes place go. A missing record raises before anything is written.
+template <class T>
+void ModifierSemainesSuiviesParEtiquettes(TServicesBaseTransactionnel& AService, TXiClientServeur<T>* ATable,
+                                          uint32_t ANumero, uint32_t T::*ACours, TypeDomaine T::*ASemaines,
+                                          const TypeDomaine& AEnleve, const TypeDomaine& AAjoute) {
+  TXi::VerifierReference(ATable, ANumero, false);
+  T article = ATable->Get(ANumero);
+  const TypeDomaine ancien = article.*ASemaines;
+  const TypeDomaine nouveau = (ancien - AEnleve) + AAjoute;
+  const uint32_t cours = article.*ACours;
+  IPtr<IServiceRelationCoursEtiquette> etiquettes =
+      ServiceDeListe<IServiceRelationCoursEtiquette>(AService.ListeProxies());
+  EnTransaction(AService, [&] {
+    if (nouveau.EstVide()) {
+      ATable->DetruireCS(ANumero);
+    } else {
+      etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(cours, ancien, nouveau);
+      article.*ASemaines = nouveau;
+      ATable->ModifierCS(ANumero, article);
+    }
+    etiquettes->SupprimerSiCoursNonAnnule(cours);
+  });
+}
 
 }  // namespace nv

@@ -27,32 +27,10 @@ class AnnulationsSubstituts : public ::testing::Test {
   }
   IPtr<IServiceAnnulationCours> Annulations() { return F.Service<IServiceAnnulationCours>(); }
   IPtr<IServiceRelationCoursSubstitut> Substituts() { return F.Service<IServiceRelationCoursSubstitut>(); }
-  // The cancellation rows as "course cause number [weeks]".
-  std::vector<std::string> Lignes() {
-    std::vector<std::string> lignes;
-    for (uint32_t n : F.B->FAnnulationCours->NumerosArticles()) {
-      const TypeAnnulationCours a = F.B->FAnnulationCours->Get(n);
-      lignes.push_back(std::to_string(a.NumeroCours) + " " + std::to_string(static_cast<int>(a.GenreCauseAnnulation)) +
-                       " " + std::to_string(a.NumeroCauseAnnulation) + " " + TexteSemaines(a.DomaineAnnulation));
-    }
-    return lignes;
-  }
-  uint32_t Etiquette() {
-    return F.B.Article(*F.B->FEtiquetteCours, [](TypeEtiquetteCours& e) { e.Raison = "Sortie"; });
-  }
-  void Etiqueter(uint32_t ACours, uint32_t AEtiquette, uint32_t ASemaine) {
-    F.B.Article(*F.B->FRelationCoursEtiquette, [&](TypeRelationCoursEtiquette& r) {
-      r.NumeroCours = ACours;
-      r.NumeroEtiquetteCours = AEtiquette;
-      r.Semaine = ASemaine;
-    });
-  }
-  std::vector<uint32_t> SemainesEtiquetees(uint32_t ACours) {
-    std::vector<uint32_t> semaines;
-    for (uint32_t n : F.B->FRelationCoursEtiquette->NumerosArticlesDeCoursNumero(ACours))
-      semaines.push_back(F.B->FRelationCoursEtiquette->Get(n).Semaine);
-    return semaines;
-  }
+  std::vector<std::string> Lignes() { return F.TexteAnnulations(); }
+  uint32_t Etiquette() { return F.Etiquette(); }
+  void Etiqueter(uint32_t ACours, uint32_t AEtiquette, uint32_t ASemaine) { F.Etiqueter(ACours, AEtiquette, ASemaine); }
+  std::vector<uint32_t> SemainesEtiquetees(uint32_t ACours) { return F.SemainesEtiquetees(ACours); }
 
   TAbsencesCoursEssai F;
   uint32_t Prof = 0, Cours = 0;

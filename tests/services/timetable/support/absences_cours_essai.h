@@ -12,7 +12,8 @@
 //
 // Makers: teachers, classes, class parts, groups and their components, reasons (a teacher status per
 // genre), placed courses with their relations on weeks, substitute relations, absences written as they
-// stand, bank holidays; the annual place of a day and slot of a week. Places: day x 8 + slot.
+// stand, bank holidays, tags and a course's tag for a week; the annual place of a day and slot of a week;
+// the weeks a course is tagged on and the cancellation rows as text. Places: day x 8 + slot.
 //
 // Ownership: the test owns the fixture; the doubles are not counted. One thread.
 #pragma once
@@ -349,6 +350,35 @@ class TAbsencesCoursEssai {
     std::vector<std::string> texte;
     for (const auto& l : lignes) texte.push_back(l.second);
     return texte;
+  }
+
+  // A tag of that reason; a course's tag for a week.
+  uint32_t Etiquette(const std::string& ARaison = "Sortie") {
+    return B.Article(*B->FEtiquetteCours, [&](TypeEtiquetteCours& e) { e.Raison = ARaison; });
+  }
+  void Etiqueter(uint32_t ACours, uint32_t AEtiquette, uint32_t ASemaine) {
+    B.Article(*B->FRelationCoursEtiquette, [&](TypeRelationCoursEtiquette& r) {
+      r.NumeroCours = ACours;
+      r.NumeroEtiquetteCours = AEtiquette;
+      r.Semaine = ASemaine;
+    });
+  }
+  // The weeks the course has a tag for.
+  std::vector<uint32_t> SemainesEtiquetees(uint32_t ACours) {
+    std::vector<uint32_t> semaines;
+    for (uint32_t n : B->FRelationCoursEtiquette->NumerosArticlesDeCoursNumero(ACours))
+      semaines.push_back(B->FRelationCoursEtiquette->Get(n).Semaine);
+    return semaines;
+  }
+  // The cancellation rows as "course cause number [weeks]".
+  std::vector<std::string> TexteAnnulations() {
+    std::vector<std::string> lignes;
+    for (uint32_t n : B->FAnnulationCours->NumerosArticles()) {
+      const TypeAnnulationCours a = B->FAnnulationCours->Get(n);
+      lignes.push_back(std::to_string(a.NumeroCours) + " " + std::to_string(static_cast<int>(a.GenreCauseAnnulation)) +
+                       " " + std::to_string(a.NumeroCauseAnnulation) + " " + TexteSemaines(a.DomaineAnnulation));
+    }
+    return lignes;
   }
 
   TBaseZyvCourante B;
