@@ -63,6 +63,7 @@
 #include "net/services/service_fichier_externe.h"
 #include "net/services/services_parametres_zyv.h"
 #include "serveur/services_integres.h"
+#include "services/courses/service_annulation_cours_direct.h"
 #include "services/timetable/api_cours_normal.h"
 #include "services/timetable/service_absence_ressource.h"
 #include "services/timetable/service_classe.h"
@@ -501,7 +502,7 @@
   E(RequeteVisu, TRequetesVisuZYVMessage, FRequetesVisuZYVMessage,                                                     \
     (FFichierExterne, FLettreType, FLettreEnvoyee, FSMSType, FSMSEnvoye, FProfesseur, FEleve, FResponsable,            \
      FPresidentConseil, FAutreParticipantConseil, FInspecteurPedagogique, FCivilite))                                  \
-  E(Service, Factice(TServiceAnnulationCoursDirect, (IServiceAnnulationCoursDirect, Produit, Auto)))                   \
+  E(Service, Construit(TServiceAnnulationCoursDirect, DQ_Cours, (IServiceAnnulationCoursDirect, Produit, Auto)))       \
   E(Service, Construit(TAPICoursNormal, SansDroits, (IServiceCours, Locale, Local)))                                   \
   E(Service, Factice(TServiceCoursDirect, (IServiceCours_DirectBasNiveau, Produit, Auto),                              \
                      (IServiceCoursDirect, Produit, Auto)))                                                            \

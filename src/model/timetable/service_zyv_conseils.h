@@ -23,12 +23,14 @@ namespace nv {
 NV_INTERFACE(IServicePeriodeNotation, IInterface)
 
 // The hindering courses of a session: one course at a priority (its number in ANumeroCree), or those the
-// session's own rules give. A failure raises.
+// session's own rules give; SupprimerTableau deletes some (an array operation). A failure raises.
 #define NV_INTERFACE_IServiceCoursGenantSession(E)                                                                 \
   E(Guid, "{B11146B5-9BF3-4B85-BC26-09D38896437C}")                                                                \
   E(Methode, Creer, void, (Valeur, uint32_t, ASession), (Valeur, uint32_t, ACours), (Valeur, uint32_t, APriorite), \
     (Out, uint32_t, ANumeroCree))                                                                                  \
-  E(Methode, CreerPourSession, void, (Valeur, uint32_t, ASession))
+  E(Methode, CreerPourSession, void, (Valeur, uint32_t, ASession))                                                 \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauCoursGenantsSession),           \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceCoursGenantSession, IInterface)
 
 // Declared with their identifiers only (the chairs and the other participants also with the change of

@@ -337,10 +337,18 @@ NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
   E(Methode, GetRemplissageServices, TypeTableauRemplissage, (Valeur, TypeDomaine, ADomaine))
 NV_INTERFACE(IServiceSubstitut, IInterface)
 
-// DoModifierCours: the course's record written as given, raising when it cannot be.
-#define NV_INTERFACE_IServiceCours_DirectBasNiveau(E) \
-  E(Guid, "{4682B35F-55CF-4284-8433-0DF6F13A4075}")   \
-  E(Methode, DoModifierCours, void, (Valeur, uint32_t, ACours), (Const, TypeCours, AContenuCours))
+// The direct writes of the course records and of their resource relations: each record is written as
+// given and completed (identifier, father, flags, date), the caller seeing the stored values; a missing
+// reference raises before anything is written.
+#define NV_INTERFACE_IServiceCours_DirectBasNiveau(E)                                                      \
+  E(Guid, "{4682B35F-55CF-4284-8433-0DF6F13A4075}")                                                        \
+  E(Methode, DoCreerCours, uint32_t, (Var, TypeCours, AContenuCours))                                      \
+  E(Methode, DoModifierCours, void, (Valeur, uint32_t, ANumeroCours), (Var, TypeCours, AContenuCours))     \
+  E(Methode, DoSupprimerCours, void, (Valeur, uint32_t, ANumeroCours))                                     \
+  E(Methode, DoModifierRelationCoursRessource, void, (Valeur, uint32_t, ANumeroRelation),                  \
+    (Var, TypeRelationCoursRessource, AContenuRelation))                                                   \
+  E(Methode, DoCreerRelationCoursRessource, uint32_t, (Var, TypeRelationCoursRessource, AContenuRelation)) \
+  E(Methode, DoSupprimerRelationCoursRessource, void, (Valeur, uint32_t, ANumeroRelation))
 NV_INTERFACE(IServiceCours_DirectBasNiveau, IInterface)
 
 // The direct writes of the cancellations of courses: Creer makes the cancellation of a course for a cause

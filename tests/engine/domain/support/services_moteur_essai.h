@@ -162,7 +162,7 @@ class TServicesMoteurEssai : public TObjetInterfacable,
   }
 
   // IServiceCours_DirectBasNiveau
-  void DoModifierCours(uint32_t ACours, const TypeCours& AContenu) override {
+  void DoModifierCours(uint32_t ACours, TypeCours& AContenu) override {
     if (Entrer("CoursDirect.DoModifierCours " + N(ACours))) FBase->FCours->ModifierArticle(ACours, AContenu);
   }
 

@@ -47,7 +47,7 @@ class TServicesPlacementEssai : public TServicesMoteurEssai, public virtual TNon
     Appels.push_back("Substitut.AnnulerCours " + N(ACours) + " " + ADomaine.ToString() + " " +
                      N(static_cast<uint32_t>(ACause)));
   }
-  void DoModifierCours(uint32_t ACours, const TypeCours& AContenu) override {
+  void DoModifierCours(uint32_t ACours, TypeCours& AContenu) override {
     if (LeverEcriture) {
       Appels.push_back("CoursDirect.DoModifierCours " + N(ACours) + " levée");
       throw Exception("écriture impossible");

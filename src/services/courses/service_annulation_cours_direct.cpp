@@ -1,0 +1,85 @@
+#include "services/courses/service_annulation_cours_direct.h"
+
+#include "net/services/exceptions_services.h"
+#include "net/services/interfaces_declarees.h"
+#include "services/timetable/services_libelles_etiquettes.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceAnnulationCoursDirect)
+
+namespace {
+
+constexpr const char* Annulations = "FAnnulationCours";
+// The table of a cause's number, by genre of cause: only an absence's names a record.
+constexpr const char* const TablesGenreCause[4] = {nullptr, nullptr, nullptr, "FAbsenceRessource"};
+
+TypeDomaine Semaines(const TypeDomaineHebdomadaire& ASemaines) {
+  return TypeDomaine::DepuisDomaineHebdomadaire(ASemaines) * TypeDomaine::DomainePlein();
+}
+
+}  // namespace
+
+const TNumeroDeclare TServiceAnnulationCoursDirect::Numeros[7] = {
+    {"Creer", "ACours", "FCours"},
+    {"Creer", "ANumeroCauseAnnulation", nullptr, "AGenreCauseAnnulation", TablesGenreCause},
+    {"Creer", "Result", Annulations},
+    {"Supprimer", "AAnnulation", Annulations},
+    {"SupprimerTableau", "AAnnulations.Elements", Annulations},
+    {"ModifierDomaine", "AAnnulation", Annulations},
+    {"ModifierDomaineTableau", "AAnnulations.Elements", Annulations}};
+
+uint32_t TServiceAnnulationCoursDirect::Creer(uint32_t ACours, TypeGenreCauseAnnulation AGenreCauseAnnulation,
+                                              uint32_t ANumeroCauseAnnulation,
+                                              const TypeDomaineHebdomadaire& ADomaineAnnulation) {
+  VerifierArticleExiste(FBaseXiZYV->FCours, ACours, false);
+  if (AGenreCauseAnnulation == TypeGenreCauseAnnulation::gcaAbsence)
+    VerifierArticleExiste(FBaseXiZYV->FAbsenceRessource, ANumeroCauseAnnulation, false);
+  else if (ANumeroCauseAnnulation != 0)
+    throw EArgumentInvalide(MsgAnnulationCauseInvalide);
+  const TypeDomaine semaines = Semaines(ADomaineAnnulation);
+  if (semaines.EstVide()) throw EArgumentInvalide(MsgAnnulationDomaineVide);
+  return CreerStandard([&](TypeAnnulationCours& a) {
+    a.NumeroCours = ACours;
+    a.GenreCauseAnnulation = AGenreCauseAnnulation;
+    a.NumeroCauseAnnulation = ANumeroCauseAnnulation;
+    a.DomaineAnnulation = semaines;
+  });
+}
+
+void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t AAnnulation, const TypeDomaineHebdomadaire& ADomaineEnleve,
+                                                    const TypeDomaineHebdomadaire& ADomaineAjoute) {
+  ModifierSemainesSuiviesParEtiquettes(*this, Table(), AAnnulation, &TypeAnnulationCours::NumeroCours,
+                                       &TypeAnnulationCours::DomaineAnnulation, Semaines(ADomaineEnleve),
+                                       Semaines(ADomaineAjoute));
+}
+
+void TServiceAnnulationCoursDirect::Supprimer(uint32_t AAnnulation) {
+  TXiClientServeur<TypeAnnulationCours>* table = Table();
+  TXi::VerifierReference(table, AAnnulation, false);
+  const uint32_t cours = table->Get(AAnnulation).NumeroCours;
+  EnTransaction(*this, [&] {
+    table->DetruireCS(AAnnulation);
+    ServiceDeListe<IServiceRelationCoursEtiquette>(ListeProxies())->SupprimerSiCoursNonAnnule(cours);
+  });
+}
+
+IPtr<IResultat> TServiceAnnulationCoursDirect::SupprimerTableau(const TCardinalDynArray& AAnnulations,
+                                                                TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, AAnnulations, AOption,
+                         SansResultat([this](uint32_t n) { Supprimer(n); }));
+}
+
+IPtr<IResultat> TServiceAnnulationCoursDirect::ModifierDomaineTableau(const TCardinalDynArray& AAnnulations,
+                                                                      const TypeDomaineHebdomadaire& ADomaineEnleve,
+                                                                      const TypeDomaineHebdomadaire& ADomaineAjoute,
+                                                                      TypeOptionOperationTableau AOption) {
+  IPtr<IResultat> resultat;
+  EnTransaction(*this, [&] {
+    resultat = TableauStandard(TypeOperationTableau::Modification, AAnnulations, AOption,
+                               SansResultat([&](uint32_t n) { ModifierDomaine(n, ADomaineEnleve, ADomaineAjoute); }));
+  });
+  return resultat;
+}
+
+}  // namespace nv
