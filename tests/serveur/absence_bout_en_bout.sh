@@ -73,10 +73,8 @@ lancer "$mdp_modif" --login MODIF --appeler IServiceAbsenceRessource.Creer 0 7 "
 grep -q "Appel de IServiceAbsenceRessource.Creer : réussi" <<<"$sortie" || echec "la création de l'absence n'est pas dite"
 absence=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
 [ -n "$absence" ] || echec "le numéro de l'absence n'est pas donné"
-wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-ecoute=
-cat "$dossier/ecoute.sortie"
-[ "$(grep -c "Ordre reçu : " "$dossier/ecoute.sortie")" -ge 2 ] ||
+fin_ecoute
+ordres_recus 2 ||
   echec "le client à l'écoute n'a pas reçu le motif et l'absence"
 
 # CONSULT may not make an absence: refused before the service runs, journalled, nothing made.

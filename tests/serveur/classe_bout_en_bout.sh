@@ -23,10 +23,8 @@ lancer "$mdp_modif" --login MODIF --appeler IServiceClasse.Creer "$nom" vrai
 grep -q "Appel de IServiceClasse.Creer : réussi" <<<"$sortie" || echec "la création de la classe n'est pas dite"
 numero=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
 [ -n "$numero" ] || echec "le numéro de la classe n'est pas donné"
-wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-ecoute=
-cat "$dossier/ecoute.sortie"
-grep -Eq "Ordre reçu : " "$dossier/ecoute.sortie" || echec "le client à l'écoute n'a rien reçu de la création"
+fin_ecoute
+ordres_recus 1 || echec "le client à l'écoute n'a rien reçu de la création"
 
 # Saved at the stop; after the restart the class is there: its name is taken, and the served base holds it.
 arreter

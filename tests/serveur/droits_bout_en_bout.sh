@@ -45,9 +45,7 @@ lancer "$mdp_spr" --login SPR --appeler IServiceUtilisateur.Creer Dupont DUPONT 
 [ "$code" = 0 ] || echec "le superviseur n'a pas pu créer DUPONT (code $code)"
 dupont=$(sed -n 's/^aNumeroCree = \([0-9]\+\)$/\1/p' <<<"$sortie")
 [ -n "$dupont" ] || echec "le numéro de DUPONT n'est pas donné"
-wait "$ecoute" || echec "le superviseur à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-ecoute=
-cat "$dossier/ecoute.sortie"
+fin_ecoute "le superviseur"
 grep -q "^Base des utilisateurs : création de l'utilisateur $dupont$" "$dossier/ecoute.sortie" ||
   echec "la création de DUPONT n'a pas été dite au superviseur à l'écoute"
 lancer "$mdp_spr"$'\n'"$mdp_dupont" --login SPR --appeler IServiceUtilisateur.ModifierMotDePasse "$dupont" -

@@ -63,10 +63,8 @@ numero=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
 [ -n "$numero" ] || echec "le numéro de l'élève n'est pas donné"
 lancer "$mdp_modif" --login MODIF --appeler IServiceEleve.ModifierNom "$numero" "$nouveau_nom"
 [ "$code" = 0 ] || echec "MODIF n'a pas pu changer le nom de l'élève (code $code)"
-wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-ecoute=
-cat "$dossier/ecoute.sortie"
-[ "$(grep -Ec "Ordre reçu : " "$dossier/ecoute.sortie")" -ge 2 ] ||
+fin_ecoute
+ordres_recus 2 ||
   echec "le client à l'écoute n'a pas reçu la création et le changement de nom"
 
 # Saved at the stop; after the restart the served base holds the pupil under its new surname.

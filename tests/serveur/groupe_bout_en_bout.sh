@@ -38,10 +38,8 @@ lancer "$mdp_modif" --login MODIF --appeler IServiceRelationGroupeComposante.Cre
   Classe
 [ "$code" = 0 ] || echec "MODIF n'a pas pu donner la classe au groupe (code $code)"
 [ -n "$(numero_cree)" ] || echec "le numéro de la composante n'est pas donné"
-wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-ecoute=
-cat "$dossier/ecoute.sortie"
-[ "$(grep -Ec "Ordre reçu : " "$dossier/ecoute.sortie")" -ge 2 ] ||
+fin_ecoute
+ordres_recus 2 ||
   echec "le client à l'écoute n'a pas reçu la création du groupe et celle de sa composante"
 
 # Saved at the stop; after the restart the group and its component are there.

@@ -22,10 +22,8 @@ lancer "$mdp_modif" --login MODIF --appeler IServiceMatiere.Creer "$libelle" "$c
 grep -q "Appel de IServiceMatiere.Creer : réussi" <<<"$sortie" || echec "la création de la matière n'est pas dite"
 numero=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
 [ -n "$numero" ] || echec "le numéro de la matière n'est pas donné"
-wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-ecoute=
-cat "$dossier/ecoute.sortie"
-grep -Eq "Ordre reçu : " "$dossier/ecoute.sortie" || echec "le client à l'écoute n'a rien reçu de la création"
+fin_ecoute
+ordres_recus 1 || echec "le client à l'écoute n'a rien reçu de la création"
 
 # CONSULT may not delete the subject: refused before the service runs, journalled, the subject kept.
 lancer "$mdp_consult" --login CONSULT --appeler IServiceMatiere.Supprimer "$numero"

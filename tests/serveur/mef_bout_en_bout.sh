@@ -34,10 +34,8 @@ ecouter 6
 lancer "$mdp_prev" --login PREV --appeler IServiceRelationMatiereMEF.CreerManuelle "$matiere" "[$mef]"
 [ "$code" = 0 ] || echec "PREV n'a pas pu créer la relation matière-MEF (code $code)"
 grep -q "Appel de IServiceRelationMatiereMEF.CreerManuelle : réussi" <<<"$sortie" || echec "la création n'est pas dite"
-wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-ecoute=
-cat "$dossier/ecoute.sortie"
-grep -q "Ordre reçu : " "$dossier/ecoute.sortie" || echec "le client à l'écoute n'a rien reçu de la création"
+fin_ecoute
+ordres_recus 1 || echec "le client à l'écoute n'a rien reçu de la création"
 
 # MODIF may neither create another relation nor delete the subject's relations: refused, journalled.
 lancer "$mdp_modif" --login MODIF --appeler IServiceRelationMatiereMEF.CreerManuelle "$matiere" "[$mef]"

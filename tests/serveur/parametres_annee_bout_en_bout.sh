@@ -25,10 +25,8 @@ lancer "$mdp_spr" --login SPR --appeler IServiceParametresAnnee.ModifierAnneeSco
 [ "$code" = 0 ] || echec "SPR n'a pas pu changer l'année scolaire (code $code)"
 grep -q "Appel de IServiceParametresAnnee.ModifierAnneeScolaire : réussi" <<<"$sortie" ||
   echec "le changement de l'année scolaire n'est pas dit réussi"
-wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-ecoute=
-cat "$dossier/ecoute.sortie"
-grep -Eq "Ordre reçu : " "$dossier/ecoute.sortie" || echec "le client à l'écoute n'a rien reçu du changement"
+fin_ecoute
+ordres_recus 1 || echec "le client à l'écoute n'a rien reçu du changement"
 
 # MODIF may not change the school year: refused before the service runs, journalled, nothing changed.
 lancer "$mdp_modif" --login MODIF --appeler IServiceParametresAnnee.ModifierAnneeScolaire "$libelle_refuse"

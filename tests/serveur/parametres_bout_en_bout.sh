@@ -43,8 +43,7 @@ superviseur --appeler IServiceParametresConfiguration.ModifierCommentaireBase "$
 [ "$code" = 0 ] || echec "le changement du commentaire a rendu $code au lieu de 0"
 grep -q "Appel de IServiceParametresConfiguration.ModifierCommentaireBase : réussi" <<<"$sortie" ||
   echec "le changement du commentaire n'est pas dit réussi"
-wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-cat "$dossier/ecoute.sortie"
+fin_ecoute
 # A request is one treatment of the base: the commands it commits reach the other clients together at
 # its end, in one bundle (the listener made no change of its own, so the bundle is the comment's).
 grep -Eq "Ordre reçu : (TCommandeModificationParametreBase|TNotificationsReseau)$" "$dossier/ecoute.sortie" ||

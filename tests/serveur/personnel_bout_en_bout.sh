@@ -22,8 +22,7 @@ lancer "$mdp_modif" --login MODIF --appeler IServicePersonnel.Creer "$nom" "$pre
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer le personnel (code $code)"
 grep -q "Appel de IServicePersonnel.Creer : réussi" <<<"$sortie" || echec "la création du personnel n'est pas dite"
 grep -q "^ANumeroCree = [1-9][0-9]*$" <<<"$sortie" || echec "le numéro du personnel n'est pas donné"
-wait "$ecoute" || echec "le superviseur à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-cat "$dossier/ecoute.sortie"
+fin_ecoute "le superviseur"
 grep -Eq "Ordre reçu : (TCommandeModificationArticle|TNotificationsReseau)$" "$dossier/ecoute.sortie" ||
   echec "le superviseur à l'écoute n'a pas reçu la création du personnel"
 

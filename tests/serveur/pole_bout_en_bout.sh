@@ -24,10 +24,8 @@ lancer "$mdp_modif" --login MODIF --appeler IServicePoleDisciplinaire.Creer "$li
 grep -q "Appel de IServicePoleDisciplinaire.Creer : réussi" <<<"$sortie" || echec "la création du pôle n'est pas dite"
 numero=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
 [ -n "$numero" ] || echec "le numéro du pôle n'est pas donné"
-wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-ecoute=
-cat "$dossier/ecoute.sortie"
-grep -Eq "Ordre reçu : " "$dossier/ecoute.sortie" || echec "le client à l'écoute n'a rien reçu de la création"
+fin_ecoute
+ordres_recus 1 || echec "le client à l'écoute n'a rien reçu de la création"
 
 # CONSULT may not create a pole: refused before the service runs, journalled, nothing made.
 lancer "$mdp_consult" --login CONSULT --appeler IServicePoleDisciplinaire.Creer "AUTRE$libelle"

@@ -44,10 +44,8 @@ lancer "$mdp_prev" --login PREV --appeler IServiceServicePrevisionnel.ModifierEf
 [ "$code" = 0 ] || echec "PREV n'a pas pu donner l'effectif par défaut au service (code $code)"
 grep -q "Appel de IServiceServicePrevisionnel.ModifierEffectif : réussi" <<<"$sortie" ||
   echec "la modification de l'effectif n'est pas dite"
-wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-ecoute=
-cat "$dossier/ecoute.sortie"
-[ "$(grep -c "Ordre reçu : " "$dossier/ecoute.sortie")" -ge 3 ] ||
+fin_ecoute
+ordres_recus 3 ||
   echec "le client à l'écoute n'a pas reçu la création et les deux effectifs"
 
 # MODIF may neither delete it nor change its head count: refused before the service runs, journalled.

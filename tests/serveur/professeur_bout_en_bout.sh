@@ -23,10 +23,8 @@ lancer "$mdp_modif" --login MODIF --appeler IServiceProfesseur.Creer "$nom" "$pr
 grep -q "Appel de IServiceProfesseur.Creer : réussi" <<<"$sortie" || echec "la création du professeur n'est pas dite"
 numero=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
 [ -n "$numero" ] || echec "le numéro du professeur n'est pas donné"
-wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-ecoute=
-cat "$dossier/ecoute.sortie"
-grep -Eq "Ordre reçu : " "$dossier/ecoute.sortie" || echec "le client à l'écoute n'a rien reçu de la création"
+fin_ecoute
+ordres_recus 1 || echec "le client à l'écoute n'a rien reçu de la création"
 
 # CONSULT may not create a teacher: refused before the service runs, journalled, nothing made.
 lancer "$mdp_consult" --login CONSULT --appeler IServiceProfesseur.Creer "AUTRE$nom" "$prenom"

@@ -32,10 +32,8 @@ lancer "$mdp_modif" --login MODIF --appeler IServiceResponsable.Creer "$nom" "$p
 [ "$code" = 0 ] || echec "MODIF n'a pas pu créer le responsable (code $code)"
 grep -q "Appel de IServiceResponsable.Creer : réussi" <<<"$sortie" || echec "la création du responsable n'est pas dite"
 grep -q "^ANumeroCree = [1-9][0-9]*$" <<<"$sortie" || echec "le numéro du responsable n'est pas donné"
-wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-ecoute=
-cat "$dossier/ecoute.sortie"
-grep -Eq "Ordre reçu : " "$dossier/ecoute.sortie" || echec "le client à l'écoute n'a rien reçu de la création"
+fin_ecoute
+ordres_recus 1 || echec "le client à l'écoute n'a rien reçu de la création"
 
 # The same responsible again: refused as a duplicate, nothing made.
 lancer "$mdp_modif" --login MODIF --appeler IServiceResponsable.Creer "$nom" "$prenoms" "$adresse" 0

@@ -38,10 +38,8 @@ grep -q "Appel de IServiceViolation.CreerViolationSurModele : réussi" <<<"$sort
   echec "la création de la violation n'est pas dite"
 numero=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
 [ -n "$numero" ] || echec "le numéro de la violation n'est pas donné"
-wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-ecoute=
-cat "$dossier/ecoute.sortie"
-grep -Eq "Ordre reçu : " "$dossier/ecoute.sortie" || echec "le client à l'écoute n'a rien reçu de la création"
+fin_ecoute
+ordres_recus 1 || echec "le client à l'écoute n'a rien reçu de la création"
 
 # Saved at the stop; after the restart the violation, known by the number given at its creation, is
 # changed on a model.

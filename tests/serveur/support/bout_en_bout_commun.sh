@@ -101,6 +101,15 @@ ecouter() {
     sleep 0.1
   done
 }
+# Waits for the listening client to end, the run failing when it failed ($1: who listens, "le client" by
+# default), and shows what it received.
+fin_ecoute() {
+  wait "$ecoute" || echec "${1:-le client} à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
+  ecoute=
+  cat "$dossier/ecoute.sortie"
+}
+# True when the listening client received at least $1 orders.
+ordres_recus() { [ "$(grep -c "Ordre reçu : " "$dossier/ecoute.sortie")" -ge "$1" ]; }
 # The server's first start, with the supervisor's password, and its users MODIF in the group
 # "Modification" and CONSULT in "Consultation".
 demarrer_avec_modif_et_consult() {
