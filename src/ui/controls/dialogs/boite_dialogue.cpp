@@ -8,8 +8,8 @@
 
 #include "core/objet.h"
 #include "core/textes_traduits.h"
-#include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skinned/nv_skin_button.h"
+#include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/monsieur_fiche.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
@@ -26,47 +26,38 @@ const TChaineRessource& Texte(const char* ANom, const char* ATexte) {
 }
 
 // The captions of the kinds 1 to 11.
-const std::array<const TChaineRessource*, NombreBDBoutons> GTitresBoutons{
-    nullptr,
-    &Texte("BtnOui", "&Oui"),
-    &Texte("BtnOuiPourTous", "Oui pour tous"),
-    &Texte("BtnNon", "&Non"),
-    &Texte("BtnNonPourTous", "Non pour tous"),
-    &Texte("BtnAnnuler", "&Annuler"),
-    &Texte("BtnValider", "&Valider"),
-    &Texte("BtnReessayer", "&Réessayer"),
-    &Texte("BtnFermer", "&Fermer"),
-    &Texte("BtnCreer", "&Créer"),
-    &Texte("BtnInterrompre", "&Interrompre"),
-    &Texte("BtnExporter", "&Exporter")};
+const std::array<const TChaineRessource*, NombreBDBoutons> GTitresBoutons{nullptr,
+                                                                          &Texte("BtnOui", "&Oui"),
+                                                                          &Texte("BtnOuiPourTous", "Oui pour tous"),
+                                                                          &Texte("BtnNon", "&Non"),
+                                                                          &Texte("BtnNonPourTous", "Non pour tous"),
+                                                                          &Texte("BtnAnnuler", "&Annuler"),
+                                                                          &Texte("BtnValider", "&Valider"),
+                                                                          &Texte("BtnReessayer", "&Réessayer"),
+                                                                          &Texte("BtnFermer", "&Fermer"),
+                                                                          &Texte("BtnCreer", "&Créer"),
+                                                                          &Texte("BtnInterrompre", "&Interrompre"),
+                                                                          &Texte("BtnExporter", "&Exporter")};
 
 constexpr std::array<TNvBDBouton, 11> KindsCroissants{
-    TNvBDBouton::NvBYes,   TNvBDBouton::NvBYesToAll, TNvBDBouton::NvBNo,     TNvBDBouton::NvBNoToAll,
-    TNvBDBouton::NvBCancel, TNvBDBouton::NvBOK,      TNvBDBouton::NvBRetry,  TNvBDBouton::NvBFermer,
-    TNvBDBouton::NvBCreer, TNvBDBouton::NvBInterrompre, TNvBDBouton::NvBExporter};
+    TNvBDBouton::NvBYes,    TNvBDBouton::NvBYesToAll,    TNvBDBouton::NvBNo,      TNvBDBouton::NvBNoToAll,
+    TNvBDBouton::NvBCancel, TNvBDBouton::NvBOK,          TNvBDBouton::NvBRetry,   TNvBDBouton::NvBFermer,
+    TNvBDBouton::NvBCreer,  TNvBDBouton::NvBInterrompre, TNvBDBouton::NvBExporter};
 
 }  // namespace
 
 int32_t BoutonEnModalResult(TNvBDBouton ABouton) {
   switch (ABouton) {
-    case TNvBDBouton::NvBYes:
-      return mrYes;
-    case TNvBDBouton::NvBYesToAll:
-      return mrYesToAll;
-    case TNvBDBouton::NvBNo:
-      return mrNo;
-    case TNvBDBouton::NvBNoToAll:
-      return mrNoToAll;
-    case TNvBDBouton::NvBCancel:
-      return mrCancel;
+    case TNvBDBouton::NvBYes: return mrYes;
+    case TNvBDBouton::NvBYesToAll: return mrYesToAll;
+    case TNvBDBouton::NvBNo: return mrNo;
+    case TNvBDBouton::NvBNoToAll: return mrNoToAll;
+    case TNvBDBouton::NvBCancel: return mrCancel;
     case TNvBDBouton::NvBOK:
     case TNvBDBouton::NvBFermer:
-    case TNvBDBouton::NvBExporter:
-      return mrOk;
-    case TNvBDBouton::NvBRetry:
-      return mrRetry;
-    default:
-      return mrNone;
+    case TNvBDBouton::NvBExporter: return mrOk;
+    case TNvBDBouton::NvBRetry: return mrRetry;
+    default: return mrNone;
   }
 }
 
@@ -576,8 +567,7 @@ void TNvCustomSkinBoiteDeDialogue::changeEvent(QEvent* AEvenement) {
 }
 
 TNvSkinBoiteDeDialogue::TNvSkinBoiteDeDialogue(QWidget* AOwner, const std::string& ATitre,
-                                               const TNvCustomFrameClass& AClassOfFrame,
-                                               TNvbsSkinData* ANvbsSkinData)
+                                               const TNvCustomFrameClass& AClassOfFrame, TNvbsSkinData* ANvbsSkinData)
     : TNvCustomSkinBoiteDeDialogue(AOwner, TSansConstruction{}) {
   Construire({}, ATitre, AClassOfFrame, nullptr, ANvbsSkinData);
 }
@@ -590,8 +580,7 @@ TNvSkinBoiteDeDialogue::TNvSkinBoiteDeDialogue(QWidget* AOwner, const std::strin
 }
 
 TNvSkinBoiteDeDialogue::TNvSkinBoiteDeDialogue(QWidget* AOwner, TNvBDBoutons ASerieBoutons, const std::string& ATitre,
-                                               const TNvCustomFrameClass& AClassOfFrame,
-                                               TNvbsSkinData* ANvbsSkinData)
+                                               const TNvCustomFrameClass& AClassOfFrame, TNvbsSkinData* ANvbsSkinData)
     : TNvCustomSkinBoiteDeDialogue(AOwner, TSansConstruction{}) {
   Construire(ASerieBoutons, ATitre, AClassOfFrame, nullptr, ANvbsSkinData);
 }

@@ -97,9 +97,7 @@ TNvCustomFrameClass ClasseCadre() {
 
 // --- The box ---
 
-class TNvCustomBoiteDeDialogue : public QDialog,
-                                 public TArrondiDelegue,
-                                 public TSkinnableDelegue<TNvCustomSkinnable> {
+class TNvCustomBoiteDeDialogue : public QDialog, public TArrondiDelegue, public TSkinnableDelegue<TNvCustomSkinnable> {
  public:
   // An empty box: no button, title, frame, picture or skin data.
   explicit TNvCustomBoiteDeDialogue(QWidget* AOwner = nullptr);

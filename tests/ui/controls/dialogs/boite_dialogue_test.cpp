@@ -17,10 +17,10 @@ using B = TNvBDBouton;
 namespace {
 
 TEST(BoiteDeDialogue, BoutonEnModalResult) {
-  const std::vector<std::pair<B, int32_t>> table{
-      {B::NvBAucun, 0},   {B::NvBYes, 6},   {B::NvBYesToAll, 10}, {B::NvBNo, 7},        {B::NvBNoToAll, 9},
-      {B::NvBCancel, 2},  {B::NvBOK, 1},    {B::NvBRetry, 4},     {B::NvBFermer, 1},    {B::NvBCreer, 0},
-      {B::NvBInterrompre, 0}, {B::NvBExporter, 1}};
+  const std::vector<std::pair<B, int32_t>> table{{B::NvBAucun, 0}, {B::NvBYes, 6},         {B::NvBYesToAll, 10},
+                                                 {B::NvBNo, 7},    {B::NvBNoToAll, 9},     {B::NvBCancel, 2},
+                                                 {B::NvBOK, 1},    {B::NvBRetry, 4},       {B::NvBFermer, 1},
+                                                 {B::NvBCreer, 0}, {B::NvBInterrompre, 0}, {B::NvBExporter, 1}};
   for (const auto& [bouton, resultat] : table)
     EXPECT_EQ(BoutonEnModalResult(bouton), resultat) << static_cast<int>(bouton);
   EXPECT_EQ(BoutonEnModalResult(static_cast<B>(40)), 0);
@@ -106,8 +106,7 @@ TEST_F(BoiteSousQTest, TailleInterieure) {
   EXPECT_EQ(boite.ClientHeightInterieur(), 150);
   EXPECT_EQ(boite.Cadre()->size(), QSize(250, 150));
   EXPECT_EQ(boite.ClientHeight(), boite.Titre()->height() + 4 + 150 + 30 + 4);
-  EXPECT_EQ(TNvCustomBoiteDeDialogue::GetBoiteDeDialogueParent(static_cast<CadreEssai*>(boite.Cadre())->Champ),
-            &boite);
+  EXPECT_EQ(TNvCustomBoiteDeDialogue::GetBoiteDeDialogueParent(static_cast<CadreEssai*>(boite.Cadre())->Champ), &boite);
   QWidget seul;
   QWidget* enfant = new QWidget(&seul);
   EXPECT_EQ(TNvCustomBoiteDeDialogue::GetBoiteDeDialogueParent(enfant), nullptr);
