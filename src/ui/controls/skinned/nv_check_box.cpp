@@ -47,8 +47,8 @@ QSize TNvCustomCBRB::MesureTexte(int32_t ALargeurTexte) const {
   const QFontMetrics mesure(font());
   const QString texte = Q(FCaption);
   if (!FWordWrap) return {mesure.horizontalAdvance(QString(texte).remove(QLatin1Char('&'))), HauteurLigne()};
-  const QRect rect =
-      mesure.boundingRect(QRect(0, 0, std::max(1, ALargeurTexte), 10000), Qt::TextWordWrap | Qt::TextShowMnemonic, texte);
+  const QRect rect = mesure.boundingRect(QRect(0, 0, std::max(1, ALargeurTexte), 10000),
+                                         Qt::TextWordWrap | Qt::TextShowMnemonic, texte);
   return {ALargeurTexte, std::max(HauteurLigne(), texte.isEmpty() ? 0 : rect.height())};
 }
 
@@ -268,12 +268,8 @@ void TNvCustomCheckBox::Basculer() {
     case TCheckBoxState::cbUnchecked:
       SetState(AllowGrayed() ? TCheckBoxState::cbGrayed : TCheckBoxState::cbChecked);
       break;
-    case TCheckBoxState::cbChecked:
-      SetState(TCheckBoxState::cbUnchecked);
-      break;
-    case TCheckBoxState::cbGrayed:
-      SetState(TCheckBoxState::cbChecked);
-      break;
+    case TCheckBoxState::cbChecked: SetState(TCheckBoxState::cbUnchecked); break;
+    case TCheckBoxState::cbGrayed: SetState(TCheckBoxState::cbChecked); break;
   }
   update();
 }
