@@ -156,10 +156,11 @@ void TraiterMessagesEnSauvantCourants() {
 std::string TexteResultatAvecDetail(IResultat* AResultat) {
   if (!AResultat) return {};
   std::string texte = AResultat->GetMessage();
-  for (const IPtr<IResultat>& descendant : AResultat->Descendants()) {
-    const std::string message = descendant ? descendant->GetMessage() : std::string();
-    if (!message.empty()) texte += "\r\n" + message;
-  }
+  const IResultats descendants = AResultat->Descendants();
+  if (descendants.empty()) return texte;
+  texte += "\r\n\r\nDétail :\r\n";
+  for (const IPtr<IResultat>& descendant : descendants)
+    texte += "\r\n" + (descendant ? descendant->GetMessage() : std::string());
   return texte;
 }
 

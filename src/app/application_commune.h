@@ -155,7 +155,8 @@ inline constexpr const char* MsgQuestionSansOperateur = "Question sans opérateu
 void SetCrochetsTraiterMessages(std::function<void()> AAvant, std::function<void()> AApres);
 void TraiterMessagesEnSauvantCourants();
 
-// The error's message followed by the messages of its descendants, one per line.
+// The result's message; when it has descendants, an empty line, "Détail :", and each descendant's
+// message on its own line after an empty one (empty messages kept).
 std::string TexteResultatAvecDetail(IResultat* AResultat);
 
 }  // namespace nv

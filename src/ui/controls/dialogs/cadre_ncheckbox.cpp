@@ -282,9 +282,7 @@ void TNvCustomNCheckBox::Modifier(const std::function<void(TFrameNCheckBox&)>& A
 
 std::string TNvCustomNCheckBox::GetTexteMessage() { return Cadre() ? Cadre()->TexteMessage() : std::string(); }
 std::string TNvCustomNCheckBox::GetTexteQuestion() { return Cadre() ? Cadre()->TexteQuestion() : std::string(); }
-std::string TNvCustomNCheckBox::GetTexteCheckBoxBas() {
-  return Cadre() ? Cadre()->TexteCheckBoxBas() : std::string();
-}
+std::string TNvCustomNCheckBox::GetTexteCheckBoxBas() { return Cadre() ? Cadre()->TexteCheckBoxBas() : std::string(); }
 std::string TNvCustomNCheckBox::GetTitreMessage() { return Cadre() ? Cadre()->TitreMessage() : std::string(); }
 std::string TNvCustomNCheckBox::GetTitreQuestion() { return Cadre() ? Cadre()->TitreQuestion() : std::string(); }
 void TNvCustomNCheckBox::SetTexteMessage(const std::string& AValue) {
