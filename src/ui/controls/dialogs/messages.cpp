@@ -46,14 +46,10 @@ void JournaliserMessage(TZyVMsgDlgType AType, const std::string& ATitre, const s
 EnumFamilleMessage FamilleDe(TZyVMsgDlgType AType) {
   switch (AType) {
     case TZyVMsgDlgType::MDTAlerte:
-    case TZyVMsgDlgType::MDTInformation:
-      return EnumFamilleMessage::Information;
-    case TZyVMsgDlgType::MDTConfirmation:
-      return EnumFamilleMessage::Confirmation;
-    case TZyVMsgDlgType::MDTAide:
-      return EnumFamilleMessage::Assistant;
-    default:
-      return EnumFamilleMessage::Simple;
+    case TZyVMsgDlgType::MDTInformation: return EnumFamilleMessage::Information;
+    case TZyVMsgDlgType::MDTConfirmation: return EnumFamilleMessage::Confirmation;
+    case TZyVMsgDlgType::MDTAide: return EnumFamilleMessage::Assistant;
+    default: return EnumFamilleMessage::Simple;
   }
 }
 
@@ -95,18 +91,12 @@ int32_t ReponseSansOperateur(TZyVMsgDlgButtons ABoutons) {
 
 const char* NomTypeMessage(TZyVMsgDlgType AType) {
   switch (AType) {
-    case TZyVMsgDlgType::MDTAlerte:
-      return "MDTAlerte";
-    case TZyVMsgDlgType::MDTConfirmation:
-      return "MDTConfirmation";
-    case TZyVMsgDlgType::MDTConseil:
-      return "MDTConseil";
-    case TZyVMsgDlgType::MDTInformation:
-      return "MDTInformation";
-    case TZyVMsgDlgType::MDTAide:
-      return "MDTAide";
-    default:
-      return "MDTInterne";
+    case TZyVMsgDlgType::MDTAlerte: return "MDTAlerte";
+    case TZyVMsgDlgType::MDTConfirmation: return "MDTConfirmation";
+    case TZyVMsgDlgType::MDTConseil: return "MDTConseil";
+    case TZyVMsgDlgType::MDTInformation: return "MDTInformation";
+    case TZyVMsgDlgType::MDTAide: return "MDTAide";
+    default: return "MDTInterne";
   }
 }
 
@@ -229,8 +219,7 @@ void TNvMessage::InitialiserApparence() {
       if (FTitre) FTitre->SetBoutonFermer(true);
       setWindowTitle(QString::fromStdString(FTitre ? FTitre->Caption() : std::string()));
       break;
-    case EnumFamilleMessage::Simple:
-      break;
+    case EnumFamilleMessage::Simple: break;
   }
 }
 
@@ -242,10 +231,10 @@ void TNvMessage::InitialiserFocus() {
   SetBoutonFocused(TNvBDBouton::NvBFermer);
 }
 
-TNvSkinBoiteDeDialogueNCheckBox::TNvSkinBoiteDeDialogueNCheckBox(TNvBDBoutons ASerieBoutons,
-                                                                 const std::string& ATitre,
+TNvSkinBoiteDeDialogueNCheckBox::TNvSkinBoiteDeDialogueNCheckBox(TNvBDBoutons ASerieBoutons, const std::string& ATitre,
                                                                  TNvbsSkinData* ANvbsSkinData, QWidget* AOwner)
-    : TNvCustomSkinBoiteDeDialogue(AOwner, TSansConstruction{}), FNCheckBox(std::make_unique<TNvCustomNCheckBox>(this)) {
+    : TNvCustomSkinBoiteDeDialogue(AOwner, TSansConstruction{}),
+      FNCheckBox(std::make_unique<TNvCustomNCheckBox>(this)) {
   Construire(ASerieBoutons, ATitre, ClasseCadre<TFrameNCheckBox>(), nullptr, ANvbsSkinData);
 }
 
@@ -327,8 +316,7 @@ void RemplirTextes(INCheckBox* AAdaptateur, TZyVMsgDlgType AType, const std::str
 int32_t AfficherMessageSkinneParDefaut(bool AAfficher, const std::string& AMessage, const std::string& ATitre,
                                        TZyVMsgDlgType AType, TZyVMsgDlgButtons ABoutons, QWidget* AControle, int32_t,
                                        int32_t, int32_t, bool aTraiter) {
-  const int32_t defaut =
-      AType == TZyVMsgDlgType::MDTInformation || AType == TZyVMsgDlgType::MDTAide ? mrOk : mrYes;
+  const int32_t defaut = AType == TZyVMsgDlgType::MDTInformation || AType == TZyVMsgDlgType::MDTAide ? mrOk : mrYes;
   if (!AAfficher) return defaut;
   if (!ApplicationGraphique()) {
     JournaliserMessage(AType, ATitre, AMessage);

@@ -115,8 +115,8 @@ class TNvMessage : public TNvCustomMessage {
 // its caller frees it).
 class TNvSkinBoiteDeDialogueNCheckBox : public TNvCustomSkinBoiteDeDialogue {
  public:
-  TNvSkinBoiteDeDialogueNCheckBox(TNvBDBoutons ASerieBoutons, const std::string& ATitre,
-                                  TNvbsSkinData* ANvbsSkinData, QWidget* AOwner = nullptr);
+  TNvSkinBoiteDeDialogueNCheckBox(TNvBDBoutons ASerieBoutons, const std::string& ATitre, TNvbsSkinData* ANvbsSkinData,
+                                  QWidget* AOwner = nullptr);
   ~TNvSkinBoiteDeDialogueNCheckBox() override;
   INCheckBox* NvMessage() const { return FNCheckBox.get(); }
 
@@ -143,9 +143,9 @@ class TNvCustomDelai {
 
 // --- the routines and their hooks ---
 
-using TZyVMessage = std::function<int32_t(bool AAfficher, const std::string& AMessage, const std::string& ATitre,
-                                          TZyVMsgDlgType AType, TZyVMsgDlgButtons ABoutons, QWidget* AControle,
-                                          int32_t, int32_t, int32_t, bool aTraiter)>;
+using TZyVMessage =
+    std::function<int32_t(bool AAfficher, const std::string& AMessage, const std::string& ATitre, TZyVMsgDlgType AType,
+                          TZyVMsgDlgButtons ABoutons, QWidget* AControle, int32_t, int32_t, int32_t, bool aTraiter)>;
 using TZyVMessageAvecDelai =
     std::function<void(const std::string& AMessage, const std::string& ATitre, uint32_t ADelai, TZyVMsgDlgType AType,
                        TZyVMsgDlgButtons ABoutons, int32_t, bool aTraiter)>;

@@ -72,10 +72,12 @@ TEST(MasquesDeBoutons, SerieEtReponseSansOperateur) {
   EXPECT_EQ(SerieBoutonsDeMasque({M::MDBOK, M::MDBRetry}), (TNvBDBoutons{B::NvBRetry, B::NvBFermer}));
   EXPECT_TRUE(SerieBoutonsDeMasque({M::MDBHelp}).EstVide());
   EXPECT_EQ(SerieBoutonsDeMasque({M::MDBYesToAll, M::MDBNoToAll}), (TNvBDBoutons{B::NvBYesToAll, B::NvBNoToAll}));
-  const std::vector<std::pair<TZyVMsgDlgButtons, int32_t>> sansOperateur{
-      {{M::MDBYes, M::MDBNo, M::MDBCancel}, 2}, {{M::MDBYes, M::MDBNoToAll, M::MDBNo}, 9},
-      {{M::MDBYes, M::MDBNo}, 7},               {{M::MDBOK}, 1},
-      {{M::MDBCancel, M::MDBOK}, 2},            {{}, 1}};
+  const std::vector<std::pair<TZyVMsgDlgButtons, int32_t>> sansOperateur{{{M::MDBYes, M::MDBNo, M::MDBCancel}, 2},
+                                                                         {{M::MDBYes, M::MDBNoToAll, M::MDBNo}, 9},
+                                                                         {{M::MDBYes, M::MDBNo}, 7},
+                                                                         {{M::MDBOK}, 1},
+                                                                         {{M::MDBCancel, M::MDBOK}, 2},
+                                                                         {{}, 1}};
   for (const auto& [masque, reponse] : sansOperateur) EXPECT_EQ(ReponseSansOperateur(masque), reponse);
 }
 
@@ -115,17 +117,17 @@ TEST_F(Messages, FileDesInformations) {
   EXPECT_EQ(scenario.Textes, (std::vector<std::string>{"Premier", "Deuxième"})) << "the queued one after the first";
   EXPECT_EQ(TNvCustomMessage::NombreMessagesEnAttente(), 0u);
 
-  TScenario imbrique({[&](TNvCustomBoiteDeDialogue& ABoite) {
-                        QTimer::singleShot(0, &ABoite, [&] {
-                          confirmation = AfficherMessageSkinne(true, "Sûr ?", "", T::MDTConfirmation,
-                                                               {M::MDBYes, M::MDBNo});
-                          Cliquer(ABoite, B::NvBFermer);
-                        });
-                      },
-                      [](TNvCustomBoiteDeDialogue& ABoite) {
-                        EXPECT_EQ(TNvCustomMessage::NombreMessagesAffiches(), 2);
-                        Cliquer(ABoite, B::NvBYes);
-                      }});
+  TScenario imbrique(
+      {[&](TNvCustomBoiteDeDialogue& ABoite) {
+         QTimer::singleShot(0, &ABoite, [&] {
+           confirmation = AfficherMessageSkinne(true, "Sûr ?", "", T::MDTConfirmation, {M::MDBYes, M::MDBNo});
+           Cliquer(ABoite, B::NvBFermer);
+         });
+       },
+       [](TNvCustomBoiteDeDialogue& ABoite) {
+         EXPECT_EQ(TNvCustomMessage::NombreMessagesAffiches(), 2);
+         Cliquer(ABoite, B::NvBYes);
+       }});
   EXPECT_EQ(AfficherMessageSkinne(true, "Info", "", T::MDTInformation, {M::MDBOK}), 1);
   EXPECT_EQ(confirmation, 6);
 
