@@ -84,7 +84,9 @@ void DessinerGlypheEtTexte(QPainter& ACanvas, const QRect& ARect, bool AEnfonce,
   const int32_t gh = avecGlyphe ? AGlyphe->Hauteur() : 0;
   const QString texte = QString::fromStdString(ATexte);
   const QFontMetrics mesure(ACanvas.font());
-  const int32_t tw = mesure.horizontalAdvance(texte), th = mesure.height();
+  // The accelerator's "&" is not drawn (its letter is underlined): measured without it.
+  const QRect mesureTexte = mesure.boundingRect(QRect(0, 0, 100000, 1000), Qt::TextShowMnemonic, texte);
+  const int32_t tw = texte.isEmpty() ? 0 : mesureTexte.width(), th = mesure.height();
   QPoint glyphe, position;
   CalculerDispositionGlyphe(ALayout, ARect, gw, gh, tw, th, AMargin, AEspacement, glyphe, position);
   if (AEnfonce) {
@@ -93,7 +95,7 @@ void DessinerGlypheEtTexte(QPainter& ACanvas, const QRect& ARect, bool AEnfonce,
   }
   ACanvas.save();
   ACanvas.setBrush(Qt::NoBrush);
-  ACanvas.drawText(QRect(position, QSize(tw + 2, th)), Qt::AlignCenter, texte);
+  ACanvas.drawText(QRect(position, QSize(tw + 2, th)), Qt::AlignCenter | Qt::TextShowMnemonic, texte);
   ACanvas.restore();
   if (avecGlyphe) {
     const QRect source((ANumeroGlyphe - 1) * gw, 0, gw, gh);

@@ -32,7 +32,8 @@ void CalculerDispositionGlyphe(int32_t ALayout, const QRect& ARect, int32_t ALar
                                int32_t ALargeurTexte, int32_t AHauteurTexte, int32_t AMargin, int32_t AEspacement,
                                QPoint& APositionGlyphe, QPoint& APositionTexte);
 
-// The caption (transparent background, centred in its measured size widened by 2) then glyph number
+// The caption (transparent background, centred in its measured size widened by 2; an "&" underlines
+// the accelerator's letter) then glyph number
 // ANumeroGlyphe (from 1) of the strip of ANbGlyphes, drawn with its $00FF00FF pixels left out; one
 // pixel right and down when pressed.
 void DessinerGlypheEtTexte(QPainter& ACanvas, const QRect& ARect, bool AEnfonce, int32_t ANumeroGlyphe,
