@@ -4,11 +4,17 @@
 // pixels left out; the screen's pixels must be the colours themselves. A white form skinned in
 // "Souris" (the build's skin file) shows a rounded panel (its square corner in the border colour, the
 // form's white at the rounded ones), a main title strip running from CouleurFoncee to CouleurMoyen1
-// with its close and help buttons, and a short skinned button 75 pixels wide.
+// with its close and help buttons, and a short skinned button 75 pixels wide. An unskinned
+// confirmation with Oui, Non and Annuler shows the screen behind at its rounded corners, a 3-pixel
+// outline in $00737373 around the box's $00F2F2F2 and its white display panel, its buttons packed to
+// the right 2 pixels apart, "&Oui" focused; Escape then answers 2.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
+#include "ui/controls/dialogs/messages.h"
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/skins/gestion_skin.h"
 #include "ui/controls/skins/moteur_skin.h"
@@ -148,6 +154,80 @@ TEST(CaptureEcran, PanneauArrondiTitreEtBoutonSkinnes) {
   EXPECT_EQ(test::CouleurAu(capture, 84, ligne), souris.CouleurSombre) << "its right edge, 75 pixels on";
   EXPECT_EQ(test::CouleurAu(capture, 85, ligne), clWhite);
   EXPECT_EQ(test::CouleurAu(capture, 9, ligne), clWhite);
+}
+
+// A window of one colour over the whole screen, behind the boxes.
+class TFondEcran : public QWidget {
+ public:
+  TFondEcran() {
+    setWindowFlag(Qt::FramelessWindowHint);
+    setGeometry(QGuiApplication::primaryScreen()->geometry());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(PixelDeCouleur(Fond)));
+    setPalette(palette);
+    setAutoFillBackground(true);
+  }
+};
+
+// The screen's pixels under a shown window.
+QImage CaptureFenetreMontree(QWidget& AFenetre) {
+  QElapsedTimer chrono;
+  chrono.start();
+  while (!AFenetre.windowHandle() || !AFenetre.windowHandle()->isExposed()) {
+    if (chrono.elapsed() > 5000) break;
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  AFenetre.repaint();
+  test::TraiterEvenementsPendant(300);
+  QScreen* ecran = AFenetre.screen();
+  const QPoint origine = AFenetre.mapToGlobal(QPoint(0, 0)) - ecran->geometry().topLeft();
+  return ecran->grabWindow(0, origine.x(), origine.y(), AFenetre.width(), AFenetre.height()).toImage();
+}
+
+TEST(CaptureEcran, ConfirmationSansSkin) {
+  test::AssurerApplicationQt();
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run by capture_ecran.sh on its Xvfb display";
+  TFondEcran fond;
+  fond.show();
+  test::TraiterEvenementsPendant(200);
+  using B = TNvBDBouton;
+  auto* boite = new TNvMessage(EnumFamilleMessage::Confirmation, {B::NvBYes, B::NvBNo, B::NvBCancel}, "",
+                               ClasseCadre<TFrameNCheckBox>(), nullptr);
+  boite->ConserverApresFermeture = true;
+  boite->NvMessage()->SetTexteMessage("Enregistrer les modifications ?");
+  QImage capture;
+  B focus = B::NvBAucun;
+  QTimer::singleShot(0, boite, [&] {
+    capture = CaptureFenetreMontree(*boite);
+    focus = boite->BoutonFocused();
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(boite->focusWidget() ? boite->focusWidget() : boite, &echap);
+  });
+  boite->Afficher(true);
+  const int32_t resultat = BoutonEnModalResult(boite->DernierBoutonClique());
+  ASSERT_EQ(capture.size(), boite->size());
+  const int w = capture.width(), h = capture.height();
+  const TColor bordure = 0x00737373, boiteCouleur = 0x00F2F2F2;
+  for (QPoint coin : {QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+    EXPECT_EQ(test::CouleurAu(capture, coin.x(), coin.y()), Fond) << "the screen at " << coin.x() << "," << coin.y();
+  for (int y = 0; y < 3; ++y) EXPECT_EQ(test::CouleurAu(capture, w / 2, y), bordure) << "outline row " << y;
+  EXPECT_EQ(test::CouleurAu(capture, w / 2, h - 2), bordure);
+  EXPECT_EQ(test::CouleurAu(capture, w / 2, 4), boiteCouleur) << "the box around its strip";
+  EXPECT_EQ(test::CouleurAu(capture, 4, h / 2), boiteCouleur);
+  const QRect panneau(boite->PanelAffichage()->mapTo(boite, QPoint(0, 0)), boite->PanelAffichage()->size());
+  EXPECT_EQ(test::CouleurAu(capture, panneau.left() + 3, panneau.center().y()), clWhite) << "the display panel";
+  EXPECT_EQ(test::CouleurAu(capture, panneau.left() - 2, panneau.center().y()), boiteCouleur);
+  TNvbsSkinButton* oui = boite->Bouton(B::NvBYes);
+  TNvbsSkinButton* non = boite->Bouton(B::NvBNo);
+  TNvbsSkinButton* annuler = boite->Bouton(B::NvBCancel);
+  EXPECT_EQ(annuler->x() + annuler->width(), boite->PanelBoutons()->width());
+  EXPECT_EQ(non->x() + non->width() + 2, annuler->x());
+  EXPECT_EQ(oui->x() + oui->width() + 2, non->x());
+  const QPoint entre = non->mapTo(boite, QPoint(non->width(), non->height() / 2));
+  EXPECT_EQ(test::CouleurAu(capture, entre.x(), entre.y()), boiteCouleur) << "the gap between two buttons";
+  EXPECT_EQ(focus, B::NvBYes) << "\"&Oui\" focused";
+  EXPECT_EQ(resultat, 2);
+  delete boite;
 }
 
 }  // namespace

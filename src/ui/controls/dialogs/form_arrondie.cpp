@@ -148,7 +148,8 @@ void TNvCustomFormArrondie::SetAvecTitre(bool AValue) {
 QRect TNvCustomFormArrondie::RectTitre() const {
   if (!FTitre) return {};
   const int32_t h = FTitre->height();
-  return QRect(QPoint(4 - FBorderWidth, -h - FBorderWidth), QPoint(FTitre->width() + 4 - FBorderWidth - 1, -FBorderWidth - 1));
+  return QRect(QPoint(4 - FBorderWidth, -h - FBorderWidth),
+               QPoint(FTitre->width() + 4 - FBorderWidth - 1, -FBorderWidth - 1));
 }
 
 QRect TNvCustomFormArrondie::SizeGripRect() const {
@@ -168,8 +169,8 @@ int32_t TNvCustomFormArrondie::TesterZone(const QPoint& APointClient) const {
   zone.TitreVisible = FTitre && FTitreVisible;
   zone.DansTitre = zone.TitreVisible && RectTitre().contains(APointClient);
   if (zone.DansTitre) {
-    QWidget* controle = FTitre->ChercherControlALaPosition(APointClient.x() - RectTitre().left(),
-                                                           APointClient.y() - RectTitre().top());
+    QWidget* controle =
+        FTitre->ChercherControlALaPosition(APointClient.x() - RectTitre().left(), APointClient.y() - RectTitre().top());
     auto* bouton = dynamic_cast<TNvFlatBoutonImage*>(controle);
     zone.SurBoutonTitre = bouton && bouton->isVisible();
   }
@@ -183,20 +184,13 @@ bool TNvCustomFormArrondie::Piloter(int32_t ACode) {
   QWindow* fenetre = windowHandle();
   if (!fenetre) return false;
   switch (ACode) {
-    case HTOBJECT:
-      return fenetre->startSystemMove();
-    case HTBOTTOMRIGHT:
-      return fenetre->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
-    case HTBOTTOM:
-      return fenetre->startSystemResize(Qt::BottomEdge);
-    case HTRIGHT:
-      return fenetre->startSystemResize(Qt::RightEdge);
-    case HTTOP:
-      return fenetre->startSystemResize(Qt::TopEdge);
-    case HTLEFT:
-      return fenetre->startSystemResize(Qt::LeftEdge);
-    default:
-      return false;
+    case HTOBJECT: return fenetre->startSystemMove();
+    case HTBOTTOMRIGHT: return fenetre->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+    case HTBOTTOM: return fenetre->startSystemResize(Qt::BottomEdge);
+    case HTRIGHT: return fenetre->startSystemResize(Qt::RightEdge);
+    case HTTOP: return fenetre->startSystemResize(Qt::TopEdge);
+    case HTLEFT: return fenetre->startSystemResize(Qt::LeftEdge);
+    default: return false;
   }
 }
 

@@ -45,7 +45,7 @@ inline constexpr int32_t HTCLIENT = 1, HTLEFT = 10, HTRIGHT = 11, HTTOP = 12, HT
                          HTBORDER = 18, HTOBJECT = 19;
 
 struct TTestZone {
-  int32_t X = 0, Y = 0;  // client coordinates
+  int32_t X = 0, Y = 0;              // client coordinates
   int32_t Largeur = 0, Hauteur = 0;  // the window's
   int32_t HauteurTitre = 0;
   bool TitreVisible = true;
