@@ -9,6 +9,7 @@
 #include "app/menu_reouverture_bases.h"
 #include "core/textes_traduits.h"
 #include "core/valeurs_session.h"
+#include "ui/controls/skins/gestion_skin.h"
 
 namespace nv {
 
@@ -18,46 +19,62 @@ const TChaineRessource& GLibelleNombreBases =
     DeclarerChaineRessource("NvReouvertureBases", "LabelNombreBases", "Nombre de bases précédemment ouvertes");
 const TChaineRessource& GLibelleAfficherMenuRouvrir =
     DeclarerChaineRessource("NvReouvertureBases", "LabelAfficherMenuRouvrir", "à afficher dans le menu rouvrir.");
-const TChaineRessource& GTexteValider = DeclarerChaineRessource("NvReouvertureBases", "BtnValider", "Valider");
-const TChaineRessource& GTexteAnnuler = DeclarerChaineRessource("NvReouvertureBases", "BtnAnnuler", "Annuler");
-
 QString Texte(const TChaineRessource& AChaine) { return QString::fromStdString(ChargerChaineRessource(AChaine)); }
+
+std::string TitreFiche() {
+  std::string titre = CaptionParametrageMenuRouvrir();
+  titre.resize(titre.size() - 3);  // without the menu item's "..."
+  return titre;
+}
+
+TNvbsSkinData* SkinDesFenetres() {
+  IPtr<IGestionSkin> gestion = GetGestionSkin();
+  return gestion ? gestion->GetSkinData(1) : nullptr;
+}
+
+// The frame: the two labels around the choice.
+class TCadreNombreBases : public TNvFrame {
+ public:
+  explicit TCadreNombreBases(QWidget* AOwner) : TNvFrame(AOwner) {
+    Panel = new QFrame(this);
+    LabelNombreBases = new QLabel(Texte(GLibelleNombreBases), Panel);
+    Combo = new QComboBox(Panel);
+    LabelAfficherMenuRouvrir = new QLabel(Texte(GLibelleAfficherMenuRouvrir), Panel);
+    auto* panneau = new QHBoxLayout(Panel);
+    panneau->addWidget(LabelNombreBases);
+    panneau->addWidget(Combo);
+    panneau->addWidget(LabelAfficherMenuRouvrir);
+    auto* cadre = new QVBoxLayout(this);
+    cadre->addWidget(Panel);
+    resize(sizeHint().expandedTo(QSize(380, 60)));
+  }
+  QFrame* Panel;
+  QLabel* LabelNombreBases;
+  QComboBox* Combo;
+  QLabel* LabelAfficherMenuRouvrir;
+};
 
 }  // namespace
 
 TFicheNombreBases::TFicheNombreBases(std::function<void()> AReconstruireMenus, QWidget* AParent)
-    : QDialog(AParent), FReconstruireMenus(std::move(AReconstruireMenus)) {
-  std::string titre = CaptionParametrageMenuRouvrir();
-  titre.resize(titre.size() - 3);  // without the menu item's "..."
-  setWindowTitle(QString::fromStdString(titre));
-  PanelNombreBases = new QFrame(this);
-  LabelNombreBases = new QLabel(Texte(GLibelleNombreBases), PanelNombreBases);
-  ComboNombreBases = new QComboBox(PanelNombreBases);
-  LabelAfficherMenuRouvrir = new QLabel(Texte(GLibelleAfficherMenuRouvrir), PanelNombreBases);
-  BtnValider = new QPushButton(Texte(GTexteValider), this);
-  BtnAnnuler = new QPushButton(Texte(GTexteAnnuler), this);
-  BtnValider->setAutoDefault(false);
-  BtnAnnuler->setAutoDefault(false);
-
-  auto* panneau = new QHBoxLayout(PanelNombreBases);
-  panneau->addWidget(LabelNombreBases);
-  panneau->addWidget(ComboNombreBases);
-  panneau->addWidget(LabelAfficherMenuRouvrir);
-  auto* boutons = new QHBoxLayout();
-  boutons->addStretch();
-  boutons->addWidget(BtnValider);
-  boutons->addWidget(BtnAnnuler);
-  auto* fiche = new QVBoxLayout(this);
-  fiche->addWidget(PanelNombreBases);
-  fiche->addLayout(boutons);
-
+    : TNvSkinBoiteDeDialogue(AParent, {TNvBDBouton::NvBOK, TNvBDBouton::NvBCancel}, TitreFiche(),
+                             ClasseCadre<TCadreNombreBases>(), SkinDesFenetres()),
+      FReconstruireMenus(std::move(AReconstruireMenus)) {
+  setWindowTitle(QString::fromStdString(TitreFiche()));
+  auto* cadre = static_cast<TCadreNombreBases*>(Cadre());
+  PanelNombreBases = cadre->Panel;
+  LabelNombreBases = cadre->LabelNombreBases;
+  ComboNombreBases = cadre->Combo;
+  LabelAfficherMenuRouvrir = cadre->LabelAfficherMenuRouvrir;
+  BtnValider = Bouton(TNvBDBouton::NvBOK);
+  BtnAnnuler = Bouton(TNvBDBouton::NvBCancel);
   connect(ComboNombreBases, &QComboBox::currentIndexChanged, this, [this] { MettreAJourBoutons(); });
-  connect(BtnValider, &QPushButton::clicked, this, [this] { Valider(); });
-  connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+  // The new number is stored before the box closes.
+  SetOnBoutonClick(TNvBDBouton::NvBOK, [this](QObject*) { Valider(); });
 }
 
 void TFicheNombreBases::showEvent(QShowEvent* AEvenement) {
-  QDialog::showEvent(AEvenement);
+  TNvSkinBoiteDeDialogue::showEvent(AEvenement);
   const QSignalBlocker bloqueur(ComboNombreBases);
   ComboNombreBases->clear();
   for (uint32_t n = 1; n <= NombreMaxBasesRecentes; ++n) ComboNombreBases->addItem(QString::number(n));
@@ -79,7 +96,6 @@ void TFicheNombreBases::Valider() {
   DefinirNombreBasesMemorisees(NombreChoisi());
   EcrireNombreBasesMemorisees();
   if (FReconstruireMenus) FReconstruireMenus();
-  accept();
 }
 
 }  // namespace nv

@@ -1,7 +1,9 @@
 // The windowed reopen menu and its settings form on the offscreen platform: the menu built over a
 // QMenu and over the library's popup menu (hidden numbered actions, the click opening the base of its tag, captions
-// from the rules), and TFicheNombreBases (choices 1 to 20 with the remembered number selected, "Valider" enabled and
-// focused only for another number, which it stores before rebuilding the menus; "Annuler" changes nothing).
+// from the rules), and TFicheNombreBases, a dialog box (choices 1 to 20 with the remembered number selected, its
+// buttons
+// "&Annuler" and "&Valider", "&Valider" enabled and focused only for another number, which it stores before rebuilding
+// the menus and closing with 1; "&Annuler" changes nothing and closes with 2).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -78,6 +80,10 @@ TEST_F(FenetresRouvrir, TheFormEnablesValiderOnlyForAnotherNumber) {
   EXPECT_EQ(fiche.LabelNombreBases->text().toStdString(), "Nombre de bases précédemment ouvertes");
   EXPECT_EQ(fiche.LabelAfficherMenuRouvrir->text().toStdString(), "à afficher dans le menu rouvrir.");
   EXPECT_EQ(fiche.windowTitle().toStdString(), "Paramétrage");
+  EXPECT_EQ(fiche.Caption(), "Paramétrage");
+  EXPECT_EQ(fiche.BtnValider->Caption(), "&Valider");
+  EXPECT_EQ(fiche.BtnAnnuler->Caption(), "&Annuler");
+  EXPECT_LT(fiche.BtnAnnuler->x(), fiche.BtnValider->x()) << "the bar's order of kinds";
 
   fiche.ComboNombreBases->setCurrentIndex(11);
   EXPECT_TRUE(fiche.BtnValider->isEnabled());
@@ -88,7 +94,9 @@ TEST_F(FenetresRouvrir, TheFormEnablesValiderOnlyForAnotherNumber) {
 
   fiche.ComboNombreBases->setCurrentIndex(11);
   fiche.BtnValider->click();
-  EXPECT_EQ(fiche.result(), QDialog::Accepted);
+  EXPECT_EQ(fiche.DernierBoutonClique(), TNvBDBouton::NvBOK);
+  EXPECT_EQ(BoutonEnModalResult(fiche.DernierBoutonClique()), 1);
+  EXPECT_FALSE(fiche.isVisible());
   EXPECT_EQ(NombreBasesMemorisees(), 12u);
   EXPECT_EQ(LireValeurSession(NomValeurNombreBasesMemorisees), "12");
   EXPECT_EQ(reconstructions, 1);
@@ -101,7 +109,7 @@ TEST_F(FenetresRouvrir, AnnulerChangesNothing) {
   fiche.show();
   fiche.ComboNombreBases->setCurrentIndex(0);
   fiche.BtnAnnuler->click();
-  EXPECT_EQ(fiche.result(), QDialog::Rejected);
+  EXPECT_EQ(BoutonEnModalResult(fiche.DernierBoutonClique()), 2);
   EXPECT_EQ(NombreBasesMemorisees(), 3u);
   EXPECT_EQ(LireValeurSession(NomValeurNombreBasesMemorisees), "3");
 }
