@@ -449,6 +449,7 @@ bool TNvCustomBoiteDeDialogue::Afficher(bool) {
 TNvCustomBoiteDeDialogue* TNvCustomBoiteDeDialogue::GetBoiteDeDialogueParent(QObject* AObject) {
   auto* controle = qobject_cast<QWidget*>(AObject);
   for (QWidget* parent = controle ? controle->parentWidget() : nullptr; parent; parent = parent->parentWidget())
+    // varies: any widget may hold the control; only a box ends the walk
     if (auto* boite = dynamic_cast<TNvCustomBoiteDeDialogue*>(parent)) return boite;
   return nullptr;
 }
@@ -560,6 +561,7 @@ void TNvCustomSkinBoiteDeDialogue::InitialiserSkinData(TNvbsSkinData* ASkinData)
 void TNvCustomSkinBoiteDeDialogue::changeEvent(QEvent* AEvenement) {
   TNvBoiteDeDialogueGenerale::changeEvent(AEvenement);
   if (AEvenement->type() != QEvent::ActivationChange) return;
+  // varies: a descendant may make another title strip; the skinned box needs a dialog's
   auto* titre = dynamic_cast<TNvSkinPanelTitreDlg*>(FTitre);
   if (!titre) throw EInvalidCast("Transtypage incorrect");
   if (titre->Active() != isActiveWindow()) titre->SetActive(isActiveWindow());

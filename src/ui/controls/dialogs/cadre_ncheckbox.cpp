@@ -92,6 +92,7 @@ void TFrameNCheckBox::CalculerLargeurs() {
   FCheckBoxBas->AjusterTaille();
   FPanelCheckBox->resize(FLargeurTextes - 15, FPanelCheckBox->height());
   for (auto& [nom, controle] : FChoix)
+    // varies: the choices are check boxes, radio buttons or push buttons
     if (auto* choix = dynamic_cast<TNvCustomCBRB*>(controle)) {
       choix->resize(FPanelCheckBox->width() - choix->x(), choix->height());
       choix->AjusterTaille();
@@ -205,6 +206,7 @@ void TFrameNCheckBox::AjouterUnControle(QWidget* AControle, const std::string& A
                                         int32_t APosition, int32_t ANiveau, bool AChecked,
                                         TNotifyEventControle AOnClick) {
   AControle->move(ANiveau * 8, 0);
+  // varies: the choices are check boxes, radio buttons or push buttons
   if (auto* choix = dynamic_cast<TNvCustomCBRB*>(AControle)) {
     choix->SetPolice(TFont("Arial", 9, {}, clBlack));
     choix->InitialiserChecked(AChecked);
@@ -213,6 +215,7 @@ void TFrameNCheckBox::AjouterUnControle(QWidget* AControle, const std::string& A
     choix->resize(FPanelCheckBox->width() - choix->x(), choix->height());
     choix->SetAutoSize(true);
     choix->SetCaption(ATexte);
+    // varies: the choices are check boxes, radio buttons or push buttons
   } else if (auto* bouton = dynamic_cast<TNvbsSkinButton*>(AControle)) {
     bouton->SetCaption(ATexte);
     if (AOnClick) bouton->OnClick = std::move(AOnClick);
@@ -270,6 +273,7 @@ void TFrameNCheckBox::Supprimer(const std::string& ANom) {
 // --- the adapter ---
 
 TFrameNCheckBox* TNvCustomNCheckBox::Cadre() const {
+  // varies: a box hosts whichever frame its class chose
   return FParent ? dynamic_cast<TFrameNCheckBox*>(FParent->Cadre()) : nullptr;
 }
 
@@ -306,6 +310,7 @@ void TNvCustomNCheckBox::SetCheckBoxBasChecked(bool AValue) {
 }
 
 bool TNvCustomNCheckBox::GetCheckBoxChecked(const std::string& ANom) {
+  // varies: the choices are check boxes, radio buttons or push buttons
   auto* choix = Cadre() ? dynamic_cast<TNvCustomCBRB*>(Cadre()->Choix(ANom)) : nullptr;
   return choix && choix->Checked();
 }
@@ -314,24 +319,29 @@ bool TNvCustomNCheckBox::GetCheckBoxEnabled(const std::string& ANom) {
   return choix && choix->isEnabled();
 }
 int32_t TNvCustomNCheckBox::GetRadioButtonGroupe(const std::string& ANom) {
+  // varies: the choices are check boxes, radio buttons or push buttons
   auto* radio = Cadre() ? dynamic_cast<TNvCustomRadioButton*>(Cadre()->Choix(ANom)) : nullptr;
   return radio ? radio->GroupeIndex() : 0;
 }
 TNotifyEventControle TNvCustomNCheckBox::GetCheckBoxOnClick(const std::string& ANom) {
+  // varies: the choices are check boxes, radio buttons or push buttons
   auto* choix = Cadre() ? dynamic_cast<TNvCustomCBRB*>(Cadre()->Choix(ANom)) : nullptr;
   return choix ? choix->OnClick : TNotifyEventControle();
 }
 void TNvCustomNCheckBox::SetCheckBoxChecked(const std::string& ANom, bool AValue) {
+  // varies: the choices are check boxes, radio buttons or push buttons
   if (auto* choix = Cadre() ? dynamic_cast<TNvCustomCBRB*>(Cadre()->Choix(ANom)) : nullptr) choix->SetChecked(AValue);
 }
 void TNvCustomNCheckBox::SetCheckBoxEnabled(const std::string& ANom, bool AValue) {
   if (QWidget* choix = Cadre() ? Cadre()->Choix(ANom) : nullptr) choix->setEnabled(AValue);
 }
 void TNvCustomNCheckBox::SetRadioButtonGroupe(const std::string& ANom, int32_t AValue) {
+  // varies: the choices are check boxes, radio buttons or push buttons
   if (auto* radio = Cadre() ? dynamic_cast<TNvCustomRadioButton*>(Cadre()->Choix(ANom)) : nullptr)
     radio->SetGroupeIndex(AValue);
 }
 void TNvCustomNCheckBox::SetCheckBoxOnClick(const std::string& ANom, TNotifyEventControle AValue) {
+  // varies: the choices are check boxes, radio buttons or push buttons
   if (auto* choix = Cadre() ? dynamic_cast<TNvCustomCBRB*>(Cadre()->Choix(ANom)) : nullptr)
     choix->OnClick = std::move(AValue);
 }

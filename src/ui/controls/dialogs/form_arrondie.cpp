@@ -171,6 +171,7 @@ int32_t TNvCustomFormArrondie::TesterZone(const QPoint& APointClient) const {
   if (zone.DansTitre) {
     QWidget* controle =
         FTitre->ChercherControlALaPosition(APointClient.x() - RectTitre().left(), APointClient.y() - RectTitre().top());
+    // varies: the strip's children are its label, its image and its buttons
     auto* bouton = dynamic_cast<TNvFlatBoutonImage*>(controle);
     zone.SurBoutonTitre = bouton && bouton->isVisible();
   }
@@ -282,6 +283,7 @@ void TNvCustomFormArrondie::SupprimerUnBoutonDansTitre(const std::string& ANomBo
 TNvCustomFormArrondie* TNvCustomFormArrondie::GetFormParent(QObject* AObject) {
   auto* controle = qobject_cast<QWidget*>(AObject);
   for (QWidget* parent = controle ? controle->parentWidget() : nullptr; parent; parent = parent->parentWidget())
+    // varies: any widget may hold the control; only a rounded form ends the walk
     if (auto* form = dynamic_cast<TNvCustomFormArrondie*>(parent)) return form;
   return nullptr;
 }
@@ -362,6 +364,7 @@ void TNvSkinFormArrondie::InitialiserSkinData(TNvbsSkinData* ASkinData) {
 void TNvSkinFormArrondie::changeEvent(QEvent* AEvenement) {
   TNvCustomFormArrondie::changeEvent(AEvenement);
   if (AEvenement->type() != QEvent::ActivationChange || !FTitre) return;
+  // varies: a descendant may make another title strip; the skinned form needs a dialog's
   auto* titre = dynamic_cast<TNvSkinPanelTitreDlg*>(FTitre);
   if (!titre) throw EInvalidCast("Transtypage incorrect");
   if (titre->Active() != isActiveWindow()) titre->SetActive(isActiveWindow());
@@ -370,6 +373,7 @@ void TNvSkinFormArrondie::changeEvent(QEvent* AEvenement) {
 TNvCustomFormArrondie* ChercherFormArrondie(const std::string& ANom) {
   const QString nom = QString::fromStdString(ANom);
   for (QWidget* fenetre : QApplication::topLevelWidgets())
+    // varies: the application's windows are of every class
     if (auto* form = dynamic_cast<TNvCustomFormArrondie*>(fenetre);
         form && QString::compare(form->objectName(), nom, Qt::CaseInsensitive) == 0)
       return form;

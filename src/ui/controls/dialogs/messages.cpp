@@ -54,8 +54,9 @@ EnumFamilleMessage FamilleDe(TZyVMsgDlgType AType) {
 }
 
 // The box of a kind: a message box of its family, or the plain framed box.
-QDialog* CreerBoite(TZyVMsgDlgType AType, TNvBDBoutons ASerie, const std::string& ATitre,
-                    const TNvCustomFrameClass& ACadre, TNvbsSkinData* ASkin, INCheckBox*& AAdaptateur) {
+TNvCustomBoiteDeDialogue* CreerBoite(TZyVMsgDlgType AType, TNvBDBoutons ASerie, const std::string& ATitre,
+                                     const TNvCustomFrameClass& ACadre, TNvbsSkinData* ASkin,
+                                     INCheckBox*& AAdaptateur) {
   const EnumFamilleMessage famille = FamilleDe(AType);
   AAdaptateur = nullptr;
   if (famille == EnumFamilleMessage::Simple && !ACadre) {
@@ -326,9 +327,10 @@ int32_t AfficherMessageSkinneParDefaut(bool AAfficher, const std::string& AMessa
   const TNvBDBoutons serie = SerieBoutonsDeMasque(ABoutons);
   INCheckBox* adaptateur = nullptr;
   if (AControle) {
-    QDialog* boite = CreerBoite(AType, serie, ATitre, ClasseCadre<TNvFrame>(), skin, adaptateur);
-    auto* dialogue = dynamic_cast<TNvCustomBoiteDeDialogue*>(boite);
+    TNvCustomBoiteDeDialogue* dialogue = CreerBoite(AType, serie, ATitre, ClasseCadre<TNvFrame>(), skin, adaptateur);
+    TNvCustomBoiteDeDialogue* boite = dialogue;
     // Shown at once: queued, the control would go back to its parent before the box showed it.
+    // varies: a plain skinned box is no message box and is never queued
     if (auto* message = dynamic_cast<TNvCustomMessage*>(boite)) message->SetEmpilable(false);
     dialogue->SetClientHeightInterieur(AControle->height());
     dialogue->SetClientWidthInterieur(AControle->width());
@@ -345,9 +347,8 @@ int32_t AfficherMessageSkinneParDefaut(bool AAfficher, const std::string& AMessa
     if (montre) delete dialogue;
     return resultat;
   }
-  QDialog* boite = CreerBoite(AType, serie, ATitre, {}, skin, adaptateur);
+  TNvCustomBoiteDeDialogue* dialogue = CreerBoite(AType, serie, ATitre, {}, skin, adaptateur);
   RemplirTextes(adaptateur, AType, AMessage, ATitre);
-  auto* dialogue = dynamic_cast<TNvCustomBoiteDeDialogue*>(boite);
   const size_t enAttente = TNvCustomMessage::NombreMessagesEnAttente();
   const bool montre = dialogue->Afficher(aTraiter);
   if (!montre && TNvCustomMessage::NombreMessagesEnAttente() > enAttente) return 0;
@@ -363,13 +364,13 @@ void AfficherMessageAvecDelaiParDefaut(const std::string& AMessage, const std::s
     return;
   }
   INCheckBox* adaptateur = nullptr;
-  QDialog* boite = CreerBoite(AType, SerieBoutonsDeMasque(ABoutons), ATitre, {}, SkinDesMessages(), adaptateur);
+  TNvCustomBoiteDeDialogue* boite =
+      CreerBoite(AType, SerieBoutonsDeMasque(ABoutons), ATitre, {}, SkinDesMessages(), adaptateur);
   auto* delai = new TNvCustomDelai(boite);
   QObject::connect(boite, &QObject::destroyed, [delai] { delete delai; });
   if (ADelai != 0) delai->SetDelai(ADelai);
   RemplirTextes(adaptateur, AType, AMessage, ATitre);
-  auto* dialogue = dynamic_cast<TNvCustomBoiteDeDialogue*>(boite);
-  if (dialogue->Afficher(aTraiter)) delete dialogue;
+  if (boite->Afficher(aTraiter)) delete boite;
 }
 
 TCrochetMessagesTemporaire::TCrochetMessagesTemporaire(TZyVMessage AImplementation)

@@ -100,6 +100,7 @@ class TNvMessage : public TNvCustomMessage {
   EnumFamilleMessage Famille() const { return FFamille; }
   // The frame's adapter (nil for a box hosting another frame).
   INCheckBox* NvMessage() const { return FNCheckBox.get(); }
+  // varies: a message box hosts the message frame or a plain one
   TFrameNCheckBox* CadreMessage() const { return dynamic_cast<TFrameNCheckBox*>(Cadre()); }
 
  protected:

@@ -342,6 +342,7 @@ void TNvCustomCheckBox::paintEvent(QPaintEvent*) {
 TNvCustomRadioButton::TNvCustomRadioButton(QWidget* AParent) : TNvCustomCBRB(AParent) {
   SetPolice(TFont("Arial", 8, {}, clBlack));
   FSuiviFocus = QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* AAncien, QWidget* ANouveau) {
+    // varies: the focus leaves widgets of every class
     if (ANouveau == this && AAncien != this && dynamic_cast<TNvCustomRadioButton*>(AAncien)) Click();
   });
   FEnCreation = false;
@@ -384,6 +385,7 @@ void TNvCustomRadioButton::DecocherGroupe() {
   QWidget* parent = parentWidget();
   if (!parent) return;
   for (QObject* enfant : parent->children()) {
+    // varies: a parent holds children of every class
     auto* radio = dynamic_cast<TNvCustomRadioButton*>(enfant);
     if (!radio || radio == this || radio->GroupeIndex() != GroupeIndex()) continue;
     radio->SetChecked(false);

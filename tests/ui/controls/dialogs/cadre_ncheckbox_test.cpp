@@ -78,6 +78,7 @@ TEST_F(CadreNCheckBox, AdaptateurSurLesChoixVisibles) {
   adaptateur.AjouterUneCheckBox("Un", 0, "un", -1, false, {});
   adaptateur.AjouterUnRadioButton("Deux", 0, "deux", -1, true, {});
   adaptateur.AjouterUneCheckBox("Trois", 0, "trois", -1, false, {});
+  // varies: the box hosts the frame its class was given
   auto* cadre = dynamic_cast<TFrameNCheckBox*>(boite.Cadre());
   ASSERT_NE(cadre, nullptr);
   cadre->Choix("un")->hide();

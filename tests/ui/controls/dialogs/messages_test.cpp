@@ -44,10 +44,12 @@ class TScenario {
 
  private:
   void Avancer() {
+    // varies: any modal window may be up
     auto* boite = dynamic_cast<TNvCustomBoiteDeDialogue*>(QApplication::activeModalWidget());
     if (!boite || boite == FDerniere || FRang >= FActions.size() || !boite->isVisible()) return;
     FDerniere = boite;
     Boutons.push_back(Legendes(*boite));
+    // varies: a box hosts the message frame or a plain one
     auto* cadre = dynamic_cast<TFrameNCheckBox*>(boite->Cadre());
     Textes.push_back(cadre ? cadre->TexteMessage() : std::string());
     FActions[FRang++](*boite);
