@@ -90,6 +90,12 @@ int32_t ReponseSansOperateur(TZyVMsgDlgButtons ABoutons) {
   return BoutonEnModalResult(BoutonDeFermeture(SerieBoutonsDeMasque(ABoutons)));
 }
 
+int32_t RepondreSansOperateur(TZyVMsgDlgType AType, const std::string& ATitre, const std::string& AMessage,
+                              TZyVMsgDlgButtons ABoutons) {
+  JournaliserMessage(AType, ATitre, AMessage);
+  return ReponseSansOperateur(ABoutons);
+}
+
 const char* NomTypeMessage(TZyVMsgDlgType AType) {
   switch (AType) {
     case TZyVMsgDlgType::MDTAlerte: return "MDTAlerte";
@@ -319,10 +325,7 @@ int32_t AfficherMessageSkinneParDefaut(bool AAfficher, const std::string& AMessa
                                        int32_t, int32_t, bool aTraiter) {
   const int32_t defaut = AType == TZyVMsgDlgType::MDTInformation || AType == TZyVMsgDlgType::MDTAide ? mrOk : mrYes;
   if (!AAfficher) return defaut;
-  if (!ApplicationGraphique()) {
-    JournaliserMessage(AType, ATitre, AMessage);
-    return ReponseSansOperateur(ABoutons);
-  }
+  if (!ApplicationGraphique()) return RepondreSansOperateur(AType, ATitre, AMessage, ABoutons);
   TNvbsSkinData* skin = SkinDesMessages();
   const TNvBDBoutons serie = SerieBoutonsDeMasque(ABoutons);
   INCheckBox* adaptateur = nullptr;

@@ -56,6 +56,10 @@ using TZyVMsgDlgButtons = TEnsemble<TZyVMsgDlgBtn, 8>;
 TNvBDBoutons SerieBoutonsDeMasque(TZyVMsgDlgButtons ABoutons);
 // What a box of that mask answers to Escape: the answer of the routines without an operator.
 int32_t ReponseSansOperateur(TZyVMsgDlgButtons ABoutons);
+// What the routines do without a graphical application: the box written to the event journals, and
+// its Escape answer.
+int32_t RepondreSansOperateur(TZyVMsgDlgType AType, const std::string& ATitre, const std::string& AMessage,
+                              TZyVMsgDlgButtons ABoutons);
 const char* NomTypeMessage(TZyVMsgDlgType AType);
 
 // --- the message boxes ---

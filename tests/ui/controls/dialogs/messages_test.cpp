@@ -11,6 +11,7 @@
 #include "app/application_commune.h"
 #include "app/application_norvane.h"
 #include "core/erreur.h"
+#include "core/support/journaux_espion.h"
 #include "ui/controls/dialogs/messages.h"
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/support/application_qt.h"
@@ -81,6 +82,15 @@ TEST(MasquesDeBoutons, SerieEtReponseSansOperateur) {
                                                                          {{M::MDBCancel, M::MDBOK}, 2},
                                                                          {{}, 1}};
   for (const auto& [masque, reponse] : sansOperateur) EXPECT_EQ(ReponseSansOperateur(masque), reponse);
+}
+
+TEST(MasquesDeBoutons, SansOperateurLaBoiteVaAuxJournaux) {
+  TJournauxEspionEnregistre journaux;
+  EXPECT_EQ(RepondreSansOperateur(T::MDTConfirmation, "Question", "Sûr ?", {M::MDBYes, M::MDBNo, M::MDBCancel}), 2);
+  EXPECT_EQ(RepondreSansOperateur(T::MDTInformation, "", "Fait.", {M::MDBOK}), 1);
+  EXPECT_EQ(
+      journaux->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Description, &TEvenementEspion::Detail}),
+      (std::vector<std::string>{"Application|MDTConfirmation|Question : Sûr ?", "Application|MDTInformation|Fait."}));
 }
 
 TEST_F(Messages, SansAfficher) {
@@ -184,6 +194,27 @@ TEST_F(Messages, ControleHebergeRendu) {
   EXPECT_EQ(controle->geometry(), parent.rect()) << "still filling its parent";
 }
 
+TEST_F(Messages, UneInformationQuiHebergeUnControleNAttendPas) {
+  QWidget parent;
+  auto* controle = new QWidget(&parent);
+  controle->resize(150, 80);
+  int32_t hebergee = -1;
+  TScenario scenario({[&](TNvCustomBoiteDeDialogue& ABoite) {
+                        QTimer::singleShot(0, &ABoite, [&] {
+                          hebergee = AfficherMessageSkinne(true, "", "", T::MDTInformation, {M::MDBOK}, controle);
+                          Cliquer(ABoite, B::NvBFermer);
+                        });
+                      },
+                      [&](TNvCustomBoiteDeDialogue& ABoite) {
+                        EXPECT_EQ(controle->window(), &ABoite) << "shown at once, nested";
+                        Cliquer(ABoite, B::NvBFermer);
+                      }});
+  EXPECT_EQ(AfficherMessageSkinne(true, "Premier", "", T::MDTInformation, {M::MDBOK}), 1);
+  EXPECT_EQ(hebergee, 1);
+  EXPECT_EQ(TNvCustomMessage::NombreMessagesEnAttente(), 0u);
+  EXPECT_EQ(controle->parentWidget(), &parent);
+}
+
 TEST_F(Messages, CrochetRemplaceRemis) {
   int appels = 0;
   {
@@ -212,6 +243,18 @@ TEST_F(Messages, ConfirmationDeLApplicationParLAdaptateur) {
   TInstanceApplicationNorvane::Oublier();
   EXPECT_EQ(scenario.Textes, (std::vector<std::string>{"Continuer ?", "Vraiment ?"}));
   EXPECT_EQ(scenario.Boutons[0], (std::vector<std::string>{"&Annuler", "&Valider"}));
+}
+
+TEST_F(Messages, DialoguesDuNoyauParLAdaptateur) {
+  IPtr<IDialoguesOperateur> precedents = DefinirDialoguesOperateur(Creer<TDialoguesOperateurSkinnes>());
+  TScenario scenario({[](TNvCustomBoiteDeDialogue& ABoite) { Cliquer(ABoite, B::NvBFermer); },
+                      [](TNvCustomBoiteDeDialogue& ABoite) { Cliquer(ABoite, B::NvBYes); }});
+  GetDialoguesOperateur()->AfficherInformation("Base verrouillée");
+  EXPECT_TRUE(GetDialoguesOperateur()->ProposerRecuperation("base.zyv", 45000, "base.~zyv", 45001));
+  DefinirDialoguesOperateur(precedents.get());
+  ASSERT_EQ(scenario.Textes.size(), 2u);
+  EXPECT_EQ(scenario.Textes[0], "Base verrouillée");
+  EXPECT_EQ(scenario.Boutons[1], (std::vector<std::string>{"&Oui", "&Non"}));
 }
 
 }  // namespace
