@@ -169,21 +169,6 @@ class TFondEcran : public QWidget {
   }
 };
 
-// The screen's pixels under a shown window.
-QImage CaptureFenetreMontree(QWidget& AFenetre) {
-  QElapsedTimer chrono;
-  chrono.start();
-  while (!AFenetre.windowHandle() || !AFenetre.windowHandle()->isExposed()) {
-    if (chrono.elapsed() > 5000) break;
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  AFenetre.repaint();
-  test::TraiterEvenementsPendant(300);
-  QScreen* ecran = AFenetre.screen();
-  const QPoint origine = AFenetre.mapToGlobal(QPoint(0, 0)) - ecran->geometry().topLeft();
-  return ecran->grabWindow(0, origine.x(), origine.y(), AFenetre.width(), AFenetre.height()).toImage();
-}
-
 TEST(CaptureEcran, ConfirmationSansSkin) {
   test::AssurerApplicationQt();
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run by capture_ecran.sh on its Xvfb display";
@@ -198,7 +183,7 @@ TEST(CaptureEcran, ConfirmationSansSkin) {
   QImage capture;
   B focus = B::NvBAucun;
   QTimer::singleShot(0, boite, [&] {
-    capture = CaptureFenetreMontree(*boite);
+    capture = test::CaptureFenetreMontree(*boite);
     focus = boite->BoutonFocused();
     QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(boite->focusWidget() ? boite->focusWidget() : boite, &echap);

@@ -11,7 +11,6 @@
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/jeux_couleurs.h"
-#include "ui/controls/skins/monsieur_fiche.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/skins/skin_panel_titre.h"
 
@@ -78,7 +77,7 @@ TNvCustomFrame::TNvCustomFrame(QWidget* AParent) : QWidget(AParent) { resize(320
 // --- construction ---
 
 TNvCustomBoiteDeDialogue::TNvCustomBoiteDeDialogue(QWidget* AOwner, TSansConstruction)
-    : QDialog(AOwner, Qt::Dialog | Qt::FramelessWindowHint), TArrondiDelegue(this), TSkinnableDelegue(this) {}
+    : TFenetreArrondie(AOwner, Qt::Dialog), TSkinnableDelegue(this) {}
 
 TNvCustomBoiteDeDialogue::TNvCustomBoiteDeDialogue(QWidget* AOwner) : TNvCustomBoiteDeDialogue(AOwner, {}) {
   Construire({}, {}, {}, nullptr, nullptr);
@@ -93,7 +92,6 @@ TNvCustomSkinBoiteDeDialogue::TNvCustomSkinBoiteDeDialogue(QWidget* AOwner) : TN
 }
 
 TNvCustomBoiteDeDialogue::~TNvCustomBoiteDeDialogue() {
-  if (FFiltreInstalle) qApp->removeEventFilter(this);
   delete FCadre;
   FCadre = nullptr;
 }
@@ -108,20 +106,10 @@ void TNvCustomBoiteDeDialogue::Initialiser(TNvBDBoutons ASerieBoutons, const std
                                            const TNvCustomFrameClass& AClassOfFrame, const TGraphique* AImage,
                                            TNvbsSkinData* ANvbsSkinData) {
   const TJeuxCouleurs violette = JeuxCouleurs(EnumJeuCouleurs::Violette);
-  TNvCustomArrondi& arrondi = Arrondi();
-  arrondi.SetRayonCourbure(8);
-  arrondi.SetParentRayonCourbure(false);
-  arrondi.SetParentCoinsArrondis(false);
-  arrondi.SetMAJRegion(true);
-  arrondi.SetBordure(true);
-  arrondi.SetLargeurBordure(2);
-  arrondi.GetCouleurBordure()->SetCouleurActive(violette.CouleurFoncee);
-  resize(424, 211);
+  InitialiserFenetre(violette.CouleurFoncee);
   FClient = new QWidget(this);
   FClient->setGeometry(BordureBoite, BordureBoite, width() - 2 * BordureBoite, height() - 2 * BordureBoite);
   FClient->installEventFilter(this);
-  FTitreVisible = true;
-  FIdentifiantAide.clear();
   FTitre = CreerTitre();
   FPanelAffichage = new TNvCustomPanelArrondi(FClient);
   FPanelAffichage->SetParentRayonCourbure(false);
@@ -161,7 +149,9 @@ void TNvCustomBoiteDeDialogue::Initialiser(TNvBDBoutons ASerieBoutons, const std
 
 void TNvCustomBoiteDeDialogue::BrancherTitre(TNvCustomPanelTitre* ATitre) {
   ATitre->SetBoutonAide(false);
-  ATitre->OnAideClick = [this](QObject*) { BoutonAideClick(); };
+  ATitre->OnAideClick = [this](QObject*) {
+    if (OnBoutonAideTitreClick) OnBoutonAideTitreClick(this);
+  };
   ATitre->SetBoutonFermer(true);
   ATitre->OnFermerClick = [this](QObject*) {
     FDernierBoutonClique = BoutonDeFermeture(FBoutonsVisibles);
@@ -383,53 +373,18 @@ void TNvCustomBoiteDeDialogue::SetClassOfCadre(const TNvCustomFrameClass& AClass
   RetaillerBoite();
 }
 
-void TNvCustomBoiteDeDialogue::SetAvecTitre(bool AValue) {
-  if (AValue == FTitreVisible) return;
-  const int32_t interieur = ClientHeightInterieur();
-  FTitreVisible = AValue;
-  if (FTitre) FTitre->setVisible(AValue);
-  SetClientHeightInterieur(interieur);
-  update();
-}
-
-void TNvCustomBoiteDeDialogue::SetIdentifiantAide(const std::string& AValue) {
-  FIdentifiantAide = AValue;
-  if (!FTitre) return;
-  IPtr<IMonsieurFiche> assistant = AValue.empty() ? IPtr<IMonsieurFiche>() : GetMonsieurFiche();
-  FTitre->SetHintBoutonAide(assistant ? assistant->TitreAide(AValue) : std::string());
-}
-
-void TNvCustomBoiteDeDialogue::BoutonAideClick() {
-  IPtr<IMonsieurFiche> assistant =
-      FTitre && FTitre->BoutonAide() && !FIdentifiantAide.empty() ? GetMonsieurFiche() : IPtr<IMonsieurFiche>();
-  if (assistant)
-    assistant->AfficherAide(FIdentifiantAide);
-  else if (OnBoutonAideTitreClick)
-    OnBoutonAideTitreClick(this);
-}
-
-void TNvCustomBoiteDeDialogue::AppliquerCouleur(TColor ACouleur) {
-  FCouleur = ACouleur;
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, CouleurQt(ACouleur));
-  setPalette(palette);
-  InvalidateNC();
-  update();
-}
+void TNvCustomBoiteDeDialogue::AppliquerCouleur(TColor ACouleur) { SetCouleurFenetre(ACouleur); }
 
 void TNvCustomBoiteDeDialogue::SetCouleurTitre(TColor ACouleur) {
   if (FTitre) FTitre->SetColor(ACouleur);
 }
 
-void TNvCustomBoiteDeDialogue::AjouterUnBoutonDansTitre(int32_t APosition, const std::string& ANomBouton) {
-  if (FTitre) FTitre->AjouterUnBouton(APosition, ANomBouton);
-}
-
-void TNvCustomBoiteDeDialogue::SupprimerUnBoutonDansTitre(const std::string& ANomBouton) {
-  if (FTitre) FTitre->SupprimerUnBouton(ANomBouton);
-}
-
 // --- showing and closing ---
+
+int32_t TNvCustomBoiteDeDialogue::HauteurGardee() const { return ClientHeightInterieur(); }
+void TNvCustomBoiteDeDialogue::SetHauteurGardee(int32_t AValue) { SetClientHeightInterieur(AValue); }
+
+void TNvCustomBoiteDeDialogue::Echap() { Fermer(BoutonDeFermeture(FBoutonsVisibles)); }
 
 void TNvCustomBoiteDeDialogue::Fermer(TNvBDBouton ABouton) {
   FDernierBoutonClique = ABouton;
@@ -447,26 +402,11 @@ bool TNvCustomBoiteDeDialogue::Afficher(bool) {
 }
 
 TNvCustomBoiteDeDialogue* TNvCustomBoiteDeDialogue::GetBoiteDeDialogueParent(QObject* AObject) {
-  auto* controle = qobject_cast<QWidget*>(AObject);
-  for (QWidget* parent = controle ? controle->parentWidget() : nullptr; parent; parent = parent->parentWidget())
-    // varies: any widget may hold the control; only a box ends the walk
-    if (auto* boite = dynamic_cast<TNvCustomBoiteDeDialogue*>(parent)) return boite;
-  return nullptr;
+  return PremierParentDe<TNvCustomBoiteDeDialogue>(AObject);
 }
 
 void TNvCustomBoiteDeDialogue::DeplacerFenetre() {
   if (QWindow* fenetre = windowHandle()) fenetre->startSystemMove();
-}
-
-void TNvCustomBoiteDeDialogue::paintEvent(QPaintEvent*) {
-  QPainter peintre(this);
-  peintre.fillRect(rect(), CouleurQt(FCouleur));
-  AppliquerArrondis(true, peintre, FRegion, rect(), false);
-}
-
-void TNvCustomBoiteDeDialogue::resizeEvent(QResizeEvent* AEvenement) {
-  QDialog::resizeEvent(AEvenement);
-  Disposer();
 }
 
 void TNvCustomBoiteDeDialogue::mousePressEvent(QMouseEvent* AEvenement) {
@@ -474,35 +414,12 @@ void TNvCustomBoiteDeDialogue::mousePressEvent(QMouseEvent* AEvenement) {
   QDialog::mousePressEvent(AEvenement);
 }
 
-void TNvCustomBoiteDeDialogue::showEvent(QShowEvent* AEvenement) {
-  if (!FFiltreInstalle) {
-    qApp->installEventFilter(this);
-    FFiltreInstalle = true;
-  }
-  QDialog::showEvent(AEvenement);
-}
-
-void TNvCustomBoiteDeDialogue::hideEvent(QHideEvent* AEvenement) {
-  if (FFiltreInstalle) {
-    qApp->removeEventFilter(this);
-    FFiltreInstalle = false;
-  }
-  QDialog::hideEvent(AEvenement);
-}
-
-// The box sees Escape before its controls, wherever the focus is.
+// A press on the client area's background drags the box.
 bool TNvCustomBoiteDeDialogue::eventFilter(QObject* AObjet, QEvent* AEvenement) {
-  if (AEvenement->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(AEvenement)->key() == Qt::Key_Escape) {
-    auto* cible = qobject_cast<QWidget*>(AObjet);
-    if (cible && cible->window() == this && isVisible()) {
-      Fermer(BoutonDeFermeture(FBoutonsVisibles));
-      return true;
-    }
-  }
   if (AObjet == FClient && AEvenement->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(AEvenement)->button() == Qt::LeftButton)
     DeplacerFenetre();
-  return QDialog::eventFilter(AObjet, AEvenement);
+  return TFenetreArrondie::eventFilter(AObjet, AEvenement);
 }
 
 void TNvCustomBoiteDeDialogue::keyPressEvent(QKeyEvent* AEvenement) {

@@ -39,6 +39,7 @@
 
 #include "app/graphiques.h"
 #include "core/type_info.h"
+#include "ui/controls/dialogs/fenetre_arrondie.h"
 #include "ui/controls/skins/evenements_controles.h"
 #include "ui/controls/skins/nv_arrondi.h"
 #include "ui/controls/skins/nv_skinnable.h"
@@ -97,7 +98,7 @@ TNvCustomFrameClass ClasseCadre() {
 
 // --- The box ---
 
-class TNvCustomBoiteDeDialogue : public QDialog, public TArrondiDelegue, public TSkinnableDelegue<TNvCustomSkinnable> {
+class TNvCustomBoiteDeDialogue : public TFenetreArrondie, public TSkinnableDelegue<TNvCustomSkinnable> {
  public:
   // An empty box: no button, title, frame, picture or skin data.
   explicit TNvCustomBoiteDeDialogue(QWidget* AOwner = nullptr);
@@ -110,10 +111,6 @@ class TNvCustomBoiteDeDialogue : public QDialog, public TArrondiDelegue, public 
   TNvBDBouton BoutonFocused() const;
   void SetBoutonFocused(TNvBDBouton ABouton);
   TNvCustomSkinnable& NvSkinInformations() { return Adaptateur(); }
-  bool AvecTitre() const { return FTitreVisible; }
-  void SetAvecTitre(bool AValue);
-  const std::string& IdentifiantAide() const { return FIdentifiantAide; }
-  void SetIdentifiantAide(const std::string& AValue);
 
   // The buttons (writing rebuilds the bar).
   TNvBDBoutons Boutons() const { return FBoutonsVisibles; }
@@ -126,7 +123,6 @@ class TNvCustomBoiteDeDialogue : public QDialog, public TArrondiDelegue, public 
   }
   QWidget* PanelBoutons() const { return FPanelBoutons; }
   TNvCustomPanelArrondi* PanelAffichage() const { return FPanelAffichage; }
-  TNvCustomPanelTitre* Titre() const { return FTitre; }
   // The panel's inner border, around the frame when the panel has rounded corners.
   int32_t LargeurBordurePanel() const { return FLargeurBordurePanel; }
   void SetLargeurBordurePanel(int32_t AValue);
@@ -143,12 +139,9 @@ class TNvCustomBoiteDeDialogue : public QDialog, public TArrondiDelegue, public 
   // The client widget: the title, display panel and bar are its children.
   QWidget* Client() const { return FClient; }
 
-  TColor Couleur() const { return FCouleur; }
   void AppliquerCouleur(TColor ACouleur);
   void SetCouleurTitre(TColor ACouleur);
 
-  void AjouterUnBoutonDansTitre(int32_t APosition, const std::string& ANomBouton);
-  void SupprimerUnBoutonDansTitre(const std::string& ANomBouton);
   void RetaillerBoite();
   // Places the buttons from the bar's right edge.
   void PlacerBoutons();
@@ -181,32 +174,28 @@ class TNvCustomBoiteDeDialogue : public QDialog, public TArrondiDelegue, public 
   virtual void InitialiserSkinData(TNvbsSkinData* ASkinData);
   // Records the kind and closes the box.
   void Fermer(TNvBDBouton ABouton);
-  void Disposer();
+  void Disposer() override;
+  void Echap() override;
+  int32_t HauteurGardee() const override;
+  void SetHauteurGardee(int32_t AValue) override;
   bool HasSkinData() { return Adaptateur().GetNvSkinData() != nullptr; }
 
-  void paintEvent(QPaintEvent* AEvenement) override;
-  void resizeEvent(QResizeEvent* AEvenement) override;
   void mousePressEvent(QMouseEvent* AEvenement) override;
-  void showEvent(QShowEvent* AEvenement) override;
-  void hideEvent(QHideEvent* AEvenement) override;
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
   void keyPressEvent(QKeyEvent* AEvenement) override;
 
-  TNvCustomPanelTitre* FTitre = nullptr;
   TNvCustomPanelArrondi* FPanelAffichage = nullptr;
 
  private:
   static size_t Rang(TNvBDBouton ABouton) { return static_cast<size_t>(ABouton); }
   void CreerBoutons();
   void CreerBouton(TNvBDBouton ABouton);
-  void BoutonAideClick();
   void DeplacerFenetre();
   int32_t HauteurTitre() const;
   int32_t HauteurBarre() const;
   int32_t BordurePanel() const;
 
   QWidget* FClient = nullptr;
-  bool FTitreVisible = true;
   TNvFrame* FCadre = nullptr;
   TNvBDBoutons FBoutonsVisibles;
   QWidget* FPanelBoutons = nullptr;
@@ -215,14 +204,10 @@ class TNvCustomBoiteDeDialogue : public QDialog, public TArrondiDelegue, public 
   std::array<TNotifyEventControle, NombreBDBoutons> FOnBoutonsClick;
   std::array<bool, NombreBDBoutons> FBoutonsActifs{};
   TNvBDBouton FDernierBoutonClique = TNvBDBouton::NvBAucun;
-  std::string FIdentifiantAide;
-  QRegion FRegion;
   int32_t FLargeurBordurePanel = 0;
-  TColor FCouleur = 0;
   bool FInClientHeight = false;
   bool FInClientWidth = false;
   bool FConstruit = false;
-  bool FFiltreInstalle = false;
 };
 
 class TNvBoiteDeDialogueGenerale : public TNvCustomBoiteDeDialogue {

@@ -14,7 +14,6 @@
 #include "ui/controls/dialogs/flat_bouton_image.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/jeux_couleurs.h"
-#include "ui/controls/skins/monsieur_fiche.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/skins/skin_panel_titre.h"
 
@@ -46,25 +45,23 @@ int32_t BorderWidthMinimal(uint32_t ALargeurBordure, int32_t ARayonCourbure) {
 // --- construction ---
 
 TNvCustomFormArrondie::TNvCustomFormArrondie(QWidget* AOwner, TSansConstruction)
-    : QDialog(AOwner, Qt::Window | Qt::FramelessWindowHint), TArrondiDelegue(this) {}
+    : TFenetreArrondie(AOwner, Qt::Window) {}
 
 TNvCustomFormArrondie::TNvCustomFormArrondie(QWidget* AOwner) : TNvCustomFormArrondie(AOwner, {}) { Initialiser(); }
 
-TNvCustomFormArrondie::~TNvCustomFormArrondie() {
-  if (FFiltreInstalle) qApp->removeEventFilter(this);
+TNvCustomFormArrondie::~TNvCustomFormArrondie() = default;
+
+int32_t TNvCustomFormArrondie::HauteurGardee() const { return ClientHeight(); }
+void TNvCustomFormArrondie::SetHauteurGardee(int32_t AValue) {
+  SetClientHeight(AValue);
+  Disposer();
 }
+
+void TNvCustomFormArrondie::Echap() { close(); }
 
 void TNvCustomFormArrondie::Initialiser() {
   const TJeuxCouleurs souris = JeuxCouleursSouris();
-  TNvCustomArrondi& arrondi = Arrondi();
-  arrondi.SetRayonCourbure(8);
-  arrondi.SetParentRayonCourbure(false);
-  arrondi.SetParentCoinsArrondis(false);
-  arrondi.SetMAJRegion(true);
-  arrondi.SetBordure(true);
-  arrondi.SetLargeurBordure(2);
-  arrondi.GetCouleurBordure()->SetCouleurActive(souris.CouleurFoncee);
-  resize(424, 211);
+  InitialiserFenetre(souris.CouleurFoncee);
   FClient = new QWidget(this);
   FTitre = CreerTitre();
   FTitre->SetSansDfmAssocie(true);
@@ -72,7 +69,9 @@ void TNvCustomFormArrondie::Initialiser() {
   FTitre->SetBoutonFermer(true);
   FTitre->SetBoutonMaximiser(false);
   FTitre->SetBouton(EnumBoutonTitre::Configuration, false);
-  FTitre->OnAideClick = [this](QObject*) { BoutonAideClick(); };
+  FTitre->OnAideClick = [this](QObject*) {
+    if (OnBoutonAideTitreClick) OnBoutonAideTitreClick(this);
+  };
   FTitre->OnFermerClick = [this](QObject*) {
     if (OnBoutonFermerTitreClick) OnBoutonFermerTitreClick(this);
     close();
@@ -101,12 +100,10 @@ void TNvCustomFormArrondie::Initialiser() {
     if (FTitreVisible) resize(width(), height() + ANouvelle - AAncienne);
     Disposer();
   };
-  FIdentifiantAide.clear();
-  FTitreVisible = true;
   FResizeable = false;
   SetCouleur(souris.CouleurLight);
   FInitialise = true;
-  FBorderWidth = std::max(4, BorderWidthMinimal(arrondi.GetLargeurBordure(), arrondi.GetRayonCourbure()));
+  FBorderWidth = std::max(4, BorderWidthMinimal(GetLargeurBordure(), GetRayonCourbure()));
   Disposer();
 }
 
@@ -133,16 +130,6 @@ void TNvCustomFormArrondie::SetBorderWidth(int32_t AValue) {
   const int32_t minimum = BorderWidthMinimal(GetLargeurBordure(), GetRayonCourbure());
   FBorderWidth = std::max(AValue, minimum);
   Disposer();
-}
-
-void TNvCustomFormArrondie::SetAvecTitre(bool AValue) {
-  if (AValue == FTitreVisible) return;
-  const int32_t client = ClientHeight();
-  FTitreVisible = AValue;
-  if (FTitre) FTitre->setVisible(AValue);
-  SetClientHeight(client);
-  Disposer();
-  update();
 }
 
 QRect TNvCustomFormArrondie::RectTitre() const {
@@ -225,22 +212,6 @@ QRect TNvCustomFormArrondie::ZoneDeTravail() const {
 
 // --- title buttons ---
 
-void TNvCustomFormArrondie::SetIdentifiantAide(const std::string& AValue) {
-  FIdentifiantAide = AValue;
-  if (!FTitre) return;
-  IPtr<IMonsieurFiche> assistant = AValue.empty() ? IPtr<IMonsieurFiche>() : GetMonsieurFiche();
-  FTitre->SetHintBoutonAide(assistant ? assistant->TitreAide(AValue) : std::string());
-}
-
-void TNvCustomFormArrondie::BoutonAideClick() {
-  IPtr<IMonsieurFiche> assistant =
-      FTitre && FTitre->BoutonAide() && !FIdentifiantAide.empty() ? GetMonsieurFiche() : IPtr<IMonsieurFiche>();
-  if (assistant)
-    assistant->AfficherAide(FIdentifiantAide);
-  else if (OnBoutonAideTitreClick)
-    OnBoutonAideTitreClick(this);
-}
-
 void TNvCustomFormArrondie::BoutonMaximiserClick() {
   if (OnBoutonMaximiserTitreClick) OnBoutonMaximiserTitreClick(this);
   if (windowState() & Qt::WindowMaximized) {
@@ -264,77 +235,24 @@ void TNvCustomFormArrondie::SetImage(const TGraphique* AImage) {
   if (FTitre) FTitre->SetImage(AImage);
 }
 
-void TNvCustomFormArrondie::SetCouleur(TColor AValue) {
-  FCouleur = AValue;
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, CouleurQt(AValue));
-  setPalette(palette);
-  update();
-}
-
-void TNvCustomFormArrondie::AjouterUnBoutonDansTitre(int32_t APosition, const std::string& ANomBouton) {
-  if (FTitre) FTitre->AjouterUnBouton(APosition, ANomBouton);
-}
-
-void TNvCustomFormArrondie::SupprimerUnBoutonDansTitre(const std::string& ANomBouton) {
-  if (FTitre) FTitre->SupprimerUnBouton(ANomBouton);
-}
+void TNvCustomFormArrondie::SetCouleur(TColor AValue) { SetCouleurFenetre(AValue); }
 
 TNvCustomFormArrondie* TNvCustomFormArrondie::GetFormParent(QObject* AObject) {
-  auto* controle = qobject_cast<QWidget*>(AObject);
-  for (QWidget* parent = controle ? controle->parentWidget() : nullptr; parent; parent = parent->parentWidget())
-    // varies: any widget may hold the control; only a rounded form ends the walk
-    if (auto* form = dynamic_cast<TNvCustomFormArrondie*>(parent)) return form;
-  return nullptr;
+  return PremierParentDe<TNvCustomFormArrondie>(AObject);
 }
 
 // --- events ---
 
-void TNvCustomFormArrondie::paintEvent(QPaintEvent*) {
-  QPainter peintre(this);
-  peintre.fillRect(rect(), CouleurQt(FCouleur));
-  AppliquerArrondis(true, peintre, FRegion, rect(), false);
-}
-
-void TNvCustomFormArrondie::resizeEvent(QResizeEvent* AEvenement) {
-  QDialog::resizeEvent(AEvenement);
-  Disposer();
-}
-
 void TNvCustomFormArrondie::showEvent(QShowEvent* AEvenement) {
-  if (!FFiltreInstalle) {
-    qApp->installEventFilter(this);
-    FFiltreInstalle = true;
-  }
-  QDialog::showEvent(AEvenement);
+  TFenetreArrondie::showEvent(AEvenement);
   const QRect travail = ZoneDeTravail();
   const int32_t echelle = EchelleAjustement(travail.width(), travail.height(), width(), height());
   if (echelle < 100) ChangerEchelle(echelle, 100);
 }
 
-void TNvCustomFormArrondie::hideEvent(QHideEvent* AEvenement) {
-  if (FFiltreInstalle) {
-    qApp->removeEventFilter(this);
-    FFiltreInstalle = false;
-  }
-  QDialog::hideEvent(AEvenement);
-}
-
 void TNvCustomFormArrondie::mousePressEvent(QMouseEvent* AEvenement) {
   if (AEvenement->button() == Qt::LeftButton && Piloter(TesterZone(FClient->mapFrom(this, AEvenement->pos())))) return;
   QDialog::mousePressEvent(AEvenement);
-}
-
-// The form sees Escape before its controls, wherever the focus is.
-bool TNvCustomFormArrondie::eventFilter(QObject* AObjet, QEvent* AEvenement) {
-  if (AEvenement->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(AEvenement)->key() == Qt::Key_Escape) {
-    auto* cible = qobject_cast<QWidget*>(AObjet);
-    if (cible && cible->window() == this && isVisible()) {
-      close();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(AObjet, AEvenement);
 }
 
 // --- skinned ---

@@ -33,6 +33,7 @@
 #include <QDialog>
 
 #include "app/graphiques.h"
+#include "ui/controls/dialogs/fenetre_arrondie.h"
 #include "ui/controls/skins/evenements_controles.h"
 #include "ui/controls/skins/nv_arrondi.h"
 #include "ui/controls/skins/nv_skinnable.h"
@@ -61,15 +62,12 @@ int32_t EchelleAjustement(int32_t ALargeurTravail, int32_t AHauteurTravail, int3
 // The smallest border width of an outline.
 int32_t BorderWidthMinimal(uint32_t ALargeurBordure, int32_t ARayonCourbure);
 
-class TNvCustomFormArrondie : public QDialog, public TArrondiDelegue {
+class TNvCustomFormArrondie : public TFenetreArrondie {
  public:
   explicit TNvCustomFormArrondie(QWidget* AOwner = nullptr);
   ~TNvCustomFormArrondie() override;
 
   QWidget* Client() const { return FClient; }
-  TNvCustomPanelTitre* Titre() const { return FTitre; }
-  bool AvecTitre() const { return FTitreVisible; }
-  void SetAvecTitre(bool AValue);
   bool Resizeable() const { return FResizeable; }
   void SetResizeable(bool AValue) { FResizeable = AValue; }
   int32_t BorderWidth() const { return FBorderWidth; }
@@ -78,10 +76,7 @@ class TNvCustomFormArrondie : public QDialog, public TArrondiDelegue {
   int32_t ClientWidth() const;
   void SetClientHeight(int32_t AValue);
   void SetClientWidth(int32_t AValue);
-  TColor Couleur() const { return FCouleur; }
   void SetCouleur(TColor AValue);
-  const std::string& IdentifiantAide() const { return FIdentifiantAide; }
-  void SetIdentifiantAide(const std::string& AValue);
   std::string Caption() const { return FTitre ? FTitre->Caption() : std::string(); }
   void SetCaption(const std::string& AValue);
   void SetImage(const TGraphique* AImage);
@@ -93,8 +88,6 @@ class TNvCustomFormArrondie : public QDialog, public TArrondiDelegue {
   // The hit test at a point of the client area.
   int32_t TesterZone(const QPoint& APointClient) const;
 
-  void AjouterUnBoutonDansTitre(int32_t APosition, const std::string& ANomBouton);
-  void SupprimerUnBoutonDansTitre(const std::string& ANomBouton);
   // Shows the form modally.
   void Afficher() { exec(); }
 
@@ -112,34 +105,25 @@ class TNvCustomFormArrondie : public QDialog, public TArrondiDelegue {
   virtual TNvCustomPanelTitre* CreerTitre();
   // The work area of the form's monitor.
   virtual QRect ZoneDeTravail() const;
-  void Disposer();
+  void Disposer() override;
+  void Echap() override;
+  int32_t HauteurGardee() const override;
+  void SetHauteurGardee(int32_t AValue) override;
   void ChangerEchelle(int32_t AMultiplicateur, int32_t ADiviseur);
 
-  void paintEvent(QPaintEvent* AEvenement) override;
-  void resizeEvent(QResizeEvent* AEvenement) override;
   void showEvent(QShowEvent* AEvenement) override;
-  void hideEvent(QHideEvent* AEvenement) override;
   void mousePressEvent(QMouseEvent* AEvenement) override;
-  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
-
-  TNvCustomPanelTitre* FTitre = nullptr;
 
  private:
-  void BoutonAideClick();
   void BoutonMaximiserClick();
   // Drives the window system from a hit-test answer; false when it is not its own.
   bool Piloter(int32_t ACode);
   int32_t HauteurBande() const;
 
   QWidget* FClient = nullptr;
-  bool FTitreVisible = true;
   bool FResizeable = false;
   bool FDblClickMaximiser = false;
   int32_t FBorderWidth = 4;
-  TColor FCouleur = 0;
-  std::string FIdentifiantAide;
-  QRegion FRegion;
-  bool FFiltreInstalle = false;
   bool FInitialise = false;
 };
 

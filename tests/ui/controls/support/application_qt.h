@@ -8,7 +8,8 @@
 // `CaptureEcran` shows a window, waits until the window system has drawn it, and grabs the screen's
 // pixels where the window lies (QScreen::grabWindow of the whole screen, cut to the window's client
 // area): what a user would see, not what the window thinks it painted. `CouleurAu` reads one pixel of
-// a capture as a colour $00BBGGRR.
+// a capture as a colour $00BBGGRR. `CaptureFenetreMontree` grabs a window already shown (a modal box
+// from within its loop).
 #pragma once
 
 #include <cstdint>
@@ -46,12 +47,8 @@ inline void TraiterEvenementsPendant(int AMillisecondes) {
   }
 }
 
-// The screen's pixels under the window's client area, once it is shown and drawn (frameless, at its
-// position on the screen).
-inline QImage CaptureEcran(QWidget& AFenetre) {
-  AFenetre.setWindowFlag(Qt::FramelessWindowHint);
-  AFenetre.show();
-  AFenetre.raise();
+// The screen's pixels under a shown window, once the window system has drawn it.
+inline QImage CaptureFenetreMontree(QWidget& AFenetre) {
   QElapsedTimer chrono;
   chrono.start();
   while (!AFenetre.windowHandle() || !AFenetre.windowHandle()->isExposed()) {
@@ -63,6 +60,15 @@ inline QImage CaptureEcran(QWidget& AFenetre) {
   QScreen* ecran = AFenetre.screen();
   const QPoint origine = AFenetre.mapToGlobal(QPoint(0, 0)) - ecran->geometry().topLeft();
   return ecran->grabWindow(0, origine.x(), origine.y(), AFenetre.width(), AFenetre.height()).toImage();
+}
+
+// The screen's pixels under the window's client area, once it is shown and drawn (frameless, at its
+// position on the screen).
+inline QImage CaptureEcran(QWidget& AFenetre) {
+  AFenetre.setWindowFlag(Qt::FramelessWindowHint);
+  AFenetre.show();
+  AFenetre.raise();
+  return CaptureFenetreMontree(AFenetre);
 }
 
 inline TColor CouleurAu(const QImage& ACapture, int AX, int AY) { return CouleurDePixel(ACapture.pixel(AX, AY)); }
