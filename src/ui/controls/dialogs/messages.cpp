@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "app/cache_images.h"
 #include "core/date_heure.h"
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
@@ -113,6 +114,7 @@ void TNvCustomMessage::ConstruireMessage(TNvBDBoutons ASerieBoutons, const std::
                                          const TNvCustomFrameClass& AClassOfFrame, TNvbsSkinData* ANvbsSkinData) {
   Construire(ASerieBoutons, ATitre, AClassOfFrame, nullptr, ANvbsSkinData);
   InitialiserApparence();
+  ChargerImageTitre();
   RetaillerBoite();
 }
 
@@ -226,6 +228,32 @@ void TNvMessage::InitialiserApparence() {
       if (FTitre) FTitre->SetBoutonFermer(true);
       setWindowTitle(QString::fromStdString(FTitre ? FTitre->Caption() : std::string()));
       break;
+    case EnumFamilleMessage::Simple: break;
+  }
+}
+
+void TNvMessage::ChargerImageTitre() {
+  if (!FTitre) return;
+  switch (FFamille) {
+    case EnumFamilleMessage::Information:
+    case EnumFamilleMessage::Confirmation: {
+      const char* nom =
+          FFamille == EnumFamilleMessage::Information ? "MessageInformationIcone" : "MessageConfirmationIcone";
+      UniqueObjet<TGraphique> image(ChargerGraphiqueDepuisRessource(ClasseGraphique<TNvPngImage>(), nom));
+      if (image && !image->Vide()) FTitre->SetImage(image.get());
+      break;
+    }
+    case EnumFamilleMessage::Assistant: {
+      // The strip of 18 x 18 images: the fourth one, drawn transparent.
+      UniqueObjet<TGraphique> bande(ChargerGraphiqueDepuisRessource(ClasseGraphique<TBitmap>(), "MonsieurFiche"));
+      if (!bande || bande->Largeur() < 4 * 18) break;
+      UniqueObjet<TBitmap> image(Creer<TBitmap>());
+      image->SetImage(bande->Image().copy(3 * 18, 0, 18, 18));
+      image->Transparent = true;
+      FTitre->SetImage(image.get());
+      Disposer();
+      break;
+    }
     case EnumFamilleMessage::Simple: break;
   }
 }

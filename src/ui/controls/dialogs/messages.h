@@ -83,6 +83,8 @@ class TNvCustomMessage : public TNvCustomBoiteDeDialogue {
   void ConstruireMessage(TNvBDBoutons ASerieBoutons, const std::string& ATitre,
                          const TNvCustomFrameClass& AClassOfFrame, TNvbsSkinData* ANvbsSkinData);
   virtual void InitialiserApparence();
+  // The title strip's picture; none here.
+  virtual void ChargerImageTitre() {}
   virtual void InitialiserFocus();
   void InitialiserSkinData(TNvbsSkinData* ASkinData) override;
   void showEvent(QShowEvent* AEvenement) override;
@@ -109,6 +111,8 @@ class TNvMessage : public TNvCustomMessage {
 
  protected:
   void InitialiserApparence() override;
+  // The information's and the confirmation's pictures, the assistant's image 3 of "MonsieurFiche".
+  void ChargerImageTitre() override;
   void InitialiserFocus() override;
 
  private:

@@ -93,6 +93,21 @@ TEST(MasquesDeBoutons, SansOperateurLaBoiteVaAuxJournaux) {
       (std::vector<std::string>{"Application|MDTConfirmation|Question : Sûr ?", "Application|MDTInformation|Fait."}));
 }
 
+TEST_F(Messages, ImagesDuTitreEtTitresDesFenetres) {
+  for (EnumFamilleMessage famille :
+       {EnumFamilleMessage::Information, EnumFamilleMessage::Confirmation, EnumFamilleMessage::Assistant}) {
+    TNvMessage boite(famille, {B::NvBYes, B::NvBNo}, "Conseil", ClasseCadre<TFrameNCheckBox>(), nullptr);
+    EXPECT_NE(boite.Titre()->Image(), nullptr) << static_cast<int>(famille);
+  }
+  TNvMessage information(EnumFamilleMessage::Information, {}, "", ClasseCadre<TFrameNCheckBox>(), nullptr);
+  EXPECT_EQ(information.windowTitle().toStdString().rfind("Information", 0), 0u);
+  EXPECT_EQ(information.Boutons(), (TNvBDBoutons{B::NvBFermer}));
+  EXPECT_FALSE(information.Titre()->BoutonFermer()) << "the framed information keeps its close button hidden";
+  TNvMessage conseil(EnumFamilleMessage::Assistant, {}, "Conseil", ClasseCadre<TFrameNCheckBox>(), nullptr);
+  EXPECT_EQ(conseil.Titre()->Caption(), "Conseil");
+  EXPECT_TRUE(conseil.Titre()->BoutonFermer());
+}
+
 TEST_F(Messages, SansAfficher) {
   EXPECT_EQ(AfficherMessageSkinne(false, "m", "t", T::MDTAide, {M::MDBOK}), 1);
   EXPECT_EQ(AfficherMessageSkinne(false, "m", "t", T::MDTInformation, {M::MDBOK}), 1);
