@@ -435,12 +435,6 @@ void TNvCustomBoiteDeDialogue::keyPressEvent(QKeyEvent* AEvenement) {
 void TNvBoiteDeDialogueGenerale::SetCaption(const std::string& AValue) {
   if (FTitre) FTitre->SetCaption(AValue);
 }
-void TNvBoiteDeDialogueGenerale::SetAide(bool AValue) {
-  if (FTitre) FTitre->SetBoutonAide(AValue);
-}
-void TNvBoiteDeDialogueGenerale::SetConfiguration(bool AValue) {
-  if (FTitre) FTitre->SetBouton(EnumBoutonTitre::Configuration, AValue);
-}
 void TNvBoiteDeDialogueGenerale::SetBoutonFermerTitre(bool AValue) {
   if (FTitre) FTitre->SetBoutonFermer(AValue);
 }

@@ -215,10 +215,6 @@ class TNvBoiteDeDialogueGenerale : public TNvCustomBoiteDeDialogue {
   explicit TNvBoiteDeDialogueGenerale(QWidget* AOwner = nullptr);
   std::string Caption() const { return FTitre ? FTitre->Caption() : std::string(); }
   void SetCaption(const std::string& AValue);
-  bool Aide() const { return FTitre && FTitre->BoutonAide(); }
-  void SetAide(bool AValue);
-  bool Configuration() const { return FTitre && FTitre->Bouton(EnumBoutonTitre::Configuration); }
-  void SetConfiguration(bool AValue);
   bool BoutonFermerTitre() const { return FTitre && FTitre->BoutonFermer(); }
   void SetBoutonFermerTitre(bool AValue);
   void SetImage(const TGraphique* AImage);

@@ -26,6 +26,14 @@ void TFenetreArrondie::InitialiserFenetre(TColor ACouleurBordure) {
   resize(424, 211);
 }
 
+void TFenetreArrondie::SetAide(bool AValue) {
+  if (FTitre) FTitre->SetBoutonAide(AValue);
+}
+
+void TFenetreArrondie::SetConfiguration(bool AValue) {
+  if (FTitre) FTitre->SetBouton(EnumBoutonTitre::Configuration, AValue);
+}
+
 void TFenetreArrondie::SetIdentifiantAide(const std::string& AValue) {
   FIdentifiantAide = AValue;
   if (FTitre) FTitre->SetIdentifiantAide(AValue);

@@ -31,6 +31,11 @@ class TFenetreArrondie : public QDialog, public TArrondiDelegue {
   // the window by the strip.
   bool AvecTitre() const { return FTitreVisible; }
   void SetAvecTitre(bool AValue);
+  // The title strip's help and configuration buttons shown.
+  bool Aide() const { return FTitre && FTitre->BoutonAide(); }
+  void SetAide(bool AValue);
+  bool Configuration() const { return FTitre && FTitre->Bouton(EnumBoutonTitre::Configuration); }
+  void SetConfiguration(bool AValue);
   const std::string& IdentifiantAide() const { return FIdentifiantAide; }
   // Stored; the strip shows the assistant's help of it, or raises its help click.
   void SetIdentifiantAide(const std::string& AValue);

@@ -231,6 +231,14 @@ void TNvCustomFormArrondie::SetCaption(const std::string& AValue) {
   setWindowTitle(QString::fromStdString(AValue));
 }
 
+void TNvCustomFormArrondie::SetMaximiser(bool AValue) {
+  if (FTitre) FTitre->SetBoutonMaximiser(AValue);
+}
+
+void TNvCustomFormArrondie::SetFermer(bool AValue) {
+  if (FTitre) FTitre->SetBoutonFermer(AValue);
+}
+
 void TNvCustomFormArrondie::SetImage(const TGraphique* AImage) {
   if (FTitre) FTitre->SetImage(AImage);
 }

@@ -80,6 +80,11 @@ class TNvCustomFormArrondie : public TFenetreArrondie {
   std::string Caption() const { return FTitre ? FTitre->Caption() : std::string(); }
   void SetCaption(const std::string& AValue);
   void SetImage(const TGraphique* AImage);
+  // The title strip's maximise and close buttons shown.
+  bool Maximiser() const { return FTitre && FTitre->BoutonMaximiser(); }
+  void SetMaximiser(bool AValue);
+  bool Fermer() const { return FTitre && FTitre->BoutonFermer(); }
+  void SetFermer(bool AValue);
   bool DblClickTitreMaximiser() const { return FDblClickMaximiser; }
   void SetDblClickTitreMaximiser(bool AValue) { FDblClickMaximiser = AValue; }
   // The strip and the grip in client coordinates (the strip above the client area).

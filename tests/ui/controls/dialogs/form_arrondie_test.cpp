@@ -84,6 +84,16 @@ TEST_F(FormSousQTest, ReglagesEtEchelleALAffichage) {
   form.SetBorderWidth(0);
   EXPECT_EQ(form.BorderWidth(), 5);
   EXPECT_EQ(form.Caption(), "Titre");
+  EXPECT_TRUE(form.Fermer());
+  EXPECT_FALSE(form.Maximiser());
+  form.SetMaximiser(true);
+  form.SetAide(true);
+  EXPECT_TRUE(form.Maximiser());
+  EXPECT_TRUE(form.Aide());
+  int aides = 0;
+  form.OnBoutonAideTitreClick = [&aides](QObject*) { ++aides; };
+  form.Titre()->ControleBoutonAide()->Click();
+  EXPECT_EQ(aides, 1) << "no assistant: the form's help event";
   EXPECT_EQ(form.Client()->geometry().top(), 5 + form.Titre()->height() + 4);
 
   TFormPetitEcran grande(nullptr, "", nullptr, nullptr);
