@@ -9,6 +9,7 @@
 
 #include "ui/controls/dialogs/boite_dialogue.h"
 #include "ui/controls/skinned/nv_skin_button.h"
+#include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/support/application_qt.h"
 
 using namespace nv;
@@ -82,6 +83,24 @@ TEST_F(BoiteSousQTest, CreerEtInterrompreFermentSansResultat) {
   }
   TNvSkinBoiteDeDialogue boite(nullptr, {B::NvBYes, B::NvBNo}, "", {}, nullptr);
   EXPECT_EQ(Executer(boite, [&boite] { boite.close(); }), 0) << "closed without a button";
+}
+
+TEST_F(BoiteSousQTest, AvecSkinLesBoutonsSeTouchent) {
+  UniqueObjet<TNvbsSkinData> skin(Creer<TNvbsSkinData>());
+  const TJeuxCouleurs menthe = JeuxCouleursMenthe();
+  skin->SetSkinJeuxCouleurs(menthe);
+  TNvSkinBoiteDeDialogue boite(nullptr, {B::NvBYes, B::NvBNo}, "", {}, skin.get());
+  TNvbsSkinButton* oui = boite.Bouton(B::NvBYes);
+  TNvbsSkinButton* non = boite.Bouton(B::NvBNo);
+  EXPECT_EQ(oui->x() + oui->width(), non->x());
+  EXPECT_EQ(boite.minimumWidth(), 1 + boite.TailleBouton(B::NvBYes) + boite.TailleBouton(B::NvBNo) + 16)
+      << "the bar's width, without 2 pixels per button with skin data";
+  EXPECT_EQ(boite.Couleur(), menthe.CouleurLight);
+  EXPECT_EQ(boite.GetCouleurBordure()->CouleurActive(), menthe.CouleurFoncee);
+  TNvSkinBoiteDeDialogue sansSkin(nullptr, {B::NvBYes, B::NvBNo}, "", {}, nullptr);
+  EXPECT_EQ(sansSkin.Couleur(), JeuxCouleurs(EnumJeuCouleurs::Violette).CouleurClaire);
+  EXPECT_EQ(sansSkin.minimumWidth(),
+            1 + sansSkin.TailleBouton(B::NvBYes) + 2 + sansSkin.TailleBouton(B::NvBNo) + 2 + 16);
 }
 
 class CadreEssai : public TNvFrame {

@@ -180,6 +180,24 @@ TEST_F(Messages, DelaiSurUneMinuterieDonnee) {
   EXPECT_FALSE(minuterie.isActive());
 }
 
+TEST_F(Messages, LaRoutineAvecDelaiFermeSaBoite) {
+  QTimer garde;
+  bool ouverte = false;
+  QObject::connect(&garde, &QTimer::timeout, [&ouverte] {
+    if (auto* boite = QApplication::activeModalWidget()) {
+      ouverte = true;
+      // Only a box left open past its delay is closed here.
+      QTimer::singleShot(3000, boite, [boite] { boite->close(); });
+    }
+  });
+  garde.start(5);
+  QElapsedTimer chrono;
+  chrono.start();
+  AfficherMessageAvecDelai("Sauvegarde faite.", "Sauvegarde", 50, T::MDTInformation, {M::MDBOK});
+  EXPECT_TRUE(ouverte);
+  EXPECT_LT(chrono.elapsed(), 2000) << "closed by its delay";
+}
+
 TEST_F(Messages, TextesDesResultats) {
   IPtr<IErreur> seule = NouvelleErreur("Échec");
   EXPECT_EQ(TexteResultatAvecDetail(seule.get()), "Échec");

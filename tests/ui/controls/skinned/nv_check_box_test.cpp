@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ui/controls/skinned/nv_check_box.h"
+#include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/support/application_qt.h"
 
 using namespace nv;
@@ -37,6 +38,23 @@ class CaseSousQTest : public ::testing::Test {
   }
   std::unique_ptr<QWidget> FFenetre;
 };
+
+TEST_F(CaseSousQTest, CouleursDuSkin) {
+  UniqueObjet<TNvbsSkinData> skin(Creer<TNvbsSkinData>());
+  const TJeuxCouleurs menthe = JeuxCouleursMenthe();
+  skin->SetSkinJeuxCouleurs(menthe);
+  TNvSkinCheckBox boite(FFenetre.get());
+  TNvSkinRadioButton radio(FFenetre.get());
+  const TColor clicRadio = radio.CouleurClick();
+  boite.SetNvSkinData(skin.get());
+  radio.SetNvSkinData(skin.get());
+  EXPECT_EQ(boite.CouleurCoche(), menthe.CouleurFoncee);
+  EXPECT_EQ(boite.CouleurClick(), menthe.CouleurMoyen1);
+  EXPECT_EQ(radio.CouleurCoche(), menthe.CouleurFoncee);
+  EXPECT_EQ(radio.CouleurClick(), clicRadio) << "the radio button keeps its pressed colour";
+  EXPECT_TRUE(boite.ParentColor());
+  EXPECT_EQ(boite.Color(), 0x00F2F2F2u) << "the parent's colour shows: its own is left alone";
+}
 
 TEST_F(CaseSousQTest, LimitesDesTailles) {
   TNvCustomCheckBox boite(FFenetre.get());
