@@ -1,6 +1,9 @@
 // The check box and the radio button (see nv_check_box.h).
 #include "ui/controls/skinned/nv_check_box.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -391,6 +394,27 @@ void TNvCustomRadioButton::DecocherGroupe() {
     radio->SetChecked(false);
     radio->SetTabStop(false);
   }
+}
+
+void TNvCustomRadioButton::keyPressEvent(QKeyEvent* AEvenement) {
+  const int touche = AEvenement->key();
+  const bool suivant = touche == Qt::Key_Down || touche == Qt::Key_Right;
+  const bool precedent = touche == Qt::Key_Up || touche == Qt::Key_Left;
+  QWidget* parent = parentWidget();
+  if ((!suivant && !precedent) || !parent) {
+    TNvCustomCBRB::keyPressEvent(AEvenement);
+    return;
+  }
+  std::vector<TNvCustomRadioButton*> freres;
+  for (QObject* enfant : parent->children())
+    // varies: a parent holds children of every class
+    if (auto* radio = dynamic_cast<TNvCustomRadioButton*>(enfant); radio && radio->isEnabled() && radio->isVisible())
+      freres.push_back(radio);
+  const auto ici = std::find(freres.begin(), freres.end(), this);
+  if (ici == freres.end() || freres.size() < 2) return;
+  const size_t rang = static_cast<size_t>(ici - freres.begin());
+  const size_t cible = suivant ? (rang + 1) % freres.size() : (rang + freres.size() - 1) % freres.size();
+  freres[cible]->setFocus(Qt::OtherFocusReason);
 }
 
 void TNvCustomRadioButton::mouseDoubleClickEvent(QMouseEvent*) {

@@ -15,7 +15,8 @@
 // A second quick click on a check box is a click (a double click toggles twice); on a radio button it
 // is OnDblClick. Space or Enter released on a focused, enabled check box clicks it (the radio button
 // ignores them); the caption's accelerator (Alt + letter) focuses the control and clicks it. A radio
-// button that takes the focus from another radio button clicks itself.
+// button that takes the focus from another radio button clicks itself; the arrow keys move the focus
+// to the previous or next enabled radio button among its siblings.
 //
 // Sizes (`TailleAutoCBRB`, a plain function of the line height H of "W" in the control's font): height
 // max(text height + 2, box height) + 4, width text width + box width + 2 (+ 12 with a caption) for
@@ -192,6 +193,8 @@ class TNvCustomRadioButton : public TNvCustomCBRB {
   bool BasculeAuClavier() const override { return false; }
   void paintEvent(QPaintEvent* AEvenement) override;
   void mouseDoubleClickEvent(QMouseEvent* AEvenement) override;
+  // The arrow keys move the focus to the previous or next radio button among the siblings.
+  void keyPressEvent(QKeyEvent* AEvenement) override;
 
  private:
   void DecocherGroupe();

@@ -135,6 +135,25 @@ TEST_F(CaseSousQTest, GroupesDeBoutonsRadio) {
   EXPECT_EQ(doubles, 1);
 }
 
+TEST_F(CaseSousQTest, LesFlechesPassentAuBoutonVoisin) {
+  std::vector<TNvCustomRadioButton*> radios;
+  for (int i = 0; i < 3; ++i) {
+    radios.push_back(new TNvCustomRadioButton(FFenetre.get()));
+    radios.back()->move(0, 20 * i);
+  }
+  Montrer();
+  radios[0]->SetChecked(true);
+  radios[0]->setFocus();
+  QTest::keyClick(radios[0], Qt::Key_Down);
+  EXPECT_TRUE(radios[1]->hasFocus());
+  EXPECT_TRUE(radios[1]->Checked()) << "the focus taken from a radio button clicks it";
+  EXPECT_FALSE(radios[0]->Checked());
+  QTest::keyClick(radios[1], Qt::Key_Up);
+  EXPECT_TRUE(radios[0]->Checked());
+  QTest::keyClick(radios[0], Qt::Key_Up);
+  EXPECT_TRUE(radios[2]->Checked()) << "round from the first to the last";
+}
+
 TEST_F(CaseSousQTest, EspaceAuRelachementDoubleClicEtAccelerateur) {
   auto* boite = new TNvCustomCheckBox(FFenetre.get());
   boite->SetCaption("&Accepter");
