@@ -543,9 +543,19 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
     ajouter(w);
     if (avecJumelle && t != w) ajouter(t);
   });
+  // The weeks on which the cousin blocks the course at some slot of the day: a cumul it adds to on none
+  // of them takes it once for the whole day.
+  TypeDomaine exclues;
+  if (AGenants)
+    for (uint32_t i = 0; i < std::min(AGenants->GetNombreElements(), FPlacesParJour); ++i)
+      exclues = exclues + AGenants->GetDomaine(i);
   for (size_t c = 0; c < std::size(cumuls); ++c) {
     if (!cumuls[c]) continue;
     if (!semainesCumul[c].EstVide()) FJoursCumules |= 1u << J;
+    if (uneValeurParSemaine && !semainesCumul[c].Rencontre(exclues)) {
+      cumuls[c]->IncrementerJour(semainesCumul[c], J, valeurs[c], genant);
+      continue;
+    }
     if (uneValeurParSemaine) cumuls[c]->IncrementerValeursSurJourSauf(semainesCumul[c], J, AGenants, valeurs[c]);
     cumuls[c]->AjouterGenantSurJourSauf(semainesCumul[c], J, AGenants, genant);
   }

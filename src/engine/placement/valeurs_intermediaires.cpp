@@ -115,8 +115,9 @@ bool TValeursIntermediaires::DecrementerParCumul(int32_t ASemaine, uint32_t APla
                                                  const TypeArgsEtendus& AArgs) {
   const auto genants = [&] {
     FGenantsDuCumul.clear();
-    for (const TGenant* g = ACumul.FGenants->Premier(APlace); g; g = g->GenantSuivant())
-      if (g->ConcerneSemaine(ASemaine)) FGenantsDuCumul.push_back(g->NumeroGenant);
+    ACumul.PourChaqueGenant(APlace, [&](uint32_t ANumero, const TypeDomaine& ASemaines) {
+      if (ASemaines.Contient(ASemaine)) FGenantsDuCumul.push_back(ANumero);
+    });
     return std::span<const uint32_t>(FGenantsDuCumul);
   };
   TypeArgsEtendus args = AArgs;
@@ -295,12 +296,14 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
     uint64_t semaines = ASemaines.ValeurMasquee();
     if (AExclus) semaines &= ~AExclus->GetDomaine(p - debutJour).ValeurMasquee();
     const int32_t* cumul = ACumul.Ligne(p);
+    // The day's values, when the cumul has some: added to the place's own.
+    const int32_t* jour = ACumul.FJoursTenus != 0 ? ACumul.LigneJour(p) : nullptr;
     int32_t* ligne = Ligne(p);
     uint64_t tombees = 0;
     for (uint64_t mot = semaines; mot; mot &= mot - 1) {
       const int w = std::countr_zero(mot);
       int32_t& v = ligne[w - 1];
-      v = Somme(v, Oppose(cumul[w - 1]));
+      v = Somme(v, Oppose(jour ? Somme(cumul[w - 1], jour[w - 1]) : cumul[w - 1]));
       if (v < seuil) tombees |= uint64_t{1} << w;
     }
     // A week already just made impossible there is not forbidden again.
@@ -312,15 +315,15 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
       const int w = std::countr_zero(tombees);
       uint64_t groupe = tombees;
       FGenantsDuCumul.clear();
-      for (const TGenant* g = ACumul.FGenants->Premier(p); g; g = g->GenantSuivant()) {
-        const uint64_t semainesGenant = g->Domaine.ValeurMasquee();
+      ACumul.PourChaqueGenant(p, [&](uint32_t ANumero, const TypeDomaine& ASemainesGenant) {
+        const uint64_t semainesGenant = ASemainesGenant.ValeurMasquee();
         if (semainesGenant >> w & 1) {
           groupe &= semainesGenant;
-          FGenantsDuCumul.push_back(g->NumeroGenant);
+          FGenantsDuCumul.push_back(ANumero);
         } else {
           groupe &= ~semainesGenant;
         }
-      }
+      });
       tombees &= ~groupe;
       FValeursPlaces->InterdirePlace(TypeDomaine::DepuisValeur(groupe), p, ACauseDiagno, AGenreDiagno, false,
                                      FGenantsDuCumul, APourMat1, APourMat2);
@@ -379,19 +382,77 @@ int32_t TValeursIntermediaires::ValeurDepassement(int32_t ASemaine, uint32_t APl
 TCumulParPlace::TCumulParPlace(const TypeInfoGrilleCalcul& AInfoBase)
     : TValeursHebdoParPlace(AInfoBase.PlacesParSemaine),
       FInfoBase(AInfoBase),
-      FGenants(Creer<TGenantsParPlace>(AInfoBase.PlacesParSemaine)) {}
+      FGenants(Creer<TGenantsParPlace>(AInfoBase.PlacesParSemaine)),
+      FValeursJours(size_t{NombreJours()} * Semaines, 0),
+      FGenantsJours(Creer<TGenantsParPlace>(NombreJours())) {}
+
+uint32_t TCumulParPlace::NombreJours() const {
+  if (FInfoBase.PlacesParJour == 0) return 0;
+  return (NombrePlaces() + FInfoBase.PlacesParJour - 1) / FInfoBase.PlacesParJour;
+}
 
 void TCumulParPlace::Adapter(const TypeInfoGrilleCalcul& AInfoBase) {
   if (AInfoBase.PlacesParSemaine != FInfoBase.PlacesParSemaine) {
     FGenants.reset(Creer<TGenantsParPlace>(AInfoBase.PlacesParSemaine));
     Redimensionner(AInfoBase.PlacesParSemaine);
   }
+  const uint32_t jours = NombreJours();
   FInfoBase = AInfoBase;
+  if (NombreJours() != jours) {
+    FValeursJours.assign(size_t{NombreJours()} * Semaines, 0);
+    FGenantsJours.reset(Creer<TGenantsParPlace>(NombreJours()));
+  }
+}
+
+void TCumulParPlace::AffecterValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
+  NoterPlaceEcrite(APlace);
+  TValeursHebdoParPlace::AffecterValeur(ADomaine, APlace, AValeur);
+}
+
+void TCumulParPlace::AffecterValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
+  NoterPlaceEcrite(APlace);
+  TValeursHebdoParPlace::AffecterValeur(ASemaine, APlace, AValeur);
+}
+
+void TCumulParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) {
+  FJoursEcrits = ~uint64_t{0};
+  TValeursHebdoParPlace::InitialiserValeurs(AValeur, ADomaine);
 }
 
 void TCumulParPlace::Vider() {
   FGenants->Vider();
-  TValeursHebdoParPlace::Vider();
+  // Only the rows of the days written: a cumul of an evaluation usually gets a few days, or none, of
+  // its own rows, the rest going to the days' rows.
+  const uint32_t jours = NombreJours();
+  if (FJoursEcrits == ~uint64_t{0} || jours > 64) {
+    TValeursHebdoParPlace::Vider();
+  } else {
+    for (uint64_t ecrits = FJoursEcrits; ecrits; ecrits &= ecrits - 1) {
+      const uint32_t premiere = static_cast<uint32_t>(std::countr_zero(ecrits)) * FInfoBase.PlacesParJour;
+      const uint32_t fin = std::min(premiere + FInfoBase.PlacesParJour, NombrePlaces());
+      if (premiere < fin) std::fill(Ligne(premiere), Ligne(premiere) + size_t{fin - premiere} * Semaines, 0);
+    }
+  }
+  FJoursEcrits = 0;
+  if (FJoursTenus == 0) return;
+  FGenantsJours->Vider();
+  for (uint64_t jours = FJoursTenus; jours; jours &= jours - 1)
+    std::fill_n(FValeursJours.begin() + static_cast<ptrdiff_t>(std::countr_zero(jours) * size_t{Semaines}), Semaines,
+                0);
+  FJoursTenus = 0;
+}
+
+void TCumulParPlace::IncrementerJour(const TypeDomaine& ASemaines, uint32_t AJour,
+                                     const std::array<int32_t, TypeDomaine::SemaineMax>& AValeurs,
+                                     uint32_t ANumeroCours) {
+  if (ASemaines.EstVide() || AJour >= NombreJours() || AJour >= 64) return;
+  FJoursTenus |= uint64_t{1} << AJour;
+  int32_t* ligne = FValeursJours.data() + size_t{AJour} * Semaines;
+  for (uint64_t mot = ASemaines.ValeurMasquee(); mot; mot &= mot - 1) {
+    const int w = std::countr_zero(mot);
+    ligne[w - 1] = Somme(ligne[w - 1], AValeurs[w - 1]);
+  }
+  FGenantsJours->AjouterGenant(ANumeroCours, AJour, ASemaines);
 }
 
 TCumulParPlace* TCumulParPlace::Instancier(TReservesValeurs& AReserves, const TypeInfoGrilleCalcul& AInfoBase) {
@@ -427,6 +488,7 @@ void TCumulParPlace::IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint
 
 void TCumulParPlace::IncrementerValeursSurJourSauf(int32_t ASemaine, uint32_t AJour, const TTableauDomaine* AExclus,
                                                    int32_t AValeur) {
+  NoterPlaceEcrite(AJour * FInfoBase.PlacesParJour);
   const uint32_t exclus = AExclus ? AExclus->GetNombreElements() : 0;
   for (uint32_t i = 0; i < FInfoBase.PlacesParJour; ++i) {
     const uint32_t place = AJour * FInfoBase.PlacesParJour + i;
@@ -440,6 +502,7 @@ void TCumulParPlace::IncrementerValeursSurJourSauf(const TypeDomaine& ASemaines,
                                                    const TTableauDomaine* AExclus,
                                                    const std::array<int32_t, TypeDomaine::SemaineMax>& AValeurs) {
   if (ASemaines.EstVide()) return;
+  NoterPlaceEcrite(AJour * FInfoBase.PlacesParJour);
   const uint32_t exclus = AExclus ? AExclus->GetNombreElements() : 0;
   for (uint32_t i = 0; i < FInfoBase.PlacesParJour; ++i) {
     const uint32_t place = AJour * FInfoBase.PlacesParJour + i;

@@ -7,7 +7,10 @@
 // the forbid call being notified already made it impossible. A counter is either a number (capacity
 // left) or a bit set (one bit per item still free, as a meal service): a bit counter forbids when its
 // last bit goes. A cumul adds values per place and week and remembers the courses that gave them, so that
-// a later decrement by the cumul names the courses in the way.
+// a later decrement by the cumul names the courses in the way. What goes to every slot of a day is kept
+// once for the day (a row of weeks and a list of courses per day), which each place of the day reads
+// with its own: a cousin summed on its day writes one row instead of one per slot, and the courses in the
+// way of a place are worked out from the two lists only where a decrement falls.
 //
 // Pools: counter tables are never freed while the pools live: `InstancierValeursIntermediaires` of a
 // `TValeursPlaces` attaches a free one with as many places (made when there is none), giving it the
@@ -174,9 +177,57 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   static TCumulParPlace* Instancier(TReservesValeurs& AReserves, const TypeInfoGrilleCalcul& AInfoBase);
   static void Liberer(TReservesValeurs& AReserves, TCumulParPlace*& AInstance);
 
+  // The writes of the base, each noting the day of the places written, which the emptying clears.
+  void AffecterValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) override;
+  void AffecterValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) override;
+  void InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) override;
+  void IncrementerValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
+    NoterPlaceEcrite(APlace);
+    TValeursHebdoParPlace::IncrementerValeur(ASemaine, APlace, AValeur);
+  }
+  void IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
+    NoterPlaceEcrite(APlace);
+    TValeursHebdoParPlace::IncrementerValeur(ADomaine, APlace, AValeur);
+  }
+  void AffecterLigne(uint32_t APlace, const std::array<int32_t, Semaines>& AValeurs) {
+    NoterPlaceEcrite(APlace);
+    TValeursHebdoParPlace::AffecterLigne(APlace, AValeurs);
+  }
+  // The place's value of the week: its own, plus its day's (IncrementerJour); 0 for a week outside 1 to 52.
+  int32_t GetValeur(int32_t ASemaine, uint32_t APlace) const {
+    const int32_t v = TValeursHebdoParPlace::GetValeur(ASemaine, APlace);
+    if (FJoursTenus == 0 || !SemaineValide(ASemaine)) return v;
+    return Somme(v, LigneJour(APlace)[ASemaine - 1]);
+  }
   // The courses recorded for the place and week, ascending.
   TCardinalDynArray GetGenants(uint32_t APlace, int32_t ASemaine) const {
-    return FGenants->GetTGenants(APlace, ASemaine);
+    TCardinalDynArray genants;
+    PourChaqueGenant(APlace, [&](uint32_t ANumero, const TypeDomaine& ADomaine) {
+      if (ADomaine.Contient(ASemaine)) genants.push_back(ANumero);
+    });
+    return genants;
+  }
+  // Each course recorded for the place, ascending, with its weeks there: those of the place's own list
+  // and of its day's, a course on both taken once with the weeks of both.
+  template <class F>
+  void PourChaqueGenant(uint32_t APlace, F&& AVisite) const {
+    const TGenant* g = FGenants->Premier(APlace);
+    const TGenant* j = FJoursTenus == 0 || FInfoBase.PlacesParJour == 0
+                           ? nullptr
+                           : FGenantsJours->Premier(APlace / FInfoBase.PlacesParJour);
+    while (g || j) {
+      if (!j || (g && g->NumeroGenant < j->NumeroGenant)) {
+        AVisite(g->NumeroGenant, g->Domaine);
+        g = g->GenantSuivant();
+      } else if (!g || j->NumeroGenant < g->NumeroGenant) {
+        AVisite(j->NumeroGenant, j->Domaine);
+        j = j->GenantSuivant();
+      } else {
+        AVisite(g->NumeroGenant, g->Domaine + j->Domaine);
+        g = g->GenantSuivant();
+        j = j->GenantSuivant();
+      }
+    }
   }
   // Every slot of the day not excluded on the week (AGenants: one week set per slot of the day, or nil)
   // gets the value and the course.
@@ -192,6 +243,11 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   // AValeurs[w - 1].
   void IncrementerValeursSurJourSauf(const TypeDomaine& ASemaines, uint32_t AJour, const TTableauDomaine* AExclus,
                                      const std::array<int32_t, TypeDomaine::SemaineMax>& AValeurs);
+  // Every slot of the day, on each week w of ASemaines, gets AValeurs[w - 1] and the course: as the calls
+  // above without exclusion, but written once for the day, which each of its places adds to its own
+  // values and courses when read.
+  void IncrementerJour(const TypeDomaine& ASemaines, uint32_t AJour,
+                       const std::array<int32_t, TypeDomaine::SemaineMax>& AValeurs, uint32_t ANumeroCours);
 
  private:
   friend class TReservesValeurs;
@@ -199,8 +255,27 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   void Adapter(const TypeInfoGrilleCalcul& AInfoBase);
   void Vider();
 
+  // The day's values of the place's day (IncrementerJour).
+  const int32_t* LigneJour(uint32_t APlace) const {
+    return FValeursJours.data() + size_t{APlace / FInfoBase.PlacesParJour} * Semaines;
+  }
+  uint32_t NombreJours() const;
+  // The places' own rows of the day of APlace (of every day when days cannot be told) are to be emptied.
+  void NoterPlaceEcrite(uint32_t APlace) {
+    const uint32_t jour = FInfoBase.PlacesParJour == 0 ? 64 : APlace / FInfoBase.PlacesParJour;
+    FJoursEcrits |= jour < 64 ? uint64_t{1} << jour : ~uint64_t{0};
+  }
+
   TypeInfoGrilleCalcul FInfoBase;
   UniqueObjet<TGenantsParPlace> FGenants;
+  // The values and courses given to whole days, a row and a list per day; FJoursTenus: the days that have
+  // some (bit per day).
+  std::vector<int32_t> FValeursJours;
+  UniqueObjet<TGenantsParPlace> FGenantsJours;
+  uint64_t FJoursTenus = 0;
+  // The days some place's own row was written on since the last emptying (bit per day; all bits: every
+  // place).
+  uint64_t FJoursEcrits = 0;
 };
 
 // The counter tables, in ascending order of places, each attached to its values or free.

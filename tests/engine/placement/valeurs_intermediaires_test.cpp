@@ -1,7 +1,8 @@
 // Counters and cumuls: a counter forbidding when it falls below its threshold, once per notified call;
 // bit counters; the excess; the limited decrement; the decrement by a cumul naming its courses, week by
-// week and over weeks at once; the counters' own domain walk over every position of a masked course; and
-// the pools: tables reused, attached and detached, kept in order of places, cumuls given back empty.
+// week and over weeks at once, its courses given slot by slot or to a whole day; the counters' own
+// domain walk over every position of a masked course; and the pools: tables reused, attached and
+// detached, kept in order of places, cumuls given back empty.
 #include "engine/placement/valeurs_intermediaires.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +242,94 @@ TEST_F(ValeursIntermediaires, ACourseSummedWeekByWeekThenRecordedOnceLeavesTheCu
       }
     for (TCumulParPlace* cumul : {parSemaine, enDeux, enUne}) TCumulParPlace::Liberer(Reserves, cumul);
   }
+}
+
+TEST_F(ValeursIntermediaires, ACourseGivenToAWholeDayIsReadAsOnEachSlotAndDecrementedAlike) {
+  // Day 1 (places 8 to 15). Slot by slot: course 30 on weeks 1 to 10 but not slot 2 of week 3, course 41
+  // on weeks 5 to 8. For the whole day: course 41 again on weeks 7 to 12 (the same course on both, its
+  // weeks joined), course 45 on weeks 2 to 6, course 20 (lower than the others) on week 9. The other cumul
+  // takes every course slot by slot; both must read and decrement the same.
+  TTableauDomaine sansSemaine3(8);
+  sansSemaine3.Ajouter(S(3), 2);
+  TCumulParPlace* parJour = TCumulParPlace::Instancier(Reserves, Grille());
+  TCumulParPlace* parPlace = TCumulParPlace::Instancier(Reserves, Grille());
+  struct Apport {
+    uint32_t Cours;
+    TypeDomaine Semaines;
+    bool ToutLeJour;  // given to the day (no slot excluded), else slot by slot
+    const TTableauDomaine* Sauf;
+  };
+  const Apport apports[] = {{30, W(1, 10), false, &sansSemaine3},
+                            {41, W(5, 8), false, nullptr},
+                            {41, W(7, 12), true, nullptr},
+                            {45, W(2, 6), true, nullptr},
+                            {20, S(9), true, nullptr}};
+  for (const Apport& a : apports) {
+    std::array<int32_t, TypeDomaine::SemaineMax> valeurs{};
+    PourChaqueSemaine(a.Semaines, [&](int w) { valeurs[w - 1] = static_cast<int32_t>(a.Cours % 7 + w); });
+    if (a.ToutLeJour) {
+      parJour->IncrementerJour(a.Semaines, 1, valeurs, a.Cours);
+    } else {
+      parJour->IncrementerValeursSurJourSauf(a.Semaines, 1, a.Sauf, valeurs);
+      parJour->AjouterGenantSurJourSauf(a.Semaines, 1, a.Sauf, a.Cours);
+    }
+    parPlace->IncrementerValeursSurJourSauf(a.Semaines, 1, a.Sauf, valeurs);
+    parPlace->AjouterGenantSurJourSauf(a.Semaines, 1, a.Sauf, a.Cours);
+  }
+  for (uint32_t p = 0; p < Grille().PlacesParSemaine; ++p)
+    for (int w = 0; w <= TypeDomaine::SemaineMax + 1; ++w) {
+      EXPECT_EQ(parJour->GetValeur(w, p), parPlace->GetValeur(w, p)) << p << " " << w;
+      EXPECT_EQ(parJour->GetGenants(p, w), parPlace->GetGenants(p, w)) << p << " " << w;
+    }
+  EXPECT_EQ(parJour->GetGenants(10, 7), (TCardinalDynArray{30, 41}));
+  EXPECT_EQ(parJour->GetGenants(9, 9), (TCardinalDynArray{20, 30, 41}));
+
+  // Decremented over weeks at once and week by week: the same falls, reasons and courses in the way.
+  TValeursPlaces autres{Grille(), Reserves};
+  TValeursIntermediaires* C2 = autres.InstancierValeursIntermediaires();
+  constexpr D Cause = D::DiagMaximumHoraireMatiereJourneeQ;
+  for (bool enBloc : {true, false}) {
+    SCOPED_TRACE(enBloc ? "over weeks" : "week by week");
+    for (TValeursPlaces* v : {&V, &autres}) v->Initialiser(nullptr, nullptr, Tout, false);
+    for (TValeursIntermediaires* c : {C, C2}) c->InitialiserValeurs(20, Tout);
+    if (enBloc) {
+      EXPECT_EQ(C->DecrementerVal(W(1, 14), 8, 15, 0, *parJour, nullptr, Cause, GD::DiagnoPourRessource, 3, 4),
+                C2->DecrementerVal(W(1, 14), 8, 15, 0, *parPlace, nullptr, Cause, GD::DiagnoPourRessource, 3, 4));
+    } else {
+      PourChaqueSemaine(W(1, 14), [&](int w) {
+        EXPECT_EQ(C->DecrementerVal(w, 8, 15, 0, nullptr, *parJour, nullptr, Cause, GD::DiagnoPourRessource, true),
+                  C2->DecrementerVal(w, 8, 15, 0, nullptr, *parPlace, nullptr, Cause, GD::DiagnoPourRessource, true))
+            << w;
+      });
+    }
+    EXPECT_FALSE(V.DomaineImpossible(10).EstVide()) << "something fell";
+    for (uint32_t p = 0; p < Grille().PlacesParSemaine; ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_EQ(V.DomaineImpossible(p), autres.DomaineImpossible(p));
+      EXPECT_EQ(V.DomaineDuDiagnostic(p, Cause), autres.DomaineDuDiagnostic(p, Cause));
+      for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
+        EXPECT_EQ(C->GetValeur(w, p), C2->GetValeur(w, p)) << w;
+        EXPECT_EQ(V.GenantsCollectifsParPlace().GetTGenants(p, w), autres.GenantsCollectifsParPlace().GetTGenants(p, w))
+            << w;
+        EXPECT_EQ(V.GenantsParPlace().GetTGenants(p, w), autres.GenantsParPlace().GetTGenants(p, w)) << w;
+      }
+    }
+  }
+  autres.LibererValeursIntermediaires(C2);
+
+  // Given back and taken again: nothing of the day's values or courses remains, nor of places of other
+  // days written one by one.
+  parJour->IncrementerValeur(4, 30, 7);
+  parJour->AffecterValeur(S(6), 36, 2);
+  parJour->IncrementerValeur(W(1, 52), 39, 5);
+  TCumulParPlace::Liberer(Reserves, parJour);
+  TCumulParPlace* reprise = TCumulParPlace::Instancier(Reserves, Grille());
+  for (uint32_t p = 0; p < Grille().PlacesParSemaine; ++p)
+    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
+      EXPECT_EQ(reprise->GetValeur(w, p), 0);
+      EXPECT_TRUE(reprise->GetGenants(p, w).empty());
+    }
+  for (TCumulParPlace* cumul : {reprise, parPlace}) TCumulParPlace::Liberer(Reserves, cumul);
 }
 
 class ValeursIntermediairesMasque : public ValeursIntermediaires {
