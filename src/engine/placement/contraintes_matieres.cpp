@@ -187,12 +187,22 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeD
       std::any_of(FContraintesFilles.begin(), FContraintesFilles.end(),
                   [](const TContrainteCoupleMatieres* ACouple) { return !ACouple->ContraintesFilles().empty(); });
   if (avecFilles && base && contexte && base->FRequetesRessource) {
-    FListeMatieres.Clear();
     const bool avecMatierePere = contexte->CoursAEvaluerPlus.Parente != TypeParenteCours::CoursFils;
-    base->FRequetesRessource->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(
-        base->FCours->NumArticleCourant(), contexte->RessourceAEvaluer.Genre, contexte->RessourceAEvaluer.Numero,
-        avecMatierePere, ADomaine, FListeMatieres);
-    for (uint32_t matiere : FListeMatieres) AjouterIndiceDansTableau(matiere, FMatieresDuCousin);
+    const uint32_t cousin = base->FCours->NumArticleCourant();
+    // The set keeps its answers from one evaluation to the next; outside a course set, the query is asked.
+    TJeuDeContraintes* jeu = Jeu();
+    if (jeu && jeu->InheritsFrom(TJeuDeContraintesCours::ClasseStatique())) {
+      for (uint32_t matiere : static_cast<TJeuDeContraintesCours*>(jeu)->MatieresDuCoursPourRessource(
+               cousin, contexte->RessourceAEvaluer.Genre, contexte->RessourceAEvaluer.Numero, avecMatierePere,
+               ADomaine))
+        AjouterIndiceDansTableau(matiere, FMatieresDuCousin);
+    } else {
+      FListeMatieres.Clear();
+      base->FRequetesRessource->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(
+          cousin, contexte->RessourceAEvaluer.Genre, contexte->RessourceAEvaluer.Numero, avecMatierePere, ADomaine,
+          FListeMatieres);
+      for (uint32_t matiere : FListeMatieres) AjouterIndiceDansTableau(matiere, FMatieresDuCousin);
+    }
   }
   for (TContrainteCoupleMatieres* couple : FContraintesFilles) couple->Appliquer(AValeursPlaces, ADomaine);
 }

@@ -20,7 +20,9 @@
 // subject, then builds its children (`ConstruireContraintesMatieres`, construction_contraintes_cours.h)
 // from the kinds it has and relays the framework's calls to them in array order, each child's violation
 // prepared first. The children read the couple (subjects, thresholds, record numbers, presence) and the
-// subjects of the cousin being applied, which the mother gathers once per cousin (`MatieresDuCousin`).
+// subjects of the cousin being applied, which the mother gathers once per cousin (`MatieresDuCousin`)
+// from the answers its set keeps from one evaluation to the next
+// (`TJeuDeContraintesCours::MatieresDuCoursPourRessource`).
 //
 // Presence: a simple course holds one entry per week of the evaluation domain, which is the couple's
 // presence domain. A heterogeneous father holds, per week, duration + 1 entries: one per relative place

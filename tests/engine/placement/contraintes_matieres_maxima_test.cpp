@@ -211,6 +211,30 @@ TEST_F(MaximaMatieres, IncompatibleSubjectsRefuseTheirZoneWhenTheCourseHoldsTheO
   }
 }
 
+TEST_F(MaximaMatieres, ACousinIsJudgedByTheSubjectItHoldsAtEachEvaluation) {
+  // The set keeps the cousins' subjects from one evaluation to the next: a change of the cousin's subject,
+  // or of its teacher's, is seen by the next evaluation.
+  Regle(C, S1, S2, I::MemeJournee);
+  const uint32_t k = CoursDeClasse(S1);
+  const uint32_t cousin = CousinDeClasse(S3, 13);
+  const auto matiereDuCousin = [&](uint32_t AMatiere) {
+    TypeCours c = B->FCours->Get(cousin);
+    c.NumeroMatiere = AMatiere;
+    B->FCours->ModifierArticle(cousin, c);
+  };
+  Evaluer1(k);
+  EXPECT_EQ(Vue(D::DiagMatieresIncompatiblesJournee), "");
+  matiereDuCousin(S2);
+  Evaluer1(k);
+  EXPECT_EQ(Vue(D::DiagMatieresIncompatiblesJournee), "1:012456789");
+  matiereDuCousin(S3);
+  Evaluer1(k);
+  EXPECT_EQ(Vue(D::DiagMatieresIncompatiblesJournee), "");
+  B.RelationDeMatiere(cousin, G::Professeur, Prof, Semaines14, S2);
+  Evaluer1(k);
+  EXPECT_EQ(Vue(D::DiagMatieresIncompatiblesJournee), "1:012456789");
+}
+
 TEST_F(MaximaMatieres, AnAfternoonCousinRefusesOnlyTheAfternoonOfTheSameHalfDay) {
   Regle(C, S1, S2, I::MemeDemiJournee);
   CousinDeClasse(S2, 37);  // day 3, place 7
