@@ -15,12 +15,12 @@ namespace nv {
 
 TContrainte::TContrainte(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics, TContrainte* AContrainteMere)
     : FBaseXiZYV(ABase), FDiagnostics(ADiagnostics), FContrainteMere(AContrainteMere) {
-  if (AContrainteMere) FJeu = AContrainteMere->FJeu;
+  if (AContrainteMere) PoserJeu(AContrainteMere->FJeu);
 }
 
 TContrainte::~TContrainte() {
   if (FJeu) FJeu->SupprimerContrainte(this);
-  FJeu = nullptr;
+  PoserJeu(nullptr);
 }
 
 bool TContrainte::Applicable(const TypeDomaine&) {
@@ -33,6 +33,13 @@ bool TContrainte::Applicable(const TypeDomaine&) {
 void TContrainte::Appliquer(TValeursPlaces&, const TypeDomaine&) {}
 
 TContexteContraintes* TContrainte::Contexte() const { return FJeu ? FJeu->Contexte() : nullptr; }
+
+TContexteContraintes* TContrainte::TrouverContexteDeClasse(const TClasse& AClasse) const {
+  TContexteContraintes* contexte = Contexte();
+  FContexteDeClasse = contexte && contexte->ClassType().HeriteDe(AClasse) ? contexte : nullptr;
+  FContexteConnu = true;
+  return FContexteDeClasse;
+}
 
 // --- TContrainteIndirecte -------------------------------------------------------------------------------
 
@@ -84,7 +91,7 @@ void TJeuDeContraintes::AjouterContraintes(uint8_t ANiveau, std::span<TContraint
     if (ANiveau < NombreNiveaux &&
         (contrainte->FDiagnostics.EstVide() || !DiagnosticsInclus(contrainte->FDiagnostics, FDiagnosticsAEliminer))) {
       FContraintesDeNiveau[ANiveau].push_back(contrainte);
-      contrainte->FJeu = this;
+      contrainte->PoserJeu(this);
     } else {
       contrainte->Free();
     }
@@ -94,7 +101,7 @@ void TJeuDeContraintes::AjouterContraintes(uint8_t ANiveau, std::span<TContraint
 void TJeuDeContraintes::SupprimerContrainte(TContrainte* AContrainte) {
   for (std::vector<TContrainte*>& niveau : FContraintesDeNiveau)
     niveau.erase(std::remove(niveau.begin(), niveau.end(), AContrainte), niveau.end());
-  AContrainte->FJeu = nullptr;
+  AContrainte->PoserJeu(nullptr);
 }
 
 TContrainte* TJeuDeContraintes::GetContrainte(const TClasse& AClasse) const {

@@ -68,14 +68,30 @@ class TContrainte : public TObject {
   TBaseXiZYV* BaseXiZYV() const { return FBaseXiZYV; }
 
  protected:
+  // The set's context when it is of class AClasse or derives from it, nil otherwise and out of a set;
+  // worked out at the first call in each set (a constraint asks it of one class only).
+  TContexteContraintes* ContexteDeClasse(const TClasse& AClasse) const {
+    return FContexteConnu ? FContexteDeClasse : TrouverContexteDeClasse(AClasse);
+  }
+
   TBaseXiZYV* FBaseXiZYV;
   // The reasons it can report; empty: concerned whatever is switched off.
   TypeDiagnostics FDiagnostics;
 
  private:
   friend class TJeuDeContraintes;
+  TContexteContraintes* TrouverContexteDeClasse(const TClasse& AClasse) const;
+  // In the set AJeu (nil: none); the context found for the former one forgotten.
+  void PoserJeu(TJeuDeContraintes* AJeu) {
+    FJeu = AJeu;
+    FContexteConnu = false;
+  }
+
   TJeuDeContraintes* FJeu = nullptr;
   TContrainte* FContrainteMere;
+  // ContexteDeClasse's answer for the set FJeu, once worked out.
+  mutable TContexteContraintes* FContexteDeClasse = nullptr;
+  mutable bool FContexteConnu = false;
 };
 
 class TContrainteIndirecte : public TContrainte {

@@ -62,12 +62,6 @@ constexpr bool GenreMesure(G AGenre) {
   return AGenre == G::Professeur || AGenre == G::Classe || AGenre == G::PartieDivision;
 }
 
-TContexteContraintesCours* CommeContexteCours(TContexteContraintes* AContexte) {
-  return AContexte && AContexte->ClassType().HeriteDe(TContexteContraintesCours::ClasseStatique())
-             ? static_cast<TContexteContraintesCours*>(AContexte)
-             : nullptr;
-}
-
 // The course's site: its own, else the first site among its rooms on the weeks (in the order of its
 // relations, a room that no longer exists left out); 0 when none. Read by number: no table moves.
 uint32_t SiteDuCours(TBaseXiZYV& ABase, const TypeCours& ACours, uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
@@ -198,7 +192,9 @@ void TContrainteCours::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomai
   FViolable->PreparerViolation(AValeursPlaces, ADomaine);
 }
 
-TContexteContraintesCours* TContrainteCours::ContexteCours() const { return CommeContexteCours(Contexte()); }
+TContexteContraintesCours* TContrainteCours::ContexteCours() const {
+  return static_cast<TContexteContraintesCours*>(ContexteDeClasse(TContexteContraintesCours::ClasseStatique()));
+}
 
 // --- TContrainteIndirecteCours --------------------------------------------------------------------------
 
@@ -208,7 +204,9 @@ TContrainteIndirecteCours::TContrainteIndirecteCours(TBaseXiZYV* ABase, const Ty
     : TContrainteIndirecte(ABase, ADiagnostics, AContrainteMere),
       FViolable(Creer<TViolable>(ADiagnosticPourViolation, this)) {}
 
-TContexteContraintesCours* TContrainteIndirecteCours::ContexteCours() const { return CommeContexteCours(Contexte()); }
+TContexteContraintesCours* TContrainteIndirecteCours::ContexteCours() const {
+  return static_cast<TContexteContraintesCours*>(ContexteDeClasse(TContexteContraintesCours::ClasseStatique()));
+}
 
 void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   TContrainteIndirecte::Initialiser(AValeursPlaces, ADomaine);
