@@ -320,7 +320,9 @@ TCommandeModificationArticle::TCommandeModificationArticle(TCustomNetDonnee* ANe
     : TCommandeModification(ANetDonnee, AInterlocuteur), FCommande(static_cast<int32_t>(ACommande)) {
   auto* netXi = ConversionDynamique<TNetXi>(ANetDonnee);
   if (!netXi) throw EInvalidCast(MsgTranstypageIncorrect);
-  RemplacerArticle(Creer<TArticleNetXiSerialise>(netXi, ANumeroArticle));
+  auto* article = Creer<TArticleNetXiSerialise>(netXi, ANumeroArticle);
+  article->ConnaitreTable(netXi);
+  RemplacerArticle(article);
 }
 
 TNetXi* TCommandeModificationArticle::NetXi() const {

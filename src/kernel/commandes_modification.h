@@ -177,6 +177,10 @@ class TArticleNetXiSerialise : public TObjetSerialisable, public virtual ISerial
 
   // An empty snapshot of the table, ready to be read.
   static TArticleNetXiSerialise* CreerVide(TNetXi* ANetXi);
+  // The snapshot knows ANetXi, the table it was made from, as its table from then on, without looking
+  // it up by name, for as long as it lives: the snapshot of a command, whose table is the command's own
+  // datum.
+  void ConnaitreTable(TNetXi* ANetXi) { FTableConnue = ANetXi; }
   // Makes the snapshot an empty one of ANetXi again (as CreerVide), its record first finalised by the
   // table that has it: a command reading in place decodes every block into the same snapshot. The
   // snapshot then knows ANetXi as its table, without looking it up by name, for as long as it lives

@@ -7,7 +7,9 @@
 //   276-byte header, optional 4-byte base header, optional "PARAM" block, one "DATA" block per datum,
 //   then the "CMD" journal; every block size is patched after its content and checked on reading;
 // it also builds a file's skeleton, copies a file from a skeleton without some data, and rewrites the
-// parameter block in place. It writes the journal's command classes under their alias names.
+// parameter block in place. It writes the journal's command classes under their alias names; an
+// article command's block is written field by field, straight into the file's formatter (the bytes the
+// command's serialisation in the journal form writes through a block formatter of its own).
 //
 // Class-level operations. A formatter class is described by a `TNetFormatterClass` (name, signature,
 // header switch, encoding, command format, product, header size, whether it reads a signature, and
@@ -359,6 +361,15 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   // The content of a command block read as an object (class name, then the journal form) into a new
   // command; AApresTaille and ATaille frame the block.
   TCommandeModification* LireObjetCommande(int64_t AApresTaille, int32_t ATaille);
+  // The content of a command block written field by field for an article command (exactly of that
+  // class, its snapshot exactly of its own, in the journal's current form): the class name the journal
+  // gives it, the datum's name, the kind, then the snapshot's block, its length reserved and patched and
+  // its content (ident, size, record as the table writes it) written straight into this formatter.
+  // These are the bytes SerialiserObjet writes through the block formatter of the command's journal
+  // form. False, with nothing written, for any other command: SerialiserObjet then writes it.
+  bool EcrireCommandeArticle(TCommandeModification* ACommande);
+  // The class name the journal gives the article command, looked up once per formatter.
+  std::string FNomJournalArticle;
 
   // The replay's commands: one per class name met, with the name's bytes in the file; owned.
   struct TCommandeReemployee {

@@ -114,7 +114,7 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, IPt
     if (WriteString(TagCommande) < 0) LeverEcriture();
     const int64_t position = ReserverTaille();
     try {
-      SerialiserObjet(ACommande, FClasse->FormatCommandes());
+      if (!EcrireCommandeArticle(ACommande)) SerialiserObjet(ACommande, FClasse->FormatCommandes());
     } catch (...) {
       EcrireTaille(position);
       throw;
@@ -125,6 +125,31 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, IPt
   } catch (const std::exception& e) {
     throw EExceptionEcritureCommande(IPtr<IResultat>(NouvelleErreur(e.what()).get()));
   }
+}
+
+bool TNetDatabaseFormatter::EcrireCommandeArticle(TCommandeModification* ACommande) {
+  if (!ACommande || &ACommande->ClassType() != &TCommandeModificationArticle::ClasseStatique() ||
+      !ACommande->NetDonnee() || FClasse->FormatCommandes() != TFSFichierCommandes::ClasseFormat())
+    return false;
+  auto* commande = static_cast<TCommandeModificationArticle*>(ACommande);
+  TArticleNetXiSerialise& article = commande->Article();
+  if (&article.ClassType() != &TArticleNetXiSerialise::ClasseStatique()) return false;
+  if (FNomJournalArticle.empty()) {
+    TVerrouMetaInfo verrou;
+    IPtr<IMetaInfoClasse> metaInfo =
+        TSingletonMetaInfo::GetMetaInfoClasse(&TCommandeModificationArticle::ClasseStatique());
+    IPtr<IMetaInfo> journal = metaInfo ? MetaInfoPourJournal(metaInfo.get()) : nullptr;
+    if (!journal) return false;
+    FNomJournalArticle = journal->GetNom();
+  }
+  // The class name as EcrireMetaInfo writes it, then the fields as the command's journal form writes them.
+  WriteString(FNomJournalArticle);
+  WriteString(commande->NetDonnee()->NomDonnee());
+  WriteInteger(commande->Commande());
+  const int64_t bloc = ReserverTaille();
+  article.EcrireContenu(this, TFSFichierCommandes::ClasseFormat());
+  EcrireTaille(bloc);
+  return true;
 }
 
 int32_t TNetDatabaseFormatter::TailleParametresEcrite() {
