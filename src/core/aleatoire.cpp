@@ -145,12 +145,86 @@ std::string DecrypterTamponEnChaineAnsi(const void* ATampon, int32_t ATaille) {
   return AnsiVersUtf8(octets);
 }
 
+namespace {
+
+// What a TRetenueTextesCryptes keeps on its thread: how many are open, and the last two buffers
+// compared (their bytes, then their unscrambled texts).
+struct TTexteRetenu {
+  std::string Octets;
+  std::string Texte;
+  bool Defini = false;
+};
+struct TRetenueThread {
+  int Ouvertes = 0;
+  TTexteRetenu Textes[2];
+};
+
+TRetenueThread& RetenueThread() {
+  thread_local TRetenueThread retenue;
+  return retenue;
+}
+
+// Zeroes the bytes of a text before it is emptied.
+void Effacer(std::string& ATexte) {
+  if (!ATexte.empty()) {
+    volatile char* p = ATexte.data();
+    for (size_t k = 0; k < ATexte.size(); ++k) p[k] = 0;
+  }
+  ATexte.clear();
+}
+
+// The slot that holds the bytes, else -1.
+int TexteRetenu(const TRetenueThread& ARetenue, const void* ATampon, int32_t ATaille) {
+  for (int k = 0; k < 2; ++k) {
+    const TTexteRetenu& t = ARetenue.Textes[k];
+    if (t.Defini && t.Octets.size() == static_cast<size_t>(ATaille) &&
+        (ATaille == 0 || std::memcmp(t.Octets.data(), ATampon, static_cast<size_t>(ATaille)) == 0))
+      return k;
+  }
+  return -1;
+}
+
+// The text of the buffer kept in slot AEmplacement (unscrambled into it unless it holds those bytes).
+const std::string& Retenir(TRetenueThread& ARetenue, int AEmplacement, const void* ATampon, int32_t ATaille) {
+  TTexteRetenu& t = ARetenue.Textes[AEmplacement];
+  Effacer(t.Texte);
+  t.Defini = false;
+  t.Octets.assign(static_cast<const char*>(ATampon), static_cast<size_t>(ATaille));
+  t.Texte = DecrypterTamponEnChaine(ATampon, ATaille);
+  t.Defini = true;
+  return t.Texte;
+}
+
+}  // namespace
+
+TRetenueTextesCryptes::TRetenueTextesCryptes() { ++RetenueThread().Ouvertes; }
+
+TRetenueTextesCryptes::~TRetenueTextesCryptes() {
+  TRetenueThread& retenue = RetenueThread();
+  if (--retenue.Ouvertes > 0) return;
+  for (TTexteRetenu& t : retenue.Textes) {
+    Effacer(t.Texte);
+    Effacer(t.Octets);
+    t.Defini = false;
+  }
+}
+
 int ComparerTamponsCryptes(const void* ATampon1, const void* ATampon2, int32_t ATaille) {
   if (ATampon1 == ATampon2) return 0;
   if (ATaille > 0 && ATampon1 && ATampon2 && std::memcmp(ATampon1, ATampon2, static_cast<size_t>(ATaille)) == 0)
     return 0;
-  return ComparerChainesSelonLocale(DecrypterTamponEnChaine(ATampon1, ATaille),
-                                    DecrypterTamponEnChaine(ATampon2, ATaille), TypeComparaisonLocale::IgnorerCasse);
+  TRetenueThread& retenue = RetenueThread();
+  if (retenue.Ouvertes == 0 || ATaille < 0 || !ATampon1 || !ATampon2)
+    return ComparerChainesSelonLocale(DecrypterTamponEnChaine(ATampon1, ATaille),
+                                      DecrypterTamponEnChaine(ATampon2, ATaille), TypeComparaisonLocale::IgnorerCasse);
+  // Each buffer's text from its slot, or unscrambled into the slot the other buffer does not hold.
+  const int k1 = TexteRetenu(retenue, ATampon1, ATaille);
+  const int k2 = TexteRetenu(retenue, ATampon2, ATaille);
+  const int libre1 = k2 == 0 ? 1 : 0;
+  const std::string& texte1 = k1 >= 0 ? retenue.Textes[k1].Texte : Retenir(retenue, libre1, ATampon1, ATaille);
+  const int occupe1 = k1 >= 0 ? k1 : libre1;
+  const std::string& texte2 = k2 >= 0 ? retenue.Textes[k2].Texte : Retenir(retenue, 1 - occupe1, ATampon2, ATaille);
+  return ComparerChainesSelonLocale(texte1, texte2, TypeComparaisonLocale::IgnorerCasse);
 }
 
 }  // namespace nv

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/aleatoire.h"
 #include "core/tri_fusion.h"
 
 namespace nv {
@@ -21,11 +22,16 @@ uint32_t TIndexXi::NumeroEgalAuRang(uint32_t ARang, const void* AMasque, int32_t
   return contenu && ComparaisonArticles(contenu, AMasque, ANiveau) == 0 ? numero : 0;
 }
 
+// Each search below compares one key with many articles: the scrambled texts it compares are
+// unscrambled once for the search (TRetenueTextesCryptes).
+
 uint32_t TIndexXi::TrouverNumero_(const void* AMasque, int32_t ANiveau) {
+  TRetenueTextesCryptes retenue;
   return NumeroEgalAuRang(RangArticle(AMasque, 0, ANiveau), AMasque, ANiveau);
 }
 
 void TIndexXi::TrouverNumeros_(const void* AMasque, int32_t ANiveau, ListeCardinal& AListe) {
+  TRetenueTextesCryptes retenue;
   AListe.Clear();
   for (uint32_t rang = RangArticle(AMasque, 0, ANiveau); rang > 0; ++rang) {
     const uint32_t numero = NumeroEgalAuRang(rang, AMasque, ANiveau);
@@ -216,6 +222,7 @@ int32_t TIndexComparaison_::PremiereImageNonInferieure(uint32_t AImage) {
 
 uint32_t TIndexComparaison_::RangInsertion(const void* AContenu, uint32_t ANumero, int32_t ANiveau,
                                            TypeModeIndexation AMode) {
+  TRetenueTextesCryptes retenue;
   bool egal = false;
   const TypeCible cible = Cible(AContenu, ANiveau, AMode, ANumero);
   const int32_t n = FArticlesTries.Count();
@@ -276,6 +283,7 @@ uint32_t TIndexComparaison_::RangInsertion(const void* AContenu, uint32_t ANumer
 
 uint32_t TIndexComparaison_::RangExactArticle(const void* AContenu, TypeModeIndexation AMode, uint32_t ANumero) {
   if (AMode == modeNonIndexe) return 0;
+  TRetenueTextesCryptes retenue;
   const TypeCible cible = Cible(AContenu, 0, AMode, ANumero);
   int32_t bas = 0, haut = FArticlesTries.Count();
   while (bas < haut) {
@@ -335,6 +343,7 @@ uint32_t TIndexComparaison_::NumeroEgalAuRang(uint32_t ARang, const void* AMasqu
 }
 
 std::span<const uint32_t> TIndexComparaison_::NumerosEgaux(const void* AMasque, int32_t ANiveau) {
+  TRetenueTextesCryptes retenue;
   const uint32_t rang = RangArticle(AMasque, 0, ANiveau);
   const std::span<const uint32_t> numeros = FArticlesTries.Valeurs();
   const auto debut = static_cast<int32_t>(rang) - 1;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/formatter.h"
@@ -157,6 +159,39 @@ TEST(TamponsCryptes, NoncesDifferAndComparisonReadsTheTexts) {
   EXPECT_EQ(ComparerTamponsCryptes(a, c, 20), 0);
   EXPECT_EQ(ComparerTamponsCryptes(a, d, 20), -1);
   EXPECT_EQ(ComparerTamponsCryptes(d, a, 20), 1);
+}
+
+// Within a search (nested ones too) the comparisons answer as outside one, whichever buffers come back
+// in whichever order, a buffer rewritten in place between two comparisons included.
+TEST(TamponsCryptes, ASearchKeepingTheTextsComparesAsWithout) {
+  const std::vector<std::string> textes = {"Dupont", "DUPONT", "Martin", "", "Élodie", "elodie", "Zoé", "Dupond"};
+  std::vector<std::array<uint8_t, 20>> tampons(textes.size());
+  for (size_t i = 0; i < textes.size(); ++i) CrypterChaineDansTampon(textes[i], tampons[i].data(), 20);
+  std::vector<int> attendus;
+  for (const auto& a : tampons)
+    for (const auto& b : tampons) attendus.push_back(ComparerTamponsCryptes(a.data(), b.data(), 20));
+  {
+    TRetenueTextesCryptes recherche;
+    for (int passe = 0; passe < 2; ++passe) {
+      TRetenueTextesCryptes imbriquee;
+      size_t k = 0;
+      for (size_t i = 0; i < tampons.size(); ++i)
+        for (size_t j = 0; j < tampons.size(); ++j, ++k) {
+          SCOPED_TRACE(textes[i] + " / " + textes[j]);
+          EXPECT_EQ(ComparerTamponsCryptes(tampons[i].data(), tampons[j].data(), 20), attendus[k]);
+          // The key against the others in turn, as a search compares it.
+          EXPECT_EQ(ComparerTamponsCryptes(tampons[0].data(), tampons[j].data(), 20), attendus[j]);
+        }
+    }
+    // The same buffer given another text: its new text is compared.
+    std::array<uint8_t, 20> cle{};
+    CrypterChaineDansTampon("Alain", cle.data(), 20);
+    EXPECT_EQ(ComparerTamponsCryptes(cle.data(), tampons[2].data(), 20), -1);
+    CrypterChaineDansTampon("Zorro", cle.data(), 20);
+    EXPECT_EQ(ComparerTamponsCryptes(cle.data(), tampons[2].data(), 20), 1);
+    EXPECT_EQ(ComparerTamponsCryptes(tampons[2].data(), cle.data(), 20), -1);
+  }
+  EXPECT_EQ(ComparerTamponsCryptes(tampons[0].data(), tampons[2].data(), 20), attendus[2]);
 }
 
 }  // namespace
