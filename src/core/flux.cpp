@@ -99,7 +99,22 @@ int64_t TStream::CopyFrom(TStream& source, int64_t count) {
     const int64_t position = Position();
     const int64_t taille = Size();
     if (count > std::numeric_limits<int64_t>::max() - position) throw EWriteError(MsgErreurEcritureFlux);
-    memoire->SetCapacity(position + count);
+    // Room for the bytes, at least doubling the block when it must grow (copies appended one after the
+    // other move the content a logarithmic number of times, as writes do); exact when that is refused.
+    const int64_t fin = position + count;
+    if (fin > memoire->Capacity()) {
+      const int64_t capacite = memoire->Capacity();
+      const int64_t doublee = capacite <= std::numeric_limits<int64_t>::max() / 2 ? capacite * 2 : 0;
+      if (doublee <= fin) {
+        memoire->SetCapacity(fin);
+      } else {
+        try {
+          memoire->SetCapacity(doublee);
+        } catch (const EStreamError&) {
+          memoire->SetCapacity(fin);
+        }
+      }
+    }
     uint8_t* place = memoire->PrendreEcriture(count);
     try {
       source.ReadBuffer(place, count);

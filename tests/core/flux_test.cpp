@@ -215,6 +215,23 @@ TEST(Stream, CopyFromRaisesWhenTheSourceEndsOrTheDestinationRefuses) {
   EXPECT_THROW(petit.CopyFrom(source, 0), EWriteError);
 }
 
+TEST(Stream, CopiesAppendedOneAfterTheOtherGrowTheBlockGeometrically) {
+  TMemoryStream destination;
+  TStringStream source(std::string(100, 'x'));
+  std::vector<int64_t> capacites;
+  for (int i = 0; i < 10000; ++i) {
+    ASSERT_EQ(destination.CopyFrom(source, 0), 100);
+    if (capacites.empty() || capacites.back() != destination.Capacity()) capacites.push_back(destination.Capacity());
+  }
+  EXPECT_EQ(destination.Size(), 1'000'000);
+  EXPECT_LE(capacites.size(), 20u);  // doubling from the first copy: about log2(10000) moves
+  EXPECT_EQ(Octets(destination), std::string(1'000'000, 'x'));
+  // A single copy into an empty stream takes exactly its size.
+  TMemoryStream seule;
+  seule.CopyFrom(source, 0);
+  EXPECT_EQ(seule.Capacity(), 100);
+}
+
 TEST(Stream, CopyFromMovesLargeContentsExactly) {
   std::string contenu(200'000, '\0');
   for (size_t i = 0; i < contenu.size(); ++i) contenu[i] = static_cast<char>(i * 7 + i / 251);
