@@ -127,6 +127,32 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, IPt
   }
 }
 
+namespace {
+
+// The class name the journal gives the article command, with the number of the registry that answered
+// it: a formatter is made for each commit, and the answer holds while that registry is in place once
+// the alias answers (an alias is declared once per registry, never changed). Per thread, inside the
+// registry's critical section.
+struct TNomJournalRetenu {
+  std::string Nom;
+  uint64_t Generation = 0;
+};
+
+const std::string& NomJournalArticle() {
+  thread_local TNomJournalRetenu retenu;
+  const uint64_t generation = TSingletonMetaInfo::Generation();
+  if (generation == 0 || retenu.Generation != generation) {
+    IPtr<IMetaInfoClasse> metaInfo =
+        TSingletonMetaInfo::GetMetaInfoClasse(&TCommandeModificationArticle::ClasseStatique());
+    IPtr<IMetaInfo> journal = metaInfo ? MetaInfoPourJournal(metaInfo.get()) : nullptr;
+    retenu.Nom = journal ? journal->GetNom() : std::string();
+    retenu.Generation = journal && journal->GetNom() != metaInfo->GetNom() ? generation : 0;
+  }
+  return retenu.Nom;
+}
+
+}  // namespace
+
 bool TNetDatabaseFormatter::EcrireCommandeArticle(TCommandeModification* ACommande) {
   if (!ACommande || &ACommande->ClassType() != &TCommandeModificationArticle::ClasseStatique() ||
       !ACommande->NetDonnee() || FClasse->FormatCommandes() != TFSFichierCommandes::ClasseFormat())
@@ -136,11 +162,8 @@ bool TNetDatabaseFormatter::EcrireCommandeArticle(TCommandeModification* AComman
   if (&article.ClassType() != &TArticleNetXiSerialise::ClasseStatique()) return false;
   if (FNomJournalArticle.empty()) {
     TVerrouMetaInfo verrou;
-    IPtr<IMetaInfoClasse> metaInfo =
-        TSingletonMetaInfo::GetMetaInfoClasse(&TCommandeModificationArticle::ClasseStatique());
-    IPtr<IMetaInfo> journal = metaInfo ? MetaInfoPourJournal(metaInfo.get()) : nullptr;
-    if (!journal) return false;
-    FNomJournalArticle = journal->GetNom();
+    FNomJournalArticle = NomJournalArticle();
+    if (FNomJournalArticle.empty()) return false;
   }
   // The class name as EcrireMetaInfo writes it, then the fields as the command's journal form writes them.
   WriteString(FNomJournalArticle);
