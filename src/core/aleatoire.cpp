@@ -156,6 +156,7 @@ struct TTexteRetenu {
 };
 struct TRetenueThread {
   int Ouvertes = 0;
+  bool Retenus = false;  // a text was kept since the outermost one opened
   TTexteRetenu Textes[2];
 };
 
@@ -192,6 +193,7 @@ const std::string& Retenir(TRetenueThread& ARetenue, int AEmplacement, const voi
   t.Octets.assign(static_cast<const char*>(ATampon), static_cast<size_t>(ATaille));
   t.Texte = DecrypterTamponEnChaine(ATampon, ATaille);
   t.Defini = true;
+  ARetenue.Retenus = true;
   return t.Texte;
 }
 
@@ -201,7 +203,8 @@ TRetenueTextesCryptes::TRetenueTextesCryptes() { ++RetenueThread().Ouvertes; }
 
 TRetenueTextesCryptes::~TRetenueTextesCryptes() {
   TRetenueThread& retenue = RetenueThread();
-  if (--retenue.Ouvertes > 0) return;
+  if (--retenue.Ouvertes > 0 || !retenue.Retenus) return;
+  retenue.Retenus = false;
   for (TTexteRetenu& t : retenue.Textes) {
     Effacer(t.Texte);
     Effacer(t.Octets);
