@@ -57,12 +57,18 @@ inline constexpr size_t NombreCodesRefus = 33;
 using TypeRefus = TEnsemble<TypeCodeRefus, NombreCodesRefus>;
 
 // The refusals of an operation on many courses: each code met and how many times, at most one record
-// per code, in the order the codes first came (the routines over it: engine/domain/codes_refus.h).
+// per code, in the order the codes first came (the routines over it: engine/domain/codes_refus.h). A
+// record travels as its 8 bytes (the code, 3 bytes of alignment, the number): the alignment is held as
+// zeros so that what is written never carries stray memory, and is ignored when compared.
 struct TypeRefusCompte {
   TypeCodeRefus Code = TypeCodeRefus::CODE_REFUS_OK;
+  uint8_t Alignement[3] = {};
   int32_t Nombre = 0;
-  bool operator==(const TypeRefusCompte&) const = default;
+  constexpr TypeRefusCompte() = default;
+  constexpr TypeRefusCompte(TypeCodeRefus ACode, int32_t ANombre) : Code(ACode), Nombre(ANombre) {}
+  bool operator==(const TypeRefusCompte& A) const { return Code == A.Code && Nombre == A.Nombre; }
 };
+static_assert(sizeof(TypeRefusCompte) == 8);
 using TypeRefusMultiple = std::vector<TypeRefusCompte>;
 
 // What a placement answers: the placed courses that block it, the obstacles found, the refusals.
