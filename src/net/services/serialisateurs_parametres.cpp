@@ -452,14 +452,24 @@ void TSerialisateurParametreTableau::EnregistrerSousParametres(TInfosParametresP
   FSousParametreElements->Enregister(ARegistre);
 }
 
+namespace {
+// The container of the elements of an array's container (the array's own for any other): what an element's
+// companion parameters (the genre that chooses the table of a number) are read into and written from.
+TConteneurParametre* ConteneurDesElements(TConteneurParametre* AConteneur) {
+  if (auto* d = ConversionDynamique<TConteneurParametreTableauDynamique>(AConteneur)) return d->FConteneurElement;
+  if (auto* f = ConversionDynamique<TConteneurParametreTableauTailleFixe>(AConteneur)) return f->FConteneurElement;
+  return AConteneur;
+}
+}  // namespace
+
 void TSerialisateurParametreTableau::LireAutresParametresSurPile(TImagePile AImage, int32_t ATailleImage,
                                                                  TConteneurParametre* AConteneur) {
-  FSousParametreElements->LireAutresParametresSurPileEx(AImage, ATailleImage, AConteneur);
+  FSousParametreElements->LireAutresParametresSurPileEx(AImage, ATailleImage, ConteneurDesElements(AConteneur));
 }
 
 void TSerialisateurParametreTableau::EcrireAutresParametresSurPile(TImagePile AImage, int32_t ATailleImage,
                                                                    TConteneurParametre* AConteneur) {
-  FSousParametreElements->EcrireAutresParametresSurPileEx(AImage, ATailleImage, AConteneur);
+  FSousParametreElements->EcrireAutresParametresSurPileEx(AImage, ATailleImage, ConteneurDesElements(AConteneur));
 }
 
 void TSerialisateurParametreTableau::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
