@@ -64,6 +64,7 @@
 #include "net/services/services_parametres_zyv.h"
 #include "serveur/services_integres.h"
 #include "services/courses/service_annulation_cours_direct.h"
+#include "services/courses/service_cours_direct.h"
 #include "services/timetable/api_cours_normal.h"
 #include "services/timetable/service_absence_ressource.h"
 #include "services/timetable/service_classe.h"
@@ -504,8 +505,8 @@
      FPresidentConseil, FAutreParticipantConseil, FInspecteurPedagogique, FCivilite))                                  \
   E(Service, Construit(TServiceAnnulationCoursDirect, DQ_Cours, (IServiceAnnulationCoursDirect, Produit, Auto)))       \
   E(Service, Construit(TAPICoursNormal, SansDroits, (IServiceCours, Locale, Local)))                                   \
-  E(Service, Factice(TServiceCoursDirect, (IServiceCours_DirectBasNiveau, Produit, Auto),                              \
-                     (IServiceCoursDirect, Produit, Auto)))                                                            \
+  E(Service, Construit(TServiceCoursDirect, DQ_Cours, (IServiceCoursDirect, Produit, Auto),                            \
+                       (IServiceCours_DirectBasNiveau, Locale, Local)))                                                \
   E(Service, Factice(TServicePlacementCoursDirect, (IServicePlacementCoursDirect, Produit, Auto)))                     \
   E(Service, Factice(TServiceRessourceCoursDirect, (IServiceRessourceCoursDirect, Produit, Auto)))                     \
   E(Service, Factice(TAPISubstitut, (IServiceSubstitut, Locale, Local)))                                               \

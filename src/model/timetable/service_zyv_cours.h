@@ -309,8 +309,9 @@ NV_INTERFACE(IServiceCours, IInterface)
   E(Methode, AppliquerSubstitutionRessources, void, (Valeur, TSubstitutionRessources*, ASubst))
 NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
 
-// AnnulerCours: cancels the course on the weeks for a cause (the weeks already cancelled for that cause
-// are not cancelled again), creating the automatic substitutes of an absence when asked;
+// TransfererAnnulations: the source course's cancellations over the weeks given to the target course
+// (taken off the source when asked). AnnulerCours: cancels the course on the weeks for a cause (the weeks already
+// cancelled for that cause are not cancelled again), creating the automatic substitutes of an absence when asked;
 // DesannulerCours: removes that cause's cancellation, and the standard substitutes made for it when asked.
 // The engine's: the cancellations made to make room brought up to date on the weeks (and that update
 // locked and unlocked around a placement), the week arrangements of a course deleted (its cancellations
@@ -321,6 +322,8 @@ NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
 // courses leave on the weeks.
 #define NV_INTERFACE_IServiceSubstitut(E)                                                                          \
   E(Guid, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}")                                                                \
+  E(Methode, TransfererAnnulations, void, (Valeur, uint32_t, ASource), (Valeur, uint32_t, ACible),                 \
+    (Valeur, TypeDomaine, ADomaine), (Valeur, bool, ASupprimerSource))                                             \
   E(Methode, AnnulerCours, void, (Valeur, uint32_t, ACoursInitial), (Valeur, TypeDomaine, ADomaine),               \
     (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation),         \
     (Valeur, bool, ACreerSubstitutsAutomatiquesSiAbsence))                                                         \
@@ -374,17 +377,19 @@ NV_INTERFACE(IServiceCours_DirectBasNiveau, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAnnulationCoursDirect, IInterface)
 // The direct course services, which do the work of the course interface's operations (the course
-// interface calls them inside its announcements; the clients call them too). Weeks travel as week sets.
+// interface calls them inside its announcements; the clients call them too), in their slot order. Weeks
+// travel as week sets. CreerCoursSurModele: the course as given (its alternation computed when 0);
 // CreerCoursSimples: simple courses with their resources (none made when refused, unless
-// AAutoriserCreationVide); Dupliquer: copies of the courses (under the father given, 0: none) on the
-// potential weeks given, of the duration given (0: their own), in the mode given; CreerFils,
-// DupliquerFils: a child course; the imports' course creations. Modifier...(list, weeks, value) and
-// Modifier...(list, value): that property of each course, their refusals answered. VerrouillerCompactage:
-// direction 1 locks, -1 unlocks the compaction of the courses (empty list: all) for a connection, 0
-// compacts the courses given. ModifierCoursSurModele: the course takes the record given, as an operation
-// of the service (checked, journalled).
+// AAutoriserCreationVide); Supprimer: the courses deleted, each refused counted; Dupliquer: copies of the
+// courses (under the father given, 0: none) on the potential weeks given, of the duration given (0: their
+// own), in the mode given, 0 for a model refused; CreerFils, DupliquerFils: a child course; the imports'
+// course creations. Modifier...(list, weeks, value) and Modifier...(list, value): that property of each
+// course, their refusals answered. VerrouillerCompactage: direction 1 locks, -1 unlocks the compaction of
+// the courses (empty list: all) for a connection, 0 compacts the courses given. ModifierCoursSurModele: the
+// course takes the record given, as an operation of the service (checked, journalled).
 #define NV_INTERFACE_IServiceCoursDirect(E)                                                                          \
   E(Guid, "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}")                                                                  \
+  E(Methode, CreerCoursSurModele, void, (Var, TypeCours, AContenuCours), (Out, uint32_t, ANumeroCours))              \
   E(Methode, CreerCoursSimples, TCardinalDynArray, (Valeur, int32_t, ANombreCours),                                  \
     (Valeur, TypeGenrePeriode, AQuinzainesPotentielles), (Const, TypeDomaineHebdomadaire, ADomainePotentiel),        \
     (Valeur, uint32_t, ADuree), (Valeur, uint32_t, AMatiere), (Const, TCardinalDynArray, ANumerosRessources),        \
@@ -406,8 +411,11 @@ NV_INTERFACE(IServiceAnnulationCoursDirect, IInterface)
   E(Methode, CreerCoursImportNonCoenseignement, TCardinalDynArray, (Valeur, uint32_t, AMatiere),                     \
     (Const, TCardinalDynArray, AClasses), (Const, TCardinalDynArray, AProfs), (Const, TCardinalDynArray, ADurees),   \
     (Valeur, uint32_t, AModalite), (Const, std::string, ANomGroupeGEP))                                              \
-  E(Methode, ModifierLibelle, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                            \
-    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, ALibelle))                                        \
+  E(Methode, ModifierCoursSurModele, void, (Valeur, uint32_t, ANumeroCours), (Const, TypeCours, AModele))            \
+  E(Methode, ModifierCoEnseignement, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                     \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, bool, AValeur))                                             \
+  E(Methode, ModifierAvecInterClasse, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                    \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, bool, AValeur))                                             \
   E(Methode, ModifierSite, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                               \
     (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, ASite))                                           \
   E(Methode, ModifierPonderation, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                        \
@@ -416,16 +424,12 @@ NV_INTERFACE(IServiceAnnulationCoursDirect, IInterface)
     (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, AAlternance))                                     \
   E(Methode, ModifierModalite, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                           \
     (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, AModalite))                                       \
-  E(Methode, ModifierCoEnseignement, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                     \
-    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, bool, AVal))                                                \
-  E(Methode, ModifierAvecInterClasse, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                    \
-    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, bool, AVal))                                                \
+  E(Methode, ModifierLibelle, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                            \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, uint32_t, ALibelle))                                        \
   E(Methode, ModifierStatutExportationSTS, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),               \
-    (Valeur, TypeStatutExportationSTSWEB, AStatutExportSTS), (Const, TypeDomaineHebdomadaire, ADomaine))             \
+    (Valeur, TypeStatutExportationSTSWEB, AValeur), (Const, TypeDomaineHebdomadaire, ADomaine))                      \
   E(Methode, ModifierChoixSemaine, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                       \
-    (Valeur, TypeChoixSemaine, AChoix), (Const, TypeDomaineHebdomadaire, ADomaine))                                  \
-  E(Methode, ModifierVerrouSurDomaine, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                   \
-    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeVerrou, AVerrou))                                       \
+    (Valeur, TypeChoixSemaine, AValeur), (Const, TypeDomaineHebdomadaire, ADomaine))                                 \
   E(Methode, ModifierModeRepartitionReel, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                \
     (Valeur, TypeModeRepartition, AMode))                                                                            \
   E(Methode, ModifierStatutExportationTamBrix, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),           \
@@ -436,25 +440,27 @@ NV_INTERFACE(IServiceAnnulationCoursDirect, IInterface)
     (Valeur, TypeImpSeancesProfs, AMode))                                                                            \
   E(Methode, ModifierCalendrier, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                         \
     (Valeur, uint32_t, ACalendrier))                                                                                 \
+  E(Methode, ModifierMatiere, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                            \
+    (Valeur, uint32_t, AMatiere), (Valeur, TypeModaliteDElection, AModaliteDElection))                               \
   E(Methode, ModifierVerrou, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                             \
     (Valeur, TypeVerrou, AVerrou))                                                                                   \
+  E(Methode, ModifierVerrouSurDomaine, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                   \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeVerrou, AVerrou))                                       \
   E(Methode, SetVerrouJaune, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours), (Valeur, bool, AVal))       \
   E(Methode, ModifierRaisonEchec, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                        \
     (Valeur, TypeRaisonEchec, ARaison))                                                                              \
   E(Methode, ModifierFractionnabilite, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                   \
     (Valeur, bool, AFractionnable))                                                                                  \
-  E(Methode, ModifierMatiere, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                            \
-    (Valeur, uint32_t, AMatiere), (Valeur, TypeModaliteDElection, AModaliteDElection))                               \
   E(Methode, AncrerSeancesPere, TypeRefusMultiple, (Valeur, uint32_t, ACours), (Valeur, bool, AAncrer))              \
-  E(Methode, CoursPeresEnSimples, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCoursPeres),                   \
-    (Valeur, bool, AAutoriserDepose))                                                                                \
-  E(Methode, CoursFilsEnSimples, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCoursPeres),                    \
-    (Out, TCardinalDynArray, ACoursSimplesFinaux))                                                                   \
-  E(Methode, RemplacerCalendrier, TypeRefusMultiple, (Valeur, uint32_t, ACalendrierInitial),                         \
-    (Valeur, uint32_t, ACalendrierRemplacant))                                                                       \
   E(Methode, MajDomainesTousCoursSurModificationPeriode, void, (Valeur, uint32_t, ANumeroCalendrier),                \
     (Const, TypeDomaineHebdomadaire, AAncienDomaine1), (Const, TypeDomaineHebdomadaire, ANouveauDomaine1),           \
     (Const, TypeDomaineHebdomadaire, AAncienDomaine2), (Const, TypeDomaineHebdomadaire, ANouveauDomaine2))           \
+  E(Methode, RemplacerCalendrier, TypeRefusMultiple, (Valeur, uint32_t, ACalendrierInitial),                         \
+    (Valeur, uint32_t, ACalendrierRemplacant))                                                                       \
+  E(Methode, CoursFilsEnSimples, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCoursPeres),                    \
+    (Out, TCardinalDynArray, ACoursSimplesFinaux))                                                                   \
+  E(Methode, CoursPeresEnSimples, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCoursPeres),                   \
+    (Valeur, bool, AAutoriserDepose))                                                                                \
   E(Methode, DupliquerPermuter, TCardinalDynArray, (Valeur, uint32_t, ACours),                                       \
     (Const, TypeDomaineHebdomadaire, ADomaine))                                                                      \
   E(Methode, Fractionner, TypeRefus, (Valeur, uint32_t, ACours), (Const, TypeDomaineHebdomadaire, ADomaine),         \
@@ -463,8 +469,7 @@ NV_INTERFACE(IServiceAnnulationCoursDirect, IInterface)
     (Valeur, uint32_t, ANumeroPeriodeFraction))                                                                      \
   E(Methode, VerrouillerCompactage, void, (Valeur, int32_t, ASens), (Const, TCardinalDynArray, ACours),              \
     (Valeur, uint32_t, AIdentifiantConnexionVuDuServeur))                                                            \
-  E(Methode, DesactiverRecompactageCoursNumero, void, (Valeur, uint32_t, ANumeroCours))                              \
-  E(Methode, ModifierCoursSurModele, void, (Valeur, uint32_t, ACours), (Const, TypeCours, AContenuCours))
+  E(Methode, DesactiverRecompactageCoursNumero, void, (Valeur, uint32_t, ANumeroCours))
 NV_INTERFACE(IServiceCoursDirect, IInterface)
 
 // Placer, PoserFils: the course (a child relative to its father's place) put at the place for the

@@ -54,6 +54,7 @@ void DeclarerExceptionsServices() {
   EArgumentInvalide::DeclarerMetaInfoClasse();
   EEtapeRefusee::DeclarerMetaInfoClasse();
   EOperationNonApplicable::DeclarerMetaInfoClasse();
+  ERessourceRefuseeDansCours::DeclarerMetaInfoClasse();
   EContenuArticleAvecRefInvalide::DeclarerMetaInfoClasse();
   EReferenceInvalide::DeclarerMetaInfoClasse();
 }
@@ -63,5 +64,6 @@ void DeclarerExceptionsServices() {
 NV_SERIALISABLE(nv::EArgumentInvalide)
 NV_SERIALISABLE(nv::EEtapeRefusee)
 NV_SERIALISABLE(nv::EOperationNonApplicable)
+NV_SERIALISABLE(nv::ERessourceRefuseeDansCours)
 NV_SERIALISABLE(nv::EContenuArticleAvecRefInvalide)
 NV_SERIALISABLE(nv::EReferenceInvalide)

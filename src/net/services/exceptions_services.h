@@ -3,8 +3,8 @@
 //
 // | class | fields after the message | message |
 // |---|---|---|
-// | `EArgumentInvalide`, `EEtapeRefusee`, `EOperationNonApplicable` | none | the raiser's |
-// | `EContenuArticleAvecRefInvalide` | `ClasseXi` (a class, by its meta-information name) | "Article %s spécifié avec
+// | `EArgumentInvalide`, `EEtapeRefusee`, `EOperationNonApplicable`, `ERessourceRefuseeDansCours` | none | the raiser's
+// | | `EContenuArticleAvecRefInvalide` | `ClasseXi` (a class, by its meta-information name) | "Article %s spécifié avec
 // références invalides" | | `EReferenceInvalide` | `ClasseXi`, then `Numero` (32-bit unsigned) | "Référence %s %u
 // invalide lors de : %s" | The message-only constructors are those the reading side uses (`Numero` 0, no class).
 //
@@ -30,6 +30,10 @@ class EEtapeRefusee : public EExceptionSerialisable {
 };
 class EOperationNonApplicable : public EExceptionSerialisable {
   NV_EXCEPTION_SERIALISABLE(EOperationNonApplicable, EExceptionSerialisable)
+};
+// A course creation refused because one of its resources was.
+class ERessourceRefuseeDansCours : public EExceptionSerialisable {
+  NV_EXCEPTION_SERIALISABLE(ERessourceRefuseeDansCours, EExceptionSerialisable)
 };
 
 class EContenuArticleAvecRefInvalide : public EExceptionSerialisable {

@@ -130,8 +130,8 @@ TEST(ProxiesServicesLocaux, RowsThatDifferFromTheRule) {
       {"TAPISubstitut", "IServiceSubstitut", L, P::Local, C::Toujours, nullptr, 0, P::Auto},
       {"TServiceAnnulationCours", "IServiceAnnulationCours", L, P::Local, C::Toujours, nullptr, 0, P::Auto},
       {"TServiceResponsablesEleveGEP", "IServiceResponsablesEleveGEP", L, P::Local, C::Toujours, nullptr, 0, P::Auto},
-      {"TServiceCoursDirect", "IServiceCours_DirectBasNiveau", 2, P::Auto, C::Toujours, "IServiceCoursDirect", 2,
-       P::Auto},
+      {"TServiceCoursDirect", "IServiceCoursDirect", 2, P::Auto, C::Toujours, "IServiceCours_DirectBasNiveau", L,
+       P::Local},
       {"TServiceGestionProxies", "IServiceGestionProxies", L, P::Auto, C::Toujours, nullptr, 0, P::Auto},
       {"TServiceFichierExterne", "IServiceFichierExterne", L, P::Local, C::Toujours, nullptr, 0, P::Auto},
       // Two ordinary rows.

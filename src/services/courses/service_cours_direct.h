@@ -1,0 +1,200 @@
+// The direct course service (`TServiceCoursDirect`, on the course writer, services/courses/acces_cours_direct.h):
+// the service the course interface (`IServiceCours`) and the clients call to create, duplicate and delete
+// courses (`IServiceCoursDirect`, its methods in their slot order). Every write goes through the writer.
+// - `CreerCoursSurModele`: the record as given, its alternation computed when 0.
+// - `CreerCoursSimples`: nothing for 0 courses; the weeks, duration, frequency, resources and calendar
+//   checked (`EArgumentInvalide`, fixed messages), then the courses made in one transaction, each with its
+//   own identifier, their alternation applied, their resources attached (in simulation directly, with a
+//   group's components; otherwise through the course interface): a resource refused raises
+//   `ERessourceRefuseeDansCours`, nothing made.
+// - `Supprimer`: compaction locked for the whole call and always released; in one transaction each course
+//   in turn: an absent one counts `CODE_REFUS_COURS_INEXISTANT`, an imposed one without the option
+//   `CODE_REFUS_COURS_VERROUILLE`; a placed normal course is taken off the grid first (a refusal counted
+//   under its lowest code, the course kept), a father's children deleted first (their refusals merged,
+//   the father kept); the others deleted by the writer.
+// - `Dupliquer`: one entry per model, the duplicate's number or 0 for a model refused (absent, not a normal
+//   course, a child without father given, weeks out of its own or empty); each duplicate in a transaction
+//   of its own, with its resource relations cut to its weeks (their precisions), its availabilities, its
+//   alternation when its weeks changed, a father's children; a serialisable failure refuses that model
+//   alone. Compaction locked meanwhile.
+// - `CreerFils`, `DupliquerFils`: a child course in its father (a simple father becomes a father in the
+//   `Personnalise` distribution, its session hindrances deleted, its cancellations passed to the child).
+// - The imports' creations: courses of lessons cut to at most a day's places, their teachers, modality,
+//   group name and co-teaching.
+// The methods of the changes, the splits and the compaction are stand-ins until they are built (see
+// service_cours_direct_attente.cpp): a list change counts `CODE_REFUS_NON_IMPLEMENTE` per course, a split
+// answers that code, the compaction locks change nothing (nothing merges courses yet), the others raise
+// `EOperationNonApplicable`.
+//
+// Registration: `IServiceCoursDirect` with mask 2 and its record-number parameters travelling as idents;
+// the writer's `IServiceCours_DirectBasNiveau`, which writes whole records with no check of lock, closed
+// week or placement, as a local-only proxy (every remote call refused). Rights: subject `DQ_Cours`, the
+// action by method (`Actions` for the names that do not give it).
+//
+// Ownership: counted (kept alive by its proxies); the bases are borrowed. Threads: the main thread, one call
+// at a time.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "model/timetable/service_zyv_cours.h"
+#include "net/services/droits_services.h"
+#include "services/courses/acces_cours_direct.h"
+#include "services/shared/service_table.h"
+
+namespace nv {
+
+inline constexpr const char* MsgCreationDomainePotentielVide = "Création cours domaine potentiel vide";
+inline constexpr const char* MsgCreationDureeNulle = "Création cours durée 0";
+inline constexpr const char* MsgCreationFrequenceIncompatible =
+    "Création cours sur fréquence incompatible avec son domaine potentiel";
+inline constexpr const char* MsgCreationSansRessource = "Création cours sans ressource sans autorisation";
+inline constexpr const char* MsgCreationCalendriersIncompatibles =
+    "Création de cours avec ressources de calendriers incompatibles";
+inline constexpr const char* MsgCreationSimulationRessourceRefusee =
+    "Création de cours en simulation refusée car ressource refusée";
+inline constexpr const char* MsgCreationRessourceRefusee = "Création de cours refusée car ressource refusée";
+inline constexpr const char* MsgDuplicationDomaineVide = "Duplication de cours sur domaine vide";
+inline constexpr const char* MsgDuplicataFractionneVide =
+    "Cours placé, duplicata refusé car fractionné sur domaine cours vide";
+inline constexpr const char* MsgDuplicataAlternanceRefusee =
+    "Cours duplicata abandonné car modification alternance refusée";
+inline constexpr const char* MsgDuplicataFilsRefuse = "Cours père duplicata abandonné car duplication fils refusée";
+inline constexpr const char* MsgFilsDeFils = "Création de cours fils d'un cours déjà fils";
+inline constexpr const char* MsgFilsApresFinPere = "Création de cours fils commençant après la fin du père";
+inline constexpr const char* MsgFilsFinitApresPere = "Création de cours fils finissant après son père";
+inline constexpr const char* MsgDupliquerFilsNonFils = "DupliquerFils appelé sur cours non fils";
+inline constexpr const char* MsgImportCoVide = "Import cours coenseignement: vide de ressources";
+inline constexpr const char* MsgImportCoCreation = "Import cours coenseignement: création refusée";
+inline constexpr const char* MsgImportCoProfs = "Import cours coenseignement: ajout professeurs refusé";
+inline constexpr const char* MsgImportCoModalite = "Import cours coenseignement: modalité refusée";
+inline constexpr const char* MsgImportNonCoProfs = "Import cours non coenseignement: plus de profs que de cours";
+inline constexpr const char* MsgImportNonCoVide = "Import cours non coenseignement: vide de ressources";
+inline constexpr const char* MsgImportNonCoCreation = "Import cours non coenseignement: création refusée";
+inline constexpr const char* MsgImportNonCoProf = "Import cours non coenseignement: ajout professeur refusé";
+inline constexpr const char* MsgImportNonCoModalite = "Import cours non coenseignement: modalité refusée";
+// The stand-ins' message: the operation is not built on this server yet.
+inline constexpr const char* MsgOperationCoursNonDisponible = "Opération de cours non disponible : %s";
+
+class TServiceCoursDirect
+    : public TServiceTable<TServiceCoursDirect, IServiceCoursDirect, TypeCours, TServiceAccesCoursDirect> {
+  NV_CLASSE(TServiceCoursDirect, TServiceAccesCoursDirect)
+ public:
+  using TServiceTable::TServiceTable;
+  static constexpr const char* Classe = "TServiceCoursDirect";
+  static constexpr uint32_t Visibilite = VisibiliteProduit;
+  static constexpr bool ArticlesParDefaut = false;
+  static const TActionDeclaree Actions[13];
+  static const TNumeroDeclare Numeros[71];
+  static TXiClientServeur<TypeCours>* TableDe(TBaseXiZYV& ABase) { return ABase.FCours; }
+
+  // The lesson durations of a duration cut into pieces of at most a day's places, the last one the rest.
+  TCardinalDynArray DecouperDureeEnSeances(uint32_t ADuree) const;
+
+  // --- creation, duplication, deletion ---
+  void CreerCoursSurModele(TypeCours& AContenuCours, uint32_t& ANumeroCours) override;
+  TCardinalDynArray CreerCoursSimples(int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
+                                      const TypeDomaineHebdomadaire& ADomainePotentiel, uint32_t ADuree,
+                                      uint32_t AMatiere, const TCardinalDynArray& ANumerosRessources,
+                                      TypeGenreRessource AGenreRessources, uint32_t ACalendrier,
+                                      bool AAutoriserCreationVide) override;
+  TypeRefusMultiple Supprimer(const TCardinalDynArray& AListeCours, TypeOptionsSuppressionCours AOptions) override;
+  TCardinalDynArray Dupliquer(const TCardinalDynArray& AListeCoursModeles, uint32_t ACoursPereDuplicata,
+                              const TypeDomaineHebdomadaire& ADomainePotentielDuplicata, uint32_t ADuree,
+                              TypeModeDuplicationCours AMode) override;
+  uint32_t CreerFils(uint32_t ACoursPere, TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative, uint32_t ADuree,
+                     uint32_t AMatiere, uint32_t AAlternance, uint32_t APonderation) override;
+  uint32_t DupliquerFils(uint32_t ACoursFils) override;
+  TCardinalDynArray CreerCoursImportCoenseignement(uint32_t ADureeAGenerer, uint32_t AMatiereGenerique,
+                                                   const TCardinalDynArray& AClasses, const TCardinalDynArray& AProfs,
+                                                   const TCardinalDynArray& AMatieresPrecisees, uint32_t AModalite,
+                                                   const std::string& ANomGroupeGEP) override;
+  TCardinalDynArray CreerCoursImportNonCoenseignement(uint32_t AMatiere, const TCardinalDynArray& AClasses,
+                                                      const TCardinalDynArray& AProfs, const TCardinalDynArray& ADurees,
+                                                      uint32_t AModalite, const std::string& ANomGroupeGEP) override;
+
+  // --- the changes, splits and compaction: stand-ins (service_cours_direct_attente.cpp) ---
+  void ModifierCoursSurModele(uint32_t ANumeroCours, const TypeCours& AModele) override;
+  TypeRefusMultiple ModifierCoEnseignement(const TCardinalDynArray& AListeCours,
+                                           const TypeDomaineHebdomadaire& ADomaine, bool AValeur) override;
+  TypeRefusMultiple ModifierAvecInterClasse(const TCardinalDynArray& AListeCours,
+                                            const TypeDomaineHebdomadaire& ADomaine, bool AValeur) override;
+  TypeRefusMultiple ModifierSite(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                 uint32_t ASite) override;
+  TypeRefusMultiple ModifierPonderation(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                        uint32_t APonderation) override;
+  TypeRefusMultiple ModifierAlternance(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                       uint32_t AAlternance) override;
+  TypeRefusMultiple ModifierModalite(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                     uint32_t AModalite) override;
+  TypeRefusMultiple ModifierLibelle(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                    uint32_t ALibelle) override;
+  TypeRefusMultiple ModifierStatutExportationSTS(const TCardinalDynArray& AListeCours,
+                                                 TypeStatutExportationSTSWEB AValeur,
+                                                 const TypeDomaineHebdomadaire& ADomaine) override;
+  TypeRefusMultiple ModifierChoixSemaine(const TCardinalDynArray& AListeCours, TypeChoixSemaine AValeur,
+                                         const TypeDomaineHebdomadaire& ADomaine) override;
+  TypeRefusMultiple ModifierModeRepartitionReel(const TCardinalDynArray& AListeCours,
+                                                TypeModeRepartition AMode) override;
+  TypeRefusMultiple ModifierStatutExportationTamBrix(const TCardinalDynArray& AListeCours,
+                                                     TypeStatusExportationTamBrix AStatutExport) override;
+  TypeRefusMultiple ModifierImpressionMonoBloc(const TCardinalDynArray& AListeCours, TypeImpsMonoBloc AMode) override;
+  TypeRefusMultiple ModifierImpressionSeancesProfs(const TCardinalDynArray& AListeCours,
+                                                   TypeImpSeancesProfs AMode) override;
+  TypeRefusMultiple ModifierCalendrier(const TCardinalDynArray& AListeCours, uint32_t ACalendrier) override;
+  TypeRefusMultiple ModifierMatiere(const TCardinalDynArray& AListeCours, uint32_t AMatiere,
+                                    TypeModaliteDElection AModaliteDElection) override;
+  TypeRefusMultiple ModifierVerrou(const TCardinalDynArray& AListeCours, TypeVerrou AVerrou) override;
+  TypeRefusMultiple ModifierVerrouSurDomaine(const TCardinalDynArray& AListeCours,
+                                             const TypeDomaineHebdomadaire& ADomaine, TypeVerrou AVerrou) override;
+  TypeRefusMultiple SetVerrouJaune(const TCardinalDynArray& AListeCours, bool AVal) override;
+  TypeRefusMultiple ModifierRaisonEchec(const TCardinalDynArray& AListeCours, TypeRaisonEchec ARaison) override;
+  TypeRefusMultiple ModifierFractionnabilite(const TCardinalDynArray& AListeCours, bool AFractionnable) override;
+  TypeRefusMultiple AncrerSeancesPere(uint32_t ACours, bool AAncrer) override;
+  void MajDomainesTousCoursSurModificationPeriode(uint32_t ANumeroCalendrier,
+                                                  const TypeDomaineHebdomadaire& AAncienDomaine1,
+                                                  const TypeDomaineHebdomadaire& ANouveauDomaine1,
+                                                  const TypeDomaineHebdomadaire& AAncienDomaine2,
+                                                  const TypeDomaineHebdomadaire& ANouveauDomaine2) override;
+  TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial, uint32_t ACalendrierRemplacant) override;
+  TypeRefusMultiple CoursFilsEnSimples(const TCardinalDynArray& AListeCoursPeres,
+                                       TCardinalDynArray& ACoursSimplesFinaux) override;
+  TypeRefusMultiple CoursPeresEnSimples(const TCardinalDynArray& AListeCoursPeres, bool AAutoriserDepose) override;
+  TCardinalDynArray DupliquerPermuter(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine) override;
+  TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine, uint32_t& ANumeroCree) override;
+  void FractionnerCoursDuTableau(const TCardinalDynArray& ATableauCours, uint32_t ANumeroPeriodeFraction) override;
+  void VerrouillerCompactage(int32_t ASens, const TCardinalDynArray& ACours,
+                             uint32_t AIdentifiantConnexionVuDuServeur) override;
+  void DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) override;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TServiceTable::ObtenirInterface(iid, obj);
+  }
+  // The writer's interface local-only, then the course service's with its idents.
+  void DefinirProxies() override;
+
+  // The first free run of relative places of the child's father for another child (start, length,
+  // period); false when there is none. The compaction's, not built yet: the stand-in finds none.
+  virtual bool PlaceLibreDansPere(uint32_t ACoursFils, uint32_t& ADebut, uint32_t& ALongueur,
+                                  TypeGenrePeriode& APeriode);
+  // A relation of the course with the resource on the weeks, from the relation table's defaults.
+  uint32_t CreerRelationRessource(uint32_t ACours, TypeGenreRessource AGenre, const TypeDomaine& ADomaine,
+                                  uint32_t ARessource);
+
+ private:
+  // The year's frequency weeks of a period (A: QZ1, B: QZ2, any other: H).
+  TypeDomaine DomaineFrequence(TypeGenrePeriode APeriode) const;
+  // The duplicate of one model (0 when refused), in a transaction of its own.
+  uint32_t DupliquerModele(uint32_t AModele, uint32_t ACoursPere, const TypeDomaine& ADomaine, uint32_t ADuree,
+                           TypeModeDuplicationCours AMode);
+  // One simple course of the imports: the classes, on the whole year.
+  uint32_t CreerCoursImport(uint32_t ADuree, uint32_t AMatiere, const TCardinalDynArray& AClasses,
+                            const char* AMessage);
+  // The group name on the teacher's relation of each course.
+  void DonnerNomGroupe(const TCardinalDynArray& ACours, uint32_t AProf, const std::string& ANomGroupe);
+};
+
+}  // namespace nv

@@ -1,0 +1,322 @@
+// The direct course service on the absences' product base, its calls into the operations not built yet
+// recorded: a deletion counts each refused course under its lowest code and deletes the others, a father
+// kept when a child stays; the compaction lock always given back; a duplication answers one entry per
+// model in every mode; a child made in a simple father turns it into a father; the lesson cutting; the
+// creation of simple courses with their checks, identifiers and resources.
+#include "services/courses/service_cours_direct.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/domain/codes_refus.h"
+#include "model/params/parametres_annee.h"
+#include "services/courses/support/cours_direct_essai.h"
+
+namespace nv::test {
+
+namespace {
+
+using C = TypeCodeRefus;
+using E = TypeEtatCours;
+using M = TypeModeDuplicationCours;
+using P = TypeParenteCours;
+using OS = TypeOptionSuppressionCours;
+
+TypeRefusMultiple Refus(std::initializer_list<TypeRefusCompte> AComptes) { return TypeRefusMultiple(AComptes); }
+
+class CoursDirect : public ::testing::Test, public TCoursDirectEssai {};
+
+TEST_F(CoursDirect, ADeletionCountsTheAbsentAndTheLockedCourseAndDeletesTheThird) {
+  const uint32_t impose = Nouveau(E::Impose);
+  const uint32_t normal = Nouveau();
+  const TypeRefusMultiple refus = Service()->Supprimer({999, impose, normal}, {});
+  EXPECT_EQ(refus, Refus({{C::CODE_REFUS_COURS_INEXISTANT, 1}, {C::CODE_REFUS_COURS_VERROUILLE, 1}}));
+  EXPECT_TRUE(Existe(impose));
+  EXPECT_FALSE(Existe(normal));
+  EXPECT_EQ(Api.Appels,
+            (std::vector<std::string>{"Cours.VerrouillerTousCompactages", "Cours.DeverrouillerTousCompactages"}));
+  EXPECT_EQ(Api.Verrous, 0);
+}
+
+TEST_F(CoursDirect, ALockedCourseAllowedIsTakenOffTheGridThenDeletedAndARefusalCountsItsLowestCode) {
+  const uint32_t impose = Nouveau(E::Impose);
+  const uint32_t pose = Nouveau(E::Pose);
+  Api.RefusDepose[pose] = TypeRefus{C::CODE_REFUS_COURS_VERROUILLE, C::CODE_REFUS_COURS_CLOTURE};
+  const TypeRefusMultiple refus = Service()->Supprimer(
+      {impose, pose}, TypeOptionsSuppressionCours{OS::cAutoriserSuppressionVerrouilles,
+                                                  OS::cSupprimerAussiSurDomaineCloture});
+  EXPECT_EQ(refus, Refus({{C::CODE_REFUS_COURS_CLOTURE, 1}}));
+  EXPECT_FALSE(Existe(impose));
+  EXPECT_TRUE(Existe(pose));
+  // Locked ones, children and the unplaced fortnight, and the closed weeks asked for.
+  const std::string options = std::to_string(1 | 8 | 16 | 32);
+  EXPECT_EQ(Api.Appels, (std::vector<std::string>{"Cours.VerrouillerTousCompactages",
+                                                  "Cours.Deposer " + std::to_string(impose) + " " + options,
+                                                  "Cours.Deposer " + std::to_string(pose) + " " + options,
+                                                  "Cours.DeverrouillerTousCompactages"}));
+}
+
+TEST_F(CoursDirect, AFatherStaysWithTheRefusalOfAChildThatCannotBeTakenOff) {
+  const uint32_t pere = Nouveau(E::APoser, SemainesEssai(1, 20), P::CoursPere);
+  const uint32_t libre = Nouveau(E::APoser, SemainesEssai(1, 20), P::CoursFils, pere);
+  const uint32_t bloque = Nouveau(E::Pose, SemainesEssai(1, 20), P::CoursFils, pere);
+  Api.RefusDepose[bloque] = TypeRefus{C::CODE_REFUS_COURS_CLOTURE};
+  EXPECT_EQ(Service()->Supprimer({pere}, {}), Refus({{C::CODE_REFUS_COURS_CLOTURE, 1}}));
+  EXPECT_TRUE(Existe(pere));
+  EXPECT_TRUE(Existe(bloque));
+  EXPECT_FALSE(Existe(libre));
+  EXPECT_EQ(Api.Verrous, 0);
+}
+
+TEST_F(CoursDirect, AFailureRollsTheWholeDeletionBackAndGivesTheCompactionLockBack) {
+  const uint32_t premier = Nouveau();
+  const uint32_t pose = Nouveau(E::Pose);
+  Api.DeposeLevee = pose;
+  const size_t avant = NombreCours();
+  const size_t relations = F.B->FRelationCoursRessource->NombreArticles();
+  EXPECT_EQ(MessageErreur([&] { Service()->Supprimer({premier, pose}, {}); }), "dépose impossible");
+  EXPECT_EQ(NombreCours(), avant);
+  EXPECT_TRUE(Existe(premier));
+  EXPECT_EQ(F.B->FRelationCoursRessource->NombreArticles(), relations);
+  EXPECT_EQ(Api.Verrous, 0);
+  EXPECT_EQ(Api.Appels.back(), "Cours.DeverrouillerTousCompactages");
+}
+
+TEST_F(CoursDirect, ADuplicationAnswersOneEntryPerModelInEachMode) {
+  struct Cas {
+    M mode;
+    size_t relations;  // of the duplicate
+    bool memeIdentifiant;
+  };
+  const Cas cas[] = {{M::dupFractionnement, 2, true},
+                     {M::dupFractionnementAvecDepose, 2, true},
+                     {M::dupCreerSurModele, 2, false},
+                     {M::dupCreerSurModeleAccepterFils, 2, true},
+                     {M::dupCreerSurModeleSansLesSalles, 1, false},
+                     {M::dupDupliquerEnSimple, 2, false}};
+  const uint32_t conseil = Nouveau(E::APoser, SemainesEssai(1, 20), P::CoursSimple, 0, TypeStatutCours::ConseilDeClasse);
+  const uint32_t modele = Nouveau();
+  Relation(modele, TypeGenreRessource::Professeur, F.Prof());
+  Relation(modele, TypeGenreRessource::Salle, Salle());
+  const TypeCours m = F.B->FCours->Get(modele);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    Api.Appels.clear();
+    const TCardinalDynArray crees =
+        Service()->Dupliquer({999, conseil, modele}, 0, SemainesEssai(1, 10).EnDomaineHebdomadaire(), 0, c.mode);
+    ASSERT_EQ(crees.size(), 3u);
+    EXPECT_EQ(crees[0], 0u);
+    EXPECT_EQ(crees[1], 0u);
+    ASSERT_NE(crees[2], 0u);
+    const TypeCours d = F.B->FCours->Get(crees[2]);
+    EXPECT_EQ(d.DomainePotentiel, SemainesEssai(1, 10));
+    EXPECT_EQ(d.Etat, E::APoser);
+    EXPECT_EQ(d.Parente, P::CoursSimple);
+    EXPECT_EQ(d.IdentifiantCours == m.IdentifiantCours, c.memeIdentifiant);
+    EXPECT_EQ(F.B->FRelationCoursRessource->NumerosArticlesDeCoursNumero(crees[2]).size(), c.relations);
+    for (uint32_t r : F.B->FRelationCoursRessource->NumerosArticlesDeCoursNumero(crees[2]))
+      EXPECT_EQ(F.B->FRelationCoursRessource->Get(r).DomaineRelation, SemainesEssai(1, 10));
+    // The weeks changed: the duplicate's alternation recomputed.
+    EXPECT_EQ(Api.Appels.size(), 1u);
+    EXPECT_EQ(Api.Appels.front().rfind("Direct.ModifierAlternance [" + std::to_string(crees[2]) + "]", 0), 0u);
+    EXPECT_EQ(Direct->Verrous, 0);
+  }
+  EXPECT_EQ(MessageErreur([&] {
+              Service()->Dupliquer({modele}, 0, TypeDomaine::DomaineVide().EnDomaineHebdomadaire(), 0,
+                                   M::dupCreerSurModele);
+            }),
+            MsgDuplicationDomaineVide);
+}
+
+TEST_F(CoursDirect, ARefusedAlternanceGivesZeroForThatModelAndLeavesNothingOfIt) {
+  const uint32_t modele = Nouveau();
+  Relation(modele, TypeGenreRessource::Professeur, F.Prof());
+  Direct->RefusAlternance = Refus({{C::CODE_REFUS_NON_IMPLEMENTE, 1}});
+  const size_t cours = NombreCours();
+  const size_t relations = F.B->FRelationCoursRessource->NombreArticles();
+  EXPECT_EQ(Service()->Dupliquer({modele}, 0, SemainesEssai(1, 10).EnDomaineHebdomadaire(), 0, M::dupCreerSurModele),
+            (TCardinalDynArray{0}));
+  EXPECT_EQ(NombreCours(), cours);
+  EXPECT_EQ(F.B->FRelationCoursRessource->NombreArticles(), relations);
+  EXPECT_EQ(Direct->Verrous, 0);
+}
+
+TEST_F(CoursDirect, AChildOfASimpleFatherOfFourFromPlaceOneLastsThreeAndTakesItsCancellations) {
+  Modele.Duree = 4;
+  const uint32_t pere = Nouveau();
+  const uint32_t fils = Service()->CreerFils(pere, TypeGenrePeriode::SemaineQ, 1, 0, 0, Modele.NumeroAlternance, 0);
+  ASSERT_NE(fils, 0u);
+  const TypeCours f = F.B->FCours->Get(fils);
+  EXPECT_EQ(f.Duree, 3u);
+  EXPECT_EQ(f.Place, 1u);
+  EXPECT_EQ(f.Periode, TypeGenrePeriode::SemaineA);
+  EXPECT_EQ(f.Parente, P::CoursFils);
+  EXPECT_EQ(f.NumeroCoursPere, pere);
+  EXPECT_EQ(f.ModeRepartition, TypeModeRepartition::Aucun);
+  const TypeCours p = F.B->FCours->Get(pere);
+  EXPECT_EQ(p.Parente, P::CoursPere);
+  EXPECT_EQ(p.ModeRepartition, TypeModeRepartition::Personnalise);
+  EXPECT_EQ(p.ModeRepartitionReel, TypeModeRepartition::Personnalise);
+  EXPECT_EQ(Api.Appels, (std::vector<std::string>{"Substitut.TransfererAnnulations " + std::to_string(pere) + " " +
+                                                  std::to_string(fils) + " 1 1"}));
+  // A second child in the father that is one already: nothing passed on.
+  Api.Appels.clear();
+  EXPECT_NE(Service()->CreerFils(pere, TypeGenrePeriode::SemaineB, 0, 1, 0, Modele.NumeroAlternance, 0), 0u);
+  EXPECT_TRUE(Api.Appels.empty());
+}
+
+TEST_F(CoursDirect, AChildIsRefusedInAChildOrBeyondItsFather) {
+  Modele.Duree = 4;
+  const uint32_t pere = Nouveau();
+  const uint32_t fils = Service()->CreerFils(pere, TypeGenrePeriode::SemaineAB, 0, 2, 0, Modele.NumeroAlternance, 0);
+  struct Cas {
+    uint32_t pere, place, duree;
+    const char* message;
+  };
+  for (const Cas& c : {Cas{fils, 0, 1, MsgFilsDeFils}, Cas{pere, 4, 0, MsgFilsApresFinPere},
+                       Cas{pere, 2, 3, MsgFilsFinitApresPere}}) {
+    SCOPED_TRACE(c.message);
+    const size_t avant = NombreCours();
+    EXPECT_EQ(MessageErreur([&] { Service()->CreerFils(c.pere, TypeGenrePeriode::SemaineAB, c.place, c.duree, 0, 0, 0); }),
+              c.message);
+    EXPECT_EQ(NombreCours(), avant);
+  }
+}
+
+TEST_F(CoursDirect, AChildDuplicatedTakesTheFreeRunOfItsFatherWithItsRelations) {
+  Modele.Duree = 4;
+  const uint32_t pere = Nouveau(E::Pose);
+  const uint32_t fils = Service()->CreerFils(pere, TypeGenrePeriode::SemaineAB, 0, 3, 0, Modele.NumeroAlternance, 0);
+  Relation(fils, TypeGenreRessource::Professeur, F.Prof());
+  EXPECT_EQ(Service()->DupliquerFils(fils), 0u);  // no free run
+  Direct->DebutLibre = 3;
+  Direct->LongueurLibre = 1;
+  const uint32_t copie = Service()->DupliquerFils(fils);
+  ASSERT_NE(copie, 0u);
+  const TypeCours c = F.B->FCours->Get(copie);
+  EXPECT_EQ(c.Place, 3u);
+  EXPECT_EQ(c.Duree, 1u);
+  EXPECT_EQ(c.NumeroCoursPere, pere);
+  EXPECT_EQ(F.B->FRelationCoursRessource->NumerosArticlesDeCoursNumero(copie).size(), 1u);
+  EXPECT_EQ(MessageErreur([&] { Service()->DupliquerFils(pere); }), MsgDupliquerFilsNonFils);
+}
+
+TEST_F(CoursDirect, ADurationIsCutIntoLessonsOfAtMostADaysPlaces) {
+  F.B.DefinirGrille(TGrilleEssai{"four a day", Lundi, {true, true, true, true, true, false, false}, 4});
+  struct Cas {
+    uint32_t duree;
+    TCardinalDynArray seances;
+  };
+  for (const Cas& c : {Cas{10, {4, 4, 2}}, Cas{8, {4, 4}}, Cas{3, {3}}, Cas{0, {}}}) {
+    SCOPED_TRACE(c.duree);
+    EXPECT_EQ(Direct->DecouperDureeEnSeances(c.duree), c.seances);
+  }
+}
+
+TEST_F(CoursDirect, SimpleCoursesAreCheckedThenMadeEachWithItsIdentifierAndTheirResources) {
+  const uint32_t matiere = Modele.NumeroMatiere;
+  const uint32_t prof = F.Prof();
+  auto creer = [&](int32_t ANombre, TypeGenrePeriode APeriode, const TypeDomaine& ASemaines, uint32_t ADuree,
+                   TCardinalDynArray ARessources, bool AVide) {
+    return Service()->CreerCoursSimples(ANombre, APeriode, ASemaines.EnDomaineHebdomadaire(), ADuree, matiere,
+                                        ARessources, TypeGenreRessource::Professeur, 0, AVide);
+  };
+  const size_t avant = NombreCours();
+  EXPECT_TRUE(creer(0, TypeGenrePeriode::SemaineA, TypeDomaine::DomaineVide(), 0, {}, false).empty());
+  struct Refuse {
+    TypeGenrePeriode periode;
+    TypeDomaine semaines;
+    uint32_t duree;
+    TCardinalDynArray ressources;
+    const char* message;
+  };
+  for (const Refuse& r : {Refuse{TypeGenrePeriode::SemaineAB, TypeDomaine::DomaineVide(), 1, {prof},
+                                 MsgCreationDomainePotentielVide},
+                          Refuse{TypeGenrePeriode::SemaineAB, SemainesEssai(1, 4), 0, {prof}, MsgCreationDureeNulle},
+                          Refuse{TypeGenrePeriode::SemaineA, SemainesEssai(2, 2) + SemainesEssai(4, 4), 1, {prof},
+                                 MsgCreationFrequenceIncompatible},
+                          Refuse{TypeGenrePeriode::SemaineAB, SemainesEssai(1, 4), 1, {}, MsgCreationSansRessource}}) {
+    SCOPED_TRACE(r.message);
+    EXPECT_EQ(MessageErreur([&] { creer(1, r.periode, r.semaines, r.duree, r.ressources, false); }), r.message);
+  }
+  EXPECT_EQ(NombreCours(), avant);
+  EXPECT_TRUE(Api.Appels.empty());
+
+  const TCardinalDynArray crees = creer(3, TypeGenrePeriode::SemaineB, SemainesEssai(1, 4), 2, {prof}, false);
+  ASSERT_EQ(crees.size(), 3u);
+  std::vector<uint32_t> identifiants;
+  for (uint32_t c : crees) {
+    const TypeCours cours = F.B->FCours->Get(c);
+    identifiants.push_back(cours.IdentifiantCours);
+    EXPECT_EQ(cours.Periode, TypeGenrePeriode::SemaineQ);
+    EXPECT_EQ(cours.ChoixSemaine, TypeChoixSemaine{TypeSemaineFrequence::S2});
+    EXPECT_EQ(cours.Etat, E::APoser);
+    EXPECT_EQ(cours.Duree, 2u);
+    EXPECT_EQ(cours.Place, F.B->FParametresGrille->PlacesParSemaine());
+    EXPECT_EQ(F.B->FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(c, TypeGenreRessource::Professeur,
+                                                                            SemainesEssai(1, 4)),
+              (TCardinalDynArray{prof}));
+  }
+  EXPECT_NE(identifiants[0], identifiants[1]);
+  EXPECT_NE(identifiants[1], identifiants[2]);
+  EXPECT_NE(identifiants[0], identifiants[2]);
+  // In a simulation the resources are attached directly, not through the course interface.
+  EXPECT_EQ(Api.Appels, (std::vector<std::string>{"Direct.ModifierAlternance " + TexteNumeros(crees) + " 0"}));
+
+  // A group brings its components.
+  const uint32_t classe = F.B.Classe();
+  const uint32_t groupe = F.B.Groupe();
+  F.B.Composante(groupe, TypeGenreRessource::Classe, classe);
+  const TCardinalDynArray avecGroupe = Service()->CreerCoursSimples(
+      1, TypeGenrePeriode::SemaineAB, SemainesEssai(1, 4).EnDomaineHebdomadaire(), 1, matiere, {groupe},
+      TypeGenreRessource::Groupe, 0, false);
+  ASSERT_EQ(avecGroupe.size(), 1u);
+  EXPECT_EQ(F.B->FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(avecGroupe[0], TypeGenreRessource::Classe,
+                                                                          SemainesEssai(1, 4)),
+            (TCardinalDynArray{classe}));
+}
+
+TEST_F(CoursDirect, ACourseOnAModelIsWrittenAndTheCallerSeesItsStoredRecord) {
+  TypeCours c = Modele;
+  c.Ident = 0;
+  c.IdentifiantCours = 0;
+  uint32_t numero = 0;
+  Service()->CreerCoursSurModele(c, numero);
+  ASSERT_NE(numero, 0u);
+  EXPECT_EQ(F.B->FCours->Get(numero).NumeroAlternance, Modele.NumeroAlternance);
+  EXPECT_NE(c.IdentifiantCours, 0u);
+  EXPECT_EQ(c.IdentifiantCours, F.B->FCours->Get(numero).IdentifiantCours);
+}
+
+TEST_F(CoursDirect, TheImportsCutTheirLessonsAndHandTheirTeachersAndModalityOn) {
+  F.B.DefinirGrille(TGrilleEssai{"four a day", Lundi, {true, true, true, true, true, false, false}, 4});
+  const uint32_t classe = F.B.Classe();
+  const uint32_t prof = F.Prof();
+  const TCardinalDynArray co = Service()->CreerCoursImportCoenseignement(6, Modele.NumeroMatiere, {classe}, {prof}, {},
+                                                                         Modele.NumeroModalite, "");
+  ASSERT_EQ(co.size(), 2u);
+  EXPECT_EQ(F.B->FCours->Get(co[0]).Duree, 4u);
+  EXPECT_EQ(F.B->FCours->Get(co[1]).Duree, 2u);
+  EXPECT_EQ(Api.Appels.back(), "Direct.ModifierCoEnseignement " + TexteNumeros(co) + " 1");
+  EXPECT_EQ(MessageErreur([&] {
+              Service()->CreerCoursImportCoenseignement(2, Modele.NumeroMatiere, {}, {}, {}, Modele.NumeroModalite, "");
+            }),
+            MsgImportCoVide);
+  Api.Appels.clear();
+  const TCardinalDynArray non = Service()->CreerCoursImportNonCoenseignement(
+      Modele.NumeroMatiere, {classe}, {prof}, {5}, Modele.NumeroModalite, "");
+  ASSERT_EQ(non.size(), 2u);
+  EXPECT_EQ(Api.Appels.back(), "Direct.ModifierModalite " + TexteNumeros(non) + " " +
+                                   std::to_string(Modele.NumeroModalite));
+  EXPECT_EQ(MessageErreur([&] {
+              Service()->CreerCoursImportNonCoenseignement(Modele.NumeroMatiere, {classe}, {prof, prof}, {5},
+                                                           Modele.NumeroModalite, "");
+            }),
+            MsgImportNonCoProfs);
+}
+
+}  // namespace
+
+}  // namespace nv::test
