@@ -78,7 +78,7 @@ TEST(ProxiesServicesLocauxServeur, TheProxiesHandedByClientTypeBits) {
       if (e->Masque == VisibiliteLocale) ++locaux;
     }
   EXPECT_EQ(produit + commun + locaux, 216u);
-  EXPECT_EQ(locaux, 11u);
+  EXPECT_EQ(locaux, 12u);  // the course writer's among them
   struct Cas {
     uint32_t Bits;
     size_t Nombre;
