@@ -113,13 +113,18 @@ TCardinalDynArray TXiAnnulationCours::NumerosArticlesPourAbsenceDuGenreNumero(co
                                                                               uint32_t ANumeroRessource,
                                                                               uint32_t APourCoursNumero) {
   TCardinalDynArray numeros;
-  TypeIter<TypeAnnulationCours> iter = FIndexParCoursEtCauseAnnulation->FromStart();
-  while (iter.Suivant()) {
-    const TypeAnnulationCours& annulation = iter.FArticle->FContenu;
-    if (APourCoursNumero != 0 && annulation.NumeroCours != APourCoursNumero) continue;
-    if (!annulation.DomaineAnnulation.Rencontre(ADomaine)) continue;
-    if (AbsenceDuGenre(annulation, {AGenreRessource}, ANumeroRessource) != 0) numeros.push_back(iter.Numero());
+  auto retenir = [&](const TypeAnnulationCours& AAnnulation, uint32_t ANumero) {
+    if (AAnnulation.DomaineAnnulation.Rencontre(ADomaine) &&
+        AbsenceDuGenre(AAnnulation, {AGenreRessource}, ANumeroRessource) != 0)
+      numeros.push_back(ANumero);
+  };
+  // One course's: its own run of the index (the same order as the walk of the whole index).
+  if (APourCoursNumero != 0) {
+    PourChaqueAnnulationDuCours(APourCoursNumero, retenir);
+    return numeros;
   }
+  TypeIter<TypeAnnulationCours> iter = FIndexParCoursEtCauseAnnulation->FromStart();
+  while (iter.Suivant()) retenir(iter.FArticle->FContenu, iter.Numero());
   return numeros;
 }
 
