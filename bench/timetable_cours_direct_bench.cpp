@@ -250,9 +250,10 @@ void BM_SupprimerCoursContreSqlite(benchmark::State& state) {
         reference.Ajouter(t[1] / NbTranches);
         rapport.Ajouter(t[0] / t[1]);
       }
-      std::printf("Supprimer of %u unplaced courses (%u relations, 2 labels, 1 cancellation each), %d slices, %d runs "
-                  "(min / median / max)\n",
-                  NbCours, NbRelations, NbTranches, NbRuns);
+      std::printf(
+          "Supprimer of %u unplaced courses (%u relations, 2 labels, 1 cancellation each), %d slices, %d runs "
+          "(min / median / max)\n",
+          NbCours, NbRelations, NbTranches, NbRuns);
       bench::Ligne("ours: IServiceCoursDirect.Supprimer (journal)", nous, 1e3, "ms");
       bench::Ligne("SQLite :memory: DELETE by key, ON DELETE CASCADE, one transaction", reference, 1e3, "ms");
       bench::Ligne("ours / SQLite", rapport, 1, "x", bench::Objectif(rapport, 3, true), "%.2f");
@@ -269,6 +270,4 @@ void BM_SupprimerCoursContreSqlite(benchmark::State& state) {
 
 BENCHMARK(bench_cours_direct::BM_SupprimerCoursContreSqlite)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  return bench_base_zyv::MainAvecArticles(argc, argv, bench_cours_direct::GArticles);
-}
+int main(int argc, char** argv) { return bench_base_zyv::MainAvecArticles(argc, argv, bench_cours_direct::GArticles); }

@@ -26,21 +26,20 @@ constexpr const char* const TablesRessources[5] = {"FProfesseur", "FGroupe", "FC
 
 }  // namespace
 
-const TActionDeclaree TServiceCoursDirect::Actions[13] = {{"Dupliquer", TypeDroitDe::DE_Creer},
-                                                          {"DupliquerFils", TypeDroitDe::DE_Creer},
-                                                          {"DupliquerPermuter", TypeDroitDe::DE_Creer},
-                                                          {"SetVerrouJaune", TypeDroitDe::DE_Modifier},
-                                                          {"AncrerSeancesPere", TypeDroitDe::DE_Modifier},
-                                                          {"MajDomainesTousCoursSurModificationPeriode",
-                                                           TypeDroitDe::DE_Modifier},
-                                                          {"RemplacerCalendrier", TypeDroitDe::DE_Modifier},
-                                                          {"CoursFilsEnSimples", TypeDroitDe::DE_Modifier},
-                                                          {"CoursPeresEnSimples", TypeDroitDe::DE_Modifier},
-                                                          {"Fractionner", TypeDroitDe::DE_Modifier},
-                                                          {"FractionnerCoursDuTableau", TypeDroitDe::DE_Modifier},
-                                                          {"VerrouillerCompactage", TypeDroitDe::DE_Modifier},
-                                                          {"DesactiverRecompactageCoursNumero",
-                                                           TypeDroitDe::DE_Modifier}};
+const TActionDeclaree TServiceCoursDirect::Actions[13] = {
+    {"Dupliquer", TypeDroitDe::DE_Creer},
+    {"DupliquerFils", TypeDroitDe::DE_Creer},
+    {"DupliquerPermuter", TypeDroitDe::DE_Creer},
+    {"SetVerrouJaune", TypeDroitDe::DE_Modifier},
+    {"AncrerSeancesPere", TypeDroitDe::DE_Modifier},
+    {"MajDomainesTousCoursSurModificationPeriode", TypeDroitDe::DE_Modifier},
+    {"RemplacerCalendrier", TypeDroitDe::DE_Modifier},
+    {"CoursFilsEnSimples", TypeDroitDe::DE_Modifier},
+    {"CoursPeresEnSimples", TypeDroitDe::DE_Modifier},
+    {"Fractionner", TypeDroitDe::DE_Modifier},
+    {"FractionnerCoursDuTableau", TypeDroitDe::DE_Modifier},
+    {"VerrouillerCompactage", TypeDroitDe::DE_Modifier},
+    {"DesactiverRecompactageCoursNumero", TypeDroitDe::DE_Modifier}};
 
 const TNumeroDeclare TServiceCoursDirect::Numeros[71] = {
     {"CreerCoursSurModele", "AContenuCours", Cours},
@@ -126,7 +125,8 @@ void TServiceCoursDirect::DefinirProxies() {
 TCardinalDynArray TServiceCoursDirect::DecouperDureeEnSeances(uint32_t ADuree) const {
   const uint32_t parJour = std::max<uint32_t>(FBaseXiZYV->FParametresGrille->PlacesParJour(), 1);
   TCardinalDynArray seances;
-  for (uint32_t reste = ADuree; reste > 0; reste -= std::min(reste, parJour)) seances.push_back(std::min(reste, parJour));
+  for (uint32_t reste = ADuree; reste > 0; reste -= std::min(reste, parJour))
+    seances.push_back(std::min(reste, parJour));
   return seances;
 }
 
@@ -154,7 +154,8 @@ void TServiceCoursDirect::CreerCoursSurModele(TypeCours& AContenuCours, uint32_t
   ANumeroCours = 0;
   EnTransaction(*this, [&] {
     if (AContenuCours.NumeroAlternance == 0 && FBaseXiZYV->FRequetesAlternance)
-      AContenuCours.NumeroAlternance = FBaseXiZYV->FRequetesAlternance->DeterminerNumeroAlternanceDuCours(AContenuCours);
+      AContenuCours.NumeroAlternance =
+          FBaseXiZYV->FRequetesAlternance->DeterminerNumeroAlternanceDuCours(AContenuCours);
     ANumeroCours = DoCreerCours(AContenuCours);
   });
 }
@@ -176,9 +177,9 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(int32_t ANombreCours, T
   if (ANumerosRessources.empty() && !AAutoriserCreationVide) throw EArgumentInvalide(MsgCreationSansRessource);
   uint32_t calendrier = ACalendrier;
   if (calendrier == 0 && b.FCalendrier->CalendriersSontActives()) {
-    const bool avecCalendrier = !ANumerosRessources.empty() && (AGenreRessources == G::Groupe ||
-                                                                AGenreRessources == G::Classe ||
-                                                                AGenreRessources == G::PartieDivision);
+    const bool avecCalendrier =
+        !ANumerosRessources.empty() &&
+        (AGenreRessources == G::Groupe || AGenreRessources == G::Classe || AGenreRessources == G::PartieDivision);
     if (avecCalendrier) {
       calendrier = b.FRequetesRessource->NumeroCalendrier(AGenreRessources, ANumerosRessources.front());
       for (uint32_t r : ANumerosRessources)

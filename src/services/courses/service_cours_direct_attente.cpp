@@ -24,29 +24,89 @@ TypeRefusMultiple NonImplemente(const TCardinalDynArray& ACours) {
 
 }  // namespace
 
-void TServiceCoursDirect::ModifierCoursSurModele(uint32_t, const TypeCours&) { NonDisponible("ModifierCoursSurModele"); }
+void TServiceCoursDirect::ModifierCoursSurModele(uint32_t, const TypeCours&) {
+  NonDisponible("ModifierCoursSurModele");
+}
 
-TypeRefusMultiple TServiceCoursDirect::ModifierCoEnseignement(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire&, bool) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierAvecInterClasse(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire&, bool) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierSite(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire&, uint32_t) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierPonderation(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire&, uint32_t) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierAlternance(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire&, uint32_t) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierModalite(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire&, uint32_t) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierLibelle(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire&, uint32_t) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationSTS(const TCardinalDynArray& AListeCours, TypeStatutExportationSTSWEB, const TypeDomaineHebdomadaire&) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierChoixSemaine(const TCardinalDynArray& AListeCours, TypeChoixSemaine, const TypeDomaineHebdomadaire&) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierModeRepartitionReel(const TCardinalDynArray& AListeCours, TypeModeRepartition) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationTamBrix(const TCardinalDynArray& AListeCours, TypeStatusExportationTamBrix) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierImpressionMonoBloc(const TCardinalDynArray& AListeCours, TypeImpsMonoBloc) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierImpressionSeancesProfs(const TCardinalDynArray& AListeCours, TypeImpSeancesProfs) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierCalendrier(const TCardinalDynArray& AListeCours, uint32_t) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierMatiere(const TCardinalDynArray& AListeCours, uint32_t, TypeModaliteDElection) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierVerrou(const TCardinalDynArray& AListeCours, TypeVerrou) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierVerrouSurDomaine(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire&, TypeVerrou) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::SetVerrouJaune(const TCardinalDynArray& AListeCours, bool) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierRaisonEchec(const TCardinalDynArray& AListeCours, TypeRaisonEchec) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::ModifierFractionnabilite(const TCardinalDynArray& AListeCours, bool) { return NonImplemente(AListeCours); }
-TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(const TCardinalDynArray& AListeCours, bool) { return NonImplemente(AListeCours); }
+TypeRefusMultiple TServiceCoursDirect::ModifierCoEnseignement(const TCardinalDynArray& AListeCours,
+                                                              const TypeDomaineHebdomadaire&, bool) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierAvecInterClasse(const TCardinalDynArray& AListeCours,
+                                                               const TypeDomaineHebdomadaire&, bool) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierSite(const TCardinalDynArray& AListeCours,
+                                                    const TypeDomaineHebdomadaire&, uint32_t) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierPonderation(const TCardinalDynArray& AListeCours,
+                                                           const TypeDomaineHebdomadaire&, uint32_t) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierAlternance(const TCardinalDynArray& AListeCours,
+                                                          const TypeDomaineHebdomadaire&, uint32_t) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierModalite(const TCardinalDynArray& AListeCours,
+                                                        const TypeDomaineHebdomadaire&, uint32_t) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierLibelle(const TCardinalDynArray& AListeCours,
+                                                       const TypeDomaineHebdomadaire&, uint32_t) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationSTS(const TCardinalDynArray& AListeCours,
+                                                                    TypeStatutExportationSTSWEB,
+                                                                    const TypeDomaineHebdomadaire&) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierChoixSemaine(const TCardinalDynArray& AListeCours, TypeChoixSemaine,
+                                                            const TypeDomaineHebdomadaire&) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierModeRepartitionReel(const TCardinalDynArray& AListeCours,
+                                                                   TypeModeRepartition) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationTamBrix(const TCardinalDynArray& AListeCours,
+                                                                        TypeStatusExportationTamBrix) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierImpressionMonoBloc(const TCardinalDynArray& AListeCours,
+                                                                  TypeImpsMonoBloc) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierImpressionSeancesProfs(const TCardinalDynArray& AListeCours,
+                                                                      TypeImpSeancesProfs) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierCalendrier(const TCardinalDynArray& AListeCours, uint32_t) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierMatiere(const TCardinalDynArray& AListeCours, uint32_t,
+                                                       TypeModaliteDElection) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierVerrou(const TCardinalDynArray& AListeCours, TypeVerrou) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierVerrouSurDomaine(const TCardinalDynArray& AListeCours,
+                                                                const TypeDomaineHebdomadaire&, TypeVerrou) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::SetVerrouJaune(const TCardinalDynArray& AListeCours, bool) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierRaisonEchec(const TCardinalDynArray& AListeCours, TypeRaisonEchec) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::ModifierFractionnabilite(const TCardinalDynArray& AListeCours, bool) {
+  return NonImplemente(AListeCours);
+}
+TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(const TCardinalDynArray& AListeCours, bool) {
+  return NonImplemente(AListeCours);
+}
 
 TypeRefusMultiple TServiceCoursDirect::AncrerSeancesPere(uint32_t ACours, bool) { return NonImplemente({ACours}); }
 

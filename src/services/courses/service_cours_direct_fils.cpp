@@ -124,8 +124,10 @@ void TServiceCoursDirect::DonnerNomGroupe(const TCardinalDynArray& ACours, uint3
                                           const std::string& ANomGroupe) {
   IPtr<IServiceRessourceCoursDirect> ressources = ServiceDeListe<IServiceRessourceCoursDirect>(ListeProxies());
   for (uint32_t cours : ACours) {
-    const uint32_t relation = FBaseXiZYV->FRelationCoursRessource->NumeroArticleDuCoursDeRessource(cours, G::Professeur, AProf);
-    ressources->ModifierPrecisionDeRelation(relation, TypePrecisionsRelation{TypePrecisionRelation::cccNomGroupeRelation}, 0, 0, 0, ANomGroupe);
+    const uint32_t relation =
+        FBaseXiZYV->FRelationCoursRessource->NumeroArticleDuCoursDeRessource(cours, G::Professeur, AProf);
+    ressources->ModifierPrecisionDeRelation(
+        relation, TypePrecisionsRelation{TypePrecisionRelation::cccNomGroupeRelation}, 0, 0, 0, ANomGroupe);
   }
 }
 
@@ -150,12 +152,9 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursImportCoenseignement(
   return crees;
 }
 
-TCardinalDynArray TServiceCoursDirect::CreerCoursImportNonCoenseignement(uint32_t AMatiere,
-                                                                         const TCardinalDynArray& AClasses,
-                                                                         const TCardinalDynArray& AProfs,
-                                                                         const TCardinalDynArray& ADurees,
-                                                                         uint32_t AModalite,
-                                                                         const std::string& ANomGroupeGEP) {
+TCardinalDynArray TServiceCoursDirect::CreerCoursImportNonCoenseignement(
+    uint32_t AMatiere, const TCardinalDynArray& AClasses, const TCardinalDynArray& AProfs,
+    const TCardinalDynArray& ADurees, uint32_t AModalite, const std::string& ANomGroupeGEP) {
   if (ADurees.size() < AProfs.size()) throw EArgumentInvalide(MsgImportNonCoProfs);
   if (AClasses.empty() && AProfs.empty()) throw EArgumentInvalide(MsgImportNonCoVide);
   TCardinalDynArray crees;

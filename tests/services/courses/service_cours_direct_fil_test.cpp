@@ -81,40 +81,39 @@ TEST(InterfacesCoursDirect, EachInterfaceHasItsGuidAndItsMethodsInSlotOrder) {
 }
 
 TEST(InterfacesCoursDirect, TheThirtyThreeRefusalCodesKeepTheirOrdinals) {
-  const std::vector<std::string> codes = {
-      "CODE_REFUS_OK",
-      "CODE_REFUS_COURS_INEXISTANT",
-      "CODE_REFUS_COURS_CLOTURE",
-      "CODE_REFUS_COURS_VERROUILLE",
-      "CODE_REFUS_COURS_FIXE_PARTIELLEMENT_CLOTURE",
-      "CODE_REFUS_COURS_FILS",
-      "CODE_REFUS_COURS_NON_PERE",
-      "CODE_REFUS_COURS_NON_PLACE",
-      "CODE_REFUS_COURS_PLACE",
-      "CODE_REFUS_REFERENCE_INVALIDE",
-      "CODE_REFUS_COURS_NON_SIMPLE",
-      "CODE_REFUS_CORRECTION_REFERENCEMENT",
-      "CODE_REFUS_SUPERPOSITION",
-      "CODE_REFUS_CONDITIONS_SPECIFIQUES",
-      "CODE_REFUS_PLACEMENT_INVALIDE",
-      "CODE_REFUS_COENSEIGNEMENT",
-      "CODE_REFUS_MULTIPLICITE",
-      "CODE_REFUS_DOMAINE_INVALIDE",
-      "CODE_REFUS_CALENDRIER_INCOMPATIBLE",
-      "CODE_REFUS_SUPERPOSITION_MEME_COURS",
-      "CODE_REFUS_GROUPE_INVALIDE",
-      "CODE_REFUS_TRANSACTION",
-      "CODE_REFUS_CORRECTION_FILS",
-      "CODE_REFUS_GROUPE_INDIVISIBLE",
-      "CODE_REFUS_PARTIEL",
-      "CODE_REFUS_OPERATION_COMPOSANTE",
-      "CODE_REFUS_STATUS_COURS",
-      "CODE_REFUS_FRACTIONNEMENT",
-      "CODE_REFUS_TROP_AGENCEMENTS",
-      "CODE_REFUS_FAIRE_PLACE_SUBSTITUT",
-      "CODE_REFUS_ANORMAL",
-      "CODE_REFUS_EXCEPTION",
-      "CODE_REFUS_NON_IMPLEMENTE"};
+  const std::vector<std::string> codes = {"CODE_REFUS_OK",
+                                          "CODE_REFUS_COURS_INEXISTANT",
+                                          "CODE_REFUS_COURS_CLOTURE",
+                                          "CODE_REFUS_COURS_VERROUILLE",
+                                          "CODE_REFUS_COURS_FIXE_PARTIELLEMENT_CLOTURE",
+                                          "CODE_REFUS_COURS_FILS",
+                                          "CODE_REFUS_COURS_NON_PERE",
+                                          "CODE_REFUS_COURS_NON_PLACE",
+                                          "CODE_REFUS_COURS_PLACE",
+                                          "CODE_REFUS_REFERENCE_INVALIDE",
+                                          "CODE_REFUS_COURS_NON_SIMPLE",
+                                          "CODE_REFUS_CORRECTION_REFERENCEMENT",
+                                          "CODE_REFUS_SUPERPOSITION",
+                                          "CODE_REFUS_CONDITIONS_SPECIFIQUES",
+                                          "CODE_REFUS_PLACEMENT_INVALIDE",
+                                          "CODE_REFUS_COENSEIGNEMENT",
+                                          "CODE_REFUS_MULTIPLICITE",
+                                          "CODE_REFUS_DOMAINE_INVALIDE",
+                                          "CODE_REFUS_CALENDRIER_INCOMPATIBLE",
+                                          "CODE_REFUS_SUPERPOSITION_MEME_COURS",
+                                          "CODE_REFUS_GROUPE_INVALIDE",
+                                          "CODE_REFUS_TRANSACTION",
+                                          "CODE_REFUS_CORRECTION_FILS",
+                                          "CODE_REFUS_GROUPE_INDIVISIBLE",
+                                          "CODE_REFUS_PARTIEL",
+                                          "CODE_REFUS_OPERATION_COMPOSANTE",
+                                          "CODE_REFUS_STATUS_COURS",
+                                          "CODE_REFUS_FRACTIONNEMENT",
+                                          "CODE_REFUS_TROP_AGENCEMENTS",
+                                          "CODE_REFUS_FAIRE_PLACE_SUBSTITUT",
+                                          "CODE_REFUS_ANORMAL",
+                                          "CODE_REFUS_EXCEPTION",
+                                          "CODE_REFUS_NON_IMPLEMENTE"};
   EXPECT_EQ(InfoType<TypeCodeRefus>()->NomsValeurs, codes);
   EXPECT_EQ(static_cast<int>(C::CODE_REFUS_NON_IMPLEMENTE), 32);
   EXPECT_EQ(NombreCodesRefus, codes.size());
@@ -234,8 +233,8 @@ TEST_F(CoursDirectFil, ADeletionOfTwoCoursesIsReadAsIdentsAndAnswersItsCountedRe
   const uint32_t identImpose = F.B->FCours->Get(impose).Ident;
   const uint32_t identNormal = F.B->FCours->Get(normal).Ident;
   // The list (its count, then each course's ident), then the options (one byte: none).
-  const std::string requete = Entier(2) + Entier(static_cast<int32_t>(identImpose)) +
-                              Entier(static_cast<int32_t>(identNormal)) + H("00");
+  const std::string requete =
+      Entier(2) + Entier(static_cast<int32_t>(identImpose)) + Entier(static_cast<int32_t>(identNormal)) + H("00");
   TStringStream flux(requete);
   Proxy(IServiceCoursDirect::IID)->InvoquerLocalement(3 + 2, nullptr, flux);
   EXPECT_FALSE(Existe(normal));

@@ -45,17 +45,17 @@ TEST_F(CoursDirect, ALockedCourseAllowedIsTakenOffTheGridThenDeletedAndARefusalC
   const uint32_t pose = Nouveau(E::Pose);
   Api.RefusDepose[pose] = TypeRefus{C::CODE_REFUS_COURS_VERROUILLE, C::CODE_REFUS_COURS_CLOTURE};
   const TypeRefusMultiple refus = Service()->Supprimer(
-      {impose, pose}, TypeOptionsSuppressionCours{OS::cAutoriserSuppressionVerrouilles,
-                                                  OS::cSupprimerAussiSurDomaineCloture});
+      {impose, pose},
+      TypeOptionsSuppressionCours{OS::cAutoriserSuppressionVerrouilles, OS::cSupprimerAussiSurDomaineCloture});
   EXPECT_EQ(refus, Refus({{C::CODE_REFUS_COURS_CLOTURE, 1}}));
   EXPECT_FALSE(Existe(impose));
   EXPECT_TRUE(Existe(pose));
   // Locked ones, children and the unplaced fortnight, and the closed weeks asked for.
   const std::string options = std::to_string(1 | 8 | 16 | 32);
-  EXPECT_EQ(Api.Appels, (std::vector<std::string>{"Cours.VerrouillerTousCompactages",
-                                                  "Cours.Deposer " + std::to_string(impose) + " " + options,
-                                                  "Cours.Deposer " + std::to_string(pose) + " " + options,
-                                                  "Cours.DeverrouillerTousCompactages"}));
+  EXPECT_EQ(Api.Appels,
+            (std::vector<std::string>{
+                "Cours.VerrouillerTousCompactages", "Cours.Deposer " + std::to_string(impose) + " " + options,
+                "Cours.Deposer " + std::to_string(pose) + " " + options, "Cours.DeverrouillerTousCompactages"}));
 }
 
 TEST_F(CoursDirect, AFatherStaysWithTheRefusalOfAChildThatCannotBeTakenOff) {
@@ -96,7 +96,8 @@ TEST_F(CoursDirect, ADuplicationAnswersOneEntryPerModelInEachMode) {
                      {M::dupCreerSurModeleAccepterFils, 2, true},
                      {M::dupCreerSurModeleSansLesSalles, 1, false},
                      {M::dupDupliquerEnSimple, 2, false}};
-  const uint32_t conseil = Nouveau(E::APoser, SemainesEssai(1, 20), P::CoursSimple, 0, TypeStatutCours::ConseilDeClasse);
+  const uint32_t conseil =
+      Nouveau(E::APoser, SemainesEssai(1, 20), P::CoursSimple, 0, TypeStatutCours::ConseilDeClasse);
   const uint32_t modele = Nouveau();
   Relation(modele, TypeGenreRessource::Professeur, F.Prof());
   Relation(modele, TypeGenreRessource::Salle, Salle());
@@ -175,12 +176,13 @@ TEST_F(CoursDirect, AChildIsRefusedInAChildOrBeyondItsFather) {
     uint32_t pere, place, duree;
     const char* message;
   };
-  for (const Cas& c : {Cas{fils, 0, 1, MsgFilsDeFils}, Cas{pere, 4, 0, MsgFilsApresFinPere},
-                       Cas{pere, 2, 3, MsgFilsFinitApresPere}}) {
+  for (const Cas& c :
+       {Cas{fils, 0, 1, MsgFilsDeFils}, Cas{pere, 4, 0, MsgFilsApresFinPere}, Cas{pere, 2, 3, MsgFilsFinitApresPere}}) {
     SCOPED_TRACE(c.message);
     const size_t avant = NombreCours();
-    EXPECT_EQ(MessageErreur([&] { Service()->CreerFils(c.pere, TypeGenrePeriode::SemaineAB, c.place, c.duree, 0, 0, 0); }),
-              c.message);
+    EXPECT_EQ(
+        MessageErreur([&] { Service()->CreerFils(c.pere, TypeGenrePeriode::SemaineAB, c.place, c.duree, 0, 0, 0); }),
+        c.message);
     EXPECT_EQ(NombreCours(), avant);
   }
 }
@@ -232,12 +234,15 @@ TEST_F(CoursDirect, SimpleCoursesAreCheckedThenMadeEachWithItsIdentifierAndTheir
     TCardinalDynArray ressources;
     const char* message;
   };
-  for (const Refuse& r : {Refuse{TypeGenrePeriode::SemaineAB, TypeDomaine::DomaineVide(), 1, {prof},
-                                 MsgCreationDomainePotentielVide},
-                          Refuse{TypeGenrePeriode::SemaineAB, SemainesEssai(1, 4), 0, {prof}, MsgCreationDureeNulle},
-                          Refuse{TypeGenrePeriode::SemaineA, SemainesEssai(2, 2) + SemainesEssai(4, 4), 1, {prof},
-                                 MsgCreationFrequenceIncompatible},
-                          Refuse{TypeGenrePeriode::SemaineAB, SemainesEssai(1, 4), 1, {}, MsgCreationSansRessource}}) {
+  for (const Refuse& r :
+       {Refuse{TypeGenrePeriode::SemaineAB, TypeDomaine::DomaineVide(), 1, {prof}, MsgCreationDomainePotentielVide},
+        Refuse{TypeGenrePeriode::SemaineAB, SemainesEssai(1, 4), 0, {prof}, MsgCreationDureeNulle},
+        Refuse{TypeGenrePeriode::SemaineA,
+               SemainesEssai(2, 2) + SemainesEssai(4, 4),
+               1,
+               {prof},
+               MsgCreationFrequenceIncompatible},
+        Refuse{TypeGenrePeriode::SemaineAB, SemainesEssai(1, 4), 1, {}, MsgCreationSansRessource}}) {
     SCOPED_TRACE(r.message);
     EXPECT_EQ(MessageErreur([&] { creer(1, r.periode, r.semaines, r.duree, r.ressources, false); }), r.message);
   }
@@ -269,9 +274,9 @@ TEST_F(CoursDirect, SimpleCoursesAreCheckedThenMadeEachWithItsIdentifierAndTheir
   const uint32_t classe = F.B.Classe();
   const uint32_t groupe = F.B.Groupe();
   F.B.Composante(groupe, TypeGenreRessource::Classe, classe);
-  const TCardinalDynArray avecGroupe = Service()->CreerCoursSimples(
-      1, TypeGenrePeriode::SemaineAB, SemainesEssai(1, 4).EnDomaineHebdomadaire(), 1, matiere, {groupe},
-      TypeGenreRessource::Groupe, 0, false);
+  const TCardinalDynArray avecGroupe =
+      Service()->CreerCoursSimples(1, TypeGenrePeriode::SemaineAB, SemainesEssai(1, 4).EnDomaineHebdomadaire(), 1,
+                                   matiere, {groupe}, TypeGenreRessource::Groupe, 0, false);
   ASSERT_EQ(avecGroupe.size(), 1u);
   EXPECT_EQ(F.B->FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(avecGroupe[0], TypeGenreRessource::Classe,
                                                                           SemainesEssai(1, 4)),
@@ -305,11 +310,11 @@ TEST_F(CoursDirect, TheImportsCutTheirLessonsAndHandTheirTeachersAndModalityOn) 
             }),
             MsgImportCoVide);
   Api.Appels.clear();
-  const TCardinalDynArray non = Service()->CreerCoursImportNonCoenseignement(
-      Modele.NumeroMatiere, {classe}, {prof}, {5}, Modele.NumeroModalite, "");
+  const TCardinalDynArray non = Service()->CreerCoursImportNonCoenseignement(Modele.NumeroMatiere, {classe}, {prof},
+                                                                             {5}, Modele.NumeroModalite, "");
   ASSERT_EQ(non.size(), 2u);
-  EXPECT_EQ(Api.Appels.back(), "Direct.ModifierModalite " + TexteNumeros(non) + " " +
-                                   std::to_string(Modele.NumeroModalite));
+  EXPECT_EQ(Api.Appels.back(),
+            "Direct.ModifierModalite " + TexteNumeros(non) + " " + std::to_string(Modele.NumeroModalite));
   EXPECT_EQ(MessageErreur([&] {
               Service()->CreerCoursImportNonCoenseignement(Modele.NumeroMatiere, {classe}, {prof, prof}, {5},
                                                            Modele.NumeroModalite, "");

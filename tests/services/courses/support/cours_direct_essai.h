@@ -104,8 +104,8 @@ class TApiCoursEssai : public TObjetInterfacable,
     B->FCours->ModifierCS(ACours, c);
     return {};
   }
-  TypeRefusMultiple ModifierRessources(const TCardinalDynArray& ACours, TypeGenreRessource,
-                                       const TCardinalDynArray&, const TCardinalDynArray& ARemplacantes, TypeDomaine,
+  TypeRefusMultiple ModifierRessources(const TCardinalDynArray& ACours, TypeGenreRessource, const TCardinalDynArray&,
+                                       const TCardinalDynArray& ARemplacantes, TypeDomaine,
                                        TypeOptionsModifRessource) override {
     Appels.push_back("Cours.ModifierRessources " + TexteNumeros(ACours) + " " + TexteNumeros(ARemplacantes));
     return RefusRessources;
