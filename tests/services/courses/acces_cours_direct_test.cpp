@@ -22,6 +22,7 @@
 #include "model/timetable/service_zyv_services_gep.h"
 #include "net/services/exceptions_services.h"
 #include "services/courses/service_annulation_cours_direct.h"
+#include "services/courses/support/cours_direct_essai.h"
 #include "services/timetable/support/absences_cours_essai.h"
 
 namespace nv::test {
@@ -116,15 +117,7 @@ class AccesCoursDirect : public ::testing::Test {
     return Ecrivain()->DoCreerCours(c);
   }
   uint32_t Relation(uint32_t ACours, G AGenre, uint32_t ARessource, const TypeDomaine& ASemaines) {
-    TypeRelationCoursRessource r{};
-    F.B->FRelationCoursRessource->InitialiserArticle(r);
-    r.NumeroCours = ACours;
-    r.GenreRessource = AGenre;
-    r.NumeroRessource = ARessource;
-    r.DomaineRelation = ASemaines;
-    r.NumeroMatiere = Modele.NumeroMatiere;
-    r.NumeroAlternance = Modele.NumeroAlternance;
-    return Ecrivain()->DoCreerRelationCoursRessource(r);
+    return RelationParEcrivain(*Ecrivain(), *F.B.operator->(), Modele, ACours, AGenre, ARessource, ASemaines);
   }
   void Etiqueter(uint32_t ACours, uint32_t ASemaine) { F.Etiqueter(ACours, F.Etiquette(), ASemaine); }
   std::vector<uint32_t> SemainesEtiquetees(uint32_t ACours) { return F.SemainesEtiquetees(ACours); }

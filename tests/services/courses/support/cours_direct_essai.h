@@ -26,6 +26,22 @@
 
 namespace nv::test {
 
+// A relation of the course with the resource on the weeks, of the model's subject and alternation, written by
+// the writer.
+inline uint32_t RelationParEcrivain(IServiceCours_DirectBasNiveau& AEcrivain, TBaseXiZYV& ABase,
+                                    const TypeCours& AModele, uint32_t ACours, TypeGenreRessource AGenre,
+                                    uint32_t ARessource, const TypeDomaine& ASemaines) {
+  TypeRelationCoursRessource r{};
+  ABase.FRelationCoursRessource->InitialiserArticle(r);
+  r.NumeroCours = ACours;
+  r.GenreRessource = AGenre;
+  r.NumeroRessource = ARessource;
+  r.DomaineRelation = ASemaines;
+  r.NumeroMatiere = AModele.NumeroMatiere;
+  r.NumeroAlternance = AModele.NumeroAlternance;
+  return AEcrivain.DoCreerRelationCoursRessource(r);
+}
+
 class TCoursDirectEnregistre : public TServiceCoursDirect {
   NV_CLASSE(TCoursDirectEnregistre, TServiceCoursDirect)
  public:
@@ -199,15 +215,7 @@ class TCoursDirectEssai {
   }
   uint32_t Relation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
                     const TypeDomaine& ASemaines = SemainesEssai(1, 20)) {
-    TypeRelationCoursRessource r{};
-    F.B->FRelationCoursRessource->InitialiserArticle(r);
-    r.NumeroCours = ACours;
-    r.GenreRessource = AGenre;
-    r.NumeroRessource = ARessource;
-    r.DomaineRelation = ASemaines;
-    r.NumeroMatiere = Modele.NumeroMatiere;
-    r.NumeroAlternance = Modele.NumeroAlternance;
-    return Direct->DoCreerRelationCoursRessource(r);
+    return RelationParEcrivain(*Direct, *F.B.operator->(), Modele, ACours, AGenre, ARessource, ASemaines);
   }
   uint32_t Salle() {
     return F.B.Article(*F.B->FSalle, [](TypeSalle& s) { s.Nom = "S1"; });
