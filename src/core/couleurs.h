@@ -29,6 +29,8 @@ inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clFuchsia = 0xFF00FF;
 inline constexpr TColor clAqua = 0xFFFF00;
 inline constexpr TColor clWhite = 0xFFFFFF;
+// No colour: a setting that falls back on another colour.
+inline constexpr TColor clNone = 0x1FFFFFFF;
 
 // The system colours: $FF000000 plus the index of the theme's colour.
 inline constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
