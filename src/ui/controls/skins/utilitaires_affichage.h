@@ -37,12 +37,19 @@ class TNvRetaillageObjet {
   static void RetaillerBoutonPourTexte(QPushButton& ABouton, const std::string& ATexte, bool ASelonCharte);
 };
 
-// Text formats of `AfficherChaineDansCanvas` (or'ed).
+// Text formats of `AfficherChaineDansCanvas` and of the text-drawing routines (or'ed; DT_LEFT and
+// DT_TOP are the defaults).
+inline constexpr uint16_t DT_LEFT = 0x0000;
+inline constexpr uint16_t DT_TOP = 0x0000;
 inline constexpr uint16_t DT_CENTER = 0x0001;
 inline constexpr uint16_t DT_RIGHT = 0x0002;
 inline constexpr uint16_t DT_VCENTER = 0x0004;
 inline constexpr uint16_t DT_BOTTOM = 0x0008;
 inline constexpr uint16_t DT_WORDBREAK = 0x0010;
+inline constexpr uint16_t DT_SINGLELINE = 0x0020;
+inline constexpr uint16_t DT_EXPANDTABS = 0x0040;
+inline constexpr uint16_t DT_CALCRECT = 0x0400;
+inline constexpr uint16_t DT_NOPREFIX = 0x0800;
 
 class TNvDessinerObjet {
  public:
