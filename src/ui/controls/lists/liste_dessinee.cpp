@@ -1,0 +1,382 @@
+#include "ui/controls/lists/liste_dessinee.h"
+
+#include <algorithm>
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "app/graphiques.h"
+#include "ui/controls/skinned/outils_couleurs_dessin.h"
+
+namespace nv {
+
+namespace {
+
+constexpr int32_t EchelleAscenseur = 32767;
+
+QRect RectQt(const TListRect& ARect) { return QRect(ARect.Left, ARect.Top, ARect.Right - ARect.Left, ARect.Bottom - ARect.Top); }
+
+// a * b / c rounded, in 64 bits (0 for a division by 0).
+int32_t MulDiv64(int64_t A, int64_t B, int64_t C) {
+  if (C == 0) return 0;
+  const int64_t produit = A * B;
+  return static_cast<int32_t>((produit + (produit >= 0 ? C / 2 : -C / 2)) / C);
+}
+
+}  // namespace
+
+TZyVCustomAbstractList::TZyVCustomAbstractList(QWidget* AParent) : QAbstractScrollArea(AParent) {
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(FModele.ColCount() * FModele.DefaultColWidth(), FModele.RowCount() * FModele.DefaultRowHeight());
+  FModele.Repeindre = [this] { InvaliderListe(); };
+  FModele.LargeursColonnesModifiees = [this] { LargeursColonnesModifiees(); };
+  FModele.HauteursLignesModifiees = [this] { HauteursLignesModifiees(); };
+  FModele.NombreLignesModifie = [this] {
+    MettreAJourAscenseurs();
+    NombreLignesModifie();
+  };
+  connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+          [this](int AAction) { ActionAscenseur(false, AAction); });
+  connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
+          [this](int AAction) { ActionAscenseur(true, AAction); });
+}
+
+void TZyVCustomAbstractList::SetColor(TColor AValue) {
+  FColor = AValue;
+  InvaliderListe();
+}
+
+void TZyVCustomAbstractList::SetFixedColor(TColor AValue) {
+  if (AValue == FFixedColor) return;
+  FFixedColor = AValue;
+  InvaliderListe();
+}
+
+void TZyVCustomAbstractList::SetCreateColor(TColor AValue) {
+  if (AValue == FCreateColor) return;
+  FCreateColor = AValue;
+  InvaliderListe();
+}
+
+void TZyVCustomAbstractList::SetEstNvSkinListe(bool AValue) {
+  FEstNvSkinListe = AValue;
+  InvaliderListe();
+}
+
+void TZyVCustomAbstractList::SetCouleurSkin(TColor& AChamp, TColor AValue) {
+  if (!FEstNvSkinListe) return;
+  AChamp = AValue;
+  InvaliderListe();
+}
+
+TColor TZyVCustomAbstractList::CouleurFontFixe() const {
+  return FEstNvSkinListe ? FCouleurFontFixe : CouleurDePixel(palette().color(QPalette::Text).rgb());
+}
+
+TColor TZyVCustomAbstractList::CouleurFontCreation() const {
+  return FEstNvSkinListe ? FCouleurFontCreation : CouleurDePixel(palette().color(QPalette::Text).rgb());
+}
+
+TListZyVDrawInfo TZyVCustomAbstractList::DrawInfo() const {
+  TListZyVDrawInfo info;
+  const TFenetreListe fenetre{viewport()->width(), false, 0, FEstNvSkinListe};
+  CalcDrawInfo(FModele, fenetre, viewport()->width(), viewport()->height(), info);
+  return info;
+}
+
+TListRect TZyVCustomAbstractList::CellRect(int32_t ACol, int32_t ARow) const {
+  return nv::CellRect(FModele, DrawInfo(), ACol, ARow);
+}
+
+void TZyVCustomAbstractList::InvaliderListe() { viewport()->update(); }
+
+void TZyVCustomAbstractList::DeselectionnerTout() {
+  FModele.DeselectionnerLignes();
+  InvaliderListe();
+  if (SurSelection) SurSelection(this);
+}
+
+void TZyVCustomAbstractList::LargeursColonnesModifiees() {
+  MettreAJourAscenseurs();
+  if (OnColWidthsChanged) OnColWidthsChanged(this);
+}
+
+void TZyVCustomAbstractList::HauteursLignesModifiees() {
+  MettreAJourAscenseurs();
+  if (OnRowHeightsChanged) OnRowHeightsChanged(this);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Scrolling
+
+TListCoord TZyVCustomAbstractList::HautGaucheMaxDernier(const TListZyVDrawInfo& AInfo) const {
+  const bool sansDonnee = FModele.RowCount() <= FModele.FixedRows();
+  const TListCoord dernier{FModele.ColCount() - FModele.RightFixedCols() - 1,
+                           sansDonnee ? FModele.RowCount() : FModele.RowCount() - 1};
+  TListCoord max = CalculerHautGaucheMax(FModele, dernier, AInfo);
+  max.X = std::max(max.X, FModele.FixedCols());
+  max.Y = std::max(max.Y, FModele.FixedRows());
+  return max;
+}
+
+void TZyVCustomAbstractList::DeplacerHautGauche(int32_t ALeft, int32_t ATop) {
+  const TListCoord ancien = FModele.TopLeft();
+  if (ancien == (TListCoord{ALeft, ATop})) return;
+  FModele.SetTopLeft({ALeft, ATop});
+  HautGaucheVaChanger(ancien, FModele.TopLeft());
+  MettreAJourPositionAscenseurs();
+  const TListZyVDrawInfo info = DrawInfo();
+  const TDefilementListe defilement = CalculerDefilement(FModele, info, ancien);
+  if (defilement.ToutRepeindre || !viewport()->children().isEmpty())
+    InvaliderListe();
+  else if (defilement.DX == 0)
+    viewport()->scroll(0, defilement.DY,
+                       QRect(0, info.FixedBoundaryY, info.CoinFixeDroitX, info.ListHeight - info.FixedBoundaryY));
+  else if (defilement.DY == 0)
+    viewport()->scroll(defilement.DX, 0,
+                       QRect(info.FixedBoundaryX, 0, info.CoinFixeDroitX - info.FixedBoundaryX, info.ListHeight));
+  else {
+    viewport()->scroll(defilement.DX, 0,
+                       QRect(info.FixedBoundaryX, 0, info.CoinFixeDroitX - info.FixedBoundaryX, info.FixedBoundaryY));
+    viewport()->scroll(0, defilement.DY,
+                       QRect(0, info.FixedBoundaryY, info.FixedBoundaryX, info.ListHeight - info.FixedBoundaryY));
+    viewport()->scroll(defilement.DX, defilement.DY,
+                       QRect(info.FixedBoundaryX, info.FixedBoundaryY, info.CoinFixeDroitX - info.FixedBoundaryX,
+                             info.ListHeight - info.FixedBoundaryY));
+  }
+  HautGaucheChange();
+}
+
+void TZyVCustomAbstractList::ModifyScrollBar(bool AHorizontal, TScrollCode ACode, int32_t APos) {
+  const TListZyVDrawInfo info = DrawInfo();
+  if (AHorizontal && FModele.ColCount() == 1) {
+    const int32_t largeurZero = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const int32_t offset = NouvelOffsetColonneUnique(FModele, info.ListWidth, largeurZero, ACode, APos);
+    const int32_t ancien = FModele.ColOffset();
+    if (offset == ancien) return;
+    FModele.SetColOffset(offset);
+    if (OnColOffSetChange) OnColOffSetChange(this, offset);
+    viewport()->scroll(ancien - offset, 0);
+    MettreAJourPositionAscenseurs();
+    return;
+  }
+  const int32_t valeur = NouvelleValeurDefilement(FModele, info, AHorizontal, ACode, APos);
+  if (AHorizontal)
+    DeplacerHautGauche(valeur, FModele.TopRow());
+  else
+    DeplacerHautGauche(FModele.LeftCol(), valeur);
+}
+
+void TZyVCustomAbstractList::ActionAscenseur(bool AHorizontal, int AAction) {
+  QScrollBar* barre = AHorizontal ? horizontalScrollBar() : verticalScrollBar();
+  TScrollCode code = TScrollCode::scEndScroll;
+  switch (AAction) {
+    case QAbstractSlider::SliderSingleStepAdd: code = TScrollCode::scLineDown; break;
+    case QAbstractSlider::SliderSingleStepSub: code = TScrollCode::scLineUp; break;
+    case QAbstractSlider::SliderPageStepAdd: code = TScrollCode::scPageDown; break;
+    case QAbstractSlider::SliderPageStepSub: code = TScrollCode::scPageUp; break;
+    case QAbstractSlider::SliderToMinimum: code = TScrollCode::scTop; break;
+    case QAbstractSlider::SliderToMaximum: code = TScrollCode::scBottom; break;
+    case QAbstractSlider::SliderMove: code = TScrollCode::scTrack; break;
+    default: return;
+  }
+  ModifyScrollBar(AHorizontal, code, barre->sliderPosition());
+  // The bar shows the list's position, not its own step.
+  const QSignalBlocker bloqueur(barre);
+  MettreAJourPositionAscenseurs();
+  barre->setSliderPosition(barre->value());
+}
+
+void TZyVCustomAbstractList::MettreAJourAscenseurs() {
+  if (FMiseAJourAscenseurs) return;
+  FMiseAJourAscenseurs = true;
+  const TListZyVDrawInfo info = DrawInfo();
+  const TListCoord max = HautGaucheMaxDernier(info);
+  const QSignalBlocker bloqueurH(horizontalScrollBar());
+  const QSignalBlocker bloqueurV(verticalScrollBar());
+  if (FModele.ColCount() == 1)
+    horizontalScrollBar()->setRange(0, std::max(0, FModele.ColWidths(0) - info.ListWidth));
+  else
+    horizontalScrollBar()->setRange(0, max.X > FModele.FixedCols() ? EchelleAscenseur : 0);
+  verticalScrollBar()->setRange(0, max.Y > FModele.FixedRows() ? EchelleAscenseur : 0);
+  horizontalScrollBar()->setPageStep(FModele.ColCount() == 1 ? std::max(1, info.ListWidth) : EchelleAscenseur / 10);
+  verticalScrollBar()->setPageStep(EchelleAscenseur / 10);
+  const TListCoord ancien = FModele.TopLeft();
+  TListCoord nouveau = ancien;
+  if (FModele.ColCount() != 1) nouveau.X = std::min(nouveau.X, max.X);
+  nouveau.Y = std::min(nouveau.Y, max.Y);
+  MettreAJourPositionAscenseurs();
+  FMiseAJourAscenseurs = false;
+  if (!(nouveau == ancien)) DeplacerHautGauche(nouveau.X, nouveau.Y);
+}
+
+void TZyVCustomAbstractList::MettreAJourPositionAscenseurs() {
+  const TListZyVDrawInfo info = DrawInfo();
+  const TListCoord max = HautGaucheMaxDernier(info);
+  const int32_t horizontale =
+      FModele.ColCount() == 1
+          ? FModele.ColOffset()
+          : MulDiv64(FModele.LeftCol() - FModele.FixedCols(), EchelleAscenseur, max.X - FModele.FixedCols());
+  const int32_t verticale = std::clamp(
+      MulDiv64(FModele.TopRow() - FModele.FixedRows(), EchelleAscenseur, max.Y - FModele.FixedRows()),
+      -EchelleAscenseur, EchelleAscenseur);
+  const QSignalBlocker bloqueurH(horizontalScrollBar());
+  const QSignalBlocker bloqueurV(verticalScrollBar());
+  if (horizontalScrollBar()->value() != horizontale) horizontalScrollBar()->setValue(horizontale);
+  if (verticalScrollBar()->value() != verticale) verticalScrollBar()->setValue(verticale);
+}
+
+void TZyVCustomAbstractList::wheelEvent(QWheelEvent* AEvenement) {
+  // One row per notch, within the fixed rows and the greatest top-left row.
+  const int32_t pas = AEvenement->angleDelta().y();
+  if (pas == 0) {
+    QAbstractScrollArea::wheelEvent(AEvenement);
+    return;
+  }
+  const TListCoord max = HautGaucheMaxDernier(DrawInfo());
+  if (pas < 0 && FModele.TopRow() < max.Y)
+    DeplacerHautGauche(FModele.LeftCol(), FModele.TopRow() + 1);
+  else if (pas > 0 && FModele.TopRow() > FModele.FixedRows())
+    DeplacerHautGauche(FModele.LeftCol(), FModele.TopRow() - 1);
+  AEvenement->accept();
+}
+
+void TZyVCustomAbstractList::resizeEvent(QResizeEvent* AEvenement) {
+  QAbstractScrollArea::resizeEvent(AEvenement);
+  MettreAJourAscenseurs();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Painting
+
+void TZyVCustomAbstractList::PeindreLignes(QPainter& ACanvas, const TListZyVDrawInfo& AInfo) {
+  const int32_t lh = AInfo.EffectiveHorzLineWidth, lv = AInfo.EffectiveVertLineWidth;
+  if (lh == 0 && lv == 0) return;
+  const TListOptions options = FModele.Options();
+  const TColor traitDonnees = ColorToRGB(FColor) == 0xC0C0C0 ? 0x808080 : CouleurTrait();
+  struct TZoneLignes {
+    TListCoord Premiere;
+    int32_t Gauche, Haut, Droite, Bas;
+    bool Verticales, Horizontales;
+    TColor Actif, Inactif;
+  };
+  const bool fixesV = options & goFixedVertLine, fixesH = options & goFixedHorzLine;
+  const int32_t colDroite = FModele.ColCount() - FModele.RightFixedCols() - 1;
+  const TZoneLignes zones[] = {
+      {{0, 0}, 0, 0, AInfo.FixedBoundaryX, AInfo.FixedBoundaryY, fixesV, fixesH, CouleurTraitFixe(), FFixedColor},
+      {{FModele.LeftCol(), 0}, AInfo.FixedBoundaryX, 0, AInfo.CoinFixeDroitX, AInfo.FixedBoundaryY, fixesV, fixesH,
+       CouleurTraitFixe(), FFixedColor},
+      {{0, FModele.TopRow()}, 0, AInfo.FixedBoundaryY, AInfo.FixedBoundaryX, AInfo.ListBoundaryY, fixesV, fixesH,
+       CouleurTraitFixe(), FFixedColor},
+      {{FModele.LeftCol(), FModele.TopRow()}, AInfo.FixedBoundaryX, AInfo.FixedBoundaryY, AInfo.CoinFixeDroitX,
+       AInfo.ListBoundaryY, bool(options & goVertLine), bool(options & goHorzLine), traitDonnees, FColor},
+      {{colDroite, 0}, AInfo.CoinFixeDroitX, 0, AInfo.ListBoundaryX, AInfo.CoinFixeDroitY, fixesV, fixesH,
+       CouleurTraitFixe(), FFixedColor},
+      {{colDroite, FModele.TopRow()}, AInfo.CoinFixeDroitX, AInfo.CoinFixeDroitY, AInfo.ListBoundaryX,
+       AInfo.ListBoundaryY, fixesV, fixesH, CouleurTraitFixe(), FFixedColor},
+  };
+  for (const TZoneLignes& zone : zones) {
+    if (zone.Droite <= zone.Gauche || zone.Bas <= zone.Haut) continue;
+    const auto verticales = [&] {
+      if (lh == 0) return;
+      const QColor couleur = CouleurQt(zone.Verticales ? zone.Actif : zone.Inactif);
+      int32_t col = std::max(zone.Premiere.X, 0);
+      int32_t x = zone.Gauche + FModele.ColWidths(col) + lh / 2;
+      while (x <= zone.Droite && col < FModele.ColCount()) {
+        ACanvas.fillRect(QRect(x - lh / 2, zone.Haut, lh, zone.Bas - zone.Haut), couleur);
+        ++col;
+        x += FModele.ColWidths(col) + lh;
+      }
+    };
+    const auto horizontales = [&] {
+      if (lv == 0) return;
+      const QColor couleur = CouleurQt(zone.Horizontales ? zone.Actif : zone.Inactif);
+      int32_t row = zone.Premiere.Y;
+      int32_t y = zone.Haut + FModele.RowHeights(row) + lv / 2;
+      while (y <= zone.Bas && row < FModele.RowCount()) {
+        ACanvas.fillRect(QRect(zone.Gauche, y - lv / 2, zone.Droite - zone.Gauche, lv), couleur);
+        ++row;
+        y += FModele.RowHeights(row) + lv;
+      }
+    };
+    if (!zone.Verticales) {
+      verticales();
+      horizontales();
+    } else {
+      horizontales();
+      verticales();
+    }
+  }
+}
+
+void TZyVCustomAbstractList::paintEvent(QPaintEvent* AEvenement) {
+  if (SurAfficherInfos) SurAfficherInfos(this);
+  QPainter canvas(viewport());
+  const TListZyVDrawInfo info = DrawInfo();
+  PeindreLignes(canvas, info);
+  const QRegion region = AEvenement->region();
+  const int32_t rangeeCreation = (FModele.ZyVOptions() & AvecCreation) ? FModele.FixedRows() - 1 : -1;
+  TParcoursCellules parcours;
+  parcours.SauverPointeurs = [this] {
+    if (SurSauverPointeurs) SurSauverPointeurs(this);
+  };
+  parcours.AccederAuPremier = [this](TListCoord ACellule) {
+    if (SurAccederAuPremier) SurAccederAuPremier(this, ACellule);
+  };
+  parcours.Avancer = [this](TListCoord ACellule) {
+    if (SurAvancer) SurAvancer(this, ACellule);
+  };
+  parcours.RestaurerPointeurs = [this] {
+    if (SurRestaurerPointeurs) SurRestaurerPointeurs(this);
+  };
+  parcours.Visible = [&](const TListRect& ARect) { return region.intersects(RectQt(ARect)); };
+  parcours.Fond = [&](int32_t ACol, int32_t ARow, const TListRect& ARect, TListZyVDrawState AEtat,
+                      const TZoneListe& AZone) {
+    if (!FDefaulTZyVDrawing) return;
+    canvas.setFont(font());
+    const bool fixe = ACol < FModele.FixedCols() || (ARow < FModele.FixedRows() && ARow != rangeeCreation);
+    TColor texte = fixe ? CouleurFontFixe() : CouleurDePixel(palette().color(QPalette::Text).rgb());
+    TColor fond = AZone.Couleur;
+    if ((AEtat & gdSelected) && ACol >= FModele.FixedCols() &&
+        ACol <= FModele.ColCount() - FModele.RightFixedCols() - 1) {
+      fond = CouleurSelection();
+      texte = clHighlightText;
+    } else if (ARow == rangeeCreation) {
+      fond = FCreateColor;
+      texte = CouleurFontCreation();
+    }
+    canvas.setBrush(CouleurQt(fond));
+    canvas.setPen(CouleurQt(texte));
+    canvas.fillRect(RectQt(ARect), CouleurQt(fond));
+  };
+  parcours.Peindre = [&](int32_t ACol, int32_t ARow, const TListRect& ARect, TListZyVDrawState AEtat) {
+    QRect rect = RectQt(ARect);
+    const QBrush brosse = canvas.brush();
+    const QPen stylo = canvas.pen();
+    PeindreCellule(ACol, ARow, rect, AEtat);
+    if (FDefaulTZyVDrawing && (AEtat & gdFixed) && ARow != rangeeCreation) {
+      // The raised look of a fixed cell: a highlight along its top, and its left edge when the fixed
+      // vertical lines are drawn or it is the first of its zone.
+      const QColor clair = CouleurQt(clBtnHighlight);
+      canvas.fillRect(QRect(ARect.Left, ARect.Top, ARect.Right - ARect.Left, 1), clair);
+      if ((FModele.Options() & goFixedVertLine) || ACol == 0 || ACol == FModele.LeftCol())
+        canvas.fillRect(QRect(ARect.Left, ARect.Top, 1, ARect.Bottom - ARect.Top), clair);
+    }
+    if (FDefaulTZyVDrawing) {
+      canvas.setBrush(brosse);
+      canvas.setPen(stylo);
+    }
+  };
+  ParcourirCellules(FModele, info, FColor, FFixedColor, parcours);
+  const QColor horsListe = CouleurQt(CouleurHorsListe());
+  if (info.ListBoundaryX < info.CoinFixeDroitX)
+    canvas.fillRect(QRect(info.ListBoundaryX, 0, info.CoinFixeDroitX - info.ListBoundaryX, info.ListBoundaryY),
+                    horsListe);
+  if (info.ListBoundaryY < info.ListHeight)
+    canvas.fillRect(QRect(0, info.ListBoundaryY, info.ListWidth, info.ListHeight - info.ListBoundaryY), horsListe);
+}
+
+}  // namespace nv

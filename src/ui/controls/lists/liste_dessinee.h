@@ -1,0 +1,145 @@
+// The owner-drawn list widget (`TZyVCustomAbstractList`, with its events as `TZyVDrawAbstractList`):
+// a scroll area that stores none of its owner's data. Its model (`TModeleListe`) and geometry
+// (geometrie_liste.h) are plain; the widget paints the lines of its six zones, walks the cells through
+// the owner's cursor (`SurSauverPointeurs`, `SurAccederAuPremier`, `SurAvancer`,
+// `SurRestaurerPointeurs`) and lets the owner draw each of them (`PeindreCellule`, `OnDrawCell`), fills
+// what lies right of the columns and below the rows in `CouleurHorsListe`, and scrolls by rows and
+// columns with its bars on a 0 .. 32767 scale (64-bit arithmetic), moving the viewport's content by
+// the pixels passed over unless more than a screen went by.
+//
+// The geometry's control width is the viewport's: the frame and the vertical bar are outside it. The
+// six colour properties take effect only with EstNvSkinListe; otherwise they read their fixed values.
+// Events are std::function; an unset event is not raised. Ownership: a widget owned by its parent.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include <QAbstractScrollArea>
+#include <QRect>
+
+#include "core/couleurs.h"
+#include "ui/controls/lists/geometrie_liste.h"
+#include "ui/controls/lists/modele_liste.h"
+#include "ui/controls/lists/parcours_liste.h"
+
+namespace nv {
+
+class TZyVCustomAbstractList : public QAbstractScrollArea {
+ public:
+  explicit TZyVCustomAbstractList(QWidget* AParent = nullptr);
+
+  TModeleListe& Modele() { return FModele; }
+  const TModeleListe& Modele() const { return FModele; }
+
+  TColor Color() const { return FColor; }
+  void SetColor(TColor AValue);
+  TColor FixedColor() const { return FFixedColor; }
+  void SetFixedColor(TColor AValue);
+  TColor CreateColor() const { return FCreateColor; }
+  void SetCreateColor(TColor AValue);
+  bool DefaulTZyVDrawing() const { return FDefaulTZyVDrawing; }
+  void SetDefaulTZyVDrawing(bool AValue) { FDefaulTZyVDrawing = AValue; }
+  bool EstNvSkinListe() const { return FEstNvSkinListe; }
+  void SetEstNvSkinListe(bool AValue);
+
+  TColor CouleurSelection() const { return FEstNvSkinListe ? FCouleurSelection : clHighlight; }
+  void SetCouleurSelection(TColor AValue) { SetCouleurSkin(FCouleurSelection, AValue); }
+  TColor CouleurHorsListe() const { return FEstNvSkinListe ? FCouleurHorsListe : FColor; }
+  void SetCouleurHorsListe(TColor AValue) { SetCouleurSkin(FCouleurHorsListe, AValue); }
+  TColor CouleurTrait() const { return FEstNvSkinListe ? FCouleurTrait : 0xC0C0C0; }
+  void SetCouleurTrait(TColor AValue) { SetCouleurSkin(FCouleurTrait, AValue); }
+  TColor CouleurTraitFixe() const { return FEstNvSkinListe ? FCouleurTraitFixe : clBlack; }
+  void SetCouleurTraitFixe(TColor AValue) { SetCouleurSkin(FCouleurTraitFixe, AValue); }
+  TColor CouleurFontFixe() const;
+  void SetCouleurFontFixe(TColor AValue) { SetCouleurSkin(FCouleurFontFixe, AValue); }
+  TColor CouleurFontCreation() const;
+  void SetCouleurFontCreation(TColor AValue) { SetCouleurSkin(FCouleurFontCreation, AValue); }
+
+  // The geometry for the viewport as it is now.
+  TListZyVDrawInfo DrawInfo() const;
+  TListCoord MouseCoord(int32_t X, int32_t Y) const { return CalcCoordFromPoint(FModele, X, Y, DrawInfo()); }
+  TListRect CellRect(int32_t ACol, int32_t ARow) const;
+
+  // The top-left cell moved: the content scrolled by what was passed over, or painted again.
+  void DeplacerHautGauche(int32_t ALeft, int32_t ATop);
+  // A bar's action (horizontal: columns, or pixels with a single column).
+  void ModifyScrollBar(bool AHorizontal, TScrollCode ACode, int32_t APos);
+  void MettreAJourAscenseurs();
+  void InvaliderListe();
+  // Empties the selection set, repaints and notifies.
+  void DeselectionnerTout();
+
+  std::function<void(QObject* ASender)> SurAfficherInfos;
+  std::function<void(QObject* ASender)> SurSauverPointeurs;
+  std::function<bool(QObject* ASender, TListCoord ACellule)> SurAccederAuPremier;
+  std::function<bool(QObject* ASender, TListCoord ACellule)> SurAvancer;
+  std::function<void(QObject* ASender)> SurRestaurerPointeurs;
+  std::function<void(QObject* ASender)> SurSelection;
+  std::function<void(QObject* ASender, int32_t AColOffset)> OnColOffSetChange;
+  std::function<void(QObject* ASender)> OnColWidthsChanged;
+  std::function<void(QObject* ASender)> OnRowHeightsChanged;
+
+ protected:
+  virtual void PeindreCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState AEtat) = 0;
+  virtual void HautGaucheVaChanger(TListCoord, TListCoord) {}
+  virtual void HautGaucheChange() {}
+  virtual void NombreLignesModifie() {}
+  virtual void LargeursColonnesModifiees();
+  virtual void HauteursLignesModifiees();
+
+  void paintEvent(QPaintEvent* AEvenement) override;
+  void resizeEvent(QResizeEvent* AEvenement) override;
+  void wheelEvent(QWheelEvent* AEvenement) override;
+  void scrollContentsBy(int, int) override {}
+
+ private:
+  void SetCouleurSkin(TColor& AChamp, TColor AValue);
+  void PeindreLignes(class QPainter& ACanvas, const TListZyVDrawInfo& AInfo);
+  void ActionAscenseur(bool AHorizontal, int AAction);
+  void MettreAJourPositionAscenseurs();
+  // Greatest top-left for the last cell.
+  TListCoord HautGaucheMaxDernier(const TListZyVDrawInfo& AInfo) const;
+
+  TModeleListe FModele;
+  TColor FColor = clWindow;
+  TColor FFixedColor = clBtnFace;
+  TColor FCreateColor = 0xFFFF80;
+  bool FDefaulTZyVDrawing = true;
+  bool FEstNvSkinListe = false;
+  TColor FCouleurSelection = clHighlight;
+  TColor FCouleurHorsListe = clWindow;
+  TColor FCouleurTrait = 0xC0C0C0;
+  TColor FCouleurTraitFixe = clBlack;
+  TColor FCouleurFontFixe = clBlack;
+  TColor FCouleurFontCreation = clBlack;
+  bool FMiseAJourAscenseurs = false;
+};
+
+class TZyVDrawAbstractList : public TZyVCustomAbstractList {
+ public:
+  using TZyVCustomAbstractList::TZyVCustomAbstractList;
+
+  std::function<void(QObject* ASender, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState AEtat)>
+      OnDrawCell;
+  std::function<void(QObject* ASender)> OnTopLeftChanged;
+  std::function<void(QObject* ASender, TListCoord AOld, TListCoord ANew)> OnPreTopLeftChanged;
+  std::function<void(QObject* ASender)> OnRowCountChanged;
+
+ protected:
+  void PeindreCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState AEtat) override {
+    if (OnDrawCell) OnDrawCell(this, ACol, ARow, ARect, AEtat);
+  }
+  void HautGaucheVaChanger(TListCoord AOld, TListCoord ANew) override {
+    if (OnPreTopLeftChanged) OnPreTopLeftChanged(this, AOld, ANew);
+  }
+  void HautGaucheChange() override {
+    if (OnTopLeftChanged) OnTopLeftChanged(this);
+  }
+  void NombreLignesModifie() override {
+    if (OnRowCountChanged) OnRowCountChanged(this);
+  }
+};
+
+}  // namespace nv

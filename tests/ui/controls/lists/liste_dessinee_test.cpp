@@ -1,0 +1,129 @@
+// Tests of the owner-drawn list widget on the offscreen platform: a list of three columns 50, 80 and
+// 60 wide under one title row on a $00C0C0C0 list shows its data lines in $00808080 and its title
+// lines in black exactly where the geometry puts them, row 2 in the selection colour and the area
+// right of the columns in CouleurHorsListe; the owner's cursor is walked once per visible row; the
+// colours of a list that is not skinned keep their fixed values; a scroll of one row moves the top row.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QScrollBar>
+
+#include "app/graphiques.h"
+#include "ui/controls/lists/liste_dessinee.h"
+#include "ui/controls/skinned/outils_couleurs_dessin.h"
+#include "ui/controls/support/application_qt.h"
+
+using namespace nv;
+
+namespace {
+
+struct TApplicationAvant {
+  TApplicationAvant() { test::AssurerApplicationQt(); }
+};
+
+class ListeDessinee : public ::testing::Test, private TApplicationAvant {
+ protected:
+  ListeDessinee() {
+    FListe.setFrameShape(QFrame::NoFrame);
+    FListe.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FListe.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TModeleListe& modele = FListe.Modele();
+    modele.SetColCount(3);
+    modele.SetFixedCols(0);
+    modele.SetRowCount(5);
+    modele.SetColWidths(0, 50);
+    modele.SetColWidths(1, 80);
+    modele.SetColWidths(2, 60);
+    FListe.resize(300, 150);
+    // Shown, so that the viewport takes the list's size.
+    FListe.show();
+  }
+  QImage Rendu() { return FListe.viewport()->grab().toImage(); }
+  static TColor Pixel(const QImage& AImage, int X, int Y) { return CouleurDePixel(AImage.pixel(X, Y)); }
+  TZyVDrawAbstractList FListe;
+};
+
+TEST_F(ListeDessinee, LignesSelectionEtHorsListe) {
+  FListe.SetColor(clSilver);
+  FListe.SetEstNvSkinListe(true);
+  FListe.SetCouleurHorsListe(clWhite);
+  FListe.Modele().AjouterSelection(2);
+  const QImage rendu = Rendu();
+  const TListZyVDrawInfo info = FListe.DrawInfo();
+  ASSERT_EQ(info.ListBoundaryX, 193);
+  // Data lines at the column and row boundaries; title lines in the fixed line colour.
+  for (int x : {50, 131, 192}) {
+    EXPECT_EQ(Pixel(rendu, x, 35), 0x808080) << x;
+    EXPECT_EQ(Pixel(rendu, x, 10), clBlack) << x;
+  }
+  for (int y : {49, 99}) EXPECT_EQ(Pixel(rendu, 20, y), 0x808080) << y;
+  EXPECT_EQ(Pixel(rendu, 20, 24), clBlack);
+  EXPECT_EQ(Pixel(rendu, 20, 35), clSilver);
+  EXPECT_EQ(Pixel(rendu, 49, 35), clSilver);
+  // Row 2 (grid row 2) in the selection colour.
+  EXPECT_EQ(Pixel(rendu, 20, 60), ColorToRGB(clHighlight));
+  EXPECT_EQ(Pixel(rendu, 150, 60), ColorToRGB(clHighlight));
+  // Right of the last column and below the last row.
+  EXPECT_EQ(Pixel(rendu, 250, 60), clWhite);
+  EXPECT_EQ(Pixel(rendu, 250, 10), clWhite);
+  EXPECT_EQ(Pixel(rendu, 20, 140), clWhite);
+  // Title cells in the fixed colour.
+  EXPECT_EQ(Pixel(rendu, 20, 12), ColorToRGB(clBtnFace));
+}
+
+TEST_F(ListeDessinee, CouleursFixesSansSkin) {
+  FListe.SetCouleurSelection(clRed);
+  FListe.SetCouleurTrait(clRed);
+  FListe.SetColor(clYellow);
+  EXPECT_EQ(FListe.CouleurSelection(), clHighlight);
+  EXPECT_EQ(FListe.CouleurTrait(), 0xC0C0C0);
+  EXPECT_EQ(FListe.CouleurHorsListe(), clYellow);
+  const QImage rendu = Rendu();
+  EXPECT_EQ(Pixel(rendu, 50, 35), 0xC0C0C0);
+  EXPECT_EQ(Pixel(rendu, 250, 60), clYellow);
+}
+
+TEST_F(ListeDessinee, CurseurDuProprietaireEtCellules) {
+  std::vector<std::string> evenements;
+  std::vector<std::pair<int, int>> cellules;
+  FListe.SurSauverPointeurs = [&](QObject*) { evenements.push_back("sauver"); };
+  FListe.SurAccederAuPremier = [&](QObject*, TListCoord ACellule) {
+    evenements.push_back("premier " + std::to_string(ACellule.Y));
+    return true;
+  };
+  FListe.SurAvancer = [&](QObject*, TListCoord ACellule) {
+    evenements.push_back("avancer " + std::to_string(ACellule.Y));
+    return true;
+  };
+  FListe.SurRestaurerPointeurs = [&](QObject*) { evenements.push_back("restaurer"); };
+  FListe.OnDrawCell = [&](QObject* ASender, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState) {
+    EXPECT_EQ(ASender, &FListe);
+    EXPECT_EQ(ARect.width(), FListe.Modele().ColWidths(ACol));
+    cellules.push_back({ACol, ARow});
+  };
+  Rendu();
+  EXPECT_EQ(evenements, (std::vector<std::string>{"sauver", "premier 1", "avancer 2", "avancer 3", "avancer 4",
+                                                  "restaurer"}));
+  EXPECT_EQ(cellules.size(), 3u * 5u);
+}
+
+TEST_F(ListeDessinee, DefilementDUneLigne) {
+  FListe.Modele().SetRowCount(50);
+  int changements = 0;
+  FListe.OnTopLeftChanged = [&](QObject*) { ++changements; };
+  FListe.ModifyScrollBar(false, TScrollCode::scLineDown, 0);
+  EXPECT_EQ(FListe.Modele().TopRow(), 2);
+  FListe.ModifyScrollBar(false, TScrollCode::scBottom, 0);
+  EXPECT_EQ(FListe.Modele().TopRow(), FListe.Modele().RowCount() - 5);
+  FListe.ModifyScrollBar(false, TScrollCode::scTop, 0);
+  EXPECT_EQ(FListe.Modele().TopRow(), 1);
+  EXPECT_EQ(changements, 3);
+  // The bar's scale: the last top row at 32767.
+  FListe.ModifyScrollBar(false, TScrollCode::scPosition, 32767);
+  EXPECT_EQ(FListe.verticalScrollBar()->value(), 32767);
+}
+
+}  // namespace
