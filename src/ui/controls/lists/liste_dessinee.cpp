@@ -315,6 +315,7 @@ void TZyVCustomAbstractList::PeindreLignes(QPainter& ACanvas, const TListZyVDraw
 void TZyVCustomAbstractList::paintEvent(QPaintEvent* AEvenement) {
   if (SurAfficherInfos) SurAfficherInfos(this);
   QPainter canvas(viewport());
+  FCanvas = &canvas;
   const TListZyVDrawInfo info = DrawInfo();
   PeindreLignes(canvas, info);
   const QRegion region = AEvenement->region();
@@ -370,7 +371,13 @@ void TZyVCustomAbstractList::paintEvent(QPaintEvent* AEvenement) {
       canvas.setPen(stylo);
     }
   };
-  ParcourirCellules(FModele, info, FColor, FFixedColor, parcours);
+  try {
+    ParcourirCellules(FModele, info, FColor, FFixedColor, parcours);
+  } catch (...) {
+    FCanvas = nullptr;
+    throw;
+  }
+  FCanvas = nullptr;
   const QColor horsListe = CouleurQt(CouleurHorsListe());
   if (info.ListBoundaryX < info.CoinFixeDroitX)
     canvas.fillRect(QRect(info.ListBoundaryX, 0, info.CoinFixeDroitX - info.ListBoundaryX, info.ListBoundaryY),

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include <QAbstractScrollArea>
+#include <QPainter>
 #include <QRect>
 
 #include "core/couleurs.h"
@@ -57,6 +58,8 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   TColor CouleurFontCreation() const;
   void SetCouleurFontCreation(TColor AValue) { SetCouleurSkin(FCouleurFontCreation, AValue); }
 
+  // The painter of the pass under way, for the owner's drawing of its cells; null outside a paint.
+  QPainter* Canvas() const { return FCanvas; }
   // The geometry for the viewport as it is now.
   TListZyVDrawInfo DrawInfo() const;
   TListCoord MouseCoord(int32_t X, int32_t Y) const { return CalcCoordFromPoint(FModele, X, Y, DrawInfo()); }
@@ -96,7 +99,7 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
 
  private:
   void SetCouleurSkin(TColor& AChamp, TColor AValue);
-  void PeindreLignes(class QPainter& ACanvas, const TListZyVDrawInfo& AInfo);
+  void PeindreLignes(QPainter& ACanvas, const TListZyVDrawInfo& AInfo);
   void ActionAscenseur(bool AHorizontal, int AAction);
   void MettreAJourPositionAscenseurs();
   // Greatest top-left for the last cell.
@@ -115,6 +118,7 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   TColor FCouleurFontFixe = clBlack;
   TColor FCouleurFontCreation = clBlack;
   bool FMiseAJourAscenseurs = false;
+  QPainter* FCanvas = nullptr;
 };
 
 class TZyVDrawAbstractList : public TZyVCustomAbstractList {
