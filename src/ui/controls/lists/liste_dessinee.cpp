@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -242,6 +243,69 @@ void TZyVCustomAbstractList::wheelEvent(QWheelEvent* AEvenement) {
   else if (pas > 0 && FModele.TopRow() > FModele.FixedRows())
     DeplacerHautGauche(FModele.LeftCol(), FModele.TopRow() - 1);
   AEvenement->accept();
+}
+
+void TZyVCustomAbstractList::mousePressEvent(QMouseEvent* AEvenement) {
+  if (AEvenement->button() != Qt::LeftButton) {
+    QAbstractScrollArea::mousePressEvent(AEvenement);
+    return;
+  }
+  const QPoint point = AEvenement->position().toPoint();
+  const TListZyVDrawInfo info = DrawInfo();
+  const TEtatRedimensionnement etat = CalculerEtatRedimensionnement(FModele, info, point.x(), point.y());
+  if (etat.Actif) {
+    FSizing = etat;
+    FListState = TListState::gsColSizing;
+    return;
+  }
+  const TListCoord cellule = CalcCoordFromPoint(FModele, point.x(), point.y(), info);
+  if ((FModele.Options() & goColMoving) && cellule.Y >= 0 && cellule.Y < FModele.FixedRows() &&
+      cellule.X >= FModele.FixedCols()) {
+    FListState = TListState::gsColMoving;
+    FMoveIndex = cellule.X;
+    FMovePos = cellule.X;
+    return;
+  }
+  QAbstractScrollArea::mousePressEvent(AEvenement);
+}
+
+void TZyVCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvenement) {
+  const QPoint point = AEvenement->position().toPoint();
+  const TListZyVDrawInfo info = DrawInfo();
+  switch (FListState) {
+    case TListState::gsColSizing: FSizing.SizingPos = point.x() + FSizing.SizingOfs; return;
+    case TListState::gsColMoving: {
+      const int32_t x = std::clamp(point.x(), 0, info.ListWidth), y = std::clamp(point.y(), 0, info.ListHeight);
+      const TListCoord cellule = CalcCoordFromPoint(FModele, x, y, info);
+      if (cellule.X >= FModele.FixedCols()) FMovePos = cellule.X;
+      return;
+    }
+    default: break;
+  }
+  const bool prise = CalculerEtatRedimensionnement(FModele, info, point.x(), point.y()).Actif;
+  viewport()->setCursor(prise ? Qt::SplitHCursor : Qt::ArrowCursor);
+  QAbstractScrollArea::mouseMoveEvent(AEvenement);
+}
+
+void TZyVCustomAbstractList::mouseReleaseEvent(QMouseEvent* AEvenement) {
+  const TListState etat = FListState;
+  FListState = TListState::gsNormal;
+  if (etat == TListState::gsColSizing) {
+    // A width of 1 pixel or less is no resize.
+    const int32_t largeur = LargeurApresRedimensionnement(FModele, DrawInfo(), FSizing.SizingIndex, FSizing.SizingPos);
+    if (largeur > 1) FModele.SetColWidths(FSizing.SizingIndex, largeur);
+    return;
+  }
+  if (etat == TListState::gsColMoving) {
+    if (FMovePos != FMoveIndex) {
+      FModele.DeplacerLargeur(FMoveIndex, FMovePos);
+      ColonneDeplacee(FMoveIndex, FMovePos);
+      LargeursColonnesModifiees();
+      InvaliderListe();
+    }
+    return;
+  }
+  QAbstractScrollArea::mouseReleaseEvent(AEvenement);
 }
 
 void TZyVCustomAbstractList::resizeEvent(QResizeEvent* AEvenement) {

@@ -27,6 +27,8 @@
 
 namespace nv {
 
+enum class TListState : uint8_t { gsNormal, gsSelecting, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving };
+
 class TZyVCustomAbstractList : public QAbstractScrollArea {
  public:
   explicit TZyVCustomAbstractList(QWidget* AParent = nullptr);
@@ -58,6 +60,7 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   TColor CouleurFontCreation() const;
   void SetCouleurFontCreation(TColor AValue) { SetCouleurSkin(FCouleurFontCreation, AValue); }
 
+  TListState ListState() const { return FListState; }
   // The painter of the pass under way, for the owner's drawing of its cells; null outside a paint.
   QPainter* Canvas() const { return FCanvas; }
   // The geometry for the viewport as it is now.
@@ -73,6 +76,8 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   void InvaliderListe();
   // Empties the selection set, repaints and notifies.
   void DeselectionnerTout();
+  // A column was dragged from grid column AFromIndex to AToIndex.
+  virtual void ColonneDeplacee(int32_t, int32_t) {}
 
   std::function<void(QObject* ASender)> SurAfficherInfos;
   std::function<void(QObject* ASender)> SurSauverPointeurs;
@@ -95,6 +100,10 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   void paintEvent(QPaintEvent* AEvenement) override;
   void resizeEvent(QResizeEvent* AEvenement) override;
   void wheelEvent(QWheelEvent* AEvenement) override;
+  // Column sizing from a title's grab zone (goColSizing) and column moving by a title (goColMoving).
+  void mousePressEvent(QMouseEvent* AEvenement) override;
+  void mouseMoveEvent(QMouseEvent* AEvenement) override;
+  void mouseReleaseEvent(QMouseEvent* AEvenement) override;
   void scrollContentsBy(int, int) override {}
 
  private:
@@ -119,6 +128,10 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   TColor FCouleurFontCreation = clBlack;
   bool FMiseAJourAscenseurs = false;
   QPainter* FCanvas = nullptr;
+  TListState FListState = TListState::gsNormal;
+  TEtatRedimensionnement FSizing;
+  int32_t FMoveIndex = 0;
+  int32_t FMovePos = 0;
 };
 
 class TZyVDrawAbstractList : public TZyVCustomAbstractList {
@@ -130,6 +143,11 @@ class TZyVDrawAbstractList : public TZyVCustomAbstractList {
   std::function<void(QObject* ASender)> OnTopLeftChanged;
   std::function<void(QObject* ASender, TListCoord AOld, TListCoord ANew)> OnPreTopLeftChanged;
   std::function<void(QObject* ASender)> OnRowCountChanged;
+  std::function<void(QObject* ASender, int32_t AFromIndex, int32_t AToIndex)> OnColumnMoved;
+
+  void ColonneDeplacee(int32_t AFromIndex, int32_t AToIndex) override {
+    if (OnColumnMoved) OnColumnMoved(this, AFromIndex, AToIndex);
+  }
 
  protected:
   void PeindreCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState AEtat) override {

@@ -1,0 +1,100 @@
+// The string list with named columns (`TZyVStringList`): the owner-drawn list whose grid columns are
+// defined by column descriptors (info_colonne.h). Each column has a number (order of definition, from
+// 1), a name, a width kept in step with its grid column both ways, a place in the order of all the
+// columns and one among the columns shown (two linked lists, liste_cha.h), and a creation order.
+// Cells are drawn through their column's descriptor (title, creation row, data), then OnDrawCell; a
+// title dragged to another place moves the column in both orders; a grid width changed by the user
+// goes to the descriptor (its millimetre width cleared) and raises SurTailleColonneChangee, never a
+// width set through the list. Columns may be grouped under common title cells (`CalcRectPeintureTitre`,
+// an association "%d##%s" of title row and column name to a group).
+//
+// A column defined with an empty name or a name already used is reported through the message hook
+// (dialogs/messages.h) and is still defined. Queries that match no column answer -1, an empty string or
+// false. Ownership: the list owns its descriptors and their elements. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/associations.h"
+#include "ui/controls/lists/info_colonne.h"
+#include "ui/controls/lists/liste_cha.h"
+#include "ui/controls/lists/liste_dessinee.h"
+
+namespace nv {
+
+inline constexpr const char* MsgColonneSansNom = "ATTENTION : impossible de gérer une colonne nommée '' ";
+
+class TZyVStringList : public TZyVDrawAbstractList {
+ public:
+  explicit TZyVStringList(QWidget* AParent = nullptr);
+  ~TZyVStringList() override;
+
+  int32_t TotalColCount() const { return FNbInfoColonnes; }
+  // The descriptor, not added yet; a bad name is reported.
+  std::unique_ptr<TInfoColonneCallbacks> CreerColonne(const std::string& ANom, int32_t ALargeur,
+                                                      const std::string& ADefaultHintCelluleTitre = "");
+  // CreerColonne then AjouterColonne, with the data cells' and the edit procedures; the column number.
+  uint32_t DefinirColonne(const std::string& ANom, int32_t ALargeur, TZyVDrawCellProc AProcedureDrawCellTitre,
+                          TZyVDrawCellProc AProcedureDrawCellCreation, TZyVDrawCellProc AProcedureDrawCell,
+                          TZyVEditCellProc AProcedureEdition, const std::string& ADefaultHintCelluleTitre = "");
+  uint32_t AjouterColonne(std::unique_ptr<TInfoColonne> AColonne);
+  void SupprimerColonnes();
+  void ActualiserColonnes();
+  void DefinirOrdreCreation(uint32_t ANoColonne, uint32_t APosition);
+  uint32_t OrdreCreation(uint32_t APosition) const;
+
+  int32_t GetNumeroColonneAffichee(uint32_t APosition) const;
+  int32_t GetNumeroColonneOrdre(uint32_t APosition) const;
+  int32_t GetNumeroColonneParNom(const std::string& ANom) const;
+  int32_t GetPositionColonne(uint32_t ANoColonne) const;
+  void SetPositionColonne(uint32_t ANoColonne, uint32_t APosition);
+  std::string GetNomColonne(uint32_t ANoColonne) const;
+  std::string GetNomColonneAffichee(uint32_t APosition) const;
+  int32_t GetLargeurColonne(uint32_t ANoColonne) const;
+  void SetLargeurColonne(uint32_t ANoColonne, int32_t ALargeur);
+  bool EstColonneAffichee(uint32_t ANoColonne) const;
+  void DefinirHintColonne(uint32_t APosition, const std::string& AHint);
+  bool LaColonneAUnHint(uint32_t APosition) const;
+  // The displayed column at pixel APosition from the control's left edge, scrolling ignored.
+  std::string NomColonneALaPosition(int32_t APosition) const;
+  int32_t PositionColParNom(const std::string& ANom) const;
+  int32_t LargeurTotale() const;
+  TInfoColonne* ColonneAffichee(uint32_t APosition) const;
+
+  void AjouterColonneDansGroupeColonnes(const std::string& AColonne, uint32_t AIDSurColonne, uint32_t ARow);
+  // The title rectangle of a grouped column spread over its group's neighbours on ARow, or over every
+  // title row for a column with no group; the group, 0 for none.
+  uint32_t CalcRectPeintureTitre(const std::string& AColonne, uint32_t ARangAffiche, QRect& ARect,
+                                 uint32_t ARow) const;
+
+  // A column dragged from grid column AFromIndex to AToIndex: both orders follow, then OnColumnMoved.
+  void ColonneDeplacee(int32_t AFromIndex, int32_t AToIndex) override;
+
+  std::function<void(QObject* ASender, uint32_t ANumero)> SurTailleColonneChangee;
+
+ protected:
+  void PeindreCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState AEtat) override;
+  void LargeursColonnesModifiees() override;
+
+ private:
+  TInfoColonne* Colonne(TPT_Element AElement) const {
+    return AElement ? static_cast<TInfoColonne*>(AElement->InfoElement) : nullptr;
+  }
+  int32_t BordureGauche() const;
+
+  int32_t FNbInfoColonnes = 0;
+  std::vector<std::unique_ptr<TInfoColonne>> FColonnes;
+  std::vector<TPT_Element> FTableColonnes;
+  std::vector<TPT_Element> FTableOrdreColonnes;
+  std::vector<uint32_t> FTableOrdreCreationColonnes;
+  TPT_Liste FListeColonnesAffichees = CreerListe();
+  TPT_Liste FListeOrdreColonnes = CreerListe();
+  bool FOnActualise = false;
+  TAssociationStringCardinal* FDefinitionGroupeColonnes = nullptr;  // owned
+};
+
+}  // namespace nv
