@@ -28,8 +28,7 @@ void Placer(TEtatZyVEdit& AEtat, int32_t ACaret) {
 
 // The character replaces the selection, the caret after it.
 void Taper(TEtatZyVEdit& AEtat, char AKey) {
-  AEtat.Texte.replace(static_cast<size_t>(AEtat.DebutSelection), static_cast<size_t>(AEtat.LongueurSelection), 1,
-                      AKey);
+  AEtat.Texte.replace(static_cast<size_t>(AEtat.DebutSelection), static_cast<size_t>(AEtat.LongueurSelection), 1, AKey);
   Placer(AEtat, AEtat.DebutSelection + 1);
 }
 

@@ -108,14 +108,18 @@ void TZyVCustomPanel::SetAvecEtCommercial(bool AValue) {
 
 void TZyVCustomPanel::SetParamWidth(int32_t AValue) {
   FParamWidth = AValue;
-  for (QObject* enfant : children())
+  for (QObject* enfant : children()) {
+    // varies: a panel's children are controls of any class; only the panels take the parameter
     if (auto* panel = dynamic_cast<TZyVCustomPanel*>(enfant)) panel->SetParamWidth(AValue);
+  }
 }
 
 void TZyVCustomPanel::SetParamHeight(int32_t AValue) {
   FParamHeight = AValue;
-  for (QObject* enfant : children())
+  for (QObject* enfant : children()) {
+    // varies: a panel's children are controls of any class; only the panels take the parameter
     if (auto* panel = dynamic_cast<TZyVCustomPanel*>(enfant)) panel->SetParamHeight(AValue);
+  }
 }
 
 void TZyVCustomPanel::InvalidateChilds() {

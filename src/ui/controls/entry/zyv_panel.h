@@ -29,8 +29,7 @@ enum class TBorderStyleZyV : uint8_t { bsNone, bsSingle };
 enum class TAlignmentZyV : uint8_t { taLeftJustify, taRightJustify, taCenter };
 
 // A 3-D frame AEpaisseur pixels wide along ARect's inside edges, ARect then shrunk by it.
-void Frame3DZyV(class QPainter& ACanvas, class QRect& ARect, TColor AHautGauche, TColor ABasDroite,
-                int32_t AEpaisseur);
+void Frame3DZyV(class QPainter& ACanvas, class QRect& ARect, TColor AHautGauche, TColor ABasDroite, int32_t AEpaisseur);
 
 class TZyVCustomPanel : public QWidget {
  public:

@@ -85,8 +85,8 @@ QRegion RegionFantome(int32_t ALargeur, int32_t AHauteur, bool APourZyVHint, boo
   if (!APourZyVHint) return arrondi(0, 0, ALargeur + 1, AHauteur + 1);
   if (AInverserBulle)
     return arrondi(0, 0, ALargeur - 4, AHauteur - 4)
-        .united(QRegion(QPolygon({QPoint(ALargeur - 5, AHauteur - 13), QPoint(ALargeur, AHauteur),
-                                  QPoint(ALargeur - 13, AHauteur - 5)})));
+        .united(QRegion(QPolygon(
+            {QPoint(ALargeur - 5, AHauteur - 13), QPoint(ALargeur, AHauteur), QPoint(ALargeur - 13, AHauteur - 5)})));
   return arrondi(5, 0, ALargeur + 1, AHauteur - 4)
       .united(QRegion(QPolygon({QPoint(5, AHauteur - 13), QPoint(0, AHauteur), QPoint(13, AHauteur - 5)})));
 }

@@ -164,21 +164,21 @@ TListRect BoxRect(const TModeleListe& AModele, const TListZyVDrawInfo& ADrawInfo
   }
   if (droite > ADrawInfo.LastFullVisibleCol)
     droite = ADrawInfo.LastFullVisibleCol + 1 < AModele.ColCount() ? ADrawInfo.LastFullVisibleCol + 1
-                                                                    : ADrawInfo.LastFullVisibleCol;
+                                                                   : ADrawInfo.LastFullVisibleCol;
   if (bas > ADrawInfo.LastFullVisibleRow)
     bas = ADrawInfo.LastFullVisibleRow + 1 < AModele.RowCount() ? ADrawInfo.LastFullVisibleRow + 1
-                                                                 : ADrawInfo.LastFullVisibleRow;
+                                                                : ADrawInfo.LastFullVisibleRow;
   TListRect resultat;
   PositionColonne(AModele, ADrawInfo, gauche, resultat.Left);
   int32_t x = 0;
   resultat.Right = PositionColonne(AModele, ADrawInfo, droite, x) ? x + AModele.ColWidths(droite)
-                                                                 : resultat.Left + AModele.ColWidths(gauche);
+                                                                  : resultat.Left + AModele.ColWidths(gauche);
   resultat.Right = std::min(resultat.Right, ADrawInfo.ListWidth);
   if (AAvecLignes) resultat.Right += ADrawInfo.EffectiveHorzLineWidth;
   PositionRangee(AModele, ADrawInfo, haut, resultat.Top);
   int32_t y = 0;
   resultat.Bottom = PositionRangee(AModele, ADrawInfo, bas, y) ? y + AModele.RowHeights(bas)
-                                                              : resultat.Top + AModele.RowHeights(haut);
+                                                               : resultat.Top + AModele.RowHeights(haut);
   if (AAvecLignes) resultat.Bottom += ADrawInfo.EffectiveVertLineWidth;
   resultat.Bottom = std::min(resultat.Bottom, ADrawInfo.ListHeight);
   return resultat;

@@ -35,8 +35,8 @@ struct TListZyVDrawInfo {
 
 // What the geometry needs of the window besides the model.
 struct TFenetreListe {
-  int32_t Largeur = 0;                  // the control's width, its border included
-  bool BordureSimple = true;            // bsSingle: 4 pixels of frame
+  int32_t Largeur = 0;                   // the control's width, its border included
+  bool BordureSimple = true;             // bsSingle: 4 pixels of frame
   int32_t LargeurAscenseurVertical = 0;  // the vertical bar's width when it shows, else 0
   bool EstNvSkinListe = false;
 };
@@ -49,8 +49,7 @@ TListCoord CalcCoordFromPoint(const TModeleListe& AModele, int32_t X, int32_t Y,
 // Empty (0, 0, 0, 0) for a block not shown; with AAvecLignes the lines right of and below it.
 TListRect BoxRect(const TModeleListe& AModele, const TListZyVDrawInfo& ADrawInfo, int32_t ALeft, int32_t ATop,
                   int32_t ARight, int32_t ABottom, bool AAvecLignes = false);
-inline TListRect CellRect(const TModeleListe& AModele, const TListZyVDrawInfo& ADrawInfo, int32_t ACol,
-                          int32_t ARow) {
+inline TListRect CellRect(const TModeleListe& AModele, const TListZyVDrawInfo& ADrawInfo, int32_t ACol, int32_t ARow) {
   return BoxRect(AModele, ADrawInfo, ACol, ARow, ACol, ARow);
 }
 TListCoord CalculerHautGaucheMax(const TModeleListe& AModele, TListCoord ACoord, const TListZyVDrawInfo& ADrawInfo);
@@ -63,11 +62,19 @@ struct TDefilementListe {
   int32_t DY = 0;
   bool ToutRepeindre = false;
 };
-TDefilementListe CalculerDefilement(const TModeleListe& AModele, const TListZyVDrawInfo& ADrawInfo,
-                                    TListCoord AAncien);
+TDefilementListe CalculerDefilement(const TModeleListe& AModele, const TListZyVDrawInfo& ADrawInfo, TListCoord AAncien);
 
-enum class TScrollCode : uint8_t { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom,
-                                   scEndScroll };
+enum class TScrollCode : uint8_t {
+  scLineUp,
+  scLineDown,
+  scPageUp,
+  scPageDown,
+  scPosition,
+  scTrack,
+  scTop,
+  scBottom,
+  scEndScroll
+};
 // The single column's new offset for a horizontal scroll action, within 0 .. max(0, width of column 0
 // - client width): a line is ALargeurZero (the width of "0"), a page the client width.
 int32_t NouvelOffsetColonneUnique(const TModeleListe& AModele, int32_t ALargeurClient, int32_t ALargeurZero,

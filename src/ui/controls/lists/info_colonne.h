@@ -20,9 +20,20 @@ namespace nv {
 
 class TZyVStringList;
 
-enum class TypeToucheDeValidation : uint8_t { tvAucune, tvRetour, tvTabulationAvant, tvTabulationArriere,
-                                              tvFlecheHaut, tvFlecheBas, tvDebut, tvFin, tvPageHaut, tvPageBas,
-                                              tvFlecheGauche, tvFlecheDroite };
+enum class TypeToucheDeValidation : uint8_t {
+  tvAucune,
+  tvRetour,
+  tvTabulationAvant,
+  tvTabulationArriere,
+  tvFlecheHaut,
+  tvFlecheBas,
+  tvDebut,
+  tvFin,
+  tvPageHaut,
+  tvPageBas,
+  tvFlecheGauche,
+  tvFlecheDroite
+};
 
 using TZyVDrawCellProc =
     std::function<void(QObject* ASender, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState AState)>;

@@ -102,7 +102,8 @@ void TZyVStringList::ActualiserColonnes() {
   try {
     Modele().SetColCount(NombreElements(FListeColonnesAffichees));
     int32_t i = 0;
-    for (TPT_Element e = FListeColonnesAffichees->Tete; e; e = e->Suivant, ++i) Modele().SetColWidths(i, Colonne(e)->Largeur);
+    for (TPT_Element e = FListeColonnesAffichees->Tete; e; e = e->Suivant, ++i)
+      Modele().SetColWidths(i, Colonne(e)->Largeur);
   } catch (...) {
     FOnActualise = false;
     if (visible) show();
@@ -254,7 +255,8 @@ int32_t TZyVStringList::LargeurTotale() const {
   for (int32_t i = 0; i < Modele().ColCount(); ++i) largeur += Modele().ColWidths(i) + ligne;
   if (BordureGauche() > 0) largeur += 4;
   int32_t hauteur = 0;
-  for (int32_t row = 0; row < Modele().RowCount(); ++row) hauteur += Modele().RowHeights(row) + Modele().ListLineWidth();
+  for (int32_t row = 0; row < Modele().RowCount(); ++row)
+    hauteur += Modele().RowHeights(row) + Modele().ListLineWidth();
   if (hauteur > height() && verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
     largeur += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   return largeur;
@@ -306,7 +308,8 @@ void TZyVStringList::ColonneDeplacee(int32_t AFromIndex, int32_t AToIndex) {
       uint32_t position = 1;
       if (AToIndex > 0) {
         const TInfoColonne* avant = Colonne(affiche->Precedent);
-        position = PositionElement(FTableOrdreColonnes[static_cast<size_t>(avant->Numero - 1)], FListeOrdreColonnes) + 1;
+        position =
+            PositionElement(FTableOrdreColonnes[static_cast<size_t>(avant->Numero - 1)], FListeOrdreColonnes) + 1;
       }
       InsererElement(ordre, position, FListeOrdreColonnes);
     }

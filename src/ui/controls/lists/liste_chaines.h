@@ -68,8 +68,7 @@ class TZyVStringList : public TZyVDrawAbstractList {
   void AjouterColonneDansGroupeColonnes(const std::string& AColonne, uint32_t AIDSurColonne, uint32_t ARow);
   // The title rectangle of a grouped column spread over its group's neighbours on ARow, or over every
   // title row for a column with no group; the group, 0 for none.
-  uint32_t CalcRectPeintureTitre(const std::string& AColonne, uint32_t ARangAffiche, QRect& ARect,
-                                 uint32_t ARow) const;
+  uint32_t CalcRectPeintureTitre(const std::string& AColonne, uint32_t ARangAffiche, QRect& ARect, uint32_t ARow) const;
 
   // A column dragged from grid column AFromIndex to AToIndex: both orders follow, then OnColumnMoved.
   void ColonneDeplacee(int32_t AFromIndex, int32_t AToIndex) override;

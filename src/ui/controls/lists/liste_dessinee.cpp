@@ -17,7 +17,9 @@ namespace {
 
 constexpr int32_t EchelleAscenseur = 32767;
 
-QRect RectQt(const TListRect& ARect) { return QRect(ARect.Left, ARect.Top, ARect.Right - ARect.Left, ARect.Bottom - ARect.Top); }
+QRect RectQt(const TListRect& ARect) {
+  return QRect(ARect.Left, ARect.Top, ARect.Right - ARect.Left, ARect.Bottom - ARect.Top);
+}
 
 // a * b / c rounded, in 64 bits (0 for a division by 0).
 int32_t MulDiv64(int64_t A, int64_t B, int64_t C) {
@@ -217,13 +219,12 @@ void TZyVCustomAbstractList::MettreAJourAscenseurs() {
 void TZyVCustomAbstractList::MettreAJourPositionAscenseurs() {
   const TListZyVDrawInfo info = DrawInfo();
   const TListCoord max = HautGaucheMaxDernier(info);
-  const int32_t horizontale =
-      FModele.ColCount() == 1
-          ? FModele.ColOffset()
-          : MulDiv64(FModele.LeftCol() - FModele.FixedCols(), EchelleAscenseur, max.X - FModele.FixedCols());
-  const int32_t verticale = std::clamp(
-      MulDiv64(FModele.TopRow() - FModele.FixedRows(), EchelleAscenseur, max.Y - FModele.FixedRows()),
-      -EchelleAscenseur, EchelleAscenseur);
+  const int32_t horizontale = FModele.ColCount() == 1 ? FModele.ColOffset()
+                                                      : MulDiv64(FModele.LeftCol() - FModele.FixedCols(),
+                                                                 EchelleAscenseur, max.X - FModele.FixedCols());
+  const int32_t verticale =
+      std::clamp(MulDiv64(FModele.TopRow() - FModele.FixedRows(), EchelleAscenseur, max.Y - FModele.FixedRows()),
+                 -EchelleAscenseur, EchelleAscenseur);
   const QSignalBlocker bloqueurH(horizontalScrollBar());
   const QSignalBlocker bloqueurV(verticalScrollBar());
   if (horizontalScrollBar()->value() != horizontale) horizontalScrollBar()->setValue(horizontale);
@@ -331,16 +332,51 @@ void TZyVCustomAbstractList::PeindreLignes(QPainter& ACanvas, const TListZyVDraw
   const int32_t colDroite = FModele.ColCount() - FModele.RightFixedCols() - 1;
   const TZoneLignes zones[] = {
       {{0, 0}, 0, 0, AInfo.FixedBoundaryX, AInfo.FixedBoundaryY, fixesV, fixesH, CouleurTraitFixe(), FFixedColor},
-      {{FModele.LeftCol(), 0}, AInfo.FixedBoundaryX, 0, AInfo.CoinFixeDroitX, AInfo.FixedBoundaryY, fixesV, fixesH,
-       CouleurTraitFixe(), FFixedColor},
-      {{0, FModele.TopRow()}, 0, AInfo.FixedBoundaryY, AInfo.FixedBoundaryX, AInfo.ListBoundaryY, fixesV, fixesH,
-       CouleurTraitFixe(), FFixedColor},
-      {{FModele.LeftCol(), FModele.TopRow()}, AInfo.FixedBoundaryX, AInfo.FixedBoundaryY, AInfo.CoinFixeDroitX,
-       AInfo.ListBoundaryY, bool(options & goVertLine), bool(options & goHorzLine), traitDonnees, FColor},
-      {{colDroite, 0}, AInfo.CoinFixeDroitX, 0, AInfo.ListBoundaryX, AInfo.CoinFixeDroitY, fixesV, fixesH,
-       CouleurTraitFixe(), FFixedColor},
-      {{colDroite, FModele.TopRow()}, AInfo.CoinFixeDroitX, AInfo.CoinFixeDroitY, AInfo.ListBoundaryX,
-       AInfo.ListBoundaryY, fixesV, fixesH, CouleurTraitFixe(), FFixedColor},
+      {{FModele.LeftCol(), 0},
+       AInfo.FixedBoundaryX,
+       0,
+       AInfo.CoinFixeDroitX,
+       AInfo.FixedBoundaryY,
+       fixesV,
+       fixesH,
+       CouleurTraitFixe(),
+       FFixedColor},
+      {{0, FModele.TopRow()},
+       0,
+       AInfo.FixedBoundaryY,
+       AInfo.FixedBoundaryX,
+       AInfo.ListBoundaryY,
+       fixesV,
+       fixesH,
+       CouleurTraitFixe(),
+       FFixedColor},
+      {{FModele.LeftCol(), FModele.TopRow()},
+       AInfo.FixedBoundaryX,
+       AInfo.FixedBoundaryY,
+       AInfo.CoinFixeDroitX,
+       AInfo.ListBoundaryY,
+       bool(options & goVertLine),
+       bool(options & goHorzLine),
+       traitDonnees,
+       FColor},
+      {{colDroite, 0},
+       AInfo.CoinFixeDroitX,
+       0,
+       AInfo.ListBoundaryX,
+       AInfo.CoinFixeDroitY,
+       fixesV,
+       fixesH,
+       CouleurTraitFixe(),
+       FFixedColor},
+      {{colDroite, FModele.TopRow()},
+       AInfo.CoinFixeDroitX,
+       AInfo.CoinFixeDroitY,
+       AInfo.ListBoundaryX,
+       AInfo.ListBoundaryY,
+       fixesV,
+       fixesH,
+       CouleurTraitFixe(),
+       FFixedColor},
   };
   for (const TZoneLignes& zone : zones) {
     if (zone.Droite <= zone.Gauche || zone.Bas <= zone.Haut) continue;

@@ -138,8 +138,7 @@ class TZyVDrawAbstractList : public TZyVCustomAbstractList {
  public:
   using TZyVCustomAbstractList::TZyVCustomAbstractList;
 
-  std::function<void(QObject* ASender, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState AEtat)>
-      OnDrawCell;
+  std::function<void(QObject* ASender, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState AEtat)> OnDrawCell;
   std::function<void(QObject* ASender)> OnTopLeftChanged;
   std::function<void(QObject* ASender, TListCoord AOld, TListCoord ANew)> OnPreTopLeftChanged;
   std::function<void(QObject* ASender)> OnRowCountChanged;

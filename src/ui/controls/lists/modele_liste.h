@@ -199,8 +199,7 @@ class TModeleListe {
   int32_t FDefaultRowHeight = 24;
   int32_t FDefaultMinColWidth = 5;
   int32_t FListLineWidth = 1;
-  TListOptions FOptions =
-      goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goThumbTracking;
+  TListOptions FOptions = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goThumbTracking;
   TZyVOptions FZyVOptions = AvecMultiSelec;
   TTableauExtents FColWidths;
   TTableauExtents FRowHeights;

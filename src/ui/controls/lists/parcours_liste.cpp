@@ -17,9 +17,13 @@ std::array<TZoneListe, NombreZonesListe> ZonesCellules(const TModeleListe& AMode
                  AInfo.FixedBoundaryY,
                  AFixedColor,
                  gdFixed},
-      TZoneListe{
-          {0, AModele.TopRow()}, 0, AInfo.FixedBoundaryY, AInfo.FixedBoundaryX, AInfo.ListBoundaryY, AFixedColor,
-          gdFixed},
+      TZoneListe{{0, AModele.TopRow()},
+                 0,
+                 AInfo.FixedBoundaryY,
+                 AInfo.FixedBoundaryX,
+                 AInfo.ListBoundaryY,
+                 AFixedColor,
+                 gdFixed},
       TZoneListe{{AModele.LeftCol(), AModele.TopRow()},
                  AInfo.FixedBoundaryX - decalage,
                  AInfo.FixedBoundaryY,
@@ -59,9 +63,8 @@ void ParcourirZone(const TModeleListe& AModele, const TListZyVDrawInfo& AInfo, c
     }
     const int32_t hauteur = AModele.RowHeights(row);
     const TListZyVDrawState etatLigne = static_cast<TListZyVDrawState>(
-        AZone.Etat | (donnee && !sansSelection && AModele.LaLigneEstSelectionnee(AModele.NumeroDeLigne(row))
-                          ? gdSelected
-                          : 0));
+        AZone.Etat |
+        (donnee && !sansSelection && AModele.LaLigneEstSelectionnee(AModele.NumeroDeLigne(row)) ? gdSelected : 0));
     int32_t x = AZone.XDebut;
     for (int32_t col = AZone.Premiere.X; col < AModele.ColCount() && x < AZone.XFin; ++col) {
       const int32_t largeur = AModele.ColWidths(col);

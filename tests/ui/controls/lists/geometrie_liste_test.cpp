@@ -59,10 +59,10 @@ TEST_F(GeometrieListe, CelluleSousUnPoint) {
     int32_t X, Y;
     TListCoord Attendu;
   };
-  for (const TCas& cas : {TCas{0, 0, {0, 0}}, TCas{49, 30, {0, 1}}, TCas{50, 30, {0, 1}}, TCas{51, 30, {1, 1}},
-                          TCas{131, 24, {1, 0}}, TCas{131, 25, {1, 1}}, TCas{192, 99, {2, 3}},
-                          TCas{193, 30, {-1, -1}}, TCas{250, 30, {-1, -1}}, TCas{-1, 30, {-1, -1}},
-                          TCas{301, 30, {-1, -1}}, TCas{10, 101, {-1, -1}}})
+  for (const TCas& cas :
+       {TCas{0, 0, {0, 0}}, TCas{49, 30, {0, 1}}, TCas{50, 30, {0, 1}}, TCas{51, 30, {1, 1}}, TCas{131, 24, {1, 0}},
+        TCas{131, 25, {1, 1}}, TCas{192, 99, {2, 3}}, TCas{193, 30, {-1, -1}}, TCas{250, 30, {-1, -1}},
+        TCas{-1, 30, {-1, -1}}, TCas{301, 30, {-1, -1}}, TCas{10, 101, {-1, -1}}})
     EXPECT_EQ(CalcCoordFromPoint(FModele, cas.X, cas.Y, info), cas.Attendu) << cas.X << "," << cas.Y;
   // Past the last row.
   FModele.SetRowCount(3);

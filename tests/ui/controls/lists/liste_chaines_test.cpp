@@ -177,7 +177,10 @@ TEST_F(ListeChaines, CellulesParLeursDescripteurs) {
   liste.Modele().SetRowCount(3);
   std::vector<std::string> appels;
   liste.DefinirColonne(
-      "N", 50, [&](QObject*, int32_t, int32_t ARow, QRect&, TListZyVDrawState) { appels.push_back("titre " + std::to_string(ARow)); },
+      "N", 50,
+      [&](QObject*, int32_t, int32_t ARow, QRect&, TListZyVDrawState) {
+        appels.push_back("titre " + std::to_string(ARow));
+      },
       nullptr,
       [&](QObject*, int32_t, int32_t ARow, QRect&, TListZyVDrawState) {
         if (ARow == 2) throw EExceptionArticleInexistant(nullptr, 2);

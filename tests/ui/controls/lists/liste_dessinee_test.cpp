@@ -105,8 +105,8 @@ TEST_F(ListeDessinee, CurseurDuProprietaireEtCellules) {
     cellules.push_back({ACol, ARow});
   };
   Rendu();
-  EXPECT_EQ(evenements, (std::vector<std::string>{"sauver", "premier 1", "avancer 2", "avancer 3", "avancer 4",
-                                                  "restaurer"}));
+  EXPECT_EQ(evenements,
+            (std::vector<std::string>{"sauver", "premier 1", "avancer 2", "avancer 3", "avancer 4", "restaurer"}));
   EXPECT_EQ(cellules.size(), 3u * 5u);
 }
 

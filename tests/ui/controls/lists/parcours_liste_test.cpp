@@ -93,9 +93,7 @@ TEST_F(ParcoursListe, LigneDisparueResteRemplie) {
   EXPECT_EQ(FPeintes.size(), 11u);
   EXPECT_EQ(FEvenements.back(), "restaurer");
   // Any other error goes on.
-  FParcours.Peindre = [](int32_t, int32_t, const TListRect&, TListZyVDrawState) {
-    throw std::runtime_error("autre");
-  };
+  FParcours.Peindre = [](int32_t, int32_t, const TListRect&, TListZyVDrawState) { throw std::runtime_error("autre"); };
   EXPECT_THROW(ParcourirCellules(FModele, FInfo, clWindow, clBtnFace, FParcours), std::runtime_error);
 }
 
