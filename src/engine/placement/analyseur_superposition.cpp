@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/parcours_ressources.h"
 #include "engine/placement/contraintes_calendrier.h"
 #include "engine/placement/cousins.h"
+#include "engine/placement/places_prises_ressources.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_domaines.h"
@@ -284,29 +286,49 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::ChercherGenantsCours(uint32_
   FResultatCours = {};
   FAnnulationsLues = false;
 
-  if (ParcoursCousinsCoursParNumero(
-          FBaseXi, ANumeroCours, AEmplacement.Domaine, FStatutsCours,
-          [](void* AAnalyseur, const TypeCousinTrouve& ACousin) {
-            return static_cast<TAnalyseurSuperposition*>(AAnalyseur)->AnalyserCousin(ACousin);
-          },
-          this, true, FTampons))
-    return FResultatCours;
-
-  // The multi-occurrence rooms and room groups of the course, nearest first: read only when the cousins
-  // did not stop the study, and walked only when a room of the course reaches one (on any weeks).
-  std::vector<uint32_t> salles;
-  bool multiOccurrences = false;
+  // Without multi-occurrence rooms, a personalised father or a substitute studied, only a placed course
+  // of another family overlapping the studied places can change the study: a linked resource none takes
+  // there on the studied weeks is not walked, and the cousins not searched at all when none is taken.
+  FPlacesPrises = FPereEnPersonnalisation == 0 && FStatutEtudie == S::EnseignementNormal
+                      ? PlacesPrisesRessources(FBaseXi)
+                      : nullptr;
+  // Whether a room of the course reaches a multi-occurrence room or room group (on any weeks), and
+  // whether a linked resource is taken.
+  bool multiOccurrences = false, prise = FPlacesPrises == nullptr;
   TXiRelationCoursRessource& relations = *FBaseXi.FRelationCoursRessource;
   TypeRelationCoursRessource masque{};
   masque.NumeroCours = ANumeroCours;
-  masque.GenreRessource = G::Salle;
-  for (uint32_t numeroRelation : relations.FIndexParCoursEtRessource->NumerosEgaux(&masque, 2)) {
+  const std::span<const uint32_t> duCours = relations.FIndexParCoursEtRessource->NumerosEgaux(&masque, 1);
+  for (uint32_t numeroRelation : duCours) {
     const auto* relation = relations.GetArticle(numeroRelation);
-    if (!relation || relation->FContenu.GenreRessource != G::Salle) continue;
-    for (uint32_t s : SalleEtGroupes(relation->FContenu.NumeroRessource))
-      multiOccurrences = multiOccurrences || OccurrencesSalle(s) > 1;
-    if (multiOccurrences) break;
+    if (!relation || relation->FContenu.NumeroCours != ANumeroCours) continue;
+    const G genre = relation->FContenu.GenreRessource;
+    const uint32_t numero = relation->FContenu.NumeroRessource;
+    if (genre == G::Salle) {
+      if (FPlacesPrises) {
+        multiOccurrences = multiOccurrences || FPlacesPrises->AtteintPlusieursOccurrences(numero);
+      } else {
+        for (uint32_t s : SalleEtGroupes(numero)) multiOccurrences = multiOccurrences || OccurrencesSalle(s) > 1;
+      }
+    }
+    if (!prise) prise = LieePrise(genre, numero);
+    if (multiOccurrences && prise) break;
   }
+  if (multiOccurrences) {
+    FPlacesPrises = nullptr;
+    prise = true;
+  }
+  if (prise && ParcoursCousinsCoursParNumero(
+                   FBaseXi, ANumeroCours, AEmplacement.Domaine, FStatutsCours,
+                   [](void* AAnalyseur, const TypeCousinTrouve& ACousin) {
+                     return static_cast<TAnalyseurSuperposition*>(AAnalyseur)->AnalyserCousin(ACousin);
+                   },
+                   this, true, FTampons, AidesCousins(duCours)))
+    return FResultatCours;
+
+  // The multi-occurrence rooms and room groups of the course, nearest first: read only when the cousins
+  // did not stop the study.
+  std::vector<uint32_t> salles;
   if (multiOccurrences)
     ParcoursRessourcesDuGenreDeCoursSurDomaine(FBaseXi, ANumeroCours, G::Salle, AEmplacement.Domaine,
                                                TypeOptionsParcoursCours{}, [&](TypeRessourceParcourue& ASalle) {
@@ -322,6 +344,51 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::ChercherGenantsCours(uint32_
     for (uint32_t candidat : candidats) FGenantsSimples->AjouterUnIndice(candidat);
   }
   return FResultatCours;
+}
+
+bool TAnalyseurSuperposition::RessourcePrise(TypeGenreRessource AGenre, uint32_t ANumero) {
+  return FPlacesPrises->PriseParAutres(AGenre, ANumero, FEmplacementEtudie.Place, FEmplacementEtudie.Duree,
+                                       FEmplacementEtudie.Domaine.ValeurMasquee(), FCoursEtudie, FCoursPereEtudie);
+}
+
+TypeAidesCousins TAnalyseurSuperposition::AidesCousins(const std::span<const uint32_t>& ARelationsDuCours) {
+  TypeAidesCousins aides;
+  // The relations just read stand while nothing changes them: the visits only read.
+  aides.RelationsDuCours = &ARelationsDuCours;
+  if (!FPlacesPrises) return aides;
+  aides.Choix = [](void* AAnalyseur, G AGenre, uint32_t ANumero, std::vector<uint32_t>& ACours) {
+    return static_cast<TAnalyseurSuperposition*>(AAnalyseur)->ChoixRessource(AGenre, ANumero, ACours);
+  };
+  aides.SallesDeLArbre = [](void* AAnalyseur, uint32_t ASalle) -> const std::vector<uint32_t>& {
+    return static_cast<TAnalyseurSuperposition*>(AAnalyseur)->FPlacesPrises->SallesDeLArbre(ASalle);
+  };
+  return aides;
+}
+
+TypeChoixRessource TAnalyseurSuperposition::ChoixRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                           std::vector<uint32_t>& ACours) {
+  if (!FPlacesPrises->PriseParAutres(AGenre, ANumero, FEmplacementEtudie.Place, FEmplacementEtudie.Duree,
+                                     FEmplacementEtudie.Domaine.ValeurMasquee(), FCoursEtudie, FCoursPereEtudie,
+                                     &ACours))
+    return TypeChoixRessource::Laisser;
+  return ACours.empty() ? TypeChoixRessource::Parcourir : TypeChoixRessource::CoursDonnes;
+}
+
+bool TAnalyseurSuperposition::LieePrise(TypeGenreRessource AGenre, uint32_t ANumero) {
+  switch (AGenre) {
+    case G::Professeur:
+    case G::Classe: return RessourcePrise(AGenre, ANumero);
+    case G::PartieDivision: {
+      if (RessourcePrise(AGenre, ANumero)) return true;
+      const auto* partie = FBaseXi.FPartieDeClasse->GetArticle(ANumero);
+      return partie && RessourcePrise(G::Classe, partie->FContenu.NumeroClasse);
+    }
+    case G::Salle:
+      for (uint32_t s : FPlacesPrises->SallesDeLArbre(ANumero))
+        if (RessourcePrise(G::Salle, s)) return true;
+      return false;
+    default: return false;  // a group is never searched
+  }
 }
 
 bool TAnalyseurSuperposition::AnalyserCousin(const TypeCousinTrouve& ACousin) {

@@ -17,7 +17,10 @@
 // `TInfoOccurrences`). The families of a room over its occurrences are then weighed: the movable ones
 // that take part in the overload become simple blocking courses, unless what cannot move overloads the
 // room by itself (`rasGenantsCollectifs`, no candidate). The rooms of several occurrences the studied
-// course reaches are gathered only when its cousins did not already stop the study.
+// course reaches are gathered only when its cousins did not already stop the study. A normal course
+// studied outside a customisation and without a room reaching several occurrences walks the relations
+// of a linked resource only where the base's places taken (`TPlacesPrisesRessources`) show a course of
+// another family on the studied places and weeks: no other cousin can change such a study.
 //
 // Invariants: after a call, `GetListeGenantsSimples` answers the simple blocking courses ascending, each
 // once, and `CousinsDejaAnnules` the normal courses already cancelled on some studied weeks (for a
@@ -35,6 +38,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/associations.h"
@@ -51,6 +55,7 @@
 namespace nv {
 
 class TBaseXiZYV;
+class TPlacesPrisesRessources;
 struct TypeCours;
 
 // The set operations the obstacle sets need.
@@ -156,6 +161,17 @@ class TAnalyseurSuperposition : public TObject {
   TypeObstaclesSuperposition ChercherGenantsDesFils(uint32_t ANumeroPere, const TypePlaceEtDuree& AEmplacement);
   TypeObstaclesSuperposition ChercherGenantsCours(uint32_t ANumeroCours, const TypePlaceEtDuree& AEmplacement);
   bool AnalyserCousin(const TypeCousinTrouve& ACousin);
+  // Whether a placed course of another family may take the resource at the studied places and weeks.
+  bool RessourcePrise(TypeGenreRessource AGenre, uint32_t ANumero);
+  // The cousin search's choice for a linked resource: left when nothing of another family is there,
+  // else read for the courses there when each place holds one, else walked.
+  TypeChoixRessource ChoixRessource(TypeGenreRessource AGenre, uint32_t ANumero, std::vector<uint32_t>& ACours);
+  // What the cousin search of the course gets: its relations, and with the places taken the choices and
+  // the rooms' trees kept there.
+  TypeAidesCousins AidesCousins(const std::span<const uint32_t>& ARelationsDuCours);
+  // Whether a placed course of another family may take a resource of the course, or what the cousin
+  // search reaches from it (a part's class, a room's tree), at the studied places and weeks.
+  bool LieePrise(TypeGenreRessource AGenre, uint32_t ANumero);
   void AjouterGenantSimple(uint32_t ANumeroCousin, const TypeCours& ACousin, const TypeDomaine& ADomaine);
   void AjouterOccurrenceGenant(uint32_t ANumeroCousin, uint32_t AFamille, uint32_t APlace, uint32_t ASalle,
                                const TypeDomaine& ADomaine);
@@ -195,6 +211,8 @@ class TAnalyseurSuperposition : public TObject {
   bool FAnnulationsLues = false;
   // The cousin search's storage, kept from one study to the next.
   TypeTamponsCousins FTampons;
+  // The base's places taken, while the study of a course reads them (nil: every linked resource walked).
+  TPlacesPrisesRessources* FPlacesPrises = nullptr;
 };
 
 }  // namespace nv

@@ -192,6 +192,27 @@ class TRechercheCousins {
     return false;
   }
 
+  // The same walk reading only the relations to the resource of the courses given (ascending): each
+  // course's relations to it in the index order, which is the walk's order among them.
+  template <class F>
+  bool ParcourirCousinsDesCours(G AGenre, uint32_t ANumero, uint64_t ASemaines, const std::vector<uint32_t>& ACours,
+                                F&& AVisiter) {
+    if (ASemaines == 0) return false;
+    TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
+    for (uint32_t numeroCours : ACours) {
+      const auto* article = FBase.FCours->GetArticle(numeroCours);
+      if (!article || !FStatuts.Contient(article->FContenu.StatutCours)) continue;
+      if (relations.ParcourirRelationsDuCours(
+              numeroCours, AGenre, ANumero, 3,
+              [&](uint32_t ANumeroRelation, const TypeRelationCoursRessource& ARelation) {
+                return (ARelation.DomaineRelation.ValeurMasquee() & ASemaines) != 0 &&
+                       AVisiter(ANumeroRelation, ARelation, numeroCours, article->FContenu);
+              }))
+        return true;
+    }
+    return false;
+  }
+
   // The weeks a visit gets: the searched weeks within the relation's, plus the weeks to add.
   TypeDomaine SemainesVisitees(const TypeRelationCoursRessource& ARelation) const {
     return TypeDomaine::DepuisValeur((FBitsParcoursCousins & ARelation.DomaineRelation.ValeurMasquee()) |
@@ -351,7 +372,8 @@ bool ParcoursCousinsCoursCourant(TBaseXiZYV& ABase, const TypeDomaine& ADomaine,
 
 bool ParcoursCousinsCoursParNumero(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                    TypeEnsembleStatut AStatuts, TypeVisiteCousinTrouve AVisite, void* AParam,
-                                   bool AAvecGroupeSalles, TypeTamponsCousins& ATampons) {
+                                   bool AAvecGroupeSalles, TypeTamponsCousins& ATampons,
+                                   const TypeAidesCousins& AAides) {
   // Only a room group's tree moves a table (the rooms').
   TSauvegardeCourants sauvegarde{AAvecGroupeSalles ? ABase.FSalle : nullptr};
   TRechercheCousins recherche(ABase, AStatuts, ADomaine, ABase.FCours->Contenu(ANumeroCours), AAvecGroupeSalles);
@@ -363,7 +385,9 @@ bool ParcoursCousinsCoursParNumero(TBaseXiZYV& ABase, uint32_t ANumeroCours, con
   TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
   TypeRelationCoursRessource masque{};
   masque.NumeroCours = ANumeroCours;
-  const std::span<const uint32_t> duCours = relations.FIndexParCoursEtRessource->NumerosEgaux(&masque, 1);
+  const std::span<const uint32_t> duCours = AAides.RelationsDuCours
+                                                ? *AAides.RelationsDuCours
+                                                : relations.FIndexParCoursEtRessource->NumerosEgaux(&masque, 1);
   std::array<TXiClientServeur_*, NombreGenres> tables{};
   std::array<bool, NombreGenres> tablesCherchees{};
   for (uint32_t numeroRelation : duCours) {
@@ -380,6 +404,11 @@ bool ParcoursCousinsCoursParNumero(TBaseXiZYV& ABase, uint32_t ANumeroCours, con
     }
     if (!tables[genre] || !tables[genre]->GetArticle_(relation.NumeroRessource)) continue;
     const uint64_t semaines = semainesRelation | aAjouter;
+    if (relation.GenreRessource == G::Salle && AAvecGroupeSalles && AAides.SallesDeLArbre) {
+      for (uint32_t salle : AAides.SallesDeLArbre(AParam, relation.NumeroRessource))
+        if (salle != 0) ATampons.RessourcesEtSemaines[Indice(G::Salle)].emplace_back(salle, semaines);
+      continue;
+    }
     recherche.CollecterRessourcesLieesDe(
         relation.GenreRessource, relation.NumeroRessource, [&](G AGenreLie, uint32_t ANumero) {
           if (ANumero != 0) ATampons.RessourcesEtSemaines[Indice(AGenreLie)].emplace_back(ANumero, semaines);
@@ -387,6 +416,15 @@ bool ParcoursCousinsCoursParNumero(TBaseXiZYV& ABase, uint32_t ANumeroCours, con
   }
 
   TypeCousinTrouve cousin;
+  auto visiter = [&](uint32_t ANumeroRelation, const TypeRelationCoursRessource& ARelation, uint32_t ANumeroCousin,
+                     const TypeCours& ACours) {
+    cousin.NumeroRelation = ANumeroRelation;
+    cousin.Relation = &ARelation;
+    cousin.NumeroCours = ANumeroCousin;
+    cousin.Cours = &ACours;
+    cousin.Semaines = recherche.SemainesVisitees(ARelation);
+    return AVisite(AParam, cousin);
+  };
   for (G genre : GenresCherches) {
     auto& liste = ATampons.RessourcesEtSemaines[Indice(genre)];
     std::sort(liste.begin(), liste.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
@@ -395,16 +433,14 @@ bool ParcoursCousinsCoursParNumero(TBaseXiZYV& ABase, uint32_t ANumeroCours, con
       const uint32_t numero = liste[i].first;
       uint64_t semaines = 0;
       for (; i < liste.size() && liste[i].first == numero; ++i) semaines |= liste[i].second;
-      if (recherche.ParcourirCousinsDeUnParUn(genre, numero, semaines & cherchees,
-                                              [&](uint32_t ANumeroRelation, const TypeRelationCoursRessource& ARelation,
-                                                  uint32_t ANumeroCousin, const TypeCours& ACours) {
-                                                cousin.NumeroRelation = ANumeroRelation;
-                                                cousin.Relation = &ARelation;
-                                                cousin.NumeroCours = ANumeroCousin;
-                                                cousin.Cours = &ACours;
-                                                cousin.Semaines = recherche.SemainesVisitees(ARelation);
-                                                return AVisite(AParam, cousin);
-                                              }))
+      semaines &= cherchees;
+      if (semaines == 0) continue;
+      const TypeChoixRessource choix =
+          AAides.Choix ? AAides.Choix(AParam, genre, numero, ATampons.CoursChoisis) : TypeChoixRessource::Parcourir;
+      if (choix == TypeChoixRessource::Laisser) continue;
+      if (choix == TypeChoixRessource::CoursDonnes
+              ? recherche.ParcourirCousinsDesCours(genre, numero, semaines, ATampons.CoursChoisis, visiter)
+              : recherche.ParcourirCousinsDeUnParUn(genre, numero, semaines, visiter))
         return true;
     }
   }

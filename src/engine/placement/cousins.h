@@ -33,6 +33,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,8 @@ struct TypeTamponsCousins {
   std::vector<TypeCandidatCousin> Candidats;
   // The whole-course search: per kind, each linked resource with the weeks (as bits) it is searched on.
   std::array<std::vector<std::pair<uint32_t, uint64_t>>, 5> RessourcesEtSemaines;
+  // The courses a choice of resource gave.
+  std::vector<uint32_t> CoursChoisis;
 };
 
 // A cousin as the search by number gives it: its relation and its course, by number and record, and the
@@ -110,11 +113,27 @@ bool ParcoursCousinsRessourceCouranteParNumero(TBaseXiZYV& ABase, TypeGenreResso
                                                TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
                                                uint32_t ANumeroCoursReference, TypeVisiteCousinTrouve AVisite,
                                                void* AParam, bool AAvecGroupeSalles, TypeTamponsCousins& ATampons);
+// What a search by number does with a linked resource: walk its relations, leave them unread, or read
+// only the relations to it of the courses the choice gave (ascending, without duplicates), which it
+// meets in the walk's order.
+enum class TypeChoixRessource : uint8_t { Parcourir, Laisser, CoursDonnes };
+using TypeRessourceAParcourir = TypeChoixRessource (*)(void* AParam, TypeGenreRessource AGenre, uint32_t ANumero,
+                                                       std::vector<uint32_t>& ACours);
+// What a caller of the search by number may give it: the choice of each linked resource (it gets the
+// search's AParam; nil: every one walked), the course's relation numbers as its index gives them (when
+// the caller has just read them), the rooms of a room's tree (nil: gathered from the tables; else it must
+// answer what they give, the root last).
+struct TypeAidesCousins {
+  TypeRessourceAParcourir Choix = nullptr;
+  const std::span<const uint32_t>* RelationsDuCours = nullptr;
+  const std::vector<uint32_t>& (*SallesDeLArbre)(void* AParam, uint32_t ASalle) = nullptr;
+};
 // The cousins through every resource of the course ANumeroCours, as ParcoursCousinsCoursCourant finds
-// them with that course current, given by number.
+// them with that course current, given by number, with the caller's aids.
 bool ParcoursCousinsCoursParNumero(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                    TypeEnsembleStatut AStatuts, TypeVisiteCousinTrouve AVisite, void* AParam,
-                                   bool AAvecGroupeSalles, TypeTamponsCousins& ATampons);
+                                   bool AAvecGroupeSalles, TypeTamponsCousins& ATampons,
+                                   const TypeAidesCousins& AAides = {});
 // Adds to AListe each cousin of the resource that the filter keeps (every one without a filter): its
 // relation's number with ARelations, else its course's. Nothing for a resource that does not exist.
 void CousinsDeRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero, TypeEnsembleStatut AStatuts,
