@@ -298,7 +298,9 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::ChercherGenantsCours(uint32_
   TXiRelationCoursRessource& relations = *FBaseXi.FRelationCoursRessource;
   TypeRelationCoursRessource masque{};
   masque.NumeroCours = ANumeroCours;
-  const std::span<const uint32_t> duCours = relations.FIndexParCoursEtRessource->NumerosEgaux(&masque, 1);
+  const std::span<const uint32_t> duCours =
+      FPlacesPrises ? std::span<const uint32_t>(FPlacesPrises->RelationsDuCours(ANumeroCours))
+                    : relations.FIndexParCoursEtRessource->NumerosEgaux(&masque, 1);
   for (uint32_t numeroRelation : duCours) {
     const auto* relation = relations.GetArticle(numeroRelation);
     if (!relation || relation->FContenu.NumeroCours != ANumeroCours) continue;
@@ -361,6 +363,9 @@ TypeAidesCousins TAnalyseurSuperposition::AidesCousins(const std::span<const uin
   };
   aides.SallesDeLArbre = [](void* AAnalyseur, uint32_t ASalle) -> const std::vector<uint32_t>& {
     return static_cast<TAnalyseurSuperposition*>(AAnalyseur)->FPlacesPrises->SallesDeLArbre(ASalle);
+  };
+  aides.RelationsDeCours = [](void* AAnalyseur, uint32_t ACours) -> const std::vector<uint32_t>& {
+    return static_cast<TAnalyseurSuperposition*>(AAnalyseur)->FPlacesPrises->RelationsDuCours(ACours);
   };
   return aides;
 }

@@ -194,14 +194,26 @@ class TRechercheCousins {
 
   // The same walk reading only the relations to the resource of the courses given (ascending): each
   // course's relations to it in the index order, which is the walk's order among them.
-  template <class F>
+  // ARelationsDe(course), when given, answers the course's relation numbers in that index's order.
+  template <class F, class R>
   bool ParcourirCousinsDesCours(G AGenre, uint32_t ANumero, uint64_t ASemaines, const std::vector<uint32_t>& ACours,
-                                F&& AVisiter) {
+                                R&& ARelationsDe, F&& AVisiter) {
     if (ASemaines == 0) return false;
     TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
     for (uint32_t numeroCours : ACours) {
       const auto* article = FBase.FCours->GetArticle(numeroCours);
       if (!article || !FStatuts.Contient(article->FContenu.StatutCours)) continue;
+      if (const std::vector<uint32_t>* numeros = ARelationsDe(numeroCours)) {
+        for (uint32_t numeroRelation : *numeros) {
+          const auto* relation = relations.GetArticle(numeroRelation);
+          if (!relation || relation->FContenu.GenreRessource != AGenre ||
+              relation->FContenu.NumeroRessource != ANumero ||
+              (relation->FContenu.DomaineRelation.ValeurMasquee() & ASemaines) == 0)
+            continue;
+          if (AVisiter(numeroRelation, relation->FContenu, numeroCours, article->FContenu)) return true;
+        }
+        continue;
+      }
       if (relations.ParcourirRelationsDuCours(
               numeroCours, AGenre, ANumero, 3,
               [&](uint32_t ANumeroRelation, const TypeRelationCoursRessource& ARelation) {
@@ -439,7 +451,12 @@ bool ParcoursCousinsCoursParNumero(TBaseXiZYV& ABase, uint32_t ANumeroCours, con
           AAides.Choix ? AAides.Choix(AParam, genre, numero, ATampons.CoursChoisis) : TypeChoixRessource::Parcourir;
       if (choix == TypeChoixRessource::Laisser) continue;
       if (choix == TypeChoixRessource::CoursDonnes
-              ? recherche.ParcourirCousinsDesCours(genre, numero, semaines, ATampons.CoursChoisis, visiter)
+              ? recherche.ParcourirCousinsDesCours(
+                    genre, numero, semaines, ATampons.CoursChoisis,
+                    [&](uint32_t ACours) -> const std::vector<uint32_t>* {
+                      return AAides.RelationsDeCours ? &AAides.RelationsDeCours(AParam, ACours) : nullptr;
+                    },
+                    visiter)
               : recherche.ParcourirCousinsDeUnParUn(genre, numero, semaines, visiter))
         return true;
     }

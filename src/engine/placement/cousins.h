@@ -122,11 +122,13 @@ using TypeRessourceAParcourir = TypeChoixRessource (*)(void* AParam, TypeGenreRe
 // What a caller of the search by number may give it: the choice of each linked resource (it gets the
 // search's AParam; nil: every one walked), the course's relation numbers as its index gives them (when
 // the caller has just read them), the rooms of a room's tree (nil: gathered from the tables; else it must
-// answer what they give, the root last).
+// answer what they give, the root last), the relation numbers of a course the choice gave (nil: read
+// from the index; else in the index's order).
 struct TypeAidesCousins {
   TypeRessourceAParcourir Choix = nullptr;
   const std::span<const uint32_t>* RelationsDuCours = nullptr;
   const std::vector<uint32_t>& (*SallesDeLArbre)(void* AParam, uint32_t ASalle) = nullptr;
+  const std::vector<uint32_t>& (*RelationsDeCours)(void* AParam, uint32_t ANumeroCours) = nullptr;
 };
 // The cousins through every resource of the course ANumeroCours, as ParcoursCousinsCoursCourant finds
 // them with that course current, given by number, with the caller's aids.

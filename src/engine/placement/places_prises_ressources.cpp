@@ -87,8 +87,10 @@ class THookPlacesPrisesRelations : public THookXi {
   std::shared_ptr<TPlacesPrisesRessources> Etat;
 
   void HookApresCreation(uint32_t ANumero) override {
-    if (const auto* r = FBase.FRelationCoursRessource->Contenu(ANumero))
+    if (const auto* r = FBase.FRelationCoursRessource->Contenu(ANumero)) {
       Etat->Invalider(r->GenreRessource, r->NumeroRessource);
+      Etat->OublierRelationsDuCours(r->NumeroCours);
+    }
   }
   bool HookAvantModification(uint32_t, const void* AStocke, const void* ANouveau) override {
     const auto& a = *static_cast<const TypeRelationCoursRessource*>(AStocke);
@@ -97,24 +99,31 @@ class THookPlacesPrisesRelations : public THookXi {
         a.NumeroRessource != b.NumeroRessource) {
       Etat->Invalider(a.GenreRessource, a.NumeroRessource);
       Etat->Invalider(b.GenreRessource, b.NumeroRessource);
+      Etat->OublierRelationsDuCours(a.NumeroCours);
+      Etat->OublierRelationsDuCours(b.NumeroCours);
     }
     return true;
   }
   bool HookAvantDestruction(uint32_t, const void* AStocke) override {
     const auto& a = *static_cast<const TypeRelationCoursRessource*>(AStocke);
     Etat->Invalider(a.GenreRessource, a.NumeroRessource);
+    Etat->OublierRelationsDuCours(a.NumeroCours);
     return true;
   }
-  void HookVider() override { Etat->InvaliderTout(); }
+  void HookVider() override { Tout(); }
   uint32_t HookAvantCreationsEnSerie(uint32_t, std::span<void* const> AContenus) override {
     return static_cast<uint32_t>(AContenus.size());
   }
-  void HookApresCreationsEnSerie(uint32_t, uint32_t) override { Etat->InvaliderTout(); }
+  void HookApresCreationsEnSerie(uint32_t, uint32_t) override { Tout(); }
   TObject* HookInitTrans() override { return nullptr; }
-  void HookRollback(TObject*) override { Etat->InvaliderTout(); }
+  void HookRollback(TObject*) override { Tout(); }
   void HookCommit(TObject*) override {}
 
  private:
+  void Tout() {
+    Etat->InvaliderTout();
+    Etat->OublierRelations();
+  }
   TBaseXiZYV& FBase;
 };
 
@@ -194,10 +203,17 @@ TypePlacesPrises CalculerPlacesPrises(TBaseXiZYV& ABase, TypeGenreRessource AGen
   return prises;
 }
 
+bool TPlacesPrisesRessources::DansLaTable(TypeGenreRessource AGenre, uint32_t ANumero) {
+  const TXiClientServeur_* table = FBase.TableDuGenreRessource(AGenre);
+  return table && ANumero <= table->NumeroMax();
+}
+
 TPlacesPrisesRessources::TEntree* TPlacesPrisesRessources::Entree(TypeGenreRessource AGenre, uint32_t ANumero,
                                                                   bool ACreer) {
   const size_t genre = static_cast<size_t>(AGenre);
   if (genre >= FEntrees.size()) return nullptr;
+  // A number past the table's (read from a damaged relation) is never kept: it would size the entries.
+  if (ACreer && !DansLaTable(AGenre, ANumero)) return nullptr;
   std::vector<TEntree>& entrees = FEntrees[genre];
   if (ANumero >= entrees.size()) {
     if (!ACreer) return nullptr;
@@ -207,8 +223,16 @@ TPlacesPrisesRessources::TEntree* TPlacesPrisesRessources::Entree(TypeGenreResso
 }
 
 const TypePlacesPrises& TPlacesPrisesRessources::Lire(TypeGenreRessource AGenre, uint32_t ANumero) {
+  // A resource read before, without a change since: the usual case, answered at once.
+  const size_t genre = static_cast<size_t>(AGenre);
+  if (genre < FEntrees.size() && ANumero < FEntrees[genre].size() && FEntrees[genre][ANumero].Valide)
+    return FEntrees[genre][ANumero].Prises;
   TEntree* entree = Entree(AGenre, ANumero, true);
-  if (!entree) return FAucune;
+  if (!entree) {
+    FHorsTable = static_cast<size_t>(AGenre) < FEntrees.size() ? CalculerPlacesPrises(FBase, AGenre, ANumero)
+                                                               : TypePlacesPrises{};
+    return FHorsTable;
+  }
   if (!entree->Valide) {
     entree->Prises = CalculerPlacesPrises(FBase, AGenre, ANumero);
     entree->Valide = true;
@@ -245,8 +269,14 @@ bool TPlacesPrisesRessources::PriseParAutres(TypeGenreRessource AGenre, uint32_t
 }
 
 TPlacesPrisesRessources::TSalle& TPlacesPrisesRessources::Salle(uint32_t ASalle) {
-  if (ASalle >= FSalles.size()) FSalles.resize(std::max<size_t>(ASalle + 1, FSalles.size() * 2));
-  TSalle& salle = FSalles[ASalle];
+  TSalle* trouvee = &FSalleHorsTable;
+  if (DansLaTable(TypeGenreRessource::Salle, ASalle)) {
+    if (ASalle >= FSalles.size()) FSalles.resize(std::max<size_t>(ASalle + 1, FSalles.size() * 2));
+    trouvee = &FSalles[ASalle];
+  } else {
+    FSalleHorsTable = {};
+  }
+  TSalle& salle = *trouvee;
   if (salle.Connue) return salle;
   salle.Connue = true;
   TSauvegardeCourants sauvegarde{FBase.FSalle};
@@ -269,6 +299,26 @@ TPlacesPrisesRessources::TSalle& TPlacesPrisesRessources::Salle(uint32_t ASalle)
     salle.PlusieursOccurrences = salle.PlusieursOccurrences || (article && article->FContenu.NombreDOccurences > 1);
   }
   return salle;
+}
+
+const std::vector<uint32_t>& TPlacesPrisesRessources::RelationsDuCours(uint32_t ANumeroCours) {
+  TRelations* relations = &FRelationsHorsTable;
+  if (ANumeroCours <= FBase.FCours->NumeroMax()) {
+    if (ANumeroCours >= FRelationsDuCours.size())
+      FRelationsDuCours.resize(std::max<size_t>(ANumeroCours + 1, FRelationsDuCours.size() * 2));
+    relations = &FRelationsDuCours[ANumeroCours];
+  } else {
+    FRelationsHorsTable = {};
+  }
+  if (!relations->Connues) {
+    TypeRelationCoursRessource masque{};
+    masque.NumeroCours = ANumeroCours;
+    const std::span<const uint32_t> numeros =
+        FBase.FRelationCoursRessource->FIndexParCoursEtRessource->NumerosEgaux(&masque, 1);
+    relations->Numeros.assign(numeros.begin(), numeros.end());
+    relations->Connues = true;
+  }
+  return relations->Numeros;
 }
 
 const std::vector<uint32_t>& TPlacesPrisesRessources::SallesDeLArbre(uint32_t ASalle) { return Salle(ASalle).Arbre; }

@@ -7,7 +7,8 @@
 // weeks, a child whose father is missing; otherwise, through each of its relations (whatever the
 // relation's weeks), its real place (a child's from its father's) for its duration, on the course's
 // weeks (`DomaineCours`), its family being its father for a child and itself otherwise. A place past
-// `PlacesMax` is not kept: the resource then answers taken everywhere.
+// `PlacesMax` is not kept: the resource then answers taken everywhere. A resource number past its
+// table's (a damaged relation) is computed at each reading, never kept.
 //
 // Upkeep: hooks on the course and relation tables (installed on first use, only while neither table has
 // a transaction level open, so that every later level rolls back under their eye). A course placed that
@@ -19,7 +20,9 @@
 // marks them all. A resource is computed from its relations when it is read marked,
 // so that what is read always equals `CalculerPlacesPrises`.
 //
-// Beside them, for each room: the rooms of its room-group tree (its root, and every room and group under
+// Beside them, each course's relation numbers as the relations' index by course gives them, forgotten by
+// any change of one of its relations (a creation, deletion, or change of its course or resource); and for
+// each room: the rooms of its room-group tree (its root, and every room and group under
 // it, as the cousin search gathers them) and whether it or a group above it has several occurrences;
 // forgotten by any change of the room table or of the room-group relations (a third and fourth hook).
 //
@@ -66,9 +69,8 @@ class TPlacesPrisesRessources {
   // APlace for ADuree on one of the weeks (as bits) at the resource; a resource that does not exist
   // takes nothing. With ACours, the courses that may (each place held by one course only), ascending
   // without duplicates; when a place is held by several, ACours is left empty and the answer is true.
-  bool PriseParAutres(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t APlace, uint32_t ADuree,
-                      uint64_t ASemaines, uint32_t AFamille1, uint32_t AFamille2,
-                      std::vector<uint32_t>* ACours = nullptr);
+  bool PriseParAutres(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t APlace, uint32_t ADuree, uint64_t ASemaines,
+                      uint32_t AFamille1, uint32_t AFamille2, std::vector<uint32_t>* ACours = nullptr);
   // What the resource takes, computed first when it is marked.
   const TypePlacesPrises& Lire(TypeGenreRessource AGenre, uint32_t ANumero);
 
@@ -76,11 +78,17 @@ class TPlacesPrisesRessources {
   const std::vector<uint32_t>& SallesDeLArbre(uint32_t ASalle);
   // Whether the room, or a room group above it, has several occurrences.
   bool AtteintPlusieursOccurrences(uint32_t ASalle);
+  // The course's relation numbers in the order of the relations' index by course and resource.
+  const std::vector<uint32_t>& RelationsDuCours(uint32_t ANumeroCours);
 
   // The upkeep the hooks call.
   void Invalider(TypeGenreRessource AGenre, uint32_t ANumero);
   void InvaliderTout();
   void OublierSalles() { FSalles.clear(); }
+  void OublierRelationsDuCours(uint32_t ANumeroCours) {
+    if (ANumeroCours < FRelationsDuCours.size()) FRelationsDuCours[ANumeroCours] = {};
+  }
+  void OublierRelations() { FRelationsDuCours.clear(); }
   // Every resource of the course's relations marked (or, with AAjouter, given what the course now
   // takes); then, with AFils, every resource of its children's relations marked.
   void CoursChange(uint32_t ANumeroCours, bool AAjouter, bool AFils);
@@ -97,12 +105,21 @@ class TPlacesPrisesRessources {
   };
   TEntree* Entree(TypeGenreRessource AGenre, uint32_t ANumero, bool ACreer);
   TSalle& Salle(uint32_t ASalle);
+  bool DansLaTable(TypeGenreRessource AGenre, uint32_t ANumero);
   void InvaliderRelationsDuCours(uint32_t ANumeroCours);
 
   TBaseXiZYV& FBase;
   std::array<std::vector<TEntree>, 5> FEntrees;
-  const TypePlacesPrises FAucune;  // what a genre off the table answers
-  std::vector<TSalle> FSalles;     // by room number
+  std::vector<TSalle> FSalles;  // by room number
+  struct TRelations {
+    bool Connues = false;
+    std::vector<uint32_t> Numeros;
+  };
+  std::vector<TRelations> FRelationsDuCours;  // by course number
+  // What a number past its table's answers, computed at each reading.
+  TypePlacesPrises FHorsTable;
+  TSalle FSalleHorsTable;
+  TRelations FRelationsHorsTable;
 };
 
 // What a course takes at each of its resources: false when it takes nothing (see the header).

@@ -71,10 +71,13 @@ class PlacesPrises : public ::testing::Test {
 };
 
 TEST_F(PlacesPrises, AResourceGivesTheWeeksAndFamilyOfEachPlaceAndPassesOverTheFamiliesAsked) {
-  const uint32_t a = M.CreerCours({.Etat = E::Pose, .Place = 3, .Duree = 2, .Semaines = SemainesEssai(1, 4),
+  const uint32_t a = M.CreerCours({.Etat = E::Pose,
+                                   .Place = 3,
+                                   .Duree = 2,
+                                   .Semaines = SemainesEssai(1, 4),
                                    .Ressources = {{G::Professeur, Profs[0]}}});
-  const uint32_t b = M.CreerCours({.Etat = E::Pose, .Place = 4, .Semaines = SemainesEssai(5, 6),
-                                   .Ressources = {{G::Professeur, Profs[0]}}});
+  const uint32_t b = M.CreerCours(
+      {.Etat = E::Pose, .Place = 4, .Semaines = SemainesEssai(5, 6), .Ressources = {{G::Professeur, Profs[0]}}});
   M.CreerCours({.Etat = E::APoser, .Place = 7, .Ressources = {{G::Professeur, Profs[0]}}});
   Prises = PlacesPrisesRessources(B());
   ASSERT_NE(Prises, nullptr);
@@ -92,13 +95,13 @@ TEST_F(PlacesPrises, AResourceGivesTheWeeksAndFamilyOfEachPlaceAndPassesOverTheF
     bool Prise;
   };
   const std::vector<Cas> cas = {
-      {3, 1, toutes, 0, true},                               // a's place
-      {3, 1, toutes, a, false},                              // a's own family passed over
-      {4, 1, toutes, a, true},                               // b there too
+      {3, 1, toutes, 0, true},                                 // a's place
+      {3, 1, toutes, a, false},                                // a's own family passed over
+      {4, 1, toutes, a, true},                                 // b there too
       {3, 1, SemainesEssai(5, 52).ValeurMasquee(), 0, false},  // not a's weeks
-      {0, 3, toutes, 0, false},                              // before
-      {5, 100, toutes, 0, false},                            // after, and past the last place kept
-      {7, 1, toutes, 0, false},                              // a course not placed
+      {0, 3, toutes, 0, false},                                // before
+      {5, 100, toutes, 0, false},                              // after, and past the last place kept
+      {7, 1, toutes, 0, false},                                // a course not placed
   };
   for (const Cas& c : cas)
     EXPECT_EQ(Prises->PriseParAutres(G::Professeur, Profs[0], c.Place, c.Duree, c.Semaines, c.Famille, 0), c.Prise)
@@ -112,23 +115,38 @@ TEST_F(PlacesPrises, AResourceGivesTheWeeksAndFamilyOfEachPlaceAndPassesOverTheF
   EXPECT_EQ(cours, std::vector<uint32_t>{});
   EXPECT_FALSE(Prises->PriseParAutres(G::Professeur, Profs[0], 3, 1, toutes, a, 0, &cours));
   EXPECT_EQ(cours, std::vector<uint32_t>{});
-  const uint32_t c = M.CreerCours({.Etat = E::Pose, .Place = 2, .Semaines = SemainesEssai(1, 4),
-                                   .Ressources = {{G::Professeur, Profs[1]}}});
-  M.CreerCours({.Etat = E::Pose, .Place = 3, .Semaines = SemainesEssai(1, 4), .Ressources = {{G::Professeur, Profs[1]}}});
+  const uint32_t c = M.CreerCours(
+      {.Etat = E::Pose, .Place = 2, .Semaines = SemainesEssai(1, 4), .Ressources = {{G::Professeur, Profs[1]}}});
+  M.CreerCours(
+      {.Etat = E::Pose, .Place = 3, .Semaines = SemainesEssai(1, 4), .Ressources = {{G::Professeur, Profs[1]}}});
   EXPECT_TRUE(Prises->PriseParAutres(G::Professeur, Profs[1], 0, 3, toutes, 0, 0, &cours));
   EXPECT_EQ(cours, std::vector<uint32_t>{c});
+  // A relation to a number past the teachers' (a damaged base) is read afresh, never kept.
+  M.B.Relation(c, G::Professeur, 4000000000u, SemainesEssai(1, 52));
+  EXPECT_TRUE(Prises->PriseParAutres(G::Professeur, 4000000000u, 2, 1, toutes, 0, 0));
+  EXPECT_FALSE(Prises->PriseParAutres(G::Professeur, 4000000000u, 3, 1, toutes, 0, 0));
+  EXPECT_TRUE(Prises->SallesDeLArbre(4000000000u).size() <= 1);
   (void)b;
 }
 
 TEST_F(PlacesPrises, EveryChangeOfACourseItsRelationsOrATransactionKeepsThemEqualToTheirComputation) {
-  const uint32_t simple = M.CreerCours({.Etat = E::Pose, .Place = 2, .Duree = 2,
+  const uint32_t simple = M.CreerCours({.Etat = E::Pose,
+                                        .Place = 2,
+                                        .Duree = 2,
                                         .Ressources = {{G::Professeur, Profs[0]}, {G::Classe, C}, {G::Salle, R}}});
   const uint32_t libre = M.CreerCours({.Ressources = {{G::Professeur, Profs[0]}, {G::PartieDivision, Partie}}});
   const uint32_t pere = M.CreerCours({.Etat = E::Pose, .Place = 10, .Duree = 3, .Parente = P::CoursPere});
-  const uint32_t fils1 = M.CreerCours({.Etat = E::Pose, .Place = 0, .Parente = P::CoursFils, .Pere = pere,
+  const uint32_t fils1 = M.CreerCours({.Etat = E::Pose,
+                                       .Place = 0,
+                                       .Parente = P::CoursFils,
+                                       .Pere = pere,
                                        .Ressources = {{G::Professeur, Profs[1]}, {G::Classe, C}}});
-  const uint32_t fils2 = M.CreerCours({.Etat = E::Pose, .Place = 1, .Duree = 2, .Parente = P::CoursFils,
-                                       .Pere = pere, .Ressources = {{G::Professeur, Profs[2]}, {G::Salle, R}}});
+  const uint32_t fils2 = M.CreerCours({.Etat = E::Pose,
+                                       .Place = 1,
+                                       .Duree = 2,
+                                       .Parente = P::CoursFils,
+                                       .Pere = pere,
+                                       .Ressources = {{G::Professeur, Profs[2]}, {G::Salle, R}}});
   Prises = PlacesPrisesRessources(B());
   ASSERT_NE(Prises, nullptr);
   ASSERT_EQ(PlacesPrisesRessources(B()), Prises);
@@ -148,8 +166,8 @@ TEST_F(PlacesPrises, EveryChangeOfACourseItsRelationsOrATransactionKeepsThemEqua
       {"relation added", [&] { M.B.Relation(simple, G::Professeur, Profs[2], SemainesEssai(1, 52)); }},
       {"relation moved",
        [&] {
-         const uint32_t r = B().FRelationCoursRessource->NumerosArticlesDeRessourceNumeroEtGenre(Profs[2],
-                                                                                                  G::Professeur)[0];
+         const uint32_t r =
+             B().FRelationCoursRessource->NumerosArticlesDeRessourceNumeroEtGenre(Profs[2], G::Professeur)[0];
          TypeRelationCoursRessource rel = B().FRelationCoursRessource->Get(r);
          rel.NumeroRessource = Profs[1];
          B().FRelationCoursRessource->ModifierArticle(r, rel);
