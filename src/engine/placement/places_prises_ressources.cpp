@@ -181,12 +181,26 @@ void AjouterApport(TypePlacesPrises& APrises, const TypeApportCours& AApport) {
   if (APrises.Places.size() < fin) APrises.Places.resize(fin);
   for (uint32_t p = AApport.Place; p < fin; ++p) {
     TypePlacePrise& place = APrises.Places[p];
+    constexpr uint32_t plusieurs = TPlacesPrisesRessources::FamillesMultiples;
     if (place.Semaines == 0) {
       place.Famille = AApport.Famille;
       place.Cours = AApport.Cours;
+      place.Cours2 = 0;
     } else {
-      if (place.Famille != AApport.Famille) place.Famille = TPlacesPrisesRessources::FamillesMultiples;
-      if (place.Cours != AApport.Cours) place.Cours = TPlacesPrisesRessources::FamillesMultiples;
+      if (place.Famille != AApport.Famille) place.Famille = plusieurs;
+      // The set of courses there, kept sorted while it holds two at most.
+      const uint32_t c = AApport.Cours;
+      if (place.Cours != plusieurs && c != place.Cours && c != place.Cours2) {
+        if (place.Cours2 != 0) {
+          place.Cours = plusieurs;
+          place.Cours2 = 0;
+        } else if (c < place.Cours) {
+          place.Cours2 = place.Cours;
+          place.Cours = c;
+        } else {
+          place.Cours2 = c;
+        }
+      }
     }
     place.Semaines |= AApport.Semaines;
   }
@@ -260,6 +274,7 @@ bool TPlacesPrisesRessources::PriseParAutres(TypeGenreRessource AGenre, uint32_t
       return true;
     }
     ACours->push_back(place.Cours);
+    if (place.Cours2 != 0) ACours->push_back(place.Cours2);
   }
   if (ACours && ACours->size() > 1) {
     std::sort(ACours->begin(), ACours->end());

@@ -41,12 +41,13 @@ namespace nv {
 
 class TBaseXiZYV;
 
-// One place of a resource: the weeks taken there, the family and the course taking them (0 none,
-// `TPlacesPrisesRessources::FamillesMultiples` several).
+// One place of a resource: the weeks taken there, the family taking them (0 none,
+// `TPlacesPrisesRessources::FamillesMultiples` several) and the courses, ascending (a second 0 for one
+// course; a first `FamillesMultiples` for more than two).
 struct TypePlacePrise {
   uint64_t Semaines = 0;
   uint32_t Famille = 0;
-  uint32_t Cours = 0;
+  uint32_t Cours = 0, Cours2 = 0;
   bool operator==(const TypePlacePrise&) const = default;
 };
 
@@ -67,8 +68,8 @@ class TPlacesPrisesRessources {
 
   // Whether a course of a family other than AFamille1 and AFamille2 (0: none) may take a place from
   // APlace for ADuree on one of the weeks (as bits) at the resource; a resource that does not exist
-  // takes nothing. With ACours, the courses that may (each place held by one course only), ascending
-  // without duplicates; when a place is held by several, ACours is left empty and the answer is true.
+  // takes nothing. With ACours, the courses that may (each place held by at most two), ascending
+  // without duplicates; when a place is held by more, ACours is left empty and the answer is true.
   bool PriseParAutres(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t APlace, uint32_t ADuree, uint64_t ASemaines,
                       uint32_t AFamille1, uint32_t AFamille2, std::vector<uint32_t>* ACours = nullptr);
   // What the resource takes, computed first when it is marked.

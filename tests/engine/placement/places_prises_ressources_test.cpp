@@ -10,6 +10,7 @@
 
 #include <ostream>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,15 @@ void VerifierToutes(TBaseXiZYV& B, TPlacesPrisesRessources& APrises, const std::
     for (uint32_t n = 1; n <= table->NumeroMax(); ++n)
       ASSERT_EQ(APrises.Lire(genre, n), CalculerPlacesPrises(B, genre, n))
           << AEtape << ": genre " << static_cast<int>(genre) << " number " << n;
+  // Each course's relations kept beside them, against the index.
+  for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
+    TypeRelationCoursRessource masque{};
+    masque.NumeroCours = k;
+    const std::span<const uint32_t> index =
+        B.FRelationCoursRessource->FIndexParCoursEtRessource->NumerosEgaux(&masque, 1);
+    ASSERT_EQ(APrises.RelationsDuCours(k), std::vector<uint32_t>(index.begin(), index.end()))
+        << AEtape << ": relations of course " << k;
+  }
 }
 
 class PlacesPrises : public ::testing::Test {
@@ -85,8 +95,8 @@ TEST_F(PlacesPrises, AResourceGivesTheWeeksAndFamilyOfEachPlaceAndPassesOverTheF
   ASSERT_EQ(lues.Places.size(), 5u);
   EXPECT_EQ(lues.Places[2], TypePlacePrise{});
   constexpr uint32_t plusieurs = TPlacesPrisesRessources::FamillesMultiples;
-  EXPECT_EQ(lues.Places[3], (TypePlacePrise{SemainesEssai(1, 4).ValeurMasquee(), a, a}));
-  EXPECT_EQ(lues.Places[4], (TypePlacePrise{SemainesEssai(1, 6).ValeurMasquee(), plusieurs, plusieurs}));
+  EXPECT_EQ(lues.Places[3], (TypePlacePrise{SemainesEssai(1, 4).ValeurMasquee(), a, a, 0}));
+  EXPECT_EQ(lues.Places[4], (TypePlacePrise{SemainesEssai(1, 6).ValeurMasquee(), plusieurs, a, b}));
   const uint64_t toutes = SemainesEssai(1, 52).ValeurMasquee();
   struct Cas {
     uint32_t Place, Duree;
@@ -107,11 +117,16 @@ TEST_F(PlacesPrises, AResourceGivesTheWeeksAndFamilyOfEachPlaceAndPassesOverTheF
     EXPECT_EQ(Prises->PriseParAutres(G::Professeur, Profs[0], c.Place, c.Duree, c.Semaines, c.Famille, 0), c.Prise)
         << c.Place << "+" << c.Duree;
   EXPECT_FALSE(Prises->PriseParAutres(G::Professeur, Profs[1], 0, 50, toutes, 0, 0));
-  // The courses there: each place held by one course, else none (the resource is to be walked).
+  // The courses there: each place held by two at most, else none (the resource is to be walked).
   std::vector<uint32_t> cours{99};
   EXPECT_TRUE(Prises->PriseParAutres(G::Professeur, Profs[0], 3, 1, toutes, 0, 0, &cours));
   EXPECT_EQ(cours, std::vector<uint32_t>{a});
   EXPECT_TRUE(Prises->PriseParAutres(G::Professeur, Profs[0], 4, 1, SemainesEssai(5, 6).ValeurMasquee(), 0, 0, &cours));
+  EXPECT_EQ(cours, (std::vector<uint32_t>{a, b}));
+  // A third course at place 4: the resource is to be walked.
+  M.CreerCours(
+      {.Etat = E::Pose, .Place = 4, .Semaines = SemainesEssai(7, 7), .Ressources = {{G::Professeur, Profs[0]}}});
+  EXPECT_TRUE(Prises->PriseParAutres(G::Professeur, Profs[0], 3, 2, toutes, 0, 0, &cours));
   EXPECT_EQ(cours, std::vector<uint32_t>{});
   EXPECT_FALSE(Prises->PriseParAutres(G::Professeur, Profs[0], 3, 1, toutes, a, 0, &cours));
   EXPECT_EQ(cours, std::vector<uint32_t>{});
@@ -121,6 +136,8 @@ TEST_F(PlacesPrises, AResourceGivesTheWeeksAndFamilyOfEachPlaceAndPassesOverTheF
       {.Etat = E::Pose, .Place = 3, .Semaines = SemainesEssai(1, 4), .Ressources = {{G::Professeur, Profs[1]}}});
   EXPECT_TRUE(Prises->PriseParAutres(G::Professeur, Profs[1], 0, 3, toutes, 0, 0, &cours));
   EXPECT_EQ(cours, std::vector<uint32_t>{c});
+  EXPECT_TRUE(Prises->PriseParAutres(G::Professeur, Profs[1], 0, 4, toutes, 0, 0, &cours));
+  EXPECT_EQ(cours, (std::vector<uint32_t>{c, c + 1}));
   // A relation to a number past the teachers' (a damaged base) is read afresh, never kept.
   M.B.Relation(c, G::Professeur, 4000000000u, SemainesEssai(1, 52));
   EXPECT_TRUE(Prises->PriseParAutres(G::Professeur, 4000000000u, 2, 1, toutes, 0, 0));
