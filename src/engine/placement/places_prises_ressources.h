@@ -1,7 +1,8 @@
 // `TPlacesPrisesRessources`: for each resource (teacher, class, class part, group, room), the weeks on
-// which each place of the week is taken by a placed course holding it, and the one family taking it
-// there (several: `FamillesMultiples`), so that a search of what blocks a course at a place reads a word
-// per place of a resource instead of every relation of that resource.
+// which each place of the week is taken by a placed course holding it, the one family taking it there
+// (several: `FamillesMultiples`) and the courses (two at most, else several), so that a search of what
+// blocks a course at a place reads a word per place of a resource, then the relations of the courses
+// there only, instead of every relation of that resource.
 //
 // What a course takes: nothing for a father, a course not placed (nor imposed), of no duration or no
 // weeks, a child whose father is missing; otherwise, through each of its relations (whatever the
@@ -10,21 +11,22 @@
 // `PlacesMax` is not kept: the resource then answers taken everywhere. A resource number past its
 // table's (a damaged relation) is computed at each reading, never kept.
 //
-// Upkeep: hooks on the course and relation tables (installed on first use, only while neither table has
-// a transaction level open, so that every later level rolls back under their eye). A course placed that
+// Upkeep: hooks on the course and relation tables (installed on first use, only while none of the four
+// tables has a transaction level open, so that every later level rolls back under their eye). A course placed that
 // took nothing adds what it takes to the resources already known; any other change of a course's state,
 // place, duration, weeks or parentage, any change of the state or place of a course that children name
 // as their father (whatever its own parentage: their places count from its), any creation or deletion of
 // a course or relation, any change of a relation's course or resource, marks the resources concerned to
 // be computed again at their next reading; an emptying, a series of creations (a load) or a rollback
-// marks them all. A resource is computed from its relations when it is read marked,
-// so that what is read always equals `CalculerPlacesPrises`.
+// marks them all. A resource is computed from its relations when it is read marked, so that what is read
+// always equals `CalculerPlacesPrises`.
 //
 // Beside them, each course's relation numbers as the relations' index by course gives them, forgotten by
-// any change of one of its relations (a creation, deletion, or change of its course or resource); and for
-// each room: the rooms of its room-group tree (its root, and every room and group under
-// it, as the cousin search gathers them) and whether it or a group above it has several occurrences;
-// forgotten by any change of the room table or of the room-group relations (a third and fourth hook).
+// any change of one of its relations (a creation, deletion, or change of its course or resource), by an
+// emptying, a load or a rollback; and for each room: the rooms of its room-group tree (its root, and
+// every room and group under it, as the cousin search gathers them) and whether it or a group above it
+// has several occurrences, forgotten by any change of the room table or of the room-group relations (a
+// third and fourth hook).
 //
 // Ownership: the state is shared by the hooks, which their tables own; `PlacesPrisesRessources`
 // answers it borrowed. Threads: the thread that works on the base.
