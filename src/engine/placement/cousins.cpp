@@ -242,6 +242,25 @@ class TRechercheCousins {
   uint64_t FBitsParcoursCousins = 0, FBitsAAjouter = 0;
 };
 
+// The visit of a search by number: the cousin made of the relation and course met, with the weeks the
+// search gives it, handed to the caller's visit.
+struct TVisiteParNumero {
+  const TRechercheCousins& Recherche;
+  TypeVisiteCousinTrouve Visite;
+  void* Param;
+  TypeCousinTrouve Cousin{};
+
+  bool operator()(uint32_t ANumeroRelation, const TypeRelationCoursRessource& ARelation, uint32_t ANumeroCours,
+                  const TypeCours& ACours) {
+    Cousin.NumeroRelation = ANumeroRelation;
+    Cousin.Relation = &ARelation;
+    Cousin.NumeroCours = ANumeroCours;
+    Cousin.Cours = &ACours;
+    Cousin.Semaines = Recherche.SemainesVisitees(ARelation);
+    return Visite(Param, Cousin);
+  }
+};
+
 // The tables a search moves.
 TSauvegardeCourants SauvegardeRecherche(TBaseXiZYV& ABase) {
   return TSauvegardeCourants{ABase.FCours,  ABase.FRelationCoursRessource, ABase.FProfesseur, ABase.FClasse,
@@ -338,19 +357,9 @@ bool ParcoursCousinsRessourceCouranteParNumero(TBaseXiZYV& ABase, TypeGenreResso
   recherche.CollecterRessourcesLiees(AGenre, [&](G AGenreLie, uint32_t ANumero) {
     if (ANumero != 0) ATampons.Ressources[Indice(AGenreLie)].push_back(ANumero);
   });
-  TypeCousinTrouve cousin;
+  TVisiteParNumero visiter{recherche, AVisite, AParam};
   return ParcourirListes(ATampons.Ressources, [&](G AGenreCherche, uint32_t ANumero) {
-    return recherche.ParcourirCousinsDeEnPlace(
-        AGenreCherche, ANumero, ADomaine, ATampons.Candidats,
-        [&](uint32_t ANumeroRelation, const TypeRelationCoursRessource& ARelation, uint32_t ANumeroCours,
-            const TypeCours& ACours) {
-          cousin.NumeroRelation = ANumeroRelation;
-          cousin.Relation = &ARelation;
-          cousin.NumeroCours = ANumeroCours;
-          cousin.Cours = &ACours;
-          cousin.Semaines = recherche.SemainesVisitees(ARelation);
-          return AVisite(AParam, cousin);
-        });
+    return recherche.ParcourirCousinsDeEnPlace(AGenreCherche, ANumero, ADomaine, ATampons.Candidats, visiter);
   });
 }
 
@@ -427,16 +436,7 @@ bool ParcoursCousinsCoursParNumero(TBaseXiZYV& ABase, uint32_t ANumeroCours, con
         });
   }
 
-  TypeCousinTrouve cousin;
-  auto visiter = [&](uint32_t ANumeroRelation, const TypeRelationCoursRessource& ARelation, uint32_t ANumeroCousin,
-                     const TypeCours& ACours) {
-    cousin.NumeroRelation = ANumeroRelation;
-    cousin.Relation = &ARelation;
-    cousin.NumeroCours = ANumeroCousin;
-    cousin.Cours = &ACours;
-    cousin.Semaines = recherche.SemainesVisitees(ARelation);
-    return AVisite(AParam, cousin);
-  };
+  TVisiteParNumero visiter{recherche, AVisite, AParam};
   for (G genre : GenresCherches) {
     auto& liste = ATampons.RessourcesEtSemaines[Indice(genre)];
     std::sort(liste.begin(), liste.end(), [](const auto& A, const auto& B) { return A.first < B.first; });

@@ -28,13 +28,33 @@ bool NePrendRien(const TypeCours& ACours) {
          ACours.DomaineCours.ValeurMasquee() == 0;
 }
 
+// What the three hooks share: the state, and everything forgotten (`Tout`) by an emptying, a series of
+// creations taken whole (a load) and a rollback.
+class THookPlacesPrises : public THookXi {
+  NV_CLASSE(THookPlacesPrises, THookXi)
+ public:
+  explicit THookPlacesPrises(std::shared_ptr<TPlacesPrisesRessources> AEtat) : Etat(std::move(AEtat)) {}
+  std::shared_ptr<TPlacesPrisesRessources> Etat;
+
+  void HookVider() override { Tout(); }
+  uint32_t HookAvantCreationsEnSerie(uint32_t, std::span<void* const> AContenus) override {
+    return static_cast<uint32_t>(AContenus.size());
+  }
+  void HookApresCreationsEnSerie(uint32_t, uint32_t) override { Tout(); }
+  TObject* HookInitTrans() override { return nullptr; }
+  void HookRollback(TObject*) override { Tout(); }
+  void HookCommit(TObject*) override {}
+
+ protected:
+  virtual void Tout() = 0;
+};
+
 // The course table's hook: a course placed that took nothing adds to its resources; any other change of
 // what a course takes marks its resources, and a change of its state or place its children's.
-class THookPlacesPrisesCours : public THookXi {
-  NV_CLASSE(THookPlacesPrisesCours, THookXi)
+class THookPlacesPrisesCours : public THookPlacesPrises {
+  NV_CLASSE(THookPlacesPrisesCours, THookPlacesPrises)
  public:
-  explicit THookPlacesPrisesCours(std::shared_ptr<TPlacesPrisesRessources> AEtat) : Etat(std::move(AEtat)) {}
-  std::shared_ptr<TPlacesPrisesRessources> Etat;
+  using THookPlacesPrises::THookPlacesPrises;
 
   bool HookAvantModification(uint32_t ANumero, const void* AStocke, const void* ANouveau) override {
     const auto& a = *static_cast<const TypeCours*>(AStocke);
@@ -63,14 +83,9 @@ class THookPlacesPrisesCours : public THookXi {
     if (FDetruit == ANumero) Etat->CoursChange(ANumero, false, true);
     FDetruit = 0;
   }
-  void HookVider() override { Etat->InvaliderTout(); }
-  uint32_t HookAvantCreationsEnSerie(uint32_t, std::span<void* const> AContenus) override {
-    return static_cast<uint32_t>(AContenus.size());
-  }
-  void HookApresCreationsEnSerie(uint32_t, uint32_t) override { Etat->InvaliderTout(); }
-  TObject* HookInitTrans() override { return nullptr; }
-  void HookRollback(TObject*) override { Etat->InvaliderTout(); }
-  void HookCommit(TObject*) override {}
+
+ protected:
+  void Tout() override { Etat->InvaliderTout(); }
 
  private:
   uint32_t FEnAttente = 0, FDetruit = 0;
@@ -79,12 +94,11 @@ class THookPlacesPrisesCours : public THookXi {
 
 // The relation table's hook: a relation created or deleted, or moved to another course or resource,
 // marks its resources.
-class THookPlacesPrisesRelations : public THookXi {
-  NV_CLASSE(THookPlacesPrisesRelations, THookXi)
+class THookPlacesPrisesRelations : public THookPlacesPrises {
+  NV_CLASSE(THookPlacesPrisesRelations, THookPlacesPrises)
  public:
   THookPlacesPrisesRelations(TBaseXiZYV& ABase, std::shared_ptr<TPlacesPrisesRessources> AEtat)
-      : Etat(std::move(AEtat)), FBase(ABase) {}
-  std::shared_ptr<TPlacesPrisesRessources> Etat;
+      : THookPlacesPrises(std::move(AEtat)), FBase(ABase) {}
 
   void HookApresCreation(uint32_t ANumero) override {
     if (const auto* r = FBase.FRelationCoursRessource->Contenu(ANumero)) {
@@ -110,41 +124,29 @@ class THookPlacesPrisesRelations : public THookXi {
     Etat->OublierRelationsDuCours(a.NumeroCours);
     return true;
   }
-  void HookVider() override { Tout(); }
-  uint32_t HookAvantCreationsEnSerie(uint32_t, std::span<void* const> AContenus) override {
-    return static_cast<uint32_t>(AContenus.size());
-  }
-  void HookApresCreationsEnSerie(uint32_t, uint32_t) override { Tout(); }
-  TObject* HookInitTrans() override { return nullptr; }
-  void HookRollback(TObject*) override { Tout(); }
-  void HookCommit(TObject*) override {}
 
- private:
-  void Tout() {
+ protected:
+  void Tout() override {
     Etat->InvaliderTout();
     Etat->OublierRelations();
   }
+
+ private:
   TBaseXiZYV& FBase;
 };
 
 // The room and room-group tables' hook: any change forgets the rooms' trees.
-class THookPlacesPrisesSalles : public THookXi {
-  NV_CLASSE(THookPlacesPrisesSalles, THookXi)
+class THookPlacesPrisesSalles : public THookPlacesPrises {
+  NV_CLASSE(THookPlacesPrisesSalles, THookPlacesPrises)
  public:
-  explicit THookPlacesPrisesSalles(std::shared_ptr<TPlacesPrisesRessources> AEtat) : Etat(std::move(AEtat)) {}
-  std::shared_ptr<TPlacesPrisesRessources> Etat;
+  using THookPlacesPrises::THookPlacesPrises;
 
-  void HookApresCreation(uint32_t) override { Etat->OublierSalles(); }
-  void HookApresModification(uint32_t) override { Etat->OublierSalles(); }
-  void HookApresDestruction(uint32_t) override { Etat->OublierSalles(); }
-  void HookVider() override { Etat->OublierSalles(); }
-  uint32_t HookAvantCreationsEnSerie(uint32_t, std::span<void* const> AContenus) override {
-    return static_cast<uint32_t>(AContenus.size());
-  }
-  void HookApresCreationsEnSerie(uint32_t, uint32_t) override { Etat->OublierSalles(); }
-  TObject* HookInitTrans() override { return nullptr; }
-  void HookRollback(TObject*) override { Etat->OublierSalles(); }
-  void HookCommit(TObject*) override {}
+  void HookApresCreation(uint32_t) override { Tout(); }
+  void HookApresModification(uint32_t) override { Tout(); }
+  void HookApresDestruction(uint32_t) override { Tout(); }
+
+ protected:
+  void Tout() override { Etat->OublierSalles(); }
 };
 
 // Room groups nest on two levels; a climb longer than this has met a cycle.
