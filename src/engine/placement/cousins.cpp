@@ -395,8 +395,8 @@ bool ParcoursCousinsCoursParNumero(TBaseXiZYV& ABase, uint32_t ANumeroCours, con
                                    TypeEnsembleStatut AStatuts, TypeVisiteCousinTrouve AVisite, void* AParam,
                                    bool AAvecGroupeSalles, TypeTamponsCousins& ATampons,
                                    const TypeAidesCousins& AAides) {
-  // Only a room group's tree moves a table (the rooms').
-  TSauvegardeCourants sauvegarde{AAvecGroupeSalles ? ABase.FSalle : nullptr};
+  // Only a room group's tree moves a table (the rooms'), and not when the caller gives the trees.
+  TSauvegardeCourants sauvegarde{AAvecGroupeSalles && !AAides.SallesDeLArbre ? ABase.FSalle : nullptr};
   TRechercheCousins recherche(ABase, AStatuts, ADomaine, ABase.FCours->Contenu(ANumeroCours), AAvecGroupeSalles);
   const uint64_t aAjouter = recherche.DomaineAAjouter().ValeurMasquee();
   const uint64_t cherchees = ADomaine.ValeurMasquee();
