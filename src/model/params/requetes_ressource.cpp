@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <tuple>
 
 namespace nv {
@@ -285,20 +286,43 @@ uint32_t TRequetesRessource::NombreDOccurencesNecessairesPourCoursNumero(TypeGen
                                                                          const TypeDomaine& ADomaine,
                                                                          bool AAvecRessourcesLiees) const {
   if (ADomaine.EstVide()) return 0;
-  FXiCours->Get(ANumeroCours);  // a missing course raises
+  if (!FXiCours->GetArticle(ANumeroCours)) throw EExceptionArticleInexistant(FXiCours, ANumeroCours);
+  // Weeks as bits: the weeks held once or more and twice or more answer the usual course (one relation
+  // of the resource, or several on distinct weeks); the weeks of each relation held are kept for the
+  // count week by week only when some week is held twice.
+  const uint64_t domaine = ADomaine.ValeurMasquee();
+  uint64_t uneFois = 0, deuxFois = 0;
+  constexpr size_t Gardees = 16;
+  std::array<uint64_t, Gardees> semainesGardees{};
+  size_t retenues = 0;
   std::array<uint32_t, TypeDomaine::SemaineMax + 1> compteurs{};
-  FXiRelationCoursRessource->ParcourirRelationsDuCours(
-      ANumeroCours, AGenreRessource, 0, 2, [&](uint32_t, const TypeRelationCoursRessource& r) {
-        const TypeDomaine semaines = r.DomaineRelation * ADomaine;
-        if (semaines.EstVide()) return false;
-        if (r.NumeroRessource != ANumeroRessource &&
-            !(AAvecRessourcesLiees &&
-              RessourceLieePourOccurrences(AGenreRessource, ANumeroRessource, r.NumeroRessource)))
-          return false;
-        for (int semaine = 1; semaine <= TypeDomaine::SemaineMax; ++semaine)
-          if (semaines.Contient(semaine)) ++compteurs[static_cast<size_t>(semaine)];
-        return false;
-      });
+  const auto compter = [&compteurs](uint64_t ASemaines) {
+    for (uint64_t mot = ASemaines; mot != 0; mot &= mot - 1) ++compteurs[static_cast<size_t>(std::countr_zero(mot))];
+  };
+  TXiRelationCoursRessource& relations = *FXiRelationCoursRessource;
+  TypeRelationCoursRessource masque{};
+  masque.NumeroCours = ANumeroCours;
+  masque.GenreRessource = AGenreRessource;
+  for (uint32_t numero : relations.FIndexParCoursEtRessource->NumerosEgaux(&masque, 2)) {
+    const auto* article = relations.GetArticle(numero);
+    if (!article) continue;
+    const TypeRelationCoursRessource& r = article->FContenu;
+    const uint64_t semaines = r.DomaineRelation.ValeurMasquee() & domaine;
+    if (semaines == 0) continue;
+    if (r.NumeroRessource != ANumeroRessource &&
+        !(AAvecRessourcesLiees && RessourceLieePourOccurrences(AGenreRessource, ANumeroRessource, r.NumeroRessource)))
+      continue;
+    deuxFois |= uneFois & semaines;
+    uneFois |= semaines;
+    if (retenues < Gardees)
+      semainesGardees[retenues] = semaines;
+    else
+      compter(semaines);
+    ++retenues;
+  }
+  if (uneFois == 0) return 0;
+  if (deuxFois == 0) return 1;
+  for (size_t i = 0; i < std::min(retenues, Gardees); ++i) compter(semainesGardees[i]);
   return *std::max_element(compteurs.begin(), compteurs.end());
 }
 
