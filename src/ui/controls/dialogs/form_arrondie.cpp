@@ -37,11 +37,6 @@ int32_t EchelleAjustement(int32_t ALargeurTravail, int32_t AHauteurTravail, int3
   return std::min(ALargeurTravail * 100 / ALargeur, AHauteurTravail * 100 / AHauteur);
 }
 
-int32_t BorderWidthMinimal(uint32_t ALargeurBordure, int32_t ARayonCourbure) {
-  // Halves to even, as the platform rounds.
-  return static_cast<int32_t>(ALargeurBordure) + static_cast<int32_t>(std::nearbyint(ARayonCourbure * 0.3));
-}
-
 // --- construction ---
 
 TNvCustomFormArrondie::TNvCustomFormArrondie(QWidget* AOwner, TSansConstruction)

@@ -59,8 +59,6 @@ struct TTestZone {
 int32_t TesterZoneFormArrondie(const TTestZone& AZone);
 // The per cent the form is scaled to (100: not scaled).
 int32_t EchelleAjustement(int32_t ALargeurTravail, int32_t AHauteurTravail, int32_t ALargeur, int32_t AHauteur);
-// The smallest border width of an outline.
-int32_t BorderWidthMinimal(uint32_t ALargeurBordure, int32_t ARayonCourbure);
 
 class TNvCustomFormArrondie : public TFenetreArrondie {
  public:

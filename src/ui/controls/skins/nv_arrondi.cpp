@@ -45,6 +45,11 @@ QRegion RegionRectangleArrondi(const QRect& ARectangle, int32_t ALargeurEllipse,
   return region;
 }
 
+int32_t BorderWidthMinimal(uint32_t ALargeurBordure, int32_t ARayonCourbure) {
+  // nearbyint rounds halves to even in the default rounding mode.
+  return static_cast<int32_t>(ALargeurBordure) + static_cast<int32_t>(std::nearbyint(ARayonCourbure * 0.3));
+}
+
 QRegion RegionContour(const QRegion& ARegion, int32_t ALargeur, int32_t AHauteur) {
   const QRegion interieur = ARegion.intersected(ARegion.translated(ALargeur, 0))
                                 .intersected(ARegion.translated(-ALargeur, 0))

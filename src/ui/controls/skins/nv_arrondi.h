@@ -67,6 +67,9 @@ inline constexpr TCoinsArrondis QuatreCoinsArrondis{TCoinsArrondisKind::akHautGa
 QRegion RegionRectangleArrondi(const QRect& ARectangle, int32_t ALargeurEllipse, int32_t AHauteurEllipse);
 // The band a border ALargeur pixels wide and AHauteur high paints inside the region.
 QRegion RegionContour(const QRegion& ARegion, int32_t ALargeur, int32_t AHauteur);
+// The smallest frame around a rounded content (a form's or a group box's BorderWidth): the outline's
+// border width plus its radius × 0.3, rounded to the nearest, halves to even.
+int32_t BorderWidthMinimal(uint32_t ALargeurBordure, int32_t ARayonCourbure);
 
 class TNvCustomArrondi {
  public:
