@@ -173,8 +173,7 @@ void TNvCustomCheckBoxGroupBox::PlacerCheckBox() {
   if (!FCheckBox) return;
   // The band's top-left corner, the check box's box over the outline's left edge.
   const auto bordure = static_cast<int32_t>(GetLargeurBordure());
-  const int32_t gauche =
-      layoutDirection() == Qt::RightToLeft ? width() - FCheckBox->width() + bordure : -bordure;
+  const int32_t gauche = layoutDirection() == Qt::RightToLeft ? width() - FCheckBox->width() + bordure : -bordure;
   FCheckBox->move(gauche, 0);
   FCheckBox->raise();
   FCheckBox->update();
