@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "core/textes_traduits.h"
 
@@ -80,6 +82,36 @@ TOperationsEdition OperationsEdition(QLineEdit& AEdit) {
   operations.Coller = operation(&QLineEdit::paste);
   operations.Supprimer = operation(&QLineEdit::del);
   operations.ToutSelectionner = operation(&QLineEdit::selectAll);
+  return operations;
+}
+
+TEtatEdition EtatEdition(const QPlainTextEdit& AMemo) {
+  TEtatEdition etat;
+  const QTextCursor curseur = AMemo.textCursor();
+  etat.PeutAnnuler = AMemo.document()->isUndoAvailable();
+  etat.TexteSelectionne = curseur.hasSelection();
+  etat.LectureSeule = AMemo.isReadOnly();
+  const QClipboard* pressePapiers = QGuiApplication::clipboard();
+  etat.PressePapiersTexte = pressePapiers && !pressePapiers->text().isEmpty();
+  etat.ToutSelectionne = curseur.selectionStart() == 0 &&
+                         curseur.selectionEnd() - curseur.selectionStart() == AMemo.document()->characterCount() - 1;
+  return etat;
+}
+
+TOperationsEdition OperationsEdition(QPlainTextEdit& AMemo) {
+  const QPointer<QPlainTextEdit> memo(&AMemo);
+  const auto operation = [memo](std::function<void(QPlainTextEdit&)> AOperation) {
+    return std::function<void()>([memo, AOperation] {
+      if (memo) AOperation(*memo.data());
+    });
+  };
+  TOperationsEdition operations;
+  operations.Annuler = operation([](QPlainTextEdit& AMemo) { AMemo.undo(); });
+  operations.Couper = operation([](QPlainTextEdit& AMemo) { AMemo.cut(); });
+  operations.Copier = operation([](QPlainTextEdit& AMemo) { AMemo.copy(); });
+  operations.Coller = operation([](QPlainTextEdit& AMemo) { AMemo.paste(); });
+  operations.Supprimer = operation([](QPlainTextEdit& AMemo) { AMemo.textCursor().removeSelectedText(); });
+  operations.ToutSelectionner = operation([](QPlainTextEdit& AMemo) { AMemo.selectAll(); });
   return operations;
 }
 

@@ -6,13 +6,14 @@
 // text is selected already. The texts are resource strings.
 //
 // `ConstruireMenuEdition` fills any menu; `EtatEdition` and `OperationsEdition` give a line edit's
-// state and operations. Main thread only.
+// or a memo's state and operations. Main thread only.
 #pragma once
 
 #include <functional>
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 
 namespace nv {
 
@@ -43,5 +44,8 @@ TActivationMenuEdition ActivationMenuEdition(const TEtatEdition& AEtat);
 void ConstruireMenuEdition(QMenu& AMenu, const TEtatEdition& AEtat, const TOperationsEdition& AOperations);
 TEtatEdition EtatEdition(const QLineEdit& AEdit);
 TOperationsEdition OperationsEdition(QLineEdit& AEdit);
+// A memo's state and operations (paste through the memo's own, which keeps its limits).
+TEtatEdition EtatEdition(const QPlainTextEdit& AMemo);
+TOperationsEdition OperationsEdition(QPlainTextEdit& AMemo);
 
 }  // namespace nv

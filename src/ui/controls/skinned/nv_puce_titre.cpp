@@ -98,8 +98,8 @@ QImage TNvCustomPuceTitre::Dessiner() {
     if (hauteur != height()) resize(width(), hauteur);
   }
   const bool droiteAGauche = layoutDirection() == Qt::RightToLeft;
-  const TDispositionPuce d =
-      CalculerDispositionPuce(width(), height(), TH, TW, LargeurPuce(), HauteurPuce(), FLargeurTraitTitre, droiteAGauche);
+  const TDispositionPuce d = CalculerDispositionPuce(width(), height(), TH, TW, LargeurPuce(), HauteurPuce(),
+                                                     FLargeurTraitTitre, droiteAGauche);
   QImage image(size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter peintre(&image);
