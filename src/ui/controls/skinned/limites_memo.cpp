@@ -59,8 +59,7 @@ TDecisionLimite DecisionToucheMemo(const QStringList& ALignes, int32_t ALigne, i
       }
       break;
     }
-    case TToucheLimite::tlAutre:
-      break;
+    case TToucheLimite::tlAutre: break;
   }
   return d;
 }

@@ -49,10 +49,34 @@ TDispositionMemo DisposerMemo(int32_t ALargeur, int32_t AHauteur, int32_t ALarge
 
 // --- the memo ---
 
-TMemoArrondi::TMemoArrondi(QWidget* AParent) : QPlainTextEdit(AParent), TArrondiDelegue(this) {
+TMemoSkinneBase::TMemoSkinneBase(QWidget* AParent) : QPlainTextEdit(AParent), TArrondiDelegue(this) {
   setFrameShape(QFrame::NoFrame);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+int32_t TMemoSkinneBase::LignesVisibles() const {
+  return LignesVisiblesMemo(viewport()->height(), QFontMetrics(font()).boundingRect(QStringLiteral("Wq")).height());
+}
+
+void TMemoSkinneBase::wheelEvent(QWheelEvent* AEvenement) {
+  // One line per wheel event, whatever its delta.
+  QScrollBar* barre = verticalScrollBar();
+  barre->setValue(barre->value() + (AEvenement->angleDelta().y() > 0 ? -1 : 1));
+  AEvenement->accept();
+}
+
+void TMemoSkinneBase::contextMenuEvent(QContextMenuEvent* AEvenement) {
+  auto* menu = new TNvSkinPopupMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  ConstruireMenuEdition(*menu, EtatEdition(*this), OperationsEdition(*this));
+  if (OnPopup) OnPopup(menu);
+  const QPoint point =
+      AEvenement->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center()) : AEvenement->globalPos();
+  menu->popup(point);
+}
+
+TMemoArrondi::TMemoArrondi(QWidget* AParent) : TMemoSkinneBase(AParent) {
   SetParentRayonCourbure(false);
   SetParentCoinsArrondis(false);
   SetRayonCourbure(2);
@@ -69,10 +93,6 @@ TMemoArrondi::TMemoArrondi(QWidget* AParent) : QPlainTextEdit(AParent), TArrondi
   connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
     if (SurChangementBarres) SurChangementBarres();
   });
-}
-
-int32_t TMemoArrondi::LignesVisibles() const {
-  return LignesVisiblesMemo(viewport()->height(), QFontMetrics(font()).boundingRect(QStringLiteral("Wq")).height());
 }
 
 void TMemoArrondi::SetTexte(const QString& ATexte) {
@@ -158,13 +178,6 @@ void TMemoArrondi::insertFromMimeData(const QMimeData* ASource) {
   setTextCursor(curseur);
 }
 
-void TMemoArrondi::wheelEvent(QWheelEvent* AEvenement) {
-  // One line per wheel event, whatever its delta.
-  QScrollBar* barre = verticalScrollBar();
-  barre->setValue(barre->value() + (AEvenement->angleDelta().y() > 0 ? -1 : 1));
-  AEvenement->accept();
-}
-
 void TMemoArrondi::resizeEvent(QResizeEvent* AEvenement) {
   SetMAJRegion(true);
   QPlainTextEdit::resizeEvent(AEvenement);
@@ -176,16 +189,6 @@ void TMemoArrondi::paintEvent(QPaintEvent* AEvenement) {
   // The memo's own corners, without a border, as its mask.
   QPainter peintre(viewport());
   AppliquerArrondis(true, peintre, FRegion, rect(), true);
-}
-
-void TMemoArrondi::contextMenuEvent(QContextMenuEvent* AEvenement) {
-  auto* menu = new TNvSkinPopupMenu(this);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  ConstruireMenuEdition(*menu, EtatEdition(*this), OperationsEdition(*this));
-  if (OnPopup) OnPopup(menu);
-  const QPoint point = AEvenement->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center())
-                                                                           : AEvenement->globalPos();
-  menu->popup(point);
 }
 
 // --- the panel ---
@@ -277,9 +280,9 @@ void TNvSkinMemoScrollBars::MAJScrollBars() {
   FMAJEnCours = true;
   const bool vertical = FScrollBars == TScrollStyle::ssVertical || FScrollBars == TScrollStyle::ssBoth;
   const bool horizontal = FScrollBars == TScrollStyle::ssHorizontal || FScrollBars == TScrollStyle::ssBoth;
-  const TEtatBarre etatV =
-      FMemo->isHidden() ? TEtatBarre{}
-                        : EtatBarreVerticale(FMemo->LignesVisibles(), FMemo->blockCount(), FMemo->PremiereLigneVisible());
+  const TEtatBarre etatV = FMemo->isHidden() ? TEtatBarre{}
+                                             : EtatBarreVerticale(FMemo->LignesVisibles(), FMemo->blockCount(),
+                                                                  FMemo->PremiereLigneVisible());
   AppliquerEtat(FVScrollBar, etatV, vertical && !FMemo->isHidden());
   const QScrollBar* interne = FMemo->horizontalScrollBar();
   const TEtatBarre etatH = interne->maximum() > 0

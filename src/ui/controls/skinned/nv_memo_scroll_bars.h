@@ -62,7 +62,22 @@ TDispositionMemo DisposerMemo(int32_t ALargeur, int32_t AHauteur, int32_t ALarge
 // A menu about to be shown, given to the form.
 using TEventMenu = std::function<void(QMenu* AMenu)>;
 
-class TMemoArrondi : public QPlainTextEdit, public TArrondiDelegue {
+// What both memos share: no frame and no scroll bars of their own, a rounded outline, one line per
+// wheel event, the French edit menu (OnPopup receives it before it shows), the visible lines.
+class TMemoSkinneBase : public QPlainTextEdit, public TArrondiDelegue {
+ public:
+  explicit TMemoSkinneBase(QWidget* AParent = nullptr);
+  int32_t LignesVisibles() const;
+  int32_t PremiereLigneVisible() const { return firstVisibleBlock().isValid() ? firstVisibleBlock().blockNumber() : 0; }
+
+  TEventMenu OnPopup;
+
+ protected:
+  void wheelEvent(QWheelEvent* AEvenement) override;
+  void contextMenuEvent(QContextMenuEvent* AEvenement) override;
+};
+
+class TMemoArrondi : public TMemoSkinneBase {
  public:
   explicit TMemoArrondi(QWidget* AParent = nullptr);
 
@@ -75,18 +90,13 @@ class TMemoArrondi : public QPlainTextEdit, public TArrondiDelegue {
   // The text set from code: no limit applies to it.
   void SetTexte(const QString& ATexte);
   QStringList Lignes() const { return toPlainText().split(QLatin1Char('\n')); }
-  int32_t LignesVisibles() const;
-  int32_t PremiereLigneVisible() const { return firstVisibleBlock().isValid() ? firstVisibleBlock().blockNumber() : 0; }
 
   std::function<void()> SurChangementBarres;  // after what may change the bars
-  TEventMenu OnPopup;
 
  protected:
   void keyPressEvent(QKeyEvent* AEvenement) override;
-  void wheelEvent(QWheelEvent* AEvenement) override;
   void resizeEvent(QResizeEvent* AEvenement) override;
   void paintEvent(QPaintEvent* AEvenement) override;
-  void contextMenuEvent(QContextMenuEvent* AEvenement) override;
   bool canInsertFromMimeData(const QMimeData* ASource) const override;
   void insertFromMimeData(const QMimeData* ASource) override;
 
