@@ -10,8 +10,8 @@
 //
 // The renderer (the measures and the drawing of the items): an item is MenuItemHeight high
 // (SeparatorHeight for a separator), 4 more for the first item of its menu, whose content also starts
-// 4 lower; as wide as its caption and shortcut plus the bar and 20. Its background: the selected
-// colour framed (a selected enabled normal item), or the side bar then the gradient from Color to
+// 4 lower; as wide as its caption and shortcut plus the bar and FMargeLargeur (20; the main menu's 40). Its background:
+// the selected colour framed (a selected enabled normal item), or the side bar then the gradient from Color to
 // EndGradientColor (or plain Color); its picture or check mark at the bar; its text after the bar.
 // The window of a flat menu has three rounded corners, the top-left one square. The renderer reads
 // the settings at each drawing; they belong to the menu and must outlive it.
@@ -68,6 +68,7 @@ struct TParametresDessinMenu {
   int32_t FRayonCourbure = 8;
   bool FDegrade = true;
   bool FPositionnementLikeBarMenu = false;
+  int32_t FMargeLargeur = 20;  // added to an item's caption, shortcut and bar (40 in the main menu)
   TFont FFontMenuTitre{"Arial", 8, {TFontStyle::fsBold}, clMenuText};
   TypeFunctionQueryColor FOnCustomFontColorNonSelected;
   TypeFunctionQueryText FOnCustomText;

@@ -71,7 +71,7 @@ QSize TRenduElementMenu::sizeFromContents(ContentsType AType, const QStyleOption
   if (menu->actions().indexOf(action) == 0) hauteur += 4;
   const QFontMetrics mesure(menu->font());
   const int32_t largeur = mesure.horizontalAdvance(action->text()) + mesure.horizontalAdvance(TexteRaccourci(action)) +
-                          FParametres->FBarWidth + 20;
+                          FParametres->FBarWidth + FParametres->FMargeLargeur;
   return {largeur, hauteur};
 }
 
