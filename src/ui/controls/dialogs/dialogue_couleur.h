@@ -1,0 +1,79 @@
+// The skinned colour dialog (`TNvbsSkinColorDialog`): `Execute` shows a skinned rounded form "Choix de
+// la couleur" with a colour wheel palette (a hue ring around a saturation–luminance square), a preview,
+// spin edits for red, green, blue and for hue (0..359), saturation and luminance (0..100), twelve
+// custom colours and the buttons "Ajouter aux couleurs personnalisées", "Valider" and "Annuler"; every
+// view follows the others (`TEtatCouleur`). "Valider" keeps the preview's colour in Color and the
+// custom colours; "Annuler" keeps both as they were.
+//
+// The palette (195 × 195, plain functions): the ring between the ellipses (0, 0, 195, 195) and (20, 20,
+// 175, 175), hue 0 at the top and going round counter-clockwise; the square from 44 to 150, saturation
+// along x and luminance along y. The markers: on the square at (44 + S × 106, 44 + L × 106) and on the
+// circle of radius 87 around (97, 97) at the hue. A press picks the zone (the square first, then the
+// ring) and a drag keeps to it, clamped into the square.
+//
+// The component's values outlive each execution; the form and its controls exist only during it.
+// Main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QPoint>
+
+#include "core/couleurs.h"
+
+namespace nv {
+
+class TNvbsSkinData;
+
+enum class TZonePalette : uint8_t { czpspPnone, czpspPCircle, czpspPCar };
+
+inline constexpr int32_t TaillePalette = 195;
+inline constexpr int32_t DebutCarre = 44, CoteCarre = 106;
+
+TZonePalette ZonePalette(const QPoint& APoint);
+QPoint BornerDansCarre(const QPoint& APoint);
+// The markers for a hue, saturation and luminance between 0 and 1.
+QPoint MarqueurCarre(double ASaturation, double ALuminance);
+QPoint MarqueurTeinte(double ATeinte);
+// The hue (0..1) of a point of the ring; the saturation and luminance (0..1) of a point of the square.
+double TeinteAuPoint(const QPoint& APoint);
+void SaturationLuminanceAuPoint(const QPoint& APoint, double& ASaturation, double& ALuminance);
+
+// A colour as the dialog's views show it: red, green, blue (0..255) and hue (0..359), saturation and
+// luminance (0..100), each pair kept in step.
+class TEtatCouleur {
+ public:
+  void SetRGB(int32_t ARouge, int32_t AVert, int32_t ABleu);
+  void SetCouleur(TColor AColor);
+  void SetHSL(int32_t ATeinte, int32_t ASaturation, int32_t ALuminance);
+  TColor Couleur() const { return FCouleur; }
+  int32_t Rouge() const { return static_cast<int32_t>(FCouleur & 0xFF); }
+  int32_t Vert() const { return static_cast<int32_t>((FCouleur >> 8) & 0xFF); }
+  int32_t Bleu() const { return static_cast<int32_t>((FCouleur >> 16) & 0xFF); }
+  int32_t Teinte() const { return FTeinte; }
+  int32_t Saturation() const { return FSaturation; }
+  int32_t Luminance() const { return FLuminance; }
+
+ private:
+  TColor FCouleur = clBlack;
+  int32_t FTeinte = 0, FSaturation = 0, FLuminance = 0;
+};
+
+class TNvbsSkinColorDialog {
+ public:
+  TColor Color() const { return FColor; }
+  void SetColor(TColor AValue) { FColor = AValue; }
+  const std::array<TColor, 12>& CustomColors() const { return FCustomColorValues; }
+  int32_t CustomColorsCount() const { return FCustomColorValuesCount; }
+  // Shows the dialog; true, the colour and custom colours kept, on "Valider".
+  bool Execute(TNvbsSkinData* ANvbsSkinData);
+
+ private:
+  TColor FColor = clBlack;
+  std::array<TColor, 12> FCustomColorValues{0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF,
+                                            0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF};
+  int32_t FCustomColorValuesCount = 0;
+};
+
+}  // namespace nv
