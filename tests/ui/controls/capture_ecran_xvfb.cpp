@@ -7,7 +7,11 @@
 // with its close and help buttons, and a short skinned button 75 pixels wide. An unskinned
 // confirmation with Oui, Non and Annuler shows the screen behind at its rounded corners, a 3-pixel
 // outline in $00737373 around the box's $00F2F2F2 and its white display panel, its buttons packed to
-// the right 2 pixels apart, "&Oui" focused; Escape then answers 2.
+// the right 2 pixels apart, "&Oui" focused; Escape then answers 2. A white gallery form without skin
+// shows a 200 x 100 memo with both bars (its text area 182 x 82 at (1, 1), the bars beside and under
+// it), a group box's title black and then $00B3B3B3 once disabled, a bullet title "W" 16 high with its
+// 8 x 8 grey disc and its line to the right edge, and a calendar's 6 x 7 grid with the selected day
+// marked in the highlight colour and a forbidden Sunday in grey.
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -15,7 +19,12 @@
 #include <QTimer>
 
 #include "ui/controls/dialogs/messages.h"
+#include "ui/controls/skinned/nv_calendrier.h"
+#include "ui/controls/skinned/nv_group_box.h"
+#include "ui/controls/skinned/nv_memo_scroll_bars.h"
+#include "ui/controls/skinned/nv_puce_titre.h"
 #include "ui/controls/skinned/nv_skin_button.h"
+#include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/gestion_skin.h"
 #include "ui/controls/skins/moteur_skin.h"
 #include "ui/controls/skins/nv_skinnable.h"
@@ -213,6 +222,73 @@ TEST(CaptureEcran, ConfirmationSansSkin) {
   EXPECT_EQ(focus, B::NvBYes) << "\"&Oui\" focused";
   EXPECT_EQ(resultat, 2);
   delete boite;
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the colour shows somewhere in the rectangle of the capture.
+bool Contient(const QImage& ACapture, const QRect& AZone, TColor ACouleur) {
+  for (int y = AZone.top(); y <= AZone.bottom(); ++y)
+    for (int x = AZone.left(); x <= AZone.right(); ++x)
+      if (test::CouleurAu(ACapture, x, y) == ACouleur) return true;
+  return false;
+}
+
+TEST(CaptureEcran, GalerieMemoGroupBoxPuceEtCalendrier) {
+  test::AssurerApplicationQt();
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run by capture_ecran.sh on its Xvfb display";
+  TFicheBlanche fiche;
+  fiche.resize(640, 340);
+  auto* memo = new TNvSkinMemoScrollBars(&fiche);
+  memo->setGeometry(10, 10, 200, 100);
+  memo->SetScrollBarsTjsVisible(true);
+  memo->SetScrollBars(TScrollStyle::ssBoth);
+  auto* boite = new TNvCustomGroupBox(&fiche);
+  boite->setGeometry(230, 10, 150, 60);
+  boite->SetCaption("WWW");
+  auto* puce = new TNvSkinPuceTitre(&fiche);
+  puce->setGeometry(10, 130, 300, 40);
+  TFont police = puce->Police();
+  for (int taille = 4; taille < 40 && QFontMetrics(puce->font()).boundingRect(QStringLiteral("W")).height() != 13;
+       ++taille) {
+    police.Taille = taille;
+    puce->SetPolice(police);
+  }
+  puce->SetCaption("W");
+  auto* calendrier = new TNvbsSkinMonthCalendar(&fiche);
+  calendrier->setGeometry(400, 100, 220, 200);
+  calendrier->Regles().SetJourInterdit(Dimanche, true);
+  calendrier->SetDate(EncoderDate(2024, 3, 18));
+  QImage capture = test::CaptureEcran(fiche);
+
+  EXPECT_EQ(memo->Memo()->geometry(), QRect(1, 1, 182, 82));
+  EXPECT_EQ(memo->VScrollBar()->geometry(), QRect(183, 1, 16, 82)) << "beside the text";
+  EXPECT_EQ(memo->HScrollBar()->geometry(), QRect(1, 83, 182, 16)) << "under it";
+  EXPECT_FALSE(memo->VScrollBar()->isHidden());
+  EXPECT_EQ(test::CouleurAu(capture, 10 + 90, 10 + 40), clWhite) << "the text area";
+
+  const QRect titre(230, 10, 60, boite->HauteurLigne());
+  EXPECT_TRUE(Contient(capture, titre, clBlack)) << "the title black";
+  boite->setEnabled(false);
+  capture = test::CaptureFenetreMontree(fiche);
+  EXPECT_TRUE(Contient(capture, titre, 0x00B3B3B3)) << "then grey once disabled";
+  EXPECT_FALSE(Contient(capture, titre, clBlack));
+
+  EXPECT_EQ(puce->height(), 16);
+  EXPECT_EQ(test::CouleurAu(capture, 10 + 4, 130 + 10), 0x00B3B3B3u) << "the grey disc";
+  EXPECT_EQ(test::CouleurAu(capture, 10 + 299, 130 + 12), 0x00B3B3B3u) << "the line to the right edge";
+
+  // March 2024 from Monday: Monday the 18th at row 3, column 0; Sunday the 17th at row 2, column 6.
+  const QRect choisi = calendrier->Cellule(3, 0).translated(400, 100);
+  EXPECT_TRUE(Contient(capture, choisi, ColorToRGB(clHighlight))) << "the selected day marked";
+  const QRect interdit = calendrier->Cellule(2, 6).translated(400, 100);
+  EXPECT_TRUE(Contient(capture, interdit, 0x00B3B3B3)) << "a forbidden day drawn apart";
+  EXPECT_FALSE(Contient(capture, interdit, calendrier->CouleurJours()));
+  const QRect autre = calendrier->Cellule(2, 0).translated(400, 100);
+  EXPECT_TRUE(Contient(capture, autre, calendrier->CouleurJours())) << "another day in the day colour";
+  EXPECT_EQ(calendrier->JourAuPoint(calendrier->Cellule(5, 6).center()), 0) << "six rows of seven";
 }
 
 }  // namespace

@@ -100,8 +100,7 @@ namespace {
 // zone, a drag stays in it.
 class TPaletteCouleur : public QWidget {
  public:
-  TPaletteCouleur(QWidget* AParent, TEtatCouleur& AEtat, TColor AFond)
-      : QWidget(AParent), FEtat(AEtat), FFond(AFond) {
+  TPaletteCouleur(QWidget* AParent, TEtatCouleur& AEtat, TColor AFond) : QWidget(AParent), FEtat(AEtat), FFond(AFond) {
     setFixedSize(TaillePalette, TaillePalette);
   }
   std::function<void()> SurChangement;
@@ -203,8 +202,12 @@ bool TNvbsSkinColorDialog::Execute(TNvbsSkinData* ANvbsSkinData) {
   // Every view shows the state.
   const auto montrer = [&] {
     enCours = true;
-    for (auto [spin, valeur] : {std::pair{r, etat.Rouge()}, {g, etat.Vert()}, {b, etat.Bleu()}, {h, etat.Teinte()},
-                                {s, etat.Saturation()}, {l, etat.Luminance()}})
+    for (auto [spin, valeur] : {std::pair{r, etat.Rouge()},
+                                {g, etat.Vert()},
+                                {b, etat.Bleu()},
+                                {h, etat.Teinte()},
+                                {s, etat.Saturation()},
+                                {l, etat.Luminance()}})
       spin->setValue(valeur);
     QPalette couleurs = apercu->palette();
     couleurs.setColor(QPalette::Window, CouleurQt(etat.Couleur()));
