@@ -4,6 +4,7 @@
 #include <QBitmap>
 #include <QFontMetrics>
 
+#include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/moteur_skin.h"
 
 namespace nv {
@@ -20,6 +21,17 @@ void PeindreFondParent(QPainter& ACanvas, QWidget* AControl, bool APeindre) {
     ACanvas.fillRect(AControl->geometry(), parent->palette().brush(parent->backgroundRole()));
   }
   ACanvas.restore();
+}
+
+void PorterCouleurPropre(QWidget& AControle, bool APropre, TColor AColor) {
+  if (APropre) {
+    QPalette palette = AControle.palette();
+    palette.setColor(AControle.backgroundRole(), CouleurQt(AColor));
+    AControle.setPalette(palette);
+  } else {
+    AControle.setPalette(QPalette());
+  }
+  AControle.update();
 }
 
 void CalculerDispositionGlyphe(int32_t ALayout, const QRect& ARect, int32_t ALargeurGlyphe, int32_t AHauteurGlyphe,

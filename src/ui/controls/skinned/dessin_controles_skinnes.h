@@ -27,6 +27,10 @@ namespace nv {
 // its background and, with APeindre, its own painting (not its children). Nothing without a parent.
 void PeindreFondParent(QPainter& ACanvas, QWidget* AControl, bool APeindre);
 
+// A container's own colour carried in its palette, for the children that take their parent's
+// (APropre false: the palette is its parent's again). Repaints the container.
+void PorterCouleurPropre(QWidget& AControle, bool APropre, TColor AColor);
+
 // The glyph's and the caption's top-left points.
 void CalculerDispositionGlyphe(int32_t ALayout, const QRect& ARect, int32_t ALargeurGlyphe, int32_t AHauteurGlyphe,
                                int32_t ALargeurTexte, int32_t AHauteurTexte, int32_t AMargin, int32_t AEspacement,

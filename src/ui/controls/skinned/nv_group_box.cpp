@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/controls/skinned/dessin_controles_skinnes.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/lecture_fiche.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
@@ -61,17 +62,12 @@ void TNvCustomGroupBox::SetPolice(const TFont& APolice) {
 void TNvCustomGroupBox::SetColor(TColor AValue) {
   FColor = AValue;
   FParentColor = false;
-  // The palette carries the colour to the children that take their parent's (the title's check box).
-  QPalette palette = this->palette();
-  palette.setColor(backgroundRole(), CouleurQt(AValue));
-  setPalette(palette);
-  update();
+  PorterCouleurPropre(*this, true, AValue);
 }
 
 void TNvCustomGroupBox::SetParentColor(bool AValue) {
   FParentColor = AValue;
-  if (AValue) setPalette(QPalette());
-  update();
+  PorterCouleurPropre(*this, !AValue, FColor);
 }
 
 QColor TNvCustomGroupBox::CouleurFond() const {

@@ -90,17 +90,12 @@ void TNvCustomSkinPanel::SetBorderStyle(TBorderStyle AValue) {
 void TNvCustomSkinPanel::SetColor(TColor AValue) {
   FColor = AValue;
   FParentColor = false;
-  // The palette carries the colour to the children that take their parent's.
-  QPalette palette = this->palette();
-  palette.setColor(backgroundRole(), CouleurQt(AValue));
-  setPalette(palette);
-  update();
+  PorterCouleurPropre(*this, true, AValue);
 }
 
 void TNvCustomSkinPanel::SetParentColor(bool AValue) {
   FParentColor = AValue;
-  if (AValue) setPalette(QPalette());
-  update();
+  PorterCouleurPropre(*this, !AValue, FColor);
 }
 
 void TNvCustomSkinPanel::SetCaption(const std::string& ACaption) {

@@ -8,6 +8,7 @@
 #include "ui/controls/skinned/nv_check_box.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/controls/support/fenetre_essai.h"
 
 using namespace nv;
 using S = TCheckBoxState;
@@ -23,21 +24,7 @@ TEST(CaseACocher, TailleAutomatique) {
   EXPECT_EQ(TailleAutoCBRB(QSize(0, 10), 10, 11, 30, 2).height(), 34) << "a box taller than the text";
 }
 
-class CaseSousQTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    test::AssurerApplicationQt();
-    FFenetre = std::make_unique<QWidget>();
-    FFenetre->resize(300, 200);
-  }
-  void Montrer() {
-    FFenetre->show();
-    FFenetre->activateWindow();
-    QApplication::setActiveWindow(FFenetre.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(FFenetre.get()));
-  }
-  std::unique_ptr<QWidget> FFenetre;
-};
+class CaseSousQTest : public test::TFenetreSousQTest {};
 
 TEST_F(CaseSousQTest, CouleursDuSkin) {
   UniqueObjet<TNvbsSkinData> skin(Creer<TNvbsSkinData>());

@@ -11,6 +11,7 @@
 #include "ui/controls/skinned/nv_group_box.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/controls/support/fenetre_essai.h"
 
 using namespace nv;
 
@@ -23,21 +24,7 @@ TEST(GroupBox, BorderWidthMinimal) {
   EXPECT_EQ(BorderWidthMinimal(2, 15), 6) << "4.5 rounds to even: 4";
 }
 
-class GroupBoxSousQTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    test::AssurerApplicationQt();
-    FFenetre = std::make_unique<QWidget>();
-    FFenetre->resize(300, 200);
-  }
-  void Montrer() {
-    FFenetre->show();
-    FFenetre->activateWindow();
-    QApplication::setActiveWindow(FFenetre.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(FFenetre.get()));
-  }
-  std::unique_ptr<QWidget> FFenetre;
-};
+class GroupBoxSousQTest : public test::TFenetreSousQTest {};
 
 TEST_F(GroupBoxSousQTest, BorderWidthEtBandeDuTitre) {
   TNvCustomGroupBox boite(FFenetre.get());
