@@ -37,14 +37,6 @@ constexpr const char* Authentifiants = "FAuthentifiant";
 constexpr const char* CoordonneesT = "FCoordonnees";
 constexpr auto Annuler = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-// The shared base seen with the product's type: the deletion reaches the product's tables.
-TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
-  // varies: the shared services run over the product's base, which derives from the shared one
-  TBaseXiZYV* base = ConversionDynamique<TBaseXiZYV>(static_cast<TBaseXi*>(&ABase));
-  if (!base) throw EInvalidCast(MsgTranstypageIncorrect);
-  return *base;
-}
-
 // A step whose dependents are deleted by the array deletion of their service.
 template <class I>
 void SupprimerParTableau(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros, uint32_t,

@@ -13,6 +13,13 @@
 
 namespace nv {
 
+TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
+  // varies: the shared services run over the product's base, which derives from the shared one
+  TBaseXiZYV* base = ConversionDynamique<TBaseXiZYV>(static_cast<TBaseXi*>(&ABase));
+  if (!base) throw EInvalidCast(MsgTranstypageIncorrect);
+  return *base;
+}
+
 IPtr<TResultatOperationTableau> NouveauResultatTableau(TypeOperationTableau AOperation) {
   switch (AOperation) {
     case TypeOperationTableau::Creation:

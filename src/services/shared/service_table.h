@@ -182,6 +182,10 @@ TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDecla
                                       std::span<const TSujetDeclare> ASujets = {},
                                       std::span<const TSujetParGenreDeclare> ASujetsParGenre = {});
 
+// The shared base seen with the product's type, as the shared services' cascades reach the product's
+// tables (EInvalidCast for a shared base alone).
+TBaseXiZYV& Produit(TBaseXiDrv& ABase);
+
 // The table of the base held by the member of that name ("FInternetAliment"), as the assembly of the
 // base's class knows its members (model/shared/assemblage_base.h); EServiceInvocable for a name that is
 // no table member.

@@ -51,14 +51,6 @@ constexpr const char* ProfesseursGEP = "FProfesseurGEP";
 constexpr const char* Etablissements = "FEtablissementBase";
 constexpr const char* Contrats = "FContrat";
 
-// The shared base seen with the product's type: the cascades reach the product's tables.
-TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
-  // varies: the shared services run over the product's base, which derives from the shared one
-  TBaseXiZYV* base = ConversionDynamique<TBaseXiZYV>(static_cast<TBaseXi*>(&ABase));
-  if (!base) throw EInvalidCast(MsgTranstypageIncorrect);
-  return *base;
-}
-
 // A creation from a model record: references checked by the table, the stored record given back.
 template <class T>
 uint32_t CreerModele(TXiClientServeur<T>* ATable, T& AArticle) {

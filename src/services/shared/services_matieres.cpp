@@ -48,14 +48,6 @@ constexpr const char* Etiquettes = "FEtiquetteCours";
 
 inline constexpr const char* MsgGenreRessourceInvalide = "Genre de ressource invalide : %s";
 
-// The shared base seen with the product's type: the cascades reach the product's tables.
-TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
-  // varies: the shared services run over the product's base, which derives from the shared one
-  TBaseXiZYV* base = ConversionDynamique<TBaseXiZYV>(static_cast<TBaseXi*>(&ABase));
-  if (!base) throw EInvalidCast(MsgTranstypageIncorrect);
-  return *base;
-}
-
 // A creation from a model record, which gets the stored record back; a refusal without a reason raises.
 template <class T>
 uint32_t CreerModele(TXiClientServeur<T>* ATable, T& AArticle) {

@@ -42,14 +42,6 @@ constexpr const char* Domaines = "FDomaineProfessionnel";
 constexpr const char* Pays = "FPays";
 constexpr const char* Departements = "FDepartement";
 
-// The shared base seen with the product's type: the cascades reach the product's tables.
-TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
-  // varies: the shared services run over the product's base, which derives from the shared one
-  TBaseXiZYV* base = ConversionDynamique<TBaseXiZYV>(static_cast<TBaseXi*>(&ABase));
-  if (!base) throw EInvalidCast(MsgTranstypageIncorrect);
-  return *base;
-}
-
 // A cascade step clearing a reference through a dependent service's array method: every record gets 0,
 // the first refusal raising.
 #define NV_EFFACER(I, Methode)                                         \

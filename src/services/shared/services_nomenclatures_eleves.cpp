@@ -35,14 +35,6 @@ constexpr const char* Controles = "FControleDemiPension";
 
 constexpr TypeGenreAnnee Annees[] = {TypeGenreAnnee::IA_EnCours, TypeGenreAnnee::IA_Precedente};
 
-// The shared base seen with the product's type: the cascades reach the pupils' tables.
-TBaseXiZYV& Produit(TBaseXiDrv& ABase) {
-  // varies: the shared services run over the product's base, which derives from the shared one
-  TBaseXiZYV* base = ConversionDynamique<TBaseXiZYV>(static_cast<TBaseXi*>(&ABase));
-  if (!base) throw EInvalidCast(MsgTranstypageIncorrect);
-  return *base;
-}
-
 // The pupils, then the national pupils, whose board regime of that year is this one get none.
 template <TypeGenreAnnee Annee>
 constexpr TCascadeDeclaree CascadeRegimeEleves(const char* ADescription) {
