@@ -98,6 +98,9 @@
 #include "services/shared/services_parametres.h"
 #include "services/shared/services_personnel.h"
 #include "services/shared/services_references_professeurs.h"
+#include "services/shared/services_salles.h"
+#include "services/shared/services_sites.h"
+#include "services/shared/services_villes_situations.h"
 #include "storage/shared/net_table_cp_fichier_externe.h"
 #include "storage/shared/net_table_drv_acte_medical.h"
 #include "storage/shared/net_table_drv_anciennes_tbx.h"
@@ -209,7 +212,8 @@
   E(Table, TXiDepartement, FDepartement, (), Stockee(Departement, 20),                                                 \
     Construit(TServiceDepartement, DQ_Parametre, (IServiceDepartement, Commune, Auto)))                                \
   E(Table, TXiVille, FVille, (FDepartement), Stockee(Ville, 22),                                                       \
-    Factice(TServiceVille, (IServiceVille, Commune, Auto, SiAbsent), (IServiceVilleLocal, Locale, Local)))             \
+    Construit(TServiceVille, DQ_Parametre, (IServiceVille, Commune, Auto, SiAbsent),                                   \
+              (IServiceVilleLocal, Locale, Local)))                                                                    \
   E(Table, TXiDossierMedical, FDossierMedical, (), Stockee(DossierMedical, 27),                                        \
     Construit(TServiceDossierMedical, DQ_Eleve_Identite, (IServiceDossierMedical, Commune, Auto)))                     \
   E(Table, TXiElementPilierDeCompetence, FElementPilierDeCompetence, (FPilierDeCompetence),                            \
@@ -221,7 +225,7 @@
   E(Table, TXiMEFGEP, FMEFGEP, (FMEFStat4GEP), Stockee(MEFGEP, 49),                                                    \
     Construit(TServiceMEFGEP, DQ_PreRentree, (IServiceMEFGEP, Commune, Auto)))                                         \
   E(Table, TXiSalleGEP, FSalleGEP, (), Stockee(SalleGEP, 64),                                                          \
-    Factice(TServiceSalleGEP, (IServiceSalleGEP, Commune, Auto)))                                                      \
+    Construit(TServiceSalleGEP, DQ_Salle, (IServiceSalleGEP, Commune, Auto)))                                          \
   E(Table, TXiModaliteGEP, FModaliteGEP, (), Stockee(ModaliteGEP, 50),                                                 \
     Construit(TServiceModaliteGEP, DQ_PreRentree, (IServiceModaliteGEP, Commune, Auto)))                               \
   E(Table, TXiInfoMedicale, FInfoMedicale, (), Stockee(InfoMedicale, 39),                                              \
@@ -242,17 +246,18 @@
     Construit(TServiceCoordonnees, DQ_SansDroit, (IServiceCoordonnees, Commune, Auto)))                                \
   E(Table, TXiProfession, FProfession, (), Stockee(Profession, 56),                                                    \
     Construit(TServiceProfession, DQ_Parametre, (IServiceProfession, Commune, Auto)))                                  \
-  E(Table, TXiSite, FSite, (), Stockee(Site, 65), Factice(TServiceSite, (IServiceSite, Commune, Auto)))                \
+  E(Table, TXiSite, FSite, (), Stockee(Site, 65),                                                                      \
+    Construit(TServiceSite, DQ_Parametre_Site, (IServiceSite, Commune, Auto)))                                         \
   E(Table, TXiTrajetSite, FTrajetSite, (FSite), Stockee(TrajetSite, 75),                                               \
-    Factice(TServiceTrajetSite, (IServiceTrajetSite, Commune, Auto)))                                                  \
+    Construit(TServiceTrajetSite, DQ_Parametre_Site, (IServiceTrajetSite, Commune, Auto)))                             \
   E(Table, TXiAuthentifiant, FAuthentifiant, (), Stockee(Authentifiant, 9),                                            \
     Construit(TServiceAuthentifiant, DQ_Login, (IServiceAuthentifiant, Commune, Auto)))                                \
   E(Table, TXiSalle, FSalle, (FSalleGEP, FSite), Stockee(Salle, 66),                                                   \
-    Factice(TServiceSalle, (IServiceSalle, Commune, Auto)))                                                            \
+    Construit(TServiceSalle, DQ_Salle, (IServiceSalle, Commune, Auto)))                                                \
   E(Table, TXiRelationSalles, FRelationSalles, (FSalle), Stockee(RelationSalles, 67),                                  \
     Construit(TServiceRelationSalles, DQ_GroupeSalle, (IServiceRelationSalles, Commune, Auto)))                        \
   E(Table, TXiSituation, FSituation, (), Stockee(Situation, 62),                                                       \
-    Factice(TServiceSituation, (IServiceSituation, Commune, Auto)))                                                    \
+    Construit(TServiceSituation, DQ_Parametre, (IServiceSituation, Commune, Auto)))                                    \
   E(Table, TXiRegimeSortie, FRegimeSortie, (), Stockee(RegimeSortie, 59),                                              \
     Construit(TServiceRegimeSortie, DQ_Eleve, (IServiceRegimeSortie, Commune, Auto)))                                  \
   E(Table, TXiMotifDeSortie, FMotifDeSortie, (), Stockee(MotifDeSortie, 51),                                           \
@@ -273,7 +278,7 @@
   E(Table, TXiZone, FZone, (), Stockee(Zone, 31),                                                                      \
     Construit(TServiceZone, DQ_Parametre, (IServiceZone, Commune, Auto)))                                              \
   E(Table, TXiStatutEleve, FStatutEleve, (), Stockee(StatutEleve, 72),                                                 \
-    Factice(TServiceStatutEleve, (IServiceStatutEleve, Commune, Auto)))                                                \
+    Construit(TServiceStatutEleve, DQ_Parametre, (IServiceStatutEleve, Commune, Auto)))                                \
   E(Table, TXiGenreEtablissement, FGenreEtablissement, (), Stockee(GenreEtablissement, 30),                            \
     Construit(TServiceGenreEtablissement, DQ_Parametre_Identite, (IServiceGenreEtablissement, Commune, Auto)))         \
   E(Table, TXiEtablissement, FEtablissement, (FCoordonnees, FGenreEtablissement, FZone), Stockee(Etablissement, 32),   \
@@ -295,7 +300,7 @@
   E(Table, TXiResponsable, FResponsable, (FAuthentifiant, FCivilite, FCoordonnees, FProfession, FSituation),           \
     Stockee(Responsable, 68), Construit(TServiceResponsable, DQ_Responsable, (IServiceResponsable, Commune, Auto)))    \
   E(Table, TXiResponsableGEP, FResponsableGEP, (FCivilite, FPays, FProfession, FSituation), NonStockee,                \
-    Factice(TServiceResponsableGEP, (IServiceResponsableGEP, Locale, Local)))                                          \
+    Construit(TServiceResponsableGEP, SansDroits, (IServiceResponsableGEP, Locale, Local)))                            \
   E(Table, TXiClassePrev, FClassePrev, (FNiveau), Stockee(ClassePrev, 14),                                             \
     Construit(TServiceClassePrev, DQ_PreRentree, (IServiceClassePrev, Commune, Auto)))                                 \
   E(Table, TXiContraintesProfesseur, FContraintesProfesseur, (FParametresGrille), Stockee(ContraintesProfesseur, 17),  \
@@ -405,9 +410,9 @@
   E(RequeteVisu, TRequetesVisuVille, FRequetesVisuVille, (FVille, FDepartement))
 
 namespace nv::manifeste {
-
-// What a stand-in's rights declare beside its row's subject, by its first interface, as a built service's
-// class declares it: `Actions`, the methods whose name does not give their action; none by default.
+// What a stand-in's rights declare beside its row's subject, by its first interface, as a built
+// service's class declares it: `Actions`, the methods whose name does not give their action; none by
+// default.
 template <class I>
 struct TDroitsFactice {};
 

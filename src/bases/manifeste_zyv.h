@@ -82,6 +82,7 @@
 #include "services/timetable/services_cours_previsionnels.h"
 #include "services/timetable/services_disponibilites.h"
 #include "services/timetable/services_familles.h"
+#include "services/timetable/services_gep_produit.h"
 #include "services/timetable/services_groupes.h"
 #include "services/timetable/services_libelles_etiquettes.h"
 #include "services/timetable/services_liens_relations_matiere_mef.h"
@@ -90,6 +91,8 @@
 #include "services/timetable/services_motifs_feries.h"
 #include "services/timetable/services_parties_partitions.h"
 #include "services/timetable/services_poles_relations_professeurs.h"
+#include "services/timetable/services_ponderations_preferences.h"
+#include "services/timetable/services_priorites_salles.h"
 #include "services/timetable/services_professeurs_previsionnels.h"
 #include "services/timetable/services_relations_classe.h"
 #include "services/timetable/services_relations_gep.h"
@@ -170,7 +173,7 @@
     Construit(TServiceRelationGroupeEleveGEP, DQ_Eleve, (IServiceRelationGroupeEleveGEP, Produit, Auto)))              \
   E(Table, TXiServiceGEP, FServiceGEP,                                                                                 \
     (FDisciplineGEP, FEtablissementBase, FGroupeGEP, FMatiereGEP, FModaliteGEP, FProfesseurGEP),                       \
-    Stockee(ServiceGEP, 7), Factice(TServiceServiceGEP, (IServiceServiceGEP, Produit, Auto)))                          \
+    Stockee(ServiceGEP, 7), Construit(TServiceServiceGEP, DQ_ProfesseurGEP, (IServiceServiceGEP, Produit, Auto)))      \
   E(Table, TXiRelationDivisionMEFGEP, FRelationDivisionMEFGEP, (FDivisionGEP, FMEFGEP),                                \
     Stockee(RelationDivisionMEFGEP, 8),                                                                                \
     Construit(TServiceRelationDivisionMEFGEP, DQ_PreRentree, (IServiceRelationDivisionMEFGEP, Produit, Auto)))         \
@@ -180,7 +183,8 @@
     Construit(TServiceLibelleCours, DQ_Cours_Caracteristique, (IServiceLibelleCours, Produit, Auto)))                  \
   E(Table, TXiRelationProfesseurProfesseurGEP, FRelationProfesseurProfesseurGEP, (FProfesseur, FProfesseurGEP),        \
     Stockee(RelationProfesseurProfesseurGEP, 12),                                                                      \
-    Factice(TServiceRelationProfesseurProfesseurGEP, (IServiceRelationProfesseurProfesseurGEP, Produit, Auto)))        \
+    Construit(TServiceRelationProfesseurProfesseurGEP, DQ_ProfesseurGEP,                                               \
+              (IServiceRelationProfesseurProfesseurGEP, Produit, Auto)))                                               \
   E(Table, TXiGroupe, FGroupe, (FContrat, FGroupeGEP, FNiveau), Stockee(Groupe, 13),                                   \
     Construit(TServiceGroupe, DQ_Classe, (IServiceGroupe, Produit, Auto)))                                             \
   E(Table, TXiClasse, FClasse,                                                                                         \
@@ -198,7 +202,7 @@
     Stockee(RelationPartiesDeClasse, 18),                                                                              \
     Construit(TServiceRelationPartiesDeClasse, DQ_Classe, (IServiceRelationPartiesDeClasse, Produit, Auto)))           \
   E(Table, TXiPonderation, FPonderation, (), Stockee(Ponderation, 19),                                                 \
-    Factice(TServicePonderation, (IServicePonderation, Produit, Auto)))                                                \
+    Construit(TServicePonderation, DQ_Parametre, (IServicePonderation, Produit, Auto)))                                \
   E(Table, TXiAbsenceRessource, FAbsenceRessource, (FClasse, FMotifAbsenceRessource, FProfesseur),                     \
     Stockee(AbsenceRessource, 20),                                                                                     \
     Construit(TServiceAbsenceRessource, DQ_Absence, (IServiceAbsenceRessource, Produit, Auto)))                        \
@@ -336,7 +340,7 @@
     Construit(TServiceRelationMatiereEleveGEP, DQ_Eleve, (IServiceRelationMatiereEleveGEP, Produit, Auto)))            \
   E(Table, TXiRelationMatiereMEFGEP, FRelationMatiereMEFGEP, (FMatiereGEP, FMEFGEP),                                   \
     Stockee(RelationMatiereMEFGEP, 70),                                                                                \
-    Factice(TServiceRelationMatiereMEFGEP, (IServiceRelationMatiereMEFGEP, Produit, Auto)))                            \
+    Construit(TServiceRelationMatiereMEFGEP, DQ_ProfesseurGEP, (IServiceRelationMatiereMEFGEP, Produit, Auto)))        \
   E(Table, TXiRelationGroupeDivisionGEP, FRelationGroupeDivisionGEP, (FDivisionGEP, FGroupeGEP),                       \
     Stockee(RelationGroupeDivisionGEP, 71),                                                                            \
     Construit(TServiceRelationGroupeDivisionGEP, DQ_PreRentree, (IServiceRelationGroupeDivisionGEP, Produit, Auto)))   \
@@ -379,11 +383,12 @@
     Stockee(RelationViolationCours, 84), Aucun)                                                                        \
   E(Table, TXiRelationAssouplissementMatiereRessource, FRelationAssouplissementMatiereRessource, (FClasse, FMatiere),  \
     Stockee(RelationAssouplissementMatiereRessource, 85),                                                              \
-    Factice(TServiceRelationAssouplissementMatiereRessource,                                                           \
-            (IServiceRelationAssouplissementMatiereRessource, Produit, Auto)))                                         \
+    Construit(TServiceRelationAssouplissementMatiereRessource, DQ_Parametre,                                           \
+              (IServiceRelationAssouplissementMatiereRessource, Produit, Auto)))                                       \
   E(Table, TXiPrioriteRessourceGroupeDeSalles, FPrioriteRessourceGroupeDeSalles,                                       \
     (FClasse, FGroupe, FPartieDeClasse, FProfesseur, FSalle), Stockee(PrioriteRessourceGroupeDeSalles, 86),            \
-    Factice(TServicePrioriteRessourceGroupeDeSalles, (IServicePrioriteRessourceGroupeDeSalles, Produit, Auto)))        \
+    Construit(TServicePrioriteRessourceGroupeDeSalles, DQ_GroupeSalle,                                                 \
+              (IServicePrioriteRessourceGroupeDeSalles, Produit, Auto)))                                               \
   E(Table, TXiPoleDisciplinaire, FPoleDisciplinaire, (FProfesseur), Stockee(PoleDisciplinaire, 87),                    \
     Construit(TServicePoleDisciplinaire, DQ_Pole, (IServicePoleDisciplinaire, Produit, Auto)))                         \
   E(Table, TXiRelationProfPoleDisciplinaire, FRelationProfPoleDisciplinaire, (FPoleDisciplinaire, FProfesseur),        \
@@ -405,7 +410,7 @@
     (FAlternance, FMatiere, FPartition, FPonderation, FRelationCoursRessource), Stockee(SaisiePrecision, 97),          \
     Construit(TServiceSaisiePrecision, DQ_Cours_Precision, (IServiceSaisiePrecision, Produit, Auto)))                  \
   E(Table, TXiPrefsOptim, FPrefsOptim, (FClasse, FProfesseur), Stockee(PrefsOptim, 96),                                \
-    Factice(TServicePrefsOptim, (IServicePrefsOptim, Produit, Auto)))                                                  \
+    Construit(TServicePrefsOptim, DQ_Parametre, (IServicePrefsOptim, Produit, Auto)))                                  \
   E(Table, TXiRelationAbsenceProf, FRelationAbsenceProf, (FAbsenceRessource, FProfesseur),                             \
     Stockee(RelationAbsenceProf, 94),                                                                                  \
     Construit(TServiceRelationAbsenceProf, DQ_Absence_Professeur, (IServiceRelationAbsenceProf, Produit, Auto)))       \
@@ -518,8 +523,8 @@
   E(ServiceFichierExterne, Construit(TServiceFichierExterne, SansDroits, (IServiceFichierExterne, Locale, Local)))
 
 namespace nv::manifeste {
-
-// The product base's assembly (the shared rows, then the product's) and the product's level of its file.
+// The product base's assembly (the shared rows, then the product's) and the product's level of its
+// file.
 NV_ASSEMBLAGE(TAssemblageZYV, TBaseXiZYV, TAssemblageDrv, NV_MANIFESTE_ZYV)
 NV_ORDRE_FICHIER(ZYV, TBaseXiZYV, NV_MANIFESTE_ZYV)
 // Its table rows as types (lignes.h).

@@ -204,25 +204,12 @@ constexpr TServiceAttendu ServicesAttendus[] = {
 // The interfaces whose declaration does not hold all their methods yet (or is missing): each must be
 // short of methods, so that one made whole fails until its name leaves this list.
 constexpr std::string_view InterfacesIncompletes[] = {
-    "IServiceSalleGEP",
-    "IServiceSite",
-    "IServiceTrajetSite",
-    "IServiceVilleLocal",
-    "IServicePonderation",
-    "IServicePrefsOptim",
-    "IServicePrioriteRessourceGroupeDeSalles",
-    "IServiceAutreParticipantConseil",
-    "IServiceConseilDeClasse",
-    "IServiceConvocationConseil",
-    "IServiceCoursConseilDeClasse",
-    "IServiceCoursGenantSession",
-    "IServiceHoraireSession",
-    "IServiceIndisponibiliteConseil",
-    "IServiceIndisponibiliteParticipantConseil",
-    "IServicePeriodeNotation",
-    "IServicePresidentConseil",
+    "IServiceAutreParticipantConseil", "IServiceConseilDeClasse",
+    "IServiceConvocationConseil",      "IServiceCoursConseilDeClasse",
+    "IServiceCoursGenantSession",      "IServiceHoraireSession",
+    "IServiceIndisponibiliteConseil",  "IServiceIndisponibiliteParticipantConseil",
+    "IServicePeriodeNotation",         "IServicePresidentConseil",
     "IServiceSessionConseil",
-    "IServiceRelationMatiereMEFGEP",
 };
 
 bool EstIncomplete(std::string_view AInterface) {

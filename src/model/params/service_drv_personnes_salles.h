@@ -14,11 +14,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/couleurs.h"
 #include "core/date_heure.h"
 #include "core/duree.h"
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/params/parametres_configuration.h"
 #include "model/params/requetes_authentifiant.h"
 #include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_contraintes.h"
@@ -27,6 +29,8 @@
 #include "model/shared/table_drv_regimes_examens.h"
 #include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_site.h"
+#include "model/shared/table_drv_trajet_site.h"
 #include "model/timetable/resultat_operation_tableau.h"
 
 namespace nv {
@@ -523,5 +527,46 @@ NV_INTERFACE(IServiceRegimeSortie, IInterface)
     (Const, std::string, AInfos), (Valeur, TypeOptionOperationTableau, AOption))                            \
   E(Methode, ModifierEmailResponsable, void, (Valeur, uint32_t, ANumeroSalle), (Const, std::string, AEmailResponsable))
 NV_INTERFACE(IServiceSalle, IInterface)
+
+// The sites, whole (slot order). Creer: a site of that name (30 characters kept) and colour. Supprimer:
+// the main site is refused; the courses lose the site, the rooms go to the main site, the travel times
+// from and to it go. The last five methods set the site parameters of the product's base (a pause
+// number other than 1 to 3 changes nothing).
+#define NV_INTERFACE_IServiceSite(E)                                                                            \
+  E(Guid, "{2EFC789A-666C-4D48-8B2D-37558576B415}")                                                             \
+  E(Methode, CreerSurModele, void, (Var, TypeSite, ASite), (Out, uint32_t, ANumeroCree))                        \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, TColor, ACouleur), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroSite))                                                  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSites),                      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                              \
+  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroSite), (Const, std::string, ANom))                    \
+  E(Methode, ModifierCouleur, void, (Valeur, uint32_t, ANumeroSite), (Valeur, TColor, ACouleur))                \
+  E(Methode, ModifierCouleurTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSites),                \
+    (Valeur, TColor, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))                                  \
+  E(Methode, ModifierGenreActivation, void, (Valeur, TypeGenreActivation, AGenreActivation))                    \
+  E(Methode, ModifierActivationPause, void, (Valeur, uint32_t, ANumeroPause), (Valeur, bool, AActivation))      \
+  E(Methode, ModifierPositionPause, void, (Valeur, uint32_t, ANumeroPause), (Valeur, uint32_t, APosition))      \
+  E(Methode, ModifierMaxChangementsProfs, void, (Valeur, uint32_t, AMaxChangement))                             \
+  E(Methode, ModifierMaxChangementsEleves, void, (Valeur, uint32_t, AMaxChangement))
+NV_INTERFACE(IServiceSite, IInterface)
+
+// The travel times between two sites, one per direction, whole (slot order). Creer: site A to site B in
+// that many days (the table refuses a second one of the same pair). CreerTrajetsDuSite: both directions
+// between the site and every other, of 0 days, a pair per transaction, stopping at the first failure;
+// CreerTrajetsDesSitesExistants: every ordered pair of sites, of 0 days, each refusal ignored.
+#define NV_INTERFACE_IServiceTrajetSite(E)                                                                     \
+  E(Guid, "{676C3290-C0E2-41BD-99CE-0E8C9AA07E08}")                                                            \
+  E(Methode, CreerSurModele, void, (Var, TypeTrajetSite, ATrajetSite), (Out, uint32_t, ANumeroCree))           \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroSiteA), (Valeur, uint32_t, ANumeroSiteB),                  \
+    (Valeur, double, ADureeTrajet), (Out, uint32_t, ANumeroCree))                                              \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroTrajetSite))                                           \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauTrajetsSite),               \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                             \
+  E(Methode, ModifierDureeTrajet, void, (Valeur, uint32_t, ANumeroTrajetSite), (Valeur, double, ADureeTrajet)) \
+  E(Methode, ModifierDureeTrajetTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauTrajetsSite),     \
+    (Valeur, double, ADureeTrajet), (Valeur, TypeOptionOperationTableau, AOption))                             \
+  E(Methode, CreerTrajetsDuSite, void, (Valeur, uint32_t, ANumeroSite))                                        \
+  E(Methode, CreerTrajetsDesSitesExistants, void)
+NV_INTERFACE(IServiceTrajetSite, IInterface)
 
 }  // namespace nv

@@ -63,9 +63,16 @@ NV_INTERFACE(IServiceVille, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceZone, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceVilleLocal(E) E(Guid, "{E33DDAB6-B04F-493B-AEC5-C64233D44A81}")
+// The uses of a town, for the server's own code (a local-only proxy refuses remote calls): how many pupils
+// are born in it, national pupils born in it, national pupils and pupils living in it, guardians living in
+// it, teachers, staff, inspectors and establishments referring to it; answers whether the town may be
+// deleted. Nothing is written.
+#define NV_INTERFACE_IServiceVilleLocal(E)                                                                       \
+  E(Guid, "{E33DDAB6-B04F-493B-AEC5-C64233D44A81}")                                                              \
+  E(Methode, CompterUtilisations, bool, (Valeur, uint32_t, ANumeroVille), (Out, uint32_t, ANbElevesNes),         \
+    (Out, uint32_t, ANbElevesGEPNes), (Out, uint32_t, ANbElevesGEPHabitant), (Out, uint32_t, ANbElevesHabitant), \
+    (Out, uint32_t, ANbResponsables), (Out, uint32_t, ANbProfesseurs), (Out, uint32_t, ANbPersonnels),           \
+    (Out, uint32_t, ANbInspecteurs), (Out, uint32_t, ANbEtablissements))
 NV_INTERFACE(IServiceVilleLocal, IInterface)
 
 }  // namespace nv

@@ -130,12 +130,6 @@ NV_INTERFACE(IServicePeriodeCalendrier, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceObjetDossier, IInterface)
 
-// CreerSurModele: a site from the record.
-#define NV_INTERFACE_IServiceSite(E)                \
-  E(Guid, "{2EFC789A-666C-4D48-8B2D-37558576B415}") \
-  E(Methode, CreerSurModele, void, (Var, TypeSite, ASite), (Out, uint32_t, ANumeroCree))
-NV_INTERFACE(IServiceSite, IInterface)
-
 // The rooms' memberships of groups of rooms, whole (slot order): a room that joins a group loses its own
 // availabilities, one that leaves it receives a copy of the group's; MiseAJourPrioriteTableau numbers the
 // priorities 1, 2, ... in array order; RaccrochementGroupeTableau moves the rooms into another group after
@@ -156,10 +150,5 @@ NV_INTERFACE(IServiceSite, IInterface)
     (Valeur, uint32_t, ANumeroGroupe), (Valeur, uint32_t, APrioriteMax),                                      \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationSalles, IInterface)
-
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceTrajetSite(E) E(Guid, "{676C3290-C0E2-41BD-99CE-0E8C9AA07E08}")
-NV_INTERFACE(IServiceTrajetSite, IInterface)
 
 }  // namespace nv

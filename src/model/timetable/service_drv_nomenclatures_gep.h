@@ -20,6 +20,7 @@
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/shared/table_drv_relation_matiere_matiere_gep.h"
+#include "model/shared/table_drv_salle_gep.h"
 #include "model/shared/table_famille.h"
 #include "model/timetable/resultat_operation_tableau.h"
 
@@ -172,9 +173,16 @@ NV_INTERFACE(IServiceDisciplineGEP, IInterface)
   E(Methode, TransfererVersZyV, void)
 NV_INTERFACE(IServiceModaliteGEP, IInterface)
 
-// Declared with its identifier only: the base's local proxy lists register it, and its methods come with
-// its service.
-#define NV_INTERFACE_IServiceSalleGEP(E) E(Guid, "{B9ABBA79-DAD9-4FB5-A845-2D789CD2CC18}")
+// The rooms of the national data, whole (slot order). Creer: a national room of that name (15 characters
+// kept). Supprimer: the rooms linked to it lose the link first. ModifierNom: its number travels as a
+// plain value, untranslated.
+#define NV_INTERFACE_IServiceSalleGEP(E)                                                         \
+  E(Guid, "{B9ABBA79-DAD9-4FB5-A845-2D789CD2CC18}")                                              \
+  E(Methode, CreerSurModele, void, (Var, TypeSalleGEP, ASalleGEP), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))              \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroSalleGEP))                               \
+  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroSalleGEP), (Const, std::string, ANom)) \
+  E(Methode, ModifierTraite, void, (Valeur, uint32_t, ANumeroSalleGEP), (Valeur, bool, ATraite))
 NV_INTERFACE(IServiceSalleGEP, IInterface)
 
 // The four-digit statistics codes of the MEF. Creer: a code (4 characters kept). Supprimer: the national

@@ -44,17 +44,32 @@ NV_INTERFACE(IServiceRelationAssouplissementMatiereRessource, IInterface)
   E(Methode, SupprimerRelationViolationCours, void, (Valeur, uint32_t, ANumeroRelationViolationCours))
 NV_INTERFACE(IServiceViolation, IInterface)
 
-// Declared with their identifiers only (some also with the array deletion that a teacher's deletion
-// calls): the base's local proxy lists register them, and their methods come with their services.
-#define NV_INTERFACE_IServicePrioriteRessourceGroupeDeSalles(E)                                \
-  E(Guid, "{DB18A7E2-A7C1-484E-93DA-7F670D8BA33E}")                                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPriorites), \
-    (Valeur, TypeOptionOperationTableau, AOption))
+// The priorities of the resources on the groups of rooms, whole (slot order). Creer: the priority of that
+// resource (its table follows the genre) on that group.
+#define NV_INTERFACE_IServicePrioriteRessourceGroupeDeSalles(E)                                                      \
+  E(Guid, "{DB18A7E2-A7C1-484E-93DA-7F670D8BA33E}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, TypePrioriteRessourceGroupeDeSalles, APrioriteRessourceGroupeDeSalles),     \
+    (Out, uint32_t, ANumeroCree))                                                                                    \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroGroupeDeSalles), (Valeur, uint32_t, ANumeroRessource),           \
+    (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, uint32_t, APrioriteRessource),                           \
+    (Out, uint32_t, ANumeroCree))                                                                                    \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPrioriteRessourceGroupeDeSalles))                            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPrioriteRessourceGroupeDeSalles), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierPrioriteRessource, void, (Valeur, uint32_t, ANumeroPrioriteRessourceGroupeDeSalles),            \
+    (Valeur, uint32_t, APriorite))
 NV_INTERFACE(IServicePrioriteRessourceGroupeDeSalles, IInterface)
-#define NV_INTERFACE_IServicePrefsOptim(E)                                                      \
-  E(Guid, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")                                             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPrefsOptim), \
-    (Valeur, TypeOptionOperationTableau, AOption))
+// The optimisation preferences of the resources, whole (slot order): at most one per resource;
+// CreerOuModifierSurModele creates the resource's preference or writes over the one it has, which keeps
+// its ident.
+#define NV_INTERFACE_IServicePrefsOptim(E)                                                                       \
+  E(Guid, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")                                                              \
+  E(Methode, CreerSurModele, void, (Var, TypePrefsOptim, APrefsOptim), (Out, uint32_t, ANumeroCree))             \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPrefsOptim))                                             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),                    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
+  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroPrefsOptim), (Var, TypePrefsOptim, APrefsOptim)) \
+  E(Methode, CreerOuModifierSurModele, void, (Var, TypePrefsOptim, APrefsOptim))
 NV_INTERFACE(IServicePrefsOptim, IInterface)
 
 }  // namespace nv

@@ -130,13 +130,30 @@ NV_INTERFACE(IServiceRelationGroupeDivisionGEP, IInterface)
   E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsDivisionMEFGEP), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationDivisionMEFGEP, IInterface)
-// The links of a national subject to a national MEF, which the national-nomenclature services delete: so
-// far only their array deletion, each failure reported in the result as the option says (the
-// timetable-table services complete it).
-#define NV_INTERFACE_IServiceRelationMatiereMEFGEP(E)                                                       \
-  E(Guid, "{DC48D1B2-1B29-4F97-BD6A-89CBC8A5CF6B}")                                                         \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsMatiereMEFGEP), \
-    (Valeur, TypeOptionOperationTableau, AOption))
+// The links of a national subject to a national MEF with their programme durations, whole (slot order).
+// Creer: the link of that subject, MEF and election mode, the durations at their initial values; the
+// durations change with no check but the link's existence.
+#define NV_INTERFACE_IServiceRelationMatiereMEFGEP(E)                                                             \
+  E(Guid, "{DC48D1B2-1B29-4F97-BD6A-89CBC8A5CF6B}")                                                               \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationMatiereMEFGEP, ARelationMatiereMEFGEP),                      \
+    (Out, uint32_t, ANumeroCree))                                                                                 \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroMatiere), (Valeur, uint32_t, ANumeroMEF),                     \
+    (Valeur, TypeModaliteDElection, AModaliteDElection), (Out, uint32_t, ANumeroCree))                            \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationMatiereMEFGEP))                                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsMatiereMEFGEP),       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                \
+  E(Methode, ModifierMatiere, void, (Valeur, uint32_t, ANumeroRelationMatiereMEFGEP),                             \
+    (Valeur, uint32_t, ANumeroMatiere))                                                                           \
+  E(Methode, ModifierMatiereTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsMatiereMEFGEP), \
+    (Valeur, uint32_t, ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                            \
+  E(Methode, ModifierDureeService, void, (Valeur, uint32_t, ANumeroRelationMatiereMEFGEP),                        \
+    (Valeur, uint32_t, ADureeService))                                                                            \
+  E(Methode, ModifierDureeMinimum, void, (Valeur, uint32_t, ANumeroRelationMatiereMEFGEP),                        \
+    (Valeur, uint32_t, ADureeMinimum))                                                                            \
+  E(Methode, ModifierDureeMaximum, void, (Valeur, uint32_t, ANumeroRelationMatiereMEFGEP),                        \
+    (Valeur, uint32_t, ADureeMaximum))                                                                            \
+  E(Methode, ModifierDureeDedoublee, void, (Valeur, uint32_t, ANumeroRelationMatiereMEFGEP),                      \
+    (Valeur, uint32_t, ADureeDedoublee))
 NV_INTERFACE(IServiceRelationMatiereMEFGEP, IInterface)
 
 }  // namespace nv

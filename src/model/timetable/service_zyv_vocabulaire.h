@@ -52,12 +52,22 @@ NV_INTERFACE(IServiceLibelleCours, IInterface)
   E(Methode, TraiterCorrespondances, void)
 NV_INTERFACE(IServiceModalite, IInterface)
 
-// Creer: a weighting of that numerator and denominator (values not checked).
-#define NV_INTERFACE_IServicePonderation(E)                                                            \
-  E(Guid, "{D9627821-9CAD-48E0-B6F9-CC8A76104839}")                                                    \
-  E(Methode, CreerSurModele, void, (Var, TypePonderation, APonderation), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Valeur, double, ANumerateur), (Valeur, double, ADenominateur),              \
-    (Valeur, bool, ADepuisSTSWEB), (Out, uint32_t, ANumeroCree))
+// The weightings, whole (slot order). Creer: a weighting of that numerator and denominator (values not
+// checked). Supprimer: what used it takes the neutral weighting. A change of numerator or denominator is
+// refused ("Modification impossible") when the denominator would be zero.
+#define NV_INTERFACE_IServicePonderation(E)                                                                       \
+  E(Guid, "{D9627821-9CAD-48E0-B6F9-CC8A76104839}")                                                               \
+  E(Methode, CreerSurModele, void, (Var, TypePonderation, APonderation), (Out, uint32_t, ANumeroCree))            \
+  E(Methode, Creer, void, (Valeur, double, ANumerateur), (Valeur, double, ADenominateur),                         \
+    (Valeur, bool, ADepuisSTSWEB), (Out, uint32_t, ANumeroCree))                                                  \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPonderation))                                             \
+  E(Methode, ModifierNumerateur, void, (Valeur, uint32_t, ANumeroPonderation), (Valeur, double, ANumerateur))     \
+  E(Methode, ModifierDenominateur, void, (Valeur, uint32_t, ANumeroPonderation), (Valeur, double, ADenominateur)) \
+  E(Methode, ModifierDepuisSTSWEB, void, (Valeur, uint32_t, ANumeroPonderation), (Valeur, bool, ADepuisSTSWEB))   \
+  E(Methode, ModifierDepuisSTSWEBTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPonderations),      \
+    (Valeur, bool, ADepuisSTSWEB), (Valeur, TypeOptionOperationTableau, AOption))                                 \
+  E(Methode, ModifierNumerateurDenominateur, void, (Valeur, uint32_t, ANumeroPonderation),                        \
+    (Valeur, double, ANumerateur), (Valeur, double, ADenominateur))
 NV_INTERFACE(IServicePonderation, IInterface)
 
 // Creer: a pole of that label (cut to 30 characters); Supprimer: the pole with its teachers' links;

@@ -91,8 +91,8 @@ TArticlesMEF PreparerMEF(TBaseXiZYV& b) {
   // takes.
   if (b.FParametresGrille->DureeSequence().FValeur <= 0)
     b.FParametresGrille->SetDureeSequence(TypeDuree::Create(1.0 / 24));
-  // The base's neutral weighting, or one of its own while the weightings' service makes none: a relation
-  // starts with it.
+  // The base's neutral weighting (the weightings' service makes it in a new base), or one of its own in a
+  // base without it: a relation starts with it.
   a.Ponderation = b.FPonderation->NumeroPonderationNeutre();
   if (a.Ponderation == 0)
     a.Ponderation = Ajouter(*b.FPonderation, [](TypePonderation& p) {

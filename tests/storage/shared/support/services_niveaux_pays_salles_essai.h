@@ -30,7 +30,7 @@ class TServicesNiveauxPaysSallesEssai : public TObjetInterfacable,
                                         public virtual TNonAttendu<IServicePeriodeCalendrier>,
                                         public virtual TNonAttendu<IServiceObjetDossier>,
                                         public virtual TNonAttendu<IServiceSalle>,
-                                        public virtual IServiceSite {
+                                        public virtual TNonAttendu<IServiceSite> {
   NV_CLASSE(TServicesNiveauxPaysSallesEssai, TObjetInterfacable)
  public:
   TServicesNiveauxPaysSallesEssai() : TObjetInterfacable(false) {}

@@ -22,7 +22,7 @@ namespace nv::test {
 class TServicesVocabulaireZYVEssai : public TDoubleServicesEssai,
                                      public virtual TNonAttendu<IServiceLibelleCours>,
                                      public virtual IServiceModalite,
-                                     public virtual IServicePonderation,
+                                     public virtual TNonAttendu<IServicePonderation>,
                                      public virtual TNonAttendu<IServiceMotifAbsenceRessource>,
                                      public virtual TNonAttendu<IServiceRelationAssouplissementMatiereRessource> {
   NV_CLASSE(TServicesVocabulaireZYVEssai, TDoubleServicesEssai)

@@ -1,0 +1,190 @@
+#include "services/shared/services_sites.h"
+
+#include "model/params/parametres_configuration.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_cours.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceSite)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceTrajetSite)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+constexpr auto Annuler = O::OOT_AnnulerSiErreur;
+
+constexpr const char* Sites = "FSite";
+constexpr const char* Trajets = "FTrajetSite";
+
+TCardinalDynArray EnTableau(const std::vector<uint32_t>& ANumeros) {
+  return TCardinalDynArray(ANumeros.begin(), ANumeros.end());
+}
+
+}  // namespace
+
+// --- the sites ---------------------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceSite::Numeros[8] = {{"CreerSurModele", "ASite", Sites},
+                                                 {"CreerSurModele", "ANumeroCree", Sites},
+                                                 {"Creer", "ANumeroCree", Sites},
+                                                 {"Supprimer", "ANumeroSite", Sites},
+                                                 {"SupprimerTableau", "ATableauSites.Elements", Sites},
+                                                 {"ModifierNom", "ANumeroSite", Sites},
+                                                 {"ModifierCouleur", "ANumeroSite", Sites},
+                                                 {"ModifierCouleurTableau", "ATableauSites.Elements", Sites}};
+
+void TServiceSite::CreerSurModele(TypeSite& ASite, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ASite);
+}
+
+void TServiceSite::Creer(const std::string& ANom, TColor ACouleur, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeSite& s) {
+    s.Nom = ANom;
+    s.Couleur = ACouleur;
+  });
+}
+
+void TServiceSite::Supprimer(uint32_t ANumeroSite) {
+  TXiSite* table = FBaseXiDRV->FSite;
+  TXi::VerifierReference(table, ANumeroSite, false);
+  VerifierSupprimable(table, ANumeroSite);
+  EnTransaction(CreerTransaction(false), [&] {
+    TListeProxiesServicesInvocables* liste = ListeProxies();
+    const TCardinalDynArray cours = Produit(*FBaseXiDRV).FCours->NumerosArticlesDeSiteNumero(ANumeroSite);
+    if (!cours.empty())
+      DeclencherSiRefus(ServiceDeListe<IServiceCours>(liste)->ModifierSite(cours, 0, TypeDomaine::DomainePlein()),
+                        TypeOperationTableau::Suppression);
+    const TCardinalDynArray salles = FBaseXiDRV->FSalle->NumerosArticlesDeSiteNumero(ANumeroSite);
+    if (!salles.empty())
+      ServiceDeListe<IServiceSalle>(liste)->ModifierSiteTableau(salles, table->NumeroSitePrincipal(), Annuler);
+    IPtr<IServiceTrajetSite> trajets = ServiceDeListe<IServiceTrajetSite>(liste);
+    for (const TCardinalDynArray& t : {FBaseXiDRV->FTrajetSite->NumerosArticlesDeSiteANumero(ANumeroSite),
+                                       FBaseXiDRV->FTrajetSite->NumerosArticlesDeSiteBNumero(ANumeroSite)})
+      if (!t.empty()) trajets->SupprimerTableau(t, Annuler);
+    table->DetruireCS(ANumeroSite);
+  });
+}
+
+IPtr<IResultat> TServiceSite::SupprimerTableau(const TCardinalDynArray& ATableauSites, O AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauSites, AOption,
+                         SansResultat([this](uint32_t n) { Supprimer(n); }));
+}
+
+void TServiceSite::ModifierNom(uint32_t ANumeroSite, const std::string& ANom) {
+  ModifierStandard(ANumeroSite, [&](TypeSite& s) { s.Nom = ANom; });
+}
+
+void TServiceSite::ModifierCouleur(uint32_t ANumeroSite, TColor ACouleur) {
+  ModifierStandard(ANumeroSite, [&](TypeSite& s) { s.Couleur = ACouleur; });
+}
+
+IPtr<IResultat> TServiceSite::ModifierCouleurTableau(const TCardinalDynArray& ATableauSites, TColor ACouleur,
+                                                     O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauSites, AOption,
+                         SansResultat([&](uint32_t n) { ModifierCouleur(n, ACouleur); }));
+}
+
+void TServiceSite::ModifierGenreActivation(TypeGenreActivation AGenreActivation) {
+  Produit(*FBaseXiDRV).FParametresSite->SetGenreActivation(AGenreActivation);
+}
+
+void TServiceSite::ModifierActivationPause(uint32_t ANumeroPause, bool AActivation) {
+  TParametresSite* parametres = Produit(*FBaseXiDRV).FParametresSite;
+  switch (ANumeroPause) {
+    case 1: parametres->SetPause1Activation(AActivation); break;
+    case 2: parametres->SetPause2Activation(AActivation); break;
+    case 3: parametres->SetPause3Activation(AActivation); break;
+    default: break;
+  }
+}
+
+void TServiceSite::ModifierPositionPause(uint32_t ANumeroPause, uint32_t APosition) {
+  TParametresSite* parametres = Produit(*FBaseXiDRV).FParametresSite;
+  switch (ANumeroPause) {
+    case 1: parametres->SetPause1Position(APosition); break;
+    case 2: parametres->SetPause2Position(APosition); break;
+    case 3: parametres->SetPause3Position(APosition); break;
+    default: break;
+  }
+}
+
+void TServiceSite::ModifierMaxChangementsProfs(uint32_t AMaxChangement) {
+  Produit(*FBaseXiDRV).FParametresSite->SetMaxChangementsProfs(AMaxChangement);
+}
+
+void TServiceSite::ModifierMaxChangementsEleves(uint32_t AMaxChangement) {
+  Produit(*FBaseXiDRV).FParametresSite->SetMaxChangementsEleves(AMaxChangement);
+}
+
+// --- the travel times --------------------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceTrajetSite::Numeros[10] = {
+    {"CreerSurModele", "ATrajetSite", Trajets},
+    {"CreerSurModele", "ANumeroCree", Trajets},
+    {"Creer", "ANumeroSiteA", Sites},
+    {"Creer", "ANumeroSiteB", Sites},
+    {"Creer", "ANumeroCree", Trajets},
+    {"Supprimer", "ANumeroTrajetSite", Trajets},
+    {"SupprimerTableau", "ATableauTrajetsSite.Elements", Trajets},
+    {"ModifierDureeTrajet", "ANumeroTrajetSite", Trajets},
+    {"ModifierDureeTrajetTableau", "ATableauTrajetsSite.Elements", Trajets},
+    {"CreerTrajetsDuSite", "ANumeroSite", Sites}};
+
+void TServiceTrajetSite::CreerSurModele(TypeTrajetSite& ATrajetSite, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ATrajetSite);
+}
+
+void TServiceTrajetSite::Creer(uint32_t ANumeroSiteA, uint32_t ANumeroSiteB, double ADureeTrajet,
+                               uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeTrajetSite& t) {
+    t.NumeroSiteA = ANumeroSiteA;
+    t.NumeroSiteB = ANumeroSiteB;
+    t.DureeTrajet = TypeDuree{ADureeTrajet};
+  });
+}
+
+void TServiceTrajetSite::Supprimer(uint32_t ANumeroTrajetSite) { SupprimerStandard(ANumeroTrajetSite); }
+
+IPtr<IResultat> TServiceTrajetSite::SupprimerTableau(const TCardinalDynArray& ATableauTrajetsSite, O AOption) {
+  return SupprimerTableauStandard(ATableauTrajetsSite, AOption);
+}
+
+void TServiceTrajetSite::ModifierDureeTrajet(uint32_t ANumeroTrajetSite, double ADureeTrajet) {
+  ModifierStandard(ANumeroTrajetSite, [&](TypeTrajetSite& t) { t.DureeTrajet = TypeDuree{ADureeTrajet}; });
+}
+
+IPtr<IResultat> TServiceTrajetSite::ModifierDureeTrajetTableau(const TCardinalDynArray& ATableauTrajetsSite,
+                                                               double ADureeTrajet, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauTrajetsSite, AOption,
+                         SansResultat([&](uint32_t n) { ModifierDureeTrajet(n, ADureeTrajet); }));
+}
+
+void TServiceTrajetSite::CreerTrajetsDuSite(uint32_t ANumeroSite) {
+  TXi::VerifierReference(FBaseXiDRV->FSite, ANumeroSite, false);
+  for (uint32_t autre : FBaseXiDRV->FSite->NumerosArticles()) {
+    if (autre == ANumeroSite) continue;
+    EnTransaction(CreerTransaction(false), [&] {
+      uint32_t numero = 0;
+      Creer(autre, ANumeroSite, 0, numero);
+      Creer(ANumeroSite, autre, 0, numero);
+    });
+  }
+}
+
+// A pair the table already holds is refused and skipped.
+void TServiceTrajetSite::CreerTrajetsDesSitesExistants() {
+  const TCardinalDynArray sites = EnTableau(FBaseXiDRV->FSite->NumerosArticles());
+  for (uint32_t a : sites)
+    for (uint32_t b : sites) {
+      if (a == b) continue;
+      try {
+        uint32_t numero = 0;
+        Creer(a, b, 0, numero);
+      } catch (const std::exception&) {
+      }
+    }
+}
+
+}  // namespace nv

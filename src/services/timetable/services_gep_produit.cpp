@@ -1,0 +1,234 @@
+#include "services/timetable/services_gep_produit.h"
+
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceServiceGEP)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationMatiereMEFGEP)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationProfesseurProfesseurGEP)
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+using V = TypeVerificationModification;
+
+constexpr const char* ServicesGEP = "FServiceGEP";
+constexpr const char* MatieresMEF = "FRelationMatiereMEFGEP";
+constexpr const char* ProfsGEP = "FRelationProfesseurProfesseurGEP";
+constexpr const char* MatieresGEP = "FMatiereGEP";
+constexpr const char* ProfesseursGEP = "FProfesseurGEP";
+
+}  // namespace
+
+// --- the national services -----------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceServiceGEP::Numeros[19] = {
+    {"CreerSurModele", "AServiceGEP", ServicesGEP},
+    {"CreerSurModele", "ANumeroCree", ServicesGEP},
+    {"Supprimer", "ANumeroServiceGEP", ServicesGEP},
+    {"SupprimerTableau", "ATableauServicesGEP.Elements", ServicesGEP},
+    {"ModifierMatiereGEP", "ANumeroServiceGEP", ServicesGEP},
+    {"ModifierMatiereGEP", "ANumeroMatiere", MatieresGEP},
+    {"ModifierMatiereGEPTableau", "ATableauServicesGEP.Elements", ServicesGEP},
+    {"ModifierMatiereGEPTableau", "ANumeroMatiere", MatieresGEP},
+    {"ModifierProfesseurGEP", "ANumeroServiceGEP", ServicesGEP},
+    {"ModifierProfesseurGEP", "ANumeroProfesseur", ProfesseursGEP},
+    {"ModifierProfesseurGEPTableau", "ATableauServicesGEP.Elements", ServicesGEP},
+    {"ModifierProfesseurGEPTableau", "ANumeroProfesseur", ProfesseursGEP},
+    {"ModifierDisciplineGEP", "ANumeroServiceGEP", ServicesGEP},
+    {"ModifierDisciplineGEP", "ANumeroDiscipline", "FDisciplineGEP"},
+    {"ModifierDisciplineGEPTableau", "ATableauServicesGEP.Elements", ServicesGEP},
+    {"ModifierDisciplineGEPTableau", "ANumeroDiscipline", "FDisciplineGEP"},
+    {"ModifierTraite", "ANumeroServiceGEP", ServicesGEP},
+    {"ModifierEtablissement", "ANumeroServiceGEP", ServicesGEP},
+    {"ModifierEtablissement", "ANumeroEtablissement", "FEtablissementBase"}};
+
+void TServiceServiceGEP::CreerSurModele(TypeServiceGEP& AServiceGEP, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(AServiceGEP);
+}
+
+void TServiceServiceGEP::Supprimer(uint32_t ANumeroServiceGEP) {
+  TXi::VerifierReference(FBaseXiZYV->FServiceGEP, ANumeroServiceGEP, false);
+  EnTransaction(CreerTransaction(false), [&] {
+    const TCardinalDynArray liens =
+        FBaseXiZYV->FRelationCoursServiceGEP->NumerosArticlesDeServiceGEPNumero(ANumeroServiceGEP);
+    if (!liens.empty())
+      ServiceDeListe<IServiceRelationCoursServiceGEP>(ListeProxies())->SupprimerTableau(liens, O::OOT_AnnulerSiErreur);
+    FBaseXiZYV->FServiceGEP->DetruireCS(ANumeroServiceGEP);
+  });
+}
+
+IPtr<IResultat> TServiceServiceGEP::SupprimerTableau(const TCardinalDynArray& ATableauServicesGEP, O AOption) {
+  return TableauStandard(TypeOperationTableau::Suppression, ATableauServicesGEP, AOption,
+                         SansResultat([this](uint32_t n) { Supprimer(n); }));
+}
+
+void TServiceServiceGEP::ModifierMatiereGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroMatiere) {
+  TXi::VerifierReference(FBaseXiZYV->FMatiereGEP, ANumeroMatiere, false);
+  ModifierStandard(ANumeroServiceGEP, [&](TypeServiceGEP& s) { s.NumeroMatiere = ANumeroMatiere; });
+}
+
+IPtr<IResultat> TServiceServiceGEP::ModifierMatiereGEPTableau(const TCardinalDynArray& ATableauServicesGEP,
+                                                              uint32_t ANumeroMatiere, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauServicesGEP, AOption,
+                         SansResultat([&](uint32_t n) { ModifierMatiereGEP(n, ANumeroMatiere); }));
+}
+
+void TServiceServiceGEP::ModifierProfesseurGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroProfesseur) {
+  TXi::VerifierReference(FBaseXiZYV->FProfesseurGEP, ANumeroProfesseur, true);
+  ModifierStandard(ANumeroServiceGEP, [&](TypeServiceGEP& s) { s.NumeroProfesseur = ANumeroProfesseur; });
+}
+
+IPtr<IResultat> TServiceServiceGEP::ModifierProfesseurGEPTableau(const TCardinalDynArray& ATableauServicesGEP,
+                                                                 uint32_t ANumeroProfesseur, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauServicesGEP, AOption,
+                         SansResultat([&](uint32_t n) { ModifierProfesseurGEP(n, ANumeroProfesseur); }));
+}
+
+void TServiceServiceGEP::ModifierDisciplineGEP(uint32_t ANumeroServiceGEP, uint32_t ANumeroDiscipline) {
+  TXi::VerifierReference(FBaseXiZYV->FDisciplineGEP, ANumeroDiscipline, true);
+  ModifierStandard(ANumeroServiceGEP, [&](TypeServiceGEP& s) { s.NumeroDiscipline = ANumeroDiscipline; });
+}
+
+IPtr<IResultat> TServiceServiceGEP::ModifierDisciplineGEPTableau(const TCardinalDynArray& ATableauServicesGEP,
+                                                                 uint32_t ANumeroDiscipline, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauServicesGEP, AOption,
+                         SansResultat([&](uint32_t n) { ModifierDisciplineGEP(n, ANumeroDiscipline); }));
+}
+
+void TServiceServiceGEP::ModifierTraite(uint32_t ANumeroServiceGEP, bool ATraite) {
+  ModifierStandard(ANumeroServiceGEP, [&](TypeServiceGEP& s) { s.Traite = ATraite; });
+}
+
+void TServiceServiceGEP::ModifierEtablissement(uint32_t ANumeroServiceGEP, uint32_t ANumeroEtablissement) {
+  TXi::VerifierReference(FBaseXiZYV->FEtablissementBase, ANumeroEtablissement, false);
+  ModifierStandard(ANumeroServiceGEP, [&](TypeServiceGEP& s) { s.NumeroEtablissement = ANumeroEtablissement; });
+}
+
+// --- the national subject-MEF links ------------------------------------------------------------------------
+
+const TNumeroDeclare TServiceRelationMatiereMEFGEP::Numeros[15] = {
+    {"CreerSurModele", "ARelationMatiereMEFGEP", MatieresMEF},
+    {"CreerSurModele", "ANumeroCree", MatieresMEF},
+    {"Creer", "ANumeroMatiere", MatieresGEP},
+    {"Creer", "ANumeroMEF", "FMEFGEP"},
+    {"Creer", "ANumeroCree", MatieresMEF},
+    {"Supprimer", "ANumeroRelationMatiereMEFGEP", MatieresMEF},
+    {"SupprimerTableau", "ATableauRelationsMatiereMEFGEP.Elements", MatieresMEF},
+    {"ModifierMatiere", "ANumeroRelationMatiereMEFGEP", MatieresMEF},
+    {"ModifierMatiere", "ANumeroMatiere", MatieresGEP},
+    {"ModifierMatiereTableau", "ATableauRelationsMatiereMEFGEP.Elements", MatieresMEF},
+    {"ModifierMatiereTableau", "ANumeroMatiere", MatieresGEP},
+    {"ModifierDureeService", "ANumeroRelationMatiereMEFGEP", MatieresMEF},
+    {"ModifierDureeMinimum", "ANumeroRelationMatiereMEFGEP", MatieresMEF},
+    {"ModifierDureeMaximum", "ANumeroRelationMatiereMEFGEP", MatieresMEF},
+    {"ModifierDureeDedoublee", "ANumeroRelationMatiereMEFGEP", MatieresMEF}};
+
+void TServiceRelationMatiereMEFGEP::CreerSurModele(TypeRelationMatiereMEFGEP& ARelationMatiereMEFGEP,
+                                                   uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ARelationMatiereMEFGEP);
+}
+
+void TServiceRelationMatiereMEFGEP::Creer(uint32_t ANumeroMatiere, uint32_t ANumeroMEF,
+                                          TypeModaliteDElection AModaliteDElection, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeRelationMatiereMEFGEP& r) {
+    r.NumeroMatiere = ANumeroMatiere;
+    r.NumeroMEF = ANumeroMEF;
+    r.ModaliteDElection = AModaliteDElection;
+  });
+}
+
+void TServiceRelationMatiereMEFGEP::Supprimer(uint32_t ANumeroRelationMatiereMEFGEP) {
+  SupprimerStandard(ANumeroRelationMatiereMEFGEP);
+}
+
+IPtr<IResultat> TServiceRelationMatiereMEFGEP::SupprimerTableau(const TCardinalDynArray& ATableauRelationsMatiereMEFGEP,
+                                                                O AOption) {
+  return SupprimerTableauStandard(ATableauRelationsMatiereMEFGEP, AOption);
+}
+
+void TServiceRelationMatiereMEFGEP::ModifierMatiere(uint32_t ANumeroRelationMatiereMEFGEP, uint32_t ANumeroMatiere) {
+  TXi::VerifierReference(FBaseXiZYV->FMatiereGEP, ANumeroMatiere, false);
+  ModifierStandard(ANumeroRelationMatiereMEFGEP,
+                   [&](TypeRelationMatiereMEFGEP& r) { r.NumeroMatiere = ANumeroMatiere; });
+}
+
+IPtr<IResultat> TServiceRelationMatiereMEFGEP::ModifierMatiereTableau(
+    const TCardinalDynArray& ATableauRelationsMatiereMEFGEP, uint32_t ANumeroMatiere, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauRelationsMatiereMEFGEP, AOption,
+                         SansResultat([&](uint32_t n) { ModifierMatiere(n, ANumeroMatiere); }));
+}
+
+void TServiceRelationMatiereMEFGEP::ModifierDureeService(uint32_t ANumeroRelationMatiereMEFGEP,
+                                                         uint32_t ADureeService) {
+  ModifierStandard(ANumeroRelationMatiereMEFGEP, [&](TypeRelationMatiereMEFGEP& r) { r.DureeService = ADureeService; });
+}
+
+void TServiceRelationMatiereMEFGEP::ModifierDureeMinimum(uint32_t ANumeroRelationMatiereMEFGEP,
+                                                         uint32_t ADureeMinimum) {
+  ModifierStandard(ANumeroRelationMatiereMEFGEP, [&](TypeRelationMatiereMEFGEP& r) { r.DureeMinimum = ADureeMinimum; });
+}
+
+void TServiceRelationMatiereMEFGEP::ModifierDureeMaximum(uint32_t ANumeroRelationMatiereMEFGEP,
+                                                         uint32_t ADureeMaximum) {
+  ModifierStandard(ANumeroRelationMatiereMEFGEP, [&](TypeRelationMatiereMEFGEP& r) { r.DureeMaximum = ADureeMaximum; });
+}
+
+void TServiceRelationMatiereMEFGEP::ModifierDureeDedoublee(uint32_t ANumeroRelationMatiereMEFGEP,
+                                                           uint32_t ADureeDedoublee) {
+  ModifierStandard(ANumeroRelationMatiereMEFGEP,
+                   [&](TypeRelationMatiereMEFGEP& r) { r.DureeDedoublee = ADureeDedoublee; });
+}
+
+// --- the teachers' national teachers -----------------------------------------------------------------------
+
+const TActionDeclaree TServiceRelationProfesseurProfesseurGEP::Actions[2] = {
+    {"DeferencerGEP", TypeDroitDe::DE_Modifier}, {"DeferencerGEPTableau", TypeDroitDe::DE_Modifier}};
+const TNumeroDeclare TServiceRelationProfesseurProfesseurGEP::Numeros[9] = {
+    {"CreerSurModele", "ARelationProfesseurProfesseurGEP", ProfsGEP},
+    {"CreerSurModele", "ANumeroCree", ProfsGEP},
+    {"Creer", "ANumeroProfesseur", TableProfesseurs},
+    {"Creer", "ANumeroProfesseurGEP", ProfesseursGEP},
+    {"Creer", "ANumeroCree", ProfsGEP},
+    {"Supprimer", "ANumeroRelation", ProfsGEP},
+    {"SupprimerTableau", "ATableauRelation.Elements", ProfsGEP},
+    {"DeferencerGEP", "ANumeroRelationProfesseurProfesseurGEP", ProfsGEP},
+    {"DeferencerGEPTableau", "ATableauRelationProfesseurProfesseurGEPs.Elements", ProfsGEP}};
+
+void TServiceRelationProfesseurProfesseurGEP::CreerSurModele(
+    TypeRelationProfesseurProfesseurGEP& ARelationProfesseurProfesseurGEP, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerSurModeleStandard(ARelationProfesseurProfesseurGEP);
+}
+
+void TServiceRelationProfesseurProfesseurGEP::Creer(uint32_t ANumeroProfesseur, uint32_t ANumeroProfesseurGEP,
+                                                    const std::string& AIndividuGEP, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerStandard([&](TypeRelationProfesseurProfesseurGEP& r) {
+    r.NumeroProfesseur = ANumeroProfesseur;
+    r.NumeroProfesseurGEP = ANumeroProfesseurGEP;
+    r.NumeroIndividuGEP = AIndividuGEP;
+  });
+}
+
+void TServiceRelationProfesseurProfesseurGEP::Supprimer(uint32_t ANumeroRelation) {
+  SupprimerStandard(ANumeroRelation);
+}
+
+IPtr<IResultat> TServiceRelationProfesseurProfesseurGEP::SupprimerTableau(const TCardinalDynArray& ATableauRelation,
+                                                                          O AOption) {
+  return SupprimerTableauStandard(ATableauRelation, AOption);
+}
+
+void TServiceRelationProfesseurProfesseurGEP::DeferencerGEP(uint32_t ANumeroRelationProfesseurProfesseurGEP) {
+  ModifierStandard(
+      ANumeroRelationProfesseurProfesseurGEP, [](TypeRelationProfesseurProfesseurGEP& r) { r.NumeroProfesseurGEP = 0; },
+      V::Modifiable);
+}
+
+IPtr<IResultat> TServiceRelationProfesseurProfesseurGEP::DeferencerGEPTableau(
+    const TCardinalDynArray& ATableauRelationProfesseurProfesseurGEPs, O AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauRelationProfesseurProfesseurGEPs, AOption,
+                         SansResultat([this](uint32_t n) { DeferencerGEP(n); }));
+}
+
+}  // namespace nv
