@@ -64,10 +64,12 @@
 #include "net/services/services_parametres_zyv.h"
 #include "serveur/services_integres.h"
 #include "services/courses/service_annulation_cours_direct.h"
+#include "services/courses/service_cours_conseil.h"
 #include "services/courses/service_cours_direct.h"
 #include "services/timetable/api_cours_normal.h"
 #include "services/timetable/service_absence_ressource.h"
 #include "services/timetable/service_classe.h"
+#include "services/timetable/service_conseil_de_classe.h"
 #include "services/timetable/service_contrainte_matiere_classe.h"
 #include "services/timetable/service_eleve.h"
 #include "services/timetable/service_eleve_gep.h"
@@ -77,8 +79,11 @@
 #include "services/timetable/service_relation_ressource_eleve.h"
 #include "services/timetable/service_rencontre.h"
 #include "services/timetable/service_service_previsionnel.h"
+#include "services/timetable/service_session_conseil.h"
 #include "services/timetable/services_alignements_previsionnels.h"
 #include "services/timetable/services_annulations_substituts.h"
+#include "services/timetable/services_convocations_conseil.h"
+#include "services/timetable/services_cours_genants_horaires.h"
 #include "services/timetable/services_cours_previsionnels.h"
 #include "services/timetable/services_disponibilites.h"
 #include "services/timetable/services_familles.h"
@@ -89,6 +94,7 @@
 #include "services/timetable/services_mef_modalites.h"
 #include "services/timetable/services_modifications_publications.h"
 #include "services/timetable/services_motifs_feries.h"
+#include "services/timetable/services_participants_conseil.h"
 #include "services/timetable/services_parties_partitions.h"
 #include "services/timetable/services_poles_relations_professeurs.h"
 #include "services/timetable/services_ponderations_preferences.h"
@@ -254,20 +260,22 @@
     Stockee(RelationFamille, 36),                                                                                      \
     Construit(TServiceRelationFamille, DQ_SansDroit, (IServiceRelationFamille, Produit, Auto)))                        \
   E(Table, TXiPeriodeNotation, FPeriodeNotation, (), Stockee(PeriodeNotation, 37),                                     \
-    Factice(TServicePeriodeNotation, (IServicePeriodeNotation, Produit, Auto)))                                        \
+    Construit(TServicePeriodeNotation, DQ_Parametre_Periode, (IServicePeriodeNotation, Produit, Auto)))                \
   E(Table, TXiSessionConseil, FSessionConseil, (FPeriodeNotation, FParametresGrille, FParametresAnnee),                \
-    Stockee(SessionConseil, 38), Factice(TServiceSessionConseil, (IServiceSessionConseil, Produit, Auto)))             \
+    Stockee(SessionConseil, 38),                                                                                       \
+    Construit(TServiceSessionConseil, DQ_Conseil_Session, (IServiceSessionConseil, Produit, Auto)))                    \
   E(Table, TXiPresidentConseil, FPresidentConseil, (FCivilite, FCoordonnees), Stockee(PresidentConseil, 39),           \
-    Factice(TServicePresidentConseil, (IServicePresidentConseil, Produit, Auto)))                                      \
+    Construit(TServicePresidentConseil, DQ_Conseil, (IServicePresidentConseil, Produit, Auto)))                        \
   E(Table, TXiHoraireSession, FHoraireSession, (FSessionConseil), Stockee(HoraireSession, 41),                         \
-    Factice(TServiceHoraireSession, (IServiceHoraireSession, Produit, Auto)))                                          \
+    Construit(TServiceHoraireSession, DQ_Conseil_Session, (IServiceHoraireSession, Produit, Auto)))                    \
   E(Table, TXiAutreParticipantConseil, FAutreParticipantConseil, (FCivilite, FCoordonnees),                            \
     Stockee(AutreParticipantConseil, 43),                                                                              \
-    Factice(TServiceAutreParticipantConseil, (IServiceAutreParticipantConseil, Produit, Auto)))                        \
+    Construit(TServiceAutreParticipantConseil, DQ_Conseil, (IServiceAutreParticipantConseil, Produit, Auto)))          \
   E(Table, TXiIndisponibiliteParticipantConseil, FIndisponibiliteParticipantConseil,                                   \
     (FAutreParticipantConseil, FEleve, FPresidentConseil, FProfesseur, FResponsable, FSessionConseil),                 \
     Stockee(IndisponibiliteParticipantConseil, 44),                                                                    \
-    Factice(TServiceIndisponibiliteParticipantConseil, (IServiceIndisponibiliteParticipantConseil, Produit, Auto)))    \
+    Construit(TServiceIndisponibiliteParticipantConseil, DQ_Conseil_IndispoParticipant,                                \
+              (IServiceIndisponibiliteParticipantConseil, Produit, Auto)))                                             \
   E(Table, TXiCours, FCours,                                                                                           \
     (FAlternance, FCalendrier, FLibelleCours, FMatiere, FModalite, FPonderation, FPresidentConseil, FSite),            \
     Stockee(Cours, 45), Aucun)                                                                                         \
@@ -284,15 +292,16 @@
   E(Table, TXiDisponibilite, FDisponibilite, (FClasse, FCours, FProfesseur, FSalle), Stockee(Disponibilite, 50),       \
     Construit(TServiceDisponibilite, DQ_Professeurs_Indispo, (IServiceDisponibilite, Produit, Auto)))                  \
   E(Table, TXiConseilDeClasse, FConseilDeClasse, (FCours, FSessionConseil), Stockee(ConseilDeClasse, 51),              \
-    Factice(TServiceConseilDeClasse, (IServiceConseilDeClasse, Produit, Auto)))                                        \
+    Construit(TServiceConseilDeClasse, DQ_Conseil, (IServiceConseilDeClasse, Produit, Auto)))                          \
   E(Table, TXiIndisponibiliteConseil, FIndisponibiliteConseil, (FConseilDeClasse),                                     \
     Stockee(IndisponibiliteConseil, 52),                                                                               \
-    Factice(TServiceIndisponibiliteConseil, (IServiceIndisponibiliteConseil, Produit, Auto)))                          \
+    Construit(TServiceIndisponibiliteConseil, DQ_Conseil_IndispoParticipant,                                           \
+              (IServiceIndisponibiliteConseil, Produit, Auto)))                                                        \
   E(Table, TXiConvocationConseil, FConvocationConseil,                                                                 \
     (FAutreParticipantConseil, FConseilDeClasse, FEleve, FResponsable), Stockee(ConvocationConseil, 53),               \
-    Factice(TServiceConvocationConseil, (IServiceConvocationConseil, Produit, Auto)))                                  \
+    Construit(TServiceConvocationConseil, DQ_Conseil, (IServiceConvocationConseil, Produit, Auto)))                    \
   E(Table, TXiCoursGenantSession, FCoursGenantSession, (FCours, FSessionConseil), Stockee(CoursGenantSession, 54),     \
-    Factice(TServiceCoursGenantSession, (IServiceCoursGenantSession, Produit, Auto)))                                  \
+    Construit(TServiceCoursGenantSession, DQ_Conseil_PrioriteCours, (IServiceCoursGenantSession, Produit, Auto)))      \
   E(Table, TXiRelationCoursRessource, FRelationCoursRessource,                                                         \
     (FAlternance, FClasse, FCours, FGroupe, FMatiere, FPartieDeClasse, FPonderation, FProfesseur, FSalle),             \
     Stockee(RelationCoursRessource, 55), Aucun)                                                                        \
@@ -518,7 +527,7 @@
   E(Service, Factice(TServiceSubstitutDirect, (IServiceSubstitutDirect, Produit, Auto)))                               \
   E(Service, Factice(TServiceCoursComplexe, (IServiceCoursComplexe, Produit, Auto)))                                   \
   E(Service, Factice(TServiceInfosFichiersServeur, (IServiceInfosFichiersServeur, Produit, Auto)))                     \
-  E(Service, Factice(TServiceCoursConseilDeClasse, (IServiceCoursConseilDeClasse, Produit, Auto)))                     \
+  E(Service, Construit(TServiceCoursConseilDeClasse, DQ_Conseil_Place, (IServiceCoursConseilDeClasse, Produit, Auto))) \
   E(ServiceServeur, Construit(TServiceGestionProxies, DQ_SansDroit, (IServiceGestionProxies, Locale, Auto)))           \
   E(ServiceFichierExterne, Construit(TServiceFichierExterne, SansDroits, (IServiceFichierExterne, Locale, Local)))
 

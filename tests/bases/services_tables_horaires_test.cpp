@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -202,15 +203,8 @@ constexpr TServiceAttendu ServicesAttendus[] = {
 };
 
 // The interfaces whose declaration does not hold all their methods yet (or is missing): each must be
-// short of methods, so that one made whole fails until its name leaves this list.
-constexpr std::string_view InterfacesIncompletes[] = {
-    "IServiceAutreParticipantConseil", "IServiceConseilDeClasse",
-    "IServiceConvocationConseil",      "IServiceCoursConseilDeClasse",
-    "IServiceCoursGenantSession",      "IServiceHoraireSession",
-    "IServiceIndisponibiliteConseil",  "IServiceIndisponibiliteParticipantConseil",
-    "IServicePeriodeNotation",         "IServicePresidentConseil",
-    "IServiceSessionConseil",
-};
+// short of methods, so that one made whole fails until its name leaves this list (none is short now).
+constexpr std::array<std::string_view, 0> InterfacesIncompletes{};
 
 bool EstIncomplete(std::string_view AInterface) {
   return std::find(std::begin(InterfacesIncompletes), std::end(InterfacesIncompletes), AInterface) !=

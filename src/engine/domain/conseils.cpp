@@ -209,7 +209,14 @@ void OccupationConseil(uint32_t ANumeroConseil, TypeOccupationConseil& AOccupati
 uint8_t DisponibiliteRessourcePourConseil(TypeGenreRessource AGenre, uint32_t ANumeroRessource, bool AObligatoire,
                                           uint8_t AMasque, uint32_t ANumeroConseil) {
   TBaseXiZYV* base = BaseZyvCourante();
-  if (!base) return 0;
+  return base
+             ? DisponibiliteRessourcePourConseil(*base, AGenre, ANumeroRessource, AObligatoire, AMasque, ANumeroConseil)
+             : 0;
+}
+
+uint8_t DisponibiliteRessourcePourConseil(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumeroRessource,
+                                          bool AObligatoire, uint8_t AMasque, uint32_t ANumeroConseil) {
+  TBaseXiZYV* base = &ABase;
   TSauvegardeCourants sauvegarde{base->FRelationCoursRessource, base->FCours, base->FSessionConseil,
                                  base->FConseilDeClasse};
   const auto* conseil = base->FConseilDeClasse->GetArticle(ANumeroConseil);
@@ -233,7 +240,12 @@ uint8_t DisponibiliteRessourcePourConseil(TypeGenreRessource AGenre, uint32_t AN
 uint8_t DisponibiliteParticipantPourConseil(TypeGenreParticipantConseil AGenre, uint32_t ANumeroParticipant,
                                             uint32_t ANumeroConseil, uint8_t AMasque) {
   TBaseXiZYV* base = BaseZyvCourante();
-  if (!base) return 0;
+  return base ? DisponibiliteParticipantPourConseil(*base, AGenre, ANumeroParticipant, ANumeroConseil, AMasque) : 0;
+}
+
+uint8_t DisponibiliteParticipantPourConseil(TBaseXiZYV& ABase, TypeGenreParticipantConseil AGenre,
+                                            uint32_t ANumeroParticipant, uint32_t ANumeroConseil, uint8_t AMasque) {
+  TBaseXiZYV* base = &ABase;
   TSauvegardeCourants sauvegarde{base->FRelationCoursRessource, base->FCours, base->FSessionConseil,
                                  base->FConseilDeClasse};
   return MarqueAuConseil(
@@ -249,6 +261,37 @@ uint8_t DisponibiliteParticipantPourConseil(TypeGenreParticipantConseil AGenre, 
           default: return ParticipantConvoque(AGenre, ANumeroParticipant, AOccupation);
         }
       });
+}
+
+// The zone marks of a participant are laid out as the diagnostics of a council place: another council
+// placed (`DConseil`) or locked (`DConseilVerrouille`) there, the participant obligatory in it
+// (`DConseilObligatoire`), unavailable (`DIndisponible`), held by one of its own courses (`DCoursGenant`).
+static_assert(MarqueAutreConseilPose == 1u << static_cast<unsigned>(TypeDiagnosticConseil::DConseil));
+static_assert(MarqueAutreConseilImpose == 1u << static_cast<unsigned>(TypeDiagnosticConseil::DConseilVerrouille));
+static_assert(MarqueObligatoire == 1u << static_cast<unsigned>(TypeDiagnosticConseil::DConseilObligatoire));
+static_assert(MarqueIndisponible == 1u << static_cast<unsigned>(TypeDiagnosticConseil::DIndisponible));
+static_assert(MarqueCoursPropre == 1u << static_cast<unsigned>(TypeDiagnosticConseil::DCoursGenant));
+
+namespace {
+TypeDiagnosticsConseil EnDiagnostics(uint8_t AMarques) {
+  TypeDiagnosticsConseil diagnostics;
+  diagnostics.Octets[0] = AMarques;
+  return diagnostics;
+}
+}  // namespace
+
+TypeDiagnosticsConseil DiagnosticsConseilAvecParticipant(TBaseXiZYV& ABase, TypeGenreParticipantConseil AGenre,
+                                                         uint32_t ANumeroParticipant, uint32_t ANumeroConseil,
+                                                         TypeDiagnosticsConseil ADiagnostics) {
+  return EnDiagnostics(
+      DisponibiliteParticipantPourConseil(ABase, AGenre, ANumeroParticipant, ANumeroConseil, ADiagnostics.Octets[0]));
+}
+
+TypeDiagnosticsConseil DiagnosticsConseilAvecRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenre,
+                                                       uint32_t ANumeroRessource, bool AObligatoire,
+                                                       TypeDiagnosticsConseil ADiagnostics, uint32_t ANumeroConseil) {
+  return EnDiagnostics(DisponibiliteRessourcePourConseil(ABase, AGenre, ANumeroRessource, AObligatoire,
+                                                         ADiagnostics.Octets[0], ANumeroConseil));
 }
 
 bool ParcoursConseilsDeSession(uint32_t ANumeroSession, const TRoutineConseil& ARoutine) {
@@ -317,8 +360,7 @@ bool AccederOuCreerCoursGenant(TBaseXiZYV& ABase, uint32_t ANumeroSession, uint3
   if (n != 0) return ABase.FCoursGenantSession->AccederParNumero(n);
   return AppelGardeCreation<IServiceCoursGenantSession>(
              ABase, *ABase.FCoursGenantSession, [&](IServiceCoursGenantSession& AService, uint32_t& ACree) {
-               AService.Creer(ANumeroSession, ANumeroCours,
-                              static_cast<uint32_t>(TypePrioriteCoursGenant::pcgObligatoire), ACree);
+               AService.Creer(ANumeroSession, ANumeroCours, TypePrioriteCoursGenant::pcgObligatoire, ACree);
              }) != 0;
 }
 

@@ -24,6 +24,7 @@
 #include "core/domaine.h"
 #include "core/listes.h"
 #include "model/shared/genres_ressource.h"
+#include "model/timetable/service_zyv_conseils.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_convocations_conseil.h"
@@ -80,6 +81,24 @@ uint8_t DisponibiliteRessourcePourConseil(TypeGenreRessource AGenre, uint32_t AN
 // does not hold it.
 uint8_t DisponibiliteParticipantPourConseil(TypeGenreParticipantConseil AGenre, uint32_t ANumeroParticipant,
                                             uint32_t ANumeroConseil, uint8_t AMasque);
+// The same on a given base.
+uint8_t DisponibiliteRessourcePourConseil(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumeroRessource,
+                                          bool AObligatoire, uint8_t AMasque, uint32_t ANumeroConseil);
+uint8_t DisponibiliteParticipantPourConseil(TBaseXiZYV& ABase, TypeGenreParticipantConseil AGenre,
+                                            uint32_t ANumeroParticipant, uint32_t ANumeroConseil, uint8_t AMasque);
+
+// The diagnostics, among those given, that the council course's current place carries for the participant
+// (or the resource, counted in the course for the evaluation only, obligatory as given, when the course does
+// not hold it): the zone marks of the council occupation read as diagnostics (another council placed or
+// locked there, obligatory there, unavailable, own course there). Empty for a missing council or an
+// unplaced course. No record is left changed; the current records of the courses, relations, sessions
+// and councils are restored on every way out.
+TypeDiagnosticsConseil DiagnosticsConseilAvecParticipant(TBaseXiZYV& ABase, TypeGenreParticipantConseil AGenre,
+                                                         uint32_t ANumeroParticipant, uint32_t ANumeroConseil,
+                                                         TypeDiagnosticsConseil ADiagnostics);
+TypeDiagnosticsConseil DiagnosticsConseilAvecRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenre,
+                                                       uint32_t ANumeroRessource, bool AObligatoire,
+                                                       TypeDiagnosticsConseil ADiagnostics, uint32_t ANumeroConseil);
 
 using TRoutineConseil = std::function<bool()>;
 

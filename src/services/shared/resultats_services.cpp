@@ -1,6 +1,7 @@
 // The results of the shared-table services: their declaration at start-up.
 #include "services/shared/resultats_services.h"
 
+#include "services/timetable/service_conseil_de_classe.h"
 #include "services/timetable/service_relation_matiere_eleve.h"
 
 namespace nv {
@@ -14,8 +15,8 @@ TResultatServiceDeclare Entree() {
 
 }  // namespace
 
-const std::array<TResultatServiceDeclare, 10>& ClassesResultatsServices() {
-  static const std::array<TResultatServiceDeclare, 10> classes = {
+const std::array<TResultatServiceDeclare, 11>& ClassesResultatsServices() {
+  static const std::array<TResultatServiceDeclare, 11> classes = {
       Entree<TResultatBaseSuppressionTableauPartielle>(),
       Entree<TResultatBaseModificationTableauPartielle>(),
       Entree<TResultatBaseCreationTableauPartielle>(),
@@ -26,6 +27,7 @@ const std::array<TResultatServiceDeclare, 10>& ClassesResultatsServices() {
       Entree<TResultatBaseAnnulationTraitementAvecErreur>(),
       Entree<TResultatBaseAnnulationTraitementSansErreur>(),
       Entree<TResultatBaseCreationTableauPartielleAPartirEleve>(),
+      Entree<TResultatBaseCreationConseilsTableauPartielle>(),
   };
   return classes;
 }

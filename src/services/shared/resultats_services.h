@@ -6,8 +6,9 @@
 // results stand with their base (model/timetable/resultat_operation_tableau.h), the cancellation with error and the
 // insufficient rights with the database results (core/erreur.h).
 //
-// The services declare ten of them at start-up, in the order `ClassesResultatsServices` gives (the last,
-// the pupils' options' partial result, stands with its service: services/timetable/service_relation_matiere_eleve.h),
+// The services declare eleven of them at start-up, in the order `ClassesResultatsServices` gives (the last two,
+// the pupils' options' and the class councils' partial results, stand with their services:
+// services/timetable/service_relation_matiere_eleve.h, services/timetable/service_conseil_de_classe.h),
 // so that a result received by name can be recreated; the wrong-context refusal is declared on its own.
 // Threads: declaration holds the class registry's lock.
 #pragma once
@@ -74,8 +75,8 @@ struct TResultatServiceDeclare {
   TDeclarationResultat Declarer;
 };
 
-// The ten result classes the services declare, in their order of declaration.
-const std::array<TResultatServiceDeclare, 10>& ClassesResultatsServices();
+// The eleven result classes the services declare, in their order of declaration.
+const std::array<TResultatServiceDeclare, 11>& ClassesResultatsServices();
 
 // Declares them in that order (done at start-up; callable again after the registry was finalised).
 void DeclarerResultatsServices();

@@ -102,6 +102,23 @@ IPtr<I> ServiceDeListe(TListeProxiesServicesInvocables* AListe) {
   return service;
 }
 
+// Copies the records ANumeros of ATable (a table whose records carry an ident) through the creation from a
+// model of the service of interface I on the list: each copy a record of its own (its ident cleared),
+// AModifier(copy) changing what it names.
+template <class I, class X, class F>
+void CopierParService(TListeProxiesServicesInvocables* AListe, X& ATable, const TCardinalDynArray& ANumeros,
+                      F AModifier) {
+  if (ANumeros.empty()) return;
+  IPtr<I> service = ServiceDeListe<I>(AListe);
+  for (uint32_t numero : ANumeros) {
+    typename X::TypeArticle copie = ATable.Get(numero);
+    copie.Ident = 0;
+    AModifier(copie);
+    uint32_t cree = 0;
+    service->CreerSurModele(copie, cree);
+  }
+}
+
 // Runs AFaire in ATransaction, a transaction nested in the current one: committed when AFaire ends,
 // rolled back when it raises (the exception goes on).
 template <class F>

@@ -36,12 +36,12 @@ class TCoursGenantsEssai : public TObjetInterfacable,
   void Enregistrer() {
     Inscrire(&*FBase, {{IServiceCoursGenantSession::IID, static_cast<IServiceCoursGenantSession*>(this)}});
   }
-  void Creer(uint32_t ASession, uint32_t ACours, uint32_t APriorite, uint32_t& ANumeroCree) override {
-    if (Entrer("Creer " + N(ASession) + " " + N(ACours) + " " + N(APriorite)))
+  void Creer(uint32_t ASession, uint32_t ACours, PCG APriorite, uint32_t& ANumeroCree) override {
+    if (Entrer("Creer " + N(ASession) + " " + N(ACours) + " " + N(static_cast<uint32_t>(APriorite))))
       ANumeroCree = FBase.Article(FBase->FCoursGenantSession, [&](TypeCoursGenantSession& g) {
         g.NumeroSession = ASession;
         g.NumeroCours = ACours;
-        g.Priorite = static_cast<PCG>(APriorite);
+        g.Priorite = APriorite;
       });
   }
   void CreerPourSession(uint32_t ASession) override { Entrer("CreerPourSession " + N(ASession)); }
@@ -229,6 +229,51 @@ TEST_F(ConseilsDeClasse, AvailabilityAtACouncilLeavesNoRelation) {
   const uint32_t nonPlace = Conseil(Session, E::APoser, 5, 1);
   EXPECT_EQ(DisponibiliteRessourcePourConseil(G::Professeur, prof, true, 0xFF, nonPlace), 0);
   EXPECT_EQ(B->FRelationCoursRessource->NumerosArticles().size(), relations);
+}
+
+// A teacher obligatory in another council at the place gives the obligatory diagnostic when it is made
+// obligatory here; the diagnostics asked filter the answer; the course, the relations and the current
+// records stay as they were; an unplaced council has none.
+TEST_F(ConseilsDeClasse, DiagnosticsOfAParticipantAtTheCouncilsPlace) {
+  using D = TypeDiagnosticConseil;
+  const uint32_t prof = B.Professeur();
+  const uint32_t conseil = Conseil(Session, E::Pose, 4, 2);
+  const uint32_t autre = Conseil(Session, E::Pose, 5, 1);
+  Ressource(autre, G::Professeur, prof, true);
+  const uint32_t eleve = B.Article(B->FEleve, [&](TypeEleve& e) { e.Nom = "Eleve"; });
+  Convoquer(conseil, P::pcEleve, eleve, false);
+  Convoquer(autre, P::pcEleve, eleve, true);
+  const TypeCours avant = B->FCours->Get(CoursDe(conseil));
+  const size_t relations = B->FRelationCoursRessource->NumerosArticles().size();
+  B->FCours->AccederParNumero(CoursDe(autre));
+  B->FConseilDeClasse->AccederParNumero(autre);
+  B->FSessionConseil->AccederParNumero(Session);
+  B->FRelationCoursRessource->AccederParNumero(B->FRelationCoursRessource->NumerosArticles().front());
+  const uint32_t relationCourante = B->FRelationCoursRessource->NumArticleCourant();
+
+  const TypeDiagnosticsConseil tous{D::DConseil,     D::DConseilVerrouille, D::DConseilObligatoire, D::DIndisponible,
+                                    D::DConseilProf, D::DCoursGenant,       D::DConseilAutre};
+  EXPECT_EQ(DiagnosticsConseilAvecRessource(*B, G::Professeur, prof, true, {D::DConseilObligatoire}, conseil),
+            (TypeDiagnosticsConseil{D::DConseilObligatoire}));
+  EXPECT_EQ(DiagnosticsConseilAvecRessource(*B, G::Professeur, prof, true, tous, conseil),
+            (TypeDiagnosticsConseil{D::DConseil, D::DConseilObligatoire}));
+  EXPECT_TRUE(DiagnosticsConseilAvecRessource(*B, G::Professeur, prof, true, {D::DIndisponible}, conseil).EstVide());
+  EXPECT_EQ(DiagnosticsConseilAvecParticipant(*B, P::pcEleve, eleve, conseil, tous),
+            (TypeDiagnosticsConseil{D::DConseil, D::DConseilObligatoire}));
+
+  const TypeCours apres = B->FCours->Get(CoursDe(conseil));
+  EXPECT_EQ(apres.Etat, avant.Etat);
+  EXPECT_EQ(apres.Place, avant.Place);
+  EXPECT_EQ(apres.DerniereModif, avant.DerniereModif);
+  EXPECT_EQ(B->FRelationCoursRessource->NumerosArticles().size(), relations) << "the course holds the teacher no more";
+  EXPECT_EQ(B->FCours->NumArticleCourant(), CoursDe(autre));
+  EXPECT_EQ(B->FConseilDeClasse->NumArticleCourant(), autre);
+  EXPECT_EQ(B->FSessionConseil->NumArticleCourant(), Session);
+  EXPECT_EQ(B->FRelationCoursRessource->NumArticleCourant(), relationCourante);
+
+  const uint32_t nonPlace = Conseil(Session, E::APoser, 5, 1);
+  EXPECT_TRUE(DiagnosticsConseilAvecRessource(*B, G::Professeur, prof, true, tous, nonPlace).EstVide());
+  EXPECT_TRUE(DiagnosticsConseilAvecParticipant(*B, P::pcEleve, eleve, nonPlace, tous).EstVide());
 }
 
 TEST_F(ConseilsDeClasse, CouncilsOfASessionAndCompulsoryResources) {

@@ -51,6 +51,7 @@ const Cas GClasses[] = {
     {"TResultatBaseCreationTableauPartielle", "Erreur(s) lors de la création d'un tableau d'articles", false, false},
     {"TResultatBaseCreationTableauPartielleAPartirEleve", "Erreur à l'affectation des options des élèves", false,
      false},
+    {"TResultatBaseCreationConseilsTableauPartielle", "Problème de construction de conseil pour classe", false, false},
     {"TResultatBaseDroitsInsuffisants", "Droits insuffisants", true, true},
     {"TResultatBaseSuppressionElementImpossible", "Erreur(s) lors de la suppression d'un article", true, false},
     {"TResultatBaseModificationElementImpossible", "Modification impossible", true, false},
@@ -94,7 +95,7 @@ TEST(ResultatsServices, MessageFlagsAndTheExceptionEachRaises) {
   }
 }
 
-TEST(ResultatsServices, TheTenAreDeclaredInOrder) {
+TEST(ResultatsServices, TheElevenAreDeclaredInOrder) {
   std::vector<std::string> noms;
   for (const TResultatServiceDeclare& entree : ClassesResultatsServices()) noms.push_back(entree.Classe->Nom);
   EXPECT_EQ(noms, (std::vector<std::string>{
@@ -108,6 +109,7 @@ TEST(ResultatsServices, TheTenAreDeclaredInOrder) {
                       "TResultatBaseAnnulationTraitementAvecErreur",
                       "TResultatBaseAnnulationTraitementSansErreur",
                       "TResultatBaseCreationTableauPartielleAPartirEleve",
+                      "TResultatBaseCreationConseilsTableauPartielle",
                   }));
   // Each entry declares its own class.
   DeclarerResultatsServices();

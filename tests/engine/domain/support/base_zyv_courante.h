@@ -12,7 +12,8 @@
 // subjects with class rules, three teachers (the first of two occurrences), two classes of two parts
 // each with their parts linked across the classes, a group, rooms with a room of three occurrences inside
 // an outer room group, placed courses (a parent with two children among them, no resource held twice at
-// a place) and one availability of each genre.
+// a place) and one availability of each genre. `DefinirSemaineEtAnneeEssai` gives a base its week and year
+// (and a half-board) alone.
 // Threads: one.
 #pragma once
 
@@ -444,5 +445,19 @@ struct TEcoleEssai {
 
   TBaseZyvCourante& B;
 };
+
+// The week and the year of `TEcoleEssai` without its school: its grid, its year on the test clock (no
+// holidays file) and a half-board from place 3 to place 5.
+inline void DefinirSemaineEtAnneeEssai(TBaseZyvCourante& ABase) {
+  ABase.DefinirGrille(TEcoleEssai::Grille);
+  TParametresAnnee* annee = ABase->FParametresAnnee;
+  annee->SetHorloge(&MaintenantEssai);
+  annee->SetFichierVacances("/nonexistent/vacances.xml");
+  annee->SetPremiereEtDerniereDate(TEcoleEssai::PremierJour, TEcoleEssai::DernierJour, true);
+  TypeDemiPension dp = ABase.Grille()->DemiPension();
+  dp.FDebutDemiPension = 3;
+  dp.FFinDemiPension = 5;
+  ABase.Grille()->InitialiserDemiPension(dp);
+}
 
 }  // namespace nv::test

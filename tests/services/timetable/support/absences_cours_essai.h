@@ -255,15 +255,7 @@ class TAbsencesCoursEssai {
   static constexpr uint32_t PlacesSemaineComplete = 7 * PlacesParJour;
 
   TAbsencesCoursEssai() : Services(B.operator->()) {
-    B.DefinirGrille(TEcoleEssai::Grille);
-    TParametresAnnee* annee = B->FParametresAnnee;
-    annee->SetHorloge(&MaintenantEssai);
-    annee->SetFichierVacances("/nonexistent/vacances.xml");
-    annee->SetPremiereEtDerniereDate(TEcoleEssai::PremierJour, TEcoleEssai::DernierJour, true);
-    TypeDemiPension dp = B.Grille()->DemiPension();
-    dp.FDebutDemiPension = 3;
-    dp.FFinDemiPension = 5;
-    B.Grille()->InitialiserDemiPension(dp);
+    DefinirSemaineEtAnneeEssai(B);
     Liste.reset(Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(B.operator->()), nullptr));
     TSetupBaseXi::SetListeProxies(B.operator->(), Liste.get());
     Services.Enregistrer(Liste.get());

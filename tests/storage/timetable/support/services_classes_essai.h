@@ -113,6 +113,10 @@ class TServicePeriodeNotationEssai : public TObjetInterfacable, public virtual I
     p.Libelle = ALibelle;
     ANumeroCree = BaseXi->FPeriodeNotation->CreerCS(p);
   }
+  // The storage creates its standard periods only.
+  void CreerSurModele(TypePeriodeNotation&, uint32_t&) override { throw Exception("appel non attendu"); }
+  void Supprimer(uint32_t) override { throw Exception("appel non attendu"); }
+  void ModifierLibelle(uint32_t, const std::string&) override { throw Exception("appel non attendu"); }
 
   TBaseXiZYV* BaseXi = nullptr;
   std::vector<std::string> Appels;

@@ -1,0 +1,250 @@
+// The class councils' participants made obligatory, and the declarations of the service's proxy and rights.
+#include <algorithm>
+
+#include "engine/domain/conseils.h"
+#include "model/params/requetes_conseils.h"
+#include "model/params/requetes_ressource.h"
+#include "services/timetable/service_conseil_de_classe.h"
+#include "services/timetable/services_convocations_conseil.h"
+
+namespace nv {
+
+namespace {
+
+using O = TypeOptionOperationTableau;
+using E = TypeEtatCours;
+using G = TypeGenreRessource;
+using D = TypeDiagnosticConseil;
+using Q = TypeDroitQuoi;
+
+constexpr const char* Conseils = "FConseilDeClasse";
+constexpr const char* Sessions = "FSessionConseil";
+
+}  // namespace
+
+const TActionDeclaree TServiceConseilDeClasse::Actions[13] = {
+    {"TraiterConseilSurModificationPlageDates", TypeDroitDe::DE_Modifier},
+    {"TraiterTableauConseilsSurModificationPlageDates", TypeDroitDe::DE_Modifier},
+    {"TraiterConseilSurChangementAnneeScolaire", TypeDroitDe::DE_Modifier},
+    {"TraiterTableauConseilsSurChangementAnneeScolaire", TypeDroitDe::DE_Modifier},
+    {"RendreObligatoireParticipantDeConvocationDans", TypeDroitDe::DE_Modifier},
+    {"SetObligatoireTableauProfsDansTableauConseils", TypeDroitDe::DE_Modifier},
+    {"RendreObligatoireParticipantDeConvocationDansTableau", TypeDroitDe::DE_Modifier},
+    {"RendreObligatoireProfesseurNumeroDans", TypeDroitDe::DE_Modifier},
+    {"RendreObligatoireProfesseurNumeroDansTableau", TypeDroitDe::DE_Modifier},
+    {"Nouveau", TypeDroitDe::DE_Creer},
+    {"EnleverProfesseurDesConseils", TypeDroitDe::DE_Modifier},
+    {"EnleverDuConseilRessourceNumeroDuGenre", TypeDroitDe::DE_Modifier},
+    {"DupliquerConseilDansSession", TypeDroitDe::DE_Creer}};
+
+const TSujetDeclare TServiceConseilDeClasse::Sujets[5] = {
+    {"RendreObligatoireParticipantDeConvocationDans", Q::DQ_Conseil_CaractereObligatoire},
+    {"SetObligatoireTableauProfsDansTableauConseils", Q::DQ_Conseil_CaractereObligatoire},
+    {"RendreObligatoireParticipantDeConvocationDansTableau", Q::DQ_Conseil_CaractereObligatoire},
+    {"RendreObligatoireProfesseurNumeroDans", Q::DQ_Conseil_CaractereObligatoire},
+    {"RendreObligatoireProfesseurNumeroDansTableau", Q::DQ_Conseil_CaractereObligatoire}};
+
+// The out array of `SetObligatoireTableauProfsDansTableauConseils` is not declared: its numbers travel as
+// they are.
+const TNumeroDeclare TServiceConseilDeClasse::Numeros[37] = {
+    {"CreerSurModele", "AConseilDeClasse", Conseils},
+    {"CreerSurModele", "ANumeroCree", Conseils},
+    {"Creer", "ANumeroSession", Sessions},
+    {"Creer", "ANumeroCours", "FCours"},
+    {"Creer", "ANumeroCree", Conseils},
+    {"Supprimer", "ANumeroConseilDeClasse", Conseils},
+    {"SupprimerTableau", "ATableauConseilsDeClasse.Elements", Conseils},
+    {"ModifierClotureNotes", "ANumeroConseilDeClasse", Conseils},
+    {"ModifierCouleurConseil", "ANumeroConseilDeClasse", Conseils},
+    {"TraiterConseilSurModificationPlageDates", "ANumeroConseilDeClasse", Conseils},
+    {"TraiterTableauConseilsSurModificationPlageDates", "ATableauConseilsDeClasse.Elements", Conseils},
+    {"TraiterConseilSurChangementAnneeScolaire", "ANumeroConseilDeClasse", Conseils},
+    {"TraiterTableauConseilsSurChangementAnneeScolaire", "ATableauConseilsDeClasse.Elements", Conseils},
+    {"RendreObligatoireParticipantDeConvocationDans", "ANumeroConseilDeClasse", Conseils},
+    {"RendreObligatoireParticipantDeConvocationDans", "ANumeroParticipant", nullptr, "AGenreParticipant",
+     TablesGenreParticipantConseil},
+    {"SetObligatoireTableauProfsDansTableauConseils", "ATabProfesseurs.Elements", TableProfesseurs},
+    {"SetObligatoireTableauProfsDansTableauConseils", "ATabConseils.Elements", Conseils},
+    {"RendreObligatoireParticipantDeConvocationDansTableau", "ATableauConseilsDeClasse.Elements", Conseils},
+    {"RendreObligatoireParticipantDeConvocationDansTableau", "ANumeroParticipant", nullptr, "AGenreParticipant",
+     TablesGenreParticipantConseil},
+    {"RendreObligatoireParticipantDeConvocationDansTableau", "AConseilsDepositionnes.Elements", Conseils},
+    {"RendreObligatoireProfesseurNumeroDans", "ANumeroConseilDeClasse", Conseils},
+    {"RendreObligatoireProfesseurNumeroDans", "ANumeroProfesseur", TableProfesseurs},
+    {"RendreObligatoireProfesseurNumeroDansTableau", "ATableauConseilsDeClasse.Elements", Conseils},
+    {"RendreObligatoireProfesseurNumeroDansTableau", "ANumeroProfesseur", TableProfesseurs},
+    {"RendreObligatoireProfesseurNumeroDansTableau", "AConseilsDepositionnes.Elements", Conseils},
+    {"Nouveau", "ANumeroSession", Sessions},
+    {"Nouveau", "ATableauClasses.Elements", "FClasse"},
+    {"Nouveau", "ATableauPeriodesCalendrier.Elements", "FPeriodeCalendrier"},
+    {"Nouveau", "ANumeroSessionPourPresence", Sessions},
+    {"Nouveau", "AConseilsCrees.Elements", Conseils},
+    {"EnleverProfesseurDesConseils", "ANumeroProfesseur", TableProfesseurs},
+    {"EnleverProfesseurDesConseils", "ANumeroSession", Sessions},
+    {"EnleverDuConseilRessourceNumeroDuGenre", "ANumeroConseilDeClasse", Conseils},
+    {"EnleverDuConseilRessourceNumeroDuGenre", "ANumeroRessource", nullptr, "AGenreRessource", TablesGenreRessource},
+    {"DupliquerConseilDansSession", "ANoConseil", Conseils},
+    {"DupliquerConseilDansSession", "ANoSessionCible", Sessions},
+    {"DupliquerConseilDansSession", "ANoConseilCree", Conseils}};
+
+bool TServiceConseilDeClasse::Depositionner(uint32_t ANumeroCours, bool AGarde) {
+  try {
+    ServiceDeListe<IServiceCoursConseilDeClasse>(ListeProxies())->DepositionnerCoursConseil(ANumeroCours);
+  } catch (...) {
+    if (!AGarde) throw;
+    return false;
+  }
+  // A locked council stays where it is: it is not reported as unplaced.
+  const TypeCours cours = FBaseXiZYV->FCours->Get(ANumeroCours);
+  return cours.Etat == E::APoser && cours.Place == 0xFFFF;
+}
+
+void TServiceConseilDeClasse::RendreObligatoireParticipantDeConvocationDans(
+    uint32_t ANumeroConseilDeClasse, TypeGenreParticipantConseil AGenreParticipant, uint32_t ANumeroParticipant,
+    bool AAjouterRessourceDansConseil, TypeDiagnosticsConseil AContraintesAPrendreEnCompte,
+    bool& AConseilEstDepositionne) {
+  TBaseXiZYV& b = *FBaseXiZYV;
+  AConseilEstDepositionne = false;
+  TXi::VerifierReference(b.TableDuGenreParticipantConseil(AGenreParticipant), ANumeroParticipant, false);
+  const TypeConseilDeClasse conseil = Table()->Get(ANumeroConseilDeClasse);
+  bool depositionne = false;
+  EnTransaction(*this, [&] {
+    uint32_t convocation = 0;
+    IPtr<IServiceConvocationConseil> convocations = ServiceDeListe<IServiceConvocationConseil>(ListeProxies());
+    if (!b.FConvocationConseil->Existe(AGenreParticipant, ANumeroParticipant, ANumeroConseilDeClasse, convocation)) {
+      if (!AAjouterRessourceDansConseil) return;  // nothing written: the empty transaction commits
+      convocations->Creer(ANumeroConseilDeClasse, AGenreParticipant, ANumeroParticipant, convocation);
+    }
+    if (!DiagnosticsConseilAvecParticipant(b, AGenreParticipant, ANumeroParticipant, ANumeroConseilDeClasse,
+                                           AContraintesAPrendreEnCompte)
+             .EstVide())
+      depositionne = Depositionner(conseil.NumeroCours, true);
+    convocations->ModifierEstObligatoire(convocation, true);
+  });
+  AConseilEstDepositionne = depositionne;
+}
+
+void TServiceConseilDeClasse::RendreObligatoireProfesseurNumeroDans(uint32_t ANumeroConseilDeClasse,
+                                                                    uint32_t ANumeroProfesseur,
+                                                                    bool AAjouterRessourceDansConseil,
+                                                                    TypeDiagnosticsConseil AContraintesAPrendreEnCompte,
+                                                                    bool& AConseilEstDepositionne) {
+  TBaseXiZYV& b = *FBaseXiZYV;
+  AConseilEstDepositionne = false;
+  TXi::VerifierReference(b.FProfesseur, ANumeroProfesseur, false);
+  const TypeConseilDeClasse conseil = Table()->Get(ANumeroConseilDeClasse);
+  bool depositionne = false;
+  EnTransaction(*this, [&] {
+    if (!b.FRequetesRessource->LaRessourceNumeroDuGenreEstDansLeCoursNumero(
+            G::Professeur, ANumeroProfesseur, conseil.NumeroCours, TypeDomaine::DomainePlein(), false)) {
+      if (!AAjouterRessourceDansConseil) return;
+      AjouterRessourceAuCoursConseil(G::Professeur, ANumeroProfesseur, true, conseil.NumeroCours);
+    }
+    const bool conflit = !DiagnosticsConseilAvecRessource(b, G::Professeur, ANumeroProfesseur, true,
+                                                          AContraintesAPrendreEnCompte, ANumeroConseilDeClasse)
+                              .EstVide();
+    IPtr<IServiceCours_DirectBasNiveau> ecrivain;
+    for (uint32_t r : b.FRelationCoursRessource->NumerosArticlesDuCoursDeRessource(
+             conseil.NumeroCours, G::Professeur, ANumeroProfesseur, TypeDomaine::DomainePlein())) {
+      TypeRelationCoursRessource relation = b.FRelationCoursRessource->Get(r);
+      if (relation.RessourceObligatoire) continue;
+      relation.RessourceObligatoire = true;
+      if (!ecrivain) ecrivain = Ecrivain();
+      ecrivain->DoModifierRelationCoursRessource(r, relation);
+    }
+    if (conflit) depositionne = Depositionner(conseil.NumeroCours, true);
+  });
+  AConseilEstDepositionne = depositionne;
+}
+
+void TServiceConseilDeClasse::SetObligatoireProfDansConseil(uint32_t ANumeroProfesseur, uint32_t ANumeroConseil,
+                                                            bool AObligatoire, bool ADepositionnerConseils,
+                                                            EnsembleCardinal& ADepositionnes) {
+  TBaseXiZYV& b = *FBaseXiZYV;
+  TXi::VerifierReference(b.FProfesseur, ANumeroProfesseur, false);
+  const TypeConseilDeClasse conseil = Table()->Get(ANumeroConseil);
+  if (!b.FRequetesRessource->LaRessourceNumeroDuGenreEstDansLeCoursNumero(
+          G::Professeur, ANumeroProfesseur, conseil.NumeroCours, TypeDomaine::DomainePlein(), false))
+    return;
+  EnTransaction(*this, [&] {
+    if (AObligatoire) {
+      const bool conflit = !DiagnosticsConseilAvecRessource(b, G::Professeur, ANumeroProfesseur, AObligatoire,
+                                                            {D::DConseilObligatoire}, ANumeroConseil)
+                                .EstVide();
+      if (conflit && !ADepositionnerConseils) return;
+      if (conflit && Depositionner(conseil.NumeroCours, false)) ADepositionnes.Add(ANumeroConseil);
+    } else if (b.FRequetesConseils->LeProfNumeroEstProfPrincipalDuConseilNumero(ANumeroProfesseur, ANumeroConseil)) {
+      return;  // a main teacher stays obligatory
+    }
+    IPtr<IServiceCours_DirectBasNiveau> ecrivain;
+    for (uint32_t r : b.FRelationCoursRessource->NumerosArticlesDuCoursDeRessource(conseil.NumeroCours, G::Professeur,
+                                                                                   ANumeroProfesseur)) {
+      TypeRelationCoursRessource relation = b.FRelationCoursRessource->Get(r);
+      if (relation.RessourceObligatoire == AObligatoire) continue;
+      relation.RessourceObligatoire = AObligatoire;
+      if (!ecrivain) ecrivain = Ecrivain();
+      ecrivain->DoModifierRelationCoursRessource(r, relation);
+    }
+  });
+}
+
+IPtr<IResultat> TServiceConseilDeClasse::SetObligatoireTableauProfsDansTableauConseils(
+    const TCardinalDynArray& ATabProfesseurs, const TCardinalDynArray& ATabConseils, bool AObligatoire,
+    bool ADepositionnerConseils, TCardinalDynArray& AConseilsDepositionnes, O AOption) {
+  EnsembleCardinal depositionnes;
+  struct TRemise {
+    EnsembleCardinal& Ensemble;
+    TCardinalDynArray& Sortie;
+    ~TRemise() { Sortie = Ensemble.ToArray(); }
+  } remise{depositionnes, AConseilsDepositionnes};
+  IPtr<TResultatOperationTableau> resultat = NouveauResultatTableau(TypeOperationTableau::Modification);
+  resultat->FTableXi = Table();
+  for (uint32_t professeur : ATabProfesseurs)
+    OperationTableau(resultat, ATabConseils, AOption, SansResultat([&](uint32_t conseil) {
+                       SetObligatoireProfDansConseil(professeur, conseil, AObligatoire, ADepositionnerConseils,
+                                                     depositionnes);
+                     }));
+  IPtr<IResultat> reponse;
+  resultat->Renseigner(reponse, AOption);
+  return reponse;
+}
+
+IPtr<IResultat> TServiceConseilDeClasse::RendreObligatoireParticipantDeConvocationDansTableau(
+    const TCardinalDynArray& ATableauConseilsDeClasse, TypeGenreParticipantConseil AGenreParticipant,
+    uint32_t ANumeroParticipant, bool AAjouterRessourceDansConseil, TypeDiagnosticsConseil AContraintesAPrendreEnCompte,
+    TCardinalDynArray& AConseilsDepositionnes, O AOption) {
+  TCardinalDynArray depositionnes;
+  struct TRemise {
+    TCardinalDynArray& Liste;
+    TCardinalDynArray& Sortie;
+    ~TRemise() { Sortie = Liste; }
+  } remise{depositionnes, AConseilsDepositionnes};
+  return TableauStandard(TypeOperationTableau::Modification, ATableauConseilsDeClasse, AOption,
+                         SansResultat([&](uint32_t conseil) {
+                           bool depositionne = false;
+                           RendreObligatoireParticipantDeConvocationDans(conseil, AGenreParticipant, ANumeroParticipant,
+                                                                         AAjouterRessourceDansConseil,
+                                                                         AContraintesAPrendreEnCompte, depositionne);
+                           if (depositionne) depositionnes.push_back(conseil);
+                         }));
+}
+
+IPtr<IResultat> TServiceConseilDeClasse::RendreObligatoireProfesseurNumeroDansTableau(
+    const TCardinalDynArray& ATableauConseilsDeClasse, uint32_t ANumeroProfesseur, bool AAjouterRessourceDansConseil,
+    TypeDiagnosticsConseil AContraintesAPrendreEnCompte, TCardinalDynArray& AConseilsDepositionnes, O AOption) {
+  TCardinalDynArray depositionnes;
+  struct TRemise {
+    TCardinalDynArray& Liste;
+    TCardinalDynArray& Sortie;
+    ~TRemise() { Sortie = Liste; }
+  } remise{depositionnes, AConseilsDepositionnes};
+  return TableauStandard(
+      TypeOperationTableau::Modification, ATableauConseilsDeClasse, AOption, SansResultat([&](uint32_t conseil) {
+        bool depositionne = false;
+        RendreObligatoireProfesseurNumeroDans(conseil, ANumeroProfesseur, AAjouterRessourceDansConseil,
+                                              AContraintesAPrendreEnCompte, depositionne);
+        if (depositionne) depositionnes.push_back(conseil);
+      }));
+}
+
+}  // namespace nv
