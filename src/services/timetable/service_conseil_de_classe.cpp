@@ -189,12 +189,7 @@ IPtr<IResultat> TServiceConseilDeClasse::Nouveau(uint32_t ANumeroSession, const 
                                                  bool AConserverCritereObligatoire, TCardinalDynArray& AConseilsCrees,
                                                  O AOption) {
   TCardinalDynArray crees;
-  // The councils made are handed back however the call ends.
-  struct TRemise {
-    TCardinalDynArray& Crees;
-    TCardinalDynArray& Sortie;
-    ~TRemise() { Sortie = Crees; }
-  } remise{crees, AConseilsCrees};
+  const TRemise<TCardinalDynArray> remise{crees, AConseilsCrees};
   TXi::VerifierReference(FBaseXiZYV->FSessionConseil, ANumeroSession, false);
   TXi::VerifierReference(FBaseXiZYV->FSessionConseil, ANumeroSessionPourPresence, true);
   IPtr<TResultatOperationTableau> resultat(::nv::Creer<TResultatBaseCreationConseilsTableauPartielle>());

@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "model/timetable/service_zyv_conseils.h"
 #include "model/timetable/service_zyv_cours.h"
@@ -121,6 +122,22 @@ class TServiceConseilDeClasse
                                    bool ADupliquerIndispos, uint32_t& ANoConseilCree) override;
 
  private:
+  // The councils a call gathers, copied into the caller's out array however the call ends.
+  template <class L>
+  struct TRemise {
+    const L& Liste;
+    TCardinalDynArray& Sortie;
+    ~TRemise() {
+      if constexpr (std::is_same_v<L, TCardinalDynArray>)
+        Sortie = Liste;
+      else
+        Sortie = Liste.ToArray();
+    }
+  };
+  // A11: AUnique(council, unplaced) over each council, those unplaced gathered in array order.
+  template <class F>
+  IPtr<IResultat> TableauDepositionnes(const TCardinalDynArray& AConseils, TCardinalDynArray& AConseilsDepositionnes,
+                                       TypeOptionOperationTableau AOption, F AUnique);
   // The course writer of the base; EOperationNonApplicable when the base has none.
   IPtr<IServiceCours_DirectBasNiveau> Ecrivain();
   uint32_t CreerCoursConseil(uint32_t ANumeroClasse, const TypeSessionConseil& ASession);

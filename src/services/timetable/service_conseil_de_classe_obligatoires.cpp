@@ -192,11 +192,7 @@ IPtr<IResultat> TServiceConseilDeClasse::SetObligatoireTableauProfsDansTableauCo
     const TCardinalDynArray& ATabProfesseurs, const TCardinalDynArray& ATabConseils, bool AObligatoire,
     bool ADepositionnerConseils, TCardinalDynArray& AConseilsDepositionnes, O AOption) {
   EnsembleCardinal depositionnes;
-  struct TRemise {
-    EnsembleCardinal& Ensemble;
-    TCardinalDynArray& Sortie;
-    ~TRemise() { Sortie = Ensemble.ToArray(); }
-  } remise{depositionnes, AConseilsDepositionnes};
+  const TRemise<EnsembleCardinal> remise{depositionnes, AConseilsDepositionnes};
   IPtr<TResultatOperationTableau> resultat = NouveauResultatTableau(TypeOperationTableau::Modification);
   resultat->FTableXi = Table();
   for (uint32_t professeur : ATabProfesseurs)
@@ -209,42 +205,39 @@ IPtr<IResultat> TServiceConseilDeClasse::SetObligatoireTableauProfsDansTableauCo
   return reponse;
 }
 
+template <class F>
+IPtr<IResultat> TServiceConseilDeClasse::TableauDepositionnes(const TCardinalDynArray& AConseils,
+                                                              TCardinalDynArray& AConseilsDepositionnes, O AOption,
+                                                              F AUnique) {
+  TCardinalDynArray depositionnes;
+  const TRemise<TCardinalDynArray> remise{depositionnes, AConseilsDepositionnes};
+  return TableauStandard(TypeOperationTableau::Modification, AConseils, AOption, SansResultat([&](uint32_t conseil) {
+                           bool depositionne = false;
+                           AUnique(conseil, depositionne);
+                           if (depositionne) depositionnes.push_back(conseil);
+                         }));
+}
+
 IPtr<IResultat> TServiceConseilDeClasse::RendreObligatoireParticipantDeConvocationDansTableau(
     const TCardinalDynArray& ATableauConseilsDeClasse, TypeGenreParticipantConseil AGenreParticipant,
     uint32_t ANumeroParticipant, bool AAjouterRessourceDansConseil, TypeDiagnosticsConseil AContraintesAPrendreEnCompte,
     TCardinalDynArray& AConseilsDepositionnes, O AOption) {
-  TCardinalDynArray depositionnes;
-  struct TRemise {
-    TCardinalDynArray& Liste;
-    TCardinalDynArray& Sortie;
-    ~TRemise() { Sortie = Liste; }
-  } remise{depositionnes, AConseilsDepositionnes};
-  return TableauStandard(TypeOperationTableau::Modification, ATableauConseilsDeClasse, AOption,
-                         SansResultat([&](uint32_t conseil) {
-                           bool depositionne = false;
-                           RendreObligatoireParticipantDeConvocationDans(conseil, AGenreParticipant, ANumeroParticipant,
-                                                                         AAjouterRessourceDansConseil,
-                                                                         AContraintesAPrendreEnCompte, depositionne);
-                           if (depositionne) depositionnes.push_back(conseil);
-                         }));
+  return TableauDepositionnes(
+      ATableauConseilsDeClasse, AConseilsDepositionnes, AOption, [&](uint32_t AConseil, bool& ADepositionne) {
+        RendreObligatoireParticipantDeConvocationDans(AConseil, AGenreParticipant, ANumeroParticipant,
+                                                      AAjouterRessourceDansConseil, AContraintesAPrendreEnCompte,
+                                                      ADepositionne);
+      });
 }
 
 IPtr<IResultat> TServiceConseilDeClasse::RendreObligatoireProfesseurNumeroDansTableau(
     const TCardinalDynArray& ATableauConseilsDeClasse, uint32_t ANumeroProfesseur, bool AAjouterRessourceDansConseil,
     TypeDiagnosticsConseil AContraintesAPrendreEnCompte, TCardinalDynArray& AConseilsDepositionnes, O AOption) {
-  TCardinalDynArray depositionnes;
-  struct TRemise {
-    TCardinalDynArray& Liste;
-    TCardinalDynArray& Sortie;
-    ~TRemise() { Sortie = Liste; }
-  } remise{depositionnes, AConseilsDepositionnes};
-  return TableauStandard(
-      TypeOperationTableau::Modification, ATableauConseilsDeClasse, AOption, SansResultat([&](uint32_t conseil) {
-        bool depositionne = false;
-        RendreObligatoireProfesseurNumeroDans(conseil, ANumeroProfesseur, AAjouterRessourceDansConseil,
-                                              AContraintesAPrendreEnCompte, depositionne);
-        if (depositionne) depositionnes.push_back(conseil);
-      }));
+  return TableauDepositionnes(
+      ATableauConseilsDeClasse, AConseilsDepositionnes, AOption, [&](uint32_t AConseil, bool& ADepositionne) {
+        RendreObligatoireProfesseurNumeroDans(AConseil, ANumeroProfesseur, AAjouterRessourceDansConseil,
+                                              AContraintesAPrendreEnCompte, ADepositionne);
+      });
 }
 
 }  // namespace nv
