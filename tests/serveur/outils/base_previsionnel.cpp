@@ -22,10 +22,11 @@
 //       "relation <ident> mere=<ident> matiere=<ident> mef=<ident> manuelle=<0|1> duree=<minutes>
 //       structures=<ident>,... services=<ident>,..." (on one line).
 //
-//   nv_essai_base_previsionnel droits
+//   nv_essai_base_previsionnel droits [<premier> <dernier>]
 //       prints the rights of a group of the modification kind that holds its kind's default rights and
-//       the pre-start-of-year ones (transversal rights 46 to 51: see, create, modify, delete the forecast),
-//       as the byte array a client gives the users groups' service ("[1,2,...]").
+//       the transversal rights from <premier> to <dernier> (by default the pre-start-of-year ones, 46 to
+//       51: see, create, modify, delete the forecast; 31 to 45 are the class councils'), as the byte array
+//       a client gives the users groups' service ("[1,2,...]").
 //
 // Exit status: 0 done, 1 wrong usage or a base that cannot be opened, changed or saved (the reason on the
 // error output).
@@ -196,10 +197,10 @@ void Lister(TNetBase& ANetBase) {
   for (const auto& [ident, ligne] : lignes) std::cout << ligne << "\n";
 }
 
-void Droits() {
+void Droits(uint8_t APremier, uint8_t ADernier) {
   TypeDroitsFonctionnelsZYV droits;
   DroitsParDefautDuGenreAutorisation(droits, TypeGenreAutorisation::GA_Modif);
-  InclureDroits(droits, TypeEnsembleDroits::Transversaux, 46, 51);
+  InclureDroits(droits, TypeEnsembleDroits::Transversaux, APremier, ADernier);
   TypeOctetsDroits octets{};
   DroitsVersOctets(droits, TypeGenreAutorisation::GA_Modif, octets);
   std::string texte;
@@ -210,13 +211,19 @@ void Droits() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string(argv[1]) == "droits") {
-    Droits();
+  if ((argc == 2 || argc == 4) && std::string(argv[1]) == "droits") {
+    const unsigned long premier = argc == 4 ? std::stoul(argv[2]) : 46, dernier = argc == 4 ? std::stoul(argv[3]) : 51;
+    if (premier > dernier || dernier > 255) {
+      std::cerr << "Droits invalides : " << premier << " à " << dernier << "\n";
+      return 1;
+    }
+    Droits(static_cast<uint8_t>(premier), static_cast<uint8_t>(dernier));
     return 0;
   }
   const std::string mode = argc == 3 ? argv[1] : "";
   if (mode != "preparer" && mode != "mef" && mode != "services" && mode != "relations") {
-    std::cerr << "Usage : nv_essai_base_previsionnel preparer|mef|services|relations <dossier de données> | droits\n";
+    std::cerr << "Usage : nv_essai_base_previsionnel preparer|mef|services|relations <dossier de données> | droits "
+                 "[<premier> <dernier>]\n";
     return 1;
   }
   std::string dossier = argv[2];
