@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include <QDateTime>
 #include <QFontMetrics>
@@ -38,16 +40,31 @@ int Mois(TDateTime ADate) {
 }
 
 // The marks of a day, rectangles (left, top, right, bottom) from the cell's corner.
-QRegion RegionMarque(const std::vector<std::array<int, 4>>& ARectangles) {
+QRegion RegionMarque(std::span<const std::array<int, 4>> ARectangles) {
   QRegion region;
   for (const auto& r : ARectangles) region += QRect(r[0], r[1], r[2] - r[0], r[3] - r[1]);
   return region;
 }
 
-const std::vector<std::array<int, 4>> MarqueCommune = {
-    {18, 1, 24, 3},   {23, 2, 27, 4},   {27, 3, 29, 4},  {27, 4, 30, 5}, {28, 5, 30, 10},
-    {26, 10, 29, 11}, {22, 11, 27, 13}, {6, 12, 23, 14}, {4, 11, 7, 13}, {2, 10, 4, 12},
-    {1, 9, 3, 10},    {0, 8, 2, 9},     {1, 7, 3, 8},    {2, 5, 4, 7},   {4, 4, 6, 6}};
+QRegion RegionMarque(const std::vector<std::array<int, 4>>& ARectangles) {
+  return RegionMarque(std::span<const std::array<int, 4>>(ARectangles));
+}
+
+constexpr std::array<std::array<int, 4>, 15> MarqueCommune = {{{18, 1, 24, 3},
+                                                               {23, 2, 27, 4},
+                                                               {27, 3, 29, 4},
+                                                               {27, 4, 30, 5},
+                                                               {28, 5, 30, 10},
+                                                               {26, 10, 29, 11},
+                                                               {22, 11, 27, 13},
+                                                               {6, 12, 23, 14},
+                                                               {4, 11, 7, 13},
+                                                               {2, 10, 4, 12},
+                                                               {1, 9, 3, 10},
+                                                               {0, 8, 2, 9},
+                                                               {1, 7, 3, 8},
+                                                               {2, 5, 4, 7},
+                                                               {4, 4, 6, 6}}};
 
 }  // namespace
 
