@@ -12,8 +12,6 @@
 // - no GUID is given to two services.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -202,15 +200,6 @@ constexpr TServiceAttendu ServicesAttendus[] = {
     {"TServiceServiceGEP", "IServiceServiceGEP", "{D411D22E-F031-4A01-AE14-FC6CE71C9DC5}", 11, 2u, false},
 };
 
-// The interfaces whose declaration does not hold all their methods yet (or is missing): each must be
-// short of methods, so that one made whole fails until its name leaves this list (none is short now).
-constexpr std::array<std::string_view, 0> InterfacesIncompletes{};
-
-bool EstIncomplete(std::string_view AInterface) {
-  return std::find(std::begin(InterfacesIncompletes), std::end(InterfacesIncompletes), AInterface) !=
-         std::end(InterfacesIncompletes);
-}
-
 // --- the declarations of the interface types the manifests name ------------------------------------------
 
 struct TDeclarationConnue {
@@ -306,14 +295,8 @@ TEST_P(ServiceTableHoraire, DeclarationHasTheMethods) {
   const std::optional<TGUID> guid = TGUID::Parse(s.Guid);
   ASSERT_TRUE(guid.has_value()) << s.Guid;
   const std::optional<int32_t> methodes = MethodesDeclarees(*guid, s.Interface);
-  if (EstIncomplete(s.Interface)) {
-    if (methodes) {
-      EXPECT_LT(*methodes, s.Methodes) << "now whole: take it out of InterfacesIncompletes";
-    }
-  } else {
-    ASSERT_TRUE(methodes.has_value()) << "no declaration under " << s.Guid;
-    EXPECT_EQ(*methodes, s.Methodes);
-  }
+  ASSERT_TRUE(methodes.has_value()) << "no declaration under " << s.Guid;
+  EXPECT_EQ(*methodes, s.Methodes);
 }
 
 INSTANTIATE_TEST_SUITE_P(ServicesTablesHoraires, ServiceTableHoraire, ::testing::ValuesIn(ServicesAttendus), NomDuCas);
@@ -324,18 +307,6 @@ TEST(ServicesTablesHorairesListe, NoGuidTwice) {
     const std::optional<TGUID> guid = TGUID::Parse(s.Guid);
     ASSERT_TRUE(guid.has_value()) << s.Guid;
     EXPECT_TRUE(vus.insert(*guid).second) << s.Interface << " repeats " << s.Guid;
-  }
-}
-
-// A name of the list that is no interface of the table, or is there twice, would leave an interface
-// unchecked or hide a misspelling.
-TEST(ServicesTablesHorairesListe, IncompleteInterfacesAreRowsOfTheTable) {
-  std::set<std::string_view> vus;
-  for (std::string_view nom : InterfacesIncompletes) {
-    EXPECT_TRUE(vus.insert(nom).second) << nom << " is listed twice";
-    EXPECT_TRUE(std::any_of(std::begin(ServicesAttendus), std::end(ServicesAttendus),
-                            [&](const TServiceAttendu& s) { return nom == s.Interface; }))
-        << nom << " is no interface of the table";
   }
 }
 
