@@ -2,6 +2,8 @@
 // whose parameters follow them.
 #include "core/proprietes_publiees.h"
 
+#include <unordered_map>
+
 #include "core/chaines.h"
 
 namespace nv {
@@ -204,13 +206,34 @@ TSerializable::~TSerializable() {
   FParametres.clear();
 }
 
+namespace {
+
+// The slot list of a class whose objects this thread made, with the number of the registry that answered
+// it: the list is an extension of the class's meta-information, attached once per registry and never
+// replaced, so it lives as long as that registry is in place. An object is made for every command of a
+// transaction: the class's entry and its extension are looked up once per class and registry, not at each
+// creation. Per thread, inside the registry's critical section.
+struct TEmplacementsRetenus {
+  IInstanciateurParametres* Emplacements = nullptr;  // not owned: the class's meta-information holds it
+  uint64_t Generation = 0;
+};
+
+}  // namespace
+
 void TSerializable::AfterConstruction() {
   TObjetSerialisable::AfterConstruction();
+  thread_local std::unordered_map<const TClasse*, TEmplacementsRetenus> retenus;
   TVerrouMetaInfo verrou;
-  IPtr<IMetaInfoClasse> metaInfo = GetMetaInfoClasse();
-  IPtr<IInstanciateurParametres> emplacements = Supports<IInstanciateurParametres>(metaInfo);
-  if (!emplacements) throw EFormatterError(FormaterMessage(MsgMetaInfoManquantes, {metaInfo->GetNom()}));
-  FParametres = emplacements->CreerParametres();
+  const uint64_t generation = TSingletonMetaInfo::Generation();
+  TEmplacementsRetenus& retenu = retenus[&ClassType()];
+  if (generation == 0 || retenu.Generation != generation) {
+    IPtr<IMetaInfoClasse> metaInfo = GetMetaInfoClasse();
+    IPtr<IInstanciateurParametres> emplacements = Supports<IInstanciateurParametres>(metaInfo);
+    if (!emplacements) throw EFormatterError(FormaterMessage(MsgMetaInfoManquantes, {metaInfo->GetNom()}));
+    // Asking for the entry may have made the registry: its number is read again.
+    retenu = {emplacements.get(), TSingletonMetaInfo::Generation()};
+  }
+  FParametres = retenu.Emplacements->CreerParametres();
 }
 
 bool TSerializable::ObtenirInterface(const TGUID& iid, IInterface** obj) {
