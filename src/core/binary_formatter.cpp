@@ -231,8 +231,12 @@ int32_t TBinaryFormatter::LireFluxEnPlace(TMemoryStream& AValeur) {
 }
 
 int32_t TBinaryFormatter::WriteString(const std::string& AValeur) {
-  // WriteStream of a stream holding the bytes, without the stream.
-  const std::string octets = GetEncodage()->GetBytes(AValeur);
+  // WriteStream of a stream holding the bytes, without the stream; a text the encoding keeps as it is
+  // is written from where it lies.
+  const TEncodage* encodage = GetEncodage();
+  std::string converti;
+  std::string_view octets = AValeur;
+  if (!encodage->OctetsIdentiques(AValeur)) octets = converti = encodage->GetBytes(AValeur);
   if (octets.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
     throw EWriteError(MsgErreurEcritureFlux);
   const auto n = static_cast<int32_t>(octets.size());

@@ -147,6 +147,9 @@ class TEncodage : public TObject {
   bool EstStandard() const { return FStandard; }
   // UTF-8 text to the bytes of this encoding (no byte-order mark).
   virtual std::string GetBytes(std::string_view ATexte) const = 0;
+  // True when GetBytes would give ATexte's own bytes back, so a writer may use them as they stand
+  // (never for an encoding that converts; UTF-8 for a well-formed text).
+  virtual bool OctetsIdentiques(std::string_view) const { return false; }
   // Bytes of this encoding to UTF-8 text; malformed bytes become U+FFFD.
   virtual std::string GetString(std::string_view AOctets) const = 0;
   // The byte-order mark of this encoding, empty when it has none.

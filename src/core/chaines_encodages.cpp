@@ -27,6 +27,7 @@ class TEncodageUtf8 final : public TEncodage {
  public:
   using TEncodage::TEncodage;
   std::string GetBytes(std::string_view t) const override { return ReparerUtf8(t); }
+  bool OctetsIdentiques(std::string_view t) const override { return EstUtf8Valide(t); }
   std::string GetString(std::string_view o) const override { return ReparerUtf8(o); }
   std::string GetPreambule() const override { return "\xEF\xBB\xBF"; }
 };

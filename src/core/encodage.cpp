@@ -100,6 +100,10 @@ std::string DecoderUtf16(size_t nombre, UniteSuivante unite) {
 
 bool EstUtf8Valide(std::string_view texte) {
   for (size_t i = 0; i < texte.size();) {
+    if (static_cast<uint8_t>(texte[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     const size_t debut = i;
     if (DecoderUtf8(texte, i) == CaractereRemplacement) {
       // A real U+FFFD is three well-formed bytes; a replacement for an ill-formed sequence is not.

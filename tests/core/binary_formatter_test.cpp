@@ -125,10 +125,15 @@ TEST(BinaryFormatter, ChainesSelonEncodage) {
     int PageDeCode;
     std::string Texte;
     std::string Octets;
+    std::string Relu = Texte;  // what reading the bytes back gives
   } cas[] = {
-      {65001, "aé€", H("61 C3 A9 E2 82 AC")},       {0, "aé€", H("61 E9 80")},
-      {1200, "aé€", H("61 00 E9 00 AC 20")},        {1200, "", ""},
+      {65001, "aé€", H("61 C3 A9 E2 82 AC")},
+      {0, "aé€", H("61 E9 80")},
+      {1200, "aé€", H("61 00 E9 00 AC 20")},
+      {1200, "", ""},
       {1200, "\xF0\x9F\x98\x80", H("3D D8 00 DE")},  // a surrogate pair
+      // A text that is not well-formed UTF-8 is written repaired, never as its own bytes.
+      {65001, "a\xC3(b", H("61 EF BF BD 28 62"), "a\uFFFD(b"},
   };
   for (Genre g : Genres) {
     for (const Cas& c : cas) {
@@ -140,7 +145,7 @@ TEST(BinaryFormatter, ChainesSelonEncodage) {
       TStringStream lecture(flux.Contenu());
       std::string lu = "garbage";
       Nouveau(g, lecture, true, encodage)->ReadString(lu);
-      EXPECT_EQ(lu, c.Texte);
+      EXPECT_EQ(lu, c.Relu);
     }
   }
 }
