@@ -118,6 +118,7 @@ TNetFichier::~TNetFichier() {
       donnee->OnDelete()->Remove(TMethode<void(TCustomNetDonnee*)>::De(this, &TNetFichier::EnleverNetDonnee));
   FNetDonnees.clear();
   Liberer(FFichier);
+  FFormatterCommandes = nullptr;
   Liberer(FMemoireCommandes);
   Liberer(FDelegueVerifiable);
 }

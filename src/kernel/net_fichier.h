@@ -314,6 +314,13 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   // before each use; dropped after a failed one) together with the formatter class it was made for.
   TFichierReseau* FMemoireCommandes = nullptr;  // owned
   TBinaryFormatterClass FClasseMemoireCommandes = nullptr;
+  // The formatter EcrireCommandes writes with, made over that memory file's stream and kept with it (a
+  // formatter for every commit was a tenth of a deletion's time), with the class it is of and the number
+  // of the meta-information registry in place when it was made: any change of either, or a failed
+  // commit, makes a new one.
+  IPtr<INetFormatter> FFormatterCommandes;
+  const TNetFormatterClass* FClasseFormatterCommandes = nullptr;
+  uint64_t FGenerationFormatterCommandes = 0;
   // The blocks of the treatment's commits not appended yet, in order of commit.
   TMemoryStream FAjoutsEnAttente;
   // Where an append that could not be cut off began (-1: none): its torn block must stay the journal's

@@ -13,6 +13,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
 #include "core/journaux_evenements.h"
+#include "core/meta_info.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/comportements_reseau.h"
 #include "kernel/controle_base.h"
@@ -467,10 +468,15 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
     TNetFichier* Fichier;
     bool Reussi = false;
     ~TGardeMemoire() {
-      if (!Reussi) Liberer(Fichier->FMemoireCommandes);
+      if (Reussi) return;
+      Fichier->FFormatterCommandes = nullptr;
+      Liberer(Fichier->FMemoireCommandes);
     }
   } gardeMemoire{this};
-  if (FMemoireCommandes && FClasseMemoireCommandes != FFormatterClass) Liberer(FMemoireCommandes);
+  if (FMemoireCommandes && FClasseMemoireCommandes != FFormatterClass) {
+    FFormatterCommandes = nullptr;
+    Liberer(FMemoireCommandes);
+  }
   if (!FMemoireCommandes) {
     FMemoireCommandes = Creer<TFichierReseau>(Creer<TMemoryStream>(), true, FFormatterClass);
     FClasseMemoireCommandes = FFormatterClass;
@@ -491,7 +497,14 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
     gardeMemoire.Reussi = true;
     return;
   }
-  FNetFormatterEcriture = IPtr<INetFormatter>(classe->Create(this));
+  const uint64_t generation = TSingletonMetaInfo::Generation();
+  if (!FFormatterCommandes || FClasseFormatterCommandes != classe || FGenerationFormatterCommandes != generation) {
+    // Made while the memory file stands for the disk file: it writes into the memory file's stream.
+    FFormatterCommandes = IPtr<INetFormatter>(classe->Create(this));
+    FClasseFormatterCommandes = classe;
+    FGenerationFormatterCommandes = generation;
+  }
+  FNetFormatterEcriture = FFormatterCommandes;
   FNetFormatterEcriture->SetContexte(FContexteSerialisation.get());
   for (TCommandeModification* commande : ACommandes) {
     IPtr<IErreur> erreur;
