@@ -96,6 +96,11 @@ TListRect TZyVCustomAbstractList::CellRect(int32_t ACol, int32_t ARow) const {
 
 void TZyVCustomAbstractList::InvaliderListe() { viewport()->update(); }
 
+void TZyVCustomAbstractList::InvaliderBloc(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom) {
+  const TListRect bloc = BoxRect(FModele, DrawInfo(), ALeft, ATop, ARight, ABottom, true);
+  if (bloc.Right > bloc.Left && bloc.Bottom > bloc.Top) viewport()->update(RectQt(bloc));
+}
+
 void TZyVCustomAbstractList::DeselectionnerTout() {
   FModele.DeselectionnerLignes();
   InvaliderListe();
@@ -151,6 +156,50 @@ void TZyVCustomAbstractList::DeplacerHautGauche(int32_t ALeft, int32_t ATop) {
                              info.ListHeight - info.FixedBoundaryY));
   }
   HautGaucheChange();
+}
+
+void TZyVCustomAbstractList::ClampInView(TListCoord ACoord) {
+  const TListZyVDrawInfo info = DrawInfo();
+  const int32_t col = std::max(ACoord.X, FModele.FixedCols()), row = std::max(ACoord.Y, FModele.FixedRows());
+  if (col >= FModele.LeftCol() && col <= info.LastFullVisibleCol && row >= FModele.TopRow() &&
+      row <= info.LastFullVisibleRow)
+    return;
+  const TListCoord max = CalculerHautGaucheMax(FModele, ACoord, info);
+  TListCoord nouveau = FModele.TopLeft();
+  if (col < FModele.LeftCol())
+    nouveau.X = col;
+  else if (col > info.LastFullVisibleCol)
+    nouveau.X = max.X;
+  // Under a creation row, the row just above the top one is left where it is.
+  if (row < FModele.TopRow() - ((FModele.ZyVOptions() & AvecCreation) ? 1 : 0))
+    nouveau.Y = row;
+  else if (row > info.LastFullVisibleRow)
+    nouveau.Y = max.Y;
+  DeplacerHautGauche(nouveau.X, nouveau.Y);
+}
+
+void TZyVCustomAbstractList::AfficherLigneSelectionnee() {
+  const int32_t nombre = FModele.NombreLignesSelectionnees();
+  if (nombre == 0) return;
+  const TListZyVDrawInfo info = DrawInfo();
+  for (int32_t rang = 1; rang <= nombre; ++rang) {
+    const int32_t row = FModele.LigneDeNumero(FModele.GetLigneSelectionnee(static_cast<uint32_t>(rang)));
+    if (row >= FModele.TopRow() && row <= info.LastFullVisibleRow) return;
+  }
+  const int32_t premiere = FModele.LigneDeNumero(FModele.GetLigneSelectionnee(1));
+  if (premiere < FModele.TopRow())
+    DeplacerHautGauche(FModele.LeftCol(), premiere);
+  else
+    DeplacerHautGauche(FModele.LeftCol(), CalculerHautGaucheMax(FModele, {FModele.LeftCol(), premiere}, info).Y);
+}
+
+void TZyVCustomAbstractList::InitialiserNombreLignes(uint32_t ANombreLignes, uint32_t AModeAffichage,
+                                                     uint32_t APremiereLigne) {
+  FModele.ChangerDimensions(FModele.ColCount(), static_cast<int32_t>(ANombreLignes) + FModele.FixedRows());
+  MettreAJourAscenseurs();
+  NombreLignesModifie();
+  if (APremiereLigne != 0) DeplacerHautGauche(FModele.LeftCol(), FModele.LigneDeNumero(APremiereLigne));
+  if (AModeAffichage == 2) AfficherLigneSelectionnee();
 }
 
 void TZyVCustomAbstractList::ModifyScrollBar(bool AHorizontal, TScrollCode ACode, int32_t APos) {

@@ -73,6 +73,19 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   // A bar's action (horizontal: columns, or pixels with a single column).
   void ModifyScrollBar(bool AHorizontal, TScrollCode ACode, int32_t APos);
   void MettreAJourAscenseurs();
+  // Scrolls until the cell is fully visible (a fixed column or title row counts as the first
+  // scrolling one).
+  void ClampInView(TListCoord ACoord);
+  // Scrolls vertically to the first selected row unless a selected row is fully visible already.
+  void AfficherLigneSelectionnee();
+  // ANombreLignes data rows; the data row APremiereLigne on top when it is not 0; with AModeAffichage 2
+  // the selection is brought into view.
+  void InitialiserNombreLignes(uint32_t ANombreLignes, uint32_t AModeAffichage, uint32_t APremiereLigne);
+  // What a block or a cell covers, its lines right of and below it included, painted again.
+  void InvaliderBloc(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom);
+  void InvaliderCellule(int32_t ACol, int32_t ARow) { InvaliderBloc(ACol, ARow, ACol, ARow); }
+  void InvalidateRow(int32_t ARow) { InvaliderBloc(0, ARow, FModele.ColCount() - 1, ARow); }
+  void InvalidateCol(int32_t ACol) { InvaliderBloc(ACol, 0, ACol, FModele.RowCount() - 1); }
   void InvaliderListe();
   // Empties the selection set, repaints and notifies.
   void DeselectionnerTout();

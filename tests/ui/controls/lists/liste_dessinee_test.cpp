@@ -2,7 +2,9 @@
 // 60 wide under one title row on a $00C0C0C0 list shows its data lines in $00808080 and its title
 // lines in black exactly where the geometry puts them, row 2 in the selection colour and the area
 // right of the columns in CouleurHorsListe; the owner's cursor is walked once per visible row; the
-// colours of a list that is not skinned keep their fixed values; a scroll of one row moves the top row.
+// colours of a list that is not skinned keep their fixed values; a scroll of one row moves the top row;
+// a cell brought into view, the selection shown, the rows initialised; a row or a column painted again
+// alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +12,7 @@
 
 #include <QImage>
 #include <QScrollBar>
+#include <QTest>
 
 #include "app/graphiques.h"
 #include "ui/controls/lists/liste_dessinee.h"
@@ -124,6 +127,90 @@ TEST_F(ListeDessinee, DefilementDUneLigne) {
   // The bar's scale: the last top row at 32767.
   FListe.ModifyScrollBar(false, TScrollCode::scPosition, 32767);
   EXPECT_EQ(FListe.verticalScrollBar()->value(), 32767);
+}
+
+TEST_F(ListeDessinee, ClampInView) {
+  TModeleListe& modele = FListe.Modele();
+  modele.SetRowCount(50);
+  // Rows 25 pixels apart under a title of 25 in 150: rows 1 to 5 fully shown.
+  ASSERT_EQ(FListe.DrawInfo().LastFullVisibleRow, 5);
+  FListe.ClampInView({0, 20});
+  EXPECT_EQ(modele.TopRow(), 16);
+  EXPECT_EQ(FListe.DrawInfo().LastFullVisibleRow, 20);
+  FListe.ClampInView({0, 18});
+  EXPECT_EQ(modele.TopRow(), 16);
+  FListe.ClampInView({0, 3});
+  EXPECT_EQ(modele.TopRow(), 3);
+  // A title row counts as the first data row.
+  FListe.ClampInView({0, 0});
+  EXPECT_EQ(modele.TopRow(), 1);
+  // Columns 51, 81, 61 and 65 wide with their lines: column 3 is the last fully shown in 300.
+  modele.SetColCount(8);
+  ASSERT_EQ(FListe.DrawInfo().LastFullVisibleCol, 3);
+  FListe.ClampInView({7, 1});
+  EXPECT_EQ(modele.LeftCol(), 4);
+  EXPECT_EQ(FListe.DrawInfo().LastFullVisibleCol, 7);
+  FListe.ClampInView({1, 1});
+  EXPECT_EQ(modele.LeftCol(), 1);
+  EXPECT_EQ(modele.TopRow(), 1);
+}
+
+TEST_F(ListeDessinee, AfficherLigneSelectionnee) {
+  TModeleListe& modele = FListe.Modele();
+  modele.SetRowCount(50);
+  FListe.AfficherLigneSelectionnee();
+  EXPECT_EQ(modele.TopRow(), 1);
+  modele.AjouterSelection(30);
+  modele.AjouterSelection(40);
+  FListe.AfficherLigneSelectionnee();
+  EXPECT_EQ(modele.TopRow(), 26);
+  // Row 30 is shown: the first selected row, above, is not brought in.
+  modele.AjouterSelection(3);
+  FListe.AfficherLigneSelectionnee();
+  EXPECT_EQ(modele.TopRow(), 26);
+  modele.EnleverSelection(30);
+  FListe.AfficherLigneSelectionnee();
+  EXPECT_EQ(modele.TopRow(), 3);
+}
+
+TEST_F(ListeDessinee, InitialiserNombreLignes) {
+  TModeleListe& modele = FListe.Modele();
+  int changements = 0;
+  FListe.OnRowCountChanged = [&](QObject*) { ++changements; };
+  modele.AjouterSelection(60);
+  FListe.InitialiserNombreLignes(100, 2, 0);
+  EXPECT_EQ(modele.RowCount(), 101);
+  EXPECT_EQ(changements, 1);
+  EXPECT_EQ(modele.TopRow(), 56);
+  FListe.InitialiserNombreLignes(100, 0, 10);
+  EXPECT_EQ(modele.TopRow(), 10);
+  // Under two title rows, data row 10 is grid row 11.
+  modele.SetFixedRows(2);
+  FListe.InitialiserNombreLignes(40, 1, 10);
+  EXPECT_EQ(modele.RowCount(), 42);
+  EXPECT_EQ(modele.TopRow(), 11);
+  EXPECT_EQ(changements, 3);
+}
+
+TEST_F(ListeDessinee, LigneEtColonneRepeintes) {
+  std::vector<std::pair<int, int>> cellules;
+  FListe.OnDrawCell = [&](QObject*, int32_t ACol, int32_t ARow, QRect&, TListZyVDrawState) {
+    cellules.push_back({ACol, ARow});
+  };
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&FListe));
+  QApplication::processEvents();
+  cellules.clear();
+  FListe.InvalidateRow(2);
+  QApplication::processEvents();
+  EXPECT_EQ(cellules, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
+  cellules.clear();
+  FListe.InvalidateCol(1);
+  QApplication::processEvents();
+  EXPECT_EQ(cellules, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}));
+  cellules.clear();
+  FListe.InvaliderCellule(2, 3);
+  QApplication::processEvents();
+  EXPECT_EQ(cellules, (std::vector<std::pair<int, int>>{{2, 3}}));
 }
 
 }  // namespace
