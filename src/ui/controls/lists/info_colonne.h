@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include <QObject>
 #include <QRect>
@@ -42,6 +43,26 @@ using TZyVDrawCellProcObj =
 using TZyVEditCellProc = std::function<void(TZyVStringList* ASender, int32_t ACol, int32_t ARow,
                                             TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition)>;
 using TZyVEditCellProcObj = TZyVEditCellProc;
+// The methods of a form standing for the Obj procedures (never deduced: the form's class comes from
+// the object given with them, and a null member stands for no procedure).
+template <class T>
+using TMethodeDessinDe = void (T::*)(TZyVStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect,
+                                     TListZyVDrawState AState);
+template <class T>
+using TMethodeEditionDe = void (T::*)(TZyVStringList* AListe, int32_t ACol, int32_t ARow,
+                                      TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition);
+template <class T>
+using TMethodeDessin = std::type_identity_t<TMethodeDessinDe<T>>;
+template <class T>
+using TMethodeEdition = std::type_identity_t<TMethodeEditionDe<T>>;
+
+// The eight procedures of a column's drawing and editing, the methods and the plain ones.
+struct TProceduresColonne {
+  TZyVDrawCellProcObj DrawCellTitreObj, DrawCellCreationObj, DrawCellObj;
+  TZyVEditCellProcObj EditionObj;
+  TZyVDrawCellProc DrawCellTitre, DrawCellCreation, DrawCell;
+  TZyVEditCellProc Edition;
+};
 
 class TInfoColonne {
  public:

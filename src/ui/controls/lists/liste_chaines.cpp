@@ -5,6 +5,7 @@
 
 #include "kernel/xi.h"
 #include "ui/controls/dialogs/messages.h"
+#include "ui/controls/skinned/curseurs_produit.h"
 
 namespace nv {
 
@@ -28,7 +29,8 @@ void TInfoColonneCallbacks::Dessiner(const TZyVDrawCellProc& AProcedure, const T
     AMethode(ZyvStringList, ACol, ARow, ARect, AState);
 }
 
-TZyVStringList::TZyVStringList(QWidget* AParent) : TZyVDrawAbstractList(AParent) {}
+TZyVStringList::TZyVStringList(QWidget* AParent)
+    : TZyVDrawAbstractList(AParent), FHintCursor(CurseurEcran(2)), FNormalCursor(viewport()->cursor()) {}
 
 TZyVStringList::~TZyVStringList() {
   Liberer(FDefinitionGroupeColonnes);
@@ -37,8 +39,10 @@ TZyVStringList::~TZyVStringList() {
   DetruireListe(FListeOrdreColonnes);
 }
 
-std::unique_ptr<TInfoColonneCallbacks> TZyVStringList::CreerColonne(const std::string& ANom, int32_t ALargeur,
-                                                                    const std::string& ADefaultHintCelluleTitre) {
+std::unique_ptr<TInfoColonneCallbacks> TZyVStringList::CreerDescripteur(const std::string& ANom, int32_t ALargeur,
+                                                                        int32_t ALargeurMM,
+                                                                        TProceduresColonne AProcedures,
+                                                                        const std::string& ADefaultHintCelluleTitre) {
   std::string avertissement;
   if (ANom.empty())
     avertissement = MsgColonneSansNom;
@@ -46,20 +50,72 @@ std::unique_ptr<TInfoColonneCallbacks> TZyVStringList::CreerColonne(const std::s
     avertissement = "ATTENTION : la colonne nommée '" + ANom + "' existe déjà ";
   if (!avertissement.empty())
     AfficherMessageSkinne(true, avertissement, "", TZyVMsgDlgType::MDTAlerte, {TZyVMsgDlgBtn::MDBOK}, this);
-  return std::make_unique<TInfoColonneCallbacks>(ANom, ALargeur, ADefaultHintCelluleTitre);
+  auto colonne = std::make_unique<TInfoColonneCallbacks>(ANom, ALargeur, ALargeurMM, ADefaultHintCelluleTitre);
+  colonne->ProcedureDrawCellTitreObj = std::move(AProcedures.DrawCellTitreObj);
+  colonne->ProcedureDrawCellCreationObj = std::move(AProcedures.DrawCellCreationObj);
+  colonne->ProcedureDrawCellObj = std::move(AProcedures.DrawCellObj);
+  colonne->ProcedureEditionObj = std::move(AProcedures.EditionObj);
+  colonne->ProcedureDrawCellTitre = std::move(AProcedures.DrawCellTitre);
+  colonne->ProcedureDrawCellCreation = std::move(AProcedures.DrawCellCreation);
+  colonne->ProcedureDrawCell = std::move(AProcedures.DrawCell);
+  colonne->ProcedureEdition = std::move(AProcedures.Edition);
+  return colonne;
 }
+
+std::unique_ptr<TInfoColonneCallbacks> TZyVStringList::CreerColonne(const std::string& ANom, int32_t ALargeur,
+                                                                    const std::string& ADefaultHintCelluleTitre) {
+  return CreerDescripteur(ANom, ALargeur, 0, {}, ADefaultHintCelluleTitre);
+}
+
+std::unique_ptr<TInfoColonneCallbacks> TZyVStringList::CreerColonne(const std::string& ANom, int32_t ALargeur,
+                                                                    TProceduresColonne AProcedures,
+                                                                    const std::string& ADefaultHintCelluleTitre) {
+  return CreerDescripteur(ANom, ALargeur, 0, std::move(AProcedures), ADefaultHintCelluleTitre);
+}
+
+std::unique_ptr<TInfoColonneCallbacks> TZyVStringList::CreerColonneMM(const std::string& ANom, int32_t ALargeur,
+                                                                      int32_t ALargeurMM,
+                                                                      TProceduresColonne AProcedures,
+                                                                      const std::string& ADefaultHintCelluleTitre) {
+  return CreerDescripteur(ANom, ALargeur, ALargeurMM, std::move(AProcedures), ADefaultHintCelluleTitre);
+}
+
+namespace {
+
+TProceduresColonne ProceduresSimples(TZyVDrawCellProc ATitre, TZyVDrawCellProc ACreation, TZyVDrawCellProc ACellule,
+                                     TZyVEditCellProc AEdition) {
+  TProceduresColonne procedures;
+  procedures.DrawCellTitre = std::move(ATitre);
+  procedures.DrawCellCreation = std::move(ACreation);
+  procedures.DrawCell = std::move(ACellule);
+  procedures.Edition = std::move(AEdition);
+  return procedures;
+}
+
+}  // namespace
 
 uint32_t TZyVStringList::DefinirColonne(const std::string& ANom, int32_t ALargeur,
                                         TZyVDrawCellProc AProcedureDrawCellTitre,
                                         TZyVDrawCellProc AProcedureDrawCellCreation,
                                         TZyVDrawCellProc AProcedureDrawCell, TZyVEditCellProc AProcedureEdition,
                                         const std::string& ADefaultHintCelluleTitre) {
-  std::unique_ptr<TInfoColonneCallbacks> colonne = CreerColonne(ANom, ALargeur, ADefaultHintCelluleTitre);
-  colonne->ProcedureDrawCellTitre = std::move(AProcedureDrawCellTitre);
-  colonne->ProcedureDrawCellCreation = std::move(AProcedureDrawCellCreation);
-  colonne->ProcedureDrawCell = std::move(AProcedureDrawCell);
-  colonne->ProcedureEdition = std::move(AProcedureEdition);
-  return AjouterColonne(std::move(colonne));
+  return AjouterColonne(
+      CreerColonne(ANom, ALargeur,
+                   ProceduresSimples(std::move(AProcedureDrawCellTitre), std::move(AProcedureDrawCellCreation),
+                                     std::move(AProcedureDrawCell), std::move(AProcedureEdition)),
+                   ADefaultHintCelluleTitre));
+}
+
+uint32_t TZyVStringList::DefinirColonneMM(const std::string& ANom, int32_t ALargeur, int32_t ALargeurMM,
+                                          TZyVDrawCellProc AProcedureDrawCellTitre,
+                                          TZyVDrawCellProc AProcedureDrawCellCreation,
+                                          TZyVDrawCellProc AProcedureDrawCell, TZyVEditCellProc AProcedureEdition,
+                                          const std::string& ADefaultHintCelluleTitre) {
+  return AjouterColonne(
+      CreerColonneMM(ANom, ALargeur, ALargeurMM,
+                     ProceduresSimples(std::move(AProcedureDrawCellTitre), std::move(AProcedureDrawCellCreation),
+                                       std::move(AProcedureDrawCell), std::move(AProcedureEdition)),
+                     ADefaultHintCelluleTitre));
 }
 
 uint32_t TZyVStringList::AjouterColonne(std::unique_ptr<TInfoColonne> AColonne) {
@@ -207,6 +263,21 @@ void TZyVStringList::SetLargeurColonne(uint32_t ANoColonne, int32_t ALargeur) {
     ActualiserColonnes();
   } else if (ANoColonne >= 1 && static_cast<int32_t>(ANoColonne) - 1 < Modele().ColCount())
     Modele().SetColWidths(static_cast<int32_t>(ANoColonne) - 1, ALargeur);
+}
+
+int32_t TZyVStringList::GetLargeurColonneParNom(const std::string& ANom) const {
+  const int32_t numero = GetNumeroColonneParNom(ANom);
+  return numero == -1 ? Modele().ColWidths(0) : GetLargeurColonne(static_cast<uint32_t>(numero));
+}
+
+void TZyVStringList::SetLargeurColonneParNom(const std::string& ANom, int32_t ALargeur) {
+  const int32_t numero = GetNumeroColonneParNom(ANom);
+  if (numero != -1) SetLargeurColonne(static_cast<uint32_t>(numero), ALargeur);
+}
+
+bool TZyVStringList::EstColonneAfficheeParNom(const std::string& ANom) const {
+  const int32_t numero = GetNumeroColonneParNom(ANom);
+  return numero != -1 && EstColonneAffichee(static_cast<uint32_t>(numero));
 }
 
 bool TZyVStringList::EstColonneAffichee(uint32_t ANoColonne) const {

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <QCursor>
+
 #include "core/associations.h"
 #include "ui/controls/lists/info_colonne.h"
 #include "ui/controls/lists/liste_cha.h"
@@ -37,10 +39,38 @@ class TZyVStringList : public TZyVDrawAbstractList {
   // The descriptor, not added yet; a bad name is reported.
   std::unique_ptr<TInfoColonneCallbacks> CreerColonne(const std::string& ANom, int32_t ALargeur,
                                                       const std::string& ADefaultHintCelluleTitre = "");
-  // CreerColonne then AjouterColonne, with the data cells' and the edit procedures; the column number.
+  std::unique_ptr<TInfoColonneCallbacks> CreerColonne(const std::string& ANom, int32_t ALargeur,
+                                                      TProceduresColonne AProcedures,
+                                                      const std::string& ADefaultHintCelluleTitre = "");
+  // The same with a width in millimetres.
+  std::unique_ptr<TInfoColonneCallbacks> CreerColonneMM(const std::string& ANom, int32_t ALargeur, int32_t ALargeurMM,
+                                                        TProceduresColonne AProcedures = {},
+                                                        const std::string& ADefaultHintCelluleTitre = "");
+  // CreerColonne then AjouterColonne, with the plain procedures of the title, creation-row and data
+  // cells and of the editing; the column number.
   uint32_t DefinirColonne(const std::string& ANom, int32_t ALargeur, TZyVDrawCellProc AProcedureDrawCellTitre,
                           TZyVDrawCellProc AProcedureDrawCellCreation, TZyVDrawCellProc AProcedureDrawCell,
                           TZyVEditCellProc AProcedureEdition, const std::string& ADefaultHintCelluleTitre = "");
+  // The same with methods of AObjet (a null member is no procedure).
+  template <class T>
+  uint32_t DefinirColonne(const std::string& ANom, int32_t ALargeur, T* AObjet, TMethodeDessin<T> ATitre,
+                          TMethodeDessin<T> ACreation, TMethodeDessin<T> ACellule, TMethodeEdition<T> AEdition,
+                          const std::string& ADefaultHintCelluleTitre = "") {
+    return AjouterColonne(CreerColonne(
+        ANom, ALargeur, ProceduresDeMethodes(AObjet, ATitre, ACreation, ACellule, AEdition), ADefaultHintCelluleTitre));
+  }
+  uint32_t DefinirColonneMM(const std::string& ANom, int32_t ALargeur, int32_t ALargeurMM,
+                            TZyVDrawCellProc AProcedureDrawCellTitre, TZyVDrawCellProc AProcedureDrawCellCreation,
+                            TZyVDrawCellProc AProcedureDrawCell, TZyVEditCellProc AProcedureEdition,
+                            const std::string& ADefaultHintCelluleTitre = "");
+  template <class T>
+  uint32_t DefinirColonneMM(const std::string& ANom, int32_t ALargeur, int32_t ALargeurMM, T* AObjet,
+                            TMethodeDessin<T> ATitre, TMethodeDessin<T> ACreation, TMethodeDessin<T> ACellule,
+                            TMethodeEdition<T> AEdition, const std::string& ADefaultHintCelluleTitre = "") {
+    return AjouterColonne(CreerColonneMM(ANom, ALargeur, ALargeurMM,
+                                         ProceduresDeMethodes(AObjet, ATitre, ACreation, ACellule, AEdition),
+                                         ADefaultHintCelluleTitre));
+  }
   uint32_t AjouterColonne(std::unique_ptr<TInfoColonne> AColonne);
   void SupprimerColonnes();
   void ActualiserColonnes();
@@ -56,7 +86,11 @@ class TZyVStringList : public TZyVDrawAbstractList {
   std::string GetNomColonneAffichee(uint32_t APosition) const;
   int32_t GetLargeurColonne(uint32_t ANoColonne) const;
   void SetLargeurColonne(uint32_t ANoColonne, int32_t ALargeur);
+  // By name: a name no column has reads the width of grid column 0 and writes nothing.
+  int32_t GetLargeurColonneParNom(const std::string& ANom) const;
+  void SetLargeurColonneParNom(const std::string& ANom, int32_t ALargeur);
   bool EstColonneAffichee(uint32_t ANoColonne) const;
+  bool EstColonneAfficheeParNom(const std::string& ANom) const;
   void DefinirHintColonne(uint32_t APosition, const std::string& AHint);
   bool LaColonneAUnHint(uint32_t APosition) const;
   // The displayed column at pixel APosition from the control's left edge, scrolling ignored.
@@ -73,6 +107,13 @@ class TZyVStringList : public TZyVDrawAbstractList {
   // A column dragged from grid column AFromIndex to AToIndex: both orders follow, then OnColumnMoved.
   void ColonneDeplacee(int32_t AFromIndex, int32_t AToIndex) override;
 
+  // The cursor over a title with a hint (the product's right-click cursor at first) and elsewhere (the
+  // control's at first).
+  const QCursor& HintCursor() const { return FHintCursor; }
+  void SetHintCursor(const QCursor& AValue) { FHintCursor = AValue; }
+  const QCursor& NormalCursor() const { return FNormalCursor; }
+  void SetNormalCursor(const QCursor& AValue) { FNormalCursor = AValue; }
+
   std::function<void(QObject* ASender, uint32_t ANumero)> SurTailleColonneChangee;
 
  protected:
@@ -84,6 +125,28 @@ class TZyVStringList : public TZyVDrawAbstractList {
     return AElement ? static_cast<TInfoColonne*>(AElement->InfoElement) : nullptr;
   }
   int32_t BordureGauche() const;
+  std::unique_ptr<TInfoColonneCallbacks> CreerDescripteur(const std::string& ANom, int32_t ALargeur, int32_t ALargeurMM,
+                                                          TProceduresColonne AProcedures,
+                                                          const std::string& ADefaultHintCelluleTitre);
+  template <class T>
+  static TProceduresColonne ProceduresDeMethodes(T* AObjet, TMethodeDessin<T> ATitre, TMethodeDessin<T> ACreation,
+                                                 TMethodeDessin<T> ACellule, TMethodeEdition<T> AEdition) {
+    const auto dessin = [AObjet](TMethodeDessin<T> AMethode) -> TZyVDrawCellProcObj {
+      if (!AMethode) return {};
+      return [AObjet, AMethode](TZyVStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect,
+                                TListZyVDrawState AState) { (AObjet->*AMethode)(AListe, ACol, ARow, ARect, AState); };
+    };
+    TProceduresColonne procedures;
+    procedures.DrawCellTitreObj = dessin(ATitre);
+    procedures.DrawCellCreationObj = dessin(ACreation);
+    procedures.DrawCellObj = dessin(ACellule);
+    if (AEdition)
+      procedures.EditionObj = [AObjet, AEdition](TZyVStringList* AListe, int32_t ACol, int32_t ARow,
+                                                 TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition) {
+        (AObjet->*AEdition)(AListe, ACol, ARow, AToucheFinale, AContinuerEdition);
+      };
+    return procedures;
+  }
 
   int32_t FNbInfoColonnes = 0;
   std::vector<std::unique_ptr<TInfoColonne>> FColonnes;
@@ -93,6 +156,8 @@ class TZyVStringList : public TZyVDrawAbstractList {
   TPT_Liste FListeColonnesAffichees = CreerListe();
   TPT_Liste FListeOrdreColonnes = CreerListe();
   bool FOnActualise = false;
+  QCursor FHintCursor;
+  QCursor FNormalCursor;
   TAssociationStringCardinal* FDefinitionGroupeColonnes = nullptr;  // owned
 };
 

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "app/graphiques.h"
+#include "ui/controls/skinned/curseurs_produit.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 
 namespace nv {
@@ -31,6 +32,7 @@ int32_t MulDiv64(int64_t A, int64_t B, int64_t C) {
 }  // namespace
 
 TZyVCustomAbstractList::TZyVCustomAbstractList(QWidget* AParent) : QAbstractScrollArea(AParent) {
+  ChargerCurseurs();
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   resize(FModele.ColCount() * FModele.DefaultColWidth(), FModele.RowCount() * FModele.DefaultRowHeight());
@@ -46,6 +48,8 @@ TZyVCustomAbstractList::TZyVCustomAbstractList(QWidget* AParent) : QAbstractScro
   connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
           [this](int AAction) { ActionAscenseur(true, AAction); });
 }
+
+TZyVCustomAbstractList::~TZyVCustomAbstractList() { LibererCurseurs(); }
 
 void TZyVCustomAbstractList::SetColor(TColor AValue) {
   FColor = AValue;

@@ -31,7 +31,9 @@ enum class TListState : uint8_t { gsNormal, gsSelecting, gsRowSizing, gsColSizin
 
 class TZyVCustomAbstractList : public QAbstractScrollArea {
  public:
+  // The product's cursors are registered for the list's life.
   explicit TZyVCustomAbstractList(QWidget* AParent = nullptr);
+  ~TZyVCustomAbstractList() override;
 
   TModeleListe& Modele() { return FModele; }
   const TModeleListe& Modele() const { return FModele; }

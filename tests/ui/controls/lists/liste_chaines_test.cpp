@@ -2,7 +2,8 @@
 // their widths, moves in the column order, a title dragged with simulated mouse events following in the
 // order, a column resized by its grab zone (and only that raising SurTailleColonneChangee), names by
 // pixel position, title groups, the warnings of empty and duplicate names through the message hook,
-// and the cells drawn through their descriptors.
+// the cells drawn through their descriptors, columns defined with methods or with a width in
+// millimetres, the queries by name, and the cursors.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "kernel/xi.h"
 #include "ui/controls/dialogs/messages.h"
 #include "ui/controls/lists/liste_chaines.h"
+#include "ui/controls/skinned/curseurs_produit.h"
 #include "ui/controls/support/application_qt.h"
 
 using namespace nv;
@@ -194,6 +196,97 @@ TEST_F(ListeChaines, CellulesParLeursDescripteurs) {
   liste.viewport()->grab();
   EXPECT_EQ(appels, (std::vector<std::string>{"titre 0", "cellule 1"}));
   EXPECT_EQ(dessinees, 3);
+}
+
+// A form drawing its columns with its methods.
+struct TFicheEssai {
+  std::vector<std::string> Appels;
+  void Titre(TZyVStringList* AListe, int32_t ACol, int32_t, QRect&, TListZyVDrawState) {
+    Appels.push_back("titre " + std::to_string(ACol) + (AListe ? " liste" : ""));
+  }
+  void Cellule(TZyVStringList*, int32_t ACol, int32_t ARow, QRect&, TListZyVDrawState) {
+    Appels.push_back("cellule " + std::to_string(ACol) + " " + std::to_string(ARow));
+  }
+  void Edition(TZyVStringList*, int32_t, int32_t, TypeToucheDeValidation& AToucheFinale, bool&) {
+    AToucheFinale = TypeToucheDeValidation::tvRetour;
+  }
+};
+
+TEST_F(ListeChaines, ColonnesParMethodesEtEnMillimetres) {
+  TZyVStringList liste;
+  liste.Modele().SetFixedCols(0);
+  liste.Modele().SetRowCount(2);
+  liste.Modele().SetOptions(liste.Modele().Options() | goColSizing);
+  TFicheEssai fiche;
+  EXPECT_EQ(liste.DefinirColonne("M", 40, &fiche, &TFicheEssai::Titre, nullptr, &TFicheEssai::Cellule,
+                                 &TFicheEssai::Edition, "aide"),
+            1u);
+  EXPECT_EQ(liste.DefinirColonneMM("N", 50, 12, &fiche, nullptr, nullptr, &TFicheEssai::Cellule, nullptr), 2u);
+  int simples = 0;
+  EXPECT_EQ(liste.DefinirColonneMM(
+                "P", 30, 8, nullptr, nullptr, [&](QObject*, int32_t, int32_t, QRect&, TListZyVDrawState) { ++simples; },
+                nullptr),
+            3u);
+  liste.resize(200, 100);
+  liste.show();
+  liste.viewport()->grab();
+  EXPECT_EQ(fiche.Appels, (std::vector<std::string>{"titre 0 liste", "cellule 0 1", "cellule 1 1"}));
+  EXPECT_EQ(simples, 1);
+  auto* m = dynamic_cast<TInfoColonneCallbacks*>(liste.ColonneAffichee(1));
+  ASSERT_TRUE(m);
+  EXPECT_TRUE(m->EditableAvecProcedureEdition());
+  auto touche = TypeToucheDeValidation::tvAucune;
+  bool continuer = true;
+  m->AppliquerProcedureEdition(0, 1, touche, continuer);
+  EXPECT_EQ(touche, TypeToucheDeValidation::tvRetour);
+  EXPECT_FALSE(liste.ColonneAffichee(2)->EditableAvecProcedureEdition());
+  EXPECT_EQ(liste.ColonneAffichee(2)->LargeurMM, 12);
+  EXPECT_EQ(liste.ColonneAffichee(3)->LargeurMM, 8);
+  // A width set through the list keeps the millimetres; the user's resize clears them.
+  liste.SetLargeurColonne(2, 55);
+  EXPECT_EQ(liste.ColonneAffichee(2)->LargeurMM, 12);
+  QTest::mousePress(liste.viewport(), Qt::LeftButton, {}, QPoint(96, 10));
+  QTest::mouseMove(liste.viewport(), QPoint(110, 10));
+  QTest::mouseRelease(liste.viewport(), Qt::LeftButton, {}, QPoint(110, 10));
+  EXPECT_EQ(liste.GetLargeurColonne(2), 69);
+  EXPECT_EQ(liste.ColonneAffichee(2)->LargeurMM, 0);
+}
+
+TEST_F(ListeChaines, ProcedureSimpleAvantLaMethode) {
+  TFicheEssai fiche;
+  TProceduresColonne procedures;
+  int simples = 0;
+  procedures.DrawCell = [&](QObject*, int32_t, int32_t, QRect&, TListZyVDrawState) { ++simples; };
+  procedures.DrawCellObj = [&](TZyVStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect,
+                               TListZyVDrawState AState) { fiche.Cellule(AListe, ACol, ARow, ARect, AState); };
+  procedures.DrawCellTitreObj = [&](TZyVStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect,
+                                    TListZyVDrawState AState) { fiche.Titre(AListe, ACol, ARow, ARect, AState); };
+  auto colonne = FListe.CreerColonne("Q", 20, std::move(procedures));
+  QRect rect;
+  colonne->DessinerCellule(0, 1, rect, 0);
+  colonne->DessinerCelluleTitre(0, 0, rect, 0);
+  colonne->DessinerCelluleCreation(0, 0, rect, 0);
+  EXPECT_EQ(simples, 1);
+  EXPECT_EQ(fiche.Appels, (std::vector<std::string>{"titre 0"}));
+}
+
+TEST_F(ListeChaines, LargeursEtAffichageParNom) {
+  EXPECT_EQ(FListe.GetLargeurColonneParNom("B"), 80);
+  EXPECT_EQ(FListe.GetLargeurColonneParNom("Z"), 50);
+  FListe.SetLargeurColonneParNom("C", 70);
+  EXPECT_EQ(FListe.Modele().ColWidths(2), 70);
+  FListe.SetLargeurColonneParNom("Z", 10);
+  EXPECT_EQ(FListe.Modele().ColWidths(0), 50);
+  EXPECT_TRUE(FListe.EstColonneAfficheeParNom("A"));
+  EXPECT_FALSE(FListe.EstColonneAfficheeParNom("Z"));
+}
+
+TEST_F(ListeChaines, Curseurs) {
+  EXPECT_EQ(FListe.HintCursor(), CurseurEcran(2));
+  EXPECT_EQ(FListe.NormalCursor().shape(), Qt::ArrowCursor);
+  FListe.SetHintCursor(QCursor(Qt::PointingHandCursor));
+  EXPECT_EQ(FListe.HintCursor().shape(), Qt::PointingHandCursor);
+  EXPECT_GE(CompteurCurseurs(), 1);
 }
 
 }  // namespace
