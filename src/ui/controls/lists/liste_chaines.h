@@ -106,6 +106,11 @@ class TZyVStringList : public TZyVDrawAbstractList {
 
   // A column dragged from grid column AFromIndex to AToIndex: both orders follow, then OnColumnMoved.
   void ColonneDeplacee(int32_t AFromIndex, int32_t AToIndex) override;
+  // A row dragged: the list painted again, then OnRowMoved.
+  void LigneDeplacee(int32_t AFromIndex, int32_t AToIndex) override {
+    InvaliderListe();
+    TZyVDrawAbstractList::LigneDeplacee(AFromIndex, AToIndex);
+  }
 
   // The cursor over a title with a hint (the product's right-click cursor at first) and elsewhere (the
   // control's at first).

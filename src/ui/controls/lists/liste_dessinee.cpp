@@ -299,6 +299,34 @@ void TZyVCustomAbstractList::wheelEvent(QWheelEvent* AEvenement) {
   AEvenement->accept();
 }
 
+QRect TZyVCustomAbstractList::LigneDeGeste() const {
+  const TListZyVDrawInfo info = DrawInfo();
+  switch (FListState) {
+    case TListState::gsColSizing: return QRect(FSizing.SizingPos, 0, 1, info.ListBoundaryY);
+    case TListState::gsColMoving: {
+      const TListRect cellule = nv::CellRect(FModele, info, FMovePos, 0);
+      const int32_t x = FMoveIndex < FMovePos ? cellule.Right : cellule.Left;
+      return QRect(x - 2, 0, 5, info.ListHeight);
+    }
+    case TListState::gsRowMoving: {
+      const TListRect cellule = nv::CellRect(FModele, info, 0, FMovePos);
+      const int32_t y = FMoveIndex < FMovePos ? cellule.Bottom : cellule.Top;
+      return QRect(0, y - 2, info.ListWidth, 5);
+    }
+    default: return {};
+  }
+}
+
+void TZyVCustomAbstractList::DeplacerLigneDeGeste(const std::function<void()>& AChangement) {
+  const QRect avant = LigneDeGeste();
+  AChangement();
+  const QRect apres = LigneDeGeste();
+  if (avant != apres) {
+    viewport()->update(avant);
+    viewport()->update(apres);
+  }
+}
+
 void TZyVCustomAbstractList::mousePressEvent(QMouseEvent* AEvenement) {
   if (AEvenement->button() != Qt::LeftButton) {
     QAbstractScrollArea::mousePressEvent(AEvenement);
@@ -308,16 +336,26 @@ void TZyVCustomAbstractList::mousePressEvent(QMouseEvent* AEvenement) {
   const TListZyVDrawInfo info = DrawInfo();
   const TEtatRedimensionnement etat = CalculerEtatRedimensionnement(FModele, info, point.x(), point.y());
   if (etat.Actif) {
-    FSizing = etat;
-    FListState = TListState::gsColSizing;
+    DeplacerLigneDeGeste([&] {
+      FSizing = etat;
+      FListState = TListState::gsColSizing;
+    });
     return;
   }
   const TListCoord cellule = CalcCoordFromPoint(FModele, point.x(), point.y(), info);
+  TListState deplacement = TListState::gsNormal;
+  if ((FModele.Options() & goRowMoving) && cellule.X >= 0 && cellule.X < FModele.FixedCols() &&
+      cellule.Y >= FModele.FixedRows()) {
+    deplacement = TListState::gsRowMoving;
+    FMoveIndex = FMovePos = cellule.Y;
+  }
   if ((FModele.Options() & goColMoving) && cellule.Y >= 0 && cellule.Y < FModele.FixedRows() &&
       cellule.X >= FModele.FixedCols()) {
-    FListState = TListState::gsColMoving;
-    FMoveIndex = cellule.X;
-    FMovePos = cellule.X;
+    deplacement = TListState::gsColMoving;
+    FMoveIndex = FMovePos = cellule.X;
+  }
+  if (deplacement != TListState::gsNormal) {
+    DeplacerLigneDeGeste([&] { FListState = deplacement; });
     return;
   }
   QAbstractScrollArea::mousePressEvent(AEvenement);
@@ -327,11 +365,17 @@ void TZyVCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvenement) {
   const QPoint point = AEvenement->position().toPoint();
   const TListZyVDrawInfo info = DrawInfo();
   switch (FListState) {
-    case TListState::gsColSizing: FSizing.SizingPos = point.x() + FSizing.SizingOfs; return;
-    case TListState::gsColMoving: {
+    case TListState::gsColSizing:
+      DeplacerLigneDeGeste([&] { FSizing.SizingPos = point.x() + FSizing.SizingOfs; });
+      return;
+    case TListState::gsColMoving:
+    case TListState::gsRowMoving: {
       const int32_t x = std::clamp(point.x(), 0, info.ListWidth), y = std::clamp(point.y(), 0, info.ListHeight);
       const TListCoord cellule = CalcCoordFromPoint(FModele, x, y, info);
-      if (cellule.X >= FModele.FixedCols()) FMovePos = cellule.X;
+      DeplacerLigneDeGeste([&] {
+        if (FListState == TListState::gsColMoving && cellule.X >= FModele.FixedCols()) FMovePos = cellule.X;
+        if (FListState == TListState::gsRowMoving && cellule.Y >= FModele.FixedRows()) FMovePos = cellule.Y;
+      });
       return;
     }
     default: break;
@@ -343,18 +387,28 @@ void TZyVCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvenement) {
 
 void TZyVCustomAbstractList::mouseReleaseEvent(QMouseEvent* AEvenement) {
   const TListState etat = FListState;
-  FListState = TListState::gsNormal;
+  DeplacerLigneDeGeste([&] { FListState = TListState::gsNormal; });
   if (etat == TListState::gsColSizing) {
     // A width of 1 pixel or less is no resize.
     const int32_t largeur = LargeurApresRedimensionnement(FModele, DrawInfo(), FSizing.SizingIndex, FSizing.SizingPos);
     if (largeur > 1) FModele.SetColWidths(FSizing.SizingIndex, largeur);
     return;
   }
-  if (etat == TListState::gsColMoving) {
+  if (etat == TListState::gsColMoving || etat == TListState::gsRowMoving) {
     if (FMovePos != FMoveIndex) {
-      FModele.DeplacerLargeur(FMoveIndex, FMovePos);
-      ColonneDeplacee(FMoveIndex, FMovePos);
-      LargeursColonnesModifiees();
+      const bool colonnes = etat == TListState::gsColMoving;
+      if (colonnes)
+        FModele.DeplacerLargeur(FMoveIndex, FMovePos);
+      else
+        FModele.DeplacerHauteur(FMoveIndex, FMovePos);
+      FModele.SuivreDeplacement(colonnes, FMoveIndex, FMovePos);
+      if (colonnes) {
+        ColonneDeplacee(FMoveIndex, FMovePos);
+        LargeursColonnesModifiees();
+      } else {
+        if (FModele.TableauHauteurs().Existe()) HauteursLignesModifiees();
+        LigneDeplacee(FMoveIndex, FMovePos);
+      }
       InvaliderListe();
     }
     return;
@@ -537,6 +591,20 @@ void TZyVCustomAbstractList::paintEvent(QPaintEvent* AEvenement) {
                     horsListe);
   if (info.ListBoundaryY < info.ListHeight)
     canvas.fillRect(QRect(0, info.ListBoundaryY, info.ListWidth, info.ListHeight - info.ListBoundaryY), horsListe);
+  PeindreLigneDeGeste(canvas);
+}
+
+void TZyVCustomAbstractList::PeindreLigneDeGeste(QPainter& ACanvas) {
+  const QRect ligne = LigneDeGeste();
+  if (ligne.isEmpty()) return;
+  // Dotted: every other pixel along the line, in the fixed lines' colour.
+  const QColor couleur = CouleurQt(CouleurTraitFixe());
+  const bool verticale = ligne.width() < ligne.height();
+  const int32_t longueur = verticale ? ligne.height() : ligne.width();
+  for (int32_t i = 0; i < longueur; i += 2)
+    ACanvas.fillRect(verticale ? QRect(ligne.left(), ligne.top() + i, ligne.width(), 1)
+                               : QRect(ligne.left() + i, ligne.top(), 1, ligne.height()),
+                     couleur);
 }
 
 }  // namespace nv

@@ -93,6 +93,10 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   void DeselectionnerTout();
   // A column was dragged from grid column AFromIndex to AToIndex.
   virtual void ColonneDeplacee(int32_t, int32_t) {}
+  // A row was dragged from grid row AFromIndex to AToIndex.
+  virtual void LigneDeplacee(int32_t, int32_t) {}
+  // The line a column sizing or a row or column move shows over the list, empty when none is under way.
+  QRect LigneDeGeste() const;
 
   std::function<void(QObject* ASender)> SurAfficherInfos;
   std::function<void(QObject* ASender)> SurSauverPointeurs;
@@ -115,7 +119,8 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   void paintEvent(QPaintEvent* AEvenement) override;
   void resizeEvent(QResizeEvent* AEvenement) override;
   void wheelEvent(QWheelEvent* AEvenement) override;
-  // Column sizing from a title's grab zone (goColSizing) and column moving by a title (goColMoving).
+  // Column sizing from a title's grab zone (goColSizing), row moving by a fixed cell (goRowMoving) and
+  // column moving by a title (goColMoving). Their line is painted over the cells, not drawn in XOR.
   void mousePressEvent(QMouseEvent* AEvenement) override;
   void mouseMoveEvent(QMouseEvent* AEvenement) override;
   void mouseReleaseEvent(QMouseEvent* AEvenement) override;
@@ -124,8 +129,11 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
  private:
   void SetCouleurSkin(TColor& AChamp, TColor AValue);
   void PeindreLignes(QPainter& ACanvas, const TListZyVDrawInfo& AInfo);
+  void PeindreLigneDeGeste(QPainter& ACanvas);
   void ActionAscenseur(bool AHorizontal, int AAction);
   void MettreAJourPositionAscenseurs();
+  // The gesture's line painted again where it was and where it is.
+  void DeplacerLigneDeGeste(const std::function<void()>& AChangement);
   // Greatest top-left for the last cell.
   TListCoord HautGaucheMaxDernier(const TListZyVDrawInfo& AInfo) const;
 
@@ -158,9 +166,13 @@ class TZyVDrawAbstractList : public TZyVCustomAbstractList {
   std::function<void(QObject* ASender, TListCoord AOld, TListCoord ANew)> OnPreTopLeftChanged;
   std::function<void(QObject* ASender)> OnRowCountChanged;
   std::function<void(QObject* ASender, int32_t AFromIndex, int32_t AToIndex)> OnColumnMoved;
+  std::function<void(QObject* ASender, int32_t AFromIndex, int32_t AToIndex)> OnRowMoved;
 
   void ColonneDeplacee(int32_t AFromIndex, int32_t AToIndex) override {
     if (OnColumnMoved) OnColumnMoved(this, AFromIndex, AToIndex);
+  }
+  void LigneDeplacee(int32_t AFromIndex, int32_t AToIndex) override {
+    if (OnRowMoved) OnRowMoved(this, AFromIndex, AToIndex);
   }
 
  protected:

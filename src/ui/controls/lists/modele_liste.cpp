@@ -187,6 +187,19 @@ bool TModeleListe::DeplacerCourante(int32_t ACol, int32_t ARow, bool ADeplacerAn
   return true;
 }
 
+void TModeleListe::SuivreDeplacement(bool AColonnes, int32_t AOrigine, int32_t ADestination) {
+  const auto suivre = [&](int32_t& AIndex) {
+    if (AIndex == AOrigine)
+      AIndex = ADestination;
+    else if (AOrigine < ADestination && AIndex > AOrigine && AIndex <= ADestination)
+      --AIndex;
+    else if (AOrigine > ADestination && AIndex >= ADestination && AIndex < AOrigine)
+      ++AIndex;
+  };
+  suivre(AColonnes ? FCurrent.X : FCurrent.Y);
+  suivre(AColonnes ? FAnchor.X : FAnchor.Y);
+}
+
 void TModeleListe::Initialiser() {
   FTopLeft = TListCoord{FFixedCols, FFixedRows};
   FCurrent = FTopLeft;

@@ -162,6 +162,9 @@ class TModeleListe {
   // The cell made current ("Indice de grille hors limites" outside the grid) unless refused; the
   // anchor follows it with ADeplacerAncre or without goRangeSelect. False when refused.
   bool DeplacerCourante(int32_t ACol, int32_t ARow, bool ADeplacerAncre);
+  // A column (AColonnes) or a row moved from AOrigine to ADestination: the current cell and the anchor
+  // follow it, those between shifting by one towards its old place.
+  void SuivreDeplacement(bool AColonnes, int32_t AOrigine, int32_t ADestination);
   // Top-left, current cell and anchor on (FixedCols, FixedRows).
   void Initialiser();
 

@@ -79,8 +79,13 @@ TEST_F(ListeChaines, TitreGlisseSuitDansLOrdre) {
   FListe.Modele().SetOptions(FListe.Modele().Options() | goColMoving);
   std::vector<std::pair<int, int>> deplacements;
   FListe.OnColumnMoved = [&](QObject*, int32_t AFrom, int32_t ATo) { deplacements.push_back({AFrom, ATo}); };
+  ASSERT_TRUE(FListe.Modele().DeplacerCourante(0, 1, true));
+  ASSERT_TRUE(FListe.Modele().DeplacerCourante(2, 1, false));
   Glisser(QPoint(20, 10), QPoint(150, 10));
   EXPECT_EQ(deplacements, (std::vector<std::pair<int, int>>{{0, 2}}));
+  // The anchor goes with the moved column; the current one, passed over, one place to the left.
+  EXPECT_EQ(FListe.Modele().Anchor(), (TListCoord{2, 1}));
+  EXPECT_EQ(FListe.Modele().Col(), 1);
   EXPECT_EQ(Affichees(), "BCA");
   EXPECT_EQ(Ordre(), "BCA");
   EXPECT_EQ(FListe.Modele().ColWidths(2), 50);

@@ -4,7 +4,8 @@
 // right of the columns in CouleurHorsListe; the owner's cursor is walked once per visible row; the
 // colours of a list that is not skinned keep their fixed values; a scroll of one row moves the top row;
 // a cell brought into view, the selection shown, the rows initialised; a row or a column painted again
-// alone.
+// alone; a row dragged by its fixed cell with its line painted over the list, its height, the current
+// cell and the anchor following it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -211,6 +212,53 @@ TEST_F(ListeDessinee, LigneEtColonneRepeintes) {
   FListe.InvaliderCellule(2, 3);
   QApplication::processEvents();
   EXPECT_EQ(cellules, (std::vector<std::pair<int, int>>{{2, 3}}));
+}
+
+TEST_F(ListeDessinee, LigneDeplaceeParSaCelluleFixe) {
+  TModeleListe& modele = FListe.Modele();
+  modele.SetFixedCols(1);
+  modele.SetOptions(modele.Options() | goRowMoving);
+  modele.SetRowHeights(2, 30);
+  ASSERT_TRUE(modele.DeplacerCourante(1, 2, true));
+  ASSERT_TRUE(modele.DeplacerCourante(1, 4, false));
+  std::vector<std::pair<int, int>> deplacements;
+  int hauteurs = 0;
+  FListe.OnRowMoved = [&](QObject*, int32_t AFrom, int32_t ATo) { deplacements.push_back({AFrom, ATo}); };
+  FListe.OnRowHeightsChanged = [&](QObject*) { ++hauteurs; };
+  // Row 2 spans 50 .. 80, row 4 106 .. 130.
+  QTest::mousePress(FListe.viewport(), Qt::LeftButton, {}, QPoint(20, 60));
+  EXPECT_EQ(FListe.ListState(), TListState::gsRowMoving);
+  QTest::mouseMove(FListe.viewport(), QPoint(20, 110));
+  // Moving down: the line at the bottom of the target row, dotted over the cells.
+  EXPECT_EQ(FListe.LigneDeGeste(), QRect(0, 128, 300, 5));
+  QImage rendu = Rendu();
+  EXPECT_EQ(Pixel(rendu, 100, 128), clBlack);
+  EXPECT_EQ(Pixel(rendu, 101, 128), clWhite);
+  QTest::mouseRelease(FListe.viewport(), Qt::LeftButton, {}, QPoint(20, 110));
+  EXPECT_EQ(FListe.ListState(), TListState::gsNormal);
+  EXPECT_TRUE(FListe.LigneDeGeste().isEmpty());
+  rendu = Rendu();
+  EXPECT_EQ(Pixel(rendu, 100, 128), clWhite);
+  EXPECT_EQ(deplacements, (std::vector<std::pair<int, int>>{{2, 4}}));
+  EXPECT_EQ(hauteurs, 1);
+  EXPECT_EQ(modele.RowHeights(4), 30);
+  EXPECT_EQ(modele.RowHeights(2), 24);
+  // The anchor was on the moved row; the current row, passed over, comes one nearer its old place.
+  EXPECT_EQ(modele.Anchor(), (TListCoord{1, 4}));
+  EXPECT_EQ(modele.Row(), 3);
+  // Moving up: the line at the top of the target row; a title row is no target.
+  QTest::mousePress(FListe.viewport(), Qt::LeftButton, {}, QPoint(20, 110));
+  QTest::mouseMove(FListe.viewport(), QPoint(20, 5));
+  // Row 4, now 30 high, spans 100 .. 130.
+  EXPECT_EQ(FListe.LigneDeGeste(), QRect(0, 98, 300, 5));
+  QTest::mouseMove(FListe.viewport(), QPoint(20, 30));
+  QTest::mouseRelease(FListe.viewport(), Qt::LeftButton, {}, QPoint(20, 30));
+  EXPECT_EQ(deplacements.back(), (std::pair<int, int>{4, 1}));
+  // Without the option a fixed cell moves nothing.
+  modele.SetOptions(modele.Options() & ~goRowMoving);
+  QTest::mousePress(FListe.viewport(), Qt::LeftButton, {}, QPoint(20, 60));
+  EXPECT_EQ(FListe.ListState(), TListState::gsNormal);
+  QTest::mouseRelease(FListe.viewport(), Qt::LeftButton, {}, QPoint(20, 60));
 }
 
 }  // namespace

@@ -163,6 +163,27 @@ TEST(ModeleListe, CelluleCouranteEtAncre) {
   EXPECT_EQ(modele.Anchor(), (TListCoord{4, 3}));
 }
 
+TEST(ModeleListe, CouranteEtAncreSuiventUnDeplacement) {
+  // (origin, destination, index before, index after)
+  const struct {
+    int32_t Origine, Destination, Avant, Apres;
+  } cas[] = {{1, 3, 1, 3}, {1, 3, 2, 1}, {1, 3, 3, 2}, {1, 3, 4, 4}, {3, 1, 3, 1},
+             {3, 1, 1, 2}, {3, 1, 2, 3}, {3, 1, 0, 0}, {2, 2, 2, 2}};
+  for (const auto& c : cas) {
+    TModeleListe modele;
+    modele.SetColCount(6);
+    modele.SetRowCount(6);
+    ASSERT_TRUE(modele.DeplacerCourante(c.Avant, 5, true));
+    modele.SuivreDeplacement(true, c.Origine, c.Destination);
+    EXPECT_EQ(modele.Col(), c.Apres) << c.Origine << " " << c.Destination << " " << c.Avant;
+    EXPECT_EQ(modele.Anchor(), (TListCoord{c.Apres, 5}));
+    // The rows stay.
+    EXPECT_EQ(modele.Row(), 5);
+    modele.SuivreDeplacement(false, 5, 0);
+    EXPECT_EQ(modele.Row(), 0);
+  }
+}
+
 TEST(ModeleListe, EnsembleDeSelection) {
   TModeleListe modele;
   EXPECT_FALSE(modele.LaLigneEstSelectionnee(1));
