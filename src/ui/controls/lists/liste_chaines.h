@@ -120,6 +120,9 @@ class TZyVStringList : public TZyVDrawAbstractList {
   void SetNormalCursor(const QCursor& AValue) { FNormalCursor = AValue; }
 
   std::function<void(QObject* ASender, uint32_t ANumero)> SurTailleColonneChangee;
+  // The non-editable colour of the skinned list this list is the inner list of, for its skinned
+  // columns; unset for any other list.
+  std::function<TColor()> SurCouleurNonEditable;
 
  protected:
   void PeindreCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState AEtat) override;
