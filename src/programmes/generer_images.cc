@@ -7,7 +7,9 @@
 //
 // A manifest line: kind (bmp, png, cur, skn), name, width, height, drawing, then the drawing's
 // arguments (a cursor ends with its hot spot). The drawing "etats" is the six-look strip of a flat
-// image button around the drawing its first argument names. Blank lines and lines starting with "#" are skipped.
+// image button around the drawing its first argument names. A last argument "fond=" and a colour draws
+// the picture on that colour instead of $00FF00FF (pictures with another transparent colour). Blank
+// lines and lines starting with "#" are skipped.
 // Any fault stops the program with a message naming the line: the build fails.
 #include <QDir>
 #include <QFile>
@@ -273,10 +275,18 @@ void DessinerEtats(QImage& AImage, const TLigne& ALigne) {
   }
 }
 
-QImage Dessiner(const TLigne& ALigne) {
+QImage Dessiner(const TLigne& ALigneLue) {
+  TLigne ALigne = ALigneLue;
+  QColor fond(255, 0, 255);
+  if (!ALigne.Arguments.empty() && ALigne.Arguments.back().rfind("fond=", 0) == 0) {
+    TLigne couleur = ALigne;
+    couleur.Arguments = {ALigne.Arguments.back().substr(5)};
+    fond = CouleurArgument(couleur, 0);
+    ALigne.Arguments.pop_back();
+  }
   const bool curseur = ALigne.Genre == "cur";
   QImage image(ALigne.Largeur, ALigne.Hauteur, curseur ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  image.fill(curseur ? QColor(Qt::transparent) : QColor(255, 0, 255));
+  image.fill(curseur ? QColor(Qt::transparent) : fond);
   if (ALigne.Dessin == "etats") {
     DessinerEtats(image, ALigne);
     return image;

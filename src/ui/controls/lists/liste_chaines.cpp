@@ -394,7 +394,7 @@ void TZyVStringList::PeindreCellule(int32_t ACol, int32_t ARow, QRect& ARect, TL
     try {
       const bool creation = (Modele().ZyVOptions() & AvecCreation) && ARow == Modele().FixedRows() - 1;
       if (creation)
-        colonne->DessinerCelluleCreation(ACol, ARow, ARect, AEtat);
+        PeindreCelluleCreation(*colonne, ACol, ARow, ARect, AEtat);
       else if (ARow < Modele().FixedRows())
         colonne->DessinerCelluleTitre(ACol, ARow, ARect, AEtat);
       else
@@ -405,6 +405,33 @@ void TZyVStringList::PeindreCellule(int32_t ACol, int32_t ARow, QRect& ARect, TL
     }
   }
   TZyVDrawAbstractList::PeindreCellule(ACol, ARow, ARect, AEtat);
+}
+
+void TZyVStringList::PeindreCelluleCreation(TInfoColonne& AColonne, int32_t ACol, int32_t ARow, QRect& ARect,
+                                            TListZyVDrawState AEtat) {
+  const QImage* debut = nullptr;
+  const QImage* droite = nullptr;
+  if (CreateBitmap() != TCreateBitmap::cbNone) {
+    const TImagesCreation& images = ImagesCreation();
+    debut = ImageDebutCreation(images, CreateBitmap(), CustomCreateBitmap());
+    if (CreateBitmap() == TCreateBitmap::cbIndicators) droite = &images.Droite;
+  }
+  const bool derniere = ACol == Modele().ColCount() - Modele().RightFixedCols() - 1;
+  // The owner draws between the pictures.
+  QRect r = ARect;
+  if (ACol == 0 && debut) r.setLeft(r.left() + debut->width() + 2);
+  if (derniere && droite) r.setRight(r.right() - (droite->width() + 2));
+  AColonne.DessinerCelluleCreation(ACol, ARow, r, AEtat);
+  QPainter* canvas = Canvas();
+  if (!canvas) return;
+  const int32_t haut = ARect.top(), bas = ARect.top() + ARect.height();
+  if (ACol == 0 && debut) {
+    const int32_t y =
+        debut == CustomCreateBitmap() ? (haut + bas) / 2 - debut->height() / 2 : (haut + bas - debut->height()) / 2;
+    canvas->drawImage(ARect.left() + 1, y, *debut);
+  }
+  if (derniere && droite)
+    canvas->drawImage(ARect.left() + ARect.width() - droite->width() - 1, (haut + bas - droite->height()) / 2, *droite);
 }
 
 void TZyVStringList::LargeursColonnesModifiees() {

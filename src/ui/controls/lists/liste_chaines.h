@@ -133,6 +133,9 @@ class TZyVStringList : public TZyVDrawAbstractList {
     return AElement ? static_cast<TInfoColonne*>(AElement->InfoElement) : nullptr;
   }
   int32_t BordureGauche() const;
+  // A creation-row cell: the owner draws it between the row's pictures, drawn after it.
+  void PeindreCelluleCreation(TInfoColonne& AColonne, int32_t ACol, int32_t ARow, QRect& ARect,
+                              TListZyVDrawState AEtat);
   std::unique_ptr<TInfoColonneCallbacks> CreerDescripteur(const std::string& ANom, int32_t ALargeur, int32_t ALargeurMM,
                                                           TProceduresColonne AProcedures,
                                                           const std::string& ADefaultHintCelluleTitre);

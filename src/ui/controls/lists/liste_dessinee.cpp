@@ -9,8 +9,10 @@
 #include <QWheelEvent>
 
 #include "app/graphiques.h"
+#include "ui/controls/entry/dessin_texte.h"
 #include "ui/controls/skinned/curseurs_produit.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
+#include "ui/controls/skins/utilitaires_affichage.h"
 
 namespace nv {
 
@@ -77,6 +79,17 @@ void TZyVCustomAbstractList::SetCouleurSkin(TColor& AChamp, TColor AValue) {
   if (!FEstNvSkinListe) return;
   AChamp = AValue;
   InvaliderListe();
+}
+
+void TZyVCustomAbstractList::SetCreateBitmap(TCreateBitmap AValue) {
+  if (AValue == FCreateBitmap) return;
+  FCreateBitmap = AValue;
+  InvaliderListe();
+}
+
+const TImagesCreation& TZyVCustomAbstractList::ImagesCreation() {
+  ChargerBitmapsCreation(FImagesCreation);
+  return FImagesCreation;
 }
 
 TColor TZyVCustomAbstractList::CouleurFontFixe() const {
@@ -591,7 +604,29 @@ void TZyVCustomAbstractList::paintEvent(QPaintEvent* AEvenement) {
                     horsListe);
   if (info.ListBoundaryY < info.ListHeight)
     canvas.fillRect(QRect(0, info.ListBoundaryY, info.ListWidth, info.ListHeight - info.ListBoundaryY), horsListe);
+  PeindreLibelleCreation(canvas, info);
   PeindreLigneDeGeste(canvas);
+}
+
+void TZyVCustomAbstractList::PeindreLibelleCreation(QPainter& ACanvas, const TListZyVDrawInfo& AInfo) {
+  if (!FEstNvSkinListe || !(FModele.ZyVOptions() & AvecCreation) || (FModele.ModeState() & AvecCreation)) return;
+  if (FLibelleCreationCourt.empty() && FLibelleCreationLong.empty()) return;
+  const QImage* debut = nullptr;
+  const QImage* droite = nullptr;
+  if (FCreateBitmap != TCreateBitmap::cbNone) {
+    debut = ImageDebutCreation(ImagesCreation(), FCreateBitmap, FCustomCreateBitmap);
+    droite = &FImagesCreation.Droite;
+  }
+  const QRect rect = RectangleLibelleCreation(FModele, AInfo, FCreateBitmap, debut, droite);
+  QFont police = font();
+  police.setBold(true);
+  ACanvas.setFont(police);
+  ACanvas.setBrush(CouleurQt(FCreateColor));
+  ACanvas.setPen(CouleurQt(CouleurFontCreation()));
+  const std::string texte =
+      TexteLibelleCreation(FLibelleCreationCourt, FLibelleCreationLong, QFontMetrics(police), rect.width());
+  DessinerTexteAvecMarges(ACanvas, rect, 3, 2, texte, DT_LEFT);
+  ACanvas.setFont(font());
 }
 
 void TZyVCustomAbstractList::PeindreLigneDeGeste(QPainter& ACanvas) {

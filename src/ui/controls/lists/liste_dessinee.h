@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include <QAbstractScrollArea>
 #include <QPainter>
@@ -22,6 +23,7 @@
 
 #include "core/couleurs.h"
 #include "ui/controls/lists/geometrie_liste.h"
+#include "ui/controls/lists/ligne_creation.h"
 #include "ui/controls/lists/modele_liste.h"
 #include "ui/controls/lists/parcours_liste.h"
 
@@ -61,6 +63,20 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   void SetCouleurFontFixe(TColor AValue) { SetCouleurSkin(FCouleurFontFixe, AValue); }
   TColor CouleurFontCreation() const;
   void SetCouleurFontCreation(TColor AValue) { SetCouleurSkin(FCouleurFontCreation, AValue); }
+
+  // The creation row's pictures and caption (the caption shows on the inner list of a skinned list
+  // only, while the creation row is not being edited).
+  TCreateBitmap CreateBitmap() const { return FCreateBitmap; }
+  void SetCreateBitmap(TCreateBitmap AValue);
+  // The form's picture for cbCustom, not owned.
+  const QImage* CustomCreateBitmap() const { return FCustomCreateBitmap; }
+  void SetCustomCreateBitmap(const QImage* AValue) { FCustomCreateBitmap = AValue; }
+  const std::string& LibelleCreationCourt() const { return FLibelleCreationCourt; }
+  void SetLibelleCreationCourt(const std::string& AValue) { FLibelleCreationCourt = AValue; }
+  const std::string& LibelleCreationLong() const { return FLibelleCreationLong; }
+  void SetLibelleCreationLong(const std::string& AValue) { FLibelleCreationLong = AValue; }
+  // The pictures, loaded on first use.
+  const TImagesCreation& ImagesCreation();
 
   TListState ListState() const { return FListState; }
   // The painter of the pass under way, for the owner's drawing of its cells; null outside a paint.
@@ -130,6 +146,7 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   void SetCouleurSkin(TColor& AChamp, TColor AValue);
   void PeindreLignes(QPainter& ACanvas, const TListZyVDrawInfo& AInfo);
   void PeindreLigneDeGeste(QPainter& ACanvas);
+  void PeindreLibelleCreation(QPainter& ACanvas, const TListZyVDrawInfo& AInfo);
   void ActionAscenseur(bool AHorizontal, int AAction);
   void MettreAJourPositionAscenseurs();
   // The gesture's line painted again where it was and where it is.
@@ -152,6 +169,11 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   bool FMiseAJourAscenseurs = false;
   QPainter* FCanvas = nullptr;
   TListState FListState = TListState::gsNormal;
+  TCreateBitmap FCreateBitmap = TCreateBitmap::cbIndicators;
+  const QImage* FCustomCreateBitmap = nullptr;
+  TImagesCreation FImagesCreation;
+  std::string FLibelleCreationCourt;
+  std::string FLibelleCreationLong;
   TEtatRedimensionnement FSizing;
   int32_t FMoveIndex = 0;
   int32_t FMovePos = 0;

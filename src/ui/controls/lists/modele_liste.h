@@ -78,6 +78,9 @@ enum TZyVOption : uint8_t {
   AvecDeplacement = 1 << 6,
 };
 using TZyVOptions = uint8_t;
+// The running mode, named by one option: none idle, AvecCreation editing the creation row,
+// AvecModification editing a row, AvecSuppression dragging to delete, AvecDeplacement dragging to move.
+using TListZyVModeState = TZyVOptions;
 
 // Column widths or row heights: none until a size differs from the default.
 class TTableauExtents {
@@ -147,6 +150,9 @@ class TModeleListe {
   // SansSelection takes AvecMultiSelec off; AvecCreation without a title row makes one.
   void SetZyVOptions(TZyVOptions AValue);
 
+  TListZyVModeState ModeState() const { return FModeState; }
+  void SetModeState(TListZyVModeState AValue) { FModeState = AValue; }
+
   TListCoord TopLeft() const { return FTopLeft; }
   int32_t LeftCol() const { return FTopLeft.X; }
   int32_t TopRow() const { return FTopLeft.Y; }
@@ -204,6 +210,7 @@ class TModeleListe {
   int32_t FListLineWidth = 1;
   TListOptions FOptions = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goThumbTracking;
   TZyVOptions FZyVOptions = AvecMultiSelec;
+  TListZyVModeState FModeState = 0;
   TTableauExtents FColWidths;
   TTableauExtents FRowHeights;
   TListCoord FTopLeft;

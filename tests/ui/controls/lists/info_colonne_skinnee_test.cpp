@@ -74,9 +74,9 @@ TEST_F(InfoColonneSkinnee, CellulesNonEditablesEtSelection) {
 TEST_F(InfoColonneSkinnee, CouleurDeLaListeSkinnee) {
   TNvInfoColonneClientGraphique simple("S", 10, "");
   EXPECT_EQ(simple.CouleurNonEditable(), 0x808080);
-  EXPECT_EQ(FListe.ColonneAffichee(2) ? dynamic_cast<TNvInfoColonneSkinnee*>(FListe.ColonneAffichee(2))
-                                            ->CouleurNonEditable()
-                                      : 0,
+  EXPECT_EQ(FListe.ColonneAffichee(2)
+                ? dynamic_cast<TNvInfoColonneSkinnee*>(FListe.ColonneAffichee(2))->CouleurNonEditable()
+                : 0,
             0x808080);
   FListe.SurCouleurNonEditable = [] { return clYellow; };
   const QImage rendu = Rendu();
