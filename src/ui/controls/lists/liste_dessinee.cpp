@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "app/graphiques.h"
+#include "ui/controls/dialogs/boite_dialogue.h"
 #include "ui/controls/entry/dessin_texte.h"
 #include "ui/controls/skinned/curseurs_produit.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
@@ -35,6 +36,8 @@ int32_t MulDiv64(int64_t A, int64_t B, int64_t C) {
 
 TZyVCustomAbstractList::TZyVCustomAbstractList(QWidget* AParent) : QAbstractScrollArea(AParent) {
   ChargerCurseurs();
+  for (QWidget* parent = AParent; parent && !FOwnerForm; parent = parent->parentWidget())
+    if (parent->isWindow() || dynamic_cast<TNvCustomFrame*>(parent)) FOwnerForm = parent;
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   resize(FModele.ColCount() * FModele.DefaultColWidth(), FModele.RowCount() * FModele.DefaultRowHeight());
@@ -52,6 +55,11 @@ TZyVCustomAbstractList::TZyVCustomAbstractList(QWidget* AParent) : QAbstractScro
 }
 
 TZyVCustomAbstractList::~TZyVCustomAbstractList() { LibererCurseurs(); }
+
+QWidget* TZyVCustomAbstractList::GetOwnerForm(const QObject* ASender) {
+  const auto* liste = dynamic_cast<const TZyVCustomAbstractList*>(ASender);
+  return liste ? liste->FOwnerForm : nullptr;
+}
 
 void TZyVCustomAbstractList::SetColor(TColor AValue) {
   FColor = AValue;

@@ -78,6 +78,11 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   // The pictures, loaded on first use.
   const TImagesCreation& ImagesCreation();
 
+  // The nearest parent at creation that is a window or a dialog frame, or none.
+  QWidget* OwnerForm() const { return FOwnerForm; }
+  // The OwnerForm of a list of this family, else none.
+  static QWidget* GetOwnerForm(const QObject* ASender);
+
   TListState ListState() const { return FListState; }
   // The painter of the pass under way, for the owner's drawing of its cells; null outside a paint.
   QPainter* Canvas() const { return FCanvas; }
@@ -169,6 +174,7 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   bool FMiseAJourAscenseurs = false;
   QPainter* FCanvas = nullptr;
   TListState FListState = TListState::gsNormal;
+  QWidget* FOwnerForm = nullptr;
   TCreateBitmap FCreateBitmap = TCreateBitmap::cbIndicators;
   const QImage* FCustomCreateBitmap = nullptr;
   TImagesCreation FImagesCreation;

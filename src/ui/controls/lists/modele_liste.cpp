@@ -153,6 +153,27 @@ void TModeleListe::SetRowHeights(int32_t ARow, int32_t AValue) {
   Signaler(HauteursLignesModifiees);
 }
 
+std::optional<std::vector<int32_t>> TModeleListe::ExtentsSauves(bool AColonnes, const TModeleListe* AAncetre) const {
+  const TTableauExtents& tableau = AColonnes ? FColWidths : FRowHeights;
+  if (!tableau.Existe()) return std::nullopt;
+  std::vector<int32_t> valeurs;
+  const int32_t defaut = AColonnes ? FDefaultColWidth : FDefaultRowHeight;
+  for (int32_t i = 0; i < tableau.Nombre(); ++i) valeurs.push_back(tableau.Taille(i, defaut));
+  if (AAncetre) {
+    const std::optional<std::vector<int32_t>> ancetre = AAncetre->ExtentsSauves(AColonnes);
+    if (ancetre && *ancetre == valeurs) return std::nullopt;
+  }
+  return valeurs;
+}
+
+void TModeleListe::LireExtents(bool AColonnes, const std::vector<int32_t>& AValeurs) {
+  for (size_t i = 0; i < AValeurs.size(); ++i)
+    if (AColonnes)
+      SetColWidths(static_cast<int32_t>(i), AValeurs[i]);
+    else
+      SetRowHeights(static_cast<int32_t>(i), AValeurs[i]);
+}
+
 void TModeleListe::SetListLineWidth(int32_t AValue) {
   if (AValue == FListLineWidth) return;
   FListLineWidth = AValue;

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/listes.h"
@@ -35,6 +36,9 @@ inline constexpr const char* MsgLignesFixesTropNombreuses =
     "Le nombre de lignes fixes doit être inférieur au nombre de lignes";
 inline constexpr const char* MsgGrilleTropGrande = "Grille trop grande pour l'opération";
 inline constexpr int32_t NombreMaxExtents = 134217726;
+// The names of the sizes a form stores for a list.
+inline constexpr const char* ProprieteColWidths = "ColWidths";
+inline constexpr const char* ProprieteRowHeights = "RowHeights";
 
 struct TListCoord {
   int32_t X = 0;
@@ -138,6 +142,12 @@ class TModeleListe {
   void SetRowHeights(int32_t ARow, int32_t AValue);
   const TTableauExtents& TableauLargeurs() const { return FColWidths; }
   const TTableauExtents& TableauHauteurs() const { return FRowHeights; }
+  // The column widths (AColonnes) or row heights a form stores for the list, one per column (row):
+  // none unless they are stored and, for a list of an inherited form, they differ from those of its
+  // ancestor's list (AAncetre) in count or values.
+  std::optional<std::vector<int32_t>> ExtentsSauves(bool AColonnes, const TModeleListe* AAncetre = nullptr) const;
+  // Stored sizes read back, each in order through SetColWidths (SetRowHeights).
+  void LireExtents(bool AColonnes, const std::vector<int32_t>& AValeurs);
   // A column or row moved to another place, its size with it.
   void DeplacerLargeur(int32_t AOrigine, int32_t ADestination) { FColWidths.Deplacer(AOrigine, ADestination); }
   void DeplacerHauteur(int32_t AOrigine, int32_t ADestination) { FRowHeights.Deplacer(AOrigine, ADestination); }

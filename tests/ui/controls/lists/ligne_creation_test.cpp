@@ -116,8 +116,8 @@ TEST_F(LigneCreation, CellulesEntreLesImagesEtLibelle) {
   const auto dessine = [&](int AX, int AY, const QImage& AImage) {
     for (int y = 0; y < AImage.height(); ++y)
       for (int x = 0; x < AImage.width(); ++x)
-        if (qAlpha(AImage.pixel(x, y)) == 255 && CouleurDePixel(rendu.pixel(AX + x, AY + y)) !=
-                                                     CouleurDePixel(AImage.pixel(x, y)))
+        if (qAlpha(AImage.pixel(x, y)) == 255 &&
+            CouleurDePixel(rendu.pixel(AX + x, AY + y)) != CouleurDePixel(AImage.pixel(x, y)))
           return false;
     return true;
   };

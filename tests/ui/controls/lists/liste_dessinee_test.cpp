@@ -5,7 +5,7 @@
 // colours of a list that is not skinned keep their fixed values; a scroll of one row moves the top row;
 // a cell brought into view, the selection shown, the rows initialised; a row or a column painted again
 // alone; a row dragged by its fixed cell with its line painted over the list, its height, the current
-// cell and the anchor following it.
+// cell and the anchor following it; the form that owns a list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "app/graphiques.h"
+#include "ui/controls/dialogs/boite_dialogue.h"
 #include "ui/controls/lists/liste_dessinee.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/support/application_qt.h"
@@ -259,6 +260,23 @@ TEST_F(ListeDessinee, LigneDeplaceeParSaCelluleFixe) {
   QTest::mousePress(FListe.viewport(), Qt::LeftButton, {}, QPoint(20, 60));
   EXPECT_EQ(FListe.ListState(), TListState::gsNormal);
   QTest::mouseRelease(FListe.viewport(), Qt::LeftButton, {}, QPoint(20, 60));
+}
+
+TEST(ListeDessineeFiche, OwnerForm) {
+  test::AssurerApplicationQt();
+  QWidget fiche;
+  QWidget panneau(&fiche);
+  auto* liste = new TZyVDrawAbstractList(&panneau);
+  EXPECT_EQ(liste->OwnerForm(), &fiche);
+  EXPECT_EQ(TZyVCustomAbstractList::GetOwnerForm(liste), &fiche);
+  EXPECT_EQ(TZyVCustomAbstractList::GetOwnerForm(&panneau), nullptr);
+  EXPECT_EQ(TZyVCustomAbstractList::GetOwnerForm(nullptr), nullptr);
+  // A dialog frame owns the lists placed on it.
+  auto* cadre = new TNvFrame(&panneau);
+  auto* surCadre = new TZyVDrawAbstractList(new QWidget(cadre));
+  EXPECT_EQ(surCadre->OwnerForm(), cadre);
+  TZyVDrawAbstractList seule;
+  EXPECT_EQ(seule.OwnerForm(), nullptr);
 }
 
 }  // namespace

@@ -184,6 +184,33 @@ TEST(ModeleListe, CouranteEtAncreSuiventUnDeplacement) {
   }
 }
 
+TEST(ModeleListe, ExtentsSauvesAvecLaFiche) {
+  TModeleListe modele;
+  EXPECT_FALSE(modele.ExtentsSauves(true));
+  EXPECT_FALSE(modele.ExtentsSauves(false));
+  modele.SetColWidths(1, 80);
+  modele.SetRowHeights(4, 10);
+  EXPECT_EQ(modele.ExtentsSauves(true), (std::vector<int32_t>{64, 80, 64, 64, 64}));
+  EXPECT_EQ(modele.ExtentsSauves(false), (std::vector<int32_t>{24, 24, 24, 24, 10}));
+  // Read back into another list.
+  TModeleListe lue;
+  lue.LireExtents(true, *modele.ExtentsSauves(true));
+  lue.LireExtents(false, *modele.ExtentsSauves(false));
+  EXPECT_EQ(lue.ExtentsSauves(true), modele.ExtentsSauves(true));
+  EXPECT_EQ(lue.RowHeights(4), 10);
+  // The list of an inherited form stores only what differs from its ancestor's.
+  EXPECT_FALSE(modele.ExtentsSauves(true, &lue));
+  lue.SetColCount(6);
+  EXPECT_TRUE(modele.ExtentsSauves(true, &lue));
+  TModeleListe sansTailles;
+  EXPECT_TRUE(modele.ExtentsSauves(true, &sansTailles));
+  // Read through the setters: the minimum width, and no column past the count.
+  TModeleListe petite;
+  petite.LireExtents(true, {2, 70});
+  EXPECT_EQ(petite.ColWidths(0), 5);
+  EXPECT_THROW(petite.LireExtents(true, {1, 2, 3, 4, 5, 6}), EInvalidListOperation);
+}
+
 TEST(ModeleListe, EnsembleDeSelection) {
   TModeleListe modele;
   EXPECT_FALSE(modele.LaLigneEstSelectionnee(1));
