@@ -75,6 +75,16 @@ int32_t DiametreCoinsFantome(int32_t ALargeur, int32_t AHauteur) {
   return ALargeur < 16 || AHauteur < 16 ? std::min(ALargeur, AHauteur) : 16;
 }
 
+QRect BornesBulle(const QRect& AActuelles, QSize ATexte, bool ASkinne, bool AInverserBulle, bool ABasFixe) {
+  const int32_t largeurTexte = ATexte.width() + 6, hauteurTexte = ATexte.height() + 4;
+  if (!ASkinne) return QRect(AActuelles.left(), AActuelles.top(), largeurTexte, hauteurTexte);
+  const int32_t largeur = largeurTexte + 21, hauteur = hauteurTexte + 5;
+  if (largeur == AActuelles.width() && hauteur == AActuelles.height()) return AActuelles;
+  const int32_t gauche = AInverserBulle ? AActuelles.left() + AActuelles.width() - largeur : AActuelles.left();
+  const int32_t haut = ABasFixe ? AActuelles.top() + AActuelles.height() - hauteur : AActuelles.top();
+  return QRect(gauche, haut, largeur, hauteur);
+}
+
 QRegion RegionFantome(int32_t ALargeur, int32_t AHauteur, bool APourZyVHint, bool AInverserBulle) {
   const int32_t c = DiametreCoinsFantome(ALargeur, AHauteur);
   const auto arrondi = [c](int32_t AGauche, int32_t AHaut, int32_t ADroite, int32_t ABas) {
@@ -111,6 +121,9 @@ int32_t LargeurMaxLignes(const QFontMetrics* AMesure, const std::string& ATexte)
 TFantome::TFantome() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   resize(132, 23);
+  QFont police(QStringLiteral("System"));
+  police.setPixelSize(13);
+  setFont(police);
 }
 
 void TFantome::SetCaption(const std::string& AValue) {
@@ -157,10 +170,21 @@ void TFantome::paintEvent(QPaintEvent*) {
   canvas.setPen(CouleurQt(FCouleurTexte));
   const QString texte = QString::fromStdString(FCaption);
   if (PourZyVHint) {
-    QRect r = DrawTextZyV(canvas, QRect(0, 0, width(), 0), texte, DT_CALCRECT | DT_WORDBREAK);
-    r.adjust(0, 0, 6, 4);
+    // The bubble fits its text first; the text is drawn once it has.
+    const QRect mesure = DrawTextZyV(canvas, QRect(0, 0, width(), 0), texte, DT_CALCRECT | DT_WORDBREAK);
+    const QRect bornes = BornesBulle(geometry(), mesure.size(), FSurNvSkinListe, FInverserBulle, FBottomFixe);
+    if (bornes != geometry()) {
+      setGeometry(bornes);
+      update();
+      return;
+    }
+    QRect r(0, 0, mesure.width() + 6, mesure.height() + 4);
     r.translate(FSurNvSkinListe ? (FInverserBulle ? 11 : 16) : 3, 1);
     DrawTextZyV(canvas, r, texte, DT_WORDBREAK | DT_VCENTER);
+    if (!FSurNvSkinListe) {
+      canvas.setBrush(Qt::NoBrush);
+      canvas.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
   } else {
     const bool centre = canvas.fontMetrics().horizontalAdvance(texte) + 2 <= width();
     DessinerTexte(canvas, rect(), FCaption, static_cast<uint16_t>(DT_VCENTER | (centre ? DT_CENTER : DT_LEFT)));

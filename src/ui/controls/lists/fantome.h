@@ -10,6 +10,9 @@
 // flips its tail to the bottom right and moves left by its width. A skinned ghost's window is masked
 // by a rounded outline whose corners are 16 pixels across, or the smaller side when below 16.
 //
+// A title-hint bubble fits itself to its text when painted (`BornesBulle`). The ghost's font is
+// "System" 13 pixels high until a creation routine gives it the list's or the caller's.
+//
 // Main thread only (the single instance is not guarded).
 #pragma once
 
@@ -40,6 +43,11 @@ struct TPlaceFantome {
 TPlaceFantome CalculerPlaceFantome(QPoint APoint, bool ABulle, bool ASkinne, bool APourListe, bool APourZyVHint,
                                    int32_t ALargeur, int32_t AHauteur, int32_t ALargeurTexte, const QRect& AEcran);
 int32_t DiametreCoinsFantome(int32_t ALargeur, int32_t AHauteur);
+// The bounds a title-hint bubble now at AActuelles takes for its text, wrapped in its width, of
+// ATexte's size: the text and margins of 6 and 4, plus the tail and frame when skinned (21 and 5),
+// keeping its right edge when its tail is at the right and its bottom edge with ABasFixe (skinned);
+// unchanged when the size is the same.
+QRect BornesBulle(const QRect& AActuelles, QSize ATexte, bool ASkinne, bool AInverserBulle, bool ABasFixe);
 // The skinned ghost's window region.
 QRegion RegionFantome(int32_t ALargeur, int32_t AHauteur, bool APourZyVHint, bool AInverserBulle);
 // The widest of the text's lines (cut at each CR LF); 0 without metrics.

@@ -1,12 +1,17 @@
 // Tests of the drag ghost: its place by the pointer (the bubble's flip at the monitor's edge, the
 // 3-pixel margins, three quarters of its height above the pointer), its corners, the widest of its
-// lines, and the single instance made, coloured by the drop place and freed.
+// lines, and the single instance made, coloured by the drop place and freed; a title-hint bubble fitting
+// itself to its text when painted, its right or bottom edge kept; the ghost's own font.
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QImage>
+#include <QPainter>
 
+#include "ui/controls/entry/dessin_texte.h"
 #include "ui/controls/lists/fantome.h"
 #include "ui/controls/lists/liste_dessinee.h"
+#include "ui/controls/skins/utilitaires_affichage.h"
 #include "ui/controls/support/application_qt.h"
 
 using namespace nv;
@@ -99,6 +104,47 @@ TEST(InstanceFantome, CreationCouleurEtLiberation) {
   EXPECT_EQ(Fantome()->Color(), clWhite);
   LibererFantome();
   EXPECT_EQ(Fantome(), nullptr);
+}
+
+TEST(PlaceFantome, BornesDeLaBulle) {
+  const QRect actuelles(100, 200, 85, 29);
+  // Plain: the text and its margins from the same top-left.
+  EXPECT_EQ(BornesBulle(actuelles, QSize(50, 14), false, false, false), QRect(100, 200, 56, 18));
+  EXPECT_EQ(BornesBulle(actuelles, QSize(50, 14), false, true, true), QRect(100, 200, 56, 18));
+  // Skinned: the tail and frame too; the right edge kept with the tail at the right, the bottom edge
+  // with ABasFixe.
+  EXPECT_EQ(BornesBulle(actuelles, QSize(50, 14), true, false, false), QRect(100, 200, 77, 23));
+  EXPECT_EQ(BornesBulle(actuelles, QSize(50, 14), true, true, false), QRect(108, 200, 77, 23));
+  EXPECT_EQ(BornesBulle(actuelles, QSize(50, 14), true, false, true), QRect(100, 206, 77, 23));
+  EXPECT_EQ(BornesBulle(actuelles, QSize(58, 20), true, true, true), actuelles);
+}
+
+TEST(InstanceFantome, BulleAjusteeASonTexteEtPolice) {
+  test::AssurerApplicationQt();
+  LibererFantome();
+  TListeEssai liste;
+  TFantome* fantome = CreerFantomeBulle(liste, false);
+  EXPECT_EQ(fantome->font().family(), "Arial");
+  fantome->SetCaption("Une aide assez longue pour le titre");
+  fantome->move(300, 300);
+  QImage image(10, 10, QImage::Format_RGB32);
+  QPainter peintre(&image);
+  peintre.setFont(fantome->font());
+  const QRect mesure = DrawTextZyV(peintre, QRect(0, 0, fantome->width(), 0),
+                                   QString::fromStdString(fantome->Caption()), DT_CALCRECT | DT_WORDBREAK);
+  peintre.end();
+  fantome->grab();
+  EXPECT_EQ(fantome->geometry(), QRect(300, 300, mesure.width() + 6, mesure.height() + 4));
+  // Painted again, it keeps its size.
+  const QRect ajustee = fantome->geometry();
+  fantome->grab();
+  EXPECT_EQ(fantome->geometry(), ajustee);
+  LibererFantome();
+  // The ghost's own font before a creation routine gives it another.
+  TFantome seul;
+  EXPECT_EQ(seul.font().family(), "System");
+  EXPECT_EQ(seul.font().pixelSize(), 13);
+  EXPECT_EQ(seul.size(), QSize(132, 23));
 }
 
 }  // namespace
