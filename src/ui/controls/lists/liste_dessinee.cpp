@@ -11,6 +11,7 @@
 #include "app/graphiques.h"
 #include "ui/controls/dialogs/boite_dialogue.h"
 #include "ui/controls/entry/dessin_texte.h"
+#include "ui/controls/lists/fantome.h"
 #include "ui/controls/skinned/curseurs_produit.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/utilitaires_affichage.h"
@@ -44,6 +45,7 @@ TZyVCustomAbstractList::TZyVCustomAbstractList(QWidget* AParent) : QAbstractScro
   FModele.Repeindre = [this] { InvaliderListe(); };
   FModele.LargeursColonnesModifiees = [this] { LargeursColonnesModifiees(); };
   FModele.HauteursLignesModifiees = [this] { HauteursLignesModifiees(); };
+  FModele.PeutSelectionnerCellule = [this](int32_t ACol, int32_t ARow) { return PeutSelectionnerCellule(ACol, ARow); };
   FModele.NombreLignesModifie = [this] {
     MettreAJourAscenseurs();
     NombreLignesModifie();
@@ -119,11 +121,32 @@ TListRect TZyVCustomAbstractList::CellRect(int32_t ACol, int32_t ARow) const {
   return nv::CellRect(FModele, DrawInfo(), ACol, ARow);
 }
 
-void TZyVCustomAbstractList::InvaliderListe() { viewport()->update(); }
+void TZyVCustomAbstractList::InvaliderListe() {
+  // A ghost left on the screen goes with the repaint.
+  if (TFantome* fantome = Fantome(); fantome && fantome->isVisible()) {
+    if (QWidget::mouseGrabber() == viewport()) viewport()->releaseMouse();
+    LibererFantome();
+  }
+  viewport()->update();
+}
 
 void TZyVCustomAbstractList::InvaliderBloc(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom) {
   const TListRect bloc = BoxRect(FModele, DrawInfo(), ALeft, ATop, ARight, ABottom, true);
   if (bloc.Right > bloc.Left && bloc.Bottom > bloc.Top) viewport()->update(RectQt(bloc));
+}
+
+bool TZyVCustomAbstractList::DeplacerCourante(int32_t ACol, int32_t ARow, bool ADeplacerAncre) {
+  const TListRect ancienne = FModele.Selection();
+  const TListCoord ancienneCourante{FModele.Col(), FModele.Row()};
+  if (!FModele.DeplacerCourante(ACol, ARow, ADeplacerAncre)) return false;
+  const TListRect nouvelle = FModele.Selection();
+  if (!(nouvelle == ancienne)) {
+    InvaliderBloc(ancienne.Left, ancienne.Top, ancienne.Right, ancienne.Bottom);
+    InvaliderBloc(nouvelle.Left, nouvelle.Top, nouvelle.Right, nouvelle.Bottom);
+  }
+  InvaliderCellule(ancienneCourante.X, ancienneCourante.Y);
+  InvaliderCellule(ACol, ARow);
+  return true;
 }
 
 void TZyVCustomAbstractList::DeselectionnerTout() {
@@ -228,6 +251,9 @@ void TZyVCustomAbstractList::InitialiserNombreLignes(uint32_t ANombreLignes, uin
 }
 
 void TZyVCustomAbstractList::ModifyScrollBar(bool AHorizontal, TScrollCode ACode, int32_t APos) {
+  // The list takes the focus from its bars, unless its rows are edited in place.
+  if (isEnabled() && isVisible() && (focusPolicy() & Qt::TabFocus) && !(FModele.ZyVOptions() & AvecModification))
+    setFocus(Qt::OtherFocusReason);
   const TListZyVDrawInfo info = DrawInfo();
   if (AHorizontal && FModele.ColCount() == 1) {
     const int32_t largeurZero = fontMetrics().horizontalAdvance(QLatin1Char('0'));

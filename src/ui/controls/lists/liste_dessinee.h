@@ -93,7 +93,8 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
 
   // The top-left cell moved: the content scrolled by what was passed over, or painted again.
   void DeplacerHautGauche(int32_t ALeft, int32_t ATop);
-  // A bar's action (horizontal: columns, or pixels with a single column).
+  // A bar's action (horizontal: columns, or pixels with a single column); the list takes the focus
+  // first unless AvecModification is set.
   void ModifyScrollBar(bool AHorizontal, TScrollCode ACode, int32_t APos);
   void MettreAJourAscenseurs();
   // Scrolls until the cell is fully visible (a fixed column or title row counts as the first
@@ -109,7 +110,12 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   void InvaliderCellule(int32_t ACol, int32_t ARow) { InvaliderBloc(ACol, ARow, ACol, ARow); }
   void InvalidateRow(int32_t ARow) { InvaliderBloc(0, ARow, FModele.ColCount() - 1, ARow); }
   void InvalidateCol(int32_t ACol) { InvaliderBloc(ACol, 0, ACol, FModele.RowCount() - 1); }
+  // The whole list painted again; a drag ghost shown is freed first.
   void InvaliderListe();
+  // The cell made current (outside the grid "Indice de grille hors limites"; PeutSelectionnerCellule may
+  // refuse it), its anchor with it on ADeplacerAncre or without goRangeSelect; what the old and new
+  // cell rectangles and current cells cover is painted again. Never scrolls. False when refused.
+  bool DeplacerCourante(int32_t ACol, int32_t ARow, bool ADeplacerAncre);
   // Empties the selection set, repaints and notifies.
   void DeselectionnerTout();
   // A column was dragged from grid column AFromIndex to AToIndex.
@@ -131,6 +137,7 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
 
  protected:
   virtual void PeindreCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState AEtat) = 0;
+  virtual bool PeutSelectionnerCellule(int32_t, int32_t) { return true; }
   virtual void HautGaucheVaChanger(TListCoord, TListCoord) {}
   virtual void HautGaucheChange() {}
   virtual void NombreLignesModifie() {}
@@ -195,6 +202,14 @@ class TZyVDrawAbstractList : public TZyVCustomAbstractList {
   std::function<void(QObject* ASender)> OnRowCountChanged;
   std::function<void(QObject* ASender, int32_t AFromIndex, int32_t AToIndex)> OnColumnMoved;
   std::function<void(QObject* ASender, int32_t AFromIndex, int32_t AToIndex)> OnRowMoved;
+  // Before a cell becomes current; ACanSelect false refuses it.
+  std::function<void(QObject* ASender, int32_t ACol, int32_t ARow, bool& ACanSelect)> OnSelectCell;
+
+  void MouseToCell(int32_t X, int32_t Y, int32_t& ACol, int32_t& ARow) const {
+    const TListCoord cellule = MouseCoord(X, Y);
+    ACol = cellule.X;
+    ARow = cellule.Y;
+  }
 
   void ColonneDeplacee(int32_t AFromIndex, int32_t AToIndex) override {
     if (OnColumnMoved) OnColumnMoved(this, AFromIndex, AToIndex);
@@ -206,6 +221,11 @@ class TZyVDrawAbstractList : public TZyVCustomAbstractList {
  protected:
   void PeindreCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState AEtat) override {
     if (OnDrawCell) OnDrawCell(this, ACol, ARow, ARect, AEtat);
+  }
+  bool PeutSelectionnerCellule(int32_t ACol, int32_t ARow) override {
+    bool peut = true;
+    if (OnSelectCell) OnSelectCell(this, ACol, ARow, peut);
+    return peut;
   }
   void HautGaucheVaChanger(TListCoord AOld, TListCoord ANew) override {
     if (OnPreTopLeftChanged) OnPreTopLeftChanged(this, AOld, ANew);

@@ -5,18 +5,23 @@
 // colours of a list that is not skinned keep their fixed values; a scroll of one row moves the top row;
 // a cell brought into view, the selection shown, the rows initialised; a row or a column painted again
 // alone; a row dragged by its fixed cell with its line painted over the list, its height, the current
-// cell and the anchor following it; the form that owns a list.
+// cell and the anchor following it; the form that owns a list; the current cell refused by
+// OnSelectCell or moved with what it changed painted again; a repaint freeing a ghost shown; the focus
+// taken from the bars.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include <QImage>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
 #include "app/graphiques.h"
 #include "ui/controls/dialogs/boite_dialogue.h"
+#include "ui/controls/lists/fantome.h"
 #include "ui/controls/lists/liste_dessinee.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/support/application_qt.h"
@@ -277,6 +282,67 @@ TEST(ListeDessineeFiche, OwnerForm) {
   EXPECT_EQ(surCadre->OwnerForm(), cadre);
   TZyVDrawAbstractList seule;
   EXPECT_EQ(seule.OwnerForm(), nullptr);
+}
+
+TEST_F(ListeDessinee, CelluleCourante) {
+  TModeleListe& modele = FListe.Modele();
+  std::set<std::pair<int, int>> cellules;
+  FListe.OnDrawCell = [&](QObject*, int32_t ACol, int32_t ARow, QRect&, TListZyVDrawState) {
+    cellules.insert({ACol, ARow});
+  };
+  FListe.OnSelectCell = [](QObject*, int32_t ACol, int32_t ARow, bool& ACanSelect) {
+    ACanSelect = !(ACol == 0 && ARow == 4);
+  };
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&FListe));
+  QApplication::processEvents();
+  const auto peintes = [&](auto AAction) {
+    cellules.clear();
+    AAction();
+    QApplication::processEvents();
+    return cellules;
+  };
+  using TCellules = std::set<std::pair<int, int>>;
+  EXPECT_EQ(peintes([&] { EXPECT_FALSE(FListe.DeplacerCourante(0, 4, true)); }), TCellules{});
+  EXPECT_EQ(modele.Row(), 1);
+  EXPECT_EQ(peintes([&] { EXPECT_TRUE(FListe.DeplacerCourante(1, 3, true)); }), (TCellules{{0, 1}, {1, 3}}));
+  // With goRangeSelect the anchor stays: the new rectangle is painted.
+  EXPECT_EQ(peintes([&] { EXPECT_TRUE(FListe.DeplacerCourante(2, 4, false)); }),
+            (TCellules{{1, 3}, {2, 3}, {1, 4}, {2, 4}}));
+  EXPECT_EQ(modele.Selection(), (TListRect{1, 3, 2, 4}));
+  EXPECT_THROW(FListe.DeplacerCourante(3, 1, true), EInvalidListOperation);
+  int32_t col = 0, row = 0;
+  FListe.MouseToCell(60, 30, col, row);
+  EXPECT_EQ(col, 1);
+  EXPECT_EQ(row, 1);
+}
+
+TEST_F(ListeDessinee, RepeindreLibereLeFantome) {
+  CreerFantomeListe(FListe, true);
+  FListe.InvaliderListe();
+  // Hidden, it stays.
+  ASSERT_NE(Fantome(), nullptr);
+  Fantome()->show();
+  FListe.InvaliderListe();
+  EXPECT_EQ(Fantome(), nullptr);
+}
+
+TEST_F(ListeDessinee, FocusParLesAscenseurs) {
+  QWidget fiche;
+  QLineEdit autre(&fiche);
+  FListe.setParent(&fiche);
+  FListe.move(0, 30);
+  fiche.show();
+  fiche.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fiche));
+  autre.setFocus();
+  FListe.Modele().SetRowCount(50);
+  FListe.Modele().SetZyVOptions(AvecModification);
+  FListe.ModifyScrollBar(false, TScrollCode::scLineDown, 0);
+  EXPECT_TRUE(autre.hasFocus());
+  FListe.Modele().SetZyVOptions(0);
+  FListe.ModifyScrollBar(false, TScrollCode::scLineDown, 0);
+  EXPECT_TRUE(FListe.hasFocus());
+  FListe.setParent(nullptr);
 }
 
 }  // namespace
