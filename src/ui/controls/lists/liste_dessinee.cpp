@@ -46,6 +46,7 @@ TZyVCustomAbstractList::TZyVCustomAbstractList(QWidget* AParent) : QAbstractScro
   FModele.LargeursColonnesModifiees = [this] { LargeursColonnesModifiees(); };
   FModele.HauteursLignesModifiees = [this] { HauteursLignesModifiees(); };
   FModele.PeutSelectionnerCellule = [this](int32_t ACol, int32_t ARow) { return PeutSelectionnerCellule(ACol, ARow); };
+  FModele.DimensionsModifiees = [this] { MettreAJourAscenseurs(); };
   FModele.NombreLignesModifie = [this] {
     MettreAJourAscenseurs();
     NombreLignesModifie();

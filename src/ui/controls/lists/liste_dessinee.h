@@ -91,6 +91,9 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   TListCoord MouseCoord(int32_t X, int32_t Y) const { return CalcCoordFromPoint(FModele, X, Y, DrawInfo()); }
   TListRect CellRect(int32_t ACol, int32_t ARow) const;
 
+  // Writing another first scrolling column or row scrolls there.
+  void SetLeftCol(int32_t AValue) { DeplacerHautGauche(AValue, FModele.TopRow()); }
+  void SetTopRow(int32_t AValue) { DeplacerHautGauche(FModele.LeftCol(), AValue); }
   // The top-left cell moved: the content scrolled by what was passed over, or painted again.
   void DeplacerHautGauche(int32_t ALeft, int32_t ATop);
   // A bar's action (horizontal: columns, or pixels with a single column); the list takes the focus

@@ -108,6 +108,7 @@ void TModeleListe::ChangerDimensions(int32_t ANewColCount, int32_t ANewRowCount)
     RedimensionnerExtents(FColCount, FRowCount);
     throw;
   }
+  Signaler(DimensionsModifiees);
   Signaler(Repeindre);
 }
 

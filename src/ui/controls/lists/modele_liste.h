@@ -12,7 +12,7 @@
 // nombre de lignes"), all raised as EInvalidListOperation. A size change that fails puts the old
 // counts and extents back before the error goes on.
 //
-// The widget is told through the hooks (`Repeindre`, `NombreLignesModifie`,
+// The widget is told through the hooks (`Repeindre`, `NombreLignesModifie`, `DimensionsModifiees`,
 // `LargeursColonnesModifiees`, `HauteursLignesModifiees`, `PeutSelectionnerCellule`); an unset hook
 // does nothing (a cell may then be selected). One thread: the widget's.
 #pragma once
@@ -199,6 +199,8 @@ class TModeleListe {
 
   std::function<void()> Repeindre;
   std::function<void()> NombreLignesModifie;
+  // The counts changed (after a size change that held): the bars' ranges follow.
+  std::function<void()> DimensionsModifiees;
   std::function<void()> LargeursColonnesModifiees;
   std::function<void()> HauteursLignesModifiees;
   std::function<bool(int32_t ACol, int32_t ARow)> PeutSelectionnerCellule;

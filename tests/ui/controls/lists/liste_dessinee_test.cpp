@@ -131,9 +131,27 @@ TEST_F(ListeDessinee, DefilementDUneLigne) {
   FListe.ModifyScrollBar(false, TScrollCode::scTop, 0);
   EXPECT_EQ(FListe.Modele().TopRow(), 1);
   EXPECT_EQ(changements, 3);
+  // Writing the top row scrolls.
+  FListe.SetTopRow(7);
+  EXPECT_EQ(FListe.Modele().TopRow(), 7);
+  EXPECT_EQ(changements, 4);
+  FListe.SetTopRow(1);
   // The bar's scale: the last top row at 32767.
   FListe.ModifyScrollBar(false, TScrollCode::scPosition, 32767);
   EXPECT_EQ(FListe.verticalScrollBar()->value(), 32767);
+}
+
+TEST_F(ListeDessinee, PorteesDesAscenseursSuiventLesDimensions) {
+  // Every column fits: no horizontal range; more columns than fit: the whole scale.
+  FListe.MettreAJourAscenseurs();
+  EXPECT_EQ(FListe.horizontalScrollBar()->maximum(), 0);
+  FListe.Modele().SetColCount(10);
+  EXPECT_EQ(FListe.horizontalScrollBar()->maximum(), 32767);
+  FListe.Modele().ChangerDimensions(3, 5);
+  EXPECT_EQ(FListe.horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(FListe.verticalScrollBar()->maximum(), 0);
+  FListe.Modele().ChangerDimensions(3, 100);
+  EXPECT_EQ(FListe.verticalScrollBar()->maximum(), 32767);
 }
 
 TEST_F(ListeDessinee, ClampInView) {
