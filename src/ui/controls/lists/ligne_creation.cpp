@@ -11,8 +11,9 @@ namespace {
 
 QImage ImageCreation(const std::string& ANom) {
   UniqueObjet<TGraphique> image(ChargerGraphiqueDepuisRessource(ClasseGraphique<TBitmap>(), ANom));
-  auto* bitmap = dynamic_cast<TBitmap*>(image.get());
-  if (!bitmap) return {};
+  if (!image) return {};
+  UniqueObjet<TBitmap> bitmap(Creer<TBitmap>());
+  bitmap->Assign(*image);
   return ImageTransparente(*bitmap, QRect(QPoint(0, 0), bitmap->Image().size()), clSilver);
 }
 

@@ -38,6 +38,7 @@ int32_t MulDiv64(int64_t A, int64_t B, int64_t C) {
 TZyVCustomAbstractList::TZyVCustomAbstractList(QWidget* AParent) : QAbstractScrollArea(AParent) {
   ChargerCurseurs();
   for (QWidget* parent = AParent; parent && !FOwnerForm; parent = parent->parentWidget())
+    // varies: a list is placed on widgets of any class
     if (parent->isWindow() || dynamic_cast<TNvCustomFrame*>(parent)) FOwnerForm = parent;
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -60,6 +61,7 @@ TZyVCustomAbstractList::TZyVCustomAbstractList(QWidget* AParent) : QAbstractScro
 TZyVCustomAbstractList::~TZyVCustomAbstractList() { LibererCurseurs(); }
 
 QWidget* TZyVCustomAbstractList::GetOwnerForm(const QObject* ASender) {
+  // varies: the sender of an event is an object of any class
   const auto* liste = dynamic_cast<const TZyVCustomAbstractList*>(ASender);
   return liste ? liste->FOwnerForm : nullptr;
 }

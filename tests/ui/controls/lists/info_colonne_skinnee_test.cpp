@@ -49,7 +49,9 @@ class InfoColonneSkinnee : public ::testing::Test, private TApplicationAvant {
     FListe.Modele().SetFixedCols(0);
     FListe.Modele().SetRowCount(3);
     FListe.AjouterColonne(std::make_unique<TColonneEssai>("E", true, FDemandes));
-    FListe.AjouterColonne(std::make_unique<TColonneEssai>("N", false, FDemandes));
+    auto nonEditable = std::make_unique<TColonneEssai>("N", false, FDemandes);
+    FNonEditable = nonEditable.get();
+    FListe.AjouterColonne(std::move(nonEditable));
     FListe.resize(250, 100);
     FListe.show();
   }
@@ -57,6 +59,7 @@ class InfoColonneSkinnee : public ::testing::Test, private TApplicationAvant {
   static TColor Pixel(const QImage& AImage, int X, int Y) { return CouleurDePixel(AImage.pixel(X, Y)); }
   std::vector<std::string> FDemandes;
   TZyVStringList FListe;
+  TColonneEssai* FNonEditable = nullptr;  // the list's
 };
 
 TEST_F(InfoColonneSkinnee, CellulesNonEditablesEtSelection) {
@@ -74,12 +77,10 @@ TEST_F(InfoColonneSkinnee, CellulesNonEditablesEtSelection) {
 TEST_F(InfoColonneSkinnee, CouleurDeLaListeSkinnee) {
   TNvInfoColonneClientGraphique simple("S", 10, "");
   EXPECT_EQ(simple.CouleurNonEditable(), 0x808080);
-  EXPECT_EQ(FListe.ColonneAffichee(2)
-                ? dynamic_cast<TNvInfoColonneSkinnee*>(FListe.ColonneAffichee(2))->CouleurNonEditable()
-                : 0,
-            0x808080);
+  EXPECT_EQ(FNonEditable->CouleurNonEditable(), 0x808080);
   FListe.SurCouleurNonEditable = [] { return clYellow; };
   const QImage rendu = Rendu();
+  EXPECT_EQ(FNonEditable->CouleurNonEditable(), clYellow);
   EXPECT_EQ(Pixel(rendu, 90, 30), clYellow);
 }
 

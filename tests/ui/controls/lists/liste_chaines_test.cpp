@@ -237,8 +237,7 @@ TEST_F(ListeChaines, ColonnesParMethodesEtEnMillimetres) {
   liste.viewport()->grab();
   EXPECT_EQ(fiche.Appels, (std::vector<std::string>{"titre 0 liste", "cellule 0 1", "cellule 1 1"}));
   EXPECT_EQ(simples, 1);
-  auto* m = dynamic_cast<TInfoColonneCallbacks*>(liste.ColonneAffichee(1));
-  ASSERT_TRUE(m);
+  TInfoColonne* m = liste.ColonneAffichee(1);
   EXPECT_TRUE(m->EditableAvecProcedureEdition());
   auto touche = TypeToucheDeValidation::tvAucune;
   bool continuer = true;
