@@ -15,6 +15,7 @@
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/utilitaires_affichage.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/controls/support/liste_essai.h"
 
 using namespace nv;
 
@@ -43,9 +44,7 @@ class TColonneEssai : public TNvInfoColonneZYV_TexteStandard {
 class InfoColonneSkinnee : public ::testing::Test, private TApplicationAvant {
  protected:
   InfoColonneSkinnee() {
-    FListe.setFrameShape(QFrame::NoFrame);
-    FListe.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FListe.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    test::ListeSansCadreNiAscenseurs(FListe);
     FListe.Modele().SetFixedCols(0);
     FListe.Modele().SetRowCount(3);
     FListe.AjouterColonne(std::make_unique<TColonneEssai>("E", true, FDemandes));

@@ -15,6 +15,7 @@
 #include "ui/controls/lists/liste_chaines.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/controls/support/liste_essai.h"
 
 using namespace nv;
 
@@ -91,9 +92,7 @@ TEST_F(LigneCreation, TexteDuLibelle) {
 
 TEST_F(LigneCreation, CellulesEntreLesImagesEtLibelle) {
   TZyVStringList liste;
-  liste.setFrameShape(QFrame::NoFrame);
-  liste.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  liste.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  test::ListeSansCadreNiAscenseurs(liste);
   liste.Modele().SetFixedCols(0);
   liste.Modele().SetRowCount(4);
   liste.Modele().SetFixedRows(2);

@@ -10,6 +10,7 @@
 // taken from the bars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,10 +26,13 @@
 #include "ui/controls/lists/liste_dessinee.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/controls/support/liste_essai.h"
 
 using namespace nv;
 
 namespace {
+
+using TCellules = std::set<std::pair<int, int>>;
 
 struct TApplicationAvant {
   TApplicationAvant() { test::AssurerApplicationQt(); }
@@ -37,9 +41,7 @@ struct TApplicationAvant {
 class ListeDessinee : public ::testing::Test, private TApplicationAvant {
  protected:
   ListeDessinee() {
-    FListe.setFrameShape(QFrame::NoFrame);
-    FListe.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FListe.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    test::ListeSansCadreNiAscenseurs(FListe);
     TModeleListe& modele = FListe.Modele();
     modele.SetColCount(3);
     modele.SetFixedCols(0);
@@ -52,6 +54,20 @@ class ListeDessinee : public ::testing::Test, private TApplicationAvant {
     FListe.show();
   }
   QImage Rendu() { return FListe.viewport()->grab().toImage(); }
+  // The cells the list paints again, once shown, after AAction.
+  template <class F>
+  TCellules Peintes(F AAction) {
+    TCellules cellules;
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&FListe));
+    QApplication::processEvents();
+    FListe.OnDrawCell = [&](QObject*, int32_t ACol, int32_t ARow, QRect&, TListZyVDrawState) {
+      cellules.insert({ACol, ARow});
+    };
+    AAction();
+    QApplication::processEvents();
+    FListe.OnDrawCell = nullptr;
+    return cellules;
+  }
   static TColor Pixel(const QImage& AImage, int X, int Y) { return CouleurDePixel(AImage.pixel(X, Y)); }
   TZyVDrawAbstractList FListe;
 };
@@ -157,27 +173,29 @@ TEST_F(ListeDessinee, PorteesDesAscenseursSuiventLesDimensions) {
 TEST_F(ListeDessinee, ClampInView) {
   TModeleListe& modele = FListe.Modele();
   modele.SetRowCount(50);
-  // Rows 25 pixels apart under a title of 25 in 150: rows 1 to 5 fully shown.
-  ASSERT_EQ(FListe.DrawInfo().LastFullVisibleRow, 5);
-  FListe.ClampInView({0, 20});
-  EXPECT_EQ(modele.TopRow(), 16);
-  EXPECT_EQ(FListe.DrawInfo().LastFullVisibleRow, 20);
-  FListe.ClampInView({0, 18});
-  EXPECT_EQ(modele.TopRow(), 16);
-  FListe.ClampInView({0, 3});
-  EXPECT_EQ(modele.TopRow(), 3);
-  // A title row counts as the first data row.
-  FListe.ClampInView({0, 0});
-  EXPECT_EQ(modele.TopRow(), 1);
-  // Columns 51, 81, 61 and 65 wide with their lines: column 3 is the last fully shown in 300.
   modele.SetColCount(8);
+  // Rows 25 pixels apart under a title of 25 in 150: rows 1 to 5 fully shown; columns 51, 81, 61 and
+  // 65 wide with their lines: columns 0 to 3 in 300.
+  ASSERT_EQ(FListe.DrawInfo().LastFullVisibleRow, 5);
   ASSERT_EQ(FListe.DrawInfo().LastFullVisibleCol, 3);
-  FListe.ClampInView({7, 1});
-  EXPECT_EQ(modele.LeftCol(), 4);
-  EXPECT_EQ(FListe.DrawInfo().LastFullVisibleCol, 7);
-  FListe.ClampInView({1, 1});
-  EXPECT_EQ(modele.LeftCol(), 1);
-  EXPECT_EQ(modele.TopRow(), 1);
+  // Each cell brought into view in turn, and the top-left it gives.
+  const struct {
+    TListCoord Cellule, HautGauche;
+  } cas[] = {
+      {{0, 20}, {0, 16}},  // below: the greatest top row that shows it
+      {{0, 18}, {0, 16}},  // shown: nothing moves
+      {{0, 3}, {0, 3}},    // above: on top
+      {{0, 0}, {0, 1}},    // a title row counts as the first data row
+      {{7, 1}, {4, 1}},    // right: the greatest left column that shows it
+      {{1, 2}, {1, 1}},    // left: first
+  };
+  for (const auto& c : cas) {
+    FListe.ClampInView(c.Cellule);
+    EXPECT_EQ(modele.TopLeft(), c.HautGauche) << c.Cellule.X << "," << c.Cellule.Y;
+    const TListZyVDrawInfo info = FListe.DrawInfo();
+    EXPECT_LE(std::max(c.Cellule.Y, 1), info.LastFullVisibleRow);
+    EXPECT_LE(c.Cellule.X, info.LastFullVisibleCol);
+  }
 }
 
 TEST_F(ListeDessinee, AfficherLigneSelectionnee) {
@@ -218,24 +236,9 @@ TEST_F(ListeDessinee, InitialiserNombreLignes) {
 }
 
 TEST_F(ListeDessinee, LigneEtColonneRepeintes) {
-  std::vector<std::pair<int, int>> cellules;
-  FListe.OnDrawCell = [&](QObject*, int32_t ACol, int32_t ARow, QRect&, TListZyVDrawState) {
-    cellules.push_back({ACol, ARow});
-  };
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&FListe));
-  QApplication::processEvents();
-  cellules.clear();
-  FListe.InvalidateRow(2);
-  QApplication::processEvents();
-  EXPECT_EQ(cellules, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
-  cellules.clear();
-  FListe.InvalidateCol(1);
-  QApplication::processEvents();
-  EXPECT_EQ(cellules, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}));
-  cellules.clear();
-  FListe.InvaliderCellule(2, 3);
-  QApplication::processEvents();
-  EXPECT_EQ(cellules, (std::vector<std::pair<int, int>>{{2, 3}}));
+  EXPECT_EQ(Peintes([&] { FListe.InvalidateRow(2); }), (TCellules{{0, 2}, {1, 2}, {2, 2}}));
+  EXPECT_EQ(Peintes([&] { FListe.InvalidateCol(1); }), (TCellules{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}));
+  EXPECT_EQ(Peintes([&] { FListe.InvaliderCellule(2, 3); }), (TCellules{{2, 3}}));
 }
 
 TEST_F(ListeDessinee, LigneDeplaceeParSaCelluleFixe) {
@@ -304,27 +307,14 @@ TEST(ListeDessineeFiche, OwnerForm) {
 
 TEST_F(ListeDessinee, CelluleCourante) {
   TModeleListe& modele = FListe.Modele();
-  std::set<std::pair<int, int>> cellules;
-  FListe.OnDrawCell = [&](QObject*, int32_t ACol, int32_t ARow, QRect&, TListZyVDrawState) {
-    cellules.insert({ACol, ARow});
-  };
   FListe.OnSelectCell = [](QObject*, int32_t ACol, int32_t ARow, bool& ACanSelect) {
     ACanSelect = !(ACol == 0 && ARow == 4);
   };
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&FListe));
-  QApplication::processEvents();
-  const auto peintes = [&](auto AAction) {
-    cellules.clear();
-    AAction();
-    QApplication::processEvents();
-    return cellules;
-  };
-  using TCellules = std::set<std::pair<int, int>>;
-  EXPECT_EQ(peintes([&] { EXPECT_FALSE(FListe.DeplacerCourante(0, 4, true)); }), TCellules{});
+  EXPECT_EQ(Peintes([&] { EXPECT_FALSE(FListe.DeplacerCourante(0, 4, true)); }), TCellules{});
   EXPECT_EQ(modele.Row(), 1);
-  EXPECT_EQ(peintes([&] { EXPECT_TRUE(FListe.DeplacerCourante(1, 3, true)); }), (TCellules{{0, 1}, {1, 3}}));
+  EXPECT_EQ(Peintes([&] { EXPECT_TRUE(FListe.DeplacerCourante(1, 3, true)); }), (TCellules{{0, 1}, {1, 3}}));
   // With goRangeSelect the anchor stays: the new rectangle is painted.
-  EXPECT_EQ(peintes([&] { EXPECT_TRUE(FListe.DeplacerCourante(2, 4, false)); }),
+  EXPECT_EQ(Peintes([&] { EXPECT_TRUE(FListe.DeplacerCourante(2, 4, false)); }),
             (TCellules{{1, 3}, {2, 3}, {1, 4}, {2, 4}}));
   EXPECT_EQ(modele.Selection(), (TListRect{1, 3, 2, 4}));
   EXPECT_THROW(FListe.DeplacerCourante(3, 1, true), EInvalidListOperation);
