@@ -294,7 +294,7 @@ bool TZyVStringList::LaColonneAUnHint(uint32_t APosition) const {
   return colonne && !Trim(colonne->HintCelluleTitre()).empty();
 }
 
-int32_t TZyVStringList::BordureGauche() const { return frameShape() != QFrame::NoFrame ? 2 : 0; }
+int32_t TZyVStringList::BordureGauche() const { return BorderStyle() == TBorderStyle::bsSingle ? 2 : 0; }
 
 std::string TZyVStringList::NomColonneALaPosition(int32_t APosition) const {
   const int32_t colCount = Modele().ColCount();

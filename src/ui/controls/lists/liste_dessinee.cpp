@@ -66,6 +66,32 @@ QWidget* TZyVCustomAbstractList::GetOwnerForm(const QObject* ASender) {
   return liste ? liste->FOwnerForm : nullptr;
 }
 
+void TZyVCustomAbstractList::SetBorderStyle(TBorderStyle AValue) {
+  if (AValue == BorderStyle()) return;
+  setFrameShape(AValue == TBorderStyle::bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
+  MettreAJourAscenseurs();
+  InvaliderListe();
+}
+
+TScrollStyle TZyVCustomAbstractList::ScrollBars() const {
+  const bool h = horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+  const bool v = verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+  return h && v ? TScrollStyle::ssBoth
+         : h    ? TScrollStyle::ssHorizontal
+         : v    ? TScrollStyle::ssVertical
+                : TScrollStyle::ssNone;
+}
+
+void TZyVCustomAbstractList::SetScrollBars(TScrollStyle AValue) {
+  if (AValue == ScrollBars()) return;
+  const bool h = AValue == TScrollStyle::ssHorizontal || AValue == TScrollStyle::ssBoth;
+  const bool v = AValue == TScrollStyle::ssVertical || AValue == TScrollStyle::ssBoth;
+  setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  MettreAJourAscenseurs();
+  InvaliderListe();
+}
+
 void TZyVCustomAbstractList::SetColor(TColor AValue) {
   FColor = AValue;
   InvaliderListe();

@@ -29,6 +29,9 @@
 
 namespace nv {
 
+enum class TBorderStyle : uint8_t { bsNone, bsSingle };
+enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+
 enum class TListState : uint8_t { gsNormal, gsSelecting, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving };
 
 class TZyVCustomAbstractList : public QAbstractScrollArea {
@@ -39,6 +42,15 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
 
   TModeleListe& Modele() { return FModele; }
   const TModeleListe& Modele() const { return FModele; }
+
+  // The frame (bsSingle: the platform's panel frame) and the bars the style allows, each shown when
+  // its range is not empty.
+  TBorderStyle BorderStyle() const {
+    return frameShape() == QFrame::NoFrame ? TBorderStyle::bsNone : TBorderStyle::bsSingle;
+  }
+  void SetBorderStyle(TBorderStyle AValue);
+  TScrollStyle ScrollBars() const;
+  void SetScrollBars(TScrollStyle AValue);
 
   TColor Color() const { return FColor; }
   void SetColor(TColor AValue);

@@ -288,6 +288,27 @@ TEST_F(ListeDessinee, LigneDeplaceeParSaCelluleFixe) {
   QTest::mouseRelease(FListe.viewport(), Qt::LeftButton, {}, QPoint(20, 60));
 }
 
+TEST(ListeDessineeFiche, BordureEtAscenseurs) {
+  test::AssurerApplicationQt();
+  TZyVDrawAbstractList liste;
+  EXPECT_EQ(liste.size(), QSize(320, 120));
+  EXPECT_EQ(liste.BorderStyle(), TBorderStyle::bsSingle);
+  EXPECT_EQ(liste.ScrollBars(), TScrollStyle::ssBoth);
+  liste.SetBorderStyle(TBorderStyle::bsNone);
+  EXPECT_EQ(liste.frameShape(), QFrame::NoFrame);
+  liste.SetScrollBars(TScrollStyle::ssVertical);
+  EXPECT_EQ(liste.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(liste.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  EXPECT_EQ(liste.ScrollBars(), TScrollStyle::ssVertical);
+  liste.SetScrollBars(TScrollStyle::ssNone);
+  EXPECT_EQ(liste.ScrollBars(), TScrollStyle::ssNone);
+  // The viewport is the whole list without its frame and bars.
+  liste.show();
+  EXPECT_EQ(liste.DrawInfo().ListWidth, 320);
+  liste.SetBorderStyle(TBorderStyle::bsSingle);
+  EXPECT_LT(liste.DrawInfo().ListWidth, 320);
+}
+
 TEST(ListeDessineeFiche, OwnerForm) {
   test::AssurerApplicationQt();
   QWidget fiche;
