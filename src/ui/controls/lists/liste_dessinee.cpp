@@ -292,6 +292,7 @@ void TZyVCustomAbstractList::ModifyScrollBar(bool AHorizontal, TScrollCode ACode
     FModele.SetColOffset(offset);
     if (OnColOffSetChange) OnColOffSetChange(this, offset);
     viewport()->scroll(ancien - offset, 0);
+    InvaliderBloc(0, 0, 0, FModele.FixedRows());
     MettreAJourPositionAscenseurs();
     return;
   }
