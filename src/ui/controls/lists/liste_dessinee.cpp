@@ -263,7 +263,9 @@ void TZyVCustomAbstractList::AfficherLigneSelectionnee() {
     const int32_t row = FModele.LigneDeNumero(FModele.GetLigneSelectionnee(static_cast<uint32_t>(rang)));
     if (row >= FModele.TopRow() && row <= info.LastFullVisibleRow) return;
   }
+  // The selection set is kept apart from the counts: a row past the grid is not scrolled to.
   const int32_t premiere = FModele.LigneDeNumero(FModele.GetLigneSelectionnee(1));
+  if (premiere < 0 || premiere >= FModele.RowCount()) return;
   if (premiere < FModele.TopRow())
     DeplacerHautGauche(FModele.LeftCol(), premiere);
   else

@@ -203,6 +203,11 @@ TEST_F(ListeDessinee, AfficherLigneSelectionnee) {
   modele.SetRowCount(50);
   FListe.AfficherLigneSelectionnee();
   EXPECT_EQ(modele.TopRow(), 1);
+  // A selected row past the grid is not scrolled to.
+  modele.AjouterSelection(60);
+  FListe.AfficherLigneSelectionnee();
+  EXPECT_EQ(modele.TopRow(), 1);
+  modele.EnleverSelection(60);
   modele.AjouterSelection(30);
   modele.AjouterSelection(40);
   FListe.AfficherLigneSelectionnee();
