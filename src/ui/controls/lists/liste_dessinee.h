@@ -5,7 +5,12 @@
 // `SurRestaurerPointeurs`) and lets the owner draw each of them (`PeindreCellule`, `OnDrawCell`), fills
 // what lies right of the columns and below the rows in `CouleurHorsListe`, and scrolls by rows and
 // columns with its bars on a 0 .. 32767 scale (64-bit arithmetic), moving the viewport's content by
-// the pixels passed over unless more than a screen went by.
+// the pixels passed over unless more than a screen went by. Over its cells it paints the creation
+// row's caption (ligne_creation.h) and the line of a column sizing or of a row or column move under
+// way; a moved column or row takes its size, the current cell and the anchor with it.
+//
+// The form that owns a list (`OwnerForm`) is the nearest window or dialog frame among its parents when
+// it is made. The list holds the product's cursors (curseurs_produit.h) for its life.
 //
 // The geometry's control width is the viewport's: the frame and the vertical bar are outside it. The
 // six colour properties take effect only with EstNvSkinListe; otherwise they read their fixed values.
