@@ -8,6 +8,11 @@
 // width set through the list. Columns may be grouped under common title cells (`CalcRectPeintureTitre`,
 // an association "%d##%s" of title row and column name to a group).
 //
+// Columns are defined with plain procedures or with a form's methods (the plain one drawn first), with
+// or without a width in millimetres, and found by name for their width and whether they show. A
+// creation-row cell is drawn by its descriptor between the row's pictures. The skinned list that
+// wraps a string list gives its skinned columns their non-editable colour (`SurCouleurNonEditable`).
+//
 // A column defined with an empty name or a name already used is reported through the message hook
 // (dialogs/messages.h) and is still defined. Queries that match no column answer -1, an empty string or
 // false. Ownership: the list owns its descriptors and their elements. Main thread only.
