@@ -201,24 +201,25 @@ TEST_F(ListeDessinee, ClampInView) {
 TEST_F(ListeDessinee, AfficherLigneSelectionnee) {
   TModeleListe& modele = FListe.Modele();
   modele.SetRowCount(50);
-  FListe.AfficherLigneSelectionnee();
-  EXPECT_EQ(modele.TopRow(), 1);
-  // A selected row past the grid is not scrolled to.
-  modele.AjouterSelection(60);
-  FListe.AfficherLigneSelectionnee();
-  EXPECT_EQ(modele.TopRow(), 1);
-  modele.EnleverSelection(60);
-  modele.AjouterSelection(30);
-  modele.AjouterSelection(40);
-  FListe.AfficherLigneSelectionnee();
-  EXPECT_EQ(modele.TopRow(), 26);
-  // Row 30 is shown: the first selected row, above, is not brought in.
-  modele.AjouterSelection(3);
-  FListe.AfficherLigneSelectionnee();
-  EXPECT_EQ(modele.TopRow(), 26);
-  modele.EnleverSelection(30);
-  FListe.AfficherLigneSelectionnee();
-  EXPECT_EQ(modele.TopRow(), 3);
+  // Each step changes the selection (a row added, or taken off when negative), then brings it into
+  // view, and the top row it gives.
+  const struct {
+    int32_t Changement, TopRow;
+  } etapes[] = {
+      {0, 1},    // nothing selected
+      {60, 1},   // a row past the grid is not scrolled to
+      {-60, 1},  // taken off again
+      {30, 26},  // below: the greatest top row that shows it
+      {40, 26},  // row 30 is shown: row 40 is not brought in
+      {3, 26},   // row 30 is shown: the first, above, is not brought in
+      {-30, 3},  // none shown: the first, above, on top
+  };
+  for (const auto& e : etapes) {
+    if (e.Changement > 0) modele.AjouterSelection(static_cast<uint32_t>(e.Changement));
+    if (e.Changement < 0) modele.EnleverSelection(static_cast<uint32_t>(-e.Changement));
+    FListe.AfficherLigneSelectionnee();
+    EXPECT_EQ(modele.TopRow(), e.TopRow) << e.Changement;
+  }
 }
 
 TEST_F(ListeDessinee, InitialiserNombreLignes) {
