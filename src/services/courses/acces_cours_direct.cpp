@@ -217,52 +217,60 @@ void TServiceAccesCoursDirect::DoModifierCours(uint32_t ANumeroCours, TypeCours&
 }
 
 void TServiceAccesCoursDirect::DoSupprimerCours(uint32_t ANumeroCours) {
+  EnTransaction(*this, [&] { SupprimerCoursEnCascade(ANumeroCours); });
+}
+
+void TServiceAccesCoursDirect::SupprimerCoursEnCascade(uint32_t ANumeroCours) {
   TBaseXiZYV& b = *FBaseXiZYV;
-  EnTransaction(*this, [&] {
-    SupprimerDependancesCours(ANumeroCours);
-    const TypeCours cours = LireCours(ANumeroCours);
-    const bool conseil = cours.StatutCours == TypeStatutCours::ConseilDeClasse;
-    if (conseil) NotifierConseil(ANumeroCours, cNotifAvantSuppression, cours);
-    if (cours.Parente == P::CoursPere)
-      for (uint32_t lien : b.FRelationCours->NumerosArticlesDeCoursPereNumero(ANumeroCours))
-        b.FRelationCours->DetruireCS(lien);
-    else if (cours.Parente == P::CoursFils)
-      for (uint32_t lien : b.FRelationCours->NumerosArticlesDeCoursFilsNumero(ANumeroCours))
-        b.FRelationCours->DetruireCS(lien);
-    b.FCours->DetruireCS(ANumeroCours);
-    if (conseil) NotifierConseil(ANumeroCours, cNotifApresSuppression, cours);
-  });
+  RetirerDependancesCours(ANumeroCours);
+  const TypeCours cours = LireCours(ANumeroCours);
+  const bool conseil = cours.StatutCours == TypeStatutCours::ConseilDeClasse;
+  if (conseil) NotifierConseil(ANumeroCours, cNotifAvantSuppression, cours);
+  if (cours.Parente == P::CoursPere)
+    for (uint32_t lien : b.FRelationCours->NumerosArticlesDeCoursPereNumero(ANumeroCours))
+      b.FRelationCours->DetruireCS(lien);
+  else if (cours.Parente == P::CoursFils)
+    for (uint32_t lien : b.FRelationCours->NumerosArticlesDeCoursFilsNumero(ANumeroCours))
+      b.FRelationCours->DetruireCS(lien);
+  b.FCours->DetruireCS(ANumeroCours);
+  if (conseil) NotifierConseil(ANumeroCours, cNotifApresSuppression, cours);
 }
 
 void TServiceAccesCoursDirect::SupprimerDependancesCours(uint32_t ANumero) {
+  EnTransaction(*this, [&] { RetirerDependancesCours(ANumero); });
+}
+
+void TServiceAccesCoursDirect::RetirerDependancesCours(uint32_t ANumero) {
   TBaseXiZYV& b = *FBaseXiZYV;
   TListeProxiesServicesInvocables* liste = ListeProxies();
-  EnTransaction(*this, [&] {
-    for (uint32_t r : b.FRelationCoursRessource->NumerosArticlesDeCoursNumero(ANumero))
-      DoSupprimerRelationCoursRessource(r);
-    SupprimerParTableau<IServiceRelationCoursEtiquette>(
-        liste, b.FRelationCoursEtiquette->NumerosArticlesDeCoursNumero(ANumero));
-    SupprimerParTableau<IServiceRelationCoursServiceGEP>(
-        liste, b.FRelationCoursServiceGEP->NumerosArticlesDeCoursEdtNumero(ANumero));
-    SupprimerParTableau<IServiceCoursGenantSession>(liste,
-                                                    b.FCoursGenantSession->NumerosArticlesDeCoursNumero(ANumero));
-    SupprimerParTableau<IServiceDisponibilite>(
-        liste, b.FDisponibilite->NumerosArticlesDArticleNumeroEtGenre(ANumero, TypeGenreArticleDispo::GA_Cours));
-    if (b.FRelationViolationCours->ReferenceLeCours(ANumero))
-      ServiceDeListe<IServiceCours>(liste)->ActiverViolations(TypeOptionViolation::cDesactiverViolations);
-    SupprimerParTableau<IServiceAnnulationCoursDirect>(liste,
-                                                       b.FAnnulationCours->NumerosArticlesDeCoursNumero(ANumero));
-    const TypeCours cours = LireCours(ANumero);
-    TCardinalDynArray substituts;
-    if (cours.StatutCours == TypeStatutCours::EnseignementNormal)
-      substituts = b.FRelationCoursSubstitut->NumerosArticlesDeCoursNormalNumero(ANumero);
-    else if (cours.StatutCours != TypeStatutCours::ConseilDeClasse)
-      substituts = b.FRelationCoursSubstitut->NumerosArticlesDeCoursSubstitutNumero(ANumero);
-    if (!substituts.empty()) {
-      IPtr<IServiceRelationCoursSubstitut> service = ServiceDeListe<IServiceRelationCoursSubstitut>(liste);
-      for (uint32_t s : substituts) service->Supprimer(s);
-    }
-  });
+  // The relations go first, the course dated once they all went (its father's flag then computed on
+  // what stays).
+  const TCardinalDynArray relations = b.FRelationCoursRessource->NumerosArticlesDeCoursNumero(ANumero);
+  for (uint32_t r : relations) RetirerRelationCoursRessource(r);
+  if (!relations.empty()) {
+    MarquerCoursModifie(ANumero);
+    TApplicationClientServeur::NotifierChangement(TC_ZYV);
+  }
+  SupprimerParTableau<IServiceRelationCoursEtiquette>(liste,
+                                                      b.FRelationCoursEtiquette->NumerosArticlesDeCoursNumero(ANumero));
+  SupprimerParTableau<IServiceRelationCoursServiceGEP>(
+      liste, b.FRelationCoursServiceGEP->NumerosArticlesDeCoursEdtNumero(ANumero));
+  SupprimerParTableau<IServiceCoursGenantSession>(liste, b.FCoursGenantSession->NumerosArticlesDeCoursNumero(ANumero));
+  SupprimerParTableau<IServiceDisponibilite>(
+      liste, b.FDisponibilite->NumerosArticlesDArticleNumeroEtGenre(ANumero, TypeGenreArticleDispo::GA_Cours));
+  if (b.FRelationViolationCours->ReferenceLeCours(ANumero))
+    ServiceDeListe<IServiceCours>(liste)->ActiverViolations(TypeOptionViolation::cDesactiverViolations);
+  SupprimerParTableau<IServiceAnnulationCoursDirect>(liste, b.FAnnulationCours->NumerosArticlesDeCoursNumero(ANumero));
+  const TypeCours cours = LireCours(ANumero);
+  TCardinalDynArray substituts;
+  if (cours.StatutCours == TypeStatutCours::EnseignementNormal)
+    substituts = b.FRelationCoursSubstitut->NumerosArticlesDeCoursNormalNumero(ANumero);
+  else if (cours.StatutCours != TypeStatutCours::ConseilDeClasse)
+    substituts = b.FRelationCoursSubstitut->NumerosArticlesDeCoursSubstitutNumero(ANumero);
+  if (!substituts.empty()) {
+    IPtr<IServiceRelationCoursSubstitut> service = ServiceDeListe<IServiceRelationCoursSubstitut>(liste);
+    for (uint32_t s : substituts) service->Supprimer(s);
+  }
 }
 
 // --- resource relations -------------------------------------------------------------------------------------
@@ -289,44 +297,50 @@ void TServiceAccesCoursDirect::DoModifierRelationCoursRessource(uint32_t ANumero
 }
 
 void TServiceAccesCoursDirect::DoSupprimerRelationCoursRessource(uint32_t ANumeroRelation) {
-  TXiRelationCoursRessource* table = FBaseXiZYV->FRelationCoursRessource;
-  SupprimerDependancesRelationCoursRessource(ANumeroRelation);
-  const uint32_t cours = table->Get(ANumeroRelation).NumeroCours;
-  table->DetruireCS(ANumeroRelation);
-  MarquerCoursModifie(cours);
+  EnTransaction(*this, [&] { MarquerCoursModifie(RetirerRelationCoursRessource(ANumeroRelation)); });
   TApplicationClientServeur::NotifierChangement(TC_ZYV);
 }
 
+uint32_t TServiceAccesCoursDirect::RetirerRelationCoursRessource(uint32_t ANumeroRelation) {
+  TXiRelationCoursRessource* table = FBaseXiZYV->FRelationCoursRessource;
+  RetirerDependancesRelationCoursRessource(ANumeroRelation);
+  const uint32_t cours = table->Get(ANumeroRelation).NumeroCours;
+  table->DetruireCS(ANumeroRelation);
+  return cours;
+}
+
 void TServiceAccesCoursDirect::SupprimerDependancesRelationCoursRessource(uint32_t ANumeroRelation) {
+  EnTransaction(*this, [&] { RetirerDependancesRelationCoursRessource(ANumeroRelation); });
+}
+
+void TServiceAccesCoursDirect::RetirerDependancesRelationCoursRessource(uint32_t ANumeroRelation) {
   TBaseXiZYV& b = *FBaseXiZYV;
   TXi::VerifierReference(b.FRelationCoursRessource, ANumeroRelation, false);
-  EnTransaction(*this, [&] {
-    SupprimerParTableau<IServiceSaisiePrecision>(
-        ListeProxies(), b.FSaisiePrecision->NumerosArticlesDeRelationCoursRessourceNumero(ANumeroRelation));
-    const TypeRelationCoursRessource r = b.FRelationCoursRessource->Get(ANumeroRelation);
-    TCardinalDynArray annulations = b.FAnnulationCours->NumerosArticlesPourAbsenceDuGenreNumero(
-        r.DomaineRelation, r.GenreRessource, r.NumeroRessource, r.NumeroCours);
-    if (r.GenreRessource == G::PartieDivision) {
-      // The class's absence cancels the course only while another part of that class stays on it.
-      const uint32_t classe = b.FPartieDeClasse->Get(r.NumeroRessource).NumeroClasse;
-      bool autrePartie = false;
-      for (uint32_t autre : b.FRelationCoursRessource->NumerosArticlesDeCoursNumero(r.NumeroCours)) {
-        if (autre == ANumeroRelation) continue;
-        const TypeRelationCoursRessource a = b.FRelationCoursRessource->Get(autre);
-        if (a.GenreRessource == G::PartieDivision && !(a.DomaineRelation * r.DomaineRelation).EstVide() &&
-            b.FPartieDeClasse->Get(a.NumeroRessource).NumeroClasse == classe)
-          autrePartie = true;
-      }
-      if (!autrePartie)
-        for (uint32_t a : b.FAnnulationCours->NumerosArticlesPourAbsenceDuGenreNumero(r.DomaineRelation, G::Classe,
-                                                                                      classe, r.NumeroCours))
-          annulations.push_back(a);
+  SupprimerParTableau<IServiceSaisiePrecision>(
+      ListeProxies(), b.FSaisiePrecision->NumerosArticlesDeRelationCoursRessourceNumero(ANumeroRelation));
+  const TypeRelationCoursRessource r = b.FRelationCoursRessource->Get(ANumeroRelation);
+  TCardinalDynArray annulations = b.FAnnulationCours->NumerosArticlesPourAbsenceDuGenreNumero(
+      r.DomaineRelation, r.GenreRessource, r.NumeroRessource, r.NumeroCours);
+  if (r.GenreRessource == G::PartieDivision) {
+    // The class's absence cancels the course only while another part of that class stays on it.
+    const uint32_t classe = b.FPartieDeClasse->Get(r.NumeroRessource).NumeroClasse;
+    bool autrePartie = false;
+    for (uint32_t autre : b.FRelationCoursRessource->NumerosArticlesDeCoursNumero(r.NumeroCours)) {
+      if (autre == ANumeroRelation) continue;
+      const TypeRelationCoursRessource a = b.FRelationCoursRessource->Get(autre);
+      if (a.GenreRessource == G::PartieDivision && !(a.DomaineRelation * r.DomaineRelation).EstVide() &&
+          b.FPartieDeClasse->Get(a.NumeroRessource).NumeroClasse == classe)
+        autrePartie = true;
     }
-    if (!annulations.empty())
-      ServiceDeListe<IServiceAnnulationCoursDirect>(ListeProxies())
-          ->ModifierDomaineTableau(annulations, r.DomaineRelation.EnDomaineHebdomadaire(), TypeDomaineHebdomadaire{},
-                                   TypeOptionOperationTableau::OOT_AnnulerSiErreur);
-  });
+    if (!autrePartie)
+      for (uint32_t a : b.FAnnulationCours->NumerosArticlesPourAbsenceDuGenreNumero(r.DomaineRelation, G::Classe,
+                                                                                    classe, r.NumeroCours))
+        annulations.push_back(a);
+  }
+  if (!annulations.empty())
+    ServiceDeListe<IServiceAnnulationCoursDirect>(ListeProxies())
+        ->ModifierDomaineTableau(annulations, r.DomaineRelation.EnDomaineHebdomadaire(), TypeDomaineHebdomadaire{},
+                                 TypeOptionOperationTableau::OOT_AnnulerSiErreur);
 }
 
 }  // namespace nv

@@ -13,7 +13,9 @@
 // - the weeks a course leaves lose their labels; a deletion first takes, in order, the course's resource
 //   relations (each with its precision entries and the cancellations its resource's absences caused),
 //   labels, national-service links, session hindrances, availabilities, violation keeping, cancellations
-//   and substitute relations, each through its table's service on the base's proxy list;
+//   and substitute relations, each through its table's service on the base's proxy list; the whole
+//   deletion runs under one transaction level (the caller's when it has one), and the course, once its
+//   relations are gone, is dated once;
 // - a council course's creation, rewrite and deletion are announced to the base's publisher before and
 //   after ("conseil", operations 1 to 6, 0 as number before a creation).
 // It checks no lock, closed week or placement: its callers do. It raises for a missing reference
@@ -69,8 +71,13 @@ class TServiceAccesCoursDirect : public TServiceZYV, public virtual IServiceCour
   // The course dated now; for a child or a father, its father dated too and its resources' flag
   // recomputed.
   void MarquerCoursModifie(uint32_t ANumero);
+  // The cascades run before a deletion, each in a transaction of its own nested in the caller's.
   void SupprimerDependancesCours(uint32_t ANumero);
   void SupprimerDependancesRelationCoursRessource(uint32_t ANumeroRelation);
+  // The deletion of course ANumero with its cascade, in the caller's open transaction and no level of its
+  // own: a failure leaves the changes made so far to the rollback of that transaction, which the caller
+  // must make (the array deletion of the courses, whose every failure rolls back the whole call).
+  void SupprimerCoursEnCascade(uint32_t ANumero);
   // Raise EExceptionArticleInexistant for the first missing reference, in the order of the fields.
   void VerifierReferencesCours(const TypeCours& ACours) const;
   void VerifierReferencesRelationCoursRessource(const TypeRelationCoursRessource& ARelation) const;
@@ -78,6 +85,11 @@ class TServiceAccesCoursDirect : public TServiceZYV, public virtual IServiceCour
  private:
   // Whether the father or one of its children carries a teacher, class, class part or room.
   bool PereOuFilsAvecRessources(uint32_t APere) const;
+  // The bodies of the cascades, with no transaction of their own.
+  void RetirerDependancesCours(uint32_t ANumero);
+  void RetirerDependancesRelationCoursRessource(uint32_t ANumeroRelation);
+  // The relation's dependants and the relation destroyed; its course, left undated.
+  uint32_t RetirerRelationCoursRessource(uint32_t ANumeroRelation);
   void RecalculerAlternanceAutomatique(TypeCours& ACours) const;
 };
 

@@ -79,7 +79,8 @@ TypeRefusMultiple TServiceCoursDirect::Supprimer(const TCardinalDynArray& AListe
             }
           }
         }
-        DoSupprimerCours(numero);
+        // Under the call's transaction, whose rollback undoes every course on any failure.
+        SupprimerCoursEnCascade(numero);
       }
     });
     return refus;

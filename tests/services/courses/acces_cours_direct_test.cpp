@@ -4,9 +4,9 @@
 // identifier and is its own father; a father takes the `Personnalise` distribution by the fields that
 // change; a child made simple is its own father in its violation relations; the weeks a course leaves
 // lose exactly their tags; a record with two bad references raises the first and writes nothing; a
-// council course's writes are announced around the change; a deletion takes every dependant, a class's
-// absence cancellations going only with the class's last part, and a failure at any step leaves every
-// table as it was.
+// council course's writes are announced around the change; a deletion takes every dependant under one
+// transaction level, a class's absence cancellations going only with the class's last part, and a failure
+// at any step leaves every table as it was.
 #include "services/courses/acces_cours_direct.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/conversion_dynamique.h"
+#include "kernel/net_base_trans.h"
 #include "kernel/support/services_non_attendus.h"
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/service_zyv_conseils.h"
@@ -50,17 +52,29 @@ class TEcrivainEssai : public TServiceAccesCoursDirect {
   }
 };
 
-// The hindrances of the sessions: each array deletion noted and made.
+// The transaction levels open on the base.
+int NiveauxOuverts(TBaseXi& ABase) {
+  auto* base = ConversionDynamique<TNetBaseTrans>(ABase.BaseTrans());
+  int niveaux = 0;
+  for (IPtr<ITransactionBase> t(base ? base->TransactionCourante() : nullptr); t; t = t->GetTransactionMere())
+    ++niveaux;
+  return niveaux;
+}
+
+// The hindrances of the sessions: each array deletion noted, with the transaction levels it runs under,
+// and made.
 class TGenantsEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceCoursGenantSession> {
   NV_CLASSE(TGenantsEssai, TObjetInterfacable)
  public:
   explicit TGenantsEssai(TBaseXiZYV* ABase) : TObjetInterfacable(false), B(ABase) {}
   IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau) override {
     Appels.push_back("Genants.SupprimerTableau " + TexteNumeros(ANumeros));
+    Niveaux.push_back(NiveauxOuverts(*B));
     for (uint32_t n : ANumeros) B->FCoursGenantSession->DetruireCS(n);
     return {};
   }
   std::vector<std::string> Appels;
+  std::vector<int> Niveaux;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
@@ -366,6 +380,7 @@ TEST_F(CascadeSuppression, ADeletionTakesEveryDependantThenTheCourse) {
   EXPECT_FALSE(F.B->FCours->Existe(Cours));
   EXPECT_EQ(Restes(), (std::vector<size_t>{0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Genants.Appels.size(), 1u);
+  EXPECT_EQ(Genants.Niveaux, std::vector<int>{1}) << "the whole cascade runs under the deletion's one level";
   EXPECT_THROW(Ecrivain()->DoSupprimerCours(Cours), EReferenceInvalide);
 }
 
