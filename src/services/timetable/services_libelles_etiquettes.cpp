@@ -111,6 +111,8 @@ IPtr<IResultat> TServiceRelationCoursEtiquette::SupprimerTableau(
 void TServiceRelationCoursEtiquette::SupprimerSiCoursNonAnnule(uint32_t ANumeroCours) {
   const TypeCours cours = FBaseXiZYV->FCours->Get(ANumeroCours);
   if (cours.StatutCours != TypeStatutCours::EnseignementNormal) return;
+  // A course without tags has none to lose: its weeks are not worked out.
+  if (FBaseXiZYV->FRelationCoursEtiquette->NumerosArticlesDeCoursNumero(ANumeroCours).empty()) return;
   // The weeks on which the course takes place.
   const TypeDomaine tenues = cours.DomaineCours - FBaseXiZYV->FRequetesSubstituts->DomaineAnnulationCoursNumero(
                                                       ANumeroCours, ToutesCausesAnnulation);
