@@ -29,6 +29,7 @@ namespace {
 
 using P = TypeParenteCours;
 using G = TypeGenreRessource;
+using OOT = TypeOptionOperationTableau;
 constexpr const char* AccesCours = "accès cours";
 constexpr const char* PassageEnArgument = "passage en argument";
 
@@ -39,6 +40,16 @@ void SupprimerParTableau(TListeProxiesServicesInvocables* AListe, const TCardina
 }
 
 }  // namespace
+
+IServiceRelationCoursEtiquette& TServicesCascadeCours::Etiquettes() {
+  if (!FEtiquettes) FEtiquettes = ServiceDeListe<IServiceRelationCoursEtiquette>(FListe);
+  return *FEtiquettes;
+}
+
+IServiceAnnulationCoursDirect& TServicesCascadeCours::Annulations() {
+  if (!FAnnulations) FAnnulations = ServiceDeListe<IServiceAnnulationCoursDirect>(FListe);
+  return *FAnnulations;
+}
 
 bool TServiceAccesCoursDirect::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IServiceCours_DirectBasNiveau>(this, iid, obj) || TServiceZYV::ObtenirInterface(iid, obj);
@@ -126,14 +137,17 @@ void TServiceAccesCoursDirect::MarquerCoursModifie(uint32_t ANumero) {
     table->ModifierCS(ANumero, cours);
   }
   if (cours.Parente == P::CoursSimple) return;
-  const uint32_t numeroPere = cours.Parente == P::CoursPere ? ANumero : cours.NumeroCoursPere;
-  TypeCours pere = LireCours(numeroPere);
+  MarquerPereModifie(cours.Parente == P::CoursPere ? ANumero : cours.NumeroCoursPere);
+}
+
+void TServiceAccesCoursDirect::MarquerPereModifie(uint32_t ANumeroPere) {
+  TypeCours pere = LireCours(ANumeroPere);
   pere.DerniereModif = MaintenantLocal();
-  if (PereOuFilsAvecRessources(numeroPere))
+  if (PereOuFilsAvecRessources(ANumeroPere))
     pere.InfosCours.Inclure(0);
   else
     pere.InfosCours.Exclure(0);
-  table->ModifierCS(numeroPere, pere);
+  FBaseXiZYV->FCours->ModifierCS(ANumeroPere, pere);
 }
 
 // --- courses ------------------------------------------------------------------------------------------------
@@ -217,12 +231,13 @@ void TServiceAccesCoursDirect::DoModifierCours(uint32_t ANumeroCours, TypeCours&
 }
 
 void TServiceAccesCoursDirect::DoSupprimerCours(uint32_t ANumeroCours) {
-  EnTransaction(*this, [&] { SupprimerCoursEnCascade(ANumeroCours); });
+  TServicesCascadeCours services(ListeProxies());
+  EnTransaction(*this, [&] { SupprimerCoursEnCascade(ANumeroCours, services); });
 }
 
-void TServiceAccesCoursDirect::SupprimerCoursEnCascade(uint32_t ANumeroCours) {
+void TServiceAccesCoursDirect::SupprimerCoursEnCascade(uint32_t ANumeroCours, TServicesCascadeCours& AServices) {
   TBaseXiZYV& b = *FBaseXiZYV;
-  RetirerDependancesCours(ANumeroCours);
+  RetirerDependancesCours(ANumeroCours, AServices);
   const TypeCours cours = LireCours(ANumeroCours);
   const bool conseil = cours.StatutCours == TypeStatutCours::ConseilDeClasse;
   if (conseil) NotifierConseil(ANumeroCours, cNotifAvantSuppression, cours);
@@ -237,22 +252,24 @@ void TServiceAccesCoursDirect::SupprimerCoursEnCascade(uint32_t ANumeroCours) {
 }
 
 void TServiceAccesCoursDirect::SupprimerDependancesCours(uint32_t ANumero) {
-  EnTransaction(*this, [&] { RetirerDependancesCours(ANumero); });
+  TServicesCascadeCours services(ListeProxies());
+  EnTransaction(*this, [&] { RetirerDependancesCours(ANumero, services); });
 }
 
-void TServiceAccesCoursDirect::RetirerDependancesCours(uint32_t ANumero) {
+void TServiceAccesCoursDirect::RetirerDependancesCours(uint32_t ANumero, TServicesCascadeCours& AServices) {
   TBaseXiZYV& b = *FBaseXiZYV;
   TListeProxiesServicesInvocables* liste = ListeProxies();
-  // The relations go first, the course dated once they all went (its father's flag then computed on
-  // what stays).
+  // The relations go first. The course itself, about to go, is not dated; a child's father is, once
+  // they all went, its flag of resources computed on what stays.
   const TCardinalDynArray relations = b.FRelationCoursRessource->NumerosArticlesDeCoursNumero(ANumero);
   for (uint32_t r : relations) RetirerRelationCoursRessource(r);
   if (!relations.empty()) {
-    MarquerCoursModifie(ANumero);
+    const TypeCours cours = LireCours(ANumero);
+    if (cours.Parente == P::CoursFils) MarquerPereModifie(cours.NumeroCoursPere);
     TApplicationClientServeur::NotifierChangement(TC_ZYV);
   }
-  SupprimerParTableau<IServiceRelationCoursEtiquette>(liste,
-                                                      b.FRelationCoursEtiquette->NumerosArticlesDeCoursNumero(ANumero));
+  const TCardinalDynArray etiquettes = b.FRelationCoursEtiquette->NumerosArticlesDeCoursNumero(ANumero);
+  if (!etiquettes.empty()) AServices.Etiquettes().SupprimerTableau(etiquettes, OOT::OOT_AnnulerSiErreur);
   SupprimerParTableau<IServiceRelationCoursServiceGEP>(
       liste, b.FRelationCoursServiceGEP->NumerosArticlesDeCoursEdtNumero(ANumero));
   SupprimerParTableau<IServiceCoursGenantSession>(liste, b.FCoursGenantSession->NumerosArticlesDeCoursNumero(ANumero));
@@ -260,7 +277,8 @@ void TServiceAccesCoursDirect::RetirerDependancesCours(uint32_t ANumero) {
       liste, b.FDisponibilite->NumerosArticlesDArticleNumeroEtGenre(ANumero, TypeGenreArticleDispo::GA_Cours));
   if (b.FRelationViolationCours->ReferenceLeCours(ANumero))
     ServiceDeListe<IServiceCours>(liste)->ActiverViolations(TypeOptionViolation::cDesactiverViolations);
-  SupprimerParTableau<IServiceAnnulationCoursDirect>(liste, b.FAnnulationCours->NumerosArticlesDeCoursNumero(ANumero));
+  const TCardinalDynArray annulations = b.FAnnulationCours->NumerosArticlesDeCoursNumero(ANumero);
+  if (!annulations.empty()) AServices.Annulations().SupprimerTableau(annulations, OOT::OOT_AnnulerSiErreur);
   const TypeCours cours = LireCours(ANumero);
   TCardinalDynArray substituts;
   if (cours.StatutCours == TypeStatutCours::EnseignementNormal)

@@ -14,8 +14,8 @@
 //   relations (each with its precision entries and the cancellations its resource's absences caused),
 //   labels, national-service links, session hindrances, availabilities, violation keeping, cancellations
 //   and substitute relations, each through its table's service on the base's proxy list; the whole
-//   deletion runs under one transaction level (the caller's when it has one), and the course, once its
-//   relations are gone, is dated once;
+//   deletion runs under one transaction level (the caller's when it has one); the course, about to go,
+//   is not dated, a child's father is, once, when the child's relations are gone;
 // - a council course's creation, rewrite and deletion are announced to the base's publisher before and
 //   after ("conseil", operations 1 to 6, 0 as number before a creation).
 // It checks no lock, closed week or placement: its callers do. It raises for a missing reference
@@ -40,6 +40,21 @@ namespace nv {
 
 // The object reference of the council events.
 inline constexpr const char* ObjetEvenementsConseil = "conseil";
+
+// The services a deletion's cascade calls for most courses, each looked up on the proxy list at its first
+// use within one deletion call and kept for the rest of it (a call deleting many courses asks the list
+// once). Lives on the stack of that call.
+class TServicesCascadeCours {
+ public:
+  explicit TServicesCascadeCours(TListeProxiesServicesInvocables* AListe) : FListe(AListe) {}
+  IServiceRelationCoursEtiquette& Etiquettes();
+  IServiceAnnulationCoursDirect& Annulations();
+
+ private:
+  TListeProxiesServicesInvocables* FListe;
+  IPtr<IServiceRelationCoursEtiquette> FEtiquettes;
+  IPtr<IServiceAnnulationCoursDirect> FAnnulations;
+};
 
 class TServiceAccesCoursDirect : public TServiceZYV, public virtual IServiceCours_DirectBasNiveau {
   NV_CLASSE(TServiceAccesCoursDirect, TServiceZYV)
@@ -77,7 +92,8 @@ class TServiceAccesCoursDirect : public TServiceZYV, public virtual IServiceCour
   // The deletion of course ANumero with its cascade, in the caller's open transaction and no level of its
   // own: a failure leaves the changes made so far to the rollback of that transaction, which the caller
   // must make (the array deletion of the courses, whose every failure rolls back the whole call).
-  void SupprimerCoursEnCascade(uint32_t ANumero);
+  // AServices: those of the call.
+  void SupprimerCoursEnCascade(uint32_t ANumero, TServicesCascadeCours& AServices);
   // Raise EExceptionArticleInexistant for the first missing reference, in the order of the fields.
   void VerifierReferencesCours(const TypeCours& ACours) const;
   void VerifierReferencesRelationCoursRessource(const TypeRelationCoursRessource& ARelation) const;
@@ -85,8 +101,10 @@ class TServiceAccesCoursDirect : public TServiceZYV, public virtual IServiceCour
  private:
   // Whether the father or one of its children carries a teacher, class, class part or room.
   bool PereOuFilsAvecRessources(uint32_t APere) const;
+  // The father dated now, its resources' flag recomputed.
+  void MarquerPereModifie(uint32_t ANumeroPere);
   // The bodies of the cascades, with no transaction of their own.
-  void RetirerDependancesCours(uint32_t ANumero);
+  void RetirerDependancesCours(uint32_t ANumero, TServicesCascadeCours& AServices);
   void RetirerDependancesRelationCoursRessource(uint32_t ANumeroRelation);
   // The relation's dependants and the relation destroyed; its course, left undated.
   uint32_t RetirerRelationCoursRessource(uint32_t ANumeroRelation);

@@ -55,19 +55,25 @@ void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t AAnnulation, const 
 }
 
 void TServiceAnnulationCoursDirect::Supprimer(uint32_t AAnnulation) {
+  TServicesCascadeCours services(ListeProxies());
+  SupprimerAvec(AAnnulation, services);
+}
+
+void TServiceAnnulationCoursDirect::SupprimerAvec(uint32_t AAnnulation, TServicesCascadeCours& AServices) {
   TXiClientServeur<TypeAnnulationCours>* table = Table();
   TXi::VerifierReference(table, AAnnulation, false);
   const uint32_t cours = table->Get(AAnnulation).NumeroCours;
   EnTransaction(*this, [&] {
     table->DetruireCS(AAnnulation);
-    ServiceDeListe<IServiceRelationCoursEtiquette>(ListeProxies())->SupprimerSiCoursNonAnnule(cours);
+    AServices.Etiquettes().SupprimerSiCoursNonAnnule(cours);
   });
 }
 
 IPtr<IResultat> TServiceAnnulationCoursDirect::SupprimerTableau(const TCardinalDynArray& AAnnulations,
                                                                 TypeOptionOperationTableau AOption) {
+  TServicesCascadeCours services(ListeProxies());
   return TableauStandard(TypeOperationTableau::Suppression, AAnnulations, AOption,
-                         SansResultat([this](uint32_t n) { Supprimer(n); }));
+                         SansResultat([&](uint32_t n) { SupprimerAvec(n, services); }));
 }
 
 IPtr<IResultat> TServiceAnnulationCoursDirect::ModifierDomaineTableau(const TCardinalDynArray& AAnnulations,

@@ -57,6 +57,10 @@ class TServiceAnnulationCoursDirect : public TServiceTable<TServiceAnnulationCou
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
     return TServiceTable::ObtenirInterface(iid, obj);
   }
+
+ private:
+  // Supprimer, the labels' service that of the call.
+  void SupprimerAvec(uint32_t AAnnulation, TServicesCascadeCours& AServices);
 };
 
 }  // namespace nv

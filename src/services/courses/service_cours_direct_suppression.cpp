@@ -50,6 +50,7 @@ TypeRefusMultiple TServiceCoursDirect::Supprimer(const TCardinalDynArray& AListe
   TBaseXiZYV& b = *FBaseXiZYV;
   return SousVerrouCompactages(*api, [&] {
     TypeRefusMultiple refus;
+    TServicesCascadeCours services(ListeProxies());
     EnTransaction(*this, [&] {
       for (uint32_t numero : AListeCours) {
         TypeCours cours{};
@@ -80,7 +81,7 @@ TypeRefusMultiple TServiceCoursDirect::Supprimer(const TCardinalDynArray& AListe
           }
         }
         // Under the call's transaction, whose rollback undoes every course on any failure.
-        SupprimerCoursEnCascade(numero);
+        SupprimerCoursEnCascade(numero, services);
       }
     });
     return refus;

@@ -435,5 +435,23 @@ TEST_F(AccesCoursDirect, AResourceOfAChildDatesItAndItsFather) {
   EXPECT_FALSE(F.B->FCours->Get(pere).InfosCours.Contient(0));
 }
 
+TEST_F(AccesCoursDirect, AChildDeletedWithItsResourcesDatesItsFatherOnItsOwnResources) {
+  const uint32_t pere = Nouveau();
+  TypeCours p = F.B->FCours->Get(pere);
+  p.Parente = P::CoursPere;
+  Ecrivain()->DoModifierCours(pere, p);
+  const uint32_t fils = Nouveau(SemainesEssai(1, 20), P::CoursFils, pere);
+  Relation(fils, G::Professeur, Prof, SemainesEssai(1, 20));
+  Relation(fils, G::Groupe, F.B.Article(*F.B->FGroupe, [](TypeGroupe& g) { g.Nom = "G"; }), SemainesEssai(1, 20));
+  TypeCours vieux = F.B->FCours->Get(pere);
+  ASSERT_TRUE(vieux.InfosCours.Contient(0));
+  vieux.DerniereModif = 0;
+  F.B->FCours->ModifierCS(pere, vieux);
+  Ecrivain()->DoSupprimerCours(fils);
+  EXPECT_FALSE(F.B->FCours->Existe(fils));
+  EXPECT_NE(F.B->FCours->Get(pere).DerniereModif, 0);
+  EXPECT_FALSE(F.B->FCours->Get(pere).InfosCours.Contient(0)) << "the father keeps no child with resources";
+}
+
 }  // namespace
 }  // namespace nv::test
