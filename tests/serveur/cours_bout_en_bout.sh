@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
 # The direct course service end to end, on free ports in a fresh data folder: SPR makes two users, one in
-# the group "Modification", one in "Consultation". The first deletes two courses the base does not hold
-# (IServiceCoursDirect.Supprimer, the list travelling as idents): each is counted under
-# CODE_REFUS_COURS_INEXISTANT; a duplication of one answers 0 for it. The second may not delete a course
-# (insufficient rights, the refusal in the server's journal); the writer's interface
-# (IServiceCours_DirectBasNiveau) answers no client, the supervisor neither. After a stop and a restart the
-# service answers the same again.
-# (A new base has no neutral weighting nor general modality registered yet, the defaults every new course
-# takes: creations are shown by the service's tests, not here, until the base registers them.)
+# the group "Modification", one in "Consultation", and gives the year its weeks (every week of the year,
+# the odd ones as fortnight 1, the even ones as fortnight 2: a new base has none, and a course is made
+# only on weeks of its frequency), as the year's settings do through the year parameters' service. The
+# first user deletes two courses the base does not hold (IServiceCoursDirect.Supprimer, the list
+# travelling as idents): each is counted under CODE_REFUS_COURS_INEXISTANT; a duplication of one answers
+# 0 for it. Then, while a supervisor's client listens, it creates a subject and two courses of it
+# (CreerCoursSimples), duplicates the first (Dupliquer) and deletes the second; the listener receives
+# each change. The second user may not delete a course (insufficient rights, the refusal in the server's
+# journal); the writer's interface (IServiceCours_DirectBasNiveau) answers no client, the supervisor
+# neither. After a stop and a restart the deleted course's ident is refused as naming no course, and
+# the base holds exactly the first course and its duplicate.
 #   cours_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
 construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 
-# The whole school year, weeks 1 to 52, as the 7 bytes of a week set.
+# The whole school year, weeks 1 to 52, as the 7 bytes of a week set; the year's weeks of each
+# frequency as the 8 bytes of a week domain: every week, the odd weeks, the even weeks.
 annee="#FEFFFFFFFFFF1F"
+semaines_h="#FEFFFFFFFFFF1F00"
+semaines_qz1="#AAAAAAAAAAAA0A00"
+semaines_qz2="#5455555555551500"
+# A subject's label and code no new base holds.
+libelle="MATH$(($$ % 10000))"
+code_matiere="M$(($$ % 10000))"
 demarrer_avec_modif_et_consult
 
 # MODIF deletes the course of ident 0 twice: both counted, nothing else refused (a count travels as its
@@ -35,23 +45,78 @@ lancer "$mdp_modif" --login MODIF --appeler IServiceCoursDirect.CreerCoursSimple
 [ "$code" = 0 ] || echec "MODIF n'a pas pu appeler la création (code $code)"
 grep -q "^Result = \[\]$" <<<"$sortie" || echec "une création de zéro cours aurait dû n'en donner aucun"
 
+# Without weeks in the year, a course has none of its frequency.
+lancer "$mdp_modif" --login MODIF --appeler IServiceCoursDirect.CreerCoursSimples 1 SemaineAB "$annee" 1 0 [] \
+  Professeur 0 vrai
+[ "$code" = 4 ] || echec "un cours a été créé dans une année sans semaines (code $code)"
+grep -q "EArgumentInvalide : Création cours sur fréquence incompatible avec son domaine potentiel" <<<"$sortie" ||
+  echec "la création dans une année sans semaines n'est pas refusée pour sa fréquence"
+
+# SPR gives the year its weeks, as the year's settings do.
+for frequence in H:"$semaines_h" QZ1:"$semaines_qz1" QZ2:"$semaines_qz2"; do
+  lancer "$mdp_spr" --login SPR --appeler IServiceParametresAnnee.ModifierDomainesFrequences "${frequence%%:*}" \
+    "${frequence#*:}" faux
+  [ "$code" = 0 ] || echec "SPR n'a pas pu donner ses semaines à la fréquence ${frequence%%:*} (code $code)"
+done
+lancer "$mdp_modif" --login MODIF --appeler IServiceMatiere.Creer "$libelle" "$code_matiere" 0 255 false
+[ "$code" = 0 ] || echec "MODIF n'a pas pu créer la matière (code $code)"
+matiere=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
+[ -n "$matiere" ] || echec "le numéro de la matière n'est pas donné"
+
+# The courses a call answers, separated by commas.
+cours_donnes() { sed -n 's/^Result = \[\([0-9,]*\)\]$/\1/p' <<<"$sortie"; }
+
+# A supervisor listens while MODIF creates two courses of two places, duplicates the first and deletes
+# the second.
+ecouter 10
+lancer "$mdp_modif" --login MODIF --appeler IServiceCoursDirect.CreerCoursSimples 2 SemaineAB "$annee" 2 "$matiere" \
+  [] Professeur 0 vrai
+[ "$code" = 0 ] || echec "MODIF n'a pas pu créer les cours (code $code)"
+crees=$(cours_donnes)
+premier=${crees%%,*}
+second=${crees#*,}
+[[ "$premier" =~ ^[1-9][0-9]*$ && "$second" =~ ^[1-9][0-9]*$ && "$premier" != "$second" ]] ||
+  echec "deux cours distincts auraient dû être créés : [$crees]"
+lancer "$mdp_modif" --login MODIF --appeler IServiceCoursDirect.Dupliquer "[$premier]" 0 "$annee" 0 dupCreerSurModele
+[ "$code" = 0 ] || echec "MODIF n'a pas pu dupliquer le cours (code $code)"
+duplicata=$(cours_donnes)
+[[ "$duplicata" =~ ^[1-9][0-9]*$ && "$duplicata" != "$premier" && "$duplicata" != "$second" ]] ||
+  echec "la duplication aurait dû donner un nouveau cours : [$duplicata]"
+lancer "$mdp_modif" --login MODIF --appeler IServiceCoursDirect.Supprimer "[$second]" []
+[ "$code" = 0 ] || echec "MODIF n'a pas pu supprimer le cours (code $code)"
+grep -q "^Result = \[\]$" <<<"$sortie" || echec "la suppression du second cours a été refusée"
+fin_ecoute
+ordres_recus 3 || echec "le client à l'écoute n'a pas reçu la création, la duplication et la suppression"
+
 # CONSULT may not delete a course: refused before the service runs, journalled.
-lancer "$mdp_consult" --login CONSULT --appeler IServiceCoursDirect.Supprimer "[0]" []
+lancer "$mdp_consult" --login CONSULT --appeler IServiceCoursDirect.Supprimer "[$premier]" []
 refuse_faute_de_droits IServiceCoursDirect Supprimer CONSULT
 
 # The writer answers no client, the supervisor neither.
-lancer "$mdp_spr" --login SPR --appeler IServiceCours_DirectBasNiveau.DoSupprimerCours 0
+lancer "$mdp_spr" --login SPR --appeler IServiceCours_DirectBasNiveau.DoSupprimerCours "$premier"
 [ "$code" != 0 ] || echec "l'appel distant de IServiceCours_DirectBasNiveau a été admis"
 ! grep -q "Appel de IServiceCours_DirectBasNiveau.DoSupprimerCours : réussi" <<<"$sortie" ||
   echec "l'appel distant de IServiceCours_DirectBasNiveau a réussi"
 kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté pendant les appels"
 
-# After a restart the service answers again.
+# Saved at the stop; after the restart the deleted course's ident names no course any more (refused on
+# arrival), the course of ident 0 is still counted absent.
 arreter
 demarrer "$dossier/serveur2.sortie"
+lancer "$mdp_modif" --login MODIF --appeler IServiceCoursDirect.Supprimer "[$second]" []
+[ "$code" = 4 ] || echec "le cours supprimé est de nouveau là après le redémarrage (code $code)"
+grep -q "Article inexistant" <<<"$sortie" || echec "l'ident du cours supprimé n'est pas refusé comme inexistant"
 lancer "$mdp_modif" --login MODIF --appeler IServiceCoursDirect.Supprimer "[0]" []
 [ "$code" = 0 ] || echec "la suppression après le redémarrage a échoué (code $code)"
 grep -q "^Result = \[#0100000001000000\]$" <<<"$sortie" ||
   echec "le cours absent aurait dû être compté après le redémarrage"
 arreter
+
+# The base holds exactly the first course and its duplicate, of the subject and of two places each, each
+# its own father.
+attendu="cours $premier matiere=$matiere duree=2 pere=$premier relations=0
+cours $duplicata matiere=$matiere duree=2 pere=$duplicata relations=0"
+cours=$("$construction/nv_essai_base_previsionnel" cours "$donnees" 2>/dev/null) ||
+  echec "les cours de la base n'ont pas pu être lus"
+[ "$cours" = "$attendu" ] || echec "la base devrait tenir exactement le premier cours et son duplicata : $cours"
 echo "cours_bout_en_bout : réussi"

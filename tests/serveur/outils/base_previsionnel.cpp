@@ -1,7 +1,7 @@
 // For the end-to-end runs of the forecast: what the server's base needs before a forecast service or a
 // subject-MEF relation can be made over the network, written into the base of a data folder while no server
 // holds it, and the forecast services and relations the base holds, read back. The forecast classes have no
-// real service yet, so nothing a client sends can make them.
+// real service yet, so nothing a client sends can make them. The courses' run reads back the courses.
 //
 //   nv_essai_base_previsionnel preparer <dossier de données>
 //       opens the base of the folder as the server does, gives its grid sequences of one hour when it has
@@ -21,6 +21,9 @@
 //       the forecast services it is linked to, by ident:
 //       "relation <ident> mere=<ident> matiere=<ident> mef=<ident> manuelle=<0|1> duree=<minutes>
 //       structures=<ident>,... services=<ident>,..." (on one line).
+//   nv_essai_base_previsionnel cours <dossier de données>
+//       prints one line per course of the base in ident order, its subject and father by ident, with its
+//       number of resource relations: "cours <ident> matiere=<ident> duree=<places> pere=<ident> relations=<n>".
 //
 //   nv_essai_base_previsionnel droits [<premier> <dernier>]
 //       prints the rights of a group of the modification kind that holds its kind's default rights and
@@ -197,6 +200,21 @@ void Lister(TNetBase& ANetBase) {
   for (const auto& [ident, ligne] : lignes) std::cout << ligne << "\n";
 }
 
+void ListerCours(TNetBase& ANetBase) {
+  TBaseXiZYV& b = BaseProduit(ANetBase);
+  TXiCours& cours = *b.FCours;
+  std::map<uint32_t, std::string> lignes;
+  for (uint32_t n : cours.NumerosArticles()) {
+    const TypeCours c = cours.Get(n);
+    const uint32_t pere = cours.Existe(c.NumeroCoursPere) ? cours.NumeroEnIdent(c.NumeroCoursPere) : 0;
+    lignes[c.Ident] = "cours " + std::to_string(c.Ident) +
+                      " matiere=" + std::to_string(b.FMatiere->NumeroEnIdent(c.NumeroMatiere)) +
+                      " duree=" + std::to_string(c.Duree) + " pere=" + std::to_string(pere) +
+                      " relations=" + std::to_string(b.FRelationCoursRessource->NumerosArticlesDeCoursNumero(n).size());
+  }
+  for (const auto& [ident, ligne] : lignes) std::cout << ligne << "\n";
+}
+
 void Droits(uint8_t APremier, uint8_t ADernier) {
   TypeDroitsFonctionnelsZYV droits;
   DroitsParDefautDuGenreAutorisation(droits, TypeGenreAutorisation::GA_Modif);
@@ -221,9 +239,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   const std::string mode = argc == 3 ? argv[1] : "";
-  if (mode != "preparer" && mode != "mef" && mode != "services" && mode != "relations") {
-    std::cerr << "Usage : nv_essai_base_previsionnel preparer|mef|services|relations <dossier de données> | droits "
-                 "[<premier> <dernier>]\n";
+  if (mode != "preparer" && mode != "mef" && mode != "services" && mode != "relations" && mode != "cours") {
+    std::cerr << "Usage : nv_essai_base_previsionnel preparer|mef|services|relations|cours <dossier de données> | "
+                 "droits [<premier> <dernier>]\n";
     return 1;
   }
   std::string dossier = argv[2];
@@ -243,6 +261,8 @@ int main(int argc, char** argv) {
       PreparerSansRelation(*base->NetBase());
     else if (mode == "relations")
       ListerRelations(*base->NetBase());
+    else if (mode == "cours")
+      ListerCours(*base->NetBase());
     else
       Lister(*base->NetBase());
     base->Fermer();
