@@ -2,7 +2,8 @@
 // only, published while open, saved at the close and found again; its changes journalled into the file
 // as they are made; the periodic backup task registered while it is open and on once it is loaded, copying
 // a base whose changes are kept in memory; the year's whole-holiday weeks following the bank holidays made
-// through their service; a change recorded for a client-server application's consumers dropped in a process
+// through their service; a new base holding a new course's defaults but no week until the year is given
+// its weeks; a change recorded for a client-server application's consumers dropped in a process
 // without one; a file it cannot read is refused and left as it was.
 #include "serveur/base_programme.h"
 
@@ -25,8 +26,12 @@
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/parametres_libelle.h"
+#include "model/shared/service_drv_matiere.h"
+#include "model/shared/service_drv_parametres_annee.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/service_zyv_vocabulaire.h"
+#include "net/services/exceptions_services.h"
 #include "net/services/proxies_services_locaux.h"
 #include "storage/timetable/net_base_serveur.h"
 #include "storage/timetable/support/base_format15_essai.h"
@@ -199,6 +204,58 @@ TEST_F(BaseProgramme, AHolidayWeekMadeThroughItsServiceIsAWholeHolidayWeekOfTheO
   EXPECT_FALSE(annee->SemainesCompletesFeriees().Contient(4));
   feries->Supprimer(numero);
   EXPECT_FALSE(annee->SemainesCompletesFeriees().Contient(3));
+  base->Fermer();
+}
+
+// A new base holds what a new course takes by default, the general-course modality and the neutral
+// weighting its tables' initial articles register, but no week of any frequency: a course is refused on
+// its frequency until the year is given its weeks, then made on those defaults.
+TEST_F(BaseProgramme, ANewBaseHoldsANewCoursesDefaultsButNoWeekUntilTheYearIsGivenItsWeeks) {
+  IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+  ASSERT_TRUE(base->Ouvrir(Dossier()));
+  auto* baseXi = ConversionDynamique<TBaseXiZYV>(base->NetBase()->BaseXi());
+  ASSERT_NE(baseXi, nullptr);
+  const uint32_t cg = baseXi->FModalite->NumeroCG();
+  ASSERT_NE(cg, 0u);
+  EXPECT_EQ(static_cast<std::string>(baseXi->FModalite->Get(cg).Code), "CG");
+  const uint32_t neutre = baseXi->FPonderation->NumeroPonderationNeutre();
+  ASSERT_NE(neutre, 0u);
+  EXPECT_EQ(baseXi->FPonderation->Get(neutre).Numerateur, 1.0);
+  EXPECT_EQ(baseXi->FPonderation->Get(neutre).Denominateur, 1.0);
+  TParametresAnnee* annee = BlocParametresDeClasse<TParametresAnnee>(baseXi);
+  ASSERT_NE(annee, nullptr);
+  for (const TypeDomaine& semaines : annee->DomainesFrequences()) EXPECT_TRUE(semaines.EstVide());
+
+  uint32_t matiere = 0;
+  baseXi->GetService<IServiceMatiere>()->Creer("MATHEMATIQUES", "MA", 0, 255, false, matiere);
+  ASSERT_NE(matiere, 0u);
+  IPtr<IServiceCoursDirect> cours = baseXi->GetService<IServiceCoursDirect>();
+  ASSERT_TRUE(cours);
+  const TypeDomaineHebdomadaire annuel = TypeDomaine::DomainePlein().EnDomaineHebdomadaire();
+  const auto creer = [&] {
+    return cours->CreerCoursSimples(2, TypeGenrePeriode::SemaineAB, annuel, 2, matiere, {},
+                                    TypeGenreRessource::Professeur, 0, true);
+  };
+  try {
+    creer();
+    ADD_FAILURE() << "a course was made in a year without weeks";
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_STREQ(e.what(), "Création cours sur fréquence incompatible avec son domaine potentiel");
+  }
+  EXPECT_TRUE(baseXi->FCours->NumerosArticles().empty());
+
+  baseXi->GetService<IServiceParametresAnnee>()->ModifierDomainesFrequences(TypeFrequencePlace::H,
+                                                                            TypeDomaine::DomainePlein(), false);
+  const TCardinalDynArray crees = creer();
+  ASSERT_EQ(crees.size(), 2u);
+  for (uint32_t n : crees) {
+    const TypeCours c = baseXi->FCours->Get(n);
+    EXPECT_EQ(c.NumeroModalite, cg);
+    EXPECT_EQ(c.NumeroPonderation, neutre);
+    EXPECT_EQ(c.NumeroMatiere, matiere);
+    EXPECT_EQ(c.NumeroCoursPere, n);
+    EXPECT_TRUE(baseXi->FAlternance->Existe(c.NumeroAlternance));
+  }
   base->Fermer();
 }
 
