@@ -166,53 +166,60 @@ std::string Idents(X& ATable, const TCardinalDynArray& ANumeros) {
   return texte;
 }
 
-void ListerRelations(TNetBase& ANetBase) {
-  TBaseXiZYV& b = BaseProduit(ANetBase);
-  TXiRelationMatiereMEF& relations = *b.FRelationMatiereMEF;
+// One line per article of the table, as ALigne (number, article) writes it, printed in ident order.
+template <class X, class F>
+void ListerParIdent(X& ATable, F ALigne) {
   std::map<uint32_t, std::string> lignes;
-  for (uint32_t n : relations.NumerosArticles()) {
-    const TypeRelationMatiereMEF r = relations.Get(n);
-    const uint32_t mere = relations.Existe(r.NumeroRelationMere) ? relations.NumeroEnIdent(r.NumeroRelationMere) : 0;
-    lignes[r.Ident] =
-        "relation " + std::to_string(r.Ident) + " mere=" + std::to_string(mere) +
-        " matiere=" + std::to_string(b.FMatiere->NumeroEnIdent(r.NumeroMatiere)) +
-        " mef=" + std::to_string(b.FMEF->NumeroEnIdent(r.NumeroMEF)) + " manuelle=" + (r.CreationManuelle ? "1" : "0") +
-        " duree=" + Minutes(r.DureeClasseEtablissement) + " structures=" +
-        Idents(*b.FStructurePRV, b.FRelationStructureMatiereMEF->NumerosStructuresDeRelationMatiereMEFNumero(n)) +
-        " services=" +
-        Idents(*b.FServicePrevisionnel,
-               b.FRelationServicePrevisionnelMatiereMEF->NumerosServicePrevsDeRelationMatiereMEFNumero(n));
+  for (uint32_t n : ATable.NumerosArticles()) {
+    const typename X::TypeArticle article = ATable.Get(n);
+    lignes[article.Ident] = ALigne(n, article);
   }
   for (const auto& [ident, ligne] : lignes) std::cout << ligne << "\n";
 }
 
+// The ident of an article of the table (a father, a mother), 0 when there is none.
+template <class X>
+uint32_t IdentSiExiste(X& ATable, uint32_t ANumero) {
+  return ATable.Existe(ANumero) ? ATable.NumeroEnIdent(ANumero) : 0;
+}
+
+void ListerRelations(TNetBase& ANetBase) {
+  TBaseXiZYV& b = BaseProduit(ANetBase);
+  TXiRelationMatiereMEF& relations = *b.FRelationMatiereMEF;
+  ListerParIdent(relations, [&](uint32_t n, const TypeRelationMatiereMEF& r) {
+    return "relation " + std::to_string(r.Ident) +
+           " mere=" + std::to_string(IdentSiExiste(relations, r.NumeroRelationMere)) +
+           " matiere=" + std::to_string(b.FMatiere->NumeroEnIdent(r.NumeroMatiere)) +
+           " mef=" + std::to_string(b.FMEF->NumeroEnIdent(r.NumeroMEF)) +
+           " manuelle=" + (r.CreationManuelle ? "1" : "0") + " duree=" + Minutes(r.DureeClasseEtablissement) +
+           " structures=" +
+           Idents(*b.FStructurePRV, b.FRelationStructureMatiereMEF->NumerosStructuresDeRelationMatiereMEFNumero(n)) +
+           " services=" +
+           Idents(*b.FServicePrevisionnel,
+                  b.FRelationServicePrevisionnelMatiereMEF->NumerosServicePrevsDeRelationMatiereMEFNumero(n));
+  });
+}
+
 void Lister(TNetBase& ANetBase) {
   TXiServicePrevisionnel& services = *BaseProduit(ANetBase).FServicePrevisionnel;
-  std::map<uint32_t, std::string> lignes;
-  for (uint32_t n : services.NumerosArticles()) {
-    const TypeServicePrevisionnel s = services.Get(n);
-    const uint32_t pere = services.Existe(s.NumeroServicePere) ? services.NumeroEnIdent(s.NumeroServicePere) : 0;
-    lignes[s.Ident] = "service " + std::to_string(s.Ident) + " pere=" + std::to_string(pere) +
-                      " effectif=" + std::to_string(s.Effectif) + " fils=" + std::to_string(s.NombreDeFils) +
-                      " desactive=" + (s.Desactive ? "1" : "0") + " durees=" + Minutes(s.DureeClasse) + "," +
-                      Minutes(s.DureeDedoublee) + "," + Minutes(s.DureeReduite);
-  }
-  for (const auto& [ident, ligne] : lignes) std::cout << ligne << "\n";
+  ListerParIdent(services, [&](uint32_t, const TypeServicePrevisionnel& s) {
+    return "service " + std::to_string(s.Ident) +
+           " pere=" + std::to_string(IdentSiExiste(services, s.NumeroServicePere)) +
+           " effectif=" + std::to_string(s.Effectif) + " fils=" + std::to_string(s.NombreDeFils) +
+           " desactive=" + (s.Desactive ? "1" : "0") + " durees=" + Minutes(s.DureeClasse) + "," +
+           Minutes(s.DureeDedoublee) + "," + Minutes(s.DureeReduite);
+  });
 }
 
 void ListerCours(TNetBase& ANetBase) {
   TBaseXiZYV& b = BaseProduit(ANetBase);
   TXiCours& cours = *b.FCours;
-  std::map<uint32_t, std::string> lignes;
-  for (uint32_t n : cours.NumerosArticles()) {
-    const TypeCours c = cours.Get(n);
-    const uint32_t pere = cours.Existe(c.NumeroCoursPere) ? cours.NumeroEnIdent(c.NumeroCoursPere) : 0;
-    lignes[c.Ident] = "cours " + std::to_string(c.Ident) +
-                      " matiere=" + std::to_string(b.FMatiere->NumeroEnIdent(c.NumeroMatiere)) +
-                      " duree=" + std::to_string(c.Duree) + " pere=" + std::to_string(pere) +
-                      " relations=" + std::to_string(b.FRelationCoursRessource->NumerosArticlesDeCoursNumero(n).size());
-  }
-  for (const auto& [ident, ligne] : lignes) std::cout << ligne << "\n";
+  ListerParIdent(cours, [&](uint32_t n, const TypeCours& c) {
+    return "cours " + std::to_string(c.Ident) +
+           " matiere=" + std::to_string(b.FMatiere->NumeroEnIdent(c.NumeroMatiere)) +
+           " duree=" + std::to_string(c.Duree) + " pere=" + std::to_string(IdentSiExiste(cours, c.NumeroCoursPere)) +
+           " relations=" + std::to_string(b.FRelationCoursRessource->NumerosArticlesDeCoursNumero(n).size());
+  });
 }
 
 void Droits(uint8_t APremier, uint8_t ADernier) {
