@@ -279,12 +279,8 @@ bool TChampsSaisieSimple::FiltrerCaractere(QString& AChar) const {
   switch (FDataType) {
     case TypeDonneeSimple::sftString:
     case TypeDonneeSimple::sftChar: return true;
-    case TypeDonneeSimple::sftBoolean:
-      AChar = AChar.toUpper();
-      return AChar == "T" || AChar == "F";
-    case TypeDonneeSimple::sftYesNo:
-      AChar = AChar.toUpper();
-      return AChar == "Y" || AChar == "N";
+    case TypeDonneeSimple::sftBoolean: AChar = AChar.toUpper(); return AChar == "T" || AChar == "F";
+    case TypeDonneeSimple::sftYesNo: AChar = AChar.toUpper(); return AChar == "Y" || AChar == "N";
     case TypeDonneeSimple::sftInteger: return c.isDigit() || (c == '-' && cursorPosition() == 0);
     case TypeDonneeSimple::sftReal:
       if (c == '.') AChar = QString(QLatin1Char(SeparateurDecimalProgramme));
@@ -449,14 +445,14 @@ bool SaisieMotDePasseDansListe(TZyVCustomAbstractList& AListe, TypeDonneeSimple 
                                int32_t ALigne, uint16_t ALongueurMax, bool AObligatoire,
                                const TypeFctTestToucheDeValidation& AFonctionTest,
                                TypeToucheDeValidation& AToucheFinale, std::string& ATexte) {
-  return SaisieDansListe(AListe, ATypeDonnee, AColonne, ALigne, ALongueurMax, false, AObligatoire, true,
-                         AFonctionTest, AToucheFinale, ATexte);
+  return SaisieDansListe(AListe, ATypeDonnee, AColonne, ALigne, ALongueurMax, false, AObligatoire, true, AFonctionTest,
+                         AToucheFinale, ATexte);
 }
 
-bool SaisieTexteDansRectangle(QWidget& AParent, TypeDonneeSimple ATypeDonnee, const QRect& ARect,
-                              int32_t ALongueurMax, bool AAutoSelect, bool AObligatoire, bool AAvecBordures,
-                              const TypeFctTestToucheDeValidation& AFonctionTest,
-                              TypeToucheDeValidation& AToucheFinale, std::string& ATexte) {
+bool SaisieTexteDansRectangle(QWidget& AParent, TypeDonneeSimple ATypeDonnee, const QRect& ARect, int32_t ALongueurMax,
+                              bool AAutoSelect, bool AObligatoire, bool AAvecBordures,
+                              const TypeFctTestToucheDeValidation& AFonctionTest, TypeToucheDeValidation& AToucheFinale,
+                              std::string& ATexte) {
   if (TerminerSaisieEnCours(false)) return false;
   TChampEnCours<TChampsSaisieSimple> enCours(new TChampsSaisieSimple(&AParent, AAvecBordures),
                                              ChampSaisieSimpleEnCours());
@@ -483,8 +479,7 @@ bool SaisieTexteDansRectangle(QWidget& AParent, TypeDonneeSimple ATypeDonnee, co
 bool SaisieNumeriqueDansRectangle(QWidget& AParent, TypeDonneeNumerique ATypeDonnee, const QRect& ARect,
                                   const std::string& AMasque, bool AAvecBoutons, bool AAutoSelect, bool AObligatoire,
                                   const TypeFctTestToucheDeValidation& AFonctionTest,
-                                  TypeToucheDeValidation& AToucheFinale, std::string& ATexte,
-                                  bool AAutoriseNegatif) {
+                                  TypeToucheDeValidation& AToucheFinale, std::string& ATexte, bool AAutoriseNegatif) {
   if (TerminerSaisieEnCours(false)) return false;
   TChampEnCours<TChampsSaisieNumerique> enCours(new TChampsSaisieNumerique(&AParent, AAvecBoutons),
                                                 ChampSaisieNumeriqueEnCours());

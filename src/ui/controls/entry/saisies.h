@@ -68,9 +68,8 @@ using TypeEtatSaisie = uint8_t;
 
 // Whether the key validates the entry (then ToucheFinale is set). EstAGauche: nothing selected and the
 // caret before the first character; EstADroite: after the last one.
-using TypeFctTestToucheDeValidation =
-    std::function<bool(uint16_t AKey, Qt::KeyboardModifiers AShift, bool AEstAGauche, bool AEstADroite,
-                       TypeToucheDeValidation& AToucheFinale)>;
+using TypeFctTestToucheDeValidation = std::function<bool(uint16_t AKey, Qt::KeyboardModifiers AShift, bool AEstAGauche,
+                                                         bool AEstADroite, TypeToucheDeValidation& AToucheFinale)>;
 // Enter validates with tvRetour; the test of an entry given none.
 bool TestValidationParRetour(uint16_t AKey, Qt::KeyboardModifiers AShift, bool AEstAGauche, bool AEstADroite,
                              TypeToucheDeValidation& AToucheFinale);
@@ -83,16 +82,15 @@ enum class TypeEvenementSaisie : uint8_t {
   ToucheValidante,  // a key the key test accepts
   Entree,           // Enter as a character the key test did not take
   Echap,
-  PerteFocus,       // the field lost the focus
-  SortirValide,     // SortirSiPossible(True)
-  SortirAnnule,     // SortirSiPossible(False)
-  Terminer,         // TerminerSaisieEnCours(False)
-  TerminerAnnule,   // TerminerSaisieEnCours(True)
+  PerteFocus,      // the field lost the focus
+  SortirValide,    // SortirSiPossible(True)
+  SortirAnnule,    // SortirSiPossible(False)
+  Terminer,        // TerminerSaisieEnCours(False)
+  TerminerAnnule,  // TerminerSaisieEnCours(True)
   Exception,
 };
 // The entry state after AEvenement on a field whose text is empty and obligatory or not.
-TypeEtatSaisie AppliquerEvenementSaisie(TypeEtatSaisie AEtat, TypeEvenementSaisie AEvenement,
-                                        bool AObligatoireEtVide);
+TypeEtatSaisie AppliquerEvenementSaisie(TypeEtatSaisie AEtat, TypeEvenementSaisie AEvenement, bool AObligatoireEtVide);
 // The entry function's answer for a final state: validated and not cancelled.
 inline bool SaisieValidee(TypeEtatSaisie AEtat) { return (AEtat & esValidee) && !(AEtat & esAnnulee); }
 
@@ -227,10 +225,10 @@ bool SaisieTexteDansListe(TZyVCustomAbstractList& AListe, TypeDonneeSimple AType
                           const TypeFctTestToucheDeValidation& AFonctionTest, TypeToucheDeValidation& AToucheFinale,
                           std::string& ATexte);
 // A text entered over ARect of AParent (its client coordinates); false at once when an entry ran.
-bool SaisieTexteDansRectangle(QWidget& AParent, TypeDonneeSimple ATypeDonnee, const QRect& ARect,
-                              int32_t ALongueurMax, bool AAutoSelect, bool AObligatoire, bool AAvecBordures,
-                              const TypeFctTestToucheDeValidation& AFonctionTest,
-                              TypeToucheDeValidation& AToucheFinale, std::string& ATexte);
+bool SaisieTexteDansRectangle(QWidget& AParent, TypeDonneeSimple ATypeDonnee, const QRect& ARect, int32_t ALongueurMax,
+                              bool AAutoSelect, bool AObligatoire, bool AAvecBordures,
+                              const TypeFctTestToucheDeValidation& AFonctionTest, TypeToucheDeValidation& AToucheFinale,
+                              std::string& ATexte);
 // As SaisieTexteDansListe, each character shown hidden and nothing selected automatically.
 bool SaisieMotDePasseDansListe(TZyVCustomAbstractList& AListe, TypeDonneeSimple ATypeDonnee, int32_t AColonne,
                                int32_t ALigne, uint16_t ALongueurMax, bool AObligatoire,
@@ -241,7 +239,6 @@ bool SaisieMotDePasseDansListe(TZyVCustomAbstractList& AListe, TypeDonneeSimple 
 bool SaisieNumeriqueDansRectangle(QWidget& AParent, TypeDonneeNumerique ATypeDonnee, const QRect& ARect,
                                   const std::string& AMasque, bool AAvecBoutons, bool AAutoSelect, bool AObligatoire,
                                   const TypeFctTestToucheDeValidation& AFonctionTest,
-                                  TypeToucheDeValidation& AToucheFinale, std::string& ATexte,
-                                  bool AAutoriseNegatif);
+                                  TypeToucheDeValidation& AToucheFinale, std::string& ATexte, bool AAutoriseNegatif);
 
 }  // namespace nv

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "app/graphiques.h"
 #include "ui/controls/dialogs/boite_dialogue.h"
 #include "ui/controls/entry/dessin_texte.h"
 #include "ui/controls/lists/fantome.h"
+#include "ui/controls/lists/gestes_liste.h"
 #include "ui/controls/skinned/curseurs_produit.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/utilitaires_affichage.h"
@@ -35,11 +39,22 @@ int32_t MulDiv64(int64_t A, int64_t B, int64_t C) {
 
 }  // namespace
 
-TZyVCustomAbstractList::TZyVCustomAbstractList(QWidget* AParent) : QAbstractScrollArea(AParent) {
+TZyVCustomAbstractList::TZyVCustomAbstractList(QWidget* AParent)
+    : QAbstractScrollArea(AParent),
+      FGestes(std::make_unique<TGestesListe>(*this)),
+      FMinuterieFantome(new QTimer(this)) {
   ChargerCurseurs();
   for (QWidget* parent = AParent; parent && !FOwnerForm; parent = parent->parentWidget())
     // varies: a list is placed on widgets of any class
     if (parent->isWindow() || dynamic_cast<TNvCustomFrame*>(parent)) FOwnerForm = parent;
+  FMinuterieFantome->setSingleShot(true);
+  connect(FMinuterieFantome, &QTimer::timeout, this, [this] { FGestes->AfficherFantome(); });
+  FGestes->DemarrerMinuterie = [this](int32_t ADelai) {
+    if (ADelai < 0)
+      FMinuterieFantome->stop();
+    else
+      FMinuterieFantome->start(ADelai);
+  };
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   resize(FModele.ColCount() * FModele.DefaultColWidth(), FModele.RowCount() * FModele.DefaultRowHeight());
@@ -407,6 +422,9 @@ void TZyVCustomAbstractList::DeplacerLigneDeGeste(const std::function<void()>& A
 }
 
 void TZyVCustomAbstractList::mousePressEvent(QMouseEvent* AEvenement) {
+  if (FGestes->Appuyer(AEvenement->button(), AEvenement->modifiers(), AEvenement->position().toPoint(),
+                       AEvenement->globalPosition().toPoint(), false) == TSuiteGeste::Fini)
+    return;
   if (AEvenement->button() != Qt::LeftButton) {
     QAbstractScrollArea::mousePressEvent(AEvenement);
     return;
@@ -442,6 +460,9 @@ void TZyVCustomAbstractList::mousePressEvent(QMouseEvent* AEvenement) {
 
 void TZyVCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvenement) {
   const QPoint point = AEvenement->position().toPoint();
+  if (FListState == TListState::gsNormal &&
+      FGestes->Deplacer(AEvenement->modifiers(), point, AEvenement->globalPosition().toPoint()) == TSuiteGeste::Fini)
+    return;
   const TListZyVDrawInfo info = DrawInfo();
   switch (FListState) {
     case TListState::gsColSizing:
@@ -465,6 +486,10 @@ void TZyVCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvenement) {
 }
 
 void TZyVCustomAbstractList::mouseReleaseEvent(QMouseEvent* AEvenement) {
+  if (FListState == TListState::gsNormal &&
+      FGestes->Relacher(AEvenement->button(), AEvenement->modifiers(), AEvenement->position().toPoint(),
+                        AEvenement->globalPosition().toPoint()) == TSuiteGeste::Fini)
+    return;
   const TListState etat = FListState;
   DeplacerLigneDeGeste([&] { FListState = TListState::gsNormal; });
   if (etat == TListState::gsColSizing) {
@@ -493,6 +518,38 @@ void TZyVCustomAbstractList::mouseReleaseEvent(QMouseEvent* AEvenement) {
     return;
   }
   QAbstractScrollArea::mouseReleaseEvent(AEvenement);
+}
+
+void TZyVCustomAbstractList::mouseDoubleClickEvent(QMouseEvent* AEvenement) {
+  if (FGestes->Appuyer(AEvenement->button(), AEvenement->modifiers(), AEvenement->position().toPoint(),
+                       AEvenement->globalPosition().toPoint(), true) == TSuiteGeste::Fini)
+    return;
+  QAbstractScrollArea::mouseDoubleClickEvent(AEvenement);
+}
+
+void TZyVCustomAbstractList::keyPressEvent(QKeyEvent* AEvenement) {
+  if (FGestes->Touche(AEvenement->key(), AEvenement->modifiers())) return;
+  const std::string caractere = AEvenement->text().toStdString();
+  if (!caractere.empty() && FGestes->Caractere(caractere)) return;
+  QAbstractScrollArea::keyPressEvent(AEvenement);
+}
+
+void TZyVCustomAbstractList::contextMenuEvent(QContextMenuEvent* AEvenement) {
+  if (FGestes->MenuContextuel(AEvenement->reason() == QContextMenuEvent::Keyboard, AEvenement->pos(),
+                              AEvenement->globalPos()))
+    AEvenement->accept();
+  else
+    QAbstractScrollArea::contextMenuEvent(AEvenement);
+}
+
+void TZyVCustomAbstractList::focusOutEvent(QFocusEvent* AEvenement) {
+  FGestes->LibererFantomeSiVisible();
+  QAbstractScrollArea::focusOutEvent(AEvenement);
+}
+
+void TZyVCustomAbstractList::leaveEvent(QEvent* AEvenement) {
+  QAbstractScrollArea::leaveEvent(AEvenement);
+  FGestes->LibererFantomeSiVisible();
 }
 
 void TZyVCustomAbstractList::resizeEvent(QResizeEvent* AEvenement) {

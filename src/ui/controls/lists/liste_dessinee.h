@@ -20,13 +20,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <QAbstractScrollArea>
 #include <QPainter>
 #include <QRect>
+#include <QTimer>
 
 #include "core/couleurs.h"
+#include "ui/controls/lists/evenements_liste.h"
 #include "ui/controls/lists/geometrie_liste.h"
 #include "ui/controls/lists/ligne_creation.h"
 #include "ui/controls/lists/modele_liste.h"
@@ -36,14 +39,19 @@ namespace nv {
 
 enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+class TGestesListe;
 
 enum class TListState : uint8_t { gsNormal, gsSelecting, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving };
 
-class TZyVCustomAbstractList : public QAbstractScrollArea {
+// The gestures (gestes_liste.h) take the presses, moves, releases, keys and context-menu requests first
+// and leave column sizing and moving to the widget.
+class TZyVCustomAbstractList : public QAbstractScrollArea, public TEvenementsListe {
  public:
   // The product's cursors are registered for the list's life.
   explicit TZyVCustomAbstractList(QWidget* AParent = nullptr);
   ~TZyVCustomAbstractList() override;
+
+  TGestesListe& Gestes() { return *FGestes; }
 
   TModeleListe& Modele() { return FModele; }
   const TModeleListe& Modele() const { return FModele; }
@@ -172,6 +180,11 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* AEvenement) override;
   void mouseMoveEvent(QMouseEvent* AEvenement) override;
   void mouseReleaseEvent(QMouseEvent* AEvenement) override;
+  void mouseDoubleClickEvent(QMouseEvent* AEvenement) override;
+  void keyPressEvent(QKeyEvent* AEvenement) override;
+  void contextMenuEvent(QContextMenuEvent* AEvenement) override;
+  void focusOutEvent(QFocusEvent* AEvenement) override;
+  void leaveEvent(QEvent* AEvenement) override;
   void scrollContentsBy(int, int) override {}
 
  private:
@@ -210,6 +223,8 @@ class TZyVCustomAbstractList : public QAbstractScrollArea {
   TEtatRedimensionnement FSizing;
   int32_t FMoveIndex = 0;
   int32_t FMovePos = 0;
+  std::unique_ptr<TGestesListe> FGestes;
+  QTimer* FMinuterieFantome;  // the drag timer, owned by the widget
 };
 
 class TZyVDrawAbstractList : public TZyVCustomAbstractList {

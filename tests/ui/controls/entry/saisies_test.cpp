@@ -49,24 +49,24 @@ constexpr TypeEtatSaisie Sortie = esValidee | esSortieAcceptee | esPerteFocus;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RegleFinSaisie,
-    ::testing::Values(
-        TCasRegle{"ToucheValidante", 0, TEv::ToucheValidante, false, esValidee | esSortieAcceptee, true},
-        TCasRegle{"Entree", 0, TEv::Entree, false, esValidee, true},
-        TCasRegle{"ToucheSurObligatoireVide", 0, TEv::ToucheValidante, true, 0, false},
-        TCasRegle{"EntreeSurObligatoireVide", 0, TEv::Entree, true, 0, false},
-        TCasRegle{"Echap", 0, TEv::Echap, false, esAnnulee, false},
-        TCasRegle{"PerteFocus", 0, TEv::PerteFocus, false, Sortie, true},
-        TCasRegle{"SortirValide", 0, TEv::SortirValide, false, Sortie, true},
-        TCasRegle{"PerteFocusObligatoireVide", 0, TEv::PerteFocus, true, esAnnulee, false},
-        TCasRegle{"SortirValideObligatoireVide", 0, TEv::SortirValide, true, esAnnulee, false},
-        TCasRegle{"SortirAnnule", 0, TEv::SortirAnnule, false, esAnnulee, false},
-        TCasRegle{"Terminer", 0, TEv::Terminer, false, Sortie, true},
-        TCasRegle{"TerminerObligatoireVideAnnule", 0, TEv::Terminer, true, esValidee | esAnnulee, false},
-        TCasRegle{"TerminerAnnule", 0, TEv::TerminerAnnule, false, esValidee | esAnnulee, false},
-        TCasRegle{"Exception", 0, TEv::Exception, false, esErreur, false},
-        TCasRegle{"PerteFocusApresSortieObligatoireVide", Sortie, TEv::PerteFocus, true, esAnnulee, false},
-        TCasRegle{"PerteFocusApresValidationGardee", esValidee | esSortieAcceptee, TEv::PerteFocus, true,
-                  esValidee | esSortieAcceptee, true}),
+    ::testing::Values(TCasRegle{"ToucheValidante", 0, TEv::ToucheValidante, false, esValidee | esSortieAcceptee, true},
+                      TCasRegle{"Entree", 0, TEv::Entree, false, esValidee, true},
+                      TCasRegle{"ToucheSurObligatoireVide", 0, TEv::ToucheValidante, true, 0, false},
+                      TCasRegle{"EntreeSurObligatoireVide", 0, TEv::Entree, true, 0, false},
+                      TCasRegle{"Echap", 0, TEv::Echap, false, esAnnulee, false},
+                      TCasRegle{"PerteFocus", 0, TEv::PerteFocus, false, Sortie, true},
+                      TCasRegle{"SortirValide", 0, TEv::SortirValide, false, Sortie, true},
+                      TCasRegle{"PerteFocusObligatoireVide", 0, TEv::PerteFocus, true, esAnnulee, false},
+                      TCasRegle{"SortirValideObligatoireVide", 0, TEv::SortirValide, true, esAnnulee, false},
+                      TCasRegle{"SortirAnnule", 0, TEv::SortirAnnule, false, esAnnulee, false},
+                      TCasRegle{"Terminer", 0, TEv::Terminer, false, Sortie, true},
+                      TCasRegle{"TerminerObligatoireVideAnnule", 0, TEv::Terminer, true, esValidee | esAnnulee, false},
+                      TCasRegle{"TerminerAnnule", 0, TEv::TerminerAnnule, false, esValidee | esAnnulee, false},
+                      TCasRegle{"Exception", 0, TEv::Exception, false, esErreur, false},
+                      TCasRegle{"PerteFocusApresSortieObligatoireVide", Sortie, TEv::PerteFocus, true, esAnnulee,
+                                false},
+                      TCasRegle{"PerteFocusApresValidationGardee", esValidee | esSortieAcceptee, TEv::PerteFocus, true,
+                                esValidee | esSortieAcceptee, true}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 TEST(TestsValidation, RetourEtTabulation) {
@@ -122,8 +122,8 @@ class Saisies : public ::testing::Test, private TApplicationAvant {
                                 FToucheFinale, ATexte);
   }
   bool SaisirNombre(std::string& ATexte, bool AAutoriseNegatif) {
-    return SaisieNumeriqueDansRectangle(FFenetre, TypeDonneeNumerique::nftReal, QRect(10, 10, 80, 20), "", true,
-                                        true, false, nullptr, FToucheFinale, ATexte, AAutoriseNegatif);
+    return SaisieNumeriqueDansRectangle(FFenetre, TypeDonneeNumerique::nftReal, QRect(10, 10, 80, 20), "", true, true,
+                                        false, nullptr, FToucheFinale, ATexte, AAutoriseNegatif);
   }
 
   QWidget FFenetre;
@@ -154,8 +154,8 @@ TEST_F(Saisies, ChampSurLaCellule) {
   std::string texte = "x";
   const TListRect cellule = FListe->CellRect(1, 1);
   Pendant([cellule](TChampsSaisieSimple& AChamp) {
-    EXPECT_EQ(AChamp.geometry(), QRect(cellule.Left, cellule.Top, cellule.Right - cellule.Left - 1,
-                                       cellule.Bottom - cellule.Top - 1));
+    EXPECT_EQ(AChamp.geometry(),
+              QRect(cellule.Left, cellule.Top, cellule.Right - cellule.Left - 1, cellule.Bottom - cellule.Top - 1));
     EXPECT_EQ(AChamp.textMargins().left(), 2);
     EXPECT_FALSE(AChamp.hasFrame());
     QTest::keyClick(&AChamp, Qt::Key_Escape);
@@ -258,8 +258,8 @@ TEST_F(Saisies, RectangleTermineLaSaisieEnCours) {
   Pendant([this](TChampsSaisieSimple& AChamp) {
     QTest::keyClicks(&AChamp, "n");
     std::string autre = "autre";
-    EXPECT_FALSE(SaisieTexteDansRectangle(FFenetre, TypeDonneeSimple::sftString, QRect(5, 5, 100, 20), 20, false,
-                                          false, true, nullptr, FToucheFinale, autre));
+    EXPECT_FALSE(SaisieTexteDansRectangle(FFenetre, TypeDonneeSimple::sftString, QRect(5, 5, 100, 20), 20, false, false,
+                                          true, nullptr, FToucheFinale, autre));
     EXPECT_EQ(autre, "autre");
   });
   EXPECT_TRUE(SaisirDansListe(texte));
@@ -287,8 +287,8 @@ TEST_F(Saisies, BlancsRetiresEtMotDePasse) {
     EXPECT_EQ(AChamp.echoMode(), QLineEdit::Password);
     QTest::keyClick(&AChamp, Qt::Key_Return);
   });
-  EXPECT_TRUE(SaisieMotDePasseDansListe(*FListe, TypeDonneeSimple::sftString, 1, 1, 20, false, nullptr, FToucheFinale,
-                                        texte));
+  EXPECT_TRUE(
+      SaisieMotDePasseDansListe(*FListe, TypeDonneeSimple::sftString, 1, 1, 20, false, nullptr, FToucheFinale, texte));
   EXPECT_EQ(texte, "secret");
 }
 
@@ -308,9 +308,9 @@ TEST_F(Saisies, ExceptionTermineLaSaisieEnErreur) {
 TEST_F(Saisies, ListeQuiNEstPasUneListeDeChainesRefusee) {
   TZyVDrawAbstractList liste;
   std::string texte = "abc";
-  EXPECT_THROW(SaisieTexteDansListe(liste, TypeDonneeSimple::sftString, 1, 1, 5, false, false, nullptr, FToucheFinale,
-                                    texte),
-               EInvalidCast);
+  EXPECT_THROW(
+      SaisieTexteDansListe(liste, TypeDonneeSimple::sftString, 1, 1, 5, false, false, nullptr, FToucheFinale, texte),
+      EInvalidCast);
   EXPECT_EQ(ChampSaisieSimpleEnCours(), nullptr);
 }
 
