@@ -14,7 +14,10 @@ namespace nv {
 
 TCurseurTri::TCurseurTri(QWidget* AParent, const std::string& ARessource, TZyVSortedStringList& AListe,
                          int32_t ANumeroTri)
-    : TZyVCustomPanel(AParent), FListe(AListe), FImage(new QLabel(this)), FLabel(new QLabel(this)),
+    : TZyVCustomPanel(AParent),
+      FListe(AListe),
+      FImage(new QLabel(this)),
+      FLabel(new QLabel(this)),
       FNumeroTri(ANumeroTri) {
   SetBevelOuter(TBevelCut::bvNone);
   SetBevelInner(TBevelCut::bvNone);
@@ -98,7 +101,10 @@ bool TCurseurTri::eventFilter(QObject* AObjet, QEvent* AEvenement) {
 // The list
 
 TZyVSortedStringList::TZyVSortedStringList(QWidget* AParent)
-    : QWidget(AParent), FPanelTri(new TZyVPanel(this)), FTri{}, FZyVStringList(new TZyVStringList(this)),
+    : QWidget(AParent),
+      FPanelTri(new TZyVPanel(this)),
+      FTri{},
+      FZyVStringList(new TZyVStringList(this)),
       FRegles(*FZyVStringList) {
   FPanelTri->SetBevelOuter(TBevelCut::bvLowered);
   FPanelTri->OnPreResize = [this](QObject*) {

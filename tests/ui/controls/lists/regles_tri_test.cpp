@@ -28,8 +28,8 @@ struct TCasTri {
   TypeTrisChanges TrisAvant;   // the changed sorts left by the previous action
   TAction Action;
   int32_t Curseur;
-  int32_t Cible;               // a column number (Deposer: its name)
-  std::string Evenements;      // "T12" sort again with [1, 2], "I1" invert [1], "" none
+  int32_t Cible;           // a column number (Deposer: its name)
+  std::string Evenements;  // "T12" sort again with [1, 2], "I1" invert [1], "" none
   int32_t Colonne1Apres, Colonne2Apres;
   TypeTrisChanges TrisApres;
 };
@@ -37,7 +37,8 @@ struct TCasTri {
 class CasTri : public ::testing::TestWithParam<TCasTri>, private TApplicationAvant {
  protected:
   CasTri() {
-    for (const char* nom : {"A", "B", "C", "D", "E"}) FListe.DefinirColonne(nom, 40, nullptr, nullptr, nullptr, nullptr);
+    for (const char* nom : {"A", "B", "C", "D", "E"})
+      FListe.DefinirColonne(nom, 40, nullptr, nullptr, nullptr, nullptr);
     const auto noter = [this](char AGenre) {
       return [this, AGenre](TypeTrisChanges ATris) {
         FEvenements += AGenre;
@@ -61,9 +62,7 @@ TEST_P(CasTri, Regle) {
   FEvenements.clear();
   FRegles.TrisChanges = cas.TrisAvant;
   switch (cas.Action) {
-    case TAction::Deposer:
-      FRegles.Deposer(cas.Curseur, FListe.GetNomColonne(static_cast<uint32_t>(cas.Cible)));
-      break;
+    case TAction::Deposer: FRegles.Deposer(cas.Curseur, FListe.GetNomColonne(static_cast<uint32_t>(cas.Cible))); break;
     case TAction::DoubleClic: FRegles.DoubleClic(cas.Curseur); break;
     case TAction::Numero: FRegles.SetNumeroColonne(cas.Curseur, cas.Cible); break;
   }
@@ -97,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
 class ReglesTri : public ::testing::Test, private TApplicationAvant {
  protected:
   ReglesTri() {
-    for (const char* nom : {"A", "B", "C", "D", "E"}) FListe.DefinirColonne(nom, 40, nullptr, nullptr, nullptr, nullptr);
+    for (const char* nom : {"A", "B", "C", "D", "E"})
+      FListe.DefinirColonne(nom, 40, nullptr, nullptr, nullptr, nullptr);
     FRegles.SurTrierColonnes = [this](TypeTrisChanges) { ++FTris; };
   }
   TZyVStringList FListe;
@@ -170,8 +170,6 @@ TEST(GlisserCurseurTri, CentreGardeDansLaBarre) {
   EXPECT_EQ(AbscisseDepot(60, 16, 200, 30), 60);
 }
 
-TEST(MenuTri, LibellesOuTrier) {
-  EXPECT_EQ(LibellesMenuTri({"Nom", ""}), (std::vector<std::string>{"Nom", "Trier"}));
-}
+TEST(MenuTri, LibellesOuTrier) { EXPECT_EQ(LibellesMenuTri({"Nom", ""}), (std::vector<std::string>{"Nom", "Trier"})); }
 
 }  // namespace

@@ -1,0 +1,637 @@
+#include "ui/controls/lists/nv_skin_liste.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QToolTip>
+
+#include "app/graphiques.h"
+#include "ui/controls/dialogs/flat_bouton_image.h"
+#include "ui/controls/entry/saisies.h"
+#include "ui/controls/lists/gestes_liste.h"
+#include "ui/controls/lists/panneaux_defilement.h"
+#include "ui/controls/skinned/outils_couleurs_dessin.h"
+#include "ui/controls/skins/nvbs_skin_data.h"
+
+namespace nv {
+
+// ---------------------------------------------------------------------------------------------------
+// The skinned sort cursor: a picture and, once it has one, its label.
+
+class TNvSkinListe::TCurseurTri : public QWidget {
+ public:
+  TCurseurTri(TNvSkinListe& AListe, int32_t ANumeroTri)
+      : QWidget(AListe.FPanelTri), FListe(AListe), FImage(new QLabel(this)), FLabel(new QLabel(this)),
+        FNumeroTri(ANumeroTri) {
+    UniqueObjet<TBitmap> image(ChargerBitmapListe("TriCurseur"));
+    AListe.ChangeCouleurBitmap(*image);
+    const QPixmap pixmap = QPixmap::fromImage(image->Image());
+    FImage->setPixmap(pixmap);
+    FLargeurImage = pixmap.width();
+    FHauteurImage = pixmap.height();
+    FImage->resize(FLargeurImage, FHauteurImage);
+    FLabel->hide();
+    setGeometry(0, 1, FLargeurImage + EcartImageLibelle, AListe.FPanelTri->height() - 2);
+  }
+  void SetLibelle(const std::string& AValue) {
+    FLabel->setText(QString::fromStdString(AValue));
+    FLabel->adjustSize();
+    FLabel->setVisible(!AValue.empty());
+    Placer();
+  }
+  std::string Libelle() const { return FLabel->text().toStdString(); }
+  void Placer() {
+    const int32_t colonne = FListe.FRegles.NumeroColonne(FNumeroTri);
+    if (colonne <= 0) return;
+    const TZyVStringList& liste = FListe.Liste();
+    const std::string nom = liste.GetNomColonne(static_cast<uint32_t>(colonne));
+    const int32_t gauche = XListeVersBandeau(liste, liste.PositionColParNom(nom)) +
+                           (liste.GetLargeurColonne(static_cast<uint32_t>(colonne)) - FLargeurImage) / 2;
+    const int32_t largeur = FLargeurImage + EcartImageLibelle + (FLabel->isVisibleTo(this) ? FLabel->width() : 0);
+    if (gauche != x() || largeur != width()) setGeometry(gauche, y(), largeur, height());
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    FImage->move(0, (height() - FHauteurImage) / 2);
+    FLabel->move(FLargeurImage + EcartImageLibelle, (height() - FLabel->height()) / 2);
+  }
+
+ private:
+  static constexpr int32_t EcartImageLibelle = 3;
+  TNvSkinListe& FListe;
+  QLabel* FImage;
+  QLabel* FLabel;
+  int32_t FNumeroTri;
+  int32_t FLargeurImage = 0;
+  int32_t FHauteurImage = 0;
+};
+
+namespace {
+
+// An inner event re-raised with the skinned list as its Sender, after APre; ADefaut when unassigned.
+template <typename R, typename... A>
+void Relayer(std::function<R(QObject*, A...)>& AInterne, std::function<R(QObject*, A...)>& AExterne, QObject* AEmetteur,
+             std::function<void()> APre, R ADefaut) {
+  AInterne = [&AExterne, AEmetteur, APre = std::move(APre), ADefaut](QObject*, A... AArgs) -> R {
+    if (APre) APre();
+    return AExterne ? AExterne(AEmetteur, AArgs...) : ADefaut;
+  };
+}
+template <typename... A>
+void Relayer(std::function<void(QObject*, A...)>& AInterne, std::function<void(QObject*, A...)>& AExterne,
+             QObject* AEmetteur, std::function<void()> APre = nullptr) {
+  AInterne = [&AExterne, AEmetteur, APre = std::move(APre)](QObject*, A... AArgs) {
+    if (APre) APre();
+    if (AExterne) AExterne(AEmetteur, AArgs...);
+  };
+}
+
+struct TRelaisEvenement {
+  const char* Nom;
+  void (*Installer)(TNvSkinListe& AListe, TEvenementsListe& AExterne);
+};
+
+}  // namespace
+
+// The inner list's events, each with what runs first and the answer when the skinned list's is unset.
+static const TRelaisEvenement TableRelaisEvenements[] = {
+    {"SurRequeteSelection",
+     [](TNvSkinListe& L, TEvenementsListe& E) {
+       Relayer(L.Liste().SurRequeteSelection, E.SurRequeteSelection, &L, nullptr, true);
+     }},
+    {"SurRequeteSuppression",
+     [](TNvSkinListe& L, TEvenementsListe& E) {
+       Relayer(L.Liste().SurRequeteSuppression, E.SurRequeteSuppression, &L, nullptr, true);
+     }},
+    {"SurRequeteDeplacement",
+     [](TNvSkinListe& L, TEvenementsListe& E) {
+       Relayer(L.Liste().SurRequeteDeplacement, E.SurRequeteDeplacement, &L, nullptr, true);
+     }},
+    {"SurRequeteModification",
+     [](TNvSkinListe& L, TEvenementsListe& E) {
+       Relayer(L.Liste().SurRequeteModification, E.SurRequeteModification, &L, nullptr, true);
+     }},
+    {"SurRequeteCreation",
+     [](TNvSkinListe& L, TEvenementsListe& E) {
+       Relayer(L.Liste().SurRequeteCreation, E.SurRequeteCreation, &L, nullptr, true);
+     }},
+    {"SurSuppression", [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().SurSuppression, E.SurSuppression, &L); }},
+    {"SurModification",
+     [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().SurModification, E.SurModification, &L); }},
+    {"SurDeplacement", [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().SurDeplacement, E.SurDeplacement, &L); }},
+    {"SurParseur",
+     [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().SurParseur, E.SurParseur, &L, nullptr, -1); }},
+    {"SurAccederInfoFantome",
+     [](TNvSkinListe& L, TEvenementsListe& E) {
+       Relayer(L.Liste().SurAccederInfoFantome, E.SurAccederInfoFantome, &L, nullptr, std::string());
+     }},
+    {"OnZyVHint",
+     [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().OnZyVHint, E.OnZyVHint, &L, nullptr, std::string()); }},
+    {"OnClick", [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().OnClick, E.OnClick, &L); }},
+    {"OnDblClick", [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().OnDblClick, E.OnDblClick, &L); }},
+    {"SurSelection",
+     [](TNvSkinListe& L, TEvenementsListe& E) {
+       (void)E;
+       L.Liste().SurSelection = [&L](QObject*) {
+         if (L.SurSelection) L.SurSelection(&L);
+       };
+     }},
+    {"SurAfficherInfos",
+     [](TNvSkinListe& L, TEvenementsListe&) {
+       L.Liste().SurAfficherInfos = [&L](QObject*) {
+         // The automatic counters first.
+         TModeleListe& modele = L.Liste().Modele();
+         if (L.LibelleExtraction().Visible() && L.LibelleExtraction().Automatique)
+           L.LibelleExtraction().SetCaption(std::to_string(modele.RowCount() - modele.FixedRows()));
+         if (L.LibelleSelection().Visible() && L.LibelleSelection().Automatique)
+           L.LibelleSelection().SetCaption(std::to_string(modele.NombreLignesSelectionnees()));
+         if (L.SurAfficherInfos) L.SurAfficherInfos(&L);
+       };
+     }},
+    {"OnTopLeftChanged",
+     [](TNvSkinListe& L, TEvenementsListe&) {
+       L.Liste().OnTopLeftChanged = [&L](QObject*) {
+         L.Liste().InvaliderListe();
+         L.PositionnerElements();
+         L.PanelDroite().SynchroniserPosition();
+         L.PanelBas().SynchroniserPosition();
+       };
+     }},
+    {"OnRowCountChanged",
+     [](TNvSkinListe& L, TEvenementsListe&) {
+       L.Liste().OnRowCountChanged = [&L](QObject*) { L.PanelDroite().MettreAJourPlage(); };
+     }},
+    {"OnColWidthsChanged",
+     [](TNvSkinListe& L, TEvenementsListe&) {
+       L.Liste().OnColWidthsChanged = [&L](QObject*) {
+         L.PositionnerElements();
+         L.PanelBas().MettreAJourPlage();
+       };
+     }},
+    {"OnRowHeightsChanged",
+     [](TNvSkinListe& L, TEvenementsListe&) {
+       L.Liste().OnRowHeightsChanged = [&L](QObject*) {
+         L.PositionnerElements();
+         L.PanelDroite().MettreAJourPlage();
+       };
+     }},
+    {"OnColOffSetChange",
+     [](TNvSkinListe& L, TEvenementsListe&) {
+       L.Liste().OnColOffSetChange = [&L](QObject*, int32_t AOffset) {
+         if (!L.PanelBas().Dragging()) L.PanelBas().Barre().DefinirPosition(AOffset);
+       };
+     }},
+};
+
+std::vector<std::string> TNvSkinListe::NomsRelaisEvenements() {
+  std::vector<std::string> noms;
+  for (const TRelaisEvenement& relais : TableRelaisEvenements) noms.emplace_back(relais.Nom);
+  return noms;
+}
+
+void TNvSkinListe::InstallerRelais() {
+  for (const TRelaisEvenement& relais : TableRelaisEvenements) relais.Installer(*this, *this);
+  FZyVStringList->viewport()->installEventFilter(this);
+  FZyVStringList->viewport()->setMouseTracking(true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Construction and layout
+
+TNvSkinListe::TNvSkinListe(QWidget* AParent)
+    : TNvPanelArrondi(AParent), FNvSkinnable(this), FZyVStringList(new TZyVStringList(this)),
+      FPanelTri(new QWidget(this)), FPanelDroite(new TNvAscenseurVListe(this, *this)),
+      FPanelBas(new TNvAscenseurHListe(this, *this)), FRegles(*FZyVStringList) {
+  FNvSkinnable.SetOnInitialiseSkinData([this](TNvbsSkinData* ASkin) {
+    if (ASkin) AppliquerCouleurs(ASkin->SkinJeuxCouleurs(), true);
+  });
+  SetCoinsArrondis(TCoinsArrondis{TCoinsArrondisKind::akBasDroit});
+  SetRayonCourbure(8);
+  FPanelTri->setAutoFillBackground(true);
+  FPanelTri->installEventFilter(this);
+  FZyVStringList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FZyVStringList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FZyVStringList->SetEstNvSkinListe(true);
+  FZyVStringList->setFrameShape(QFrame::NoFrame);
+  FLibelleExtraction = std::make_unique<TInfosLibelle>(*this, FPanelBas->LabelExtraction());
+  FLibelleSelection = std::make_unique<TInfosLibelle>(*this, FPanelBas->LabelSelection());
+  FRegles.CurseurExiste = [this](int32_t ANumeroTri) { return FTri[ANumeroTri == 2 ? 1 : 0] != nullptr; };
+  FRegles.PlacerCurseur = [this](int32_t ANumeroTri) {
+    if (TCurseurTri* curseur = FTri[ANumeroTri == 2 ? 1 : 0]) curseur->Placer();
+  };
+  FRegles.SurTrierColonnes = [this](TypeTrisChanges ATris) {
+    if (SurTrierColonnes) SurTrierColonnes(this, ATris);
+  };
+  FRegles.SurInverserTri = [this](TypeTrisChanges ATris) {
+    if (SurInverserTri) SurInverserTri(this, ATris);
+  };
+  FRegles.ApresTri = [this] { FZyVStringList->InvaliderListe(); };
+  SetScrollBars(TScrollStyle::ssBoth);
+  FPanelDroite->ActualiserLibellesNiveaux();
+  FRegles.InitialiserNombreTris(2);
+  SetNombreTris(0);
+  const TModeleListe& modele = FZyVStringList->Modele();
+  setGeometry(x(), y(), modele.ColCount() * modele.DefaultColWidth(), modele.RowCount() * modele.DefaultRowHeight());
+  InstallerRelais();
+  AppliquerCouleurs(JeuxCouleursOlive(), false);
+}
+
+TNvSkinListe::~TNvSkinListe() = default;
+
+void TNvSkinListe::AppliquerCouleurs(const TJeuxCouleurs& AJeu, bool ASkin) {
+  SetColor(AJeu.CouleurMoyen1);
+  TZyVStringList& liste = *FZyVStringList;
+  liste.SetFixedColor(AJeu.CouleurLight);
+  liste.SetCouleurFontFixe(AJeu.CouleurFoncee);
+  liste.SetColor(clWhite);
+  liste.SetCouleurSelection(clHighlight);
+  liste.SetCouleurHorsListe(AJeu.CouleurLight);
+  liste.SetCouleurTrait(AJeu.CouleurMoyen1);
+  liste.SetCouleurTraitFixe(AJeu.CouleurMoyen1);
+  liste.SetCreateColor(clWhite);
+  FPanelDroite->SetColor(AJeu.CouleurMoyen1);
+  FPanelBas->SetColor(AJeu.CouleurMoyen1);
+  const auto colorer = [](QLabel& ALabel, TColor AFond) {
+    QPalette palette = ALabel.palette();
+    palette.setColor(QPalette::Window, CouleurQt(AFond));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    ALabel.setPalette(palette);
+  };
+  colorer(FPanelBas->LabelExtraction(), AJeu.CouleurFoncee);
+  colorer(FPanelBas->LabelSelection(), clGray);
+  QPalette palette = FPanelTri->palette();
+  palette.setColor(QPalette::Window, CouleurQt(AJeu.CouleurLight));
+  FPanelTri->setPalette(palette);
+  (void)ASkin;
+}
+
+void TNvSkinListe::ChangeCouleurBitmap(TBitmap& ABitmap) {
+  if (!SkinInitialized()) return;
+  FNvSkinnable.GetNvSkinData()->ChangeCouleurBitmap(&ABitmap, JeuxCouleursOlive(), nullptr, false);
+}
+
+void TNvSkinListe::resizeEvent(QResizeEvent* AEvenement) {
+  TNvPanelArrondi::resizeEvent(AEvenement);
+  PositionnerElements();
+  FPanelDroite->MettreAJourPlage();
+  FPanelBas->MettreAJourPlage();
+}
+
+void TNvSkinListe::PositionnerElements() {
+  const int32_t W = width(), H = height();
+  const int32_t T = FPanelTri->isVisibleTo(this) ? 1 : 0;
+  const int32_t R = FPanelDroite->isVisibleTo(this) ? 1 : 0;
+  const int32_t B = FPanelBas->isVisibleTo(this) ? 1 : 0;
+  FPanelTri->setGeometry(1, 1, W - 2, HauteurBandeauTriSkinne * T);
+  FPanelDroite->setGeometry(W - 17 * R, 14 * T, 17 * R, H - 17 * B - 14 * T);
+  FPanelBas->setGeometry(0, H - 17 * B, W - 17 * R, 17 * B);
+  const int32_t haut = 1 + 14 * T;
+  FZyVStringList->setGeometry(1, haut, R ? W - 18 : W - 2, B ? H - haut - 17 : H - haut - 1);
+  FRegles.ActualiserCurseursTri();
+  MettreAJourCoins();
+}
+
+void TNvSkinListe::MettreAJourCoins() {
+  const bool deux = FPanelDroite->isVisibleTo(this) && FPanelBas->isVisibleTo(this);
+  SetCoinsArrondis(deux ? TCoinsArrondis{TCoinsArrondisKind::akBasDroit} : TCoinsArrondis{});
+}
+
+void TNvSkinListe::CorrigerHautGauche() {
+  TModeleListe& modele = FZyVStringList->Modele();
+  const TListCoord max = CalculerHautGaucheMax(
+      modele, {modele.ColCount() - modele.RightFixedCols() - 1, modele.RowCount() - 1}, FZyVStringList->DrawInfo());
+  int32_t gauche = modele.LeftCol(), haut = modele.TopRow();
+  if (max.X < gauche && max.X >= modele.FixedCols()) gauche = max.X;
+  if (max.Y < haut && max.Y >= modele.FixedRows()) haut = max.Y;
+  FZyVStringList->DeplacerHautGauche(gauche, haut);
+}
+
+TScrollStyle TNvSkinListe::ScrollBars() const {
+  const bool v = FPanelDroite->Barre().isVisibleTo(FPanelDroite), h = FPanelBas->Barre().isVisibleTo(FPanelBas);
+  return v && h ? TScrollStyle::ssBoth : v ? TScrollStyle::ssVertical : h ? TScrollStyle::ssHorizontal : TScrollStyle::ssNone;
+}
+
+void TNvSkinListe::SetScrollBars(TScrollStyle AValue) {
+  FPanelDroite->Barre().setVisible(AValue == TScrollStyle::ssVertical || AValue == TScrollStyle::ssBoth);
+  FPanelBas->Barre().setVisible(AValue == TScrollStyle::ssHorizontal || AValue == TScrollStyle::ssBoth);
+  FPanelDroite->MettreAJourVisibilite();
+  FPanelBas->MettreAJourVisibilite();
+}
+
+void TNvSkinListe::SetBordureSimple(bool AValue) {
+  FBordureSimple = AValue;
+  FZyVStringList->setFrameShape(AValue ? QFrame::Box : QFrame::NoFrame);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Sizes
+
+int32_t TNvSkinListe::LargeurTotale() const {
+  const TModeleListe& modele = FZyVStringList->Modele();
+  const int32_t lh = FZyVStringList->DrawInfo().EffectiveHorzLineWidth;
+  int32_t largeur = 1;
+  for (int32_t i = 0; i < modele.ColCount(); ++i) largeur += modele.ColWidths(i) + (i < modele.ColCount() - 1 ? lh : 0);
+  largeur += FPanelDroite->isVisibleTo(this) ? FPanelDroite->width() : 1;
+  return largeur + (FBordureSimple ? 4 : 0);
+}
+
+int32_t TNvSkinListe::HauteurTotale() const {
+  const TModeleListe& modele = FZyVStringList->Modele();
+  const int32_t lv = FZyVStringList->DrawInfo().EffectiveVertLineWidth;
+  int32_t hauteur = 1;
+  for (int32_t j = 0; j < modele.RowCount(); ++j)
+    hauteur += modele.RowHeights(j) + (j < modele.RowCount() - 1 ? lv : 0);
+  if (FPanelTri->isVisibleTo(this)) hauteur += FPanelTri->height() + 1;
+  hauteur += FPanelBas->isVisibleTo(this) ? FPanelBas->height() : 1;
+  return hauteur + (FBordureSimple ? 4 : 0);
+}
+
+int32_t TNvSkinListe::LargeurHabillage() const {
+  const int32_t colonnes = FZyVStringList->Modele().ColCount();
+  int32_t largeur = 1 + (colonnes >= 2 ? FZyVStringList->DrawInfo().EffectiveHorzLineWidth * (colonnes - 1) : 0);
+  largeur += FPanelDroite->isVisibleTo(this) ? FPanelDroite->width() : 1;
+  return largeur + (FBordureSimple ? 4 : 0);
+}
+
+QRect TNvSkinListe::ZoneLibreBas() const {
+  const TListZyVDrawInfo info = FZyVStringList->DrawInfo();
+  return QRect(QPoint(info.EffectiveHorzLineWidth, info.ListBoundaryY + info.EffectiveVertLineWidth),
+               QPoint(info.ListWidth - 1, info.ListHeight - 1));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Sorts
+
+TNvSkinListe::TCurseurTri* TNvSkinListe::GetCurseurTri(int32_t ANumeroTri) {
+  TCurseurTri*& curseur = FTri[ANumeroTri == 2 ? 1 : 0];
+  if (!curseur) curseur = new TCurseurTri(*this, ANumeroTri == 2 ? 2 : 1);
+  return curseur;
+}
+
+void TNvSkinListe::SetNombreTris(int32_t AValue) {
+  if (FRegles.SetNombreTris(AValue)) {
+    for (int32_t tri = 1; tri <= 2; ++tri) {
+      if (tri <= FRegles.NombreTris())
+        GetCurseurTri(tri)->show();
+      else if (FTri[tri - 1])
+        FTri[tri - 1]->hide();
+    }
+    FPanelTri->setVisible(FRegles.NombreTris() > 0);
+    PositionnerElements();
+  }
+}
+
+std::string TNvSkinListe::GetLibelleTri(int32_t ANumeroTri) const {
+  if (ANumeroTri != 1 && ANumeroTri != 2) return {};
+  const TCurseurTri* curseur = FTri[ANumeroTri - 1];
+  return curseur ? curseur->Libelle() : std::string();
+}
+
+void TNvSkinListe::SetLibelleTri(int32_t ANumeroTri, const std::string& ALibelle) {
+  if (ANumeroTri == 1 || ANumeroTri == 2) GetCurseurTri(ANumeroTri)->SetLibelle(ALibelle);
+}
+
+std::string TNvSkinListe::GetNomColonneTri(int32_t ANumeroTri) const {
+  if (ANumeroTri != 1 && ANumeroTri != 2) return {};
+  return FTri[ANumeroTri - 1] ? FRegles.NomColonne(ANumeroTri) : std::string();
+}
+
+void TNvSkinListe::SetNomColonneTri(int32_t ANumeroTri, const std::string& ANom) {
+  if (ANumeroTri != 1 && ANumeroTri != 2) return;
+  GetCurseurTri(ANumeroTri);
+  FRegles.SetNomColonne(ANumeroTri, ANom);
+}
+
+std::vector<std::string> TNvSkinListe::ClicBandeauTri(int32_t AX) {
+  FNomColonnePopupTri = FZyVStringList->NomColonneALaPosition(XBandeauVersListe(*FZyVStringList, AX));
+  if (FRegles.NombreTris() == 1) {
+    MenuTriClick(1);
+    return {};
+  }
+  if (FRegles.NombreTris() < 2) return {};
+  std::vector<std::string> libelles;
+  for (int32_t tri = 1; tri <= FRegles.NombreTris(); ++tri) libelles.push_back(GetLibelleTri(tri));
+  return LibellesMenuTri(libelles);
+}
+
+void TNvSkinListe::MenuTriClick(int32_t ANumeroTri) {
+  GetCurseurTri(ANumeroTri);
+  FRegles.Deposer(ANumeroTri == 2 ? 2 : 1, FNomColonnePopupTri);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Buttons
+
+using TBouton = TNvAscenseurVListe::TBouton;
+
+bool TNvSkinListe::AvecBoutonCle() const { return FPanelDroite->AvecBouton(TBouton::Cle); }
+void TNvSkinListe::SetAvecBoutonCle(bool AValue) { FPanelDroite->SetAvecBouton(TBouton::Cle, AValue); }
+bool TNvSkinListe::AvecBoutonCrayon() const { return FPanelDroite->AvecBouton(TBouton::Crayon); }
+void TNvSkinListe::SetAvecBoutonCrayon(bool AValue) { FPanelDroite->SetAvecBouton(TBouton::Crayon, AValue); }
+bool TNvSkinListe::AvecBoutonPoubelle() const { return FPanelDroite->AvecBouton(TBouton::Poubelle); }
+void TNvSkinListe::SetAvecBoutonPoubelle(bool AValue) { FPanelDroite->SetAvecBouton(TBouton::Poubelle, AValue); }
+
+std::string TNvSkinListe::HintPourBoutonPoubelle() const {
+  const TNvFlatBoutonImage* bouton = FPanelDroite->Bouton(TBouton::Poubelle);
+  return bouton ? bouton->Hint() : std::string();
+}
+
+void TNvSkinListe::SetHintPourBoutonPoubelle(const std::string& AValue) {
+  TNvFlatBoutonImage* bouton = FPanelDroite->Bouton(TBouton::Poubelle);
+  if (!bouton) return;
+  bouton->SetHint(AValue);
+  bouton->SetShowHint(!AValue.empty());
+}
+
+bool TNvSkinListe::BoutonPoubelleEnabled() const {
+  const TNvFlatBoutonImage* bouton = FPanelDroite->Bouton(TBouton::Poubelle);
+  return bouton && bouton->isEnabled();
+}
+
+void TNvSkinListe::SetBoutonPoubelleEnabled(bool AValue) {
+  TNvFlatBoutonImage* bouton = FPanelDroite->Bouton(TBouton::Poubelle);
+  if (!bouton) return;
+  bouton->setEnabled(AValue);
+  FPanelDroite->MettreAJourVisibilite();
+}
+
+int32_t TNvSkinListe::NombreNiveaux() const { return FPanelDroite->NombreNiveaux(); }
+void TNvSkinListe::SetNombreNiveaux(int32_t AValue) { FPanelDroite->SetNombreNiveaux(AValue); }
+int32_t TNvSkinListe::NiveauCourant() const { return FPanelDroite->NiveauCourant(); }
+void TNvSkinListe::SetNiveauCourant(int32_t AValue) { FPanelDroite->SetNiveauCourant(AValue); }
+bool TNvSkinListe::AvecBoutonSansCumul() const { return FPanelDroite->AvecBoutonSansCumul(); }
+void TNvSkinListe::SetAvecBoutonSansCumul(bool AValue) { FPanelDroite->SetAvecBoutonSansCumul(AValue); }
+
+// ---------------------------------------------------------------------------------------------------
+// Hints, the bar's click, simulated clicks
+
+void TNvSkinListe::EffacerHint() {
+  FZyVStringList->setToolTip(QString());
+  QToolTip::hideText();
+  FDerniereColonneHint = 0;
+  FDerniereLigneHint = 0;
+}
+
+void TNvSkinListe::MettreAJourHintCellule(QPoint APoint) {
+  const TModeleListe& modele = FZyVStringList->Modele();
+  const TListCoord cellule = FZyVStringList->MouseCoord(APoint.x(), APoint.y());
+  const int32_t colonne = cellule.X + 1;
+  const int32_t ligne = cellule.Y - modele.FixedRows() + 1;
+  if (cellule.X < 0 || cellule.Y < 0 || colonne <= 0 || ligne <= 0) {
+    EffacerHint();
+    return;
+  }
+  if (colonne == FDerniereColonneHint && ligne == FDerniereLigneHint && !ForcerMAJZyVHint) return;
+  ForcerMAJZyVHint = false;
+  std::string nomColonne;
+  int32_t largeurSup = 0;
+  if (SurAccederHint)
+    FZyVStringList->setToolTip(QString::fromStdString(SurAccederHint(
+        this, static_cast<uint32_t>(colonne), static_cast<uint32_t>(ligne), nomColonne, largeurSup)));
+  if (!(SurAutoriserHint && SurAutoriserHint(this, static_cast<uint32_t>(ligne), nomColonne))) {
+    // Shown only when the text does not fit its column.
+    const int32_t numero = FZyVStringList->GetNumeroColonneParNom(nomColonne);
+    const int32_t largeurColonne =
+        numero > 0 ? FZyVStringList->GetLargeurColonne(static_cast<uint32_t>(numero)) : modele.ColWidths(0);
+    if (FZyVStringList->fontMetrics().horizontalAdvance(FZyVStringList->toolTip()) + largeurSup <= largeurColonne - 4) {
+      EffacerHint();
+      return;
+    }
+  }
+  QToolTip::showText(FZyVStringList->viewport()->mapToGlobal(APoint), FZyVStringList->toolTip(), FZyVStringList);
+  FDerniereColonneHint = colonne;
+  FDerniereLigneHint = ligne;
+}
+
+bool TNvSkinListe::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (AObjet == FZyVStringList->viewport()) {
+    if (AEvenement->type() == QEvent::MouseMove && FZyVStringList->toolTipDuration() != 0)
+      MettreAJourHintCellule(static_cast<QMouseEvent*>(AEvenement)->position().toPoint());
+    else if (AEvenement->type() == QEvent::Enter)
+      EffacerHint();
+  } else if (AObjet == FPanelTri && AEvenement->type() == QEvent::MouseButtonRelease) {
+    auto* souris = static_cast<QMouseEvent*>(AEvenement);
+    if (souris->button() == Qt::LeftButton) ClicBandeauTri(souris->position().toPoint().x());
+  }
+  return false;
+}
+
+void TNvSkinListe::SimulerClicLigne(uint32_t ALigne) {
+  const TModeleListe& modele = FZyVStringList->Modele();
+  const int32_t row = static_cast<int32_t>(ALigne) + modele.FixedRows() - 1;
+  const TListZyVDrawInfo info = FZyVStringList->DrawInfo();
+  if (row >= modele.RowCount() || row < modele.TopRow() || row > info.LastFullVisibleRow ||
+      modele.LeftCol() > info.LastFullVisibleCol)
+    return;
+  const TListRect rect = FZyVStringList->CellRect(modele.LeftCol(), row);
+  const QPoint centre((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2);
+  const Qt::KeyboardModifiers touches = QApplication::keyboardModifiers() | FModificateursSimules;
+  QWidget* cible = FZyVStringList->viewport();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent evenement(type, centre, cible->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, touches);
+    QApplication::sendEvent(cible, &evenement);
+  }
+}
+
+void TNvSkinListe::SimulerClicLignes(const std::vector<uint32_t>& ALignes) {
+  if (ALignes.size() > 1) FModificateursSimules = Qt::ControlModifier;
+  for (const uint32_t ligne : ALignes) SimulerClicLigne(ligne);
+  FModificateursSimules = Qt::NoModifier;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Class functions
+
+TNvSkinListe* TNvSkinListe::GetNvSkinListeFromZyvStringList(const QObject* AZyvStringList) {
+  // varies: the drawing procedures of the forms hand any list that draws
+  const auto* liste = dynamic_cast<const TZyVStringList*>(AZyvStringList);
+  if (!liste || !liste->EstNvSkinListe()) return nullptr;
+  // varies: a string list marked as inner list may still sit in another parent
+  return dynamic_cast<TNvSkinListe*>(liste->parentWidget());
+}
+
+TNvSkinListe* TNvSkinListe::GetNvSkinListeMere(QWidget* ATarget) {
+  for (QWidget* widget = ATarget; widget; widget = widget->parentWidget())
+    // varies: any control of a form, up its parents
+    if (auto* liste = dynamic_cast<TNvSkinListe*>(widget)) return liste;
+  return nullptr;
+}
+
+const TJeuxCouleurs* TNvSkinListe::JeuSkin() const {
+  const TNvbsSkinData* skin = const_cast<TNvCustomSkinnable&>(FNvSkinnable).GetNvSkinData();
+  return skin ? &skin->SkinJeuxCouleurs() : nullptr;
+}
+
+TColor TNvSkinListe::GetCouleurSelonNiveau(const QObject* AZyvStringList, int32_t ANiveau, int32_t ANombreNiveau) {
+  const TNvSkinListe* liste = GetNvSkinListeFromZyvStringList(AZyvStringList);
+  if (!liste) return 0x00FFFFFF;
+  if (ANombreNiveau == -1) ANombreNiveau = liste->NombreNiveaux();
+  // Before the skin the list shows the "Olive" colours of its construction.
+  const TJeuxCouleurs olive = JeuxCouleursOlive();
+  const TJeuxCouleurs& jeu = liste->JeuSkin() ? *liste->JeuSkin() : olive;
+  switch (ANombreNiveau - ANiveau) {
+    case -1:
+    case 0: return jeu.CouleurLight;
+    case 1: return jeu.CouleurClaire;
+    case 2: return jeu.CouleurMoyen2;
+    case 3: return jeu.CouleurFoncee;
+    case 4: return jeu.CouleurSombre;
+    default: return 0x00FFFFFF;
+  }
+}
+
+namespace {
+
+// The colour of a skinned list's cell: from the skin's set, grey without skin data, white elsewhere.
+template <typename F>
+TColor CouleurCellule(const QObject* AZyvStringList, F ASelonJeu, TColor ASansSkin = 0x00808080,
+                      TColor AAutre = 0x00FFFFFF) {
+  const TNvSkinListe* liste = TNvSkinListe::GetNvSkinListeFromZyvStringList(AZyvStringList);
+  if (!liste) return AAutre;
+  const TJeuxCouleurs jeu = TNvSkinListe::GetJeuxCouleurs(AZyvStringList);
+  return const_cast<TNvSkinListe*>(liste)->NvSkinInformations().GetNvSkinData() ? ASelonJeu(jeu) : ASansSkin;
+}
+
+}  // namespace
+
+TJeuxCouleurs TNvSkinListe::GetJeuxCouleurs(const QObject* AZyvStringList) {
+  const TNvSkinListe* liste = GetNvSkinListeFromZyvStringList(AZyvStringList);
+  return liste && liste->JeuSkin() ? *liste->JeuSkin() : JeuxCouleursSouris();
+}
+
+TColor TNvSkinListe::GetCouleurNonEditable(const QObject* A) {
+  return CouleurCellule(A, [](const TJeuxCouleurs& J) { return J.CouleurLegere; });
+}
+TColor TNvSkinListe::GetCouleurCelluleTotaleNote(const QObject* A, bool ATotalDeTotal) {
+  return CouleurCellule(A, [ATotalDeTotal](const TJeuxCouleurs& J) {
+    return ATotalDeTotal ? J.CouleurMoyen2 : J.CouleurLegere;
+  });
+}
+TColor TNvSkinListe::GetCouleurFontTotaleNote(const QObject* A, bool ATotalDeTotal) {
+  return CouleurCellule(A, [ATotalDeTotal](const TJeuxCouleurs&) -> TColor {
+    return ATotalDeTotal ? 0x00FFFFFF : 0x00000000;
+  });
+}
+TColor TNvSkinListe::GetCouleurCelluleTitre(const QObject* A) {
+  return CouleurCellule(A, [](const TJeuxCouleurs& J) { return J.CouleurLight; });
+}
+TColor TNvSkinListe::GetCouleurFontTitre(const QObject* A) {
+  return CouleurCellule(A, [](const TJeuxCouleurs& J) { return J.CouleurFoncee; });
+}
+TColor TNvSkinListe::GetCouleurCelluleTotale(const QObject* A) {
+  return CouleurCellule(A, [](const TJeuxCouleurs& J) { return J.CouleurFoncee; });
+}
+TColor TNvSkinListe::GetCouleurFontTotale(const QObject* A) {
+  return CouleurCellule(A, [](const TJeuxCouleurs&) -> TColor { return 0x00FFFFFF; });
+}
+TColor TNvSkinListe::GetCouleurRepetitionsCumul(const QObject* A) {
+  return CouleurCellule(A, [](const TJeuxCouleurs& J) { return J.CouleurMoyen1; }, 0x00808080, 0x00808080);
+}
+
+}  // namespace nv

@@ -1,0 +1,196 @@
+// The skinned list (`TNvSkinListe`): the list control of the data forms. A rounded, skinned panel
+// around the product's string list (its inner list, `Liste()`), with a 13-pixel sort bar along the top
+// carrying up to two sort cursors (regles_tri.h), a right panel with the vertical scroll bar and the
+// image buttons, and a bottom panel with the horizontal scroll bar and the row and selection counters
+// (panneaux_defilement.h). The inner list's own bars stay off: the panels' bars drive it.
+//
+// Layout (`PositionnerElements`), with T, R, B 1 when the sort bar, the right panel, the bottom panel
+// show: sort bar (1, 1, W - 2, 13T); right panel (W - 17R, 14T, 17R, H - 17B - 14T); bottom panel
+// (0, H - 17B, W - 17R, 17B); inner list (1, 1 + 14T, W - 18 or W - 2, down to H - 17 or H - 1). The
+// outline's rounded corner is the bottom right one while both panels show, none otherwise.
+//
+// Colours come from the "Olive" set at construction, from the skin data's set once the skin adapter
+// initialises; the class functions give the column-drawing code of the forms the colours of titles,
+// totals, non-editable cells and tree levels for the inner list that is drawing. A cell's hint (from
+// `SurAccederHint`) shows only when its text does not fit its column, unless `SurAutoriserHint` allows.
+//
+// Events: the inner list's are all taken at construction and re-raised with the skinned list as Sender,
+// through one table (`TableRelaisEvenements`: name, work done first, answer when unassigned).
+//
+// Ownership: every part is a child widget of the list. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QLabel>
+#include <QWidget>
+
+#include "core/couleurs.h"
+#include "ui/controls/lists/liste_chaines.h"
+#include "ui/controls/lists/regles_tri.h"
+#include "ui/controls/skins/jeux_couleurs.h"
+#include "ui/controls/skins/evenements_controles.h"
+#include "ui/controls/skins/nv_skinnable.h"
+#include "ui/controls/skins/panel_arrondi.h"
+
+namespace nv {
+
+class TNvAscenseurVListe;
+class TNvAscenseurHListe;
+class TInfosLibelle;
+class TNvFlatBoutonImage;
+
+inline constexpr int32_t HauteurBandeauTriSkinne = 13;
+inline constexpr int32_t EpaisseurBordureNvSkinListe = 1;
+inline constexpr int32_t LargeurPanelDroiteNvSkinListe = 17;
+inline constexpr int32_t HauteurPanelBasNvSkinListe = 17;
+
+// Sender; column and data row (from 1); var the column's name and extra width; the hint text.
+using TSurAccederHintEvent = std::function<std::string(QObject* ASender, uint32_t AColonne, uint32_t ALigne,
+                                                       std::string& ANomCol, int32_t& ALargeurSup)>;
+using TSurAutoriserHintEvent =
+    std::function<bool(QObject* ASender, uint32_t ANumLigne, const std::string& ANomCol)>;
+
+enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
+ public:
+  explicit TNvSkinListe(QWidget* AParent = nullptr);
+  ~TNvSkinListe() override;
+
+  TZyVStringList& Liste() { return *FZyVStringList; }
+  const TZyVStringList& Liste() const { return *FZyVStringList; }
+  TNvAscenseurVListe& PanelDroite() const { return *FPanelDroite; }
+  TNvAscenseurHListe& PanelBas() const { return *FPanelBas; }
+  QWidget& PanelTri() const { return *FPanelTri; }
+  TInfosLibelle& LibelleExtraction() const { return *FLibelleExtraction; }
+  TInfosLibelle& LibelleSelection() const { return *FLibelleSelection; }
+  TNvCustomSkinnable& NvSkinInformations() { return FNvSkinnable; }
+
+  // Sizes the forms take their own from.
+  int32_t LargeurTotale() const;
+  int32_t HauteurTotale() const;
+  int32_t LargeurHabillage() const;
+  QRect ZoneLibreBas() const;
+  bool BordureSimple() const { return FBordureSimple; }
+  void SetBordureSimple(bool AValue);
+
+  TScrollStyle ScrollBars() const;
+  void SetScrollBars(TScrollStyle AValue);
+
+  // The sorts (regles_tri.h): 0 to 2 cursors over the columns.
+  int32_t NombreTris() const { return FRegles.NombreTris(); }
+  void SetNombreTris(int32_t AValue);
+  TReglesTri& Regles() { return FRegles; }
+  std::string GetLibelleTri(int32_t ANumeroTri) const;
+  void SetLibelleTri(int32_t ANumeroTri, const std::string& ALibelle);
+  std::string GetNomColonneTri(int32_t ANumeroTri) const;
+  void SetNomColonneTri(int32_t ANumeroTri, const std::string& ANom);
+  // A left click on the sort bar at AX: the column there, at once with one sort; with two, the captions
+  // of the menu offered (empty otherwise).
+  std::vector<std::string> ClicBandeauTri(int32_t AX);
+  // A sort menu item chosen (ANumeroTri 1 or 2) for the column of the last bar click.
+  void MenuTriClick(int32_t ANumeroTri);
+  TTrisChangesEvent SurTrierColonnes;
+  TTrisChangesEvent SurInverserTri;
+
+  // The buttons of the right panel (panneaux_defilement.h).
+  bool AvecBoutonCle() const;
+  void SetAvecBoutonCle(bool AValue);
+  bool AvecBoutonCrayon() const;
+  void SetAvecBoutonCrayon(bool AValue);
+  bool AvecBoutonPoubelle() const;
+  void SetAvecBoutonPoubelle(bool AValue);
+  std::string HintPourBoutonPoubelle() const;
+  // Nothing without a bin button.
+  void SetHintPourBoutonPoubelle(const std::string& AValue);
+  bool BoutonPoubelleEnabled() const;
+  // Nothing without a bin button.
+  void SetBoutonPoubelleEnabled(bool AValue);
+  int32_t NombreNiveaux() const;
+  void SetNombreNiveaux(int32_t AValue);
+  int32_t NiveauCourant() const;
+  void SetNiveauCourant(int32_t AValue);
+  bool AvecBoutonSansCumul() const;
+  void SetAvecBoutonSansCumul(bool AValue);
+  TNotifyEventControle OnBoutonCleClick, OnBoutonCrayonClick, OnBoutonPoubelleClick, OnBoutonNiveauClick;
+
+  // Hints of the cells.
+  TSurAccederHintEvent SurAccederHint;
+  TSurAutoriserHintEvent SurAutoriserHint;
+  bool ForcerMAJZyVHint = false;
+  int32_t DerniereColonneHint() const { return FDerniereColonneHint; }
+  int32_t DerniereLigneHint() const { return FDerniereLigneHint; }
+  // The hint for the mouse at APoint of the inner list's viewport.
+  void MettreAJourHintCellule(QPoint APoint);
+
+  // Rows clicked by synthesised mouse input (Ctrl held for several).
+  void SimulerClicLigne(uint32_t ALigne);
+  void SimulerClicLignes(const std::vector<uint32_t>& ALignes);
+
+  // The end of the rows and columns kept in view after the data or the list shrank.
+  void CorrigerHautGauche();
+  void PositionnerElements();
+  // The colours of a colour set (construction: "Olive"; the skin's once initialised).
+  void AppliquerCouleurs(const TJeuxCouleurs& AJeu, bool ASkin);
+  bool SkinInitialized() { return FNvSkinnable.IsInitialized(); }
+  // A picture drawn in "Olive" recoloured into the skin's set (unchanged before the skin).
+  void ChangeCouleurBitmap(TBitmap& ABitmap);
+
+  // The names of the inner list's events the skinned list re-raises, in table order.
+  static std::vector<std::string> NomsRelaisEvenements();
+
+  // Class functions over the inner list that is drawing.
+  static TNvSkinListe* GetNvSkinListeFromZyvStringList(const QObject* AZyvStringList);
+  static TNvSkinListe* GetNvSkinListeMere(QWidget* ATarget);
+  static TColor GetCouleurSelonNiveau(const QObject* AZyvStringList, int32_t ANiveau, int32_t ANombreNiveau);
+  static TColor GetCouleurNonEditable(const QObject* AZyvStringList);
+  static TColor GetCouleurCelluleTotaleNote(const QObject* AZyvStringList, bool ACouleurTotalDeTotal);
+  static TColor GetCouleurFontTotaleNote(const QObject* AZyvStringList, bool ACouleurTotalDeTotal);
+  static TColor GetCouleurCelluleTitre(const QObject* AZyvStringList);
+  static TColor GetCouleurFontTitre(const QObject* AZyvStringList);
+  static TColor GetCouleurCelluleTotale(const QObject* AZyvStringList);
+  static TColor GetCouleurFontTotale(const QObject* AZyvStringList);
+  static TColor GetCouleurRepetitionsCumul(const QObject* AZyvStringList);
+  // The skin's set; "Souris" without skin data or for another list.
+  static TJeuxCouleurs GetJeuxCouleurs(const QObject* AZyvStringList);
+
+  // The inner list's selection and information events, re-raised.
+  std::function<void(QObject* ASender)> SurSelection;
+  std::function<void(QObject* ASender)> SurAfficherInfos;
+
+ protected:
+  void resizeEvent(QResizeEvent* AEvenement) override;
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+
+ private:
+  class TCurseurTri;
+  friend class TNvAscenseurListe;
+  void InstallerRelais();
+  void MettreAJourCoins();
+  void EffacerHint();
+  TCurseurTri* GetCurseurTri(int32_t ANumeroTri);
+  // The skin data's set when there is one, else none.
+  const TJeuxCouleurs* JeuSkin() const;
+
+  TNvCustomSkinnable FNvSkinnable;
+  TZyVStringList* FZyVStringList;
+  QWidget* FPanelTri;
+  TNvAscenseurVListe* FPanelDroite;
+  TNvAscenseurHListe* FPanelBas;
+  std::unique_ptr<TInfosLibelle> FLibelleExtraction;
+  std::unique_ptr<TInfosLibelle> FLibelleSelection;
+  TReglesTri FRegles;
+  TCurseurTri* FTri[2] = {nullptr, nullptr};
+  std::string FNomColonnePopupTri;
+  bool FBordureSimple = false;
+  int32_t FDerniereColonneHint = 0;
+  int32_t FDerniereLigneHint = 0;
+  Qt::KeyboardModifiers FModificateursSimules = Qt::NoModifier;
+};
+
+}  // namespace nv
