@@ -2,9 +2,10 @@
 #include "ui/server/fiche_protocole.h"
 
 #include "core/textes_traduits.h"
+#include "ui/controls/entry/dessin_texte.h"
+#include "ui/controls/skins/utilitaires_affichage.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace nv {
@@ -87,13 +88,33 @@ void TModeleTraceProtocole::Actualiser() {
 TFicheProtocole::TFicheProtocole(QWidget* AParent) : QDialog(AParent) {
   setWindowTitle(QString::fromStdString(ChargerChaineRessource(GCaptionTraceProtocole)));
   FModele = new TModeleTraceProtocole(this);
-  ListeTraces = new QTableView(this);
-  ListeTraces->setModel(FModele);
-  ListeTraces->verticalHeader()->hide();
-  ListeTraces->verticalHeader()->setDefaultSectionSize(HauteurLigneTrace);
-  ListeTraces->setShowGrid(true);
-  ListeTraces->setSelectionBehavior(QAbstractItemView::SelectRows);
-  for (int c = 0; c < NombreColonnesTrace; ++c) ListeTraces->setColumnWidth(c, ColonnesTrace[c].Largeur);
+  ListeTraces = new TZyVSortedStringList(this);
+  TZyVStringList& liste = ListeTraces->Liste();
+  liste.Modele().SetFixedCols(0);
+  liste.Modele().SetFixedRows(1);
+  liste.Modele().SetDefaultRowHeight(HauteurLigneTrace);
+  liste.Modele().SetZyVOptions(SansSelection);
+  // Each cell reads its line of the trace through the model, as it is painted.
+  const auto texte = [this](int32_t ACol, int32_t ARow, int ARole) {
+    return FModele->data(FModele->index(ARow - 1, ACol), ARole);
+  };
+  for (int c = 0; c < NombreColonnesTrace; ++c)
+    ListeTraces->DefinirColonne(
+        ColonnesTrace[c].Titre, ColonnesTrace[c].Largeur,
+        [this](QObject*, int32_t ACol, int32_t, QRect& ARect, TListZyVDrawState) {
+          if (QPainter* canvas = ListeTraces->Liste().Canvas())
+            DessinerTexte(*canvas, ARect, ColonnesTrace[ACol].Titre, DT_CENTER | DT_VCENTER);
+        },
+        nullptr,
+        [this, texte](QObject*, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState) {
+          QPainter* canvas = ListeTraces->Liste().Canvas();
+          if (!canvas) return;
+          const bool centre = texte(ACol, ARow, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHCenter;
+          DessinerTexte(*canvas, ARect.adjusted(2, 0, -2, 0),
+                        texte(ACol, ARow, Qt::DisplayRole).toString().toStdString(),
+                        static_cast<uint16_t>(DT_VCENTER | (centre ? DT_CENTER : DT_LEFT)));
+        },
+        nullptr);
   auto* bas = new QWidget(this);
   bas->setFixedHeight(36);
   BtnFermer = new QPushButton(QString::fromStdString(ChargerChaineRessource(GTexteFermer)), bas);
@@ -124,7 +145,11 @@ void TFicheProtocole::showEvent(QShowEvent* AEvenement) {
 }
 
 void TFicheProtocole::Actualiser() {
-  if (isVisible()) FModele->Actualiser();
+  if (!isVisible()) return;
+  FModele->Actualiser();
+  TModeleListe& modele = ListeTraces->Liste().Modele();
+  modele.SetRowCount(modele.FixedRows() + FModele->rowCount());
+  ListeTraces->Liste().InvaliderListe();
 }
 
 void AfficherTraceProtocole() {

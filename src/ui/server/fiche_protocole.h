@@ -14,11 +14,11 @@
 #include <string>
 
 #include "net/transport/table_ordres.h"
+#include "ui/controls/lists/liste_triee.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QPushButton>
-#include <QTableView>
 #include <QWidget>
 
 namespace nv {
@@ -48,7 +48,7 @@ class TFicheProtocole : public QDialog {
   // When visible: the row count follows the trace.
   void Actualiser();
 
-  QTableView* ListeTraces;
+  TZyVSortedStringList* ListeTraces;
   QPushButton* BtnFermer;
   TModeleTraceProtocole* Modele() const { return FModele; }
 

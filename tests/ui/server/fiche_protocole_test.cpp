@@ -8,8 +8,6 @@
 #include "core/date_heure.h"
 #include "ui/server/support/fenetres_essai.h"
 
-#include <QHeaderView>
-
 namespace nv::test {
 namespace {
 
@@ -61,12 +59,14 @@ TEST_F(FicheProtocoleEssai, TheWindowShowsTheTraceLive) {
   ASSERT_EQ(f->Modele()->columnCount(), 6);
   for (int c = 0; c < 6; ++c) {
     EXPECT_EQ(f->Modele()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(), titres[c]);
-    EXPECT_EQ(f->ListeTraces->columnWidth(c), largeurs[c]);
+    EXPECT_EQ(f->ListeTraces->Liste().Modele().ColWidths(c), largeurs[c]);
+    EXPECT_EQ(f->ListeTraces->Liste().GetNomColonne(static_cast<uint32_t>(c + 1)), titres[c]);
   }
   EXPECT_EQ(f->width(), 590 + 10);
-  EXPECT_EQ(f->ListeTraces->verticalHeader()->defaultSectionSize(), 18);
+  EXPECT_EQ(f->ListeTraces->Liste().Modele().DefaultRowHeight(), 18);
 
   EXPECT_EQ(f->Modele()->rowCount(), 1);
+  EXPECT_EQ(f->ListeTraces->Liste().Modele().RowCount(), 2);
   FMaintenant += 1.0 / 86400;
   Recevoir(2);
   ASSERT_EQ(f->Modele()->rowCount(), 2);

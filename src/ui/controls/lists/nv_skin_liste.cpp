@@ -25,7 +25,10 @@ namespace nv {
 class TNvSkinListe::TCurseurTri : public QWidget {
  public:
   TCurseurTri(TNvSkinListe& AListe, int32_t ANumeroTri)
-      : QWidget(AListe.FPanelTri), FListe(AListe), FImage(new QLabel(this)), FLabel(new QLabel(this)),
+      : QWidget(AListe.FPanelTri),
+        FListe(AListe),
+        FImage(new QLabel(this)),
+        FLabel(new QLabel(this)),
         FNumeroTri(ANumeroTri) {
     UniqueObjet<TBitmap> image(ChargerBitmapListe("TriCurseur"));
     AListe.ChangeCouleurBitmap(*image);
@@ -120,18 +123,20 @@ static const TRelaisEvenement TableRelaisEvenements[] = {
      [](TNvSkinListe& L, TEvenementsListe& E) {
        Relayer(L.Liste().SurRequeteCreation, E.SurRequeteCreation, &L, nullptr, true);
      }},
-    {"SurSuppression", [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().SurSuppression, E.SurSuppression, &L); }},
+    {"SurSuppression",
+     [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().SurSuppression, E.SurSuppression, &L); }},
     {"SurModification",
      [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().SurModification, E.SurModification, &L); }},
-    {"SurDeplacement", [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().SurDeplacement, E.SurDeplacement, &L); }},
+    {"SurDeplacement",
+     [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().SurDeplacement, E.SurDeplacement, &L); }},
     {"SurParseur",
      [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().SurParseur, E.SurParseur, &L, nullptr, -1); }},
     {"SurAccederInfoFantome",
      [](TNvSkinListe& L, TEvenementsListe& E) {
        Relayer(L.Liste().SurAccederInfoFantome, E.SurAccederInfoFantome, &L, nullptr, std::string());
      }},
-    {"OnZyVHint",
-     [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().OnZyVHint, E.OnZyVHint, &L, nullptr, std::string()); }},
+    {"OnZyVHint", [](TNvSkinListe& L,
+                     TEvenementsListe& E) { Relayer(L.Liste().OnZyVHint, E.OnZyVHint, &L, nullptr, std::string()); }},
     {"OnClick", [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().OnClick, E.OnClick, &L); }},
     {"OnDblClick", [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().OnDblClick, E.OnDblClick, &L); }},
     {"SurSelection",
@@ -204,9 +209,13 @@ void TNvSkinListe::InstallerRelais() {
 // Construction and layout
 
 TNvSkinListe::TNvSkinListe(QWidget* AParent)
-    : TNvPanelArrondi(AParent), FNvSkinnable(this), FZyVStringList(new TZyVStringList(this)),
-      FPanelTri(new QWidget(this)), FPanelDroite(new TNvAscenseurVListe(this, *this)),
-      FPanelBas(new TNvAscenseurHListe(this, *this)), FRegles(*FZyVStringList) {
+    : TNvPanelArrondi(AParent),
+      FNvSkinnable(this),
+      FZyVStringList(new TZyVStringList(this)),
+      FPanelTri(new QWidget(this)),
+      FPanelDroite(new TNvAscenseurVListe(this, *this)),
+      FPanelBas(new TNvAscenseurHListe(this, *this)),
+      FRegles(*FZyVStringList) {
   FNvSkinnable.SetOnInitialiseSkinData([this](TNvbsSkinData* ASkin) {
     if (ASkin) AppliquerCouleurs(ASkin->SkinJeuxCouleurs(), true);
   });
@@ -313,7 +322,10 @@ void TNvSkinListe::CorrigerHautGauche() {
 
 TScrollStyle TNvSkinListe::ScrollBars() const {
   const bool v = FPanelDroite->Barre().isVisibleTo(FPanelDroite), h = FPanelBas->Barre().isVisibleTo(FPanelBas);
-  return v && h ? TScrollStyle::ssBoth : v ? TScrollStyle::ssVertical : h ? TScrollStyle::ssHorizontal : TScrollStyle::ssNone;
+  return v && h ? TScrollStyle::ssBoth
+         : v    ? TScrollStyle::ssVertical
+         : h    ? TScrollStyle::ssHorizontal
+                : TScrollStyle::ssNone;
 }
 
 void TNvSkinListe::SetScrollBars(TScrollStyle AValue) {
@@ -491,8 +503,8 @@ void TNvSkinListe::MettreAJourHintCellule(QPoint APoint) {
   std::string nomColonne;
   int32_t largeurSup = 0;
   if (SurAccederHint)
-    FZyVStringList->setToolTip(QString::fromStdString(SurAccederHint(
-        this, static_cast<uint32_t>(colonne), static_cast<uint32_t>(ligne), nomColonne, largeurSup)));
+    FZyVStringList->setToolTip(QString::fromStdString(
+        SurAccederHint(this, static_cast<uint32_t>(colonne), static_cast<uint32_t>(ligne), nomColonne, largeurSup)));
   if (!(SurAutoriserHint && SurAutoriserHint(this, static_cast<uint32_t>(ligne), nomColonne))) {
     // Shown only when the text does not fit its column.
     const int32_t numero = FZyVStringList->GetNumeroColonneParNom(nomColonne);
@@ -609,14 +621,12 @@ TColor TNvSkinListe::GetCouleurNonEditable(const QObject* A) {
   return CouleurCellule(A, [](const TJeuxCouleurs& J) { return J.CouleurLegere; });
 }
 TColor TNvSkinListe::GetCouleurCelluleTotaleNote(const QObject* A, bool ATotalDeTotal) {
-  return CouleurCellule(A, [ATotalDeTotal](const TJeuxCouleurs& J) {
-    return ATotalDeTotal ? J.CouleurMoyen2 : J.CouleurLegere;
-  });
+  return CouleurCellule(
+      A, [ATotalDeTotal](const TJeuxCouleurs& J) { return ATotalDeTotal ? J.CouleurMoyen2 : J.CouleurLegere; });
 }
 TColor TNvSkinListe::GetCouleurFontTotaleNote(const QObject* A, bool ATotalDeTotal) {
-  return CouleurCellule(A, [ATotalDeTotal](const TJeuxCouleurs&) -> TColor {
-    return ATotalDeTotal ? 0x00FFFFFF : 0x00000000;
-  });
+  return CouleurCellule(
+      A, [ATotalDeTotal](const TJeuxCouleurs&) -> TColor { return ATotalDeTotal ? 0x00FFFFFF : 0x00000000; });
 }
 TColor TNvSkinListe::GetCouleurCelluleTitre(const QObject* A) {
   return CouleurCellule(A, [](const TJeuxCouleurs& J) { return J.CouleurLight; });
@@ -631,7 +641,8 @@ TColor TNvSkinListe::GetCouleurFontTotale(const QObject* A) {
   return CouleurCellule(A, [](const TJeuxCouleurs&) -> TColor { return 0x00FFFFFF; });
 }
 TColor TNvSkinListe::GetCouleurRepetitionsCumul(const QObject* A) {
-  return CouleurCellule(A, [](const TJeuxCouleurs& J) { return J.CouleurMoyen1; }, 0x00808080, 0x00808080);
+  return CouleurCellule(
+      A, [](const TJeuxCouleurs& J) { return J.CouleurMoyen1; }, 0x00808080, 0x00808080);
 }
 
 }  // namespace nv

@@ -32,8 +32,8 @@
 #include "core/couleurs.h"
 #include "ui/controls/lists/liste_chaines.h"
 #include "ui/controls/lists/regles_tri.h"
-#include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/evenements_controles.h"
+#include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/nv_skinnable.h"
 #include "ui/controls/skins/panel_arrondi.h"
 
@@ -52,8 +52,7 @@ inline constexpr int32_t HauteurPanelBasNvSkinListe = 17;
 // Sender; column and data row (from 1); var the column's name and extra width; the hint text.
 using TSurAccederHintEvent = std::function<std::string(QObject* ASender, uint32_t AColonne, uint32_t ALigne,
                                                        std::string& ANomCol, int32_t& ALargeurSup)>;
-using TSurAutoriserHintEvent =
-    std::function<bool(QObject* ASender, uint32_t ANumLigne, const std::string& ANomCol)>;
+using TSurAutoriserHintEvent = std::function<bool(QObject* ASender, uint32_t ANumLigne, const std::string& ANomCol)>;
 
 enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 

@@ -5,13 +5,13 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "app/cache_images.h"
 #include "app/graphiques.h"
 #include "ui/controls/dialogs/flat_bouton_image.h"
 #include "ui/controls/entry/saisies.h"
 #include "ui/controls/lists/gestes_liste.h"
 #include "ui/controls/lists/nv_skin_liste.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
-#include "app/cache_images.h"
 
 namespace nv {
 
@@ -29,8 +29,8 @@ int32_t Nombre(const TModeleListe& AModele, bool AVertical) {
   return AVertical ? AModele.RowCount() : AModele.ColCount();
 }
 
-const char* const ImagesNiveaux[6] = {"CumulLight", "CumulClair", "CumulMoyen", "CumulFonce", "CumulSombre",
-                                      "CumulSans"};
+const char* const ImagesNiveaux[6] = {"CumulLight", "CumulClair",  "CumulMoyen",
+                                      "CumulFonce", "CumulSombre", "CumulSans"};
 
 }  // namespace
 
@@ -182,9 +182,8 @@ void TNvAscenseurListe::Defiler(TScrollCode ACode) {
   const bool unique = !Vertical() && liste.Modele().ColCount() == 1;
   const int32_t position =
       unique ? FScrollBar->value()
-             : std::min<int32_t>(EchelleDefilement,
-                                 static_cast<int32_t>(int64_t{FScrollBar->value()} * EchelleDefilement /
-                                                      std::max(1, max - page)));
+             : std::min<int32_t>(EchelleDefilement, static_cast<int32_t>(int64_t{FScrollBar->value()} *
+                                                                         EchelleDefilement / std::max(1, max - page)));
   liste.ModifyScrollBar(!Vertical(), ACode, position);
 }
 
@@ -193,8 +192,8 @@ void TNvAscenseurListe::MettreAJourPlage() {
   const TZyVStringList& liste = FListeMere.Liste();
   const TListZyVDrawInfo info = liste.DrawInfo();
   const int32_t ligne = Vertical() ? info.EffectiveVertLineWidth : info.EffectiveHorzLineWidth;
-  const TPlageAscenseur plage = CalculerPlageAscenseur(liste.Modele(), Vertical(), ligne,
-                                                       Vertical() ? liste.viewport()->height() : liste.viewport()->width());
+  const TPlageAscenseur plage = CalculerPlageAscenseur(
+      liste.Modele(), Vertical(), ligne, Vertical() ? liste.viewport()->height() : liste.viewport()->width());
   const QSignalBlocker bloqueur(FScrollBar);
   const int32_t position = FScrollBar->value();
   FScrollBar->setRange(1, plage.Max);
@@ -234,7 +233,8 @@ void TNvAscenseurListe::SuiviPouce() {
 }
 
 TNvAscenseurHListe::TNvAscenseurHListe(QWidget* AParent, TNvSkinListe& AListe)
-    : TNvAscenseurListe(AParent, AListe, Qt::Horizontal), FLabelExtraction(new QLabel(this)),
+    : TNvAscenseurListe(AParent, AListe, Qt::Horizontal),
+      FLabelExtraction(new QLabel(this)),
       FLabelSelection(new QLabel(this)) {
   FScrollBar->setObjectName("hscrollbar");
   for (auto [label, largeur] : {std::pair{FLabelExtraction, 50}, {FLabelSelection, 20}}) {

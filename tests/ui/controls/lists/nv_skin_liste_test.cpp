@@ -34,8 +34,7 @@ class NvSkinListe : public ::testing::Test, private TApplicationAvant {
     FListe.show();
   }
   void TroisColonnes() {
-    for (const char* nom : {"A", "B", "C"})
-      FListe.Liste().DefinirColonne(nom, 64, nullptr, nullptr, nullptr, nullptr);
+    for (const char* nom : {"A", "B", "C"}) FListe.Liste().DefinirColonne(nom, 64, nullptr, nullptr, nullptr, nullptr);
   }
   TNvSkinListe FListe;
 };
@@ -97,7 +96,8 @@ TEST_F(NvSkinListe, CouleursDesNiveaux) {
                             {2, &TJeuxCouleurs::CouleurClaire}, {1, &TJeuxCouleurs::CouleurMoyen2},
                             {0, &TJeuxCouleurs::CouleurFoncee}, {5, nullptr}};
   for (const TCasNiveau& c : cas)
-    EXPECT_EQ(TNvSkinListe::GetCouleurSelonNiveau(&FListe.Liste(), c.Niveau, -1), c.Teinte ? jeu.*c.Teinte : 0x00FFFFFFu)
+    EXPECT_EQ(TNvSkinListe::GetCouleurSelonNiveau(&FListe.Liste(), c.Niveau, -1),
+              c.Teinte ? jeu.*c.Teinte : 0x00FFFFFFu)
         << c.Niveau;
   TZyVStringList autre;
   EXPECT_EQ(TNvSkinListe::GetCouleurSelonNiveau(&autre, 0, 3), 0x00FFFFFFu);
