@@ -92,13 +92,13 @@ void BM_ListeSkinneeContreQTableView(benchmark::State& state) {
     return true;
   };
   for (int c = 0; c < NombreColonnes; ++c)
-    interne.DefinirColonne("C" + std::to_string(c), 80, nullptr, nullptr,
-                           [&](QObject*, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState) {
-                             const int ligne = ARow < interne.Modele().FixedRows() ? 0 : ligneCurseur;
-                             DessinerTexteAvecMarges(*interne.Canvas(), ARect, 3, 2, TexteCellule(ligne, ACol),
-                                                     DT_LEFT);
-                           },
-                           nullptr);
+    interne.DefinirColonne(
+        "C" + std::to_string(c), 80, nullptr, nullptr,
+        [&](QObject*, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState) {
+          const int ligne = ARow < interne.Modele().FixedRows() ? 0 : ligneCurseur;
+          DessinerTexteAvecMarges(*interne.Canvas(), ARect, 3, 2, TexteCellule(ligne, ACol), DT_LEFT);
+        },
+        nullptr);
   interne.Modele().SetDefaultRowHeight(20);
   interne.Modele().SetRowCount(NombreLignes + 1);
   liste.resize(Largeur, Hauteur);

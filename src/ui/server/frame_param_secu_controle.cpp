@@ -7,9 +7,12 @@
 
 #include "core/textes_traduits.h"
 #include "kernel/verrouillage_base.h"
+#include "ui/controls/entry/dessin_texte.h"
+#include "ui/controls/lists/regles_tri.h"
+#include "ui/controls/skinned/outils_couleurs_dessin.h"
+#include "ui/controls/skins/utilitaires_affichage.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace nv {
@@ -160,46 +163,82 @@ TFrameParamSecuControle::TFrameParamSecuControle(TParametreSecuriteClientServeur
   PanelTitreDernieresConnexions = new QLabel(this);
   LabelIPPosteConnecte =
       new QLabel(Q(TexteTraduit("FichePanneauControleSecuriteClientServeurAdressesIpConnectees")), this);
-  ZyVSortedStringListIPPosteConnecte = new QTableWidget(0, 4, this);
+  ZyVSortedStringListIPPosteConnecte = new TNvSkinListe(this);
   LabelRappelNiveauSecurite = new QLabel(this);
   PanelTitreDernieresSaturations =
       new QLabel(Q(TexteTraduit("FichePanneauControleSecuriteClientServeurDerniereSaturation")), this);
-  ZyVStringListSaturation = new QTableWidget(0, 2, this);
+  ZyVStringListSaturation = new TNvSkinListe(this);
   ZyVSpeedButtonRafraichir =
       new QPushButton(Q(TexteTraduit("FichePanneauControleSecuriteClientServeurRafraichir")), this);
 
-  QTableWidget* a = ZyVSortedStringListIPPosteConnecte;
-  a->setHorizontalHeaderLabels({Q(TexteTraduit("FichePanneauControleSecuriteClientServeurHeure")),
-                                Q(TexteTraduit("FichePanneauControleSecuriteClientServeurIP")),
-                                Q(TexteTraduit("FichePanneauControleSecuriteClientServeurEtat")),
-                                Q(TexteTraduit("FichePanneauControleSecuriteClientServeurNbSuspensions"))});
+  TNvSkinListe* a = ZyVSortedStringListIPPosteConnecte;
+  TNvSkinListe* s = ZyVStringListSaturation;
+  // Titles centred in bold, cells in bold from the view's rows.
+  const auto titre = [](TNvSkinListe* AListe, const char* ATexte) {
+    return [AListe, ATexte](QObject*, int32_t, int32_t, QRect& ARect, TListZyVDrawState) {
+      QPainter* canvas = AListe->Liste().Canvas();
+      if (!canvas) return;
+      QFont gras = canvas->font();
+      gras.setBold(true);
+      canvas->setFont(gras);
+      DessinerTexte(*canvas, ARect, TexteTraduit(ATexte), DT_CENTER | DT_VCENTER);
+    };
+  };
+  const auto dessiner = [](QPainter& ACanvas, QRect ARect, const TCellule& ACellule) {
+    ACanvas.fillRect(ARect, CouleurQt(ACellule.Fond));
+    QFont gras = ACanvas.font();
+    gras.setBold(true);
+    ACanvas.setFont(gras);
+    ACanvas.setPen(CouleurQt(ACellule.Police));
+    DessinerTexte(ACanvas, ARect.adjusted(2, 0, -2, 0), ACellule.Texte,
+                  static_cast<uint16_t>(DT_VCENTER | (ACellule.Centre ? DT_CENTER : DT_LEFT)));
+  };
   const char* bulles[4] = {nullptr, "FichePanneauControleSecuriteClientServeurAdresseIPHint",
                            "FichePanneauControleSecuriteClientServeurEtatHint",
                            "FichePanneauControleSecuriteClientServeurNbSuspensionsHint"};
-  for (int c = 0; c < 4; ++c)
-    if (bulles[c]) a->horizontalHeaderItem(c)->setToolTip(Q(TexteTraduit(bulles[c])));
-  a->setColumnWidth(0, 74);
-  a->setColumnWidth(2, 34);
-  a->setColumnWidth(3, 48);
-  a->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  a->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  a->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  a->verticalHeader()->hide();
-  a->horizontalHeader()->setSectionsClickable(true);
-  QTableWidget* s = ZyVStringListSaturation;
-  s->setHorizontalHeaderLabels({Q(TexteTraduit("FichePanneauControleSecuriteClientServeurDate")),
-                                Q(TexteTraduit("FichePanneauControleSecuriteClientServeurHeure"))});
-  s->setColumnWidth(0, 220);
-  s->setColumnWidth(1, 55);
-  s->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  s->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  s->verticalHeader()->hide();
-  for (QTableWidget* t : {a, s}) {
-    QFont gras = t->horizontalHeader()->font();
-    gras.setBold(true);
-    t->horizontalHeader()->setFont(gras);
-    t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  const int largeurs[4] = {74, 150, 34, 48};
+  a->Liste().Modele().SetFixedCols(0);
+  a->Liste().Modele().SetZyVOptions(AvecMultiSelec | AvecModification);
+  for (int c = 0; c < 4; ++c) {
+    // An entry on a state cell releases the address of that row.
+    TZyVEditCellProc liberer = nullptr;
+    if (c == ColPosteconnecteEtat - 1)
+      liberer = [this](TZyVStringList*, int32_t, int32_t ARow, TypeToucheDeValidation&, bool& AContinuer) {
+        AContinuer = false;
+        const int32_t rang = ARow - ZyVSortedStringListIPPosteConnecte->Liste().Modele().FixedRows();
+        if (rang < 0) return;
+        FVue.LibererLigne(static_cast<size_t>(rang));
+        Remplir();
+      };
+    a->Liste().DefinirColonne(
+        NomsColonnesAdresses[c], largeurs[c], titre(a, TitresColonnesAdresses[c]), nullptr,
+        [this, a, dessiner](QObject*, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState) {
+          const int32_t rang = ARow - a->Liste().Modele().FixedRows();
+          if (QPainter* canvas = a->Liste().Canvas(); canvas && rang >= 0)
+            dessiner(*canvas, ARect, CelluleAdresse(ACol, static_cast<size_t>(rang)));
+        },
+        liberer, bulles[c] ? TexteTraduit(bulles[c]) : std::string());
   }
+  a->SetNombreTris(1);
+  a->SetNomColonneTri(1, NomsColonnesAdresses[0]);
+  a->SurTrierColonnes = [this](void*, TypeTrisChanges) {
+    FVue.Trier(static_cast<uint32_t>(ZyVSortedStringListIPPosteConnecte->Regles().NumeroColonne(1)));
+    Remplir();
+  };
+  s->Liste().Modele().SetFixedCols(0);
+  const char* titresSaturation[2] = {"FichePanneauControleSecuriteClientServeurDate",
+                                     "FichePanneauControleSecuriteClientServeurHeure"};
+  const char* nomsSaturation[2] = {"Date", "Heure"};
+  const int largeursSaturation[2] = {220, 55};
+  for (int c = 0; c < 2; ++c)
+    s->Liste().DefinirColonne(
+        nomsSaturation[c], largeursSaturation[c], titre(s, titresSaturation[c]), nullptr,
+        [this, s, dessiner](QObject*, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState) {
+          const int32_t rang = ARow - s->Liste().Modele().FixedRows();
+          if (QPainter* canvas = s->Liste().Canvas(); canvas && rang >= 0)
+            dessiner(*canvas, ARect, {TexteCelluleSaturation(ACol, static_cast<size_t>(rang))});
+        },
+        nullptr);
 
   auto* bas = new QHBoxLayout();
   bas->addWidget(LabelRappelNiveauSecurite);
@@ -214,16 +253,6 @@ TFrameParamSecuControle::TFrameParamSecuControle(TParametreSecuriteClientServeur
   principal->addLayout(bas);
 
   connect(ZyVSpeedButtonRafraichir, &QPushButton::clicked, this, [this] { Actualiser(); });
-  connect(a->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int AColonne) {
-    FVue.Trier(static_cast<uint32_t>(AColonne) + 1);
-    Remplir();
-  });
-  // An entry on a state cell releases the address of that row.
-  connect(a, &QTableWidget::cellDoubleClicked, this, [this](int ALigne, int AColonne) {
-    if (AColonne != ColPosteconnecteEtat - 1 || ALigne < 0) return;
-    FVue.LibererLigne(static_cast<size_t>(ALigne));
-    Remplir();
-  });
   if (FPublisher)
     FPublisher->Abonner(TPublisherServeur::EvenementServeur(ES_OnChangementClientsConnectes),
                         TypeCallbackNotification::De(this, &TFrameParamSecuControle::SurChangementClients));
@@ -244,35 +273,40 @@ void TFrameParamSecuControle::Actualiser() {
 void TFrameParamSecuControle::Remplir() {
   PanelTitreDernieresConnexions->setText(Q(FVue.TitreDernieresConnexions()));
   LabelRappelNiveauSecurite->setText(Q(FVue.TexteRappelNiveau()));
-  QTableWidget* a = ZyVSortedStringListIPPosteConnecte;
-  a->setRowCount(static_cast<int>(FVue.Adresses().size()));
-  auto cellule = [](const std::string& ATexte) {
-    auto* item = new QTableWidgetItem(Q(ATexte));
-    QFont f = item->font();
-    f.setBold(true);
-    item->setFont(f);
-    return item;
-  };
-  for (size_t i = 0; i < FVue.Adresses().size(); ++i) {
-    const auto& r = FVue.Adresses()[i];
-    const int l = static_cast<int>(i);
-    a->setItem(l, 0, cellule(TVueParamSecuControle::TexteHeure(r)));
-    a->setItem(l, 1, cellule(TVueParamSecuControle::TexteIP(r)));
-    QTableWidgetItem* etat = cellule(TVueParamSecuControle::TexteEtat(r));
-    etat->setTextAlignment(Qt::AlignCenter);
-    if (r.EnBlackListe) etat->setBackground(Qt::red);
-    a->setItem(l, 2, etat);
-    QTableWidgetItem* nb = cellule(TVueParamSecuControle::TexteNbSusp(r));
-    if (r.NombreSuspension > 0) nb->setForeground(Qt::red);
-    a->setItem(l, 3, nb);
+  for (TNvSkinListe* liste : {ZyVSortedStringListIPPosteConnecte, ZyVStringListSaturation}) {
+    TModeleListe& modele = liste->Liste().Modele();
+    const size_t lignes =
+        liste == ZyVSortedStringListIPPosteConnecte ? FVue.Adresses().size() : FVue.Saturations().size();
+    modele.SetRowCount(modele.FixedRows() + static_cast<int32_t>(lignes));
+    liste->Liste().InvaliderListe();
   }
-  QTableWidget* s = ZyVStringListSaturation;
-  s->setRowCount(static_cast<int>(FVue.Saturations().size()));
-  for (size_t i = 0; i < FVue.Saturations().size(); ++i) {
-    const TDateTime d = FVue.Saturations()[i];
-    s->setItem(static_cast<int>(i), 0, cellule(TVueParamSecuControle::TexteDateSaturation(d)));
-    s->setItem(static_cast<int>(i), 1, cellule(TVueParamSecuControle::TexteHeureSaturation(d)));
+}
+
+TFrameParamSecuControle::TCellule TFrameParamSecuControle::CelluleAdresse(int32_t AColonne, size_t ARang) const {
+  TCellule cellule;
+  if (ARang >= FVue.Adresses().size()) return cellule;
+  const auto& r = FVue.Adresses()[ARang];
+  switch (AColonne) {
+    case 0: cellule.Texte = TVueParamSecuControle::TexteHeure(r); break;
+    case 1: cellule.Texte = TVueParamSecuControle::TexteIP(r); break;
+    case 2:
+      cellule.Texte = TVueParamSecuControle::TexteEtat(r);
+      cellule.Centre = true;
+      if (r.EnBlackListe) cellule.Fond = clRed;
+      break;
+    case 3:
+      cellule.Texte = TVueParamSecuControle::TexteNbSusp(r);
+      if (r.NombreSuspension > 0) cellule.Police = clRed;
+      break;
+    default: break;
   }
+  return cellule;
+}
+
+std::string TFrameParamSecuControle::TexteCelluleSaturation(int32_t AColonne, size_t ARang) const {
+  if (ARang >= FVue.Saturations().size()) return {};
+  const TDateTime d = FVue.Saturations()[ARang];
+  return AColonne == 0 ? TVueParamSecuControle::TexteDateSaturation(d) : TVueParamSecuControle::TexteHeureSaturation(d);
 }
 
 }  // namespace nv

@@ -14,7 +14,8 @@
 // raising out of a refresh that the server's events drive; an address that does not parse gives an
 // empty address cell.
 //
-// `TFrameParamSecuControle` is the Qt form: two tables and a refresh button; it refreshes on the
+// `TFrameParamSecuControle` is the Qt form: two skinned lists (the addresses with a sort cursor, the
+// saturations) whose cells are drawn from the view's rows, and a refresh button; it refreshes on the
 // server event "ES_OnChangementClientsConnectes" when given the server's publisher (none: on demand).
 // Messages go to the operator dialogs (`IDialoguesOperateur`).
 //
@@ -29,10 +30,10 @@
 #include "core/date_heure.h"
 #include "net/transport/parametre_securite.h"
 #include "net/transport/publisher_serveur.h"
+#include "ui/controls/lists/nv_skin_liste.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QWidget>
 
 namespace nv {
@@ -52,6 +53,12 @@ enum TypeColonneIPPosteConnecte : uint32_t {
   ColPosteconnecteEtat = 3,
   ColPosteconnecteNbSusp = 4
 };
+
+// The addresses' columns: their names in the list and the keys of their translated titles.
+inline constexpr const char* NomsColonnesAdresses[4] = {"Heure", "IP", "Etat", "NbSuspensions"};
+inline constexpr const char* TitresColonnesAdresses[4] = {
+    "FichePanneauControleSecuriteClientServeurHeure", "FichePanneauControleSecuriteClientServeurIP",
+    "FichePanneauControleSecuriteClientServeurEtat", "FichePanneauControleSecuriteClientServeurNbSuspensions"};
 
 class TVueParamSecuControle {
  public:
@@ -106,12 +113,22 @@ class TFrameParamSecuControle : public QWidget {
   TVueParamSecuControle& Vue() { return FVue; }
   void Actualiser();
 
+  // What a cell of the addresses' list (column from 0, row of the view from 0) shows.
+  struct TCellule {
+    std::string Texte;
+    bool Centre = false;
+    TColor Fond = clWhite;
+    TColor Police = clBlack;
+  };
+  TCellule CelluleAdresse(int32_t AColonne, size_t ARang) const;
+  std::string TexteCelluleSaturation(int32_t AColonne, size_t ARang) const;
+
   QLabel* PanelTitreDernieresConnexions;
   QLabel* LabelIPPosteConnecte;
-  QTableWidget* ZyVSortedStringListIPPosteConnecte;
+  TNvSkinListe* ZyVSortedStringListIPPosteConnecte;
   QLabel* LabelRappelNiveauSecurite;
   QLabel* PanelTitreDernieresSaturations;
-  QTableWidget* ZyVStringListSaturation;
+  TNvSkinListe* ZyVStringListSaturation;
   QPushButton* ZyVSpeedButtonRafraichir;
 
  private:

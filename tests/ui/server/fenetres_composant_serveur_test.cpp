@@ -198,7 +198,10 @@ TEST_F(FenetresComposantServeur, TheControlPanelFollowsTheAddressesSeen) {
   std::string erreur;
   ASSERT_TRUE(client.Connecter("127.0.0.1", Serveur->Tcp().GetPortNum(), erreur)) << erreur;
   EXPECT_NE(client.Identifier("SPR", "FAUX"), LoginOk);
-  ASSERT_TRUE(Tourner([&] { return panneau->ZyVSortedStringListIPPosteConnecte->rowCount() > 0; }));
+  ASSERT_TRUE(Tourner([&] {
+    return panneau->ZyVSortedStringListIPPosteConnecte->Liste().Modele().RowCount() >
+           panneau->ZyVSortedStringListIPPosteConnecte->Liste().Modele().FixedRows();
+  }));
   ASSERT_FALSE(panneau->Vue().Adresses().empty());
   EXPECT_EQ(TVueParamSecuControle::TexteIP(panneau->Vue().Adresses()[0]), "127.0.0.1");
 }

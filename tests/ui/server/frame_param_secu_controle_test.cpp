@@ -10,7 +10,8 @@
 #include "core/textes_traduits.h"
 #include "ui/server/support/fenetres_essai.h"
 
-#include <QHeaderView>
+#include <QApplication>
+#include <QMouseEvent>
 
 namespace nv::test {
 namespace {
@@ -141,38 +142,49 @@ TEST_F(ParamSecuControle, TheFormShowsItsColumnsCellsAndFollowsTheServerEvent) {
   {
     TFrameParamSecuControle f(*P, publisher.get());
     f.show();
-    QTableWidget* a = f.ZyVSortedStringListIPPosteConnecte;
-    ASSERT_EQ(a->columnCount(), 4);
-    EXPECT_EQ(a->columnWidth(0), 74);
-    EXPECT_EQ(a->columnWidth(2), 34);
-    EXPECT_EQ(a->columnWidth(3), 48);
-    EXPECT_EQ(a->horizontalHeaderItem(3)->text().toStdString(),
-              TexteTraduit("FichePanneauControleSecuriteClientServeurNbSuspensions"));
-    EXPECT_EQ(a->horizontalHeaderItem(1)->toolTip().toStdString(),
+    TNvSkinListe* a = f.ZyVSortedStringListIPPosteConnecte;
+    TZyVStringList& adresses = a->Liste();
+    const auto lignes = [](TNvSkinListe* AListe) {
+      return AListe->Liste().Modele().RowCount() - AListe->Liste().Modele().FixedRows();
+    };
+    ASSERT_EQ(adresses.TotalColCount(), 4);
+    EXPECT_EQ(adresses.GetLargeurColonne(1), 74);
+    EXPECT_EQ(adresses.GetLargeurColonne(3), 34);
+    EXPECT_EQ(adresses.GetLargeurColonne(4), 48);
+    EXPECT_EQ(adresses.GetNomColonne(4), "NbSuspensions");
+    EXPECT_STREQ(TitresColonnesAdresses[3], "FichePanneauControleSecuriteClientServeurNbSuspensions");
+    EXPECT_EQ(adresses.ColonneAffichee(2)->HintCelluleTitre(),
               TexteTraduit("FichePanneauControleSecuriteClientServeurAdresseIPHint"));
-    EXPECT_EQ(f.ZyVStringListSaturation->columnCount(), 2);
-    EXPECT_EQ(a->rowCount(), 0);
-    EXPECT_EQ(f.ZyVStringListSaturation->rowCount(), 0);
+    EXPECT_EQ(f.ZyVStringListSaturation->Liste().TotalColCount(), 2);
+    EXPECT_EQ(lignes(a), 0);
+    EXPECT_EQ(lignes(f.ZyVStringListSaturation), 0);
     EXPECT_EQ(f.ZyVSpeedButtonRafraichir->text().toStdString(),
               TexteTraduit("FichePanneauControleSecuriteClientServeurRafraichir"));
 
     Peupler();
-    EXPECT_EQ(a->rowCount(), 0);  // nothing until a refresh
+    EXPECT_EQ(lignes(a), 0);  // nothing until a refresh
     publisher->NotifierEvenementServeur(ES_OnChangementClientsConnectes, nullptr);
-    ASSERT_EQ(a->rowCount(), 3);
-    EXPECT_EQ(a->item(2, 1)->text().toStdString(), "10.0.0.5");
-    EXPECT_EQ(a->item(2, 2)->text().toStdString(), "S");
-    EXPECT_EQ(a->item(2, 2)->background().color(), QColor(Qt::red));
-    EXPECT_EQ(a->item(2, 3)->foreground().color(), QColor(Qt::red));
-    EXPECT_EQ(a->item(0, 2)->text().toStdString(), "");
+    ASSERT_EQ(lignes(a), 3);
+    EXPECT_EQ(f.CelluleAdresse(1, 2).Texte, "10.0.0.5");
+    EXPECT_EQ(f.CelluleAdresse(2, 2).Texte, "S");
+    EXPECT_EQ(f.CelluleAdresse(2, 2).Fond, clRed);
+    EXPECT_EQ(f.CelluleAdresse(3, 2).Police, clRed);
+    EXPECT_EQ(f.CelluleAdresse(2, 0).Texte, "");
     // An entry on the state cell releases the row's address.
-    emit a->cellDoubleClicked(2, 2);
+    f.resize(500, 700);
+    QApplication::processEvents();
+    const TListRect etat = adresses.CellRect(2, adresses.Modele().FixedRows() + 2);
+    ASSERT_GT(etat.Bottom, etat.Top);
+    const QPoint centre((etat.Left + etat.Right) / 2, (etat.Top + etat.Bottom) / 2);
+    QMouseEvent double_(QEvent::MouseButtonDblClick, centre, adresses.viewport()->mapToGlobal(centre), Qt::LeftButton,
+                        Qt::LeftButton, {});
+    QApplication::sendEvent(adresses.viewport(), &double_);
     ASSERT_EQ(dialogues->Messages.size(), 1u);
-    EXPECT_EQ(a->item(2, 2)->text().toStdString(), "");
+    EXPECT_EQ(f.CelluleAdresse(2, 2).Texte, "");
     // Sorting on the suspensions column.
-    emit a->horizontalHeader()->sectionClicked(3);
+    a->SetNomColonneTri(1, "NbSuspensions");
     EXPECT_EQ(f.Vue().ColonneTrieIPPosteConnecte(), 4u);
-    EXPECT_EQ(a->item(0, 1)->text().toStdString(), "10.0.0.5");
+    EXPECT_EQ(f.CelluleAdresse(1, 0).Texte, "10.0.0.5");
   }
   // Gone, the panel is no longer called.
   publisher->NotifierEvenementServeur(ES_OnChangementClientsConnectes, nullptr);
