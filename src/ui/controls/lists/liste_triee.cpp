@@ -48,10 +48,7 @@ void TCurseurTri::resizeEvent(QResizeEvent* AEvenement) {
 void TCurseurTri::PlacerCurseur() {
   const int32_t colonne = FListe.FRegles.NumeroColonne(FNumeroTri);
   if (colonne <= 0) return;
-  const TZyVStringList& liste = FListe.Liste();
-  const std::string nom = liste.GetNomColonne(static_cast<uint32_t>(colonne));
-  const int32_t gauche = XListeVersBandeau(liste, liste.PositionColParNom(nom)) +
-                         (liste.GetLargeurColonne(static_cast<uint32_t>(colonne)) - FLargeurImage) / 2;
+  const int32_t gauche = GaucheCurseurTri(FListe.Liste(), colonne, FLargeurImage);
   const int32_t largeur = FLargeurImage + FLabel->width();
   if (gauche != x() || largeur != width()) setGeometry(gauche, y(), largeur, height());
 }

@@ -115,6 +115,12 @@ int32_t XListeVersBandeau(const TZyVStringList& AListe, int32_t AX) {
   return XListeVersBandeau(AX, AListe.DrawInfo().FixedBoundaryX, LargeurDefilee(AListe));
 }
 
+int32_t GaucheCurseurTri(const TZyVStringList& AListe, int32_t AColonne, int32_t ALargeurImage) {
+  const std::string nom = AListe.GetNomColonne(static_cast<uint32_t>(AColonne));
+  return XListeVersBandeau(AListe, AListe.PositionColParNom(nom)) +
+         (AListe.GetLargeurColonne(static_cast<uint32_t>(AColonne)) - ALargeurImage) / 2;
+}
+
 TGlisserCurseur GlisserCurseur(int32_t AA, int32_t ALargeurImage, int32_t ABarre, int32_t ALargeurCurseur) {
   const int32_t h = ALargeurImage / 2;
   TGlisserCurseur glisser;

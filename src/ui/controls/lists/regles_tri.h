@@ -88,6 +88,9 @@ int32_t LargeurDefilee(const TZyVStringList& AListe);
 int32_t XBandeauVersListe(const TZyVStringList& AListe, int32_t AX);
 int32_t XListeVersBandeau(const TZyVStringList& AListe, int32_t AX);
 
+// The left of a cursor whose picture (ALargeurImage wide) is centred over column AColonne.
+int32_t GaucheCurseurTri(const TZyVStringList& AListe, int32_t AColonne, int32_t ALargeurImage);
+
 // A cursor dragged along a bar ABarre wide: its picture's centre kept within the bar.
 struct TGlisserCurseur {
   int32_t Gauche = 0;   // the cursor's new left
