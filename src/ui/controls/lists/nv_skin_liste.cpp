@@ -38,8 +38,13 @@ class TNvSkinListe::TCurseurTri : public QWidget {
     FHauteurImage = pixmap.height();
     FImage->resize(FLargeurImage, FHauteurImage);
     FLabel->hide();
+    FImage->installEventFilter(this);
+    FLabel->installEventFilter(this);
     setGeometry(0, 1, FLargeurImage + EcartImageLibelle, AListe.FPanelTri->height() - 2);
   }
+  QLabel* Image() const { return FImage; }
+  QLabel* Label() const { return FLabel; }
+  bool Dragging() const { return FDragging; }
   void SetLibelle(const std::string& AValue) {
     FLabel->setText(QString::fromStdString(AValue));
     FLabel->adjustSize();
@@ -60,6 +65,44 @@ class TNvSkinListe::TCurseurTri : public QWidget {
     FImage->move(0, (height() - FHauteurImage) / 2);
     FLabel->move(FLargeurImage + EcartImageLibelle, (height() - FLabel->height()) / 2);
   }
+  // Dragged by its picture or its label along the bar, the list scrolled a column at the bar's ends.
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
+    if (AObjet != FImage && AObjet != FLabel) return false;
+    const auto x = [AEvenement] { return static_cast<QMouseEvent*>(AEvenement)->position().toPoint().x(); };
+    const int32_t barre = FListe.FPanelTri->width();
+    switch (AEvenement->type()) {
+      case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(AEvenement)->button() != Qt::LeftButton) return true;
+        // A press while an in-place entry runs only ends the entry.
+        if (TerminerSaisieEnCours(false)) return true;
+        FX0 = FLargeurImage / 2 - x() - (AObjet == FLabel ? EcartImageLibelle : 0);
+        raise();
+        setCursor(Qt::BlankCursor);
+        FDragging = true;
+        return true;
+      case QEvent::MouseMove: {
+        if (!FDragging) return false;
+        const TGlisserCurseur glisser = GlisserCurseur(this->x() + x() + FX0, FLargeurImage, barre, width());
+        const TScrollStyle barres = FListe.ScrollBars();
+        if (glisser.Defiler != 0 && (barres == TScrollStyle::ssHorizontal || barres == TScrollStyle::ssBoth))
+          FListe.PanelBas().Defiler(glisser.Defiler < 0 ? TScrollCode::scLineUp : TScrollCode::scLineDown);
+        if (glisser.Gauche != this->x()) move(glisser.Gauche, y());
+        return true;
+      }
+      case QEvent::MouseButtonRelease: {
+        if (!FDragging) return false;
+        unsetCursor();
+        FDragging = false;
+        const int32_t a = AbscisseDepot(this->x() + x() + FX0, FLargeurImage, barre, width());
+        const TZyVStringList& liste = FListe.Liste();
+        FListe.FRegles.Deposer(FNumeroTri, liste.NomColonneALaPosition(XBandeauVersListe(liste, a)));
+        Placer();
+        return true;
+      }
+      case QEvent::MouseButtonDblClick: FListe.FRegles.DoubleClic(FNumeroTri); return true;
+      default: return false;
+    }
+  }
 
  private:
   static constexpr int32_t EcartImageLibelle = 3;
@@ -69,6 +112,8 @@ class TNvSkinListe::TCurseurTri : public QWidget {
   int32_t FNumeroTri;
   int32_t FLargeurImage = 0;
   int32_t FHauteurImage = 0;
+  bool FDragging = false;
+  int32_t FX0 = 0;
 };
 
 namespace {
@@ -426,6 +471,11 @@ std::vector<std::string> TNvSkinListe::ClicBandeauTri(int32_t AX) {
   std::vector<std::string> libelles;
   for (int32_t tri = 1; tri <= FRegles.NombreTris(); ++tri) libelles.push_back(GetLibelleTri(tri));
   return LibellesMenuTri(libelles);
+}
+
+QLabel* TNvSkinListe::ImageCurseurTri(int32_t ANumeroTri) const {
+  const TCurseurTri* curseur = ANumeroTri == 1 || ANumeroTri == 2 ? FTri[ANumeroTri - 1] : nullptr;
+  return curseur ? curseur->Image() : nullptr;
 }
 
 void TNvSkinListe::MenuTriClick(int32_t ANumeroTri) {

@@ -92,6 +92,8 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
   // A left click on the sort bar at AX: the column there, at once with one sort; with two, the captions
   // of the menu offered (empty otherwise).
   std::vector<std::string> ClicBandeauTri(int32_t AX);
+  // The picture of sort cursor 1 or 2, null while the cursor does not exist.
+  QLabel* ImageCurseurTri(int32_t ANumeroTri) const;
   // A sort menu item chosen (ANumeroTri 1 or 2) for the column of the last bar click.
   void MenuTriClick(int32_t ANumeroTri);
   TTrisChangesEvent SurTrierColonnes;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QMouseEvent>
 #include <QTest>
 
 #include "core/objet.h"
@@ -355,6 +356,32 @@ TEST_F(NvSkinListe, ClicSurLeBandeauDeTri) {
   EXPECT_EQ(FListe.GetNomColonneTri(1), "C");
   FListe.MenuTriClick(2);
   EXPECT_EQ(FListe.GetNomColonneTri(2), "B");
+}
+
+TEST_F(NvSkinListe, GlisserUnCurseurSkinne) {
+  TroisColonnes();
+  std::string evenements;
+  FListe.SurTrierColonnes = [&evenements](void*, TypeTrisChanges ATris) { evenements += "T" + std::to_string(ATris); };
+  FListe.SurInverserTri = [&evenements](void*, TypeTrisChanges ATris) { evenements += "I" + std::to_string(ATris); };
+  FListe.SetNombreTris(1);
+  FListe.SetNomColonneTri(1, "A");
+  evenements.clear();
+  QLabel* image = FListe.ImageCurseurTri(1);
+  ASSERT_NE(image, nullptr);
+  const auto souris = [image](QEvent::Type AType, QPoint APoint) {
+    QMouseEvent evenement(AType, APoint, image->mapToGlobal(APoint), Qt::LeftButton,
+                          AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+    QApplication::sendEvent(image, &evenement);
+  };
+  const QPoint centre(image->width() / 2, 5);
+  souris(QEvent::MouseButtonPress, centre);
+  const QPoint arrivee = image->mapFrom(&FListe.PanelTri(), QPoint(FListe.Liste().PositionColParNom("C") + 30, 5));
+  souris(QEvent::MouseMove, arrivee);
+  souris(QEvent::MouseButtonRelease, arrivee);
+  EXPECT_EQ(FListe.GetNomColonneTri(1), "C");
+  EXPECT_EQ(evenements, "T1");
+  QTest::mouseDClick(image, Qt::LeftButton);
+  EXPECT_EQ(evenements.substr(0, 4), "T1T1");
 }
 
 TEST_F(NvSkinListe, SimulerClicLignes) {
