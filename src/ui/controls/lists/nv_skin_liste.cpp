@@ -495,6 +495,43 @@ void TNvSkinListe::SetAvecBoutonCrayon(bool AValue) { FPanelDroite->SetAvecBouto
 bool TNvSkinListe::AvecBoutonPoubelle() const { return FPanelDroite->AvecBouton(TBouton::Poubelle); }
 void TNvSkinListe::SetAvecBoutonPoubelle(bool AValue) { FPanelDroite->SetAvecBouton(TBouton::Poubelle, AValue); }
 
+bool TNvSkinListe::AvecBoutonDeploiement() const { return FPanelDroite->AvecBouton(TBouton::Deploiement); }
+void TNvSkinListe::SetAvecBoutonDeploiement(bool AValue) { FPanelDroite->SetAvecBouton(TBouton::Deploiement, AValue); }
+bool TNvSkinListe::AvecBoutonStat() const { return FPanelDroite->AvecBouton(TBouton::Stat); }
+void TNvSkinListe::SetAvecBoutonStat(bool AValue) { FPanelDroite->SetAvecBouton(TBouton::Stat, AValue); }
+
+namespace {
+
+bool BoutonEnfonce(const TNvFlatBoutonImage* ABouton) { return ABouton && ABouton->Down(); }
+void Enfoncer(TNvFlatBoutonImage* ABouton, bool AValue) {
+  if (ABouton) ABouton->SetDown(AValue);
+}
+std::string HintBouton(const TNvFlatBoutonImage* ABouton) { return ABouton ? ABouton->Hint() : std::string(); }
+void DefinirHintBouton(TNvFlatBoutonImage* ABouton, const std::string& AValue) {
+  if (ABouton) ABouton->SetHint(AValue);
+}
+
+}  // namespace
+
+bool TNvSkinListe::EstDeployee() const { return BoutonEnfonce(FPanelDroite->Bouton(TBouton::Deploiement)); }
+void TNvSkinListe::SetEstDeployee(bool AValue) { Enfoncer(FPanelDroite->Bouton(TBouton::Deploiement), AValue); }
+bool TNvSkinListe::EstStatistique() const { return BoutonEnfonce(FPanelDroite->Bouton(TBouton::Stat)); }
+void TNvSkinListe::SetEstStatistique(bool AValue) { Enfoncer(FPanelDroite->Bouton(TBouton::Stat), AValue); }
+std::string TNvSkinListe::HintBoutonCle() const { return HintBouton(FPanelDroite->Bouton(TBouton::Cle)); }
+void TNvSkinListe::SetHintBoutonCle(const std::string& AValue) {
+  DefinirHintBouton(FPanelDroite->Bouton(TBouton::Cle), AValue);
+}
+std::string TNvSkinListe::HintBoutonDeploiement() const {
+  return HintBouton(FPanelDroite->Bouton(TBouton::Deploiement));
+}
+void TNvSkinListe::SetHintBoutonDeploiement(const std::string& AValue) {
+  DefinirHintBouton(FPanelDroite->Bouton(TBouton::Deploiement), AValue);
+}
+std::string TNvSkinListe::HintBoutonStat() const { return HintBouton(FPanelDroite->Bouton(TBouton::Stat)); }
+void TNvSkinListe::SetHintBoutonStat(const std::string& AValue) {
+  DefinirHintBouton(FPanelDroite->Bouton(TBouton::Stat), AValue);
+}
+
 std::string TNvSkinListe::HintPourBoutonPoubelle() const {
   const TNvFlatBoutonImage* bouton = FPanelDroite->Bouton(TBouton::Poubelle);
   return bouton ? bouton->Hint() : std::string();

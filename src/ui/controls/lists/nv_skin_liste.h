@@ -106,6 +106,22 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
   void SetAvecBoutonCrayon(bool AValue);
   bool AvecBoutonPoubelle() const;
   void SetAvecBoutonPoubelle(bool AValue);
+  bool AvecBoutonDeploiement() const;
+  void SetAvecBoutonDeploiement(bool AValue);
+  bool AvecBoutonStat() const;
+  void SetAvecBoutonStat(bool AValue);
+  // The expand or statistics button is down; written only when it exists.
+  bool EstDeployee() const;
+  void SetEstDeployee(bool AValue);
+  bool EstStatistique() const;
+  void SetEstStatistique(bool AValue);
+  // A button's hint: empty without the button, and written only when it exists.
+  std::string HintBoutonCle() const;
+  void SetHintBoutonCle(const std::string& AValue);
+  std::string HintBoutonDeploiement() const;
+  void SetHintBoutonDeploiement(const std::string& AValue);
+  std::string HintBoutonStat() const;
+  void SetHintBoutonStat(const std::string& AValue);
   std::string HintPourBoutonPoubelle() const;
   // Nothing without a bin button.
   void SetHintPourBoutonPoubelle(const std::string& AValue);
@@ -118,7 +134,8 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
   void SetNiveauCourant(int32_t AValue);
   bool AvecBoutonSansCumul() const;
   void SetAvecBoutonSansCumul(bool AValue);
-  TNotifyEventControle OnBoutonCleClick, OnBoutonCrayonClick, OnBoutonPoubelleClick, OnBoutonNiveauClick;
+  TNotifyEventControle OnBoutonCleClick, OnBoutonCrayonClick, OnBoutonPoubelleClick, OnBoutonDeploiementClick,
+      OnBoutonStatClick, OnBoutonNiveauClick;
 
   // Hints of the cells.
   TSurAccederHintEvent SurAccederHint;

@@ -290,6 +290,8 @@ TNvFlatBoutonImage** TNvAscenseurVListe::Champ(TBouton AKind) {
     case TBouton::Cle: return &FBoutonCle;
     case TBouton::Crayon: return &FBoutonCrayon;
     case TBouton::Poubelle: return &FBoutonPoubelle;
+    case TBouton::Deploiement: return &FBoutonDeploiement;
+    case TBouton::Stat: return &FBoutonStat;
   }
   return &FBoutonCle;
 }
@@ -303,7 +305,8 @@ void TNvAscenseurVListe::SetAvecBouton(TBouton AKind, bool AAvec) {
   TNvFlatBoutonImage*& bouton = *Champ(AKind);
   if (AAvec) {
     if (!bouton) {
-      static const char* const images[] = {"ClefPourListe", "CrayonPourListe", "PoubellePourListe"};
+      static const char* const images[] = {"ClefPourListe", "CrayonPourListe", "PoubellePourListe", "DeployerPourListe",
+                                           "BtnListeVide"};
       bouton = CreerBouton(images[static_cast<int>(AKind)]);
       TNvSkinListe& liste = FListeMere;
       switch (AKind) {
@@ -324,6 +327,24 @@ void TNvAscenseurVListe::SetAvecBouton(TBouton AKind, bool AAvec) {
         case TBouton::Poubelle:
           bouton->OnClick = [&liste](QObject*) {
             if (liste.OnBoutonPoubelleClick) liste.OnBoutonPoubelleClick(&liste);
+          };
+          break;
+        case TBouton::Deploiement:
+          bouton->SetGroupIndex(2);
+          bouton->SetAllowAllUp(true);
+          bouton->OnClick = [&liste](QObject*) {
+            if (!liste.OnBoutonDeploiementClick) return;
+            TerminerSaisieEnCours(false);
+            liste.OnBoutonDeploiementClick(&liste);
+          };
+          break;
+        case TBouton::Stat:
+          bouton->SetCaption("%");
+          bouton->SetPolice(TFont{"arial", 9, {TFontStyle::fsBold}, clBlack});
+          bouton->SetGroupIndex(3);
+          bouton->SetAllowAllUp(true);
+          bouton->OnClick = [&liste](QObject*) {
+            if (liste.OnBoutonStatClick) liste.OnBoutonStatClick(&liste);
           };
           break;
       }
@@ -411,6 +432,8 @@ void TNvAscenseurVListe::DisposerElements() {
   placer(FBoutonCle, 4);
   placer(FBoutonCrayon, 4);
   placer(FBoutonPoubelle, 4);
+  placer(FBoutonDeploiement, 4);
+  placer(FBoutonStat, 4);
   bool niveau = false;
   for (int32_t rang = 5; rang >= 0; --rang) niveau = placer(FBoutonCumul[rang], 1) || niveau;
   if (niveau) y += 3;
@@ -421,7 +444,7 @@ void TNvAscenseurVListe::DisposerElements() {
 void TNvAscenseurVListe::MettreAJourVisibilite() {
   const auto visible = [this](const TNvFlatBoutonImage* ABouton) { return ABouton && ABouton->isVisibleTo(this); };
   setVisible(FScrollBar->isVisibleTo(this) || visible(FBoutonCle) || visible(FBoutonCrayon) ||
-             visible(FBoutonPoubelle) || FNombreNiveaux > 0);
+             visible(FBoutonPoubelle) || visible(FBoutonDeploiement) || visible(FBoutonStat) || FNombreNiveaux > 0);
   DisposerElements();
   FListeMere.PositionnerElements();
 }

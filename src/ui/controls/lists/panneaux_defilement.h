@@ -1,7 +1,7 @@
 // The scroll panels of the skinned list (nv_skin_liste.h): the right panel (`TNvAscenseurVListe`), a
-// skinned vertical bar below a column of image buttons (key, pencil, bin, the level buttons with the
-// no-cumulation one, extra buttons), and the bottom panel (`TNvAscenseurHListe`), a skinned horizontal
-// bar right of the selection and row counters (`TInfosLibelle`) and extra buttons.
+// skinned vertical bar below a column of image buttons (key, pencil, bin, expand, statistics, the level buttons with
+// the no-cumulation one, extra buttons), and the bottom panel (`TNvAscenseurHListe`), a skinned horizontal bar right of
+// the selection and row counters (`TInfosLibelle`) and extra buttons.
 //
 // Each panel keeps its bar in step with the inner list: the range from the row heights or column widths
 // (`CalculerPlageAscenseur`, pixels from 1), the position from the top-left cell, the clicks turned into
@@ -115,7 +115,7 @@ class TNvAscenseurVListe : public TNvAscenseurListe {
   TNvAscenseurVListe(QWidget* AParent, TNvSkinListe& AListe);
   ~TNvAscenseurVListe() override;
 
-  enum class TBouton : uint8_t { Cle, Crayon, Poubelle };
+  enum class TBouton : uint8_t { Cle, Crayon, Poubelle, Deploiement, Stat };
   TNvFlatBoutonImage* Bouton(TBouton AKind) const { return *const_cast<TNvAscenseurVListe*>(this)->Champ(AKind); }
   TNvFlatBoutonImage* BoutonCumul(int32_t ARang) const { return FBoutonCumul[ARang]; }
   // The button exists and is visible.
@@ -141,6 +141,8 @@ class TNvAscenseurVListe : public TNvAscenseurListe {
   TNvFlatBoutonImage* FBoutonCle = nullptr;
   TNvFlatBoutonImage* FBoutonCrayon = nullptr;
   TNvFlatBoutonImage* FBoutonPoubelle = nullptr;
+  TNvFlatBoutonImage* FBoutonDeploiement = nullptr;
+  TNvFlatBoutonImage* FBoutonStat = nullptr;
   TNvFlatBoutonImage* FBoutonCumul[6] = {};
   int32_t FNombreNiveaux = 0;
   int32_t FNiveauCourant = 0;

@@ -300,9 +300,11 @@ TEST_F(NvSkinListe, Niveaux) {
 }
 
 TEST_F(NvSkinListe, BoutonsDuPanneauDroit) {
+  const auto avant = FListe.PanelDroite().findChildren<TNvFlatBoutonImage*>(Qt::FindDirectChildrenOnly).size();
   FListe.SetAvecBoutonCle(true);
   FListe.SetAvecBoutonCle(true);
   FListe.SetAvecBoutonPoubelle(true);
+  EXPECT_EQ(FListe.PanelDroite().findChildren<TNvFlatBoutonImage*>(Qt::FindDirectChildrenOnly).size(), avant + 2);
   FListe.PanelDroite().resize(17, 183);
   FListe.PanelDroite().DisposerElements();
   using TB = TNvAscenseurVListe::TBouton;
@@ -320,6 +322,34 @@ TEST_F(NvSkinListe, BoutonsDuPanneauDroit) {
   FListe.SetBoutonPoubelleEnabled(true);
   EXPECT_EQ(FListe.HintPourBoutonPoubelle(), "");
   EXPECT_FALSE(FListe.BoutonPoubelleEnabled());
+}
+
+TEST_F(NvSkinListe, BoutonsDeploiementEtStatistiques) {
+  FListe.SetEstDeployee(true);
+  EXPECT_FALSE(FListe.EstDeployee());
+  FListe.SetHintBoutonStat("x");
+  EXPECT_EQ(FListe.HintBoutonStat(), "");
+  FListe.SetAvecBoutonPoubelle(true);
+  FListe.SetAvecBoutonDeploiement(true);
+  FListe.SetAvecBoutonStat(true);
+  FListe.PanelDroite().resize(17, 183);
+  FListe.PanelDroite().DisposerElements();
+  using TB = TNvAscenseurVListe::TBouton;
+  // Bin, expand and statistics one under the other, 4 pixels apart.
+  EXPECT_EQ(FListe.PanelDroite().Bouton(TB::Deploiement)->geometry(), QRect(1, 20, 15, 15));
+  EXPECT_EQ(FListe.PanelDroite().Bouton(TB::Stat)->geometry(), QRect(1, 39, 15, 15));
+  EXPECT_EQ(FListe.PanelDroite().Bouton(TB::Stat)->Caption(), "%");
+  FListe.SetEstStatistique(true);
+  EXPECT_TRUE(FListe.EstStatistique());
+  FListe.SetHintBoutonDeploiement("Déployer");
+  EXPECT_EQ(FListe.HintBoutonDeploiement(), "Déployer");
+  int clics = 0;
+  FListe.OnBoutonDeploiementClick = [&clics](QObject* ASender) {
+    EXPECT_NE(ASender, nullptr);
+    ++clics;
+  };
+  FListe.PanelDroite().Bouton(TB::Deploiement)->Click();
+  EXPECT_EQ(clics, 1);
 }
 
 TEST_F(NvSkinListe, CompteursEtAutosize) {
