@@ -13,7 +13,9 @@
 #include "ui/controls/dialogs/flat_bouton_image.h"
 #include "ui/controls/entry/saisies.h"
 #include "ui/controls/lists/gestes_liste.h"
+#include "ui/controls/lists/menu_contextuel.h"
 #include "ui/controls/lists/panneaux_defilement.h"
+#include "ui/controls/skinned/nv_popup_menu.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 
@@ -473,6 +475,20 @@ std::vector<std::string> TNvSkinListe::ClicBandeauTri(int32_t AX) {
   return LibellesMenuTri(libelles);
 }
 
+TNvSkinPopupMenu* TNvSkinListe::PopupContextuel() {
+  if (!FPopupContextuel) {
+    FPopupContextuel = new TNvSkinPopupMenu(this);
+    PopupMenu = FPopupContextuel;
+    FZyVStringList->PopupMenu = FPopupContextuel;
+  }
+  return FPopupContextuel;
+}
+
+TMenuContextuel* TNvSkinListe::MenuContextuel() {
+  if (!FMenuContextuel) FMenuContextuel = std::make_unique<TMenuContextuel>(PopupContextuel());
+  return FMenuContextuel.get();
+}
+
 QLabel* TNvSkinListe::ImageCurseurTri(int32_t ANumeroTri) const {
   const TCurseurTri* curseur = ANumeroTri == 1 || ANumeroTri == 2 ? FTri[ANumeroTri - 1] : nullptr;
   return curseur ? curseur->Image() : nullptr;
@@ -612,7 +628,17 @@ bool TNvSkinListe::eventFilter(QObject* AObjet, QEvent* AEvenement) {
       EffacerHint();
   } else if (AObjet == FPanelTri && AEvenement->type() == QEvent::MouseButtonRelease) {
     auto* souris = static_cast<QMouseEvent*>(AEvenement);
-    if (souris->button() == Qt::LeftButton) ClicBandeauTri(souris->position().toPoint().x());
+    if (souris->button() != Qt::LeftButton) return false;
+    const std::vector<std::string> libelles = ClicBandeauTri(souris->position().toPoint().x());
+    if (libelles.empty()) return false;
+    // Two sorts: the menu of choices at the click.
+    if (!FPopupMenuTri) FPopupMenuTri = new TNvSkinPopupMenu(this);
+    FPopupMenuTri->clear();
+    for (size_t i = 0; i < libelles.size(); ++i)
+      FPopupMenuTri->addAction(QString::fromStdString(libelles[i]), this,
+                               [this, tri = static_cast<int32_t>(i) + 1] { MenuTriClick(tri); });
+    const QPoint ecran = FPanelTri->mapToGlobal(souris->position().toPoint());
+    FPopupMenuTri->Popup(ecran.x(), ecran.y());
   }
   return false;
 }

@@ -43,6 +43,8 @@ class TNvAscenseurVListe;
 class TNvAscenseurHListe;
 class TInfosLibelle;
 class TNvFlatBoutonImage;
+class TNvSkinPopupMenu;
+class TMenuContextuel;
 
 inline constexpr int32_t HauteurBandeauTriSkinne = 13;
 inline constexpr int32_t EpaisseurBordureNvSkinListe = 1;
@@ -146,6 +148,13 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
   // The hint for the mouse at APoint of the inner list's viewport.
   void MettreAJourHintCellule(QPoint APoint);
 
+  // The context menu, made on first request and opened by a right click on a selected row; the
+  // builder of its entries from a form's menu items over it.
+  TNvSkinPopupMenu* PopupContextuel();
+  TMenuContextuel* MenuContextuel();
+  // The menu of sort choices, made when a click on the bar finds two sorts; null before.
+  TNvSkinPopupMenu* PopupMenuTri() const { return FPopupMenuTri; }
+
   // Rows clicked by synthesised mouse input (Ctrl held for several).
   void SimulerClicLigne(uint32_t ALigne);
   void SimulerClicLignes(const std::vector<uint32_t>& ALignes);
@@ -205,6 +214,9 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
   TReglesTri FRegles;
   TCurseurTri* FTri[2] = {nullptr, nullptr};
   std::string FNomColonnePopupTri;
+  TNvSkinPopupMenu* FPopupMenuTri = nullptr;
+  TNvSkinPopupMenu* FPopupContextuel = nullptr;
+  std::unique_ptr<TMenuContextuel> FMenuContextuel;
   bool FBordureSimple = false;
   int32_t FDerniereColonneHint = 0;
   int32_t FDerniereLigneHint = 0;

@@ -10,12 +10,15 @@
 
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include "core/objet.h"
 #include "ui/controls/dialogs/flat_bouton_image.h"
 #include "ui/controls/lists/gestes_liste.h"
+#include "ui/controls/lists/menu_contextuel.h"
 #include "ui/controls/lists/nv_skin_liste.h"
 #include "ui/controls/lists/panneaux_defilement.h"
+#include "ui/controls/skinned/nv_popup_menu.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/support/application_qt.h"
 
@@ -386,6 +389,21 @@ TEST_F(NvSkinListe, ClicSurLeBandeauDeTri) {
   EXPECT_EQ(FListe.GetNomColonneTri(1), "C");
   FListe.MenuTriClick(2);
   EXPECT_EQ(FListe.GetNomColonneTri(2), "B");
+  // A click on the bar itself opens the menu of the two sorts; its second entry moves cursor 2.
+  std::vector<std::string> entrees;
+  QTimer::singleShot(0, [&] {
+    TNvSkinPopupMenu* menu = FListe.PopupMenuTri();
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) entrees.push_back(action->text().toStdString());
+    menu->actions()[1]->trigger();
+    menu->close();
+  });
+  const QPoint point(FListe.Liste().PositionColParNom("A") + 10, 5);
+  QMouseEvent relache(QEvent::MouseButtonRelease, point, FListe.PanelTri().mapToGlobal(point), Qt::LeftButton,
+                      Qt::NoButton, {});
+  QApplication::sendEvent(&FListe.PanelTri(), &relache);
+  EXPECT_EQ(entrees, (std::vector<std::string>{"Nom", "Trier"}));
+  EXPECT_EQ(FListe.GetNomColonneTri(2), "A");
 }
 
 TEST_F(NvSkinListe, GlisserUnCurseurSkinne) {
@@ -412,6 +430,17 @@ TEST_F(NvSkinListe, GlisserUnCurseurSkinne) {
   EXPECT_EQ(evenements, "T1");
   QTest::mouseDClick(image, Qt::LeftButton);
   EXPECT_EQ(evenements.substr(0, 4), "T1T1");
+}
+
+TEST_F(NvSkinListe, MenuContextuelALaDemande) {
+  TroisColonnes();
+  FListe.Liste().Modele().SetRowCount(6);
+  TNvSkinPopupMenu* menu = FListe.PopupContextuel();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(FListe.PopupContextuel(), menu);
+  EXPECT_EQ(FListe.Liste().PopupMenu, menu);
+  ASSERT_NE(FListe.MenuContextuel(), nullptr);
+  EXPECT_EQ(FListe.MenuContextuel(), FListe.MenuContextuel());
 }
 
 TEST_F(NvSkinListe, SimulerClicLignes) {
