@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -10,6 +11,7 @@
 #include <QToolTip>
 
 #include "app/graphiques.h"
+#include "kernel/xi_courant.h"
 #include "ui/controls/dialogs/flat_bouton_image.h"
 #include "ui/controls/entry/saisies.h"
 #include "ui/controls/lists/gestes_liste.h"
@@ -202,6 +204,69 @@ static const TRelaisEvenement TableRelaisEvenements[] = {
          if (L.SurAfficherInfos) L.SurAfficherInfos(&L);
        };
      }},
+    {"SurSauverPointeurs",
+     [](TNvSkinListe& L, TEvenementsListe&) { Relayer(L.Liste().SurSauverPointeurs, L.SurSauverPointeurs, &L); }},
+    {"SurAccederAuPremier",
+     [](TNvSkinListe& L, TEvenementsListe&) {
+       Relayer(L.Liste().SurAccederAuPremier, L.SurAccederAuPremier, &L, nullptr, false);
+     }},
+    {"SurAvancer",
+     [](TNvSkinListe& L, TEvenementsListe&) { Relayer(L.Liste().SurAvancer, L.SurAvancer, &L, nullptr, false); }},
+    {"SurRestaurerPointeurs",
+     [](TNvSkinListe& L, TEvenementsListe&) {
+       // Surrounded by the table kernel's debug depth, as every walk of the owner's cursor.
+       L.Liste().SurRestaurerPointeurs = [&L](QObject*) {
+         XiDbgProfondeur(2);
+         if (L.SurRestaurerPointeurs) L.SurRestaurerPointeurs(&L);
+         XiDbgProfondeur(-2);
+       };
+     }},
+    {"OnDrawCell", [](TNvSkinListe& L, TEvenementsListe&) { Relayer(L.Liste().OnDrawCell, L.OnDrawCell, &L); }},
+    {"OnPreTopLeftChanged",
+     [](TNvSkinListe& L, TEvenementsListe&) { Relayer(L.Liste().OnPreTopLeftChanged, L.OnPreTopLeftChanged, &L); }},
+    {"OnColumnMoved",
+     [](TNvSkinListe& L, TEvenementsListe&) {
+       Relayer(L.Liste().OnColumnMoved, L.OnColumnMoved, &L, [&L] { L.PositionnerElements(); });
+     }},
+    {"SurTailleColonneChangee",
+     [](TNvSkinListe& L, TEvenementsListe&) {
+       Relayer(L.Liste().SurTailleColonneChangee, L.SurTailleColonneChangee, &L, [&L] {
+         L.PositionnerElements();
+         L.PanelBas().MettreAJourPlage();
+       });
+     }},
+    {"SurAccederCouleursFantome",
+     [](TNvSkinListe& L, TEvenementsListe& E) {
+       // Unassigned: the skinned list's own default (the selection colour over the list).
+       L.Liste().SurAccederCouleursFantome = [&L, &E](QObject*, TColor& AFond, TColor& AForme) {
+         if (E.SurAccederCouleursFantome)
+           E.SurAccederCouleursFantome(&L, AFond, AForme);
+         else
+           L.AccederCouleursFantomeParDefaut(AFond, AForme);
+       };
+     }},
+    {"SurContinuerEdition",
+     [](TNvSkinListe& L, TEvenementsListe& E) {
+       L.Liste().SurContinuerEdition = [&L, &E](TZyVStringList* ASender, TListCoord ACellule,
+                                                TypeToucheDeValidation ATouche, TListCoord& AOffset) {
+         if (E.SurContinuerEdition)
+           E.SurContinuerEdition(ASender, ACellule, ATouche, AOffset);
+         else
+           L.Liste().Gestes().ContinuerEditionParDefaut(ACellule, ATouche, AOffset);
+       };
+     }},
+    {"SurTerminerEdition",
+     [](TNvSkinListe& L, TEvenementsListe& E) {
+       L.Liste().SurTerminerEdition = [&E](TZyVStringList* ASender) {
+         if (E.SurTerminerEdition) E.SurTerminerEdition(ASender);
+       };
+     }},
+    {"SurTerminerCreation",
+     [](TNvSkinListe& L, TEvenementsListe& E) {
+       L.Liste().SurTerminerCreation = [&E](TZyVStringList* ASender) {
+         return !E.SurTerminerCreation || E.SurTerminerCreation(ASender);
+       };
+     }},
     {"OnTopLeftChanged",
      [](TNvSkinListe& L, TEvenementsListe&) {
        L.Liste().OnTopLeftChanged = [&L](QObject*) {
@@ -236,6 +301,15 @@ static const TRelaisEvenement TableRelaisEvenements[] = {
        };
      }},
 };
+
+void TNvSkinListe::AccederCouleursFantomeParDefaut(TColor& ACouleurFond, TColor& ACouleurForme) const {
+  ACouleurForme = 0x00FFFFFF;
+  const QRect interieur(mapToGlobal(QPoint(0, 0)), FZyVStringList->viewport()->size());
+  if (interieur.contains(QCursor::pos()))
+    ACouleurFond = FZyVStringList->CouleurSelection();
+  else
+    ACouleurFond = FZyVStringList->Gestes().ModeState() == AvecSuppression ? 0x000000FF : 0x00008000;
+}
 
 std::vector<std::string> TNvSkinListe::NomsRelaisEvenements() {
   std::vector<std::string> noms;

@@ -168,6 +168,11 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
   // A picture drawn in "Olive" recoloured into the skin's set (unchanged before the skin).
   void ChangeCouleurBitmap(TBitmap& ABitmap);
 
+  // The ghost's colours when SurAccederCouleursFantome is unset: white outline; the selection colour
+  // while the pointer is over the inner list's client size at this list's origin, else red for a
+  // delete drag and green for a move.
+  void AccederCouleursFantomeParDefaut(TColor& ACouleurFond, TColor& ACouleurForme) const;
+
   // The names of the inner list's events the skinned list re-raises, in table order.
   static std::vector<std::string> NomsRelaisEvenements();
 
@@ -186,9 +191,17 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
   // The skin's set; "Souris" without skin data or for another list.
   static TJeuxCouleurs GetJeuxCouleurs(const QObject* AZyvStringList);
 
-  // The inner list's selection and information events, re-raised.
+  // The inner list's own events, re-raised (the table in nv_skin_liste.cpp).
   std::function<void(QObject* ASender)> SurSelection;
   std::function<void(QObject* ASender)> SurAfficherInfos;
+  std::function<void(QObject* ASender)> SurSauverPointeurs;
+  std::function<bool(QObject* ASender, TListCoord ACellule)> SurAccederAuPremier;
+  std::function<bool(QObject* ASender, TListCoord ACellule)> SurAvancer;
+  std::function<void(QObject* ASender)> SurRestaurerPointeurs;
+  std::function<void(QObject* ASender, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState AEtat)> OnDrawCell;
+  std::function<void(QObject* ASender, int32_t AFromIndex, int32_t AToIndex)> OnColumnMoved;
+  std::function<void(QObject* ASender, uint32_t ANumero)> SurTailleColonneChangee;
+  std::function<void(QObject* ASender, TListCoord AOld, TListCoord ANew)> OnPreTopLeftChanged;
 
  protected:
   void resizeEvent(QResizeEvent* AEvenement) override;

@@ -189,6 +189,19 @@ TEST_F(NvSkinListe, EvenementsRelayes) {
   EXPECT_TRUE(interne.SurRequeteCreation(&interne, {0, 0}));
   EXPECT_EQ(interne.SurParseur(&interne, "a"), -1);
   EXPECT_EQ(interne.SurAccederInfoFantome(&interne, 0, 1), "");
+  EXPECT_FALSE(interne.SurAccederAuPremier(&interne, {0, 1}));
+  EXPECT_FALSE(interne.SurAvancer(&interne, {0, 2}));
+  EXPECT_TRUE(interne.SurTerminerCreation(&interne));
+  TListCoord offset;
+  interne.SurContinuerEdition(&interne, {0, 1}, TypeToucheDeValidation::tvTabulationAvant, offset);
+  EXPECT_EQ(offset, (TListCoord{1, 0}));
+  TColor fond = 0, forme = 0;
+  interne.SurAccederCouleursFantome(&interne, fond, forme);
+  EXPECT_EQ(forme, 0x00FFFFFFu);
+  int curseurs = 0;
+  FListe.SurRestaurerPointeurs = [&curseurs](QObject* ASender) { curseurs += ASender != nullptr; };
+  interne.SurRestaurerPointeurs(&interne);
+  EXPECT_EQ(curseurs, 1);
   QObject* emetteur = nullptr;
   FListe.SurRequeteSuppression = [&emetteur](QObject* ASender, TListCoord) {
     emetteur = ASender;
