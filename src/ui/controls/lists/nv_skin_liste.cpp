@@ -34,12 +34,9 @@ class TNvSkinListe::TCurseurTri : public QWidget {
         FImage(new QLabel(this)),
         FLabel(new QLabel(this)),
         FNumeroTri(ANumeroTri) {
-    UniqueObjet<TBitmap> image(ChargerBitmapListe("TriCurseur"));
-    AListe.ChangeCouleurBitmap(*image);
-    const QPixmap pixmap = QPixmap::fromImage(image->Image());
-    FImage->setPixmap(pixmap);
-    FLargeurImage = pixmap.width();
-    FHauteurImage = pixmap.height();
+    RecolorerImage();
+    FLargeurImage = FImage->pixmap().width();
+    FHauteurImage = FImage->pixmap().height();
     FImage->resize(FLargeurImage, FHauteurImage);
     FLabel->hide();
     FImage->installEventFilter(this);
@@ -49,6 +46,11 @@ class TNvSkinListe::TCurseurTri : public QWidget {
   QLabel* Image() const { return FImage; }
   QLabel* Label() const { return FLabel; }
   bool Dragging() const { return FDragging; }
+  void RecolorerImage() {
+    UniqueObjet<TBitmap> image(ChargerBitmapListe("TriCurseur"));
+    FListe.ChangeCouleurBitmap(*image);
+    FImage->setPixmap(QPixmap::fromImage(image->Image()));
+  }
   void SetLibelle(const std::string& AValue) {
     FLabel->setText(QString::fromStdString(AValue));
     FLabel->adjustSize();
@@ -394,7 +396,13 @@ void TNvSkinListe::AppliquerCouleurs(const TJeuxCouleurs& AJeu, bool ASkin) {
   QPalette palette = FPanelTri->palette();
   palette.setColor(QPalette::Window, CouleurQt(AJeu.CouleurLight));
   FPanelTri->setPalette(palette);
-  (void)ASkin;
+  if (!ASkin) return;
+  liste.SetCreateColor(InitCreateColor());
+  liste.SetCouleurFontCreation(InitCreateFontColor());
+  // The pictures drawn in "Olive" take the skin's shades.
+  FPanelDroite->RecolorerImages();
+  for (TCurseurTri* curseur : FTri)
+    if (curseur) curseur->RecolorerImage();
 }
 
 void TNvSkinListe::ChangeCouleurBitmap(TBitmap& ABitmap) {

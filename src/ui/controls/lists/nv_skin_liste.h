@@ -164,6 +164,9 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
   void PositionnerElements();
   // The colours of a colour set (construction: "Olive"; the skin's once initialised).
   void AppliquerCouleurs(const TJeuxCouleurs& AJeu, bool ASkin);
+  // The creation line's colours when a skin applies: white, and the inner list's creation font colour.
+  virtual TColor InitCreateColor() { return 0x00FFFFFF; }
+  virtual TColor InitCreateFontColor() { return FZyVStringList->CouleurFontCreation(); }
   bool SkinInitialized() { return FNvSkinnable.IsInitialized(); }
   // A picture drawn in "Olive" recoloured into the skin's set (unchanged before the skin).
   void ChangeCouleurBitmap(TBitmap& ABitmap);

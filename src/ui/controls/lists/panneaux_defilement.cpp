@@ -282,7 +282,19 @@ TNvFlatBoutonImage* TNvAscenseurVListe::CreerBouton(const std::string& AImage) {
   FListeMere.ChangeCouleurBitmap(*image);
   bouton->SetGraphic(image.get());
   bouton->SetShowHint(true);
+  std::erase_if(FImages, [](const auto& AImageBouton) { return !AImageBouton.first; });
+  FImages.emplace_back(bouton, AImage);
   return bouton;
+}
+
+void TNvAscenseurVListe::RecolorerImages() {
+  for (const auto& [bouton, nom] : FImages) {
+    if (!bouton) continue;
+    UniqueObjet<TBitmap> image(ChargerBitmapListe(nom));
+    FListeMere.ChangeCouleurBitmap(*image);
+    bouton->SetGraphic(image.get());
+    bouton->update();
+  }
 }
 
 TNvFlatBoutonImage** TNvAscenseurVListe::Champ(TBouton AKind) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include "core/couleurs.h"
@@ -128,6 +129,8 @@ class TNvAscenseurVListe : public TNvAscenseurListe {
   void SetNiveauCourant(int32_t AValue);
   bool AvecBoutonSansCumul() const;
   void SetAvecBoutonSansCumul(bool AValue);
+  // Every button's picture loaded again through the list's recolouring (after the skin applied).
+  void RecolorerImages();
   // The level buttons' captions: the number of levels less their rank.
   void ActualiserLibellesNiveaux();
   void DisposerElements() override;
@@ -144,6 +147,8 @@ class TNvAscenseurVListe : public TNvAscenseurListe {
   TNvFlatBoutonImage* FBoutonDeploiement = nullptr;
   TNvFlatBoutonImage* FBoutonStat = nullptr;
   TNvFlatBoutonImage* FBoutonCumul[6] = {};
+  // Each button's picture resource; a freed button's entry reads null.
+  std::vector<std::pair<QPointer<TNvFlatBoutonImage>, std::string>> FImages;
   int32_t FNombreNiveaux = 0;
   int32_t FNiveauCourant = 0;
 };

@@ -85,6 +85,23 @@ TEST_F(NvSkinListe, CouleursOliveALaConstruction) {
   EXPECT_EQ(TNvSkinListe::GetNvSkinListeMere(&FListe.PanelBas().Barre()), &FListe);
 }
 
+TEST_F(NvSkinListe, CouleursDuSkin) {
+  FListe.SetAvecBoutonCle(true);
+  using TB = TNvAscenseurVListe::TBouton;
+  const QImage avant = FListe.PanelDroite().Bouton(TB::Cle)->Bitmap()->Image();
+  UniqueObjet<TNvbsSkinData> skin(Creer<TNvbsSkinData>());
+  const TJeuxCouleurs azur = JeuxCouleurs(EnumJeuCouleurs::Azur);
+  skin->SetSkinJeuxCouleurs(azur);
+  FListe.NvSkinInformations().SetNvSkinData(skin.get());
+  EXPECT_TRUE(FListe.SkinInitialized());
+  EXPECT_EQ(FListe.Color(), azur.CouleurMoyen1);
+  EXPECT_EQ(FListe.Liste().FixedColor(), azur.CouleurLight);
+  EXPECT_EQ(FListe.PanelBas().Color(), azur.CouleurMoyen1);
+  EXPECT_EQ(FListe.Liste().CreateColor(), 0x00FFFFFFu);
+  EXPECT_NE(FListe.PanelDroite().Bouton(TB::Cle)->Bitmap()->Image(), avant);
+  FListe.NvSkinInformations().SetNvSkinData(nullptr);
+}
+
 struct TCasNiveau {
   int32_t Niveau;
   TColor TJeuxCouleurs::*Teinte;  // null: white
