@@ -53,45 +53,51 @@ void TCurseurTri::PlacerCurseur() {
   if (gauche != x() || largeur != width()) setGeometry(gauche, y(), largeur, height());
 }
 
-bool TCurseurTri::eventFilter(QObject* AObjet, QEvent* AEvenement) {
-  if (AObjet != FImage) return false;
-  const auto position = [this, AEvenement] {
-    return FImage->mapTo(this, static_cast<QMouseEvent*>(AEvenement)->position().toPoint()).x();
-  };
-  const int32_t barre = parentWidget() ? parentWidget()->width() : width();
+bool TGlisseurCurseurTri::Traiter(QWidget& ACurseur, QEvent* AEvenement, int32_t AX, int32_t ALargeurImage,
+                                  int32_t AEcart, bool ADepotAuCentre, const TZyVStringList& AListe,
+                                  TReglesTri& ARegles, int32_t ANumeroTri,
+                                  const std::function<void(TScrollCode)>& ADefiler) {
+  const int32_t barre = ACurseur.parentWidget() ? ACurseur.parentWidget()->width() : ACurseur.width();
   switch (AEvenement->type()) {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
       if (static_cast<QMouseEvent*>(AEvenement)->button() != Qt::LeftButton) return true;
       // A press while an in-place entry runs only ends the entry.
       if (TerminerSaisieEnCours(false)) return true;
-      FX0 = FLargeurImage / 2 - position();
-      raise();
-      setCursor(Qt::BlankCursor);
-      FDragging = true;
+      X0 = ALargeurImage / 2 - AX - AEcart;
+      ACurseur.raise();
+      ACurseur.setCursor(Qt::BlankCursor);
+      Dragging = true;
       return true;
-    }
     case QEvent::MouseMove: {
-      if (!FDragging) return false;
-      const TGlisserCurseur glisser = GlisserCurseur(x() + position() + FX0, FLargeurImage, barre, width());
-      TZyVStringList& liste = FListe.Liste();
-      if (glisser.Defiler != 0 && liste.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-        liste.ModifyScrollBar(true, glisser.Defiler < 0 ? TScrollCode::scLineUp : TScrollCode::scLineDown, 0);
-      if (glisser.Gauche != x()) move(glisser.Gauche, y());
+      if (!Dragging) return false;
+      const TGlisserCurseur glisser = GlisserCurseur(ACurseur.x() + AX + X0, ALargeurImage, barre, ACurseur.width());
+      if (glisser.Defiler != 0) ADefiler(glisser.Defiler < 0 ? TScrollCode::scLineUp : TScrollCode::scLineDown);
+      if (glisser.Gauche != ACurseur.x()) ACurseur.move(glisser.Gauche, ACurseur.y());
       return true;
     }
     case QEvent::MouseButtonRelease: {
-      if (!FDragging) return false;
-      unsetCursor();
-      FDragging = false;
-      const int32_t a = AbscisseDepot(x() + position(), FLargeurImage, barre, width());
-      const TZyVStringList& liste = FListe.Liste();
-      FListe.FRegles.Deposer(FNumeroTri, liste.NomColonneALaPosition(XBandeauVersListe(liste, a)));
-      PlacerCurseur();
+      if (!Dragging) return false;
+      ACurseur.unsetCursor();
+      Dragging = false;
+      const int32_t a =
+          AbscisseDepot(ACurseur.x() + AX + (ADepotAuCentre ? X0 : 0), ALargeurImage, barre, ACurseur.width());
+      ARegles.Deposer(ANumeroTri, AListe.NomColonneALaPosition(XBandeauVersListe(AListe, a)));
       return true;
     }
-    case QEvent::MouseButtonDblClick: FListe.FRegles.DoubleClic(FNumeroTri); return true;
+    case QEvent::MouseButtonDblClick: ARegles.DoubleClic(ANumeroTri); return true;
     default: return false;
   }
+}
+
+bool TCurseurTri::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (AObjet != FImage || !TGlisseurCurseurTri::EstSouris(AEvenement)) return false;
+  const int32_t x = FImage->mapTo(this, static_cast<QMouseEvent*>(AEvenement)->position().toPoint()).x();
+  TZyVStringList& liste = FListe.Liste();
+  return FGlisseur.Traiter(*this, AEvenement, x, FLargeurImage, 0, false, liste, FListe.FRegles, FNumeroTri,
+                           [&liste](TScrollCode ACode) {
+                             if (liste.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                               liste.ModifyScrollBar(true, ACode, 0);
+                           });
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include <QEvent>
 #include <QLabel>
 #include <QWidget>
 
@@ -31,6 +32,26 @@ class TZyVSortedStringList;
 
 inline constexpr int32_t HauteurBandeauTriListeTriee = 20;
 
+// The drag of a sort cursor along its bar, for the cursors of both lists: the press (refused while an
+// in-place entry runs, which it ends) hides the pointer, the moves keep the picture's centre inside the
+// bar and scroll the list at its ends (ADefiler), the release drops the cursor on the column there, a
+// double click sorts again.
+struct TGlisseurCurseurTri {
+  // A press, move, release or double click of the mouse.
+  static bool EstSouris(const QEvent* AEvenement) {
+    const QEvent::Type type = AEvenement->type();
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick;
+  }
+  bool Dragging = false;
+  int32_t X0 = 0;
+  // AX: the mouse abscissa in the cursor's coordinates; AEcart less grab offset (a press on a label);
+  // ADepotAuCentre: the drop abscissa is the picture's centre, else the mouse. True when handled.
+  bool Traiter(QWidget& ACurseur, QEvent* AEvenement, int32_t AX, int32_t ALargeurImage, int32_t AEcart,
+               bool ADepotAuCentre, const TZyVStringList& AListe, TReglesTri& ARegles, int32_t ANumeroTri,
+               const std::function<void(TScrollCode)>& ADefiler);
+};
+
 class TCurseurTri : public TZyVCustomPanel {
  public:
   TCurseurTri(QWidget* AParent, const std::string& ARessource, TZyVSortedStringList& AListe, int32_t ANumeroTri);
@@ -40,7 +61,7 @@ class TCurseurTri : public TZyVCustomPanel {
   void SetLibelle(const std::string& AValue);
   int32_t LargeurImage() const { return FLargeurImage; }
   int32_t HauteurImage() const { return FHauteurImage; }
-  bool Dragging() const { return FDragging; }
+  bool Dragging() const { return FGlisseur.Dragging; }
   QLabel* Image() const { return FImage; }
   QLabel* Label() const { return FLabel; }
   // Centred over its column (nothing without one).
@@ -57,8 +78,7 @@ class TCurseurTri : public TZyVCustomPanel {
   int32_t FNumeroTri;
   int32_t FLargeurImage = 0;
   int32_t FHauteurImage = 0;
-  bool FDragging = false;
-  int32_t FX0 = 0;
+  TGlisseurCurseurTri FGlisseur;
 };
 
 class TZyVSortedStringList : public QWidget {

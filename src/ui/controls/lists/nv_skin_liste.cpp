@@ -15,6 +15,7 @@
 #include "ui/controls/dialogs/flat_bouton_image.h"
 #include "ui/controls/entry/saisies.h"
 #include "ui/controls/lists/gestes_liste.h"
+#include "ui/controls/lists/liste_triee.h"
 #include "ui/controls/lists/menu_contextuel.h"
 #include "ui/controls/lists/panneaux_defilement.h"
 #include "ui/controls/skinned/nv_popup_menu.h"
@@ -45,7 +46,7 @@ class TNvSkinListe::TCurseurTri : public QWidget {
   }
   QLabel* Image() const { return FImage; }
   QLabel* Label() const { return FLabel; }
-  bool Dragging() const { return FDragging; }
+  bool Dragging() const { return FGlisseur.Dragging; }
   void RecolorerImage() {
     UniqueObjet<TBitmap> image(ChargerBitmapListe("TriCurseur"));
     FListe.ChangeCouleurBitmap(*image);
@@ -71,43 +72,17 @@ class TNvSkinListe::TCurseurTri : public QWidget {
     FImage->move(0, (height() - FHauteurImage) / 2);
     FLabel->move(FLargeurImage + EcartImageLibelle, (height() - FLabel->height()) / 2);
   }
-  // Dragged by its picture or its label along the bar, the list scrolled a column at the bar's ends.
+  // Dragged by its picture or its label along the bar, the list scrolled by its bottom bar at the ends.
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
-    if (AObjet != FImage && AObjet != FLabel) return false;
-    const auto x = [AEvenement] { return static_cast<QMouseEvent*>(AEvenement)->position().toPoint().x(); };
-    const int32_t barre = FListe.FPanelTri->width();
-    switch (AEvenement->type()) {
-      case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(AEvenement)->button() != Qt::LeftButton) return true;
-        // A press while an in-place entry runs only ends the entry.
-        if (TerminerSaisieEnCours(false)) return true;
-        FX0 = FLargeurImage / 2 - x() - (AObjet == FLabel ? EcartImageLibelle : 0);
-        raise();
-        setCursor(Qt::BlankCursor);
-        FDragging = true;
-        return true;
-      case QEvent::MouseMove: {
-        if (!FDragging) return false;
-        const TGlisserCurseur glisser = GlisserCurseur(this->x() + x() + FX0, FLargeurImage, barre, width());
-        const TScrollStyle barres = FListe.ScrollBars();
-        if (glisser.Defiler != 0 && (barres == TScrollStyle::ssHorizontal || barres == TScrollStyle::ssBoth))
-          FListe.PanelBas().Defiler(glisser.Defiler < 0 ? TScrollCode::scLineUp : TScrollCode::scLineDown);
-        if (glisser.Gauche != this->x()) move(glisser.Gauche, y());
-        return true;
-      }
-      case QEvent::MouseButtonRelease: {
-        if (!FDragging) return false;
-        unsetCursor();
-        FDragging = false;
-        const int32_t a = AbscisseDepot(this->x() + x() + FX0, FLargeurImage, barre, width());
-        const TZyVStringList& liste = FListe.Liste();
-        FListe.FRegles.Deposer(FNumeroTri, liste.NomColonneALaPosition(XBandeauVersListe(liste, a)));
-        Placer();
-        return true;
-      }
-      case QEvent::MouseButtonDblClick: FListe.FRegles.DoubleClic(FNumeroTri); return true;
-      default: return false;
-    }
+    if ((AObjet != FImage && AObjet != FLabel) || !TGlisseurCurseurTri::EstSouris(AEvenement)) return false;
+    const int32_t x = static_cast<QMouseEvent*>(AEvenement)->position().toPoint().x();
+    TNvSkinListe& liste = FListe;
+    return FGlisseur.Traiter(*this, AEvenement, x, FLargeurImage, AObjet == FLabel ? EcartImageLibelle : 0, true,
+                             liste.Liste(), liste.FRegles, FNumeroTri, [&liste](TScrollCode ACode) {
+                               const TScrollStyle barres = liste.ScrollBars();
+                               if (barres == TScrollStyle::ssHorizontal || barres == TScrollStyle::ssBoth)
+                                 liste.PanelBas().Defiler(ACode);
+                             });
   }
 
  private:
@@ -118,8 +93,7 @@ class TNvSkinListe::TCurseurTri : public QWidget {
   int32_t FNumeroTri;
   int32_t FLargeurImage = 0;
   int32_t FHauteurImage = 0;
-  bool FDragging = false;
-  int32_t FX0 = 0;
+  TGlisseurCurseurTri FGlisseur;
 };
 
 namespace {
