@@ -317,10 +317,9 @@ TNvSkinListe::TNvSkinListe(QWidget* AParent)
   SetRayonCourbure(8);
   FPanelTri->setAutoFillBackground(true);
   FPanelTri->installEventFilter(this);
-  FZyVStringList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  FZyVStringList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FZyVStringList->SetScrollBars(TScrollStyle::ssNone);
   FZyVStringList->SetEstNvSkinListe(true);
-  FZyVStringList->setFrameShape(QFrame::NoFrame);
+  FZyVStringList->SetBorderStyle(TBorderStyle::bsNone);
   FLibelleExtraction = std::make_unique<TInfosLibelle>(*this, FPanelBas->LabelExtraction());
   FLibelleSelection = std::make_unique<TInfosLibelle>(*this, FPanelBas->LabelSelection());
   FRegles.CurseurExiste = [this](int32_t ANumeroTri) { return FTri[ANumeroTri == 2 ? 1 : 0] != nullptr; };
@@ -436,8 +435,7 @@ void TNvSkinListe::SetScrollBars(TScrollStyle AValue) {
 }
 
 void TNvSkinListe::SetBordureSimple(bool AValue) {
-  FBordureSimple = AValue;
-  FZyVStringList->setFrameShape(AValue ? QFrame::Box : QFrame::NoFrame);
+  FZyVStringList->SetBorderStyle(AValue ? TBorderStyle::bsSingle : TBorderStyle::bsNone);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -449,7 +447,7 @@ int32_t TNvSkinListe::LargeurTotale() const {
   int32_t largeur = 1;
   for (int32_t i = 0; i < modele.ColCount(); ++i) largeur += modele.ColWidths(i) + (i < modele.ColCount() - 1 ? lh : 0);
   largeur += FPanelDroite->isVisibleTo(this) ? FPanelDroite->width() : 1;
-  return largeur + (FBordureSimple ? 4 : 0);
+  return largeur + (BordureSimple() ? 4 : 0);
 }
 
 int32_t TNvSkinListe::HauteurTotale() const {
@@ -460,14 +458,14 @@ int32_t TNvSkinListe::HauteurTotale() const {
     hauteur += modele.RowHeights(j) + (j < modele.RowCount() - 1 ? lv : 0);
   if (FPanelTri->isVisibleTo(this)) hauteur += FPanelTri->height() + 1;
   hauteur += FPanelBas->isVisibleTo(this) ? FPanelBas->height() : 1;
-  return hauteur + (FBordureSimple ? 4 : 0);
+  return hauteur + (BordureSimple() ? 4 : 0);
 }
 
 int32_t TNvSkinListe::LargeurHabillage() const {
   const int32_t colonnes = FZyVStringList->Modele().ColCount();
   int32_t largeur = 1 + (colonnes >= 2 ? FZyVStringList->DrawInfo().EffectiveHorzLineWidth * (colonnes - 1) : 0);
   largeur += FPanelDroite->isVisibleTo(this) ? FPanelDroite->width() : 1;
-  return largeur + (FBordureSimple ? 4 : 0);
+  return largeur + (BordureSimple() ? 4 : 0);
 }
 
 QRect TNvSkinListe::ZoneLibreBas() const {

@@ -56,8 +56,6 @@ using TSurAccederHintEvent = std::function<std::string(QObject* ASender, uint32_
                                                        std::string& ANomCol, int32_t& ALargeurSup)>;
 using TSurAutoriserHintEvent = std::function<bool(QObject* ASender, uint32_t ANumLigne, const std::string& ANomCol)>;
 
-enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
-
 class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
  public:
   explicit TNvSkinListe(QWidget* AParent = nullptr);
@@ -77,7 +75,7 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
   int32_t HauteurTotale() const;
   int32_t LargeurHabillage() const;
   QRect ZoneLibreBas() const;
-  bool BordureSimple() const { return FBordureSimple; }
+  bool BordureSimple() const { return FZyVStringList->BorderStyle() == TBorderStyle::bsSingle; }
   void SetBordureSimple(bool AValue);
 
   TScrollStyle ScrollBars() const;
@@ -233,7 +231,6 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
   TNvSkinPopupMenu* FPopupMenuTri = nullptr;
   TNvSkinPopupMenu* FPopupContextuel = nullptr;
   std::unique_ptr<TMenuContextuel> FMenuContextuel;
-  bool FBordureSimple = false;
   int32_t FDerniereColonneHint = 0;
   int32_t FDerniereLigneHint = 0;
   Qt::KeyboardModifiers FModificateursSimules = Qt::NoModifier;
