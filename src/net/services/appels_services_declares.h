@@ -34,11 +34,13 @@
 #include "model/timetable/service_drv_responsable_gep.h"
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_classes.h"
+#include "model/timetable/service_zyv_conseils.h"
 #include "model/timetable/service_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/service_zyv_disponibilite.h"
 #include "model/timetable/service_zyv_eleve_gep.h"
 #include "model/timetable/service_zyv_mef.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
+#include "model/timetable/service_zyv_previsionnel.h"
 #include "model/timetable/service_zyv_relation_matiere_eleve.h"
 #include "model/timetable/service_zyv_relation_matiere_mef.h"
 #include "model/timetable/service_zyv_relation_prof_ahe.h"
@@ -78,6 +80,11 @@ namespace nv {
   E(ProfesseurGEP)                           \
   E(MEF)                                     \
   E(ParametresGEP)                           \
+  E(AlignementMatierePrevisionnel)           \
+  E(ProfesseurPrevisionnel)                  \
+  E(AlignementPrevisionnel)                  \
+  E(IndisponibiliteConseil)                  \
+  E(IndisponibiliteParticipantConseil)       \
   E(ContrainteMatiereClasse)                 \
   E(RelationMatiereEleve)                    \
   E(RelationMatiereMEF)                      \
@@ -159,7 +166,12 @@ namespace nv {
   E(Zyv, Rencontre)                               \
   E(Zyv, RelationAssouplissementMatiereRessource) \
   E(Zyv, RelationProfAHE)                         \
-  E(Zyv, Classe)
+  E(Zyv, Classe)                                  \
+  E(Zyv, AlignementMatierePrevisionnel)           \
+  E(Zyv, ProfesseurPrevisionnel)                  \
+  E(Zyv, AlignementPrevisionnel)                  \
+  E(Zyv, IndisponibiliteConseil)                  \
+  E(Zyv, IndisponibiliteParticipantConseil)
 
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                                   \
@@ -506,7 +518,21 @@ namespace nv {
   E(Zyv, Classe, ModifierProfPrincipal2, ModifierProfPrincipal2, Appel, Courant)                                       \
   E(Zyv, Classe, ModifierDivisionGEP, ModifierDivisionGEP, Appel, Courant)                                             \
   E(Zyv, Classe, ModifierEtablissement, ModifierEtablissement, Appel, Courant)                                         \
-  E(Zyv, Classe, ReInitialiserContraintesTableau, ReInitialiserContraintesTableau, Tableau, Simple)
+  E(Zyv, Classe, ReInitialiserContraintesTableau, ReInitialiserContraintesTableau, Tableau, Simple)                    \
+  E(Zyv, AlignementMatierePrevisionnel, Supprimer, Supprimer, Appel, Courant)                                          \
+  E(Zyv, ProfesseurPrevisionnel, Creer, Creer, Cree, Simple)                                                           \
+  E(Zyv, ProfesseurPrevisionnel, Supprimer, Supprimer, Appel, Courant)                                                 \
+  E(Zyv, ProfesseurPrevisionnel, ModifierChangementEtat, ModifierChangementEtat, Appel, Courant)                       \
+  E(Zyv, ProfesseurPrevisionnel, InitialiserDuree, InitialiserDuree, Appel, Courant)                                   \
+  E(Zyv, ProfesseurPrevisionnel, InitialiserDureeTableau, InitialiserDureeTableau, Tableau, Simple)                    \
+  E(Zyv, AlignementPrevisionnel, Supprimer, Supprimer, Appel, Simple)                                                  \
+  E(Zyv, AlignementPrevisionnel, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                  \
+  E(Zyv, IndisponibiliteConseil, Supprimer, Supprimer, Appel, Courant)                                                 \
+  E(Zyv, IndisponibiliteConseil, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                  \
+  E(Zyv, IndisponibiliteConseil, ModifierPlaces, ModifierPlaces, Appel, Simple)                                        \
+  E(Zyv, IndisponibiliteParticipantConseil, Supprimer, Supprimer, Appel, Courant)                                      \
+  E(Zyv, IndisponibiliteParticipantConseil, SupprimerTableau, SupprimerTableau, Tableau, Simple)                       \
+  E(Zyv, IndisponibiliteParticipantConseil, ModifierPlaces, ModifierPlaces, Appel, Courant)
 
 // --- the expansions -----------------------------------------------------------------------------------
 

@@ -613,6 +613,11 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"MatiereGEP", 18, 8},
       {"ModaliteAffectation", 3, 0},
       {"ModaliteService", 3, 0},
+      {"AlignementMatierePrevisionnel", 2, 1},
+      {"ProfesseurPrevisionnel", 8, 3},
+      {"AlignementPrevisionnel", 2, 0},
+      {"IndisponibiliteConseil", 4, 1},
+      {"IndisponibiliteParticipantConseil", 5, 2},
   };
   // The whole-table forms name no service: the service whose array wrapper they apply.
   const std::map<std::string, std::string> tablesEntieres = {
@@ -638,8 +643,8 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
     if (courant) ++nombreCourants;
   }
   // The whole family: every wrapper of the product, its current-article forms among them.
-  EXPECT_EQ(noms.size(), 546u);
-  EXPECT_EQ(nombreCourants, 185u);
+  EXPECT_EQ(noms.size(), 567u);
+  EXPECT_EQ(nombreCourants, 192u);
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.Service);
     EXPECT_EQ(wrappers[a.Service], a.Wrappers);
