@@ -3,6 +3,7 @@
 #include "storage/timetable/net_base_serveur.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "app/affichages_listes.h"
 #include "app/application_client_serveur.h"
@@ -171,6 +172,24 @@ int32_t VerifierFormatLisible(const TNetFormatterClass* AFormatterClass, const T
   return 0;
 }
 
+// --- the base verifier ----------------------------------------------------------------------------------
+
+namespace {
+TFabriqueVerificateurBase& FabriqueVerificateurBase() {
+  static TFabriqueVerificateurBase fabrique = nullptr;
+  return fabrique;
+}
+}  // namespace
+
+TFabriqueVerificateurBase DefinirFabriqueVerificateurBase(TFabriqueVerificateurBase AFabrique) {
+  return std::exchange(FabriqueVerificateurBase(), AFabrique);
+}
+
+TVerificateurBase* NouveauVerificateurBase(TBaseXi* ABaseXi) {
+  if (TFabriqueVerificateurBase fabrique = FabriqueVerificateurBase()) return fabrique(ABaseXi);
+  return Creer<TVerificateurBaseSansTables>(ABaseXi);
+}
+
 // --- TWinNetBaseClientServeur ----------------------------------------------------------------------------
 
 TWinNetBaseClientServeur::TWinNetBaseClientServeur(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase,
@@ -181,7 +200,7 @@ TWinNetBaseClientServeur::TWinNetBaseClientServeur(uint32_t AIBase, TBaseXi* ABa
     : TNetBaseZYV(AIBase, ABaseXi, AEtatsBase, APersonnalisationNetBase, AGestionnaireEvenementsExterne,
                   ANetControleBaseClass, ASessionDeTravailClass) {
   if (ABaseXi) {
-    auto* verificateur = Creer<TVerificateurBaseZYV>(ABaseXi);
+    TVerificateurBase* verificateur = NouveauVerificateurBase(ABaseXi);
     SetDelegueVerifiable(verificateur);
     verificateur->SetVerificationActive(false);
     FbVerificateurAReactiver = verificateur->GetVerificationActive();

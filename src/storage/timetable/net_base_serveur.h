@@ -135,10 +135,16 @@ class TMoteurNetBaseServeur : public TObjetInterfacable, public virtual IMoteurN
 };
 IPtr<IMoteurNetBaseServeur> GetMoteurNetBaseServeur();
 
-// The product's base verifier: the verifiable of a server base, switched off while a base loads. Its
-// table verifiers come with the database verifiers; until then it verifies no table.
-class TVerificateurBaseZYV : public TVerificateurBase {
-  NV_CLASSE(TVerificateurBaseZYV, TVerificateurBase)
+// The verifiable of a server base, switched off while a base loads: the product's tree of verifiers,
+// made by the maker the database verifiers install (they stand above this layer) at static
+// initialisation; a program or test without them gets a verifier of no table.
+using TFabriqueVerificateurBase = TVerificateurBase* (*)(TBaseXi* ABaseXi);
+// Installs the maker (nil: the verifier of no table); answers the previous one.
+TFabriqueVerificateurBase DefinirFabriqueVerificateurBase(TFabriqueVerificateurBase AFabrique);
+TVerificateurBase* NouveauVerificateurBase(TBaseXi* ABaseXi);
+
+class TVerificateurBaseSansTables : public TVerificateurBase {
+  NV_CLASSE(TVerificateurBaseSansTables, TVerificateurBase)
  public:
   using TVerificateurBase::TVerificateurBase;
 

@@ -1,0 +1,151 @@
+// The declaration of a table verifier's checks, written as rows (the form of the tables' own
+// declaration, model/shared/table_declaration.h): the checks of a table are declared once, in a
+// catalogue header, by a list macro and its expansion
+//
+//   #define NV_VERIFICATIONS_X(E) E(Kind, ...) E(Kind, ...) ...
+//   NV_VERIFICATIONS(TXiX, NV_VERIFICATIONS_X)
+//
+// with the rows, in the order the checks run:
+//   E(Reference, Champ, Test, TXiY, Genre)   the check of the reference field Champ of `TypeX` (in place
+//                                            of the one the declared reference gives): its test
+//                                            (`TypeTestReference`: Existe, ZeroOuExiste, ExisteNonVide,
+//                                            IdentZeroOuConnu), its target table class TXiY, its kind
+//                                            (`TypeGenreVerification`: Rapport, Modification = put 0,
+//                                            Suppression); a verifier's _Base checks
+//   E(Verification, TClasse)                 a check class of the table, created with the verifier's filter
+//   E(VerificationSansFiltre, TClasse)       one created without a filter
+//   E(Retrait, TClasse)                      the first check of that class (or a subclass) held so far goes
+// The field is checked by the compiler (a 32-bit member of the record), the target to be a table class;
+// a test holds every Reference row against the references the tables declare to the kernel.
+//
+// A table without rows gets the checks of the references it declares, in declaration order.
+// `TVerificateurTable_Declare` is the base of every table verifier built on the rows: its _Base level adds
+// the reference checks, its table level the other rows.
+//
+// Ownership and threads: those of the table verifiers (kernel/verificateurs.h).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/listes.h"
+#include "kernel/verificateurs.h"
+#include "verify/verifications_declarees.h"
+
+namespace nv {
+
+// The rows of a table class: none unless a catalogue declares them (NV_VERIFICATIONS).
+template <class Xi>
+struct TVerificationsDeclarees {
+  static std::vector<TDescriptionReference> References() { return {}; }
+  static void Ajouter(TVerificateurTable&, IIgnorerVerificationArticle*) {}
+};
+
+// The table verifier of the rows.
+class TVerificateurTable_Declare : public TVerificateurTable {
+  NV_CLASSE(TVerificateurTable_Declare, TVerificateurTable)
+ public:
+  using TVerificateurTable::TVerificateurTable;
+  // The checks of the references (the _Base level); the table level adds its other rows after them.
+  virtual void AjouterVerificateurs(IIgnorerVerificationArticle* AIgnorer);
+
+ protected:
+  // One check per reference the table declares, in declaration order, a row of the same field taking
+  // its place; the rows of fields the table does not declare follow.
+  void AjouterReferences(const std::vector<TDescriptionReference>& ALignes, IIgnorerVerificationArticle* AIgnorer);
+};
+
+namespace declaration {
+
+template <class Xi, class Champ>
+TDescriptionReference Reference(const char* ANom, Champ Xi::TypeArticle::*AMembre, TypeTestReference ATest,
+                                const TClasse& ACible, uint32_t (*AArticleVide)(TXiClientServeur_*),
+                                TypeGenreVerification AGenre) {
+  static_assert(std::is_same_v<Champ, uint32_t>, "a reference field is a 32-bit number");
+  using R = typename Xi::TypeArticle;
+  TDescriptionReference d;
+  d.Champ = ANom;
+  const R enregistrement{};
+  d.Offset = static_cast<int32_t>(reinterpret_cast<const char*>(&(enregistrement.*AMembre)) -
+                                  reinterpret_cast<const char*>(&enregistrement));
+  d.Test = ATest;
+  d.Cible = &ACible;
+  d.ArticleVide = AArticleVide;
+  d.Genre = AGenre;
+  return d;
+}
+
+// The empty article of a target table that has one, 0 otherwise.
+template <class Y>
+uint32_t ArticleVide(TXiClientServeur_* ATable) {
+  if constexpr (requires(Y y) { y.FNumeroArticleVide; })
+    return static_cast<Y*>(ATable)->FNumeroArticleVide;
+  else
+    return 0;
+}
+
+}  // namespace declaration
+
+// --- the expansions of the rows ---
+
+#define NV_VD_REF(K, ...) NV_VD_REF_##K(__VA_ARGS__)
+#define NV_VD_REF_Reference(C, T, Y, G)                                                                      \
+  static_assert(std::is_base_of_v<::nv::TXiClientServeur_, Y>, #Y " is not a table class");                  \
+  lignes.push_back(::nv::declaration::Reference<Xi>(#C, &Xi::TypeArticle::C, ::nv::TypeTestReference::T,     \
+                                                    Y::ClasseStatique(), &::nv::declaration::ArticleVide<Y>, \
+                                                    ::nv::TypeGenreVerification::G));
+#define NV_VD_REF_Verification(...)
+#define NV_VD_REF_VerificationSansFiltre(...)
+#define NV_VD_REF_Retrait(...)
+
+#define NV_VD_AJ(K, ...) NV_VD_AJ_##K(__VA_ARGS__)
+#define NV_VD_AJ_Reference(...)
+#define NV_VD_AJ_Verification(C) AVerificateur.AjouterVerificationArticle(::nv::Creer<C>(AIgnorer));
+#define NV_VD_AJ_VerificationSansFiltre(C) AVerificateur.AjouterVerificationArticle(::nv::Creer<C>(nullptr));
+#define NV_VD_AJ_Retrait(C) AVerificateur.EnleverVerificationArticle(C::ClasseStatique());
+
+// In namespace nv, in a catalogue header, once per table class.
+#define NV_VERIFICATIONS(XI, LISTE)                                                     \
+  template <>                                                                           \
+  struct TVerificationsDeclarees<XI> {                                                  \
+    using Xi = XI;                                                                      \
+    static std::vector<::nv::TDescriptionReference> References() {                      \
+      std::vector<::nv::TDescriptionReference> lignes;                                  \
+      LISTE(NV_VD_REF)                                                                  \
+      return lignes;                                                                    \
+    }                                                                                   \
+    static void Ajouter(::nv::TVerificateurTable& AVerificateur,                        \
+                        [[maybe_unused]] ::nv::IIgnorerVerificationArticle* AIgnorer) { \
+      LISTE(NV_VD_AJ)                                                                   \
+    }                                                                                   \
+  };
+
+// A table verifier class pair of the rows of table class XI: `TVerificateur<T>_Base` (the references)
+// and `TVerificateur<T>` (its Initialiser makes every check again, without filter).
+#define NV_VERIFICATEUR_TABLE(T, XI)                                                  \
+  class TVerificateur##T##_Base : public ::nv::TVerificateurTable_Declare {           \
+    NV_CLASSE(TVerificateur##T##_Base, ::nv::TVerificateurTable_Declare)              \
+   public:                                                                            \
+    using TVerificateurTable_Declare::TVerificateurTable_Declare;                     \
+    void AjouterVerificateurs(::nv::IIgnorerVerificationArticle* AIgnorer) override { \
+      AjouterReferences(::nv::TVerificationsDeclarees<XI>::References(), AIgnorer);   \
+    }                                                                                 \
+  };                                                                                  \
+  class TVerificateur##T : public TVerificateur##T##_Base {                           \
+    NV_CLASSE(TVerificateur##T, TVerificateur##T##_Base)                              \
+   public:                                                                            \
+    using TVerificateur##T##_Base::TVerificateur##T##_Base;                           \
+    void Initialiser() override {                                                     \
+      ::nv::TVerificateurTable::Initialiser();                                        \
+      AjouterVerificateurs(nullptr);                                                  \
+    }                                                                                 \
+    void AjouterVerificateurs(::nv::IIgnorerVerificationArticle* AIgnorer) override { \
+      TVerificateur##T##_Base::AjouterVerificateurs(AIgnorer);                        \
+      ::nv::TVerificationsDeclarees<XI>::Ajouter(*this, AIgnorer);                    \
+    }                                                                                 \
+  };
+
+}  // namespace nv

@@ -1,0 +1,148 @@
+// Every reference a table of the product base declares, broken in one article written below the
+// kernel's reference checks (as an old file can carry it): the reference check of the table's verifier
+// reports exactly one line and changes nothing without correction; with correction it puts 0 where the
+// reference allows it or deletes the article, and every other table is left as it was.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/domain/support/base_zyv_courante.h"
+#include "kernel/verificateurs.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "verify/verificateurs_base.h"
+#include "verify/verifications_declarees.h"
+
+namespace nv {
+namespace {
+
+using test::TBaseZyvCourante;
+
+constexpr uint32_t ValeurCassee = 0x00FFFFF0;
+
+std::string Image(TXiClientServeur_& ATable) {
+  std::string image;
+  TInfosChamps* infos = ATable.GetInfosChamps();
+  for (uint32_t n : ATable.NumerosArticles()) {
+    image += std::to_string(n) + ":";
+    for (const std::string& champ : infos->StrContenu(ATable.ContenuArticle_(n), true)) image += champ + ";";
+    image += "\n";
+  }
+  return image;
+}
+
+std::vector<std::string> Images(TBaseXi& ABase, const TXiClientServeur_* ASauf) {
+  std::vector<std::string> images;
+  for (int32_t i = 0; i < ABase.NombreTables(); ++i)
+    if (ABase.TableDIndice(i) != ASauf) images.push_back(Image(*ABase.TableDIndice(i)));
+  return images;
+}
+
+// An article of the table's defaults whose reference holds a number (or an ident) no article has; 0
+// when the table refuses it.
+uint32_t ArticleCasse(TXiClientServeur_& ATable, const TReferencement& AReference) {
+  struct Tampon {
+    TXiClientServeur_& xi;
+    void* contenu;
+    ~Tampon() { xi.LibererBufferTmp(contenu, true); }
+  } tampon{ATable, ATable.AllouerBufferTmp(true)};
+  ATable.InitialiserArticle_(tampon.contenu);
+  const uint32_t ident = ATable.CompteurIdent() + 1000;
+  if (ATable.OffsetIdent() >= 0) ATable.SetIdent_(tampon.contenu, ident);
+  std::memcpy(static_cast<char*>(tampon.contenu) + AReference.FChamp->Offset(), &ValeurCassee, sizeof ValeurCassee);
+  try {
+    const uint32_t numero = ATable.CreerArticle_Untyped(tampon.contenu);
+    if (ATable.OffsetIdent() >= 0) ATable.SetCompteurIdent(ident);
+    return numero;
+  } catch (...) {
+    return 0;
+  }
+}
+
+std::vector<std::string> Verifier(TVerificationArticle* ACheck, TBaseXi* ABase, TXiClientServeur_* ATable,
+                                  uint32_t ANumero, TypeOptionsVerification AOptions) {
+  UniqueObjet<TVerificateurTable> verificateur(Creer<TVerificateurTable>(ABase, ATable, false));
+  verificateur->AjouterVerificationArticle(ACheck);
+  UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(AOptions, false));
+  IPtr<IErreur> erreur;
+  IPtr<IVerifiable> verifiable = Supports<IVerifiable>(static_cast<IVerifiable*>(verificateur.get()));
+  ATable->SauverCourant();
+  TVerificationArticles::VerifierLesArticles(options.get(), verificateur->VerificationsArticles(), erreur, {ANumero},
+                                             ATable, verifiable.get());
+  ATable->RestaurerCourant();
+  std::vector<std::string> lignes;
+  if (!erreur) return lignes;
+  const std::string texte = erreur->GetMessage();
+  for (size_t debut = 0;;) {
+    const size_t fin = texte.find("\r\n", debut);
+    lignes.push_back(texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
+    if (fin == std::string::npos) break;
+    debut = fin + 2;
+  }
+  return lignes;
+}
+
+TEST(ReferencesEndommagees, UneLigneSansCorrectionEtLaValeurOuLaSuppressionAvec) {
+  TBaseZyvCourante base;
+  UniqueObjet<TVerificateurBaseZYV> arbre(Creer<TVerificateurBaseZYV>(base.operator->()));
+  int verifiees = 0, refusees = 0, sansCible = 0;
+  for (int32_t i = 0; i < base->NombreTables(); ++i) {
+    TXiClientServeur_* table = base->TableDIndice(i);
+    TVerificateurTable* verificateur = arbre->GetVerificateurTable(table);
+    if (!verificateur || table == base->FCours) continue;
+    for (TVerificationArticle* check : verificateur->VerificationsArticles()) {
+      const TDescriptionReference* description = DescriptionDeVerification(check);
+      if (!description) continue;
+      const TReferencement& reference = *description->Reference;
+      SCOPED_TRACE(table->ClassName() + std::string(".") + description->Champ);
+      const uint32_t numero = ArticleCasse(*table, reference);
+      if (numero == 0) {
+        ++refusees;
+        continue;
+      }
+      if (!reference.TableDest(table->ContenuArticle_(numero))) {
+        // A reference by genre whose default genre names no table.
+        ++sansCible;
+        table->DetruireArticle(numero);
+        continue;
+      }
+      ++verifiees;
+      const std::string standard = " (Table " + table->ClassName() + " ArticleNumero " + std::to_string(numero) + ")";
+      const std::string avant = Image(*table);
+      const std::vector<std::string> autres = Images(*base.operator->(), table);
+
+      EXPECT_EQ(Verifier(NouvelleVerificationReference(*description, nullptr), base.operator->(), table, numero,
+                         TypeOptionsVerification{OV_AvecMessage}),
+                std::vector<std::string>{description->Champ + " incorrect" + standard});
+      EXPECT_EQ(Image(*table), avant);
+
+      const bool zero = description->Genre == TypeGenreVerification::Modification;
+      const std::vector<std::string> lignes =
+          Verifier(NouvelleVerificationReference(*description, nullptr), base.operator->(), table, numero,
+                   TypeOptionsVerification{OV_AvecCorrection});
+      ASSERT_EQ(lignes.size(), 2u);
+      EXPECT_EQ(lignes[0], description->Champ + " incorrect" + standard);
+      if (zero && table->Existe(numero)) {
+        EXPECT_EQ(lignes[1], std::string(MsgModificationArticleEffectuee) + standard);
+        EXPECT_EQ(reference.Valeur(table->ContenuArticle_(numero)), 0u);
+      } else {
+        EXPECT_FALSE(zero) << lignes[1];
+        EXPECT_EQ(lignes[1], std::string(MsgSuppressionArticleEffectuee) + standard);
+        EXPECT_FALSE(table->Existe(numero));
+      }
+      EXPECT_EQ(Images(*base.operator->(), table), autres);
+      if (table->Existe(numero)) table->DetruireArticle(numero);
+    }
+  }
+  std::printf("%d references broken and verified, %d refused by their table, %d without target\n", verifiees, refusees,
+              sansCible);
+  // Nearly every reference of the product base is tried.
+  EXPECT_GE(verifiees, 311);
+  EXPECT_EQ(refusees, 0);
+  EXPECT_LE(sansCible, 4);
+}
+
+}  // namespace
+}  // namespace nv
