@@ -17,7 +17,10 @@
 #include "core/extensions.h"
 #include "core/fichiers.h"
 #include "core/pays_distribution.h"
+#include "kernel/liste_net_bases.h"
+#include "kernel/net_base.h"
 #include "kernel/nouveau_mot_de_passe.h"
+#include "kernel/verificateurs.h"
 
 namespace nv {
 
@@ -76,6 +79,9 @@ std::string TApplicationProgrammeServeur::TexteAide() {
          "  --mot-de-passe-superviseur lit le premier mot de passe du superviseur sur l'entrée standard\n"
          "  --creer-fichier-manquant   crée la base, ou le fichier des profils, qui manque à côté de l'autre\n"
          "  --trace-boucle             journalise aussi les tours de la boucle principale\n"
+         "  --verifier-base            vérifie la base du dossier, affiche le rapport et s'arrête\n"
+         "  --corriger-base            vérifie et corrige la base du dossier, affiche le rapport, l'enregistre\n"
+         "                             et s'arrête (code 65 quand le rapport n'est pas vide)\n"
          "  -DllConvBase <fichier>     bibliothèque de conversion essayée après les ConvBase*.so\n"
          "  --                         les éléments suivants sont gardés à part\n"
          "Le serveur s'arrête par Ctrl-C ou SIGTERM : il enregistre puis sort avec le code 0.\n"
@@ -122,6 +128,10 @@ int32_t TApplicationProgrammeServeur::TraiterLigneDeCommande() {
       FCreerFichierManquant = true;
     } else if (a == "--trace-boucle") {
       FTraceBoucle = true;
+    } else if (a == "--verifier-base") {
+      FVerificationBase = TypeVerificationBase::Verifier;
+    } else if (a == "--corriger-base") {
+      FVerificationBase = TypeVerificationBase::Corriger;
     } else if (a == "--installer-service") {
       action = Action::Installer;
     } else if (a == "--desinstaller-service") {
@@ -263,6 +273,11 @@ void TApplicationProgrammeServeur::LancerApplication() {
     const bool creee = FBase->Ouvrir(FDossierDonnees);
     Tracer(1, (creee ? "Base créée : " : "Base ouverte : ") + FBase->NomFichier());
   }
+  if (FVerificationBase != TypeVerificationBase::Aucune) {
+    VerifierBaseServie();
+    if (TPlateformeApplication* p = PlateformeApplication()) p->Terminate();
+    return;
+  }
   if (IPtr<IInterface> reseau = TSingletonDictionnaireExtensions::GetExtension(IReseauServeurProgramme::IID)) {
     FReseau = As<IReseauServeurProgramme>(reseau.get());
     // The switch of the command line or the option that allows an empty supervisor password (both
@@ -276,6 +291,46 @@ void TApplicationProgrammeServeur::LancerApplication() {
   }
   if (FObjetsServeur) FObjetsServeur->SignalerDemarrageTermine();
   Tracer(1, "Serveur prêt");
+}
+
+// The operator's two commands on the served base, without a window: the tree is switched on and run
+// as the operator runs it (never giving way to waiting input), with correction for --corriger-base; each
+// line of the report goes to the standard output and to the journal.
+void TApplicationProgrammeServeur::VerifierBaseServie() {
+  const bool corriger = FVerificationBase == TypeVerificationBase::Corriger;
+  TNetBase* netBase = NetBaseDeRang(RangBaseCourante());
+  TVerificateurBase* arbre = netBase ? netBase->Verifiable() : nullptr;
+  if (!arbre) throw Exception("Aucune base à vérifier");
+  arbre->SetVerificationActive(true);
+  // The operator's call: the run never gives way to waiting input, with or without correction.
+  arbre->ActiverOptionsVerification(TypeOptionsVerification{OV_InvocationManuelle});
+  TypeOptionsVerification options{OV_AvecMessage, OV_InvocationManuelle};
+  if (corriger) options = options + TypeOptionsVerification{OV_AvecCorrection};
+  UniqueObjet<TOptionsVerification> objet(Creer<TOptionsVerification>(options, false));
+  const IPtr<IErreur> rapport = arbre->Verifier(objet.get());
+  arbre->DesactiverOptionsVerification(TypeOptionsVerification{OV_InvocationManuelle});
+  const std::string titre = corriger ? "Correction de la base " : "Vérification de la base ";
+  int lignes = 0;
+  if (rapport) {
+    for (const IPtr<IResultat>& table : rapport->Fils()) {
+      const std::string texte = table->GetMessage();
+      for (size_t debut = 0; debut <= texte.size();) {
+        size_t fin = texte.find("\r\n", debut);
+        if (fin == std::string::npos) fin = texte.size();
+        const std::string ligne = texte.substr(debut, fin - debut);
+        std::cout << ligne << "\n";
+        Tracer(1, ligne);
+        ++lignes;
+        debut = fin + 2;
+      }
+    }
+  }
+  const std::string bilan =
+      titre + FBase->NomFichier() + " : " +
+      (lignes == 0 ? std::string("aucune anomalie") : std::to_string(lignes) + " ligne(s) au rapport");
+  std::cout << bilan << std::endl;
+  Tracer(1, bilan);
+  if (lignes != 0) TerminerEnEchec(CodeSortieBaseAvecConstats);
 }
 
 std::string TApplicationProgrammeServeur::NomInstance() {

@@ -65,6 +65,8 @@ inline constexpr int32_t NombreMaxInstancesServeur = 2;
 inline constexpr int CodeSortieUsage = 64;
 // Exit status of a run that a change the base could not write ended.
 inline constexpr int CodeSortieEcritureImpossible = 74;
+// --verifier-base or --corriger-base found something in the base (the report is on the standard output).
+inline constexpr int CodeSortieBaseAvecConstats = 65;
 
 inline constexpr const char* MsgMotDePasseSuperviseurVide = "Le mot de passe du superviseur ne peut être vide";
 
@@ -160,6 +162,14 @@ class TApplicationProgrammeServeur : public TApplicationNorvane {
   bool FConnexionSansMotDePasse = false;
   bool FMotDePasseSuperviseur = false;
   bool FCreerFichierManquant = false;
+  // --verifier-base, --corriger-base: the base is verified (and corrected) once opened, then the
+  // program stops without serving it.
+  enum class TypeVerificationBase : uint8_t {
+    Aucune,
+    Verifier,
+    Corriger
+  } FVerificationBase = TypeVerificationBase::Aucune;
+  void VerifierBaseServie();
   IPtr<IReseauServeurProgramme> FReseau;
   IPtr<IBaseServeurProgramme> FBase;
   IPtr<IObjetsServeurProgramme> FObjetsServeur;

@@ -25,6 +25,11 @@
 //       prints one line per course of the base in ident order, its subject and father by ident, with its
 //       number of resource relations: "cours <ident> matiere=<ident> duree=<places> pere=<ident> relations=<n>".
 //
+//   nv_essai_base_previsionnel endommager <dossier de données>
+//       gives a letter template (the first one, or "Modèle endommagé" made) a next template of an ident no
+//       template has, written below the tables' reference checks as an old file can carry it (for the
+//       database verifiers' end-to-end run); then saves the whole base. Prints "modele=<numero>".
+//
 //   nv_essai_base_previsionnel droits [<premier> <dernier>]
 //       prints the rights of a group of the modification kind that holds its kind's default rights and
 //       the transversal rights from <premier> to <dernier> (by default the pre-start-of-year ones, 46 to
@@ -43,6 +48,7 @@
 #include "core/extensions.h"
 #include "core/support/textes_erreurs.h"
 #include "model/params/droits_fonctionnels.h"
+#include "model/shared/table_cp_lettres.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "serveur/base_programme.h"
 #include "users/chiffrement_identifiants.h"
@@ -233,6 +239,20 @@ void Droits(uint8_t APremier, uint8_t ADernier) {
   std::cout << texte << "]\n";
 }
 
+// A letter template (the first one, or one made) whose next template is an ident no template has: the
+// file keeps the ident as it is, so the base read back carries the broken reference.
+void Endommager(TNetBase& ANetBase) {
+  TBaseXiZYV& b = BaseProduit(ANetBase);
+  TXiLettreType& modeles = *b.FLettreType;
+  const TCardinalDynArray numeros = modeles.NumerosArticles();
+  const uint32_t modele =
+      !numeros.empty() ? numeros.front() : Ajouter(modeles, [](TypeLettreType& l) { l.Libelle = "Modèle endommagé"; });
+  TypeLettreType article = modeles.Get(modele);
+  article.IdentLettreTypeSuivante = modeles.CompteurIdent() + 1000;
+  if (!modeles.ModifierArticle_Untyped(modele, &article)) throw std::runtime_error("modification refusée");
+  std::cout << "modele=" << modele << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -246,9 +266,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   const std::string mode = argc == 3 ? argv[1] : "";
-  if (mode != "preparer" && mode != "mef" && mode != "services" && mode != "relations" && mode != "cours") {
-    std::cerr << "Usage : nv_essai_base_previsionnel preparer|mef|services|relations|cours <dossier de données> | "
-                 "droits [<premier> <dernier>]\n";
+  if (mode != "preparer" && mode != "mef" && mode != "services" && mode != "relations" && mode != "cours" &&
+      mode != "endommager") {
+    std::cerr << "Usage : nv_essai_base_previsionnel preparer|mef|services|relations|cours|endommager <dossier de "
+                 "données> | droits [<premier> <dernier>]\n";
     return 1;
   }
   std::string dossier = argv[2];
@@ -270,6 +291,8 @@ int main(int argc, char** argv) {
       ListerRelations(*base->NetBase());
     else if (mode == "cours")
       ListerCours(*base->NetBase());
+    else if (mode == "endommager")
+      Endommager(*base->NetBase());
     else
       Lister(*base->NetBase());
     base->Fermer();

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The database verifiers end to end, on a base saved to its data folder with a letter template whose next
+# template is an ident no template has (nv_essai_base_previsionnel endommager): the file checker calls the file sound (its
+# structure is), the server's --verifier-base names the damage in one line and changes nothing, its
+# --corriger-base mends it and saves the base, after which --verifier-base finds nothing.
+#   verification_base_bout_en_bout.sh <source folder> <build folder>
+set -euo pipefail
+racine=$1
+construction=$2
+source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
+
+outil="$construction/nv_essai_base_previsionnel"
+mkdir -p "$donnees"
+sortie=$("$outil" endommager "$donnees/" 2>"$dossier/outil.erreurs") ||
+  echec "la base n'a pas été endommagée : $(cat "$dossier/outil.erreurs")"
+modele=$(sed -n 's/^modele=\([0-9]\+\)$/\1/p' <<<"$sortie")
+[ -n "$modele" ] || echec "l'outil ne donne pas le numéro du modèle : $sortie"
+fichier="$donnees/Base.zyv"
+[ -f "$fichier" ] || echec "aucune base enregistrée dans $donnees"
+
+# The file's structure is sound.
+inspection=$("$construction/nv_inspecter_base" --json "$fichier") || echec "nv_inspecter_base dit la base endommagée : $inspection"
+
+# The server's operator commands, headless; each stops once its report is printed.
+verifier() {
+  code=0
+  rapport=$(NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --dossier "$donnees" \
+    --creer-fichier-manquant "$@" 2>"$dossier/serveur.erreurs") || code=$?
+}
+ligne="IdentLettreTypeSuivante incorrect (Table TXiLettreTypeDRV ArticleNumero $modele)"
+verifier --verifier-base
+[ "$code" = 65 ] || echec "--verifier-base aurait dû sortir avec le code 65 (code $code) : $rapport $(cat "$dossier/serveur.erreurs")"
+[ "$(grep -c "incorrect" <<<"$rapport")" = 1 ] || echec "une seule ligne attendue au rapport : $rapport"
+grep -qxF "$ligne" <<<"$rapport" || echec "le rapport ne nomme pas le modèle endommagé : $rapport"
+journal | grep -qF "$ligne" || echec "le rapport n'est pas journalisé"
+
+verifier --corriger-base
+[ "$code" = 65 ] || echec "--corriger-base aurait dû sortir avec le code 65 (code $code) : $rapport"
+grep -qxF "$ligne" <<<"$rapport" || echec "la correction ne nomme pas le modèle : $rapport"
+grep -qxF "Modification article effectuée (Table TXiLettreTypeDRV ArticleNumero $modele)" <<<"$rapport" ||
+  echec "la correction n'est pas dite : $rapport"
+
+verifier --verifier-base
+[ "$code" = 0 ] || echec "la base corrigée aurait dû être saine (code $code) : $rapport"
+grep -q "aucune anomalie" <<<"$rapport" || echec "le bilan de la base saine manque : $rapport"
+echo "vérification de la base de bout en bout : réussie"
