@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/extensions.h"
 #include "core/journaux_evenements.h"
 #include "kernel/objets_transactionnels.h"
 #include "storage/timetable/net_base_serveur.h"
@@ -79,12 +78,9 @@ void TEtapesConversionPrevisionnel::Executer(TypeEtapeApresChargement AEtape, TB
 }
 
 void EnregistrerConversionPrevisionnelApresChargement() {
-  IPtr<IEtapesApresChargementExternes> precedentes = Supports<IEtapesApresChargementExternes>(
-      TSingletonDictionnaireExtensions::GetExtension(IEtapesApresChargementExternes::IID).get());
-  if (precedentes) TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
-  TSingletonDictionnaireExtensions::AjouterExtension(
-      IEtapesApresChargementExternes::IID,
-      static_cast<IEtapesApresChargementExternes*>(Creer<TEtapesConversionPrevisionnel>(std::move(precedentes))));
+  EnregistrerEtapesApresChargementDevant([](IPtr<IEtapesApresChargementExternes> ASuivantes) {
+    return static_cast<IEtapesApresChargementExternes*>(Creer<TEtapesConversionPrevisionnel>(std::move(ASuivantes)));
+  });
 }
 
 }  // namespace nv

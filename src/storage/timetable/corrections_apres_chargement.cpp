@@ -2,6 +2,7 @@
 #include "storage/timetable/corrections_apres_chargement.h"
 
 #include <array>
+#include <utility>
 
 #include "core/extensions.h"
 #include "engine/domain/maintenance_cours.h"
@@ -295,6 +296,15 @@ void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
   IPtr<IEtapesApresChargementExternes> externes = Supports<IEtapesApresChargementExternes>(
       TSingletonDictionnaireExtensions::GetExtension(IEtapesApresChargementExternes::IID).get());
   if (externes) externes->Executer(AEtape, FBase, FSilencieux);
+}
+
+void EnregistrerEtapesApresChargementDevant(
+    IEtapesApresChargementExternes* (*AEtapes)(IPtr<IEtapesApresChargementExternes> ASuivantes)) {
+  IPtr<IEtapesApresChargementExternes> precedentes = Supports<IEtapesApresChargementExternes>(
+      TSingletonDictionnaireExtensions::GetExtension(IEtapesApresChargementExternes::IID).get());
+  if (precedentes) TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(IEtapesApresChargementExternes::IID,
+                                                     AEtapes(std::move(precedentes)));
 }
 
 uint32_t TEtapesApresChargementServeur::CompteurIdentsCours() {

@@ -19,7 +19,8 @@
 // are this unit's. The server's steps (`TEtapesApresChargementServeur`) run the corrections built in
 // this folder (AHE codes, weightings of sons, room precisions, volatile sons, distribution modes, old
 // precisions, the pupils' display, suspicious rooms) and hand every other step to the verifiers, services
-// and displays registered under `IEtapesApresChargementExternes` (none yet: those steps then do nothing).
+// and displays registered under `IEtapesApresChargementExternes` (each put in front of those registered
+// before it, `EnregistrerEtapesApresChargementDevant`; a step none runs does nothing).
 //
 // Threads: the thread that works on the base.
 #pragma once
@@ -160,6 +161,11 @@ struct IEtapesApresChargementExternes : virtual IInterface {
   // ASilencieux: the silent flag of the treatment that runs the step.
   virtual void Executer(TypeEtapeApresChargement AEtape, TBaseXiZYV& ABase, bool ASilencieux) = 0;
 };
+
+// Registers steps in front of those registered so far: AEtapes receives them (nil when none), to hand
+// on the steps it does not run.
+void EnregistrerEtapesApresChargementDevant(
+    IEtapesApresChargementExternes* (*AEtapes)(IPtr<IEtapesApresChargementExternes> ASuivantes));
 
 // The server's steps on a product base (the current timetable base).
 class TEtapesApresChargementServeur : public IEtapesApresChargement {
