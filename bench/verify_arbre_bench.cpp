@@ -27,6 +27,7 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "sqlite_bench.h"
 #include "verify/verificateurs_base.h"
+#include "verify/verifications_declarees.h"
 
 namespace bench_verify_arbre {
 namespace {
@@ -97,12 +98,7 @@ double Nous(nv::TBaseXiZYV& B, nv::TVerificateurBaseZYV& AArbre, const std::vect
     if (r != 0 || !erreur) continue;
     // "Champ incorrect (Table TXiX ArticleNumero n)", one line each.
     for (const nv::IPtr<nv::IResultat>& fils : erreur->Fils()) {
-      const std::string texte = fils->GetMessage();
-      for (size_t d = 0; d < texte.size();) {
-        size_t f = texte.find("\r\n", d);
-        if (f == std::string::npos) f = texte.size();
-        const std::string ligne = texte.substr(d, f - d);
-        d = f + 2;
+      for (const std::string& ligne : nv::LignesDuRapport(nv::NouvelleErreur(fils->GetMessage()))) {
         const size_t incorrect = ligne.find(" incorrect (Table ");
         if (incorrect == std::string::npos) continue;
         const size_t classe = incorrect + 18, fin = ligne.find(' ', classe);

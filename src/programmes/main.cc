@@ -6,9 +6,12 @@
 #include "serveur/services_integres.h"
 #include "services/shared/installation_services_utilisateurs.h"
 #include "users/objets_serveur_programme.h"
+#include "verify/verifications_apres_chargement.h"
 
 int main(int argc, char** argv) {
   nv::EnregistrerBaseServeurProgramme();
+  // The load's steps of the verifiers, in front of the forecast's conversion.
+  nv::EnregistrerVerificationsApresChargement();
   nv::EnregistrerReseauServeurProgramme();
   nv::EnregistrerObjetsServeurUtilisateurs();
   nv::EnregistrerUtilisateursBasesServeur();

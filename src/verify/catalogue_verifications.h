@@ -1,8 +1,9 @@
 // The catalogue of the tables' checks: the headers declaring the rows of each table
 // (NV_VERIFICATIONS, declaration_verifications.h) are included here, so that the tree's table verifiers
 // are made of them; a table without rows checks the references it declares. Each catalogue of checks
-// adds its header below, and the checks a level of the tree appends to the sent letters' and SMS's
-// verifiers to `CompletionsLettresEtSMS`.
+// adds its header below, the checks a level of the tree appends to the sent letters' and SMS's
+// verifiers to `CompletionsLettresEtSMS`, and the single checks of the load's steps to
+// `NV_VERIFICATIONS_APRES_CHARGEMENT`.
 #pragma once
 
 #include <vector>
@@ -15,5 +16,9 @@ namespace nv {
 // The checks appended to the verifiers of the sent letters and SMS by the shared school base's level,
 // in order (none declared yet).
 inline std::vector<TCompletionVerificateur> CompletionsLettresEtSMS() { return {}; }
+
+// The steps of a load that run a single check, E(step, check): the step of `TypeEtapeApresChargement`
+// and a `bool (TBaseXiZYV&, TOptionsVerification*)` (verifications_apres_chargement.h); none declared yet.
+#define NV_VERIFICATIONS_APRES_CHARGEMENT(E)
 
 }  // namespace nv

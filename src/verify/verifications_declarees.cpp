@@ -9,6 +9,19 @@
 
 namespace nv {
 
+std::vector<std::string> LignesDuRapport(const IPtr<IErreur>& AErreur) {
+  std::vector<std::string> lignes;
+  if (!AErreur) return lignes;
+  const std::string texte = AErreur->GetMessage();
+  for (size_t debut = 0;;) {
+    const size_t fin = texte.find("\r\n", debut);
+    lignes.push_back(texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
+    if (fin == std::string::npos) break;
+    debut = fin + 2;
+  }
+  return lignes;
+}
+
 IPtr<IErreur> MessageVerification(const TVerificationArticle& ACheck, TypeMessageVerification AForme,
                                   const std::string& ATexte) {
   switch (AForme) {

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "kernel/verificateurs.h"
 #include "kernel/verification.h"
@@ -32,6 +33,9 @@ namespace nv {
 
 enum class TypeGenreVerification : uint8_t { Rapport, Modification, Suppression };
 enum class TypeMessageVerification : uint8_t { Standard, Numerote, Simple };
+
+// The lines of a report (a table's lines are joined with CR LF); none for nil.
+std::vector<std::string> LignesDuRapport(const IPtr<IErreur>& AErreur);
 
 // The message of a check on its table's current article, in the form asked.
 IPtr<IErreur> MessageVerification(const TVerificationArticle& ACheck, TypeMessageVerification AForme,

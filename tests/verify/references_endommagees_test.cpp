@@ -72,16 +72,7 @@ std::vector<std::string> Verifier(TVerificationArticle* ACheck, TBaseXi* ABase, 
   TVerificationArticles::VerifierLesArticles(options.get(), verificateur->VerificationsArticles(), erreur, {ANumero},
                                              ATable, verifiable.get());
   ATable->RestaurerCourant();
-  std::vector<std::string> lignes;
-  if (!erreur) return lignes;
-  const std::string texte = erreur->GetMessage();
-  for (size_t debut = 0;;) {
-    const size_t fin = texte.find("\r\n", debut);
-    lignes.push_back(texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
-    if (fin == std::string::npos) break;
-    debut = fin + 2;
-  }
-  return lignes;
+  return LignesDuRapport(erreur);
 }
 
 TEST(ReferencesEndommagees, UneLigneSansCorrectionEtLaValeurOuLaSuppressionAvec) {

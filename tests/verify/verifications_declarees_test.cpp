@@ -21,18 +21,7 @@ namespace {
 
 using test::TBaseZyvCourante;
 
-std::vector<std::string> Lignes(const IPtr<IErreur>& AErreur) {
-  std::vector<std::string> lignes;
-  if (!AErreur) return lignes;
-  const std::string texte = AErreur->GetMessage();
-  for (size_t debut = 0;;) {
-    const size_t fin = texte.find("\r\n", debut);
-    lignes.push_back(texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
-    if (fin == std::string::npos) break;
-    debut = fin + 2;
-  }
-  return lignes;
-}
+std::vector<std::string> Lignes(const IPtr<IErreur>& AErreur) { return LignesDuRapport(AErreur); }
 
 constexpr uint32_t CapaciteFausse = 99;
 
