@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -226,6 +227,10 @@ TNvSkinMemoScrollBars::TNvSkinMemoScrollBars(QWidget* AParent)
   connect(FMemo, &QPlainTextEdit::textChanged, this, [this] {
     if (OnChange) OnChange(this);
   });
+  // Keys, focus and the mouse's entry reach the memo; buttons and moves its text area.
+  FMemo->installEventFilter(this);
+  FMemo->viewport()->installEventFilter(this);
+  FMemo->viewport()->setMouseTracking(true);
   // The bars scroll the memo.
   connect(FVScrollBar, &QScrollBar::valueChanged, FMemo,
           [this](int AValeur) { FMemo->verticalScrollBar()->setValue(AValeur); });
@@ -299,6 +304,64 @@ void TNvSkinMemoScrollBars::Disposer() {
   FHScrollBar->setGeometry(d.BarreHorizontale);
   FVScrollBar->setGeometry(d.BarreVerticale);
   if (FMemo->geometry() != d.Memo) FMemo->setGeometry(d.Memo);
+}
+
+bool TNvSkinMemoScrollBars::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (AObjet == FMemo) {
+    switch (AEvenement->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        auto* touche = static_cast<QKeyEvent*>(AEvenement);
+        const TKeyEventControle& evenement = AEvenement->type() == QEvent::KeyPress ? OnKeyDown : OnKeyUp;
+        if (!evenement) break;
+        int32_t cle = touche->key();
+        evenement(this, cle, touche->modifiers());
+        if (cle == 0) return true;
+        break;
+      }
+      case QEvent::FocusIn:
+        if (OnEnter) OnEnter(this);
+        break;
+      case QEvent::FocusOut:
+        if (OnExit) OnExit(this);
+        break;
+      case QEvent::Enter:
+        if (OnMouseEnter) OnMouseEnter(this);
+        break;
+      case QEvent::Leave:
+        if (OnMouseLeave) OnMouseLeave(this);
+        break;
+      default: break;
+    }
+  } else if (AObjet == FMemo->viewport()) {
+    const auto position = [this](const QMouseEvent* ASouris) {
+      return FMemo->viewport()->mapTo(FMemo, ASouris->position().toPoint());
+    };
+    switch (AEvenement->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease: {
+        auto* souris = static_cast<QMouseEvent*>(AEvenement);
+        const bool enfonce = AEvenement->type() == QEvent::MouseButtonPress;
+        const QPoint p = position(souris);
+        if (const TMouseEventControle& evenement = enfonce ? OnMouseDown : OnMouseUp)
+          evenement(this, souris->button(), souris->modifiers(), p.x(), p.y());
+        // A click: the left button released over the memo.
+        if (!enfonce && souris->button() == Qt::LeftButton && FMemo->rect().contains(p) && OnClick) OnClick(this);
+        break;
+      }
+      case QEvent::MouseButtonDblClick:
+        if (OnDblClick) OnDblClick(this);
+        break;
+      case QEvent::MouseMove: {
+        auto* souris = static_cast<QMouseEvent*>(AEvenement);
+        const QPoint p = position(souris);
+        if (OnMouseMove) OnMouseMove(this, souris->modifiers(), p.x(), p.y());
+        break;
+      }
+      default: break;
+    }
+  }
+  return TNvPanelArrondi::eventFilter(AObjet, AEvenement);
 }
 
 void TNvSkinMemoScrollBars::resizeEvent(QResizeEvent* AEvenement) {

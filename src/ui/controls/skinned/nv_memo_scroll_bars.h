@@ -21,6 +21,10 @@
 // limit: a change that passes one is undone as a whole. The memo's context menu is the French edit
 // menu (menu_edition.h); OnPopup receives the menu before it shows.
 //
+// Events: the memo's change, click, double click, focus in and out, keys, mouse buttons, moves, entry
+// and exit are raised as the panel's events, with the panel as sender and the positions in the memo's
+// coordinates; a key handler that sets the key to 0 keeps the key from the memo.
+//
 // Qt widgets (their parent deletes them; the panel owns its memo and bars). Main thread only.
 #pragma once
 
@@ -143,6 +147,17 @@ class TNvSkinMemoScrollBars : public TNvPanelArrondi, public TSkinnableDelegue<T
   void SetOnPopup(TEventMenu AEvent) { FMemo->OnPopup = std::move(AEvent); }
 
   TNotifyEventControle OnChange;
+  TNotifyEventControle OnClick;
+  TNotifyEventControle OnDblClick;
+  TNotifyEventControle OnEnter;
+  TNotifyEventControle OnExit;
+  TKeyEventControle OnKeyDown;
+  TKeyEventControle OnKeyUp;
+  TMouseEventControle OnMouseDown;
+  TMouseEventControle OnMouseUp;
+  TNotifyEventControle OnMouseEnter;
+  TNotifyEventControle OnMouseLeave;
+  TMouseMoveEventControle OnMouseMove;
 
   // Brings the bars up to date with the memo, then lays the children out.
   void MAJScrollBars();
@@ -150,6 +165,8 @@ class TNvSkinMemoScrollBars : public TNvPanelArrondi, public TSkinnableDelegue<T
 
  protected:
   void resizeEvent(QResizeEvent* AEvenement) override;
+  // The memo's events raised as the panel's.
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
  private:
   void ReinitialiserVisibilite();

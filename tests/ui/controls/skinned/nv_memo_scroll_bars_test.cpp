@@ -1,11 +1,12 @@
 // Tests of the memo with skinned scroll bars: the bars' state and the layout as plain functions, the
 // limit rules as a table, then under QTest keys and pastes: the line limit's message and caret, the
 // eleventh character, Delete joining two lines, a paste refused or inserted by the room left, the
-// forbidden paste, a change past a limit undone whole, the bars kept visible, the wheel and the edit
-// menu's state.
+// forbidden paste, a change past a limit undone whole, the bars kept visible, the wheel, the edit
+// menu's state and the memo's events raised by the panel.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 
 #include "app/application_norvane.h"
@@ -232,6 +233,70 @@ TEST_F(MemoSousQTest, EtatDuMenuEdition) {
   EXPECT_FALSE(a.Couper);
   EXPECT_FALSE(a.Coller);
   EXPECT_FALSE(a.Supprimer);
+}
+
+TEST_F(MemoSousQTest, EvenementsDuMemoLevesParLePanneau) {
+  std::vector<std::string> recus;
+  QObject* const panneau = FMemo;
+  const auto noter = [&](const char* ANom) {
+    return [&recus, panneau, ANom](QObject* ASender) {
+      recus.push_back(std::string(ANom) + (ASender == panneau ? "" : "?"));
+    };
+  };
+  FMemo->OnChange = noter("Change");
+  FMemo->OnClick = noter("Click");
+  FMemo->OnDblClick = noter("DblClick");
+  FMemo->OnEnter = noter("Enter");
+  FMemo->OnExit = noter("Exit");
+  FMemo->OnMouseEnter = noter("MouseEnter");
+  FMemo->OnMouseLeave = noter("MouseLeave");
+  FMemo->OnKeyDown = [&](QObject* ASender, int32_t& AKey, Qt::KeyboardModifiers) {
+    recus.push_back("KeyDown " + std::to_string(AKey) + (ASender == FMemo ? "" : "?"));
+    if (AKey == Qt::Key_B) AKey = 0;  // swallowed
+  };
+  FMemo->OnKeyUp = [&](QObject* ASender, int32_t& AKey, Qt::KeyboardModifiers) {
+    recus.push_back("KeyUp " + std::to_string(AKey) + (ASender == FMemo ? "" : "?"));
+  };
+  FMemo->OnMouseDown = [&](QObject* ASender, Qt::MouseButton AButton, Qt::KeyboardModifiers, int32_t X, int32_t Y) {
+    recus.push_back("MouseDown " + std::to_string(AButton) + " " + std::to_string(X) + "," + std::to_string(Y) +
+                    (ASender == FMemo ? "" : "?"));
+  };
+  FMemo->OnMouseUp = [&](QObject* ASender, Qt::MouseButton AButton, Qt::KeyboardModifiers, int32_t X, int32_t Y) {
+    recus.push_back("MouseUp " + std::to_string(AButton) + " " + std::to_string(X) + "," + std::to_string(Y) +
+                    (ASender == FMemo ? "" : "?"));
+  };
+  FMemo->OnMouseMove = [&](QObject* ASender, Qt::KeyboardModifiers, int32_t X, int32_t Y) {
+    recus.push_back("MouseMove " + std::to_string(X) + "," + std::to_string(Y) + (ASender == FMemo ? "" : "?"));
+  };
+  QTest::keyClick(Memo(), Qt::Key_A);
+  QTest::keyClick(Memo(), Qt::Key_B);
+  EXPECT_EQ(FMemo->Text(), "a") << "a key set to 0 stays out of the memo";
+  EXPECT_EQ(recus, (std::vector<std::string>{"KeyDown 65", "Change", "KeyUp 65", "KeyDown 66", "KeyUp 66"}));
+  recus.clear();
+  QWidget* zone = Memo()->viewport();
+  QTest::mouseMove(zone, QPoint(20, 10));
+  QTest::mouseClick(zone, Qt::LeftButton, {}, QPoint(20, 10));
+  QTest::mouseDClick(zone, Qt::LeftButton, {}, QPoint(20, 10));
+  const auto compter = [&](const std::string& ANom) { return std::count(recus.begin(), recus.end(), ANom); };
+  EXPECT_GE(compter("MouseMove 20,10"), 1);
+  EXPECT_GE(compter("MouseDown 1 20,10"), 1);
+  EXPECT_GE(compter("MouseUp 1 20,10"), 1);
+  EXPECT_GE(compter("Click"), 1);
+  EXPECT_EQ(compter("DblClick"), 1);
+  for (const std::string& recu : recus) EXPECT_EQ(recu.find('?'), std::string::npos) << recu << ": the panel sends";
+  recus.clear();
+  QEvent entree(QEvent::Enter), sortie(QEvent::Leave);
+  QApplication::sendEvent(Memo(), &entree);
+  QApplication::sendEvent(Memo(), &sortie);
+  auto* autre = new QLineEdit(FFenetre.get());
+  autre->setGeometry(220, 150, 60, 20);  // away from the mouse
+  autre->show();
+  autre->setFocus();
+  QApplication::processEvents();
+  Memo()->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(recus, (std::vector<std::string>{"MouseEnter", "MouseLeave", "Exit", "Enter"}));
+  FFenetre.reset();  // while the handlers' list lives: the memo loses its focus as it goes
 }
 
 }  // namespace
