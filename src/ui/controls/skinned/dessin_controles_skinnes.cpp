@@ -9,18 +9,28 @@
 
 namespace nv {
 
+namespace {
+
+// AFond's background, and with APeindre its own painting, under AControl (one of its descendants), in
+// AControl's coordinates. QWidget::render puts the region's top-left corner at the target offset.
+void PeindreSous(QPainter& ACanvas, QWidget* AControl, QWidget* AFond, bool APeindre) {
+  const QPoint origine = AControl->mapTo(AFond, QPoint(0, 0));
+  const QRect zone(origine, AControl->size());
+  ACanvas.save();
+  ACanvas.translate(-origine);
+  ACanvas.setClipRect(zone.intersected(AFond->rect()));
+  if (APeindre)
+    AFond->render(&ACanvas, origine, QRegion(zone), QWidget::DrawWindowBackground);
+  else
+    ACanvas.fillRect(zone, AFond->palette().brush(AFond->backgroundRole()));
+  ACanvas.restore();
+}
+
+}  // namespace
+
 void PeindreFondParent(QPainter& ACanvas, QWidget* AControl, bool APeindre) {
   QWidget* parent = AControl ? AControl->parentWidget() : nullptr;
-  if (!parent) return;
-  ACanvas.save();
-  ACanvas.translate(-AControl->x(), -AControl->y());
-  ACanvas.setClipRect(QRect(0, 0, parent->width(), parent->height()));
-  if (APeindre) {
-    parent->render(&ACanvas, QPoint(), QRegion(AControl->geometry()), QWidget::DrawWindowBackground);
-  } else {
-    ACanvas.fillRect(AControl->geometry(), parent->palette().brush(parent->backgroundRole()));
-  }
-  ACanvas.restore();
+  if (parent) PeindreSous(ACanvas, AControl, parent, APeindre);
 }
 
 void PorterCouleurPropre(QWidget& AControle, bool APropre, TColor AColor) {

@@ -117,4 +117,29 @@ TEST(DessinControlesSkinnes, FondDuParent) {
   EXPECT_EQ(rien.pixel(2, 2), qRgb(255, 255, 255));
 }
 
+// A parent drawing green left of x 30 and red from there on.
+class TParentDeuxCouleurs : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter peintre(this);
+    peintre.fillRect(rect(), QColor(0, 255, 0));
+    peintre.fillRect(QRect(30, 0, width() - 30, height()), QColor(255, 0, 0));
+  }
+};
+
+TEST(DessinControlesSkinnes, DessinDuParentALaPlaceDuControle) {
+  test::AssurerApplicationQt();
+  TParentDeuxCouleurs parent;
+  parent.resize(60, 40);
+  QWidget controle(&parent);
+  controle.setGeometry(20, 10, 20, 20);
+  QImage image(20, 20, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter peintre(&image);
+  PeindreFondParent(peintre, &controle, true);
+  peintre.end();
+  EXPECT_EQ(image.pixelColor(9, 5), QColor(0, 255, 0));
+  EXPECT_EQ(image.pixelColor(10, 5), QColor(255, 0, 0)) << "the parent's x 30 at the control's x 10";
+}
+
 }  // namespace
