@@ -3,6 +3,8 @@
 
 #include <QBitmap>
 #include <QFontMetrics>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/moteur_skin.h"
@@ -31,6 +33,21 @@ void PeindreSous(QPainter& ACanvas, QWidget* AControl, QWidget* AFond, bool APei
 void PeindreFondParent(QPainter& ACanvas, QWidget* AControl, bool APeindre) {
   QWidget* parent = AControl ? AControl->parentWidget() : nullptr;
   if (parent) PeindreSous(ACanvas, AControl, parent, APeindre);
+}
+
+QWidget* FeuilleOngletParente(const QWidget* AControl) {
+  QWidget* page = AControl ? AControl->parentWidget() : nullptr;
+  // A tab widget's pages sit in its stack of pages.
+  QWidget* pile = page ? page->parentWidget() : nullptr;
+  if (!qobject_cast<QStackedWidget*>(pile) || !qobject_cast<QTabWidget*>(pile->parentWidget())) return nullptr;
+  return page;
+}
+
+void PeindreFondDerriere(QPainter& ACanvas, QWidget* AControl, bool APeindre) {
+  if (QWidget* page = FeuilleOngletParente(AControl))
+    PeindreSous(ACanvas, AControl, page->parentWidget()->parentWidget(), APeindre);
+  else
+    PeindreFondParent(ACanvas, AControl, APeindre);
 }
 
 void PorterCouleurPropre(QWidget& AControle, bool APropre, TColor AColor) {

@@ -27,6 +27,13 @@ namespace nv {
 // its background and, with APeindre, its own painting (not its children). Nothing without a parent.
 void PeindreFondParent(QPainter& ACanvas, QWidget* AControl, bool APeindre);
 
+// The page of a tab widget that holds the control, when its parent is one; nullptr otherwise.
+QWidget* FeuilleOngletParente(const QWidget* AControl);
+
+// What lies behind a transparent control: under a tab page, the tab widget's own drawing under the
+// control (the page's background is passed over); elsewhere its parent's (PeindreFondParent).
+void PeindreFondDerriere(QPainter& ACanvas, QWidget* AControl, bool APeindre);
+
 // A container's own colour carried in its palette, for the children that take their parent's
 // (APropre false: the palette is its parent's again). Repaints the container.
 void PorterCouleurPropre(QWidget& AControle, bool APropre, TColor AColor);

@@ -104,7 +104,7 @@ QImage TNvCustomPuceTitre::Dessiner() {
   image.fill(Qt::transparent);
   QPainter peintre(&image);
   if (FTransparent) {
-    PeindreFondParent(peintre, this, true);
+    PeindreFondDerriere(peintre, this, true);
   } else if (FParentColor && parentWidget()) {
     peintre.fillRect(image.rect(), parentWidget()->palette().color(parentWidget()->backgroundRole()));
   } else {

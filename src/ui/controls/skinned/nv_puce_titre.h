@@ -11,8 +11,8 @@
 // height is max(bullet, TH) + 3. A control without width or height paints nothing.
 //
 // Painting goes into one off-screen picture copied once: the background (what the parent shows under
-// the control when Transparent, Color otherwise), the bullet, the line in CouleurTrait ($00B3B3B3 at
-// first), the caption (an "&" underlines the next letter).
+// the control when Transparent, on a tab page what the tab widget shows there; Color otherwise), the bullet, the line
+// in CouleurTrait ($00B3B3B3 at first), the caption (an "&" underlines the next letter).
 //
 // The plain title's bullet is its picture (none at first: the text then starts 6 from the left). The
 // skinned title takes its bullet from the skin's bullet entry ("puce") the first time it finds one

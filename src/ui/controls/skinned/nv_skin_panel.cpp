@@ -181,10 +181,9 @@ void TNvSkinPanelTransparent::SetTransparent(bool AValue) {
 void TNvSkinPanelTransparent::paintEvent(QPaintEvent* AEvenement) {
   TNvSkinPanel::paintEvent(AEvenement);
   if (!FTransparent) return;
-  // What lies behind: PeindreFondParent paints the parent's background and painting in the panel's
-  // coordinates, which under a tab page is the page's own background.
+  // What lies behind: the parent's background and painting, or under a tab page the tab widget's.
   QPainter peintre(this);
-  PeindreFondParent(peintre, this, true);
+  PeindreFondDerriere(peintre, this, true);
 }
 
 }  // namespace nv

@@ -15,8 +15,8 @@
 // parent when first shown, or when put on a parent outside a form's reading.
 //
 // The transparent panel, while Transparent (the default), paints over itself what its parent shows
-// under it (the tab page's parent under a tab page): its own caption, bevels and OnPaint drawing are
-// covered; its children stay visible.
+// under it (on a tab page, what the tab widget shows there, not the page): its own caption, bevels and OnPaint drawing
+// are covered; its children stay visible.
 //
 // Qt widgets (their parent deletes them). Main thread only.
 #pragma once

@@ -140,6 +140,7 @@ TEST(DessinControlesSkinnes, DessinDuParentALaPlaceDuControle) {
   peintre.end();
   EXPECT_EQ(image.pixelColor(9, 5), QColor(0, 255, 0));
   EXPECT_EQ(image.pixelColor(10, 5), QColor(255, 0, 0)) << "the parent's x 30 at the control's x 10";
+  EXPECT_EQ(FeuilleOngletParente(&controle), nullptr);
 }
 
 }  // namespace

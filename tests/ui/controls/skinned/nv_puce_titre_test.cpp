@@ -1,10 +1,11 @@
 // Tests of the bullet titles: the layout both ways (the line's ends, a wide text right to left), the
 // automatic height, nothing painted without a size, and the skinned bullet: the grey disc without a
 // "puce" entry, the skin's bullet with its transparent colour or opaque under colour 0, and the colours
-// and font a skin data gives.
+// and font a skin data gives; transparent on a tab page, the tab widget behind the page.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 
 #include "core/support/dossier_temporaire.h"
 #include "ui/controls/skinned/nv_puce_titre.h"
@@ -12,6 +13,7 @@
 #include "ui/controls/skins/fichier_skin.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/controls/support/fenetre_essai.h"
 
 using namespace nv;
 
@@ -137,6 +139,20 @@ TEST_F(PuceTitreSousQt, CouleursEtPoliceDuSkin) {
   EXPECT_EQ(titre.CouleurTrait(), menthe.CouleurMoyen1);
   EXPECT_EQ(titre.Police(), modele);
   EXPECT_FALSE(titre.PuceTrouvee()) << "an empty skin data has no bullet";
+}
+
+TEST_F(PuceTitreSousQt, TransparentSurUnePageDOnglets) {
+  test::TOngletsDeuxCouleurs onglets;
+  onglets.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&onglets));
+  TNvPuceTitre titre(onglets.FPage);
+  titre.SetVertAutoSize(false);
+  titre.SetTransparent(true);
+  // Straddling the tab widget's x 100, the caption and line kept away from row 2.
+  titre.setGeometry(onglets.XDuPartage() - 20, 10, 40, 30);
+  const QImage image = titre.Dessiner();
+  EXPECT_EQ(image.pixelColor(19, 2), QColor(0, 255, 0)) << "the tab widget behind the page, not the page";
+  EXPECT_EQ(image.pixelColor(20, 2), QColor(255, 0, 0));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Tests of the skinned panels: the frame's width, the resize events (none while the form is read), the
 // skin's colour and OnPostInitSkinData at first show, the activation kept or passed to the children,
-// OnPaint after the panel's painting, and the transparent panel showing its parent.
+// OnPaint after the panel's painting, and the transparent panel showing its parent, or the tab widget
+// behind its tab page.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "ui/controls/skins/lecture_fiche.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/controls/support/fenetre_essai.h"
 
 using namespace nv;
 using B = TPanelBevel;
@@ -126,6 +128,23 @@ TEST_F(SkinPanelSousQt, OnPaintEtTransparence) {
   panneau.SetTransparent(false);
   panneau.render(&image);
   EXPECT_EQ(image.pixelColor(30, 15), CouleurQt(clRed)) << "its own colour again";
+}
+
+TEST_F(SkinPanelSousQt, TransparentSurUnePageDOnglets) {
+  test::TOngletsDeuxCouleurs onglets;
+  onglets.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&onglets));
+  TNvSkinPanelTransparent panneau(onglets.FPage);
+  panneau.SetColor(clYellow);
+  // The panel straddles the tab widget's x 100.
+  panneau.setGeometry(onglets.XDuPartage() - 20, 10, 40, 20);
+  QImage image(panneau.size(), QImage::Format_RGB32);
+  panneau.render(&image);
+  EXPECT_EQ(image.pixelColor(19, 10), QColor(0, 255, 0)) << "the tab widget behind the page, not the page";
+  EXPECT_EQ(image.pixelColor(20, 10), QColor(255, 0, 0)) << "at the control's place in the tab widget";
+  panneau.SetTransparent(false);
+  panneau.render(&image);
+  EXPECT_EQ(image.pixelColor(20, 10), CouleurQt(clYellow));
 }
 
 }  // namespace
