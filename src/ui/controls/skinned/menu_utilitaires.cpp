@@ -32,6 +32,10 @@ void TMenuUtilitaires::Menu_SetItemEvent(QMenu* AMenu, QStyle* ARendu) {
   for (QAction* action : AMenu->actions()) Menu_SetItemEvent(action->menu(), ARendu);
 }
 
+bool TMenuUtilitaires::AnimationMenus() { return QApplication::isEffectEnabled(Qt::UI_AnimateMenu); }
+
+void TMenuUtilitaires::SetAnimationMenus(bool AValue) { QApplication::setEffectEnabled(Qt::UI_AnimateMenu, AValue); }
+
 void TMenuUtilitaires::Menu_DrawBackGround(QPainter& ACanvas, const QRect& ARect, TColor AColor) {
   ACanvas.fillRect(ARect, CouleurQt(AColor));
 }

@@ -13,8 +13,16 @@
 // 4 lower; as wide as its caption and shortcut plus the bar and FMargeLargeur (20; the main menu's 40). Its background:
 // the selected colour framed (a selected enabled normal item), or the side bar then the gradient from Color to
 // EndGradientColor (or plain Color); its picture or check mark at the bar; its text after the bar.
-// The window of a flat menu has three rounded corners, the top-left one square. The renderer reads
-// the settings at each drawing; they belong to the menu and must outlive it.
+// The window of a flat menu has three rounded corners, the top-left one square. A menu may hand the
+// renderer its backgrounds (`FFondBarre` for a menu bar, `FFondSousMenus` for its drop-down menus;
+// without them a bar is plain Color and a drop-down EndGradientColor with the gradient, Color without)
+// and its tick list (`FImagesCoche`: a ticked item without a picture shows its first image, greyed when
+// disabled; without it the renderer draws a tick of its own). The renderer reads the settings at each
+// drawing; they belong to the menu and must outlive it.
+//
+// The system's menu animation is the application's menu effect, which the platform's menus honour
+// when they open (`AnimationMenus`, `SetAnimationMenus`); the library's menus switch it off while they
+// are open and back on after, when it was on.
 //
 // Main thread only.
 #pragma once
@@ -25,11 +33,13 @@
 #include <vector>
 
 #include <QAction>
+#include <QBrush>
 #include <QIcon>
 #include <QMenu>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRegion>
+#include <QStyleOptionMenuItem>
 
 #include "app/graphiques.h"
 #include "core/couleurs.h"
@@ -70,6 +80,9 @@ struct TParametresDessinMenu {
   bool FPositionnementLikeBarMenu = false;
   int32_t FMargeLargeur = 20;  // added to an item's caption, shortcut and bar (40 in the main menu)
   TFont FFontMenuTitre{"Arial", 8, {TFontStyle::fsBold}, clMenuText};
+  const QBrush* FFondBarre = nullptr;                // the menu bar's background, not owned
+  const QBrush* FFondSousMenus = nullptr;            // the drop-down menus' background, not owned
+  const std::vector<QIcon>* FImagesCoche = nullptr;  // the tick mark is its first image; not owned
   TypeFunctionQueryColor FOnCustomFontColorNonSelected;
   TypeFunctionQueryText FOnCustomText;
   TypeFunctionQueryFontStyle FOnCustomStyleColorNonSelected;
@@ -127,6 +140,9 @@ class TMenuUtilitaires {
   // right); false when it stays.
   static bool PlacementMenuBarre(const QPoint& APopup, const QSize& ATaille, const QRect& AMoniteur, bool AAligneGauche,
                                  QPoint& APosition);
+  // The system's menu animation.
+  static bool AnimationMenus();
+  static void SetAnimationMenus(bool AValue);
   // The gradient's colours from a set: CouleurLight with its saturation and luminance 0.3 and 0.07
   // percentage points lower, CouleurMoyen1 with them as much higher.
   static void CouleursDegrade(const TJeuxCouleurs& AJeu, TColor& AColor, TColor& AEndGradientColor);
@@ -157,6 +173,8 @@ class TRenduElementMenu : public QProxyStyle {
  private:
   void DessinerElement(QPainter& APeintre, const QRect& R, bool ASelectionne, bool AActif, const QMenu* AMenu,
                        QAction* AAction) const;
+  void DessinerElementBarre(QPainter& APeintre, const QStyleOptionMenuItem& AOption) const;
+  QBrush FondBarre() const;
 
   const TParametresDessinMenu* FParametres;
 };

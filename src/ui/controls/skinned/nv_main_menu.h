@@ -11,8 +11,19 @@
 // drop-down menu the renderer (menus added later get it when their parent is measured).
 //
 // Images: the menu keeps its own list (the tick mark, 16 × 16) while no other is given: Images answers
-// nil then; setting nil gives the own list back. The system's menu animation is not switched: Qt has
-// none to switch.
+// nil then; setting nil gives the own list back. The own list is the renderer's tick list: a ticked
+// item without a picture shows its tick mark.
+//
+// Backgrounds (`AppliquerFonds`, run when the bar is painted and when one of its menus opens): the bar's
+// brush takes Color, the drop-down menus' brush EndGradientColor with Degrade, Color without; the
+// renderer paints the bar and every drop-down below it with them.
+//
+// The menu loop: from the opening of one of the bar's menus to the closing of the last one open (moving
+// from one menu of the bar to the next stays within the loop), `BoucleMenu` raises NotifyEnterLoop with
+// true, then false, giving it `StdNotifyEnterLoop` first when it is unassigned at the start of a loop.
+// `StdNotifyEnterLoop` keeps the system's menu animation (TMenuUtilitaires::AnimationMenus) and switches
+// it off for the loop, and back on at its end only when it was on at its start. A bar destroyed within a
+// loop ends it.
 //
 // A Qt widget (its parent deletes it; the menus it creates are its children). Main thread only.
 #pragma once
@@ -21,11 +32,14 @@
 #include <memory>
 #include <string>
 
+#include <QBrush>
 #include <QMenuBar>
 
 #include "ui/controls/skinned/menu_utilitaires.h"
 
 namespace nv {
+
+using TNotifyLoopEvent = std::function<void(bool AEnterLoop)>;
 
 enum class EnumGenreElementPrincipal : uint8_t { Barre, Separateur, Titre, Normal };
 
@@ -50,10 +64,34 @@ class TNvMainMenu : public QMenuBar, public TParametresDessinMenu {
   void MenuAdded();
   TRenduElementMenu* Rendu() const { return FRendu.get(); }
 
+  // The backgrounds of the bar and of its drop-down menus, from the current colours.
+  void AppliquerFonds();
+  const QBrush& Brush() const { return FBrush; }
+  const QBrush& BrushSubMenu() const { return FBrushSubMenu; }
+
+  // Raised with true when a menu loop starts, false when it ends.
+  TNotifyLoopEvent NotifyEnterLoop;
+  void StdNotifyEnterLoop(bool AEnterLoop);
+  // The start (true) or the end of the bar's menu loop, as its window reports it.
+  void BoucleMenu(bool AEntree);
+  bool EnBoucle() const { return FEnBoucle; }
+
+ protected:
+  void actionEvent(QActionEvent* AEvenement) override;
+  void paintEvent(QPaintEvent* AEvenement) override;
+
  private:
+  // The renderer and the loop's watch for the menu and every menu below it.
+  void Preparer(QMenu* AMenu);
+  void VerifierFinBoucle();
+
   TListeImagesMenu FImagesPropres;
   const TListeImagesMenu* FImages;
   std::unique_ptr<TRenduElementMenu> FRendu;
+  QBrush FBrush;
+  QBrush FBrushSubMenu;
+  bool FMenuAnimation = false;
+  bool FEnBoucle = false;
 };
 
 }  // namespace nv

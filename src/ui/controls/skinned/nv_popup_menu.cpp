@@ -47,10 +47,10 @@ void TNvPopupMenu::Popup(int32_t X, int32_t Y) {
   MenuAdded();
   FPlacementWindow = true;
   FPointPopup = QPoint(X, Y);
-  const bool animation = QApplication::isEffectEnabled(Qt::UI_AnimateMenu);
-  if (animation) QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+  const bool animation = TMenuUtilitaires::AnimationMenus();
+  if (animation) TMenuUtilitaires::SetAnimationMenus(false);
   const auto terminer = [&] {
-    if (animation) QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
+    if (animation) TMenuUtilitaires::SetAnimationMenus(true);
     DoPopupClosed();
   };
   try {

@@ -39,8 +39,13 @@ void Degrade(QPainter& APeintre, const QRect& ARect, TColor ADebut, TColor AFin)
   APeintre.restore();
 }
 
-// The system's check mark, 13 × 13.
-void DessinerCoche(QPainter& APeintre, const QPoint& AOrigine, bool AActif) {
+// The tick mark: the first image of the menu's tick list, or a tick of 13 × 13 without one.
+void DessinerCoche(QPainter& APeintre, const QPoint& AOrigine, bool AActif, const TListeImagesMenu* AImagesCoche) {
+  if (AImagesCoche && !AImagesCoche->empty()) {
+    AImagesCoche->front().paint(&APeintre, QRect(AOrigine, QSize(16, 16)), Qt::AlignCenter,
+                                AActif ? QIcon::Normal : QIcon::Disabled);
+    return;
+  }
   APeintre.save();
   APeintre.setPen(QPen(AActif ? QColor(Qt::black) : QColor(Qt::gray), 2));
   APeintre.drawPolyline(QPolygon{AOrigine + QPoint(3, 6), AOrigine + QPoint(5, 9), AOrigine + QPoint(10, 3)});
@@ -87,8 +92,15 @@ int TRenduElementMenu::pixelMetric(PixelMetric AMetric, const QStyleOption* AOpt
 void TRenduElementMenu::drawPrimitive(PrimitiveElement AElement, const QStyleOption* AOption, QPainter* APeintre,
                                       const QWidget* AWidget) const {
   if (AElement == PE_PanelMenu) {
-    APeintre->fillRect(AOption->rect,
-                       CouleurQt(FParametres->FDegrade ? FParametres->FEndGradientColor : FParametres->FColor));
+    if (FParametres->FFondSousMenus)
+      APeintre->fillRect(AOption->rect, *FParametres->FFondSousMenus);
+    else
+      APeintre->fillRect(AOption->rect,
+                         CouleurQt(FParametres->FDegrade ? FParametres->FEndGradientColor : FParametres->FColor));
+    return;
+  }
+  if (AElement == PE_PanelMenuBar) {
+    APeintre->fillRect(AOption->rect, FondBarre());
     return;
   }
   if (AElement == PE_FrameMenu) {
@@ -117,12 +129,43 @@ void TRenduElementMenu::drawControl(ControlElement AElement, const QStyleOption*
           CouleurQt(FParametres->FBarColor));
     return;
   }
+  if (AElement == CE_MenuBarEmptyArea) {
+    APeintre->fillRect(AOption->rect, FondBarre());
+    return;
+  }
+  if (AElement == CE_MenuBarItem && option) {
+    DessinerElementBarre(*APeintre, *option);
+    return;
+  }
   QAction* action = option && menu ? ActionDe(*option, menu) : nullptr;
   if (AElement != CE_MenuItem || !action) {
     QProxyStyle::drawControl(AElement, AOption, APeintre, AWidget);
     return;
   }
   DessinerElement(*APeintre, option->rect, option->state & State_Selected, option->state & State_Enabled, menu, action);
+}
+
+QBrush TRenduElementMenu::FondBarre() const {
+  return FParametres->FFondBarre ? *FParametres->FFondBarre : QBrush(CouleurQt(FParametres->FColor));
+}
+
+void TRenduElementMenu::DessinerElementBarre(QPainter& APeintre, const QStyleOptionMenuItem& AOption) const {
+  // An item of a menu bar: no side bar, no gradient; Color (the bar's background) or the selection.
+  const TParametresDessinMenu& p = *FParametres;
+  const bool actif = AOption.state & State_Enabled;
+  const bool selectionne = actif && (AOption.state & State_Selected);
+  const QRect c = AOption.rect;
+  APeintre.save();
+  if (selectionne) {
+    APeintre.fillRect(c, CouleurQt(p.FSelectedColor));
+    TMenuUtilitaires::Menu_DrawBorder(APeintre, c, p.FSelectedBorderColor);
+  } else {
+    APeintre.fillRect(c, FondBarre());
+  }
+  APeintre.setFont(PoliceElement());
+  APeintre.setPen(CouleurQt(!actif ? clGray : selectionne ? p.FSelectedFontColor : p.FFontColor));
+  APeintre.drawText(c, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, AOption.text);
+  APeintre.restore();
 }
 
 void TRenduElementMenu::DessinerElement(QPainter& APeintre, const QRect& R, bool ASelectionne, bool AActif,
@@ -199,7 +242,7 @@ void TRenduElementMenu::DessinerElement(QPainter& APeintre, const QRect& R, bool
       APeintre.fillRect(QRect(QPoint(x - 2, c.top() + 1), QPoint(x + 16, c.top() + 19)), Qt::black);
       APeintre.fillRect(QRect(QPoint(x - 1, c.top() + 2), QPoint(x + 15, c.top() + 18)), CouleurQt(p.FCheckedColor));
     } else {
-      DessinerCoche(APeintre, QPoint(x, c.top() + 3), AActif);
+      DessinerCoche(APeintre, QPoint(x, c.top() + 3), AActif, p.FImagesCoche);
     }
   }
   if (largeurImage > 0)

@@ -1,12 +1,16 @@
 // Tests of the main menu: the kinds of item, the measures of its drop-down items (21, 4 more for the
-// first, separators 10, the caption plus the bar and 40), its own image list given back by nil, and the
-// flat drop-down window's square top-left corner.
+// first, separators 10, the caption plus the bar and 40), its own image list given back by nil, the
+// flat drop-down window's square top-left corner, the menu loop switching the menu animation off and
+// back as it was, the backgrounds of the bar and its menus, and the tick taken from the tick list.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QPixmap>
 #include <QTest>
 
 #include "ui/controls/skinned/nv_main_menu.h"
+#include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/support/application_qt.h"
 
 using namespace nv;
@@ -79,6 +83,111 @@ TEST_F(MainMenuSousQt, MenuPlatAuCoinHautGaucheCarre) {
   EXPECT_FALSE(masque.contains(QPoint(menu->width() - 1, menu->height() - 1)));
   EXPECT_FALSE(masque.contains(QPoint(0, menu->height() - 1)));
   menu->hide();
+}
+
+TEST_F(MainMenuSousQt, BoucleDeMenuEtAnimation) {
+  QWidget fenetre;
+  TNvMainMenu barre(&fenetre);
+  QMenu* fichier = barre.AjouterMenu("Fichier");
+  barre.AjouterElement(fichier, "Ouvrir", [] {});
+  QMenu* edition = barre.AjouterMenu("Edition");
+  barre.AjouterElement(edition, "Copier", [] {});
+  QApplication::setEffectEnabled(Qt::UI_General, true);
+  for (const bool animation : {true, false}) {
+    TMenuUtilitaires::SetAnimationMenus(animation);
+    ASSERT_EQ(TMenuUtilitaires::AnimationMenus(), animation);
+    barre.NotifyEnterLoop = nullptr;
+    std::vector<std::string> boucle;
+    fichier->popup(QPoint(10, 30));
+    ASSERT_TRUE(barre.NotifyEnterLoop) << "the standard handler given at the start of the loop";
+    EXPECT_TRUE(barre.EnBoucle());
+    EXPECT_FALSE(TMenuUtilitaires::AnimationMenus()) << "off within the loop";
+    const TNotifyLoopEvent standard = barre.NotifyEnterLoop;
+    barre.NotifyEnterLoop = [&](bool AEntree) {
+      boucle.push_back(AEntree ? "entree" : "sortie");
+      standard(AEntree);
+    };
+    // From one menu of the bar to the next: the same loop.
+    fichier->hide();
+    edition->popup(QPoint(60, 30));
+    QApplication::processEvents();
+    EXPECT_TRUE(barre.EnBoucle());
+    EXPECT_FALSE(TMenuUtilitaires::AnimationMenus());
+    edition->hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(barre.EnBoucle());
+    EXPECT_EQ(boucle, (std::vector<std::string>{"sortie"}));
+    EXPECT_EQ(TMenuUtilitaires::AnimationMenus(), animation) << "back on only when it was on";
+  }
+  QApplication::setEffectEnabled(Qt::UI_General, false);
+}
+
+TEST_F(MainMenuSousQt, BoucleFinieALaDestruction) {
+  QApplication::setEffectEnabled(Qt::UI_General, true);
+  TMenuUtilitaires::SetAnimationMenus(true);
+  std::vector<bool> boucle;
+  {
+    QWidget fenetre;
+    TNvMainMenu barre(&fenetre);
+    QMenu* fichier = barre.AjouterMenu("Fichier");
+    barre.AjouterElement(fichier, "Ouvrir", [] {});
+    barre.NotifyEnterLoop = [&](bool AEntree) {
+      boucle.push_back(AEntree);
+      barre.StdNotifyEnterLoop(AEntree);
+    };
+    fichier->popup(QPoint(10, 30));
+    EXPECT_FALSE(TMenuUtilitaires::AnimationMenus());
+  }
+  EXPECT_EQ(boucle, (std::vector<bool>{true, false})) << "an assigned handler is kept";
+  EXPECT_TRUE(TMenuUtilitaires::AnimationMenus());
+  TMenuUtilitaires::SetAnimationMenus(false);
+  QApplication::setEffectEnabled(Qt::UI_General, false);
+}
+
+TEST_F(MainMenuSousQt, FondsDeLaBarreEtDesMenus) {
+  QWidget fenetre;
+  TNvMainMenu barre(&fenetre);
+  barre.AjouterMenu("Fichier");
+  barre.FColor = clRed;
+  barre.FEndGradientColor = clBlue;
+  barre.AppliquerFonds();
+  EXPECT_EQ(barre.Brush().color(), CouleurQt(clRed));
+  EXPECT_EQ(barre.BrushSubMenu().color(), CouleurQt(clBlue)) << "EndGradientColor with the gradient";
+  barre.FDegrade = false;
+  barre.FColor = clLime;
+  barre.resize(300, 24);
+  QImage image(barre.size(), QImage::Format_RGB32);
+  barre.render(&image);
+  EXPECT_EQ(barre.BrushSubMenu().color(), CouleurQt(clLime)) << "Color without, taken when the bar is painted";
+  EXPECT_EQ(image.pixelColor(290, 12), CouleurQt(clLime)) << "the bar's background";
+}
+
+TEST_F(MainMenuSousQt, CocheDeLaListePropre) {
+  QWidget fenetre;
+  TNvMainMenu barre(&fenetre);
+  EXPECT_EQ(barre.FImagesCoche, barre.ImagesUtilisees()) << "the own list is the tick list";
+  const TListeImagesMenu autres(2);
+  barre.SetImages(&autres);
+  EXPECT_NE(barre.FImagesCoche, barre.ImagesUtilisees()) << "the tick stays the own list's";
+  // A tick list whose mark is a red square shows where the tick goes.
+  QPixmap rouge(16, 16);
+  rouge.fill(Qt::red);
+  const TListeImagesMenu coche{QIcon(rouge)};
+  barre.FImagesCoche = &coche;
+  barre.FDegrade = false;
+  QMenu* menu = barre.AjouterMenu("Fichier");
+  barre.AjouterElement(menu, "Ouvrir", [] {});
+  QAction* cochee = barre.AjouterElement(menu, "Cochée", [] {});
+  cochee->setCheckable(true);
+  cochee->setChecked(true);
+  menu->ensurePolished();
+  menu->adjustSize();
+  QImage image(menu->size(), QImage::Format_RGB32);
+  menu->render(&image);
+  const QRect r = menu->actionGeometry(cochee);
+  EXPECT_EQ(image.pixelColor(r.left() + 4 + 8, r.top() + 3 + 8), QColor(Qt::red)) << "the tick at (x, top + 3)";
+  barre.FImagesCoche = &autres;
+  barre.SetImages(nullptr);
 }
 
 }  // namespace
