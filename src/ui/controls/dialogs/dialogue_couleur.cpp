@@ -6,12 +6,14 @@
 #include <functional>
 #include <numbers>
 
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/controls/dialogs/boite_dialogue.h"
 #include "ui/controls/dialogs/form_arrondie.h"
+#include "ui/controls/dialogs/grille_couleurs.h"
 #include "ui/controls/skinned/nv_bs_controles.h"
 #include "ui/controls/skinned/nv_skin_button.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
@@ -94,10 +96,33 @@ void TEtatCouleur::SetHSL(int32_t ATeinte, int32_t ASaturation, int32_t ALuminan
   FCouleur = TUtilitairesCouleur::HSLtoRGB(FTeinte, FSaturation, FLuminance) & 0x00FFFFFF;
 }
 
+void PeindrePalette(QImage& AImage, TColor AFond, int32_t ATeinte, bool AAnneau) {
+  if (AImage.size() != QSize(TaillePalette, TaillePalette)) {
+    AImage = QImage(TaillePalette, TaillePalette, QImage::Format_RGB32);
+    AAnneau = true;
+  }
+  if (AAnneau) {
+    AImage.fill(CouleurQt(AFond));
+    std::array<QRgb, 360> teintes{};
+    for (int i = 0; i < 360; ++i)
+      teintes[static_cast<size_t>(i)] = PixelDeCouleur(TUtilitairesCouleur::HSLtoRGB(i, 100, 47));
+    for (int y = 0; y < TaillePalette; ++y)
+      for (int x = 0; x < TaillePalette; ++x)
+        if (ZonePalette({x, y}) == TZonePalette::czpspPCircle)
+          AImage.setPixel(x, y, teintes[static_cast<size_t>(359 - AngleDepuisLeHaut({x, y}))]);
+  }
+  for (int y = DebutCarre; y <= DebutCarre + CoteCarre; ++y)
+    for (int x = DebutCarre; x <= DebutCarre + CoteCarre; ++x)
+      AImage.setPixel(x, y,
+                      PixelDeCouleur(TUtilitairesCouleur::HSLtoRGB(ATeinte, (x - DebutCarre) * 100.0 / CoteCarre,
+                                                                   (y - DebutCarre) * 100.0 / CoteCarre)));
+}
+
 namespace {
 
-// The colour wheel: the ring, the square of the current hue and the two markers; a press picks the
-// zone, a drag stays in it.
+// The colour wheel: the ring and the square of the current hue kept in a picture, redrawn only when
+// the hue changes (the square); the two markers drawn over it at each painting, the picture untouched.
+// A press picks the zone, a drag stays in it.
 class TPaletteCouleur : public QWidget {
  public:
   TPaletteCouleur(QWidget* AParent, TEtatCouleur& AEtat, TColor AFond) : QWidget(AParent), FEtat(AEtat), FFond(AFond) {
@@ -108,22 +133,13 @@ class TPaletteCouleur : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    QImage image(TaillePalette, TaillePalette, QImage::Format_RGB32);
-    image.fill(CouleurQt(FFond));
-    for (int y = 0; y < TaillePalette; ++y)
-      for (int x = 0; x < TaillePalette; ++x) {
-        const QPoint p(x, y);
-        const TZonePalette zone = ZonePalette(p);
-        if (zone == TZonePalette::czpspPCar) {
-          const TColor c = TUtilitairesCouleur::HSLtoRGB(FEtat.Teinte(), (x - DebutCarre) * 100.0 / CoteCarre,
-                                                         (y - DebutCarre) * 100.0 / CoteCarre);
-          image.setPixel(x, y, PixelDeCouleur(c));
-        } else if (zone == TZonePalette::czpspPCircle) {
-          image.setPixel(x, y, PixelDeCouleur(TUtilitairesCouleur::HSLtoRGB(359 - AngleDepuisLeHaut(p), 100, 47)));
-        }
-      }
+    if (FImage.isNull() || FTeintePeinte != FEtat.Teinte()) {
+      PeindrePalette(FImage, FFond, FEtat.Teinte(), FImage.isNull());
+      FTeintePeinte = FEtat.Teinte();
+    }
     QPainter peintre(this);
-    peintre.drawImage(0, 0, image);
+    peintre.drawImage(0, 0, FImage);
+    peintre.setRenderHint(QPainter::Antialiasing, false);
     peintre.setPen(Qt::white);
     peintre.setBrush(Qt::NoBrush);
     peintre.drawEllipse(MarqueurCarre(FEtat.Saturation() / 100.0, FEtat.Luminance() / 100.0), 5, 5);
@@ -160,15 +176,43 @@ class TPaletteCouleur : public QWidget {
   TEtatCouleur& FEtat;
   TColor FFond;
   TZonePalette FZone = TZonePalette::czpspPnone;
+  QImage FImage;
+  int32_t FTeintePeinte = -1;
 };
 
-TNvbsSkinSpinEdit* Spin(QWidget* AParent, const char* ATitre, int AMax, int X, int Y) {
-  auto* etiquette = new QLabel(QString::fromUtf8(ATitre), AParent);
-  etiquette->move(X, Y + 3);
+QLabel* Etiquette(QWidget* AParent, const char* ATexte, const QFont& APolice) {
+  auto* etiquette = new QLabel(QString::fromUtf8(ATexte), AParent);
+  etiquette->setFont(APolice);
+  etiquette->adjustSize();
+  return etiquette;
+}
+
+// A spin edit 40 × 21 at (X, Y), its label ending 2 pixels left of it and centred on it.
+TNvbsSkinSpinEdit* Spin(QWidget* AParent, const char* ANom, const char* ATitre, int AMax, int X, int Y,
+                        const QFont& APolice) {
+  QLabel* etiquette = Etiquette(AParent, ATitre, APolice);
+  etiquette->setObjectName(QStringLiteral("Etiquette") + QString::fromLatin1(ANom));
+  etiquette->move(X - 2 - etiquette->width(), Y + (21 - etiquette->height()) / 2);
   auto* spin = new TNvbsSkinSpinEdit(AParent);
+  spin->setObjectName(QString::fromLatin1(ANom));
   spin->setRange(0, AMax);
-  spin->setGeometry(X + 22, Y, 40, 21);
+  spin->setGeometry(X, Y, 40, 21);
   return spin;
+}
+
+// The x of an edit whose label starts at AXEtiquette.
+int32_t XApresEtiquette(const char* ATitre, int32_t AXEtiquette, const QFont& APolice) {
+  QLabel mesure(QString::fromUtf8(ATitre));
+  mesure.setFont(APolice);
+  mesure.adjustSize();
+  return AXEtiquette + mesure.width() + 2;
+}
+
+std::vector<TColor> CouleursDeBase() {
+  std::vector<TColor> couleurs;
+  for (int32_t ligne = 0; ligne < 8; ++ligne)
+    for (int32_t colonne = 0; colonne < 6; ++colonne) couleurs.push_back(CouleurDeBase(ligne, colonne));
+  return couleurs;
 }
 
 }  // namespace
@@ -176,31 +220,53 @@ TNvbsSkinSpinEdit* Spin(QWidget* AParent, const char* ATitre, int AMax, int X, i
 bool TNvbsSkinColorDialog::Execute(TNvbsSkinData* ANvbsSkinData) {
   TNvSkinFormArrondie forme(nullptr, "Choix de la couleur", ANvbsSkinData, nullptr);
   QWidget* client = forme.Client();
-  forme.SetClientWidth(378);
+  forme.SetClientWidth(LargeurClientDialogueCouleur);
+  const bool avecSkin = ANvbsSkinData && !ANvbsSkinData->Vide();
+  const TColor cadre = avecSkin ? ANvbsSkinData->SkinJeuxCouleurs().CouleurMoyen1 : clBtnShadow;
+  const QFont police = TFont("Arial", 8, {}, clBlack).EnQFont();
   TEtatCouleur etat;
   etat.SetCouleur(FColor);
-  std::array<TColor, 12> personnalisees = FCustomColorValues;
-  int32_t nombre = FCustomColorValuesCount;
-  const bool avecSkin = ANvbsSkinData && !ANvbsSkinData->Vide();
+
+  // The grids of basic and custom colours, one above the other, the palette right of them.
+  QLabel* etiquetteBase = Etiquette(client, "Couleurs de base", police);
+  etiquetteBase->setObjectName(QStringLiteral("EtiquetteBase"));
+  etiquetteBase->move(5, 5);
+  auto* grille = new TGrilleCouleurs(client, 8, 6, CouleursDeBase());
+  grille->setObjectName(QStringLiteral("GrilleBase"));
+  grille->setGeometry(5, etiquetteBase->y() + etiquetteBase->height() + 5, 165,
+                      TaillePalette - etiquetteBase->height() - etiquetteBase->y());
+  grille->SetCouleurCadre(cadre);
+  QLabel* etiquettePerso = Etiquette(client, "Couleurs personnalisées", police);
+  etiquettePerso->setObjectName(QStringLiteral("EtiquettePersonnalisees"));
+  etiquettePerso->move(5, grille->y() + grille->height() + 5);
+  auto* perso = new TGrilleCouleurs(client, 2, 6, {FCustomColorValues.begin(), FCustomColorValues.end()});
+  perso->setObjectName(QStringLiteral("GrillePersonnalisees"));
+  perso->setGeometry(5, etiquettePerso->y() + etiquettePerso->height() + 5, 165, 68 - etiquettePerso->height());
+  perso->SetNombre(FCustomColorValuesCount);
+  perso->SetCouleurCadre(cadre);
   auto* palette =
       new TPaletteCouleur(client, etat, avecSkin ? ANvbsSkinData->SkinJeuxCouleurs().CouleurLight : clBtnFace);
   palette->setObjectName(QStringLiteral("Palette"));
-  palette->move(175, 5);
+  palette->move(grille->x() + grille->width() + 5, 5);
   auto* apercu = new QLabel(client);
   apercu->setObjectName(QStringLiteral("Apercu"));
-  apercu->setGeometry(5, 205, 60, 60);
+  apercu->setGeometry(perso->x() + perso->width() + 5, perso->y(), perso->height(), perso->height());
   apercu->setAutoFillBackground(true);
-  TNvbsSkinSpinEdit* r = Spin(client, "R :", 255, 90, 205);
-  TNvbsSkinSpinEdit* g = Spin(client, "G :", 255, 90, 234);
-  TNvbsSkinSpinEdit* b = Spin(client, "B :", 255, 90, 263);
-  TNvbsSkinSpinEdit* h = Spin(client, "H :", 359, 160, 205);
-  TNvbsSkinSpinEdit* s = Spin(client, "S :", 100, 160, 234);
-  TNvbsSkinSpinEdit* l = Spin(client, "L :", 100, 160, 263);
-  for (auto [spin, nom] : {std::pair{r, "R"}, {g, "G"}, {b, "B"}, {h, "H"}, {s, "S"}, {l, "L"}})
-    spin->setObjectName(QString::fromLatin1(nom));
+
+  // The edits of R, G, B right of the preview, those of H, S, L right of them.
+  const int32_t yPremier = grille->y() + grille->height() + 10, ecart = 21 + 8;
+  const int32_t xRGB = XApresEtiquette("R :", apercu->x() + apercu->width() + 25, police);
+  TNvbsSkinSpinEdit* r = Spin(client, "R", "R :", 255, xRGB, yPremier, police);
+  TNvbsSkinSpinEdit* g = Spin(client, "G", "G :", 255, xRGB, yPremier + ecart, police);
+  TNvbsSkinSpinEdit* b = Spin(client, "B", "B :", 255, xRGB, yPremier + 2 * ecart, police);
+  const int32_t xHSL = XApresEtiquette("H :", r->x() + r->width() + 5, police);
+  TNvbsSkinSpinEdit* h = Spin(client, "H", "H :", 359, xHSL, yPremier, police);
+  TNvbsSkinSpinEdit* s = Spin(client, "S", "S :", 100, xHSL, yPremier + ecart, police);
+  TNvbsSkinSpinEdit* l = Spin(client, "L", "L :", 100, xHSL, yPremier + 2 * ecart, police);
+
   bool enCours = false;
-  // Every view shows the state.
-  const auto montrer = [&] {
+  // Every view shows the state; the grid that changed keeps its own selection.
+  const auto montrer = [&](const TGrilleCouleurs* ASource) {
     enCours = true;
     for (auto [spin, valeur] : {std::pair{r, etat.Rouge()},
                                 {g, etat.Vert()},
@@ -212,6 +278,7 @@ bool TNvbsSkinColorDialog::Execute(TNvbsSkinData* ANvbsSkinData) {
     QPalette couleurs = apercu->palette();
     couleurs.setColor(QPalette::Window, CouleurQt(etat.Couleur()));
     apercu->setPalette(couleurs);
+    if (ASource != grille) grille->SetCouleur(etat.Couleur());
     palette->update();
     enCours = false;
   };
@@ -219,40 +286,49 @@ bool TNvbsSkinColorDialog::Execute(TNvbsSkinData* ANvbsSkinData) {
     QObject::connect(spin, &QSpinBox::valueChanged, &forme, [&] {
       if (enCours) return;
       etat.SetRGB(r->value(), g->value(), b->value());
-      montrer();
+      montrer(nullptr);
     });
   for (TNvbsSkinSpinEdit* spin : {h, s, l})
     QObject::connect(spin, &QSpinBox::valueChanged, &forme, [&] {
       if (enCours) return;
       etat.SetHSL(h->value(), s->value(), l->value());
-      montrer();
+      montrer(nullptr);
     });
-  palette->SurChangement = montrer;
+  for (TGrilleCouleurs* source : {grille, perso})
+    source->OnChange = [&, source](TColor AColor) {
+      etat.SetCouleur(AColor);
+      montrer(source);
+    };
+  palette->SurChangement = [&] { montrer(nullptr); };
+
   auto* ajouter = new TNvbsSkinButton(client);
   ajouter->setObjectName(QStringLiteral("Ajouter"));
   ajouter->SetCaption("Ajouter aux couleurs personnalisées");
-  ajouter->move(378 - ajouter->width() - 5, 295);
-  QObject::connect(ajouter, &QPushButton::clicked, &forme, [&] {
-    personnalisees[static_cast<size_t>(nombre % 12)] = etat.Couleur();
-    nombre = std::min(nombre + 1, 12);
-  });
+  ajouter->resize(ajouter->width(), 25);
+  ajouter->move(LargeurClientDialogueCouleur - ajouter->width() - 5, l->y() + l->height() + 3);
+  QObject::connect(ajouter, &QPushButton::clicked, &forme, [&] { perso->AjouterCouleur(etat.Couleur()); });
   auto* valider = new TNvbsSkinButton(client);
   valider->setObjectName(QStringLiteral("Valider"));
   valider->SetCaption("Valider");
   valider->SetModalResult(mrOk);
   valider->setDefault(true);
-  valider->move(378 - valider->width() - 5, 325);
+  const int32_t yBoutons = ajouter->y() + ajouter->height() + 5;
+  valider->move(LargeurClientDialogueCouleur - valider->width() - 5, yBoutons);
   auto* annuler = new TNvbsSkinButton(client);
   annuler->setObjectName(QStringLiteral("Annuler"));
   annuler->SetCaption("Annuler");
   annuler->SetModalResult(mrCancel);
-  annuler->move(valider->x() - annuler->width() - 5, 325);
+  annuler->SetCancel(true);
+  annuler->move(valider->x() - annuler->width(), yBoutons);
+  // Packed against "Valider", which keeps its right edge.
+  annuler->SetGroupeAlignementIndex(1);
+  valider->SetGroupeAlignementIndex(1);
   forme.SetClientHeight(valider->y() + valider->height() + 5);
-  montrer();
+  montrer(nullptr);
   if (forme.exec() != mrOk) return false;
   FColor = etat.Couleur();
-  FCustomColorValues = personnalisees;
-  FCustomColorValuesCount = nombre;
+  std::copy(perso->Couleurs().begin(), perso->Couleurs().end(), FCustomColorValues.begin());
+  FCustomColorValuesCount = perso->Nombre();
   return true;
 }
 
