@@ -21,8 +21,9 @@
 // drawing; they belong to the menu and must outlive it.
 //
 // The system's menu animation is the application's menu effect, which the platform's menus honour
-// when they open (`AnimationMenus`, `SetAnimationMenus`); the library's menus switch it off while they
-// are open and back on after, when it was on.
+// when they open (`AnimationMenus`, `SetAnimationMenus`) and the renderer when they close (a menu
+// fades out only while it is on); the library's menus switch it off while they are open and back on
+// after, when it was on.
 //
 // Main thread only.
 #pragma once
@@ -159,6 +160,8 @@ class TRenduElementMenu : public QProxyStyle {
   void drawPrimitive(PrimitiveElement AElement, const QStyleOption* AOption, QPainter* APeintre,
                      const QWidget* AWidget) const override;
   int pixelMetric(PixelMetric AMetric, const QStyleOption* AOption, const QWidget* AWidget) const override;
+  int styleHint(StyleHint AHint, const QStyleOption* AOption, const QWidget* AWidget,
+                QStyleHintReturn* ARetour) const override;
   void polish(QWidget* AWidget) override;
   using QProxyStyle::polish;
   void unpolish(QWidget* AWidget) override;

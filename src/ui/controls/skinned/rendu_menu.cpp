@@ -89,6 +89,12 @@ int TRenduElementMenu::pixelMetric(PixelMetric AMetric, const QStyleOption* AOpt
   }
 }
 
+int TRenduElementMenu::styleHint(StyleHint AHint, const QStyleOption* AOption, const QWidget* AWidget,
+                                 QStyleHintReturn* ARetour) const {
+  if (AHint == SH_Menu_FadeOutOnHide) return TMenuUtilitaires::AnimationMenus() ? 1 : 0;
+  return QProxyStyle::styleHint(AHint, AOption, AWidget, ARetour);
+}
+
 void TRenduElementMenu::drawPrimitive(PrimitiveElement AElement, const QStyleOption* AOption, QPainter* APeintre,
                                       const QWidget* AWidget) const {
   if (AElement == PE_PanelMenu) {

@@ -96,12 +96,15 @@ TEST_F(MainMenuSousQt, BoucleDeMenuEtAnimation) {
   for (const bool animation : {true, false}) {
     TMenuUtilitaires::SetAnimationMenus(animation);
     ASSERT_EQ(TMenuUtilitaires::AnimationMenus(), animation);
+    EXPECT_EQ(barre.Rendu()->styleHint(QStyle::SH_Menu_FadeOutOnHide, nullptr, fichier, nullptr) != 0, animation)
+        << "the renderer fades a menu out only with the animation on";
     barre.NotifyEnterLoop = nullptr;
     std::vector<std::string> boucle;
     fichier->popup(QPoint(10, 30));
     ASSERT_TRUE(barre.NotifyEnterLoop) << "the standard handler given at the start of the loop";
     EXPECT_TRUE(barre.EnBoucle());
     EXPECT_FALSE(TMenuUtilitaires::AnimationMenus()) << "off within the loop";
+    EXPECT_EQ(barre.Rendu()->styleHint(QStyle::SH_Menu_FadeOutOnHide, nullptr, fichier, nullptr), 0);
     const TNotifyLoopEvent standard = barre.NotifyEnterLoop;
     barre.NotifyEnterLoop = [&](bool AEntree) {
       boucle.push_back(AEntree ? "entree" : "sortie");
