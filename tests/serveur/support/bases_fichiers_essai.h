@@ -1,24 +1,19 @@
 // The database files of the server-file tests: a private folder whose "bases/" holds the server program's
 // base "Base.zyv" as it saves it (its identity card naming the base "Base") and copies of it under other
 // names; the base served from that folder while a test asks (`Servir`), registered as the program's base
-// side, so that "bases/" is the folder the server shows. Rights of the calls: a double registered while
-// it lives, granting the pairs it holds.
+// side, so that "bases/" is the folder the server shows.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "app/programme_serveur.h"
 #include "core/extensions.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "kernel/support/identifiants_doubles.h"
-#include "net/services/droits_services.h"
 #include "serveur/base_programme.h"
 
 namespace nv::test {
@@ -36,7 +31,8 @@ class BasesFichiersEssai : public ::testing::Test {
   void TearDown() override {
     if (FServie) FServie->Fermer();
     TSingletonDictionnaireExtensions::SupprimerExtension(IBaseServeurProgramme::IID);
-    if (FBaseSideAvant) TSingletonDictionnaireExtensions::AjouterExtension(IBaseServeurProgramme::IID, FBaseSideAvant.get());
+    if (FBaseSideAvant)
+      TSingletonDictionnaireExtensions::AjouterExtension(IBaseServeurProgramme::IID, FBaseSideAvant.get());
   }
 
   std::string Racine() const { return FDossier.Chemin() + "/"; }
@@ -63,40 +59,6 @@ class BasesFichiersEssai : public ::testing::Test {
   DossierTemporaire FDossier;
   IPtr<TBaseServeurProgramme> FServie;
   IPtr<IInterface> FBaseSideAvant;
-};
-
-class TDroitsAppelEssai : public TObjetInterfacable, public virtual IDroitsAppelService {
-  NV_CLASSE(TDroitsAppelEssai, TObjetInterfacable)
- public:
-  TDroitsAppelEssai() : TObjetInterfacable(false) {}
-  bool DansRequete() override { return true; }
-  std::string NomUtilisateur() override { return "UTIL7"; }
-  bool AutoriseAction(TypeDroitDe AAction, TypeDroitQuoi AQuoi) override { return Accordes.contains({AAction, AQuoi}); }
-  bool AutoriseActionPourProfesseur(TypeDroitDe AAction, TypeDroitQuoi AQuoi, uint32_t) override {
-    return AutoriseAction(AAction, AQuoi);
-  }
-  void JournaliserRefus(const std::string& ALigne) override { Journal.push_back(ALigne); }
-
-  std::set<std::pair<TypeDroitDe, TypeDroitQuoi>> Accordes;
-  std::vector<std::string> Journal;
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IDroitsAppelService>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
-
-// Registered as the rights of the calls while it lives.
-class TDroitsAppelEssaiEnregistres {
- public:
-  TDroitsAppelEssaiEnregistres() {
-    TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
-                                                       static_cast<IDroitsAppelService*>(&Droits));
-  }
-  ~TDroitsAppelEssaiEnregistres() { TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsAppelService::IID); }
-  TDroitsAppelEssaiEnregistres(const TDroitsAppelEssaiEnregistres&) = delete;
-  TDroitsAppelEssaiEnregistres& operator=(const TDroitsAppelEssaiEnregistres&) = delete;
-  TDroitsAppelEssai Droits;
 };
 
 }  // namespace nv::test

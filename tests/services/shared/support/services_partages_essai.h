@@ -4,12 +4,8 @@
 // need: the serialisers of record numbers and records, and the partial results, name their tables by
 // their stored names; a client's view of a service through a calling-side proxy read from the serving
 // proxy's description and looped back to the list (`Client<I>`, reading with the context of a network
-// base when given one), and fake rights of the request being served (`TDroitsAppelFaux`), registered as
-// the extension while it lives.
-//
-// `TDroitsAppelFaux` answers from a set of (action, subject) pairs and, for the records of one teacher,
-// from a second set; it records every question ("<action> <subject>" or "<action> <subject> prof <n>")
-// and every journal line. Threads: one.
+// base when given one), and the fake rights of the request being served (net/services/support/
+// droits_appel_essai.h). Threads: one.
 #pragma once
 
 #include <cstdint>
@@ -24,59 +20,12 @@
 #include "engine/domain/support/base_zyv_courante.h"
 #include "net/services/droits_services.h"
 #include "net/services/proxies_services_locaux.h"
+#include "net/services/support/droits_appel_essai.h"
 #include "net/services/support/services_essai.h"
 #include "storage/shared/net_table_drv_internet.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 
 namespace nv::test {
-
-class TDroitsAppelFaux : public TObjetInterfacable, public virtual IDroitsAppelService {
-  NV_CLASSE(TDroitsAppelFaux, TObjetInterfacable)
- public:
-  TDroitsAppelFaux() : TObjetInterfacable(false) {}
-  bool DansRequete() override { return EnRequete; }
-  std::string NomUtilisateur() override { return "UTIL7"; }
-  bool AutoriseAction(TypeDroitDe AAction, TypeDroitQuoi AQuoi) override {
-    Questions.push_back(Texte(AAction, AQuoi));
-    return Accordes.contains({AAction, AQuoi});
-  }
-  bool AutoriseActionPourProfesseur(TypeDroitDe AAction, TypeDroitQuoi AQuoi, uint32_t ANumeroProfesseur) override {
-    Questions.push_back(Texte(AAction, AQuoi) + " prof " + std::to_string(ANumeroProfesseur));
-    if (ANumeroProfesseur == ProfesseurConnecte && AccordesSurSesFiches.contains({AAction, AQuoi})) return true;
-    return Accordes.contains({AAction, AQuoi});
-  }
-  void JournaliserRefus(const std::string& ALigne) override { Journal.push_back(ALigne); }
-
-  static std::string Texte(TypeDroitDe AAction, TypeDroitQuoi AQuoi) {
-    return InfoType<TypeDroitDe>()->NomsValeurs[static_cast<size_t>(AAction)] + " " +
-           InfoType<TypeDroitQuoi>()->NomsValeurs[static_cast<size_t>(AQuoi)];
-  }
-
-  bool EnRequete = true;
-  std::set<std::pair<TypeDroitDe, TypeDroitQuoi>> Accordes;
-  std::set<std::pair<TypeDroitDe, TypeDroitQuoi>> AccordesSurSesFiches;
-  uint32_t ProfesseurConnecte = 0;
-  std::vector<std::string> Questions;
-  std::vector<std::string> Journal;
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IDroitsAppelService>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
-
-// Registered as the rights of the calls while it lives.
-class TDroitsAppelEnregistres {
- public:
-  TDroitsAppelEnregistres() {
-    TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
-                                                       static_cast<IDroitsAppelService*>(&Droits));
-  }
-  ~TDroitsAppelEnregistres() { TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsAppelService::IID); }
-  TDroitsAppelEnregistres(const TDroitsAppelEnregistres&) = delete;
-  TDroitsAppelEnregistres& operator=(const TDroitsAppelEnregistres&) = delete;
-  TDroitsAppelFaux Droits;
-};
 
 // A calling-side proxy of the service registered under AService on AListe, looped back to it; its
 // description, the calls and the replies are read in AContexte (the stored data of a network base by
