@@ -100,6 +100,14 @@ struct IBaseServeurProgramme : virtual IInterface {
   virtual void Fermer() = 0;
 };
 
+// The change of the base the server serves, which the server's window registers while it exists.
+struct IChangementBaseServeur : virtual IInterface {
+  static constexpr TGUID IID = Guid("{009E2BFC-7BC4-4E6D-8D18-28AAE5081BE4}");
+  // Loads the file AFichierACharger and saves it as AFichierEnregistrerSous (a file name alone or a full
+  // name); true when the served base was changed.
+  virtual bool ChangerBase(const std::string& AFichierACharger, const std::string& AFichierEnregistrerSous) = 0;
+};
+
 struct IPersistanceParametresApplicatif;
 
 // What the users subsystem registers in the extension registry while the server runs.

@@ -62,6 +62,7 @@
 #include "model/timetable/service_zyv_vocabulaire.h"
 #include "net/services/service_fichier_externe.h"
 #include "net/services/services_parametres_zyv.h"
+#include "serveur/infos_fichiers_serveur.h"
 #include "serveur/services_integres.h"
 #include "services/courses/service_annulation_cours_direct.h"
 #include "services/courses/service_cours_conseil.h"
@@ -526,7 +527,8 @@
   E(Service, Factice(TAPISubstitut, (IServiceSubstitut, Locale, Local)))                                               \
   E(Service, Factice(TServiceSubstitutDirect, (IServiceSubstitutDirect, Produit, Auto)))                               \
   E(Service, Factice(TServiceCoursComplexe, (IServiceCoursComplexe, Produit, Auto)))                                   \
-  E(Service, Factice(TServiceInfosFichiersServeur, (IServiceInfosFichiersServeur, Produit, Auto)))                     \
+  E(Service,                                                                                                           \
+    Construit(TServiceInfosFichiersServeur, DQ_UtilisateursServeur, (IServiceInfosFichiersServeur, Produit, Auto)))    \
   E(Service, Construit(TServiceCoursConseilDeClasse, DQ_Conseil_Place, (IServiceCoursConseilDeClasse, Produit, Auto))) \
   E(ServiceServeur, Construit(TServiceGestionProxies, DQ_SansDroit, (IServiceGestionProxies, Locale, Auto)))           \
   E(ServiceFichierExterne, Construit(TServiceFichierExterne, SansDroits, (IServiceFichierExterne, Locale, Local)))

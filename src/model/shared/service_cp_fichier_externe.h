@@ -56,9 +56,4 @@ namespace nv {
   E(Methode, MettreAJourInfosFichier, bool, (Valeur, uint32_t, ANumero), (Valeur, TFluxSerialisable*, AStream))
 NV_INTERFACE(IServiceFichierExterne, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceInfosFichiersServeur(E) E(Guid, "{D9F72DC9-5A8C-4BFE-BA5F-0248821AC850}")
-NV_INTERFACE(IServiceInfosFichiersServeur, IInterface)
-
 }  // namespace nv
