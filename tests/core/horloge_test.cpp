@@ -40,9 +40,18 @@ TEST(Horloge, TheLocalTimeIsTheSystemTimeShiftedByTheZone) {
   };
   for (const Cas& c : {Cas{"UTC0", 0}, Cas{"<+0530>-5:30", 5.5}, Cas{"<-10>10", -10}}) {
     ZoneHoraire zone(c.zone);
-    const double avant = std::time(nullptr) / 86400.0 + JoursEpoqueUnix + c.decalageHeures / 24;
+    // The bounds read the clock the local time reads (time() reads a coarser one, which may still give the
+    // previous second a few milliseconds after the real clock passed it), widened by a millisecond for the
+    // rounding of two ways of counting days.
+    const auto jours = [&c] {
+      timespec ts{};
+      ::clock_gettime(CLOCK_REALTIME, &ts);
+      return (static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9) / 86400.0 + JoursEpoqueUnix + c.decalageHeures / 24;
+    };
+    constexpr double milliseconde = 1e-3 / 86400;
+    const double avant = jours() - milliseconde;
     const TDateTime maintenant = MaintenantLocal();
-    const double apres = (std::time(nullptr) + 1) / 86400.0 + JoursEpoqueUnix + c.decalageHeures / 24;
+    const double apres = jours() + milliseconde;
     EXPECT_GE(maintenant, avant) << c.zone;
     EXPECT_LE(maintenant, apres) << c.zone;
   }
