@@ -368,7 +368,7 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   // These are the bytes SerialiserObjet writes through the block formatter of the command's journal
   // form. False, with nothing written, for any other command: SerialiserObjet then writes it.
   bool EcrireCommandeArticle(TCommandeModification* ACommande);
-  // The class name the journal gives the article command, looked up once per formatter.
+  // The class name the journal gives the article command, kept once the command's journal alias answers.
   std::string FNomJournalArticle;
 
   // The replay's commands: one per class name met, with the name's bytes in the file; owned.

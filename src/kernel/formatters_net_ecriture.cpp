@@ -130,15 +130,15 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, IPt
 namespace {
 
 // The class name the journal gives the article command, with the number of the registry that answered
-// it: a formatter is made for each commit, and the answer holds while that registry is in place once
-// the alias answers (an alias is declared once per registry, never changed). Per thread, inside the
-// registry's critical section.
+// it (0 until the alias answers): a formatter is made for each file and each rewrite, and the answer holds
+// while that registry is in place once the alias answers (an alias is declared once per registry, never
+// changed). Per thread, inside the registry's critical section.
 struct TNomJournalRetenu {
   std::string Nom;
   uint64_t Generation = 0;
 };
 
-const std::string& NomJournalArticle() {
+const TNomJournalRetenu& NomJournalArticle() {
   thread_local TNomJournalRetenu retenu;
   const uint64_t generation = TSingletonMetaInfo::Generation();
   if (generation == 0 || retenu.Generation != generation) {
@@ -148,7 +148,7 @@ const std::string& NomJournalArticle() {
     retenu.Nom = journal ? journal->GetNom() : std::string();
     retenu.Generation = journal && journal->GetNom() != metaInfo->GetNom() ? generation : 0;
   }
-  return retenu.Nom;
+  return retenu;
 }
 
 }  // namespace
@@ -160,13 +160,17 @@ bool TNetDatabaseFormatter::EcrireCommandeArticle(TCommandeModification* AComman
   auto* commande = static_cast<TCommandeModificationArticle*>(ACommande);
   TArticleNetXiSerialise& article = commande->Article();
   if (&article.ClassType() != &TArticleNetXiSerialise::ClasseStatique()) return false;
+  // A file's formatter writes commit after commit: it keeps the name once the alias answers, as the
+  // thread's record does; until then each command asks again, as the generic writing does.
+  std::string nomNonRetenu;
   if (FNomJournalArticle.empty()) {
     TVerrouMetaInfo verrou;
-    FNomJournalArticle = NomJournalArticle();
-    if (FNomJournalArticle.empty()) return false;
+    const TNomJournalRetenu& retenu = NomJournalArticle();
+    if (retenu.Nom.empty()) return false;
+    (retenu.Generation != 0 ? FNomJournalArticle : nomNonRetenu) = retenu.Nom;
   }
   // The class name as EcrireMetaInfo writes it, then the fields as the command's journal form writes them.
-  WriteString(FNomJournalArticle);
+  WriteString(FNomJournalArticle.empty() ? nomNonRetenu : FNomJournalArticle);
   WriteString(commande->NetDonnee()->NomDonnee());
   WriteInteger(commande->Commande());
   const int64_t bloc = ReserverTaille();
