@@ -77,7 +77,7 @@ TEST_F(LecteurParametresBase, AFileWhoseBlockCannotBeReadAnswersFalse) {
   const std::string saine = Copier(Racine() + "tronquee/Tronquee.zyv");
   const std::string octets = LireFichier(saine);
   EcrireFichier(saine, octets.substr(0, 40));
-  for (const std::string nom : {Bases() + "Dechet.zyv", Bases() + "Vide.zyv", Bases() + "Absente.zyv", saine}) {
+  for (const std::string& nom : {Bases() + "Dechet.zyv", Bases() + "Vide.zyv", Bases() + "Absente.zyv", saine}) {
     SCOPED_TRACE(nom);
     {
       TUtilitaireParametresBase lecteur(nom);
