@@ -4,10 +4,8 @@
 // sorts are asked (`NombreTris`), and the rules of regles_tri.h say which sorts the form must apply
 // (`SurTrierColonnes`, `SurInverserTri`). The list sorts nothing itself.
 //
-// A cursor is a picture ("CURSEURTRI1", "CURSEURTRI2") and its label, centred over its column; the user
-// drags it along the bar (the pointer hidden meanwhile, the list scrolled a column when the cursor
-// reaches an end) and drops it on a column, or back on its own column to invert the sort; a double
-// click sorts again.
+// Its cursors (curseur_tri.h) are pictures ("CURSEURTRI1", "CURSEURTRI2") with their labels, made with
+// the list, dragged by the picture and dropped by the pointer; the inner list scrolls by its own bar.
 //
 // The layout (`PositionnerElements`) runs on every resize, after columns move or change width, after the
 // list scrolls and when the number of sorts changes; it re-places the cursors on their columns.
@@ -18,11 +16,10 @@
 #include <memory>
 #include <string>
 
-#include <QEvent>
-#include <QLabel>
 #include <QWidget>
 
 #include "ui/controls/entry/zyv_panel.h"
+#include "ui/controls/lists/curseur_tri.h"
 #include "ui/controls/lists/liste_chaines.h"
 #include "ui/controls/lists/regles_tri.h"
 
@@ -32,55 +29,6 @@ class TZyVSortedStringList;
 
 inline constexpr int32_t HauteurBandeauTriListeTriee = 20;
 
-// The drag of a sort cursor along its bar, for the cursors of both lists: the press (refused while an
-// in-place entry runs, which it ends) hides the pointer, the moves keep the picture's centre inside the
-// bar and scroll the list at its ends (ADefiler), the release drops the cursor on the column there, a
-// double click sorts again.
-struct TGlisseurCurseurTri {
-  // A press, move, release or double click of the mouse.
-  static bool EstSouris(const QEvent* AEvenement) {
-    const QEvent::Type type = AEvenement->type();
-    return type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease ||
-           type == QEvent::MouseButtonDblClick;
-  }
-  bool Dragging = false;
-  int32_t X0 = 0;
-  // AX: the mouse abscissa in the cursor's coordinates; AEcart less grab offset (a press on a label);
-  // ADepotAuCentre: the drop abscissa is the picture's centre, else the mouse. True when handled.
-  bool Traiter(QWidget& ACurseur, QEvent* AEvenement, int32_t AX, int32_t ALargeurImage, int32_t AEcart,
-               bool ADepotAuCentre, const TZyVStringList& AListe, TReglesTri& ARegles, int32_t ANumeroTri,
-               const std::function<void(TScrollCode)>& ADefiler);
-};
-
-class TCurseurTri : public TZyVCustomPanel {
- public:
-  TCurseurTri(QWidget* AParent, const std::string& ARessource, TZyVSortedStringList& AListe, int32_t ANumeroTri);
-
-  int32_t NumeroTri() const { return FNumeroTri; }
-  std::string Libelle() const { return FLabel->text().toStdString(); }
-  void SetLibelle(const std::string& AValue);
-  int32_t LargeurImage() const { return FLargeurImage; }
-  int32_t HauteurImage() const { return FHauteurImage; }
-  bool Dragging() const { return FGlisseur.Dragging; }
-  QLabel* Image() const { return FImage; }
-  QLabel* Label() const { return FLabel; }
-  // Centred over its column (nothing without one).
-  void PlacerCurseur();
-
- protected:
-  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
-  void resizeEvent(QResizeEvent* AEvenement) override;
-
- private:
-  TZyVSortedStringList& FListe;
-  QLabel* FImage;
-  QLabel* FLabel;
-  int32_t FNumeroTri;
-  int32_t FLargeurImage = 0;
-  int32_t FHauteurImage = 0;
-  TGlisseurCurseurTri FGlisseur;
-};
-
 class TZyVSortedStringList : public QWidget {
  public:
   explicit TZyVSortedStringList(QWidget* AParent = nullptr);
@@ -88,8 +36,9 @@ class TZyVSortedStringList : public QWidget {
   TZyVStringList& Liste() { return *FZyVStringList; }
   const TZyVStringList& Liste() const { return *FZyVStringList; }
   TZyVPanel* PanelTri() const { return FPanelTri; }
-  TCurseurTri* Curseur(int32_t ANumeroTri) const { return FTri[ANumeroTri == 2 ? 1 : 0]; }
+  TCurseurTri<TZyVSortedStringList>* Curseur(int32_t ANumeroTri) const { return FTri[ANumeroTri == 2 ? 1 : 0]; }
   TReglesTri& Regles() { return FRegles; }
+  const TReglesTri& Regles() const { return FRegles; }
 
   int32_t NombreTris() const { return FRegles.NombreTris(); }
   void SetNombreTris(int32_t AValue);
@@ -128,10 +77,8 @@ class TZyVSortedStringList : public QWidget {
   void resizeEvent(QResizeEvent* AEvenement) override;
 
  private:
-  friend class TCurseurTri;
-
   TZyVPanel* FPanelTri;
-  TCurseurTri* FTri[2];
+  TCurseurTri<TZyVSortedStringList>* FTri[2];
   TZyVStringList* FZyVStringList;
   TReglesTri FRegles;
 };

@@ -15,7 +15,6 @@
 #include "ui/controls/dialogs/flat_bouton_image.h"
 #include "ui/controls/entry/saisies.h"
 #include "ui/controls/lists/gestes_liste.h"
-#include "ui/controls/lists/liste_triee.h"
 #include "ui/controls/lists/menu_contextuel.h"
 #include "ui/controls/lists/panneaux_defilement.h"
 #include "ui/controls/skinned/nv_popup_menu.h"
@@ -23,78 +22,6 @@
 #include "ui/controls/skins/nvbs_skin_data.h"
 
 namespace nv {
-
-// ---------------------------------------------------------------------------------------------------
-// The skinned sort cursor: a picture and, once it has one, its label.
-
-class TNvSkinListe::TCurseurTri : public QWidget {
- public:
-  TCurseurTri(TNvSkinListe& AListe, int32_t ANumeroTri)
-      : QWidget(AListe.FPanelTri),
-        FListe(AListe),
-        FImage(new QLabel(this)),
-        FLabel(new QLabel(this)),
-        FNumeroTri(ANumeroTri) {
-    RecolorerImage();
-    FLargeurImage = FImage->pixmap().width();
-    FHauteurImage = FImage->pixmap().height();
-    FImage->resize(FLargeurImage, FHauteurImage);
-    FLabel->hide();
-    FImage->installEventFilter(this);
-    FLabel->installEventFilter(this);
-    setGeometry(0, 1, FLargeurImage + EcartImageLibelle, AListe.FPanelTri->height() - 2);
-  }
-  QLabel* Image() const { return FImage; }
-  QLabel* Label() const { return FLabel; }
-  bool Dragging() const { return FGlisseur.Dragging; }
-  void RecolorerImage() {
-    UniqueObjet<TBitmap> image(ChargerBitmapListe("TriCurseur"));
-    FListe.ChangeCouleurBitmap(*image);
-    FImage->setPixmap(QPixmap::fromImage(image->Image()));
-  }
-  void SetLibelle(const std::string& AValue) {
-    FLabel->setText(QString::fromStdString(AValue));
-    FLabel->adjustSize();
-    FLabel->setVisible(!AValue.empty());
-    Placer();
-  }
-  std::string Libelle() const { return FLabel->text().toStdString(); }
-  void Placer() {
-    const int32_t colonne = FListe.FRegles.NumeroColonne(FNumeroTri);
-    if (colonne <= 0) return;
-    const int32_t gauche = GaucheCurseurTri(FListe.Liste(), colonne, FLargeurImage);
-    const int32_t largeur = FLargeurImage + EcartImageLibelle + (FLabel->isVisibleTo(this) ? FLabel->width() : 0);
-    if (gauche != x() || largeur != width()) setGeometry(gauche, y(), largeur, height());
-  }
-
- protected:
-  void resizeEvent(QResizeEvent*) override {
-    FImage->move(0, (height() - FHauteurImage) / 2);
-    FLabel->move(FLargeurImage + EcartImageLibelle, (height() - FLabel->height()) / 2);
-  }
-  // Dragged by its picture or its label along the bar, the list scrolled by its bottom bar at the ends.
-  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
-    if ((AObjet != FImage && AObjet != FLabel) || !TGlisseurCurseurTri::EstSouris(AEvenement)) return false;
-    const int32_t x = static_cast<QMouseEvent*>(AEvenement)->position().toPoint().x();
-    TNvSkinListe& liste = FListe;
-    return FGlisseur.Traiter(*this, AEvenement, x, FLargeurImage, AObjet == FLabel ? EcartImageLibelle : 0, true,
-                             liste.Liste(), liste.FRegles, FNumeroTri, [&liste](TScrollCode ACode) {
-                               const TScrollStyle barres = liste.ScrollBars();
-                               if (barres == TScrollStyle::ssHorizontal || barres == TScrollStyle::ssBoth)
-                                 liste.PanelBas().Defiler(ACode);
-                             });
-  }
-
- private:
-  static constexpr int32_t EcartImageLibelle = 3;
-  TNvSkinListe& FListe;
-  QLabel* FImage;
-  QLabel* FLabel;
-  int32_t FNumeroTri;
-  int32_t FLargeurImage = 0;
-  int32_t FHauteurImage = 0;
-  TGlisseurCurseurTri FGlisseur;
-};
 
 namespace {
 
@@ -324,7 +251,7 @@ TNvSkinListe::TNvSkinListe(QWidget* AParent)
   FLibelleSelection = std::make_unique<TInfosLibelle>(*this, FPanelBas->LabelSelection());
   FRegles.CurseurExiste = [this](int32_t ANumeroTri) { return FTri[ANumeroTri == 2 ? 1 : 0] != nullptr; };
   FRegles.PlacerCurseur = [this](int32_t ANumeroTri) {
-    if (TCurseurTri* curseur = FTri[ANumeroTri == 2 ? 1 : 0]) curseur->Placer();
+    if (TCurseurTri<TNvSkinListe>* curseur = FTri[ANumeroTri == 2 ? 1 : 0]) curseur->PlacerCurseur();
   };
   FRegles.SurTrierColonnes = [this](TypeTrisChanges ATris) {
     if (SurTrierColonnes) SurTrierColonnes(this, ATris);
@@ -374,7 +301,7 @@ void TNvSkinListe::AppliquerCouleurs(const TJeuxCouleurs& AJeu, bool ASkin) {
   liste.SetCouleurFontCreation(InitCreateFontColor());
   // The pictures drawn in "Olive" take the skin's shades.
   FPanelDroite->RecolorerImages();
-  for (TCurseurTri* curseur : FTri)
+  for (TCurseurTri<TNvSkinListe>* curseur : FTri)
     if (curseur) curseur->RecolorerImage();
 }
 
@@ -477,9 +404,9 @@ QRect TNvSkinListe::ZoneLibreBas() const {
 // ---------------------------------------------------------------------------------------------------
 // Sorts
 
-TNvSkinListe::TCurseurTri* TNvSkinListe::GetCurseurTri(int32_t ANumeroTri) {
-  TCurseurTri*& curseur = FTri[ANumeroTri == 2 ? 1 : 0];
-  if (!curseur) curseur = new TCurseurTri(*this, ANumeroTri == 2 ? 2 : 1);
+TCurseurTri<TNvSkinListe>* TNvSkinListe::GetCurseurTri(int32_t ANumeroTri) {
+  TCurseurTri<TNvSkinListe>*& curseur = FTri[ANumeroTri == 2 ? 1 : 0];
+  if (!curseur) curseur = new TCurseurTri<TNvSkinListe>(*this, FPanelTri, ANumeroTri == 2 ? 2 : 1);
   return curseur;
 }
 
@@ -498,7 +425,7 @@ void TNvSkinListe::SetNombreTris(int32_t AValue) {
 
 std::string TNvSkinListe::GetLibelleTri(int32_t ANumeroTri) const {
   if (ANumeroTri != 1 && ANumeroTri != 2) return {};
-  const TCurseurTri* curseur = FTri[ANumeroTri - 1];
+  const TCurseurTri<TNvSkinListe>* curseur = FTri[ANumeroTri - 1];
   return curseur ? curseur->Libelle() : std::string();
 }
 
@@ -544,7 +471,7 @@ TMenuContextuel* TNvSkinListe::MenuContextuel() {
 }
 
 QLabel* TNvSkinListe::ImageCurseurTri(int32_t ANumeroTri) const {
-  const TCurseurTri* curseur = ANumeroTri == 1 || ANumeroTri == 2 ? FTri[ANumeroTri - 1] : nullptr;
+  const TCurseurTri<TNvSkinListe>* curseur = ANumeroTri == 1 || ANumeroTri == 2 ? FTri[ANumeroTri - 1] : nullptr;
   return curseur ? curseur->Image() : nullptr;
 }
 

@@ -30,6 +30,7 @@
 #include <QWidget>
 
 #include "core/couleurs.h"
+#include "ui/controls/lists/curseur_tri.h"
 #include "ui/controls/lists/liste_chaines.h"
 #include "ui/controls/lists/regles_tri.h"
 #include "ui/controls/skins/evenements_controles.h"
@@ -85,6 +86,7 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
   int32_t NombreTris() const { return FRegles.NombreTris(); }
   void SetNombreTris(int32_t AValue);
   TReglesTri& Regles() { return FRegles; }
+  const TReglesTri& Regles() const { return FRegles; }
   std::string GetLibelleTri(int32_t ANumeroTri) const;
   void SetLibelleTri(int32_t ANumeroTri, const std::string& ALibelle);
   std::string GetNomColonneTri(int32_t ANumeroTri) const;
@@ -92,6 +94,8 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
   // A left click on the sort bar at AX: the column there, at once with one sort; with two, the captions
   // of the menu offered (empty otherwise).
   std::vector<std::string> ClicBandeauTri(int32_t AX);
+  // Sort cursor 1 or 2, made when missing.
+  TCurseurTri<TNvSkinListe>* GetCurseurTri(int32_t ANumeroTri);
   // The picture of sort cursor 1 or 2, null while the cursor does not exist.
   QLabel* ImageCurseurTri(int32_t ANumeroTri) const;
   // A sort menu item chosen (ANumeroTri 1 or 2) for the column of the last bar click.
@@ -209,12 +213,10 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
  private:
-  class TCurseurTri;
   friend class TNvAscenseurListe;
   void InstallerRelais();
   void MettreAJourCoins();
   void EffacerHint();
-  TCurseurTri* GetCurseurTri(int32_t ANumeroTri);
   // The skin data's set when there is one, else none.
   const TJeuxCouleurs* JeuSkin() const;
 
@@ -226,7 +228,7 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
   std::unique_ptr<TInfosLibelle> FLibelleExtraction;
   std::unique_ptr<TInfosLibelle> FLibelleSelection;
   TReglesTri FRegles;
-  TCurseurTri* FTri[2] = {nullptr, nullptr};
+  TCurseurTri<TNvSkinListe>* FTri[2] = {nullptr, nullptr};
   std::string FNomColonnePopupTri;
   TNvSkinPopupMenu* FPopupMenuTri = nullptr;
   TNvSkinPopupMenu* FPopupContextuel = nullptr;

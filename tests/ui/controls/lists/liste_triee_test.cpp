@@ -39,7 +39,7 @@ class ListeTriee : public ::testing::Test, private TApplicationAvant {
     QApplication::sendEvent(ACible, &evenement);
   }
   // The picture's centre over the bar's abscissa AX.
-  void Glisser(TCurseurTri& ACurseur, int32_t AX) {
+  void Glisser(TCurseurTri<TZyVSortedStringList>& ACurseur, int32_t AX) {
     const QPoint centre(ACurseur.LargeurImage() / 2, ACurseur.HauteurImage() / 2);
     Souris(ACurseur.Image(), QEvent::MouseButtonPress, centre);
     const QPoint arrivee = ACurseur.Image()->mapFrom(FListe.PanelTri(), QPoint(AX, 5));
@@ -77,7 +77,7 @@ TEST_F(ListeTriee, CurseurCentreSurSaColonne) {
   FListe.SetNomColonneTri(1, "B");
   EXPECT_EQ(FListe.GetNomColonneTri(1), "B");
   EXPECT_EQ(FEvenements, "T1");
-  TCurseurTri& curseur = *FListe.Curseur(1);
+  TCurseurTri<TZyVSortedStringList>& curseur = *FListe.Curseur(1);
   EXPECT_EQ(curseur.LargeurImage(), 16);
   const TZyVStringList& liste = FListe.Liste();
   EXPECT_EQ(curseur.x(), liste.PositionColParNom("B") + (60 - curseur.LargeurImage()) / 2);
@@ -91,7 +91,7 @@ TEST_F(ListeTriee, GlisserUnCurseurTriePuisInverse) {
   FListe.SetNombreTris(1);
   FListe.SetNomColonneTri(1, "A");
   FEvenements.clear();
-  TCurseurTri& curseur = *FListe.Curseur(1);
+  TCurseurTri<TZyVSortedStringList>& curseur = *FListe.Curseur(1);
   Glisser(curseur, FListe.Liste().PositionColParNom("C") + 30);
   EXPECT_EQ(FListe.GetNomColonneTri(1), "C");
   EXPECT_EQ(FEvenements, "T1");

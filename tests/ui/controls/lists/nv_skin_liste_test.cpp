@@ -462,6 +462,22 @@ TEST_F(NvSkinListe, GlisserUnCurseurSkinne) {
   EXPECT_EQ(evenements.substr(0, 4), "T1T1");
 }
 
+TEST_F(NvSkinListe, CurseurSkinneEtSonLibelle) {
+  TroisColonnes();
+  FListe.SetNombreTris(1);
+  FListe.SetNomColonneTri(1, "B");
+  TCurseurTri<TNvSkinListe>& curseur = *FListe.GetCurseurTri(1);
+  EXPECT_EQ(curseur.x(), FListe.Liste().PositionColParNom("B") + (64 - curseur.LargeurImage()) / 2);
+  // No label yet: the picture and its gap only.
+  EXPECT_FALSE(curseur.Label()->isVisibleTo(&curseur));
+  EXPECT_EQ(curseur.width(), curseur.LargeurImage() + 3);
+  curseur.SetLibelle("Nom");
+  EXPECT_TRUE(curseur.Label()->isVisibleTo(&curseur));
+  EXPECT_EQ(curseur.Label()->x(), curseur.LargeurImage() + 3);
+  EXPECT_EQ(curseur.width(), curseur.LargeurImage() + 3 + curseur.Label()->width());
+  EXPECT_EQ(FListe.GetCurseurTri(1), &curseur);
+}
+
 TEST_F(NvSkinListe, MenuContextuelALaDemande) {
   TroisColonnes();
   FListe.Liste().Modele().SetRowCount(6);
