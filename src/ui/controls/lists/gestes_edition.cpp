@@ -57,16 +57,6 @@ void TGestesListe::DeplacerCourante(TListCoord ACellule, bool AAncre) {
   FListe.Modele().DeplacerCourante(ACellule.X, ACellule.Y, AAncre);
 }
 
-void TGestesListe::AmenerLigneEnVue(int32_t ARow) {
-  const TModeleListe& modele = FListe.Modele();
-  const TListZyVDrawInfo info = FListe.DrawInfo();
-  if (ARow < modele.FixedRows() || (ARow >= modele.TopRow() && ARow <= info.LastFullVisibleRow)) return;
-  int32_t haut = ARow;
-  if (ARow > info.LastFullVisibleRow)
-    haut = std::max(CalculerHautGaucheMax(modele, {modele.LeftCol(), ARow}, info).Y, modele.FixedRows());
-  FListe.DeplacerHautGauche(modele.LeftCol(), haut);
-}
-
 bool TGestesListe::ColonneEditableAffichee(TZyVStringList& AListe, int32_t AGridCol) const {
   if (AGridCol < 0) return false;
   const TInfoColonne* colonne = AListe.ColonneAffichee(static_cast<uint32_t>(AGridCol + 1));
@@ -147,23 +137,31 @@ bool TGestesListe::Touche(int AToucheQt, Qt::KeyboardModifiers AShift) {
   }
   if (!traitee) return false;
   if (modele.RowCount() <= modele.FixedRows()) return true;
-  if (bouge) {
-    ViderChaineParseur();
-    SelectionnerLigne(courante);
-    if (courante.Y < hautGauche.Y || courante.Y > hautGauche.Y + page - 1) hautGauche.Y = courante.Y;
-  }
-  const bool sansDonnee = modele.RowCount() <= modele.FixedRows();
-  const TListCoord max = CalculerHautGaucheMax(
-      modele, {modele.ColCount() - modele.RightFixedCols() - 1, sansDonnee ? modele.RowCount() : derniere}, info);
-  hautGauche.X = std::clamp(hautGauche.X, modele.FixedCols(), std::max(max.X, modele.FixedCols()));
-  hautGauche.Y = std::clamp(hautGauche.Y, modele.FixedRows(), std::max(max.Y, modele.FixedRows()));
-  if (!(hautGauche == modele.TopLeft())) FListe.DeplacerHautGauche(hautGauche.X, hautGauche.Y);
-  courante.X = std::clamp(courante.X, modele.FixedCols(), modele.ColCount() - 1);
-  courante.Y = std::clamp(courante.Y, modele.FixedRows(), derniere);
-  if (courante.X != modele.Col() || (courante.Y != modele.Row() && !avecEdition))
-    DeplacerCourante(courante, !(AShift & Qt::ShiftModifier));
-  FListe.setFocus();
+  if (bouge) ViderChaineParseur();
+  ApresDeplacement(courante, hautGauche, bouge, !(AShift & Qt::ShiftModifier));
   return true;
+}
+
+void TGestesListe::ApresDeplacement(TListCoord ACourante, TListCoord AHautGauche, bool ABouge, bool AAncre) {
+  TModeleListe& modele = FListe.Modele();
+  const TListZyVDrawInfo info = FListe.DrawInfo();
+  const int32_t page = std::max(1, info.LastFullVisibleRow - modele.TopRow() + 1);
+  const int32_t derniere = modele.RowCount() - 1;
+  if (ABouge) {
+    SelectionnerLigne(ACourante);
+    // A row that leaves the page becomes the top row.
+    if (ACourante.Y < AHautGauche.Y || ACourante.Y > AHautGauche.Y + page - 1) AHautGauche.Y = ACourante.Y;
+  }
+  const TListCoord max =
+      CalculerHautGaucheMax(modele, {modele.ColCount() - modele.RightFixedCols() - 1, derniere}, info);
+  AHautGauche.X = std::clamp(AHautGauche.X, modele.FixedCols(), std::max(max.X, modele.FixedCols()));
+  AHautGauche.Y = std::clamp(AHautGauche.Y, modele.FixedRows(), std::max(max.Y, modele.FixedRows()));
+  if (!(AHautGauche == modele.TopLeft())) FListe.DeplacerHautGauche(AHautGauche.X, AHautGauche.Y);
+  ACourante.X = std::clamp(ACourante.X, modele.FixedCols(), modele.ColCount() - 1);
+  ACourante.Y = std::clamp(ACourante.Y, modele.FixedRows(), derniere);
+  if (ACourante.X != modele.Col() || (ACourante.Y != modele.Row() && !(modele.Options() & goEditing)))
+    DeplacerCourante(ACourante, AAncre);
+  FListe.setFocus();
 }
 
 bool TGestesListe::Caractere(const std::string& ACaractere) {
@@ -189,11 +187,8 @@ bool TGestesListe::Caractere(const std::string& ACaractere) {
   const int32_t row = std::clamp(numero + modele.FixedRows() - 1, modele.FixedRows(), modele.RowCount() - 1);
   const bool selection = modele.NombreLignesSelectionnees() > 0;
   const int32_t actuelle = selection ? modele.LigneDeNumero(modele.GetLigneSelectionnee(1)) : modele.Row();
-  if (row == actuelle && selection) return true;
-  SelectionnerLigne({modele.Col(), row});
-  AmenerLigneEnVue(row);
-  DeplacerCourante({std::max(modele.Col(), modele.FixedCols()), row}, true);
-  FListe.setFocus();
+  // The row already selected is no move; the view and the current cell are still set as by the keys.
+  ApresDeplacement({modele.Col(), row}, modele.TopLeft(), row != actuelle || !selection, true);
   return true;
 }
 
@@ -237,6 +232,7 @@ void TGestesListe::BoucleCreation(TListCoord ACellule) {
         aucuneEditable = false;
         cellule = {affichee - 1, rangee};
         DeplacerCourante(cellule, true);
+        FListe.ClampInView(cellule);
         FListe.viewport()->update();
         const TEditionEnCours edition(FEnEdition, nullptr);
         colonne->AppliquerProcedureEdition(cellule.X, cellule.Y, touche, continuer);
@@ -245,8 +241,10 @@ void TGestesListe::BoucleCreation(TListCoord ACellule) {
     }
     if (aucuneEditable) break;
     if (continuer) continuer = !FListe.SurTerminerCreation || FListe.SurTerminerCreation(liste);
-    DeplacerCourante({std::clamp(sauvee.X, 0, modele.ColCount() - 1), std::clamp(sauvee.Y, 0, modele.RowCount() - 1)},
-                     true);
+    const TListCoord retour{std::clamp(sauvee.X, 0, modele.ColCount() - 1),
+                            std::clamp(sauvee.Y, 0, modele.RowCount() - 1)};
+    DeplacerCourante(retour, true);
+    FListe.ClampInView(retour);
   }
   if (FListe.SurTerminerEdition) FListe.SurTerminerEdition(liste);
   ModeDonnees();
@@ -265,7 +263,7 @@ void TGestesListe::BoucleModification(TListCoord ACellule) {
   if (!liste) {
     ChangerSelection({modele.NumeroDeLigne(ACellule.Y)});
     DeplacerCourante(ACellule, true);
-    AmenerLigneEnVue(ACellule.Y);
+    FListe.AfficherLigneSelectionnee();
     NotifierSelection();
     DoubleCliquer();
     return;
@@ -297,7 +295,7 @@ void TGestesListe::BoucleModification(TListCoord ACellule) {
     if (continuer) {
       ChangerSelection({modele.NumeroDeLigne(suivante.Y)});
       DeplacerCourante(suivante, true);
-      AmenerLigneEnVue(suivante.Y);
+      FListe.AfficherLigneSelectionnee();
       NotifierSelection();
       cellule = suivante;
     } else {

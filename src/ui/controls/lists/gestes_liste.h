@@ -106,7 +106,9 @@ class TGestesListe {
   void LancerMinuterie(QPoint APointEcran, TListCoord ACellule, int32_t ADelai);
   void ArreterMinuterie();
   void PlacerFantomeSelonCouleurs(QPoint APointEcran);
-  void AmenerLigneEnVue(int32_t ARow);
+  // After a key or a type-ahead look-up: a moved row selected and made the top row when it left the
+  // page, the top-left kept within its greatest value, the current cell moved (its anchor on AAncre).
+  void ApresDeplacement(TListCoord ACourante, TListCoord AHautGauche, bool ABouge, bool AAncre);
   void DeplacerCourante(TListCoord ACellule, bool AAncre);
   TListCoord ContinuerEdition(TZyVStringList* AListe, TListCoord ACellule, TypeToucheDeValidation AToucheFinale);
   void BoucleCreation(TListCoord ACellule);

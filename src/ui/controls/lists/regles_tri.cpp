@@ -77,6 +77,8 @@ void TReglesTri::ColonneTriChangee(int32_t ANumeroTri, bool ADoubleClic, int32_t
   }
   Inversion = false;
   if (ApresTri) ApresTri();
+  // The form filled the list again in its new order: its selected row is brought into view.
+  FListe.AfficherLigneSelectionnee();
 }
 
 void TReglesTri::Deposer(int32_t ANumeroTri, const std::string& ANomColonne) {

@@ -65,7 +65,7 @@ class TReglesTri {
   std::function<void(int32_t ANumeroTri)> PlacerCurseur;
   std::function<void(TypeTrisChanges)> SurTrierColonnes;
   std::function<void(TypeTrisChanges)> SurInverserTri;
-  // After a sort event: the list repainted and its selected row brought into view.
+  // After a sort event: the list repainted (the rules then bring its selected row into view).
   std::function<void()> ApresTri;
 
  private:

@@ -246,6 +246,38 @@ TEST_F(GestesListe, RechercheRecommenceApresUneSeconde) {
   EXPECT_EQ(chaines.back(), "");
 }
 
+TEST_F(GestesListe, RechercheAmeneLaLigneEnHautCommeLeClavier) {
+  FListe.Modele().SetRowCount(31);
+  int32_t cherchee = 15;
+  FListe.SurParseur = [&cherchee](QObject*, const std::string&) { return cherchee; };
+  QTest::keyClicks(&FListe, "a");
+  EXPECT_EQ(Selection(), (std::vector<uint32_t>{15}));
+  // The row left the page: it is the top row now, not the last one shown.
+  EXPECT_EQ(FListe.Modele().TopRow(), 15);
+  EXPECT_EQ(FListe.Modele().Row(), 15);
+  cherchee = 29;
+  QTest::keyClicks(&FListe, "b");
+  // Near the end the top row stops where the last row is still shown whole.
+  EXPECT_EQ(FListe.DrawInfo().LastFullVisibleRow, 30);
+  EXPECT_LE(FListe.Modele().TopRow(), 29);
+}
+
+TEST_F(GestesListe, CreationAmeneLaCelluleEnVuePuisRevient) {
+  FListe.resize(100, 200);
+  FListe.Modele().SetZyVOptions(AvecMultiSelec | AvecCreation);
+  FListe.Modele().SetRowCount(12);
+  FListe.Modele().SetFixedRows(2);
+  FListe.DefinirOrdreCreation(3, 1);
+  std::vector<int32_t> gauches;
+  FListe.OnTopLeftChanged = [this, &gauches](QObject*) { gauches.push_back(FListe.Modele().LeftCol()); };
+  // C is edited first, out of view to the right; its editor ends the creation.
+  QTest::mouseClick(FListe.viewport(), Qt::LeftButton, {}, Centre(0, 1));
+  EXPECT_EQ(FEditions, (std::vector<std::string>{"C2:1"}));
+  ASSERT_EQ(gauches.size(), 2u);
+  EXPECT_GT(gauches[0], 0);
+  EXPECT_EQ(gauches[1], 0);
+}
+
 TEST_F(GestesListe, DoubleClicAvecShiftNEditePas) {
   DoubleCliquer(0, 2, Qt::ShiftModifier);
   EXPECT_EQ(FModifications, 0);

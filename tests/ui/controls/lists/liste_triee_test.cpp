@@ -102,4 +102,16 @@ TEST_F(ListeTriee, GlisserUnCurseurTriePuisInverse) {
   EXPECT_EQ(FEvenements.substr(0, 6), "T1I1T1");
 }
 
+TEST_F(ListeTriee, UnTriAmeneLaLigneSelectionneeEnVue) {
+  FListe.Liste().Modele().SetRowCount(31);
+  FListe.Liste().Modele().AjouterSelection(25);
+  ASSERT_EQ(FListe.Liste().Modele().TopRow(), 1);
+  FListe.SetNombreTris(1);
+  FListe.SetNomColonneTri(1, "B");
+  EXPECT_EQ(FEvenements, "T1");
+  EXPECT_GT(FListe.Liste().Modele().TopRow(), 1);
+  EXPECT_LE(FListe.Liste().Modele().TopRow(), 25);
+  EXPECT_GE(FListe.Liste().DrawInfo().LastFullVisibleRow, 25);
+}
+
 }  // namespace
