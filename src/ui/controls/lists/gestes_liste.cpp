@@ -321,10 +321,8 @@ TSuiteGeste TGestesListe::Appuyer(Qt::MouseButton AButton, Qt::KeyboardModifiers
     fantome->SetCaption(TexteHint(cellule.X, cellule.Y));
     if (!fantome->Caption().empty()) {
       fantome->raise();
-      const TListRect rect = FListe.CellRect(cellule.X, cellule.Y);
-      const QPoint haut = FListe.viewport()->mapToGlobal(QPoint((rect.Left + rect.Right) / 2, rect.Top));
-      fantome->PlacerFantome(haut, true);
-      FListe.grabMouse();
+      PlacerBulleTitre(*fantome, cellule);
+      FListe.viewport()->grabMouse();
       fantome->show();
       FDraggingPourZyVHint = true;
     }
@@ -397,11 +395,60 @@ TSuiteGeste TGestesListe::Deplacer(Qt::KeyboardModifiers, QPoint APoint, QPoint 
     AfficherFantome();
     return TSuiteGeste::Fini;
   }
-  if (FDraggingPourZyVHint && !FListe.rect().contains(FListe.mapFromGlobal(APointEcran))) {
-    FListe.releaseMouse();
-    LibererFantomeSiVisible();
-  }
+  if (FListe.ListState() == TListState::gsNormal) SuivreHintTitre(APoint, APointEcran);
   return TSuiteGeste::LaisserAuWidget;
+}
+
+void TGestesListe::PlacerBulleTitre(TFantome& AFantome, TListCoord ACellule) {
+  const TModeleListe& modele = FListe.Modele();
+  QPoint point;
+  if (FListe.EstNvSkinListe()) {
+    // Above the cell, the bubble's bottom centre at the middle of its top edge.
+    const TListRect rect = FListe.CellRect(ACellule.X, ACellule.Y);
+    point = QPoint((rect.Left + rect.Right) / 2, rect.Top - AFantome.height());
+  } else {
+    // At the top-left corner of the cell below, or of the cell itself in a list too short for it.
+    const bool courte = FListe.viewport()->height() < (modele.FixedRows() + 1) * modele.DefaultRowHeight();
+    const TListRect rect = FListe.CellRect(ACellule.X, courte ? ACellule.Y : ACellule.Y + 1);
+    point = QPoint(rect.Left, rect.Top);
+  }
+  AFantome.PlacerFantome(FListe.viewport()->mapToGlobal(point), true);
+}
+
+void TGestesListe::SuivreHintTitre(QPoint APoint, QPoint APointEcran) {
+  TZyVStringList* liste = ListeDeChaines(FListe);
+  if (!FListe.ShowZyVHint || !liste) return;
+  const TListCoord cellule = CelluleSous(APoint);
+  if (TitreAvecHint(cellule)) {
+    if (!FCurseurHint) liste->SetNormalCursor(FListe.viewport()->cursor());
+    FCurseurHint = true;
+    FListe.viewport()->setCursor(liste->HintCursor());
+    TFantome* fantome = Fantome();
+    const std::string texte = TexteHint(cellule.X, cellule.Y);
+    if (FDraggingPourZyVHint && fantome && fantome->Caption() != texte) {
+      // The bubble follows the pointer from title to title.
+      fantome->SetCaption(texte);
+      PlacerBulleTitre(*fantome, cellule);
+      fantome->raise();
+      FListe.viewport()->grabMouse();
+      fantome->show();
+      fantome->update();
+    }
+    return;
+  }
+  if (FCurseurHint) FListe.viewport()->setCursor(liste->NormalCursor());
+  FCurseurHint = false;
+  if (!FDraggingPourZyVHint) return;
+  if (TFantome* fantome = Fantome()) {
+    fantome->SetCaption(std::string());
+    fantome->hide();
+  }
+  FListe.viewport()->releaseMouse();
+  if (!FListe.rect().contains(FListe.mapFromGlobal(APointEcran))) {
+    LibererFantome();
+    GererHints(true);
+    FDraggingPourZyVHint = false;
+  }
 }
 
 TSuiteGeste TGestesListe::Relacher(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, QPoint APoint,
@@ -409,7 +456,7 @@ TSuiteGeste TGestesListe::Relacher(Qt::MouseButton AButton, Qt::KeyboardModifier
   FDernierPointEcran = APointEcran;
   ArreterMinuterie();
   if (AButton == Qt::RightButton && FDraggingPourZyVHint) {
-    FListe.releaseMouse();
+    FListe.viewport()->releaseMouse();
     LibererFantome();
     GererHints(true);
     FDraggingPourZyVHint = false;

@@ -29,6 +29,7 @@ class QMouseEvent;
 
 namespace nv {
 
+class TFantome;
 class TZyVCustomAbstractList;
 class TZyVStringList;
 
@@ -51,6 +52,8 @@ class TGestesListe {
   bool Dragging() const { return FDragging; }
   bool DraggingPourZyVHint() const { return FDraggingPourZyVHint; }
   bool SuppressionClavier() const { return FSuppressionClavier; }
+  // The pointer is over a title with a hint: the list shows its hint cursor.
+  bool CurseurHint() const { return FCurseurHint; }
   bool MinuterieActive() const { return FMinuterieActive; }
   const std::string& ChaineParseur() const { return FChaineParseur; }
 
@@ -117,6 +120,10 @@ class TGestesListe {
   void Cliquer();
   void DoubleCliquer();
   bool TitreAvecHint(TListCoord ACellule) const;
+  void PlacerBulleTitre(TFantome& AFantome, TListCoord ACellule);
+  // A move with title hints on: the hint cursor over a title with a hint, the bubble following the
+  // right button from title to title, hidden elsewhere and freed once the pointer leaves the list.
+  void SuivreHintTitre(QPoint APoint, QPoint APointEcran);
 
   TZyVCustomAbstractList& FListe;
   TZyVOptions FModeState = 0;
@@ -125,6 +132,7 @@ class TGestesListe {
   bool FDraggingPourZyVHint = false;
   bool FSuppressionClavier = false;
   bool FHintDesactive = false;
+  bool FCurseurHint = false;
   std::string FToolTipSauve;  // the list's hint while suspended
   bool FMinuterieActive = false;
   QPoint FPointInitial;

@@ -481,7 +481,11 @@ void TZyVCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvenement) {
     default: break;
   }
   const bool prise = CalculerEtatRedimensionnement(FModele, info, point.x(), point.y()).Actif;
-  viewport()->setCursor(prise ? Qt::SplitHCursor : Qt::ArrowCursor);
+  // Over a title with a hint the gestures show the hint cursor.
+  if (prise)
+    viewport()->setCursor(Qt::SplitHCursor);
+  else if (!FGestes->CurseurHint())
+    viewport()->setCursor(Qt::ArrowCursor);
   QAbstractScrollArea::mouseMoveEvent(AEvenement);
 }
 

@@ -355,6 +355,46 @@ TEST_F(GestesListe, MenuContextuelSeulementSurUneLigneSelectionnee) {
   menu.hide();
 }
 
+TEST_F(GestesListe, BulleDeTitreSuitLePointeur) {
+  FListe.ShowZyVHint = true;
+  FListe.DefinirHintColonne(1, "Indice A");
+  FListe.DefinirHintColonne(3, "Indice C");
+  const auto souris = [this](QEvent::Type AType, QPoint APoint) {
+    QMouseEvent evenement(AType, APoint, FListe.viewport()->mapToGlobal(APoint), Qt::RightButton,
+                          AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::RightButton, {});
+    QApplication::sendEvent(FListe.viewport(), &evenement);
+  };
+  souris(QEvent::MouseButtonPress, Centre(0, 0));
+  ASSERT_TRUE(FListe.Gestes().DraggingPourZyVHint());
+  ASSERT_NE(Fantome(), nullptr);
+  EXPECT_EQ(Fantome()->Caption(), "Indice A");
+  const int32_t gauche = Fantome()->x();
+  // Over C's title the bubble takes C's hint, placed for C, and the hint cursor shows.
+  souris(QEvent::MouseMove, Centre(2, 0));
+  ASSERT_NE(Fantome(), nullptr);
+  EXPECT_EQ(Fantome()->Caption(), "Indice C");
+  // At the top-left corner of the cell below the title.
+  EXPECT_EQ(Fantome()->x() - gauche, FListe.CellRect(2, 1).Left - FListe.CellRect(0, 1).Left);
+  EXPECT_TRUE(Fantome()->isVisible());
+  EXPECT_TRUE(FListe.Gestes().CurseurHint());
+  EXPECT_EQ(FListe.viewport()->cursor().shape(), FListe.HintCursor().shape());
+  // Over B's title, without a hint, it hides; over a data cell too; it comes back over A.
+  souris(QEvent::MouseMove, Centre(1, 0));
+  ASSERT_NE(Fantome(), nullptr);
+  EXPECT_FALSE(Fantome()->isVisible());
+  EXPECT_EQ(Fantome()->Caption(), "");
+  EXPECT_FALSE(FListe.Gestes().CurseurHint());
+  EXPECT_TRUE(FListe.Gestes().DraggingPourZyVHint());
+  souris(QEvent::MouseMove, Centre(0, 0));
+  ASSERT_NE(Fantome(), nullptr);
+  EXPECT_EQ(Fantome()->Caption(), "Indice A");
+  EXPECT_EQ(Fantome()->x(), gauche);
+  // Out of the list it goes for good.
+  souris(QEvent::MouseMove, QPoint(-40, -40));
+  EXPECT_EQ(Fantome(), nullptr);
+  EXPECT_FALSE(FListe.Gestes().DraggingPourZyVHint());
+}
+
 TEST_F(GestesListe, CouleursDuFantomeParDefaut) {
   TColor fond = 0, forme = 0;
   const QPoint depart = Centre(0, 2);
