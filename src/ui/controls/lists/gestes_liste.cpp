@@ -477,7 +477,8 @@ TSuiteGeste TGestesListe::Relacher(Qt::MouseButton AButton, Qt::KeyboardModifier
 }
 
 bool TGestesListe::MenuContextuel(bool AClavier, QPoint APoint, QPoint APointEcran) {
-  if (AClavier) return true;
+  // The key gives no row: the list shows nothing and leaves the request to its parent.
+  if (AClavier) return false;
   const TModeleListe& modele = FListe.Modele();
   const TListCoord cellule = CelluleSous(APoint);
   if (!EstLigneDeDonnees(cellule.Y) || cellule.X < 0 || !modele.LaLigneEstSelectionnee(modele.NumeroDeLigne(cellule.Y)))

@@ -35,6 +35,7 @@ TZyVSortedStringList::TZyVSortedStringList(QWidget* AParent)
   SetNombreTris(0);
   const TModeleListe& modele = FZyVStringList->Modele();
   setGeometry(x(), y(), modele.ColCount() * modele.DefaultColWidth(), modele.RowCount() * modele.DefaultRowHeight());
+  new TRelaisSourisClavier(*FZyVStringList, *this, *this);
   FZyVStringList->OnColumnMoved = [this](QObject*, int32_t AFrom, int32_t ATo) {
     PositionnerElements();
     if (OnColumnMoved) OnColumnMoved(this, AFrom, ATo);

@@ -22,6 +22,7 @@
 #include "ui/controls/lists/curseur_tri.h"
 #include "ui/controls/lists/liste_chaines.h"
 #include "ui/controls/lists/regles_tri.h"
+#include "ui/controls/lists/relais_souris_clavier.h"
 
 namespace nv {
 
@@ -29,7 +30,7 @@ class TZyVSortedStringList;
 
 inline constexpr int32_t HauteurBandeauTriListeTriee = 20;
 
-class TZyVSortedStringList : public QWidget {
+class TZyVSortedStringList : public QWidget, public TEvenementsSourisClavier {
  public:
   explicit TZyVSortedStringList(QWidget* AParent = nullptr);
 
@@ -49,12 +50,32 @@ class TZyVSortedStringList : public QWidget {
   // The inner list's.
   int32_t LargeurTotale() const { return FZyVStringList->LargeurTotale(); }
   int32_t TotalColCount() const { return FZyVStringList->TotalColCount(); }
-  uint32_t DefinirColonne(const std::string& ANom, int32_t ALargeur, TZyVDrawCellProc AProcedureDrawCellTitre,
-                          TZyVDrawCellProc AProcedureDrawCellCreation, TZyVDrawCellProc AProcedureDrawCell,
-                          TZyVEditCellProc AProcedureEdition, const std::string& AHintCelluleTitre = "") {
-    return FZyVStringList->DefinirColonne(ANom, ALargeur, std::move(AProcedureDrawCellTitre),
-                                          std::move(AProcedureDrawCellCreation), std::move(AProcedureDrawCell),
-                                          std::move(AProcedureEdition), AHintCelluleTitre);
+  // The inner list's column definitions of each kind: plain procedures or a form's methods, with or
+  // without a width in millimetres; the column's number.
+  uint32_t DefinirColonne(const std::string& ANom, int32_t ALargeur, TZyVDrawCellProc ATitre,
+                          TZyVDrawCellProc ACreation, TZyVDrawCellProc ACellule, TZyVEditCellProc AEdition,
+                          const std::string& AHint = "") {
+    return FZyVStringList->DefinirColonne(ANom, ALargeur, std::move(ATitre), std::move(ACreation), std::move(ACellule),
+                                          std::move(AEdition), AHint);
+  }
+  template <class T>
+  uint32_t DefinirColonne(const std::string& ANom, int32_t ALargeur, T* AObjet, TMethodeDessin<T> ATitre,
+                          TMethodeDessin<T> ACreation, TMethodeDessin<T> ACellule, TMethodeEdition<T> AEdition,
+                          const std::string& AHint = "") {
+    return FZyVStringList->DefinirColonne(ANom, ALargeur, AObjet, ATitre, ACreation, ACellule, AEdition, AHint);
+  }
+  uint32_t DefinirColonneMM(const std::string& ANom, int32_t ALargeur, int32_t ALargeurMM, TZyVDrawCellProc ATitre,
+                            TZyVDrawCellProc ACreation, TZyVDrawCellProc ACellule, TZyVEditCellProc AEdition,
+                            const std::string& AHint = "") {
+    return FZyVStringList->DefinirColonneMM(ANom, ALargeur, ALargeurMM, std::move(ATitre), std::move(ACreation),
+                                            std::move(ACellule), std::move(AEdition), AHint);
+  }
+  template <class T>
+  uint32_t DefinirColonneMM(const std::string& ANom, int32_t ALargeur, int32_t ALargeurMM, T* AObjet,
+                            TMethodeDessin<T> ATitre, TMethodeDessin<T> ACreation, TMethodeDessin<T> ACellule,
+                            TMethodeEdition<T> AEdition, const std::string& AHint = "") {
+    return FZyVStringList->DefinirColonneMM(ANom, ALargeur, ALargeurMM, AObjet, ATitre, ACreation, ACellule, AEdition,
+                                            AHint);
   }
   void SupprimerColonnes() { FZyVStringList->SupprimerColonnes(); }
   // The list hidden while the inner list rebuilds its columns.
@@ -67,7 +88,8 @@ class TZyVSortedStringList : public QWidget {
 
   TTrisChangesEvent SurTrierColonnes;
   TTrisChangesEvent SurInverserTri;
-  // The inner list's layout events, re-raised with this list as Sender after the layout.
+  // The inner list's layout events, re-raised with this list as Sender after the layout; its mouse and
+  // key events are re-raised too (relais_souris_clavier.h).
   std::function<void(QObject* ASender, int32_t AFromIndex, int32_t AToIndex)> OnColumnMoved;
   std::function<void(QObject* ASender)> OnColWidthsChanged;
   std::function<void(QObject* ASender, uint32_t ANumero)> SurTailleColonneChangee;

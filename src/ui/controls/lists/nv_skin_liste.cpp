@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,209 +23,6 @@
 #include "ui/controls/skins/nvbs_skin_data.h"
 
 namespace nv {
-
-namespace {
-
-// An inner event re-raised with the skinned list as its Sender, after APre; ADefaut when unassigned.
-template <typename R, typename... A>
-void Relayer(std::function<R(QObject*, A...)>& AInterne, std::function<R(QObject*, A...)>& AExterne, QObject* AEmetteur,
-             std::function<void()> APre, R ADefaut) {
-  AInterne = [&AExterne, AEmetteur, APre = std::move(APre), ADefaut](QObject*, A... AArgs) -> R {
-    if (APre) APre();
-    return AExterne ? AExterne(AEmetteur, AArgs...) : ADefaut;
-  };
-}
-template <typename... A>
-void Relayer(std::function<void(QObject*, A...)>& AInterne, std::function<void(QObject*, A...)>& AExterne,
-             QObject* AEmetteur, std::function<void()> APre = nullptr) {
-  AInterne = [&AExterne, AEmetteur, APre = std::move(APre)](QObject*, A... AArgs) {
-    if (APre) APre();
-    if (AExterne) AExterne(AEmetteur, AArgs...);
-  };
-}
-
-struct TRelaisEvenement {
-  const char* Nom;
-  void (*Installer)(TNvSkinListe& AListe, TEvenementsListe& AExterne);
-};
-
-}  // namespace
-
-// The inner list's events, each with what runs first and the answer when the skinned list's is unset.
-static const TRelaisEvenement TableRelaisEvenements[] = {
-    {"SurRequeteSelection",
-     [](TNvSkinListe& L, TEvenementsListe& E) {
-       Relayer(L.Liste().SurRequeteSelection, E.SurRequeteSelection, &L, nullptr, true);
-     }},
-    {"SurRequeteSuppression",
-     [](TNvSkinListe& L, TEvenementsListe& E) {
-       Relayer(L.Liste().SurRequeteSuppression, E.SurRequeteSuppression, &L, nullptr, true);
-     }},
-    {"SurRequeteDeplacement",
-     [](TNvSkinListe& L, TEvenementsListe& E) {
-       Relayer(L.Liste().SurRequeteDeplacement, E.SurRequeteDeplacement, &L, nullptr, true);
-     }},
-    {"SurRequeteModification",
-     [](TNvSkinListe& L, TEvenementsListe& E) {
-       Relayer(L.Liste().SurRequeteModification, E.SurRequeteModification, &L, nullptr, true);
-     }},
-    {"SurRequeteCreation",
-     [](TNvSkinListe& L, TEvenementsListe& E) {
-       Relayer(L.Liste().SurRequeteCreation, E.SurRequeteCreation, &L, nullptr, true);
-     }},
-    {"SurSuppression",
-     [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().SurSuppression, E.SurSuppression, &L); }},
-    {"SurModification",
-     [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().SurModification, E.SurModification, &L); }},
-    {"SurDeplacement",
-     [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().SurDeplacement, E.SurDeplacement, &L); }},
-    {"SurParseur",
-     [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().SurParseur, E.SurParseur, &L, nullptr, -1); }},
-    {"SurAccederInfoFantome",
-     [](TNvSkinListe& L, TEvenementsListe& E) {
-       Relayer(L.Liste().SurAccederInfoFantome, E.SurAccederInfoFantome, &L, nullptr, std::string());
-     }},
-    {"OnZyVHint", [](TNvSkinListe& L,
-                     TEvenementsListe& E) { Relayer(L.Liste().OnZyVHint, E.OnZyVHint, &L, nullptr, std::string()); }},
-    {"OnClick", [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().OnClick, E.OnClick, &L); }},
-    {"OnDblClick", [](TNvSkinListe& L, TEvenementsListe& E) { Relayer(L.Liste().OnDblClick, E.OnDblClick, &L); }},
-    {"SurSelection",
-     [](TNvSkinListe& L, TEvenementsListe& E) {
-       (void)E;
-       L.Liste().SurSelection = [&L](QObject*) {
-         if (L.SurSelection) L.SurSelection(&L);
-       };
-     }},
-    {"SurAfficherInfos",
-     [](TNvSkinListe& L, TEvenementsListe&) {
-       L.Liste().SurAfficherInfos = [&L](QObject*) {
-         // The automatic counters first.
-         TModeleListe& modele = L.Liste().Modele();
-         if (L.LibelleExtraction().Visible() && L.LibelleExtraction().Automatique)
-           L.LibelleExtraction().SetCaption(std::to_string(modele.RowCount() - modele.FixedRows()));
-         if (L.LibelleSelection().Visible() && L.LibelleSelection().Automatique)
-           L.LibelleSelection().SetCaption(std::to_string(modele.NombreLignesSelectionnees()));
-         if (L.SurAfficherInfos) L.SurAfficherInfos(&L);
-       };
-     }},
-    {"SurSauverPointeurs",
-     [](TNvSkinListe& L, TEvenementsListe&) { Relayer(L.Liste().SurSauverPointeurs, L.SurSauverPointeurs, &L); }},
-    {"SurAccederAuPremier",
-     [](TNvSkinListe& L, TEvenementsListe&) {
-       Relayer(L.Liste().SurAccederAuPremier, L.SurAccederAuPremier, &L, nullptr, false);
-     }},
-    {"SurAvancer",
-     [](TNvSkinListe& L, TEvenementsListe&) { Relayer(L.Liste().SurAvancer, L.SurAvancer, &L, nullptr, false); }},
-    {"SurRestaurerPointeurs",
-     [](TNvSkinListe& L, TEvenementsListe&) {
-       // Surrounded by the table kernel's debug depth, as every walk of the owner's cursor.
-       L.Liste().SurRestaurerPointeurs = [&L](QObject*) {
-         XiDbgProfondeur(2);
-         if (L.SurRestaurerPointeurs) L.SurRestaurerPointeurs(&L);
-         XiDbgProfondeur(-2);
-       };
-     }},
-    {"OnDrawCell", [](TNvSkinListe& L, TEvenementsListe&) { Relayer(L.Liste().OnDrawCell, L.OnDrawCell, &L); }},
-    {"OnPreTopLeftChanged",
-     [](TNvSkinListe& L, TEvenementsListe&) { Relayer(L.Liste().OnPreTopLeftChanged, L.OnPreTopLeftChanged, &L); }},
-    {"OnColumnMoved",
-     [](TNvSkinListe& L, TEvenementsListe&) {
-       Relayer(L.Liste().OnColumnMoved, L.OnColumnMoved, &L, [&L] { L.PositionnerElements(); });
-     }},
-    {"SurTailleColonneChangee",
-     [](TNvSkinListe& L, TEvenementsListe&) {
-       Relayer(L.Liste().SurTailleColonneChangee, L.SurTailleColonneChangee, &L, [&L] {
-         L.PositionnerElements();
-         L.PanelBas().MettreAJourPlage();
-       });
-     }},
-    {"SurAccederCouleursFantome",
-     [](TNvSkinListe& L, TEvenementsListe& E) {
-       // Unassigned: the skinned list's own default (the selection colour over the list).
-       L.Liste().SurAccederCouleursFantome = [&L, &E](QObject*, TColor& AFond, TColor& AForme) {
-         if (E.SurAccederCouleursFantome)
-           E.SurAccederCouleursFantome(&L, AFond, AForme);
-         else
-           L.AccederCouleursFantomeParDefaut(AFond, AForme);
-       };
-     }},
-    {"SurContinuerEdition",
-     [](TNvSkinListe& L, TEvenementsListe& E) {
-       L.Liste().SurContinuerEdition = [&L, &E](TZyVStringList* ASender, TListCoord ACellule,
-                                                TypeToucheDeValidation ATouche, TListCoord& AOffset) {
-         if (E.SurContinuerEdition)
-           E.SurContinuerEdition(ASender, ACellule, ATouche, AOffset);
-         else
-           L.Liste().Gestes().ContinuerEditionParDefaut(ACellule, ATouche, AOffset);
-       };
-     }},
-    {"SurTerminerEdition",
-     [](TNvSkinListe& L, TEvenementsListe& E) {
-       L.Liste().SurTerminerEdition = [&E](TZyVStringList* ASender) {
-         if (E.SurTerminerEdition) E.SurTerminerEdition(ASender);
-       };
-     }},
-    {"SurTerminerCreation",
-     [](TNvSkinListe& L, TEvenementsListe& E) {
-       L.Liste().SurTerminerCreation = [&E](TZyVStringList* ASender) {
-         return !E.SurTerminerCreation || E.SurTerminerCreation(ASender);
-       };
-     }},
-    {"OnTopLeftChanged",
-     [](TNvSkinListe& L, TEvenementsListe&) {
-       L.Liste().OnTopLeftChanged = [&L](QObject*) {
-         L.Liste().InvaliderListe();
-         L.PositionnerElements();
-         L.PanelDroite().SynchroniserPosition();
-         L.PanelBas().SynchroniserPosition();
-       };
-     }},
-    {"OnRowCountChanged",
-     [](TNvSkinListe& L, TEvenementsListe&) {
-       L.Liste().OnRowCountChanged = [&L](QObject*) { L.PanelDroite().MettreAJourPlage(); };
-     }},
-    {"OnColWidthsChanged",
-     [](TNvSkinListe& L, TEvenementsListe&) {
-       L.Liste().OnColWidthsChanged = [&L](QObject*) {
-         L.PositionnerElements();
-         L.PanelBas().MettreAJourPlage();
-       };
-     }},
-    {"OnRowHeightsChanged",
-     [](TNvSkinListe& L, TEvenementsListe&) {
-       L.Liste().OnRowHeightsChanged = [&L](QObject*) {
-         L.PositionnerElements();
-         L.PanelDroite().MettreAJourPlage();
-       };
-     }},
-    {"OnColOffSetChange",
-     [](TNvSkinListe& L, TEvenementsListe&) {
-       L.Liste().OnColOffSetChange = [&L](QObject*, int32_t AOffset) {
-         if (!L.PanelBas().Dragging()) L.PanelBas().Barre().DefinirPosition(AOffset);
-       };
-     }},
-};
-
-void TNvSkinListe::AccederCouleursFantomeParDefaut(TColor& ACouleurFond, TColor& ACouleurForme) const {
-  ACouleurForme = 0x00FFFFFF;
-  const QRect interieur(mapToGlobal(QPoint(0, 0)), FZyVStringList->viewport()->size());
-  if (interieur.contains(QCursor::pos()))
-    ACouleurFond = FZyVStringList->CouleurSelection();
-  else
-    ACouleurFond = FZyVStringList->Gestes().ModeState() == AvecSuppression ? 0x000000FF : 0x00008000;
-}
-
-std::vector<std::string> TNvSkinListe::NomsRelaisEvenements() {
-  std::vector<std::string> noms;
-  for (const TRelaisEvenement& relais : TableRelaisEvenements) noms.emplace_back(relais.Nom);
-  return noms;
-}
-
-void TNvSkinListe::InstallerRelais() {
-  for (const TRelaisEvenement& relais : TableRelaisEvenements) relais.Installer(*this, *this);
-  FZyVStringList->viewport()->installEventFilter(this);
-  FZyVStringList->viewport()->setMouseTracking(true);
-}
 
 // ---------------------------------------------------------------------------------------------------
 // Construction and layout
@@ -267,6 +65,8 @@ TNvSkinListe::TNvSkinListe(QWidget* AParent)
   const TModeleListe& modele = FZyVStringList->Modele();
   setGeometry(x(), y(), modele.ColCount() * modele.DefaultColWidth(), modele.RowCount() * modele.DefaultRowHeight());
   InstallerRelais();
+  // The skinned columns of the inner list draw their non-editable cells in this list's colour.
+  FZyVStringList->SurCouleurNonEditable = [this] { return GetCouleurNonEditable(FZyVStringList); };
   AppliquerCouleurs(JeuxCouleursOlive(), false);
 }
 
@@ -297,6 +97,7 @@ void TNvSkinListe::AppliquerCouleurs(const TJeuxCouleurs& AJeu, bool ASkin) {
   palette.setColor(QPalette::Window, CouleurQt(AJeu.CouleurLight));
   FPanelTri->setPalette(palette);
   if (!ASkin) return;
+  if (FPopupMenuTri) ColorerMenuTri(AJeu);
   liste.SetCreateColor(InitCreateColor());
   liste.SetCouleurFontCreation(InitCreateFontColor());
   // The pictures drawn in "Olive" take the skin's shades.
@@ -366,6 +167,96 @@ void TNvSkinListe::SetBordureSimple(bool AValue) {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Forwarded operations with an effect of their own
+
+uint32_t TNvSkinListe::ApresDefinition(uint32_t ANumero) {
+  FPanelBas->MettreAJourPlage();
+  return ANumero;
+}
+
+uint32_t TNvSkinListe::DefinirColonne(const std::string& ANom, int32_t ALargeur, TZyVDrawCellProc ATitre,
+                                      TZyVDrawCellProc ACreation, TZyVDrawCellProc ACellule, TZyVEditCellProc AEdition,
+                                      const std::string& AHint) {
+  return ApresDefinition(FZyVStringList->DefinirColonne(ANom, ALargeur, std::move(ATitre), std::move(ACreation),
+                                                        std::move(ACellule), std::move(AEdition), AHint));
+}
+
+uint32_t TNvSkinListe::DefinirColonneMM(const std::string& ANom, int32_t ALargeur, int32_t ALargeurMM,
+                                        TZyVDrawCellProc ATitre, TZyVDrawCellProc ACreation, TZyVDrawCellProc ACellule,
+                                        TZyVEditCellProc AEdition, const std::string& AHint) {
+  return ApresDefinition(FZyVStringList->DefinirColonneMM(ANom, ALargeur, ALargeurMM, std::move(ATitre),
+                                                          std::move(ACreation), std::move(ACellule),
+                                                          std::move(AEdition), AHint));
+}
+
+void TNvSkinListe::ActualiserColonnes() {
+  const bool visible = isVisible();
+  if (visible) hide();
+  FZyVStringList->ActualiserColonnes();
+  if (visible) show();
+}
+
+void TNvSkinListe::Invalidate() {
+  update();
+  FPanelTri->update();
+  for (TCurseurTri<TNvSkinListe>* curseur : FTri)
+    if (curseur) curseur->update();
+  FZyVStringList->InvaliderListe();
+}
+
+TNvFlatBoutonImage* TNvSkinListe::AjouterUnBouton(Qt::Orientation AKind, int32_t APosition) {
+  return AKind == Qt::Vertical ? FPanelDroite->AjouterUnBouton(APosition) : FPanelBas->AjouterUnBouton(APosition);
+}
+
+void TNvSkinListe::EnleverUnBouton(Qt::Orientation AKind, TNvFlatBoutonImage* ABouton) {
+  if (AKind == Qt::Vertical)
+    FPanelDroite->EnleverUnBouton(ABouton);
+  else
+    FPanelBas->EnleverUnBouton(ABouton);
+}
+
+void TNvSkinListe::paintEvent(QPaintEvent* AEvenement) {
+  FNvSkinnable.InitSiNecessaire();
+  TNvPanelArrondi::paintEvent(AEvenement);
+}
+
+bool TNvSkinListe::LigneSelectionneeSous(QPoint APoint) const {
+  const TModeleListe& modele = FZyVStringList->Modele();
+  const TListCoord cellule = FZyVStringList->MouseCoord(APoint.x(), APoint.y() - FZyVStringList->y());
+  const int32_t ligne = cellule.Y - modele.FixedRows() + 1;
+  return cellule.Y >= 0 && ligne > 0 && modele.LaLigneEstSelectionnee(static_cast<uint32_t>(ligne));
+}
+
+void TNvSkinListe::OuvrirMenuContextuel(QPoint APointEcran) {
+  // varies: the list's menu is any menu a form gives it, the library's own popup menus most often
+  if (auto* menu = dynamic_cast<TNvPopupMenu*>(PopupMenu)) {
+    menu->SetPopupComponent(this);
+    menu->Popup(APointEcran.x(), APointEcran.y());
+  } else {
+    PopupMenu->popup(APointEcran);
+  }
+}
+
+void TNvSkinListe::contextMenuEvent(QContextMenuEvent* AEvenement) {
+  if (!PopupMenu) {
+    TNvPanelArrondi::contextMenuEvent(AEvenement);
+    return;
+  }
+  if (AEvenement->reason() == QContextMenuEvent::Keyboard) {
+    OuvrirMenuContextuel(mapToGlobal(QPoint(0, 0)));
+    AEvenement->accept();
+    return;
+  }
+  if (!rect().contains(AEvenement->pos())) {
+    TNvPanelArrondi::contextMenuEvent(AEvenement);
+    return;
+  }
+  // Over a row that is not selected nothing opens, and the request goes no further.
+  if (LigneSelectionneeSous(AEvenement->pos())) OuvrirMenuContextuel(AEvenement->globalPos());
+  AEvenement->accept();
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Sizes
 
 int32_t TNvSkinListe::LargeurTotale() const {
@@ -421,6 +312,7 @@ void TNvSkinListe::SetNombreTris(int32_t AValue) {
     FPanelTri->setVisible(FRegles.NombreTris() > 0);
     PositionnerElements();
   }
+  ConstruireMenuTri();
 }
 
 std::string TNvSkinListe::GetLibelleTri(int32_t ANumeroTri) const {
@@ -602,26 +494,44 @@ void TNvSkinListe::MettreAJourHintCellule(QPoint APoint) {
 }
 
 bool TNvSkinListe::eventFilter(QObject* AObjet, QEvent* AEvenement) {
-  if (AObjet == FZyVStringList->viewport()) {
-    if (AEvenement->type() == QEvent::MouseMove && FZyVStringList->toolTipDuration() != 0)
-      MettreAJourHintCellule(static_cast<QMouseEvent*>(AEvenement)->position().toPoint());
-    else if (AEvenement->type() == QEvent::Enter)
-      EffacerHint();
-  } else if (AObjet == FPanelTri && AEvenement->type() == QEvent::MouseButtonRelease) {
-    auto* souris = static_cast<QMouseEvent*>(AEvenement);
-    if (souris->button() != Qt::LeftButton) return false;
-    const std::vector<std::string> libelles = ClicBandeauTri(souris->position().toPoint().x());
-    if (libelles.empty()) return false;
-    // Two sorts: the menu of choices at the click.
-    if (!FPopupMenuTri) FPopupMenuTri = new TNvSkinPopupMenu(this);
-    FPopupMenuTri->clear();
-    for (size_t i = 0; i < libelles.size(); ++i)
-      FPopupMenuTri->addAction(QString::fromStdString(libelles[i]), this,
-                               [this, tri = static_cast<int32_t>(i) + 1] { MenuTriClick(tri); });
-    const QPoint ecran = FPanelTri->mapToGlobal(souris->position().toPoint());
-    FPopupMenuTri->Popup(ecran.x(), ecran.y());
-  }
+  if (AObjet != FPanelTri || AEvenement->type() != QEvent::MouseButtonRelease) return false;
+  auto* souris = static_cast<QMouseEvent*>(AEvenement);
+  if (souris->button() != Qt::LeftButton) return false;
+  const std::vector<std::string> libelles = ClicBandeauTri(souris->position().toPoint().x());
+  if (libelles.empty() || !FPopupMenuTri) return false;
+  // Two sorts: the menu of choices at the click, its items with the cursors' labels of now.
+  RemplirMenuTri(libelles);
+  const QPoint ecran = FPanelTri->mapToGlobal(souris->position().toPoint());
+  FPopupMenuTri->Popup(ecran.x(), ecran.y());
   return false;
+}
+
+void TNvSkinListe::ColorerMenuTri(const TJeuxCouleurs& AJeu) {
+  FPopupMenuTri->FColor = AJeu.CouleurMoyen1;
+  FPopupMenuTri->FBarColor = AJeu.CouleurMoyen1;
+  FPopupMenuTri->FSelectedColor = AJeu.CouleurFoncee;
+  FPopupMenuTri->FSelectedBorderColor = AJeu.CouleurMoyen1;
+}
+
+void TNvSkinListe::RemplirMenuTri(const std::vector<std::string>& ALibelles) {
+  FPopupMenuTri->clear();
+  for (size_t i = 0; i < ALibelles.size(); ++i)
+    FPopupMenuTri->addAction(QString::fromStdString(ALibelles[i]), this,
+                             [this, tri = static_cast<int32_t>(i) + 1] { MenuTriClick(tri); });
+}
+
+void TNvSkinListe::ConstruireMenuTri() {
+  if (!FPopupMenuTri) {
+    if (FRegles.NombreTris() < 2) return;
+    FPopupMenuTri = new TNvSkinPopupMenu(this);
+    FPopupMenuTri->FDegrade = false;
+    FPopupMenuTri->FBarWidth = 10;
+    const TJeuxCouleurs* skin = SkinInitialized() ? JeuSkin() : nullptr;
+    ColorerMenuTri(skin ? *skin : JeuxCouleursOlive());
+  }
+  std::vector<std::string> libelles;
+  for (int32_t tri = 1; tri <= FRegles.NombreTris(); ++tri) libelles.push_back(GetLibelleTri(tri));
+  RemplirMenuTri(LibellesMenuTri(libelles));
 }
 
 void TNvSkinListe::SimulerClicLigne(uint32_t ALigne) {

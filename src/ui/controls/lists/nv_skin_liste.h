@@ -15,7 +15,9 @@
 // `SurAccederHint`) shows only when its text does not fit its column, unless `SurAutoriserHint` allows.
 //
 // Events: the inner list's are all taken at construction and re-raised with the skinned list as Sender,
-// through one table (`TableRelaisEvenements`: name, work done first, answer when unassigned).
+// through one table (`TableRelaisEvenements`: name, work done first, answer when unassigned), and so
+// are its mouse and key events (relais_souris_clavier.h). Its operations are forwarded to it, a column's
+// definition recomputing the horizontal range. Its skinned columns take the list's non-editable colour.
 //
 // Ownership: every part is a child widget of the list. Main thread only.
 #pragma once
@@ -33,6 +35,7 @@
 #include "ui/controls/lists/curseur_tri.h"
 #include "ui/controls/lists/liste_chaines.h"
 #include "ui/controls/lists/regles_tri.h"
+#include "ui/controls/lists/relais_souris_clavier.h"
 #include "ui/controls/skins/evenements_controles.h"
 #include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/nv_skinnable.h"
@@ -57,7 +60,7 @@ using TSurAccederHintEvent = std::function<std::string(QObject* ASender, uint32_
                                                        std::string& ANomCol, int32_t& ALargeurSup)>;
 using TSurAutoriserHintEvent = std::function<bool(QObject* ASender, uint32_t ANumLigne, const std::string& ANomCol)>;
 
-class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
+class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe, public TEvenementsSourisClavier {
  public:
   explicit TNvSkinListe(QWidget* AParent = nullptr);
   ~TNvSkinListe() override;
@@ -81,6 +84,103 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
 
   TScrollStyle ScrollBars() const;
   void SetScrollBars(TScrollStyle AValue);
+
+  // The inner list's operations, forwarded unchanged.
+  void InvalidateRow(int32_t ARow) { FZyVStringList->InvalidateRow(ARow); }
+  void InvalidateCol(int32_t ACol) { FZyVStringList->InvalidateCol(ACol); }
+  bool AjouterSelection(uint32_t ANoLigne) { return FZyVStringList->Modele().AjouterSelection(ANoLigne); }
+  bool EnleverSelection(uint32_t ANoLigne) { return FZyVStringList->Modele().EnleverSelection(ANoLigne); }
+  void DeselectionnerLignes() { FZyVStringList->Modele().DeselectionnerLignes(); }
+  uint32_t NombreLignesSelectionnees() const {
+    return static_cast<uint32_t>(FZyVStringList->Modele().NombreLignesSelectionnees());
+  }
+  void AfficherLigneSelectionnee() { FZyVStringList->AfficherLigneSelectionnee(); }
+  void InitialiserNombreLignes(uint32_t ANombreLignes, uint32_t AModeAffichage, uint32_t APremiereLigne) {
+    FZyVStringList->InitialiserNombreLignes(ANombreLignes, AModeAffichage, APremiereLigne);
+  }
+  uint32_t AjouterColonne(std::unique_ptr<TInfoColonne> AColonne) {
+    return FZyVStringList->AjouterColonne(std::move(AColonne));
+  }
+  void DefinirHintColonne(uint32_t ANoColonne, const std::string& AHint) {
+    FZyVStringList->DefinirHintColonne(ANoColonne, AHint);
+  }
+  void SupprimerColonnes() { FZyVStringList->SupprimerColonnes(); }
+  void DefinirOrdreCreation(uint32_t ANoColonne, uint32_t APosition) {
+    FZyVStringList->DefinirOrdreCreation(ANoColonne, APosition);
+  }
+  std::string NomColonneALaPosition(int32_t APosition) const {
+    return FZyVStringList->NomColonneALaPosition(APosition);
+  }
+  int32_t PositionColParNom(const std::string& ANom) const { return FZyVStringList->PositionColParNom(ANom); }
+  TListRect CellRect(int32_t ACol, int32_t ARow) const { return FZyVStringList->CellRect(ACol, ARow); }
+  TListZyVDrawInfo CalcDrawInfo() const { return FZyVStringList->DrawInfo(); }
+  TListCoord CalcCoordFromPoint(int32_t X, int32_t Y, const TListZyVDrawInfo& AInfo) const {
+    return nv::CalcCoordFromPoint(FZyVStringList->Modele(), X, Y, AInfo);
+  }
+  // A column defined on the inner list, then the horizontal range recomputed; its number.
+  uint32_t DefinirColonne(const std::string& ANom, int32_t ALargeur, TZyVDrawCellProc ATitre,
+                          TZyVDrawCellProc ACreation, TZyVDrawCellProc ACellule, TZyVEditCellProc AEdition,
+                          const std::string& AHint = "");
+  template <class T>
+  uint32_t DefinirColonne(const std::string& ANom, int32_t ALargeur, T* AObjet, TMethodeDessin<T> ATitre,
+                          TMethodeDessin<T> ACreation, TMethodeDessin<T> ACellule, TMethodeEdition<T> AEdition,
+                          const std::string& AHint = "") {
+    return ApresDefinition(
+        FZyVStringList->DefinirColonne(ANom, ALargeur, AObjet, ATitre, ACreation, ACellule, AEdition, AHint));
+  }
+  uint32_t DefinirColonneMM(const std::string& ANom, int32_t ALargeur, int32_t ALargeurMM, TZyVDrawCellProc ATitre,
+                            TZyVDrawCellProc ACreation, TZyVDrawCellProc ACellule, TZyVEditCellProc AEdition,
+                            const std::string& AHint = "");
+  template <class T>
+  uint32_t DefinirColonneMM(const std::string& ANom, int32_t ALargeur, int32_t ALargeurMM, T* AObjet,
+                            TMethodeDessin<T> ATitre, TMethodeDessin<T> ACreation, TMethodeDessin<T> ACellule,
+                            TMethodeEdition<T> AEdition, const std::string& AHint = "") {
+    return ApresDefinition(FZyVStringList->DefinirColonneMM(ANom, ALargeur, ALargeurMM, AObjet, ATitre, ACreation,
+                                                            ACellule, AEdition, AHint));
+  }
+  // The skinned list hidden while the inner list rebuilds its columns.
+  void ActualiserColonnes();
+  // Accepted; does nothing.
+  void DeselectionnerTout() {}
+  // The list, its sort bar, each sort cursor and the inner list painted again.
+  void Invalidate();
+  // The inner list's width of a grid column and height of a grid row (0-based).
+  int32_t GetColWidths(int32_t ARang) const { return FZyVStringList->Modele().ColWidths(ARang); }
+  void SetColWidths(int32_t ARang, int32_t AWidth) { FZyVStringList->Modele().SetColWidths(ARang, AWidth); }
+  int32_t GetRowHeights(int32_t ARang) const { return FZyVStringList->Modele().RowHeights(ARang); }
+  void SetRowHeights(int32_t ARang, int32_t AHeight) { FZyVStringList->Modele().SetRowHeights(ARang, AHeight); }
+  // The defined columns by number (from 1) or name, as the inner list has them.
+  int32_t GetLargeurColonne(uint32_t ANumero) const { return FZyVStringList->GetLargeurColonne(ANumero); }
+  void SetLargeurColonne(uint32_t ANumero, int32_t ALargeur) { FZyVStringList->SetLargeurColonne(ANumero, ALargeur); }
+  int32_t GetLargeurColonneParNom(const std::string& ANom) const {
+    return FZyVStringList->GetLargeurColonneParNom(ANom);
+  }
+  void SetLargeurColonneParNom(const std::string& ANom, int32_t ALargeur) {
+    FZyVStringList->SetLargeurColonneParNom(ANom, ALargeur);
+  }
+  std::string GetNomColonne(uint32_t ANumero) const { return FZyVStringList->GetNomColonne(ANumero); }
+  std::string GetNomColonneAffichee(uint32_t APosition) const {
+    return FZyVStringList->GetNomColonneAffichee(APosition);
+  }
+  int32_t GetNumeroColonneAffichee(uint32_t APosition) const {
+    return FZyVStringList->GetNumeroColonneAffichee(APosition);
+  }
+  int32_t GetNumeroColonneOrdre(uint32_t APosition) const { return FZyVStringList->GetNumeroColonneOrdre(APosition); }
+  int32_t GetNumeroColonneParNom(const std::string& ANom) const { return FZyVStringList->GetNumeroColonneParNom(ANom); }
+  int32_t GetPositionColonne(uint32_t ANumero) const { return FZyVStringList->GetPositionColonne(ANumero); }
+  bool EstColonneAffichee(uint32_t ANumero) const { return FZyVStringList->EstColonneAffichee(ANumero); }
+  uint32_t GetLigneSelectionnee(uint32_t ARang) const { return FZyVStringList->Modele().GetLigneSelectionnee(ARang); }
+  // The width column ANumero would need for LargeurTotale to be the list's width.
+  int32_t GetLargeurColonnePourRemplir(uint32_t ANumero) const {
+    return width() + GetLargeurColonne(ANumero) - LargeurTotale();
+  }
+  // An extra image button added to the right panel (vertical) or the bottom panel (horizontal), and
+  // taken away and freed.
+  TNvFlatBoutonImage* AjouterUnBouton(Qt::Orientation AKind, int32_t APosition);
+  void EnleverUnBouton(Qt::Orientation AKind, TNvFlatBoutonImage* ABouton);
+  // The inner list may be double-buffered. The platform paints every widget through its backing store
+  // whatever this says; it is kept for the forms that set it.
+  bool ListeDoubleBuffered = true;
 
   // The sorts (regles_tri.h): 0 to 2 cursors over the columns.
   int32_t NombreTris() const { return FRegles.NombreTris(); }
@@ -211,11 +311,24 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe {
  protected:
   void resizeEvent(QResizeEvent* AEvenement) override;
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+  // The skin adapter initialised before the first painting, when it is not yet.
+  void paintEvent(QPaintEvent* AEvenement) override;
+  // The context-menu key opens the list's menu at its top-left corner; a click on a part of the list
+  // opens it only over a selected row.
+  void contextMenuEvent(QContextMenuEvent* AEvenement) override;
 
  private:
   friend class TNvAscenseurListe;
   void InstallerRelais();
+  uint32_t ApresDefinition(uint32_t ANumero);
+  bool LigneSelectionneeSous(QPoint APoint) const;
+  void OuvrirMenuContextuel(QPoint APointEcran);
   void MettreAJourCoins();
+  // The sort menu, made once two sorts are asked, its items rebuilt after each write of NombreTris; its
+  // colours the skin's once initialised, else "Olive".
+  void ConstruireMenuTri();
+  void RemplirMenuTri(const std::vector<std::string>& ALibelles);
+  void ColorerMenuTri(const TJeuxCouleurs& AJeu);
   void EffacerHint();
   // The skin data's set when there is one, else none.
   const TJeuxCouleurs* JeuSkin() const;
