@@ -35,16 +35,23 @@ class TZyVSortedStringList;
 template <class TListe>
 struct TTraitsCurseurTri;
 
+// What a list's cursors are and do, with its own list's picture (`Image`) and scrolling (`Defiler`):
+// the widget a cursor is, the gap between picture and label, an empty label hidden, mouse presses on
+// the label too, the drop read at the picture's centre (else at the pointer).
+template <class TWidget, int32_t AEcart, bool ALibelleCache, bool AGlisseParLibelle, bool ADepotAuCentre>
+struct TReglagesCurseurTri {
+  using TBase = TWidget;
+  static constexpr int32_t EcartImageLibelle = AEcart;
+  static constexpr bool LibelleCacheSansTexte = ALibelleCache;
+  static constexpr bool GlisseParLibelle = AGlisseParLibelle;
+  static constexpr bool DepotAuCentre = ADepotAuCentre;
+};
+
 // The skinned list's cursors: made on first need, the picture "TriCurseur" in the skin's shades, the
 // label 3 pixels right of the picture and hidden while empty, dragged by either, dropped by the
 // picture's centre, the list scrolled by its bottom panel when it has a horizontal bar.
 template <>
-struct TTraitsCurseurTri<TNvSkinListe> {
-  using TBase = QWidget;
-  static constexpr int32_t EcartImageLibelle = 3;
-  static constexpr bool LibelleCacheSansTexte = true;
-  static constexpr bool GlisseParLibelle = true;
-  static constexpr bool DepotAuCentre = true;
+struct TTraitsCurseurTri<TNvSkinListe> : TReglagesCurseurTri<QWidget, 3, true, true, true> {
   static void Preparer(QWidget&) {}
   static QPixmap Image(TNvSkinListe& AListe, int32_t ANumeroTri);
   static void Defiler(TNvSkinListe& AListe, TScrollCode ACode);
@@ -52,14 +59,10 @@ struct TTraitsCurseurTri<TNvSkinListe> {
 
 // The sorted string list's cursors: both made with the list, the pictures "CURSEURTRI1" and
 // "CURSEURTRI2", the label right against the picture and always shown, dragged by the picture, dropped
-// by the pointer, the inner list scrolled by its own horizontal bar when it has one.
+// by the pointer, the inner list scrolled by its own horizontal bar when it has one; a product panel
+// without bevels.
 template <>
-struct TTraitsCurseurTri<TZyVSortedStringList> {
-  using TBase = TZyVCustomPanel;
-  static constexpr int32_t EcartImageLibelle = 0;
-  static constexpr bool LibelleCacheSansTexte = false;
-  static constexpr bool GlisseParLibelle = false;
-  static constexpr bool DepotAuCentre = false;
+struct TTraitsCurseurTri<TZyVSortedStringList> : TReglagesCurseurTri<TZyVCustomPanel, 0, false, false, false> {
   static void Preparer(TZyVCustomPanel& ACurseur);
   static QPixmap Image(TZyVSortedStringList& AListe, int32_t ANumeroTri);
   static void Defiler(TZyVSortedStringList& AListe, TScrollCode ACode);

@@ -448,4 +448,11 @@ void TZyVStringList::LargeursColonnesModifiees() {
   TZyVDrawAbstractList::LargeursColonnesModifiees();
 }
 
+void ActualiserColonnesMasquees(QWidget& AEnveloppe, TZyVStringList& AListe) {
+  const bool visible = AEnveloppe.isVisible();
+  if (visible) AEnveloppe.hide();
+  AListe.ActualiserColonnes();
+  if (visible) AEnveloppe.show();
+}
+
 }  // namespace nv

@@ -177,4 +177,8 @@ class TZyVStringList : public TZyVDrawAbstractList {
   TAssociationStringCardinal* FDefinitionGroupeColonnes = nullptr;  // owned
 };
 
+// The inner list's columns rebuilt while the control that wraps it is hidden, its visibility then
+// given back.
+void ActualiserColonnesMasquees(QWidget& AEnveloppe, TZyVStringList& AListe);
+
 }  // namespace nv

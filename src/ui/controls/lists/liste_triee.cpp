@@ -76,12 +76,7 @@ void TZyVSortedStringList::PositionnerElements() {
   FRegles.ActualiserCurseursTri();
 }
 
-void TZyVSortedStringList::ActualiserColonnes() {
-  const bool visible = isVisible();
-  if (visible) hide();
-  FZyVStringList->ActualiserColonnes();
-  if (visible) show();
-}
+void TZyVSortedStringList::ActualiserColonnes() { ActualiserColonnesMasquees(*this, *FZyVStringList); }
 
 void TZyVSortedStringList::Invalidate() {
   update();

@@ -189,12 +189,7 @@ uint32_t TNvSkinListe::DefinirColonneMM(const std::string& ANom, int32_t ALargeu
                                                           std::move(AEdition), AHint));
 }
 
-void TNvSkinListe::ActualiserColonnes() {
-  const bool visible = isVisible();
-  if (visible) hide();
-  FZyVStringList->ActualiserColonnes();
-  if (visible) show();
-}
+void TNvSkinListe::ActualiserColonnes() { ActualiserColonnesMasquees(*this, *FZyVStringList); }
 
 void TNvSkinListe::Invalidate() {
   update();

@@ -34,7 +34,7 @@ struct TApplicationAvant {
 
 // What a wrapper raised, as "<event>(<x>,<y>)" with its sender checked.
 template <class TListe>
-std::string* EnregistrerSourisClavier(TListe& AListe, std::string& AJournal) {
+void EnregistrerSourisClavier(TListe& AListe, std::string& AJournal) {
   QObject* emetteur = &AListe;
   AListe.OnMouseDown = [&AJournal, emetteur](QObject* ASender, Qt::MouseButton, Qt::KeyboardModifiers, int32_t X,
                                              int32_t Y) {
@@ -54,19 +54,21 @@ std::string* EnregistrerSourisClavier(TListe& AListe, std::string& AJournal) {
     AJournal += "K";
     AKey = 0;
   };
-  return &AJournal;
 }
 
 void SourisSur(QWidget* ACible, QEvent::Type AType, QPoint APoint) {
-  QMouseEvent evenement(AType, APoint, ACible->mapToGlobal(APoint), Qt::LeftButton,
-                        AType == QEvent::MouseButtonRelease || AType == QEvent::MouseMove ? Qt::NoButton
-                                                                                          : Qt::LeftButton,
-                        {});
+  QMouseEvent evenement(
+      AType, APoint, ACible->mapToGlobal(APoint), Qt::LeftButton,
+      AType == QEvent::MouseButtonRelease || AType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, {});
   QApplication::sendEvent(ACible, &evenement);
 }
 
-void Journaliser(TZyVStringList& AInterne) {
-  QWidget* vue = AInterne.viewport();
+// What the wrapper raised for an entry, a click, a move and an exit over its inner list, then for a key.
+template <class TListe>
+std::string Journaliser(TListe& AListe) {
+  std::string journal;
+  EnregistrerSourisClavier(AListe, journal);
+  QWidget* vue = AListe.Liste().viewport();
   QEvent entree(QEvent::Enter);
   QApplication::sendEvent(vue, &entree);
   SourisSur(vue, QEvent::MouseButtonPress, QPoint(10, 30));
@@ -74,6 +76,9 @@ void Journaliser(TZyVStringList& AInterne) {
   SourisSur(vue, QEvent::MouseMove, QPoint(12, 30));
   QEvent sortie(QEvent::Leave);
   QApplication::sendEvent(vue, &sortie);
+  journal += "|";
+  QTest::keyClick(&AListe.Liste(), Qt::Key_Down);
+  return journal;
 }
 
 class NvSkinListeRelais : public ::testing::Test, private TApplicationAvant {
@@ -89,14 +94,8 @@ class NvSkinListeRelais : public ::testing::Test, private TApplicationAvant {
 };
 
 TEST_F(NvSkinListeRelais, SourisEtClavierRelayes) {
-  std::string journal;
-  EnregistrerSourisClavier(FListe, journal);
-  Journaliser(FListe.Liste());
-  EXPECT_EQ(journal, "ED(10,30)UM12L");
-  // A key set to 0 by the handler never reaches the list: Down selects nothing.
-  journal.clear();
-  QTest::keyClick(&FListe.Liste(), Qt::Key_Down);
-  EXPECT_EQ(journal, "K");
+  EXPECT_EQ(Journaliser(FListe), "ED(10,30)UM12L|K");
+  // A key set to 0 by the handler never reaches the list: Down moved no selection.
   EXPECT_EQ(FListe.NombreLignesSelectionnees(), 1u);  // the press above selected a row
   EXPECT_EQ(FListe.GetLigneSelectionnee(1), 1u);
 }
@@ -212,13 +211,8 @@ class ListeTrieeRelais : public ::testing::Test, private TApplicationAvant {
 TEST_F(ListeTrieeRelais, SourisEtClavierRelayes) {
   FListe.DefinirColonne("A", 60, nullptr, nullptr, nullptr, nullptr);
   FListe.Liste().Modele().SetRowCount(5);
-  std::string journal;
-  EnregistrerSourisClavier(FListe, journal);
-  Journaliser(FListe.Liste());
-  EXPECT_EQ(journal, "ED(10,30)UM12L");
-  journal.clear();
-  QTest::keyClick(&FListe.Liste(), Qt::Key_Down);
-  EXPECT_EQ(journal, "K");
+  EXPECT_EQ(Journaliser(FListe), "ED(10,30)UM12L|K");
+  EXPECT_EQ(FListe.Liste().Modele().GetLigneSelectionnee(1), 1u);
 }
 
 TEST_F(ListeTrieeRelais, ColonnesDeChaqueSorte) {
