@@ -9,23 +9,31 @@ void TVerificateurTable_Declare::AjouterVerificateurs(IIgnorerVerificationArticl
 
 void TVerificateurTable_Declare::AjouterReferences(const std::vector<TDescriptionReference>& ALignes,
                                                    IIgnorerVerificationArticle* AIgnorer) {
-  std::vector<bool> prises(ALignes.size(), false);
-  if (TXiClientServeur_* xi = XiObj()) {
-    for (TReferencement* reference : xi->Referencements()) {
-      size_t i = 0;
-      while (i < ALignes.size() && ALignes[i].Offset != reference->FChamp->Offset()) ++i;
-      if (i < ALignes.size()) {
-        prises[i] = true;
-        TDescriptionReference ligne = ALignes[i];
-        ligne.Reference = reference;
-        AjouterVerificationArticle(NouvelleVerificationReference(std::move(ligne), AIgnorer));
-      } else {
-        AjouterVerificationArticle(NouvelleVerificationReference(DescriptionReferenceDeclaree(reference), AIgnorer));
+  // The declared reference each row replaces (nil: none); the declared references without a row.
+  std::vector<TReferencement*> remplacee(ALignes.size(), nullptr);
+  std::vector<TReferencement*> declarees;
+  if (TXiClientServeur_* xi = XiObj()) declarees = xi->Referencements();
+  std::vector<bool> sansLigne(declarees.size(), true);
+  for (size_t r = 0; r < declarees.size(); ++r)
+    for (size_t i = 0; i < ALignes.size() && sansLigne[r]; ++i)
+      if (!remplacee[i] && ALignes[i].Offset == declarees[r]->FChamp->Offset()) {
+        remplacee[i] = declarees[r];
+        sansLigne[r] = false;
       }
+  // The places of the declared references replaced take their rows in the rows' order.
+  size_t suivante = 0;
+  for (size_t r = 0; r < declarees.size(); ++r) {
+    if (sansLigne[r]) {
+      AjouterVerificationArticle(NouvelleVerificationReference(DescriptionReferenceDeclaree(declarees[r]), AIgnorer));
+      continue;
     }
+    while (!remplacee[suivante]) ++suivante;
+    TDescriptionReference ligne = ALignes[suivante];
+    ligne.Reference = remplacee[suivante++];
+    AjouterVerificationArticle(NouvelleVerificationReference(std::move(ligne), AIgnorer));
   }
   for (size_t i = 0; i < ALignes.size(); ++i)
-    if (!prises[i]) AjouterVerificationArticle(NouvelleVerificationReference(ALignes[i], AIgnorer));
+    if (!remplacee[i]) AjouterVerificationArticle(NouvelleVerificationReference(ALignes[i], AIgnorer));
 }
 
 }  // namespace nv

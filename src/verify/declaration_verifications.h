@@ -18,7 +18,10 @@
 // The field is checked by the compiler (a 32-bit member of the record), the target to be a table class;
 // a test holds every Reference row against the references the tables declare to the kernel.
 //
-// A table without rows gets the checks of the references it declares, in declaration order.
+// A table without rows gets the checks of the references it declares, in declaration order. The
+// Reference rows that replace declared references keep the rows' order among themselves, in the places
+// of the references they replace: rows written in the order the checks run give that order, and rows
+// replacing only some references leave the others where the table declares them.
 // `TVerificateurTable_Declare` is the base of every table verifier built on the rows: its _Base level adds
 // the reference checks, its table level the other rows.
 //
@@ -53,8 +56,9 @@ class TVerificateurTable_Declare : public TVerificateurTable {
   virtual void AjouterVerificateurs(IIgnorerVerificationArticle* AIgnorer);
 
  protected:
-  // One check per reference the table declares, in declaration order, a row of the same field taking
-  // its place; the rows of fields the table does not declare follow.
+  // One check per reference the table declares, in declaration order, the places of the references a
+  // row of the same field replaces taking those rows in the rows' order; the rows of fields the table
+  // does not declare follow.
   void AjouterReferences(const std::vector<TDescriptionReference>& ALignes, IIgnorerVerificationArticle* AIgnorer);
 };
 
@@ -117,7 +121,7 @@ uint32_t ArticleVide(TXiClientServeur_* ATable) {
       LISTE(NV_VD_REF)                                                                  \
       return lignes;                                                                    \
     }                                                                                   \
-    static void Ajouter(::nv::TVerificateurTable& AVerificateur,                        \
+    static void Ajouter([[maybe_unused]] ::nv::TVerificateurTable& AVerificateur,       \
                         [[maybe_unused]] ::nv::IIgnorerVerificationArticle* AIgnorer) { \
       LISTE(NV_VD_AJ)                                                                   \
     }                                                                                   \

@@ -12,6 +12,7 @@
 #include "core/erreur.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_salle_gep.h"
 #include "model/shared/table_drv_site.h"
 #include "verify/declaration_verifications.h"
 #include "verify/noms_uniques.h"
@@ -372,6 +373,37 @@ TEST_F(VerificationsDeclarees, LignesDeDeclaration) {
                                               Num("Le nom de la salle contient des espaces", espace),
                                               Num("Nom de la salle renommé", espace)}));
   EXPECT_TRUE(Salles.Existe(surVide));
+}
+
+}  // namespace
+}  // namespace nv
+
+// Rows replacing every declared reference run in the rows' order, whatever the declarations' order.
+namespace nv {
+namespace {
+struct TXiSalleOrdreEssai : TXiSalle {};
+}  // namespace
+#define NV_VERIFICATIONS_SalleOrdreEssai(E)          \
+  E(Reference, NumeroSite, Existe, TXiSite, Rapport) \
+  E(Reference, NumeroSalleGEP, ZeroOuExiste, TXiSalleGEP, Suppression)
+NV_VERIFICATIONS(TXiSalleOrdreEssai, NV_VERIFICATIONS_SalleOrdreEssai)
+namespace {
+NV_VERIFICATEUR_TABLE(SalleOrdreEssai, TXiSalleOrdreEssai)
+
+TEST_F(VerificationsDeclarees, LignesDansLeurOrdre) {
+  UniqueObjet<TVerificateurSalleOrdreEssai> verificateur(
+      Creer<TVerificateurSalleOrdreEssai>(Base.operator->(), &Salles, true));
+  std::vector<std::string> champs;
+  for (TVerificationArticle* check : verificateur->VerificationsArticles()) {
+    const TDescriptionReference* d = DescriptionDeVerification(check);
+    ASSERT_TRUE(d);
+    champs.push_back(d->Champ + " " + check->ClassName());
+    // Each row keeps the declared reference of its own field.
+    ASSERT_TRUE(d->Reference);
+    EXPECT_EQ(d->Reference->FChamp->Offset(), d->Offset);
+  }
+  EXPECT_EQ(champs, (std::vector<std::string>{"NumeroSite TVerificationReferenceRapport",
+                                              "NumeroSalleGEP TVerificationReferenceSuppression"}));
 }
 
 }  // namespace
