@@ -8,14 +8,19 @@
 
 #include <vector>
 
+#include "verify/catalogue_lettres_sms.h"
 #include "verify/declaration_verifications.h"
 #include "verify/verificateurs_base.h"
 
 namespace nv {
 
 // The checks appended to the verifiers of the sent letters and SMS by the shared school base's level,
-// in order (none declared yet).
-inline std::vector<TCompletionVerificateur> CompletionsLettresEtSMS() { return {}; }
+// in order.
+inline std::vector<TCompletionVerificateur> CompletionsLettresEtSMS() {
+#define NV_CV_COMPLETION(XI, C) {&XI::ClasseStatique(), []() -> TVerificationArticle* { return Creer<C>(nullptr); }},
+  return {NV_COMPLETIONS_LETTRES_SMS(NV_CV_COMPLETION)};
+#undef NV_CV_COMPLETION
+}
 
 // The steps of a load that run a single check, E(step, check): the step of `TypeEtapeApresChargement`
 // and a `bool (TBaseXiZYV&, TOptionsVerification*)` (verifications_apres_chargement.h); none declared yet.

@@ -53,7 +53,7 @@ class TVerificateurBaseZYV : public TVerificateurBaseDrv {
 };
 
 // The checks a level appends to a table verifier of an earlier generation, after the verifier's own:
-// each catalogue that has some registers them (nothing yet).
+// each catalogue that has some registers them (catalogue_verifications.h).
 struct TCompletionVerificateur {
   const TClasse* Table;  // the table class passed to TableDeriveeDe
   TVerificationArticle* (*Creer)();

@@ -12,33 +12,18 @@
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/verificateurs.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "verify/support/images_tables.h"
 #include "verify/verificateurs_base.h"
 #include "verify/verifications_declarees.h"
 
 namespace nv {
 namespace {
 
+using test::Image;
+using test::Images;
 using test::TBaseZyvCourante;
 
 constexpr uint32_t ValeurCassee = 0x00FFFFF0;
-
-std::string Image(TXiClientServeur_& ATable) {
-  std::string image;
-  TInfosChamps* infos = ATable.GetInfosChamps();
-  for (uint32_t n : ATable.NumerosArticles()) {
-    image += std::to_string(n) + ":";
-    for (const std::string& champ : infos->StrContenu(ATable.ContenuArticle_(n), true)) image += champ + ";";
-    image += "\n";
-  }
-  return image;
-}
-
-std::vector<std::string> Images(TBaseXi& ABase, const TXiClientServeur_* ASauf) {
-  std::vector<std::string> images;
-  for (int32_t i = 0; i < ABase.NombreTables(); ++i)
-    if (ABase.TableDIndice(i) != ASauf) images.push_back(Image(*ABase.TableDIndice(i)));
-  return images;
-}
 
 // An article of the table's defaults whose reference holds a number (or an ident) no article has; 0
 // when the table refuses it.
