@@ -23,6 +23,18 @@ TNetBase* BasePubliee() {
   }
 }
 
+// The transport whose waiting requests the program's probe counts, while the network side listens.
+TCommunicationTcpServeur*& TransportSonde() {
+  static TCommunicationTcpServeur* transport = nullptr;
+  return transport;
+}
+
+// The probe of waiting input: a client's request waits to be read.
+bool RequetesEnAttente() {
+  TCommunicationTcpServeur* transport = TransportSonde();
+  return transport && transport->NombreConnexionsEnAttente() > 0;
+}
+
 // The list through which a base's services are reached: its remote list when it has one.
 TListeProxiesServicesInvocables* ListeDe(TNetBase* ABase) {
   if (!ABase) return nullptr;
@@ -143,6 +155,9 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   FUtilisateurConnecteEnregistre = true;
   TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
   TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(FServeur.get()));
+  TransportSonde() = &FServeur->Tcp();
+  FSondePrecedente = DefinirSondeMessagesEnAttente(&RequetesEnAttente);
+  FSondeInstallee = true;
   return FServeur->Tcp().GetPortNum();
 }
 
@@ -165,6 +180,11 @@ void TReseauServeurProgramme::Arreter() {
   }
   FDroitsConnexions.reset();
   FOperateur = nullptr;
+  if (FSondeInstallee) {
+    DefinirSondeMessagesEnAttente(FSondePrecedente);
+    TransportSonde() = nullptr;
+    FSondeInstallee = false;
+  }
   if (!FServeur) return;
   TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
   LibererServicesIntegres();

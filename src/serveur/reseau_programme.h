@@ -26,6 +26,11 @@
 // (net/transport/parametre_securite.h) over the component's blacklist and presence limiter before the
 // component listens, and `Arreter` frees them.
 //
+// While it listens, the program's probe of waiting input (kernel/verification.h) answers whether a
+// client's request waits to be read (`TCommunicationTcpServeur::NombreConnexionsEnAttente`): the server
+// has no window, its input is its clients' requests, so that a verification run while the main loop is
+// idle gives way to them between two tables. `Arreter` puts the previous probe back.
+//
 // Ownership: counted; owns the component, its listener and the users' reading. Threads: main thread.
 #pragma once
 
@@ -34,6 +39,7 @@
 #include <string>
 
 #include "app/programme_serveur.h"
+#include "kernel/verification.h"
 #include "net/services/service_infos_serveur.h"
 #include "net/transport/parametre_securite.h"
 #include "net/transport/sockets_qt.h"
@@ -97,6 +103,8 @@ class TReseauServeurProgramme : public TObjetInterfacable, public virtual IResea
   bool FUtilisateurConnecteEnregistre = false;
   // Sends each change of the users base to the clients while the server listens.
   std::unique_ptr<TDiffusionModificationsBaseUtilisateurs> FDiffusionBaseUtilisateurs;
+  TSondeMessagesEnAttente FSondePrecedente = nullptr;
+  bool FSondeInstallee = false;
 };
 
 // Registers a TReseauServeurProgramme as the program's network side.

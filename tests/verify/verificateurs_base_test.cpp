@@ -7,10 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QThread>
 
 #include "core/erreur.h"
 #include "engine/domain/support/base_zyv_courante.h"
@@ -19,6 +26,8 @@
 #include "model/shared/table_drv_salle.h"
 #include "model/shared/table_drv_ville.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "serveur/reseau_programme.h"
+#include "serveur/support/serveur_essai.h"
 #include "storage/timetable/net_base_serveur.h"
 #include "verify/verifications_declarees.h"
 
@@ -354,6 +363,54 @@ TEST_F(Arbre, EntreeEnAttenteArreteLeTourDeRepos) {
     ASSERT_TRUE(manuelle);
     EXPECT_EQ(manuelle->NombreFils(), 2);
   }
+}
+
+// The server program's probe: a client's request waiting to be read stops an idle run after the first
+// table; once the loop has read it, the next run starts again from the first table.
+TEST_F(Arbre, UneRequeteEnAttenteArreteLeTourDeReposDuServeur) {
+  test::AssurerApplicationQt("verify_tests");
+  DeuxTablesEnErreur();
+  const TSondeMessagesEnAttente avant = DefinirSondeMessagesEnAttente(nullptr);
+  DefinirSondeMessagesEnAttente(avant);
+  UniqueObjet<TReseauServeurProgramme> reseau(Creer<TReseauServeurProgramme>());
+  const uint16_t port = reseau->Demarrer("0", "", false);
+  ASSERT_NE(port, 0);
+  // Runs the loop until ACondition holds (5 s at most).
+  const auto attendre = [](const std::function<bool()>& ACondition, bool ATournerBoucle) {
+    QDeadlineTimer limite(5000);
+    while (!ACondition()) {
+      if (limite.hasExpired()) return false;
+      if (ATournerBoucle)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      else
+        QThread::msleep(5);
+    }
+    return true;
+  };
+  QTcpSocket client;
+  client.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+  ASSERT_TRUE(attendre([&] { return reseau->Serveur()->Tcp().ClientsConnectes()->NombreArticles() == 1; }, true));
+  EXPECT_FALSE(MessagesEnAttente());
+
+  // The bytes reach the server's socket while its loop is busy.
+  client.write("\x01\x02\x03", 3);
+  ASSERT_TRUE(client.waitForBytesWritten(5000));
+  ASSERT_TRUE(attendre([] { return MessagesEnAttente(); }, false));
+  EXPECT_EQ(reseau->Serveur()->Tcp().NombreConnexionsEnAttente(), 1);
+  EXPECT_FALSE(Verifier(TypeOptionsVerification{OV_AvecMessage}));
+  EXPECT_TRUE(Tree->GetVerificationActive());
+
+  ASSERT_TRUE(attendre([] { return !MessagesEnAttente(); }, true));
+  const IPtr<IErreur> erreur = Verifier(TypeOptionsVerification{OV_AvecMessage});
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(erreur->NombreFils(), 2);
+
+  // Stopped, the server puts the previous probe back.
+  const TSondeMessagesEnAttente installee = DefinirSondeMessagesEnAttente(nullptr);
+  DefinirSondeMessagesEnAttente(installee);
+  EXPECT_NE(installee, avant);
+  reseau->Arreter();
+  EXPECT_EQ(DefinirSondeMessagesEnAttente(avant), avant);
 }
 
 TEST_F(Arbre, ArticleCourantRestaure) {

@@ -104,6 +104,9 @@ class ISocketConnexion : public ISocketOctets {
   virtual void Fermer() = 0;
   // The transport is done with the socket (its row is gone, or it was never recorded).
   virtual void Liberer() = 0;
+  // Bytes from the peer wait to be read, in the socket layer or still in the system's buffer, which
+  // the socket layer has not yet been told of (the main loop is busy): a request is on its way.
+  virtual bool OctetsRecusEnAttente() { return OctetsEnAttente() > 0; }
 };
 
 enum TypeGenreChangementClientsConnectes : uint8_t {
@@ -446,6 +449,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void RelancerTimerInactivite(int32_t aIdentConnexion);
   // The tick (every second from the socket layer): each due timer is restarted and FSurInactivite told.
   void VerifierTimersInactivite();
+  // The connections from which bytes wait to be read (`ISocketConnexion::OctetsRecusEnAttente`): the
+  // clients whose requests the main loop has not yet taken.
+  int32_t NombreConnexionsEnAttente() const;
 
   // --- Per-connection state ---
   bool GetInfosFlux(ISocketConnexion* ASocket, TypeInfosFluxDonnees& AInfosFlux) override;

@@ -49,6 +49,15 @@ void TCommunicationTcpServeur::VerifierTimersInactivite() {
   VerifierDelaisConnexions();
 }
 
+int32_t TCommunicationTcpServeur::NombreConnexionsEnAttente() const {
+  int32_t n = 0;
+  for (uint32_t numero : FClients->Numeros(TXiClientConnecte::IndexIdent)) {
+    const TypeClient& c = *FClients->Client(numero);
+    if (c.SocketClient && c.SocketClient->OctetsRecusEnAttente()) ++n;
+  }
+  return n;
+}
+
 // --- Per-connection state ---
 
 bool TCommunicationTcpServeur::GetInfosFlux(ISocketConnexion* ASocket, TypeInfosFluxDonnees& AInfosFlux) {

@@ -6,6 +6,8 @@
 #include "net/transport/communication_tcp_client.h"
 #include "net/transport/communication_udp.h"
 
+#include <sys/ioctl.h>
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -47,6 +49,14 @@ template <class TTransport>
 class TSocketQt : public ISocketConnexion {
  public:
   size_t OctetsEnAttente() override { return FSocket ? static_cast<size_t>(FSocket->bytesAvailable()) : 0; }
+  // What Qt holds, or else what the system holds for the socket and Qt has not yet been told of.
+  bool OctetsRecusEnAttente() override {
+    if (!FSocket) return false;
+    if (FSocket->bytesAvailable() > 0) return true;
+    int attente = 0;
+    const qintptr descripteur = FSocket->socketDescriptor();
+    return descripteur >= 0 && ::ioctl(static_cast<int>(descripteur), FIONREAD, &attente) == 0 && attente > 0;
+  }
   size_t Recevoir(void* ATampon, size_t ATaille) override {
     if (!FSocket) return 0;
     const qint64 n = FSocket->read(static_cast<char*>(ATampon), static_cast<qint64>(ATaille));

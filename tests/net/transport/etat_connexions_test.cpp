@@ -49,6 +49,21 @@ class EtatConnexions : public ::testing::Test {
   int32_t FIdent = 0;
 };
 
+// --- Waiting requests ---
+
+// A connection counts while bytes from its peer wait to be read, and no longer once they are.
+TEST_F(EtatConnexions, AConnectionCountsWhileItsBytesWait) {
+  TSocketFactice autre("10.0.0.6");
+  S.Connecter(autre);
+  EXPECT_EQ(S->NombreConnexionsEnAttente(), 0);
+  FSocket.FEntrant = "\x01\x02";
+  EXPECT_EQ(S->NombreConnexionsEnAttente(), 1);
+  autre.FEntrant = "\x03";
+  EXPECT_EQ(S->NombreConnexionsEnAttente(), 2);
+  S->LectureSocket(&FSocket);
+  EXPECT_EQ(S->NombreConnexionsEnAttente(), 1);
+}
+
 // --- The authentication key ---
 
 TEST_F(EtatConnexions, TheAuthenticationKeyIsRebuiltFromTheStoredIdentifiers) {
