@@ -86,6 +86,9 @@ struct IReseauServeurProgramme : virtual IInterface {
   // The base its clients work on from now on: told once a base is published, and with nil before the
   // published base is withdrawn (so before it is closed, replaced or freed).
   virtual void ServirNetBase(TNetBase*) {}
+  // Disconnects every client, as when the served base closes (`MDA_ArretFonctionServeur`): the base
+  // is about to be replaced by another file's, and their copies are of the former one.
+  virtual void DeconnecterClients() {}
 };
 
 // The school's base of the server program.
@@ -100,7 +103,8 @@ struct IBaseServeurProgramme : virtual IInterface {
   virtual void Fermer() = 0;
 };
 
-// The change of the base the server serves, which the server's window registers while it exists.
+// The change of the base the server serves: registered by the server program's base side (headless,
+// serveur/base_programme.h), or by a server's window while it exists.
 struct IChangementBaseServeur : virtual IInterface {
   static constexpr TGUID IID = Guid("{009E2BFC-7BC4-4E6D-8D18-28AAE5081BE4}");
   // Loads the file AFichierACharger and saves it as AFichierEnregistrerSous (a file name alone or a full

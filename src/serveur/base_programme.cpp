@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/service_fichier_externe.h"
 #include "serveur/conversion_previsionnel_serveur.h"
+#include "serveur/infos_fichiers_serveur.h"
 #include "serveur/journaux_tronques.h"
 #include "serveur/proxies_services_locaux_serveur.h"
 #include "storage/timetable/net_base_serveur.h"
@@ -85,7 +87,8 @@ TBaseServeurProgramme::~TBaseServeurProgramme() {
 }
 
 bool TBaseServeurProgramme::ObtenirInterface(const TGUID& iid, IInterface** obj) {
-  return TrouverInterface<IBaseServeurProgramme>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  return TrouverInterface<IBaseServeurProgramme>(this, iid, obj) ||
+         TrouverInterface<IChangementBaseServeur>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
 TNetBase* TBaseServeurProgramme::NetBase() const {
@@ -93,10 +96,15 @@ TNetBase* TBaseServeurProgramme::NetBase() const {
 }
 
 bool TBaseServeurProgramme::Ouvrir(const std::string& ADossierDonnees) {
+  return OuvrirFichier(ADossierDonnees, ADossierDonnees + NomFichierBaseServeur);
+}
+
+bool TBaseServeurProgramme::OuvrirFichier(const std::string& ADossierDonnees, const std::string& ANomFichier) {
   if (FOuverte) throw Exception("La base du serveur est déjà ouverte : " + FNomFichier);
   // The base holds reversible credentials: what the server creates from now on is its owner's alone.
   ::umask(077);
-  const std::string nom = ADossierDonnees + NomFichierBaseServeur;
+  const std::string& nom = ANomFichier;
+  FDossierDonnees = ADossierDonnees;
   const bool creee = !std::filesystem::exists(nom);
   // The automatic tasks are there before the base: it stops them when it is created and starts them
   // once it is loaded.
@@ -156,6 +164,92 @@ void TBaseServeurProgramme::Fermer() {
   if (erreur) throw EExceptionNet(IPtr<IResultat>(erreur));
 }
 
+namespace {
+
+void Journaliser(const std::string& ALigne) {
+  if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance()) application->Tracer(1, ALigne);
+}
+
+}  // namespace
+
+bool TBaseServeurProgramme::ChangerBase(const std::string& AFichierACharger,
+                                        const std::string& AFichierEnregistrerSous) {
+  if (!FOuverte || FChangementEnAttente || AFichierEnregistrerSous.empty() || !QCoreApplication::instance())
+    return false;
+  std::error_code erreur;
+  if (!std::filesystem::is_regular_file(AFichierACharger, erreur)) return false;
+  // A base whose parameters read; the served base's own file is open, and is saved before the change.
+  std::string carte;
+  if (!std::filesystem::equivalent(AFichierACharger, FNomFichier, erreur) &&
+      !LireCarteIdentiteBase(AFichierACharger, carte, std::string()))
+    return false;
+  FChangementEnAttente = true;
+  IPtr<TBaseServeurProgramme> moi(this);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [moi, AFichierACharger, AFichierEnregistrerSous] { moi->Changer(AFichierACharger, AFichierEnregistrerSous); },
+      Qt::QueuedConnection);
+  return true;
+}
+
+void TBaseServeurProgramme::Changer(const std::string& AFichierACharger, const std::string& AFichierEnregistrerSous) {
+  namespace fs = std::filesystem;
+  FChangementEnAttente = false;
+  if (!FOuverte) return;
+  Journaliser(FormaterMessage(MsgChangementBaseServeur, {AFichierACharger, AFichierEnregistrerSous}));
+  const std::string dossier = FDossierDonnees;
+  const std::string ancien = FNomFichier;
+  // The file served before, opened again when the change cannot be made.
+  const auto rouvrir = [&](const std::string& ARaison) {
+    Journaliser(FormaterMessage(MsgChangementBaseServeurImpossible, {ARaison}));
+    try {
+      OuvrirFichier(dossier, ancien);
+    } catch (const std::exception& e) {
+      Journaliser(FormaterMessage(MsgChangementBaseServeurImpossible, {e.what()}));
+    }
+  };
+  IPtr<IReseauServeurProgramme> reseau =
+      Supports<IReseauServeurProgramme>(TSingletonDictionnaireExtensions::GetExtension(IReseauServeurProgramme::IID));
+  if (reseau) reseau->DeconnecterClients();
+  try {
+    Fermer();
+  } catch (const std::exception& e) {
+    rouvrir(e.what());
+    return;
+  }
+  std::error_code erreur;
+  const bool meme = fs::equivalent(AFichierACharger, AFichierEnregistrerSous, erreur);
+  std::string aCote;
+  bool copie = false;
+  try {
+    if (!meme) {
+      if (fs::exists(AFichierEnregistrerSous)) {
+        aCote = AFichierEnregistrerSous + ".~chg";
+        fs::rename(AFichierEnregistrerSous, aCote);
+      }
+      fs::copy_file(AFichierACharger, AFichierEnregistrerSous);
+      copie = true;
+      fs::permissions(AFichierEnregistrerSous, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    OuvrirFichier(dossier, AFichierEnregistrerSous);
+  } catch (const std::exception& e) {
+    if (copie) fs::remove(AFichierEnregistrerSous, erreur);
+    if (!aCote.empty()) fs::rename(aCote, AFichierEnregistrerSous, erreur);
+    rouvrir(e.what());
+    return;
+  }
+  if (!aCote.empty()) fs::remove(aCote, erreur);
+  // Written at once in the current format, under its new name.
+  IPtr<IErreur> ecriture;
+  try {
+    NetBase()->EcrireBase(nullptr, nullptr, nullptr, ecriture);
+  } catch (const std::exception& e) {
+    Journaliser(FormaterMessage(MsgChangementBaseServeurImpossible, {e.what()}));
+  }
+  if (ecriture) Journaliser(FormaterMessage(MsgChangementBaseServeurImpossible, {ecriture->GetMessage()}));
+  Journaliser(FormaterMessage(MsgChangementBaseServeurEffectue, {FNomFichier}));
+}
+
 void TBaseServeurProgramme::Liberer() {
   if (FTachesAuto) {
     FTachesAuto->DesactiveTachesAuto();
@@ -179,8 +273,11 @@ void TBaseServeurProgramme::Liberer() {
 }
 
 void EnregistrerBaseServeurProgramme() {
-  TSingletonDictionnaireExtensions::AjouterExtension(
-      IBaseServeurProgramme::IID, static_cast<IBaseServeurProgramme*>(Creer<TBaseServeurProgramme>()));
+  auto* base = Creer<TBaseServeurProgramme>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IBaseServeurProgramme::IID,
+                                                     static_cast<IBaseServeurProgramme*>(base));
+  TSingletonDictionnaireExtensions::AjouterExtension(IChangementBaseServeur::IID,
+                                                     static_cast<IChangementBaseServeur*>(base));
   EnregistrerConversionPrevisionnelApresChargement();
   DeclarerClassesViolation();
 }

@@ -14,6 +14,19 @@
 // off while it loads and on once it is loaded, unless the user logged into the main users base only
 // consults.
 //
+// The change of the served base (`IChangementBaseServeur`, the base side registered as that extension
+// too: the server has no window to register it): a client's request names a file to load and the name
+// to save it under (both resolved inside the data folder by the server-file information service, which
+// checks the caller's rights). The file to load must be a base whose parameters read; the change is then
+// accepted and made once the request is answered, since the request runs inside the served base (its
+// treatment, its services): every client is disconnected, as when the base closes, the base is saved
+// and closed, the file to load is copied under the name given (a file already there set aside until the
+// new base has opened) and opened as the served base, written at once in the current format, and
+// published. A base that does not open puts the previous file back and reopens it; each step and
+// failure goes to the program's journal. A refused change (no base open, a change already waiting, no
+// event loop, a file that is no base) answers false and changes nothing. The program's next start opens
+// the data folder's "Base.zyv" again.
+//
 // The file holds reversible credentials: when the base is opened the process's file-creation mask
 // becomes 077, so the server creates the base, and whatever a full save rewrites, for its owner only
 // (mode 0600).
@@ -93,7 +106,14 @@ class TTachesAutoServeur : public TObjetInterfacable, public virtual ITachesAuto
   IPtr<ITacheBackup> FGardeTache;
 };
 
-class TBaseServeurProgramme : public TObjetInterfacable, public virtual IBaseServeurProgramme {
+inline constexpr const char* MsgChangementBaseServeur =
+    "Changement de la base servie : %s chargée, enregistrée sous %s";
+inline constexpr const char* MsgChangementBaseServeurImpossible = "Changement de la base servie impossible : %s";
+inline constexpr const char* MsgChangementBaseServeurEffectue = "Base servie : %s";
+
+class TBaseServeurProgramme : public TObjetInterfacable,
+                              public virtual IBaseServeurProgramme,
+                              public virtual IChangementBaseServeur {
   NV_CLASSE(TBaseServeurProgramme, TObjetInterfacable)
  public:
   TBaseServeurProgramme() : TObjetInterfacable(true) {}
@@ -103,6 +123,8 @@ class TBaseServeurProgramme : public TObjetInterfacable, public virtual IBaseSer
   bool Ouvrir(const std::string& ADossierDonnees) override;
   std::string NomFichier() override { return FNomFichier; }
   void Fermer() override;
+  // Accepts the change (see the top of this file) and makes it once the event loop turns again.
+  bool ChangerBase(const std::string& AFichierACharger, const std::string& AFichierEnregistrerSous) override;
   // The journal lines of the torn tails the last opening cut (MsgJournalBaseTronque); empty when none.
   const std::vector<std::string>& JournauxTronques() const { return FJournauxTronques; }
 
@@ -114,18 +136,24 @@ class TBaseServeurProgramme : public TObjetInterfacable, public virtual IBaseSer
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
  private:
+  // Opens (or creates) that file of the data folder as the served base and publishes it.
+  bool OuvrirFichier(const std::string& ADossierDonnees, const std::string& ANomFichier);
+  // The change accepted by ChangerBase.
+  void Changer(const std::string& AFichierACharger, const std::string& AFichierEnregistrerSous);
   // Unpublishes, closes the files and frees the rank; the automatic tasks stopped and unregistered.
   void Liberer();
 
   IPtr<TInstanciateurBaseServeur> FInstanciateur;
   IPtr<TTachesAutoServeur> FTachesAuto;
   bool FOuverte = false;  // the base of rank 0 is the program's
+  bool FChangementEnAttente = false;
+  std::string FDossierDonnees;
   std::string FNomFichier;
   std::vector<std::string> FJournauxTronques;
 };
 
-// Registers the base side of the server program in the extension registry, with the forecast conversion
-// of old bases among the after-load corrections.
+// Registers the base side of the server program in the extension registry (as the base change too), with
+// the forecast conversion of old bases among the after-load corrections.
 void EnregistrerBaseServeurProgramme();
 
 }  // namespace nv

@@ -165,6 +165,13 @@ void TReseauServeurProgramme::ServirNetBase(TNetBase* ANetBase) {
   if (FServeur) FServeur->SetNetBase(ANetBase);
 }
 
+void TReseauServeurProgramme::DeconnecterClients() {
+  if (!FServeur) return;
+  for (const TypeClientConnecte& client : FServeur->Clients())
+    if (client.IdentConnexion == client.IdentConnexionParent)
+      FServeur->DeconnecterClient(client.IdentConnexion, MDA_ArretFonctionServeur);
+}
+
 void TReseauServeurProgramme::Arreter() {
   if (FUtilisateurConnecteEnregistre) {
     TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsAppelService::IID);

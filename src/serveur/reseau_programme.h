@@ -82,6 +82,8 @@ class TReseauServeurProgramme : public TObjetInterfacable, public virtual IResea
   void Arreter() override;
   void DefinirDossierDonnees(const std::string& ADossier) override { FDossierDonnees = ADossier; }
   void ServirNetBase(TNetBase* ANetBase) override;
+  // Every direct connection (the clients relayed through one go with it); nothing while stopped.
+  void DeconnecterClients() override;
   TNvServeurDonnees* Serveur() const { return FServeur.get(); }
   // The security settings in force; nil while stopped or without a data folder.
   TParametreSecuriteClientServeur* ParametreSecurite() const { return FParametreSecurite.get(); }

@@ -13,9 +13,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+
 #include <filesystem>
 
 #include "app/application_norvane.h"
@@ -341,6 +343,56 @@ TEST_F(BaseServie, AnEmptyBaseCreatedInPlaceOfTheProgramsBaseIsTheOneServedAndSa
   relue->FermerBase();
   relue->FermerFichiers();
   ListeNetBasesGlobale()->FreeNetBase(0);
+}
+
+// The change of the served base, accepted inside a request and made once the loop turns: the clients
+// are disconnected, the base saved, the file loaded copied under its new name (for its owner only, a
+// file already there replaced) and served, written in the current format; a file that is no base, a
+// missing one, or a second change while one waits is refused and changes nothing.
+TEST_F(BaseServie, TheBaseChangeServesTheFileLoadedUnderItsNewName) {
+  const auto civilite = [](TNetBase* ABase, const std::string& ANom) {
+    return static_cast<TBaseXiDrv*>(ABase->BaseXi())->FCivilite->NumeroArticleDeNom(ANom);
+  };
+  Base->Fermer();
+  std::filesystem::copy_file(Dossier() + NomFichierBaseServeur, Dossier() + "Autre.zyv");
+  ASSERT_FALSE(Base->Ouvrir(Dossier()));
+  CreerCivilite(Base->NetBase(), "Ancienne");
+  EcrireFichier(Dossier() + "Dechet.zyv", std::string(3000, 'x'));
+  EcrireFichier(Dossier() + "Nouvelle.zyv", "remplacé");
+
+  EXPECT_FALSE(Base->ChangerBase(Dossier() + "Dechet.zyv", Dossier() + "Nouvelle.zyv"));
+  EXPECT_FALSE(Base->ChangerBase(Dossier() + "Absente.zyv", Dossier() + "Nouvelle.zyv"));
+  auto s = Session();
+  ASSERT_EQ(Reseau->Serveur()->Clients().size(), 1u);
+  bool accepte = false, second = true;
+  EXPECT_EQ(Requete(*s,
+                    [&] {
+                      accepte = Base->ChangerBase(Dossier() + "Autre.zyv", Dossier() + "Nouvelle.zyv");
+                      second = Base->ChangerBase(Dossier() + "Autre.zyv", Dossier() + "Nouvelle.zyv");
+                    }),
+            "bc")
+      << "the request is answered before the change";
+  EXPECT_TRUE(accepte);
+  EXPECT_FALSE(second) << "one change at a time";
+
+  ASSERT_TRUE(Tourner([&] { return Base->NomFichier() == Dossier() + "Nouvelle.zyv"; }));
+  TNetBase* servie = Base->NetBase();
+  ASSERT_NE(servie, nullptr);
+  EXPECT_TRUE(servie->GetEstChargee());
+  EXPECT_EQ(Reseau->Serveur()->NetBase(), servie);
+  EXPECT_EQ(ListeNetBasesGlobale()->GetNetBasePubliee(), servie);
+  EXPECT_EQ(civilite(servie, "Ancienne"), 0u) << "the file loaded is served";
+  EXPECT_TRUE(Tourner([&] { return Reseau->Serveur()->Clients().empty(); })) << "its clients are disconnected";
+  struct stat etat {};
+  ASSERT_EQ(::stat((Dossier() + "Nouvelle.zyv").c_str(), &etat), 0);
+  EXPECT_EQ(etat.st_mode & 0777, 0600u);
+  EXPECT_NE(LireFichier(Dossier() + "Nouvelle.zyv"), "remplacé");
+  EXPECT_FALSE(std::filesystem::exists(Dossier() + "Nouvelle.zyv.~chg"));
+
+  // The former base was saved before it closed.
+  Base->Fermer();
+  ASSERT_FALSE(Base->Ouvrir(Dossier()));
+  EXPECT_NE(civilite(Base->NetBase(), "Ancienne"), 0u);
 }
 
 // The host record of the presence answer (and of the answer to a client's record on TCP) names the

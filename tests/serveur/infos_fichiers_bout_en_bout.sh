@@ -5,6 +5,9 @@
 # the copy comes with its identity card, the garbage is skipped; MODIF checks the data folder but may not
 # create a folder in it (insufficient rights, the refusal in the server's journal, nothing created); SPR
 # creates it. A folder outside the data folder is neither listed nor tested, and none is created there.
+# MODIF makes a class, then may not change the served base; SPR may not load a base outside the data folder,
+# then has the copy served under a new name: the base the server serves is then the copy's (without the
+# class), saved under that name, the former base saved with its class before it closed.
 #   infos_fichiers_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
@@ -51,6 +54,44 @@ lancer "$mdp_spr" --login SPR --appeler IServiceInfosFichiersServeur.ExisteReper
 [ "$code" = 0 ] || echec "la vérification d'un dossier extérieur a échoué (code $code)"
 grep -q "^ACptr = \[eTEC_ErreurLorsDuTraitement\]$" <<<"$sortie" || echec "le dossier extérieur n'est pas refusé"
 [ ! -e "$dossier/cree_dehors" ] || echec "un dossier a été créé hors du dossier des données"
+
+# The change of the served base.
+classe="4C$(($$ % 10000))"
+lancer "$mdp_modif" --login MODIF --appeler IServiceClasse.Creer "$classe" vrai
+[ "$code" = 0 ] || echec "MODIF n'a pas pu créer la classe (code $code)"
+lancer "$mdp_modif" --login MODIF --appeler IServiceInfosFichiersServeur.ChangerBaseServeurEnService \
+  "$donnees/Copie.zyv" "Nouvelle.zyv"
+refuse_faute_de_droits IServiceInfosFichiersServeur ChangerBaseServeurEnService MODIF
+lancer "$mdp_spr" --login SPR --appeler IServiceInfosFichiersServeur.ChangerBaseServeurEnService \
+  "$dossier/dehors/Dehors.zyv" "Nouvelle.zyv"
+[ "$code" != 0 ] || echec "une base hors du dossier des données a été acceptée"
+grep -q "Action refusée par le serveur" <<<"$sortie" || echec "le refus du serveur n'est pas dit"
+[ ! -e "$donnees/Nouvelle.zyv" ] || echec "un fichier a été écrit pour un changement refusé"
+lancer "$mdp_spr" --login SPR --appeler IServiceInfosFichiersServeur.ChangerBaseServeurEnService \
+  "$donnees/Copie.zyv" "Nouvelle.zyv"
+[ "$code" = 0 ] || echec "SPR n'a pas pu changer la base servie (code $code)"
+for _ in $(seq 1 50); do
+  journal | grep -q "Base servie : $donnees/Nouvelle.zyv" && break
+  sleep 0.1
+done
+journal | grep -q "Base servie : $donnees/Nouvelle.zyv" || echec "la nouvelle base n'est pas dite servie"
+lancer "$mdp_spr" --login SPR --base "$dossier/servie"
+[ "$code" = 0 ] || echec "la nouvelle base servie n'a pas pu être téléchargée (code $code)"
+[ -s "$dossier/servie" ] || echec "la base servie téléchargée est vide"
+! contient "$dossier/servie" "$classe" || echec "la base servie est encore l'ancienne"
+# Back to the former base, saved with its class before it closed.
+lancer "$mdp_spr" --login SPR --appeler IServiceInfosFichiersServeur.ChangerBaseServeurEnService \
+  "$donnees/Base.zyv" "Base.zyv"
+[ "$code" = 0 ] || echec "SPR n'a pas pu revenir à l'ancienne base (code $code)"
+for _ in $(seq 1 50); do
+  [ "$(journal | grep -c "Base servie : ")" -ge 2 ] && break
+  sleep 0.1
+done
+journal | tail -1 | grep -q "Base servie : $donnees/Base.zyv" || echec "l'ancienne base n'est pas dite servie"
+lancer "$mdp_spr" --login SPR --base "$dossier/servie"
+[ "$code" = 0 ] || echec "l'ancienne base n'a pas pu être téléchargée (code $code)"
+contient "$dossier/servie" "$classe" || echec "l'ancienne base n'a pas été enregistrée avant le changement"
 kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté pendant les appels"
 arreter
+[ -s "$donnees/Nouvelle.zyv" ] || echec "la nouvelle base n'est pas enregistrée sous son nom"
 echo "infos_fichiers_bout_en_bout : réussi"
