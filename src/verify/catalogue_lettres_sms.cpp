@@ -34,32 +34,4 @@ IPtr<IErreur> TVerificationPersonneDeMessage::Tester(TOptionsVerificationArticle
   return GenerationErreurStandard(std::string(Champ()) + " incorrect");
 }
 
-bool TVerificateurDestinataireDeLettreEnvoyee::Personne(TPersonne& APersonne) const {
-  const TypeLettreEnvoyee* lettre = ArticleEnPlace<TypeLettreEnvoyee>();
-  if (!lettre) return false;
-  APersonne = {lettre->NumeroDestinataire, TXiLettreEnvoyeeDRV::GenreDestinataire(*lettre), lettre->NumeroDestinataire};
-  return true;
-}
-
-bool TVerificateurCibleDeLettreEnvoyee::Personne(TPersonne& APersonne) const {
-  const TypeLettreEnvoyee* lettre = ArticleEnPlace<TypeLettreEnvoyee>();
-  if (!lettre) return false;
-  APersonne = {lettre->NumeroDestinataire, TXiLettreEnvoyeeDRV::GenreCible(*lettre), lettre->NumeroCible};
-  return true;
-}
-
-bool TVerificateurDestinataireDeSMSEnvoye::Personne(TPersonne& APersonne) const {
-  const TypeSMSEnvoye* sms = ArticleEnPlace<TypeSMSEnvoye>();
-  if (!sms) return false;
-  APersonne = {sms->NumeroDestinataire, TXiSMSEnvoyeDRV::GenreDestinataire(*sms), sms->NumeroDestinataire};
-  return true;
-}
-
-bool TVerificateurCibleDeSMSEnvoye::Personne(TPersonne& APersonne) const {
-  const TypeSMSEnvoye* sms = ArticleEnPlace<TypeSMSEnvoye>();
-  if (!sms) return false;
-  APersonne = {sms->NumeroDestinataire, TXiSMSEnvoyeDRV::GenreCible(*sms), sms->NumeroCible};
-  return true;
-}
-
 }  // namespace nv

@@ -65,45 +65,39 @@ class TVerificationPersonneDeMessage : public TVerificationArticleCorrectionSupp
   virtual const char* Champ() const = 0;
 };
 
-class TVerificateurDestinataireDeLettreEnvoyee : public TVerificationPersonneDeMessage {
-  NV_CLASSE(TVerificateurDestinataireDeLettreEnvoyee, TVerificationPersonneDeMessage)
+// The person of a record R: its kind as AGenre reads it, its number in the field ANumero.
+template <class R, TypeGenreIndividuMessage (*AGenre)(const R&), uint32_t R::*ANumero>
+class TVerificationPersonneDe : public TVerificationPersonneDeMessage {
  public:
   using TVerificationPersonneDeMessage::TVerificationPersonneDeMessage;
 
  protected:
-  bool Personne(TPersonne& APersonne) const override;
-  const char* Champ() const override { return "NumeroDestinataire"; }
+  bool Personne(TPersonne& APersonne) const override {
+    const R* message = ArticleEnPlace<R>();
+    if (!message) return false;
+    APersonne = {message->NumeroDestinataire, AGenre(*message), message->*ANumero};
+    return true;
+  }
 };
 
-class TVerificateurCibleDeLettreEnvoyee : public TVerificationPersonneDeMessage {
-  NV_CLASSE(TVerificateurCibleDeLettreEnvoyee, TVerificationPersonneDeMessage)
- public:
-  using TVerificationPersonneDeMessage::TVerificationPersonneDeMessage;
+// A check class of the person of a record R read by AGenre in its field CHAMP.
+#define NV_VERIFICATION_PERSONNE(CLASSE, R, XI, GENRE, CHAMP)                         \
+  class CLASSE : public TVerificationPersonneDe<R, &XI::GENRE, &R::CHAMP> {           \
+    NV_CLASSE(CLASSE, TVerificationPersonneDeMessage)                                 \
+   public:                                                                            \
+    using TVerificationPersonneDe<R, &XI::GENRE, &R::CHAMP>::TVerificationPersonneDe; \
+                                                                                      \
+   protected:                                                                         \
+    const char* Champ() const override { return #CHAMP; }                             \
+  };
 
- protected:
-  bool Personne(TPersonne& APersonne) const override;
-  const char* Champ() const override { return "NumeroCible"; }
-};
-
-class TVerificateurDestinataireDeSMSEnvoye : public TVerificationPersonneDeMessage {
-  NV_CLASSE(TVerificateurDestinataireDeSMSEnvoye, TVerificationPersonneDeMessage)
- public:
-  using TVerificationPersonneDeMessage::TVerificationPersonneDeMessage;
-
- protected:
-  bool Personne(TPersonne& APersonne) const override;
-  const char* Champ() const override { return "NumeroDestinataire"; }
-};
-
-class TVerificateurCibleDeSMSEnvoye : public TVerificationPersonneDeMessage {
-  NV_CLASSE(TVerificateurCibleDeSMSEnvoye, TVerificationPersonneDeMessage)
- public:
-  using TVerificationPersonneDeMessage::TVerificationPersonneDeMessage;
-
- protected:
-  bool Personne(TPersonne& APersonne) const override;
-  const char* Champ() const override { return "NumeroCible"; }
-};
+NV_VERIFICATION_PERSONNE(TVerificateurDestinataireDeLettreEnvoyee, TypeLettreEnvoyee, TXiLettreEnvoyeeDRV,
+                         GenreDestinataire, NumeroDestinataire)
+NV_VERIFICATION_PERSONNE(TVerificateurCibleDeLettreEnvoyee, TypeLettreEnvoyee, TXiLettreEnvoyeeDRV, GenreCible,
+                         NumeroCible)
+NV_VERIFICATION_PERSONNE(TVerificateurDestinataireDeSMSEnvoye, TypeSMSEnvoye, TXiSMSEnvoyeDRV, GenreDestinataire,
+                         NumeroDestinataire)
+NV_VERIFICATION_PERSONNE(TVerificateurCibleDeSMSEnvoye, TypeSMSEnvoye, TXiSMSEnvoyeDRV, GenreCible, NumeroCible)
 
 // The checks appended to the sent messages' verifiers, in order, E(table class, check class): each is
 // created without a filter.
