@@ -37,6 +37,7 @@
 #include "net/transport/support/sockets_essai.h"
 #include "serveur/base_programme.h"
 #include "serveur/client_serveur.h"
+#include "serveur/infos_fichiers_serveur.h"
 #include "serveur/ordres_base.h"
 #include "serveur/reseau_programme.h"
 #include "serveur/services_integres.h"
@@ -393,6 +394,33 @@ TEST_F(BaseServie, TheBaseChangeServesTheFileLoadedUnderItsNewName) {
   Base->Fermer();
   ASSERT_FALSE(Base->Ouvrir(Dossier()));
   EXPECT_NE(civilite(Base->NetBase(), "Ancienne"), 0u);
+}
+
+// A base whose parameters read but that does not open (its tables cut short): the file already under the
+// name is put back and the former base, saved at the change, is served again.
+TEST_F(BaseServie, ABaseThatDoesNotOpenLeavesTheFormerOneServed) {
+  Base->Fermer();
+  const std::string octets = LireFichier(Dossier() + NomFichierBaseServeur);
+  EcrireFichier(Dossier() + "Coupee.zyv", octets.substr(0, octets.size() * 7 / 10));
+  ASSERT_FALSE(Base->Ouvrir(Dossier()));
+  CreerCivilite(Base->NetBase(), "Ancienne");
+  EcrireFichier(Dossier() + "Nouvelle.zyv", "avant");
+  std::string carte;
+  ASSERT_TRUE(LireCarteIdentiteBase(Dossier() + "Coupee.zyv", carte, ""));
+
+  auto s = Session();
+  bool accepte = false;
+  EXPECT_EQ(Requete(*s, [&] { accepte = Base->ChangerBase(Dossier() + "Coupee.zyv", Dossier() + "Nouvelle.zyv"); }),
+            "bc");
+  ASSERT_TRUE(accepte);
+  // The change runs at one turn of the loop, its clients disconnected first.
+  ASSERT_TRUE(Tourner([&] { return Reseau->Serveur()->Clients().empty(); }));
+  EXPECT_EQ(Base->NomFichier(), Dossier() + NomFichierBaseServeur);
+  ASSERT_NE(Base->NetBase(), nullptr);
+  EXPECT_EQ(Reseau->Serveur()->NetBase(), Base->NetBase());
+  EXPECT_NE(static_cast<TBaseXiDrv*>(Base->NetBase()->BaseXi())->FCivilite->NumeroArticleDeNom("Ancienne"), 0u);
+  EXPECT_EQ(LireFichier(Dossier() + "Nouvelle.zyv"), "avant");
+  EXPECT_FALSE(std::filesystem::exists(Dossier() + "Nouvelle.zyv.~chg"));
 }
 
 // The host record of the presence answer (and of the answer to a client's record on TCP) names the
