@@ -26,6 +26,7 @@
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QTcpSocket>
+#include <QThread>
 #include <QUdpSocket>
 
 namespace nv::test {
@@ -134,6 +135,28 @@ TEST_F(SocketsQt, AClientOnTcpExchangesHostRecordsAndIsRemovedWhenItLeaves) {
   client.disconnectFromHost();
   ASSERT_TRUE(Attendre([&] { return serveur->ClientsConnectes()->NombreArticles() == 0; }));
   EXPECT_EQ(changements.back(), GCCC_Suppression);
+  serveur->Desactiver(MDA_Aucun, true);
+}
+
+// Bytes a client sent count as a waiting request while the loop is busy (they are still in the system's
+// buffer, which Qt has not been told of), and no longer once the loop has read them.
+TEST_F(SocketsQt, BytesStillInTheSystemCountAsAWaitingRequestUntilTheLoopReadsThem) {
+  UniqueObjet<TCommunicationTcpServeur> serveur(Creer<TCommunicationTcpServeur>());
+  serveur->FPortLocal = "0";
+  serveur->FAdresseLocal = "127.0.0.1";
+  TEcouteTcpQt ecoute(*serveur);
+  ASSERT_TRUE(serveur->Activer());
+  QTcpSocket client;
+  client.connectToHost(QHostAddress(QHostAddress::LocalHost), serveur->GetPortNum());
+  ASSERT_TRUE(Attendre([&] { return serveur->ClientsConnectes()->NombreArticles() == 1; }));
+  EXPECT_EQ(serveur->NombreConnexionsEnAttente(), 0);
+  client.write("\x01\x02\x03", 3);
+  ASSERT_TRUE(client.waitForBytesWritten(5000));
+  // The server's loop does not turn meanwhile.
+  QDeadlineTimer limite(5000);
+  while (serveur->NombreConnexionsEnAttente() == 0 && !limite.hasExpired()) QThread::msleep(5);
+  EXPECT_EQ(serveur->NombreConnexionsEnAttente(), 1);
+  EXPECT_TRUE(Attendre([&] { return serveur->NombreConnexionsEnAttente() == 0; }));
   serveur->Desactiver(MDA_Aucun, true);
 }
 
