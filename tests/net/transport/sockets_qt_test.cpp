@@ -64,6 +64,26 @@ class SocketsQt : public ::testing::Test {
       static QCoreApplication application(argc, argv);
     }
   }
+  // A server transport for a free port of 127.0.0.1, closing without a wait.
+  static UniqueObjet<TCommunicationTcpServeur> ServeurLocal() {
+    UniqueObjet<TCommunicationTcpServeur> serveur(Creer<TCommunicationTcpServeur>());
+    serveur->FDelaiArretImminentMs = 0;
+    serveur->FPortLocal = "0";
+    serveur->FAdresseLocal = "127.0.0.1";
+    return serveur;
+  }
+  // A server of ServeurLocal listening, with one client connected: Pret once the client's row came.
+  struct TConnexionLocale {
+    TConnexionLocale() : Serveur(ServeurLocal()), Ecoute(*Serveur) {
+      if (!Serveur->Activer()) return;
+      Client.connectToHost(QHostAddress(QHostAddress::LocalHost), Serveur->GetPortNum());
+      Pret = Attendre([&] { return Serveur->ClientsConnectes()->NombreArticles() == 1; });
+    }
+    UniqueObjet<TCommunicationTcpServeur> Serveur;
+    TEcouteTcpQt Ecoute;
+    QTcpSocket Client;
+    bool Pret = false;
+  };
   TChiffrementInstalle FChiffrement;
 };
 
@@ -141,14 +161,10 @@ TEST_F(SocketsQt, AClientOnTcpExchangesHostRecordsAndIsRemovedWhenItLeaves) {
 // Bytes a client sent count as a waiting request while the loop is busy (they are still in the system's
 // buffer, which Qt has not been told of), and no longer once the loop has read them.
 TEST_F(SocketsQt, BytesStillInTheSystemCountAsAWaitingRequestUntilTheLoopReadsThem) {
-  UniqueObjet<TCommunicationTcpServeur> serveur(Creer<TCommunicationTcpServeur>());
-  serveur->FPortLocal = "0";
-  serveur->FAdresseLocal = "127.0.0.1";
-  TEcouteTcpQt ecoute(*serveur);
-  ASSERT_TRUE(serveur->Activer());
-  QTcpSocket client;
-  client.connectToHost(QHostAddress(QHostAddress::LocalHost), serveur->GetPortNum());
-  ASSERT_TRUE(Attendre([&] { return serveur->ClientsConnectes()->NombreArticles() == 1; }));
+  TConnexionLocale c;
+  ASSERT_TRUE(c.Pret);
+  TCommunicationTcpServeur* serveur = c.Serveur.get();
+  QTcpSocket& client = c.Client;
   EXPECT_EQ(serveur->NombreConnexionsEnAttente(), 0);
   client.write("\x01\x02\x03", 3);
   ASSERT_TRUE(client.waitForBytesWritten(5000));
@@ -163,15 +179,10 @@ TEST_F(SocketsQt, BytesStillInTheSystemCountAsAWaitingRequestUntilTheLoopReadsTh
 // A deactivation with a motive warns the connected clients before it closes them, even when the loop
 // turns no more in between (the program's stop): what Qt still held is handed to the system first.
 TEST_F(SocketsQt, TheWarningOfADeactivationReachesTheClientThoughTheLoopTurnsNoMore) {
-  UniqueObjet<TCommunicationTcpServeur> serveur(Creer<TCommunicationTcpServeur>());
-  serveur->FDelaiArretImminentMs = 0;
-  serveur->FPortLocal = "0";
-  serveur->FAdresseLocal = "127.0.0.1";
-  TEcouteTcpQt ecoute(*serveur);
-  ASSERT_TRUE(serveur->Activer());
-  QTcpSocket client;
-  client.connectToHost(QHostAddress(QHostAddress::LocalHost), serveur->GetPortNum());
-  ASSERT_TRUE(Attendre([&] { return serveur->ClientsConnectes()->NombreArticles() == 1; }));
+  TConnexionLocale c;
+  ASSERT_TRUE(c.Pret);
+  TCommunicationTcpServeur* serveur = c.Serveur.get();
+  QTcpSocket& client = c.Client;
   serveur->Desactiver(MDA_ArretFonctionServeur, false);
   EXPECT_EQ(serveur->ClientsConnectes()->NombreArticles(), 0u) << "the rows and sockets are gone at once";
   const std::vector<TOrdreEmis> ordres = OrdresRecus(client);
@@ -183,20 +194,15 @@ TEST_F(SocketsQt, TheWarningOfADeactivationReachesTheClientThoughTheLoopTurnsNoM
 }
 
 TEST_F(SocketsQt, TheListenerTicksTheInactivityTimers) {
-  UniqueObjet<TCommunicationTcpServeur> serveur(Creer<TCommunicationTcpServeur>());
-  serveur->FDelaiArretImminentMs = 0;
-  serveur->FPortLocal = "0";
-  serveur->FAdresseLocal = "127.0.0.1";
+  TConnexionLocale c;
+  ASSERT_TRUE(c.Pret);
+  TCommunicationTcpServeur* serveur = c.Serveur.get();
+  QTcpSocket& client = c.Client;
   std::vector<int32_t> inactifs;
   serveur->FSurInactivite = [&](int32_t AIdent) {
     inactifs.push_back(AIdent);
     serveur->DeconnecterClient(AIdent, MDA_Aucun, 0);
   };
-  TEcouteTcpQt ecoute(*serveur);
-  ASSERT_TRUE(serveur->Activer());
-  QTcpSocket client;
-  client.connectToHost(QHostAddress(QHostAddress::LocalHost), serveur->GetPortNum());
-  ASSERT_TRUE(Attendre([&] { return serveur->ClientsConnectes()->NombreArticles() == 1; }));
   serveur->ArmerTimerInactivite(1, 1);
   ASSERT_TRUE(Attendre([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
   EXPECT_EQ(inactifs, std::vector<int32_t>{1});
