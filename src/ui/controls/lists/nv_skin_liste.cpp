@@ -68,6 +68,7 @@ TNvSkinListe::TNvSkinListe(QWidget* AParent)
   // The skinned columns of the inner list draw their non-editable cells in this list's colour.
   FZyVStringList->SurCouleurNonEditable = [this] { return GetCouleurNonEditable(FZyVStringList); };
   AppliquerCouleurs(JeuxCouleursOlive(), false);
+  InstallerRelaisGlisser();
 }
 
 TNvSkinListe::~TNvSkinListe() = default;

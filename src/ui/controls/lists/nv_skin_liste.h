@@ -16,7 +16,11 @@
 //
 // Events: the inner list's are all taken at construction and re-raised with the skinned list as Sender,
 // through one table (`TableRelaisEvenements`: name, work done first, answer when unassigned), and so
-// are its mouse and key events (relais_souris_clavier.h). Its operations are forwarded to it, a column's
+// are its mouse and key events (relais_souris_clavier.h). Every part the list has once made publishes
+// its drag events (glisser_deposer.h) to forwarders of the list, so that a drag over any part is a drag
+// over the list: the drag over in the list's coordinates, the drop and the end of a drag in the part's,
+// a source or target inside the list named as the list; parts made later (the sort cursors, extra
+// buttons) keep their own. Its operations are forwarded to it, a column's
 // definition recomputing the horizontal range. Its skinned columns take the list's non-editable colour.
 //
 // Ownership: every part is a child widget of the list. Main thread only.
@@ -37,6 +41,7 @@
 #include "ui/controls/lists/regles_tri.h"
 #include "ui/controls/lists/relais_souris_clavier.h"
 #include "ui/controls/skins/evenements_controles.h"
+#include "ui/controls/skins/glisser_deposer.h"
 #include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/nv_skinnable.h"
 #include "ui/controls/skins/panel_arrondi.h"
@@ -60,7 +65,10 @@ using TSurAccederHintEvent = std::function<std::string(QObject* ASender, uint32_
                                                        std::string& ANomCol, int32_t& ALargeurSup)>;
 using TSurAutoriserHintEvent = std::function<bool(QObject* ASender, uint32_t ANumLigne, const std::string& ANomCol)>;
 
-class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe, public TEvenementsSourisClavier {
+class TNvSkinListe : public TNvPanelArrondi,
+                     public TEvenementsListe,
+                     public TEvenementsSourisClavier,
+                     public TEvenementsGlisser {
  public:
   explicit TNvSkinListe(QWidget* AParent = nullptr);
   ~TNvSkinListe() override;
@@ -320,6 +328,10 @@ class TNvSkinListe : public TNvPanelArrondi, public TEvenementsListe, public TEv
  private:
   friend class TNvAscenseurListe;
   void InstallerRelais();
+  // The drag events of the list and of every part it has made, the parts' forwarded to the list's.
+  void InstallerRelaisGlisser();
+  // AObjet, or the list when AObjet is inside it.
+  QObject* SourceDansLaListe(QObject* AObjet);
   uint32_t ApresDefinition(uint32_t ANumero);
   bool LigneSelectionneeSous(QPoint APoint) const;
   void OuvrirMenuContextuel(QPoint APointEcran);

@@ -1,6 +1,6 @@
 // The skinned list's events (nv_skin_liste.h): the table of the inner list's events it re-raises with
 // itself as the sender, the mouse and key events of the inner list it re-raises too, and the drag
-// ghost's default colours.
+// ghost's default colours, and the drag events of its parts forwarded to its own.
 #include <QCursor>
 
 #include "kernel/xi_courant.h"
@@ -217,6 +217,32 @@ void TNvSkinListe::InstallerRelais() {
     if (FZyVStringList->toolTipDuration() != 0) MettreAJourHintCellule(APoint);
   };
   relais->ApresEntree = [this] { EffacerHint(); };
+}
+
+QObject* TNvSkinListe::SourceDansLaListe(QObject* AObjet) {
+  for (QObject* objet = AObjet; objet; objet = objet->parent())
+    if (objet == this) return this;
+  return AObjet;
+}
+
+void TNvSkinListe::InstallerRelaisGlisser() {
+  TGlisserControle::Attacher(*this, this);
+  // Every part and, within each, its own parts (the inner list's viewport and bars, the panels' bars,
+  // buttons and counters, the sort bar).
+  for (QWidget* partie : findChildren<QWidget*>()) {
+    TEvenementsGlisser& evenements = TGlisserControle::Attacher(*partie).Evenements();
+    evenements.OnDragOver = [this, partie](QObject*, QObject* ASource, int32_t X, int32_t Y, TDragState AState,
+                                           bool& AAccept) {
+      const QPoint point = partie->mapTo(this, QPoint(X, Y));
+      AAccept = DragOver(this, SourceDansLaListe(ASource), point.x(), point.y(), AState);
+    };
+    evenements.OnDragDrop = [this](QObject*, QObject* ASource, int32_t X, int32_t Y) {
+      DragDrop(this, SourceDansLaListe(ASource), X, Y);
+    };
+    evenements.OnEndDrag = [this](QObject*, QObject* ATarget, int32_t X, int32_t Y) {
+      DoEndDrag(this, SourceDansLaListe(ATarget), X, Y);
+    };
+  }
 }
 
 }  // namespace nv

@@ -1,0 +1,89 @@
+#include "ui/controls/skins/glisser_deposer.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QWidget>
+
+namespace nv {
+
+bool TEvenementsGlisser::DragOver(QObject* ASender, QObject* ASource, int32_t X, int32_t Y, TDragState AState) const {
+  if (!OnDragOver) return false;
+  bool accepte = true;
+  OnDragOver(ASender, ASource, X, Y, AState, accepte);
+  return accepte;
+}
+
+void TEvenementsGlisser::DragDrop(QObject* ASender, QObject* ASource, int32_t X, int32_t Y) const {
+  if (OnDragDrop) OnDragDrop(ASender, ASource, X, Y);
+}
+
+void TEvenementsGlisser::DoEndDrag(QObject* ASender, QObject* ATarget, int32_t X, int32_t Y) const {
+  if (OnEndDrag) OnEndDrag(ASender, ATarget, X, Y);
+}
+
+TGlisserControle::TGlisserControle(QWidget& AControle, TEvenementsGlisser* AEvenements)
+    : QObject(&AControle), FControle(AControle), FEvenements(AEvenements ? AEvenements : &FPropres) {
+  FControle.setAcceptDrops(true);
+  FControle.installEventFilter(this);
+}
+
+TGlisserControle& TGlisserControle::Attacher(QWidget& AControle, TEvenementsGlisser* AEvenements) {
+  if (TGlisserControle* existant = De(AControle)) return *existant;
+  return *new TGlisserControle(AControle, AEvenements);
+}
+
+TGlisserControle* TGlisserControle::De(const QWidget& AControle) {
+  for (QObject* enfant : AControle.children())
+    // varies: a widget's children are of every class; its drag events are the one of this class.
+    if (auto* glisser = dynamic_cast<TGlisserControle*>(enfant)) return glisser;
+  return nullptr;
+}
+
+void TGlisserControle::FinirGlisser(QObject* ATarget, QPoint APoint) {
+  FEvenements->DoEndDrag(&FControle, ATarget, APoint.x(), APoint.y());
+}
+
+// The widget's answer is final: a refusal is taken as the drag's "no action" rather than ignored, which
+// would ask each parent in turn.
+void TGlisserControle::Repondre(QDropEvent& AEvenement, bool AAccepte) {
+  if (AAccepte) {
+    AEvenement.acceptProposedAction();
+  } else {
+    AEvenement.setDropAction(Qt::IgnoreAction);
+    AEvenement.accept();
+  }
+}
+
+bool TGlisserControle::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (AObjet != &FControle) return false;
+  switch (AEvenement->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* glisser = static_cast<QDragMoveEvent*>(AEvenement);
+      FSource = glisser->source();
+      FPoint = glisser->position().toPoint();
+      const TDragState etat =
+          AEvenement->type() == QEvent::DragEnter ? TDragState::dsDragEnter : TDragState::dsDragMove;
+      FAccepte = FEvenements->DragOver(&FControle, FSource, FPoint.x(), FPoint.y(), etat);
+      Repondre(*glisser, FAccepte);
+      return true;
+    }
+    case QEvent::DragLeave:
+      FEvenements->DragOver(&FControle, FSource, FPoint.x(), FPoint.y(), TDragState::dsDragLeave);
+      FSource = nullptr;
+      FAccepte = false;
+      return true;
+    case QEvent::Drop: {
+      auto* depot = static_cast<QDropEvent*>(AEvenement);
+      const QPoint point = depot->position().toPoint();
+      if (FAccepte) FEvenements->DragDrop(&FControle, depot->source(), point.x(), point.y());
+      Repondre(*depot, FAccepte);
+      FSource = nullptr;
+      FAccepte = false;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace nv
