@@ -36,22 +36,11 @@ TZyVSortedStringList::TZyVSortedStringList(QWidget* AParent)
   const TModeleListe& modele = FZyVStringList->Modele();
   setGeometry(x(), y(), modele.ColCount() * modele.DefaultColWidth(), modele.RowCount() * modele.DefaultRowHeight());
   new TRelaisSourisClavier(*FZyVStringList, *this, *this);
-  FZyVStringList->OnColumnMoved = [this](QObject*, int32_t AFrom, int32_t ATo) {
-    PositionnerElements();
-    if (OnColumnMoved) OnColumnMoved(this, AFrom, ATo);
-  };
-  FZyVStringList->OnColWidthsChanged = [this](QObject*) {
-    PositionnerElements();
-    if (OnColWidthsChanged) OnColWidthsChanged(this);
-  };
-  FZyVStringList->SurTailleColonneChangee = [this](QObject*, uint32_t ANumero) {
-    PositionnerElements();
-    if (SurTailleColonneChangee) SurTailleColonneChangee(this, ANumero);
-  };
-  FZyVStringList->OnTopLeftChanged = [this](QObject*) {
-    PositionnerElements();
-    if (OnTopLeftChanged) OnTopLeftChanged(this);
-  };
+  // The layout first for the columns moved or resized and the list scrolled; nothing before the others.
+  TPreparationsRelais preparations;
+  preparations.ColonneDeplacee = preparations.LargeursChangees =
+      preparations.HautGaucheChange = [this] { PositionnerElements(); };
+  InstallerRelaisEvenements(*FZyVStringList, *this, *this, *this, preparations);
 }
 
 void TZyVSortedStringList::SetNombreTris(int32_t AValue) {

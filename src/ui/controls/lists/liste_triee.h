@@ -8,7 +8,9 @@
 // the list, dragged by the picture and dropped by the pointer; the inner list scrolls by its own bar.
 //
 // The layout (`PositionnerElements`) runs on every resize, after columns move or change width, after the
-// list scrolls and when the number of sorts changes; it re-places the cursors on their columns.
+// list scrolls and when the number of sorts changes; it re-places the cursors on their columns. Every
+// event of the inner list is re-raised with this list as the sender, after the layout for those four,
+// through the table the skinned list uses too (relais_evenements_liste.h).
 // Ownership: the bar, the cursors and the inner list are children of the list. Main thread only.
 #pragma once
 
@@ -22,6 +24,7 @@
 #include "ui/controls/lists/curseur_tri.h"
 #include "ui/controls/lists/liste_chaines.h"
 #include "ui/controls/lists/regles_tri.h"
+#include "ui/controls/lists/relais_evenements_liste.h"
 #include "ui/controls/lists/relais_souris_clavier.h"
 
 namespace nv {
@@ -30,7 +33,10 @@ class TZyVSortedStringList;
 
 inline constexpr int32_t HauteurBandeauTriListeTriee = 20;
 
-class TZyVSortedStringList : public QWidget, public TEvenementsSourisClavier {
+class TZyVSortedStringList : public QWidget,
+                             public TEvenementsListe,
+                             public TEvenementsRelayesListe,
+                             public TEvenementsSourisClavier {
  public:
   explicit TZyVSortedStringList(QWidget* AParent = nullptr);
 
@@ -88,12 +94,8 @@ class TZyVSortedStringList : public QWidget, public TEvenementsSourisClavier {
 
   TTrisChangesEvent SurTrierColonnes;
   TTrisChangesEvent SurInverserTri;
-  // The inner list's layout events, re-raised with this list as Sender after the layout; its mouse and
-  // key events are re-raised too (relais_souris_clavier.h).
-  std::function<void(QObject* ASender, int32_t AFromIndex, int32_t AToIndex)> OnColumnMoved;
-  std::function<void(QObject* ASender)> OnColWidthsChanged;
-  std::function<void(QObject* ASender, uint32_t ANumero)> SurTailleColonneChangee;
-  std::function<void(QObject* ASender)> OnTopLeftChanged;
+  // The inner list's events are re-raised with this list as Sender (relais_evenements_liste.h), and so
+  // are its mouse and key events (relais_souris_clavier.h).
 
  protected:
   void resizeEvent(QResizeEvent* AEvenement) override;

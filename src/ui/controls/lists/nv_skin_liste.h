@@ -15,13 +15,13 @@
 // `SurAccederHint`) shows only when its text does not fit its column, unless `SurAutoriserHint` allows.
 //
 // Events: the inner list's are all taken at construction and re-raised with the skinned list as Sender,
-// through one table (`TableRelaisEvenements`: name, work done first, answer when unassigned), and so
-// are its mouse and key events (relais_souris_clavier.h). Every part the list has once made publishes
-// its drag events (glisser_deposer.h) to forwarders of the list, so that a drag over any part is a drag
-// over the list: the drag over in the list's coordinates, the drop and the end of a drag in the part's,
-// a source or target inside the list named as the list; parts made later (the sort cursors, extra
-// buttons) keep their own. Its operations are forwarded to it, a column's
-// definition recomputing the horizontal range. Its skinned columns take the list's non-editable colour.
+// through the table both wrappers share (relais_evenements_liste.h: name, work done first, answer when
+// unassigned), and so are its mouse and key events (relais_souris_clavier.h). Every part the list has once made
+// publishes its drag events (glisser_deposer.h) to forwarders of the list, so that a drag over any part is a drag over
+// the list: the drag over in the list's coordinates, the drop and the end of a drag in the part's, a source or target
+// inside the list named as the list; parts made later (the sort cursors, extra buttons) keep their own. Its operations
+// are forwarded to it, a column's definition recomputing the horizontal range. Its skinned columns take the list's
+// non-editable colour.
 //
 // Ownership: every part is a child widget of the list. Main thread only.
 #pragma once
@@ -39,6 +39,7 @@
 #include "ui/controls/lists/curseur_tri.h"
 #include "ui/controls/lists/liste_chaines.h"
 #include "ui/controls/lists/regles_tri.h"
+#include "ui/controls/lists/relais_evenements_liste.h"
 #include "ui/controls/lists/relais_souris_clavier.h"
 #include "ui/controls/skins/evenements_controles.h"
 #include "ui/controls/skins/glisser_deposer.h"
@@ -67,6 +68,7 @@ using TSurAutoriserHintEvent = std::function<bool(QObject* ASender, uint32_t ANu
 
 class TNvSkinListe : public TNvPanelArrondi,
                      public TEvenementsListe,
+                     public TEvenementsRelayesListe,
                      public TEvenementsSourisClavier,
                      public TEvenementsGlisser {
  public:
@@ -286,9 +288,6 @@ class TNvSkinListe : public TNvPanelArrondi,
   // delete drag and green for a move.
   void AccederCouleursFantomeParDefaut(TColor& ACouleurFond, TColor& ACouleurForme) const;
 
-  // The names of the inner list's events the skinned list re-raises, in table order.
-  static std::vector<std::string> NomsRelaisEvenements();
-
   // Class functions over the inner list that is drawing.
   static TNvSkinListe* GetNvSkinListeFromZyvStringList(const QObject* AZyvStringList);
   static TNvSkinListe* GetNvSkinListeMere(QWidget* ATarget);
@@ -303,18 +302,6 @@ class TNvSkinListe : public TNvPanelArrondi,
   static TColor GetCouleurRepetitionsCumul(const QObject* AZyvStringList);
   // The skin's set; "Souris" without skin data or for another list.
   static TJeuxCouleurs GetJeuxCouleurs(const QObject* AZyvStringList);
-
-  // The inner list's own events, re-raised (the table in nv_skin_liste.cpp).
-  std::function<void(QObject* ASender)> SurSelection;
-  std::function<void(QObject* ASender)> SurAfficherInfos;
-  std::function<void(QObject* ASender)> SurSauverPointeurs;
-  std::function<bool(QObject* ASender, TListCoord ACellule)> SurAccederAuPremier;
-  std::function<bool(QObject* ASender, TListCoord ACellule)> SurAvancer;
-  std::function<void(QObject* ASender)> SurRestaurerPointeurs;
-  std::function<void(QObject* ASender, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState AEtat)> OnDrawCell;
-  std::function<void(QObject* ASender, int32_t AFromIndex, int32_t AToIndex)> OnColumnMoved;
-  std::function<void(QObject* ASender, uint32_t ANumero)> SurTailleColonneChangee;
-  std::function<void(QObject* ASender, TListCoord AOld, TListCoord ANew)> OnPreTopLeftChanged;
 
  protected:
   void resizeEvent(QResizeEvent* AEvenement) override;

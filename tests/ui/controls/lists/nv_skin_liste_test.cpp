@@ -197,7 +197,7 @@ TEST_F(NvSkinListe, HintSeulementQuandLeTexteDeborde) {
 }
 
 TEST_F(NvSkinListe, EvenementsRelayes) {
-  const std::vector<std::string> noms = TNvSkinListe::NomsRelaisEvenements();
+  const std::vector<std::string> noms = NomsRelaisEvenements();
   EXPECT_NE(std::find(noms.begin(), noms.end(), "SurRequeteSelection"), noms.end());
   EXPECT_NE(std::find(noms.begin(), noms.end(), "OnTopLeftChanged"), noms.end());
   TZyVStringList& interne = FListe.Liste();
