@@ -55,8 +55,7 @@ const TRelaisEvenement TableRelaisEvenements[] = {
      }},
     {"OnDblClick", [](const TRelais& A) { Relayer(A.I.OnDblClick, A.E.OnDblClick, A.Emetteur); }},
     {"OnDrawCell", [](const TRelais& A) { Relayer(A.I.OnDrawCell, A.R.OnDrawCell, A.Emetteur); }},
-    {"OnZyVHint",
-     [](const TRelais& A) { Relayer(A.I.OnZyVHint, A.E.OnZyVHint, A.Emetteur, nullptr, std::string()); }},
+    {"OnZyVHint", [](const TRelais& A) { Relayer(A.I.OnZyVHint, A.E.OnZyVHint, A.Emetteur, nullptr, std::string()); }},
     {"OnPreTopLeftChanged",
      [](const TRelais& A) { Relayer(A.I.OnPreTopLeftChanged, A.R.OnPreTopLeftChanged, A.Emetteur); }},
     {"OnRowCountChanged",
@@ -70,13 +69,9 @@ const TRelaisEvenement TableRelaisEvenements[] = {
     {"OnRowMoved", [](const TRelais& A) { Relayer(A.I.OnRowMoved, A.R.OnRowMoved, A.Emetteur); }},
     {"OnSelectCell", [](const TRelais& A) { Relayer(A.I.OnSelectCell, A.R.OnSelectCell, A.Emetteur); }},
     {"OnTopLeftChanged",
-     [](const TRelais& A) {
-       Relayer(A.I.OnTopLeftChanged, A.R.OnTopLeftChanged, A.Emetteur, A.P.HautGaucheChange);
-     }},
+     [](const TRelais& A) { Relayer(A.I.OnTopLeftChanged, A.R.OnTopLeftChanged, A.Emetteur, A.P.HautGaucheChange); }},
     {"SurAccederAuPremier",
-     [](const TRelais& A) {
-       Relayer(A.I.SurAccederAuPremier, A.R.SurAccederAuPremier, A.Emetteur, nullptr, false);
-     }},
+     [](const TRelais& A) { Relayer(A.I.SurAccederAuPremier, A.R.SurAccederAuPremier, A.Emetteur, nullptr, false); }},
     {"SurAccederCouleursFantome",
      [](const TRelais& A) {
        TZyVStringList& interne = A.I;
@@ -97,8 +92,7 @@ const TRelaisEvenement TableRelaisEvenements[] = {
      }},
     {"SurAfficherInfos",
      [](const TRelais& A) { Relayer(A.I.SurAfficherInfos, A.R.SurAfficherInfos, A.Emetteur, A.P.AfficherInfos); }},
-    {"SurAvancer",
-     [](const TRelais& A) { Relayer(A.I.SurAvancer, A.R.SurAvancer, A.Emetteur, nullptr, false); }},
+    {"SurAvancer", [](const TRelais& A) { Relayer(A.I.SurAvancer, A.R.SurAvancer, A.Emetteur, nullptr, false); }},
     {"SurDeplacement", [](const TRelais& A) { Relayer(A.I.SurDeplacement, A.E.SurDeplacement, A.Emetteur); }},
     {"SurModification", [](const TRelais& A) { Relayer(A.I.SurModification, A.E.SurModification, A.Emetteur); }},
     {"SurParseur", [](const TRelais& A) { Relayer(A.I.SurParseur, A.E.SurParseur, A.Emetteur, nullptr, -1); }},
@@ -126,9 +120,7 @@ const TRelaisEvenement TableRelaisEvenements[] = {
        };
      }},
     {"SurRequeteSelection",
-     [](const TRelais& A) {
-       Relayer(A.I.SurRequeteSelection, A.E.SurRequeteSelection, A.Emetteur, nullptr, true);
-     }},
+     [](const TRelais& A) { Relayer(A.I.SurRequeteSelection, A.E.SurRequeteSelection, A.Emetteur, nullptr, true); }},
     {"SurRequeteSuppression",
      [](const TRelais& A) {
        Relayer(A.I.SurRequeteSuppression, A.E.SurRequeteSuppression, A.Emetteur, nullptr, true);
@@ -142,9 +134,7 @@ const TRelaisEvenement TableRelaisEvenements[] = {
        Relayer(A.I.SurRequeteModification, A.E.SurRequeteModification, A.Emetteur, nullptr, true);
      }},
     {"SurRequeteCreation",
-     [](const TRelais& A) {
-       Relayer(A.I.SurRequeteCreation, A.E.SurRequeteCreation, A.Emetteur, nullptr, true);
-     }},
+     [](const TRelais& A) { Relayer(A.I.SurRequeteCreation, A.E.SurRequeteCreation, A.Emetteur, nullptr, true); }},
     {"SurRestaurerPointeurs",
      [](const TRelais& A) {
        // Surrounded by the table kernel's debug depth, as every walk of the owner's cursor.

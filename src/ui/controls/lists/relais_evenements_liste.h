@@ -50,12 +50,12 @@ struct TEvenementsRelayesListe {
 
 // What the wrapper does before it re-raises an event; unset does nothing first.
 struct TPreparationsRelais {
-  std::function<void()> ColonneDeplacee;                 // OnColumnMoved
-  std::function<void()> LargeursChangees;                // OnColWidthsChanged, SurTailleColonneChangee
-  std::function<void()> NombreLignesChange;              // OnRowCountChanged
-  std::function<void()> HauteursChangees;                // OnRowHeightsChanged
-  std::function<void()> HautGaucheChange;                // OnTopLeftChanged
-  std::function<void()> AfficherInfos;                   // SurAfficherInfos
+  std::function<void()> ColonneDeplacee;     // OnColumnMoved
+  std::function<void()> LargeursChangees;    // OnColWidthsChanged, SurTailleColonneChangee
+  std::function<void()> NombreLignesChange;  // OnRowCountChanged
+  std::function<void()> HauteursChangees;    // OnRowHeightsChanged
+  std::function<void()> HautGaucheChange;    // OnTopLeftChanged
+  std::function<void()> AfficherInfos;       // SurAfficherInfos
   // The ghost's colours when SurAccederCouleursFantome is unassigned; unset: the inner list's own.
   std::function<void(TColor& ACouleurFond, TColor& ACouleurForme)> CouleursFantomeParDefaut;
 };

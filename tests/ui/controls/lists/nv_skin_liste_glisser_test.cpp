@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include <QDragEnterEvent>
 #include <QMimeData>
 
 #include "ui/controls/dialogs/flat_bouton_image.h"
@@ -14,15 +13,11 @@
 #include "ui/controls/lists/panneaux_defilement.h"
 #include "ui/controls/skins/glisser_deposer.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/controls/support/glisser_essai.h"
 
 using namespace nv;
 
 namespace {
-
-// Taken: accepted with an action (a refusal is accepted with none, so that no parent is asked).
-bool Pris(const QDropEvent& AEvenement) {
-  return AEvenement.isAccepted() && AEvenement.dropAction() != Qt::IgnoreAction;
-}
 
 struct TApplicationAvant {
   TApplicationAvant() { test::AssurerApplicationQt(); }
@@ -55,12 +50,7 @@ class NvSkinListeGlisser : public ::testing::Test, private TApplicationAvant {
       FJournal += "F" + Point(X, Y);
     };
   }
-  // Whether APartie took an entry at APoint.
-  bool Entrer(QWidget* APartie, QPoint APoint) {
-    QDragEnterEvent entree(APoint, Qt::MoveAction, &FDonnees, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(APartie, &entree);
-    return Pris(entree);
-  }
+  bool Entrer(QWidget* APartie, QPoint APoint) { return test::EnvoyerSurvol(*APartie, APoint, FDonnees); }
   TEvenementsGlisser& EvenementsDe(QWidget& APartie) {
     TGlisserControle* glisser = TGlisserControle::De(APartie);
     EXPECT_NE(glisser, nullptr);
@@ -93,8 +83,7 @@ TEST_F(NvSkinListeGlisser, LeSurvolDUnePartieEstCeluiDeLaListe) {
 TEST_F(NvSkinListeGlisser, LeDepotGardeLesCoordonneesDeLaPartie) {
   QWidget& bas = FListe.PanelBas();
   ASSERT_TRUE(Entrer(&bas, QPoint(3, 4)));
-  QDropEvent depot(QPointF(3, 4), Qt::MoveAction, &FDonnees, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&bas, &depot);
+  EXPECT_TRUE(test::EnvoyerDepot(bas, QPoint(3, 4), FDonnees));
   EXPECT_EQ(FJournal, "E" + Point(3, FListe.height() - HauteurPanelBasNvSkinListe + 4) + "D(3,4)");
 }
 

@@ -55,18 +55,21 @@ struct TLigne {
 };
 
 // A request: the cell, refused.
-#define NV_REQUETE(NOM)                                                                   \
-  {#NOM,                                                                                         \
+#define NV_REQUETE(NOM)                                                                         \
+  {                                                                                             \
+#NOM,                                                                                         \
    [](TEvenementsListe& E, TEvenementsRelayesListe&, TContexte& C) {                             \
      E.NOM = [&C](QObject* S, TListCoord A) {                                                    \
        C.Noter(S, Texte(A));                                                                     \
        return false;                                                                             \
      };                                                                                          \
    },                                                                                            \
-   [](TZyVStringList& I) { return Texte(I.NOM(&I, {2, 3})); }, "1", "L(2,3)0"}
+   [](TZyVStringList& I) { return Texte(I.NOM(&I, {2, 3})); }, "1", "L(2,3)0" \
+  }
 // A notification with its sender only, from E (the gestures') or R (the others).
-#define NV_NOTIFICATION(NOM, DE)                                                                      \
-  {#NOM, [](TEvenementsListe& E, TEvenementsRelayesListe& R, TContexte& C) {                          \
+#define NV_NOTIFICATION(NOM, DE)                                                                     \
+  {                                                                                                  \
+#NOM, [](TEvenementsListe& E, TEvenementsRelayesListe& R, TContexte& C) {                          \
      (void)E;                                                                                          \
      (void)R;                                                                                          \
      DE.NOM = [&C](QObject* S) { C.Noter(S); };                                                        \
@@ -75,7 +78,8 @@ struct TLigne {
      I.NOM(&I);                                                                                        \
      return std::string();                                                                             \
    },                                                                                                  \
-   "", "L"}
+   "", "L" \
+  }
 
 const TLigne Lignes[] = {
     NV_NOTIFICATION(OnClick, E),
@@ -161,7 +165,10 @@ const TLigne Lignes[] = {
          return true;
        };
      },
-     [](TZyVStringList& I) { return Texte(I.SurAccederAuPremier(&I, {0, 1})); }, "0", "L(0,1)1"},
+     [](TZyVStringList& I) {
+       return Texte(I.SurAccederAuPremier(&I, {0, 1}));
+     },
+     "0", "L(0,1)1"},
     {"SurAccederCouleursFantome",
      [](TEvenementsListe& E, TEvenementsRelayesListe&, TContexte& C) {
        E.SurAccederCouleursFantome = [&C](QObject* S, TColor& AFond, TColor& AForme) {
@@ -192,7 +199,10 @@ const TLigne Lignes[] = {
          return true;
        };
      },
-     [](TZyVStringList& I) { return Texte(I.SurAvancer(&I, {0, 2})); }, "0", "L(0,2)1"},
+     [](TZyVStringList& I) {
+       return Texte(I.SurAvancer(&I, {0, 2}));
+     },
+     "0", "L(0,2)1"},
     {"SurDeplacement",
      [](TEvenementsListe& E, TEvenementsRelayesListe&, TContexte& C) {
        E.SurDeplacement = [&C](QObject* S, Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int32_t X,

@@ -7,21 +7,17 @@
 
 #include <string>
 
-#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
 #include <QMimeData>
 #include <QWidget>
 
 #include "ui/controls/skins/glisser_deposer.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/controls/support/glisser_essai.h"
 
 using namespace nv;
 
 namespace {
-
-// Taken: accepted with an action (a refusal is accepted with none, so that no parent is asked).
-bool Pris(const QDropEvent& AEvenement) {
-  return AEvenement.isAccepted() && AEvenement.dropAction() != Qt::IgnoreAction;
-}
 
 struct TApplicationAvant {
   TApplicationAvant() { test::AssurerApplicationQt(); }
@@ -40,17 +36,7 @@ class GlisserDeposer : public ::testing::Test, private TApplicationAvant {
  protected:
   GlisserDeposer() : FGlisser(TGlisserControle::Attacher(FControle)) { FDonnees.setText("x"); }
 
-  // Whether the widget took the entry (or the move) at APoint.
-  bool Survoler(QEvent::Type AType, QPoint APoint) {
-    if (AType == QEvent::DragEnter) {
-      QDragEnterEvent entree(APoint, Qt::MoveAction, &FDonnees, Qt::LeftButton, Qt::NoModifier);
-      QCoreApplication::sendEvent(&FControle, &entree);
-      return Pris(entree);
-    }
-    QDragMoveEvent mouvement(APoint, Qt::MoveAction, &FDonnees, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&FControle, &mouvement);
-    return Pris(mouvement);
-  }
+  bool Survoler(QEvent::Type AType, QPoint APoint) { return test::EnvoyerSurvol(FControle, APoint, FDonnees, AType); }
   void Journaliser() {
     FGlisser.Evenements().OnDragOver = [this](QObject* ASender, QObject*, int32_t X, int32_t Y, TDragState AEtat,
                                               bool& AAccept) {
@@ -109,9 +95,7 @@ TEST_F(GlisserDeposer, DepotEtFinDeGlisser) {
   };
   Journaliser();
   EXPECT_TRUE(Survoler(QEvent::DragEnter, QPoint(12, 3)));
-  QDropEvent depot(QPointF(12, 3), Qt::MoveAction, &FDonnees, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&FControle, &depot);
-  EXPECT_TRUE(Pris(depot));
+  EXPECT_TRUE(test::EnvoyerDepot(FControle, QPoint(12, 3), FDonnees));
   FGlisser.FinirGlisser(&cible, QPoint(2, 4));
   EXPECT_EQ(FJournal, "E(12,3)D(12,3)F(2,4)");
 }
@@ -125,12 +109,8 @@ TEST_F(GlisserDeposer, UnRefusNInterrogeNiLeParentNiLeDepot) {
     AAccept = false;
   };
   glisserEnfant.Evenements().OnDragDrop = [this](QObject*, QObject*, int32_t, int32_t) { FJournal += "d"; };
-  QDragEnterEvent entree(QPoint(1, 1), Qt::MoveAction, &FDonnees, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&enfant, &entree);
-  EXPECT_FALSE(Pris(entree));
-  QDropEvent depot(QPointF(1, 1), Qt::MoveAction, &FDonnees, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&enfant, &depot);
-  EXPECT_FALSE(Pris(depot));
+  EXPECT_FALSE(test::EnvoyerSurvol(enfant, QPoint(1, 1), FDonnees));
+  EXPECT_FALSE(test::EnvoyerDepot(enfant, QPoint(1, 1), FDonnees));
   EXPECT_EQ(FJournal, "e");
 }
 
