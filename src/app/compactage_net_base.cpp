@@ -130,10 +130,10 @@ bool ConvertirFichier(const TConvertisseur& AConvertisseur, const std::string& A
     return false;
   }
 
-  int32_t modeAffichage = 0;
+  TNvPatienceOptions options;
   if (AProgression) {
-    modeAffichage = AProgression->GetModeAffichage();
-    AProgression->SetModeAffichage(2);
+    options = AProgression->GetOptions();
+    AProgression->SetOptions({NvPOInfinie});
     AProgression->SetTexteInfo(TexteCompactageEnCours);
     AProgression->Afficher();
   }
@@ -146,7 +146,7 @@ bool ConvertirFichier(const TConvertisseur& AConvertisseur, const std::string& A
     if (converti_appele && converti) AConvertisseur.LibererMemoire(converti);
     if (AProgression) {
       AProgression->Masquer();
-      AProgression->SetModeAffichage(modeAffichage);
+      AProgression->SetOptions(options);
     }
   };
   try {

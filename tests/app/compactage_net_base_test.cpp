@@ -16,6 +16,7 @@
 #include "core/extensions.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/versions.h"
+#include "kernel/support/progression_espion.h"
 
 using namespace nv;
 namespace fs = std::filesystem;
@@ -51,33 +52,6 @@ void LibererMemoire(void* p) { Noter("L"); free(p); }
 
 using test::EcrireFichier;
 using test::LireFichier;
-
-class TProgressionTest : public TObjetInterfacable, public virtual IProgression {
-  NV_CLASSE(TProgressionTest, TObjetInterfacable)
- public:
-  TProgressionTest() : TObjetInterfacable(true) {}
-  int32_t GetModeAffichage() override { return Mode; }
-  void SetModeAffichage(int32_t AMode) override {
-    Mode = AMode;
-    Appels.push_back("mode " + std::to_string(AMode));
-  }
-  bool Interruption() override { return false; }
-  void SetChangeTitre(const std::string&) override {}
-  void SetTexteInfo(const std::string& ATexte) override { Appels.push_back("texte " + ATexte); }
-  void SetValeur(uint32_t) override {}
-  void SetValeurMin(uint32_t) override {}
-  void SetValeurMax(uint32_t) override {}
-  void Progresser(uint32_t) override {}
-  void Afficher() override { Appels.push_back("demarrer"); }
-  void Masquer() override { Appels.push_back("arreter"); }
-  int32_t Mode = 7;
-  std::vector<std::string> Appels;
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IProgression>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
 
 // The program's version "ZYV" <AVersion>.0.1.2.
 TypeVersion VersionZyv(uint32_t AVersion) { return test::Version("ZYV", AVersion, 0, 1, 2); }
@@ -134,13 +108,16 @@ class CompactageNetBase : public ::testing::Test {
 
 TEST_F(CompactageNetBase, ConvertitEtGardeLesFichiersNonConvertis) {
   Construire("ConvBaseA.so", "A", true);
-  auto* progression = Creer<TProgressionTest>();
+  // The caller's options are put back afterwards.
+  std::vector<std::string> appels;
+  auto* progression = Creer<test::TProgressionEspion>(
+      appels, TNvPatienceOptions{NvPOAvecInterruption, NvPODecroissant, NvPOAfficherRestant});
   IPtr<IProgression> garde(progression);
   EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, progression, VersionZyv(9)));
   EXPECT_EQ(LireFichier(FBase), "A:ANCIEN");
   EXPECT_EQ(LireFichier(FDossier.Chemin() + "/base/ecole_CMD.bak"), "ANCIEN");
-  EXPECT_EQ(progression->Appels,
-            (std::vector<std::string>{"mode 2", "texte Compactage en cours ...", "demarrer", "arreter", "mode 7"}));
+  EXPECT_EQ(appels, (std::vector<std::string>{"options 2", "texte Compactage en cours ...", "afficher", "masquer",
+                                              "options 261"}));
 
   EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, false, nullptr, VersionZyv(9)));
   EXPECT_EQ(LireFichier(FBase), "A:A:ANCIEN");

@@ -287,7 +287,11 @@ void TWinNetBaseClientServeur::ReInitialiserBaseChargee() {
 
 void TWinNetBaseClientServeur::FaireApresLectureBase(IProgression* AProgression, IPtr<IErreur>& AErreur) {
   TNetBaseZYV::FaireApresLectureBase(AProgression, AErreur);
-  const int32_t mode = AProgression ? AProgression->GetModeAffichage() : 0;
+  TNvPatienceOptions options;
+  if (AProgression) {
+    options = AProgression->GetOptions();
+    AProgression->SetOptions({NvPOInfinie});
+  }
   bool reussi = false;
   try {
     if (IEtapesApresChargement* etapes = EtapesChargement()) {
@@ -298,7 +302,7 @@ void TWinNetBaseClientServeur::FaireApresLectureBase(IProgression* AProgression,
   } catch (...) {
     reussi = false;
   }
-  if (AProgression) AProgression->SetModeAffichage(mode);
+  if (AProgression) AProgression->SetOptions(options);
   if (!reussi) Journaliser(MsgExceptionFaireSurApresChargerBase, GetNomBase());
   AErreur = nullptr;
 }

@@ -29,6 +29,7 @@
 #include "engine/domain/questions_cours.h"
 #include "engine/placement/poids_cours.h"
 #include "kernel/support/identifiants_doubles.h"
+#include "kernel/support/progression_espion.h"
 #include "kernel/verificateurs.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "storage/timetable/formatteurs_zyv.h"
@@ -328,6 +329,24 @@ TEST_F(NetBaseServeur, LectureDuRang0DansLOrdreDesEtapes) {
                            "Etape AffichageElevesParClasse",
                            "Etape RafraichirAffichage",
                            "Taches.ChargerParametres"}));
+}
+
+TEST_F(NetBaseServeur, LesEtapesApresChargementMontrentUneJaugeSansFinPuisRendentLesOptions) {
+  TBaseLue lue;
+  Preparer(lue, 0);
+  auto* progression = Creer<TProgressionEspion>(FTrace, TNvPatienceOptions{NvPOChiffreProgression});
+  IPtr<IProgression> garde(progression);
+  IPtr<IErreur> erreur;
+  lue.Base->LireBaseDepuisFichiers(FNom, {}, progression, 0, 0, nullptr, erreur);
+  ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+  const auto endless = std::find(FTrace.begin(), FTrace.end(), "options 2");
+  const auto etape = std::find(FTrace.begin(), FTrace.end(), "Etape NomsSourcesEchanges");
+  const auto rendues = std::find(FTrace.begin(), FTrace.end(), "options 128");
+  ASSERT_NE(endless, FTrace.end());
+  EXPECT_LT(endless, etape);
+  EXPECT_LT(std::find(FTrace.begin(), FTrace.end(), "Etape RafraichirCours"), rendues);
+  EXPECT_NE(rendues, FTrace.end());
+  EXPECT_EQ(MotOptions(progression->Options), 128u);
 }
 
 TEST_F(NetBaseServeur, LeRang1NeConstruitRienDuMoteurEtNAbonneRien) {
