@@ -2,6 +2,7 @@
 #include "ui/controls/dialogs/messages.h"
 
 #include <deque>
+#include <memory>
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
 #include "core/textes_traduits.h"
+#include "ui/controls/dialogs/fiche_patience.h"
 #include "ui/controls/skins/gestion_skin.h"
 #include "ui/controls/skins/jeux_couleurs.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
@@ -433,10 +435,20 @@ void TFenetresMessagesSkinnees::AfficherMessageSkinne(const std::string& ATitre,
 
 void TFenetresMessagesSkinnees::AfficherFenetrePatience(const std::string& ACaption, const std::string& ATitre,
                                                         const std::vector<std::string>& ALignes) {
+  if (!ApplicationGraphique()) {
+    // Nobody to close a window: the lines go to the journal.
+    for (const std::string& ligne : ALignes) JournaliserMessage(TZyVMsgDlgType::MDTInformation, ATitre, ligne);
+    return;
+  }
+  std::unique_ptr<TFichePatience> fiche(
+      CreerFichePatience(SkinDesMessages(), ACaption, ATitre, false, false, true, false));
+  fiche->show();
+  fiche->repaint();
   std::string texte;
-  for (const std::string& ligne : ALignes) texte += (texte.empty() ? "" : "\r\n") + ligne;
-  nv::AfficherMessageSkinne(true, texte, ATitre.empty() ? ACaption : ATitre, TZyVMsgDlgType::MDTInformation,
-                            {TZyVMsgDlgBtn::MDBOK});
+  for (const std::string& ligne : ALignes) texte += ligne + "\r\n";
+  fiche->Tracer(texte);
+  fiche->TerminerTraitement();
+  fiche->hide();
 }
 
 bool TFenetresMessagesSkinnees::DemanderConfirmationSkinnee(const std::string& ATitre, const std::string& AMessage) {
