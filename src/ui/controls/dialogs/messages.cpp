@@ -18,6 +18,8 @@
 
 namespace nv {
 
+bool ApplicationGraphique() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
 namespace {
 
 const TChaineRessource& Texte(const char* ANom, const char* ATexte) {
@@ -32,8 +34,6 @@ std::deque<QPointer<TNvCustomMessage>>& FileMessages() {
   static std::deque<QPointer<TNvCustomMessage>> file;
   return file;
 }
-
-bool ApplicationGraphique() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 TNvbsSkinData* SkinDesMessages() {
   IPtr<IGestionSkin> gestion = GetGestionSkin();

@@ -152,6 +152,9 @@ class TNvCustomDelai {
 
 // --- the routines and their hooks ---
 
+// A windowed application runs (else the routines journal instead of showing).
+bool ApplicationGraphique();
+
 using TZyVMessage =
     std::function<int32_t(bool AAfficher, const std::string& AMessage, const std::string& ATitre, TZyVMsgDlgType AType,
                           TZyVMsgDlgButtons ABoutons, QWidget* AControle, int32_t, int32_t, int32_t, bool aTraiter)>;
