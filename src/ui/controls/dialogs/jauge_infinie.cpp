@@ -2,7 +2,11 @@
 #include "ui/controls/dialogs/jauge_infinie.h"
 
 #include <chrono>
+#include <cstdlib>
 
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -46,6 +50,7 @@ void TAnimationThread::Terminer() {
 void TAnimationThread::Execute() {
   std::unique_lock verrou(FGauge.FSection);
   FPosition = 2 - FGauge.FNbImage * (FLargeurCarre + 2);
+  OuvrirAffichage();
   while (!FTerminer) {
     if (FSuspendu) {
       FReveil.wait(verrou, [this] { return FTerminer || !FSuspendu; });
@@ -53,7 +58,50 @@ void TAnimationThread::Execute() {
     }
     if (FReveil.wait_for(verrou, DureeEtape, [this] { return FTerminer || FSuspendu; })) continue;
     DessinerEtape();
+    AfficherEtape();
   }
+  FermerAffichage();
+}
+
+void TAnimationThread::OuvrirAffichage() {
+  if (!FWnd) return;
+  xcb_connection_t* connexion = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(connexion)) {
+    xcb_disconnect(connexion);
+    return;
+  }
+  xcb_get_geometry_reply_t* geometrie = xcb_get_geometry_reply(connexion, xcb_get_geometry(connexion, FWnd), nullptr);
+  // Our images are 32 bits a pixel: only a window of depth 24 or 32 takes them as they are.
+  if (!geometrie || (geometrie->depth != 24 && geometrie->depth != 32)) {
+    free(geometrie);
+    xcb_disconnect(connexion);
+    return;
+  }
+  FProfondeur = geometrie->depth;
+  free(geometrie);
+  FContexte = xcb_generate_id(connexion);
+  xcb_create_gc(connexion, FContexte, FWnd, 0, nullptr);
+  FConnexion = connexion;
+}
+
+void TAnimationThread::AfficherEtape() {
+  auto* connexion = static_cast<xcb_connection_t*>(FConnexion);
+  const QImage& etape = FGauge.FEtape;
+  if (!connexion || etape.isNull()) return;
+  xcb_put_image(connexion, XCB_IMAGE_FORMAT_Z_PIXMAP, FWnd, FContexte, static_cast<uint16_t>(etape.width()),
+                static_cast<uint16_t>(etape.height()), 2, 2, 0, FProfondeur, static_cast<uint32_t>(etape.sizeInBytes()),
+                etape.constBits());
+  xcb_flush(connexion);
+  // The errors of a window gone or hidden are of no use: dropped.
+  while (xcb_generic_event_t* evenement = xcb_poll_for_event(connexion)) free(evenement);
+}
+
+void TAnimationThread::FermerAffichage() {
+  auto* connexion = static_cast<xcb_connection_t*>(FConnexion);
+  if (!connexion) return;
+  xcb_free_gc(connexion, FContexte);
+  xcb_disconnect(connexion);
+  FConnexion = nullptr;
 }
 
 void TAnimationThread::DessinerEtape() {
@@ -95,6 +143,8 @@ TNvGaugeInfinie::TNvGaugeInfinie(QWidget* AParent)
   Arrondi().SetParentCoinsArrondis(false);
   Arrondi().SetBordure(false);
   Arrondi().SetMAJRegion(true);
+  // On an X display the thread puts its steps into the gauge's own window.
+  if (QGuiApplication::platformName() == "xcb") setAttribute(Qt::WA_NativeWindow);
   resize(100, 17);
   FLargeur = 100;
   UniqueObjet<TGraphique> image(ChargerGraphiqueDepuisRessource(ClasseGraphique<TNvPngImage>(), RessourceJauge));
@@ -108,7 +158,9 @@ TNvGaugeInfinie::~TNvGaugeInfinie() { FThread.Terminer(); }
 
 void TNvGaugeInfinie::Start() {
   if (!testAttribute(Qt::WA_WState_Created)) return;
+  const uint32_t fenetre = testAttribute(Qt::WA_NativeWindow) ? static_cast<uint32_t>(winId()) : 0;
   std::lock_guard verrou(FSection);
+  if (!FThread.Demarre()) FThread.SetWnd(fenetre);
   FThread.SetHauteurCarre(height() - 4);
   FThread.SetLargeurCarre(height() - 4);
   FThread.Demarrer();

@@ -5,7 +5,9 @@
 // Animation: the gauge's own thread (`TAnimationThread`) draws a step every 10 ms. Each step is drawn
 // into an image of the inner size (the gauge less 2 pixels on each side) under the gauge's lock and
 // touches no widget; the main thread shows the latest image at the gauge's next paint, at (2, 2) inside
-// the frame. The thread never waits for the main thread and never sends it anything.
+// the frame. On an X display (the xcb platform) the gauge has a native window and the thread also puts
+// each image into it over an X connection of its own, so the screen shows the steps while the main
+// thread is busy. The thread never waits for the main thread and never sends it anything.
 //
 // Geometry of a step: blocks are squares of side Height − 4, block i at x = i × (side + 2) + Position;
 // a pass starts at 2 − NbImage × (side + 2) (just off the left edge) and restarts there once Position
@@ -55,6 +57,9 @@ class TAnimationThread {
   void SetHauteurCarre(int32_t AValue) { FHauteurCarre = AValue; }
   int32_t LargeurCarre() const { return FLargeurCarre; }
   void SetLargeurCarre(int32_t AValue) { FLargeurCarre = AValue; }
+  // The gauge's X window the steps are put into (0: none, the main thread shows them).
+  uint32_t Wnd() const { return FWnd; }
+  void SetWnd(uint32_t AValue) { FWnd = AValue; }
   // Started once; the thread then runs until the destructor.
   bool Demarre() const { return FThread.joinable(); }
   bool Suspendu() const { return FSuspendu; }
@@ -71,8 +76,16 @@ class TAnimationThread {
 
  private:
   void Execute();
+  // The X connection of the thread to FWnd, and the step put into the window.
+  void OuvrirAffichage();
+  void AfficherEtape();
+  void FermerAffichage();
 
   TNvGaugeInfinie& FGauge;
+  uint32_t FWnd = 0;
+  void* FConnexion = nullptr;  // xcb_connection_t
+  uint32_t FContexte = 0;      // its graphic context
+  uint8_t FProfondeur = 0;
   int32_t FPosition = 2;
   int32_t FHauteurCarre = 0, FLargeurCarre = 0;
   bool FSuspendu = true;
