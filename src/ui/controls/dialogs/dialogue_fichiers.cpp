@@ -6,19 +6,16 @@
 #include <memory>
 #include <system_error>
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QVBoxLayout>
 
 #include "core/chaines.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
 #include "core/journaux_evenements.h"
+#include "ui/controls/dialogs/dialogues_etendus.h"
 #include "ui/controls/dialogs/messages.h"
 
 namespace nv {
@@ -59,47 +56,55 @@ void DialogueDuProgramme(const TDemandeDialogue& ADemande, TReponseDialogue& ARe
     AReponse.Confirme = false;
     return;
   }
-  QFileDialog dialogue(nullptr, QString::fromStdString(ADemande.Titre),
-                       QString::fromStdString(ADemande.RepertoireInitial),
-                       QString::fromStdString(FiltreQt(ADemande.Filtre)));
-  dialogue.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialogue.setDefaultSuffix(QString::fromStdString(ADemande.Extension));
-  if (!ADemande.NomFichier.empty()) dialogue.selectFile(QString::fromStdString(ADemande.NomFichier));
+  // The question's dialog: the folder dialog, a save dialog with our check boxes, or a customised one.
+  std::unique_ptr<QFileDialog> dialogue;
+  TParametreZipSaveDialog* avecCases = nullptr;
+  std::string libelle = ADemande.LibelleBouton;
+  const TNotifyDialogue relabel = libelle.empty() ? TNotifyDialogue() : TNotifyDialogue(RenommerBoutonOK);
   switch (ADemande.Genre) {
-    case TGenreDialogue::Ouvrir: dialogue.setFileMode(QFileDialog::ExistingFile); break;
-    case TGenreDialogue::OuvrirPlusieurs: dialogue.setFileMode(QFileDialog::ExistingFiles); break;
+    case TGenreDialogue::Ouvrir:
+    case TGenreDialogue::OuvrirPlusieurs:
+      dialogue = std::make_unique<TCustomizeOpenDialog>(nullptr, &libelle, relabel);
+      dialogue->setFileMode(ADemande.Genre == TGenreDialogue::Ouvrir ? QFileDialog::ExistingFile
+                                                                     : QFileDialog::ExistingFiles);
+      break;
     case TGenreDialogue::Enregistrer:
-      dialogue.setAcceptMode(QFileDialog::AcceptSave);
-      dialogue.setFileMode(QFileDialog::AnyFile);
-      dialogue.setOption(QFileDialog::DontConfirmOverwrite, !ADemande.Options.Contient(TOpenOption::ofOverwritePrompt));
+      if (!ADemande.Parametres.empty()) {
+        auto zip = std::make_unique<TParametreZipSaveDialog>();
+        avecCases = zip.get();
+        zip->SetConteneurHautVisible(false);
+        zip->GroupBoxParametre()->setTitle(QString::fromStdString(ADemande.TitreGroupe));
+        for (uint32_t i = 0; i < ADemande.Parametres.size() && i < NombreMaxParametres; ++i) {
+          zip->Parametre(i + 1)->setText(QString::fromStdString(ADemande.Parametres[i].Titre));
+          zip->Parametre(i + 1)->setChecked(ADemande.Parametres[i].Coche);
+        }
+        zip->SetNombreDeParametre(ADemande.NombreParametres);
+        dialogue = std::move(zip);
+      } else {
+        dialogue = std::make_unique<TCustomizeSaveDialog>(nullptr, &libelle, relabel);
+      }
+      dialogue->setOption(QFileDialog::DontConfirmOverwrite,
+                          !ADemande.Options.Contient(TOpenOption::ofOverwritePrompt));
       break;
     case TGenreDialogue::Repertoire:
-      dialogue.setFileMode(QFileDialog::Directory);
-      dialogue.setOption(QFileDialog::ShowDirsOnly, true);
+      dialogue = std::make_unique<QFileDialog>();
+      dialogue->setOption(QFileDialog::DontUseNativeDialog, true);
+      dialogue->setFileMode(QFileDialog::Directory);
+      dialogue->setOption(QFileDialog::ShowDirsOnly, true);
+      if (!libelle.empty()) dialogue->setLabelText(QFileDialog::Accept, QString::fromStdString(libelle));
       break;
   }
-  if (!ADemande.LibelleBouton.empty())
-    dialogue.setLabelText(QFileDialog::Accept, QString::fromStdString(ADemande.LibelleBouton));
-  // The check boxes in a container of ours below the standard controls.
-  std::vector<QCheckBox*> cases;
-  if (!ADemande.Parametres.empty()) {
-    auto* groupe = new QGroupBox(QString::fromStdString(ADemande.TitreGroupe), &dialogue);
-    groupe->setFixedHeight(HauteurConteneurParametres(ADemande.NombreParametres));
-    auto* disposition = new QVBoxLayout(groupe);
-    const uint32_t nombre = std::min<uint32_t>(ADemande.NombreParametres, NombreMaxParametres);
-    for (uint32_t i = 0; i < nombre && i < ADemande.Parametres.size(); ++i) {
-      auto* boite = new QCheckBox(QString::fromStdString(ADemande.Parametres[i].Titre), groupe);
-      boite->setChecked(ADemande.Parametres[i].Coche);
-      disposition->addWidget(boite);
-      cases.push_back(boite);
-    }
-    if (auto* grille = qobject_cast<QGridLayout*>(dialogue.layout()))
-      grille->addWidget(groupe, grille->rowCount(), 0, 1, grille->columnCount());
-  }
-  AReponse.Confirme = dialogue.exec() == QDialog::Accepted;
+  dialogue->setWindowTitle(QString::fromStdString(ADemande.Titre));
+  if (!ADemande.RepertoireInitial.empty()) dialogue->setDirectory(QString::fromStdString(ADemande.RepertoireInitial));
+  if (!ADemande.Filtre.empty()) dialogue->setNameFilter(QString::fromStdString(FiltreQt(ADemande.Filtre)));
+  dialogue->setDefaultSuffix(QString::fromStdString(ADemande.Extension));
+  if (!ADemande.NomFichier.empty()) dialogue->selectFile(QString::fromStdString(ADemande.NomFichier));
+  AReponse.Confirme = dialogue->exec() == QDialog::Accepted;
   if (!AReponse.Confirme) return;
-  for (const QString& fichier : dialogue.selectedFiles()) AReponse.Fichiers.push_back(fichier.toStdString());
-  for (QCheckBox* boite : cases) AReponse.Coches.push_back(boite->isChecked());
+  for (const QString& fichier : dialogue->selectedFiles()) AReponse.Fichiers.push_back(fichier.toStdString());
+  if (avecCases)
+    for (uint32_t i = 0; i < ADemande.Parametres.size() && i < NombreMaxParametres; ++i)
+      AReponse.Coches.push_back(avecCases->Parametre(i + 1)->isChecked());
 }
 
 TReponseDialogue Demander(const TDemandeDialogue& ADemande) {

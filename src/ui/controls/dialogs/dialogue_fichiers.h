@@ -5,8 +5,9 @@
 //
 // Every question goes through one routine, `ExecuteurDialogueFichiers()` (process-wide, empty: the
 // program's own dialog): it gets the question (`TDemandeDialogue`) and fills the answer. The program's
-// dialog is Qt's non-native file dialog with the check boxes of the question in a container of ours
-// below its standard controls (a group box as high as `HauteurConteneurParametres`); without a
+// dialogs are the extended non-native file dialogs (dialogues_etendus.h): a customised open or save
+// dialog whose OK button takes the question's label, a save dialog with the question's check boxes in
+// our middle container (as high as `HauteurConteneurParametres`), the folder dialog; without a
 // windowed application the question is written to the journal and answered "cancelled".
 //
 // Preparing a folder (`PreparerRepertoire`): an existing path is left as it is; a missing one is

@@ -153,9 +153,12 @@ TEST_F(DialogueFichiers, LeDialogueDuProgrammeNonNatifAvecNosCasesDessous) {
         vu = true;
         EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_EQ(d->directory().absolutePath().toStdString(), FDossier.Chemin());
-        const auto cases = d->findChildren<QCheckBox*>();
-        ASSERT_EQ(cases.size(), 2);
+        std::vector<QCheckBox*> cases;
+        for (QCheckBox* c : d->findChildren<QCheckBox*>())
+          if (c->isVisible()) cases.push_back(c);
+        ASSERT_EQ(cases.size(), 2u);
         EXPECT_EQ(cases[0]->text(), "A");
+        EXPECT_EQ(cases[0]->parentWidget()->property("title").toString(), "Options") << "the caller's title";
         d->reject();
       }
   });
