@@ -131,6 +131,17 @@ TDemandeDialogue DemandeFichier(TGenreDialogue AGenre, const std::string& AFilte
   return demande;
 }
 
+// One file to open or to save, starting from ANomFile.
+bool ChoisirUnFichier(TGenreDialogue AGenre, std::string& ANomFile, const std::string& AFilter,
+                      const std::string& AExtension, const std::string& AInitialRep, const std::string& ATitre,
+                      const std::string& ALabelButton, TOpenOptions AOptions) {
+  TDemandeDialogue demande = DemandeFichier(AGenre, AFilter, AExtension, AInitialRep, ATitre, ALabelButton, AOptions);
+  demande.NomFichier = ANomFile;
+  const TReponseDialogue reponse = Demander(demande);
+  if (reponse.Confirme) ANomFile = reponse.Fichiers.front();
+  return reponse.Confirme;
+}
+
 }  // namespace
 
 TExecuteurDialogueFichiers& ExecuteurDialogueFichiers() {
@@ -186,12 +197,8 @@ bool TNvDialogueFichiers::ChoisirFichier(std::string& ANomFile, const std::strin
                                          const std::string& AExtension, const std::string& AInitialRep,
                                          const std::string& ATitre, const std::string& ALabelButton,
                                          TOpenOptions AOptions) {
-  TDemandeDialogue demande =
-      DemandeFichier(TGenreDialogue::Ouvrir, AFilter, AExtension, AInitialRep, ATitre, ALabelButton, AOptions);
-  demande.NomFichier = ANomFile;
-  const TReponseDialogue reponse = Demander(demande);
-  if (reponse.Confirme) ANomFile = reponse.Fichiers.front();
-  return reponse.Confirme;
+  return ChoisirUnFichier(TGenreDialogue::Ouvrir, ANomFile, AFilter, AExtension, AInitialRep, ATitre, ALabelButton,
+                          AOptions);
 }
 
 bool TNvDialogueFichiers::ChoisirFichiers(std::vector<std::string>& AFiles, const std::string& AFilter,
@@ -208,12 +215,8 @@ bool TNvDialogueFichiers::ChoisirFichierPourSauvegarde(std::string& ANomFile, co
                                                        const std::string& AExtension, const std::string& AInitialRep,
                                                        const std::string& ATitre, const std::string& ALabelButton,
                                                        TOpenOptions AOptions) {
-  TDemandeDialogue demande =
-      DemandeFichier(TGenreDialogue::Enregistrer, AFilter, AExtension, AInitialRep, ATitre, ALabelButton, AOptions);
-  demande.NomFichier = ANomFile;
-  const TReponseDialogue reponse = Demander(demande);
-  if (reponse.Confirme) ANomFile = reponse.Fichiers.front();
-  return reponse.Confirme;
+  return ChoisirUnFichier(TGenreDialogue::Enregistrer, ANomFile, AFilter, AExtension, AInitialRep, ATitre, ALabelButton,
+                          AOptions);
 }
 
 bool TNvDialogueFichiers::ChoisirFichierPourSauvegardeAvec3Parametres(

@@ -72,6 +72,7 @@ TCustomizeSaveDialog::TCustomizeSaveDialog(QWidget* AOwner, void* APtrObject, TN
 }
 
 void RenommerBoutonOK(QObject* ADialogue) {
+  // varies: a show handler is given whichever dialog is shown
   auto* dialogue = dynamic_cast<TCustomizeOpenDialog*>(ADialogue);
   if (!dialogue || !dialogue->PointeurObject()) return;
   // The whole label, whatever its length.

@@ -28,13 +28,6 @@ QWidget* NouveauPanel(QWidget* AParent, int32_t AHauteur, int32_t ABordure) {
   return panel;
 }
 
-QFont PoliceArial(int32_t APixels, bool AGras) {
-  QFont police("Arial");
-  police.setPixelSize(APixels);
-  police.setBold(AGras);
-  return police;
-}
-
 // The log's text as the memo shows it (its lines end with "\r\n").
 QString TexteMemo(const std::string& ATexte) {
   QString texte = QString::fromStdString(ATexte);
@@ -46,6 +39,7 @@ QString TexteMemo(const std::string& ATexte) {
 }  // namespace
 
 TFichePatience::TFichePatience(QWidget* AOwner) : TNvSkinFormArrondie(AOwner) {
+  FWindowList.Suivre(this);
   SetCaption("Patientez");
   SetResizeable(true);
   setFont(PoliceArial(16, true));
@@ -164,13 +158,11 @@ void TFichePatience::AjusterTailleFiche() {
 
 void TFichePatience::showEvent(QShowEvent* AEvenement) {
   TNvSkinFormArrondie::showEvent(AEvenement);
-  FWindowList.Desactiver(this);
   AjusterTailleFiche();
 }
 
 void TFichePatience::hideEvent(QHideEvent* AEvenement) {
   TNvSkinFormArrondie::hideEvent(AEvenement);
-  FWindowList.Reactiver();
   FInterruptionDemandee = true;
 }
 

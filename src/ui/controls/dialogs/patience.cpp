@@ -63,6 +63,27 @@ void TFenetresDesactivees::Desactiver(QWidget* AGardee) {
   }
 }
 
+bool TFenetresDesactivees::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (AEvenement->type() == QEvent::Show && AObjet->isWidgetType())
+    Desactiver(static_cast<QWidget*>(AObjet));
+  else if (AEvenement->type() == QEvent::Hide)
+    Reactiver();
+  return false;
+}
+
+QFont PoliceArial(int32_t AHauteurPixels, bool AGras) {
+  QFont police("Arial");
+  police.setPixelSize(AHauteurPixels);
+  police.setBold(AGras);
+  return police;
+}
+
+uint32_t ValeurProgressee(uint32_t AValeur, uint32_t AVariation, uint32_t AMin, uint32_t AMax, bool ADecroissant) {
+  // 32-bit unsigned arithmetic, compared as unsigned numbers.
+  const uint32_t valeur = ADecroissant ? AValeur - std::min(AVariation, AValeur) : AValeur + AVariation;
+  return std::min(std::max(valeur, AMin), AMax);
+}
+
 void TFenetresDesactivees::Reactiver() {
   for (const QPointer<QWidget>& fenetre : FFenetres)
     if (fenetre) fenetre->setEnabled(true);
@@ -72,7 +93,9 @@ void TFenetresDesactivees::Reactiver() {
 // --- TNvMerePatience ---
 
 TNvMerePatience::TNvMerePatience(QWidget* AOwner)
-    : QWidget(AOwner, Qt::Window | Qt::FramelessWindowHint), FClient(new QWidget(this)) {}
+    : QWidget(AOwner, Qt::Window | Qt::FramelessWindowHint), FClient(new QWidget(this)) {
+  FWindowList.Suivre(this);
+}
 
 TNvMerePatience::~TNvMerePatience() {
   FWindowList.Reactiver();
@@ -100,7 +123,7 @@ void TNvMerePatience::Initialiser(const std::string& ACaption, TNvPatienceOption
   InitialiserApparence();
   QFont police("Arial");
   police.setPointSize(9);
-  setFont(police);
+  setFont(police);  // in points, as the window's own text
   QPalette palette = this->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
   setPalette(palette);
@@ -163,11 +186,7 @@ void TNvMerePatience::SetValeurMax(uint32_t AValeurMax) {
 }
 
 void TNvMerePatience::Progresser(uint32_t AVariation) {
-  if (FOptions.Contient(NvPODecroissant))
-    FValeur -= std::min(AVariation, FValeur);
-  else
-    FValeur += AVariation;
-  FValeur = std::min(std::max(FValeur, FValeurMin), FValeurMax);
+  FValeur = ValeurProgressee(FValeur, AVariation, FValeurMin, FValeurMax, FOptions.Contient(NvPODecroissant));
   Actualiser();
 }
 
@@ -240,16 +259,6 @@ void TNvMerePatience::mousePressEvent(QMouseEvent* AEvenement) {
   QWidget::mousePressEvent(AEvenement);
 }
 
-void TNvMerePatience::showEvent(QShowEvent* AEvenement) {
-  QWidget::showEvent(AEvenement);
-  FWindowList.Desactiver(this);
-}
-
-void TNvMerePatience::hideEvent(QHideEvent* AEvenement) {
-  QWidget::hideEvent(AEvenement);
-  FWindowList.Reactiver();
-}
-
 void TNvMerePatience::resizeEvent(QResizeEvent* AEvenement) {
   QWidget::resizeEvent(AEvenement);
   if (FInitialise) ResizeSpecial();
@@ -263,9 +272,7 @@ TNvCustomPatienceSkinnable::TNvCustomPatienceSkinnable(QWidget* AOwner)
 QWidget* TNvCustomPatienceSkinnable::CreerProgression() {
   auto* jauge = new TNvbsSkinGauge(FClient);
   jauge->resize(jauge->width(), 16);
-  QFont police("Arial");
-  police.setPixelSize(14);
-  jauge->setFont(police);
+  jauge->setFont(PoliceArial(14, false));
   jauge->setTextVisible(false);
   jauge->setOrientation(Qt::Horizontal);
   jauge->SetNvCouleur(0x0033FF33);
@@ -287,9 +294,7 @@ TNvGaugeInfinie* TNvCustomPatienceSkinnable::CreerJaugeInfinie() {
 QWidget* TNvCustomPatienceSkinnable::CreerBoutonInterrompre() {
   auto* bouton = new TNvbsSkinButton(FClient);
   bouton->resize(bouton->width(), 25);
-  QFont police("Arial");
-  police.setPixelSize(14);
-  bouton->setFont(police);
+  bouton->setFont(PoliceArial(14, false));
   bouton->SetAllowAllUp(true);
   bouton->SetCanFocused(true);
   bouton->SetGroupIndex(0);

@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include <QEvent>
+#include <QFont>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -53,21 +55,30 @@ inline constexpr const char* TexteVeuillezPatienter = "Veuillez patienter.";
 inline constexpr const char* TexteBoutonInterrompre = "&Interrompre";
 
 // The other top-level windows of the program disabled while a window is shown, enabled again (those
-// still there) by `Reactiver`, which also runs at destruction.
-class TFenetresDesactivees {
+// still there) by `Reactiver`, which also runs at destruction. Following a window (`Suivre`) does both
+// at its show and hide, before the window's own handlers.
+class TFenetresDesactivees : public QObject {
  public:
   TFenetresDesactivees() = default;
-  ~TFenetresDesactivees() { Reactiver(); }
-  TFenetresDesactivees(const TFenetresDesactivees&) = delete;
-  TFenetresDesactivees& operator=(const TFenetresDesactivees&) = delete;
+  ~TFenetresDesactivees() override { Reactiver(); }
+  void Suivre(QWidget* AFenetre) { AFenetre->installEventFilter(this); }
   // Disables every visible, enabled top-level window but AGardee; the list replaces a previous one
   // (enabled again first).
   void Desactiver(QWidget* AGardee);
   void Reactiver();
 
+ protected:
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+
  private:
   std::vector<QPointer<QWidget>> FFenetres;
 };
+
+// Arial of that pixel height.
+QFont PoliceArial(int32_t AHauteurPixels, bool AGras);
+// The value after a progress of AVariation (taken away when counting down, never below 0), brought
+// between the bounds.
+uint32_t ValeurProgressee(uint32_t AValeur, uint32_t AVariation, uint32_t AMin, uint32_t AMax, bool ADecroissant);
 
 class TNvMerePatience : public QWidget, public virtual IProgression {
  public:
@@ -128,8 +139,6 @@ class TNvMerePatience : public QWidget, public virtual IProgression {
 
   void keyPressEvent(QKeyEvent* AEvenement) override;
   void mousePressEvent(QMouseEvent* AEvenement) override;
-  void showEvent(QShowEvent* AEvenement) override;
-  void hideEvent(QHideEvent* AEvenement) override;
   void resizeEvent(QResizeEvent* AEvenement) override;
 
   QWidget* FClient = nullptr;

@@ -78,13 +78,6 @@ class TFenetrePatienceCrochets : public TObjetInterfacable, public virtual IFene
   }
 };
 
-QFont PoliceArial(int32_t APixels) {
-  QFont police("Arial");
-  police.setPixelSize(APixels);
-  police.setBold(true);
-  return police;
-}
-
 }  // namespace
 
 // --- the hooks ---
@@ -222,11 +215,7 @@ void TProgressionJournalisee::SetValeurMax(uint32_t AValeurMax) {
 }
 
 void TProgressionJournalisee::Progresser(uint32_t AVariation) {
-  if (FOptions.Contient(NvPODecroissant))
-    FValeur -= std::min(AVariation, FValeur);
-  else
-    FValeur += AVariation;
-  FValeur = std::min(std::max(FValeur, FValeurMin), FValeurMax);
+  FValeur = ValeurProgressee(FValeur, AVariation, FValeurMin, FValeurMax, FOptions.Contient(NvPODecroissant));
 }
 
 bool TProgressionJournalisee::ObtenirInterface(const TGUID& iid, IInterface** obj) {
@@ -244,6 +233,7 @@ void TGraphicPanel::paintEvent(QPaintEvent* AEvenement) {
 
 TPatienter::TPatienter(QWidget* AOwner, const std::string& AText)
     : QWidget(AOwner, Qt::Window | Qt::FramelessWindowHint) {
+  FWindowList.Suivre(this);
   setWindowTitle("Patientez");
   setFixedSize(172, 203);
   setAutoFillBackground(true);
@@ -263,7 +253,7 @@ TPatienter::TPatienter(QWidget* AOwner, const std::string& AText)
   palette.setColor(QPalette::Window, QColor(0, 0, 128));
   palette.setColor(QPalette::WindowText, Qt::white);
   FTexte->setPalette(palette);
-  FTexte->setFont(PoliceArial(13));
+  FTexte->setFont(PoliceArial(13, true));
   disposition->addWidget(FImage1, 1);
   disposition->addWidget(FTexte);
   QFont mesure("Arial", 10);
@@ -274,20 +264,11 @@ TPatienter::TPatienter(QWidget* AOwner, const std::string& AText)
   if (QScreen* ecran = QApplication::primaryScreen()) move(ecran->geometry().center() - rect().center());
 }
 
-void TPatienter::showEvent(QShowEvent* AEvenement) {
-  QWidget::showEvent(AEvenement);
-  FWindowList.Desactiver(this);
-}
-
-void TPatienter::hideEvent(QHideEvent* AEvenement) {
-  QWidget::hideEvent(AEvenement);
-  FWindowList.Reactiver();
-}
-
 // --- TPatience2 ---
 
 TPatience2::TPatience2(QWidget* AOwner, const std::string& AText)
     : QWidget(AOwner, Qt::Window | Qt::FramelessWindowHint) {
+  FWindowList.Suivre(this);
   setWindowTitle("Patientez 2");
   setFixedSize(218, 49);
   setAutoFillBackground(true);
@@ -300,7 +281,7 @@ TPatience2::TPatience2(QWidget* AOwner, const std::string& AText)
   FTexte = new QLabel(this);
   FTexte->setAlignment(Qt::AlignCenter);
   FTexte->setWordWrap(true);
-  FTexte->setFont(PoliceArial(13));
+  FTexte->setFont(PoliceArial(13, true));
   QPalette palette = FTexte->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   FTexte->setPalette(palette);
@@ -308,16 +289,6 @@ TPatience2::TPatience2(QWidget* AOwner, const std::string& AText)
   const int32_t hauteur = FTexte->heightForWidth(160);
   FTexte->setGeometry(48, hauteur < height() ? (height() - hauteur) / 2 : 0, 160, hauteur);
   if (QScreen* ecran = QApplication::primaryScreen()) move(ecran->geometry().center() - rect().center());
-}
-
-void TPatience2::showEvent(QShowEvent* AEvenement) {
-  QWidget::showEvent(AEvenement);
-  FWindowList.Desactiver(this);
-}
-
-void TPatience2::hideEvent(QHideEvent* AEvenement) {
-  QWidget::hideEvent(AEvenement);
-  FWindowList.Reactiver();
 }
 
 }  // namespace nv

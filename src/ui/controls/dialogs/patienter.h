@@ -120,14 +120,10 @@ class TPatienter : public QWidget {
   QLabel* Image1() const { return FImage1; }
   TGraphicPanel* Texte() const { return FTexte; }
 
- protected:
-  void showEvent(QShowEvent* AEvenement) override;
-  void hideEvent(QHideEvent* AEvenement) override;
-
  private:
+  TFenetresDesactivees FWindowList;
   QLabel* FImage1;
   TGraphicPanel* FTexte;
-  TFenetresDesactivees FWindowList;
 };
 
 // The plain wait window of `Patienter2`: a small picture and the text beside it, on top when taller
@@ -137,14 +133,10 @@ class TPatience2 : public QWidget {
   TPatience2(QWidget* AOwner, const std::string& AText);
   QLabel* Texte() const { return FTexte; }
 
- protected:
-  void showEvent(QShowEvent* AEvenement) override;
-  void hideEvent(QHideEvent* AEvenement) override;
-
  private:
+  TFenetresDesactivees FWindowList;
   QLabel* FImage1;
   QLabel* FTexte;
-  TFenetresDesactivees FWindowList;
 };
 
 }  // namespace nv

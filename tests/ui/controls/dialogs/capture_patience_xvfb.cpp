@@ -42,6 +42,7 @@ QImage CaptureX(xcb_connection_t* AConnexion, const QRect& ARect) {
 
 TNvSkinPatience* PatienceMontree() {
   for (QWidget* w : QApplication::topLevelWidgets())
+    // varies: the program's top-level windows are of every class
     if (auto* p = dynamic_cast<TNvSkinPatience*>(w); p && p->isVisible()) return p;
   return nullptr;
 }

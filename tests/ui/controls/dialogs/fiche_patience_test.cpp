@@ -103,6 +103,7 @@ TEST_F(FichePatience, LAdaptateurMontreLesLignesDansLaFiche) {
   QString vu;
   QTimer::singleShot(50, [&] {
     for (QWidget* w : QApplication::topLevelWidgets())
+      // varies: the program's top-level windows are of every class
       if (auto* fiche = dynamic_cast<TFichePatience*>(w); fiche && fiche->isVisible()) {
         vu = fiche->Memo1()->toPlainText();
         fiche->hide();

@@ -111,6 +111,7 @@ TEST_F(Patience, TaillesEtOptions) {
 TEST_F(Patience, LibererPatienceSurLaDerniereReferenceDetruit) {
   IPtr<IProgression> p;
   CreerPatienceSkinnee("Essai", {NvPOInfinie}, true, p);
+  // varies: the interface does not say which window implements it
   QPointer<QWidget> fenetre(dynamic_cast<QWidget*>(p.get()));
   ASSERT_TRUE(fenetre);
   EXPECT_TRUE(fenetre->isVisible());

@@ -20,6 +20,7 @@ namespace {
 // The shown skinned wait window; nil when none.
 TNvSkinPatience* PatienceMontree() {
   for (QWidget* w : QApplication::topLevelWidgets())
+    // varies: the program's top-level windows are of every class
     if (auto* p = dynamic_cast<TNvSkinPatience*>(w); p && p->isVisible()) return p;
   return nullptr;
 }

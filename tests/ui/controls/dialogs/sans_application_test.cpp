@@ -28,6 +28,7 @@ void SansApplication() {
       "Calcul",
       [&](int32_t AParametre) {
         fait += AParametre;
+        // varies: the current wait window is a window or a journalling progress
         journalisee = dynamic_cast<TProgressionJournalisee*>(PatienceCourante().get()) != nullptr;
         PatienceCourante()->SetTexteInfo("étape 1");
       },
