@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QTest>
 
@@ -106,6 +107,14 @@ TEST_F(Patience, TaillesEtOptions) {
   EXPECT_FALSE(f->Progression()->isHidden());
   EXPECT_FALSE(f->JaugeInfinie()->StartAuto());
   EXPECT_EQ(f->GetOptions(), (TNvPatienceOptions{NvPOAvecInterruption, NvPOInfoSecondaire}));
+}
+
+TEST_F(Patience, LeBoutonDInterruptionDemandeLArret) {
+  TNvSkinPatience* f = Nouvelle({NvPOAvecInterruption});
+  EXPECT_FALSE(f->Interruption());
+  static_cast<QAbstractButton*>(f->BoutonInterrompre())->click();
+  EXPECT_TRUE(f->Interruption());
+  EXPECT_TRUE(f->InterrompreDemandee());
 }
 
 TEST_F(Patience, LibererPatienceSurLaDerniereReferenceDetruit) {

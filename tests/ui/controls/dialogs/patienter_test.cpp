@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QPainter>
 
 #include "app/fenetres_attente.h"
 #include "core/extensions.h"
@@ -130,6 +131,22 @@ TEST_F(Patienter, LesPetitesFenetresDAttente) {
   EXPECT_GT(centre.Texte()->y(), 0);
   TPatience2 haut(nullptr, "Une ligne\nune autre\nune troisieme\net une quatrieme");
   EXPECT_EQ(haut.Texte()->y(), 0) << "taller than the panel: at the top";
+}
+
+TEST_F(Patienter, LePanneauGraphiqueDessineSurLePanneauFini) {
+  TGraphicPanel panneau;
+  panneau.resize(40, 20);
+  panneau.setAutoFillBackground(true);
+  panneau.setPalette(QPalette(Qt::white));
+  int appels = 0;
+  panneau.OnPaint = [&](TGraphicPanel* ASender) {
+    ++appels;
+    QPainter(ASender).fillRect(QRect(0, 0, 5, 5), Qt::blue);
+  };
+  const QImage image = panneau.grab().toImage();
+  EXPECT_GE(appels, 1);
+  EXPECT_EQ(CouleurDePixel(image.pixel(2, 2)), clBlue) << "drawn over the panel";
+  EXPECT_EQ(CouleurDePixel(image.pixel(20, 10)), clWhite);
 }
 
 }  // namespace
