@@ -266,6 +266,20 @@ TPatienter::TPatienter(QWidget* AOwner, const std::string& AText)
 
 // --- TPatience2 ---
 
+namespace {
+TGraphique* GImagePatience2 = nullptr;  // loaded by the first TPatience2, freed by TImagePatience2
+}  // namespace
+
+const TGraphique* TImagePatience2::Image() {
+  if (!GImagePatience2) {
+    GImagePatience2 = ChargerGraphiqueDepuisRessource(ClasseGraphique<TBitmap>(), "PATIENCE2");
+    TClasseFinalisable::AjouterClasse<TImagePatience2>();
+  }
+  return GImagePatience2;
+}
+
+void TImagePatience2::Finaliser() { Liberer(GImagePatience2); }
+
 TPatience2::TPatience2(QWidget* AOwner, const std::string& AText)
     : QWidget(AOwner, Qt::Window | Qt::FramelessWindowHint) {
   FWindowList.Suivre(this);
@@ -276,8 +290,7 @@ TPatience2::TPatience2(QWidget* AOwner, const std::string& AText)
   FImage1 = new QLabel(this);
   FImage1->setGeometry(3, 8, 38, 32);
   FImage1->setAlignment(Qt::AlignCenter);
-  UniqueObjet<TGraphique> image(ChargerGraphiqueDepuisRessource(ClasseGraphique<TBitmap>(), "PATIENCE2"));
-  if (image) FImage1->setPixmap(QPixmap::fromImage(image->Image()));
+  if (const TGraphique* image = TImagePatience2::Image()) FImage1->setPixmap(QPixmap::fromImage(image->Image()));
   FTexte = new QLabel(this);
   FTexte->setAlignment(Qt::AlignCenter);
   FTexte->setWordWrap(true);

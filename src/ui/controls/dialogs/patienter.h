@@ -16,8 +16,12 @@
 //
 // `TGraphicPanel` is a panel whose OnPaint draws over the finished panel.
 //
-// Ownership: the windows live exactly as long as one processing. Main thread only (the processing
-// runs on the caller's thread); the skinned window's endless gauge animates on its own thread.
+// Ownership: the windows live exactly as long as one processing. The "PATIENCE2" picture of the
+// `TPatience2` windows is one process-wide bitmap (`TImagePatience2::Image()`), loaded by the first
+// window and shared by all the later ones, owned by its class and freed by the finalisation sweep (a
+// window made after it loads it again); each window shows a copy of it and never holds it. Main thread
+// only (the processing runs on the caller's thread, the picture is read only by the window's
+// constructor); the skinned window's endless gauge animates on its own thread.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +37,8 @@
 #include "ui/controls/dialogs/patience.h"
 
 namespace nv {
+
+class TGraphique;
 
 using TTraitement = std::function<void()>;
 using TTraitementParametre = std::function<void(int32_t)>;
@@ -126,11 +132,21 @@ class TPatienter : public QWidget {
   TGraphicPanel* FTexte;
 };
 
+// The "PATIENCE2" bitmap shared by every `TPatience2`: loaded from the resources at the first call
+// (the resource loader's 2 x 2 picture when it is missing), freed by `Finaliser` (the finalisation
+// sweep). Main thread only.
+class TImagePatience2 : public TClasseFinalisable {
+ public:
+  static const TGraphique* Image();
+  static void Finaliser();
+};
+
 // The plain wait window of `Patienter2`: a small picture and the text beside it, on top when taller
 // than the panel, else centred.
 class TPatience2 : public QWidget {
  public:
   TPatience2(QWidget* AOwner, const std::string& AText);
+  QLabel* Image1() const { return FImage1; }
   QLabel* Texte() const { return FTexte; }
 
  private:

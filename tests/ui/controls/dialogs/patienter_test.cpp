@@ -1,6 +1,7 @@
 // Tests of the wait hooks: a hook set before the first call is kept, the skinned hooks' window gone and
 // `PatienceCourante` cleared when the processing raises, the counter counting down by tens, the engine's
-// `Patienter` reaching the hooks once installed, and the sizes of the small wait windows.
+// `Patienter` reaching the hooks once installed, the sizes of the small wait windows and the one
+// picture that all the `TPatience2` windows share.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,7 +10,9 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "app/cache_images.h"
 #include "app/fenetres_attente.h"
+#include "app/graphiques.h"
 #include "core/extensions.h"
 #include "ui/controls/dialogs/patienter.h"
 #include "ui/controls/support/application_qt.h"
@@ -131,6 +134,50 @@ TEST_F(Patienter, LesPetitesFenetresDAttente) {
   EXPECT_GT(centre.Texte()->y(), 0);
   TPatience2 haut(nullptr, "Une ligne\nune autre\nune troisieme\net une quatrieme");
   EXPECT_EQ(haut.Texte()->y(), 0) << "taller than the panel: at the top";
+}
+
+TEST_F(Patienter, LImageDePatience2EstChargeeUneFoisPourToutesLesFenetres) {
+  TImagePatience2::Finaliser();
+  std::vector<std::string> chargements;
+  DefinirChargeurRessource([&](TClasseGraphique AClasse, const std::string& ANom) {
+    chargements.push_back(ANom + "/" + AClasse->Nom);
+    TGraphique* g = AClasse->Creer();
+    g->SetTaille(38, 32);
+    g->Image().fill(Qt::red);
+    return g;
+  });
+  struct TRemise {
+    ~TRemise() {
+      DefinirChargeurRessource({});
+      TImagePatience2::Finaliser();
+    }
+  } remise;
+  const TGraphique* partagee = nullptr;
+  {
+    TPatience2 premiere(nullptr, "Un");
+    partagee = TImagePatience2::Image();
+    TPatience2 seconde(nullptr, "Deux");
+    for (TPatience2* fenetre : {&premiere, &seconde}) {
+      const QImage montree = fenetre->Image1()->pixmap().toImage();
+      EXPECT_EQ(montree.size(), QSize(38, 32));
+      EXPECT_EQ(CouleurDePixel(montree.pixel(5, 5)), clRed);
+    }
+  }
+  TPatience2 apres(nullptr, "Trois");
+  EXPECT_EQ(TImagePatience2::Image(), partagee) << "kept when the windows are gone";
+  EXPECT_EQ(chargements, (std::vector<std::string>{std::string("PATIENCE2/") + TBitmap::ClasseStatique().Nom}));
+  EXPECT_TRUE(TClasseFinalisable::EstEnregistree(&TImagePatience2::Finaliser)) << "freed by the sweep";
+  TImagePatience2::Finaliser();
+  TPatience2 nouvelle(nullptr, "Quatre");
+  EXPECT_EQ(chargements.size(), 2u) << "a window after the sweep loads it again";
+}
+
+TEST_F(Patienter, LImageDePatience2DesRessources) {
+  TImagePatience2::Finaliser();
+  const TGraphique* image = TImagePatience2::Image();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Image().size(), QSize(38, 32));
+  TImagePatience2::Finaliser();
 }
 
 TEST_F(Patienter, LePanneauGraphiqueDessineSurLePanneauFini) {
