@@ -1,7 +1,8 @@
 // Tests of the wait windows: the values (counting down, bounds, the timed refresh on an injected
 // clock, the number shown), the layout's smallest size and the wrapped title, the release of the last
-// reference, the other windows disabled while shown and enabled again, and Escape with and without the
-// interrupt button.
+// reference, the other windows disabled while shown and enabled again, Escape with and without the
+// interrupt button, and what a skin gives the window: its colours, its gauge's picture and its button's
+// font, at creation and when the skin changes while the window is shown.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,10 +11,14 @@
 #include <QPointer>
 #include <QTest>
 
+#include "core/support/dossier_temporaire.h"
 #include "ui/controls/dialogs/jauge_infinie.h"
 #include "ui/controls/dialogs/patience.h"
 #include "ui/controls/skinned/nv_bs_controles.h"
+#include "ui/controls/skinned/nv_skin_button.h"
+#include "ui/controls/skins/nvbs_skin_data.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/controls/support/skin_essai.h"
 
 using namespace nv;
 
@@ -165,6 +170,69 @@ TEST_F(Patience, EchapEstLeBoutonDInterruptionQuandIlEstMontreSinonRien) {
     EXPECT_EQ(f->Interruption(), avecBouton);
     FReference = nullptr;
   }
+}
+
+// A skin in the colour set given, with a gauge (its filled part green) and a button whose font is
+// Arial 9 bold.
+TNvbsSkinData* SkinDePatience(const std::string& ADossier, const TJeuxCouleurs& AJeu) {
+  std::vector<TColor> jauge(6, JeuxCouleursOlive().CouleurLight);
+  jauge.insert(jauge.end(), 6, 0x0033FF33);
+  std::vector<TColor> bouton;
+  for (int i = 0; i < 3; ++i)
+    for (TColor c : test::CouleursNuancierOlive()) bouton.push_back(c);
+  EcrireFichierSkin(ADossier + "/patience.skn",
+                    "[images]\nCI_jauge = images/CI_jauge.bmp\nbouton = images/bouton.bmp\n"
+                    "[jauge]\nimage = CI_jauge\nnormal = 0,0,6,4\nenfonce = 6,0,12,4\n"
+                    "[bouton]\nimage = bouton\nnormal = 0,0,11,4\nsurvol = 11,0,22,4\nenfonce = 22,0,33,4\n"
+                    "police = Arial,9,g,$00112233\n",
+                    {{"CI_jauge", test::ImageNuancier(jauge, 4)}, {"bouton", test::ImageNuancier(bouton, 4)}});
+  auto* skin = Creer<TNvbsSkinData>();
+  skin->LoadFromCompressedFile(ADossier + "/patience.skn");
+  skin->SetSkinJeuxCouleurs(JeuxCouleursOlive());
+  if (AJeu.CouleurLight != JeuxCouleursOlive().CouleurLight) skin->SetSkinJeuxCouleurs(AJeu);
+  return skin;
+}
+
+// The colour painted in the window's free area, right of the "Veuillez patienter." text.
+TColor CouleurPeinte(TNvSkinPatience& AFenetre) {
+  const QImage image = AFenetre.grab().toImage();
+  return CouleurDePixel(image.pixel(image.width() - 20, image.height() - 12));
+}
+
+TEST_F(Patience, LeSkinDonneSesCouleursSaJaugeEtLaPoliceDuBouton) {
+  test::DossierTemporaire dossier;
+  UniqueObjet<TNvbsSkinData> olive(SkinDePatience(dossier.Chemin(), JeuxCouleursOlive()));
+  {
+    TNvSkinPatience* sans = Nouvelle({NvPOAvecInterruption});
+    EXPECT_EQ(sans->Couleur(), JeuxCouleursSouris().CouleurClaire) << "without a skin";
+    EXPECT_EQ(sans->Arrondi().GetCouleurBordure()->CouleurActive(), JeuxCouleursSouris().CouleurFoncee);
+    EXPECT_TRUE(sans->JaugeSkinnee()->BitmapJauge().Vide());
+    FReference = nullptr;
+  }
+  auto* fenetre = new TNvSkinPatience(nullptr, "Essai", {NvPOAvecInterruption}, olive.get());
+  FReference = IPtr<IProgression>(fenetre);
+  EXPECT_EQ(fenetre->NvSkinInformations().GetNvSkinData(), olive.get());
+  EXPECT_EQ(fenetre->Couleur(), JeuxCouleursOlive().CouleurLight) << "applied at once";
+  EXPECT_EQ(fenetre->Arrondi().GetCouleurBordure()->CouleurActive(), JeuxCouleursOlive().CouleurFoncee);
+  EXPECT_EQ(fenetre->JaugeSkinnee()->GetNvSkinData(), olive.get());
+  EXPECT_FALSE(fenetre->JaugeSkinnee()->BitmapJauge().Vide()) << "the gauge's picture from the skin";
+  auto* bouton = static_cast<TNvbsSkinButton*>(fenetre->BoutonInterrompre());
+  EXPECT_EQ(bouton->GetNvSkinData(), olive.get());
+  EXPECT_EQ(bouton->font().family(), "Arial");
+  EXPECT_EQ(bouton->font().pointSize(), 9) << "the skin's font of the buttons";
+  EXPECT_TRUE(bouton->font().bold());
+  fenetre->Afficher();
+  QApplication::processEvents();
+  EXPECT_EQ(CouleurPeinte(*fenetre), JeuxCouleursOlive().CouleurLight);
+  // Another skin while the window is shown: the window takes its colours at once.
+  UniqueObjet<TNvbsSkinData> menthe(SkinDePatience(dossier.Chemin(), JeuxCouleursMenthe()));
+  fenetre->NvSkinInformations().SetNvSkinData(menthe.get());
+  EXPECT_EQ(fenetre->Couleur(), JeuxCouleursMenthe().CouleurLight);
+  EXPECT_EQ(fenetre->Arrondi().GetCouleurBordure()->CouleurActive(), JeuxCouleursMenthe().CouleurFoncee);
+  QApplication::processEvents();
+  EXPECT_EQ(CouleurPeinte(*fenetre), JeuxCouleursMenthe().CouleurLight);
+  fenetre->Masquer();
+  FReference = nullptr;
 }
 
 }  // namespace
