@@ -19,7 +19,8 @@
 // unassigned), and so are its mouse and key events (relais_souris_clavier.h). Every part the list has once made
 // publishes its drag events (glisser_deposer.h) to forwarders of the list, so that a drag over any part is a drag over
 // the list: the drag over in the list's coordinates, the drop and the end of a drag in the part's, a source or target
-// inside the list named as the list; parts made later (the sort cursors, extra buttons) keep their own. Its operations
+// inside the list named as the list; parts made later (the sort cursors, extra buttons) keep their own. Its drag mode
+// and cursor are the inner list's, so that a drag the inner list starts ends as the list's. Its operations
 // are forwarded to it, a column's definition recomputing the horizontal range. Its skinned columns take the list's
 // non-editable colour.
 //
@@ -266,6 +267,13 @@ class TNvSkinListe : public TNvPanelArrondi,
   TMenuContextuel* MenuContextuel();
   // The menu of sort choices, made when a click on the bar finds two sorts; null before.
   TNvSkinPopupMenu* PopupMenuTri() const { return FPopupMenuTri; }
+
+  // The inner list's drag mode (in automatic mode a press and move on its rows start a drag from it)
+  // and drag cursor; writing the cursor sets the list's own too.
+  TDragMode DragMode() const;
+  void SetDragMode(TDragMode AValue);
+  const QCursor& DragCursor() const;
+  void SetDragCursor(const QCursor& AValue);
 
   // Rows clicked by synthesised mouse input (Ctrl held for several).
   void SimulerClicLigne(uint32_t ALigne);

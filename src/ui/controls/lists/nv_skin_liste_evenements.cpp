@@ -1,7 +1,7 @@
 // The skinned list's events (nv_skin_liste.h): its work before each of the inner list's events it
 // re-raises (relais_evenements_liste.h), the column offset the bottom bar follows, the mouse and key
-// events of the inner list it re-raises too, the drag ghost's default colours, and the drag events of its parts
-// forwarded to its own.
+// events of the inner list it re-raises too, the drag ghost's default colours, the drag events of its parts
+// forwarded to its own, and its drag mode and cursor, the inner list's.
 #include <QCursor>
 
 #include "ui/controls/lists/gestes_liste.h"
@@ -89,6 +89,17 @@ void TNvSkinListe::InstallerRelaisGlisser() {
       DoEndDrag(this, SourceDansLaListe(ATarget), X, Y);
     };
   }
+}
+
+TDragMode TNvSkinListe::DragMode() const { return TGlisserControle::Attacher(*FZyVStringList).DragMode(); }
+
+void TNvSkinListe::SetDragMode(TDragMode AValue) { TGlisserControle::Attacher(*FZyVStringList).SetDragMode(AValue); }
+
+const QCursor& TNvSkinListe::DragCursor() const { return TGlisserControle::Attacher(*FZyVStringList).DragCursor(); }
+
+void TNvSkinListe::SetDragCursor(const QCursor& AValue) {
+  TGlisserControle::Attacher(*FZyVStringList).SetDragCursor(AValue);
+  TGlisserControle::Attacher(*this).SetDragCursor(AValue);
 }
 
 }  // namespace nv

@@ -12,13 +12,22 @@
 // Qt reports the end of a drag to the code that ran it, not to the source widget: what runs a drag
 // calls `FinirGlisser` on the source once the drag returned.
 //
+// A control in automatic drag mode (`SetDragMode(dmAutomatic)`) starts a drag itself: a left press on it
+// (on its viewport for a scroll area) and a move with the button held farther than the platform's drag
+// distance run `LancerGlisser` with the control as the source and its drag cursor, then raise the end
+// of the drag through `FinirGlisser` with the object and point it ended on. The press still reaches the
+// control; the move that starts the drag does not. `LancerGlisser` is the platform's drag unless
+// replaced (a drag runs its own event loop until the drop).
+//
 // Ownership: a child object of its widget; the events it raises are its own or a struct the caller
 // keeps alive as long as the widget. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
+#include <QCursor>
 #include <QObject>
 #include <QPoint>
 
@@ -28,6 +37,7 @@ class QWidget;
 namespace nv {
 
 enum class TDragState : uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
+enum class TDragMode : uint8_t { dmManual, dmAutomatic };
 
 // Sender, source, point, state; var whether the drop would be taken.
 using TDragOverEvent =
@@ -46,6 +56,18 @@ struct TEvenementsGlisser {
   void DoEndDrag(QObject* ASender, QObject* ATarget, int32_t X, int32_t Y) const;
 };
 
+// The end of a drag: the object it ended on (null when dropped nowhere) and the point in its client
+// coordinates (in the source's when dropped nowhere).
+struct TFinGlisser {
+  QObject* Cible = nullptr;
+  QPoint Point;
+};
+// Runs a drag from ASource with ACurseur as its cursor, and returns once it ended.
+using TLancerGlisser = std::function<TFinGlisser(QWidget& ASource, const QCursor& ACurseur)>;
+// The platform's drag (QDrag::exec), the source its object. A cursor with a picture is the drag's over a
+// target that would take the drop; a shape cursor leaves the platform's drag cursors.
+TFinGlisser LancerGlisserPlateforme(QWidget& ASource, const QCursor& ACurseur);
+
 class TGlisserControle : public QObject {
  public:
   // The widget's, made (taking drops, raising AEvenements, or its own events when null) on first use;
@@ -59,12 +81,23 @@ class TGlisserControle : public QObject {
   // The end of a drag this control started, on ATarget (null when dropped nowhere) at APoint.
   void FinirGlisser(QObject* ATarget, QPoint APoint);
 
+  TDragMode DragMode() const { return FDragMode; }
+  void SetDragMode(TDragMode AValue);
+  const QCursor& DragCursor() const { return FDragCursor; }
+  void SetDragCursor(const QCursor& AValue) { FDragCursor = AValue; }
+  // What runs the drags this control starts in automatic mode.
+  TLancerGlisser LancerGlisser = LancerGlisserPlateforme;
+
  protected:
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
  private:
   TGlisserControle(QWidget& AControle, TEvenementsGlisser* AEvenements);
   static void Repondre(QDropEvent& AEvenement, bool AAccepte);
+  // A press, move or release on the control's surface in automatic mode; whether it was taken.
+  bool Souris(QEvent& AEvenement);
+  // The widget the mouse acts on: the viewport of a scroll area, else the widget.
+  QWidget& Surface() const;
 
   QWidget& FControle;
   TEvenementsGlisser FPropres;
@@ -74,6 +107,12 @@ class TGlisserControle : public QObject {
   QPoint FPoint;
   // The last answer to a drag over the widget.
   bool FAccepte = false;
+  TDragMode FDragMode = TDragMode::dmManual;
+  QCursor FDragCursor{Qt::DragMoveCursor};
+  // The left press that may start a drag, in the surface's coordinates; while a drag this control
+  // started runs.
+  std::optional<QPoint> FPression;
+  bool FGlisse = false;
 };
 
 }  // namespace nv

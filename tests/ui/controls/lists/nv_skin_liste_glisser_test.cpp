@@ -1,12 +1,16 @@
 // Tests of the skinned list's drag forwarding, driven by sending the drag events to its parts (no drag
 // runs): an entry over a part asks the list's own OnDragOver in the list's coordinates and takes its
 // answer, a drop keeps the part's coordinates, a source or target inside the list is named as the list,
-// and the parts made after the list (sort cursors, extra buttons) keep their own drag events.
+// and the parts made after the list (sort cursors, extra buttons) keep their own drag events. In
+// automatic mode the inner list starts a drag from a press and move on its rows, through a launcher
+// standing for the platform's drag, and the drag's end is the list's.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include <QApplication>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include "ui/controls/dialogs/flat_bouton_image.h"
 #include "ui/controls/lists/nv_skin_liste.h"
@@ -115,6 +119,57 @@ TEST_F(NvSkinListeGlisser, LesPartiesFaitesEnsuiteGardentLeursEvenements) {
   EXPECT_NE(TGlisserControle::De(liste), nullptr);
   EXPECT_EQ(TGlisserControle::De(*liste.GetCurseurTri(1)), nullptr);
   EXPECT_EQ(TGlisserControle::De(*liste.AjouterUnBouton(Qt::Vertical, 0)), nullptr);
+}
+
+void Souris(QWidget& AWidget, QEvent::Type AType, QPoint APoint) {
+  const Qt::MouseButton bouton = AType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons tenus = AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent evenement(AType, APoint, AWidget.mapToGlobal(APoint), bouton, tenus, Qt::NoModifier);
+  QCoreApplication::sendEvent(&AWidget, &evenement);
+}
+
+TEST_F(NvSkinListeGlisser, LeModeEtLeCurseurDeGlisserSontCeuxDeLaListeInterieure) {
+  TGlisserControle& interieure = *TGlisserControle::De(FListe.Liste());
+  EXPECT_EQ(FListe.DragMode(), TDragMode::dmManual);
+  FListe.SetDragMode(TDragMode::dmAutomatic);
+  EXPECT_EQ(interieure.DragMode(), TDragMode::dmAutomatic);
+  EXPECT_EQ(FListe.DragMode(), TDragMode::dmAutomatic);
+  EXPECT_EQ(TGlisserControle::De(FListe)->DragMode(), TDragMode::dmManual);
+  FListe.SetDragCursor(QCursor(Qt::PointingHandCursor));
+  EXPECT_EQ(FListe.DragCursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(interieure.DragCursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(TGlisserControle::De(FListe)->DragCursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(NvSkinListeGlisser, UnGlisserDeLaListeInterieureFinitSurLaListe) {
+  TGlisserControle& interieure = *TGlisserControle::De(FListe.Liste());
+  QWidget dehors;
+  QObject* cible = &FListe.PanelBas();
+  interieure.LancerGlisser = [&](QWidget& ASource, const QCursor& ACurseur) {
+    EXPECT_EQ(&ASource, &FListe.Liste());
+    FJournal += "G" + std::to_string(ACurseur.shape());
+    return TFinGlisser{cible, QPoint(4, 5)};
+  };
+  FListe.SetDragMode(TDragMode::dmAutomatic);
+  FListe.SetDragCursor(QCursor(Qt::OpenHandCursor));
+  const int32_t d = QApplication::startDragDistance();
+  QWidget& vue = *FListe.Liste().viewport();
+  Souris(vue, QEvent::MouseButtonPress, QPoint(10, 10));
+  Souris(vue, QEvent::MouseMove, QPoint(10 + d, 10));
+  Souris(vue, QEvent::MouseMove, QPoint(10 + 2 * d, 10));
+  Souris(vue, QEvent::MouseButtonRelease, QPoint(10 + 2 * d, 10));
+  const std::string lance = "G" + std::to_string(Qt::OpenHandCursor);
+  EXPECT_EQ(FJournal, lance + "F(4,5)");
+  EXPECT_EQ(FSource, &FListe);
+  // On a control outside the list; and the panels, which are not in automatic mode, start nothing.
+  cible = &dehors;
+  Souris(vue, QEvent::MouseButtonPress, QPoint(10, 10));
+  Souris(vue, QEvent::MouseMove, QPoint(10, 10 + d));
+  EXPECT_EQ(FSource, &dehors);
+  QWidget& barre = FListe.PanelDroite().Barre();
+  Souris(barre, QEvent::MouseButtonPress, QPoint(2, 2));
+  Souris(barre, QEvent::MouseMove, QPoint(2, 2 + d));
+  EXPECT_EQ(FJournal, lance + "F(4,5)" + lance + "F(4,5)");
 }
 
 }  // namespace

@@ -2,13 +2,19 @@
 // events themselves (no drag runs): an entry and a move refused without a handler and answered by it,
 // the exit reported at the last point, the drop with its point, the end of a drag raised by the code
 // that ran it, and a widget that publishes its drag events once. As in a drag, a drop reaches only a
-// widget that took the entry; a refusal is the widget's own, no parent is asked after it.
+// widget that took the entry; a refusal is the widget's own, no parent is asked after it. A control in
+// automatic mode starts a drag from mouse events sent to it, through a launcher that stands for the
+// platform's drag (whose loop would block) and names where the drag ended.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QDragLeaveEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "ui/controls/skins/glisser_deposer.h"
@@ -112,6 +118,125 @@ TEST_F(GlisserDeposer, UnRefusNInterrogeNiLeParentNiLeDepot) {
   EXPECT_FALSE(test::EnvoyerSurvol(enfant, QPoint(1, 1), FDonnees));
   EXPECT_FALSE(test::EnvoyerDepot(enfant, QPoint(1, 1), FDonnees));
   EXPECT_EQ(FJournal, "e");
+}
+
+// A widget that counts the presses and moves that reach it.
+class TControleSouris : public QWidget {
+ public:
+  int32_t Pressions = 0;
+  int32_t Mouvements = 0;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { ++Pressions; }
+  void mouseMoveEvent(QMouseEvent*) override { ++Mouvements; }
+};
+
+void EnvoyerSouris(QWidget& AWidget, QEvent::Type AType, QPoint APoint, Qt::MouseButton AButton,
+                   Qt::MouseButtons AButtons) {
+  QMouseEvent evenement(AType, APoint, AWidget.mapToGlobal(APoint), AButton, AButtons, Qt::NoModifier);
+  QCoreApplication::sendEvent(&AWidget, &evenement);
+}
+
+// A drag from AWidget: its source and the shape of its cursor ("G<shape>"), ended on ACible at (7, 8).
+class GlisserAutomatique : public ::testing::Test, private TApplicationAvant {
+ protected:
+  void Brancher(QWidget& ASource, QWidget& ACible) {
+    TGlisserControle& glisser = TGlisserControle::Attacher(ASource);
+    glisser.LancerGlisser = [this, &ASource, &ACible](QWidget& ALance, const QCursor& ACurseur) {
+      EXPECT_EQ(&ALance, &ASource);
+      FJournal += "G" + std::to_string(ACurseur.shape());
+      return TFinGlisser{&ACible, QPoint(7, 8)};
+    };
+    glisser.Evenements().OnEndDrag = [this, &ASource](QObject* ASender, QObject* ATarget, int32_t X, int32_t Y) {
+      EXPECT_EQ(ASender, &ASource);
+      FJournal += std::string(ATarget ? "F" : "f") + "(" + std::to_string(X) + "," + std::to_string(Y) + ")";
+    };
+  }
+
+  TControleSouris FControle;
+  QWidget FCible;
+  std::string FJournal;
+};
+
+TEST_F(GlisserAutomatique, UnePressionEtUnDeplacementAuDelaDeLaDistanceLancentUnGlisser) {
+  const int32_t d = QApplication::startDragDistance();
+  const QPoint depart(20, 20);
+  struct TCas {
+    const char* Nom;
+    TDragMode Mode;
+    Qt::MouseButton Bouton;  // pressed then held through the moves; NoButton: no press
+    bool Relache;            // released before the moves
+    std::vector<QPoint> Mouvements;
+    bool Lance;  // one drag started, and ended
+  };
+  const std::vector<TCas> cas = {
+      {"manuel", TDragMode::dmManual, Qt::LeftButton, false, {depart + QPoint(d, d)}, false},
+      {"en deca", TDragMode::dmAutomatic, Qt::LeftButton, false, {depart + QPoint(d - 1, 0)}, false},
+      {"au dela",
+       TDragMode::dmAutomatic,
+       Qt::LeftButton,
+       false,
+       {depart + QPoint(1, 0), depart + QPoint(d / 2, d - d / 2)},
+       true},
+      {"une fois",
+       TDragMode::dmAutomatic,
+       Qt::LeftButton,
+       false,
+       {depart + QPoint(d, 0), depart + QPoint(2 * d, 0)},
+       true},
+      {"sans pression", TDragMode::dmAutomatic, Qt::NoButton, false, {depart + QPoint(d, d)}, false},
+      {"bouton droit", TDragMode::dmAutomatic, Qt::RightButton, false, {depart + QPoint(d, d)}, false},
+      {"relache", TDragMode::dmAutomatic, Qt::LeftButton, true, {depart + QPoint(d, d)}, false},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TControleSouris controle;
+    Brancher(controle, FCible);
+    TGlisserControle::De(controle)->SetDragMode(c.Mode);
+    FJournal.clear();
+    Qt::MouseButtons tenus = c.Bouton;
+    if (c.Bouton != Qt::NoButton) {
+      EnvoyerSouris(controle, QEvent::MouseButtonPress, depart, c.Bouton, c.Bouton);
+      if (c.Relache) {
+        EnvoyerSouris(controle, QEvent::MouseButtonRelease, depart, c.Bouton, Qt::NoButton);
+        tenus = Qt::LeftButton;  // held again without a press
+      }
+    }
+    for (const QPoint& p : c.Mouvements) EnvoyerSouris(controle, QEvent::MouseMove, p, Qt::NoButton, tenus);
+    EXPECT_EQ(FJournal, c.Lance ? "G" + std::to_string(Qt::DragMoveCursor) + "F(7,8)" : "");
+  }
+}
+
+TEST_F(GlisserAutomatique, LaPressionAtteintLeControleMaisPasLeDeplacementQuiLanceLeGlisser) {
+  Brancher(FControle, FCible);
+  TGlisserControle& glisser = *TGlisserControle::De(FControle);
+  glisser.SetDragMode(TDragMode::dmAutomatic);
+  glisser.SetDragCursor(QCursor(Qt::PointingHandCursor));
+  const int32_t d = QApplication::startDragDistance();
+  EnvoyerSouris(FControle, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+  EnvoyerSouris(FControle, QEvent::MouseMove, QPoint(6, 5), Qt::NoButton, Qt::LeftButton);
+  EnvoyerSouris(FControle, QEvent::MouseMove, QPoint(5 + d, 5), Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(FControle.Pressions, 1);
+  EXPECT_EQ(FControle.Mouvements, 1);
+  EXPECT_EQ(FJournal, "G" + std::to_string(Qt::PointingHandCursor) + "F(7,8)");
+  // Dropped nowhere: the end of the drag names no target; a new press starts another drag.
+  glisser.LancerGlisser = [](QWidget&, const QCursor&) { return TFinGlisser{nullptr, QPoint(1, 2)}; };
+  EnvoyerSouris(FControle, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+  EnvoyerSouris(FControle, QEvent::MouseMove, QPoint(5, 5 + d), Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(FJournal, "G" + std::to_string(Qt::PointingHandCursor) + "F(7,8)f(1,2)");
+  EXPECT_EQ(glisser.DragCursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(TGlisserControle::Attacher(FCible).DragMode(), TDragMode::dmManual);
+  EXPECT_EQ(TGlisserControle::De(FCible)->DragCursor().shape(), Qt::DragMoveCursor);
+}
+
+TEST_F(GlisserAutomatique, UneZoneDefilanteGlisseDepuisSaVue) {
+  QAbstractScrollArea zone;
+  Brancher(zone, FCible);
+  TGlisserControle::De(zone)->SetDragMode(TDragMode::dmAutomatic);
+  const int32_t d = QApplication::startDragDistance();
+  EnvoyerSouris(*zone.viewport(), QEvent::MouseButtonPress, QPoint(3, 3), Qt::LeftButton, Qt::LeftButton);
+  EnvoyerSouris(*zone.viewport(), QEvent::MouseMove, QPoint(3 + d, 3), Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(FJournal, "G" + std::to_string(Qt::DragMoveCursor) + "F(7,8)");
 }
 
 }  // namespace
