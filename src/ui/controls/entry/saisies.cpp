@@ -106,7 +106,7 @@ std::function<bool()>& SaisieEnCours() {
 bool EstSaisieEnCours() {
   const auto visible = [](const QWidget* AChamp) { return AChamp && AChamp->isVisible(); };
   return visible(ChampSaisieSimpleEnCours()) || visible(ChampSaisieNumeriqueEnCours()) ||
-         visible(ChampSaisieDateEnCours());
+         visible(ChampSaisieDateEnCours()) || EstSaisieDureeEnCours();
 }
 
 bool TerminerSaisieEnCours(bool AAnnuler) {
@@ -135,6 +135,18 @@ void AfficherException(std::exception_ptr AException) {
 }
 
 }  // namespace
+
+void BouclerSaisie(const std::function<bool()>& AChampLibere) {
+  QEventLoop boucle;
+  while (EtatSaisie() == 0) {
+    try {
+      boucle.processEvents(QEventLoop::WaitForMoreEvents);
+    } catch (...) {
+      TraiterExceptionSaisie(std::current_exception());
+    }
+    if (AChampLibere()) EtatSaisie() |= esAnnulee;
+  }
+}
 
 TPorteeExceptionSaisie::TPorteeExceptionSaisie() : FPrecedent(GestionnaireExceptionSaisie()) {
   GestionnaireExceptionSaisie() = [](std::exception_ptr AException) {
@@ -378,18 +390,9 @@ struct TChampEnCours {
   TChamp*& Emplacement;
 };
 
-// Handles events until the entry state is set; a field freed meanwhile (its parent gone) cancels.
 template <typename TChamp>
 void Boucler(const QPointer<TChamp>& AChamp) {
-  QEventLoop boucle;
-  while (EtatSaisie() == 0) {
-    try {
-      boucle.processEvents(QEventLoop::WaitForMoreEvents);
-    } catch (...) {
-      TraiterExceptionSaisie(std::current_exception());
-    }
-    if (!AChamp) EtatSaisie() |= esAnnulee;
-  }
+  BouclerSaisie([&AChamp] { return AChamp.isNull(); });
 }
 
 QRect RectangleCellule(TZyVCustomAbstractList& AListe, int32_t AColonne, int32_t ALigne) {

@@ -102,6 +102,11 @@ TChampsSaisieSimple*& ChampSaisieSimpleEnCours();
 TChampsSaisieNumerique*& ChampSaisieNumeriqueEnCours();
 // Set and cleared by the skinned date entry.
 QWidget*& ChampSaisieDateEnCours();
+// The field of the running duration entry, and whether it is set and visible (with the duration
+// entry, `saisie_duree.h`).
+class TChampsSaisieDuree;
+TChampsSaisieDuree*& ChampSaisieDureeEnCours();
+bool EstSaisieDureeEnCours();
 // Replaceable; `EstSaisieEnCours` at first.
 std::function<bool()>& SaisieEnCours();
 // A running field is set and visible.
@@ -124,6 +129,9 @@ class TPorteeExceptionSaisie {
 };
 // An exception seen by an entry's handler: to the handler of the running entry, else shown.
 void TraiterExceptionSaisie(std::exception_ptr AException);
+// An entry's loop: handles events until the entry state is set; AChampLibere answering true (the
+// field freed meanwhile, its parent gone) cancels.
+void BouclerSaisie(const std::function<bool()>& AChampLibere);
 
 // The simple field's data types.
 enum class TypeDonneeSimple : uint8_t { sftString, sftChar, sftBoolean, sftYesNo, sftInteger, sftReal };
