@@ -280,8 +280,8 @@ void TChampsSaisieDuree::TraiterTouche(QKeyEvent* AEvenement) {
         TZyVEdit::keyPressEvent(AEvenement);
         return;
       }
-      if (AEvenement->text().size() == 1 && AEvenement->text()[0].unicode() < 0x80 &&
-          AEvenement->text()[0].isPrint() && !(AEvenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+      if (AEvenement->text().size() == 1 && AEvenement->text()[0].unicode() < 0x80 && AEvenement->text()[0].isPrint() &&
+          !(AEvenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         key = static_cast<char>(AEvenement->text()[0].unicode());
       break;
   }

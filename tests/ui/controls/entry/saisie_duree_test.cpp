@@ -80,10 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCasSequence{"LettreRefusee", 0, 1439, false, "12h00", 4, false, "a", "12h00", 4},
         TCasSequence{"RetourArriereApresLeSeparateur", 0, 1439, false, "12h30", 3, false, std::string(1, BS), "12h30",
                      2},
-        TCasSequence{"RetourArriereDansLesMinutes", 0, 1439, false, "12h30", 5, false, std::string(1, BS), "12h30",
-                     4},
-        TCasSequence{"RetourArriereGardeLeSigne", -600, 1439, false, "-1h00", 1, false, std::string(1, BS), "-1h00",
-                     1},
+        TCasSequence{"RetourArriereDansLesMinutes", 0, 1439, false, "12h30", 5, false, std::string(1, BS), "12h30", 4},
+        TCasSequence{"RetourArriereGardeLeSigne", -600, 1439, false, "-1h00", 1, false, std::string(1, BS), "-1h00", 1},
         TCasSequence{"ChiffreApresMoinsDansLesHeures", -600, 1439, false, "-1h00", 2, false, "5", "-15h00", 4}),
     [](const ::testing::TestParamInfo<TCasSequence>& AInfo) { return std::string(AInfo.param.Nom); });
 
@@ -94,7 +92,8 @@ TEST(FiltreDureeTouches, FinsDeSaisieEtEdition) {
   EXPECT_EQ(FiltrerToucheDuree(etat, '\r', regles), TIssueToucheDuree::Valider);
   EXPECT_EQ(FiltrerToucheDuree(etat, '\t', regles), TIssueToucheDuree::Valider);
   EXPECT_EQ(FiltrerToucheDuree(etat, 27, regles), TIssueToucheDuree::Annuler);
-  for (char touche : {char{3}, char{22}, char{24}}) EXPECT_EQ(FiltrerToucheDuree(etat, touche, regles), TIssueToucheDuree::Edition);
+  for (char touche : {char{3}, char{22}, char{24}})
+    EXPECT_EQ(FiltrerToucheDuree(etat, touche, regles), TIssueToucheDuree::Edition);
   regles.Obligatoire = true;
   TEtatZyVEdit vide{"", 0, 0, 0};
   EXPECT_EQ(FiltrerToucheDuree(vide, '\r', regles), TIssueToucheDuree::Aucune);
