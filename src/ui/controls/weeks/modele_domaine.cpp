@@ -24,9 +24,7 @@ TDateTime FinDeSemaine(TDateTime A, int32_t AJour) { return A + (AJour + 6 - Jou
 }  // namespace
 
 TModeleDomaine::TModeleDomaine(TDateTime AAujourdhui)
-    : FMaskDomaine(TypeDomaine::DomainePlein()),
-      FPremierJour(AAujourdhui),
-      FJour(JourDeLaSemaine(AAujourdhui)) {
+    : FMaskDomaine(TypeDomaine::DomainePlein()), FPremierJour(AAujourdhui), FJour(JourDeLaSemaine(AAujourdhui)) {
   FDernierJour = FinDeSemaine(AAujourdhui + 363, FJour);
   RecalculerMois();
 }
@@ -39,6 +37,13 @@ bool TModeleDomaine::SetDomaine(const TypeDomaine& AValeur) {
   if (AValeur == FDomaine) return false;
   FDomaine = AValeur;
   RecalculerMois();
+  return true;
+}
+
+bool TModeleDomaine::SetMois(const TypeDomaineMensuel& AValeur) {
+  if (AValeur.FMois == FMois.FMois) return false;
+  FMois = AValeur;
+  FDomaine = TMethodesDomaine::DomaineMensuelEnDomaineHebdomadaire(AValeur, FPremierJour);
   return true;
 }
 

@@ -78,7 +78,8 @@ class TModeleDomaine {
   // False, nothing changed, when equal; the months fully covered follow.
   bool SetDomaine(const TypeDomaine& AValeur);
   const TypeDomaineMensuel& Mois() const { return FMois; }
-  void SetMois(const TypeDomaineMensuel& AValeur) { FMois = AValeur; }
+  // False, nothing changed, when equal; Domaine becomes the weeks of those months.
+  bool SetMois(const TypeDomaineMensuel& AValeur);
   const TypeDomaine& MaskDomaine() const { return FMaskDomaine; }
   bool SetMaskDomaine(const TypeDomaine& AValeur);
   // Domaine within the mask; writing changes only the weeks of the mask.
