@@ -172,7 +172,8 @@ TEST_F(ModelePeriodes, DoubleClicsSurLaBandeDesSemaines) {
   FPeriodes.DoubleClicSemaine(10);
   FPeriodes.DoubleClicSemaine(30);
   EXPECT_EQ(FPeriodes.DomainePeriodes(), Semaines({14, 20}));
-  EXPECT_EQ(FVus, (std::vector<std::string>{"creation 14", "post", "post", "suppression 10 precedent", "post", "post"}));
+  EXPECT_EQ(FVus,
+            (std::vector<std::string>{"creation 14", "post", "post", "suppression 10 precedent", "post", "post"}));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -186,9 +187,7 @@ class ModeleMois : public ::testing::Test {
     FMois.CalculerEchelle(521, 16, 0);
   }
   // The x of the 15th of month m.
-  int32_t X(int32_t AMois) const {
-    return (FMois.RectangleMois(AMois).Left + FMois.RectangleMois(AMois).Right) / 2;
-  }
+  int32_t X(int32_t AMois) const { return (FMois.RectangleMois(AMois).Left + FMois.RectangleMois(AMois).Right) / 2; }
   static TypeDomaineMensuel Mois(std::initializer_list<int32_t> AMois) {
     TypeDomaineMensuel m;
     for (int32_t i : AMois) m.FMois = static_cast<uint16_t>(m.FMois | 1u << i);
@@ -220,7 +219,8 @@ TEST_F(ModeleMois, Echelle) {
 
 TEST_F(ModeleMois, GlisserSurTroisMoisChoisisLesRetire) {
   ASSERT_TRUE(FDomaine.SetMois(Mois({1, 2, 3})));
-  EXPECT_EQ(FDomaine.Domaine(), TMethodesDomaine::DomaineMensuelEnDomaineHebdomadaire(Mois({1, 2, 3}), FDomaine.PremierJour()));
+  EXPECT_EQ(FDomaine.Domaine(),
+            TMethodesDomaine::DomaineMensuelEnDomaineHebdomadaire(Mois({1, 2, 3}), FDomaine.PremierJour()));
   ASSERT_TRUE(FMois.Appuyer(X(1), {}));
   EXPECT_EQ(FMois.Glisser(X(3), {}), 3);
   EXPECT_TRUE(FMois.Relacher(X(3), {}));
@@ -232,7 +232,8 @@ TEST_F(ModeleMois, LesSemainesDesMoisChoisisDansLeDomaine) {
   ASSERT_TRUE(FMois.Appuyer(X(2), {}));
   FMois.Relacher(X(4), {});
   EXPECT_EQ(FDomaine.Mois().FMois, Mois({2, 3, 4}).FMois);
-  EXPECT_EQ(FDomaine.Domaine(), TMethodesDomaine::DomaineMensuelEnDomaineHebdomadaire(Mois({2, 3, 4}), FDomaine.PremierJour()));
+  EXPECT_EQ(FDomaine.Domaine(),
+            TMethodesDomaine::DomaineMensuelEnDomaineHebdomadaire(Mois({2, 3, 4}), FDomaine.PremierJour()));
   EXPECT_FALSE(FDomaine.Domaine().EstVide());
 }
 
