@@ -282,8 +282,8 @@ void TModeleChoixPeriodes::CliquerLibelle() {
 }
 
 bool TModeleChoixPeriodes::LeTexteRentreDansLeDomaine(int32_t ALargeurTexte, const TypeDomaine& ADomaine) const {
-  return ALargeurTexte < TMethodesDomaine::CompterSemaines(ADomaine) * FPlacements[0].Width /
-                             FCalendriers[0]->NombreSemaines();
+  return ALargeurTexte <
+         TMethodesDomaine::CompterSemaines(ADomaine) * FPlacements[0].Width / FCalendriers[0]->NombreSemaines();
 }
 
 }  // namespace nv

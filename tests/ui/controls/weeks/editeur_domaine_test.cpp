@@ -1,0 +1,215 @@
+// Tests of the week-domain editor's widgets on the offscreen platform: an editor 523 pixels wide whose
+// strip is 521 pixels (cells of 10) under simulated clicks, drags and releases in each mode, a press
+// outside the mask, the layout of its bands, the period markers placed, dragged (the pointer hidden
+// meanwhile) and double-clicked, and months chosen in the month band.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "core/date_heure.h"
+#include "ui/controls/support/application_qt.h"
+#include "ui/controls/weeks/editeur_domaine.h"
+
+using namespace nv;
+
+namespace {
+
+using M = TypeModeEditionCustomDomaine;
+
+TypeDomaine Semaines(int32_t ADebut, int32_t AFin) {
+  TypeDomaine d;
+  d.InclureIntervalle(ADebut, AFin);
+  return d;
+}
+
+struct TApplicationAvant {
+  TApplicationAvant() { test::AssurerApplicationQt(); }
+};
+
+class EditeurDomaine : public ::testing::Test, private TApplicationAvant {
+ protected:
+  EditeurDomaine() : FEditeur(nullptr, EncoderDate(2026, 9, 7)) {
+    FEditeur.resize(523, 40);
+    FEditeur.OnMouseDown = [this](QObject*) { FVus.push_back("down"); };
+    FEditeur.OnClick = [this](QObject*) { FVus.push_back("click"); };
+    FEditeur.SurPreModificationDomaine = [this](QObject*) { FVus.push_back("pre"); };
+    FEditeur.SurPostModificationDomaine = [this](QObject*) { FVus.push_back("post"); };
+    FEditeur.show();
+    QApplication::processEvents();
+  }
+  QWidget* Bande() { return FEditeur.PanelDomaine(); }
+  static QPoint Centre(int32_t ASemaine) { return QPoint((ASemaine - 1) * 10 + 5, 10); }
+  void Clic(int32_t ASemaine, Qt::KeyboardModifiers AModificateurs = Qt::NoModifier) {
+    QTest::mouseClick(Bande(), Qt::LeftButton, AModificateurs, Centre(ASemaine));
+  }
+  static void Envoyer(QWidget* AWidget, QEvent::Type AType, QPoint APoint, Qt::MouseButtons ABoutons,
+                      Qt::KeyboardModifiers AModificateurs = Qt::NoModifier) {
+    QMouseEvent evenement(AType, APoint, AWidget->mapToGlobal(APoint),
+                          AType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, ABoutons, AModificateurs);
+    QApplication::sendEvent(AWidget, &evenement);
+  }
+
+  TCustomDomaine FEditeur;
+  std::vector<std::string> FVus;
+};
+
+TEST_F(EditeurDomaine, DispositionDeLaBande) {
+  EXPECT_EQ(Bande()->geometry(), QRect(1, 1, 521, 38));
+  EXPECT_EQ(FEditeur.Modele().LargeurCellule(), 10);
+  EXPECT_FALSE(FEditeur.PanelPeriodes()->isVisible());
+  FEditeur.SetLibelle("Semaines");
+  EXPECT_EQ(FEditeur.PanelLibelle()->geometry(), QRect(1, 1, 64, 38));
+  EXPECT_EQ(Bande()->geometry(), QRect(65, 1, 458, 38));
+}
+
+TEST_F(EditeurDomaine, CommeListeSousLesClics) {
+  FEditeur.SetModeEdition(M::meDomaineCommeListe);
+  Clic(8);
+  EXPECT_EQ(FEditeur.Domaine(), Semaines(8, 8));
+  EXPECT_EQ(FVus, (std::vector<std::string>{"down", "click", "pre", "post"}));
+  Clic(8, Qt::ControlModifier);
+  EXPECT_TRUE(FEditeur.Domaine().EstVide());
+  Clic(5);
+  Clic(9, Qt::ShiftModifier);
+  EXPECT_EQ(FEditeur.Domaine(), Semaines(5, 9));
+  Clic(7, Qt::ShiftModifier);
+  EXPECT_EQ(FEditeur.Domaine(), Semaines(5, 7));
+}
+
+TEST_F(EditeurDomaine, GlisserDepuisLAncre) {
+  std::vector<int32_t> cellules;
+  FEditeur.SurCelluleMouseMove = [&cellules](QObject*, int32_t ACellule) { cellules.push_back(ACellule); };
+  Envoyer(Bande(), QEvent::MouseButtonPress, Centre(3), Qt::LeftButton);
+  Envoyer(Bande(), QEvent::MouseMove, Centre(6), Qt::LeftButton);
+  EXPECT_TRUE(FEditeur.Modele().EnCoursDEdition());
+  EXPECT_EQ(FEditeur.Domaine(), Semaines(3, 6));
+  // Beyond the strip the position is clamped to its last cell.
+  Envoyer(Bande(), QEvent::MouseMove, QPoint(900, 10), Qt::LeftButton);
+  EXPECT_EQ(FEditeur.Domaine(), Semaines(3, 52));
+  Envoyer(Bande(), QEvent::MouseButtonRelease, Centre(8), Qt::NoButton);
+  EXPECT_EQ(FEditeur.Domaine(), Semaines(3, 8));
+  EXPECT_FALSE(FEditeur.Modele().EnCoursDEdition());
+  EXPECT_EQ(cellules, (std::vector<int32_t>{6, 52}));
+  EXPECT_EQ(FVus.back(), "post");
+}
+
+TEST_F(EditeurDomaine, UneSeuleSemaine) {
+  FEditeur.SetModeEdition(M::meUneSeuleSemaine);
+  Envoyer(Bande(), QEvent::MouseButtonPress, Centre(3), Qt::LeftButton);
+  Envoyer(Bande(), QEvent::MouseMove, Centre(12), Qt::LeftButton);
+  Envoyer(Bande(), QEvent::MouseButtonRelease, Centre(14), Qt::NoButton);
+  EXPECT_EQ(FEditeur.Domaine(), Semaines(14, 14));
+}
+
+TEST_F(EditeurDomaine, AppuiHorsDuMasque) {
+  FEditeur.SetMaskDomaine(Semaines(1, 10));
+  Clic(20);
+  EXPECT_EQ(FVus, (std::vector<std::string>{"down"}));
+  EXPECT_TRUE(FEditeur.Domaine().EstVide());
+  // In mePeriode the strip chooses nothing, and raises nothing on a press.
+  FVus.clear();
+  FEditeur.SetModeEdition(M::mePeriode);
+  Clic(5);
+  EXPECT_TRUE(FVus.empty());
+  EXPECT_TRUE(FEditeur.Domaine().EstVide());
+}
+
+TEST_F(EditeurDomaine, SemainesEtValeur) {
+  FEditeur.SetNombreSemaines(0);
+  EXPECT_EQ(FEditeur.Modele().NombreSemaines(), 52);
+  FEditeur.SetValeur(-1);
+  EXPECT_EQ(FEditeur.Modele().TexteValeur(), "xxx");
+  FEditeur.SetValeur(3);
+  FEditeur.SetValeurMinimale(5);
+  EXPECT_EQ(FEditeur.Modele().Valeur(), 5);
+  EXPECT_TRUE(FEditeur.PanelValeur()->isEnabled());
+  FEditeur.SetDomaine(Semaines(1, 20));
+  FEditeur.SetMaskDomaine(Semaines(1, 10));
+  FEditeur.SetDomaineMasque(TypeDomaine());
+  EXPECT_EQ(FEditeur.Domaine(), Semaines(11, 20));
+}
+
+class PeriodesEditeur : public EditeurDomaine {
+ protected:
+  PeriodesEditeur() {
+    FEditeur.SetModeEdition(M::mePeriode);
+    FEditeur.SetDomainePeriodes(Semaines(10, 10) + Semaines(20, 20));
+    FEditeur.SurSelectionPeriode = [this](QObject*, int32_t ASemaine) {
+      FVus.push_back("selection " + std::to_string(ASemaine));
+    };
+    QApplication::processEvents();
+  }
+  QWidget* BandePeriodes() { return FEditeur.PanelPeriodes(); }
+};
+
+TEST_F(PeriodesEditeur, MarqueursPlaces) {
+  ASSERT_TRUE(BandePeriodes()->isVisible());
+  EXPECT_EQ(BandePeriodes()->x(), Bande()->x());
+  ASSERT_EQ(FEditeur.ListePeriodes().size(), 3u);
+  EXPECT_FALSE(FEditeur.ListePeriodes()[0]->isVisible());
+  EXPECT_TRUE(FEditeur.ListePeriodes()[1]->isVisible());
+  EXPECT_EQ(FEditeur.ListePeriodes()[1]->geometry(), QRect(86, 0, 8, BandePeriodes()->height()));
+  EXPECT_EQ(FEditeur.ListePeriodes()[2]->x(), 186);
+  EXPECT_EQ(FEditeur.ModelePeriodes().SemaineToPeriode(15), 2);
+}
+
+TEST_F(PeriodesEditeur, GlisserUnMarqueurCacheLePointeur) {
+  std::vector<std::string> modifications;
+  FEditeur.ModelePeriodes().SurModificationPeriode = [&modifications](int32_t AAvant, int32_t AApres) {
+    modifications.push_back(std::to_string(AAvant) + "->" + std::to_string(AApres));
+  };
+  Envoyer(BandePeriodes(), QEvent::MouseButtonPress, QPoint(90, 3), Qt::LeftButton);
+  EXPECT_EQ(BandePeriodes()->cursor().shape(), Qt::BlankCursor);
+  Envoyer(BandePeriodes(), QEvent::MouseMove, QPoint(120, 3), Qt::LeftButton);
+  EXPECT_EQ(FEditeur.ListePeriodes()[1]->x(), 116);
+  Envoyer(BandePeriodes(), QEvent::MouseButtonRelease, QPoint(120, 3), Qt::NoButton);
+  EXPECT_NE(BandePeriodes()->cursor().shape(), Qt::BlankCursor);
+  EXPECT_EQ(modifications, (std::vector<std::string>{"10->13"}));
+  EXPECT_EQ(FEditeur.ModelePeriodes().DomainePeriodes(), Semaines(13, 13) + Semaines(20, 20));
+  EXPECT_EQ(FEditeur.ListePeriodes()[1]->x(), 116);
+  // A drop on the previous start deletes this one.
+  Envoyer(BandePeriodes(), QEvent::MouseButtonPress, QPoint(120, 3), Qt::LeftButton);
+  Envoyer(BandePeriodes(), QEvent::MouseMove, QPoint(0, 3), Qt::LeftButton);
+  Envoyer(BandePeriodes(), QEvent::MouseButtonRelease, QPoint(0, 3), Qt::NoButton);
+  EXPECT_EQ(FEditeur.ModelePeriodes().DomainePeriodes(), Semaines(20, 20));
+  EXPECT_EQ(FEditeur.ListePeriodes().size(), 2u);
+}
+
+TEST_F(PeriodesEditeur, ClicsEtDoubleClics) {
+  FVus.clear();
+  Envoyer(BandePeriodes(), QEvent::MouseButtonPress, QPoint(90, 3), Qt::LeftButton);
+  Envoyer(BandePeriodes(), QEvent::MouseButtonRelease, QPoint(90, 3), Qt::NoButton);
+  EXPECT_EQ(FVus, (std::vector<std::string>{"down", "selection 10", "post"}));
+  QTest::mouseDClick(BandePeriodes(), Qt::LeftButton, Qt::NoModifier, QPoint(136, 3));
+  EXPECT_TRUE(FEditeur.ModelePeriodes().DomainePeriodes().Contient(15));
+  QTest::mouseDClick(Bande(), Qt::LeftButton, Qt::NoModifier, Centre(30));
+  EXPECT_TRUE(FEditeur.ModelePeriodes().DomainePeriodes().Contient(30));
+  EXPECT_EQ(FEditeur.ListePeriodes().size(), 5u);
+  QTest::mouseDClick(Bande(), Qt::LeftButton, Qt::NoModifier, Centre(1));
+  EXPECT_EQ(FEditeur.ListePeriodes().size(), 5u);
+}
+
+TEST_F(EditeurDomaine, MoisChoisisDansLaBandeDesMois) {
+  FEditeur.SetModeEdition(M::meMois);
+  EXPECT_TRUE(FEditeur.InfosMois());
+  QWidget* mois = FEditeur.PanelMois();
+  ASSERT_GT(mois->height(), 1);
+  TModeleMoisDomaine& modele = FEditeur.ModeleMois();
+  modele.CalculerEchelle(mois->width(), mois->height(), Bande()->x() - mois->x());
+  const auto centre = [&](int32_t AMois) {
+    return QPoint((modele.RectangleMois(AMois).Left + modele.RectangleMois(AMois).Right) / 2, mois->height() / 2);
+  };
+  Envoyer(mois, QEvent::MouseButtonPress, centre(2), Qt::LeftButton);
+  Envoyer(mois, QEvent::MouseMove, centre(4), Qt::LeftButton);
+  Envoyer(mois, QEvent::MouseButtonRelease, centre(4), Qt::NoButton);
+  EXPECT_EQ(FEditeur.Modele().Mois().FMois, (1u << 2) | (1u << 3) | (1u << 4));
+  EXPECT_FALSE(FEditeur.Domaine().EstVide());
+  EXPECT_EQ(FVus.back(), "post");
+}
+
+}  // namespace
