@@ -105,7 +105,8 @@ void TCustomPanelDomaine::PeindreSemaine(QPainter& ACanvas, int32_t i, TColor& P
       if (periodes)
         pinceau = AssombrirCouleur(g, P);
       else {
-        pinceau = AssombrirCouleur(g, d.SurCouleurCelluleActive ? d.SurCouleurCelluleActive(this, i) : d.CouleurSelection);
+        pinceau =
+            AssombrirCouleur(g, d.SurCouleurCelluleActive ? d.SurCouleurCelluleActive(this, i) : d.CouleurSelection);
         AClair = EclaircirCouleur(g, clBtnHighlight);
         AFonce = EclaircirCouleur(g, clBlack);
       }
@@ -318,8 +319,9 @@ void TMoisDomaine::paintEvent(QPaintEvent* AEvenement) {
     const int32_t haut = modele.ModeEdition == M::meMois ? r.top() + 3 : r.top() + 1;
     const QRect cellule(QPoint(precedent + 3, haut), QPoint(x - 3, r.bottom()));
     const bool choisi = (modele.Mois().FMois >> i & 1) != 0;
-    const TColor fond = inactif ? d.CouleurInerte
-                                : (modele.ModeEdition == M::meMois && choisi ? d.CouleurMoisSelection : d.CouleurFondMois);
+    const TColor fond = inactif
+                            ? d.CouleurInerte
+                            : (modele.ModeEdition == M::meMois && choisi ? d.CouleurMoisSelection : d.CouleurFondMois);
     canvas.fillRect(cellule, CouleurQt(fond));
     if (d.InfosMois()) {
       DessinerTexte(canvas, cellule, courts ? NomsMoisCourts[m - 1] : NomsMoisLongs[m - 1],

@@ -68,7 +68,8 @@ void TPeriodeDomaine::paintEvent(QPaintEvent*) {
   QPainter canvas(this);
   canvas.setPen(QPen(Qt::black, 1));
   canvas.setBrush(Qt::black);
-  const QPoint points[3] = {QPoint(0, 0), QPoint(largeur, 0), QPoint(largeur / 2, FDomainePere.FPanelPeriodes->height())};
+  const QPoint points[3] = {QPoint(0, 0), QPoint(largeur, 0),
+                            QPoint(largeur / 2, FDomainePere.FPanelPeriodes->height())};
   canvas.drawPolygon(points, 3);
 }
 
@@ -286,6 +287,8 @@ void TCustomDomaine::DisposerPanneaux() {
   using M = TypeModeEditionCustomDomaine;
   const int32_t w = width();
   const int32_t h = height();
+  // The strip's cells as its width gives them now: a hidden strip gets its resize event only once shown.
+  FModele.AjusterLargeurCellule(FPanelDomaine->width());
   const int32_t cellule = FModele.LargeurCellule();
   int32_t a = h - 2;
   if (FInfosMois) {
@@ -298,7 +301,8 @@ void TCustomDomaine::DisposerPanneaux() {
     a = h - 12;
   } else
     Parquer(*FPanelMois);
-  const bool periodes = FInfosPeriodes && (FModele.ModeEdition == M::mePeriode || FModele.ModeEdition == M::meFrequence);
+  const bool periodes =
+      FInfosPeriodes && (FModele.ModeEdition == M::mePeriode || FModele.ModeEdition == M::meFrequence);
   int32_t c = 0;
   int32_t y = 1;
   FPanelPeriodes->setVisible(periodes);
@@ -327,6 +331,8 @@ void TCustomDomaine::DisposerPanneaux() {
     FPanelDomaine->setGeometry(FEditionValeur ? 31 : 1, y, FEditionValeur ? w - 31 : w - 2, a);
   }
   FPanelDomaine->setVisible(EditionDomaine);
+  FModele.AjusterLargeurCellule(FPanelDomaine->width());
+  FModele.SetHauteurBande(FPanelDomaine->height());
   if (periodes) {
     FPanelPeriodes->setGeometry(FPanelDomaine->x(), 1, FPanelDomaine->width(), c);
     FPeriodes.Disposer(FPanelDomaine->width(), c);
@@ -457,7 +463,8 @@ void TCustomDomaine::DessinerEtiquettes(QPainter& ACanvas) {
   ACanvas.setFont(FontInfosPeriodes);
   ACanvas.setPen(Qt::black);
   for (size_t k = 0; k < etiquettes.size(); ++k) {
-    const QRect r(QPoint(etiquettes[k].Left, etiquettes[k].Top), QPoint(etiquettes[k].Right - 1, etiquettes[k].Bottom - 1));
+    const QRect r(QPoint(etiquettes[k].Left, etiquettes[k].Top),
+                  QPoint(etiquettes[k].Right - 1, etiquettes[k].Bottom - 1));
     const int32_t w = marqueurs[k].NumeroSemaine;
     std::string texte = " ";
     if (SurAccederNomPeriode && r.width() > FModele.LargeurCellule()) {
@@ -473,8 +480,7 @@ void TCustomDomaine::DessinerEtiquettes(QPainter& ACanvas) {
 }
 
 void TCustomDomaine::PeriodesMouseDown(QMouseEvent* AEvenement) {
-  if (FModele.ModeEdition != TypeModeEditionCustomDomaine::mePeriode || FPeriodes.NumeroPeriodeDragging() == -1)
-    return;
+  if (FModele.ModeEdition != TypeModeEditionCustomDomaine::mePeriode || FPeriodes.NumeroPeriodeDragging() == -1) return;
   if (OnMouseDown) OnMouseDown(this);
   if (AEvenement->button() != Qt::LeftButton || (AEvenement->buttons() & Qt::RightButton)) return;
   const int32_t n = FPeriodes.Appuyer(static_cast<int32_t>(AEvenement->position().x()));
@@ -491,8 +497,7 @@ void TCustomDomaine::PeriodesMouseMove(QMouseEvent* AEvenement) {
 }
 
 void TCustomDomaine::PeriodesMouseUp(QMouseEvent* AEvenement) {
-  if (FModele.ModeEdition != TypeModeEditionCustomDomaine::mePeriode || FPeriodes.NumeroPeriodeDragging() == -1)
-    return;
+  if (FModele.ModeEdition != TypeModeEditionCustomDomaine::mePeriode || FPeriodes.NumeroPeriodeDragging() == -1) return;
   FPanelPeriodes->unsetCursor();
   FPeriodes.Relacher(static_cast<int32_t>(AEvenement->position().x()));
   SynchroniserMarqueurs();

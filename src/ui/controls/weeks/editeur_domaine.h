@@ -134,8 +134,7 @@ class TCustomDomaine : public TZyVCustomPanel {
   void SetDomainePeriodes(const TypeDomaine& AValeur);
   // The marks: set then repainted.
   TypeDomaine DomaineGrise, DomaineFond, DomaineRonds, DomaineCroixDures, DomaineCroixSouples, DomaineFerie,
-      DomaineVerrouille, DomaineUnePlaceLibreDansSemaineHorsDomaine,
-      DomaineUnePlaceLibreAvecProblemeSalleHorsDomaine;
+      DomaineVerrouille, DomaineUnePlaceLibreDansSemaineHorsDomaine, DomaineUnePlaceLibreAvecProblemeSalleHorsDomaine;
   void SetMarque(TypeDomaine& AMarque, const TypeDomaine& AValeur);
 
   // --- the modes and the layout ---

@@ -156,6 +156,9 @@ TEST_F(PeriodesEditeur, MarqueursPlaces) {
   EXPECT_EQ(FEditeur.ListePeriodes()[1]->geometry(), QRect(86, 0, 8, BandePeriodes()->height()));
   EXPECT_EQ(FEditeur.ListePeriodes()[2]->x(), 186);
   EXPECT_EQ(FEditeur.ModelePeriodes().SemaineToPeriode(15), 2);
+  // The triangle drawn: black near its top, over the left edge of week 10.
+  const QImage image = FEditeur.ListePeriodes()[1]->grab().toImage();
+  EXPECT_EQ(image.pixelColor(4, 1), QColor(Qt::black));
 }
 
 TEST_F(PeriodesEditeur, GlisserUnMarqueurCacheLePointeur) {
