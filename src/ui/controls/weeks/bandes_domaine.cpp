@@ -10,6 +10,7 @@
 #include "ui/controls/entry/saisies.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/utilitaires_affichage.h"
+#include "ui/controls/weeks/bulle_domaine.h"
 #include "ui/controls/weeks/editeur_domaine.h"
 
 namespace nv {
@@ -55,6 +56,17 @@ TCustomPanelDomaine::TCustomPanelDomaine(TCustomDomaine& APere) : TZyVCustomPane
   police.setPointSize(7);
   setFont(police);
   setMouseTracking(true);
+}
+
+TCustomPanelDomaine::~TCustomPanelDomaine() { TerminerBulle(); }
+
+void TCustomPanelDomaine::RelancerBulle(int32_t ASemaine) {
+  TCustomDomaine& d = FDomainePere;
+  if (!d.FModele.CellHint || !d.SurAccederInfoFantome) return;
+  DebuterBulle(*this, d, d.HauteurInfos(), d.FPanelLibelle->font());
+  const TRectangle cellule = d.FModele.RectangleSemaine(ASemaine);
+  const QPoint coin(d.FModele.ModeEdition == M::mePeriode ? cellule.Right : cellule.Left, cellule.Top);
+  PlacerBulle(d.SurAccederInfoFantome(&d, ASemaine), mapToGlobal(coin));
 }
 
 void TCustomPanelDomaine::resizeEvent(QResizeEvent* AEvenement) {
@@ -235,24 +247,32 @@ void TCustomPanelDomaine::mouseMoveEvent(QMouseEvent* AEvenement) {
     update(VersQRect(d.FModele.ZoneAInvalider()));
     if (d.AfficherTotal) d.FPanelLibelle->update();
     if (d.SurCelluleMouseMove) d.SurCelluleMouseMove(&d, s);
+    RelancerBulle(s);
     return;
   }
   int32_t s = -1;
-  if (d.FModele.Survoler(X(AEvenement), static_cast<int32_t>(AEvenement->position().y()), s) && d.SurCelluleMouseMove)
-    d.SurCelluleMouseMove(&d, s);
+  if (!d.FModele.Survoler(X(AEvenement), static_cast<int32_t>(AEvenement->position().y()), s)) return;
+  if (d.SurCelluleMouseMove) d.SurCelluleMouseMove(&d, s);
+  if (!d.FModele.CellHint || !d.SurAccederInfoFantome) return;
+  if (s == -1)
+    TerminerBulle();
+  else
+    RelancerBulle(s);
 }
 
 void TCustomPanelDomaine::leaveEvent(QEvent*) {
   TCustomDomaine& d = FDomainePere;
   int32_t s = -1;
-  if (!d.FModele.EnCoursDEdition() && d.FModele.Survoler(-1, -1, s) && d.SurCelluleMouseMove)
-    d.SurCelluleMouseMove(&d, -1);
+  if (d.FModele.EnCoursDEdition() || !d.FModele.Survoler(-1, -1, s)) return;
+  if (d.SurCelluleMouseMove) d.SurCelluleMouseMove(&d, -1);
+  if (d.FModele.CellHint && d.SurAccederInfoFantome) TerminerBulle();
 }
 
 void TCustomPanelDomaine::mouseReleaseEvent(QMouseEvent* AEvenement) {
   TCustomDomaine& d = FDomainePere;
   if (d.FModele.ModeEdition == M::mePeriode && d.SurSelectionPeriode)
     d.SurSelectionPeriode(&d, d.FModele.SemaineEnX(X(AEvenement)));
+  TerminerBulle();
   if (d.FModele.Relacher(X(AEvenement), Modificateurs(AEvenement))) {
     update();
     d.FPanelLibelle->update();
@@ -267,6 +287,7 @@ void TCustomPanelDomaine::mouseDoubleClickEvent(QMouseEvent* AEvenement) {
 void TCustomPanelDomaine::DoubleClic(int32_t ASemaine) {
   TCustomDomaine& d = FDomainePere;
   if (d.FModele.ModeEdition == M::mePeriode) {
+    TerminerBulle();
     d.FModele.OublierSurvol();
     d.FPeriodes.DoubleClicSemaine(ASemaine);
     d.SynchroniserMarqueurs();

@@ -38,15 +38,15 @@ void DessinerTexteAjuste(QPainter& ACanvas, const QRect& ARect, const std::strin
   uint16_t flags = AFlags;
   if (AFlags & DT_CENTER) {
     QFont police = ACanvas.font();
-    const TTexteAjuste ajuste = AjusterTexte(
-        TRectangle{ARect.left(), ARect.top(), ARect.right() + 1, ARect.bottom() + 1}, TaillePoints(police), AMax, AMin,
-        true, [&police, &texte](int32_t ATaille, int32_t& ALargeur, int32_t& AHauteur) {
-          QFont f = police;
-          f.setPointSize(std::max(ATaille, 1));
-          const QFontMetrics mesure(f);
-          ALargeur = mesure.horizontalAdvance(texte);
-          AHauteur = mesure.height();
-        });
+    const TTexteAjuste ajuste =
+        AjusterTexte(TRectangle{ARect.left(), ARect.top(), ARect.right() + 1, ARect.bottom() + 1}, TaillePoints(police),
+                     AMax, AMin, true, [&police, &texte](int32_t ATaille, int32_t& ALargeur, int32_t& AHauteur) {
+                       QFont f = police;
+                       f.setPointSize(std::max(ATaille, 1));
+                       const QFontMetrics mesure(f);
+                       ALargeur = mesure.horizontalAdvance(texte);
+                       AHauteur = mesure.height();
+                     });
     police.setPointSize(std::max(ajuste.Taille, 1));
     ACanvas.setFont(police);
     rect = VersQRect(ajuste.Rectangle);
@@ -115,7 +115,8 @@ void TCustomPanelPeriode::paintEvent(QPaintEvent* AEvenement) {
       DessinerHachures(canvas, r, 4, clBlack, clBlack);
     }
     canvas.setPen(QPen(CouleurQt(modele.Selectionne() ? c.CouleurSelection() : c.CouleurNonSelection()), 1));
-    for (int32_t i = 1; i <= r.width() / l; ++i) canvas.drawLine(r.left() + i * l - 1, r.top(), r.left() + i * l - 1, r.bottom());
+    for (int32_t i = 1; i <= r.width() / l; ++i)
+      canvas.drawLine(r.left() + i * l - 1, r.top(), r.left() + i * l - 1, r.bottom());
     QFont police = canvas.font();
     police.setBold(gras);
     canvas.setFont(police);
@@ -312,10 +313,9 @@ void TNvChoixPeriode::DessinerMois(QPainter& ACanvas) {
   int annee = 0, mois = 0, jour = 0;
   DecoderDate(premier, annee, mois, jour);
   TDateTime d = EncoderDate(annee, mois, 1);
-  const int32_t s =
-      std::max(MulDiv(m.LargeurCellule() * m.NombreSemaines(), 1000,
-                      static_cast<int32_t>(JourEntier(fin) - JourEntier(premier))),
-               1);
+  const int32_t s = std::max(MulDiv(m.LargeurCellule() * m.NombreSemaines(), 1000,
+                                    static_cast<int32_t>(JourEntier(fin) - JourEntier(premier))),
+                             1);
   const auto xDe = [&](TDateTime ADate) {
     return MulDiv(s, static_cast<int32_t>(JourEntier(ADate) - JourEntier(premier)), 1000);
   };

@@ -27,8 +27,6 @@
 
 namespace nv {
 
-
-
 // The text in ARect with its size fitted between AMin and AMax points when AFlags centre it (DT_*
 // formats); the painter keeps the size reached.
 void DessinerTexteAjuste(QPainter& ACanvas, const QRect& ARect, const std::string& ATexte, int32_t AMax, int32_t AMin,
@@ -67,7 +65,8 @@ class TCustomPanelPeriode : public QWidget {
 class TNvChoixPeriode : public QWidget, public TSkinnableDelegue<TNvCustomSkinnable> {
  public:
   // AModele: the model to draw (a composite's); the chooser's own when none.
-  explicit TNvChoixPeriode(QWidget* AParent = nullptr, TDateTime AAujourdhui = 0, TModeleChoixPeriode* AModele = nullptr);
+  explicit TNvChoixPeriode(QWidget* AParent = nullptr, TDateTime AAujourdhui = 0,
+                           TModeleChoixPeriode* AModele = nullptr);
   ~TNvChoixPeriode() override;
 
   TModeleChoixPeriode& Modele() { return *FModele; }

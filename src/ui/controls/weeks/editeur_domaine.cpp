@@ -12,6 +12,7 @@
 #include "ui/controls/entry/saisies.h"
 #include "ui/controls/skinned/outils_couleurs_dessin.h"
 #include "ui/controls/skins/utilitaires_affichage.h"
+#include "ui/controls/weeks/bulle_domaine.h"
 
 namespace nv {
 
@@ -280,8 +281,13 @@ void TCustomDomaine::resizeEvent(QResizeEvent* AEvenement) {
 
 void TCustomDomaine::changeEvent(QEvent* AEvenement) {
   TZyVCustomPanel::changeEvent(AEvenement);
-  if (AEvenement->type() == QEvent::EnabledChange) Invalider();
+  if (AEvenement->type() != QEvent::EnabledChange) return;
+  if (!isEnabled() && EtatBulleDomaine().DomaineBulle == this) TerminerBulle();
+  FPanelLibelle->setEnabled(isEnabled());
+  Invalider();
 }
+
+int32_t TCustomDomaine::HauteurInfos() const { return FInfosMois ? 4 + HauteurPixels(FontInfosMois) : 0; }
 
 void TCustomDomaine::DisposerPanneaux() {
   using M = TypeModeEditionCustomDomaine;
@@ -508,6 +514,7 @@ void TCustomDomaine::PeriodesMouseUp(QMouseEvent* AEvenement) {
 void TCustomDomaine::PeriodesDblClick(QMouseEvent* AEvenement) {
   if (FModele.ModeEdition != TypeModeEditionCustomDomaine::mePeriode) return;
   FPanelPeriodes->unsetCursor();
+  TerminerBulle();
   FPeriodes.DoubleClicBande(static_cast<int32_t>(AEvenement->position().x()));
   SynchroniserMarqueurs();
   DisposerPanneaux();

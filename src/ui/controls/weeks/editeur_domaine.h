@@ -79,6 +79,7 @@ class TPeriodeDomaine : public TBaseGraphicPanel {
 class TCustomPanelDomaine : public TZyVCustomPanel {
  public:
   explicit TCustomPanelDomaine(TCustomDomaine& APere);
+  ~TCustomPanelDomaine() override;
   // The rule a double-click runs on that week, then on the next.
   virtual void DoubleClicSurDeuxSemaines(int32_t ASemaine);
 
@@ -93,6 +94,8 @@ class TCustomPanelDomaine : public TZyVCustomPanel {
 
  private:
   void DoubleClic(int32_t ASemaine);
+  // The cell hint restarted on that week.
+  void RelancerBulle(int32_t ASemaine);
   void PeindreSemaine(QPainter& ACanvas, int32_t ASemaine, TColor& APeriode, TColor& AClair, TColor& AFonce);
   void PeindreMarques(QPainter& ACanvas, int32_t ASemaine, const QRect& ACellule, TColor APinceau);
 
@@ -195,6 +198,8 @@ class TCustomDomaine : public TZyVCustomPanel {
   TColorCellEvent SurCouleurCelluleInerte;
   TColorCellEvent SurCouleurCelluleActive;
   TChaineEvent SurAccederValeurCellule;
+  // The cell hint's text of a week (with Modele().CellHint).
+  TChaineEvent SurAccederInfoFantome;
   TColorPeriodeDomaineEvent SurAccederCouleurPeriode;
   TNomPeriodeDomaineEvent SurAccederNomPeriode;
   TNomPeriodeDomaineEvent SurAccederAbreviationPeriode;
@@ -207,6 +212,8 @@ class TCustomDomaine : public TZyVCustomPanel {
   TBandeDomaine* PanelSemaines() const { return FPanelSemaines; }
   const std::vector<TPeriodeDomaine*>& ListePeriodes() const { return FMarqueurs; }
 
+  // 4 plus the month font's height with the month names, else 0.
+  int32_t HauteurInfos() const;
   void PreModificationDomaine();
   void PostModificationDomaine();
 

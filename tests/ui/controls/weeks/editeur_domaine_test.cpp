@@ -12,7 +12,9 @@
 #include <QTest>
 
 #include "core/date_heure.h"
+#include "ui/controls/lists/fantome.h"
 #include "ui/controls/support/application_qt.h"
+#include "ui/controls/weeks/bulle_domaine.h"
 #include "ui/controls/weeks/editeur_domaine.h"
 
 using namespace nv;
@@ -213,6 +215,35 @@ TEST_F(EditeurDomaine, MoisChoisisDansLaBandeDesMois) {
   EXPECT_EQ(FEditeur.Modele().Mois().FMois, (1u << 2) | (1u << 3) | (1u << 4));
   EXPECT_FALSE(FEditeur.Domaine().EstVide());
   EXPECT_EQ(FVus.back(), "post");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditeurDomaine, UneSeuleBulleDansLeProgramme) {
+  FEditeur.Modele().CellHint = true;
+  FEditeur.SurAccederInfoFantome = [](QObject*, int32_t ASemaine) { return "semaine " + std::to_string(ASemaine); };
+  Envoyer(Bande(), QEvent::MouseMove, Centre(3), Qt::NoButton);
+  ASSERT_NE(Fantome(), nullptr);
+  EXPECT_EQ(Fantome()->Caption(), "semaine 3");
+  EXPECT_EQ(EtatBulleDomaine().PanelBulle, Bande());
+  Envoyer(Bande(), QEvent::MouseMove, Centre(4), Qt::NoButton);
+  EXPECT_EQ(Fantome()->Caption(), "semaine 4");
+  // A hint on another editor's strip ends this one.
+  TCustomDomaine autre(nullptr, EncoderDate(2026, 9, 7));
+  autre.resize(523, 40);
+  autre.Modele().CellHint = true;
+  autre.SurAccederInfoFantome = [](QObject*, int32_t) { return std::string("autre"); };
+  autre.show();
+  QApplication::processEvents();
+  Envoyer(autre.PanelDomaine(), QEvent::MouseMove, Centre(7), Qt::NoButton);
+  EXPECT_EQ(EtatBulleDomaine().PanelBulle, autre.PanelDomaine());
+  EXPECT_EQ(Fantome()->Caption(), "autre");
+  // Leaving the cells ends it.
+  Envoyer(autre.PanelDomaine(), QEvent::MouseMove, QPoint(600, 10), Qt::NoButton);
+  EXPECT_EQ(Fantome(), nullptr);
+  EXPECT_FALSE(EtatBulleDomaine().BulleActive);
 }
 
 }  // namespace
