@@ -201,26 +201,6 @@ TReglesSaisieDuree TChampsSaisieDuree::Regles() const {
   return regles;
 }
 
-TEtatZyVEdit TChampsSaisieDuree::EtatTexte() const {
-  TEtatZyVEdit etat;
-  etat.Texte = AsString();
-  etat.Caret = cursorPosition();
-  if (hasSelectedText()) {
-    etat.DebutSelection = selectionStart();
-    etat.LongueurSelection = static_cast<int32_t>(selectedText().size());
-  } else
-    etat.DebutSelection = etat.Caret;
-  return etat;
-}
-
-void TChampsSaisieDuree::AppliquerTexte(const TEtatZyVEdit& AEtat) {
-  if (AEtat.Texte != AsString()) setText(QString::fromStdString(AEtat.Texte));
-  if (AEtat.LongueurSelection > 0)
-    setSelection(AEtat.DebutSelection, AEtat.LongueurSelection);
-  else
-    setCursorPosition(AEtat.Caret);
-}
-
 void TChampsSaisieDuree::Move(const QRect& ALoc) {
   if (ALoc.width() <= 0 || ALoc.height() <= 0) {
     hide();
@@ -241,9 +221,9 @@ void TChampsSaisieDuree::SortirSiPossible(bool AOnValide) {
 }
 
 void TChampsSaisieDuree::DeleteChar(char AKey) {
-  TEtatZyVEdit etat = EtatTexte();
+  TEtatZyVEdit etat = Etat();
   DeleteCharDuree(etat, AKey);
-  AppliquerTexte(etat);
+  Appliquer(etat);
 }
 
 void TChampsSaisieDuree::keyPressEvent(QKeyEvent* AEvenement) {
@@ -266,12 +246,12 @@ void TChampsSaisieDuree::TraiterTouche(QKeyEvent* AEvenement) {
     case Qt::Key_Backspace: key = CarRetourArriereZyVEdit; break;
     case Qt::Key_Delete: {
       if (isReadOnly()) return;
-      TEtatZyVEdit etat = EtatTexte();
+      TEtatZyVEdit etat = Etat();
       if (etat.LongueurSelection > 0)
         DeleteSelectionDuree(etat);
       else
         DeleteCharDuree(etat, ToucheSupprZyVEdit);
-      AppliquerTexte(etat);
+      Appliquer(etat);
       return;
     }
     default:
@@ -290,7 +270,7 @@ void TChampsSaisieDuree::TraiterTouche(QKeyEvent* AEvenement) {
     if (AEvenement->text().isEmpty()) QLineEdit::keyPressEvent(AEvenement);
     return;
   }
-  TEtatZyVEdit etat = EtatTexte();
+  TEtatZyVEdit etat = Etat();
   switch (FiltrerToucheDuree(etat, key, Regles())) {
     case TIssueToucheDuree::Annuler: EtatSaisie() |= esAnnulee; return;
     case TIssueToucheDuree::Valider:
@@ -298,7 +278,7 @@ void TChampsSaisieDuree::TraiterTouche(QKeyEvent* AEvenement) {
       Sortir();
       return;
     case TIssueToucheDuree::Edition: TZyVEdit::keyPressEvent(AEvenement); return;
-    case TIssueToucheDuree::Aucune: AppliquerTexte(etat); return;
+    case TIssueToucheDuree::Aucune: Appliquer(etat); return;
   }
 }
 

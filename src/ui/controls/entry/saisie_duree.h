@@ -98,8 +98,6 @@ class TChampsSaisieDuree : public TZyVEdit {
 
  private:
   TReglesSaisieDuree Regles() const;
-  TEtatZyVEdit EtatTexte() const;
-  void AppliquerTexte(const TEtatZyVEdit& AEtat);
   void TraiterTouche(QKeyEvent* AEvenement);
   void Sortir();
   void SignalerDureeHorsLimites();

@@ -90,10 +90,11 @@ class TZyVEdit : public QLineEdit {
   void keyPressEvent(QKeyEvent* AEvenement) override;
   void focusInEvent(QFocusEvent* AEvenement) override;
   void focusOutEvent(QFocusEvent* AEvenement) override;
-
- private:
+  // The text, caret and selection as the key filters take them, and shown back.
   TEtatZyVEdit Etat() const;
   void Appliquer(const TEtatZyVEdit& AEtat);
+
+ private:
   void UpdateFormat();
 
   int32_t FDecimals = 2;
