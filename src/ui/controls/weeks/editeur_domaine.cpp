@@ -79,6 +79,7 @@ void TPeriodeDomaine::paintEvent(QPaintEvent*) {
 
 TCustomDomaine::TCustomDomaine(QWidget* AParent, TDateTime AAujourdhui)
     : TZyVCustomPanel(AParent),
+      FAujourdhui(AAujourdhui),
       FModele(Aujourdhui(AAujourdhui)),
       FPeriodes(FModele),
       FModeleMois(FModele),
@@ -216,6 +217,14 @@ void TCustomDomaine::SetPremierJour(TDateTime AValeur) {
     FPanelDomaine->update();
     FPanelMois->update();
   }
+}
+
+void TCustomDomaine::SetPremierJourTexte(const std::string& ATexte) {
+  SetPremierJour(LireDateCourte(ATexte, Aujourdhui(FAujourdhui)));
+}
+
+bool TCustomDomaine::SetDernierJourTexte(const std::string& ATexte) {
+  return SetDernierJour(LireDateCourte(ATexte, FModele.PremierJour() + 7.0 * FModele.NombreSemaines() - 1));
 }
 
 void TCustomDomaine::SetLibelle(const std::string& AValeur) {

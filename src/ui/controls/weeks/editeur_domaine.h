@@ -146,6 +146,12 @@ class TCustomDomaine : public TZyVCustomPanel {
   void SetNombreSemaines(int32_t AValeur);
   bool SetDernierJour(TDateTime AValeur);
   void SetPremierJour(TDateTime AValeur);
+  // The dates as texts in the short date form: an empty first day is today, an empty last day the end
+  // of the weeks; a text that is no date raises EConvertError before anything changes.
+  std::string PremierJourTexte() const { return DateEnChaineCourte(FModele.PremierJour()); }
+  std::string DernierJourTexte() const { return DateEnChaineCourte(FModele.DernierJour()); }
+  void SetPremierJourTexte(const std::string& ATexte);
+  bool SetDernierJourTexte(const std::string& ATexte);
   const std::string& Libelle() const { return FLibelle; }
   void SetLibelle(const std::string& AValeur);
   void SetEditionValeur(bool AValeur);
@@ -241,6 +247,7 @@ class TCustomDomaine : public TZyVCustomPanel {
   void PeriodesDblClick(QMouseEvent* AEvenement);
   std::string TexteSemaine(int32_t ASemaine) const;
 
+  TDateTime FAujourdhui;  // the day given for today, 0 for the current day
   TModeleDomaine FModele;
   TModelePeriodesDomaine FPeriodes;
   TModeleMoisDomaine FModeleMois;

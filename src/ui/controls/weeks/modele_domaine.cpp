@@ -10,6 +10,13 @@ void UnionRectangles(const TRectangle& ARect1, const TRectangle& ARect2, TRectan
                       std::max(ARect1.Right, ARect2.Right), std::max(ARect1.Bottom, ARect2.Bottom)};
 }
 
+TDateTime LireDateCourte(const std::string& ATexte, TDateTime ASiVide) {
+  if (ATexte.empty()) return ASiVide;
+  TDateTime date = 0;
+  if (!TryChaineEnDate(ATexte, date)) throw EConvertError("'" + ATexte + "' is not a valid date");
+  return date;
+}
+
 namespace {
 
 TypeDomaine Intervalle(int32_t A, int32_t B) {

@@ -40,6 +40,10 @@ struct TRectangle {
 // rectangle counts as any other.
 void UnionRectangles(const TRectangle& ARect1, const TRectangle& ARect2, TRectangle& AUnion);
 
+// A date given as text in the short date form ("dd/mm/yyyy"); ASiVide for an empty text; EConvertError
+// for a text that is no date.
+TDateTime LireDateCourte(const std::string& ATexte, TDateTime ASiVide);
+
 enum class TypeModeEditionCustomDomaine : uint8_t {
   meDomaine,
   meDomaineCommeListe,

@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include "core/date_heure.h"
+#include "ui/controls/entry/saisies.h"
 #include "ui/controls/lists/fantome.h"
 #include "ui/controls/support/application_qt.h"
 #include "ui/controls/weeks/bulle_domaine.h"
@@ -244,6 +246,57 @@ TEST_F(EditeurDomaine, UneSeuleBulleDansLeProgramme) {
   Envoyer(autre.PanelDomaine(), QEvent::MouseMove, QPoint(600, 10), Qt::NoButton);
   EXPECT_EQ(Fantome(), nullptr);
   EXPECT_FALSE(EtatBulleDomaine().BulleActive);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditeurDomaine, DatesEnTexte) {
+  EXPECT_EQ(FEditeur.PremierJourTexte(), "07/09/2026");
+  EXPECT_TRUE(FEditeur.SetDernierJourTexte("23/09/2026"));
+  EXPECT_EQ(FEditeur.DernierJourTexte(), "27/09/2026");
+  EXPECT_EQ(FEditeur.Modele().NombreSemaines(), 3);
+  EXPECT_THROW(FEditeur.SetDernierJourTexte("xx"), EConvertError);
+  EXPECT_FALSE(FEditeur.SetDernierJourTexte("01/09/2026"));
+  EXPECT_EQ(FEditeur.Modele().NombreSemaines(), 3);
+  FEditeur.SetPremierJourTexte("14/09/2026");
+  EXPECT_EQ(FEditeur.DernierJourTexte(), "04/10/2026");
+  FEditeur.SetPremierJourTexte("");
+  EXPECT_EQ(FEditeur.PremierJourTexte(), "07/09/2026");
+  EXPECT_TRUE(FEditeur.SetDernierJourTexte(""));
+  EXPECT_EQ(FEditeur.DernierJourTexte(), "27/09/2026");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditeurDomaine, ValeurSaisieHorsDesBornes) {
+  FEditeur.SetEditionValeur(true);
+  FEditeur.SetValeurMinimale(1);
+  FEditeur.SetValeur(5);
+  int horsIntervalle = 0;
+  FEditeur.SurSaisieValeurHorsInterval = [&horsIntervalle](QObject*) { ++horsIntervalle; };
+  ASSERT_TRUE(FEditeur.PanelValeur()->isVisible());
+  ASSERT_TRUE(FEditeur.PanelValeur()->isEnabled());
+  QTimer::singleShot(0, [] {
+    ASSERT_NE(ChampSaisieNumeriqueEnCours(), nullptr);
+    QTest::keyClicks(ChampSaisieNumeriqueEnCours(), "60");
+    QTest::keyClick(ChampSaisieNumeriqueEnCours(), Qt::Key_Return);
+  });
+  QTest::mouseClick(FEditeur.PanelValeur(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(horsIntervalle, 1);
+  EXPECT_EQ(FEditeur.Modele().Valeur(), 5);
+  EXPECT_EQ(FVus.back(), "post");
+  QTimer::singleShot(0, [] {
+    QTest::keyClicks(ChampSaisieNumeriqueEnCours(), "12");
+    QTest::keyClick(ChampSaisieNumeriqueEnCours(), Qt::Key_Return);
+  });
+  QTest::mouseClick(FEditeur.PanelValeur(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(FEditeur.Modele().Valeur(), 12);
+  EXPECT_EQ(horsIntervalle, 1);
+  EtatSaisie() = 0;
 }
 
 }  // namespace
