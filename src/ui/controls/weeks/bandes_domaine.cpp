@@ -118,7 +118,7 @@ void TCustomPanelDomaine::PeindreSemaine(QPainter& ACanvas, int32_t i, TColor& P
         pinceau = AssombrirCouleur(g, P);
       else {
         pinceau =
-            AssombrirCouleur(g, d.SurCouleurCelluleActive ? d.SurCouleurCelluleActive(this, i) : d.CouleurSelection);
+            AssombrirCouleur(g, d.SurCouleurCelluleActive ? d.SurCouleurCelluleActive(this, i) : d.CouleurSelection());
         AClair = EclaircirCouleur(g, clBtnHighlight);
         AFonce = EclaircirCouleur(g, clBlack);
       }
@@ -144,11 +144,11 @@ void TCustomPanelDomaine::PeindreSemaine(QPainter& ACanvas, int32_t i, TColor& P
     AClair = EclaircirCouleur(g, clBtnHighlight);
     AFonce = EclaircirCouleur(g, clBlack);
   } else if (choisie) {
-    pinceau = AssombrirCouleur(g, d.CouleurSelection);
+    pinceau = AssombrirCouleur(g, d.CouleurSelection());
     AClair = EclaircirCouleur(g, clBtnHighlight);
     AFonce = EclaircirCouleur(g, clBlack);
   } else {
-    pinceau = EclaircirCouleur(g, d.DomaineFond.Contient(i) ? d.CouleurFond : d.CouleurNonSelection);
+    pinceau = EclaircirCouleur(g, d.DomaineFond.Contient(i) ? d.CouleurFond : d.CouleurNonSelection());
     AClair = EclaircirCouleur(g, clBlack);
     AFonce = EclaircirCouleur(g, clBtnHighlight);
   }

@@ -227,6 +227,29 @@ bool TCustomDomaine::SetDernierJourTexte(const std::string& ATexte) {
   return SetDernierJour(LireDateCourte(ATexte, FModele.PremierJour() + 7.0 * FModele.NombreSemaines() - 1));
 }
 
+void TCustomDomaine::SetCouleurSelection(TColor AValeur) {
+  FCustomCouleurSelection = true;
+  if (AValeur == FCouleurSelection) return;
+  FCouleurSelection = AValeur;
+  if (EditionDomaine) FPanelDomaine->update();
+}
+
+void TCustomDomaine::SetCouleurNonSelection(TColor AValeur) {
+  FCustomCouleurNonSelection = true;
+  if (AValeur == FCouleurNonSelection) return;
+  FCouleurNonSelection = AValeur;
+  if (EditionDomaine) FPanelDomaine->update();
+}
+
+void TCustomDomaine::SetColor(TColor AValeur) {
+  if (AValeur == Color()) return;
+  TZyVCustomPanel::SetColor(AValeur);
+  if (!FCustomCouleurSelection) FCouleurSelection = AValeur;
+  if (!FCustomCouleurNonSelection) FCouleurNonSelection = AValeur;
+  FPanelLibelle->update();
+  FPanelDomaine->update();
+}
+
 void TCustomDomaine::SetLibelle(const std::string& AValeur) {
   if (AValeur == FLibelle) return;
   FLibelle = AValeur;
@@ -400,7 +423,7 @@ void TCustomDomaine::DessinerLibelle(QPainter& ACanvas) {
   QRect boite = r.adjusted(1, 1, -1, -1);
   boite.setLeft(boite.left() + 2);
   boite.setWidth(std::max(boite.height(), 15));
-  const TColor fond = Selectionne ? CouleurSelection : CouleurNonSelection;
+  const TColor fond = Selectionne ? FCouleurSelection : FCouleurNonSelection;
   if (EncadreNombreSemaines && FModele.ModeEdition != TypeModeEditionCustomDomaine::meMois) {
     ACanvas.fillRect(boite, CouleurQt(fond));
     QRect cadre = boite;

@@ -186,8 +186,14 @@ class TCustomDomaine : public TZyVCustomPanel {
   TColor CouleurMoisSelection = clBtnFace;
   TColor CouleurFond = clBtnFace;
   TColor CouleurInerte = clBtnFace;
-  TColor CouleurSelection = clBtnFace;
-  TColor CouleurNonSelection = clBtnFace;
+  // The chosen and unchosen cells' colours (and the count box's): they follow the editor's colour
+  // until each is set.
+  TColor CouleurSelection() const { return FCouleurSelection; }
+  void SetCouleurSelection(TColor AValeur);
+  TColor CouleurNonSelection() const { return FCouleurNonSelection; }
+  void SetCouleurNonSelection(TColor AValeur);
+  // The editor's colour, copied into the cells' colours not yet set.
+  void SetColor(TColor AValeur);
   QFont FontNombres;
   QFont FontInfosMois;
   QFont FontInfosPeriodes;
@@ -247,6 +253,10 @@ class TCustomDomaine : public TZyVCustomPanel {
   void PeriodesDblClick(QMouseEvent* AEvenement);
   std::string TexteSemaine(int32_t ASemaine) const;
 
+  TColor FCouleurSelection = clBtnFace;
+  TColor FCouleurNonSelection = clBtnFace;
+  bool FCustomCouleurSelection = false;
+  bool FCustomCouleurNonSelection = false;
   TDateTime FAujourdhui;  // the day given for today, 0 for the current day
   TModeleDomaine FModele;
   TModelePeriodesDomaine FPeriodes;

@@ -60,8 +60,8 @@ TEST(CaptureEcran, EditeurDomaineCtrlClicUneCellule) {
   editeur.resize(523, 40);
   editeur.move(40, 40);
   editeur.SetModeEdition(TypeModeEditionCustomDomaine::meDomaineCommeListe);
-  editeur.CouleurSelection = clRed;
-  editeur.CouleurNonSelection = clWhite;
+  editeur.SetCouleurSelection(clRed);
+  editeur.SetCouleurNonSelection(clWhite);
   const QImage avant = test::CaptureEcran(editeur);
   const QRect bande = editeur.PanelDomaine()->geometry();
   const int32_t y = bande.top() + bande.height() / 2;

@@ -300,3 +300,22 @@ TEST_F(EditeurDomaine, ValeurSaisieHorsDesBornes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditeurDomaine, CouleursDesCellulesSuiventLaCouleurJusquACeQuOnLesDonne) {
+  FEditeur.SetColor(clSilver);
+  EXPECT_EQ(FEditeur.CouleurSelection(), clSilver);
+  EXPECT_EQ(FEditeur.CouleurNonSelection(), clSilver);
+  FEditeur.SetCouleurSelection(clRed);
+  FEditeur.SetColor(clWhite);
+  EXPECT_EQ(FEditeur.CouleurSelection(), clRed);
+  EXPECT_EQ(FEditeur.CouleurNonSelection(), clWhite);
+  // An unchosen cell in the unchosen colour, a chosen one in the chosen colour.
+  FEditeur.SetDomaine(Semaines(3, 3));
+  const QImage image = Bande()->grab().toImage();
+  EXPECT_EQ(CouleurDePixel(image.pixel(Centre(2))), clWhite);
+  EXPECT_EQ(CouleurDePixel(image.pixel(Centre(3))), clRed);
+}
+
+}  // namespace
