@@ -164,6 +164,7 @@ void TCustomPanelPeriode::mouseReleaseEvent(QMouseEvent*) { FSemaineMove = -1; }
 TNvChoixPeriode::TNvChoixPeriode(QWidget* AParent, TDateTime AAujourdhui, TModeleChoixPeriode* AModele)
     : QWidget(AParent),
       TSkinnableDelegue(this),
+      FAujourdhui(AAujourdhui),
       FModelePropre(AModele ? nullptr : std::make_unique<TModeleChoixPeriode>(Aujourdhui(AAujourdhui))),
       FModele(AModele ? AModele : FModelePropre.get()),
       FPanelLibelle(new TBandeDomaine(this)),
@@ -231,6 +232,18 @@ bool TNvChoixPeriode::SetDernierJour(TDateTime AValeur) {
   DisposerPanneaux();
   Invalider();
   return true;
+}
+
+void TNvChoixPeriode::SetPremierJourTexte(const std::string& ATexte) {
+  const TDateTime date = LireDateCourte(ATexte, Aujourdhui(FAujourdhui));
+  if (date == FModele->PremierJour()) return;
+  FModele->SetPremierJour(date);
+  DisposerPanneaux();
+  Invalider();
+}
+
+bool TNvChoixPeriode::SetDernierJourTexte(const std::string& ATexte) {
+  return SetDernierJour(LireDateCourte(ATexte, FModele->PremierJour() + 7.0 * FModele->NombreSemaines() - 1));
 }
 
 void TNvChoixPeriode::SetInfosMois(bool AValeur) {

@@ -75,6 +75,12 @@ class TNvChoixPeriode : public QWidget, public TSkinnableDelegue<TNvCustomSkinna
   void SetSelectionne(bool AValeur);
   void SetNombreSemaines(int32_t AValeur);
   bool SetDernierJour(TDateTime AValeur);
+  // The dates as texts in the short date form (empty: today, and the end of the weeks); a text that is
+  // no date raises EConvertError before anything changes.
+  std::string PremierJourTexte() const { return DateEnChaineCourte(FModele->PremierJour()); }
+  std::string DernierJourTexte() const { return DateEnChaineCourte(FModele->DernierJour()); }
+  void SetPremierJourTexte(const std::string& ATexte);
+  bool SetDernierJourTexte(const std::string& ATexte);
   void SetInfosMois(bool AValeur);
   void SetLibelle(const std::string& AValeur);
   void SetCouleurSelection(TColor AValeur);
@@ -112,6 +118,7 @@ class TNvChoixPeriode : public QWidget, public TSkinnableDelegue<TNvCustomSkinna
   void DessinerMois(QPainter& ACanvas);
   void Peindre(QPainter& ACanvas);
 
+  TDateTime FAujourdhui;  // the day given for today, 0 for the current day
   std::unique_ptr<TModeleChoixPeriode> FModelePropre;
   TModeleChoixPeriode* FModele;
   TColor FCouleurSelection = clBtnFace;

@@ -138,3 +138,19 @@ TEST(DessinerTexteAjuste, VingtEtHuitPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChoixPeriodeWidget, DatesEnTexte) {
+  EXPECT_EQ(FChoix.PremierJourTexte(), "07/09/2026");
+  EXPECT_EQ(FChoix.DernierJourTexte(), "05/09/2027");
+  EXPECT_TRUE(FChoix.SetDernierJourTexte("15/11/2026"));
+  EXPECT_EQ(FChoix.Modele().NombreSemaines(), 10);
+  EXPECT_THROW(FChoix.SetDernierJourTexte("demain"), EConvertError);
+  EXPECT_FALSE(FChoix.SetDernierJourTexte("01/01/2026"));
+  EXPECT_EQ(FChoix.Modele().NombreSemaines(), 10);
+  FChoix.SetPremierJourTexte("");
+  EXPECT_EQ(FChoix.PremierJourTexte(), "07/09/2026");
+}
+
+}  // namespace
