@@ -79,4 +79,18 @@ void TZyVSortedStringList::resizeEvent(QResizeEvent* AEvenement) {
   PositionnerElements();
 }
 
+TDragMode TZyVSortedStringList::DragMode() const { return TGlisserControle::Attacher(*FZyVStringList).DragMode(); }
+
+void TZyVSortedStringList::SetDragMode(TDragMode AValue) {
+  TGlisserControle::Attacher(*FZyVStringList).SetDragMode(AValue);
+}
+
+const QCursor& TZyVSortedStringList::DragCursor() const {
+  return TGlisserControle::Attacher(*FZyVStringList).DragCursor();
+}
+
+void TZyVSortedStringList::SetDragCursor(const QCursor& AValue) {
+  TGlisserControle::Attacher(*FZyVStringList).SetDragCursor(AValue);
+}
+
 }  // namespace nv

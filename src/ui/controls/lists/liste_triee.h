@@ -26,6 +26,7 @@
 #include "ui/controls/lists/regles_tri.h"
 #include "ui/controls/lists/relais_evenements_liste.h"
 #include "ui/controls/lists/relais_souris_clavier.h"
+#include "ui/controls/skins/glisser_deposer.h"
 
 namespace nv {
 
@@ -91,6 +92,13 @@ class TZyVSortedStringList : public QWidget,
 
   // The bar over the top (when shown), the inner list below, the cursors on their columns.
   void PositionnerElements();
+
+  // The inner list's drag mode (in automatic mode a press and move on its rows start a drag from it)
+  // and drag cursor.
+  TDragMode DragMode() const;
+  void SetDragMode(TDragMode AValue);
+  const QCursor& DragCursor() const;
+  void SetDragCursor(const QCursor& AValue);
 
   TTrisChangesEvent SurTrierColonnes;
   TTrisChangesEvent SurInverserTri;

@@ -114,4 +114,18 @@ TEST_F(ListeTriee, UnTriAmeneLaLigneSelectionneeEnVue) {
   EXPECT_GE(FListe.Liste().DrawInfo().LastFullVisibleRow, 25);
 }
 
+// The drag properties are the inner list's, the sorted list itself never starting a drag.
+TEST_F(ListeTriee, LeModeEtLeCurseurDeGlisserSontCeuxDeLaListeInterieure) {
+  EXPECT_EQ(FListe.DragMode(), TDragMode::dmManual);
+  FListe.SetDragMode(TDragMode::dmAutomatic);
+  FListe.SetDragCursor(QCursor(Qt::PointingHandCursor));
+  const TGlisserControle* interieure = TGlisserControle::De(FListe.Liste());
+  ASSERT_NE(interieure, nullptr);
+  EXPECT_EQ(interieure->DragMode(), TDragMode::dmAutomatic);
+  EXPECT_EQ(interieure->DragCursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(FListe.DragMode(), TDragMode::dmAutomatic);
+  EXPECT_EQ(FListe.DragCursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(TGlisserControle::De(FListe), nullptr);
+}
+
 }  // namespace
