@@ -8,7 +8,10 @@
 // free half-days, wasted time, fortnight imbalance, day span, excess gaps).
 // On the placed generated base (base_generee_bench.h), then on each example school of fet-data (as
 // imported: odd weeks A, even weeks B). Both sides in the same process, interleaved, three runs,
-// on the thread's CPU time; each line gives the minimum, median and maximum, then the ratio. Goal: 3
+// on the thread's CPU time, after one untimed pass of each side alike (the first look-up of a resource's
+// availabilities places the articles the base was filled with in the availabilities' index, a cost paid
+// once in the base's life that would else fall on the first run of our side, and the engine's picture
+// and cache grow their storage once); each line gives the minimum, median and maximum, then the ratio. Goal: 3
 // times faster than the naive side. Run by hand on a Release build; no test checks the figures.
 #include <benchmark/benchmark.h>
 
@@ -159,6 +162,12 @@ Mesures Mesurer(nv::TBaseXiZYV& B) {
   for (uint32_t p : B.FProfesseur->NumerosArticles())
     if (moteur.RessourceAvecStatistiques(0, p)) profs.push_back(p);
   Mesures m;
+  {
+    Total nous, naif;  // the warm-up pass, untimed
+    Nous(B, profs, nous);
+    Naif(B, profs, naif);
+    bench::Comparer("statistics", nous, naif);
+  }
   for (int i = 0; i < NbMesures; ++i) {
     Total nous, naif;
     m.NousS.Ajouter(Nous(B, profs, nous));
@@ -175,7 +184,8 @@ void BM_StatistiquesProfesseurs(benchmark::State& AState) {
   Mesures m;
   for (auto _ : AState) m = Mesurer(B);
   std::printf(
-      "Every teacher's statistics, cold, x%d a run: %u teachers over %d weeks (min / median / max of %d runs)\n",
+      "Every teacher's statistics, cold, x%d a run: %u teachers over %d weeks (min / median / max of %d runs, "
+      "after one untimed warm-up pass of each side)\n",
       Repetitions, B.FProfesseur->NumeroMax(), SemainesAnalysees(B).NombreSemaines(), NbMesures);
   bench::Ligne("ours", m.NousS, 1, "s");
   bench::Ligne("naive sorted intervals", m.NaifS, 1, "s");
@@ -189,7 +199,8 @@ BENCHMARK(BM_StatistiquesProfesseurs)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_StatistiquesProfesseursFet(benchmark::State& AState) {
   bench::GarderLaMemoire();
-  std::printf("Per example school (medians of %d runs): teachers, naive / ours, ours a teacher\n", NbMesures);
+  std::printf("Per example school (medians of %d runs after a warm-up pass): teachers, naive / ours, ours a teacher\n",
+              NbMesures);
   bench::Serie rapports;
   for (auto _ : AState)
     nv::fet::PourChaqueEcoleExemple(
