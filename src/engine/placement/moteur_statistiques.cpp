@@ -448,7 +448,7 @@ struct TCadreJours {
   uint32_t PlacesParSequence = 0;
   TypeGrilleOccupation Grille;
   TypePlacesZone Zones;
-  EnsemblePlacesJour PlacesRepas;
+  TypeMotsPlaces PlacesRepas;
   TypeDemiJoursLibres JoursLibres{};
 
   TCadreJours(TBaseXiZYV* ABase, const TOccupationRessource& AOccup) : Zones(AOccup.PlacesZones()) {
@@ -457,8 +457,11 @@ struct TCadreJours {
     Grille.PlacesParJour = PlacesParJour;
     Grille.DebutDemiPension = Zones.Debut[ZoneDemiPension];
     Grille.FinDemiPension = Zones.Debut[ZoneApresMidi];
-    if (Grille.FinDemiPension > Grille.DebutDemiPension)
-      PlacesRepas.InclureIntervalle(Grille.DebutDemiPension, Grille.FinDemiPension - 1);
+    if (Grille.FinDemiPension > Grille.DebutDemiPension) {
+      EnsemblePlacesJour repas;
+      repas.InclureIntervalle(Grille.DebutDemiPension, Grille.FinDemiPension - 1);
+      PlacesRepas = TypeMotsPlaces(repas);
+    }
     if (ABase && ABase->FParametresGrille) {
       PlacesParSequence = ABase->FParametresGrille->PlacesParSequence();
       JoursLibres = ABase->FParametresGrille->JoursLibres();
@@ -471,7 +474,9 @@ struct TCadreJours {
 namespace {
 
 // The free, available places inside the zones of the day that hold courses, read by words.
-uint32_t PlacesLibresZonesTravaillees(const TypeGrilleOccupation& AGrille, const TypeOccupationParJour& AJour) {
+// APrises: the day's unavailable and occupied places.
+uint32_t PlacesLibresZonesTravaillees(const TypeGrilleOccupation& AGrille, const TypeOccupationParJour& AJour,
+                                      const TypeMotsPlaces& APrises) {
   const auto ppj = static_cast<int32_t>(AGrille.PlacesParJour);
   const auto debutDP = static_cast<int32_t>(AGrille.DebutDemiPension);
   const auto finDP = static_cast<int32_t>(AGrille.FinDemiPension);
@@ -479,7 +484,7 @@ uint32_t PlacesLibresZonesTravaillees(const TypeGrilleOccupation& AGrille, const
   if (AJour.NBCours[ZoneMatin] == 0) libres -= debutDP;
   if (AJour.NBCours[ZoneApresMidi] == 0) libres -= ppj - finDP;
   if (AJour.NBCours[ZoneDemiPension] == 0) libres -= finDP - debutDP;
-  const TypeMotsPlaces prises = TypeMotsPlaces(AJour.Indisponible) | TypeMotsPlaces(AJour.PlacesOccupees);
+  const TypeMotsPlaces& prises = APrises;
   // A place before the window is the morning's, from its end the afternoon's (past the day's end too).
   const int32_t zones[3][2] = {{0, debutDP - 1}, {debutDP, finDP - 1}, {std::max(debutDP, finDP), 255}};
   for (size_t z = 0; z < 3; ++z)
@@ -537,7 +542,7 @@ void TMoteurStatistiques::CalculerStats(const TypeDomaine& ADomaine, const TOccu
   TypeStatistique jour;
   for (uint32_t d = 0; d < cadre.Jours; ++d) {
     const bool matinLibre = cadre.JoursLibres[0][d], apresMidiLibre = cadre.JoursLibres[1][d];
-    EnsemblePlacesJour prisesA, prisesB;
+    TypeMotsPlaces prisesA, prisesB;
     // The analysed weeks of the day grouped by the record they hold (weeks holding the same record
     // share it): each record once, counted for its weeks.
     for (size_t v = 0, n = AOccup.NombreVariantesJour(d); v < n; ++v) {
@@ -550,26 +555,28 @@ void TMoteurStatistiques::CalculerStats(const TypeDomaine& ADomaine, const TOccu
       jour.CoursIsoles = (j.CoursIsole[ZoneMatin] ? 1 : 0) + (j.CoursIsole[ZoneApresMidi] ? 1 : 0);
       jour.DJLibres = static_cast<uint32_t>(NombreDemiJourneesLibres(j, matinLibre, apresMidiLibre));
       const TypeMotsPlaces occupees(j.PlacesOccupees);
+      const TypeMotsPlaces prises = occupees | TypeMotsPlaces(j.Indisponible);
       jour.JoursLibres = !matinLibre && !apresMidiLibre && occupees.EstVide() ? 1 : 0;
       if (!autourDP) {
         for (size_t zone : {ZoneMatin, ZoneApresMidi})
           if (j.NBCours[zone] > 1)
             CompterTrous(j.PlacesOccupees, j.Indisponible, z.Debut[zone], jour, z.Fin[zone], cadre.PlacesParSequence);
       } else if (j.NBCours[ZoneMatin] + j.NBCours[ZoneDemiPension] + j.NBCours[ZoneApresMidi] > 1) {
-        CompterTrous(j.PlacesOccupees, j.Indisponible + cadre.PlacesRepas, z.Debut[ZoneMatin], jour,
-                     z.Fin[ZoneApresMidi], cadre.PlacesParSequence);
+        EnsemblePlacesJour utilisees;
+        (TypeMotsPlaces(j.Indisponible) | cadre.PlacesRepas).Copier(utilisees);
+        CompterTrous(j.PlacesOccupees, utilisees, z.Debut[ZoneMatin], jour, z.Fin[ZoneApresMidi],
+                     cadre.PlacesParSequence);
       }
-      jour.DureeInutile = PlacesLibresZonesTravaillees(cadre.Grille, j);
+      jour.DureeInutile = PlacesLibresZonesTravaillees(cadre.Grille, j, prises);
       if (!occupees.EstVide())
         AjouterAuCumul(FEtenduesJours, occupees.Precedente<true>(255) - occupees.Suivante<true>(0, 256) + 1, nombre);
       AjouterJour(AStats, jour, nombre);
-      if (quinzaines && (semainesGroupe & semainesA) != 0) prisesA.Unir(PlacesPrises(j));
-      if (quinzaines && (semainesGroupe & semainesB) != 0) prisesB.Unir(PlacesPrises(j));
+      if (quinzaines && (semainesGroupe & semainesA) != 0) prisesA = prisesA | prises;
+      if (quinzaines && (semainesGroupe & semainesB) != 0) prisesB = prisesB | prises;
     }
     if (!quinzaines) continue;
-    const TypeMotsPlaces a(prisesA), b(prisesB);
     for (int32_t i = 0; i < 4; ++i)
-      if (const uint64_t difference = a.M[i] ^ b.M[i]; difference != 0)
+      if (const uint64_t difference = prisesA.M[i] ^ prisesB.M[i]; difference != 0)
         AStats.DesequilibreQuinzaine += static_cast<uint32_t>(TypeMotsPlaces::NombreBits(difference));
   }
 
