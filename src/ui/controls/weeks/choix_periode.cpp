@@ -175,14 +175,14 @@ TNvChoixPeriode::TNvChoixPeriode(QWidget* AParent, TDateTime AAujourdhui, TModel
     FModele->SurSelectionPeriode = [this](TypeDomaine& ADomaine) {
       if (SurSelectionPeriode) SurSelectionPeriode(this, ADomaine);
     };
-  FPanelLibelle->OnPaint = [this](QPainter& ACanvas) { DessinerLibelle(ACanvas); };
+  FPanelLibelle->SetOnPaint([this](QPainter& ACanvas) { DessinerLibelle(ACanvas); });
   FPanelLibelle->OnMouseDown = [this](QMouseEvent*) {
     if (FModele->LeftDomaine == 0 || !FModele->Selectionne()) return;
     FModele->CliquerLibelle();
     SetSelectionne(false);
     Invalider();
   };
-  FPanelMois->OnPaint = [this](QPainter& ACanvas) { DessinerMois(ACanvas); };
+  FPanelMois->SetOnPaint([this](QPainter& ACanvas) { DessinerMois(ACanvas); });
   FPanelMois->setVisible(false);
 }
 
@@ -385,12 +385,12 @@ TNvChoixPeriodes::TNvChoixPeriodes(QWidget* AParent, TDateTime AAujourdhui)
   FModele.SurSelectionPeriode = [this](uint32_t ACalendrier, TypeDomaine& ADomaine) {
     if (SurSelectionPeriode) SurSelectionPeriode(this, ACalendrier, ADomaine);
   };
-  FPanelLibelle->OnPaint = [this](QPainter& ACanvas) {
+  FPanelLibelle->SetOnPaint([this](QPainter& ACanvas) {
     ACanvas.fillRect(FPanelLibelle->rect(), CouleurQt(FModele.Selectionne ? FCouleurSelection : FCouleurNonSelection));
     ACanvas.setPen(Qt::black);
     if (FModele.LeftDomaine != 0)
       DessinerTexte(ACanvas, FPanelLibelle->rect(), FLibelle, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  };
+  });
   FPanelLibelle->OnMouseDown = [this](QMouseEvent*) {
     FModele.CliquerLibelle();
     SetSelectionne(FModele.Selectionne);

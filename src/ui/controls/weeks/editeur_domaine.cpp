@@ -29,12 +29,13 @@ int32_t HauteurPixels(const QFont& APolice) { return QFontMetrics(APolice).heigh
 // ---------------------------------------------------------------------------------------------------
 // TBandeDomaine
 
-TBandeDomaine::TBandeDomaine(QWidget* AParent) : TBaseGraphicPanel(AParent) { setMouseTracking(true); }
+TBandeDomaine::TBandeDomaine(QWidget* AParent) : TGraphicPanel(AParent) { setMouseTracking(true); }
 
-void TBandeDomaine::paintEvent(QPaintEvent*) {
-  if (!OnPaint) return;
-  QPainter canvas(this);
-  OnPaint(canvas);
+void TBandeDomaine::SetOnPaint(std::function<void(QPainter&)> APeinture) {
+  OnPaint = [APeinture = std::move(APeinture)](TGraphicPanel* ASender) {
+    QPainter canvas(ASender);
+    APeinture(canvas);
+  };
 }
 
 void TBandeDomaine::mousePressEvent(QMouseEvent* AEvenement) {
@@ -57,21 +58,23 @@ void TBandeDomaine::mouseDoubleClickEvent(QMouseEvent* AEvenement) {
 // TPeriodeDomaine
 
 TPeriodeDomaine::TPeriodeDomaine(QWidget* AParent, TCustomDomaine& APere, size_t AIndice)
-    : TBaseGraphicPanel(AParent), FDomainePere(APere), FIndice(AIndice) {
+    : TGraphicPanel(AParent), FDomainePere(APere), FIndice(AIndice) {
   // Its mouse events go to the band beneath.
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TPeriodeDomaine::paintEvent(QPaintEvent*) {
+void TPeriodeDomaine::DoPaint() {
   const std::vector<TMarqueurPeriode>& marqueurs = FDomainePere.FPeriodes.Marqueurs();
-  if (FIndice >= marqueurs.size()) return;
-  const int32_t largeur = marqueurs[FIndice].LargeurImage;
-  QPainter canvas(this);
-  canvas.setPen(QPen(Qt::black, 1));
-  canvas.setBrush(Qt::black);
-  const QPoint points[3] = {QPoint(0, 0), QPoint(largeur, 0),
-                            QPoint(largeur / 2, FDomainePere.FPanelPeriodes->height())};
-  canvas.drawPolygon(points, 3);
+  if (FIndice < marqueurs.size()) {
+    const int32_t largeur = marqueurs[FIndice].LargeurImage;
+    QPainter canvas(this);
+    canvas.setPen(QPen(Qt::black, 1));
+    canvas.setBrush(Qt::black);
+    const QPoint points[3] = {QPoint(0, 0), QPoint(largeur, 0),
+                              QPoint(largeur / 2, FDomainePere.FPanelPeriodes->height())};
+    canvas.drawPolygon(points, 3);
+  }
+  TGraphicPanel::DoPaint();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -93,15 +96,15 @@ TCustomDomaine::TCustomDomaine(QWidget* AParent, TDateTime AAujourdhui)
   FontNombres = QFont("Arial");
   FontNombres.setPointSize(7);
   FPanelSemaines->setFont(FontNombres);
-  FPanelLibelle->OnPaint = [this](QPainter& ACanvas) { DessinerLibelle(ACanvas); };
+  FPanelLibelle->SetOnPaint([this](QPainter& ACanvas) { DessinerLibelle(ACanvas); });
   FPanelLibelle->OnMouseDown = [this](QMouseEvent* AEvenement) { SaisirLibelle(AEvenement); };
-  FPanelSemaines->OnPaint = [this](QPainter& ACanvas) { DessinerNumerosSemaines(ACanvas); };
-  FPanelPeriodes->OnPaint = [this](QPainter& ACanvas) { DessinerEtiquettes(ACanvas); };
+  FPanelSemaines->SetOnPaint([this](QPainter& ACanvas) { DessinerNumerosSemaines(ACanvas); });
+  FPanelPeriodes->SetOnPaint([this](QPainter& ACanvas) { DessinerEtiquettes(ACanvas); });
   FPanelPeriodes->OnMouseDown = [this](QMouseEvent* AEvenement) { PeriodesMouseDown(AEvenement); };
   FPanelPeriodes->OnMouseMove = [this](QMouseEvent* AEvenement) { PeriodesMouseMove(AEvenement); };
   FPanelPeriodes->OnMouseUp = [this](QMouseEvent* AEvenement) { PeriodesMouseUp(AEvenement); };
   FPanelPeriodes->OnDblClick = [this](QMouseEvent* AEvenement) { PeriodesDblClick(AEvenement); };
-  FPanelValeur->OnPaint = [this](QPainter& ACanvas) { DessinerValeur(ACanvas); };
+  FPanelValeur->SetOnPaint([this](QPainter& ACanvas) { DessinerValeur(ACanvas); });
   FPanelValeur->OnMouseDown = [](QMouseEvent*) { TerminerSaisieEnCours(false); };
   FPanelValeur->OnMouseUp = [this](QMouseEvent* AEvenement) {
     if (AEvenement->button() == Qt::LeftButton && FPanelValeur->rect().contains(AEvenement->position().toPoint()))

@@ -11,7 +11,9 @@
 // weeks, holidays "F", room problems "S", hard and soft crosses, ranks, free places, numbers or one
 // character per week; the lock picture of locked weeks is not drawn (there is no such picture).
 //
-// The graphic panels the bands and markers stand on are `TBaseGraphicPanel` (panneau_graphique.h).
+// The bands and markers are graphic panels (`TGraphicPanel`, dialogs/patienter.h): a band draws through
+// the panel's OnPaint, after the panel has painted itself; a marker draws its triangle, then raises
+// OnPaint.
 // Ownership: the editor owns its bands and markers as Qt children. Main thread only.
 #pragma once
 
@@ -23,11 +25,11 @@
 
 #include <QFont>
 
+#include "ui/controls/dialogs/patienter.h"
 #include "ui/controls/entry/zyv_panel.h"
 #include "ui/controls/weeks/modele_domaine.h"
 #include "ui/controls/weeks/modele_mois.h"
 #include "ui/controls/weeks/modele_periodes.h"
-#include "ui/controls/weeks/panneau_graphique.h"
 
 namespace nv {
 
@@ -43,18 +45,18 @@ using TNotifyEventDomaine = std::function<void(QObject* Sender)>;
 using TColorPeriodeDomaineEvent = std::function<TColor(QObject* Sender, int32_t ASemaine)>;
 using TNomPeriodeDomaineEvent = std::function<std::string(QObject* Sender, int32_t ASemaine)>;
 
-// A band painted by its owner.
-class TBandeDomaine : public TBaseGraphicPanel {
+// A band painted by its owner through OnPaint, with the mouse handed to it.
+class TBandeDomaine : public TGraphicPanel {
  public:
   explicit TBandeDomaine(QWidget* AParent);
-  std::function<void(QPainter&)> OnPaint;
+  // OnPaint given a painter on the band.
+  void SetOnPaint(std::function<void(QPainter&)> APeinture);
   std::function<void(QMouseEvent*)> OnMouseDown;
   std::function<void(QMouseEvent*)> OnMouseMove;
   std::function<void(QMouseEvent*)> OnMouseUp;
   std::function<void(QMouseEvent*)> OnDblClick;
 
  protected:
-  void paintEvent(QPaintEvent* AEvenement) override;
   void mousePressEvent(QMouseEvent* AEvenement) override;
   void mouseMoveEvent(QMouseEvent* AEvenement) override;
   void mouseReleaseEvent(QMouseEvent* AEvenement) override;
@@ -62,13 +64,14 @@ class TBandeDomaine : public TBaseGraphicPanel {
 };
 
 // A period marker: a black triangle whose tip stands on the left edge of its start week.
-class TPeriodeDomaine : public TBaseGraphicPanel {
+class TPeriodeDomaine : public TGraphicPanel {
  public:
   TPeriodeDomaine(QWidget* AParent, TCustomDomaine& APere, size_t AIndice);
   size_t Indice() const { return FIndice; }
 
  protected:
-  void paintEvent(QPaintEvent* AEvenement) override;
+  // The triangle, then OnPaint.
+  void DoPaint() override;
 
  private:
   TCustomDomaine& FDomainePere;

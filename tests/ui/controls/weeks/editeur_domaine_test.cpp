@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
@@ -163,6 +164,33 @@ TEST_F(PeriodesEditeur, MarqueursPlaces) {
   // The triangle drawn: black near its top, over the left edge of week 10.
   const QImage image = FEditeur.ListePeriodes()[1]->grab().toImage();
   EXPECT_EQ(image.pixelColor(4, 1), QColor(Qt::black));
+}
+
+// Bands and markers are graphic panels: a caller's OnPaint draws over what they painted.
+TEST_F(PeriodesEditeur, LePeintDuPanneauPasseApresSonDessin) {
+  TGraphicPanel* marqueur = FEditeur.ListePeriodes()[1];
+  std::vector<TGraphicPanel*> emetteurs;
+  marqueur->OnPaint = [&emetteurs](TGraphicPanel* ASender) {
+    emetteurs.push_back(ASender);
+    QPainter canvas(ASender);
+    canvas.fillRect(0, 0, 2, 2, Qt::white);
+  };
+  const QImage image = marqueur->grab().toImage();
+  EXPECT_EQ(emetteurs, std::vector<TGraphicPanel*>{marqueur});
+  EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(4, 1), QColor(Qt::black));
+  // The label band: its own drawing (the text on the band), then the caller's.
+  FEditeur.SetLibelle("Semaines");
+  TGraphicPanel* libelle = FEditeur.PanelLibelle();
+  const QImage avant = libelle->grab().toImage();
+  const std::function<void(TGraphicPanel*)> dessin = libelle->OnPaint;
+  int32_t appels = 0;
+  libelle->OnPaint = [&dessin, &appels](TGraphicPanel* ASender) {
+    dessin(ASender);
+    ++appels;
+  };
+  EXPECT_EQ(libelle->grab().toImage(), avant);
+  EXPECT_EQ(appels, 1);
 }
 
 TEST_F(PeriodesEditeur, GlisserUnMarqueurCacheLePointeur) {
