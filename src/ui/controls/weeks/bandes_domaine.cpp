@@ -276,7 +276,10 @@ void TCustomPanelDomaine::mouseReleaseEvent(QMouseEvent* AEvenement) {
   if (d.FModele.Relacher(X(AEvenement), Modificateurs(AEvenement))) {
     update();
     d.FPanelLibelle->update();
+    // A handler of the event may change the cell hint for its own work: the strip keeps its own.
+    const bool bulle = d.FModele.CellHint;
     d.PostModificationDomaine();
+    d.FModele.CellHint = bulle;
   }
 }
 

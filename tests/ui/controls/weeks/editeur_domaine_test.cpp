@@ -280,6 +280,23 @@ TEST_F(EditeurDomaine, UneSeuleBulleDansLeProgramme) {
 
 namespace {
 
+// A choice's post-modification handler that changes the cell hint leaves it as it was after the release.
+TEST_F(EditeurDomaine, LaBulleRevientApresLaPostModification) {
+  FEditeur.SetModeEdition(M::meDomaineCommeListe);
+  for (const bool bulle : {true, false}) {
+    FEditeur.Modele().CellHint = bulle;
+    std::vector<bool> vues;
+    FEditeur.SurPostModificationDomaine = [this, &vues](QObject*) {
+      vues.push_back(FEditeur.Modele().CellHint);
+      FEditeur.Modele().CellHint = !FEditeur.Modele().CellHint;
+    };
+    Clic(bulle ? 8 : 9);
+    EXPECT_EQ(vues, std::vector<bool>{bulle});
+    EXPECT_EQ(FEditeur.Modele().CellHint, bulle);
+    EXPECT_EQ(FEditeur.Domaine(), Semaines(bulle ? 8 : 9, bulle ? 8 : 9));
+  }
+}
+
 TEST_F(EditeurDomaine, DatesEnTexte) {
   EXPECT_EQ(FEditeur.PremierJourTexte(), "07/09/2026");
   EXPECT_TRUE(FEditeur.SetDernierJourTexte("23/09/2026"));
