@@ -326,7 +326,7 @@ void TMoisDomaine::paintEvent(QPaintEvent* AEvenement) {
   const bool inactif = !d.isEnabled();
   canvas.setPen(CouleurQt(EclaircirCouleur(inactif, clBlack)));
   CalculerEchelle();
-  canvas.setFont(d.FontInfosMois);
+  canvas.setFont(d.FontInfosMois());
   const bool courts =
       mois.LargeurMoisMax() < QFontMetrics(canvas.font()).horizontalAdvance(QString::fromUtf8(NomsMoisLongs[8])) + 8;
   const int32_t tiers = r.top() + (r.bottom() + 1 - r.top()) * 3 / 4 + 1;

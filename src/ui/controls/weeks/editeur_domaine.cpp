@@ -93,9 +93,9 @@ TCustomDomaine::TCustomDomaine(QWidget* AParent, TDateTime AAujourdhui)
       FPanelValeur(new TBandeDomaine(this)),
       FPanelDomaine(new TCustomPanelDomaine(*this)) {
   SetDisabledColor(clNone);
-  FontNombres = QFont("Arial");
-  FontNombres.setPointSize(7);
-  FPanelSemaines->setFont(FontNombres);
+  QFont numeros("Arial");
+  numeros.setPointSize(7);
+  FPanelSemaines->setFont(numeros);
   FPanelLibelle->SetOnPaint([this](QPainter& ACanvas) { DessinerLibelle(ACanvas); });
   FPanelLibelle->OnMouseDown = [this](QMouseEvent* AEvenement) { SaisirLibelle(AEvenement); };
   FPanelSemaines->SetOnPaint([this](QPainter& ACanvas) { DessinerNumerosSemaines(ACanvas); });
@@ -267,6 +267,31 @@ void TCustomDomaine::SetEditionValeur(bool AValeur) {
   DisposerPanneaux();
 }
 
+void TCustomDomaine::SetFontLibelle(const QFont& AValeur) {
+  FPanelLibelle->setFont(AValeur);
+  FPanelLibelle->update();
+}
+
+void TCustomDomaine::SetFontValeur(const QFont& AValeur) {
+  FPanelValeur->setFont(AValeur);
+  if (FEditionValeur) FPanelValeur->update();
+}
+
+void TCustomDomaine::SetFontInfosMois(const QFont& AValeur) {
+  FPanelMois->setFont(AValeur);
+  DisposerPanneaux();
+}
+
+void TCustomDomaine::SetFontInfosPeriodes(const QFont& AValeur) {
+  FPanelPeriodes->setFont(AValeur);
+  DisposerPanneaux();
+}
+
+void TCustomDomaine::SetFontNombres(const QFont& AValeur) {
+  FPanelDomaine->setFont(AValeur);
+  if (EditionDomaine) FPanelDomaine->update();
+}
+
 void TCustomDomaine::SetInfosMois(bool AValeur) {
   if (AValeur == FInfosMois) return;
   FInfosMois = AValeur;
@@ -322,7 +347,7 @@ void TCustomDomaine::changeEvent(QEvent* AEvenement) {
   Invalider();
 }
 
-int32_t TCustomDomaine::HauteurInfos() const { return FInfosMois ? 4 + HauteurPixels(FontInfosMois) : 0; }
+int32_t TCustomDomaine::HauteurInfos() const { return FInfosMois ? 4 + HauteurPixels(FontInfosMois()) : 0; }
 
 void TCustomDomaine::DisposerPanneaux() {
   using M = TypeModeEditionCustomDomaine;
@@ -333,7 +358,7 @@ void TCustomDomaine::DisposerPanneaux() {
   const int32_t cellule = FModele.LargeurCellule();
   int32_t a = h - 2;
   if (FInfosMois) {
-    int32_t hm = HauteurPixels(FontInfosMois);
+    int32_t hm = HauteurPixels(FontInfosMois());
     if (FModele.ModeEdition == M::meMois) hm = hm * 3 / 2;
     FPanelMois->setGeometry(1, h - hm - 5, w - 2, hm + 2);
     a = h - (hm + 2) - 2;
@@ -348,7 +373,7 @@ void TCustomDomaine::DisposerPanneaux() {
   int32_t y = 1;
   FPanelPeriodes->setVisible(periodes);
   if (periodes) {
-    c = std::max(HauteurPixels(FontInfosPeriodes), std::min(a / 3, cellule - 2));
+    c = std::max(HauteurPixels(FontInfosPeriodes()), std::min(a / 3, cellule - 2));
     a -= c + 2;
     y = c + 1;
   } else
@@ -501,7 +526,7 @@ void TCustomDomaine::DessinerEtiquettes(QPainter& ACanvas) {
   const std::vector<TRectangle>& etiquettes = FPeriodes.Etiquettes();
   const std::vector<TMarqueurPeriode>& marqueurs = FPeriodes.Marqueurs();
   if (etiquettes.size() < 2) return;
-  ACanvas.setFont(FontInfosPeriodes);
+  ACanvas.setFont(FontInfosPeriodes());
   ACanvas.setPen(Qt::black);
   for (size_t k = 0; k < etiquettes.size(); ++k) {
     const QRect r(QPoint(etiquettes[k].Left, etiquettes[k].Top),

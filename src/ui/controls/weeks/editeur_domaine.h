@@ -197,9 +197,20 @@ class TCustomDomaine : public TZyVCustomPanel {
   void SetCouleurNonSelection(TColor AValeur);
   // The editor's colour, copied into the cells' colours not yet set.
   void SetColor(TColor AValeur);
-  QFont FontNombres;
-  QFont FontInfosMois;
-  QFont FontInfosPeriodes;
+  // The fonts of the label band, the value box, the month band, the period band and the week strip:
+  // each is its band's own; setting one copies it into the band, then repaints the label band, the
+  // value box (when EditionValeur) or the strip (when EditionDomaine), or lays out the month or period
+  // band again.
+  const QFont& FontLibelle() const { return FPanelLibelle->font(); }
+  void SetFontLibelle(const QFont& AValeur);
+  const QFont& FontValeur() const { return FPanelValeur->font(); }
+  void SetFontValeur(const QFont& AValeur);
+  const QFont& FontInfosMois() const { return FPanelMois->font(); }
+  void SetFontInfosMois(const QFont& AValeur);
+  const QFont& FontInfosPeriodes() const { return FPanelPeriodes->font(); }
+  void SetFontInfosPeriodes(const QFont& AValeur);
+  const QFont& FontNombres() const { return FPanelDomaine->font(); }
+  void SetFontNombres(const QFont& AValeur);
 
   TNotifyEventDomaine OnMouseDown;
   TNotifyEventDomaine OnClick;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -295,6 +296,46 @@ TEST_F(EditeurDomaine, LaBulleRevientApresLaPostModification) {
     EXPECT_EQ(FEditeur.Modele().CellHint, bulle);
     EXPECT_EQ(FEditeur.Domaine(), Semaines(bulle ? 8 : 9, bulle ? 8 : 9));
   }
+}
+
+// Each font goes into its band; the month band's and the period band's lay the editor out again.
+TEST_F(EditeurDomaine, LesPolicesVontDansLeursBandes) {
+  FEditeur.resize(523, 80);
+  FEditeur.SetInfosMois(true);
+  FEditeur.SetModeEdition(M::mePeriode);
+  QFont mois("Arial");
+  mois.setPixelSize(30);
+  FEditeur.SetFontInfosMois(mois);
+  const int32_t hm = QFontMetrics(mois).height();
+  EXPECT_EQ(FEditeur.PanelMois()->font(), mois);
+  EXPECT_EQ(FEditeur.HauteurInfos(), 4 + hm);
+  EXPECT_EQ(FEditeur.PanelMois()->geometry(), QRect(1, 80 - hm - 5, 521, hm + 2));
+  const int32_t a = 80 - (hm + 2) - 2;
+  QFont periodes("Arial");
+  periodes.setPixelSize(20);
+  const int32_t hp = QFontMetrics(periodes).height();
+  ASSERT_GT(hp, std::min(a / 3, 8));
+  FEditeur.SetFontInfosPeriodes(periodes);
+  EXPECT_EQ(FEditeur.PanelPeriodes()->font(), periodes);
+  EXPECT_EQ(FEditeur.PanelPeriodes()->height(), hp);
+  EXPECT_EQ(Bande()->geometry(), QRect(1, hp + 1, 521, a - hp - 2));
+  struct Cas {
+    void (TCustomDomaine::*Ecrire)(const QFont&);
+    const QFont& (TCustomDomaine::*Lire)() const;
+    QWidget* Panneau;
+  };
+  for (const Cas& cas : {Cas{&TCustomDomaine::SetFontLibelle, &TCustomDomaine::FontLibelle, FEditeur.PanelLibelle()},
+                         Cas{&TCustomDomaine::SetFontValeur, &TCustomDomaine::FontValeur, FEditeur.PanelValeur()},
+                         Cas{&TCustomDomaine::SetFontNombres, &TCustomDomaine::FontNombres, Bande()}}) {
+    QFont police("Arial");
+    police.setPixelSize(17);
+    police.setItalic(true);
+    (FEditeur.*cas.Ecrire)(police);
+    EXPECT_EQ(cas.Panneau->font(), police);
+    EXPECT_EQ((FEditeur.*cas.Lire)(), police);
+  }
+  // The week-number band keeps its own.
+  EXPECT_EQ(FEditeur.PanelSemaines()->font().pointSize(), 7);
 }
 
 TEST_F(EditeurDomaine, DatesEnTexte) {
