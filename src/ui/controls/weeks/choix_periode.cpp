@@ -388,8 +388,7 @@ TNvChoixPeriodes::TNvChoixPeriodes(QWidget* AParent, TDateTime AAujourdhui)
   FPanelLibelle->SetOnPaint([this](QPainter& ACanvas) {
     ACanvas.fillRect(FPanelLibelle->rect(), CouleurQt(FModele.Selectionne ? FCouleurSelection : FCouleurNonSelection));
     ACanvas.setPen(Qt::black);
-    if (FModele.LeftDomaine != 0)
-      DessinerTexte(ACanvas, FPanelLibelle->rect(), FLibelle, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DessinerTexte(ACanvas, FPanelLibelle->rect(), FTexteLibelle, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   });
   FPanelLibelle->OnMouseDown = [this](QMouseEvent*) {
     FModele.CliquerLibelle();
@@ -426,6 +425,7 @@ void TNvChoixPeriodes::SetSelectionne(bool AValeur) {
   FModele.Selectionne = AValeur;
   for (uint32_t i = 1; i <= FModele.NombreCalendrier(); ++i) Calendrier(i).SetSelectionne(AValeur);
   SetColor(AValeur ? FCouleurSelection : FCouleurNonSelection);
+  FTexteLibelle = FModele.LeftDomaine != 0 ? FLibelle : std::string();
   FPanelLibelle->update();
 }
 

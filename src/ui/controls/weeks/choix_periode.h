@@ -151,6 +151,9 @@ class TNvChoixPeriodes : public TNvCustomPanelArrondi, public TSkinnableDelegue<
   TChaineEventCPs SurAccederNomPeriode;
   TChaineEventCPs SurAccederInfoFantome;
   TBandeDomaine* PanelLibelle() const { return FPanelLibelle; }
+  // The common label's text: empty at first, then Libelle at each write of Selectionne, or empty when
+  // LeftDomaine is 0; a new Libelle shows from the next write.
+  const std::string& TexteLibelle() const { return FTexteLibelle; }
 
  protected:
   void paintEvent(QPaintEvent* AEvenement) override;
@@ -159,6 +162,7 @@ class TNvChoixPeriodes : public TNvCustomPanelArrondi, public TSkinnableDelegue<
  private:
   TModeleChoixPeriodes FModele;
   std::string FLibelle = LibelleChoixPeriodeParDefaut;
+  std::string FTexteLibelle;
   TColor FCouleurSelection = clBtnFace;
   TColor FCouleurNonSelection = CouleursPeriodesChoix[5];
   TNvChoixPeriode* FCalendriers[2];

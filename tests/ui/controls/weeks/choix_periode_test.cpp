@@ -110,6 +110,34 @@ TEST(ChoixPeriodesWidget, DeuxCalendriers) {
   EXPECT_FALSE(choix.SelectionDirecteDuDomaine(3, Semaines(1, 9)));
 }
 
+// The common label takes its text at each write of Selectionne: Libelle, or nothing when LeftDomaine is 0.
+TEST(ChoixPeriodesWidget, TexteDuLibelleAChaqueSelection) {
+  test::AssurerApplicationQt();
+  TNvChoixPeriodes choix(nullptr, Lundi);
+  ASSERT_TRUE(choix.SetNombreCalendrier(2));
+  choix.resize(521, 100);
+  choix.show();
+  QApplication::processEvents();
+  EXPECT_EQ(choix.TexteLibelle(), "");
+  const QImage vide = choix.PanelLibelle()->grab().toImage();
+  choix.SetSelectionne(false);
+  EXPECT_EQ(choix.TexteLibelle(), "Année");
+  EXPECT_NE(choix.PanelLibelle()->grab().toImage(), vide);
+  choix.SetLibelle("Semestre");
+  EXPECT_EQ(choix.TexteLibelle(), "Année");
+  choix.Modele().LeftDomaine = 0;
+  choix.DisposerPanneaux();
+  EXPECT_EQ(choix.TexteLibelle(), "Année");
+  choix.SetSelectionne(false);
+  EXPECT_EQ(choix.TexteLibelle(), "");
+  choix.Modele().LeftDomaine = -1;
+  choix.DisposerPanneaux();
+  choix.SetSelectionne(false);
+  EXPECT_EQ(choix.TexteLibelle(), "Semestre");
+  choix.SetSelectionne(true);
+  EXPECT_EQ(choix.TexteLibelle(), "Semestre");
+}
+
 TEST(DessinerTexteAjuste, VingtEtHuitPoints) {
   test::AssurerApplicationQt();
   QImage image(400, 200, QImage::Format_RGB32);
