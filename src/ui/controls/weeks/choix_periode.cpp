@@ -217,6 +217,7 @@ void TNvChoixPeriode::SetMaskDomaine(const TypeDomaine& AValeur) {
 void TNvChoixPeriode::SetSelectionne(bool AValeur) {
   FModele->SetSelectionne(AValeur);
   FCouleur = AValeur ? FCouleurSelection : FCouleurNonSelection;
+  FTexteLibelle = FModele->LeftDomaine != 0 ? FModele->Libelle : std::string();
   FPanelLibelle->update();
   update();
 }
@@ -311,8 +312,7 @@ void TNvChoixPeriode::paintEvent(QPaintEvent*) {
 void TNvChoixPeriode::DessinerLibelle(QPainter& ACanvas) {
   ACanvas.fillRect(FPanelLibelle->rect(), CouleurQt(FCouleur));
   ACanvas.setPen(Qt::black);
-  if (FModele->LeftDomaine != 0)
-    DessinerTexte(ACanvas, FPanelLibelle->rect(), FModele->Libelle, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  DessinerTexte(ACanvas, FPanelLibelle->rect(), FTexteLibelle, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 void TNvChoixPeriode::DessinerMois(QPainter& ACanvas) {

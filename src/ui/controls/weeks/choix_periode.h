@@ -107,6 +107,9 @@ class TNvChoixPeriode : public QWidget, public TSkinnableDelegue<TNvCustomSkinna
   TCustomPanelPeriode* PanelDomaine() const { return FPanelDomaine; }
   TBandeDomaine* PanelLibelle() const { return FPanelLibelle; }
   TBandeDomaine* PanelMois() const { return FPanelMois; }
+  // The label's text: empty at first, then Libelle at each write of Selectionne, or empty when
+  // LeftDomaine is 0; a new Libelle shows from the next write.
+  const std::string& TexteLibelle() const { return FTexteLibelle; }
 
  protected:
   void paintEvent(QPaintEvent* AEvenement) override;
@@ -124,6 +127,7 @@ class TNvChoixPeriode : public QWidget, public TSkinnableDelegue<TNvCustomSkinna
   TColor FCouleurSelection = clBtnFace;
   TColor FCouleurNonSelection = CouleursPeriodesChoix[5];
   TColor FCouleur = CouleursPeriodesChoix[5];
+  std::string FTexteLibelle;
   TBandeDomaine* FPanelLibelle;
   TBandeDomaine* FPanelMois;
   TCustomPanelPeriode* FPanelDomaine;

@@ -110,6 +110,24 @@ TEST(ChoixPeriodesWidget, DeuxCalendriers) {
   EXPECT_FALSE(choix.SelectionDirecteDuDomaine(3, Semaines(1, 9)));
 }
 
+// The single chooser's label takes its text at each write of Selectionne too: Libelle, or nothing when
+// LeftDomaine is 0; a new Libelle waits for the next write.
+TEST_F(ChoixPeriodeWidget, TexteDuLibelleAChaqueSelection) {
+  EXPECT_EQ(FChoix.TexteLibelle(), "");
+  const QImage vide = FChoix.PanelLibelle()->grab().toImage();
+  FChoix.SetSelectionne(false);
+  EXPECT_EQ(FChoix.TexteLibelle(), "Année");
+  EXPECT_NE(FChoix.PanelLibelle()->grab().toImage(), vide);
+  FChoix.SetLibelle("Semestre");
+  EXPECT_EQ(FChoix.TexteLibelle(), "Année");
+  FChoix.SetSelectionne(true);
+  EXPECT_EQ(FChoix.TexteLibelle(), "Semestre");
+  FChoix.Modele().LeftDomaine = 0;
+  FChoix.DisposerPanneaux();
+  FChoix.SetSelectionne(false);
+  EXPECT_EQ(FChoix.TexteLibelle(), "");
+}
+
 // The common label takes its text at each write of Selectionne: Libelle, or nothing when LeftDomaine is 0.
 TEST(ChoixPeriodesWidget, TexteDuLibelleAChaqueSelection) {
   test::AssurerApplicationQt();
