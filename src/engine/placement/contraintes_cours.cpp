@@ -503,7 +503,7 @@ void TJeuDeContraintesCours::PreparerContexteEvaluation(TypeModeEvaluationCours 
 
   contexte.OuvrirPlacesOuCousinGenant();
   ViderTableauIndices(contexte.NumerosMatieresAEvaluer);
-  FMemoireMasques.Vider();  // the base may have changed since the last evaluation
+  FMemoireMasques.Valider(base);  // emptied when the base has changed since the last evaluation
 
   TypeDiagnostics inactifs = ADiagnosticsInactifs;
   contexte.CoursAEvaluerPlus.FilsDePereNonPlace = false;
@@ -953,6 +953,7 @@ bool TJeuDeContraintesCours::ContraintesLisentMatieres() const {
 
 void TJeuDeContraintesCours::TerminerEvaluation() {
   TContexteContraintesCours& contexte = ContexteCours();
+  FMemoireMasques.Valider(Base());  // the weights it stored then empty it now, not at the next evaluation
   contexte.FermerPlacesOuCousinGenant();
   ViderTableauIndices(contexte.NumerosMatieresAEvaluer);
   contexte.NumerosCousinsAIgnorer = nullptr;

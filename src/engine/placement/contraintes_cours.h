@@ -416,7 +416,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   };
   std::vector<TypeCleGenants> FClesGenants;                // the entries of blocking places a PreparerCousins met
   std::vector<UniqueObjet<TMasqueCours>> FMasquesReserve;  // the masks of finished steps, computed again
-  TMemoireMasques FMemoireMasques;                         // what the masks of an evaluation read once
+  TMemoireMasques FMemoireMasques;                         // what the masks read, kept while the base stands
   std::vector<uint32_t> FPartiesPere;                      // a heterogeneous father's class parts
   std::vector<uint32_t> FGroupesVus;                       // the room groups holding a room
   ListeCardinal FMatieres;                                 // the subjects of the resource evaluated

@@ -2,6 +2,7 @@
 #include "engine/placement/masque_cours.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <memory>
@@ -63,6 +64,44 @@ int32_t Maximum(const TypeSemainesMasque& AValeurs, const TypeDomaine& ADomaine)
 }
 
 }  // namespace
+
+// --- TMemoireMasques ---------------------------------------------------------------------------------------
+
+void TMemoireMasques::Valider(TBaseXiZYV& ABase) {
+  const std::array<const TXi*, TRequetesRessource::NombreTablesLues> requetes =
+      ABase.FRequetesRessource ? ABase.FRequetesRessource->TablesLues()
+                               : std::array<const TXi*, TRequetesRessource::NombreTablesLues>{};
+  std::array<const TXi*, NombreTables> tables{ABase.FCours,
+                                              ABase.FRelationCoursRessource,
+                                              ABase.FRelationCours,
+                                              ABase.FProfesseur,
+                                              ABase.FClasse,
+                                              ABase.FGroupe,
+                                              ABase.FPartieDeClasse,
+                                              ABase.FSalle,
+                                              ABase.FRelationGroupeComposante,
+                                              ABase.FRelationPartiesDeClasse,
+                                              ABase.FRelationSalles,
+                                              ABase.FMatiere,
+                                              ABase.FRelationClasseMatiere,
+                                              TablePoidsCours(ABase)};
+  std::copy(requetes.begin(), requetes.end(), tables.begin() + (NombreTables - requetes.size()));
+  if (!FCle.Valide(tables)) Vider();
+}
+
+void TMemoireMasques::Vider() { ++FGeneration; }
+
+TMemoireMasques::TypeEntree& TMemoireMasques::Entree(uint32_t ACours) {
+  if (FParCours.size() <= ACours) FParCours.resize(size_t{ACours} + 1);
+  TypeEntree& entree = FParCours[ACours];
+  if (entree.Generation != FGeneration) {
+    entree.Generation = FGeneration;
+    entree.Lus.clear();
+    entree.Ressources.clear();
+    entree.Poids.clear();
+  }
+  return entree;
+}
 
 bool RessourceContient(TBaseXiZYV& ABase, G AGenre1, uint32_t ANumero1, G AGenre2, uint32_t ANumero2) {
   if (GenresRessourcesIncompatibles(AGenre1, AGenre2)) return false;
@@ -174,14 +213,16 @@ void TMasqueCours::Effacer() {
 
 std::span<const TypeRessourceMasque> TMasqueCours::RessourcesDistinctes(uint32_t ANumeroCours, uint64_t ASemaines) {
   if (FMemoire)
-    for (const TMemoireMasques::TypeCoursLu& lu : FMemoire->FCours)
-      if (lu.Cours == ANumeroCours && lu.Semaines == ASemaines)
-        return std::span<const TypeRessourceMasque>(FMemoire->FRessources).subspan(lu.Debut, lu.Fin - lu.Debut);
+    if (const TMemoireMasques::TypeEntree* entree = FMemoire->EntreeLue(ANumeroCours))
+      for (const TMemoireMasques::TypeCoursLu& lu : entree->Lus)
+        if (lu.Semaines == ASemaines)
+          return std::span<const TypeRessourceMasque>(entree->Ressources).subspan(lu.Debut, lu.Fin - lu.Debut);
   LireRessourcesDistinctes(ANumeroCours, ASemaines);
   if (FMemoire) {
-    const size_t debut = FMemoire->FRessources.size();
-    FMemoire->FRessources.insert(FMemoire->FRessources.end(), FRessources.begin(), FRessources.end());
-    FMemoire->FCours.push_back({ANumeroCours, ASemaines, debut, FMemoire->FRessources.size()});
+    TMemoireMasques::TypeEntree& entree = FMemoire->Entree(ANumeroCours);
+    const size_t debut = entree.Ressources.size();
+    entree.Ressources.insert(entree.Ressources.end(), FRessources.begin(), FRessources.end());
+    entree.Lus.push_back({ASemaines, debut, entree.Ressources.size()});
   }
   return FRessources;
 }
@@ -251,12 +292,11 @@ void TMasqueCours::RemplirMasquePourRessource(const TypeRessourceMasque& R, uint
 
 uint32_t TMasqueCours::Poids(const TypeRessourceMasque& ARessource, uint32_t ANumeroCours, bool AStocker) {
   if (!FMemoire) return PoidsCours(FBase, ARessource.Genre, ARessource.Numero, ANumeroCours, AStocker);
-  for (const TMemoireMasques::TypePoidsLu& lu : FMemoire->FPoids)
-    if (lu.Cours == ANumeroCours && lu.Numero == ARessource.Numero && lu.Genre == ARessource.Genre &&
-        lu.Stocker == AStocker)
-      return lu.Poids;
+  if (const TMemoireMasques::TypeEntree* entree = FMemoire->EntreeLue(ANumeroCours))
+    for (const TMemoireMasques::TypePoidsLu& lu : entree->Poids)
+      if (lu.Numero == ARessource.Numero && lu.Genre == ARessource.Genre && lu.Stocker == AStocker) return lu.Poids;
   const uint32_t poids = PoidsCours(FBase, ARessource.Genre, ARessource.Numero, ANumeroCours, AStocker);
-  FMemoire->FPoids.push_back({ARessource.Genre, ARessource.Numero, ANumeroCours, AStocker, poids});
+  FMemoire->Entree(ANumeroCours).Poids.push_back({ARessource.Genre, ARessource.Numero, AStocker, poids});
   return poids;
 }
 

@@ -30,8 +30,10 @@
 
 #include "core/domaine.h"
 #include "core/objet.h"
+#include "engine/placement/cle_tables.h"
 #include "engine/placement/occupation_ressource.h"
 #include "engine/placement/valeurs_fixes.h"
+#include "model/params/requetes_ressource.h"
 #include "model/shared/genres_ressource.h"
 
 namespace nv {
@@ -55,36 +57,47 @@ struct TypeRessourceMasque {
   uint64_t Semaines;
 };
 
-// What the masks of one evaluation share, read once from the base: the distinct resources of each course
-// on the weeks, and the pedagogical weight of a course for a class or part. Valid while the base does not
-// change: its owner empties it whenever the base may have changed (the constraint set: at the start of
-// every evaluation). Its storage is kept from one emptying to the next.
+// What the masks share, read from the base: per course number, the distinct resources of the course on
+// the weeks, and the pedagogical weight of the course for a class or part. Kept from one evaluation to the
+// next behind the change stamps of the tables those reads depend on (the courses, their relations and
+// links, the resources and their relations, the subjects and what the subject search reads, the
+// class-subject relations, the base's weights): its owner calls `Valider` at the start of each
+// evaluation, which empties it when one of them has changed since the last call, and at its end, so that
+// the weights an evaluation stores do not empty it. Its storage is kept from one emptying to the next.
 class TMemoireMasques {
  public:
-  void Vider() {
-    FCours.clear();
-    FRessources.clear();
-    FPoids.clear();
-  }
+  void Valider(TBaseXiZYV& ABase);
+  void Vider();
 
  private:
   friend class TMasqueCours;
   struct TypeCoursLu {
-    uint32_t Cours;
     uint64_t Semaines;
-    size_t Debut, Fin;  // in FRessources
+    size_t Debut, Fin;  // in the course's Ressources
   };
   // A weight as PoidsCours gave it (AStocker as asked).
   struct TypePoidsLu {
     TypeGenreRessource Genre;
     uint32_t Numero;
-    uint32_t Cours;
     bool Stocker;
     uint32_t Poids;
   };
-  std::vector<TypeCoursLu> FCours;
-  std::vector<TypeRessourceMasque> FRessources;
-  std::vector<TypePoidsLu> FPoids;
+  // One course's reads; void when of another generation than the memory's.
+  struct TypeEntree {
+    uint64_t Generation = 0;
+    std::vector<TypeCoursLu> Lus;
+    std::vector<TypeRessourceMasque> Ressources;
+    std::vector<TypePoidsLu> Poids;
+  };
+  // The course's reads of this generation (emptied when of another).
+  TypeEntree& Entree(uint32_t ACours);
+  const TypeEntree* EntreeLue(uint32_t ACours) const {
+    return ACours < FParCours.size() && FParCours[ACours].Generation == FGeneration ? &FParCours[ACours] : nullptr;
+  }
+  static constexpr size_t NombreTables = 14 + TRequetesRessource::NombreTablesLues;
+  std::vector<TypeEntree> FParCours;  // by course number
+  uint64_t FGeneration = 1;
+  TCleTables<NombreTables> FCle;
 };
 
 class TMasqueCours : public TObject {

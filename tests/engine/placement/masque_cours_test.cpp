@@ -4,8 +4,8 @@
 // (two at one offset giving 2147483647 only where both are); the same week twice at an offset counted
 // once in durations and twice in weights; the week masks of places; the text dump; a mask computed again
 // for other courses and resources (each time the mask a new one would be); a resource's relations merged
-// only for a resource of several occurrences; masks sharing a memory; and what a resource lies within
-// (a table of cases).
+// only for a resource of several occurrences; masks sharing a memory, kept while the base stands; and
+// what a resource lies within (a table of cases).
 #include "engine/placement/masque_cours.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +287,33 @@ TEST_F(MasqueCours, MasksSharingAMemoryAreTheMasksWithout) {
   B.Relation(f1, G::Salle, a, W(1, 2));
   memoire.Vider();
   comparer();
+}
+
+// The memory stands from one evaluation to the next while the base does not change (what it read is not
+// read again: a mask then still shows it), and a change of the base empties it at the next Valider.
+TEST_F(MasqueCours, AMemoryValidatedStandsUntilTheBaseChanges) {
+  const uint32_t k = Cours(2, W(1, 30));
+  B.Relation(k, G::Professeur, P, W(1, 30));
+  B.Relation(k, G::Classe, C, W(1, 30));
+  TMemoireMasques memoire;
+  TMasqueCours partage(*B, 0, 0, 0, G::Professeur, G::Professeur, false, TypeDomaine());
+  partage.SetMemoire(&memoire);
+  const auto calculer = [&] {
+    memoire.Valider(*B);
+    partage.Calculer(k, 0, 0, G::Professeur, G::Professeur, false, W(1, 52));
+    memoire.Valider(*B);
+  };
+  calculer();
+  calculer();
+  EXPECT_EQ(partage.GetNombreNecessairesHebdomadaire(5, 0), 2u);
+  // A room added without a Valider: the memory still gives the two resources it read.
+  B.Relation(k, G::Salle, a, W(1, 30));
+  partage.Calculer(k, 0, 0, G::Professeur, G::Professeur, false, W(1, 52));
+  EXPECT_EQ(partage.GetNombreNecessairesHebdomadaire(5, 0), 2u);
+  calculer();
+  const TMasqueCours avecSalle(*B, k, 0, 0, G::Professeur, G::Professeur, false, W(1, 52));
+  EXPECT_EQ(partage.GetNombreNecessairesHebdomadaire(5, 0), 3u);
+  ExpectMemesMasques(partage, avecSalle);
 }
 
 TEST_F(MasqueCours, WhatAResourceLiesWithin) {
