@@ -13,6 +13,7 @@
 #include "engine/placement/etat_moteur.h"
 #include "engine/placement/evaluation_cours.h"
 #include "engine/placement/masque_cours.h"
+#include "engine/placement/places_prises_ressources.h"
 #include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_places.h"
@@ -786,10 +787,17 @@ void TJeuDeContraintesCours::ChercherCousinsRessource(TypeGenreRessource AGenre,
   // to the list in order.
   std::vector<uint32_t>& retenus = FCousinsRetenus;
   retenus.clear();
+  // Each resource's relations are read from the base's places taken, which keeps them while they stand.
   struct TRetenue {
     TJeuDeContraintesCours& Jeu;
     std::vector<uint32_t>& Retenus;
-  } retenue{*this, retenus};
+    TPlacesPrisesRessources* PlacesPrises;
+  } retenue{*this, retenus, PlacesPrisesRessources(Base())};
+  TypeAidesCousins aides;
+  if (retenue.PlacesPrises)
+    aides.RelationsDeRessource = [](void* ARetenue, G AGenreCherche, uint32_t ANumero) -> const std::vector<uint32_t>& {
+      return static_cast<TRetenue*>(ARetenue)->PlacesPrises->RelationsDeRessource(AGenreCherche, ANumero);
+    };
   ParcoursCousinsRessourceCouranteParNumero(
       Base(), AGenre, FPourSubstitut ? StatutsSubstituts : StatutsNormaux, ADomaine,
       ContexteCours().CoursAEvaluer.Numero,
@@ -798,7 +806,7 @@ void TJeuDeContraintesCours::ChercherCousinsRessource(TypeGenreRessource AGenre,
         r.Jeu.RetenirCousin(ACousin, r.Retenus);
         return false;
       },
-      &retenue, false, FTamponsCousins);
+      &retenue, false, FTamponsCousins, aides);
   std::sort(retenus.begin(), retenus.end());
   retenus.erase(std::unique(retenus.begin(), retenus.end()), retenus.end());
   if (AListe.NombreElements != 0) {

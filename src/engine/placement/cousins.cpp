@@ -114,9 +114,11 @@ class TRechercheCousins {
   // The relations of the resource lie anywhere in memory, and their courses too: every relation of the
   // run is asked for first, then the courses of those on the weeks, before any is read, so that the
   // reads overlap instead of waiting one after the other. ACandidats: the caller's storage.
+  // ANumeros, when given, holds the resource's relation numbers in the index's order.
   template <class F>
   bool ParcourirCousinsDeEnPlace(G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
-                                 std::vector<TypeCandidatCousin>& ACandidats, F&& AVisiter) {
+                                 std::vector<TypeCandidatCousin>& ACandidats, const std::vector<uint32_t>* ANumeros,
+                                 F&& AVisiter) {
     const uint64_t semaines = ADomaine.ValeurMasquee();
     if (semaines == 0) return false;
     TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
@@ -124,7 +126,8 @@ class TRechercheCousins {
     TypeRelationCoursRessource masque{};
     masque.GenreRessource = AGenre;
     masque.NumeroRessource = ANumero;
-    const std::span<const uint32_t> numeros = relations.FIndexParRessourceEtCours->NumerosEgaux(&masque, 2);
+    const std::span<const uint32_t> numeros =
+        ANumeros ? std::span<const uint32_t>(*ANumeros) : relations.FIndexParRessourceEtCours->NumerosEgaux(&masque, 2);
     ACandidats.clear();
     for (uint32_t numero : numeros)
       if (const auto* relation = relations.GetArticle(numero)) {
@@ -348,7 +351,8 @@ bool ParcoursCousinsRessourceCourante(TBaseXiZYV& ABase, TypeGenreRessource AGen
 bool ParcoursCousinsRessourceCouranteParNumero(TBaseXiZYV& ABase, TypeGenreRessource AGenre,
                                                TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
                                                uint32_t ANumeroCoursReference, TypeVisiteCousinTrouve AVisite,
-                                               void* AParam, bool AAvecGroupeSalles, TypeTamponsCousins& ATampons) {
+                                               void* AParam, bool AAvecGroupeSalles, TypeTamponsCousins& ATampons,
+                                               const TypeAidesCousins& AAides) {
   // Only a room group's tree moves a table (the rooms').
   TSauvegardeCourants sauvegarde{AGenre == G::Salle && AAvecGroupeSalles ? ABase.FSalle : nullptr};
   TRechercheCousins recherche(ABase, AStatuts, ADomaine, ABase.FCours->Contenu(ANumeroCoursReference),
@@ -359,7 +363,9 @@ bool ParcoursCousinsRessourceCouranteParNumero(TBaseXiZYV& ABase, TypeGenreResso
   });
   TVisiteParNumero visiter{recherche, AVisite, AParam};
   return ParcourirListes(ATampons.Ressources, [&](G AGenreCherche, uint32_t ANumero) {
-    return recherche.ParcourirCousinsDeEnPlace(AGenreCherche, ANumero, ADomaine, ATampons.Candidats, visiter);
+    const std::vector<uint32_t>* numeros =
+        AAides.RelationsDeRessource ? &AAides.RelationsDeRessource(AParam, AGenreCherche, ANumero) : nullptr;
+    return recherche.ParcourirCousinsDeEnPlace(AGenreCherche, ANumero, ADomaine, ATampons.Candidats, numeros, visiter);
   });
 }
 

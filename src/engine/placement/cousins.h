@@ -106,13 +106,6 @@ struct TypeCousinTrouve {
 // A visit of the search by number: true stops the search.
 using TypeVisiteCousinTrouve = bool (*)(void* AParam, const TypeCousinTrouve& ACousin);
 
-// The cousins of the current article of the genre's table, as ParcoursCousinsRessourceCourante finds
-// them, given by number; the weeks a cousin gets beyond its relation's are counted from the course
-// ANumeroCoursReference (none for 0) instead of the current course.
-bool ParcoursCousinsRessourceCouranteParNumero(TBaseXiZYV& ABase, TypeGenreRessource AGenre,
-                                               TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
-                                               uint32_t ANumeroCoursReference, TypeVisiteCousinTrouve AVisite,
-                                               void* AParam, bool AAvecGroupeSalles, TypeTamponsCousins& ATampons);
 // What a search by number does with a linked resource: walk its relations, leave them unread, or read
 // only the relations to it of the courses the choice gave (ascending, without duplicates), which it
 // meets in the walk's order.
@@ -123,13 +116,25 @@ using TypeRessourceAParcourir = TypeChoixRessource (*)(void* AParam, TypeGenreRe
 // search's AParam; nil: every one walked), the course's relation numbers as its index gives them (when
 // the caller has just read them), the rooms of a room's tree (nil: gathered from the tables; else it must
 // answer what they give, the root last), the relation numbers of a course the choice gave (nil: read
-// from the index; else in the index's order).
+// from the index; else in the index's order), the relation numbers of a resource searched (nil: read
+// from the index; else in the order of the index by resource and course).
 struct TypeAidesCousins {
   TypeRessourceAParcourir Choix = nullptr;
   const std::span<const uint32_t>* RelationsDuCours = nullptr;
   const std::vector<uint32_t>& (*SallesDeLArbre)(void* AParam, uint32_t ASalle) = nullptr;
   const std::vector<uint32_t>& (*RelationsDeCours)(void* AParam, uint32_t ANumeroCours) = nullptr;
+  const std::vector<uint32_t>& (*RelationsDeRessource)(void* AParam, TypeGenreRessource AGenre,
+                                                       uint32_t ANumero) = nullptr;
 };
+// The cousins of the current article of the genre's table, as ParcoursCousinsRessourceCourante finds
+// them, given by number; the weeks a cousin gets beyond its relation's are counted from the course
+// ANumeroCoursReference (none for 0) instead of the current course. Of the caller's aids, only
+// RelationsDeRessource is read.
+bool ParcoursCousinsRessourceCouranteParNumero(TBaseXiZYV& ABase, TypeGenreRessource AGenre,
+                                               TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
+                                               uint32_t ANumeroCoursReference, TypeVisiteCousinTrouve AVisite,
+                                               void* AParam, bool AAvecGroupeSalles, TypeTamponsCousins& ATampons,
+                                               const TypeAidesCousins& AAides = {});
 // The cousins through every resource of the course ANumeroCours, as ParcoursCousinsCoursCourant finds
 // them with that course current, given by number, with the caller's aids.
 bool ParcoursCousinsCoursParNumero(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,

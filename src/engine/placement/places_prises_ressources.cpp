@@ -104,6 +104,7 @@ class THookPlacesPrisesRelations : public THookPlacesPrises {
     if (const auto* r = FBase.FRelationCoursRessource->Contenu(ANumero)) {
       Etat->Invalider(r->GenreRessource, r->NumeroRessource);
       Etat->OublierRelationsDuCours(r->NumeroCours);
+      Etat->OublierRelationsDeRessource(r->GenreRessource, r->NumeroRessource);
     }
   }
   bool HookAvantModification(uint32_t, const void* AStocke, const void* ANouveau) override {
@@ -115,6 +116,8 @@ class THookPlacesPrisesRelations : public THookPlacesPrises {
       Etat->Invalider(b.GenreRessource, b.NumeroRessource);
       Etat->OublierRelationsDuCours(a.NumeroCours);
       Etat->OublierRelationsDuCours(b.NumeroCours);
+      Etat->OublierRelationsDeRessource(a.GenreRessource, a.NumeroRessource);
+      Etat->OublierRelationsDeRessource(b.GenreRessource, b.NumeroRessource);
     }
     return true;
   }
@@ -122,6 +125,7 @@ class THookPlacesPrisesRelations : public THookPlacesPrises {
     const auto& a = *static_cast<const TypeRelationCoursRessource*>(AStocke);
     Etat->Invalider(a.GenreRessource, a.NumeroRessource);
     Etat->OublierRelationsDuCours(a.NumeroCours);
+    Etat->OublierRelationsDeRessource(a.GenreRessource, a.NumeroRessource);
     return true;
   }
 
@@ -336,6 +340,29 @@ const std::vector<uint32_t>& TPlacesPrisesRessources::RelationsDuCours(uint32_t 
     relations->Connues = true;
   }
   return relations->Numeros;
+}
+
+const std::vector<uint32_t>& TPlacesPrisesRessources::RelationsDeRessource(TypeGenreRessource AGenre,
+                                                                           uint32_t ANumero) {
+  TEntree* entree = Entree(AGenre, ANumero, true);
+  TRelations* relations = entree ? &entree->Relations : &FRelationsHorsTable;
+  if (!entree) FRelationsHorsTable = {};
+  if (!relations->Connues) {
+    TypeRelationCoursRessource masque{};
+    masque.GenreRessource = AGenre;
+    masque.NumeroRessource = ANumero;
+    const std::span<const uint32_t> numeros =
+        FBase.FRelationCoursRessource->FIndexParRessourceEtCours->NumerosEgaux(&masque, 2);
+    relations->Numeros.assign(numeros.begin(), numeros.end());
+    relations->Connues = true;
+  }
+  return relations->Numeros;
+}
+
+void TPlacesPrisesRessources::OublierRelations() {
+  FRelationsDuCours.clear();
+  for (std::vector<TEntree>& entrees : FEntrees)
+    for (TEntree& entree : entrees) entree.Relations.Connues = false;
 }
 
 const std::vector<uint32_t>& TPlacesPrisesRessources::SallesDeLArbre(uint32_t ASalle) { return Salle(ASalle).Arbre; }

@@ -21,12 +21,12 @@
 // marks them all. A resource is computed from its relations when it is read marked, so that what is read
 // always equals `CalculerPlacesPrises`.
 //
-// Beside them, each course's relation numbers as the relations' index by course gives them, forgotten by
-// any change of one of its relations (a creation, deletion, or change of its course or resource), by an
-// emptying, a load or a rollback; and for each room: the rooms of its room-group tree (its root, and
-// every room and group under it, as the cousin search gathers them) and whether it or a group above it
-// has several occurrences, forgotten by any change of the room table or of the room-group relations (a
-// third and fourth hook).
+// Beside them, each course's relation numbers as the relations' index by course gives them, and each
+// resource's as the index by resource gives them, forgotten by any change of one of its relations (a
+// creation, deletion, or change of its course or resource), by an emptying, a load or a rollback; and for each room:
+// the rooms of its room-group tree (its root, and every room and group under it, as the cousin search gathers them) and
+// whether it or a group above it has several occurrences, forgotten by any change of the room table or of the
+// room-group relations (a third and fourth hook).
 //
 // Ownership: the state is shared by the hooks, which their tables own; `PlacesPrisesRessources`
 // answers it borrowed. Threads: the thread that works on the base.
@@ -83,6 +83,8 @@ class TPlacesPrisesRessources {
   bool AtteintPlusieursOccurrences(uint32_t ASalle);
   // The course's relation numbers in the order of the relations' index by course and resource.
   const std::vector<uint32_t>& RelationsDuCours(uint32_t ANumeroCours);
+  // The resource's relation numbers in the order of the relations' index by resource and course.
+  const std::vector<uint32_t>& RelationsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero);
 
   // The upkeep the hooks call.
   void Invalider(TypeGenreRessource AGenre, uint32_t ANumero);
@@ -91,15 +93,23 @@ class TPlacesPrisesRessources {
   void OublierRelationsDuCours(uint32_t ANumeroCours) {
     if (ANumeroCours < FRelationsDuCours.size()) FRelationsDuCours[ANumeroCours] = {};
   }
-  void OublierRelations() { FRelationsDuCours.clear(); }
+  void OublierRelationsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero) {
+    if (TEntree* entree = Entree(AGenre, ANumero, false)) entree->Relations.Connues = false;
+  }
+  void OublierRelations();
   // Every resource of the course's relations marked (or, with AAjouter, given what the course now
   // takes); then, with AFils, every resource of its children's relations marked.
   void CoursChange(uint32_t ANumeroCours, bool AAjouter, bool AFils);
 
  private:
+  struct TRelations {
+    bool Connues = false;
+    std::vector<uint32_t> Numeros;
+  };
   struct TEntree {
     bool Valide = false;
     TypePlacesPrises Prises;
+    TRelations Relations;  // kept apart from Valide: only a change of the resource's relations forgets them
   };
   struct TSalle {
     bool Connue = false;
@@ -113,11 +123,7 @@ class TPlacesPrisesRessources {
 
   TBaseXiZYV& FBase;
   std::array<std::vector<TEntree>, 5> FEntrees;
-  std::vector<TSalle> FSalles;  // by room number
-  struct TRelations {
-    bool Connues = false;
-    std::vector<uint32_t> Numeros;
-  };
+  std::vector<TSalle> FSalles;                // by room number
   std::vector<TRelations> FRelationsDuCours;  // by course number
   // What a number past its table's answers, computed at each reading.
   TypePlacesPrises FHorsTable;
