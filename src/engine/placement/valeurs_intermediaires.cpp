@@ -404,36 +404,11 @@ void TCumulParPlace::Adapter(const TypeInfoGrilleCalcul& AInfoBase) {
   }
 }
 
-void TCumulParPlace::AffecterValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
-  NoterPlaceEcrite(APlace);
-  TValeursHebdoParPlace::AffecterValeur(ADomaine, APlace, AValeur);
-}
-
-void TCumulParPlace::AffecterValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
-  NoterPlaceEcrite(APlace);
-  TValeursHebdoParPlace::AffecterValeur(ASemaine, APlace, AValeur);
-}
-
-void TCumulParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) {
-  FJoursEcrits = ~uint64_t{0};
-  TValeursHebdoParPlace::InitialiserValeurs(AValeur, ADomaine);
-}
-
 void TCumulParPlace::Vider() {
   FGenants->Vider();
-  // Only the rows of the days written: a cumul of an evaluation usually gets a few days, or none, of
-  // its own rows, the rest going to the days' rows.
-  const uint32_t jours = NombreJours();
-  if (FJoursEcrits == ~uint64_t{0} || jours > 64) {
-    TValeursHebdoParPlace::Vider();
-  } else {
-    for (uint64_t ecrits = FJoursEcrits; ecrits; ecrits &= ecrits - 1) {
-      const uint32_t premiere = static_cast<uint32_t>(std::countr_zero(ecrits)) * FInfoBase.PlacesParJour;
-      const uint32_t fin = std::min(premiere + FInfoBase.PlacesParJour, NombrePlaces());
-      if (premiere < fin) std::fill(Ligne(premiere), Ligne(premiere) + size_t{fin - premiere} * Semaines, 0);
-    }
-  }
-  FJoursEcrits = 0;
+  // Only the places' own rows written are cleared: a cumul of an evaluation usually gets a few, or none,
+  // the rest going to the days' rows.
+  TValeursHebdoParPlace::Vider();
   if (FJoursTenus == 0) return;
   FGenantsJours->Vider();
   for (uint64_t jours = FJoursTenus; jours; jours &= jours - 1)
@@ -488,7 +463,6 @@ void TCumulParPlace::IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint
 
 void TCumulParPlace::IncrementerValeursSurJourSauf(int32_t ASemaine, uint32_t AJour, const TTableauDomaine* AExclus,
                                                    int32_t AValeur) {
-  NoterPlaceEcrite(AJour * FInfoBase.PlacesParJour);
   const uint32_t exclus = AExclus ? AExclus->GetNombreElements() : 0;
   for (uint32_t i = 0; i < FInfoBase.PlacesParJour; ++i) {
     const uint32_t place = AJour * FInfoBase.PlacesParJour + i;
@@ -502,7 +476,6 @@ void TCumulParPlace::IncrementerValeursSurJourSauf(const TypeDomaine& ASemaines,
                                                    const TTableauDomaine* AExclus,
                                                    const std::array<int32_t, TypeDomaine::SemaineMax>& AValeurs) {
   if (ASemaines.EstVide()) return;
-  NoterPlaceEcrite(AJour * FInfoBase.PlacesParJour);
   const uint32_t exclus = AExclus ? AExclus->GetNombreElements() : 0;
   for (uint32_t i = 0; i < FInfoBase.PlacesParJour; ++i) {
     const uint32_t place = AJour * FInfoBase.PlacesParJour + i;

@@ -177,22 +177,6 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   static TCumulParPlace* Instancier(TReservesValeurs& AReserves, const TypeInfoGrilleCalcul& AInfoBase);
   static void Liberer(TReservesValeurs& AReserves, TCumulParPlace*& AInstance);
 
-  // The writes of the base, each noting the day of the places written, which the emptying clears.
-  void AffecterValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) override;
-  void AffecterValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) override;
-  void InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) override;
-  void IncrementerValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
-    NoterPlaceEcrite(APlace);
-    TValeursHebdoParPlace::IncrementerValeur(ASemaine, APlace, AValeur);
-  }
-  void IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
-    NoterPlaceEcrite(APlace);
-    TValeursHebdoParPlace::IncrementerValeur(ADomaine, APlace, AValeur);
-  }
-  void AffecterLigne(uint32_t APlace, const std::array<int32_t, Semaines>& AValeurs) {
-    NoterPlaceEcrite(APlace);
-    TValeursHebdoParPlace::AffecterLigne(APlace, AValeurs);
-  }
   // The place's value of the week: its own, plus its day's (IncrementerJour); 0 for a week outside 1 to 52.
   int32_t GetValeur(int32_t ASemaine, uint32_t APlace) const {
     const int32_t v = TValeursHebdoParPlace::GetValeur(ASemaine, APlace);
@@ -260,11 +244,6 @@ class TCumulParPlace : public TValeursHebdoParPlace {
     return FValeursJours.data() + size_t{APlace / FInfoBase.PlacesParJour} * Semaines;
   }
   uint32_t NombreJours() const;
-  // The places' own rows of the day of APlace (of every day when days cannot be told) are to be emptied.
-  void NoterPlaceEcrite(uint32_t APlace) {
-    const uint32_t jour = FInfoBase.PlacesParJour == 0 ? 64 : APlace / FInfoBase.PlacesParJour;
-    FJoursEcrits |= jour < 64 ? uint64_t{1} << jour : ~uint64_t{0};
-  }
 
   TypeInfoGrilleCalcul FInfoBase;
   UniqueObjet<TGenantsParPlace> FGenants;
@@ -273,9 +252,6 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   std::vector<int32_t> FValeursJours;
   UniqueObjet<TGenantsParPlace> FGenantsJours;
   uint64_t FJoursTenus = 0;
-  // The days some place's own row was written on since the last emptying (bit per day; all bits: every
-  // place).
-  uint64_t FJoursEcrits = 0;
 };
 
 // The counter tables, in ascending order of places, each attached to its values or free.

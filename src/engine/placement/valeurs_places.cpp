@@ -48,11 +48,12 @@ void PourChaqueBit(uint64_t AMot, F&& AAction) {
 // --- TValeursHebdoParPlace ------------------------------------------------------------------------------
 
 TValeursHebdoParPlace::TValeursHebdoParPlace(uint32_t ANbPlaces)
-    : FNombrePlaces(ANbPlaces), FValeurs(size_t{ANbPlaces} * Semaines, 0) {}
+    : FNombrePlaces(ANbPlaces), FValeurs(size_t{ANbPlaces} * Semaines, 0), FLignesEcrites((ANbPlaces + 63) / 64, 0) {}
 
 void TValeursHebdoParPlace::Redimensionner(uint32_t ANbPlaces) {
   FNombrePlaces = ANbPlaces;
   FValeurs.resize(size_t{ANbPlaces} * Semaines, 0);
+  FLignesEcrites.resize((size_t{ANbPlaces} + 63) / 64, 0);
 }
 
 void TValeursHebdoParPlace::AffecterValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
@@ -71,11 +72,12 @@ void TValeursHebdoParPlace::AffecterValeur(const TypeDomaine& ADomaine, uint32_t
 }
 
 void TValeursHebdoParPlace::AffecterValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
-  if (SemaineValide(ASemaine)) FValeurs[Indice(ASemaine, APlace)] = AValeur;
+  if (SemaineValide(ASemaine)) Ligne(APlace)[ASemaine - 1] = AValeur;
 }
 
 void TValeursHebdoParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) {
   if (FNombrePlaces == 0) return;
+  NoterToutEcrit();
   int32_t* premiere = Ligne(0);
   const uint64_t mot = ADomaine.ValeurMasquee();
   for (uint32_t w = 1; w <= Semaines; ++w) premiere[w - 1] = (mot >> w & 1) ? AValeur : 0;
@@ -84,7 +86,7 @@ void TValeursHebdoParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomain
 
 void TValeursHebdoParPlace::IncrementerValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
   if (!SemaineValide(ASemaine)) return;
-  int32_t& v = FValeurs[Indice(ASemaine, APlace)];
+  int32_t& v = Ligne(APlace)[ASemaine - 1];
   v = Somme(v, AValeur);
 }
 
@@ -99,7 +101,16 @@ void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint3
   PourChaqueBit(mot, [&](int w) { ligne[w - 1] = Somme(ligne[w - 1], AValeur); });
 }
 
-void TValeursHebdoParPlace::Vider() { std::fill(FValeurs.begin(), FValeurs.end(), 0); }
+void TValeursHebdoParPlace::Vider() {
+  for (size_t i = 0; i < FLignesEcrites.size(); ++i) {
+    for (uint64_t mot = FLignesEcrites[i]; mot; mot &= mot - 1) {
+      const size_t place = i * 64 + static_cast<size_t>(std::countr_zero(mot));
+      if (place >= FNombrePlaces) break;
+      std::fill_n(FValeurs.data() + place * Semaines, Semaines, 0);
+    }
+    FLignesEcrites[i] = 0;
+  }
+}
 
 int32_t TValeursHebdoParPlace::ValeurMoyenne(const TypeDomaine& ADomaine, uint32_t APlace) const {
   const int32_t* ligne = Ligne(APlace);
@@ -260,7 +271,7 @@ void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
   FGenantsParPlace.Copier(ASource.FGenantsParPlace);
   FGenantsCollectifsParPlace.Copier(ASource.FGenantsCollectifsParPlace);
   const uint32_t places = std::min(NombrePlaces(), ASource.NombrePlaces());
-  std::copy_n(ASource.Ligne(0), size_t{places} * Semaines, Ligne(0));
+  for (uint32_t p = 0; p < places; ++p) std::copy_n(ASource.Ligne(p), Semaines, Ligne(p));
   CoursEvalue = ASource.CoursEvalue;
   ViderPlacesJusteNotifiees();
 }

@@ -94,6 +94,7 @@ class TValeursHebdoParPlace : public TObject {
   // The saturating addition; the domain form does nothing for 0 or an empty domain.
   void IncrementerValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur);
   void IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur);
+  // Every value back to 0: only the rows written since the last emptying are cleared.
   void Vider();
   // The mean over the weeks of the domain, the sum saturating and stopping at an infinity; 0 without week.
   int32_t ValeurMoyenne(const TypeDomaine& ADomaine, uint32_t APlace) const;
@@ -110,14 +111,23 @@ class TValeursHebdoParPlace : public TObject {
  protected:
   static constexpr bool SemaineValide(int32_t ASemaine) { return ASemaine >= 1 && ASemaine <= TypeDomaine::SemaineMax; }
   size_t Indice(int32_t ASemaine, uint32_t APlace) const { return size_t{APlace} * Semaines + (ASemaine - 1); }
-  int32_t* Ligne(uint32_t APlace) { return FValeurs.data() + size_t{APlace} * Semaines; }
+  // The place's row to write (noted for the emptying): a writer reaches no other row through it.
+  int32_t* Ligne(uint32_t APlace) {
+    NoterLigneEcrite(APlace);
+    return FValeurs.data() + size_t{APlace} * Semaines;
+  }
   const int32_t* Ligne(uint32_t APlace) const { return FValeurs.data() + size_t{APlace} * Semaines; }
   // New places get rows of zeros.
   void Redimensionner(uint32_t ANbPlaces);
 
  private:
+  void NoterLigneEcrite(uint32_t APlace) { FLignesEcrites[APlace >> 6] |= uint64_t{1} << (APlace & 63); }
+  void NoterToutEcrit() { std::fill(FLignesEcrites.begin(), FLignesEcrites.end(), ~uint64_t{0}); }
+
   uint32_t FNombrePlaces = 0;
   std::vector<int32_t> FValeurs;
+  // The rows written since the last emptying, a bit per place (bits past the last place may be set).
+  std::vector<uint64_t> FLignesEcrites;
 };
 
 // With the grid figures, one row per place of the week, and the range walks over them.

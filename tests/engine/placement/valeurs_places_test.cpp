@@ -1,11 +1,15 @@
-// Per-place weekly values: the saturating additions, means and maxima; the start places a range walk
-// reaches, with and without a course mask; forbids (with DiagAucun, blocking courses, the blue range of
-// the store) and costs; the readers; a new evaluation's out-of-grid places; copies; the validity of a
-// stored evaluation; the domains still worth evaluating; and a primitive that throws.
+// Per-place weekly values: the saturating additions, means and maxima; the emptying of the rows
+// written; the start places a range walk reaches, with and without a course mask; forbids (with
+// DiagAucun, blocking courses, the blue range of the store) and costs; the readers; a new evaluation's
+// out-of-grid places; copies; the validity of a stored evaluation; the domains still worth evaluating;
+// and a primitive that throws.
 #include "engine/placement/valeurs_places.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -91,6 +95,34 @@ TEST(ValeursHebdoParPlace, AdditionsSaturateMinusInfinityAbsorbsPlusInfinityDoes
   EXPECT_EQ(valeurs.GetValeur(9, 1), 0) << "a week outside the domain is left";
   valeurs.IncrementerValeur(60, 1, 5);
   EXPECT_EQ(valeurs.GetValeur(60, 1), 0) << "no week past the year";
+}
+
+// The emptying clears the rows written since the last one, whatever wrote them, on 70 places (two words
+// of written rows): each write alone, then emptied, leaves every value of every place at 0.
+TEST(ValeursHebdoParPlace, TheEmptyingClearsEveryRowWrittenSinceTheLast) {
+  constexpr uint32_t Places = 70;
+  TValeursHebdoParPlace valeurs(Places);
+  std::array<int32_t, TValeursHebdoParPlace::Semaines> ligne{};
+  ligne.fill(9);
+  const std::function<void()> ecritures[] = {
+      [&] { valeurs.AffecterValeur(3, 69, 5); },
+      [&] { valeurs.AffecterValeur(W(2, 40), 64, -7); },
+      [&] { valeurs.IncrementerValeur(52, 63, 4); },
+      [&] { valeurs.IncrementerValeur(Tout, 0, MaxInt); },
+      [&] { valeurs.AffecterLigne(65, ligne); },
+      [&] { valeurs.InitialiserValeurs(2, W(5, 6)); },
+      [&] {
+        valeurs.AffecterValeur(1, 1, 1);
+        valeurs.AffecterValeur(52, 68, 1);
+      },
+  };
+  for (size_t i = 0; i < std::size(ecritures); ++i) {
+    SCOPED_TRACE(i);
+    ecritures[i]();
+    valeurs.Vider();
+    for (uint32_t p = 0; p < Places; ++p)
+      for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) ASSERT_EQ(valeurs.GetValeur(w, p), 0) << p << " " << w;
+  }
 }
 
 TEST(ValeursHebdoParPlace, MeanAndMaximumOverADomain) {
