@@ -682,16 +682,29 @@ void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AG
 }
 
 uint32_t TJeuDeContraintesCours::NombreOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                              const TypeDomaine& ADomaine) const {
+                                                              const TypeDomaine& ADomaine) {
   const TContexteContraintesCours& contexte = ContexteCours();
   if (AGenre == G::Salle && contexte.NbOccurrencesSallesNecessairesPrecalculees) {
     const uint32_t n = contexte.NbOccurrencesSallesNecessairesPrecalculees->GetValeur(ANumero);
     return n == 0 ? 1 : n;
   }
   const TRequetesRessource* requetes = Base().FRequetesRessource;
-  return requetes ? requetes->NombreDOccurencesNecessairesPourCoursNumero(AGenre, ANumero,
-                                                                          contexte.CoursAEvaluer.Numero, ADomaine, true)
-                  : 0;
+  if (!requetes) return 0;
+  if (!FCleMatieres.Valide(requetes->TablesLues())) ++FGenerationMatieres;
+  const uint32_t cours = contexte.CoursAEvaluer.Numero;
+  if (FOccurrencesGardees.size() <= cours) FOccurrencesGardees.resize(size_t{cours} + 1);
+  std::vector<TypeOccurrencesGardees>& duCours = FOccurrencesGardees[cours];
+  TypeOccurrencesGardees* gardees = nullptr;
+  for (TypeOccurrencesGardees& g : duCours) {
+    const bool question = g.Ressource == ANumero && g.Genre == AGenre && g.Domaine == ADomaine;
+    if (question && g.Generation == FGenerationMatieres) return g.Nombre;
+    if (question || (!gardees && g.Generation != FGenerationMatieres)) gardees = &g;
+    if (question) break;
+  }
+  const uint32_t nombre = requetes->NombreDOccurencesNecessairesPourCoursNumero(AGenre, ANumero, cours, ADomaine, true);
+  if (!gardees) gardees = &duCours.emplace_back();
+  *gardees = {FGenerationMatieres, ANumero, AGenre, ADomaine, nombre};
+  return nombre;
 }
 
 void TJeuDeContraintesCours::PreparerRessourceEvaluee(const TypeDomaine& ADomaine) {

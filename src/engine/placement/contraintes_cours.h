@@ -357,7 +357,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   void AppliquerContraintesRessource(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ASemaines);
   void PreparerRessourceEvaluee(const TypeDomaine& ADomaine);
   void CompterOccurrencesNecessairesFils(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine);
-  uint32_t NombreOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine) const;
+  // The occurrences of the resource the evaluated course needs on the weeks (its relations' count kept by
+  // course number with the subjects below, while the resource queries' tables stand).
+  uint32_t NombreOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine);
   // The search starts from the current article of the genre's table.
   void ChercherCousinsRessource(TypeGenreRessource AGenre, TypeTableauIndices& AListe, const TypeDomaine& ADomaine);
   // The parentage tests above on a course's record.
@@ -431,6 +433,16 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::vector<uint32_t> Matieres;
   };
   std::vector<std::vector<TypeMatieresGardees>> FMatieresGardees;
+  // NombreOccurrencesNecessaires's counts, by course number then question, under the same generations.
+  struct TypeOccurrencesGardees {
+    uint64_t Generation = 0;
+    uint32_t Ressource = 0;
+    TypeGenreRessource Genre = TypeGenreRessource::Professeur;
+    TypeDomaine Domaine;
+    uint32_t Nombre = 0;
+  };
+  std::vector<std::vector<TypeOccurrencesGardees>> FOccurrencesGardees;
+  // The generation of the answers of the resource queries kept above, and its key.
   uint64_t FGenerationMatieres = 1;
   TCleTables<TRequetesRessource::NombreTablesLues> FCleMatieres;
   TypeTableauIndices FCoursIncompatiblesDejaTraites{};  // see NoterCoursIncompatibleDejaTraite

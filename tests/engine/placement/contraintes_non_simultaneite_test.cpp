@@ -2,9 +2,10 @@
 // a resource that exists once (which resources, the cousin's week kind, the imposed cause, a class part
 // and its class, the cousin's weeks, the permutation window), a room entry of several rooms (the rooms the
 // course needs against those the courses at a place use, the imposed cause winning, not enough rooms at
-// all, a room of a group against the group's courses, a course of two places, a parent refused at the
-// end of the count with the blockers of the place that runs out, a room group added to a course needing
-// one room more); the reasons in the engine's store. Then both rules in one set against the naive
+// all, the rooms needed counted again when the course's relations change between two evaluations, a room
+// of a group against the group's courses, a course of two places, a parent refused at the end of the
+// count with the blockers of the place that runs out, a room group added to a course needing one room
+// more); the reasons in the engine's store. Then both rules in one set against the naive
 // reference on the placed base, as placed (one course in five imposed) and with its room-group courses
 // crowded onto one place.
 #include "engine/placement/contraintes_non_simultaneite.h"
@@ -341,6 +342,21 @@ TEST(NonSimultaneiteGroupeDeSalles, AStartIsRefusedWhereTheCoursesLeaveTooFewRoo
                      return k;
                    }},
               });
+}
+
+// The rooms a course needs, kept by the set from one evaluation to the next, are counted again once the
+// course's relations change: the same set evaluates the course with one relation to a group of two
+// rooms, then with three.
+TEST(NonSimultaneiteGroupeDeSalles, TheRoomsNeededFollowTheCoursesRelationsFromOneEvaluationToTheNext) {
+  Essai e(true);
+  const uint32_t k = e.Cours("K", E::APoser, 0);
+  e.B.Relation(k, G::Salle, e.RG2, W(1, 10));
+  EXPECT_EQ(e.Evaluer(k), Lignes{});
+  EXPECT_EQ(e.Evaluer(k), Lignes{});
+  for (int i = 0; i < 2; ++i) e.B.Relation(k, G::Salle, e.RG2, W(1, 10));
+  Lignes toutes;
+  for (uint32_t p = 0; p < 50; ++p) toutes.push_back(std::to_string(p) + " " + Semaines1a10 + ": Occupe");
+  EXPECT_EQ(e.Evaluer(k), toutes);
 }
 
 TEST(NonSimultaneiteGroupeDeSalles, AParentIsRefusedAtTheEndWhereItsChildrenLackRooms) {
