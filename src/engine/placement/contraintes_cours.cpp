@@ -714,7 +714,10 @@ void TJeuDeContraintesCours::PreparerRessourceEvaluee(const TypeDomaine& ADomain
   const TypeRessourceContexte ressource = remplacement && contexte.RessourceARemplacer.Numero != 0
                                               ? contexte.RessourceARemplacer
                                               : contexte.RessourceAEvaluer;
-  {
+  if (contexte.CoursAEvaluerPlus.Parente != TypeParenteCours::CoursPere && !remplacement) {
+    // A course's own count reads everything by number: no table is positioned.
+    CompterOccurrencesNecessairesFils(ressource.Genre, ressource.Numero, ADomaine);
+  } else {
     TXiClientServeur_* table = base.TableDuGenreRessource(ressource.Genre);
     TSauvegardeCourants sauvegarde{table, base.FCours};
     if (table && ressource.Numero != 0 && table->NumArticleCourant() != ressource.Numero)
