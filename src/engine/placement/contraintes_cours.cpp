@@ -811,7 +811,8 @@ void TJeuDeContraintesCours::ChercherCousinsRessource(TypeGenreRessource AGenre,
   } retenue{*this, retenus, PlacesPrisesRessources(Base())};
   TypeAidesCousins aides;
   if (retenue.PlacesPrises)
-    aides.RelationsDeRessource = [](void* ARetenue, G AGenreCherche, uint32_t ANumero) -> const std::vector<uint32_t>& {
+    aides.RelationsDeRessource = [](void* ARetenue, G AGenreCherche,
+                                    uint32_t ANumero) -> const std::vector<TypeRelationDeRessource>& {
       return static_cast<TRetenue*>(ARetenue)->PlacesPrises->RelationsDeRessource(AGenreCherche, ANumero);
     };
   ParcoursCousinsRessourceCouranteParNumero(

@@ -114,39 +114,51 @@ class TRechercheCousins {
   // The relations of the resource lie anywhere in memory, and their courses too: every relation of the
   // run is asked for first, then the courses of those on the weeks, before any is read, so that the
   // reads overlap instead of waiting one after the other. ACandidats: the caller's storage.
-  // ANumeros, when given, holds the resource's relation numbers in the index's order.
+  // ARelations, when given, holds the resource's relations in the index's order: no relation record is
+  // read, the courses of those on the weeks are asked for at once.
   template <class F>
   bool ParcourirCousinsDeEnPlace(G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
-                                 std::vector<TypeCandidatCousin>& ACandidats, const std::vector<uint32_t>* ANumeros,
-                                 F&& AVisiter) {
+                                 std::vector<TypeCandidatCousin>& ACandidats,
+                                 const std::vector<TypeRelationDeRessource>* ARelations, F&& AVisiter) {
     const uint64_t semaines = ADomaine.ValeurMasquee();
     if (semaines == 0) return false;
     TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
     TXiCours& cours = *FBase.FCours;
-    TypeRelationCoursRessource masque{};
-    masque.GenreRessource = AGenre;
-    masque.NumeroRessource = ANumero;
-    const std::span<const uint32_t> numeros =
-        ANumeros ? std::span<const uint32_t>(*ANumeros) : relations.FIndexParRessourceEtCours->NumerosEgaux(&masque, 2);
     ACandidats.clear();
-    for (uint32_t numero : numeros)
-      if (const auto* relation = relations.GetArticle(numero)) {
-        Demander(&relation->FContenu);
-        ACandidats.push_back({numero, &relation->FContenu, nullptr});
+    if (ARelations) {
+      for (const TypeRelationDeRessource& r : *ARelations) {
+        if ((r.Semaines & semaines) == 0) continue;
+        const auto* relation = relations.GetArticle(r.NumeroRelation);
+        const auto* article = relation ? cours.GetArticle(r.NumeroCours) : nullptr;
+        if (!article) continue;
+        Demander(&article->FContenu);
+        ACandidats.push_back({r.NumeroRelation, &relation->FContenu, &article->FContenu, r.NumeroCours, r.Semaines});
       }
-    size_t retenus = 0;
-    for (const TypeCandidatCousin& candidat : ACandidats) {
-      if ((candidat.Relation->DomaineRelation.ValeurMasquee() & semaines) == 0) continue;
-      const auto* article = cours.GetArticle(candidat.Relation->NumeroCours);
-      if (!article) continue;
-      Demander(&article->FContenu);
-      ACandidats[retenus++] = {candidat.NumeroRelation, candidat.Relation, &article->FContenu};
+    } else {
+      TypeRelationCoursRessource masque{};
+      masque.GenreRessource = AGenre;
+      masque.NumeroRessource = ANumero;
+      for (uint32_t numero : relations.FIndexParRessourceEtCours->NumerosEgaux(&masque, 2))
+        if (const auto* relation = relations.GetArticle(numero)) {
+          Demander(&relation->FContenu);
+          ACandidats.push_back({numero, &relation->FContenu, nullptr});
+        }
+      size_t retenus = 0;
+      for (const TypeCandidatCousin& candidat : ACandidats) {
+        const uint64_t semainesRelation = candidat.Relation->DomaineRelation.ValeurMasquee();
+        if ((semainesRelation & semaines) == 0) continue;
+        const uint32_t numeroCours = candidat.Relation->NumeroCours;
+        const auto* article = cours.GetArticle(numeroCours);
+        if (!article) continue;
+        Demander(&article->FContenu);
+        ACandidats[retenus++] = {candidat.NumeroRelation, candidat.Relation, &article->FContenu, numeroCours,
+                                 semainesRelation};
+      }
+      ACandidats.resize(retenus);
     }
-    for (size_t i = 0; i < retenus; ++i) {
-      const TypeCandidatCousin& candidat = ACandidats[i];
+    for (const TypeCandidatCousin& candidat : ACandidats) {
       if (!FStatuts.Contient(candidat.Cours->StatutCours)) continue;
-      if (AVisiter(candidat.NumeroRelation, *candidat.Relation, candidat.Relation->NumeroCours, *candidat.Cours))
-        return true;
+      if (AVisiter(candidat)) return true;
     }
     return false;
   }
@@ -230,8 +242,10 @@ class TRechercheCousins {
 
   // The weeks a visit gets: the searched weeks within the relation's, plus the weeks to add.
   TypeDomaine SemainesVisitees(const TypeRelationCoursRessource& ARelation) const {
-    return TypeDomaine::DepuisValeur((FBitsParcoursCousins & ARelation.DomaineRelation.ValeurMasquee()) |
-                                     FBitsAAjouter);
+    return SemainesVisitees(ARelation.DomaineRelation.ValeurMasquee());
+  }
+  TypeDomaine SemainesVisitees(uint64_t ASemainesRelation) const {
+    return TypeDomaine::DepuisValeur((FBitsParcoursCousins & ASemainesRelation) | FBitsAAjouter);
   }
 
   // The searched weeks outside the potential weeks of the course of reference.
@@ -255,11 +269,20 @@ struct TVisiteParNumero {
 
   bool operator()(uint32_t ANumeroRelation, const TypeRelationCoursRessource& ARelation, uint32_t ANumeroCours,
                   const TypeCours& ACours) {
+    return Visiter(ANumeroRelation, ARelation, ARelation.DomaineRelation.ValeurMasquee(), ANumeroCours, ACours);
+  }
+  // A candidate of the walk in place, its relation's course and weeks read already.
+  bool operator()(const TypeCandidatCousin& ACandidat) {
+    return Visiter(ACandidat.NumeroRelation, *ACandidat.Relation, ACandidat.SemainesRelation, ACandidat.NumeroCours,
+                   *ACandidat.Cours);
+  }
+  bool Visiter(uint32_t ANumeroRelation, const TypeRelationCoursRessource& ARelation, uint64_t ASemainesRelation,
+               uint32_t ANumeroCours, const TypeCours& ACours) {
     Cousin.NumeroRelation = ANumeroRelation;
     Cousin.Relation = &ARelation;
     Cousin.NumeroCours = ANumeroCours;
     Cousin.Cours = &ACours;
-    Cousin.Semaines = Recherche.SemainesVisitees(ARelation);
+    Cousin.Semaines = Recherche.SemainesVisitees(ASemainesRelation);
     return Visite(Param, Cousin);
   }
 };
@@ -363,9 +386,9 @@ bool ParcoursCousinsRessourceCouranteParNumero(TBaseXiZYV& ABase, TypeGenreResso
   });
   TVisiteParNumero visiter{recherche, AVisite, AParam};
   return ParcourirListes(ATampons.Ressources, [&](G AGenreCherche, uint32_t ANumero) {
-    const std::vector<uint32_t>* numeros =
+    const std::vector<TypeRelationDeRessource>* gardees =
         AAides.RelationsDeRessource ? &AAides.RelationsDeRessource(AParam, AGenreCherche, ANumero) : nullptr;
-    return recherche.ParcourirCousinsDeEnPlace(AGenreCherche, ANumero, ADomaine, ATampons.Candidats, numeros, visiter);
+    return recherche.ParcourirCousinsDeEnPlace(AGenreCherche, ANumero, ADomaine, ATampons.Candidats, gardees, visiter);
   });
 }
 

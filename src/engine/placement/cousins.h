@@ -82,6 +82,17 @@ struct TypeCandidatCousin {
   uint32_t NumeroRelation = 0;
   const TypeRelationCoursRessource* Relation = nullptr;
   const TypeCours* Cours = nullptr;
+  // Once its weeks are kept: its course's number and the relation's weeks (as bits).
+  uint32_t NumeroCours = 0;
+  uint64_t SemainesRelation = 0;
+};
+// A relation of a resource as a caller of the search by number may keep it: its number, its course's and
+// its weeks (as bits), so that the search reads no relation record to choose the cousins.
+struct TypeRelationDeRessource {
+  uint32_t NumeroRelation = 0;
+  uint32_t NumeroCours = 0;
+  uint64_t Semaines = 0;
+  bool operator==(const TypeRelationDeRessource&) const = default;
 };
 // The storage a search by number reuses: the linked resources to search, by kind, and the relations of
 // the resource searched.
@@ -116,15 +127,15 @@ using TypeRessourceAParcourir = TypeChoixRessource (*)(void* AParam, TypeGenreRe
 // search's AParam; nil: every one walked), the course's relation numbers as its index gives them (when
 // the caller has just read them), the rooms of a room's tree (nil: gathered from the tables; else it must
 // answer what they give, the root last), the relation numbers of a course the choice gave (nil: read
-// from the index; else in the index's order), the relation numbers of a resource searched (nil: read
-// from the index; else in the order of the index by resource and course).
+// from the index; else in the index's order), the relations of a resource searched (nil: read from the
+// index; else in the order of the index by resource and course, as they stand).
 struct TypeAidesCousins {
   TypeRessourceAParcourir Choix = nullptr;
   const std::span<const uint32_t>* RelationsDuCours = nullptr;
   const std::vector<uint32_t>& (*SallesDeLArbre)(void* AParam, uint32_t ASalle) = nullptr;
   const std::vector<uint32_t>& (*RelationsDeCours)(void* AParam, uint32_t ANumeroCours) = nullptr;
-  const std::vector<uint32_t>& (*RelationsDeRessource)(void* AParam, TypeGenreRessource AGenre,
-                                                       uint32_t ANumero) = nullptr;
+  const std::vector<TypeRelationDeRessource>& (*RelationsDeRessource)(void* AParam, TypeGenreRessource AGenre,
+                                                                      uint32_t ANumero) = nullptr;
 };
 // The cousins of the current article of the genre's table, as ParcoursCousinsRessourceCourante finds
 // them, given by number; the weeks a cousin gets beyond its relation's are counted from the course

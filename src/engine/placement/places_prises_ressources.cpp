@@ -118,6 +118,8 @@ class THookPlacesPrisesRelations : public THookPlacesPrises {
       Etat->OublierRelationsDuCours(b.NumeroCours);
       Etat->OublierRelationsDeRessource(a.GenreRessource, a.NumeroRessource);
       Etat->OublierRelationsDeRessource(b.GenreRessource, b.NumeroRessource);
+    } else if (a.DomaineRelation != b.DomaineRelation) {
+      Etat->OublierRelationsDeRessource(a.GenreRessource, a.NumeroRessource);
     }
     return true;
   }
@@ -342,27 +344,27 @@ const std::vector<uint32_t>& TPlacesPrisesRessources::RelationsDuCours(uint32_t 
   return relations->Numeros;
 }
 
-const std::vector<uint32_t>& TPlacesPrisesRessources::RelationsDeRessource(TypeGenreRessource AGenre,
-                                                                           uint32_t ANumero) {
+const std::vector<TypeRelationDeRessource>& TPlacesPrisesRessources::RelationsDeRessource(TypeGenreRessource AGenre,
+                                                                                          uint32_t ANumero) {
   TEntree* entree = Entree(AGenre, ANumero, true);
-  TRelations* relations = entree ? &entree->Relations : &FRelationsHorsTable;
-  if (!entree) FRelationsHorsTable = {};
-  if (!relations->Connues) {
-    TypeRelationCoursRessource masque{};
-    masque.GenreRessource = AGenre;
-    masque.NumeroRessource = ANumero;
-    const std::span<const uint32_t> numeros =
-        FBase.FRelationCoursRessource->FIndexParRessourceEtCours->NumerosEgaux(&masque, 2);
-    relations->Numeros.assign(numeros.begin(), numeros.end());
-    relations->Connues = true;
-  }
-  return relations->Numeros;
+  if (entree && entree->RelationsConnues) return entree->Relations;
+  std::vector<TypeRelationDeRessource>& gardees = entree ? entree->Relations : FRelationsRessourceHorsTable;
+  gardees.clear();
+  TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
+  TypeRelationCoursRessource masque{};
+  masque.GenreRessource = AGenre;
+  masque.NumeroRessource = ANumero;
+  for (uint32_t numero : relations.FIndexParRessourceEtCours->NumerosEgaux(&masque, 2))
+    if (const auto* relation = relations.GetArticle(numero))
+      gardees.push_back({numero, relation->FContenu.NumeroCours, relation->FContenu.DomaineRelation.ValeurMasquee()});
+  if (entree) entree->RelationsConnues = true;
+  return gardees;
 }
 
 void TPlacesPrisesRessources::OublierRelations() {
   FRelationsDuCours.clear();
   for (std::vector<TEntree>& entrees : FEntrees)
-    for (TEntree& entree : entrees) entree.Relations.Connues = false;
+    for (TEntree& entree : entrees) entree.RelationsConnues = false;
 }
 
 const std::vector<uint32_t>& TPlacesPrisesRessources::SallesDeLArbre(uint32_t ASalle) { return Salle(ASalle).Arbre; }

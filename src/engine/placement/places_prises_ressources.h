@@ -21,9 +21,10 @@
 // marks them all. A resource is computed from its relations when it is read marked, so that what is read
 // always equals `CalculerPlacesPrises`.
 //
-// Beside them, each course's relation numbers as the relations' index by course gives them, and each
-// resource's as the index by resource gives them, forgotten by any change of one of its relations (a
-// creation, deletion, or change of its course or resource), by an emptying, a load or a rollback; and for each room:
+// Beside them, each course's relation numbers as the relations' index by course gives them, forgotten by
+// any change of one of its relations (a creation, deletion, or change of its course or resource), and each
+// resource's relations (number, course, weeks) as the index by resource gives them, forgotten by the same
+// changes and by a change of one's weeks; all by an emptying, a load or a rollback; and for each room:
 // the rooms of its room-group tree (its root, and every room and group under it, as the cousin search gathers them) and
 // whether it or a group above it has several occurrences, forgotten by any change of the room table or of the
 // room-group relations (a third and fourth hook).
@@ -37,6 +38,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/placement/cousins.h"
 #include "model/shared/genres_ressource.h"
 
 namespace nv {
@@ -83,8 +85,9 @@ class TPlacesPrisesRessources {
   bool AtteintPlusieursOccurrences(uint32_t ASalle);
   // The course's relation numbers in the order of the relations' index by course and resource.
   const std::vector<uint32_t>& RelationsDuCours(uint32_t ANumeroCours);
-  // The resource's relation numbers in the order of the relations' index by resource and course.
-  const std::vector<uint32_t>& RelationsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero);
+  // The resource's relations (number, course and weeks) in the order of the relations' index by resource
+  // and course.
+  const std::vector<TypeRelationDeRessource>& RelationsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero);
 
   // The upkeep the hooks call.
   void Invalider(TypeGenreRessource AGenre, uint32_t ANumero);
@@ -94,7 +97,7 @@ class TPlacesPrisesRessources {
     if (ANumeroCours < FRelationsDuCours.size()) FRelationsDuCours[ANumeroCours] = {};
   }
   void OublierRelationsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero) {
-    if (TEntree* entree = Entree(AGenre, ANumero, false)) entree->Relations.Connues = false;
+    if (TEntree* entree = Entree(AGenre, ANumero, false)) entree->RelationsConnues = false;
   }
   void OublierRelations();
   // Every resource of the course's relations marked (or, with AAjouter, given what the course now
@@ -109,7 +112,9 @@ class TPlacesPrisesRessources {
   struct TEntree {
     bool Valide = false;
     TypePlacesPrises Prises;
-    TRelations Relations;  // kept apart from Valide: only a change of the resource's relations forgets them
+    // Kept apart from Valide: only a change of the resource's relations forgets them.
+    bool RelationsConnues = false;
+    std::vector<TypeRelationDeRessource> Relations;
   };
   struct TSalle {
     bool Connue = false;
@@ -117,6 +122,7 @@ class TPlacesPrisesRessources {
     std::vector<uint32_t> Arbre;
   };
   TEntree* Entree(TypeGenreRessource AGenre, uint32_t ANumero, bool ACreer);
+
   TSalle& Salle(uint32_t ASalle);
   bool DansLaTable(TypeGenreRessource AGenre, uint32_t ANumero);
   void InvaliderRelationsDuCours(uint32_t ANumeroCours);
@@ -129,6 +135,7 @@ class TPlacesPrisesRessources {
   TypePlacesPrises FHorsTable;
   TSalle FSalleHorsTable;
   TRelations FRelationsHorsTable;
+  std::vector<TypeRelationDeRessource> FRelationsRessourceHorsTable;
 };
 
 // What a course takes at each of its resources: false when it takes nothing (see the header).

@@ -1,10 +1,10 @@
 // The places taken of each resource, and the relations kept of each resource and course, against their
 // computation afresh, after every step: courses placed, moved, removed, their weeks changed, a father
-// moved with its children, a child's father deleted, relations added, moved to another resource and
-// deleted, changes rolled back and committed, then a run of random steps; on every example school of
-// fet-data (a missing package fails the test) after the import and after every tenth course taken off
-// and put back. And what a resource answers: the weeks and family at each place, the families it is
-// asked to pass over, a place past the last one kept.
+// moved with its children, a child's father deleted, relations added, moved to another resource, their
+// weeks changed and deleted, changes rolled back and committed, then a run of random steps; on every
+// example school of fet-data (a missing package fails the test) after the import and after every tenth
+// course taken off and put back. And what a resource answers: the weeks and family at each place, the
+// families it is asked to pass over, a place past the last one kept.
 #include "engine/placement/places_prises_ressources.h"
 
 #include <gtest/gtest.h>
@@ -48,13 +48,16 @@ void VerifierToutes(TBaseXiZYV& B, TPlacesPrisesRessources& APrises, const std::
     for (uint32_t n = 1; n <= table->NumeroMax(); ++n) {
       ASSERT_EQ(APrises.Lire(genre, n), CalculerPlacesPrises(B, genre, n))
           << AEtape << ": genre " << static_cast<int>(genre) << " number " << n;
-      // Its relations kept beside them, against the index.
+      // Its relations kept beside them, against the index and their records.
       TypeRelationCoursRessource masque{};
       masque.GenreRessource = genre;
       masque.NumeroRessource = n;
-      const std::span<const uint32_t> index =
-          B.FRelationCoursRessource->FIndexParRessourceEtCours->NumerosEgaux(&masque, 2);
-      ASSERT_EQ(APrises.RelationsDeRessource(genre, n), std::vector<uint32_t>(index.begin(), index.end()))
+      std::vector<TypeRelationDeRessource> attendues;
+      for (uint32_t r : B.FRelationCoursRessource->FIndexParRessourceEtCours->NumerosEgaux(&masque, 2)) {
+        const TypeRelationCoursRessource& relation = B.FRelationCoursRessource->Get(r);
+        attendues.push_back({r, relation.NumeroCours, relation.DomaineRelation.ValeurMasquee()});
+      }
+      ASSERT_EQ(APrises.RelationsDeRessource(genre, n), attendues)
           << AEtape << ": relations of genre " << static_cast<int>(genre) << " number " << n;
     }
   // Each course's relations kept beside them, against the index.
@@ -197,6 +200,14 @@ TEST_F(PlacesPrises, EveryChangeOfACourseItsRelationsOrATransactionKeepsThemEqua
              B().FRelationCoursRessource->NumerosArticlesDeRessourceNumeroEtGenre(Profs[2], G::Professeur)[0];
          TypeRelationCoursRessource rel = B().FRelationCoursRessource->Get(r);
          rel.NumeroRessource = Profs[1];
+         B().FRelationCoursRessource->ModifierArticle(r, rel);
+       }},
+      {"relation's weeks changed",
+       [&] {
+         const uint32_t r =
+             B().FRelationCoursRessource->NumerosArticlesDeRessourceNumeroEtGenre(Profs[1], G::Professeur)[0];
+         TypeRelationCoursRessource rel = B().FRelationCoursRessource->Get(r);
+         rel.DomaineRelation = SemainesEssai(2, 7);
          B().FRelationCoursRessource->ModifierArticle(r, rel);
        }},
       {"relation deleted",
