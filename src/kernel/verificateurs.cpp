@@ -46,6 +46,16 @@ void TVerificateurTable::EnleverVerificationArticle(const TClasse& AVerification
   }
 }
 
+void TVerificateurTable::EnleverVerificationArticle(TVerificationArticle* AVerificationArticle) {
+  for (auto it = FVerificateursArticles.begin(); it != FVerificateursArticles.end(); ++it) {
+    if (*it != AVerificationArticle) continue;
+    FVerificateursArticles.erase(it);
+    Extract(AVerificationArticle);
+    AVerificationArticle->Free();
+    return;
+  }
+}
+
 IPtr<IErreur> TVerificateurTable::Verifier(TOptionsVerification* AOptions) {
   if (FVerificateursArticles.empty() || !AOptions || !FXiObj || !GetVerificationActive()) return nullptr;
   FErreur = nullptr;

@@ -38,6 +38,8 @@ class TVerificateurTable : public TCustomVerifiable {
   void AjouterVerificationArticle(TVerificationArticle* AVerificationArticle);
   // Removes and frees the first check of that class or of a subclass.
   void EnleverVerificationArticle(const TClasse& AVerificationArticle);
+  // Removes and frees that check (nothing when the verifier does not hold it).
+  void EnleverVerificationArticle(TVerificationArticle* AVerificationArticle);
 
   // Runs the checks on every live article in ascending number order; one error whose message holds
   // one line per finding, nil when nothing was found. The verifier stays active after errors.

@@ -36,4 +36,21 @@ void TVerificateurTable_Declare::AjouterReferences(const std::vector<TDescriptio
     if (!remplacee[i]) AjouterVerificationArticle(NouvelleVerificationReference(ALignes[i], AIgnorer));
 }
 
+namespace declaration {
+
+bool EnleverVerificationReference(TVerificateurTable& AVerificateur, int32_t AOffset,
+                                  TDescriptionReference* ADescription) {
+  for (TVerificationArticle* check : AVerificateur.VerificationsArticles()) {
+    const TDescriptionReference* description = DescriptionDeVerification(check);
+    if (description && description->Offset == AOffset) {
+      if (ADescription) *ADescription = *description;
+      AVerificateur.EnleverVerificationArticle(check);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace declaration
+
 }  // namespace nv

@@ -12,9 +12,16 @@
 //                                            IdentZeroOuConnu), its target table class TXiY, its kind
 //                                            (`TypeGenreVerification`: Rapport, Modification = put 0,
 //                                            Suppression); a verifier's _Base checks
+//   E(ReferenceVers, Champ, Test, TXiY, V)   the same, a fix by modification that puts the value V of the
+//                                            target table y (an expression of `y`, a TXiY&: its predefined
+//                                            or its empty article) instead of 0
 //   E(Verification, TClasse)                 a check class of the table, created with the verifier's filter
 //   E(VerificationSansFiltre, TClasse)       one created without a filter
 //   E(Retrait, TClasse)                      the first check of that class (or a subclass) held so far goes
+//   E(RetraitReference, Champ)               the check of the reference field Champ held so far goes
+//   E(RemplacementReference, Champ, TClasse) that check goes and a check of class TClasse, made of its
+//                                            description (`TClasse(TDescriptionReference, AIgnorer)`), is
+//                                            appended in its place at the end
 // The field is checked by the compiler (a 32-bit member of the record), the target to be a table class;
 // a test holds every Reference row against the references the tables declare to the kernel.
 //
@@ -65,16 +72,35 @@ class TVerificateurTable_Declare : public TVerificateurTable {
 namespace declaration {
 
 template <class Xi, class Champ>
+int32_t OffsetDe(Champ Xi::TypeArticle::*AMembre) {
+  static_assert(std::is_same_v<Champ, uint32_t>, "a reference field is a 32-bit number");
+  using R = typename Xi::TypeArticle;
+  const R enregistrement{};
+  return static_cast<int32_t>(reinterpret_cast<const char*>(&(enregistrement.*AMembre)) -
+                              reinterpret_cast<const char*>(&enregistrement));
+}
+
+// Removes the verifier's check of the reference field at that offset (nothing when it holds none); its
+// description is kept in ADescription when given.
+bool EnleverVerificationReference(TVerificateurTable& AVerificateur, int32_t AOffset,
+                                  TDescriptionReference* ADescription = nullptr);
+
+// Removes that check and appends a check of class V made of its description.
+template <class V>
+void RemplacerVerificationReference(TVerificateurTable& AVerificateur, int32_t AOffset,
+                                    IIgnorerVerificationArticle* AIgnorer) {
+  TDescriptionReference description;
+  if (EnleverVerificationReference(AVerificateur, AOffset, &description))
+    AVerificateur.AjouterVerificationArticle(Creer<V>(std::move(description), AIgnorer));
+}
+
+template <class Xi, class Champ>
 TDescriptionReference Reference(const char* ANom, Champ Xi::TypeArticle::*AMembre, TypeTestReference ATest,
                                 const TClasse& ACible, uint32_t (*AArticleVide)(TXiClientServeur_*),
                                 TypeGenreVerification AGenre) {
-  static_assert(std::is_same_v<Champ, uint32_t>, "a reference field is a 32-bit number");
-  using R = typename Xi::TypeArticle;
   TDescriptionReference d;
   d.Champ = ANom;
-  const R enregistrement{};
-  d.Offset = static_cast<int32_t>(reinterpret_cast<const char*>(&(enregistrement.*AMembre)) -
-                                  reinterpret_cast<const char*>(&enregistrement));
+  d.Offset = OffsetDe<Xi>(AMembre);
   d.Test = ATest;
   d.Cible = &ACible;
   d.ArticleVide = AArticleVide;
@@ -101,15 +127,28 @@ uint32_t ArticleVide(TXiClientServeur_* ATable) {
   lignes.push_back(::nv::declaration::Reference<Xi>(#C, &Xi::TypeArticle::C, ::nv::TypeTestReference::T,     \
                                                     Y::ClasseStatique(), &::nv::declaration::ArticleVide<Y>, \
                                                     ::nv::TypeGenreVerification::G));
+#define NV_VD_REF_ReferenceVers(C, T, Y, V)                                                                   \
+  NV_VD_REF_Reference(C, T, Y, Modification) lignes.back().Correction = [](::nv::TXiClientServeur_* ACible) { \
+    [[maybe_unused]] Y& y = *static_cast<Y*>(ACible);                                                         \
+    return static_cast<uint32_t>(V);                                                                          \
+  };
 #define NV_VD_REF_Verification(...)
 #define NV_VD_REF_VerificationSansFiltre(...)
 #define NV_VD_REF_Retrait(...)
+#define NV_VD_REF_RetraitReference(...)
+#define NV_VD_REF_RemplacementReference(...)
 
 #define NV_VD_AJ(K, ...) NV_VD_AJ_##K(__VA_ARGS__)
 #define NV_VD_AJ_Reference(...)
+#define NV_VD_AJ_ReferenceVers(...)
 #define NV_VD_AJ_Verification(C) AVerificateur.AjouterVerificationArticle(::nv::Creer<C>(AIgnorer));
 #define NV_VD_AJ_VerificationSansFiltre(C) AVerificateur.AjouterVerificationArticle(::nv::Creer<C>(nullptr));
 #define NV_VD_AJ_Retrait(C) AVerificateur.EnleverVerificationArticle(C::ClasseStatique());
+#define NV_VD_AJ_RemplacementReference(C, V)            \
+  ::nv::declaration::RemplacerVerificationReference<V>( \
+      AVerificateur, ::nv::declaration::OffsetDe<Xi>(&Xi::TypeArticle::C), AIgnorer);
+#define NV_VD_AJ_RetraitReference(C) \
+  ::nv::declaration::EnleverVerificationReference(AVerificateur, ::nv::declaration::OffsetDe<Xi>(&Xi::TypeArticle::C));
 
 // In namespace nv, in a catalogue header, once per table class.
 #define NV_VERIFICATIONS(XI, LISTE)                                                     \

@@ -110,8 +110,9 @@ template class TVerificationReferenceDe<TVerificationModificationDeclaree>;
 template class TVerificationReferenceDe<TVerificationArticleCorrectionSuppression>;
 
 void TVerificationReferenceModification::CorrigerArticle(void* AArticle) {
-  const uint32_t zero = 0;
-  std::memcpy(static_cast<char*>(AArticle) + FDescription.Offset, &zero, sizeof zero);
+  TXiClientServeur_* cible = Cible();
+  const uint32_t valeur = FDescription.Correction && cible ? FDescription.Correction(cible) : 0;
+  std::memcpy(static_cast<char*>(AArticle) + FDescription.Offset, &valeur, sizeof valeur);
 }
 
 TVerificationArticle* NouvelleVerificationReference(TDescriptionReference ADescription,

@@ -15,7 +15,8 @@
 // order of the declarations: "<field> incorrect" in the standard form when the kernel's own test of the
 // reference fails (0 where the reference allows none, a number or ident naming no article); a reference
 // that allows 0 is mended by putting 0, one that does not by deleting the article. A table's declaration
-// rows (declaration_verifications.h) may give a reference another test, target or correction.
+// rows (declaration_verifications.h) may give a reference another test, target or correction (the
+// value a fix by modification puts, taken from the target table), and their order.
 //
 // Ownership: a check is owned by its table verifier (or by the single run that made it); it keeps the
 // kernel's reference, which the table owns. Threads: the thread of the base.
@@ -92,6 +93,9 @@ struct TDescriptionReference {
   uint32_t (*ArticleVide)(TXiClientServeur_*) = nullptr;  // the target's empty article (ExisteNonVide)
   TypeGenreVerification Genre = TypeGenreVerification::Rapport;
   TReferencement* Reference = nullptr;  // the kernel's reference (Declare)
+  // A fix by modification puts this value of the target table (its predefined article, its empty one),
+  // 0 when nil or without a target; a value naming no article leaves the test failing.
+  uint32_t (*Correction)(TXiClientServeur_*) = nullptr;
 };
 
 // The correction a declared reference gets without a row of its own: 0 where 0 is allowed, the

@@ -1,7 +1,8 @@
 // Every reference a table of the product base declares, broken in one article written below the
 // kernel's reference checks (as an old file can carry it): the reference check of the table's verifier
-// reports exactly one line and changes nothing without correction; with correction it puts 0 where the
-// reference allows it or deletes the article, and every other table is left as it was.
+// reports exactly one line and changes nothing without correction; with correction it puts 0 (or the
+// target's predefined article its row names) or deletes the article, as its row or the declared reference
+// says, and every other table is left as it was.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -102,7 +103,10 @@ TEST(ReferencesEndommagees, UneLigneSansCorrectionEtLaValeurOuLaSuppressionAvec)
       EXPECT_EQ(lignes[0], description->Champ + " incorrect" + standard);
       if (zero && table->Existe(numero)) {
         EXPECT_EQ(lignes[1], std::string(MsgModificationArticleEffectuee) + standard);
-        EXPECT_EQ(reference.Valeur(table->ContenuArticle_(numero)), 0u);
+        // 0, or the target's predefined article the row names.
+        TXiClientServeur_* cible = description->Cible ? base->TableDeClasse(*description->Cible) : nullptr;
+        const uint32_t attendue = description->Correction && cible ? description->Correction(cible) : 0;
+        EXPECT_EQ(reference.Valeur(table->ContenuArticle_(numero)), attendue);
       } else {
         EXPECT_FALSE(zero) << lignes[1];
         EXPECT_EQ(lignes[1], std::string(MsgSuppressionArticleEffectuee) + standard);

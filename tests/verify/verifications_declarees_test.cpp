@@ -408,3 +408,84 @@ TEST_F(VerificationsDeclarees, LignesDansLeurOrdre) {
 
 }  // namespace
 }  // namespace nv
+
+namespace nv {
+namespace {
+
+// Rows naming both declared references of the rooms, in the other order than their declaration: the
+// site first, mended to the main site, then replaced by a check of a class of its own made of its
+// description; and rows that only take the national room's check away.
+struct TXiSalleOrdonnee : TXiSalle {};
+struct TXiSalleSansGEP : TXiSalle {};
+class TSiteRemplace : public TVerificationReferenceModification {
+  NV_CLASSE(TSiteRemplace, TVerificationReferenceModification)
+ public:
+  using TVerificationReferenceModification::TVerificationReferenceModification;
+};
+}  // namespace
+#define NV_VERIFICATIONS_SalleOrdonnee(E)                                \
+  E(ReferenceVers, NumeroSite, Existe, TXiSite, y.NumeroSitePrincipal()) \
+  E(Reference, NumeroSalleGEP, ZeroOuExiste, TXiSalleGEP, Modification)
+NV_VERIFICATIONS(TXiSalleOrdonnee, NV_VERIFICATIONS_SalleOrdonnee)
+#define NV_VERIFICATIONS_SalleSiteRemplace(E) \
+  NV_VERIFICATIONS_SalleOrdonnee(E) E(RemplacementReference, NumeroSite, TSiteRemplace)
+struct TXiSalleSiteRemplace : TXiSalle {};
+NV_VERIFICATIONS(TXiSalleSiteRemplace, NV_VERIFICATIONS_SalleSiteRemplace)
+#define NV_VERIFICATIONS_SalleSansGEP(E) E(RetraitReference, NumeroSalleGEP)
+NV_VERIFICATIONS(TXiSalleSansGEP, NV_VERIFICATIONS_SalleSansGEP)
+namespace {
+NV_VERIFICATEUR_TABLE(SalleOrdonnee, TXiSalleOrdonnee)
+NV_VERIFICATEUR_TABLE(SalleSiteRemplace, TXiSalleSiteRemplace)
+NV_VERIFICATEUR_TABLE(SalleSansGEP, TXiSalleSansGEP)
+
+// Each check's field (a reference) or class, and whether it stands on the reference the table declares.
+template <class V>
+std::vector<std::string> ChecksDe(TBaseZyvCourante& ABase, TXiSalle& ASalles) {
+  UniqueObjet<V> verificateur(Creer<V>(ABase.operator->(), &ASalles, true));
+  std::vector<std::string> checks;
+  for (TVerificationArticle* check : verificateur->VerificationsArticles()) {
+    const TDescriptionReference* d = DescriptionDeVerification(check);
+    checks.push_back(std::string(check->ClassName()) + (d ? " " + d->Champ : "") +
+                     (d && d->Reference && d->Reference->FChamp->Offset() == d->Offset ? " declaree" : ""));
+  }
+  return checks;
+}
+
+TEST_F(VerificationsDeclarees, OrdreRemplacementEtRetraitDesReferences) {
+  EXPECT_EQ(ChecksDe<TVerificateurSalleOrdonnee>(Base, Salles),
+            (std::vector<std::string>{"TVerificationReferenceModification NumeroSite declaree",
+                                      "TVerificationReferenceModification NumeroSalleGEP declaree"}));
+  EXPECT_EQ(ChecksDe<TVerificateurSalleSiteRemplace>(Base, Salles),
+            (std::vector<std::string>{"TVerificationReferenceModification NumeroSalleGEP declaree",
+                                      "TSiteRemplace NumeroSite declaree"}));
+  EXPECT_EQ(ChecksDe<TVerificateurSalleSansGEP>(Base, Salles),
+            (std::vector<std::string>{"TVerificationReferenceSuppression NumeroSite declaree"}));
+
+  // The site is mended to the main site; without one it is 0 and the room is reported once.
+  const uint32_t sansSite = Salle("SansSite");
+  auto casser = [&] {
+    TypeSalle s = Salles.Get(sansSite);
+    s.NumeroSite = 4000;
+    Salles.ModifierArticle_Untyped(sansSite, &s);
+  };
+  casser();
+  UniqueObjet<TVerificateurSalleOrdonnee> verificateur(
+      Creer<TVerificateurSalleOrdonnee>(Base.operator->(), &Salles, true));
+  UniqueObjet<TOptionsVerification> avec(
+      Creer<TOptionsVerification>(TypeOptionsVerification{OV_AvecCorrection}, false));
+  ASSERT_EQ(Base->FSite->NumeroSitePrincipal(), 0u);
+  EXPECT_EQ(Lignes(verificateur->Verifier(avec.get())),
+            (std::vector<std::string>{Std("NumeroSite incorrect", sansSite),
+                                      Std("Modification article effectuée", sansSite)}));
+  EXPECT_EQ(Salles.Get(sansSite).NumeroSite, 0u);
+  Base->FSite->SetNumeroSitePrincipal(Site);
+  casser();
+  EXPECT_EQ(Lignes(verificateur->Verifier(avec.get())),
+            (std::vector<std::string>{Std("NumeroSite incorrect", sansSite),
+                                      Std("Modification article effectuée", sansSite)}));
+  EXPECT_EQ(Salles.Get(sansSite).NumeroSite, Site);
+  EXPECT_FALSE(verificateur->Verifier(avec.get()));
+}
+
+}  // namespace
+}  // namespace nv
