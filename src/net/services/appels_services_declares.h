@@ -29,6 +29,7 @@
 #include "model/shared/service_drv_nomenclatures_contact.h"
 #include "model/shared/service_drv_nomenclatures_eleve.h"
 #include "model/shared/service_drv_personnel.h"
+#include "model/shared/service_drv_relation_calendrier.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_drv_responsable_gep.h"
@@ -54,98 +55,104 @@
 
 namespace nv {
 
-#define NV_GETTERS_APPELS(E)                 \
-  E(AHE)                                     \
-  E(ConstanteGEP)                            \
-  E(DivisionGEP)                             \
-  E(GroupeGEP)                               \
-  E(LienParente)                             \
-  E(MEFGEP)                                  \
-  E(MotifDeSortie)                           \
-  E(Pays)                                    \
-  E(Profession)                              \
-  E(Provenance)                              \
-  E(RelationCoursServiceGEP)                 \
-  E(RelationProfMatiere)                     \
-  E(RelationProfNiveau)                      \
-  E(RelationProfesseurProfesseurGEP)         \
-  E(RelationRencontreResponsable)            \
-  E(ResponsablesEleve)                       \
-  E(ResponsablesEleveGEP)                    \
-  E(ServiceGEP)                              \
-  E(Situation)                               \
-  E(StatutEleve)                             \
-  E(EleveGEP)                                \
-  E(ResponsableGEP)                          \
-  E(ProfesseurGEP)                           \
-  E(MEF)                                     \
-  E(ParametresGEP)                           \
-  E(AlignementMatierePrevisionnel)           \
-  E(ProfesseurPrevisionnel)                  \
-  E(AlignementPrevisionnel)                  \
-  E(IndisponibiliteConseil)                  \
-  E(IndisponibiliteParticipantConseil)       \
-  E(ContrainteMatiereClasse)                 \
-  E(RelationMatiereEleve)                    \
-  E(RelationMatiereMEF)                      \
-  E(RelationRessourceEleve)                  \
-  E(Rencontre)                               \
-  E(NatureSupport)                           \
-  E(Professeur)                              \
-  E(RegimeEleve)                             \
-  E(RegimeSortie)                            \
-  E(RelationAssouplissementMatiereRessource) \
-  E(RelationMatiereMatiereGEP)               \
-  E(Responsable)                             \
-  E(Salle)                                   \
-  E(Statut)                                  \
-  E(Ville)                                   \
-  E(RelationProfAHE)                         \
-  E(ModificationRessource)                   \
-  E(Alternance)                              \
-  E(Classe)                                  \
-  E(Discipline)                              \
-  E(FonctionProf)                            \
-  E(GenreEtablissement)                      \
-  E(Grade)                                   \
-  E(Matiere)                                 \
-  E(MatiereGEP)                              \
-  E(ModaliteAffectation)                     \
-  E(ModaliteService)                         \
-  E(Disponibilite)
+#define NV_GETTERS_APPELS(E)                       \
+  E(AHE)                                           \
+  E(ConstanteGEP)                                  \
+  E(DivisionGEP)                                   \
+  E(GroupeGEP)                                     \
+  E(LienParente)                                   \
+  E(MEFGEP)                                        \
+  E(MotifDeSortie)                                 \
+  E(Pays)                                          \
+  E(Profession)                                    \
+  E(Provenance)                                    \
+  E(RelationCoursServiceGEP)                       \
+  E(RelationProfMatiere)                           \
+  E(RelationProfNiveau)                            \
+  E(RelationProfesseurProfesseurGEP)               \
+  E(RelationRencontreResponsable)                  \
+  E(ResponsablesEleve)                             \
+  E(ResponsablesEleveGEP)                          \
+  E(ServiceGEP)                                    \
+  E(Situation)                                     \
+  E(StatutEleve)                                   \
+  E(EleveGEP)                                      \
+  E(ResponsableGEP)                                \
+  E(ProfesseurGEP)                                 \
+  E(MEF)                                           \
+  E(ParametresGEP)                                 \
+  E(AlignementMatierePrevisionnel)                 \
+  E(ProfesseurPrevisionnel)                        \
+  E(AlignementPrevisionnel)                        \
+  E(IndisponibiliteConseil)                        \
+  E(IndisponibiliteParticipantConseil)             \
+  E(ContrainteMatiereClasse)                       \
+  E(RelationMatiereEleve)                          \
+  E(RelationMatiereMEF)                            \
+  E(RelationRessourceEleve)                        \
+  E(Rencontre)                                     \
+  E(NatureSupport)                                 \
+  E(Professeur)                                    \
+  E(RegimeEleve)                                   \
+  E(RegimeSortie)                                  \
+  E(RelationAssouplissementMatiereRessource)       \
+  E(RelationMatiereMatiereGEP)                     \
+  E(Responsable)                                   \
+  E(Salle)                                         \
+  E(Statut)                                        \
+  E(Ville)                                         \
+  E(RelationProfAHE)                               \
+  E(ModificationRessource)                         \
+  E(Alternance)                                    \
+  E(Classe)                                        \
+  E(Discipline)                                    \
+  E(FonctionProf)                                  \
+  E(GenreEtablissement)                            \
+  E(Grade)                                         \
+  E(Matiere)                                       \
+  E(MatiereGEP)                                    \
+  E(ModaliteAffectation)                           \
+  E(ModaliteService)                               \
+  E(Disponibilite)                                 \
+  E(RelationAlternancePeriodeCalendrierCalendrier) \
+  E(StructureClassePrev)                           \
+  E(SalleGEP)
 
 // The services whose tables the wrappers reach: E(service), per base.
-#define NV_TABLES_APPELS_DRV(E)     \
-  E(Drv, AHE)                       \
-  E(Drv, ConstanteGEP)              \
-  E(Drv, DivisionGEP)               \
-  E(Drv, GroupeGEP)                 \
-  E(Drv, LienParente)               \
-  E(Drv, MEFGEP)                    \
-  E(Drv, MotifDeSortie)             \
-  E(Drv, Pays)                      \
-  E(Drv, Profession)                \
-  E(Drv, Provenance)                \
-  E(Drv, Situation)                 \
-  E(Drv, StatutEleve)               \
-  E(Drv, Ville)                     \
-  E(Drv, NatureSupport)             \
-  E(Drv, Professeur)                \
-  E(Drv, RegimeEleve)               \
-  E(Drv, RegimeSortie)              \
-  E(Drv, RelationMatiereMatiereGEP) \
-  E(Drv, Responsable)               \
-  E(Drv, Salle)                     \
-  E(Drv, Statut)                    \
-  E(Drv, Alternance)                \
-  E(Drv, Discipline)                \
-  E(Drv, FonctionProf)              \
-  E(Drv, GenreEtablissement)        \
-  E(Drv, Grade)                     \
-  E(Drv, Matiere)                   \
-  E(Drv, MatiereGEP)                \
-  E(Drv, ModaliteAffectation)       \
-  E(Drv, ModaliteService)
+#define NV_TABLES_APPELS_DRV(E)                         \
+  E(Drv, AHE)                                           \
+  E(Drv, ConstanteGEP)                                  \
+  E(Drv, DivisionGEP)                                   \
+  E(Drv, GroupeGEP)                                     \
+  E(Drv, LienParente)                                   \
+  E(Drv, MEFGEP)                                        \
+  E(Drv, MotifDeSortie)                                 \
+  E(Drv, Pays)                                          \
+  E(Drv, Profession)                                    \
+  E(Drv, Provenance)                                    \
+  E(Drv, Situation)                                     \
+  E(Drv, StatutEleve)                                   \
+  E(Drv, Ville)                                         \
+  E(Drv, NatureSupport)                                 \
+  E(Drv, Professeur)                                    \
+  E(Drv, RegimeEleve)                                   \
+  E(Drv, RegimeSortie)                                  \
+  E(Drv, RelationMatiereMatiereGEP)                     \
+  E(Drv, Responsable)                                   \
+  E(Drv, Salle)                                         \
+  E(Drv, Statut)                                        \
+  E(Drv, Alternance)                                    \
+  E(Drv, Discipline)                                    \
+  E(Drv, FonctionProf)                                  \
+  E(Drv, GenreEtablissement)                            \
+  E(Drv, Grade)                                         \
+  E(Drv, Matiere)                                       \
+  E(Drv, MatiereGEP)                                    \
+  E(Drv, ModaliteAffectation)                           \
+  E(Drv, ModaliteService)                               \
+  E(Drv, RelationAlternancePeriodeCalendrierCalendrier) \
+  E(Drv, StructureClassePrev)                           \
+  E(Drv, SalleGEP)
 #define NV_TABLES_APPELS_ZYV(E)                   \
   E(Zyv, ServiceGEP)                              \
   E(Zyv, RelationCoursServiceGEP)                 \
@@ -388,7 +395,16 @@ namespace nv {
   E(Drv, ModaliteAffectation, ModifierLibelle, ModifierLibelle, Appel, Simple)                                      \
   E(Drv, ModaliteService, Creer, Creer, Cree, Simple)                                                               \
   E(Drv, ModaliteService, Supprimer, Supprimer, Appel, Simple)                                                      \
-  E(Drv, ModaliteService, ModifierLibelle, ModifierLibelle, Appel, Simple)
+  E(Drv, ModaliteService, ModifierLibelle, ModifierLibelle, Appel, Simple)                                          \
+  E(Drv, RelationAlternancePeriodeCalendrierCalendrier, Creer, Creer, Cree, Simple)                                 \
+  E(Drv, RelationAlternancePeriodeCalendrierCalendrier, Supprimer, Supprimer, Appel, Courant)                       \
+  E(Drv, StructureClassePrev, CreerSurModele, CreerSurModele, Cree, Simple)                                         \
+  E(Drv, StructureClassePrev, Supprimer, Supprimer, Appel, Courant)                                                 \
+  E(Drv, StructureClassePrev, ModifierDiscipline, ModifierDiscipline, Appel, Simple)                                \
+  E(Drv, StructureClassePrev, ModifierNombreStructures, ModifierNombreStructures, Appel, Simple)                    \
+  E(Drv, StructureClassePrev, CreerDeServicePrevPourGenresDuree, CreerDeServicePrevPourGenresDuree, Appel, Simple)  \
+  E(Drv, SalleGEP, ModifierNom, ModifierNom, Appel, Simple)                                                         \
+  E(Drv, SalleGEP, Supprimer, Supprimer, Appel, Courant)
 
 // The wrappers of the services of the product's tables.
 #define NV_APPELS_SERVICES_ZYV(E)                                                                                      \

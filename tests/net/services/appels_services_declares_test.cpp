@@ -618,6 +618,9 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"AlignementPrevisionnel", 2, 0},
       {"IndisponibiliteConseil", 4, 1},
       {"IndisponibiliteParticipantConseil", 5, 2},
+      {"RelationAlternancePeriodeCalendrierCalendrier", 3, 1},
+      {"StructureClassePrev", 6, 1},
+      {"SalleGEP", 3, 1},
   };
   // The whole-table forms name no service: the service whose array wrapper they apply.
   const std::map<std::string, std::string> tablesEntieres = {
@@ -643,8 +646,8 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
     if (courant) ++nombreCourants;
   }
   // The whole family: every wrapper of the product, its current-article forms among them.
-  EXPECT_EQ(noms.size(), 567u);
-  EXPECT_EQ(nombreCourants, 192u);
+  EXPECT_EQ(noms.size(), 579u);
+  EXPECT_EQ(nombreCourants, 195u);
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.Service);
     EXPECT_EQ(wrappers[a.Service], a.Wrappers);
