@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "verify/catalogue_lettres_sms.h"
+#include "verify/catalogue_partage_p_z.h"
 #include "verify/declaration_verifications.h"
 #include "verify/verificateurs_base.h"
 
@@ -23,7 +24,8 @@ inline std::vector<TCompletionVerificateur> CompletionsLettresEtSMS() {
 }
 
 // The steps of a load that run a single check, E(step, check): the step of `TypeEtapeApresChargement`
-// and a `bool (TBaseXiZYV&, TOptionsVerification*)` (verifications_apres_chargement.h); none declared yet.
-#define NV_VERIFICATIONS_APRES_CHARGEMENT(E)
+// and a `bool (TBaseXiZYV&, TOptionsVerification*)` (verifications_apres_chargement.h), each catalogue's
+// list in turn.
+#define NV_VERIFICATIONS_APRES_CHARGEMENT(E) NV_VERIFICATIONS_APRES_CHARGEMENT_PARTAGE_P_Z(E)
 
 }  // namespace nv

@@ -274,13 +274,14 @@ TEST_F(Arbre, CentQuatreVingtDixVerificateursDansLOrdreSousLeursCles) {
   EXPECT_EQ(Tree->GetVerificateurTable(Base->FSMSType)->ClassName(), std::string("TVerificateurSMSType"));
   EXPECT_EQ(Tree->GetVerificateurTable(Base->FCours)->ClassName(), std::string("TVerificateurCours"));
   EXPECT_EQ(Tree->GetVerificateurTable(Base->FSalle)->ClassName(), std::string("TVerificateurSalle"));
-  // Each table verifier but the courses' holds the checks of its declared references, in order.
-  const TVerificateurTable* salles = Tree->GetVerificateurTable(Base->FSalle);
-  ASSERT_EQ(salles->VerificationsArticles().size(), Base->FSalle->Referencements().size());
-  for (size_t i = 0; i < salles->VerificationsArticles().size(); ++i) {
-    const TDescriptionReference* d = DescriptionDeVerification(salles->VerificationsArticles()[i]);
+  // A table verifier without rows holds the checks of its declared references, in order.
+  const TVerificateurTable* sansLignes = Tree->GetVerificateurTable(Base->FClasse);
+  ASSERT_GE(Base->FClasse->Referencements().size(), 2u);
+  ASSERT_EQ(sansLignes->VerificationsArticles().size(), Base->FClasse->Referencements().size());
+  for (size_t i = 0; i < sansLignes->VerificationsArticles().size(); ++i) {
+    const TDescriptionReference* d = DescriptionDeVerification(sansLignes->VerificationsArticles()[i]);
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->Reference, Base->FSalle->Referencements()[i]);
+    EXPECT_EQ(d->Reference, Base->FClasse->Referencements()[i]);
   }
 }
 

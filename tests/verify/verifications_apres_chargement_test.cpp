@@ -64,11 +64,11 @@ TEST(VerificationsApresChargement, EnregistreesDevantLesPrecedentes) {
   ASSERT_TRUE(etapes);
   test::TBaseZyvCourante base;
   GAppels.clear();
-  // No row is declared yet: every step goes to the steps registered before.
-  EXPECT_TRUE(LignesVerificationsApresChargement().empty());
-  etapes->Executer(TypeEtapeApresChargement::L16_VerifierNomsAvecTrim, *base.operator->(), false);
-  EXPECT_EQ(GAppels,
-            std::vector<std::string>{"precedente " + NomEtape(TypeEtapeApresChargement::L16_VerifierNomsAvecTrim)});
+  // A step without a row goes to the steps registered before.
+  for (const TLigneVerificationApresChargement& ligne : LignesVerificationsApresChargement())
+    EXPECT_NE(ligne.Etape, TypeEtapeApresChargement::L13_VerifierCours);
+  etapes->Executer(TypeEtapeApresChargement::L13_VerifierCours, *base.operator->(), false);
+  EXPECT_EQ(GAppels, std::vector<std::string>{"precedente " + NomEtape(TypeEtapeApresChargement::L13_VerifierCours)});
   TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
   if (avant) TSingletonDictionnaireExtensions::AjouterExtension(IEtapesApresChargementExternes::IID, avant.get());
 }
