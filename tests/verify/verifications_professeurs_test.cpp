@@ -267,5 +267,69 @@ TEST_F(VerificationsProfesseurs, GroupeDeSallesAUneOccurrence) {
   EXPECT_EQ(Images({B->FRelationSalles}), autres);
 }
 
+// The references mended to a predefined article of their target: the definitive status, the empty
+// subject, the first teacher profile; a GEP teacher's establishment to the main one.
+TEST_F(VerificationsProfesseurs, CorrectionsVersLesArticlesPredefinis) {
+  auto origine = [&](TXiClientServeur_* ATable, auto AChanger) {
+    const uint32_t numero = F.Creer(ATable->ClassName(), true);
+    void* article = ATable->AllouerBufferTmp(true);
+    ATable->GetContenuArticle_(numero, article);
+    AChanger(article);
+    EXPECT_TRUE(ATable->ModifierArticle_Untyped(numero, article));
+    ATable->LibererBufferTmp(article, true);
+    return numero;
+  };
+  const uint32_t definitif = origine(B->FStatut, [](void* s) {
+    static_cast<TypeStatut*>(s)->OrigineCreation = TypeOrigineCreationStatutProfesseur::OCST_Pre_Definitif;
+  });
+  const uint32_t profil1 = origine(B->FAutorisationProfesseur, [](void* a) {
+    static_cast<TypeAutorisationProfesseur*>(a)->OrigineCreation =
+        TypeOrigineCreationAutorisationProfesseur::OCAPr_Pre_Profil1;
+  });
+  const uint32_t matiereVide = F.Creer("TXiMatiere", true);
+  B->FMatiere->SetNumeroArticleVide(matiereVide);
+  ASSERT_EQ(B->FStatut->NumeroArticleStatutDefinitif(), definitif);
+  ASSERT_EQ(B->FAutorisationProfesseur->NumeroProfil1(), profil1);
+  struct Cas {
+    const char* Champ;
+    uint32_t TypeProfesseur::*Membre;
+    uint32_t Attendu;
+  };
+  const Cas cas[] = {{"NumeroStatut", &TypeProfesseur::NumeroStatut, definitif},
+                     {"NumeroMatierePref", &TypeProfesseur::NumeroMatierePref, matiereVide},
+                     {"NumeroAutorisation", &TypeProfesseur::NumeroAutorisation, profil1}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Champ);
+    const uint32_t prof = Professeur([&](TypeProfesseur& p) { p.*c.Membre = 4000; });
+    const std::vector<std::string> autres = Images({B->FProfesseur});
+    EXPECT_EQ(Corriger(B->FProfesseur),
+              (std::vector<std::string>{Std(B->FProfesseur, std::string(c.Champ) + " incorrect", prof),
+                                        Std(B->FProfesseur, MsgModificationArticleEffectuee, prof)}));
+    EXPECT_EQ(Lire(prof).*c.Membre, c.Attendu);
+    EXPECT_EQ(Images({B->FProfesseur}), autres);
+    B->FProfesseur->DetruireArticle(prof);
+  }
+  const uint32_t gep = F.Creer("TXiProfesseurGEP", true);
+  const uint32_t principal = B->FEtablissementBase->NumeroPrincipal();
+  ASSERT_NE(principal, 0u);
+  TypeProfesseurGEP g = B->FProfesseurGEP->Get(gep);
+  g.NumeroEtablissementBase = 4000;
+  ASSERT_TRUE(B->FProfesseurGEP->ModifierArticle_Untyped(gep, &g));
+  EXPECT_EQ(Corriger(B->FProfesseurGEP),
+            (std::vector<std::string>{Std(B->FProfesseurGEP, "NumeroEtablissementBase incorrect", gep),
+                                      Std(B->FProfesseurGEP, MsgModificationArticleEffectuee, gep)}));
+  EXPECT_EQ(B->FProfesseurGEP->Get(gep).NumeroEtablissementBase, principal);
+}
+
+// A room relation whose group is the rooms' empty article is deleted by its reference check.
+TEST_F(VerificationsProfesseurs, GroupeSurLaSalleVide) {
+  const uint32_t relation = F.Creer("TXiRelationSalles", true);
+  B->FSalle->SetNumeroArticleVide(B->FRelationSalles->Get(relation).NumeroGroupe);
+  EXPECT_EQ(Corriger(B->FRelationSalles),
+            (std::vector<std::string>{Std(B->FRelationSalles, "NumeroGroupe incorrect", relation),
+                                      Std(B->FRelationSalles, MsgSuppressionArticleEffectuee, relation)}));
+  EXPECT_FALSE(B->FRelationSalles->Existe(relation));
+}
+
 }  // namespace
 }  // namespace nv

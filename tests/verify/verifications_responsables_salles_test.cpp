@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_responsable.h"
@@ -182,6 +184,41 @@ TEST_F(VerificationsResponsablesSalles, TrajetDUnSiteALuiMeme) {
                                       Std(B->FTrajetSite, MsgSuppressionArticleEffectuee, trajet)}));
   EXPECT_FALSE(B->FTrajetSite->Existe(trajet));
   EXPECT_EQ(Images({B->FTrajetSite}), autres);
+}
+
+// A rooms' service that refuses every renaming and deletes the room it is asked to.
+class TSallesSansRenommage : public TObjetInterfacable, public virtual test::TNonAttendu<IServiceSalle> {
+  NV_CLASSE(TSallesSansRenommage, TObjetInterfacable)
+ public:
+  explicit TSallesSansRenommage(TXiSalle* ASalles) : TObjetInterfacable(true), FSalles(ASalles) {}
+  void ModifierNom(uint32_t, const std::string&) override { throw std::runtime_error("refus"); }
+  void Supprimer(uint32_t ANumero) override { FSalles->DetruireArticle(ANumero); }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceSalle>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TXiSalle* FSalles;
+};
+
+// A renaming the service refuses: the second pass deletes the room through the service with the table's
+// text and its number; no further check runs on it.
+TEST_F(VerificationsResponsablesSalles, RenommageRefuseSuppressionParLeService) {
+  // The proxy keeps the double.
+  S.Liste->SetProxy(
+      IServiceSalle::IID,
+      test::NouveauProxy(IServiceSalle::IID, static_cast<IServiceSalle*>(Creer<TSallesSansRenommage>(B->FSalle))));
+  const uint32_t salle = F.Creer("TXiSalle", true);
+  Ecrire<TypeSalle>(B->FSalle, salle, [](TypeSalle& s) { s.Nom = "Refusee "; });
+  const std::vector<std::string> autres = Images({B->FSalle});
+  const std::string texte = "Le nom de la salle contient des espaces ";
+  EXPECT_EQ(Corriger(B->FSalle),
+            (std::vector<std::string>{Num(texte, salle), Num("Correction Nom pour  ", salle), Num(texte, salle),
+                                      "Suppression de la Salle numero " + std::to_string(salle)}));
+  EXPECT_FALSE(B->FSalle->Existe(salle));
+  EXPECT_EQ(Images({B->FSalle}), autres);
 }
 
 }  // namespace
