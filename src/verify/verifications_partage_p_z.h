@@ -59,39 +59,78 @@ NV_VPZ_VIA_SERVICE(TVerificateurAuthentifiantDeResponsable_Specifique)
 NV_VPZ_VIA_SERVICE(TVerificateurAuthentifiantENTDeResponsable_Specifique)
 #undef NV_VPZ_VIA_SERVICE
 
+// A check of the own-correction frame, with its table's two deletion texts.
+#define NV_VPZ_CORRECTION_PROPRE(C, SUPPRESSION, IMPOSSIBLE)                            \
+  class C : public TVerificationCorrectionPropre {                                      \
+    NV_CLASSE(C, TVerificationCorrectionPropre)                                         \
+   public:                                                                              \
+    using TVerificationCorrectionPropre::TVerificationCorrectionPropre;                 \
+    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;               \
+                                                                                        \
+   protected:                                                                           \
+    std::string TexteSuppression() const override { return SUPPRESSION; }               \
+    std::string TexteSuppressionImpossible() const override { return IMPOSSIBLE; }      \
+    bool SupprimerViaService() override;                                                \
+    std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override; \
+  };
+
+// A check whose correction deletes the article.
+#define NV_VPZ_SUPPRESSION(C)                                                                   \
+  class C : public TVerificationArticleCorrectionSuppression {                                  \
+    NV_CLASSE(C, TVerificationArticleCorrectionSuppression)                                     \
+   public:                                                                                      \
+    using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression; \
+    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;                       \
+  };
+
 // --- unique names ---
 
 // A unique-name check of one table: its key, lookup, renaming and texts (noms_uniques.h).
-#define NV_VPZ_NOM_SANS_TRIM(C)                                             \
-  class C : public TVerificationNomSansTrim {                               \
-    NV_CLASSE(C, TVerificationNomSansTrim)                                  \
-   public:                                                                  \
-    using TVerificationNomSansTrim::TVerificationNomSansTrim;               \
-                                                                            \
-   protected:                                                               \
-    std::vector<TChampCle> Cle() const override;                            \
-    bool CleExiste(const std::vector<std::string>& ACle) const override;    \
-    bool RenommerViaService(const std::vector<std::string>& ACle) override; \
-    std::string TexteExisteDejaSansEspaces() const override;                \
-    std::string TexteContientDesEspaces() const override;                   \
-    std::string TexteCorrection() const override;                           \
-    std::string TexteSuppression() const override;                          \
-    std::string TexteSuppressionImpossible() const override;                \
-    bool SupprimerViaService() override;                                    \
+#define NV_VPZ_NOM_SANS_TRIM(C, EXISTE, CONTIENT, CORRECTION, SUPPRESSION, IMPOSSIBLE) \
+  class C : public TVerificationNomSansTrim {                                          \
+    NV_CLASSE(C, TVerificationNomSansTrim)                                             \
+   public:                                                                             \
+    using TVerificationNomSansTrim::TVerificationNomSansTrim;                          \
+                                                                                       \
+   protected:                                                                          \
+    std::vector<TChampCle> Cle() const override;                                       \
+    bool CleExiste(const std::vector<std::string>& ACle) const override;               \
+    bool RenommerViaService(const std::vector<std::string>& ACle) override;            \
+    std::string TexteExisteDejaSansEspaces() const override { return EXISTE; }         \
+    std::string TexteContientDesEspaces() const override { return CONTIENT; }          \
+    std::string TexteCorrection() const override { return CORRECTION; }                \
+    std::string TexteSuppression() const override { return SUPPRESSION; }              \
+    std::string TexteSuppressionImpossible() const override { return IMPOSSIBLE; }     \
+    bool SupprimerViaService() override;                                               \
   };
 // Name and first name (30 and 16 characters) of a teacher.
-NV_VPZ_NOM_SANS_TRIM(TVerificateurClesUniquesSansTrimDeProfesseur)
+NV_VPZ_NOM_SANS_TRIM(TVerificateurClesUniquesSansTrimDeProfesseur, "Le prof courant existe déjà sans espaces ",
+                     "Le nom ou prenom du prof contient des espaces ", "Correction Nom et prenom pour  ",
+                     "Suppression du Professeur", "Suppression impossible pour le Professeur")
 // Name and first name of a GEP teacher, one text whether the trimmed pair is taken or not; the
 // renaming looks the pair up in the teacher's establishment.
-NV_VPZ_NOM_SANS_TRIM(TVerificateurNomPrenomSansTrimDeProfesseurGEP)
+NV_VPZ_NOM_SANS_TRIM(TVerificateurNomPrenomSansTrimDeProfesseurGEP, TexteContientDesEspaces(),
+                     "Le nom ou prenom du prof gep contient des espaces ", "Correction Nom ou/et prenom pour  ",
+                     "Suppression du ProfesseurGEP", "Suppression impossible pour le ProfesseurGEP")
 // Name, first names and first address line (that of its contact details) of a guardian.
-NV_VPZ_NOM_SANS_TRIM(TVerificateurClesUniquesDeResponsableSansTrim)
+NV_VPZ_NOM_SANS_TRIM(TVerificateurClesUniquesDeResponsableSansTrim, "Le responsable courant existe déjà sans espaces",
+                     "Une des cles uniques du responsable courant contient des espaces ",
+                     "Fait un trim sur cles uniques pour ", "Suppression du Responsable",
+                     "Suppression impossible pour le Responsable")
 // Name, first names and first address line (20, 25 and 32 characters) of a GEP guardian.
-NV_VPZ_NOM_SANS_TRIM(TVerificateurClesUniquesDeResponsableGEPSansTrim)
+NV_VPZ_NOM_SANS_TRIM(TVerificateurClesUniquesDeResponsableGEPSansTrim,
+                     "Le responsable GEP courant existe déjà sans espaces",
+                     "Un des cles uniques du responsable GEP courant contient des espaces ",
+                     "Fait un trim sur cles uniques pour ", "Suppression du ResponsableGEP",
+                     "Suppression impossible pour le ResponsableGEP")
 // The name of a room.
-NV_VPZ_NOM_SANS_TRIM(TVerificateurClesUniquesSansTrimDeSalle)
+NV_VPZ_NOM_SANS_TRIM(TVerificateurClesUniquesSansTrimDeSalle, "La salle courante existe déjà sans espaces ",
+                     "Le nom de la salle contient des espaces ", "Correction Nom pour  ", "Suppression de la Salle",
+                     "Suppression impossible pour la Salle")
 // The name of a GEP room (15 characters).
-NV_VPZ_NOM_SANS_TRIM(TVerificateurNomSansTrimDeSalleGEP)
+NV_VPZ_NOM_SANS_TRIM(TVerificateurNomSansTrimDeSalleGEP, "La salle gep courante existe déjà sans espaces ",
+                     "Le nom de la salle contient des espaces ", "Correction Nom pour  ", "Suppression de la Salle GEP",
+                     "Suppression impossible pour la Salle GEP")
 #undef NV_VPZ_NOM_SANS_TRIM
 
 // --- teachers ---
@@ -112,63 +151,30 @@ class TVerificateurNumeroIndividuDeProfesseur : public TVerificationArticle {
 // A period and a calendar linked by an alternation are linked by the default alternation too; the
 // correction creates that link through the service, the created link becoming the current one (it finds
 // itself at the retest).
-class TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut
-    : public TVerificationCorrectionPropre {
-  NV_CLASSE(TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut, TVerificationCorrectionPropre)
- public:
-  using TVerificationCorrectionPropre::TVerificationCorrectionPropre;
-  IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
-
- protected:
-  std::string TexteSuppression() const override;
-  std::string TexteSuppressionImpossible() const override;
-  bool SupprimerViaService() override;
-  std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override;
-};
+NV_VPZ_CORRECTION_PROPRE(TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut,
+                         "Suppression de la RelationAlternancePeriodeCalendrier",
+                         "Suppression impossible pour la RelationAlternancePeriodeCalendrier")
 
 // --- rooms ---
 
 // The group of a room relation has at least two occurrences; deleted otherwise.
-class TVerificateurNombreOccurencesGroupeDeRelationSalles : public TVerificationArticleCorrectionSuppression {
-  NV_CLASSE(TVerificateurNombreOccurencesGroupeDeRelationSalles, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
-};
+NV_VPZ_SUPPRESSION(TVerificateurNombreOccurencesGroupeDeRelationSalles)
 
 // --- forecast class structures ---
 
 // A class structure is used by a forecast service of the timetable base; deleted otherwise.
-class TVerificateurServiceStructureClassePrev : public TVerificationArticleCorrectionSuppression {
-  NV_CLASSE(TVerificateurServiceStructureClassePrev, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
-};
+NV_VPZ_SUPPRESSION(TVerificateurServiceStructureClassePrev)
 
 // A split structure counts 2 structures; the correction sets 2 through the service.
-class TVerificateurNbStructuresDedStructureClassePrev : public TVerificationCorrectionPropre {
-  NV_CLASSE(TVerificateurNbStructuresDedStructureClassePrev, TVerificationCorrectionPropre)
- public:
-  using TVerificationCorrectionPropre::TVerificationCorrectionPropre;
-  IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
-
- protected:
-  std::string TexteSuppression() const override;
-  std::string TexteSuppressionImpossible() const override;
-  bool SupprimerViaService() override;
-  std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override;
-};
+NV_VPZ_CORRECTION_PROPRE(TVerificateurNbStructuresDedStructureClassePrev, "Suppression de la StructureClassePrev",
+                         "Suppression impossible pour la StructureClassePrev")
+#undef NV_VPZ_CORRECTION_PROPRE
 
 // --- journeys ---
 
 // A journey joins two different sites; deleted otherwise.
-class TVerificateurSiteAEtBDeTrajetSite : public TVerificationArticleCorrectionSuppression {
-  NV_CLASSE(TVerificateurSiteAEtBDeTrajetSite, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
-};
+NV_VPZ_SUPPRESSION(TVerificateurSiteAEtBDeTrajetSite)
+#undef NV_VPZ_SUPPRESSION
 
 // --- single checks: one check alone on the base's table, with the options given; whether it found nothing
 // (a run that corrected what it found answers false) ---

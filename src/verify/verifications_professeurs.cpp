@@ -74,21 +74,6 @@ bool TVerificateurClesUniquesSansTrimDeProfesseur::RenommerViaService(const std:
   copie.Prenom = ACle[1];
   return ModifierSurModeleViaServiceProfesseurCourant(copie, false);
 }
-std::string TVerificateurClesUniquesSansTrimDeProfesseur::TexteExisteDejaSansEspaces() const {
-  return "Le prof courant existe déjà sans espaces ";
-}
-std::string TVerificateurClesUniquesSansTrimDeProfesseur::TexteContientDesEspaces() const {
-  return "Le nom ou prenom du prof contient des espaces ";
-}
-std::string TVerificateurClesUniquesSansTrimDeProfesseur::TexteCorrection() const {
-  return "Correction Nom et prenom pour  ";
-}
-std::string TVerificateurClesUniquesSansTrimDeProfesseur::TexteSuppression() const {
-  return "Suppression du Professeur";
-}
-std::string TVerificateurClesUniquesSansTrimDeProfesseur::TexteSuppressionImpossible() const {
-  return "Suppression impossible pour le Professeur";
-}
 bool TVerificateurClesUniquesSansTrimDeProfesseur::SupprimerViaService() {
   return SupprimerViaServiceProfesseurCourant();
 }
@@ -145,21 +130,6 @@ bool TVerificateurNomPrenomSansTrimDeProfesseurGEP::RenommerViaService(const std
   return fait;
 }
 // One text, whether the trimmed pair is taken or not.
-std::string TVerificateurNomPrenomSansTrimDeProfesseurGEP::TexteExisteDejaSansEspaces() const {
-  return TexteContientDesEspaces();
-}
-std::string TVerificateurNomPrenomSansTrimDeProfesseurGEP::TexteContientDesEspaces() const {
-  return "Le nom ou prenom du prof gep contient des espaces ";
-}
-std::string TVerificateurNomPrenomSansTrimDeProfesseurGEP::TexteCorrection() const {
-  return "Correction Nom ou/et prenom pour  ";
-}
-std::string TVerificateurNomPrenomSansTrimDeProfesseurGEP::TexteSuppression() const {
-  return "Suppression du ProfesseurGEP";
-}
-std::string TVerificateurNomPrenomSansTrimDeProfesseurGEP::TexteSuppressionImpossible() const {
-  return "Suppression impossible pour le ProfesseurGEP";
-}
 bool TVerificateurNomPrenomSansTrimDeProfesseurGEP::SupprimerViaService() {
   return SupprimerViaServiceProfesseurGEPCourant(true);
 }
@@ -196,13 +166,6 @@ std::string TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternancePa
       origine, base.FAlternance->NumeroAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide),
       r.NumeroPeriodeCalendrier, r.NumeroCalendrier);
   return "Correction standard pour le RelationAlternancePeriodeCalendrier ";
-}
-std::string TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut::TexteSuppression() const {
-  return "Suppression de la RelationAlternancePeriodeCalendrier";
-}
-std::string TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut::TexteSuppressionImpossible()
-    const {
-  return "Suppression impossible pour la RelationAlternancePeriodeCalendrier";
 }
 bool TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut::SupprimerViaService() {
   return SupprimerViaServiceRelationAlternancePeriodeCalendrierCalendrierCourant();

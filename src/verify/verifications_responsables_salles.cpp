@@ -56,21 +56,6 @@ bool TVerificateurClesUniquesDeResponsableSansTrim::RenommerViaService(const std
   coordonnees.Adresse1 = ACle[2];
   return ModifierSurModeleAvecCoordonneesViaServiceResponsable(NumeroCourant(), copie, coordonnees);
 }
-std::string TVerificateurClesUniquesDeResponsableSansTrim::TexteExisteDejaSansEspaces() const {
-  return "Le responsable courant existe déjà sans espaces";
-}
-std::string TVerificateurClesUniquesDeResponsableSansTrim::TexteContientDesEspaces() const {
-  return "Une des cles uniques du responsable courant contient des espaces ";
-}
-std::string TVerificateurClesUniquesDeResponsableSansTrim::TexteCorrection() const {
-  return "Fait un trim sur cles uniques pour ";
-}
-std::string TVerificateurClesUniquesDeResponsableSansTrim::TexteSuppression() const {
-  return "Suppression du Responsable";
-}
-std::string TVerificateurClesUniquesDeResponsableSansTrim::TexteSuppressionImpossible() const {
-  return "Suppression impossible pour le Responsable";
-}
 bool TVerificateurClesUniquesDeResponsableSansTrim::SupprimerViaService() {
   return SupprimerViaServiceResponsableCourant();
 }
@@ -94,21 +79,6 @@ bool TVerificateurClesUniquesDeResponsableGEPSansTrim::RenommerViaService(const 
   copie.Adresse1 = ACle[2];
   return ModifierSurModeleViaServiceResponsableGEPCourant(copie);
 }
-std::string TVerificateurClesUniquesDeResponsableGEPSansTrim::TexteExisteDejaSansEspaces() const {
-  return "Le responsable GEP courant existe déjà sans espaces";
-}
-std::string TVerificateurClesUniquesDeResponsableGEPSansTrim::TexteContientDesEspaces() const {
-  return "Un des cles uniques du responsable GEP courant contient des espaces ";
-}
-std::string TVerificateurClesUniquesDeResponsableGEPSansTrim::TexteCorrection() const {
-  return "Fait un trim sur cles uniques pour ";
-}
-std::string TVerificateurClesUniquesDeResponsableGEPSansTrim::TexteSuppression() const {
-  return "Suppression du ResponsableGEP";
-}
-std::string TVerificateurClesUniquesDeResponsableGEPSansTrim::TexteSuppressionImpossible() const {
-  return "Suppression impossible pour le ResponsableGEP";
-}
 bool TVerificateurClesUniquesDeResponsableGEPSansTrim::SupprimerViaService() {
   return SupprimerViaServiceResponsableGEPCourant();
 }
@@ -126,17 +96,6 @@ bool TVerificateurClesUniquesSansTrimDeSalle::CleExiste(const std::vector<std::s
 bool TVerificateurClesUniquesSansTrimDeSalle::RenommerViaService(const std::vector<std::string>& ACle) {
   return ModifierNomViaServiceSalleCourant(ACle[0]);
 }
-std::string TVerificateurClesUniquesSansTrimDeSalle::TexteExisteDejaSansEspaces() const {
-  return "La salle courante existe déjà sans espaces ";
-}
-std::string TVerificateurClesUniquesSansTrimDeSalle::TexteContientDesEspaces() const {
-  return "Le nom de la salle contient des espaces ";
-}
-std::string TVerificateurClesUniquesSansTrimDeSalle::TexteCorrection() const { return "Correction Nom pour  "; }
-std::string TVerificateurClesUniquesSansTrimDeSalle::TexteSuppression() const { return "Suppression de la Salle"; }
-std::string TVerificateurClesUniquesSansTrimDeSalle::TexteSuppressionImpossible() const {
-  return "Suppression impossible pour la Salle";
-}
 bool TVerificateurClesUniquesSansTrimDeSalle::SupprimerViaService() { return SupprimerViaServiceSalleCourant(); }
 
 // --- GEP rooms' names ---
@@ -151,17 +110,6 @@ bool TVerificateurNomSansTrimDeSalleGEP::CleExiste(const std::vector<std::string
 }
 bool TVerificateurNomSansTrimDeSalleGEP::RenommerViaService(const std::vector<std::string>& ACle) {
   return ModifierNomViaServiceSalleGEP(NumeroCourant(), ACle[0]);
-}
-std::string TVerificateurNomSansTrimDeSalleGEP::TexteExisteDejaSansEspaces() const {
-  return "La salle gep courante existe déjà sans espaces ";
-}
-std::string TVerificateurNomSansTrimDeSalleGEP::TexteContientDesEspaces() const {
-  return "Le nom de la salle contient des espaces ";
-}
-std::string TVerificateurNomSansTrimDeSalleGEP::TexteCorrection() const { return "Correction Nom pour  "; }
-std::string TVerificateurNomSansTrimDeSalleGEP::TexteSuppression() const { return "Suppression de la Salle GEP"; }
-std::string TVerificateurNomSansTrimDeSalleGEP::TexteSuppressionImpossible() const {
-  return "Suppression impossible pour la Salle GEP";
 }
 bool TVerificateurNomSansTrimDeSalleGEP::SupprimerViaService() { return SupprimerViaServiceSalleGEPCourant(); }
 
@@ -187,12 +135,6 @@ IPtr<IErreur> TVerificateurNbStructuresDedStructureClassePrev::Tester(TOptionsVe
 std::string TVerificateurNbStructuresDedStructureClassePrev::CorrigerArticleCourant(TOptionsVerificationArticle*) {
   ModifierNombreStructuresViaServiceStructureClassePrev(NumeroCourant(), 2);
   return "Correction nb. strucures ded. pour la StructureClassePrev ";
-}
-std::string TVerificateurNbStructuresDedStructureClassePrev::TexteSuppression() const {
-  return "Suppression de la StructureClassePrev";
-}
-std::string TVerificateurNbStructuresDedStructureClassePrev::TexteSuppressionImpossible() const {
-  return "Suppression impossible pour la StructureClassePrev";
 }
 bool TVerificateurNbStructuresDedStructureClassePrev::SupprimerViaService() {
   return SupprimerViaServiceStructureClassePrevCourant();

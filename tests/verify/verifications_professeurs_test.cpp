@@ -123,12 +123,11 @@ TEST_F(VerificationsProfesseurs, NomsEtPrenomsSansEspaces) {
 // that it could not.
 TEST_F(VerificationsProfesseurs, RenommageImpossibleSuppressionAuSecondPassage) {
   const uint32_t prof = Professeur([](TypeProfesseur& p) { p.Nom = "SANS "; });
-  UniqueObjet<TListeProxiesServicesInvocables> vide(Creer<TListeProxiesServicesInvocables>());
-  TSetupBaseXi::SetListeProxies(B, vide.get());
-  const std::vector<std::string> lignes =
-      VerifierSeul(B->FProfesseur, Creer<TVerificateurClesUniquesSansTrimDeProfesseur>(nullptr),
-                   TypeOptionsVerification{OV_AvecCorrection});
-  TSetupBaseXi::SetListeProxies(B, S.Liste.get());
+  std::vector<std::string> lignes;
+  SansServices([&] {
+    lignes = VerifierSeul(B->FProfesseur, Creer<TVerificateurClesUniquesSansTrimDeProfesseur>(nullptr),
+                          TypeOptionsVerification{OV_AvecCorrection});
+  });
   EXPECT_EQ(lignes,
             (std::vector<std::string>{Num("Le nom ou prenom du prof contient des espaces ", prof),
                                       Num("Correction Nom et prenom pour  ", prof),
@@ -155,12 +154,11 @@ TEST_F(VerificationsProfesseurs, NumeroIndividuInconnuVide) {
 
   // Without the service: reported with its correction text, then left as it is.
   Ecrire(inconnu, [](TypeProfesseur& p) { p.NumeroIndividu = "INCONNU"; });
-  UniqueObjet<TListeProxiesServicesInvocables> vide(Creer<TListeProxiesServicesInvocables>());
-  TSetupBaseXi::SetListeProxies(B, vide.get());
-  const std::vector<std::string> lignes =
-      VerifierSeul(B->FProfesseur, Creer<TVerificateurNumeroIndividuDeProfesseur>(nullptr),
-                   TypeOptionsVerification{OV_AvecCorrection});
-  TSetupBaseXi::SetListeProxies(B, S.Liste.get());
+  std::vector<std::string> lignes;
+  SansServices([&] {
+    lignes = VerifierSeul(B->FProfesseur, Creer<TVerificateurNumeroIndividuDeProfesseur>(nullptr),
+                          TypeOptionsVerification{OV_AvecCorrection});
+  });
   EXPECT_EQ(lignes, (std::vector<std::string>{Num(texte, inconnu), Num("Correction NumeroIndividu pour  ", inconnu),
                                               Num(texte, inconnu)}));
   EXPECT_TRUE(B->FProfesseur->Existe(inconnu));

@@ -15,6 +15,7 @@
 #include "model/shared/support/cles_references.h"
 #include "model/timetable/support/cles_references_zyv.h"
 #include "services/shared/support/services_partages_essai.h"
+#include "verify/support/images_tables.h"
 #include "verify/verificateurs_base.h"
 #include "verify/verifications_declarees.h"
 
@@ -52,16 +53,7 @@ class TBasePartageEssai {
     return ATexte + " Numero = " + std::to_string(ANumero);
   }
 
-  static std::string Image(TXiClientServeur_& ATable) {
-    std::string image;
-    TInfosChamps* infos = ATable.GetInfosChamps();
-    for (uint32_t n : ATable.NumerosArticles()) {
-      image += std::to_string(n) + ":";
-      for (const std::string& champ : infos->StrContenu(ATable.ContenuArticle_(n), true)) image += champ + ";";
-      image += "\n";
-    }
-    return image;
-  }
+  static std::string Image(TXiClientServeur_& ATable) { return test::Image(ATable); }
   // The dumps of every table but those given.
   std::vector<std::string> Images(const std::vector<const TXiClientServeur_*>& ASauf = {}) {
     std::vector<std::string> images;
@@ -72,6 +64,15 @@ class TBasePartageEssai {
       images.push_back(sauf ? std::string() : Image(*B->TableDIndice(i)));
     }
     return images;
+  }
+
+  // AFaire run with no service on the current base's list.
+  template <class F>
+  void SansServices(F AFaire) {
+    UniqueObjet<TListeProxiesServicesInvocables> vide(Creer<TListeProxiesServicesInvocables>());
+    TSetupBaseXi::SetListeProxies(B, vide.get());
+    AFaire();
+    TSetupBaseXi::SetListeProxies(B, S.Liste.get());
   }
 
   TServicesPartagesEssai S;
