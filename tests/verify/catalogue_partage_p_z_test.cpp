@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "model/shared/table_drv_alternance.h"
 #include "storage/timetable/corrections_apres_chargement.h"
 #include "verify/catalogue_verifications.h"
 #include "verify/support/base_partage_essai.h"
@@ -259,6 +261,102 @@ TEST_F(CataloguePartagePZ, EtapesDuChargementSelonLaVersion) {
     EXPECT_EQ(B->FProfesseur->Get(prof).Nom.VersChaine(), c.Noms ? "DUPONT" : "DUPONT ");
     EXPECT_EQ(B->FStructureClassePrev->Get(structure).NombreStructures, c.Structures ? 2u : 3u);
   }
+}
+
+// Every reference row of these tables, broken in one valid article of its table (the other checks of the
+// table passing on it): its verifier reports the standard line alone; with correction the article gets 0,
+// the row's predefined article, a new one from the service, or is deleted; every other table is left as it
+// was.
+TEST_F(CataloguePartagePZ, UneReferenceCasseeParLigneDeclaree) {
+  const std::vector<TXiClientServeur_*> tables = {B->FProfesseur,
+                                                  B->FProfesseurGEP,
+                                                  B->FProfesseurHistorique,
+                                                  B->FRelationAlternancePeriodeCalendrierCalendrier,
+                                                  B->FRelationDossierInfoMedical,
+                                                  B->FRelationMatiereMatiereGEP,
+                                                  B->FRelationPalierPilierDeCompetence,
+                                                  B->FRelationProfessionSituation,
+                                                  B->FRelationSalles,
+                                                  B->FResponsable,
+                                                  B->FResponsableGEP,
+                                                  B->FSalle,
+                                                  B->FSousItem,
+                                                  B->FStructureClassePrev,
+                                                  B->FTrajetSite,
+                                                  B->FVille};
+  constexpr uint32_t Cassee = 0x00FFFFF0;
+  auto modifier = [](TXiClientServeur_* ATable, uint32_t ANumero, auto AChanger) {
+    void* article = ATable->AllouerBufferTmp(true);
+    ATable->GetContenuArticle_(ANumero, article);
+    AChanger(article);
+    EXPECT_TRUE(ATable->ModifierArticle_Untyped(ANumero, article));
+    ATable->LibererBufferTmp(article, true);
+  };
+  // A valid article of the table on which its other checks pass.
+  auto article = [&](TXiClientServeur_* ATable) -> uint32_t {
+    if (ATable == B->FStructureClassePrev) {
+      const uint32_t lien = F.Creer("TXiRelationStructureServiceClassePrev", true);
+      return B->FRelationStructureServiceClassePrev->Get(lien).NumeroStructure;
+    }
+    const uint32_t numero = F.Creer(ATable->ClassName(), true);
+    if (ATable == B->FProfesseur)
+      modifier(ATable, numero, [](void* p) { static_cast<TypeProfesseur*>(p)->NumeroIndividu = std::string(); });
+    if (ATable == B->FRelationSalles)
+      modifier(B->FSalle, B->FRelationSalles->Get(numero).NumeroGroupe,
+               [](void* s) { static_cast<TypeSalle*>(s)->NombreDOccurences = 2; });
+    if (ATable == B->FRelationAlternancePeriodeCalendrierCalendrier)
+      B->FAlternance->_AffecterAlternanceStd(
+          TypeOrigineCreationAlternance::OCA_Vide,
+          B->FRelationAlternancePeriodeCalendrierCalendrier->Get(numero).NumeroAlternance);
+    return numero;
+  };
+  int lignes = 0;
+  for (TXiClientServeur_* table : tables) {
+    const TVerificateurTable* verificateur = Arbre->GetVerificateurTable(table);
+    for (size_t k = 0; k < verificateur->VerificationsArticles().size(); ++k) {
+      const TVerificationArticle* check = verificateur->VerificationsArticles()[k];
+      const TDescriptionReference* d = DescriptionDeVerification(check);
+      if (!d) continue;
+      ++lignes;
+      SCOPED_TRACE(table->ClassName() + std::string(".") + d->Champ);
+      const uint32_t numero = article(table);
+      ASSERT_TRUE(Signaler(table).empty()) << Signaler(table)[0];
+      modifier(table, numero, [&](void* a) { std::memcpy(static_cast<char*>(a) + d->Offset, &Cassee, sizeof Cassee); });
+      const std::string ligne = Std(table, d->Champ + " incorrect", numero);
+      const std::vector<std::string> avant = Images();
+      std::vector<std::string> signalees{ligne};
+      // A link whose alternation is broken is not one of the default alternation either.
+      if (table == B->FRelationAlternancePeriodeCalendrierCalendrier && d->Champ == "NumeroAlternance") {
+        const auto r = B->FRelationAlternancePeriodeCalendrierCalendrier->Get(numero);
+        signalees.push_back("La période calendrier" + std::to_string(r.NumeroPeriodeCalendrier) +
+                            "n'est pas liée au calendrier" + std::to_string(r.NumeroCalendrier) +
+                            "par l'alternance par défaut ");
+      }
+      EXPECT_EQ(Signaler(table), signalees);
+      EXPECT_EQ(Images(), avant);
+      TXiClientServeur_* cible = B->TableDeClasse(*d->Cible);
+      const bool viaService = check->InheritsFrom(TVerificationReferenceViaService::ClasseStatique());
+      const std::vector<std::string> autres = Images({table, viaService ? cible : nullptr});
+      const std::vector<std::string> corrigees = Corriger(table);
+      ASSERT_EQ(corrigees.size(), 2u);
+      EXPECT_EQ(corrigees[0], ligne);
+      if (d->Genre == TypeGenreVerification::Suppression) {
+        EXPECT_EQ(corrigees[1], Std(table, MsgSuppressionArticleEffectuee, numero));
+        EXPECT_FALSE(table->Existe(numero));
+      } else {
+        EXPECT_EQ(corrigees[1], Std(table, MsgModificationArticleEffectuee, numero));
+        uint32_t valeur = 0;
+        std::memcpy(&valeur, static_cast<const char*>(table->ContenuArticle_(numero)) + d->Offset, sizeof valeur);
+        if (viaService)
+          EXPECT_TRUE(cible->Existe(valeur));
+        else
+          EXPECT_EQ(valeur, d->Correction ? d->Correction(cible) : 0u);
+      }
+      EXPECT_EQ(Images({table, viaService ? cible : nullptr}), autres);
+      if (table->Existe(numero)) table->DetruireArticle(numero);
+    }
+  }
+  EXPECT_EQ(lignes, 54);
 }
 
 }  // namespace
