@@ -329,5 +329,22 @@ TEST_F(VerificationsProfesseurs, GroupeSurLaSalleVide) {
   EXPECT_FALSE(B->FRelationSalles->Existe(relation));
 }
 
+// Without the teacher service the correction raises: the walk swallows it, the teacher keeps its faulty
+// reference and the checks after it still run on the teacher.
+TEST_F(VerificationsProfesseurs, ServiceAbsentLaCorrectionNAboutitPas) {
+  const uint32_t prof = Professeur([](TypeProfesseur& p) {
+    p.NumeroContraintes = 4000;
+    p.NumeroIndividu = "INCONNU";
+  });
+  std::vector<std::string> lignes;
+  SansServices([&] { lignes = Corriger(B->FProfesseur); });
+  const std::string individu = "NumeroIndividu non vide et non connu dans la table des professeurs STS ";
+  EXPECT_EQ(lignes,
+            (std::vector<std::string>{Std(B->FProfesseur, "NumeroContraintes incorrect", prof), Num(individu, prof),
+                                      Num("Correction NumeroIndividu pour  ", prof), Num(individu, prof)}));
+  EXPECT_EQ(Lire(prof).NumeroContraintes, 4000u);
+  EXPECT_TRUE(B->FProfesseur->Existe(prof));
+}
+
 }  // namespace
 }  // namespace nv
