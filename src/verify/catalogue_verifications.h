@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "verify/catalogue_lettres_sms.h"
+#include "verify/catalogue_partage_a_l.h"
+#include "verify/catalogue_partage_m_p.h"
 #include "verify/catalogue_partage_p_z.h"
 #include "verify/declaration_verifications.h"
 #include "verify/verificateurs_base.h"

@@ -12,9 +12,11 @@
 //                                            IdentZeroOuConnu), its target table class TXiY, its kind
 //                                            (`TypeGenreVerification`: Rapport, Modification = put 0,
 //                                            Suppression); a verifier's _Base checks
-//   E(ReferenceVers, Champ, Test, TXiY, V)   the same, a fix by modification that puts the value V of the
-//                                            target table y (an expression of `y`, a TXiY&: its predefined
-//                                            or its empty article) instead of 0
+//   E(ReferenceVers, Champ, Test, TXiY, V)   the same, a fix by modification that puts the value V in place
+//                                            of 0: an expression of the target table `y` (a TXiY&: its
+//                                            predefined or its empty article) and of the check `v` (a
+//                                            `TVerificationArticle&`: the main establishment, an article
+//                                            made through a service...)
 //   E(Verification, TClasse)                 a check class of the table, created with the verifier's filter
 //   E(VerificationSansFiltre, TClasse)       one created without a filter
 //   E(Retrait, TClasse)                      the first check of that class (or a subclass) held so far goes
@@ -127,11 +129,12 @@ uint32_t ArticleVide(TXiClientServeur_* ATable) {
   lignes.push_back(::nv::declaration::Reference<Xi>(#C, &Xi::TypeArticle::C, ::nv::TypeTestReference::T,     \
                                                     Y::ClasseStatique(), &::nv::declaration::ArticleVide<Y>, \
                                                     ::nv::TypeGenreVerification::G));
-#define NV_VD_REF_ReferenceVers(C, T, Y, V)                                                                   \
-  NV_VD_REF_Reference(C, T, Y, Modification) lignes.back().Correction = [](::nv::TXiClientServeur_* ACible) { \
-    [[maybe_unused]] Y& y = *static_cast<Y*>(ACible);                                                         \
-    return static_cast<uint32_t>(V);                                                                          \
-  };
+#define NV_VD_REF_ReferenceVers(C, T, Y, V)                                                 \
+  NV_VD_REF_Reference(C, T, Y, Modification) lignes.back().Valeur =                       \
+      []([[maybe_unused]] ::nv::TVerificationArticle& v, ::nv::TXiClientServeur_* ACible) { \
+        [[maybe_unused]] Y& y = *static_cast<Y*>(ACible);                                 \
+        return static_cast<uint32_t>(V);                                                  \
+      };
 #define NV_VD_REF_Verification(...)
 #define NV_VD_REF_VerificationSansFiltre(...)
 #define NV_VD_REF_Retrait(...)

@@ -111,7 +111,7 @@ template class TVerificationReferenceDe<TVerificationArticleCorrectionSuppressio
 
 void TVerificationReferenceModification::CorrigerArticle(void* AArticle) {
   TXiClientServeur_* cible = Cible();
-  const uint32_t valeur = FDescription.Correction && cible ? FDescription.Correction(cible) : 0;
+  const uint32_t valeur = FDescription.Valeur && cible ? FDescription.Valeur(*this, cible) : 0;
   std::memcpy(static_cast<char*>(AArticle) + FDescription.Offset, &valeur, sizeof valeur);
 }
 

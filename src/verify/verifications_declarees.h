@@ -93,9 +93,9 @@ struct TDescriptionReference {
   uint32_t (*ArticleVide)(TXiClientServeur_*) = nullptr;  // the target's empty article (ExisteNonVide)
   TypeGenreVerification Genre = TypeGenreVerification::Rapport;
   TReferencement* Reference = nullptr;  // the kernel's reference (Declare)
-  // A fix by modification puts this value of the target table (its predefined article, its empty one),
-  // 0 when nil or without a target; a value naming no article leaves the test failing.
-  uint32_t (*Correction)(TXiClientServeur_*) = nullptr;
+  // What a fix by modification writes into the field in place of 0 (nil: 0), asked of the check with its
+  // target table (nil without one: 0); a value naming no article leaves the test failing.
+  uint32_t (*Valeur)(TVerificationArticle& ACheck, TXiClientServeur_* ACible) = nullptr;
 };
 
 // The correction a declared reference gets without a row of its own: 0 where 0 is allowed, the
