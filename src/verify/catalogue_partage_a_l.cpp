@@ -102,9 +102,9 @@ IPtr<IErreur> TVerificateurDomaineAlternance::Tester(TOptionsVerificationArticle
   const TypeDomaine attendu = Attendu();
   if (alternance->DomaineAlternance == attendu) return nullptr;
   return MessageVerification(*this, TypeMessageVerification::Simple,
-                             "Domaine incorrect pour l'Alternance " + std::to_string(NumeroCourant()) + "\r\ncode : " +
-                                 alternance->Code.VersChaine() + ", dom : " +
-                                 ToStringReprDomaine(alternance->DomaineAlternance) +
+                             "Domaine incorrect pour l'Alternance " + std::to_string(NumeroCourant()) +
+                                 "\r\ncode : " + alternance->Code.VersChaine() +
+                                 ", dom : " + ToStringReprDomaine(alternance->DomaineAlternance) +
                                  ", domaine attendu : " + ToStringReprDomaine(attendu));
 }
 
@@ -146,11 +146,11 @@ IPtr<IErreur> TVerificateurChoixFrequenceAlternance::Tester(TOptionsVerification
     break;
   }
   if (alternance->ChoixFrequence == FAttendu) return nullptr;
-  return MessageVerification(
-      *this, TypeMessageVerification::Simple,
-      "Frequence incorrecte pour l'alternance " + std::to_string(numero) + "\r\n  code : " +
-          alternance->Code.VersChaine() + ", choixfrequence : " + TexteChoixFrequence(alternance->ChoixFrequence) +
-          " - alternance " + (FAlternanceLieeAAnnee ? "annuelle" : "spéciale"));
+  return MessageVerification(*this, TypeMessageVerification::Simple,
+                             "Frequence incorrecte pour l'alternance " + std::to_string(numero) +
+                                 "\r\n  code : " + alternance->Code.VersChaine() +
+                                 ", choixfrequence : " + TexteChoixFrequence(alternance->ChoixFrequence) +
+                                 " - alternance " + (FAlternanceLieeAAnnee ? "annuelle" : "spéciale"));
 }
 
 std::string TVerificateurChoixFrequenceAlternance::CorrigerArticleCourant(TOptionsVerificationArticle*) {
@@ -224,10 +224,10 @@ IPtr<IErreur> TVerificateurCoherenceAuthentifiant::Tester(TOptionsVerificationAr
 
 void TVerificateurCoherenceAuthentifiant::CorrigerArticle(void* AArticle) {
   auto& login = *static_cast<TypeAuthentifiant*>(AArticle);
-  if (static_cast<unsigned>(login.GenreModifMDP) >= 3) login.GenreModifMDP = TypeModificationMotDePasse::TMMDP_Initialisation;
+  if (static_cast<unsigned>(login.GenreModifMDP) >= 3)
+    login.GenreModifMDP = TypeModificationMotDePasse::TMMDP_Initialisation;
   const TDateTime maintenant = Maintenant();
-  if (login.DateModifMDP > maintenant + JoursMaxModificationMotDePasse)
-    login.DateModifMDP = maintenant;
+  if (login.DateModifMDP > maintenant + JoursMaxModificationMotDePasse) login.DateModifMDP = maintenant;
 }
 
 // --- calendars ---
@@ -255,9 +255,9 @@ bool TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier::RelationsA
 
 IPtr<IErreur> TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier::Tester(TOptionsVerificationArticle*) {
   if (RelationsAnneeCompletePresentes()) return nullptr;
-  return MessageVerification(*this, TypeMessageVerification::Simple,
-                             "Il manque des relation necessaires entre l'annee complete et le calendrier" +
-                                 std::to_string(NumeroCourant()));
+  return MessageVerification(
+      *this, TypeMessageVerification::Simple,
+      "Il manque des relation necessaires entre l'annee complete et le calendrier" + std::to_string(NumeroCourant()));
 }
 
 IPtr<IErreur> TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier::Corriger(
@@ -278,7 +278,8 @@ IPtr<IErreur> TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier::C
 
 bool VerifierRelationsOKAvecAnneeComplete(TBaseXiDrv& ABase, TOptionsVerification* AOptions) {
   return VerifierSeul<TVerificateurTable>(
-      ABase, ABase.FCalendrier, AOptions, Creer<TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier>(nullptr));
+      ABase, ABase.FCalendrier, AOptions,
+      Creer<TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier>(nullptr));
 }
 
 // --- predefined origins ---

@@ -31,16 +31,16 @@
 #include "kernel/options_verification.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/genres_semaines.h"
+#include "model/shared/service_drv_articles_vocabulaire.h"
+#include "model/shared/service_drv_dossiers_eleves.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_autorisation_personnel.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_competences.h"
 #include "model/shared/table_drv_contraintes.h"
 #include "model/shared/table_drv_contrat.h"
-#include "model/shared/service_drv_articles_vocabulaire.h"
-#include "model/shared/service_drv_dossiers_eleves.h"
-#include "model/shared/table_drv_competences.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_departement.h"
 #include "model/shared/table_drv_discipline.h"
@@ -286,7 +286,7 @@ class TVerificateurPresenceEtablissementPrincipal : public TVerificationArticle 
 
 // --- the rows ---
 
-#define NV_VERIFICATIONS_Alternance(E)             \
+#define NV_VERIFICATIONS_Alternance(E)               \
   E(Verification, TVerificateurNumerateurAlternance) \
   E(Verification, TVerificateurDomaineAlternance)    \
   E(Verification, TVerificateurChoixFrequenceAlternance)
@@ -297,8 +297,7 @@ NV_VERIFICATIONS(TXiAlternance, NV_VERIFICATIONS_Alternance)
   E(Verification, TVerificateurCoherenceAuthentifiant)
 NV_VERIFICATIONS(TXiAuthentifiant, NV_VERIFICATIONS_Authentifiant)
 
-#define NV_VERIFICATIONS_Calendrier(E) \
-  E(Verification, TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier)
+#define NV_VERIFICATIONS_Calendrier(E) E(Verification, TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier)
 NV_VERIFICATIONS(TXiCalendrier, NV_VERIFICATIONS_Calendrier)
 
 #define NV_VERIFICATIONS_Civilite(E) E(VerificationSansFiltre, TVerificateurDesOriginesCreationsUniques)
@@ -322,15 +321,14 @@ NV_VERIFICATIONS(TXiContraintesProfesseur, NV_VERIFICATIONS_ContraintesProfesseu
   E(Verification, TVerificateurUnSeulReferencementDeCoordonnees)
 NV_VERIFICATIONS(TXiCoordonnees, NV_VERIFICATIONS_Coordonnees)
 
-#define NV_VERIFICATIONS_Discipline(E) \
-  E(Reference, NumeroDisciplineGEP, ZeroOuExiste, TXiDisciplineGEP, Modification)
+#define NV_VERIFICATIONS_Discipline(E) E(Reference, NumeroDisciplineGEP, ZeroOuExiste, TXiDisciplineGEP, Modification)
 NV_VERIFICATIONS(TXiDiscipline, NV_VERIFICATIONS_Discipline)
 
-#define NV_VERIFICATIONS_DivisionGEP(E)                                                                         \
-  E(Reference, NumeroProfPrincipal, ZeroOuExiste, TXiProfesseurGEP, Modification)                               \
+#define NV_VERIFICATIONS_DivisionGEP(E)                                                                            \
+  E(Reference, NumeroProfPrincipal, ZeroOuExiste, TXiProfesseurGEP, Modification)                                  \
   E(ReferenceVers, NumeroEtablissementBase, Existe, TXiEtablissementBase, valeurs_partage::EtablissementPrincipal(v)) \
-  E(ReferenceVers, NumeroContrat, Existe, TXiContrat, valeurs_partage::ContratVide(v))                             \
-  E(Verification, TVerificateurDivisionGEPSiPartie)                                                             \
+  E(ReferenceVers, NumeroContrat, Existe, TXiContrat, valeurs_partage::ContratVide(v))                                \
+  E(Verification, TVerificateurDivisionGEPSiPartie)                                                                \
   E(Verification, TVerificateurNomDivisionGEPSansTrim)
 NV_VERIFICATIONS(TXiDivisionGEP, NV_VERIFICATIONS_DivisionGEP)
 
@@ -338,13 +336,13 @@ NV_VERIFICATIONS(TXiDivisionGEP, NV_VERIFICATIONS_DivisionGEP)
   E(Reference, NumeroPilierDeCompetence, Existe, TXiPilierDeCompetence, Suppression)
 NV_VERIFICATIONS(TXiElementPilierDeCompetence, NV_VERIFICATIONS_ElementPilierDeCompetence)
 
-#define NV_VERIFICATIONS_Etablissement(E)                                                 \
-  E(Reference, NumeroCoordonnees, ZeroOuExiste, TXiCoordonnees, Modification)             \
+#define NV_VERIFICATIONS_Etablissement(E)                                                   \
+  E(Reference, NumeroCoordonnees, ZeroOuExiste, TXiCoordonnees, Modification)               \
   E(Reference, NumeroGenreEtablissement, ZeroOuExiste, TXiGenreEtablissement, Modification) \
   E(Reference, NumeroZone, ZeroOuExiste, TXiZone, Modification)
 NV_VERIFICATIONS(TXiEtablissement, NV_VERIFICATIONS_Etablissement)
 
-#define NV_VERIFICATIONS_EtablissementBase(E)                                                          \
+#define NV_VERIFICATIONS_EtablissementBase(E)                                                         \
   E(ReferenceVers, NumeroEtablissement, Existe, TXiEtablissement, valeurs_partage::EtablissementVide(v)) \
   E(Verification, TVerificateurPresenceEtablissementPrincipal)
 NV_VERIFICATIONS(TXiEtablissementBase, NV_VERIFICATIONS_EtablissementBase)
@@ -353,25 +351,24 @@ NV_VERIFICATIONS(TXiEtablissementBase, NV_VERIFICATIONS_EtablissementBase)
   E(VerificationSansFiltre, TVerificateurDesOriginesCreationsUniquesExamenScolaire)
 NV_VERIFICATIONS(TXiExamenScolaire, NV_VERIFICATIONS_ExamenScolaire)
 
-#define NV_VERIFICATIONS_GroupeGEP(E)                                                                           \
+#define NV_VERIFICATIONS_GroupeGEP(E)                                                                              \
   E(ReferenceVers, NumeroEtablissementBase, Existe, TXiEtablissementBase, valeurs_partage::EtablissementPrincipal(v)) \
-  E(ReferenceVers, NumeroContrat, Existe, TXiContrat, valeurs_partage::ContratVide(v))                             \
+  E(ReferenceVers, NumeroContrat, Existe, TXiContrat, valeurs_partage::ContratVide(v))                                \
   E(Verification, TVerificateurNomSansTrimDeGroupeGEP)
 NV_VERIFICATIONS(TXiGroupeGEP, NV_VERIFICATIONS_GroupeGEP)
 
-#define NV_VERIFICATIONS_InspecteurPedagogique(E)                                       \
-  E(Reference, NumeroCivilite, ZeroOuExiste, TXiCivilite, Modification)                 \
-  E(Reference, NumeroAuthentifiant, Existe, TXiAuthentifiant, Modification)             \
-  E(Reference, NumeroAuthentifiantCAS, ZeroOuExiste, TXiAuthentifiant, Modification)    \
+#define NV_VERIFICATIONS_InspecteurPedagogique(E)                                    \
+  E(Reference, NumeroCivilite, ZeroOuExiste, TXiCivilite, Modification)              \
+  E(Reference, NumeroAuthentifiant, Existe, TXiAuthentifiant, Modification)          \
+  E(Reference, NumeroAuthentifiantCAS, ZeroOuExiste, TXiAuthentifiant, Modification) \
   E(Reference, NumeroCoordonnees, ZeroOuExiste, TXiCoordonnees, Modification)
 NV_VERIFICATIONS(TXiInspecteurPedagogique, NV_VERIFICATIONS_InspecteurPedagogique)
 
-#define NV_VERIFICATIONS_InternetListeReponse(E) \
-  E(Reference, NumeroEnumere, Existe, TXiInternetEnumere, Suppression)
+#define NV_VERIFICATIONS_InternetListeReponse(E) E(Reference, NumeroEnumere, Existe, TXiInternetEnumere, Suppression)
 NV_VERIFICATIONS(TXiInternetListeReponse, NV_VERIFICATIONS_InternetListeReponse)
 
-#define NV_VERIFICATIONS_InternetRelationRepasAliment(E)                           \
-  E(Reference, NumeroInternetRepas, Existe, TXiInternetRepas, Suppression)         \
+#define NV_VERIFICATIONS_InternetRelationRepasAliment(E)                   \
+  E(Reference, NumeroInternetRepas, Existe, TXiInternetRepas, Suppression) \
   E(Reference, NumeroInternetAliment, Existe, TXiInternetAliment, Suppression)
 NV_VERIFICATIONS(TXiInternetRelationRepasAliment, NV_VERIFICATIONS_InternetRelationRepasAliment)
 

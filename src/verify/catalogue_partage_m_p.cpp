@@ -73,7 +73,8 @@ IPtr<IErreur> TVerificateurQueLaPeriodeCalendrierEstDansAuMoinsUnCalendrier::Tes
 IPtr<IErreur> TVerificateurQueLeDomainePeriodeCalendrierEstDansLAnneeScolaire::Tester(TOptionsVerificationArticle*) {
   TBaseXiDrv* base = BaseDrvDe(*this);
   const TypePeriodeCalendrier* periode = ArticleEnPlace<TypePeriodeCalendrier>();
-  if (!base || !periode || !base->FParametresAnnee || NumeroCourant() == base->FPeriodeCalendrier->NumeroAnneeComplete())
+  if (!base || !periode || !base->FParametresAnnee ||
+      NumeroCourant() == base->FPeriodeCalendrier->NumeroAnneeComplete())
     return nullptr;
   if ((periode->DomainePeriode - base->FParametresAnnee->DomaineAnneeScolaire()).EstVide()) return nullptr;
   return MessageVerification(*this, TypeMessageVerification::Numerote, "Domaine hors année scolaire pour la Periode ");

@@ -92,7 +92,8 @@ class TVerificateurQueLaPeriodeCalendrierEstDansAuMoinsUnCalendrier : public TVe
   IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
 };
 
-class TVerificateurQueLeDomainePeriodeCalendrierEstDansLAnneeScolaire : public TVerificationArticleCorrectionSuppression {
+class TVerificateurQueLeDomainePeriodeCalendrierEstDansLAnneeScolaire
+    : public TVerificationArticleCorrectionSuppression {
   NV_CLASSE(TVerificateurQueLeDomainePeriodeCalendrierEstDansLAnneeScolaire, TVerificationArticleCorrectionSuppression)
  public:
   using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
@@ -101,13 +102,13 @@ class TVerificateurQueLeDomainePeriodeCalendrierEstDansLAnneeScolaire : public T
 
 // --- the rows ---
 
-#define NV_VERIFICATIONS_Matiere(E)                                                 \
-  E(Reference, NumeroMetaMatiere, ZeroOuExiste, TXiMetaMatiere, Modification)       \
-  E(Reference, NumeroDiscipline, ZeroOuExiste, TXiDiscipline, Modification)         \
+#define NV_VERIFICATIONS_Matiere(E)                                           \
+  E(Reference, NumeroMetaMatiere, ZeroOuExiste, TXiMetaMatiere, Modification) \
+  E(Reference, NumeroDiscipline, ZeroOuExiste, TXiDiscipline, Modification)   \
   E(Verification, TVerificateurCodeEtLibelleMatiereSansTrim)
 NV_VERIFICATIONS(TXiMatiere, NV_VERIFICATIONS_Matiere)
 
-#define NV_VERIFICATIONS_MatiereGEP(E)                                                                          \
+#define NV_VERIFICATIONS_MatiereGEP(E)                                                                             \
   E(ReferenceVers, NumeroEtablissementBase, Existe, TXiEtablissementBase, valeurs_partage::EtablissementPrincipal(v)) \
   E(Verification, TVerificateurCodeEtLibelleMatiereGEPSansTrim)
 NV_VERIFICATIONS(TXiMatiereGEP, NV_VERIFICATIONS_MatiereGEP)
@@ -115,18 +116,18 @@ NV_VERIFICATIONS(TXiMatiereGEP, NV_VERIFICATIONS_MatiereGEP)
 #define NV_VERIFICATIONS_MEFGEP(E) E(Reference, NumeroMEFStat4, ZeroOuExiste, TXiMEFStat4GEP, Modification)
 NV_VERIFICATIONS(TXiMEFGEP, NV_VERIFICATIONS_MEFGEP)
 
-#define NV_VERIFICATIONS_PeriodeCalendrier(E)                                  \
+#define NV_VERIFICATIONS_PeriodeCalendrier(E)                                    \
   E(Verification, TVerificateurQueLaPeriodeCalendrierEstDansAuMoinsUnCalendrier) \
   E(Verification, TVerificateurQueLeDomainePeriodeCalendrierEstDansLAnneeScolaire)
 NV_VERIFICATIONS(TXiPeriodeCalendrier, NV_VERIFICATIONS_PeriodeCalendrier)
 
-#define NV_VERIFICATIONS_Personnel(E)                                                                        \
-  E(Reference, NumeroCivilite, ZeroOuExiste, TXiCivilite, Modification)                                      \
-  E(Reference, NumeroFonction, ZeroOuExiste, TXiFonctionPersonnel, Modification)                             \
-  E(Reference, NumeroAuthentifiant, Existe, TXiAuthentifiant, Modification)                                  \
-  E(Reference, NumeroAuthentifiantCAS, ZeroOuExiste, TXiAuthentifiant, Modification)                         \
-  E(Reference, NumeroCoordonnees, ZeroOuExiste, TXiCoordonnees, Modification)                                \
-  E(ReferenceVers, NumeroAutorisation, ZeroOuExiste, TXiAutorisationPersonnel,                               \
+#define NV_VERIFICATIONS_Personnel(E)                                                \
+  E(Reference, NumeroCivilite, ZeroOuExiste, TXiCivilite, Modification)              \
+  E(Reference, NumeroFonction, ZeroOuExiste, TXiFonctionPersonnel, Modification)     \
+  E(Reference, NumeroAuthentifiant, Existe, TXiAuthentifiant, Modification)          \
+  E(Reference, NumeroAuthentifiantCAS, ZeroOuExiste, TXiAuthentifiant, Modification) \
+  E(Reference, NumeroCoordonnees, ZeroOuExiste, TXiCoordonnees, Modification)        \
+  E(ReferenceVers, NumeroAutorisation, ZeroOuExiste, TXiAutorisationPersonnel,       \
     valeurs_partage::AutorisationPersonnelProfil1(v))
 NV_VERIFICATIONS(TXiPersonnel, NV_VERIFICATIONS_Personnel)
 

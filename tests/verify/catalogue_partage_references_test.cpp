@@ -38,7 +38,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& ListesAtten
       {"ActeurDossier", {}},
       {"AHE", {}},
       {"Alternance",
-       {"TVerificateurNumerateurAlternance", "TVerificateurDomaineAlternance", "TVerificateurChoixFrequenceAlternance"}},
+       {"TVerificateurNumerateurAlternance", "TVerificateurDomaineAlternance",
+        "TVerificateurChoixFrequenceAlternance"}},
       {"AlternanceGEP", {}},
       {"Authentifiant", {"TVerificateurUnSeulReferencementDeAuthentifiant", "TVerificateurCoherenceAuthentifiant"}},
       {"AutorisationPersonnel", {}},
@@ -77,7 +78,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& ListesAtten
       {"Grade", {}},
       {"GroupeGEP", {"NumeroEtablissementBase", "NumeroContrat", "TVerificateurNomSansTrimDeGroupeGEP"}},
       {"InfoMedicale", {}},
-      {"InspecteurPedagogique", {"NumeroCivilite", "NumeroAuthentifiant", "NumeroAuthentifiantCAS", "NumeroCoordonnees"}},
+      {"InspecteurPedagogique",
+       {"NumeroCivilite", "NumeroAuthentifiant", "NumeroAuthentifiantCAS", "NumeroCoordonnees"}},
       {"InternetAliment", {}},
       {"InternetEnumere", {}},
       {"InternetEvenement", {}},
@@ -230,8 +232,7 @@ TEST_F(CataloguePartage, ChaqueReferenceCasseeUneLigneEtSaCorrection) {
       SCOPED_TRACE(nom + "." + d->Champ);
       // 0: passes "0 or exists", fails "exists".
       const uint32_t zero = ArticleAvec(fabrique, *table, d->Offset, 0);
-      const std::vector<std::string> aZero =
-          Verifier(*d, B(), table, zero, TypeOptionsVerification{OV_AvecMessage});
+      const std::vector<std::string> aZero = Verifier(*d, B(), table, zero, TypeOptionsVerification{OV_AvecMessage});
       EXPECT_EQ(aZero.empty(), d->Test == TypeTestReference::ZeroOuExiste) << (aZero.empty() ? "" : aZero[0]);
       table->DetruireArticle(zero);
 
