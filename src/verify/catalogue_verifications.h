@@ -27,7 +27,8 @@ inline std::vector<TCompletionVerificateur> CompletionsLettresEtSMS() {
 
 // The steps of a load that run a single check, E(step, check): the step of `TypeEtapeApresChargement`
 // and a `bool (TBaseXiZYV&, TOptionsVerification*)` (verifications_apres_chargement.h), each catalogue's
-// list in turn.
-#define NV_VERIFICATIONS_APRES_CHARGEMENT(E) NV_VERIFICATIONS_APRES_CHARGEMENT_PARTAGE_P_Z(E)
+// list in turn, in the order of the tables.
+#define NV_VERIFICATIONS_APRES_CHARGEMENT(E) \
+  NV_VERIFICATIONS_APRES_CHARGEMENT_PARTAGE_A_P(E) NV_VERIFICATIONS_APRES_CHARGEMENT_PARTAGE_P_Z(E)
 
 }  // namespace nv

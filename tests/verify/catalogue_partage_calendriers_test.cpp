@@ -58,10 +58,10 @@ TEST_F(CalendriersPartage, DomaineVidePourUnCodeVideSinonCeluiDesLiens) {
       "code : L, dom : [], domaine attendu : [1,2,3,4,5,6,7,8,9,10]",
   };
   EXPECT_EQ(VerifierSeul(B().FAlternance, Creer<TVerificateurDomaineAlternance>(nullptr), Sans), attendu);
-  EXPECT_EQ(VerifierSeul(B().FAlternance, Creer<TVerificateurDomaineAlternance>(nullptr), Avec),
-            (std::vector<std::string>{attendu[0], attendu[1], Num("Correction DomaineAlternance pour l'alternance ", vide),
-                                      attendu[2], attendu[3],
-                                      Num("Correction DomaineAlternance pour l'alternance ", liee)}));
+  EXPECT_EQ(
+      VerifierSeul(B().FAlternance, Creer<TVerificateurDomaineAlternance>(nullptr), Avec),
+      (std::vector<std::string>{attendu[0], attendu[1], Num("Correction DomaineAlternance pour l'alternance ", vide),
+                                attendu[2], attendu[3], Num("Correction DomaineAlternance pour l'alternance ", liee)}));
   EXPECT_TRUE(B().FAlternance->Get(vide).DomaineAlternance.EstVide());
   EXPECT_EQ(B().FAlternance->Get(liee).DomaineAlternance, test::CataloguePartageEssai::Semaines(1, 10));
   EXPECT_TRUE(VerifierSeul(B().FAlternance, Creer<TVerificateurDomaineAlternance>(nullptr), Sans).empty());
@@ -131,8 +131,9 @@ TEST_F(LiensAnneeComplete, LiensCreesParLeService) {
   Relier(H, Annee, complet);
   const uint32_t nu = Calendrier("Nu");
   EXPECT_EQ(Verifier(B().FCalendrier, Sans), std::vector<std::string>{Manque(nu)});
-  EXPECT_EQ(Verifier(B().FCalendrier, Avec),
-            (std::vector<std::string>{Manque(nu), Num("Correction ajout periode annee complete dans calendrier ", nu)}));
+  EXPECT_EQ(
+      Verifier(B().FCalendrier, Avec),
+      (std::vector<std::string>{Manque(nu), Num("Correction ajout periode annee complete dans calendrier ", nu)}));
   auto* liens = B().FRelationAlternancePeriodeCalendrierCalendrier;
   EXPECT_NE(liens->NumeroArticleDAlternanceDePeriodeCalendrierEtDeCalendrier(Vide, Annee, nu), 0u);
   EXPECT_NE(liens->NumeroArticleDAlternanceDePeriodeCalendrierEtDeCalendrier(H, Annee, nu), 0u);
@@ -152,9 +153,10 @@ TEST_F(LiensAnneeComplete, CreationImpossibleAuSecondPassage) {
   EXPECT_EQ(Verifier(B().FCalendrier, Avec),
             (std::vector<std::string>{Manque(c), Num("Correction ajout periode annee complete dans calendrier ", c),
                                       Manque(c), "Creation impossible"}));
-  EXPECT_EQ(B().FRelationAlternancePeriodeCalendrierCalendrier->NumeroArticleDAlternanceDePeriodeCalendrierEtDeCalendrier(
-                q, Annee, c),
-            0u);
+  EXPECT_EQ(
+      B().FRelationAlternancePeriodeCalendrierCalendrier->NumeroArticleDAlternanceDePeriodeCalendrierEtDeCalendrier(
+          q, Annee, c),
+      0u);
   UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(Sans, false));
   EXPECT_FALSE(VerifierRelationsOKAvecAnneeComplete(B(), options.get()));
 }
@@ -175,11 +177,11 @@ TEST_F(CalendriersPartage, PeriodesHorsCalendrierOuHorsAnneeSupprimees) {
                                       Num("Domaine hors année scolaire pour la Periode ", seule),
                                       Num("Domaine hors année scolaire pour la Periode ", hors)}));
   // Deleted by the first check, the period alone is not tested by the second.
-  EXPECT_EQ(Verifier(B().FPeriodeCalendrier, Avec),
-            (std::vector<std::string>{Num("Aucun calendrier n'existe pour le Periode ", seule),
-                                      Std("Suppression article effectuée", t, seule),
-                                      Num("Domaine hors année scolaire pour la Periode ", hors),
-                                      Std("Suppression article effectuée", t, hors)}));
+  EXPECT_EQ(
+      Verifier(B().FPeriodeCalendrier, Avec),
+      (std::vector<std::string>{
+          Num("Aucun calendrier n'existe pour le Periode ", seule), Std("Suppression article effectuée", t, seule),
+          Num("Domaine hors année scolaire pour la Periode ", hors), Std("Suppression article effectuée", t, hors)}));
   EXPECT_TRUE(B().FPeriodeCalendrier->Existe(annee));
   EXPECT_TRUE(B().FPeriodeCalendrier->Existe(bonne));
   EXPECT_FALSE(B().FPeriodeCalendrier->Existe(seule));

@@ -78,10 +78,10 @@ TEST_F(OriginesPartage, LoginMultireferenceSignaleUneFoisEtContraintesSeulesSupp
   }
   // Reported once and left; the range check still runs on it.
   const std::vector<std::string> lignes = Verifier(B().FAuthentifiant, Avec);
-  const std::string trop = Std(
-      "Article est trop reference!!!Il faut penser à mettre dans le modiferAuthentifiant des tables referencantes "
-      "pour empecher le multireferencement",
-      "TXiAuthentifiant", login);
+  const std::string trop =
+      Std("Article est trop reference!!!Il faut penser à mettre dans le modiferAuthentifiant des tables referencantes "
+          "pour empecher le multireferencement",
+          "TXiAuthentifiant", login);
   EXPECT_EQ(std::count(lignes.begin(), lignes.end(), trop), 1);
   const auto ici = std::find(lignes.begin(), lignes.end(), trop);
   ASSERT_NE(ici, lignes.end());

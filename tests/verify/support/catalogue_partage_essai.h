@@ -50,8 +50,8 @@ struct CataloguePartageEssai : ::testing::Test {
   std::vector<std::string> VerifierSeul(TXiClientServeur_* ATable, TVerificationArticle* ACheck,
                                         TypeOptionsVerification AOptions) {
     UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(AOptions, false));
-    return LignesDuRapport(TVerificateurTable::VerifierUnitaire(&static_cast<TBaseXi&>(B()), ATable, options.get(),
-                                                                ACheck));
+    return LignesDuRapport(
+        TVerificateurTable::VerifierUnitaire(&static_cast<TBaseXi&>(B()), ATable, options.get(), ACheck));
   }
   static std::string Num(const std::string& ATexte, uint32_t ANumero) {
     return ATexte + " Numero = " + std::to_string(ANumero);
@@ -83,7 +83,8 @@ struct CataloguePartageEssai : ::testing::Test {
       x.ChoixFrequence = AChoix;
       x.DomaineAlternance = ASemaines;
     });
-    if (AOrigine != TypeOrigineCreationAlternance::OCA_Utilisateur) B().FAlternance->_AffecterAlternanceStd(AOrigine, a);
+    if (AOrigine != TypeOrigineCreationAlternance::OCA_Utilisateur)
+      B().FAlternance->_AffecterAlternanceStd(AOrigine, a);
     return a;
   }
   uint32_t Periode(const std::string& ALibelle, const TypeDomaine& ASemaines) {

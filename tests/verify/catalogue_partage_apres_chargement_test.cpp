@@ -1,0 +1,127 @@
+// The load's steps that run the shared tables' single checks, with correction: the names step trims the
+// subjects', national subjects', divisions' and groups' names through their services, the calendar step
+// creates a calendar's missing whole-year links; a sound base is left as it was; and the corrections of a
+// load run them only below their versions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/shared/support/cles_references.h"
+#include "verify/catalogue_partage_a_l.h"
+#include "verify/catalogue_partage_m_p.h"
+#include "verify/catalogue_verifications.h"
+#include "verify/support/catalogue_partage_essai.h"
+#include "core/extensions.h"
+#include "storage/timetable/corrections_apres_chargement.h"
+#include "verify/verifications_apres_chargement.h"
+
+namespace nv {
+namespace {
+
+using E = TypeEtapeApresChargement;
+
+struct ApresChargementPartage : test::CataloguePartageEssai {
+  test::TFabriqueArticles Fabrique{B()};
+  IPtr<IEtapesApresChargementExternes> Etapes{
+      Creer<TEtapesVerificationsApresChargement>(LignesVerificationsApresChargement(), nullptr)};
+  uint32_t Matiere = Article(*B().FMatiere, [](TypeMatiere& m) {
+    m.Libelle = "Maths ";
+    m.Code = "MA";
+  });
+  uint32_t Groupe = Fabrique.Creer("TXiGroupeGEP");
+  uint32_t Annee = AnneeComplete();
+  uint32_t Vide = Alternance("", TypeOrigineCreationAlternance::OCA_Vide);
+  uint32_t Calendrier = CataloguePartageEssai::Calendrier("C");
+  ApresChargementPartage() {
+    TypeGroupeGEP g = B().FGroupeGEP->Get(Groupe);
+    g.Nom = TypeChaineCourte16(" G1");
+    B().FGroupeGEP->ModifierArticle(Groupe, g);
+    Relier(Vide, Annee, 0);
+  }
+  uint32_t LienAnnee() {
+    return B().FRelationAlternancePeriodeCalendrierCalendrier->NumeroArticleDAlternanceDePeriodeCalendrierEtDeCalendrier(
+        Vide, Annee, Calendrier);
+  }
+};
+
+TEST_F(ApresChargementPartage, LignesDesEtapesDansLeurOrdre) {
+  std::vector<std::pair<E, TVerificationUnitaireBase>> attendues = {
+      {E::L16_VerifierNomsAvecTrim, &SurBaseProduit<&VerifierSiCodeEtLibelleMatiereAvecTrim>},
+      {E::L16_VerifierNomsAvecTrim, &SurBaseProduit<&VerifierSiCodeEtLibelleMatiereGEPAvecTrim>},
+      {E::L16_VerifierNomsAvecTrim, &SurBaseProduit<&VerifierSiNomDivisionGEPAvecTrim>},
+      {E::L16_VerifierNomsAvecTrim, &SurBaseProduit<&VerifierSiNomGroupeGEPAvecTrim>},
+      {E::L24_MaxHeuresEtCalendrier, &SurBaseProduit<&VerifierRelationsOKAvecAnneeComplete>}};
+  std::vector<std::pair<E, TVerificationUnitaireBase>> vues;
+  for (const TLigneVerificationApresChargement& l : LignesVerificationsApresChargement())
+    if (l.Etape == E::L16_VerifierNomsAvecTrim || l.Etape == E::L24_MaxHeuresEtCalendrier) {
+      for (const auto& a : attendues)
+        if (a.second == l.Verifier) vues.push_back({l.Etape, l.Verifier});
+    }
+  EXPECT_EQ(vues, attendues);
+}
+
+TEST_F(ApresChargementPartage, NomsRognesEtLiensCreesParLeursEtapes) {
+  Etapes->Executer(E::L24_MaxHeuresEtCalendrier, B(), true);
+  EXPECT_NE(LienAnnee(), 0u);
+  EXPECT_EQ(B().FMatiere->Get(Matiere).Libelle, "Maths ");
+  Etapes->Executer(E::L16_VerifierNomsAvecTrim, B(), false);
+  EXPECT_EQ(B().FMatiere->Get(Matiere).Libelle, "Maths");
+  EXPECT_EQ(B().FGroupeGEP->Get(Groupe).Nom, "G1");
+  // Sound now: the steps change nothing more.
+  const uint32_t liens = B().FRelationAlternancePeriodeCalendrierCalendrier->NombreArticles();
+  Etapes->Executer(E::L16_VerifierNomsAvecTrim, B(), false);
+  Etapes->Executer(E::L24_MaxHeuresEtCalendrier, B(), false);
+  EXPECT_EQ(B().FRelationAlternancePeriodeCalendrierCalendrier->NombreArticles(), liens);
+  EXPECT_EQ(B().FMatiere->Get(Matiere).Libelle, "Maths");
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+TypeVersion Version(uint32_t A, uint32_t B, uint32_t C, uint32_t D) {
+  TypeVersion v;
+  ViderVersion(v);
+  v.NoVersion = A;
+  v.NoSousVersion = B;
+  v.NoRelease = C;
+  v.NoSousRelease = D;
+  return v;
+}
+
+// The server's corrections of a load, with the verifiers' steps registered in front of the others.
+struct ChargementVersion : ApresChargementPartage {
+  IPtr<IInterface> Avant = TSingletonDictionnaireExtensions::GetExtension(IEtapesApresChargementExternes::IID);
+  ChargementVersion() { EnregistrerVerificationsApresChargement(); }
+  ~ChargementVersion() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
+    if (Avant) TSingletonDictionnaireExtensions::AjouterExtension(IEtapesApresChargementExternes::IID, Avant.get());
+  }
+  bool Charger(const TypeVersion& AVersion) {
+    TEtapesApresChargementServeur etapes(B());
+    TContexteApresChargement contexte;
+    contexte.RangBase = Base.Rang();
+    return TCorrectionsApresChargement(etapes, contexte).FaireSurApresChargerBase(AVersion);
+  }
+};
+
+TEST_F(ChargementVersion, LiensSous16011EtNomsSous15) {
+  EXPECT_TRUE(Charger(Version(16, 0, 3, 11)));
+  EXPECT_EQ(LienAnnee(), 0u);
+  EXPECT_TRUE(Charger(Version(16, 0, 1, 1)));
+  EXPECT_EQ(LienAnnee(), 0u);
+  EXPECT_TRUE(Charger(Version(16, 0, 1, 0)));
+  EXPECT_NE(LienAnnee(), 0u);
+  // The names' step is a 14.x base's only.
+  EXPECT_EQ(B().FMatiere->Get(Matiere).Libelle, "Maths ");
+  EXPECT_EQ(B().FGroupeGEP->Get(Groupe).Nom, " G1");
+  Charger(Version(14, 0, 5, 0));
+  EXPECT_EQ(B().FMatiere->Get(Matiere).Libelle, "Maths");
+  EXPECT_EQ(B().FGroupeGEP->Get(Groupe).Nom, "G1");
+}
+
+}  // namespace
+}  // namespace nv
