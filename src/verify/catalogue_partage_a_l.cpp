@@ -284,36 +284,53 @@ bool VerifierRelationsOKAvecAnneeComplete(TBaseXiDrv& ABase, TOptionsVerificatio
 
 // --- predefined origins ---
 
-template <class TypeArticle, class IService, auto Utilisateur>
-IPtr<IErreur> TVerificationOrigineCreationUnique<TypeArticle, IService, Utilisateur>::Tester(
-    TOptionsVerificationArticle*) {
-  const TypeArticle* article = ArticleEnPlace<TypeArticle>();
-  if (!article || article->OrigineCreation == Utilisateur) return nullptr;
-  const auto origine = article->OrigineCreation;
-  const uint32_t numero = NumeroCourant();
-  TXiClientServeur_* table = XiObj();
-  bool autre = false;
+namespace {
+
+// Whether another article of the table holds the current article's predefined origin (never the user's).
+template <class TypeArticle, auto Utilisateur>
+bool OrigineCreationPartagee(const TVerificationArticle& ACheck) {
+  const TypeArticle* article = ACheck.ArticleEnPlace<TypeArticle>();
+  if (!article || article->OrigineCreation == Utilisateur) return false;
+  const uint32_t numero = ACheck.XiObj()->NumArticleCourant();
+  TXiClientServeur_* table = ACheck.XiObj();
   for (uint32_t n : table->NumerosArticles())
-    if (n != numero && static_cast<const TypeArticle*>(table->ContenuArticle_(n))->OrigineCreation == origine) {
-      autre = true;
-      break;
-    }
-  if (!autre) return nullptr;
-  return GenerationErreurStandard("Trop d'articles preexistants de type " + NomValeur(origine) + " !!!");
+    if (n != numero &&
+        static_cast<const TypeArticle*>(table->ContenuArticle_(n))->OrigineCreation == article->OrigineCreation)
+      return true;
+  return false;
 }
 
-template <class TypeArticle, class IService, auto Utilisateur>
-IPtr<IErreur> TVerificationOrigineCreationUnique<TypeArticle, IService, Utilisateur>::Corriger(
-    TOptionsVerificationArticle* AOptions) {
-  ServiceDeBase<IService>(*this)->ModifierOrigineCreation(NumeroCourant(), Utilisateur);
+template <class TypeArticle>
+IPtr<IErreur> TropDArticlesPreexistants(const TVerificationArticle& ACheck) {
+  return ACheck.GenerationErreurStandard("Trop d'articles preexistants de type " +
+                                         NomValeur(ACheck.ArticleEnPlace<TypeArticle>()->OrigineCreation) + " !!!");
+}
+
+}  // namespace
+
+IPtr<IErreur> TVerificateurDesOriginesCreationsUniques::Tester(TOptionsVerificationArticle*) {
+  if (!OrigineCreationPartagee<TypeCivilite, TypeOrigineCreationCivilite::OCC_Utilisateur>(*this)) return nullptr;
+  return TropDArticlesPreexistants<TypeCivilite>(*this);
+}
+
+IPtr<IErreur> TVerificateurDesOriginesCreationsUniques::Corriger(TOptionsVerificationArticle* AOptions) {
+  ServiceDeBase<IServiceCivilite>(*this)->ModifierOrigineCreation(NumeroCourant(),
+                                                                  TypeOrigineCreationCivilite::OCC_Utilisateur);
   if (AOptions) AOptions->SetVerifierCorrection(true);
   return nullptr;
 }
 
-template class TVerificationOrigineCreationUnique<TypeCivilite, IServiceCivilite,
-                                                  TypeOrigineCreationCivilite::OCC_Utilisateur>;
-template class TVerificationOrigineCreationUnique<TypeExamenScolaire, IServiceExamenScolaire,
-                                                  TypeOrigineCreationExamenScolaire::OCES_Utilisateur>;
+IPtr<IErreur> TVerificateurDesOriginesCreationsUniquesExamenScolaire::Tester(TOptionsVerificationArticle*) {
+  if (!OrigineCreationPartagee<TypeExamenScolaire, TypeOrigineCreationExamenScolaire::OCES_Utilisateur>(*this))
+    return nullptr;
+  return TropDArticlesPreexistants<TypeExamenScolaire>(*this);
+}
+
+void TVerificateurDesOriginesCreationsUniquesExamenScolaire::CorrigerArticle(void* AArticle) {
+  ServiceDeBase<IServiceExamenScolaire>(*this)->ModifierOrigineCreation(
+      NumeroCourant(), TypeOrigineCreationExamenScolaire::OCES_Utilisateur);
+  static_cast<TypeExamenScolaire*>(AArticle)->OrigineCreation = TypeOrigineCreationExamenScolaire::OCES_Utilisateur;
+}
 
 // --- national divisions and groups ---
 

@@ -204,31 +204,28 @@ class TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier : public T
   bool RelationsAnneeCompletePresentes() const;
 };
 
-// A predefined origin held by no other article of the table: the article walked first while another
-// holds the origin becomes a user article through the table's service.
-template <class TypeArticle, class IService, auto Utilisateur>
-class TVerificationOrigineCreationUnique : public TVerificationArticle {
+// A predefined origin held by no other article of the table ("Trop d'articles preexistants de type
+// <origin> !!!"): the article walked first while another holds the origin becomes a user article through
+// the table's service, unguarded.
+class TVerificateurDesOriginesCreationsUniques : public TVerificationArticle {
+  NV_CLASSE(TVerificateurDesOriginesCreationsUniques, TVerificationArticle)
  public:
   using TVerificationArticle::TVerificationArticle;
   IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
   IPtr<IErreur> Corriger(TOptionsVerificationArticle* AOptions) override;
 };
 
-class TVerificateurDesOriginesCreationsUniques
-    : public TVerificationOrigineCreationUnique<TypeCivilite, IServiceCivilite,
-                                                TypeOrigineCreationCivilite::OCC_Utilisateur> {
-  NV_CLASSE(TVerificateurDesOriginesCreationsUniques, TVerificationArticle)
+// The examinations' check of the same name (its own unit among the shared tables' verifiers): a fix by
+// modification whose correction goes through the service, the record written back holding the user
+// origin too.
+class TVerificateurDesOriginesCreationsUniquesExamenScolaire : public TVerificationModificationDeclaree {
+  NV_CLASSE(TVerificateurDesOriginesCreationsUniquesExamenScolaire, TVerificationModificationDeclaree)
  public:
-  using TVerificationOrigineCreationUnique::TVerificationOrigineCreationUnique;
-};
+  using TVerificationModificationDeclaree::TVerificationModificationDeclaree;
+  IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
 
-// The examinations' check of the same name (its own unit in the verifiers of the shared tables).
-class TVerificateurDesOriginesCreationsUniquesExamenScolaire
-    : public TVerificationOrigineCreationUnique<TypeExamenScolaire, IServiceExamenScolaire,
-                                                TypeOrigineCreationExamenScolaire::OCES_Utilisateur> {
-  NV_CLASSE(TVerificateurDesOriginesCreationsUniquesExamenScolaire, TVerificationArticle)
- public:
-  using TVerificationOrigineCreationUnique::TVerificationOrigineCreationUnique;
+ protected:
+  void CorrigerArticle(void* AArticle) override;
 };
 
 // A national division part that some class-part relation of the product base names.

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/extensions.h"
 #include "model/shared/support/cles_references.h"
+#include "storage/timetable/corrections_apres_chargement.h"
 #include "verify/catalogue_partage_a_l.h"
 #include "verify/catalogue_partage_m_p.h"
 #include "verify/catalogue_verifications.h"
 #include "verify/support/catalogue_partage_essai.h"
-#include "core/extensions.h"
-#include "storage/timetable/corrections_apres_chargement.h"
 #include "verify/verifications_apres_chargement.h"
 
 namespace nv {
@@ -40,8 +40,9 @@ struct ApresChargementPartage : test::CataloguePartageEssai {
     Relier(Vide, Annee, 0);
   }
   uint32_t LienAnnee() {
-    return B().FRelationAlternancePeriodeCalendrierCalendrier->NumeroArticleDAlternanceDePeriodeCalendrierEtDeCalendrier(
-        Vide, Annee, Calendrier);
+    return B()
+        .FRelationAlternancePeriodeCalendrierCalendrier->NumeroArticleDAlternanceDePeriodeCalendrierEtDeCalendrier(
+            Vide, Annee, Calendrier);
   }
 };
 
