@@ -10,6 +10,7 @@
 #include "core/extensions.h"
 #include "model/shared/support/cles_references.h"
 #include "storage/timetable/corrections_apres_chargement.h"
+#include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "verify/catalogue_partage_a_l.h"
 #include "verify/catalogue_partage_m_p.h"
 #include "verify/catalogue_verifications.h"
@@ -83,15 +84,7 @@ TEST_F(ApresChargementPartage, NomsRognesEtLiensCreesParLeursEtapes) {
 namespace nv {
 namespace {
 
-TypeVersion Version(uint32_t A, uint32_t B, uint32_t C, uint32_t D) {
-  TypeVersion v;
-  ViderVersion(v);
-  v.NoVersion = A;
-  v.NoSousVersion = B;
-  v.NoRelease = C;
-  v.NoSousRelease = D;
-  return v;
-}
+using test::VersionZYV;
 
 // The server's corrections of a load, with the verifiers' steps registered in front of the others.
 struct ChargementVersion : ApresChargementPartage {
@@ -110,16 +103,16 @@ struct ChargementVersion : ApresChargementPartage {
 };
 
 TEST_F(ChargementVersion, LiensSous16011EtNomsSous15) {
-  EXPECT_TRUE(Charger(Version(16, 0, 3, 11)));
+  EXPECT_TRUE(Charger(VersionZYV(16, 0, 3, 11)));
   EXPECT_EQ(LienAnnee(), 0u);
-  EXPECT_TRUE(Charger(Version(16, 0, 1, 1)));
+  EXPECT_TRUE(Charger(VersionZYV(16, 0, 1, 1)));
   EXPECT_EQ(LienAnnee(), 0u);
-  EXPECT_TRUE(Charger(Version(16, 0, 1, 0)));
+  EXPECT_TRUE(Charger(VersionZYV(16, 0, 1, 0)));
   EXPECT_NE(LienAnnee(), 0u);
   // The names' step is a 14.x base's only.
   EXPECT_EQ(B().FMatiere->Get(Matiere).Libelle, "Maths ");
   EXPECT_EQ(B().FGroupeGEP->Get(Groupe).Nom, " G1");
-  Charger(Version(14, 0, 5, 0));
+  Charger(VersionZYV(14, 0, 5, 0));
   EXPECT_EQ(B().FMatiere->Get(Matiere).Libelle, "Maths");
   EXPECT_EQ(B().FGroupeGEP->Get(Groupe).Nom, "G1");
 }

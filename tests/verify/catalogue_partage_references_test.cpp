@@ -21,6 +21,8 @@
 #include "net/services/proxies_services_locaux.h"
 #include "verify/catalogue_partage_a_l.h"
 #include "verify/catalogue_partage_m_p.h"
+#include "verify/support/article_casse_essai.h"
+#include "verify/support/images_tables.h"
 #include "verify/verificateurs_base.h"
 #include "verify/verifications_declarees.h"
 
@@ -154,20 +156,10 @@ TEST_F(CataloguePartage, ListesGenereesDansLOrdreDesVerifications) {
 
 constexpr uint32_t ValeurCassee = 0x00FFFFF0;
 
-std::string Image(TXiClientServeur_& ATable) {
-  std::string image;
-  TInfosChamps* infos = ATable.GetInfosChamps();
-  for (uint32_t n : ATable.NumerosArticles()) {
-    image += std::to_string(n) + ":";
-    for (const std::string& champ : infos->StrContenu(ATable.ContenuArticle_(n), true)) image += champ + ";";
-    image += "\n";
-  }
-  return image;
-}
-
 std::map<const TXiClientServeur_*, std::string> Images(TBaseXi& ABase) {
   std::map<const TXiClientServeur_*, std::string> images;
-  for (int32_t i = 0; i < ABase.NombreTables(); ++i) images[ABase.TableDIndice(i)] = Image(*ABase.TableDIndice(i));
+  for (int32_t i = 0; i < ABase.NombreTables(); ++i)
+    images[ABase.TableDIndice(i)] = test::Image(*ABase.TableDIndice(i));
   return images;
 }
 
@@ -181,16 +173,7 @@ std::vector<std::string> Changees(const std::map<const TXiClientServeur_*, std::
 
 std::vector<std::string> Verifier(const TDescriptionReference& ADescription, TBaseXi& ABase, TXiClientServeur_* ATable,
                                   uint32_t ANumero, TypeOptionsVerification AOptions) {
-  UniqueObjet<TVerificateurTable> verificateur(Creer<TVerificateurTable>(&ABase, ATable, false));
-  verificateur->AjouterVerificationArticle(NouvelleVerificationReference(ADescription, nullptr));
-  UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(AOptions, false));
-  IPtr<IErreur> erreur;
-  IPtr<IVerifiable> verifiable = Supports<IVerifiable>(static_cast<IVerifiable*>(verificateur.get()));
-  ATable->SauverCourant();
-  TVerificationArticles::VerifierLesArticles(options.get(), verificateur->VerificationsArticles(), erreur, {ANumero},
-                                             ATable, verifiable.get());
-  ATable->RestaurerCourant();
-  return LignesDuRapport(erreur);
+  return test::VerifierArticle(NouvelleVerificationReference(ADescription, nullptr), &ABase, ATable, ANumero, AOptions);
 }
 
 // A valid article of the table with the field set to AValeur, written below the table's reference checks.

@@ -13,6 +13,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/verificateurs.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "verify/support/article_casse_essai.h"
 #include "verify/support/images_tables.h"
 #include "verify/verificateurs_base.h"
 #include "verify/verifications_declarees.h"
@@ -23,6 +24,7 @@ namespace {
 using test::Image;
 using test::Images;
 using test::TBaseZyvCourante;
+using test::VerifierArticle;
 
 constexpr uint32_t ValeurCassee = 0x00FFFFF0;
 
@@ -45,20 +47,6 @@ uint32_t ArticleCasse(TXiClientServeur_& ATable, const TReferencement& AReferenc
   } catch (...) {
     return 0;
   }
-}
-
-std::vector<std::string> Verifier(TVerificationArticle* ACheck, TBaseXi* ABase, TXiClientServeur_* ATable,
-                                  uint32_t ANumero, TypeOptionsVerification AOptions) {
-  UniqueObjet<TVerificateurTable> verificateur(Creer<TVerificateurTable>(ABase, ATable, false));
-  verificateur->AjouterVerificationArticle(ACheck);
-  UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(AOptions, false));
-  IPtr<IErreur> erreur;
-  IPtr<IVerifiable> verifiable = Supports<IVerifiable>(static_cast<IVerifiable*>(verificateur.get()));
-  ATable->SauverCourant();
-  TVerificationArticles::VerifierLesArticles(options.get(), verificateur->VerificationsArticles(), erreur, {ANumero},
-                                             ATable, verifiable.get());
-  ATable->RestaurerCourant();
-  return LignesDuRapport(erreur);
 }
 
 TEST(ReferencesEndommagees, UneLigneSansCorrectionEtLaValeurOuLaSuppressionAvec) {
@@ -95,15 +83,15 @@ TEST(ReferencesEndommagees, UneLigneSansCorrectionEtLaValeurOuLaSuppressionAvec)
       const std::string avant = Image(*table);
       const std::vector<std::string> autres = Images(*base.operator->(), table);
 
-      EXPECT_EQ(Verifier(NouvelleVerificationReference(*description, nullptr), base.operator->(), table, numero,
-                         TypeOptionsVerification{OV_AvecMessage}),
+      EXPECT_EQ(VerifierArticle(NouvelleVerificationReference(*description, nullptr), base.operator->(), table, numero,
+                                TypeOptionsVerification{OV_AvecMessage}),
                 std::vector<std::string>{description->Champ + " incorrect" + standard});
       EXPECT_EQ(Image(*table), avant);
 
       const bool zero = description->Genre == TypeGenreVerification::Modification;
       const std::vector<std::string> lignes =
-          Verifier(NouvelleVerificationReference(*description, nullptr), base.operator->(), table, numero,
-                   TypeOptionsVerification{OV_AvecCorrection});
+          VerifierArticle(NouvelleVerificationReference(*description, nullptr), base.operator->(), table, numero,
+                          TypeOptionsVerification{OV_AvecCorrection});
       ASSERT_EQ(lignes.size(), 2u);
       EXPECT_EQ(lignes[0], description->Champ + " incorrect" + standard);
       if (zero && table->Existe(numero)) {

@@ -1,7 +1,7 @@
 // The base of the shared tables' catalogue tests: a product base made current, its year set, with the
 // local proxies a server gives it (the real shared-table services behind the guarded wrappers and the
 // verifiers' own calls), and the verifier tree over it; makers of the calendar articles the checks read,
-// made as the services make theirs (idents given by the tables); and the runs of one verifier or one
+// their idents above the tables' next ones; and the runs of one verifier or one
 // check on one table, as report lines.
 // Ownership: the fixture owns the tree and the proxies it installs. Header only; one thread.
 #pragma once
@@ -60,12 +60,10 @@ struct CataloguePartageEssai : ::testing::Test {
     return ATexte + " (Table " + ATable + " ArticleNumero " + std::to_string(ANumero) + ")";
   }
 
+  // A record of the table with its defaults and an ident above the table's next one.
   template <class T, class F>
   uint32_t Article(T& ATable, F AModifier) {
-    typename T::TypeArticle article;
-    ATable.InitialiserArticle(article);
-    AModifier(article);
-    return ATable.CreerCS(article);
+    return Base.Article(ATable, AModifier);
   }
   static TypeDomaine Semaines(int ADebut, int AFin) {
     TypeDomaine d;
