@@ -15,6 +15,7 @@
 #include "verify/catalogue_partage_a_l.h"
 #include "verify/catalogue_partage_m_p.h"
 #include "verify/support/catalogue_partage_essai.h"
+#include "verify/support/images_tables.h"
 
 namespace nv {
 namespace {
@@ -53,6 +54,7 @@ struct NomsPartage : test::CataloguePartageEssai {
       g.NumeroContrat = Contrat;
     });
   }
+  std::vector<std::string> Images() { return test::Images(B(), nullptr); }
   bool Unitaire(bool (*AVerifier)(TBaseXiDrv&, TOptionsVerification*), TypeOptionsVerification AOptions) {
     UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(AOptions, false));
     return AVerifier(B(), options.get());
@@ -63,7 +65,11 @@ TEST_F(NomsPartage, MatieresRenommeesAuCoupleRogneOuALeurSuffixe) {
   Matiere("Maths", "MA");
   const uint32_t prise = Matiere("Maths ", " MA");
   const uint32_t libre = Matiere(" Physique", "PH ");
-  EXPECT_TRUE(Unitaire(&VerifierSiCodeEtLibelleMatiereAvecTrim, Sans) == false);
+  // Without correction the single checks report and change nothing.
+  const std::vector<std::string> avant = Images();
+  EXPECT_FALSE(Unitaire(&VerifierSiCodeEtLibelleMatiereAvecTrim, Sans));
+  EXPECT_TRUE(Unitaire(&VerifierSiCodeEtLibelleMatiereGEPAvecTrim, Sans));
+  EXPECT_EQ(Images(), avant);
   const std::vector<std::string> attendu = {
       Num("La matiere courante existe déjà sans espaces", prise),
       Num("Correction Code ou/et Libelle pour la Matiere ", prise),

@@ -14,9 +14,8 @@
 namespace nv::test {
 
 // The check (owned) run on article ANumero of the table only, the table's current article kept.
-inline std::vector<std::string> VerifierArticle(TVerificationArticle* ACheck, TBaseXi* ABase,
-                                                TXiClientServeur_* ATable, uint32_t ANumero,
-                                                TypeOptionsVerification AOptions) {
+inline std::vector<std::string> VerifierArticle(TVerificationArticle* ACheck, TBaseXi* ABase, TXiClientServeur_* ATable,
+                                                uint32_t ANumero, TypeOptionsVerification AOptions) {
   UniqueObjet<TVerificateurTable> verificateur(Creer<TVerificateurTable>(ABase, ATable, false));
   verificateur->AjouterVerificationArticle(ACheck);
   UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(AOptions, false));
