@@ -236,39 +236,57 @@ class TVerificateurDivisionGEPSiPartie : public TVerificationArticleCorrectionSu
   IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
 };
 
-class TVerificateurNomDivisionGEPSansTrim : public TVerificationNomSansTrim {
-  NV_CLASSE(TVerificateurNomDivisionGEPSansTrim, TVerificationNomSansTrim)
+// The texts of a shared table's unique-name check: its two findings, its correction, its two deletion
+// texts.
+struct TTextesNomSansTrim {
+  const char* ExisteDejaSansEspaces;
+  const char* ContientDesEspaces;
+  const char* Correction;
+  const char* Suppression;
+  const char* SuppressionImpossible;
+};
+
+template <const TTextesNomSansTrim& Textes>
+class TVerificationNomSansTrimDe : public TVerificationNomSansTrim {
  public:
   using TVerificationNomSansTrim::TVerificationNomSansTrim;
+
+ protected:
+  std::string TexteExisteDejaSansEspaces() const override { return Textes.ExisteDejaSansEspaces; }
+  std::string TexteContientDesEspaces() const override { return Textes.ContientDesEspaces; }
+  std::string TexteCorrection() const override { return Textes.Correction; }
+  std::string TexteSuppression() const override { return Textes.Suppression; }
+  std::string TexteSuppressionImpossible() const override { return Textes.SuppressionImpossible; }
+};
+
+inline constexpr TTextesNomSansTrim TextesNomDivisionGEP{
+    "Le nom de la divisiongep courante existe déjà sans espaces ", "Le nom de la classe courante contient des espaces ",
+    "Correction Nom pour la division GEP ", "Suppression du DivisionGEP", "Suppression impossible pour le DivisionGEP"};
+inline constexpr TTextesNomSansTrim TextesNomGroupeGEP{
+    "Le groupe gep courant existe déjà sans espaces ", "Le nom du groupe gep contient des espaces ",
+    "Correction Nom pour groupe GEP", "Suppression du GroupeGEP", "Suppression impossible pour le GroupeGEP"};
+
+class TVerificateurNomDivisionGEPSansTrim : public TVerificationNomSansTrimDe<TextesNomDivisionGEP> {
+  NV_CLASSE(TVerificateurNomDivisionGEPSansTrim, TVerificationNomSansTrim)
+ public:
+  using TVerificationNomSansTrimDe::TVerificationNomSansTrimDe;
 
  protected:
   std::vector<TChampCle> Cle() const override;
   bool CleExiste(const std::vector<std::string>& ACle) const override;
   bool RenommerViaService(const std::vector<std::string>& ACle) override;
-  std::string TexteExisteDejaSansEspaces() const override {
-    return "Le nom de la divisiongep courante existe déjà sans espaces ";
-  }
-  std::string TexteContientDesEspaces() const override { return "Le nom de la classe courante contient des espaces "; }
-  std::string TexteCorrection() const override { return "Correction Nom pour la division GEP "; }
-  std::string TexteSuppression() const override { return "Suppression du DivisionGEP"; }
-  std::string TexteSuppressionImpossible() const override { return "Suppression impossible pour le DivisionGEP"; }
   bool SupprimerViaService() override;
 };
 
-class TVerificateurNomSansTrimDeGroupeGEP : public TVerificationNomSansTrim {
+class TVerificateurNomSansTrimDeGroupeGEP : public TVerificationNomSansTrimDe<TextesNomGroupeGEP> {
   NV_CLASSE(TVerificateurNomSansTrimDeGroupeGEP, TVerificationNomSansTrim)
  public:
-  using TVerificationNomSansTrim::TVerificationNomSansTrim;
+  using TVerificationNomSansTrimDe::TVerificationNomSansTrimDe;
 
  protected:
   std::vector<TChampCle> Cle() const override;
   bool CleExiste(const std::vector<std::string>& ACle) const override;
   bool RenommerViaService(const std::vector<std::string>& ACle) override;
-  std::string TexteExisteDejaSansEspaces() const override { return "Le groupe gep courant existe déjà sans espaces "; }
-  std::string TexteContientDesEspaces() const override { return "Le nom du groupe gep contient des espaces "; }
-  std::string TexteCorrection() const override { return "Correction Nom pour groupe GEP"; }
-  std::string TexteSuppression() const override { return "Suppression du GroupeGEP"; }
-  std::string TexteSuppressionImpossible() const override { return "Suppression impossible pour le GroupeGEP"; }
   bool SupprimerViaService() override;
 };
 

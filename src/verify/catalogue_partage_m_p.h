@@ -43,30 +43,32 @@
 
 namespace nv {
 
-class TVerificateurCodeEtLibelleMatiereSansTrim : public TVerificationNomSansTrim {
+inline constexpr TTextesNomSansTrim TextesCodeEtLibelleMatiere{
+    "La matiere courante existe déjà sans espaces", "Le code ou libelle de la matiere courante contient des espaces ",
+    "Correction Code ou/et Libelle pour la Matiere ", "Suppression du Matiere",
+    "Suppression impossible pour le Matiere"};
+inline constexpr TTextesNomSansTrim TextesCodeEtLibelleMatiereGEP{
+    "La matiere GEP courante existe déjà avec code sans espaces",
+    "La matiere GEP courante contient des espaces sur code et/ou libelle", "Correction d'espaces pour la Matiere GEP ",
+    "Suppression du MatiereGEP", "Suppression impossible pour le MatiereGEP"};
+
+class TVerificateurCodeEtLibelleMatiereSansTrim : public TVerificationNomSansTrimDe<TextesCodeEtLibelleMatiere> {
   NV_CLASSE(TVerificateurCodeEtLibelleMatiereSansTrim, TVerificationNomSansTrim)
  public:
-  using TVerificationNomSansTrim::TVerificationNomSansTrim;
+  using TVerificationNomSansTrimDe::TVerificationNomSansTrimDe;
 
  protected:
   // Label, then code.
   std::vector<TChampCle> Cle() const override;
   bool CleExiste(const std::vector<std::string>& ACle) const override;
   bool RenommerViaService(const std::vector<std::string>& ACle) override;
-  std::string TexteExisteDejaSansEspaces() const override { return "La matiere courante existe déjà sans espaces"; }
-  std::string TexteContientDesEspaces() const override {
-    return "Le code ou libelle de la matiere courante contient des espaces ";
-  }
-  std::string TexteCorrection() const override { return "Correction Code ou/et Libelle pour la Matiere "; }
-  std::string TexteSuppression() const override { return "Suppression du Matiere"; }
-  std::string TexteSuppressionImpossible() const override { return "Suppression impossible pour le Matiere"; }
   bool SupprimerViaService() override;
 };
 
-class TVerificateurCodeEtLibelleMatiereGEPSansTrim : public TVerificationNomSansTrim {
+class TVerificateurCodeEtLibelleMatiereGEPSansTrim : public TVerificationNomSansTrimDe<TextesCodeEtLibelleMatiereGEP> {
   NV_CLASSE(TVerificateurCodeEtLibelleMatiereGEPSansTrim, TVerificationNomSansTrim)
  public:
-  using TVerificationNomSansTrim::TVerificationNomSansTrim;
+  using TVerificationNomSansTrimDe::TVerificationNomSansTrimDe;
 
  protected:
   // Label (trimmed, never suffixed), then code.
@@ -74,15 +76,6 @@ class TVerificateurCodeEtLibelleMatiereGEPSansTrim : public TVerificationNomSans
   // Under the record's establishment, by code alone.
   bool CleExiste(const std::vector<std::string>& ACle) const override;
   bool RenommerViaService(const std::vector<std::string>& ACle) override;
-  std::string TexteExisteDejaSansEspaces() const override {
-    return "La matiere GEP courante existe déjà avec code sans espaces";
-  }
-  std::string TexteContientDesEspaces() const override {
-    return "La matiere GEP courante contient des espaces sur code et/ou libelle";
-  }
-  std::string TexteCorrection() const override { return "Correction d'espaces pour la Matiere GEP "; }
-  std::string TexteSuppression() const override { return "Suppression du MatiereGEP"; }
-  std::string TexteSuppressionImpossible() const override { return "Suppression impossible pour le MatiereGEP"; }
   bool SupprimerViaService() override;
 };
 
