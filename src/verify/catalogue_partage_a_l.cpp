@@ -18,8 +18,6 @@
 
 namespace nv {
 
-TBaseXiDrv* BaseDrvDe(const TVerificationArticle& ACheck) { return ConversionDynamique<TBaseXiDrv>(ACheck.BaseXi()); }
-
 namespace {
 
 template <class I>
@@ -49,17 +47,17 @@ bool VerifierSeul(TBaseXiDrv& ABase, TXiClientServeur_* ATable, TOptionsVerifica
 namespace valeurs_partage {
 
 uint32_t EtablissementPrincipal(TVerificationArticle& ACheck) {
-  TBaseXiDrv* base = BaseDrvDe(ACheck);
+  TBaseXiDrv* base = &BaseDrvDe(ACheck);
   return base && base->FEtablissementBase ? base->FEtablissementBase->NumeroPrincipal() : 0;
 }
 
 uint32_t ContratVide(TVerificationArticle& ACheck) {
-  TBaseXiDrv* base = BaseDrvDe(ACheck);
+  TBaseXiDrv* base = &BaseDrvDe(ACheck);
   return base && base->FContrat ? base->FContrat->NumeroArticleVide() : 0;
 }
 
 uint32_t AutorisationPersonnelProfil1(TVerificationArticle& ACheck) {
-  TBaseXiDrv* base = BaseDrvDe(ACheck);
+  TBaseXiDrv* base = &BaseDrvDe(ACheck);
   return base && base->FAutorisationPersonnel ? base->FAutorisationPersonnel->NumeroProfil1() : 0;
 }
 
@@ -77,20 +75,20 @@ bool TVerificationAlternance::SupprimerViaService() { return SupprimerViaService
 
 IPtr<IErreur> TVerificateurNumerateurAlternance::Tester(TOptionsVerificationArticle*) {
   const TypeAlternance* alternance = ArticleEnPlace<TypeAlternance>();
-  TBaseXiDrv* base = BaseDrvDe(*this);
+  TBaseXiDrv* base = &BaseDrvDe(*this);
   if (!alternance || !base || !base->FParametresAnnee) return nullptr;
   if (alternance->Numerateur <= base->FParametresAnnee->NombreSemaines()) return nullptr;
   return MessageVerification(*this, TypeMessageVerification::Numerote, "Numérateur incorrect pour l'alternance ");
 }
 
 std::string TVerificateurNumerateurAlternance::CorrigerArticleCourant(TOptionsVerificationArticle*) {
-  ModifierNumerateurViaServiceAlternanceCourant(BaseDrvDe(*this)->FParametresAnnee->NombreSemaines());
+  ModifierNumerateurViaServiceAlternanceCourant(BaseDrvDe(*this).FParametresAnnee->NombreSemaines());
   return "Mise nombreSemaines pour l'alternance ";
 }
 
 TypeDomaine TVerificateurDomaineAlternance::Attendu() const {
   const TypeAlternance* alternance = ArticleEnPlace<TypeAlternance>();
-  TBaseXiDrv* base = BaseDrvDe(*this);
+  TBaseXiDrv* base = &BaseDrvDe(*this);
   if (!alternance || !base || alternance->Code.VersChaine().empty()) return TypeDomaine::DomaineVide();
   return base->FRelationAlternancePeriodeCalendrierCalendrier->DomaineDeLAlternance(NumeroCourant()) *
          TypeDomaine::DomainePlein();
@@ -98,7 +96,7 @@ TypeDomaine TVerificateurDomaineAlternance::Attendu() const {
 
 IPtr<IErreur> TVerificateurDomaineAlternance::Tester(TOptionsVerificationArticle*) {
   const TypeAlternance* alternance = ArticleEnPlace<TypeAlternance>();
-  if (!alternance || !BaseDrvDe(*this)) return nullptr;
+  if (!alternance) return nullptr;
   const TypeDomaine attendu = Attendu();
   if (alternance->DomaineAlternance == attendu) return nullptr;
   return MessageVerification(*this, TypeMessageVerification::Simple,
@@ -127,7 +125,7 @@ std::string TexteChoixFrequence(const TypeChoixFrequencePlace& AChoix) {
 
 IPtr<IErreur> TVerificateurChoixFrequenceAlternance::Tester(TOptionsVerificationArticle*) {
   const TypeAlternance* alternance = ArticleEnPlace<TypeAlternance>();
-  TBaseXiDrv* base = BaseDrvDe(*this);
+  TBaseXiDrv* base = &BaseDrvDe(*this);
   if (!alternance || !base) return nullptr;
   using O = TypeOrigineCreationAlternance;
   using F = TypeFrequencePlace;
@@ -233,7 +231,7 @@ void TVerificateurCoherenceAuthentifiant::CorrigerArticle(void* AArticle) {
 // --- calendars ---
 
 bool TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier::RelationsAnneeCompletePresentes() const {
-  TBaseXiDrv* base = BaseDrvDe(*this);
+  TBaseXiDrv* base = &BaseDrvDe(*this);
   if (!base) return true;
   using O = TypeOrigineCreationAlternance;
   TXiAlternance& alternances = *base->FAlternance;
@@ -351,7 +349,7 @@ std::vector<TChampCle> TVerificateurNomDivisionGEPSansTrim::Cle() const {
 
 bool TVerificateurNomDivisionGEPSansTrim::CleExiste(const std::vector<std::string>& ACle) const {
   const TypeDivisionGEP* division = ArticleEnPlace<TypeDivisionGEP>();
-  return BaseDrvDe(*this)->FDivisionGEP->NumeroArticleDEtablissementBasePartieEtNom(
+  return BaseDrvDe(*this).FDivisionGEP->NumeroArticleDEtablissementBasePartieEtNom(
              division->NumeroEtablissementBase, division->Partie, TypeChaineCourte16(ACle[0])) != 0;
 }
 
@@ -389,14 +387,14 @@ bool VerifierSiNomGroupeGEPAvecTrim(TBaseXiDrv& ABase, TOptionsVerification* AOp
 // --- base establishments ---
 
 IPtr<IErreur> TVerificateurPresenceEtablissementPrincipal::Tester(TOptionsVerificationArticle*) {
-  TBaseXiDrv* base = BaseDrvDe(*this);
+  TBaseXiDrv* base = &BaseDrvDe(*this);
   if (!base || base->FEtablissementBase->NumeroPrincipal() != 0) return nullptr;
   return MessageVerification(*this, TypeMessageVerification::Simple, "Aucun établissement principal");
 }
 
 IPtr<IErreur> TVerificateurPresenceEtablissementPrincipal::Corriger(TOptionsVerificationArticle* AOptions) {
   if (!AOptions) return nullptr;
-  TXiEtablissementBase& etablissements = *BaseDrvDe(*this)->FEtablissementBase;
+  TXiEtablissementBase& etablissements = *BaseDrvDe(*this).FEtablissementBase;
   if (etablissements.NombreArticles() != 1 || AOptions->NumeroCorrection() != 1) {
     // Nothing promotes one of several: the base is reported once.
     AOptions->SetVerifierCorrection(false);

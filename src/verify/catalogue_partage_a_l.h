@@ -63,9 +63,6 @@
 
 namespace nv {
 
-// The verifier's base as the shared school base (nil for another base).
-TBaseXiDrv* BaseDrvDe(const TVerificationArticle& ACheck);
-
 // The values the reference corrections of the shared tables write.
 namespace valeurs_partage {
 uint32_t EtablissementPrincipal(TVerificationArticle& ACheck);
@@ -339,11 +336,11 @@ NV_VERIFICATIONS(TXiCoordonnees, NV_VERIFICATIONS_Coordonnees)
 #define NV_VERIFICATIONS_Discipline(E) E(Reference, NumeroDisciplineGEP, ZeroOuExiste, TXiDisciplineGEP, Modification)
 NV_VERIFICATIONS(TXiDiscipline, NV_VERIFICATIONS_Discipline)
 
-#define NV_VERIFICATIONS_DivisionGEP(E)                                                                            \
-  E(Reference, NumeroProfPrincipal, ZeroOuExiste, TXiProfesseurGEP, Modification)                                  \
+#define NV_VERIFICATIONS_DivisionGEP(E)                                                                               \
+  E(Reference, NumeroProfPrincipal, ZeroOuExiste, TXiProfesseurGEP, Modification)                                     \
   E(ReferenceVers, NumeroEtablissementBase, Existe, TXiEtablissementBase, valeurs_partage::EtablissementPrincipal(v)) \
   E(ReferenceVers, NumeroContrat, Existe, TXiContrat, valeurs_partage::ContratVide(v))                                \
-  E(Verification, TVerificateurDivisionGEPSiPartie)                                                                \
+  E(Verification, TVerificateurDivisionGEPSiPartie)                                                                   \
   E(Verification, TVerificateurNomDivisionGEPSansTrim)
 NV_VERIFICATIONS(TXiDivisionGEP, NV_VERIFICATIONS_DivisionGEP)
 
@@ -357,7 +354,7 @@ NV_VERIFICATIONS(TXiElementPilierDeCompetence, NV_VERIFICATIONS_ElementPilierDeC
   E(Reference, NumeroZone, ZeroOuExiste, TXiZone, Modification)
 NV_VERIFICATIONS(TXiEtablissement, NV_VERIFICATIONS_Etablissement)
 
-#define NV_VERIFICATIONS_EtablissementBase(E)                                                         \
+#define NV_VERIFICATIONS_EtablissementBase(E)                                                            \
   E(ReferenceVers, NumeroEtablissement, Existe, TXiEtablissement, valeurs_partage::EtablissementVide(v)) \
   E(Verification, TVerificateurPresenceEtablissementPrincipal)
 NV_VERIFICATIONS(TXiEtablissementBase, NV_VERIFICATIONS_EtablissementBase)
@@ -366,7 +363,7 @@ NV_VERIFICATIONS(TXiEtablissementBase, NV_VERIFICATIONS_EtablissementBase)
   E(VerificationSansFiltre, TVerificateurDesOriginesCreationsUniquesExamenScolaire)
 NV_VERIFICATIONS(TXiExamenScolaire, NV_VERIFICATIONS_ExamenScolaire)
 
-#define NV_VERIFICATIONS_GroupeGEP(E)                                                                              \
+#define NV_VERIFICATIONS_GroupeGEP(E)                                                                                 \
   E(ReferenceVers, NumeroEtablissementBase, Existe, TXiEtablissementBase, valeurs_partage::EtablissementPrincipal(v)) \
   E(ReferenceVers, NumeroContrat, Existe, TXiContrat, valeurs_partage::ContratVide(v))                                \
   E(Verification, TVerificateurNomSansTrimDeGroupeGEP)

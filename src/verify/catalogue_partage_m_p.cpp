@@ -16,7 +16,7 @@ std::vector<TChampCle> TVerificateurCodeEtLibelleMatiereSansTrim::Cle() const {
 }
 
 bool TVerificateurCodeEtLibelleMatiereSansTrim::CleExiste(const std::vector<std::string>& ACle) const {
-  return BaseDrvDe(*this)->FMatiere->NumeroArticleDeLibelleEtCode(ACle[0], ACle[1]) != 0;
+  return BaseDrvDe(*this).FMatiere->NumeroArticleDeLibelleEtCode(ACle[0], ACle[1]) != 0;
 }
 
 bool TVerificateurCodeEtLibelleMatiereSansTrim::RenommerViaService(const std::vector<std::string>& ACle) {
@@ -38,7 +38,7 @@ std::vector<TChampCle> TVerificateurCodeEtLibelleMatiereGEPSansTrim::Cle() const
 }
 
 bool TVerificateurCodeEtLibelleMatiereGEPSansTrim::CleExiste(const std::vector<std::string>& ACle) const {
-  return BaseDrvDe(*this)->FMatiereGEP->NumeroArticleDEtablissementBaseEtCode(
+  return BaseDrvDe(*this).FMatiereGEP->NumeroArticleDEtablissementBaseEtCode(
              ArticleEnPlace<TypeMatiereGEP>()->NumeroEtablissementBase, TypeChaineCourte6(ACle[1])) != 0;
 }
 
@@ -62,7 +62,7 @@ bool VerifierSiCodeEtLibelleMatiereGEPAvecTrim(TBaseXiDrv& ABase, TOptionsVerifi
 // --- calendar periods ---
 
 IPtr<IErreur> TVerificateurQueLaPeriodeCalendrierEstDansAuMoinsUnCalendrier::Tester(TOptionsVerificationArticle*) {
-  TBaseXiDrv* base = BaseDrvDe(*this);
+  TBaseXiDrv* base = &BaseDrvDe(*this);
   const uint32_t numero = NumeroCourant();
   if (!base || numero == base->FPeriodeCalendrier->NumeroAnneeComplete()) return nullptr;
   if (!base->FRelationAlternancePeriodeCalendrierCalendrier->NumerosCalendriersDePeriodeCalendrier(numero).empty())
@@ -71,7 +71,7 @@ IPtr<IErreur> TVerificateurQueLaPeriodeCalendrierEstDansAuMoinsUnCalendrier::Tes
 }
 
 IPtr<IErreur> TVerificateurQueLeDomainePeriodeCalendrierEstDansLAnneeScolaire::Tester(TOptionsVerificationArticle*) {
-  TBaseXiDrv* base = BaseDrvDe(*this);
+  TBaseXiDrv* base = &BaseDrvDe(*this);
   const TypePeriodeCalendrier* periode = ArticleEnPlace<TypePeriodeCalendrier>();
   if (!base || !periode || !base->FParametresAnnee ||
       NumeroCourant() == base->FPeriodeCalendrier->NumeroAnneeComplete())

@@ -102,7 +102,7 @@ class TVerificateurQueLeDomainePeriodeCalendrierEstDansLAnneeScolaire
   E(Verification, TVerificateurCodeEtLibelleMatiereSansTrim)
 NV_VERIFICATIONS(TXiMatiere, NV_VERIFICATIONS_Matiere)
 
-#define NV_VERIFICATIONS_MatiereGEP(E)                                                                             \
+#define NV_VERIFICATIONS_MatiereGEP(E)                                                                                \
   E(ReferenceVers, NumeroEtablissementBase, Existe, TXiEtablissementBase, valeurs_partage::EtablissementPrincipal(v)) \
   E(Verification, TVerificateurCodeEtLibelleMatiereGEPSansTrim)
 NV_VERIFICATIONS(TXiMatiereGEP, NV_VERIFICATIONS_MatiereGEP)

@@ -129,12 +129,12 @@ uint32_t ArticleVide(TXiClientServeur_* ATable) {
   lignes.push_back(::nv::declaration::Reference<Xi>(#C, &Xi::TypeArticle::C, ::nv::TypeTestReference::T,     \
                                                     Y::ClasseStatique(), &::nv::declaration::ArticleVide<Y>, \
                                                     ::nv::TypeGenreVerification::G));
-#define NV_VD_REF_ReferenceVers(C, T, Y, V)                                                 \
-  NV_VD_REF_Reference(C, T, Y, Modification) lignes.back().Valeur =                       \
-      []([[maybe_unused]] ::nv::TVerificationArticle& v, ::nv::TXiClientServeur_* ACible) { \
-        [[maybe_unused]] Y& y = *static_cast<Y*>(ACible);                                 \
-        return static_cast<uint32_t>(V);                                                  \
-      };
+#define NV_VD_REF_ReferenceVers(C, T, Y, V)                                                                            \
+  NV_VD_REF_Reference(C, T, Y, Modification) lignes.back().Valeur = []([[maybe_unused]] ::nv::TVerificationArticle& v, \
+                                                                       ::nv::TXiClientServeur_* ACible) {              \
+    [[maybe_unused]] Y& y = *static_cast<Y*>(ACible);                                                                  \
+    return static_cast<uint32_t>(V);                                                                                   \
+  };
 #define NV_VD_REF_Verification(...)
 #define NV_VD_REF_VerificationSansFiltre(...)
 #define NV_VD_REF_Retrait(...)

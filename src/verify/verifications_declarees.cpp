@@ -4,8 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#include "core/conversion_dynamique.h"
 #include "core/erreur.h"
 #include "kernel/base_xi.h"
+#include "model/shared/base_xi_drv.h"
 
 namespace nv {
 
@@ -20,6 +22,12 @@ std::vector<std::string> LignesDuRapport(const IPtr<IErreur>& AErreur) {
     debut = fin + 2;
   }
   return lignes;
+}
+
+TBaseXiDrv& BaseDrvDe(const TVerificationArticle& ACheck) {
+  auto* base = ConversionDynamique<TBaseXiDrv>(ACheck.BaseXi());
+  if (!base) throw EIntfCastError("Transtypage de classe incorrect");
+  return *base;
 }
 
 IPtr<IErreur> MessageVerification(const TVerificationArticle& ACheck, TypeMessageVerification AForme,

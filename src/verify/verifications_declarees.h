@@ -38,6 +38,11 @@ enum class TypeMessageVerification : uint8_t { Standard, Numerote, Simple };
 // The lines of a report (a table's lines are joined with CR LF); none for nil.
 std::vector<std::string> LignesDuRapport(const IPtr<IErreur>& AErreur);
 
+class TBaseXiDrv;
+
+// The shared school base of a check's verifier (EIntfCastError for a base of another class).
+TBaseXiDrv& BaseDrvDe(const TVerificationArticle& ACheck);
+
 // The message of a check on its table's current article, in the form asked.
 IPtr<IErreur> MessageVerification(const TVerificationArticle& ACheck, TypeMessageVerification AForme,
                                   const std::string& ATexte);

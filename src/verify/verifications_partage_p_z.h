@@ -26,9 +26,6 @@ namespace nv {
 
 class TBaseXiDrv;
 
-// The shared base of a check's verifier (EIntfCastError for a base of another class).
-TBaseXiDrv& BaseDrvDe(const TVerificationArticle& ACheck);
-
 // --- corrections of a reference through the table's service ---
 
 class TVerificationReferenceViaService : public TVerificationReferenceModification {

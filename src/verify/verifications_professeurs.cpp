@@ -27,12 +27,6 @@ IPtr<IServiceProfesseur> ServiceProfesseurDe(const T& ACheck) {
 
 }  // namespace
 
-TBaseXiDrv& BaseDrvDe(const TVerificationArticle& ACheck) {
-  auto* base = ConversionDynamique<TBaseXiDrv>(ACheck.BaseXi());
-  if (!base) throw EIntfCastError("Transtypage de classe incorrect");
-  return *base;
-}
-
 // --- corrections of a reference through the service ---
 
 void TVerificationReferenceViaService::CorrigerArticle(void* AArticle) {

@@ -314,7 +314,7 @@ TEST_F(CataloguePartagePZ, UneReferenceCasseeParLigneDeclaree) {
   for (TXiClientServeur_* table : tables) {
     const TVerificateurTable* verificateur = Arbre->GetVerificateurTable(table);
     for (size_t k = 0; k < verificateur->VerificationsArticles().size(); ++k) {
-      const TVerificationArticle* check = verificateur->VerificationsArticles()[k];
+      TVerificationArticle* check = verificateur->VerificationsArticles()[k];
       const TDescriptionReference* d = DescriptionDeVerification(check);
       if (!d) continue;
       ++lignes;
@@ -350,7 +350,7 @@ TEST_F(CataloguePartagePZ, UneReferenceCasseeParLigneDeclaree) {
         if (viaService)
           EXPECT_TRUE(cible->Existe(valeur));
         else
-          EXPECT_EQ(valeur, d->Correction ? d->Correction(cible) : 0u);
+          EXPECT_EQ(valeur, d->Valeur ? d->Valeur(*check, cible) : 0u);
       }
       EXPECT_EQ(Images({table, viaService ? cible : nullptr}), autres);
       if (table->Existe(numero)) table->DetruireArticle(numero);

@@ -240,7 +240,7 @@ TEST_F(CataloguePartage, ChaqueReferenceCasseeUneLigneEtSaCorrection) {
       EXPECT_EQ(corrige[1], std::string(MsgModificationArticleEffectuee) + standard);
       const uint32_t valeur = ValeurDe(*table, numero, d->Offset);
       std::vector<std::string> changees = {table->ClassName()};
-      if (d->Valeur == &valeurs_partage::EtablissementVide) {
+      if (d->Valeur && d->Champ == "NumeroEtablissement") {
         // A new establishment, empty, is the one named.
         EXPECT_EQ(Base->FEtablissement->NombreArticles(), etablissementsAvant + 1);
         ASSERT_TRUE(Base->FEtablissement->Existe(valeur));
@@ -252,9 +252,10 @@ TEST_F(CataloguePartage, ChaqueReferenceCasseeUneLigneEtSaCorrection) {
         EXPECT_EQ(vues, changees);
       } else {
         uint32_t valeurAttendue = 0;
-        if (d->Valeur == &valeurs_partage::EtablissementPrincipal) valeurAttendue = etablissement;
-        if (d->Valeur == &valeurs_partage::ContratVide) valeurAttendue = contrat;
-        if (d->Valeur == &valeurs_partage::AutorisationPersonnelProfil1) valeurAttendue = profil;
+        // The value each row writes, by its field: the main establishment, the empty contract, the first profile.
+        if (d->Valeur && d->Champ == "NumeroEtablissementBase") valeurAttendue = etablissement;
+        if (d->Valeur && d->Champ == "NumeroContrat") valeurAttendue = contrat;
+        if (d->Valeur && d->Champ == "NumeroAutorisation") valeurAttendue = profil;
         EXPECT_EQ(valeur, valeurAttendue);
         EXPECT_EQ(Changees(avant, B()), changees);
       }

@@ -96,10 +96,8 @@ TEST(ReferencesEndommagees, UneLigneSansCorrectionEtLaValeurOuLaSuppressionAvec)
       EXPECT_EQ(lignes[0], description->Champ + " incorrect" + standard);
       if (zero && table->Existe(numero)) {
         EXPECT_EQ(lignes[1], std::string(MsgModificationArticleEffectuee) + standard);
-        // 0, or the target's predefined article the row names.
-        TXiClientServeur_* cible = description->Cible ? base->TableDeClasse(*description->Cible) : nullptr;
-        const uint32_t attendue = description->Correction && cible ? description->Correction(cible) : 0;
-        EXPECT_EQ(reference.Valeur(table->ContenuArticle_(numero)), attendue);
+        // 0 (a row writing a value of its own is tried with its table's catalogue).
+        EXPECT_EQ(reference.Valeur(table->ContenuArticle_(numero)), 0u);
       } else {
         EXPECT_FALSE(zero) << lignes[1];
         EXPECT_EQ(lignes[1], std::string(MsgSuppressionArticleEffectuee) + standard);
