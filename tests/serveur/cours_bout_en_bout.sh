@@ -2,15 +2,19 @@
 # The direct course service end to end, on free ports in a fresh data folder: SPR makes two users, one in
 # the group "Modification", one in "Consultation", and gives the year its weeks (every week of the year,
 # the odd ones as fortnight 1, the even ones as fortnight 2: a new base has none, and a course is made
-# only on weeks of its frequency), as the year's settings do through the year parameters' service. The
+# only on weeks of its frequency), as the year's settings do through the year parameters' service; the
+# base, stopped, is given the grid of a new base (the server makes it without one). The
 # first user deletes two courses the base does not hold (IServiceCoursDirect.Supprimer, the list
 # travelling as idents): each is counted under CODE_REFUS_COURS_INEXISTANT; a duplication of one answers
 # 0 for it. Then, while a supervisor's client listens, it creates a subject and two courses of it
 # (CreerCoursSimples), duplicates the first (Dupliquer) and deletes the second; the listener receives
 # each change. The second user may not delete a course (insufficient rights, the refusal in the server's
 # journal); the writer's interface (IServiceCours_DirectBasNiveau) answers no client, the supervisor
-# neither. After a stop and a restart the deleted course's ident is refused as naming no course, and
-# the base holds exactly the first course and its duplicate.
+# neither. While the supervisor listens again, the first user places the first course, moves it and
+# takes it off the grid (IServicePlacementCoursDirect, under the placement right), then places the
+# duplicate; the listener receives each change; the second user may not place a course. After a stop and
+# a restart the deleted course's ident is refused as naming no course, and the base holds exactly the
+# first course, off the grid, and its duplicate, at the place it was left.
 #   cours_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
@@ -27,6 +31,11 @@ semaines_qz2="#5455555555551500"
 libelle="MATH$(($$ % 10000))"
 code_matiere="M$(($$ % 10000))"
 demarrer_avec_modif_et_consult
+# The server makes its bases without a grid (no place in the week): the stopped base gets the grid of a
+# new base, Monday to Saturday, ten sequences of two places.
+arreter
+"$construction/nv_essai_base_previsionnel" grille "$donnees" >/dev/null || echec "la base n'a pas reçu de grille"
+demarrer "$dossier/serveur1b.sortie"
 
 # MODIF deletes the course of ident 0 twice: both counted, nothing else refused (a count travels as its
 # 8 bytes: the code, 3 zero bytes, the number of courses).
@@ -88,6 +97,31 @@ grep -q "^Result = \[\]$" <<<"$sortie" || echec "la suppression du second cours 
 fin_ecoute
 ordres_recus 3 || echec "le client à l'écoute n'a pas reçu la création, la duplication et la suppression"
 
+# While the supervisor listens again, MODIF (who holds the placement right) places the first course at
+# place 3 on every week (IServicePlacementCoursDirect.Placer: nothing stands in the way, no blocker),
+# moves it to place 5 and takes it off (Deposer: nothing refused), then places the duplicate at place 7;
+# the listener receives each change.
+ecouter 10
+for placement in "$premier:3" "$premier:5"; do
+  lancer "$mdp_modif" --login MODIF --appeler IServicePlacementCoursDirect.Placer "${placement%%:*}" \
+    "${placement#*:}" SemaineAB 0 "$annee" []
+  [ "$code" = 0 ] || echec "MODIF n'a pas pu placer le cours à la place ${placement#*:} (code $code)"
+  grep -q "^Result = \[\]$" <<<"$sortie" || echec "le placement à la place ${placement#*:} a rencontré un obstacle"
+  grep -q "^ACousinsGenants = \[\]$" <<<"$sortie" || echec "le placement a donné des cours gênants"
+done
+lancer "$mdp_modif" --login MODIF --appeler IServicePlacementCoursDirect.Deposer "[$premier]" "$annee" []
+[ "$code" = 0 ] || echec "MODIF n'a pas pu déposer le cours (code $code)"
+grep -q "^Result = \[\]$" <<<"$sortie" || echec "la dépose du cours a été refusée"
+lancer "$mdp_modif" --login MODIF --appeler IServicePlacementCoursDirect.Placer "$duplicata" 7 SemaineAB 0 "$annee" []
+[ "$code" = 0 ] || echec "MODIF n'a pas pu placer le duplicata (code $code)"
+fin_ecoute
+ordres_recus 4 || echec "le client à l'écoute n'a pas reçu les deux placements, la dépose et le dernier placement"
+
+# CONSULT may not place a course: refused before the service runs, journalled, the first course left
+# off the grid.
+lancer "$mdp_consult" --login CONSULT --appeler IServicePlacementCoursDirect.Placer "$premier" 3 SemaineAB 0 "$annee" []
+refuse_faute_de_droits IServicePlacementCoursDirect Placer CONSULT
+
 # CONSULT may not delete a course: refused before the service runs, journalled.
 lancer "$mdp_consult" --login CONSULT --appeler IServiceCoursDirect.Supprimer "[$premier]" []
 refuse_faute_de_droits IServiceCoursDirect Supprimer CONSULT
@@ -113,10 +147,13 @@ grep -q "^Result = \[#0100000001000000\]$" <<<"$sortie" ||
 arreter
 
 # The base holds exactly the first course and its duplicate, of the subject and of two places each, each
-# its own father.
-attendu="cours $premier matiere=$matiere duree=2 pere=$premier relations=0
-cours $duplicata matiere=$matiere duree=2 pere=$duplicata relations=0"
+# its own father; the first course off the grid (state 3, APoser, at the grid's no-place, which is above
+# every place), the duplicate placed (state 2, Pose) at place 7, where it was left.
 cours=$("$construction/nv_essai_base_previsionnel" cours "$donnees" 2>/dev/null) ||
   echec "les cours de la base n'ont pas pu être lus"
+non_place=$(sed -n "s/^cours $premier .* place=\([0-9]*\)$/\1/p" <<<"$cours")
+[[ "$non_place" =~ ^[0-9]+$ && "$non_place" -gt 7 ]] || echec "le premier cours devrait être sans place : $cours"
+attendu="cours $premier matiere=$matiere duree=2 pere=$premier relations=0 etat=3 place=$non_place
+cours $duplicata matiere=$matiere duree=2 pere=$duplicata relations=0 etat=2 place=7"
 [ "$cours" = "$attendu" ] || echec "la base devrait tenir exactement le premier cours et son duplicata : $cours"
 echo "cours_bout_en_bout : réussi"

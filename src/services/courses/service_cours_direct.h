@@ -21,10 +21,12 @@
 //   `Personnalise` distribution, its session hindrances deleted, its cancellations passed to the child).
 // - The imports' creations: courses of lessons cut to at most a day's places, their teachers, modality,
 //   group name and co-teaching.
-// The methods of the changes, the splits and the compaction are stand-ins until they are built (see
-// service_cours_direct_attente.cpp): a list change counts `CODE_REFUS_NON_IMPLEMENTE` per course, a split
-// answers that code, the compaction locks change nothing (nothing merges courses yet), the others raise
-// `EOperationNonApplicable`.
+// - `Fractionner`: an absent course answers `CODE_REFUS_COURS_INEXISTANT`; weeks that cut a calendar period
+//   of the course's calendar in the middle raise `EArgumentInvalide`; otherwise the engine's split
+//   (engine/placement/fractionnement_cours.h) in a transaction, rolled back when it refuses.
+// The methods of the other changes, splits and the compaction are stand-ins until they are built (see
+// service_cours_direct_attente.cpp): a list change counts `CODE_REFUS_NON_IMPLEMENTE` per course, the
+// compaction locks change nothing (nothing merges courses yet), the others raise `EOperationNonApplicable`.
 //
 // Registration: `IServiceCoursDirect` with mask 2 and its record-number parameters travelling as idents;
 // the writer's `IServiceCours_DirectBasNiveau`, which writes whole records with no check of lock, closed
@@ -66,6 +68,7 @@ inline constexpr const char* MsgFilsDeFils = "Création de cours fils d'un cours
 inline constexpr const char* MsgFilsApresFinPere = "Création de cours fils commençant après la fin du père";
 inline constexpr const char* MsgFilsFinitApresPere = "Création de cours fils finissant après son père";
 inline constexpr const char* MsgDupliquerFilsNonFils = "DupliquerFils appelé sur cours non fils";
+inline constexpr const char* MsgFractionnementIncomplet = "Le domaine de fractionnement est incomplet.";
 inline constexpr const char* MsgImportCoVide = "Import cours coenseignement: vide de ressources";
 inline constexpr const char* MsgImportCoCreation = "Import cours coenseignement: création refusée";
 inline constexpr const char* MsgImportCoProfs = "Import cours coenseignement: ajout professeurs refusé";

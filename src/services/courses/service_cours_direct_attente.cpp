@@ -1,8 +1,8 @@
 // The direct course service: the stand-ins of the changes, the splits and the compaction, until they are
 // built; see service_cours_direct.h. A list change refuses each course with CODE_REFUS_NON_IMPLEMENTE (the
-// caller sees every course refused, nothing written); a split answers that code; the compaction's locks
-// change nothing (no operation merges courses yet) and no free place is found in a father; the others raise
-// EOperationNonApplicable with the operation's name.
+// caller sees every course refused, nothing written); the compaction's locks change nothing (no operation
+// merges courses yet) and no free place is found in a father; the others raise EOperationNonApplicable with
+// the operation's name.
 #include "core/formatter.h"
 #include "engine/domain/codes_refus.h"
 #include "net/services/exceptions_services.h"
@@ -127,11 +127,6 @@ TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(const TCardinalDynArra
 
 TCardinalDynArray TServiceCoursDirect::DupliquerPermuter(uint32_t, const TypeDomaineHebdomadaire&) {
   NonDisponible("DupliquerPermuter");
-}
-
-TypeRefus TServiceCoursDirect::Fractionner(uint32_t, const TypeDomaineHebdomadaire&, uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  return TypeRefus{TypeCodeRefus::CODE_REFUS_NON_IMPLEMENTE};
 }
 
 void TServiceCoursDirect::FractionnerCoursDuTableau(const TCardinalDynArray&, uint32_t) {

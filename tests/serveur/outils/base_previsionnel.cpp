@@ -23,7 +23,13 @@
 //       structures=<ident>,... services=<ident>,..." (on one line).
 //   nv_essai_base_previsionnel cours <dossier de données>
 //       prints one line per course of the base in ident order, its subject and father by ident, with its
-//       number of resource relations: "cours <ident> matiere=<ident> duree=<places> pere=<ident> relations=<n>".
+//       number of resource relations, its state (its ordinal) and place: "cours <ident> matiere=<ident>
+//       duree=<places> pere=<ident> relations=<n> etat=<state> place=<place>".
+//
+//   nv_essai_base_previsionnel grille <dossier de données>
+//       gives a base whose week has no place (the server makes its bases so) the grid of a new base (Monday
+//       to Saturday, ten sequences of two places a day); then saves the whole base. Prints
+//       "places=<places per week>".
 //
 //   nv_essai_base_previsionnel endommager <dossier de données>
 //       gives a letter template (the first one, or "Modèle endommagé" made) a next template of an ident no
@@ -48,6 +54,7 @@
 #include "core/extensions.h"
 #include "core/support/textes_erreurs.h"
 #include "model/params/droits_fonctionnels.h"
+#include "model/params/parametres_grille.h"
 #include "model/shared/table_cp_lettres.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "serveur/base_programme.h"
@@ -224,7 +231,8 @@ void ListerCours(TNetBase& ANetBase) {
     return "cours " + std::to_string(c.Ident) +
            " matiere=" + std::to_string(b.FMatiere->NumeroEnIdent(c.NumeroMatiere)) +
            " duree=" + std::to_string(c.Duree) + " pere=" + std::to_string(IdentSiExiste(cours, c.NumeroCoursPere)) +
-           " relations=" + std::to_string(b.FRelationCoursRessource->NumerosArticlesDeCoursNumero(n).size());
+           " relations=" + std::to_string(b.FRelationCoursRessource->NumerosArticlesDeCoursNumero(n).size()) +
+           " etat=" + std::to_string(static_cast<int>(c.Etat)) + " place=" + std::to_string(c.Place);
   });
 }
 
@@ -253,6 +261,17 @@ void Endommager(TNetBase& ANetBase) {
   std::cout << "modele=" << modele << "\n";
 }
 
+// The grid of a new base, when the base's week has no place.
+void DonnerGrille(TNetBase& ANetBase) {
+  TBaseXiZYV& b = BaseProduit(ANetBase);
+  if (b.FParametresGrille->PlacesParSemaine() == 0) {
+    TypeParametresGrilleNouvelleBase valeurs;
+    TParametresGrille::InitialiserParametresGrilleNouvelleBase(valeurs);
+    b.FParametresGrille->InitialiserParametresGrille(valeurs);
+  }
+  std::cout << "places=" << b.FParametresGrille->PlacesParSemaine() << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -267,9 +286,9 @@ int main(int argc, char** argv) {
   }
   const std::string mode = argc == 3 ? argv[1] : "";
   if (mode != "preparer" && mode != "mef" && mode != "services" && mode != "relations" && mode != "cours" &&
-      mode != "endommager") {
-    std::cerr << "Usage : nv_essai_base_previsionnel preparer|mef|services|relations|cours|endommager <dossier de "
-                 "données> | droits [<premier> <dernier>]\n";
+      mode != "grille" && mode != "endommager") {
+    std::cerr << "Usage : nv_essai_base_previsionnel preparer|mef|services|relations|cours|grille|endommager "
+                 "<dossier de données> | droits [<premier> <dernier>]\n";
     return 1;
   }
   std::string dossier = argv[2];
@@ -291,6 +310,8 @@ int main(int argc, char** argv) {
       ListerRelations(*base->NetBase());
     else if (mode == "cours")
       ListerCours(*base->NetBase());
+    else if (mode == "grille")
+      DonnerGrille(*base->NetBase());
     else if (mode == "endommager")
       Endommager(*base->NetBase());
     else

@@ -322,6 +322,22 @@ TEST_F(CoursDirect, TheImportsCutTheirLessonsAndHandTheirTeachersAndModalityOn) 
             MsgImportNonCoProfs);
 }
 
+TEST_F(CoursDirect, ASplitChecksItsCourseAndWholePeriodsAndSplitsNothingWhenEveryWeekStays) {
+  const uint32_t k = Nouveau(TypeEtatCours::APoser, SemainesEssai(1, 20));
+  uint32_t cree = 7;
+  EXPECT_EQ(Service()->Fractionner(999, SemainesEssai(1, 10).EnDomaineHebdomadaire(), cree),
+            TypeRefus{C::CODE_REFUS_COURS_INEXISTANT});
+  EXPECT_EQ(cree, 0u);
+  // Weeks 1 to 5 cut the first period (weeks 1 to 10) in the middle.
+  EXPECT_EQ(MessageErreur([&] { Service()->Fractionner(k, SemainesEssai(1, 5).EnDomaineHebdomadaire(), cree); }),
+            MsgFractionnementIncomplet);
+  const size_t avant = NombreCours();
+  EXPECT_TRUE(Service()->Fractionner(k, SemainesEssai(1, 52).EnDomaineHebdomadaire(), cree).EstVide());
+  EXPECT_EQ(cree, 0u);
+  EXPECT_EQ(NombreCours(), avant);
+  EXPECT_EQ(F.B->FCours->Get(k).DomainePotentiel, SemainesEssai(1, 20));
+}
+
 }  // namespace
 
 }  // namespace nv::test

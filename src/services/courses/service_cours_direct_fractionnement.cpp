@@ -1,0 +1,41 @@
+// The direct course service: the split of a course along whole calendar periods; see service_cours_direct.h.
+#include "engine/domain/codes_refus.h"
+#include "engine/placement/fractionnement_cours.h"
+#include "model/params/requetes_domaines.h"
+#include "net/services/exceptions_services.h"
+#include "services/courses/service_cours_direct.h"
+
+namespace nv {
+
+TypeRefus TServiceCoursDirect::Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
+                                           uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TypeCours cours{};
+  if (!EssayerLireCours(ACours, cours)) return TypeRefus{TypeCodeRefus::CODE_REFUS_COURS_INEXISTANT};
+  TBaseXiZYV& b = *FBaseXiZYV;
+  const TypeDomaine domaine = TypeDomaine::DepuisDomaineHebdomadaire(ADomaine) * TypeDomaine::DomainePlein();
+  // A period the weeks meet without holding it whole would be cut in the middle.
+  if (b.FRequetesDomaines &&
+      !(b.FRequetesDomaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(domaine, cours.NumeroCalendrier) -
+        domaine)
+           .EstVide())
+    throw EArgumentInvalide(MsgFractionnementIncomplet);
+  TypeRefus refus;
+  IPtr<ITransactionBase> transaction = CreerTransaction(false);
+  try {
+    uint32_t copie = 0;
+    FractionnerCoursSurDomaine(b, ACours, domaine, copie, refus);
+    if (!refus.EstVide()) {
+      transaction->Rollback();
+      return refus;
+    }
+    transaction->Commit();
+    ANumeroCree = copie;
+  } catch (...) {
+    transaction->Rollback();
+    throw;
+  }
+  return refus;
+}
+
+}  // namespace nv
