@@ -7,9 +7,12 @@
 
 #include "core/flux.h"
 #include "core/octets.h"
+#include "kernel/liste_net_bases.h"
+#include "model/timetable/verrous_compactage.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/trames.h"
 #include "serveur/internal/composant_serveur_aides.h"
+#include "users/instanciateur_base_utilisateurs.h"
 
 namespace nv {
 
@@ -86,6 +89,10 @@ void TNvServeur::OublierConnexion(int32_t AIdent) {
   FMasquesProxies.erase(AIdent);
   FStreamsDemandes.erase(AIdent);
   FStreamsEnReception.erase(AIdent);
+  // The compaction locks the client took and did not give back, on every open base.
+  if (IPtr<ICompactageServeur> compactage = Supports<ICompactageServeur>(GetExtensionCompactageServeur()))
+    for (uint32_t rang = 0; rang < ListeNetBasesGlobale()->NombreRangs(); ++rang)
+      compactage->EnleverClient(static_cast<uint32_t>(AIdent), rang);
 }
 
 bool TNvServeur::PeutEnvoyerStream(const TypeClient& AClient, TypeGenreStream AGenre) const {

@@ -158,6 +158,10 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   TransportSonde() = &FServeur->Tcp();
   FSondePrecedente = DefinirSondeMessagesEnAttente(&RequetesEnAttente);
   FSondeInstallee = true;
+  // The clients' compaction locks, given back when the component drops their connection.
+  TSingletonDictionnaireExtensions::SupprimerExtension(ICompactageServeur::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(ICompactageServeur::IID,
+                                                     static_cast<ICompactageServeur*>(Creer<TCompactageServeur>()));
   return FServeur->Tcp().GetPortNum();
 }
 
@@ -193,6 +197,7 @@ void TReseauServeurProgramme::Arreter() {
     FSondeInstallee = false;
   }
   if (!FServeur) return;
+  TSingletonDictionnaireExtensions::SupprimerExtension(ICompactageServeur::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
   LibererServicesIntegres();
   ListeProxiesExecutable()->SetProxy(IServiceInfosServeur::IID, nullptr);

@@ -3,14 +3,15 @@
 // Qt Network, filling the interlocutor slots of the logged-in and connected clients so that the
 // network notifier reaches them and each change of the users base is sent to them, and registering
 // the published-base, proxy-management and server-information services, the connected user of the
-// request being run and the component itself as the `IServeur` extension (what the users database's
-// services ask of it). `Arreter` undoes all of it in reverse order. Each logged-in connection gets the
-// rights of its own user (droits_connexions.h). Every refusal (identification, authentication, login,
-// a service call or its rights, an address forbidden, blacklisted or over its limits, and the lock-out
-// of an address) is written to the program's journal: the login when one is known and the address,
-// never a password. The limits per address are the library options "reseau.*" (options_librairies.h).
-// A change the served base cannot write (a full disk) stops the component (every client told); the
-// program's journal then says so with the reason, and the program ends with CodeSortieEcritureImpossible
+// request being run, the component itself as the `IServeur` extension (what the users database's
+// services ask of it) and the record of the clients' compaction locks (`ICompactageServeur`, the locks a
+// client still holds given back when the component drops its connection). `Arreter` undoes all of it in reverse order.
+// Each logged-in connection gets the rights of its own user (droits_connexions.h). Every refusal (identification,
+// authentication, login, a service call or its rights, an address forbidden, blacklisted or over its limits, and the
+// lock-out of an address) is written to the program's journal: the login when one is known and the address, never a
+// password. The limits per address are the library options "reseau.*" (options_librairies.h). A change the served base
+// cannot write (a full disk) stops the component (every client told); the program's journal then says so with the
+// reason, and the program ends with CodeSortieEcritureImpossible
 // (`TerminerEnEchec`): it never lives on without a listener, and its unit restarts it.
 // The component serves the published base for as long as it is published (the server program's base
 // instantiator tells `ServirNetBase` once a base is published and before it is withdrawn, so before
@@ -40,6 +41,7 @@
 
 #include "app/programme_serveur.h"
 #include "kernel/verification.h"
+#include "model/timetable/verrous_compactage.h"
 #include "net/services/service_infos_serveur.h"
 #include "net/transport/parametre_securite.h"
 #include "net/transport/sockets_qt.h"

@@ -26,6 +26,7 @@
 #include "app/gestion_base_utilisateurs.h"
 #include "app/instanciateur_base_application.h"
 #include "kernel/proxies_services.h"
+#include "model/timetable/verrous_compactage.h"
 #include "users/interfaces_services_utilisateurs.h"
 #include "users/tables_utilisateurs.h"
 
@@ -84,7 +85,7 @@ TCreationServicesLocauxUTI DefinirCreationServicesLocauxUTI(TCreationServicesLoc
 // --- accessors ---------------------------------------------------------------------------------------
 
 inline constexpr TGUID IID_IServiceUtilisateur = IServiceUtilisateur::IID;
-inline constexpr TGUID IID_ICompactageServeur = Guid("{50428EC0-9C81-4FED-8A44-74B35760BACB}");
+inline constexpr TGUID IID_ICompactageServeur = ICompactageServeur::IID;
 
 // The users-base manager registered as an extension; nil when none.
 IPtr<IGestionBaseUtilisateurs> GetExtensionGestionBaseUtilisateurs();

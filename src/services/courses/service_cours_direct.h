@@ -24,9 +24,17 @@
 // - `Fractionner`: an absent course answers `CODE_REFUS_COURS_INEXISTANT`; weeks that cut a calendar period
 //   of the course's calendar in the middle raise `EArgumentInvalide`; otherwise the engine's split
 //   (engine/placement/fractionnement_cours.h) in a transaction, rolled back when it refuses.
-// The methods of the other changes, splits and the compaction are stand-ins until they are built (see
+// - `VerrouillerCompactage`: the base's lock counter (never below 0) changed, and the connection's record
+//   with it (model/timetable/verrous_compactage.h, both restored by a rollback); once the counter is 0
+//   the fathers of the courses listed (every normal simple or father course for [0]) are compacted, the
+//   counter raised meanwhile: each merges in turn the lowest course of its identifier compatible with it
+//   (services/courses/compactage_cours.h) and its children their partners, the relations' and weeks'
+//   union taken, the arrangements passed on, the merged course deleted.
+// - `DesactiverRecompactageCoursNumero`: a course (a child's father) that shares its identifier gets new
+//   identifiers, its children too, so that it never merges with its former pieces.
+// The methods of the other changes and splits are stand-ins until they are built (see
 // service_cours_direct_attente.cpp): a list change counts `CODE_REFUS_NON_IMPLEMENTE` per course, the
-// compaction locks change nothing (nothing merges courses yet), the others raise `EOperationNonApplicable`.
+// others raise `EOperationNonApplicable`.
 //
 // Registration: `IServiceCoursDirect` with mask 2 and its record-number parameters travelling as idents;
 // the writer's `IServiceCours_DirectBasNiveau`, which writes whole records with no check of lock, closed
@@ -118,7 +126,7 @@ class TServiceCoursDirect
                                                       const TCardinalDynArray& AProfs, const TCardinalDynArray& ADurees,
                                                       uint32_t AModalite, const std::string& ANomGroupeGEP) override;
 
-  // --- the changes, splits and compaction: stand-ins (service_cours_direct_attente.cpp) ---
+  // --- the changes and splits (stand-ins: service_cours_direct_attente.cpp), compaction ---
   void ModifierCoursSurModele(uint32_t ANumeroCours, const TypeCours& AModele) override;
   TypeRefusMultiple ModifierCoEnseignement(const TCardinalDynArray& AListeCours,
                                            const TypeDomaineHebdomadaire& ADomaine, bool AValeur) override;
@@ -183,6 +191,17 @@ class TServiceCoursDirect
   // period); false when there is none. The compaction's, not built yet: the stand-in finds none.
   virtual bool PlaceLibreDansPere(uint32_t ACoursFils, uint32_t& ADebut, uint32_t& ALongueur,
                                   TypeGenrePeriode& APeriode);
+  // The simple and father courses compatible with the course for a merge, ascending (for a father, with
+  // each of its children too); none when the course or a child shares its identifier with no other.
+  TCardinalDynArray TrouverCoursCompatibles(uint32_t ACours);
+  // While candidates remain, the lowest merged into the course.
+  void CompacterCours(uint32_t ACours);
+  // AFusionne merged into ACours: the partners of the course and its children merged, the arrangements
+  // passed on, AFusionne deleted.
+  void FusionnerCours(uint32_t ACours, uint32_t AFusionne);
+  // The course's partner in AFusionne (itself or its child of the course's identifier): its relations,
+  // weeks, state and modes taken by the course.
+  void FusionnerPartenaire(uint32_t ACours, uint32_t AFusionne);
   // A relation of the course with the resource on the weeks, from the relation table's defaults.
   uint32_t CreerRelationRessource(uint32_t ACours, TypeGenreRessource AGenre, const TypeDomaine& ADomaine,
                                   uint32_t ARessource);

@@ -1,8 +1,7 @@
 // The direct course service: the stand-ins of the changes, the splits and the compaction, until they are
 // built; see service_cours_direct.h. A list change refuses each course with CODE_REFUS_NON_IMPLEMENTE (the
-// caller sees every course refused, nothing written); the compaction's locks change nothing (no operation
-// merges courses yet) and no free place is found in a father; the others raise EOperationNonApplicable with
-// the operation's name.
+// caller sees every course refused, nothing written); no free place is found in a father; the others raise
+// EOperationNonApplicable with the operation's name.
 #include "core/formatter.h"
 #include "engine/domain/codes_refus.h"
 #include "net/services/exceptions_services.h"
@@ -131,12 +130,6 @@ TCardinalDynArray TServiceCoursDirect::DupliquerPermuter(uint32_t, const TypeDom
 
 void TServiceCoursDirect::FractionnerCoursDuTableau(const TCardinalDynArray&, uint32_t) {
   NonDisponible("FractionnerCoursDuTableau");
-}
-
-void TServiceCoursDirect::VerrouillerCompactage(int32_t, const TCardinalDynArray&, uint32_t) {}
-
-void TServiceCoursDirect::DesactiverRecompactageCoursNumero(uint32_t) {
-  NonDisponible("DesactiverRecompactageCoursNumero");
 }
 
 bool TServiceCoursDirect::PlaceLibreDansPere(uint32_t, uint32_t&, uint32_t&, TypeGenrePeriode&) { return false; }

@@ -83,15 +83,14 @@ const TActionDeclaree TServicePlacementCoursDirect::Actions[5] = {{"Placer", Typ
                                                                   {"ActiverViolations", TypeDroitDe::DE_Modifier},
                                                                   {"MettreAJourViolations", TypeDroitDe::DE_Modifier}};
 
-const TNumeroDeclare TServicePlacementCoursDirect::Numeros[8] = {
-    {"Placer", "ACours", Cours},
-    {"Placer", "ACousinsGenants.Elements", Cours},
-    {"PoserFils", "ACoursFils", Cours},
-    {"PoserFils", "ACousinsGenants.Elements", Cours},
-    {"Deposer", "AListeCours.Elements", Cours},
-    {"ModifierDomaine", "AListeCours.Elements", Cours},
-    {"ModifierDomaine", "ACalendrier", "FCalendrier"},
-    {"MettreAJourViolations", "ACours.Elements", Cours}};
+const TNumeroDeclare TServicePlacementCoursDirect::Numeros[8] = {{"Placer", "ACours", Cours},
+                                                                 {"Placer", "ACousinsGenants.Elements", Cours},
+                                                                 {"PoserFils", "ACoursFils", Cours},
+                                                                 {"PoserFils", "ACousinsGenants.Elements", Cours},
+                                                                 {"Deposer", "AListeCours.Elements", Cours},
+                                                                 {"ModifierDomaine", "AListeCours.Elements", Cours},
+                                                                 {"ModifierDomaine", "ACalendrier", "FCalendrier"},
+                                                                 {"MettreAJourViolations", "ACours.Elements", Cours}};
 
 // --- helpers ---------------------------------------------------------------------------------------------------
 
@@ -124,8 +123,8 @@ bool TServicePlacementCoursDirect::CoursPeutPrendreCalendrier(uint32_t ACours, u
       if (relation.GenreRessource != G::Groupe && relation.GenreRessource != G::Classe &&
           relation.GenreRessource != G::PartieDivision)
         continue;
-      const uint32_t calendrier = b.FRequetesRessource->NumeroCalendrier(relation.GenreRessource,
-                                                                         relation.NumeroRessource);
+      const uint32_t calendrier =
+          b.FRequetesRessource->NumeroCalendrier(relation.GenreRessource, relation.NumeroRessource);
       if (calendrier != 0 && calendrier != ACalendrier) return false;
     }
   return true;
@@ -168,8 +167,8 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(uint32_t ACours,
     }
     if (apres.Periode != cours.Periode && cours.AlternanceAutomatique && b.FRequetesAlternance) {
       const uint32_t alternance = b.FRequetesAlternance->DeterminerNumeroAlternanceDuCours(apres);
-      const TypeRefus refus =
-          ServiceDeListe<IServiceCours>(ListeProxies())->ModifierAlternance(ACours, alternance, TypeDomaine::DomainePlein());
+      const TypeRefus refus = ServiceDeListe<IServiceCours>(ListeProxies())
+                                  ->ModifierAlternance(ACours, alternance, TypeDomaine::DomainePlein());
       if (!refus.EstVide()) throw EEtapeRefusee(MsgAlternancesApresPlacement);
     }
     VerifierImpressionRegroupee(ACours);
@@ -220,8 +219,8 @@ TypeRefusMultiple TServicePlacementCoursDirect::Deposer(const TCardinalDynArray&
     }
     const TypeDomaine semaines = domaine * cours.DomaineCours;
     if (semaines.EstVide()) continue;
-    const TypeDomaine clotures = AOptionsDepose.Contient(OD::cAutoriserDeposeCloture) ? TypeDomaine::DomaineVide()
-                                                                                       : DomaineClotureDuCours(n);
+    const TypeDomaine clotures =
+        AOptionsDepose.Contient(OD::cAutoriserDeposeCloture) ? TypeDomaine::DomaineVide() : DomaineClotureDuCours(n);
     if ((semaines - clotures).EstVide()) {
       AjouterCodeRefus(refus, C::CODE_REFUS_COURS_CLOTURE);
       continue;

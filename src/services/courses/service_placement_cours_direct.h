@@ -61,9 +61,8 @@ inline constexpr const char* MsgMajViolationsHorsServeur = "Màj violations impo
 // The old true place of `MettreAJourViolations` that stands for none.
 inline constexpr uint32_t AucuneAnciennePlaceVraie = 0xFFFFFFFF;
 
-class TServicePlacementCoursDirect
-    : public TServiceTable<TServicePlacementCoursDirect, IServicePlacementCoursDirect, TypeCours,
-                           TServiceAccesCoursDirect> {
+class TServicePlacementCoursDirect : public TServiceTable<TServicePlacementCoursDirect, IServicePlacementCoursDirect,
+                                                          TypeCours, TServiceAccesCoursDirect> {
   NV_CLASSE(TServicePlacementCoursDirect, TServiceAccesCoursDirect)
  public:
   using TServiceTable::TServiceTable;

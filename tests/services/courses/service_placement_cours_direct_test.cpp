@@ -125,9 +125,8 @@ class PlacementDirect : public ::testing::Test {
     Prof = M.B.Professeur();
     Matiere = M.B.Article(Base().FMatiere, [](TypeMatiere& m) { m.Code = "MATH"; });
     Ponderation = M.B.Article(Base().FPonderation, [](TypePonderation&) {});
-    Alternance = M.B.Article(Base().FAlternance, [](TypeAlternance& a) {
-      a.OrigineCreation = TypeOrigineCreationAlternance::OCA_Vide;
-    });
+    Alternance = M.B.Article(Base().FAlternance,
+                             [](TypeAlternance& a) { a.OrigineCreation = TypeOrigineCreationAlternance::OCA_Vide; });
     Base().FAlternance->_AffecterAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide, Alternance);
     Modalite = M.B.Article(Base().FModalite, [](TypeModalite&) {});
   }
@@ -158,14 +157,14 @@ class PlacementDirect : public ::testing::Test {
   uint32_t Simple(uint32_t ADuree = 1, E AEtat = E::APoser, uint32_t APlace = 0, P APeriode = P::SemaineAB,
                   TypeDomaine ASemaines = W(1, 52)) {
     return Nouveau({.Etat = AEtat,
-                         .Place = AEtat == E::APoser ? NonPlace : APlace,
-                         .Duree = ADuree,
-                         .Semaines = ASemaines,
-                         .Periode = APeriode,
-                         .Ressources = {{G::Professeur, Prof}},
-                         .Completer = [&](TypeCours& k) {
-                           if (!EstPlace(AEtat)) k.DomaineCours = TypeDomaine();
-                         }});
+                    .Place = AEtat == E::APoser ? NonPlace : APlace,
+                    .Duree = ADuree,
+                    .Semaines = ASemaines,
+                    .Periode = APeriode,
+                    .Ressources = {{G::Professeur, Prof}},
+                    .Completer = [&](TypeCours& k) {
+                      if (!EstPlace(AEtat)) k.DomaineCours = TypeDomaine();
+                    }});
   }
   TypeObstaclesSuperposition Placer(uint32_t ACours, uint32_t APlace, P APeriode = P::SemaineAB, uint32_t ADuree = 0,
                                     TypeDomaine ADomaine = W(1, 52)) {
@@ -243,11 +242,11 @@ TEST_F(PlacementDirect, WhatIsAnsweredWithoutPlacingLeavesTheCourseAsItWas) {
     TypeDomaine Semaines;
     TypeObstaclesSuperposition Attendu;
   };
-  for (const Cas& c : {Cas{"weeks outside the potential ones", k, P::SemaineAB, 0, W(30, 40), {}},
-                       Cas{"a duration shorter than the father's and its minimal one", pere, P::SemaineAB, 2, W(1, 20),
-                           Obstacles({R::rasGenantsFreres})},
-                       Cas{"week A on a course of B weeks only", b, P::SemaineA, 0, W(1, 52),
-                           Obstacles({R::rasDomaineCoursVide})}}) {
+  for (const Cas& c :
+       {Cas{"weeks outside the potential ones", k, P::SemaineAB, 0, W(30, 40), {}},
+        Cas{"a duration shorter than the father's and its minimal one", pere, P::SemaineAB, 2, W(1, 20),
+            Obstacles({R::rasGenantsFreres})},
+        Cas{"week A on a course of B weeks only", b, P::SemaineA, 0, W(1, 52), Obstacles({R::rasDomaineCoursVide})}}) {
     SCOPED_TRACE(c.Nom);
     const TypeCours avant = Cours(c.Cours);
     EXPECT_EQ(Placer(c.Cours, 2, c.Periode, c.Duree, c.Semaines), c.Attendu);
@@ -267,17 +266,17 @@ TEST_F(PlacementDirect, TheNoPlaceOnAnUnplacedCourseGoesToTheEngine) {
 
 TEST_F(PlacementDirect, AChildIsPutInItsFatherWithinItsDurationAndWeeks) {
   const uint32_t pere = Nouveau({.Etat = E::Pose,
-                                      .Place = 8,
-                                      .Duree = 3,
-                                      .Semaines = W(1, 30),
-                                      .Parente = TypeParenteCours::CoursPere,
-                                      .Ressources = {{G::Professeur, Prof}}});
+                                 .Place = 8,
+                                 .Duree = 3,
+                                 .Semaines = W(1, 30),
+                                 .Parente = TypeParenteCours::CoursPere,
+                                 .Ressources = {{G::Professeur, Prof}}});
   const uint32_t fils = Nouveau({.Etat = E::Pose,
-                                      .Place = 0,
-                                      .Duree = 1,
-                                      .Semaines = W(1, 30),
-                                      .Parente = TypeParenteCours::CoursFils,
-                                      .Pere = pere});
+                                 .Place = 0,
+                                 .Duree = 1,
+                                 .Semaines = W(1, 30),
+                                 .Parente = TypeParenteCours::CoursFils,
+                                 .Pere = pere});
   TCardinalDynArray cousins;
   EXPECT_EQ(MessageErreur([&] { Service()->PoserFils(pere, 0, P::SemaineAB, 1, Hebdo(W(1, 30)), {}, cousins); }),
             MsgPoserFilsNonFils);
@@ -303,10 +302,10 @@ TEST_F(PlacementDirect, EachRefusalOfARemovalIsCountedUnderItsCodeAndTheOthersAr
     uint32_t Cours;
     TypeRefusMultiple Attendu;
   };
-  for (const Cas& c : {Cas{"absent", 999, {{C::CODE_REFUS_COURS_INEXISTANT, 1}}},
-                       Cas{"a child", fils, {{C::CODE_REFUS_COURS_FILS, 1}}},
-                       Cas{"imposed", impose, {{C::CODE_REFUS_COURS_VERROUILLE, 1}}},
-                       Cas{"not placed on the weeks", ailleurs, {}}}) {
+  for (const Cas& c :
+       {Cas{"absent", 999, {{C::CODE_REFUS_COURS_INEXISTANT, 1}}},
+        Cas{"a child", fils, {{C::CODE_REFUS_COURS_FILS, 1}}},
+        Cas{"imposed", impose, {{C::CODE_REFUS_COURS_VERROUILLE, 1}}}, Cas{"not placed on the weeks", ailleurs, {}}}) {
     SCOPED_TRACE(c.Nom);
     EXPECT_EQ(Service()->Deposer({c.Cours}, Hebdo(W(1, 20)), {}), c.Attendu);
   }
@@ -323,11 +322,11 @@ TEST_F(PlacementDirect, EachRefusalOfARemovalIsCountedUnderItsCodeAndTheOthersAr
 
 TEST_F(PlacementDirect, AFatherOfAWeeksWhoseSplitIsRefusedIsTakenOffItsWholeWeeksWhenAsked) {
   const uint32_t pere = Nouveau({.Etat = E::Pose,
-                                      .Place = 8,
-                                      .Duree = 2,
-                                      .Semaines = W(1, 52),
-                                      .Parente = TypeParenteCours::CoursPere,
-                                      .Ressources = {{G::Professeur, Prof}}});
+                                 .Place = 8,
+                                 .Duree = 2,
+                                 .Semaines = W(1, 52),
+                                 .Parente = TypeParenteCours::CoursPere,
+                                 .Ressources = {{G::Professeur, Prof}}});
   S.FractionnementsARefuser = 1;
   // Without the option the split's refusal is counted and the father stays.
   EXPECT_EQ(Service()->Deposer({pere}, Hebdo(Impaires(1, 20)), {}),
@@ -335,16 +334,17 @@ TEST_F(PlacementDirect, AFatherOfAWeeksWhoseSplitIsRefusedIsTakenOffItsWholeWeek
   EXPECT_EQ(Cours(pere).Etat, E::Pose);
   // With it, the father is taken off its whole potential weeks instead.
   S.FractionnementsARefuser = 1;
-  EXPECT_TRUE(Service()
-                  ->Deposer({pere}, Hebdo(Impaires(1, 20)), TypeOptionsDeposeCours{OD::cEtendreDeposeQuinzaineNonPlacee})
-                  .empty());
+  EXPECT_TRUE(
+      Service()
+          ->Deposer({pere}, Hebdo(Impaires(1, 20)), TypeOptionsDeposeCours{OD::cEtendreDeposeQuinzaineNonPlacee})
+          .empty());
   EXPECT_EQ(Cours(pere).Etat, E::APoser);
   // Weeks of both kinds are not extended.
   const uint32_t autre = Nouveau({.Etat = E::Pose,
-                                       .Place = 16,
-                                       .Semaines = W(1, 52),
-                                       .Parente = TypeParenteCours::CoursPere,
-                                       .Ressources = {{G::Professeur, Prof}}});
+                                  .Place = 16,
+                                  .Semaines = W(1, 52),
+                                  .Parente = TypeParenteCours::CoursPere,
+                                  .Ressources = {{G::Professeur, Prof}}});
   S.FractionnementsARefuser = 1;
   EXPECT_EQ(Service()->Deposer({autre}, Hebdo(W(1, 20)), TypeOptionsDeposeCours{OD::cEtendreDeposeQuinzaineNonPlacee}),
             (TypeRefusMultiple{{C::CODE_REFUS_FRACTIONNEMENT, 1}}));
@@ -403,10 +403,10 @@ TEST(InterfacePlacementCoursDirect, ItsGuidItsMethodsInSlotOrderAndTheOrdinalsOf
   for (const TMethodeDeclaree& m : InterfaceDeclaree<IServicePlacementCoursDirect>().Methodes) noms.push_back(m.Nom);
   EXPECT_EQ(noms, (std::vector<std::string>{"Placer", "PoserFils", "Deposer", "ModifierDomaine", "ActiverViolations",
                                             "MettreAJourViolations"}));
-  EXPECT_EQ(InfoType<TypeOptionPlacementCours>()->NomsValeurs,
-            (std::vector<std::string>{"cAutoriserFairePlaceVerrouilles", "cReorganiserSiFilsVolatiles",
-                                      "cExtraireCoursPlace", "cConserverTousAmenagements",
-                                      "cConserverAnnulationsPlace", "cConserverVerrou"}));
+  EXPECT_EQ(
+      InfoType<TypeOptionPlacementCours>()->NomsValeurs,
+      (std::vector<std::string>{"cAutoriserFairePlaceVerrouilles", "cReorganiserSiFilsVolatiles", "cExtraireCoursPlace",
+                                "cConserverTousAmenagements", "cConserverAnnulationsPlace", "cConserverVerrou"}));
   EXPECT_EQ(InfoType<TypeOptionDeposeCours>()->NomsValeurs,
             (std::vector<std::string>{"cAutoriserDeposeVerrouilles", "cExtraireCoursDepose",
                                       "cSubstitutsGarantisViables", "cAutoriserDeposeCloture", "cAutoriserDeposeFils",
@@ -433,14 +433,14 @@ TEST_F(PlacementDirect, TheCourseNumbersAndTheCalendarTravelAsIdents) {
     const char* Parametre;
     TXiClientServeur_* Table;
   };
-  for (const Cas& c : {Cas{"Placer", "ACours", Base().FCours}, Cas{"Placer", "ACousinsGenants.Elements", Base().FCours},
-                       Cas{"PoserFils", "ACoursFils", Base().FCours},
-                       Cas{"PoserFils", "ACousinsGenants.Elements", Base().FCours},
-                       Cas{"Deposer", "AListeCours.Elements", Base().FCours},
-                       Cas{"ModifierDomaine", "AListeCours.Elements", Base().FCours},
-                       Cas{"ModifierDomaine", "ACalendrier", Base().FCalendrier},
-                       Cas{"MettreAJourViolations", "ACours.Elements", Base().FCours},
-                       Cas{"Placer", "APlace", nullptr}, Cas{"Placer", "ADuree", nullptr}}) {
+  for (const Cas& c :
+       {Cas{"Placer", "ACours", Base().FCours}, Cas{"Placer", "ACousinsGenants.Elements", Base().FCours},
+        Cas{"PoserFils", "ACoursFils", Base().FCours}, Cas{"PoserFils", "ACousinsGenants.Elements", Base().FCours},
+        Cas{"Deposer", "AListeCours.Elements", Base().FCours},
+        Cas{"ModifierDomaine", "AListeCours.Elements", Base().FCours},
+        Cas{"ModifierDomaine", "ACalendrier", Base().FCalendrier},
+        Cas{"MettreAJourViolations", "ACours.Elements", Base().FCours}, Cas{"Placer", "APlace", nullptr},
+        Cas{"Placer", "ADuree", nullptr}}) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
     const TDeclarationParametre d = DeclarationDe(*proxy, c.Methode, c.Parametre);
     EXPECT_EQ(d.Table, c.Table);
@@ -454,8 +454,8 @@ TEST_F(PlacementDirect, APlacementIsReadAndAnsweredInBytes) {
   const uint32_t ident = Cours(k).Ident;
   // The course's ident, the place, the fortnight (one byte: SemaineAB), the duration, the weeks (7 bytes:
   // weeks 1 to 52), the options (one byte: none).
-  const std::string requete = Entier(static_cast<int32_t>(ident)) + Entier(3) + H("02") + Entier(0) +
-                              H("FEFFFFFFFFFF1F") + H("00");
+  const std::string requete =
+      Entier(static_cast<int32_t>(ident)) + Entier(3) + H("02") + Entier(0) + H("FEFFFFFFFFFF1F") + H("00");
   TStringStream flux(requete);
   ProxyGenerique(*Base().ListeProxies(), IServicePlacementCoursDirect::IID)->InvoquerLocalement(3, nullptr, flux);
   // The blockers to move (their count, then each one's ident: none, the imposed course may not move), then

@@ -4,11 +4,11 @@
 // (`TCoursDirectEnregistre`: the alternation, modality and co-teaching changes, the compaction locks, the
 // free place in a father), and one double (`TApiCoursEssai`) of the course interface, the substitutes'
 // interface and the session hindrances: the compaction locks counted, a course taken off the grid as asked
-// (or refused with the codes the test gives, or raising), resources noted and attached, cancellations
-// passed on noted. Every call is noted as a line ("Cours.Deposer 4", "Direct.ModifierAlternance [4,5] 0").
-// The base is a simulation base (its rank is not 0): resources are attached to new courses directly. A
-// model course record carries the references every course needs; the year is cut in two calendar
-// periods (weeks 1-10, 11-52), its odd weeks A and even weeks B.
+// (or refused with the codes the test gives, or raising), a course deleted with its relations, resources
+// noted and attached, cancellations and week arrangements passed on noted. Every call is noted as a line
+// ("Cours.Deposer 4", "Direct.ModifierAlternance [4,5] 0"). The base is a simulation base (its rank is not 0):
+// resources are attached to new courses directly. A model course record carries the references every course needs; the
+// year is cut in two calendar periods (weeks 1-10, 11-52), its odd weeks A and even weeks B.
 //
 // Ownership: the test owns the fixture; the doubles are not counted. One thread.
 #pragma once
@@ -130,6 +130,18 @@ class TApiCoursEssai : public TObjetInterfacable,
                               TypeOptionsModifRessource) override {
     Appels.push_back("Cours.ModifierRessource " + std::to_string(ACours) + " " + std::to_string(ARemplacante));
     return {};
+  }
+  // A course deleted by the writer, its relations first.
+  TypeRefus Supprimer(uint32_t ACours, TypeOptionsSuppressionCours) override {
+    Appels.push_back("Cours.Supprimer " + std::to_string(ACours));
+    for (uint32_t r : B->FRelationCoursRessource->NumerosArticlesDeCoursNumero(ACours))
+      B->FRelationCoursRessource->DetruireCS(r);
+    B->FCours->DetruireCS(ACours);
+    return {};
+  }
+  void TransfererAmenagementsCours(uint32_t ADepuis, uint32_t AVers, TypeDomaine ADomaine) override {
+    Appels.push_back("Substitut.TransfererAmenagementsCours " + std::to_string(ADepuis) + " " + std::to_string(AVers) +
+                     " " + TexteSemaines(ADomaine));
   }
   void TransfererAnnulations(uint32_t ASource, uint32_t ACible, TypeDomaine ADomaine, bool ASupprimer) override {
     Appels.push_back("Substitut.TransfererAnnulations " + std::to_string(ASource) + " " + std::to_string(ACible) + " " +
