@@ -2,6 +2,7 @@
 #include "app/programme_serveur.h"
 #include "serveur/base_programme.h"
 #include "serveur/bases_utilisateurs_serveur.h"
+#include "serveur/depositionnement_apres_chargement.h"
 #include "serveur/reseau_programme.h"
 #include "serveur/services_integres.h"
 #include "services/shared/installation_services_utilisateurs.h"
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
   nv::EnregistrerBaseServeurProgramme();
   // The load's steps of the verifiers, in front of the forecast's conversion.
   nv::EnregistrerVerificationsApresChargement();
+  // The placement repairs of version 16 bases, in front of them.
+  nv::EnregistrerDepositionnementApresChargement();
   nv::EnregistrerReseauServeurProgramme();
   nv::EnregistrerObjetsServeurUtilisateurs();
   nv::EnregistrerUtilisateursBasesServeur();

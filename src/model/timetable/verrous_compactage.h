@@ -12,7 +12,8 @@
 // the base's counter when it disconnects (`EnleverClient`) and forgets every client's
 // (`EnleverVerrouillageDesClients`); `TCompactageServeur` keeps them in the singleton of the base of the rank.
 //
-// Ownership: the singleton belongs to its base's collection; the server's record is counted. Threads: the base's thread (no lock).
+// Ownership: the singleton belongs to its base's collection; the server's record is counted. Threads: the base's thread
+// (no lock).
 #pragma once
 
 #include <cstdint>

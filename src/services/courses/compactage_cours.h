@@ -26,8 +26,8 @@ namespace nv {
 
 inline constexpr uint32_t MasqueCompactage = 0x37FFFF;
 // The bits in the order they are tested.
-inline constexpr uint32_t CriteresCompactage[22] = {0,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11,
-                                                    12, 13, 14, 15, 16, 17, 18, 5,  19, 20, 21};
+inline constexpr uint32_t CriteresCompactage[22] = {0,  1,  2,  3,  4,  6,  7,  8, 9,  10, 11,
+                                                    12, 13, 14, 15, 16, 17, 18, 5, 19, 20, 21};
 
 // Both courses exist and every criterion of the mask holds.
 bool CoursCompatiblesPourCompactage(TBaseXiZYV& ABase, uint32_t ACours1, uint32_t ACours2, uint32_t AMasque);

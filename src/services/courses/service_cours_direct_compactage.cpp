@@ -179,8 +179,7 @@ void TServiceCoursDirect::FusionnerPartenaire(uint32_t ACours, uint32_t AFusionn
   if (b.FRequetesAlternance) c.NumeroAlternance = b.FRequetesAlternance->DeterminerNumeroAlternanceDuCours(c);
   c.AlternanceAutomatique = true;
   if (c.ModeRepartitionReel == TypeModeRepartition::Personnalise) c.ModeRepartitionReel = y.ModeRepartitionReel;
-  if (y.ModeRepartition == TypeModeRepartition::Personnalise)
-    c.ModeRepartition = TypeModeRepartition::Personnalise;
+  if (y.ModeRepartition == TypeModeRepartition::Personnalise) c.ModeRepartition = TypeModeRepartition::Personnalise;
   DoModifierCours(ACours, c);
   if (c.Parente != P::CoursPere && EstPlace(c.Etat))
     if (TGestionViolations* gestion = GestionViolationsDeBase(b); gestion && gestion->GestionActive()) {

@@ -63,10 +63,10 @@ TEST_F(CompactageCours, TwoPiecesMergeIntoOneHoldingTheUnionOfTheirWeeksAndRelat
   const TCardinalDynArray relations = F.B->FRelationCoursRessource->NumerosArticlesDeCoursNumero(Premier);
   ASSERT_EQ(relations.size(), 1u);
   EXPECT_EQ(F.B->FRelationCoursRessource->Get(relations.front()).DomaineRelation, SemainesEssai(1, 20));
-  EXPECT_EQ(Api.Appels, (std::vector<std::string>{"Substitut.TransfererAmenagementsCours " + std::to_string(Second) +
-                                                      " " + std::to_string(Premier) + " " +
-                                                      TexteSemaines(SemainesEssai(11, 20)),
-                                                  "Cours.Supprimer " + std::to_string(Second)}));
+  EXPECT_EQ(Api.Appels,
+            (std::vector<std::string>{"Substitut.TransfererAmenagementsCours " + std::to_string(Second) + " " +
+                                          std::to_string(Premier) + " " + TexteSemaines(SemainesEssai(11, 20)),
+                                      "Cours.Supprimer " + std::to_string(Second)}));
   EXPECT_EQ(Verrous().Compteur(), 0);
 }
 
@@ -109,7 +109,10 @@ TEST_F(CompactageCours, EachCriterionKeepsThePiecesApartAndTheDistributionModeAl
       {12, [](TypeCours& c) { c.Etat = E::Impose; }},
       {13, [](TypeCours& c) { c.Place += 1; }},
       {14, [](TypeCours& c) { c.Duree += 1; }},
-      {15, [](TypeCours& c) { c.Periode = c.Periode == TypeGenrePeriode::SemaineA ? TypeGenrePeriode::SemaineB : TypeGenrePeriode::SemaineA; }},
+      {15,
+       [](TypeCours& c) {
+         c.Periode = c.Periode == TypeGenrePeriode::SemaineA ? TypeGenrePeriode::SemaineB : TypeGenrePeriode::SemaineA;
+       }},
       {16, [](TypeCours& c) { c.ChoixSemaine = TypeChoixSemaine{TypeSemaineFrequence::S1}; }},
       {17, [](TypeCours& c) { c.DomaineCours = SemainesEssai(5, 15); }},
       {18, [](TypeCours& c) { c.DomainePotentiel = SemainesEssai(5, 15); }},
