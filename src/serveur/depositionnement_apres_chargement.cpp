@@ -5,10 +5,10 @@
 
 #include "core/journaux_evenements.h"
 #include "engine/placement/analyseur_superposition.h"
-#include "model/timetable/service_zyv_cours.h"
+#include "kernel/proxies_services.h"
 #include "model/params/requetes_cours.h"
 #include "model/shared/table_drv_calendrier.h"
-#include "kernel/proxies_services.h"
+#include "model/timetable/service_zyv_cours.h"
 #include "storage/timetable/net_base_serveur.h"
 
 namespace nv {

@@ -32,9 +32,18 @@
 //   union taken, the arrangements passed on, the merged course deleted.
 // - `DesactiverRecompactageCoursNumero`: a course (a child's father) that shares its identifier gets new
 //   identifiers, its children too, so that it never merges with its former pieces.
-// The methods of the other changes and splits are stand-ins until they are built (see
-// service_cours_direct_attente.cpp): a list change counts `CODE_REFUS_NON_IMPLEMENTE` per course, the
-// others raise `EOperationNonApplicable`.
+// - The changes over weeks (co-teaching, inter-class, export status, week choice, site, weighting,
+//   alternation, modality, label, lock): references checked first; per course, an absent one counted, one
+//   whose weeks reach beyond the calendar periods the weeks touch split first (a refused split counted),
+//   one the change's filter rejects counted `CODE_REFUS_CONDITIONS_SPECIFIQUES`; the others changed,
+//   children too where the change says so; the changed courses then offered to compaction.
+// - The changes without weeks (distribution mode, exports, prints, calendar, subject, lock, yellow lock,
+//   failure reason, splittability, anchoring): per course, an absent one and one the change's check
+//   refuses counted; the accepted ones, then the children of accepted fathers where the change says so,
+//   changed. A course rewritten on a model keeps its ident.
+// The restructurings (children or fathers made simple, the permutation, the split of an array) and the
+// move of a period boundary are stand-ins until they are built (see service_cours_direct_attente.cpp): a
+// list counts `CODE_REFUS_NON_IMPLEMENTE` per course, the others raise `EOperationNonApplicable`.
 //
 // Registration: `IServiceCoursDirect` with mask 2 and its record-number parameters travelling as idents;
 // the writer's `IServiceCours_DirectBasNiveau`, which writes whole records with no check of lock, closed
@@ -46,6 +55,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -89,6 +99,16 @@ inline constexpr const char* MsgImportNonCoModalite = "Import cours non coenseig
 // The stand-ins' message: the operation is not built on this server yet.
 inline constexpr const char* MsgOperationCoursNonDisponible = "Opération de cours non disponible : %s";
 
+// A change over weeks: whether a course is accepted on its weeks (none: every course), and the change of a
+// record (for a child: true when the child must be rewritten).
+using TFiltreModification = std::function<bool(uint32_t ACours, const TypeDomaine& ASemaines)>;
+using TModificateurCours = std::function<bool(TypeCours& ACours, bool AFils)>;
+// A change without weeks: the refusal of a course (`CODE_REFUS_OK`: accepted; none: every course), and the
+// change of a record (AAvant: a child's father before its change, nil for the course listed; false: the
+// child is not rewritten).
+using TVerificationModification = std::function<TypeCodeRefus(const TypeCours& ACours)>;
+using TModificateurListe = std::function<bool(uint32_t ANumero, TypeCours& ACours, const TypeCours* AAvant)>;
+
 class TServiceCoursDirect
     : public TServiceTable<TServiceCoursDirect, IServiceCoursDirect, TypeCours, TServiceAccesCoursDirect> {
   NV_CLASSE(TServiceCoursDirect, TServiceAccesCoursDirect)
@@ -126,7 +146,7 @@ class TServiceCoursDirect
                                                       const TCardinalDynArray& AProfs, const TCardinalDynArray& ADurees,
                                                       uint32_t AModalite, const std::string& ANomGroupeGEP) override;
 
-  // --- the changes and splits (stand-ins: service_cours_direct_attente.cpp), compaction ---
+  // --- the changes, splits and compaction (the restructurings: stand-ins, service_cours_direct_attente.cpp) ---
   void ModifierCoursSurModele(uint32_t ANumeroCours, const TypeCours& AModele) override;
   TypeRefusMultiple ModifierCoEnseignement(const TCardinalDynArray& AListeCours,
                                            const TypeDomaineHebdomadaire& ADomaine, bool AValeur) override;
@@ -202,6 +222,14 @@ class TServiceCoursDirect
   // The course's partner in AFusionne (itself or its child of the course's identifier): its relations,
   // weeks, state and modes taken by the course.
   void FusionnerPartenaire(uint32_t ACours, uint32_t AFusionne);
+  // The changes over weeks and without weeks (service_cours_direct_modifications.cpp).
+  TypeRefusMultiple ModifierCoursSurDomaine(const TCardinalDynArray& AListeCours,
+                                            const TypeDomaineHebdomadaire& ADomaine, const TFiltreModification& AFiltre,
+                                            const TModificateurCours& AModifier);
+  TypeRefusMultiple ModifierListe(const TCardinalDynArray& AListeCours, const TVerificationModification& AVerifier,
+                                  const TModificateurListe& AModifier, bool AAvecFils);
+  // A placed course locked (`Impose`, its yellow lock cleared) or unlocked (`Pose`); whether it changed.
+  static bool AppliquerVerrou(TypeCours& ACours, TypeVerrou AVerrou);
   // A relation of the course with the resource on the weeks, from the relation table's defaults.
   uint32_t CreerRelationRessource(uint32_t ACours, TypeGenreRessource AGenre, const TypeDomaine& ADomaine,
                                   uint32_t ARessource);
