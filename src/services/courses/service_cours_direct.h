@@ -41,9 +41,23 @@
 //   failure reason, splittability, anchoring): per course, an absent one and one the change's check
 //   refuses counted; the accepted ones, then the children of accepted fathers where the change says so,
 //   changed. A course rewritten on a model keeps its ident.
-// The restructurings (children or fathers made simple, the permutation, the split of an array) and the
-// move of a period boundary are stand-ins until they are built (see service_cours_direct_attente.cpp): a
-// list counts `CODE_REFUS_NON_IMPLEMENTE` per course, the others raise `EOperationNonApplicable`.
+// - `FractionnerCoursDuTableau`: every listed course of the period's calendar (else `EArgumentInvalide`
+//   before anything) split on the period less its closed weeks, refusals ignored.
+// - `CoursFilsEnSimples`: compaction locked; per father, in a transaction, its children made simple at
+//   their true places (a single teacher's group name cleared unless it is the course's national group's),
+//   the father deleted (a refusal raises `EEtapeRefusee`; a failure counts `CODE_REFUS_TRANSACTION` and goes
+//   on to the caller).
+// - `CoursPeresEnSimples`: compaction locked; a placed father is tried in a simulation always rolled back
+//   (taken off, duplicated as a simple course, that course tested at the father's place): when it could
+//   not stay, `CODE_REFUS_SUPERPOSITION` unless taking it off is allowed; then in a transaction its
+//   children's cancellations pass to it, its children are deleted (their refusals counted, the father
+//   kept), it becomes a simple course (taken off when it must), cancelled where its resources are absent.
+// - `TesterPermutabilite` (0 permutable; 1 not a father; 2 fewer than two teachers on the weeks or a child
+//   without teacher; 3 a real distribution other than `Simple`; 4 weeks other than its potential ones; 5
+//   closed potential weeks), `DupliquerPermuter`: n - 1 copies of a permutable father of n children, the
+//   groups, classes and parts of each copy's children (ordered by their first teacher) moved on by one.
+// The move of a period boundary and the free place in a father are stand-ins until they are built (see
+// service_cours_direct_attente.cpp): the move raises `EOperationNonApplicable`, no place is found.
 //
 // Registration: `IServiceCoursDirect` with mask 2 and its record-number parameters travelling as idents;
 // the writer's `IServiceCours_DirectBasNiveau`, which writes whole records with no check of lock, closed
@@ -87,6 +101,10 @@ inline constexpr const char* MsgFilsApresFinPere = "Création de cours fils comm
 inline constexpr const char* MsgFilsFinitApresPere = "Création de cours fils finissant après son père";
 inline constexpr const char* MsgDupliquerFilsNonFils = "DupliquerFils appelé sur cours non fils";
 inline constexpr const char* MsgFractionnementIncomplet = "Le domaine de fractionnement est incomplet.";
+inline constexpr const char* MsgFractionnementIncompatible = "Demande de fractionnement sur domaine incompatible";
+inline constexpr const char* MsgPereRefuseSuppression = "Cours père refusé à la suppression";
+inline constexpr const char* MsgDupliquerEnSimpleRefuse = "ANORMAL, DupliquerCoursEnSimple a été refusé";
+inline constexpr const char* MsgCoursNonPermutable = "Cours non permutable";
 inline constexpr const char* MsgImportCoVide = "Import cours coenseignement: vide de ressources";
 inline constexpr const char* MsgImportCoCreation = "Import cours coenseignement: création refusée";
 inline constexpr const char* MsgImportCoProfs = "Import cours coenseignement: ajout professeurs refusé";
@@ -145,6 +163,9 @@ class TServiceCoursDirect
   TCardinalDynArray CreerCoursImportNonCoenseignement(uint32_t AMatiere, const TCardinalDynArray& AClasses,
                                                       const TCardinalDynArray& AProfs, const TCardinalDynArray& ADurees,
                                                       uint32_t AModalite, const std::string& ANomGroupeGEP) override;
+
+  // The permutability code of the father on the weeks (0: permutable).
+  int TesterPermutabilite(uint32_t ACours, const TypeDomaine& ADomaine);
 
   // --- the changes, splits and compaction (the restructurings: stand-ins, service_cours_direct_attente.cpp) ---
   void ModifierCoursSurModele(uint32_t ANumeroCours, const TypeCours& AModele) override;
@@ -228,6 +249,11 @@ class TServiceCoursDirect
                                             const TModificateurCours& AModifier);
   TypeRefusMultiple ModifierListe(const TCardinalDynArray& AListeCours, const TVerificationModification& AVerifier,
                                   const TModificateurListe& AModifier, bool AAvecFils);
+  // The father of a list of fathers; false, the refusal counted, for an absent course or one that is not a
+  // father.
+  bool LirePere(uint32_t ACours, TypeCours& APere, TypeRefusMultiple& ARefus);
+  // A child made simple: its single teacher's group name cleared, unless it is the course's national group's.
+  void EffacerNomGroupeProfUnique(uint32_t ACours);
   // A placed course locked (`Impose`, its yellow lock cleared) or unlocked (`Pose`); whether it changed.
   static bool AppliquerVerrou(TypeCours& ACours, TypeVerrou AVerrou);
   // A relation of the course with the resource on the weeks, from the relation table's defaults.

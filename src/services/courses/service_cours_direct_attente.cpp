@@ -1,7 +1,6 @@
-// The direct course service: the stand-ins of the restructurings and of the move of a period boundary, until
-// they are built; see service_cours_direct.h. Turning fathers or children into simple courses refuses each course with
-// CODE_REFUS_NON_IMPLEMENTE (the caller sees every course refused, nothing written); no free place is found
-// in a father; the others raise EOperationNonApplicable with the operation's name.
+// The direct course service: the stand-ins of the move of a period boundary and of the free place in a
+// father, until they are built; see service_cours_direct.h. The move raises EOperationNonApplicable with
+// the operation's name; no free place is found in a father.
 #include "core/formatter.h"
 #include "engine/domain/codes_refus.h"
 #include "net/services/exceptions_services.h"
@@ -28,24 +27,6 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(uint32_t, c
                                                                      const TypeDomaineHebdomadaire&,
                                                                      const TypeDomaineHebdomadaire&) {
   NonDisponible("MajDomainesTousCoursSurModificationPeriode");
-}
-
-TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(const TCardinalDynArray& AListeCoursPeres,
-                                                          TCardinalDynArray& ACoursSimplesFinaux) {
-  ACoursSimplesFinaux.clear();
-  return NonImplemente(AListeCoursPeres);
-}
-
-TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(const TCardinalDynArray& AListeCours, bool) {
-  return NonImplemente(AListeCours);
-}
-
-TCardinalDynArray TServiceCoursDirect::DupliquerPermuter(uint32_t, const TypeDomaineHebdomadaire&) {
-  NonDisponible("DupliquerPermuter");
-}
-
-void TServiceCoursDirect::FractionnerCoursDuTableau(const TCardinalDynArray&, uint32_t) {
-  NonDisponible("FractionnerCoursDuTableau");
 }
 
 bool TServiceCoursDirect::PlaceLibreDansPere(uint32_t, uint32_t&, uint32_t&, TypeGenrePeriode&) { return false; }

@@ -44,7 +44,8 @@ TypeRefusMultiple TServiceCoursDirect::ModifierCoursSurDomaine(const TCardinalDy
     }
     TypeDomaine periodes = semaines;
     if (b.FRequetesDomaines)
-      periodes = b.FRequetesDomaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(semaines, cours.NumeroCalendrier);
+      periodes =
+          b.FRequetesDomaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(semaines, cours.NumeroCalendrier);
     if (!(cours.DomainePotentiel - periodes).EstVide()) {
       // The weeks of the other periods go to a course of their own, unchanged.
       uint32_t cree = 0;
@@ -69,11 +70,11 @@ TypeRefusMultiple TServiceCoursDirect::ModifierCoursSurDomaine(const TCardinalDy
 }
 
 // A change of a field: the record takes the value; a child is rewritten when its value changed.
-#define NV_CHANGER_CHAMP(Champ, Valeur)             \
-  [&](TypeCours& ACours, bool) {                    \
+#define NV_CHANGER_CHAMP(Champ, Valeur)              \
+  [&](TypeCours& ACours, bool) {                     \
     const bool change = !(ACours.Champ == (Valeur)); \
-    ACours.Champ = (Valeur);                        \
-    return change;                                  \
+    ACours.Champ = (Valeur);                         \
+    return change;                                   \
   }
 
 TypeRefusMultiple TServiceCoursDirect::ModifierCoEnseignement(const TCardinalDynArray& AListeCours,
@@ -156,9 +157,8 @@ TypeRefusMultiple TServiceCoursDirect::ModifierLibelle(const TCardinalDynArray& 
 TypeRefusMultiple TServiceCoursDirect::ModifierVerrouSurDomaine(const TCardinalDynArray& AListeCours,
                                                                 const TypeDomaineHebdomadaire& ADomaine,
                                                                 TypeVerrou AVerrou) {
-  return ModifierCoursSurDomaine(AListeCours, ADomaine, {}, [&](TypeCours& ACours, bool) {
-    return AppliquerVerrou(ACours, AVerrou);
-  });
+  return ModifierCoursSurDomaine(AListeCours, ADomaine, {},
+                                 [&](TypeCours& ACours, bool) { return AppliquerVerrou(ACours, AVerrou); });
 }
 
 #undef NV_CHANGER_CHAMP
@@ -220,7 +220,7 @@ TypeRefusMultiple TServiceCoursDirect::ModifierModeRepartitionReel(const TCardin
       AListeCours,
       [&](const TypeCours& ACours) {
         return ACours.Parente != P::CoursPere && AMode != TypeModeRepartition::Aucun ? C::CODE_REFUS_COURS_NON_PERE
-                                                                                      : C::CODE_REFUS_OK;
+                                                                                     : C::CODE_REFUS_OK;
       },
       [&](uint32_t, TypeCours& ACours, const TypeCours*) {
         ACours.ModeRepartitionReel = AMode;
@@ -271,7 +271,9 @@ TypeRefusMultiple TServiceCoursDirect::ModifierCalendrier(const TCardinalDynArra
   VerifierArticleExiste(FBaseXiZYV->FCalendrier, ACalendrier, true);
   return ModifierListe(
       AListeCours,
-      [](const TypeCours& ACours) { return ACours.Parente == P::CoursFils ? C::CODE_REFUS_COURS_FILS : C::CODE_REFUS_OK; },
+      [](const TypeCours& ACours) {
+        return ACours.Parente == P::CoursFils ? C::CODE_REFUS_COURS_FILS : C::CODE_REFUS_OK;
+      },
       [&](uint32_t, TypeCours& ACours, const TypeCours*) {
         ACours.NumeroCalendrier = ACalendrier;
         return true;
@@ -286,7 +288,8 @@ TypeRefusMultiple TServiceCoursDirect::ModifierMatiere(const TCardinalDynArray& 
   return ModifierListe(
       AListeCours, {},
       [&](uint32_t ANumero, TypeCours& ACours, const TypeCours* APere) {
-        if (APere && (ACours.NumeroMatiere != APere->NumeroMatiere || ACours.ModaliteDElection != APere->ModaliteDElection))
+        if (APere &&
+            (ACours.NumeroMatiere != APere->NumeroMatiere || ACours.ModaliteDElection != APere->ModaliteDElection))
           return false;
         if (AMatiere != 0) ACours.NumeroMatiere = AMatiere;
         ACours.ModaliteDElection = AModaliteDElection;
@@ -303,7 +306,8 @@ TypeRefusMultiple TServiceCoursDirect::ModifierMatiere(const TCardinalDynArray& 
 
 TypeRefusMultiple TServiceCoursDirect::ModifierVerrou(const TCardinalDynArray& AListeCours, TypeVerrou AVerrou) {
   return ModifierListe(
-      AListeCours, [](const TypeCours& ACours) { return NonPlace(ACours.Etat) ? C::CODE_REFUS_COURS_NON_PLACE : C::CODE_REFUS_OK; },
+      AListeCours,
+      [](const TypeCours& ACours) { return NonPlace(ACours.Etat) ? C::CODE_REFUS_COURS_NON_PLACE : C::CODE_REFUS_OK; },
       [&](uint32_t, TypeCours& ACours, const TypeCours*) { return AppliquerVerrou(ACours, AVerrou); }, true);
 }
 
@@ -311,9 +315,9 @@ TypeRefusMultiple TServiceCoursDirect::SetVerrouJaune(const TCardinalDynArray& A
   return ModifierListe(
       AListeCours,
       [](const TypeCours& ACours) {
-        return NonPlace(ACours.Etat)          ? C::CODE_REFUS_COURS_NON_PLACE
+        return NonPlace(ACours.Etat)      ? C::CODE_REFUS_COURS_NON_PLACE
                : ACours.Etat == E::Impose ? C::CODE_REFUS_COURS_VERROUILLE
-                                            : C::CODE_REFUS_OK;
+                                          : C::CODE_REFUS_OK;
       },
       [&](uint32_t, TypeCours& ACours, const TypeCours*) {
         ACours.VerrouJaune = AVal;
@@ -325,7 +329,8 @@ TypeRefusMultiple TServiceCoursDirect::SetVerrouJaune(const TCardinalDynArray& A
 TypeRefusMultiple TServiceCoursDirect::ModifierRaisonEchec(const TCardinalDynArray& AListeCours,
                                                            TypeRaisonEchec ARaison) {
   return ModifierListe(
-      AListeCours, [](const TypeCours& ACours) { return EstPlace(ACours.Etat) ? C::CODE_REFUS_COURS_PLACE : C::CODE_REFUS_OK; },
+      AListeCours,
+      [](const TypeCours& ACours) { return EstPlace(ACours.Etat) ? C::CODE_REFUS_COURS_PLACE : C::CODE_REFUS_OK; },
       [&](uint32_t, TypeCours& ACours, const TypeCours*) {
         const bool pasEnEchec = ARaison == TypeRaisonEchec::PasEnEchec;
         ACours.Etat = pasEnEchec ? E::APoser : E::EnEchec;
@@ -339,7 +344,9 @@ TypeRefusMultiple TServiceCoursDirect::ModifierFractionnabilite(const TCardinalD
                                                                 bool AFractionnable) {
   return ModifierListe(
       AListeCours,
-      [](const TypeCours& ACours) { return ACours.Parente == P::CoursFils ? C::CODE_REFUS_COURS_FILS : C::CODE_REFUS_OK; },
+      [](const TypeCours& ACours) {
+        return ACours.Parente == P::CoursFils ? C::CODE_REFUS_COURS_FILS : C::CODE_REFUS_OK;
+      },
       [&](uint32_t, TypeCours& ACours, const TypeCours* APere) {
         if (APere && ACours.Fractionnable != APere->Fractionnable) return false;
         ACours.Fractionnable = AFractionnable;
@@ -363,7 +370,8 @@ TypeRefusMultiple TServiceCoursDirect::AncrerSeancesPere(uint32_t ACours, bool A
       false);
 }
 
-TypeRefusMultiple TServiceCoursDirect::RemplacerCalendrier(uint32_t ACalendrierInitial, uint32_t ACalendrierRemplacant) {
+TypeRefusMultiple TServiceCoursDirect::RemplacerCalendrier(uint32_t ACalendrierInitial,
+                                                           uint32_t ACalendrierRemplacant) {
   TBaseXiZYV& b = *FBaseXiZYV;
   const TCardinalDynArray cours = ACalendrierInitial == 0xFFFFFFFF
                                       ? b.FCours->NumerosArticles()

@@ -47,8 +47,12 @@ TEST_F(ModificationsCours, EachChangeOverWeeksSetsItsFieldOnTheCourseAndItsChild
       {"inter-class", [&](uint32_t k) { return S().ModifierAvecInterClasse({k}, annee, true); },
        [](const TypeCours& c) { return c.AvecInterClasse; }},
       {"export status",
-       [&](uint32_t k) { return S().ModifierStatutExportationSTS({k}, TypeStatutExportationSTSWEB::SESTS_ManuelNonExporter, annee); },
-       [](const TypeCours& c) { return c.StatutExportationSTSWEB == TypeStatutExportationSTSWEB::SESTS_ManuelNonExporter; }},
+       [&](uint32_t k) {
+         return S().ModifierStatutExportationSTS({k}, TypeStatutExportationSTSWEB::SESTS_ManuelNonExporter, annee);
+       },
+       [](const TypeCours& c) {
+         return c.StatutExportationSTSWEB == TypeStatutExportationSTSWEB::SESTS_ManuelNonExporter;
+       }},
       {"site", [&](uint32_t k) { return S().ModifierSite({k}, annee, site); },
        [&](const TypeCours& c) { return c.NumeroSite == site; }},
       {"weighting", [&](uint32_t k) { return S().ModifierPonderation({k}, annee, ponderation); },
