@@ -56,8 +56,8 @@
 //   without teacher; 3 a real distribution other than `Simple`; 4 weeks other than its potential ones; 5
 //   closed potential weeks), `DupliquerPermuter`: n - 1 copies of a permutable father of n children, the
 //   groups, classes and parts of each copy's children (ordered by their first teacher) moved on by one.
-// The move of a period boundary and the free place in a father are stand-ins until they are built (see
-// service_cours_direct_attente.cpp): the move raises `EOperationNonApplicable`, no place is found.
+// The move of a period boundary is a stand-in until it is built (see service_cours_direct_attente.cpp): it
+// raises `EOperationNonApplicable`.
 //
 // Registration: `IServiceCoursDirect` with mask 2 and its record-number parameters travelling as idents;
 // the writer's `IServiceCours_DirectBasNiveau`, which writes whole records with no check of lock, closed
@@ -164,10 +164,17 @@ class TServiceCoursDirect
                                                       const TCardinalDynArray& AProfs, const TCardinalDynArray& ADurees,
                                                       uint32_t AModalite, const std::string& ANomGroupeGEP) override;
 
+  // The first free run of relative places of the child's father for another child (start, length,
+  // period); false when there is none (start the places per week, length 0). The reference period is the
+  // father's, the child's for a father of the fortnight Q; for A and B weeks a place free in either starts
+  // the run, of the weeks it is free in, and the run goes on while its weeks stay free.
+  virtual bool PlaceLibreDansPere(uint32_t ACoursFils, uint32_t& ADebut, uint32_t& ALongueur,
+                                  TypeGenrePeriode& APeriode);
   // The permutability code of the father on the weeks (0: permutable).
   int TesterPermutabilite(uint32_t ACours, const TypeDomaine& ADomaine);
 
-  // --- the changes, splits and compaction (the restructurings: stand-ins, service_cours_direct_attente.cpp) ---
+  // --- the changes, splits and compaction (the move of a period boundary: a stand-in,
+  // service_cours_direct_attente.cpp) ---
   void ModifierCoursSurModele(uint32_t ANumeroCours, const TypeCours& AModele) override;
   TypeRefusMultiple ModifierCoEnseignement(const TCardinalDynArray& AListeCours,
                                            const TypeDomaineHebdomadaire& ADomaine, bool AValeur) override;
@@ -228,10 +235,6 @@ class TServiceCoursDirect
   // The writer's interface local-only, then the course service's with its idents.
   void DefinirProxies() override;
 
-  // The first free run of relative places of the child's father for another child (start, length,
-  // period); false when there is none. The compaction's, not built yet: the stand-in finds none.
-  virtual bool PlaceLibreDansPere(uint32_t ACoursFils, uint32_t& ADebut, uint32_t& ALongueur,
-                                  TypeGenrePeriode& APeriode);
   // The simple and father courses compatible with the course for a merge, ascending (for a father, with
   // each of its children too); none when the course or a child shares its identifier with no other.
   TCardinalDynArray TrouverCoursCompatibles(uint32_t ACours);

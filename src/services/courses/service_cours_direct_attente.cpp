@@ -1,6 +1,5 @@
-// The direct course service: the stand-ins of the move of a period boundary and of the free place in a
-// father, until they are built; see service_cours_direct.h. The move raises EOperationNonApplicable with
-// the operation's name; no free place is found in a father.
+// The direct course service: the stand-in of the move of a period boundary, until it is built; see
+// service_cours_direct.h. It raises EOperationNonApplicable with the operation's name.
 #include "core/formatter.h"
 #include "engine/domain/codes_refus.h"
 #include "net/services/exceptions_services.h"
@@ -28,7 +27,5 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(uint32_t, c
                                                                      const TypeDomaineHebdomadaire&) {
   NonDisponible("MajDomainesTousCoursSurModificationPeriode");
 }
-
-bool TServiceCoursDirect::PlaceLibreDansPere(uint32_t, uint32_t&, uint32_t&, TypeGenrePeriode&) { return false; }
 
 }  // namespace nv

@@ -2,9 +2,12 @@
 // see service_cours_direct.h.
 #include <algorithm>
 #include <set>
+#include <vector>
 
+#include "engine/domain/questions_cours.h"
 #include "engine/placement/gestion_violations.h"
 #include "model/params/parametres_annee.h"
+#include "model/params/parametres_grille.h"
 #include "model/params/requetes_alternance.h"
 #include "model/timetable/verrous_compactage.h"
 #include "services/courses/compactage_cours.h"
@@ -186,6 +189,64 @@ void TServiceCoursDirect::FusionnerPartenaire(uint32_t ACours, uint32_t AFusionn
       b.FCours->AccederParNumero(ACours);
       gestion->MajSurCompactageCoursCourant(AFusionne);
     }
+}
+
+bool TServiceCoursDirect::PlaceLibreDansPere(uint32_t ACoursFils, uint32_t& ADebut, uint32_t& ALongueur,
+                                             TypeGenrePeriode& APeriode) {
+  using G = TypeGenrePeriode;
+  TBaseXiZYV& b = *FBaseXiZYV;
+  ADebut = b.FParametresGrille->PlacesParSemaine();
+  ALongueur = 0;
+  APeriode = G::SemaineAB;
+  TypeCours fils{}, pere{};
+  if (!EssayerLireCours(ACoursFils, fils) || !EssayerLireCours(fils.NumeroCoursPere, pere)) return false;
+  const G reference = pere.Periode == G::SemaineQ ? fils.Periode : pere.Periode;
+  // The relative places of the father its children take in A weeks and in B weeks.
+  std::vector<bool> occupeA(pere.Duree, false), occupeB(pere.Duree, false);
+  for (uint32_t f : b.FCours->ListeFils(fils.NumeroCoursPere)) {
+    const TypeCours enfant = LireCours(f);
+    const G periode = TCours::GetPeriode(b, enfant);
+    for (uint32_t p = enfant.Place; p < enfant.Place + enfant.Duree && p < pere.Duree; ++p) {
+      if (periode != G::SemaineB) occupeA[p] = true;
+      if (periode != G::SemaineA) occupeB[p] = true;
+    }
+  }
+  auto libre = [&](uint32_t APlace, G APour) {
+    switch (APour) {
+      case G::SemaineA: return !occupeA[APlace];
+      case G::SemaineB: return !occupeB[APlace];
+      case G::SemaineAB: return !occupeA[APlace] && !occupeB[APlace];
+      default: return !occupeA[APlace] || !occupeB[APlace];
+    }
+  };
+  for (uint32_t p = 0; p < pere.Duree; ++p) {
+    if (ALongueur == 0) {
+      const bool a = !occupeA[p], bLibre = !occupeB[p];
+      bool debut = false;
+      switch (reference) {
+        case G::SemaineA:
+          debut = a;
+          APeriode = G::SemaineA;
+          break;
+        case G::SemaineB:
+          debut = bLibre;
+          APeriode = G::SemaineB;
+          break;
+        default:
+          debut = a || bLibre;
+          APeriode = a && bLibre ? G::SemaineAB : a ? G::SemaineA : G::SemaineB;
+          break;
+      }
+      if (!debut) continue;
+      ADebut = p;
+      ALongueur = 1;
+    } else if (libre(p, APeriode)) {
+      ++ALongueur;
+    } else {
+      break;
+    }
+  }
+  return ALongueur > 0;
 }
 
 }  // namespace nv

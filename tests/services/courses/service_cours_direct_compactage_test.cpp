@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/params/parametres_grille.h"
 #include "model/timetable/verrous_compactage.h"
 #include "services/courses/compactage_cours.h"
 #include "services/courses/service_cours_direct.h"
@@ -180,6 +181,45 @@ TEST_F(CompactageCours, ACourseTakenOutOfCompactionNeverMergesWithItsFormerPiece
   Verrouiller(0, {Premier});
   EXPECT_TRUE(Existe(Second));
   Direct->DesactiverRecompactageCoursNumero(999);
+}
+
+}  // namespace
+}  // namespace nv::test
+
+namespace nv::test {
+namespace {
+
+TEST_F(CompactageCours, TheFirstFreeRunOfAFatherIsOfTheWeeksItsFirstPlaceIsFreeIn) {
+  const uint32_t pere = Nouveau(E::APoser, SemainesEssai(1, 20), TypeParenteCours::CoursPere);
+  Changer(pere, [](TypeCours& c) {
+    c.Duree = 4;
+    c.Periode = TypeGenrePeriode::SemaineAB;
+  });
+  auto fils = [&](uint32_t APlace, TypeGenrePeriode APeriode) {
+    const uint32_t f = Nouveau(E::APoser, SemainesEssai(1, 20), TypeParenteCours::CoursFils, pere);
+    Changer(f, [&](TypeCours& c) {
+      c.Place = APlace;
+      c.Duree = 1;
+      c.Periode = APeriode;
+    });
+    return f;
+  };
+  const uint32_t a = fils(0, TypeGenrePeriode::SemaineA);
+  fils(2, TypeGenrePeriode::SemaineAB);
+  uint32_t debut = 0, longueur = 0;
+  TypeGenrePeriode periode = TypeGenrePeriode::SemaineQ;
+  // Place 0 is free in B weeks only: a run of B weeks, on to place 1, stopped by the child at place 2.
+  ASSERT_TRUE(Direct->TServiceCoursDirect::PlaceLibreDansPere(a, debut, longueur, periode));
+  EXPECT_EQ(debut, 0u);
+  EXPECT_EQ(longueur, 2u);
+  EXPECT_EQ(periode, TypeGenrePeriode::SemaineB);
+  // Every place taken: none, the start the places per week.
+  fils(0, TypeGenrePeriode::SemaineB);
+  fils(1, TypeGenrePeriode::SemaineAB);
+  fils(3, TypeGenrePeriode::SemaineAB);
+  EXPECT_FALSE(Direct->TServiceCoursDirect::PlaceLibreDansPere(a, debut, longueur, periode));
+  EXPECT_EQ(debut, F.B->FParametresGrille->PlacesParSemaine());
+  EXPECT_EQ(longueur, 0u);
 }
 
 }  // namespace
