@@ -129,19 +129,4 @@ NV_VERIFICATIONS(TXiPersonnel, NV_VERIFICATIONS_Personnel)
 bool VerifierSiCodeEtLibelleMatiereAvecTrim(TBaseXiDrv& ABase, TOptionsVerification* AOptions);
 bool VerifierSiCodeEtLibelleMatiereGEPAvecTrim(TBaseXiDrv& ABase, TOptionsVerification* AOptions);
 
-// A single check of the shared tables run on a loaded product base.
-template <bool (*Verifier)(TBaseXiDrv&, TOptionsVerification*)>
-bool SurBaseProduit(TBaseXiZYV& ABase, TOptionsVerification* AOptions) {
-  return Verifier(ABase, AOptions);
-}
-
-// The load's steps that run the single checks of the shared tables from the alternations to the skill
-// pillars, in their order within each step (verifications_apres_chargement.h).
-#define NV_VERIFICATIONS_APRES_CHARGEMENT_PARTAGE_A_P(E)                                  \
-  E(L16_VerifierNomsAvecTrim, SurBaseProduit<&VerifierSiCodeEtLibelleMatiereAvecTrim>)    \
-  E(L16_VerifierNomsAvecTrim, SurBaseProduit<&VerifierSiCodeEtLibelleMatiereGEPAvecTrim>) \
-  E(L16_VerifierNomsAvecTrim, SurBaseProduit<&VerifierSiNomDivisionGEPAvecTrim>)          \
-  E(L16_VerifierNomsAvecTrim, SurBaseProduit<&VerifierSiNomGroupeGEPAvecTrim>)            \
-  E(L24_MaxHeuresEtCalendrier, SurBaseProduit<&VerifierRelationsOKAvecAnneeComplete>)
-
 }  // namespace nv

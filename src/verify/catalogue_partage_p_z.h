@@ -1,6 +1,6 @@
 // The checks of the shared school tables from the teachers to the zones, as rows (declaration_verifications.h),
 // each table's in the order they run, and the load's steps that run their single checks
-// (`NV_VERIFICATIONS_APRES_CHARGEMENT_PARTAGE_P_Z`, verifications_apres_chargement.h). The checks written
+// (run by the load's steps: `NV_VERIFICATIONS_APRES_CHARGEMENT`, catalogue_verifications.h). The checks written
 // by hand are in verifications_partage_p_z.h. The tables of these names not listed here (the professions,
 // origins, board and exit regimes, sequences, sites, situations, web statistics, statuses, pupils'
 // statuses, work placement subjects, subject groups and zones) have no check.
@@ -156,22 +156,5 @@ NV_VERIFICATIONS(TXiTrajetSite, NV_VERIFICATIONS_TRAJET_SITE)
 NV_VERIFICATIONS(TXiVille, NV_VERIFICATIONS_VILLE)
 
 // --- the load's steps ---
-
-// A single check of the shared base run on the loaded timetable base.
-template <bool (*F)(TBaseXiDrv&, TOptionsVerification*)>
-bool SurBaseChargee(TBaseXiZYV& ABase, TOptionsVerification* AOptions) {
-  return F(ABase, AOptions);
-}
-
-// The names and keys trimmed of the bases below the 15 format, the split structures counted again below
-// 15.0.1.1.
-#define NV_VERIFICATIONS_APRES_CHARGEMENT_PARTAGE_P_Z(E)                                      \
-  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomOuPrenomProfesseurAvecTrim>)       \
-  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomOuPrenomProfesseurGEPAvecTrim>)    \
-  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomSalleAvecTrim>)                    \
-  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomSalleGEPAvecTrim>)                 \
-  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiClesUniquesDeResponsableAvecTrim>)    \
-  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiClesUniquesDeResponsableGEPAvecTrim>) \
-  E(L17_VerifierNbStructuresDedStructureClassePrev, SurBaseChargee<&VerifierNbStructuresDedStructureClassePrev>)
 
 }  // namespace nv

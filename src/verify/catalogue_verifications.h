@@ -25,10 +25,28 @@ inline std::vector<TCompletionVerificateur> CompletionsLettresEtSMS() {
 #undef NV_CV_COMPLETION
 }
 
+// A single check of the shared tables run on the loaded product base.
+template <bool (*Verifier)(TBaseXiDrv&, TOptionsVerification*)>
+bool SurBaseChargee(TBaseXiZYV& ABase, TOptionsVerification* AOptions) {
+  return Verifier(ABase, AOptions);
+}
+
 // The steps of a load that run a single check, E(step, check): the step of `TypeEtapeApresChargement`
-// and a `bool (TBaseXiZYV&, TOptionsVerification*)` (verifications_apres_chargement.h), each catalogue's
-// list in turn, in the order of the tables.
-#define NV_VERIFICATIONS_APRES_CHARGEMENT(E) \
-  NV_VERIFICATIONS_APRES_CHARGEMENT_PARTAGE_A_P(E) NV_VERIFICATIONS_APRES_CHARGEMENT_PARTAGE_P_Z(E)
+// and a `bool (TBaseXiZYV&, TOptionsVerification*)` (verifications_apres_chargement.h), in the order each
+// step runs them: the names and keys trimmed below the 15 format, the split structures counted again
+// below 15.0.1.1, the whole-year links of the calendars below 16.0.1.1.
+#define NV_VERIFICATIONS_APRES_CHARGEMENT(E)                                                                     \
+  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiCodeEtLibelleMatiereAvecTrim>)                           \
+  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiCodeEtLibelleMatiereGEPAvecTrim>)                        \
+  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomDivisionGEPAvecTrim>)                                 \
+  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomOuPrenomProfesseurAvecTrim>)                          \
+  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomOuPrenomProfesseurGEPAvecTrim>)                       \
+  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomGroupeGEPAvecTrim>)                                   \
+  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomSalleAvecTrim>)                                       \
+  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomSalleGEPAvecTrim>)                                    \
+  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiClesUniquesDeResponsableAvecTrim>)                       \
+  E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiClesUniquesDeResponsableGEPAvecTrim>)                    \
+  E(L17_VerifierNbStructuresDedStructureClassePrev, SurBaseChargee<&VerifierNbStructuresDedStructureClassePrev>) \
+  E(L24_MaxHeuresEtCalendrier, SurBaseChargee<&VerifierRelationsOKAvecAnneeComplete>)
 
 }  // namespace nv

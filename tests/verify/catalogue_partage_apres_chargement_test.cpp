@@ -48,12 +48,19 @@ struct ApresChargementPartage : test::CataloguePartageEssai {
 };
 
 TEST_F(ApresChargementPartage, LignesDesEtapesDansLeurOrdre) {
+  // The shared tables' checks of each step, in the step's order whichever catalogue holds them.
   std::vector<std::pair<E, TVerificationUnitaireBase>> attendues = {
-      {E::L16_VerifierNomsAvecTrim, &SurBaseProduit<&VerifierSiCodeEtLibelleMatiereAvecTrim>},
-      {E::L16_VerifierNomsAvecTrim, &SurBaseProduit<&VerifierSiCodeEtLibelleMatiereGEPAvecTrim>},
-      {E::L16_VerifierNomsAvecTrim, &SurBaseProduit<&VerifierSiNomDivisionGEPAvecTrim>},
-      {E::L16_VerifierNomsAvecTrim, &SurBaseProduit<&VerifierSiNomGroupeGEPAvecTrim>},
-      {E::L24_MaxHeuresEtCalendrier, &SurBaseProduit<&VerifierRelationsOKAvecAnneeComplete>}};
+      {E::L16_VerifierNomsAvecTrim, &SurBaseChargee<&VerifierSiCodeEtLibelleMatiereAvecTrim>},
+      {E::L16_VerifierNomsAvecTrim, &SurBaseChargee<&VerifierSiCodeEtLibelleMatiereGEPAvecTrim>},
+      {E::L16_VerifierNomsAvecTrim, &SurBaseChargee<&VerifierSiNomDivisionGEPAvecTrim>},
+      {E::L16_VerifierNomsAvecTrim, &SurBaseChargee<&VerifierSiNomOuPrenomProfesseurAvecTrim>},
+      {E::L16_VerifierNomsAvecTrim, &SurBaseChargee<&VerifierSiNomOuPrenomProfesseurGEPAvecTrim>},
+      {E::L16_VerifierNomsAvecTrim, &SurBaseChargee<&VerifierSiNomGroupeGEPAvecTrim>},
+      {E::L16_VerifierNomsAvecTrim, &SurBaseChargee<&VerifierSiNomSalleAvecTrim>},
+      {E::L16_VerifierNomsAvecTrim, &SurBaseChargee<&VerifierSiNomSalleGEPAvecTrim>},
+      {E::L16_VerifierNomsAvecTrim, &SurBaseChargee<&VerifierSiClesUniquesDeResponsableAvecTrim>},
+      {E::L16_VerifierNomsAvecTrim, &SurBaseChargee<&VerifierSiClesUniquesDeResponsableGEPAvecTrim>},
+      {E::L24_MaxHeuresEtCalendrier, &SurBaseChargee<&VerifierRelationsOKAvecAnneeComplete>}};
   std::vector<std::pair<E, TVerificationUnitaireBase>> vues;
   for (const TLigneVerificationApresChargement& l : LignesVerificationsApresChargement())
     if (l.Etape == E::L16_VerifierNomsAvecTrim || l.Etape == E::L24_MaxHeuresEtCalendrier) {
