@@ -74,7 +74,7 @@ void TEtapesConversionPrevisionnel::Executer(TypeEtapeApresChargement AEtape, TB
     Convertir(ABase);
     return;
   }
-  if (FSuivantes) FSuivantes->Executer(AEtape, ABase, ASilencieux);
+  ExecuterSuivantes(AEtape, ABase, ASilencieux);
 }
 
 void EnregistrerConversionPrevisionnelApresChargement() {

@@ -26,24 +26,15 @@ inline constexpr const char* MsgConversionPrevisionnelEchec = "Conversion du pr√
 // class of an old service by its Ident through the base's converter, looked up at each call.
 TAnciennesTablesPrevisionnel AnciennesTablesPrevisionnel(TNetBaseZYV& ANetBase);
 
-class TEtapesConversionPrevisionnel : public TObjetInterfacable, public virtual IEtapesApresChargementExternes {
-  NV_CLASSE(TEtapesConversionPrevisionnel, TObjetInterfacable)
+class TEtapesConversionPrevisionnel : public TEtapesApresChargementChainees {
+  NV_CLASSE(TEtapesConversionPrevisionnel, TEtapesApresChargementChainees)
  public:
   explicit TEtapesConversionPrevisionnel(IPtr<IEtapesApresChargementExternes> ASuivantes = nullptr)
-      : TObjetInterfacable(true), FSuivantes(std::move(ASuivantes)) {}
+      : TEtapesApresChargementChainees(std::move(ASuivantes)) {}
   void Executer(TypeEtapeApresChargement AEtape, TBaseXiZYV& ABase, bool ASilencieux) override;
   // The conversion of that base: true when it ended without error (nothing to do, true, for a base
   // without persistent product base at its rank).
   static bool Convertir(TBaseXiZYV& ABase);
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IEtapesApresChargementExternes>(this, iid, obj) ||
-           TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-
- private:
-  IPtr<IEtapesApresChargementExternes> FSuivantes;
 };
 
 // Registers the steps in the extension registry, ahead of the steps already registered there.

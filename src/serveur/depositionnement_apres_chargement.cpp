@@ -92,7 +92,7 @@ std::string MessageDepositionnement(size_t ANombre, bool AExtraction) {
 
 void TEtapesDepositionnement::Executer(TypeEtapeApresChargement AEtape, TBaseXiZYV& ABase, bool ASilencieux) {
   if (AEtape != TypeEtapeApresChargement::PlacementsPeriodesBloquees) {
-    if (FSuivantes) FSuivantes->Executer(AEtape, ABase, ASilencieux);
+    ExecuterSuivantes(AEtape, ABase, ASilencieux);
     return;
   }
   const std::string message = MessageDepositionnement(DepositionnerCoursSurPeriodes(ABase).size(), false);

@@ -37,21 +37,12 @@ bool DepositionnerSiGenants(TBaseXiZYV& ABase, uint32_t ACours);
 TCardinalDynArray DepositionnerCoursSurPeriodes(TBaseXiZYV& ABase);
 std::string MessageDepositionnement(size_t ANombre, bool AExtraction);
 
-class TEtapesDepositionnement : public TObjetInterfacable, public virtual IEtapesApresChargementExternes {
-  NV_CLASSE(TEtapesDepositionnement, TObjetInterfacable)
+class TEtapesDepositionnement : public TEtapesApresChargementChainees {
+  NV_CLASSE(TEtapesDepositionnement, TEtapesApresChargementChainees)
  public:
   explicit TEtapesDepositionnement(IPtr<IEtapesApresChargementExternes> ASuivantes = nullptr)
-      : TObjetInterfacable(true), FSuivantes(std::move(ASuivantes)) {}
+      : TEtapesApresChargementChainees(std::move(ASuivantes)) {}
   void Executer(TypeEtapeApresChargement AEtape, TBaseXiZYV& ABase, bool ASilencieux) override;
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IEtapesApresChargementExternes>(this, iid, obj) ||
-           TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-
- private:
-  IPtr<IEtapesApresChargementExternes> FSuivantes;
 };
 
 // Registers the step in the extension registry, ahead of the steps already registered there.

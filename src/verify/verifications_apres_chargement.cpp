@@ -14,7 +14,7 @@ void TEtapesVerificationsApresChargement::Executer(TypeEtapeApresChargement AEta
     UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(OptionsVerificationApresChargement, false));
     ligne.Verifier(ABase, options.get());
   }
-  if (!trouvee && FSuivantes) FSuivantes->Executer(AEtape, ABase, ASilencieux);
+  if (!trouvee) ExecuterSuivantes(AEtape, ABase, ASilencieux);
 }
 
 std::vector<TLigneVerificationApresChargement> LignesVerificationsApresChargement() {

@@ -28,24 +28,17 @@ struct TLigneVerificationApresChargement {
 // The options of a step's check: correction, messages.
 inline constexpr TypeOptionsVerification OptionsVerificationApresChargement{OV_AvecCorrection, OV_AvecMessage};
 
-class TEtapesVerificationsApresChargement : public TObjetInterfacable, public virtual IEtapesApresChargementExternes {
-  NV_CLASSE(TEtapesVerificationsApresChargement, TObjetInterfacable)
+class TEtapesVerificationsApresChargement : public TEtapesApresChargementChainees {
+  NV_CLASSE(TEtapesVerificationsApresChargement, TEtapesApresChargementChainees)
  public:
   TEtapesVerificationsApresChargement(std::vector<TLigneVerificationApresChargement> ALignes,
                                       IPtr<IEtapesApresChargementExternes> ASuivantes)
-      : TObjetInterfacable(true), FLignes(std::move(ALignes)), FSuivantes(std::move(ASuivantes)) {}
+      : TEtapesApresChargementChainees(std::move(ASuivantes)), FLignes(std::move(ALignes)) {}
   // Runs every row of the step in order; a step without a row goes to the steps registered before.
   void Executer(TypeEtapeApresChargement AEtape, TBaseXiZYV& ABase, bool ASilencieux) override;
 
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IEtapesApresChargementExternes>(this, iid, obj) ||
-           TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-
  private:
   std::vector<TLigneVerificationApresChargement> FLignes;
-  IPtr<IEtapesApresChargementExternes> FSuivantes;
 };
 
 // The rows of the catalogue, in order.

@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/objet_interfacable.h"
@@ -166,6 +167,28 @@ struct IEtapesApresChargementExternes : virtual IInterface {
 // on the steps it does not run.
 void EnregistrerEtapesApresChargementDevant(
     IEtapesApresChargementExternes* (*AEtapes)(IPtr<IEtapesApresChargementExternes> ASuivantes));
+
+// The base of the steps registered in front of others: it answers IEtapesApresChargementExternes and
+// hands on to the steps registered before it the steps it does not run.
+class TEtapesApresChargementChainees : public TObjetInterfacable, public virtual IEtapesApresChargementExternes {
+  NV_CLASSE(TEtapesApresChargementChainees, TObjetInterfacable)
+ public:
+  explicit TEtapesApresChargementChainees(IPtr<IEtapesApresChargementExternes> ASuivantes)
+      : TObjetInterfacable(true), FSuivantes(std::move(ASuivantes)) {}
+
+ protected:
+  // The step handed on to the steps registered before (nothing when there are none).
+  void ExecuterSuivantes(TypeEtapeApresChargement AEtape, TBaseXiZYV& ABase, bool ASilencieux) {
+    if (FSuivantes) FSuivantes->Executer(AEtape, ABase, ASilencieux);
+  }
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IEtapesApresChargementExternes>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  IPtr<IEtapesApresChargementExternes> FSuivantes;
+};
 
 // The server's steps on a product base (the current timetable base).
 class TEtapesApresChargementServeur : public IEtapesApresChargement {
