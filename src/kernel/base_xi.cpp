@@ -2,6 +2,7 @@
 #include "kernel/base_xi.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/traceur.h"
 
@@ -47,23 +48,40 @@ int32_t TPublisherBaseXi::NombreAbonnements(const TXiClientServeur_* ATable) con
 // ---------------------------------------------------------------------------------------------------
 // TypeTransactionBaseXi
 
+namespace {
+
+// Closes the level on the tables that counted it, then on the singletons, with AFermer(level).
+template <class F>
+void FermerNiveau(TypeTransactionBaseXi& ATransaction, F AFermer) {
+  TNiveauxTransactionBase* niveaux = std::exchange(ATransaction.FNiveaux, nullptr);
+  const int32_t niveau = std::exchange(ATransaction.FNiveau, 0);
+  TCollectionSingletonsTransactionnels* singletons = std::exchange(ATransaction.FObjetsTransactionnels, nullptr);
+  if (niveaux && niveau != 0) {
+    std::vector<TXi*> tables;
+    niveaux->Fermer(niveau, tables);
+    for (TXi* table : tables) AFermer(*table);
+  }
+  if (singletons) AFermer(*singletons);
+}
+
+}  // namespace
+
 void TypeTransactionBaseXi::Commit() {
-  for (TypeTransactionXi& t : FTransactions) t.Commit();
-  FTransactions.clear();
-  if (TCollectionSingletonsTransactionnels* singletons = std::exchange(FObjetsTransactionnels, nullptr))
-    singletons->Commit();
+  FermerNiveau(*this, [](auto& ANiveau) { ANiveau.Commit(); });
 }
 
 void TypeTransactionBaseXi::Rollback() {
-  for (TypeTransactionXi& t : FTransactions) t.Rollback();
-  FTransactions.clear();
-  if (TCollectionSingletonsTransactionnels* singletons = std::exchange(FObjetsTransactionnels, nullptr))
-    singletons->Rollback();
+  FermerNiveau(*this, [](auto& ANiveau) { ANiveau.Rollback(); });
 }
 
 void TypeTransactionBaseXi::Abandonner() {
   FObjetsTransactionnels = nullptr;
-  FTransactions.clear();
+  if (TNiveauxTransactionBase* niveaux = std::exchange(FNiveaux, nullptr)) {
+    // Off the base's levels: the tables that counted it keep it as a level of their own.
+    std::vector<TXi*> tables;
+    niveaux->Fermer(FNiveau, tables);
+  }
+  FNiveau = 0;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -102,6 +120,7 @@ void TBaseXi::InitialiserReferencements() {
 
 void TBaseXi::AjouterTable(TXiClientServeur_* ATable) {
   if (!ATable) return;
+  FNiveauxTransaction.Inscrire(*ATable, FListeTable.Count());
   FListeTable.Add(ATable);
   FAssociationClasseTable[&ATable->ClassTypeXiCS()] = ATable;
 }
@@ -179,12 +198,8 @@ void TSetupBaseXi::SetListeProxies(TBaseXi* ABaseXi, TListeProxiesServicesInvoca
 TypeTransactionBaseXi TSetupBaseXi::InitTransaction(TBaseXi* ABaseXi) {
   TypeTransactionBaseXi transaction;
   if (!ABaseXi) return transaction;
-  transaction.FTransactions.reserve(static_cast<size_t>(ABaseXi->NombreTables()));
-  for (TObject* o : ABaseXi->FListeTable.Elements()) {
-    auto* table = static_cast<TXiClientServeur_*>(o);
-    table->InitTransaction();
-    transaction.FTransactions.push_back(TypeTransactionXi{table});
-  }
+  transaction.FNiveaux = &ABaseXi->FNiveauxTransaction;
+  transaction.FNiveau = ABaseXi->FNiveauxTransaction.Ouvrir();
   // The singletons get their level too, so that the Commit or Rollback that closes this level never
   // closes a level of an enclosing transaction instead.
   ABaseXi->FObjetsTransactionnels->InitTransaction();

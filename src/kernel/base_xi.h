@@ -75,16 +75,21 @@ class TPublisherBaseXi : public TPublisherParametresBase {
   std::unordered_map<const TXiClientServeur_*, int32_t> FNbAbonnementsParTable;
 };
 
-// One transaction level opened on every table of a base and on its transactional singletons.
+// One transaction level of a base: a level of the base's levels (see TNiveauxTransactionBase in xi.h), which
+// a table counts only once it takes part, and a level of its transactional singletons.
 struct TypeTransactionBaseXi {
   TCollectionSingletonsTransactionnels* FObjetsTransactionnels = nullptr;
-  std::vector<TypeTransactionXi> FTransactions;
+  TNiveauxTransactionBase* FNiveaux = nullptr;
+  // The level's depth among the base's levels (0 once closed).
+  int32_t FNiveau = 0;
 
-  // Commits (rolls back) each table's level in list order, then the singletons; the record is emptied.
+  // Commits (rolls back) the level of each table that counted it, in list order, then the singletons'; the
+  // record is emptied.
   void Commit();
   void Rollback();
-  // Forgets the level without committing or rolling back.
+  // Forgets the level without committing or rolling back (the tables keep what they counted of it).
   void Abandonner();
+  bool Ouverte() const { return FNiveau != 0; }
 };
 
 class TBaseXi : public TObject {
@@ -167,6 +172,8 @@ class TBaseXi : public TObject {
   UniqueObjet<TCollectionSingletonsTransactionnels> FObjetsTransactionnels;
   uint32_t FRangBase;
   IBaseTrans* FBaseTrans = nullptr;  // not owned: the network base detaches itself before it goes
+  // The transaction levels opened on every table (declared before the tables, which leave it as they go).
+  TNiveauxTransactionBase FNiveauxTransaction;
   TObjectList FListeParametresBase{true};
   TObjectList FListeTable{true};
   TObjectList FListeRequetes{true};
@@ -181,7 +188,8 @@ class TSetupBaseXi : public TClasseNonInstanciable {
   static void SetBaseTrans(TBaseXi* ABaseXi, IBaseTrans* ABaseTrans);
   // SetListeProxies when the list differs from the base's.
   static void SetListeProxies(TBaseXi* ABaseXi, TListeProxiesServicesInvocables* AListe);
-  // One level requested on every table in list order, and the base's singleton collection.
+  // One level of the base's levels (each table counts it once it takes part), and of the base's singleton
+  // collection.
   static TypeTransactionBaseXi InitTransaction(TBaseXi* ABaseXi);
 };
 

@@ -102,6 +102,7 @@ void TXi::ToutAnnuler() noexcept {
 
 TXi::~TXi() {
   ToutAnnuler();
+  if (FNiveauxBase) FNiveauxBase->Retirer(*this);
   if (FIndexCreation) FIndexCreation->Free();
   for (auto i = FHooks.rbegin(); i != FHooks.rend(); ++i) (*i)->Free();
   FHooks.clear();

@@ -11,10 +11,11 @@
 // Transactions. `InitTransaction` only counts a requested level; the first change opens one real level
 // (a `TInfosTransaction`), which keeps a snapshot of the table's state (`TEtatXi`), backup copies of the
 // articles it modifies, the articles it creates and the articles it deletes (kept alive so that a
-// rollback can put them back). The article list, the holes set and the indexes journal their elementary
-// changes per level. Article tags (`FTag`): T+1 created in the open level T, T+2 backed up in level T,
-// -2 created in a level committed outside any transaction, 0 created outside any transaction, -1 set
-// as the object is released (nothing may read an object after its release).
+// rollback can put them back). A base's levels reach a table the same way, as requested levels, but
+// only once the table takes part in them (`TNiveauxTransactionBase`). The article list, the holes set and the indexes
+// journal their elementary changes per level. Article tags (`FTag`): T+1 created in the open level T, T+2 backed up in
+// level T, -2 created in a level committed outside any transaction, 0 created outside any transaction, -1 set as the
+// object is released (nothing may read an object after its release).
 //
 // Ownership: the table owns its hooks (indexes included), its creation index, its allocators (which
 // own every article object and backup) and its field descriptions. A snapshot owns the backup objects
@@ -344,6 +345,35 @@ TIndexCreation_* CreerIndexCreation(TXi& AXi) {
 }
 TIndexCreation_* CreerIndexCreationStandard(TXi& AXi);
 
+// The transaction levels a base opens on all of its tables at once (see base_xi.h), counted by a table
+// only once it takes part: a level that a table neither changes nor asks about costs that table nothing.
+// Each open level lists the tables that have counted it; a table counts the levels opened since it
+// last did as requested levels of its own when it is about to change, opens or closes a level itself,
+// or is asked about its levels. A table that counted N levels is listed in the N lowest. Closing the
+// innermost level closes it on the tables it lists, in the order they were added to the base. Owned by
+// the base; the tables point to it (not owned) and leave its lists as they go. One thread.
+class TNiveauxTransactionBase {
+ public:
+  int32_t Profondeur() const { return FProfondeur; }
+  // A level more, listing no table yet; answers its depth (1 for the outermost).
+  int32_t Ouvrir();
+  // Closes the level of depth ANiveau (the innermost one in every use; an inner one is dropped from
+  // the stack the same way) and answers the tables that counted it, in base order: their count is
+  // lowered by one, their own level is for the caller to close (ATables is overwritten).
+  void Fermer(int32_t ANiveau, std::vector<TXi*>& ATables);
+  // The table joins the base's levels at rank ARang of the base's order (it counts none yet).
+  void Inscrire(TXi& AXi, int32_t ARang);
+  // The table counts the levels opened since it last did (requested levels of its own).
+  void Rattraper(TXi& AXi);
+  // The table leaves every list (it goes).
+  void Retirer(const TXi& AXi);
+
+ private:
+  // The lists of the open levels, outermost first; those beyond FProfondeur are kept empty for reuse.
+  std::vector<std::vector<TXi*>> FNiveaux;
+  int32_t FProfondeur = 0;
+};
+
 // --- The table ----------------------------------------------------------------------------------------
 
 class TXi : public TObject, public virtual IInterface {
@@ -429,7 +459,9 @@ class TXi : public TObject, public virtual IInterface {
   // Stores a comparison index as index number ANumero (> 0), growing the array as needed.
   void DeclarerIndexComparaison(int32_t ANumero, TIndexComparaison_* AIndex);
 
-  bool EnTransaction() const { return NBDemandesTransaction > 0 || FInfosTransaction != nullptr; }
+  bool EnTransaction() const {
+    return NBDemandesTransaction > 0 || FInfosTransaction != nullptr || NiveauxBaseNonComptes() > 0;
+  }
   // Open levels (the requested ones not counted).
   int32_t NiveauxOuverts() const;
 
@@ -449,7 +481,8 @@ class TXi : public TObject, public virtual IInterface {
   TIndexCreation_* IndexCreation() const { return FIndexCreation; }
   const TypeGestionContenuArticle& GestionContenu() const { return FGestionContenu; }
   TInfosTransaction* InfosTransaction() const { return FInfosTransaction; }
-  int32_t NbDemandesTransaction() const { return NBDemandesTransaction; }
+  // The requested levels, those of the base that the table has not counted yet included.
+  int32_t NbDemandesTransaction() const { return NBDemandesTransaction + NiveauxBaseNonComptes(); }
   int32_t NombreSlots() const { return FArticles.Count(); }
   // The article list as it stands, slots beyond S included (read by the invariant checkers).
   std::span<TArticleXi_* const> Emplacements() const { return FArticles.Valeurs(); }
@@ -485,8 +518,15 @@ class TXi : public TObject, public virtual IInterface {
   virtual TEtatXi* CreerEtat() const { return new TEtatXi(); }
   virtual void AssignTo(TEtatXi& AEtat) const;
   virtual void Assign(const TEtatXi& AEtat);
-  // Opens the requested level, if any, before a change.
-  void DemarrerTransactionDemandee();
+  // Opens the requested level, if any (the base's levels not counted yet counted first), before a change.
+  void DemarrerTransactionDemandee() {
+    RattraperNiveauxBase();
+    if (NBDemandesTransaction > 0) OuvrirTransactionDemandee();
+  }
+  // The base's levels opened since the table last counted them, counted as requested levels.
+  void RattraperNiveauxBase() {
+    if (FNiveauxBase && FNiveauxBaseComptes < FNiveauxBase->Profondeur()) FNiveauxBase->Rattraper(*this);
+  }
   // After every creation the hooks were asked about (placed or refused).
   virtual void ApresTentativeCreation() {}
 
@@ -494,6 +534,9 @@ class TXi : public TObject, public virtual IInterface {
 
  private:
   friend class TInfosTransaction;
+  friend class TNiveauxTransactionBase;
+  int32_t NiveauxBaseNonComptes() const { return FNiveauxBase ? FNiveauxBase->Profondeur() - FNiveauxBaseComptes : 0; }
+  void OuvrirTransactionDemandee();
   // A walk of the hooks as they stood when it began (see FParcoursHooks).
   class TParcoursHooks;
   // Before a change of the hook array: while walks are in progress, the array they walk is kept aside
@@ -534,6 +577,11 @@ class TXi : public TObject, public virtual IInterface {
   TIndexCreation_* FIndexCreation = nullptr;
   THookXi* FIndexErreur = nullptr;
   int32_t NBDemandesTransaction = 0;
+  // The base's levels (not owned; null outside a base), how many of them the table counted, and its
+  // rank in the base's order.
+  TNiveauxTransactionBase* FNiveauxBase = nullptr;
+  int32_t FNiveauxBaseComptes = 0;
+  int32_t FRangDansBase = 0;
   std::vector<TIndexComparaison_*> FIndexesComparaison;
   uint64_t FEstampille = 0;
 };

@@ -331,7 +331,7 @@ bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
     FResultat = ResXiModificationRefusee;
     return false;
   }
-  if (NBDemandesTransaction > 0) DemarrerTransactionDemandee();
+  DemarrerTransactionDemandee();
   if (FInfosTransaction && !FInfosTransaction->ArticleCreeOuModifieLocalement(article))
     FInfosTransaction->SetBackupModif(article, NouveauBackup(article));
   if (AContenu != stocke) FGestionContenu.FProcCopie(AContenu, stocke);

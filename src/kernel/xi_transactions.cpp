@@ -1,6 +1,7 @@
 // The transaction levels of a table: the snapshot of a level, what a level keeps (backups, articles
 // created and deleted) and how it is applied to its parent or undone, the requested levels opened at
 // the first change, commit and rollback (see xi.h).
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <utility>
@@ -114,9 +115,56 @@ void TypeTransactionXi::Rollback() {
   if (TXi* xi = std::exchange(FXi, nullptr)) xi->Rollback();
 }
 
+// --- The base's levels ---
+
+int32_t TNiveauxTransactionBase::Ouvrir() {
+  if (static_cast<size_t>(FProfondeur) == FNiveaux.size()) FNiveaux.emplace_back();
+  return ++FProfondeur;
+}
+
+void TNiveauxTransactionBase::Fermer(int32_t ANiveau, std::vector<TXi*>& ATables) {
+  ATables.clear();
+  if (ANiveau < 1 || ANiveau > FProfondeur) return;
+  std::vector<TXi*>& liste = FNiveaux[static_cast<size_t>(ANiveau) - 1];
+  ATables.swap(liste);
+  if (ANiveau < FProfondeur) {
+    // An inner level dropped: the levels above move down one place, the list left empty goes last.
+    auto debut = FNiveaux.begin() + (ANiveau - 1);
+    std::rotate(debut, debut + 1, FNiveaux.begin() + FProfondeur);
+  }
+  --FProfondeur;
+  for (TXi* xi : ATables) --xi->FNiveauxBaseComptes;
+  std::sort(ATables.begin(), ATables.end(),
+            [](const TXi* a, const TXi* b) { return a->FRangDansBase < b->FRangDansBase; });
+}
+
+void TNiveauxTransactionBase::Inscrire(TXi& AXi, int32_t ARang) {
+  Retirer(AXi);
+  AXi.FNiveauxBase = this;
+  AXi.FNiveauxBaseComptes = 0;
+  AXi.FRangDansBase = ARang;
+}
+
+void TNiveauxTransactionBase::Rattraper(TXi& AXi) {
+  const int32_t comptes = AXi.FNiveauxBaseComptes;
+  if (comptes >= FProfondeur) return;
+  for (int32_t n = comptes; n < FProfondeur; ++n) FNiveaux[static_cast<size_t>(n)].push_back(&AXi);
+  AXi.NBDemandesTransaction += FProfondeur - comptes;
+  AXi.FNiveauxBaseComptes = FProfondeur;
+}
+
+void TNiveauxTransactionBase::Retirer(const TXi& AXi) {
+  if (AXi.FNiveauxBase != this) return;
+  for (int32_t n = 0; n < AXi.FNiveauxBaseComptes && n < FProfondeur; ++n)
+    std::erase(FNiveaux[static_cast<size_t>(n)], &AXi);
+}
+
 // --- Transactions ---
 
-void TXi::InitTransaction() { ++NBDemandesTransaction; }
+void TXi::InitTransaction() {
+  RattraperNiveauxBase();
+  ++NBDemandesTransaction;
+}
 
 void TXi::AssignTo(TEtatXi& AEtat) const {
   AEtat.FInfosTransaction = FInfosTransaction;
@@ -130,7 +178,7 @@ void TXi::Assign(const TEtatXi& AEtat) {
   FNombreArticles = AEtat.FNombreArticles;
 }
 
-void TXi::DemarrerTransactionDemandee() {
+void TXi::OuvrirTransactionDemandee() {
   if (NBDemandesTransaction <= 0) return;
   --NBDemandesTransaction;
   UniqueObjet<TEtatXi> etat(CreerEtat());
@@ -144,6 +192,7 @@ void TXi::DemarrerTransactionDemandee() {
 }
 
 void TXi::Commit() {
+  RattraperNiveauxBase();
   if (NBDemandesTransaction > 0) {
     --NBDemandesTransaction;
     return;
@@ -171,6 +220,7 @@ void TXi::Commit() {
 void TXi::Rollback() { RollbackNiveau(); }
 
 void TXi::RollbackNiveau() {
+  RattraperNiveauxBase();
   if (NBDemandesTransaction > 0) {
     --NBDemandesTransaction;
     return;

@@ -118,7 +118,7 @@ TEST_F(BaseXi, TransactionLevelRollsBackAndCommitsEveryTableAndSingleton) {
   for (const Cas& c : {Cas{false, 1, 0}, Cas{true, 2, 3}}) {
     SCOPED_TRACE(c.Commit ? "commit" : "rollback");
     TypeTransactionBaseXi transaction = TSetupBaseXi::InitTransaction(FBase.get());
-    EXPECT_EQ(transaction.FTransactions.size(), 5u);
+    for (int32_t i = 0; i < FBase->NombreTables(); ++i) EXPECT_EQ(FBase->TableDIndice(i)->NbDemandesTransaction(), 1);
     EXPECT_EQ(transaction.FObjetsTransactionnels, &FBase->ObjetsTransactionnels());
     FBase->Matieres()->CreerCS(nv_test_xi::Matiere("FRAN"));
     compteur->SetValeur(3);
@@ -126,9 +126,10 @@ TEST_F(BaseXi, TransactionLevelRollsBackAndCommitsEveryTableAndSingleton) {
       transaction.Commit();
     else
       transaction.Rollback();
-    EXPECT_TRUE(transaction.FTransactions.empty());
+    EXPECT_FALSE(transaction.Ouverte());
     EXPECT_EQ(transaction.FObjetsTransactionnels, nullptr);
     EXPECT_EQ(FBase->Matieres()->NombreArticles(), c.MatieresApres);
+    for (int32_t i = 0; i < FBase->NombreTables(); ++i) EXPECT_FALSE(FBase->TableDIndice(i)->EnTransaction());
     EXPECT_EQ(compteur->FValeur, c.CompteurApres);
     EXPECT_FALSE(FBase->Matieres()->EnTransaction());
     EXPECT_FALSE(compteur->EnTransaction());
@@ -147,11 +148,57 @@ TEST_F(BaseXi, ANestedLevelNeverClosesTheSingletonsEnclosingLevel) {
   EXPECT_EQ(compteur->FValeur, 0);
 }
 
+// A table counts the base's levels only once it takes part, the levels of its first change as
+// requested ones: an inner level closes on the tables changed inside it, an outer one on those changed
+// anywhere inside it, and each table ends with exactly what its own changes and the closings say.
+TEST_F(BaseXi, TablesCountTheBasesLevelsOnlyOnceTheyTakePart) {
+  TXiMatieresCS* matieres = FBase->Matieres();
+  TXiCoursCS* cours = FBase->Cours();
+  struct Cas {
+    const char* Nom;
+    bool CommitInterne;
+    bool CommitExterne;
+    uint32_t MatieresApres;
+  };
+  for (const Cas& c : {Cas{"inner and outer committed", true, true, 2}, Cas{"inner rolled back", false, true, 1},
+                       Cas{"outer rolled back", true, false, 0}}) {
+    SCOPED_TRACE(c.Nom);
+    FBase->Vider();
+    TypeTransactionBaseXi externe = TSetupBaseXi::InitTransaction(FBase.get());
+    EXPECT_EQ(cours->NbDemandesTransaction(), 1);
+    matieres->CreerCS(nv_test_xi::Matiere("MATH"));
+    TypeTransactionBaseXi interne = TSetupBaseXi::InitTransaction(FBase.get());
+    EXPECT_EQ(matieres->NiveauxOuverts(), 1);
+    EXPECT_EQ(matieres->NbDemandesTransaction(), 1);
+    matieres->CreerCS(nv_test_xi::Matiere("FRAN"));
+    EXPECT_EQ(matieres->NiveauxOuverts(), 2);
+    // A table opening a level of its own inside the base's counts the base's first.
+    cours->InitTransaction();
+    EXPECT_EQ(cours->NbDemandesTransaction(), 3);
+    cours->Commit();
+    if (c.CommitInterne)
+      interne.Commit();
+    else
+      interne.Rollback();
+    EXPECT_EQ(matieres->NiveauxOuverts(), 1);
+    EXPECT_EQ(cours->NbDemandesTransaction(), 1);
+    if (c.CommitExterne)
+      externe.Commit();
+    else
+      externe.Rollback();
+    EXPECT_EQ(matieres->NombreArticles(), c.MatieresApres);
+    for (int32_t i = 0; i < FBase->NombreTables(); ++i) {
+      EXPECT_FALSE(FBase->TableDIndice(i)->EnTransaction());
+      EXPECT_EQ(FBase->TableDIndice(i)->NbDemandesTransaction(), 0);
+    }
+  }
+}
+
 TEST_F(BaseXi, AbandoningForgetsTheLevel) {
   TypeTransactionBaseXi transaction = TSetupBaseXi::InitTransaction(FBase.get());
   FBase->Matieres()->CreerCS(nv_test_xi::Matiere("MATH"));
   transaction.Abandonner();
-  EXPECT_TRUE(transaction.FTransactions.empty());
+  EXPECT_FALSE(transaction.Ouverte());
   EXPECT_EQ(transaction.FObjetsTransactionnels, nullptr);
   transaction.Commit();  // nothing left to close
   EXPECT_TRUE(FBase->Matieres()->EnTransaction());
