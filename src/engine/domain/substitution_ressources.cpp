@@ -1,6 +1,8 @@
 // Substitutions of resources.
 #include "engine/domain/substitution_ressources.h"
 
+#include "core/flux.h"
+#include "core/formatter.h"
 #include "engine/domain/parcours_articles.h"
 #include "kernel/liste_net_bases.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -61,4 +63,43 @@ TypeDomaine TSubstitutionRessources::DomainePresence(TBaseXiZYV& ABase, TypeGenr
   return resultat;
 }
 
+void TSubstitutionRessources::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
+  AFormatter->WriteCardinal(FIBase);
+  AFormatter->WriteInt64(static_cast<int64_t>(FDomaineFiltre.Valeur()));
+  AFormatter->WriteInteger(static_cast<int32_t>(FVecteurs.size()));
+  for (const auto& [relation, vecteur] : FVecteurs) {
+    AFormatter->WriteCardinal(relation);
+    for (int w = 1; w <= TVecteurSemaineCardinal::NombreSemaines; ++w) AFormatter->WriteCardinal(vecteur.GetValeur(w));
+  }
+}
+
+void TSubstitutionRessources::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
+  FVecteurs.clear();
+  AFormatter->ReadCardinal(FIBase);
+  int64_t filtre = 0;
+  AFormatter->ReadInt64(filtre);
+  FDomaineFiltre = TypeDomaine::DepuisValeur(static_cast<uint64_t>(filtre));
+  int32_t nombre = 0;
+  AFormatter->ReadInteger(nombre);
+  // Each vector takes 53 Cardinals: a count the rest of the stream cannot hold allocates nothing.
+  constexpr int64_t TailleVecteur = 4 * (TVecteurSemaineCardinal::NombreSemaines + 1);
+  if (nombre < 0 || static_cast<int64_t>(nombre) * TailleVecteur > OctetsRestants(AFormatter))
+    throw EReadError(MsgErreurLectureFlux);
+  for (int32_t k = 0; k < nombre; ++k) {
+    uint32_t relation = 0;
+    AFormatter->ReadCardinal(relation);
+    if (FVecteurs.count(relation)) throw EReadError(MsgErreurLectureFlux);
+    TVecteurSemaineCardinal& vecteur = FVecteurs[relation];
+    for (int w = 1; w <= TVecteurSemaineCardinal::NombreSemaines; ++w) {
+      uint32_t valeur = 0;
+      AFormatter->ReadCardinal(valeur);
+      vecteur.AffecterSurDomaine(TypeDomaine::DeSemaine(w), valeur);
+    }
+  }
+}
+
 }  // namespace nv
+
+NV_SERIALISABLE(nv::TSubstitutionRessources)

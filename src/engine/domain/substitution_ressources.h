@@ -8,6 +8,11 @@
 // are taken into account, on the base of rank `FIBase` (not necessarily the current one; no base at
 // that rank gives the empty domain). The tables it moves are put back, also when an exception passes.
 //
+// It travels as a serialisable object (a parameter of the course-resource service): after the inherited
+// part, the base rank (Cardinal), the filter (its 8 bytes as an Int64), the number of vectors (Integer),
+// then per vector in relation order the relation number and its 52 week values (Cardinals). A reader
+// refuses a negative count, one the rest of the stream cannot hold and a repeated relation (EReadError).
+//
 // The object owns its vectors. One thread at a time (the thread that works on the base).
 #pragma once
 
@@ -16,6 +21,7 @@
 
 #include "core/domaine.h"
 #include "core/listes.h"
+#include "core/objet_serialisable.h"
 #include "engine/domain/vecteur_semaine.h"
 #include "model/shared/genres_ressource.h"
 
@@ -23,10 +29,16 @@ namespace nv {
 
 class TBaseXiZYV;
 
-class TSubstitutionRessources {
+class TSubstitutionRessources : public TObjetSerialisable {
+  NV_OBJET_SERIALISABLE(TSubstitutionRessources, TObjetSerialisable)
  public:
+  // The reader's: rank 0, no week filtered.
+  explicit TSubstitutionRessources(bool ADetacher) : TObjetSerialisable(ADetacher) {}
   TSubstitutionRessources(uint32_t AIBase, const TypeDomaine& ADomaineFiltre)
-      : FDomaineFiltre(ADomaineFiltre), FIBase(AIBase) {}
+      : TObjetSerialisable(false), FDomaineFiltre(ADomaineFiltre), FIBase(AIBase) {}
+
+  void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
 
   // The vector of the relation, created empty on first use.
   TVecteurSemaineCardinal& Vecteur(uint32_t ANumeroRelation) { return FVecteurs[ANumeroRelation]; }

@@ -1,0 +1,26 @@
+// The application of a substitution of rooms as an operation; see application_substitution_ressources.h.
+#include "services/courses/application_substitution_ressources.h"
+
+#include "engine/domain/applicateur_substitution_ressource.h"
+#include "kernel/transaction_gardee.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "net/services/exceptions_services.h"
+
+namespace nv {
+
+void AppliquerSubstitutionRessourcesEnTransaction(TBaseXiZYV& ABase, TSubstitutionRessources& ASubst) {
+  for (const auto& [relation, vecteur] : ASubst.Vecteurs()) {
+    TXi::VerifierReference(ABase.FRelationCoursRessource, relation, false);
+    for (int w = 1; w <= TVecteurSemaineCardinal::NombreSemaines; ++w)
+      TXi::VerifierReference(ABase.FSalle, vecteur.GetValeur(w), true);
+  }
+  TApplicateurSubstitutionRessource applicateur(ASubst);
+  TTransactionGardee transaction(ABase, false);
+  if (!applicateur.AppliquerSubstitution(0)) {
+    transaction.Annuler();
+    throw EEtapeRefusee(MsgProblemeSubstitutionRessources);
+  }
+  transaction.Valider();
+}
+
+}  // namespace nv
