@@ -16,6 +16,7 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "storage/timetable/corrections_salles.h"
 #include "storage/timetable/corrections_version13.h"
+#include "storage/timetable/corrections_version13_cours.h"
 
 namespace nv {
 
@@ -269,9 +270,14 @@ void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
     case E::L13_VerifierCours: VerifierCours(FBase); return;
     case E::L21_IdentifiantCoursFils: VerifierIdentifiantsCoursFils(FBase); return;
     case E::L04_PonderationsAlternances: CorrigerPonderationsEtAlternancesDesFils(FBase); return;
+    case E::L05_RelationsSubstituts: CorrigerRelationsDesSubstituts(FBase); return;
     case E::L06_CodesAHE: ConvertirCodesAHE(FBase); return;
     case E::L08_PrecisionsSallesExclusives: CorrigerPrecisionsSallesExclusives(FBase); return;
     case E::L09_FilsVolatils: CorrigerCoursFilsVolatiles(FBase); return;
+    case E::L10_DomainesSallesEtNumerotationFils:
+      CorrigerDomainesSalles(FBase);
+      RenumeroterCoursFils(FBase);
+      return;
     case E::L14_ModesRepartition: {
       // The modes as loaded are kept for the conversion of the old precisions that may follow.
       for (const auto& [cours, mode] : ReinitialiserModesRepartition(FBase)) FModesCharges.emplace(cours, mode);
@@ -279,6 +285,11 @@ void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
     }
     case E::ConvertirAnciennesPrecisions: nv::ConvertirAnciennesPrecisions(FBase, &FModesCharges); return;
     case E::AffichageElevesParClasse: CorrigerAffichageElevesParNiveau(FBase); return;
+    case E::GroupesRelationsCours:
+      // The question of extracting the courses corrected takes its default answer (No): a server has no
+      // operator.
+      CorrigerNomsDeGroupesDesPrecisions(FBase);
+      return;
     case E::ReinitialiserApplication:
       // The engine's part (the violation manager told, the relaxation set following it) runs here, once
       // a load; the application's refreshes of the step follow.

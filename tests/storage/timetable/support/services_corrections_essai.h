@@ -1,13 +1,14 @@
 // Recording doubles of the services that the after-load corrections call, writing into the in-memory
 // tables as the services would: the AHE (code and labels), the teachers' AHE entries (creation, duration,
 // deletion of several), and the direct service of the course relations (the named precisions of a
-// relation; the other methods note their call only), and the course service's change of a resource on
-// some weeks (the other course methods note their call only); and a double of the configuration
-// block's service setting the pupils' display in the base's block. Each call is noted as a line ("AHE.ModifierCode 3
-// 2412", "RelationProfAHE.ModifierDuree 4 5", "RessourceCours.ModifierPrecisionDeRelation 7 1 2 0 0 ");
-// `Echec` makes every call raise before anything is written. `Enregistrer` puts them on the proxy list
-// of a base (a list of its own when the base has none), over any double registered before; they take
-// themselves off the list when destroyed.
+// relation, a relation created from its record; the other methods note their call only), the course service's change of
+// a resource on some weeks and of a relation's weeks (a relation left without weeks deleted; the other course methods
+// note their call only), the course writer's rewrite of a course (an identifier 0 given the next one); and a double of
+// the configuration block's service setting the pupils' display in the base's block. Each call is noted as a line
+// ("AHE.ModifierCode 3 2412", "RelationProfAHE.ModifierDuree 4 5", "RessourceCours.ModifierPrecisionDeRelation 7 1 2 0
+// 0 "); `Echec` makes every call raise before anything is written. `Enregistrer` puts them on the proxy list of a base
+// (a list of its own when the base has none), over any double registered before; they take themselves off the list when
+// destroyed.
 //
 // Ownership: the test owns the doubles; the base is borrowed. Header only; one thread.
 #pragma once
@@ -37,15 +38,16 @@ class TServicesCorrectionsEssai : public TObjetInterfacable,
                                   public virtual IServiceAHE,
                                   public virtual TNonAttendu<IServiceRelationProfAHE>,
                                   public virtual TNonAttendu<IServiceRessourceCoursDirect>,
-                                  public virtual TNonAttendu<IServiceCours> {
+                                  public virtual TNonAttendu<IServiceCours>,
+                                  public virtual TNonAttendu<IServiceCours_DirectBasNiveau> {
   NV_CLASSE(TServicesCorrectionsEssai, TObjetInterfacable)
  public:
   TServicesCorrectionsEssai() : TObjetInterfacable(false) {}
   ~TServicesCorrectionsEssai() override {
     if (!FBase) return;
     if (TListeProxiesServicesInvocables* proxies = FBase->ListeProxies())
-      for (const TGUID& service :
-           {IServiceAHE::IID, IServiceRelationProfAHE::IID, IServiceRessourceCoursDirect::IID, IServiceCours::IID})
+      for (const TGUID& service : {IServiceAHE::IID, IServiceRelationProfAHE::IID, IServiceRessourceCoursDirect::IID,
+                                   IServiceCours::IID, IServiceCours_DirectBasNiveau::IID})
         proxies->SetProxy(service, nullptr);
     if (FBase->ListeProxies() == FListePropre.get()) TSetupBaseXi::SetListeProxies(FBase, nullptr);
   }
@@ -64,6 +66,9 @@ class TServicesCorrectionsEssai : public TObjetInterfacable,
         IServiceRessourceCoursDirect::IID,
         NouveauProxy(IServiceRessourceCoursDirect::IID, static_cast<IServiceRessourceCoursDirect*>(this)));
     proxies->SetProxy(IServiceCours::IID, NouveauProxy(IServiceCours::IID, static_cast<IServiceCours*>(this)));
+    proxies->SetProxy(
+        IServiceCours_DirectBasNiveau::IID,
+        NouveauProxy(IServiceCours_DirectBasNiveau::IID, static_cast<IServiceCours_DirectBasNiveau*>(this)));
   }
 
   // IServiceAHE
@@ -122,9 +127,12 @@ class TServicesCorrectionsEssai : public TObjetInterfacable,
   }
 
   // IServiceRessourceCoursDirect
-  void CreerSurModele(TypeRelationCoursRessource&, uint32_t& ANumeroCree) override {
-    Noter("RessourceCours.CreerSurModele");
-    ANumeroCree = 0;
+  void CreerSurModele(TypeRelationCoursRessource& ARelation, uint32_t& ANumeroCree) override {
+    Noter("RessourceCours.CreerSurModele " + N(ARelation.NumeroCours) + " " +
+          N(static_cast<uint32_t>(ARelation.GenreRessource)) + " " + N(ARelation.NumeroRessource) + " " +
+          ARelation.DomaineRelation.ToString());
+    ARelation.Ident = 91000 + static_cast<uint32_t>(Appels.size());
+    ANumeroCree = FBase->FRelationCoursRessource->CreerArticle(ARelation);
   }
   void ModifierSurModele(uint32_t ARelation, TypeRelationCoursRessource&) override {
     Noter("RessourceCours.ModifierSurModele " + N(ARelation));
@@ -165,10 +173,26 @@ class TServicesCorrectionsEssai : public TObjetInterfacable,
           N(static_cast<uint32_t>(AModalite)));
     return {};
   }
-  TypeRefus SetDomaineRelationCoursRessource(uint32_t ARelation, TypeDomaine, TypeOptionsModifRessource,
+  TypeRefus SetDomaineRelationCoursRessource(uint32_t ARelation, TypeDomaine ADomaine, TypeOptionsModifRessource,
                                              const TCardinalDynArray&) override {
     Noter("Cours.SetDomaineRelationCoursRessource " + N(ARelation));
+    TXiRelationCoursRessource& relations = *FBase->FRelationCoursRessource;
+    if (!relations.Existe(ARelation)) return {};
+    if ((ADomaine * TypeDomaine::DomainePlein()).EstVide()) {
+      relations.DetruireArticle(ARelation);
+      return {};
+    }
+    TypeRelationCoursRessource r = relations.Get(ARelation);
+    r.DomaineRelation = ADomaine;
+    relations.ModifierArticle(ARelation, r);
     return {};
+  }
+
+  // IServiceCours_DirectBasNiveau
+  void DoModifierCours(uint32_t ACours, TypeCours& AContenu) override {
+    Noter("Direct.DoModifierCours " + N(ACours) + " " + N(AContenu.IdentifiantCours));
+    if (AContenu.IdentifiantCours == 0) AContenu.IdentifiantCours = FBase->FCours->GetNewCompteurIdentifiant();
+    FBase->FCours->ModifierArticle(ACours, AContenu);
   }
   // The weeks move between the course's relations of the resources named: taken from the one replaced
   // or removed (a relation left without weeks is deleted), given to the new one (its relation widened,
@@ -219,7 +243,9 @@ class TServicesCorrectionsEssai : public TObjetInterfacable,
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
     return TrouverInterface<IServiceAHE>(this, iid, obj) || TrouverInterface<IServiceRelationProfAHE>(this, iid, obj) ||
            TrouverInterface<IServiceRessourceCoursDirect>(this, iid, obj) ||
-           TrouverInterface<IServiceCours>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+           TrouverInterface<IServiceCours>(this, iid, obj) ||
+           TrouverInterface<IServiceCours_DirectBasNiveau>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 
  private:
