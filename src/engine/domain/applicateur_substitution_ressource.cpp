@@ -8,6 +8,7 @@
 #include "engine/domain/occupation.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/ponderations_calendriers.h"
+#include "kernel/proxies_services.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/requetes_alternance.h"
 #include "model/params/requetes_domaines.h"
@@ -23,10 +24,11 @@ using Q = TypeGenrePeriode;
 using Post = TApplicateurSubstitutionRessource::TypePost;
 using OM = TypeOptionModifRessource;
 
+// The service of the base's proxy list ("Service non recensé" when it has none).
 template <class I>
-IPtr<I> Service(TBaseXiZYV& ABase, const char* ANom) {
-  IPtr<I> service = ABase.GetService<I>();
-  if (!service) throw Exception(std::string("Service absent : ") + ANom);
+IPtr<I> Service(TBaseXiZYV& ABase) {
+  IPtr<I> service;
+  GetService(ABase.ListeProxies(), service);
   return service;
 }
 
@@ -58,6 +60,12 @@ TypeDomaine TApplicateurSubstitutionRessource::Freq(TypeGenrePeriode APeriode) c
   return Base().FParametresAnnee->DomainesFrequences()[static_cast<size_t>(f)] * TypeDomaine::DomainePlein();
 }
 
+std::vector<uint32_t> TApplicateurSubstitutionRessource::Cles() const {
+  std::vector<uint32_t> cles;
+  for (const auto& [relation, vecteur] : FSubst.Vecteurs()) cles.push_back(relation);
+  return cles;
+}
+
 TypeDomaine TApplicateurSubstitutionRessource::Periodes(const TypeDomaine& ADomaine, uint32_t ACalendrier) const {
   return Base().FRequetesDomaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(
              ADomaine * TypeDomaine::DomainePlein(), ACalendrier) *
@@ -69,7 +77,7 @@ bool TApplicateurSubstitutionRessource::AppliquerSubstitution(uint32_t ARestrein
   TSauvegardeCourants sauvegarde{b.FCours, b.FRelationCoursRessource};
   FSalles.clear();
   FCours.clear();
-  IPtr<IServiceCours> cours = Service<IServiceCours>(b, "Cours");
+  IPtr<IServiceCours> cours = Service<IServiceCours>(b);
   cours->VerrouillerTousCompactages();
   bool resultat = false;
   auto terminer = [&] {
@@ -122,7 +130,7 @@ bool TApplicateurSubstitutionRessource::DeposerCoursConcernes() {
     adeposer[k] = adeposer[k] + d;
   }
   FInfosPoseCours.emplace();
-  IPtr<IServiceCours> cours = Service<IServiceCours>(b, "Cours");
+  IPtr<IServiceCours> cours = Service<IServiceCours>(b);
   TypeOptionsDeposeCours options;
   options.Inclure(TypeOptionDeposeCours::cAutoriserDeposeVerrouilles);
   options.Inclure(TypeOptionDeposeCours::cEtendreDeposeQuinzaineNonPlacee);
@@ -138,8 +146,7 @@ bool TApplicateurSubstitutionRessource::DeposerCoursConcernes() {
 
 bool TApplicateurSubstitutionRessource::SeparerCoursNonHomogenes(uint32_t ARestreindreAuCours) {
   TBaseXiZYV& b = Base();
-  std::vector<uint32_t> cles;
-  for (const auto& [rk, v] : FSubst.Vecteurs()) cles.push_back(rk);
+  const std::vector<uint32_t> cles = Cles();
   for (uint32_t rk : cles) {
     TypeRelationCoursRessource relation{};
     if (!b.FRelationCoursRessource->TryGet(rk, relation)) continue;
@@ -162,7 +169,7 @@ bool TApplicateurSubstitutionRessource::SeparerCoursNonHomogenes(uint32_t ARestr
       if (!Vide(reste) && pereOuFils) {
         const std::set<uint32_t> l = ListerCoursDeMemeIdentifiant(k);
         uint32_t cree = 0;
-        Service<IServiceCours>(b, "Cours")->Fractionner(k, Periodes(p, c.NumeroCalendrier), cree);
+        Service<IServiceCours>(b)->Fractionner(k, Periodes(p, c.NumeroCalendrier), cree);
         EnregistrerCousins(k, p, l);
         v.AffecterSurDomaine(reste, 0);
         return true;
@@ -179,9 +186,8 @@ bool TApplicateurSubstitutionRessource::SeparerCoursNonHomogenes(uint32_t ARestr
       e->Periode = Q::SemaineA;
       e->Domaine = b.FCours->Get(k).DomainePotentiel;
       if (Dans(p, pb)) e->Post = Post::cFixSupprimer;
-      const TCardinalDynArray copies = Service<IServiceCoursDirect>(b, "CoursDirect")
-                                           ->Dupliquer({k}, 0, p.EnDomaineHebdomadaire(), 0,
-                                                       TypeModeDuplicationCours::dupCreerSurModeleAccepterFils);
+      const TCardinalDynArray copies = Service<IServiceCoursDirect>(b)->Dupliquer(
+          {k}, 0, p.EnDomaineHebdomadaire(), 0, TypeModeDuplicationCours::dupCreerSurModeleAccepterFils);
       if (copies.empty() || copies[0] == 0) return false;
       const uint32_t kb = copies[0];
       l.insert(kb);
@@ -216,8 +222,7 @@ bool TApplicateurSubstitutionRessource::SeparerCoursNonHomogenes(uint32_t ARestr
 
 bool TApplicateurSubstitutionRessource::TransfererSubstitutions(uint32_t ARestreindreAuCours) {
   TBaseXiZYV& b = Base();
-  std::vector<uint32_t> cles;
-  for (const auto& [rk, v] : FSubst.Vecteurs()) cles.push_back(rk);
+  const std::vector<uint32_t> cles = Cles();
   for (uint32_t rk : cles) {
     TypeRelationCoursRessource relation{};
     if (!b.FRelationCoursRessource->TryGet(rk, relation)) continue;
@@ -257,7 +262,7 @@ bool TApplicateurSubstitutionRessource::TransfererSubstitutions(uint32_t ARestre
 bool TApplicateurSubstitutionRessource::Transferer(uint32_t ARelation, uint32_t ACours, TypeGenreRessource AGenre,
                                                    uint32_t ANouvelle, TypeDomaine AX, const TypeDomaine& ABase) {
   TBaseXiZYV& b = Base();
-  IPtr<IServiceCours> cours = Service<IServiceCours>(b, "Cours");
+  IPtr<IServiceCours> cours = Service<IServiceCours>(b);
   if (Dans(ABase, AX)) AX = b.FCours->Get(ACours).DomainePotentiel * Filtre();
   MarquerRessourceAMettreAJour(AGenre, ANouvelle);
   const TypeOptionsModifRessource sansComposantes{OM::cSansGererComposantes};
@@ -285,12 +290,12 @@ void TApplicateurSubstitutionRessource::ModifierQuinzaineCours(uint32_t ACours, 
                                                                const TypeDomaine& AP) {
   TBaseXiZYV& b = Base();
   uint32_t cree = 0;
-  Service<IServiceCours>(b, "Cours")->Fractionner(ACours, Periodes(AP, b.FCours->Get(ACours).NumeroCalendrier), cree);
+  Service<IServiceCours>(b)->Fractionner(ACours, Periodes(AP, b.FCours->Get(ACours).NumeroCalendrier), cree);
   TypeCours c = b.FCours->Get(ACours);
   c.Periode = APeriode;
   if (c.AlternanceAutomatique && b.FRequetesAlternance)
     c.NumeroAlternance = b.FRequetesAlternance->DeterminerNumeroAlternanceDuCours(c);
-  Service<IServiceCours_DirectBasNiveau>(b, "Cours_DirectBasNiveau")->DoModifierCours(ACours, c);
+  Service<IServiceCours_DirectBasNiveau>(b)->DoModifierCours(ACours, c);
   MarquerRessourcesDuCoursAMettreAJour(ACours);
 }
 
@@ -351,8 +356,7 @@ void TApplicateurSubstitutionRessource::EtendreSubstitutionAuDuplicata(uint32_t 
                                                                        const TypeDomaine& ADsource,
                                                                        const TypeDomaine& ADcible) {
   TBaseXiZYV& b = Base();
-  std::vector<uint32_t> cles;
-  for (const auto& [rk, v] : FSubst.Vecteurs()) cles.push_back(rk);
+  const std::vector<uint32_t> cles = Cles();
   const TypeDomaine potentielY = b.FCours->Get(AY).DomainePotentiel;
   for (uint32_t rk : cles) {
     TypeRelationCoursRessource r{};
@@ -374,7 +378,7 @@ void TApplicateurSubstitutionRessource::EtendreSubstitutionAuDuplicata(uint32_t 
 
 bool TApplicateurSubstitutionRessource::ReposerCours() {
   TBaseXiZYV& b = Base();
-  IPtr<IServiceCours> cours = Service<IServiceCours>(b, "Cours");
+  IPtr<IServiceCours> cours = Service<IServiceCours>(b);
   bool resultat = true;
   for (const auto& [c, e] : *FInfosPoseCours) {
     if (!b.FCours->Existe(c) || b.FCours->Get(c).Parente != TypeParenteCours::CoursFils) continue;
@@ -419,9 +423,9 @@ void TApplicateurSubstitutionRessource::SupprimerSeancesQuinzaineAbsente() {
       if (b.FCours->Get(f).Periode == *absente) absentes.push_back(f);
   }
   if (absentes.empty()) return;
-  Service<IServiceCours>(b, "Cours")
-      ->Supprimer(absentes, TypeOptionsSuppressionCours{TypeOptionSuppressionCours::cAutoriserSuppressionVerrouilles,
-                                                        TypeOptionSuppressionCours::cSupprimerAussiSurDomaineCloture});
+  Service<IServiceCours>(b)->Supprimer(
+      absentes, TypeOptionsSuppressionCours{TypeOptionSuppressionCours::cAutoriserSuppressionVerrouilles,
+                                            TypeOptionSuppressionCours::cSupprimerAussiSurDomaineCloture});
 }
 
 void TApplicateurSubstitutionRessource::CorrigerDomainesRelationDuCours(uint32_t ACours, TypeGenreRessource AGenre,
@@ -460,14 +464,13 @@ void TApplicateurSubstitutionRessource::CorrigerDomaineRelation(uint32_t ARelati
   const TypeCours c = b.FCours->Get(ACours);
   const TypeDomaine autre = Freq(AQ == Q::SemaineA ? Q::SemaineB : Q::SemaineA) * c.DomainePotentiel;
   if (Dans(r.DomaineRelation, autre)) {
-    Service<IServiceCours>(b, "Cours")
-        ->SetDomaineRelationCoursRessource(
-            ARelation, TypeDomaine::DomaineVide(),
-            TypeOptionsModifRessource{OM::cSupprimerDePereSiInutilisee, OM::cSansGererComposantes}, {});
+    Service<IServiceCours>(b)->SetDomaineRelationCoursRessource(
+        ARelation, TypeDomaine::DomaineVide(),
+        TypeOptionsModifRessource{OM::cSupprimerDePereSiInutilisee, OM::cSansGererComposantes}, {});
     return;
   }
   r.DomaineRelation = Periodes(r.DomaineRelation + autre * ADomaineMonoquinzaine, c.NumeroCalendrier);
-  Service<IServiceCours_DirectBasNiveau>(b, "Cours_DirectBasNiveau")->DoModifierRelationCoursRessource(ARelation, r);
+  Service<IServiceCours_DirectBasNiveau>(b)->DoModifierRelationCoursRessource(ARelation, r);
 }
 
 }  // namespace nv

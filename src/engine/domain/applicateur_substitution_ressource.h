@@ -10,7 +10,7 @@
 // Every change goes through the course interface (`IServiceCours`), the course writer
 // (`IServiceCours_DirectBasNiveau`) and the direct course service's duplication (`IServiceCoursDirect`) of
 // the proxy list of the substitution's base, so that each is checked and journalled like a client's; a
-// missing one raises "Service absent : <name>". That base must be the current one (the calendar's weeks and
+// missing one raises "Service non recensé {GUID}". That base must be the current one (the calendar's weeks and
 // the marks of the resources to bring up to date are the current base's).
 //
 // `AppliquerSubstitution` answers false when a course could not be taken off the grid, when a transfer
@@ -27,6 +27,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "core/domaine.h"
 #include "engine/domain/substitution_ressources.h"
@@ -73,6 +74,8 @@ class TApplicateurSubstitutionRessource {
   TBaseXiZYV& Base() const;
   TypeDomaine Freq(TypeGenrePeriode APeriode) const;
   TypeDomaine Periodes(const TypeDomaine& ADomaine, uint32_t ACalendrier) const;
+  // The relations of the substitution, in key order (the walks add keys as they go).
+  std::vector<uint32_t> Cles() const;
   TypeDomaine Filtre() const { return FSubst.FDomaineFiltre * TypeDomaine::DomainePlein(); }
 
   bool DeposerCoursConcernes();

@@ -9,6 +9,7 @@
 #include "engine/domain/maintenance_cours.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/ponderations_calendriers.h"
+#include "kernel/proxies_services.h"
 #include "model/timetable/service_zyv_cours.h"
 
 namespace nv {
@@ -18,10 +19,11 @@ namespace {
 using G = TypeGenreRessource;
 using S = TypeStatutCours;
 
+// The service of the base's proxy list ("Service non recensé" when it has none).
 template <class I>
-IPtr<I> ServiceRequis(TBaseXiZYV& ABase, const char* ANom) {
-  IPtr<I> service = ABase.GetService<I>();
-  if (!service) throw Exception(std::string("Service absent : ") + ANom);
+IPtr<I> ServiceRequis(TBaseXiZYV& ABase) {
+  IPtr<I> service;
+  GetService(ABase.ListeProxies(), service);
   return service;
 }
 
@@ -84,7 +86,7 @@ void CorrigerRelationsDesSubstituts(TBaseXiZYV& ABase) {
           genre == G::PartieDivision && (!ABase.FPartieDeClasse->Existe(relation.NumeroRessource) ||
                                          relation.NumeroRessource == ABase.FPartieDeClasse->NumeroArticleVide());
       if (repetee || partieInvalide) {
-        if (!service) service = ServiceRequis<IServiceCours>(ABase, "Cours");
+        if (!service) service = ServiceRequis<IServiceCours>(ABase);
         Retirer(*service, r);
       } else if (genre == G::Groupe) {
         groupes.push_back(r);
@@ -93,7 +95,7 @@ void CorrigerRelationsDesSubstituts(TBaseXiZYV& ABase) {
   }
   for (uint32_t r : groupes) {
     if (!relations.Existe(r) || GroupeConvientAuCours(ABase, relations.Get(r))) continue;
-    if (!service) service = ServiceRequis<IServiceCours>(ABase, "Cours");
+    if (!service) service = ServiceRequis<IServiceCours>(ABase);
     Retirer(*service, r);
   }
 }
@@ -112,7 +114,7 @@ void RenumeroterCoursFils(TBaseXiZYV& ABase) {
     for (uint32_t fils : table.ListeFils(pere)) {
       TypeCours articleFils = table.Get(fils);
       if (articleFils.IdentifiantCours == x) {
-        if (!ecrivain) ecrivain = ServiceRequis<IServiceCours_DirectBasNiveau>(ABase, "Cours_DirectBasNiveau");
+        if (!ecrivain) ecrivain = ServiceRequis<IServiceCours_DirectBasNiveau>(ABase);
         articleFils.IdentifiantCours = 0;
         ecrivain->DoModifierCours(fils, articleFils);
         articleFils = table.Get(fils);
@@ -157,7 +159,7 @@ void CorrigerDomainesSalles(TBaseXiZYV& ABase) {
       TypeRelationCoursRessource salle = relations.Get(r);
       if (relations.NumeroArticleDuCoursDeRessource(fils.NumeroCoursPere, G::Salle, salle.NumeroRessource) != 0)
         continue;
-      if (!service) service = ServiceRequis<IServiceRessourceCoursDirect>(ABase, "RessourceCoursDirect");
+      if (!service) service = ServiceRequis<IServiceRessourceCoursDirect>(ABase);
       salle.Ident = 0;
       salle.NumeroCours = fils.NumeroCoursPere;
       uint32_t cree = 0;

@@ -22,7 +22,7 @@
 //   whose children then overlap is made simple or taken off its place (`SimplifierCoursPereSiFilsSuperposes`);
 //   the courses so corrected are answered (a server has no extraction to offer them to).
 // A relation removed is given the empty domain through `IServiceCours.SetDomaineRelationCoursRessource`;
-// a refusal leaves it as it was. A missing service raises "Service absent : <name>".
+// a refusal leaves it as it was. A missing service raises "Service non recensé {GUID}".
 //
 // The cursors of the tables walked are put back, also when an exception passes. No state. Threads: the
 // thread that works on the base.

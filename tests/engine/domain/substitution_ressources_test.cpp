@@ -91,6 +91,7 @@ TEST(SubstitutionRessources, FormeDeFluxRelationEtSesCinquanteDeuxSalles) {
 
   flux.Seek(0, soBeginning);
   UniqueObjet<TObject> lu(f->DeserialiserObjet(nullptr));
+  // varies: read back from bytes, the object is of the class they name
   auto* relue = dynamic_cast<TSubstitutionRessources*>(lu.get());
   ASSERT_NE(relue, nullptr);
   EXPECT_EQ(relue->FIBase, 3u);

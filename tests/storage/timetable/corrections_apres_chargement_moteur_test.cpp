@@ -24,6 +24,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 #include "storage/timetable/corrections_apres_chargement.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
+#include "storage/timetable/support/etapes_choisies_essai.h"
 
 namespace nv::test {
 namespace {
@@ -121,25 +122,6 @@ TEST(EtapesApresChargementMoteur, Row9DropsTheVolatileFlagPastTheArrangementThre
     EXPECT_TRUE(B->FCours->Get(simple).CoursFilsVolatiles) << "not a father: left alone";
   }
 }
-
-// The server's steps of the rows given alone.
-class EtapesChoisies : public IEtapesApresChargement {
- public:
-  EtapesChoisies(TBaseXiZYV& ABase, std::set<TypeEtapeApresChargement> AEtapes)
-      : FServeur(ABase), FEtapes(std::move(AEtapes)) {}
-  void Executer(TypeEtapeApresChargement AEtape) override {
-    if (FEtapes.count(AEtape)) FServeur.Executer(AEtape);
-  }
-  uint32_t CompteurIdentsCours() override { return FServeur.CompteurIdentsCours(); }
-  uint32_t CompteurIdentsRelationsCoursRessource() override { return FServeur.CompteurIdentsRelationsCoursRessource(); }
-  bool EstModifiee() override { return false; }
-  bool EnCreationOuConversion() override { return false; }
-  std::string PaysParDefautLettres() override { return {}; }
-
- private:
-  TEtapesApresChargementServeur FServeur;
-  std::set<TypeEtapeApresChargement> FEtapes;
-};
 
 TEST(EtapesApresChargementMoteur, Row3BringsEachCoursesParentageToItsRelations) {
   using Pa = TypeParenteCours;

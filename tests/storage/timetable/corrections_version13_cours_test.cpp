@@ -14,6 +14,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 #include "storage/timetable/corrections_apres_chargement.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
+#include "storage/timetable/support/etapes_choisies_essai.h"
 #include "storage/timetable/support/services_corrections_essai.h"
 
 namespace nv::test {
@@ -176,25 +177,6 @@ TEST_F(CorrectionsCoursVersion13, NomsDeGroupesPartagesParDeuxRelationsEffaces) 
                                       "RessourceCours.ModifierPrecisionDeRelation " + N(r3) + " 8 0 0 0 "}))
       << "the group name alone: precision value 8";
 }
-
-// The server's steps of the rows given alone.
-class EtapesChoisies : public IEtapesApresChargement {
- public:
-  EtapesChoisies(TBaseXiZYV& ABase, std::set<TypeEtapeApresChargement> AEtapes)
-      : FServeur(ABase), FEtapes(std::move(AEtapes)) {}
-  void Executer(TypeEtapeApresChargement AEtape) override {
-    if (FEtapes.count(AEtape)) FServeur.Executer(AEtape);
-  }
-  uint32_t CompteurIdentsCours() override { return 0; }
-  uint32_t CompteurIdentsRelationsCoursRessource() override { return 0; }
-  bool EstModifiee() override { return false; }
-  bool EnCreationOuConversion() override { return false; }
-  std::string PaysParDefautLettres() override { return {}; }
-
- private:
-  TEtapesApresChargementServeur FServeur;
-  std::set<TypeEtapeApresChargement> FEtapes;
-};
 
 TEST_F(CorrectionsCoursVersion13, LignesCinqEtDixSelonVersion) {
   using E = TypeEtapeApresChargement;
