@@ -4,7 +4,8 @@
 // deleted; a relation's weeks changed, a room added) and notes each call: a key or a week's value that
 // designates no relation or no room refused before anything is written; a vector of zeros changing
 // nothing; a weekly course whose A weeks get one room and B weeks another becoming an A and a B course
-// put back at the former place; an imposed course locked again; a refused placing rolling the whole
+// put back at the former place; the weeks on which the vector names the relation's own room, or that the
+// filter leaves out, untouched; an imposed course locked again; a refused placing rolling the whole
 // application back; the room weeks of a single-fortnight course corrected by its period.
 #include "services/courses/application_substitution_ressources.h"
 
@@ -271,7 +272,7 @@ class SubstitutionRessources : public ::testing::Test {
   uint32_t S0 = 0, SA = 0, SB = 0;
 };
 
-TEST_F(SubstitutionRessources, UneValeurQuiNEstPasUneSalleOuUneCleSansRelationRefuseeAvantToute_ecriture) {
+TEST_F(SubstitutionRessources, UneValeurQuiNEstPasUneSalleOuUneCleSansRelationRefuseeAvantToutEcriture) {
   const uint32_t k = Cours(TypeEtatCours::Pose);
   const uint32_t r = B.Relation(k, G::Salle, S0, Semaines(1, 10));
   const uint32_t prof = B.Article(*B->FProfesseur, [](TypeProfesseur& p) { p.Nom = "P"; });
@@ -350,6 +351,36 @@ TEST_F(SubstitutionRessources, CoursImposeReverrouilleEtPlacementRefuseAnnuleTou
     EXPECT_EQ(B->FCours->Get(k).DomaineCours, Semaines(1, 10));
     EXPECT_EQ(Salles(k), "S0:" + Semaines(1, 10).ToString()) << "rolled back: the old room";
     EXPECT_EQ(Services.Verrous, 0);
+  }
+}
+
+TEST_F(SubstitutionRessources, SemainesDeLaSalleElleMemeOuHorsDuFiltreLaisseesEnPlace) {
+  const TypeDomaine annee = Semaines(1, 20);
+  const struct {
+    const char* Nom;
+    TypeDomaine Filtre;
+    bool SallePropreAvant;  // the vector names the relation's own room on weeks 1-10
+  } cas[] = {
+      {"own room on the first period", TypeDomaine::DomainePlein(), true},
+      {"filter on the second period", Semaines(11, 52), false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Services.Appels.clear();
+    const uint32_t k = Cours(TypeEtatCours::Pose, Q::SemaineAB, TypeParenteCours::CoursSimple, 0, annee);
+    const uint32_t r = B.Relation(k, G::Salle, S0, annee);
+    TSubstitutionRessources subst(B.Rang(), c.Filtre);
+    subst.Vecteur(r).AffecterSurDomaine(annee, SA);
+    if (c.SallePropreAvant) subst.Vecteur(r).AffecterSurDomaine(Semaines(1, 10), S0);
+    AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst);
+    const TCardinalDynArray s0 = B->FRelationCoursRessource->NumerosArticlesDuCoursDeRessource(k, G::Salle, S0);
+    ASSERT_EQ(s0.size(), 1u);
+    EXPECT_EQ(B->FRelationCoursRessource->Get(s0[0]).DomaineRelation, Semaines(1, 10)) << "the first period kept";
+    const TCardinalDynArray sa = B->FRelationCoursRessource->NumerosArticlesDuCoursDeRessource(k, G::Salle, SA);
+    ASSERT_EQ(sa.size(), 1u);
+    EXPECT_TRUE((Semaines(11, 20) - B->FRelationCoursRessource->Get(sa[0]).DomaineRelation).EstVide())
+        << "the second period substituted";
+    EXPECT_EQ(Etat(k), "Pose 12 SemaineAB") << "a weekly course whose fortnights agree is not split";
   }
 }
 
