@@ -238,7 +238,9 @@ bool TContexteContraintesCours::JourDeLaPlaceEstAEvaluer(uint32_t APlace) const 
 
 void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
   FermerPlacesOuCousinGenant();
-  FNombreFilsAvecRessource = 0;
+  // The children kept stand while the tables their search reads do (without queries, one evaluation).
+  const TRequetesRessource* requetes = FBase.FRequetesRessource;
+  if (!requetes || !FCleFils.Valide(requetes->TablesLues())) ++FGenerationFils;
   ++FNumeroEvaluation;
   RecueilPartage = TypeRecueilPartage();
   // A table that no copy shares any more is opened again with its storage; a shared one stays closed
@@ -250,7 +252,6 @@ void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
 }
 
 void TContexteContraintesCours::FermerPlacesOuCousinGenant() {
-  FNombreFilsAvecRessource = 0;
   if (FPlacesOuCousinGenant) FPlacesOuCousinGenant->Fermer();
 }
 
@@ -275,10 +276,9 @@ void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinC
       if (!EstPereHeterogene(*cousin)) {
         RechercherPlacesGenantesDuCours(ANumeroCours, genre, numero, AModePartiesFantomes);
       } else {
-        ParcourirFilsParNumero(FBase, ANumeroCours, genre, numero, TypeDomaine::DomainePlein(), [&](uint32_t AFils) {
-          RechercherPlacesGenantesDuCours(AFils, genre, numero, AModePartiesFantomes);
-          return false;
-        });
+        // A copy: the search for the evaluated father's children may add to the answers kept.
+        FFilsCousin = FilsAvecRessource(ANumeroCours, genre, numero);
+        for (uint32_t fils : FFilsCousin) RechercherPlacesGenantesDuCours(fils, genre, numero, AModePartiesFantomes);
       }
     }
   }
@@ -296,27 +296,31 @@ void TContexteContraintesCours::RechercherPlacesGenantesDuCours(uint32_t ACousin
     return;
   }
   if (!FBase.FCours->Existe(CoursAEvaluer.Numero)) return;
-  for (uint32_t fils : FilsEvaluesAvecRessource(AGenre, ANumero))
+  for (uint32_t fils : FilsAvecRessource(CoursAEvaluer.Numero, AGenre, ANumero))
     AjouterPlacesGenantesDuCousin(fils, ACousin, AModePartiesFantomes);
 }
 
-const std::vector<uint32_t>& TContexteContraintesCours::FilsEvaluesAvecRessource(G AGenre, uint32_t ANumero) {
-  for (size_t i = 0; i < FNombreFilsAvecRessource; ++i)
-    if (FFilsAvecRessource[i].Pere == CoursAEvaluer.Numero && FFilsAvecRessource[i].Genre == AGenre &&
-        FFilsAvecRessource[i].Numero == ANumero)
-      return FFilsAvecRessource[i].Fils;
-  if (FNombreFilsAvecRessource == FFilsAvecRessource.size()) FFilsAvecRessource.emplace_back();
-  TypeFilsAvecRessource& entree = FFilsAvecRessource[FNombreFilsAvecRessource];
-  entree.Pere = CoursAEvaluer.Numero;
+const std::vector<uint32_t>& TContexteContraintesCours::FilsAvecRessource(uint32_t APere, G AGenre, uint32_t ANumero) {
+  if (FFilsAvecRessource.size() <= APere) FFilsAvecRessource.resize(size_t{APere} + 1);
+  std::vector<TypeFilsAvecRessource>& duPere = FFilsAvecRessource[APere];
+  TypeFilsAvecRessource* libre = nullptr;
+  for (TypeFilsAvecRessource& e : duPere) {
+    if (e.Generation != FGenerationFils) {
+      if (!libre) libre = &e;
+      continue;
+    }
+    if (e.Genre == AGenre && e.Numero == ANumero) return e.Fils;
+  }
+  TypeFilsAvecRessource& entree = libre ? *libre : duPere.emplace_back();
+  entree.Generation = 0;
   entree.Genre = AGenre;
   entree.Numero = ANumero;
   entree.Fils.clear();
-  ParcourirFilsParNumero(FBase, CoursAEvaluer.Numero, AGenre, ANumero, TypeDomaine::DomainePlein(),
-                         [&](uint32_t AFils) {
-                           entree.Fils.push_back(AFils);
-                           return false;
-                         });
-  ++FNombreFilsAvecRessource;
+  ParcourirFilsParNumero(FBase, APere, AGenre, ANumero, TypeDomaine::DomainePlein(), [&](uint32_t AFils) {
+    entree.Fils.push_back(AFils);
+    return false;
+  });
+  entree.Generation = FGenerationFils;
   return entree.Fils;
 }
 

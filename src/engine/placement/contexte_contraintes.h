@@ -14,7 +14,9 @@
 // opened it closes it, and a copy then sees it closed and empty. The week-set arrays are the table's: it
 // keeps them, and its entries' storage, from one opening to the next (a context that opens again a
 // table no copy shares reuses it), so that a warm evaluation allocates nothing for them; an entry or
-// the window points at one of them while the table stays open.
+// the window points at one of them while the table stays open. The children of a father that hold a
+// resource, which the search reads for a father cousin and for the evaluated father, are kept from one
+// evaluation to the next while the tables the resource queries read hold their change stamps.
 //
 // The half-day records' per-start entries are lists the context keeps (`NouvellesEntreesDJ`), from one
 // evaluation to the next, so that the days and weeks alike show one list and a warm evaluation allocates
@@ -37,7 +39,9 @@
 #include "core/objet.h"
 #include "core/tableau_indices.h"
 #include "engine/domain/tableau_domaine.h"
+#include "engine/placement/cle_tables.h"
 #include "engine/placement/types_moteur.h"
+#include "model/params/requetes_ressource.h"
 #include "model/shared/genres_ressource.h"
 #include "model/shared/genres_semaines.h"
 #include "model/timetable/types_cours.h"
@@ -247,23 +251,28 @@ class TContexteContraintesCours : public TContexteContraintes {
                                        bool AModePartiesFantomes);
   void AjouterPlacesGenantesDuCousin(uint32_t ACours, uint32_t ACousin, bool AModePartiesFantomes);
   bool PartieFantomeDansCours(uint32_t ACousin) const;
-  // The children of the evaluated father that hold the resource, as ParcoursFilsAvecRessource finds
-  // them over every week: searched once per resource while the table of blocking places stays open.
-  const std::vector<uint32_t>& FilsEvaluesAvecRessource(TypeGenreRessource AGenre, uint32_t ANumero);
+  // The children of the father that hold the resource, as ParcoursFilsAvecRessource finds them over
+  // every week (read by number): kept from one evaluation to the next, by father then resource, while the
+  // tables the resource queries read hold the change stamps they had when an evaluation last opened the
+  // table of blocking places.
+  const std::vector<uint32_t>& FilsAvecRessource(uint32_t APere, TypeGenreRessource AGenre, uint32_t ANumero);
 
   TBaseXiZYV& FBase;
   // The lists of per-start entries (a deque: a list taken stays where it is), the first ones in use.
   std::deque<TypeEntreesDJ> FEntreesDJ;
   size_t FEntreesDJPrises = 0;
+  // FilsAvecRessource's answers by father number, those of another generation void (their storage taken
+  // by the next question of the father), and the key of the generation.
   struct TypeFilsAvecRessource {
-    uint32_t Pere = 0;
+    uint64_t Generation = 0;
     TypeGenreRessource Genre = TypeGenreRessource::Professeur;
     uint32_t Numero = 0;
     std::vector<uint32_t> Fils;
   };
-  // The first FNombreFilsAvecRessource entries are those of the table open; the storage is kept.
-  std::vector<TypeFilsAvecRessource> FFilsAvecRessource;
-  size_t FNombreFilsAvecRessource = 0;
+  std::vector<std::vector<TypeFilsAvecRessource>> FFilsAvecRessource;
+  uint64_t FGenerationFils = 1;
+  TCleTables<TRequetesRessource::NombreTablesLues> FCleFils;
+  std::vector<uint32_t> FFilsCousin;  // working storage: the children of a father cousin
   uint64_t FNumeroEvaluation = 0;
   // Kept closed after FermerPlacesOuCousinGenant, to be opened again when no copy shares it.
   std::shared_ptr<TTablePlacesOuCousinGenant> FPlacesOuCousinGenant;

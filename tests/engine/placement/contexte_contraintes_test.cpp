@@ -1,7 +1,8 @@
 // The evaluation contexts: the diagnostics that can never be switched off, emptying and copying, the
 // single place and day; the table of blocking places: the start slots at which a cousin collides with
-// the evaluated course (a table of cases), a father cousin seen through its children, an evaluated father
-// through its children and their fortnights, the resource to replace and the phantom parts, the
+// the evaluated course (a table of cases), a father cousin seen through its children, the children
+// holding the resource following the base from one evaluation to the next, an evaluated father through
+// its children and their fortnights, the resource to replace and the phantom parts, the
 // table shared by copies and closed by its opener, and a table opened again (empty, its storage reused
 // unless a copy still shares it).
 #include "engine/placement/contexte_contraintes.h"
@@ -174,6 +175,30 @@ TEST_F(ContexteCours, AFatherCousinIsSeenThroughItsChildrenHoldingTheResource) {
   B.Relation(fils, G::Professeur, Prof, W(1, 4));
   B.Relation(autre, G::Professeur, B.Professeur(), W(1, 4));
   EXPECT_EQ(Departs(pere, fils, W(1, 4)), (std::set<uint32_t>{1, 2})) << "recorded under the father";
+}
+
+// The children of a father holding the resource are kept from one evaluation to the next: a child given
+// the resource counts from the next evaluation on, for a father cousin and for the evaluated father.
+TEST_F(ContexteCours, TheChildrenHoldingTheResourceFollowTheBaseFromOneEvaluationToTheNext) {
+  const uint32_t pere = Place(20, 3, W(1, 4), TypeParenteCours::CoursPere);
+  const uint32_t fils = Place(2, 1, W(1, 4), TypeParenteCours::CoursFils, pere);
+  const uint32_t autre = Place(0, 1, W(1, 4), TypeParenteCours::CoursFils, pere);
+  B.Relation(fils, G::Professeur, Prof, W(1, 4));
+  EXPECT_EQ(Departs(pere, fils, W(1, 4)), (std::set<uint32_t>{1, 2}));
+  B.Relation(autre, G::Professeur, Prof, W(1, 4));
+  EXPECT_EQ(Departs(pere, fils, W(1, 4)), (std::set<uint32_t>{0, 1, 2})) << "a father cousin";
+
+  const uint32_t evalue = Place(0, 2, Tout, TypeParenteCours::CoursPere);
+  const uint32_t premier = Place(1, 1, Tout, TypeParenteCours::CoursFils, evalue);
+  const uint32_t second = Place(0, 1, Tout, TypeParenteCours::CoursFils, evalue);
+  B.Relation(evalue, G::Professeur, Prof, Tout);
+  B.Relation(premier, G::Professeur, Prof, Tout);
+  C.CoursAEvaluer.Numero = evalue;
+  const uint32_t cousin = Place(33, 1, W(5, 6));
+  B.Relation(cousin, G::Professeur, Prof, W(5, 6));
+  EXPECT_EQ(Departs(cousin, cousin, W(5, 6)), (std::set<uint32_t>{2}));
+  B.Relation(second, G::Professeur, Prof, Tout);
+  EXPECT_EQ(Departs(cousin, cousin, W(5, 6)), (std::set<uint32_t>{2, 3})) << "the evaluated father";
 }
 
 TEST_F(ContexteCours, AnEvaluatedFatherIsSeenThroughItsChildrenAndTheirFortnights) {
