@@ -3,6 +3,7 @@
 #include "engine/placement/contraintes_cours.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/domain/options_moteur.h"
@@ -505,6 +506,7 @@ void TJeuDeContraintesCours::PreparerContexteEvaluation(TypeModeEvaluationCours 
   contexte.OuvrirPlacesOuCousinGenant();
   ViderTableauIndices(contexte.NumerosMatieresAEvaluer);
   FMemoireMasques.Valider(base);  // emptied when the base has changed since the last evaluation
+  ValiderCousinsGardes();
 
   TypeDiagnostics inactifs = ADiagnosticsInactifs;
   contexte.CoursAEvaluerPlus.FilsDePereNonPlace = false;
@@ -803,6 +805,61 @@ void TJeuDeContraintesCours::ChercherCousinsRessource(TypeGenreRessource AGenre,
   // to the list in order.
   std::vector<uint32_t>& retenus = FCousinsRetenus;
   retenus.clear();
+  const TContexteContraintesCours& contexte = ContexteCours();
+  TypeCousinsGardes* gardes = nullptr;
+  if (!FPourSubstitut && !contexte.NumerosCousinsAIgnorer) {
+    const TXiClientServeur_* table = Base().TableDuGenreRessource(AGenre);
+    const uint32_t ressource = table ? table->NumArticleCourant() : 0;
+    const uint32_t cours = contexte.CoursAEvaluer.Numero;
+    if (FCousinsGardes.size() <= cours) FCousinsGardes.resize(size_t{cours} + 1);
+    for (TypeCousinsGardes& g : FCousinsGardes[cours]) {
+      const bool question =
+          g.Genre == AGenre && g.Ressource == ressource && g.Pere == contexte.CoursAEvaluerPlus.NumeroPere &&
+          g.FilsDePereNonPlace == contexte.CoursAEvaluerPlus.FilsDePereNonPlace &&
+          g.Automatique == FEnModeAutomatique && g.PartiesFantomes == FEnModePartiesFantomes && g.Domaine == ADomaine;
+      if (question && g.Generation == FGenerationCousins) {
+        retenus.assign(g.Relations.begin(), g.Relations.end());
+        gardes = &g;
+        break;
+      }
+      if (question || (!gardes && g.Generation != FGenerationCousins)) gardes = &g;
+      if (question) break;
+    }
+    if (!gardes || gardes->Generation != FGenerationCousins) {
+      if (!gardes) gardes = &FCousinsGardes[cours].emplace_back();
+      *gardes = {0,
+                 AGenre,
+                 ressource,
+                 contexte.CoursAEvaluerPlus.NumeroPere,
+                 contexte.CoursAEvaluerPlus.FilsDePereNonPlace,
+                 FEnModeAutomatique,
+                 FEnModePartiesFantomes,
+                 ADomaine,
+                 std::move(gardes->Relations)};
+      ChercherCousinsRessourceDansLaBase(AGenre, ADomaine);
+      gardes->Relations.assign(retenus.begin(), retenus.end());
+      gardes->Generation = FGenerationCousins;
+    }
+  } else {
+    ChercherCousinsRessourceDansLaBase(AGenre, ADomaine);
+  }
+  if (AListe.NombreElements != 0) {
+    for (uint32_t relation : retenus) AjouterIndiceDansTableau(relation, AListe);
+    return;
+  }
+  // Into an empty list, in order: written in place while its storage holds them.
+  for (uint32_t relation : retenus) {
+    if (AListe.Table && AListe.NombreElements < AListe.NombreMaxElements)
+      AListe.Table[AListe.NombreElements++] = relation;
+    else
+      AjouterIndiceNonTrieDansTableau(relation, AListe);
+  }
+}
+
+void TJeuDeContraintesCours::ChercherCousinsRessourceDansLaBase(TypeGenreRessource AGenre,
+                                                                const TypeDomaine& ADomaine) {
+  std::vector<uint32_t>& retenus = FCousinsRetenus;
+  retenus.clear();
   // Each resource's relations are read from the base's places taken, which keeps them while they stand.
   struct TRetenue {
     TJeuDeContraintesCours& Jeu;
@@ -826,17 +883,22 @@ void TJeuDeContraintesCours::ChercherCousinsRessource(TypeGenreRessource AGenre,
       &retenue, false, FTamponsCousins, aides);
   std::sort(retenus.begin(), retenus.end());
   retenus.erase(std::unique(retenus.begin(), retenus.end()), retenus.end());
-  if (AListe.NombreElements != 0) {
-    for (uint32_t relation : retenus) AjouterIndiceDansTableau(relation, AListe);
-    return;
-  }
-  // Into an empty list, in order: written in place while its storage holds them.
-  for (uint32_t relation : retenus) {
-    if (AListe.Table && AListe.NombreElements < AListe.NombreMaxElements)
-      AListe.Table[AListe.NombreElements++] = relation;
-    else
-      AjouterIndiceNonTrieDansTableau(relation, AListe);
-  }
+}
+
+void TJeuDeContraintesCours::ValiderCousinsGardes() {
+  TBaseXiZYV& base = Base();
+  const std::array<const TXi*, NombreTablesCousins> tables{base.FCours,
+                                                           base.FRelationCoursRessource,
+                                                           base.FRelationCours,
+                                                           base.FProfesseur,
+                                                           base.FClasse,
+                                                           base.FGroupe,
+                                                           base.FPartieDeClasse,
+                                                           base.FSalle,
+                                                           base.FRelationGroupeComposante,
+                                                           base.FRelationPartiesDeClasse,
+                                                           base.FRelationSalles};
+  if (!FCleCousins.Valide(tables)) ++FGenerationCousins;
 }
 
 void TJeuDeContraintesCours::RetenirCousin(const TypeCousinTrouve& ACousin, std::vector<uint32_t>& ARetenus) {

@@ -361,7 +361,10 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // course number with the subjects below, while the resource queries' tables stand).
   uint32_t NombreOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine);
   // The search starts from the current article of the genre's table.
+  // The relations are those kept for the same question when there are (see FCousinsGardes).
   void ChercherCousinsRessource(TypeGenreRessource AGenre, TypeTableauIndices& AListe, const TypeDomaine& ADomaine);
+  // The search itself, into FCousinsRetenus (sorted, each once).
+  void ChercherCousinsRessourceDansLaBase(TypeGenreRessource AGenre, const TypeDomaine& ADomaine);
   // The parentage tests above on a course's record.
   bool TotalementHomogene(const TypeCours& ACours) const;
   bool PereHeterogene(const TypeCours& ACours) const;
@@ -445,6 +448,28 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // The generation of the answers of the resource queries kept above, and its key.
   uint64_t FGenerationMatieres = 1;
   TCleTables<TRequetesRessource::NombreTablesLues> FCleMatieres;
+  // ChercherCousinsRessource's relations kept (sorted, each once), by evaluated course number then
+  // resource, weeks, the evaluated course's father and whether it is unplaced, and the parentage modes;
+  // those of another generation void (their storage taken by the next question of the course). They
+  // stand while the tables the search reads hold the change stamps they had at the start of an
+  // evaluation (ValiderCousinsGardes). A substitute set, and an evaluation with cousins to ignore, keep
+  // and read none.
+  struct TypeCousinsGardes {
+    uint64_t Generation = 0;
+    TypeGenreRessource Genre = TypeGenreRessource::Professeur;
+    uint32_t Ressource = 0;
+    uint32_t Pere = 0;
+    bool FilsDePereNonPlace = false;
+    bool Automatique = false;
+    bool PartiesFantomes = false;
+    TypeDomaine Domaine;
+    std::vector<uint32_t> Relations;
+  };
+  void ValiderCousinsGardes();
+  std::vector<std::vector<TypeCousinsGardes>> FCousinsGardes;
+  uint64_t FGenerationCousins = 1;
+  static constexpr size_t NombreTablesCousins = 11;
+  TCleTables<NombreTablesCousins> FCleCousins;
   TypeTableauIndices FCoursIncompatiblesDejaTraites{};  // see NoterCoursIncompatibleDejaTraite
   bool FCoursIncompatiblesTenus = false;
 };

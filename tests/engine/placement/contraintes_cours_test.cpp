@@ -3,7 +3,8 @@
 // resource (groups never, a heterogeneous father's class through its children's parts), 4 per enclosing
 // room group innermost first; which courses are cousins (never the course or its children, only siblings
 // for a child of an unplaced father, no course outside the weeks, the cousin to ignore, the substitute
-// set's statuses and cancellations); the options of the six modes and the occurrence added for a
+// set's statuses and cancellations; the cousins kept from one evaluation to the next following the
+// base); the options of the six modes and the occurrence added for a
 // replacement; the best-place evaluation's calls; forbids that become impossible weeks with their
 // blockers; a missing course and a throwing constraint; the ranges of a violation.
 #include "engine/placement/contraintes_cours.h"
@@ -341,6 +342,34 @@ TEST_F(ContraintesCours, TheCousinToIgnoreAndItsChildrenOnWeeksWithinTheCancella
     EXPECT_EQ(lignes[3], "3 Pr " + Semaines(W(1, 10)) + " [" + cas.Cousins + "]");
     EXPECT_EQ(Jeu->ContexteCours().NumerosCousinsAIgnorer, nullptr) << "released after the evaluation";
   }
+}
+
+// The cousins a resource step found are kept from one evaluation to the next while the base stands: a
+// cousin created, one unplaced, and a resource taken off count from the next evaluation on.
+TEST_F(ContraintesCours, TheCousinsKeptFollowTheBaseFromOneEvaluationToTheNext) {
+  const uint32_t k = Cours("K", E::APoser, 0, W(1, 52));
+  B.Relation(k, G::Professeur, Pr, W(1, 52));
+  B.Relation(Place("k1", 3, W(1, 4)), G::Professeur, Pr, W(1, 4));
+  const std::string etape = "3 Pr " + Semaines(W(1, 20)) + " [";
+  const std::string k1 = "k1 " + Semaines(W(1, 4));
+  const auto cousins = [&] {
+    const Lignes lignes = Evaluer(k, W(1, 20));
+    return lignes.size() == 4 ? lignes[3] : std::string("no resource step");
+  };
+  EXPECT_EQ(cousins(), etape + k1 + "]");
+  EXPECT_EQ(cousins(), etape + k1 + "]");
+  const uint32_t k2 = Place("k2", 5, W(2, 3));
+  const uint32_t relation = B.Relation(k2, G::Professeur, Pr, W(2, 3));
+  EXPECT_EQ(cousins(), etape + k1 + ", k2 " + Semaines(W(2, 3)) + "]") << "a cousin created";
+  TypeCours c = B->FCours->Get(k2);
+  c.Etat = E::APoser;
+  B->FCours->ModifierArticle(k2, c);
+  EXPECT_EQ(cousins(), etape + k1 + "]") << "a cousin unplaced";
+  c.Etat = E::Pose;
+  B->FCours->ModifierArticle(k2, c);
+  EXPECT_EQ(cousins(), etape + k1 + ", k2 " + Semaines(W(2, 3)) + "]");
+  B->FRelationCoursRessource->DetruireArticle(relation);
+  EXPECT_EQ(cousins(), etape + k1 + "]") << "a relation deleted";
 }
 
 TEST_F(ContraintesCours, TheSubstituteSetsStatusesAndCancelledCousins) {
