@@ -72,12 +72,36 @@ void TIndexComparaison_::SupprimerTrie(int32_t APosition) {
   ImagesChangees();
 }
 
+namespace {
+// Moves the value at ADe of a list so that it ends at AVers. A move in place shifts every value between
+// the two places. Taken out and put in again, the value shifts the values on the shorter side of ADe (near
+// the front, those before it, into room the list keeps before its first value) and those after AVers. A key
+// whose head changes (a year, a state) goes from near one end of the order to near the other, every value
+// of its old group in between: the second way is taken when it shifts fewer values and the insertion has
+// room without growing the list.
+void DeplacerDansListe(TListe_Transactionnelle<uint32_t>& AListe, int32_t ADe, int32_t AVers) {
+  const int32_t n = AListe.Count();
+  const int64_t enPlace = ADe < AVers ? AVers - ADe : ADe - AVers;
+  const bool retraitDevant = ADe < n / 2;
+  const int64_t retrait = retraitDevant ? ADe : n - ADe - 1;
+  const int64_t insertion = (n - 1) - AVers;
+  const bool place = !retraitDevant || n < AListe.Capacity();
+  const bool dansLaListe = ADe >= 0 && AVers >= 0 && ADe < n && AVers < n;
+  if (dansLaListe && ADe != AVers && place && retrait + insertion < enPlace) {
+    const uint32_t valeur = AListe.Delete(ADe);
+    AListe.Insert(AVers, valeur);
+  } else {
+    AListe.MovePos(ADe, AVers);
+  }
+}
+}  // namespace
+
 void TIndexComparaison_::DeplacerTrie(int32_t ADe, int32_t AVers, uint32_t ANumero) {
-  FArticlesTries.MovePos(ADe, AVers);
+  DeplacerDansListe(FArticlesTries, ADe, AVers);
   ImagesChangees();
   if (!FPrefixe.Defini()) return;
   // The article moved because its key changed: its image goes along and is taken anew.
-  FPrefixes.MovePos(ADe, AVers);
+  DeplacerDansListe(FPrefixes, ADe, AVers);
   FPrefixes.Remplacer(AVers, FPrefixe.Calculer(Contenu(ANumero)));
 }
 

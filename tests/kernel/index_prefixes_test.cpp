@@ -542,6 +542,68 @@ TEST(Serie, AFillerThatThrowsLeavesTheArticlesFilledBeforeInTheTable) {
   }
 }
 
+// A unique key whose first field changes moves its article across the order, as a change of year does
+// for every entry of one year in turn: each article, taken from the front in key order, goes behind the
+// articles of the next group that came before it. With or without images, inside levels rolled back or
+// committed and outside any, the order stays the order of the keys, each image next to its article.
+TEST_F(IndexImagesTest, KeysMovedFromTheFrontToTheBackInTurnKeepTheOrder) {
+  for (const bool images : {false, true}) {
+    SCOPED_TRACE(images ? "images" : "no images");
+    std::unique_ptr<TXiType<TypeImages>, void (*)(TXiType<TypeImages>*)> xi{Creer<TXiType<TypeImages>>(),
+                                                                            [](TXiType<TypeImages>* x) { x->Free(); }};
+    TIndexParChamps& index =
+        *CreerIndex(*xi, 1, {"Groupe", "Cle"}, TIndexComparaison_::ProcModeIndexationParDefaut(true), images);
+    // Group 0 holds 300 keys, group 1 the odd keys below 300 of a third group of 150 already moved.
+    for (uint32_t k = 0; k < 300; ++k) {
+      const TypeImages a{k, 0, 0, 0, 0, 0};
+      ASSERT_NE(xi->CreerArticle_Untyped(&a), 0u);
+      if (k % 2 == 1) {
+        const TypeImages b{k, 1, 0, 0, 0, 0};
+        ASSERT_NE(xi->CreerArticle_Untyped(&b), 0u);
+      }
+    }
+    auto cles = [&] {
+      std::vector<std::pair<int32_t, uint32_t>> r;
+      for (uint32_t n : index.NumerosArticles()) r.emplace_back(xi->Get(n).Groupe, xi->Get(n).Cle);
+      return r;
+    };
+    auto trie = [](std::vector<std::pair<int32_t, uint32_t>> v) {
+      std::sort(v.begin(), v.end());
+      return v;
+    };
+    // The even keys move to group 1 (the odd ones would take a key there already: refused).
+    auto deplacer = [&](uint32_t APremiere, uint32_t AFin) {
+      for (uint32_t k = APremiere; k < AFin; ++k) {
+        const TypeImages masque{k, 0, 0, 0, 0, 0};
+        const uint32_t n = index.TrouverNumero_(&masque, 0);
+        ASSERT_NE(n, 0u);
+        TypeImages a = xi->Get(n);
+        a.Groupe = 1;
+        ASSERT_EQ(xi->ModifierArticle_Untyped(n, &a), k % 2 == 0) << k;
+        const std::vector<std::pair<int32_t, uint32_t>> ordre = cles();
+        ASSERT_EQ(ordre, trie(ordre)) << k;
+        if (images) {
+          ASSERT_EQ(index.Prefixes().size(), ordre.size());
+        }
+      }
+    };
+    const std::vector<std::pair<int32_t, uint32_t>> avant = cles();
+    xi->InitTransaction();
+    deplacer(0, 200);
+    xi->Rollback();
+    EXPECT_EQ(cles(), avant);
+    xi->InitTransaction();
+    deplacer(0, 100);
+    xi->Commit();
+    deplacer(100, 300);
+    std::vector<std::pair<int32_t, uint32_t>> attendu;
+    for (uint32_t k = 0; k < 300; ++k) attendu.emplace_back(k % 2 == 0 ? 1 : 0, k);
+    for (uint32_t k = 1; k < 300; k += 2) attendu.emplace_back(1, k);
+    EXPECT_EQ(cles(), trie(attendu));
+    EXPECT_TRUE(test::SansFaute(InvariantsXi(*xi)));
+  }
+}
+
 TEST(IndexImages, ImagesAreSetOutsideTransactionsOnlyAndComputedForPlacedArticles) {
   Table t(false);
   for (uint32_t i = 0; i < 5; ++i) {
