@@ -283,6 +283,10 @@ uint32_t TIndexComparaison_::RangInsertion(const void* AContenu, uint32_t ANumer
 
 uint32_t TIndexComparaison_::RangExactArticle(const void* AContenu, TypeModeIndexation AMode, uint32_t ANumero) {
   if (AMode == modeNonIndexe) return 0;
+  // The rank found or made current last is often the article's own (a search just before its change).
+  const std::span<const uint32_t> places = FArticlesTries.Valeurs();
+  if (DernierRangTrouve >= 1 && DernierRangTrouve <= places.size() && places[DernierRangTrouve - 1] == ANumero)
+    return DernierRangTrouve;
   TRetenueTextesCryptes retenue;
   const TypeCible cible = Cible(AContenu, 0, AMode, ANumero);
   int32_t bas = 0, haut = FArticlesTries.Count();
