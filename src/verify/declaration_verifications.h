@@ -9,7 +9,7 @@
 //   E(Reference, Champ, Test, TXiY, Genre)   the check of the reference field Champ of `TypeX` (in place
 //                                            of the one the declared reference gives): its test
 //                                            (`TypeTestReference`: Existe, ZeroOuExiste, ExisteNonVide,
-//                                            IdentZeroOuConnu), its target table class TXiY, its kind
+//                                            ZeroOuExisteNonVide, IdentZeroOuConnu), its target table class TXiY, its kind
 //                                            (`TypeGenreVerification`: Rapport, Modification = put 0,
 //                                            Suppression); a verifier's _Base checks
 //   E(ReferenceVers, Champ, Test, TXiY, V)   the same, a fix by modification that puts the value V in place

@@ -98,6 +98,8 @@ bool ReferenceValide(const TDescriptionReference& AD, TXiClientServeur_* ACible,
     case TypeTestReference::ZeroOuExiste: return valeur == 0 || (ACible && ACible->Existe(valeur));
     case TypeTestReference::ExisteNonVide:
       return ACible && ACible->Existe(valeur) && (!AD.ArticleVide || valeur != AD.ArticleVide(ACible));
+    case TypeTestReference::ZeroOuExisteNonVide:
+      return valeur == 0 || (ACible && ACible->Existe(valeur) && (!AD.ArticleVide || valeur != AD.ArticleVide(ACible)));
     case TypeTestReference::IdentZeroOuConnu: return valeur == 0 || (ACible && ACible->IdentEnNumero(valeur) != 0);
     case TypeTestReference::Declare: break;
   }

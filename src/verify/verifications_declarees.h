@@ -85,9 +85,17 @@ class TVerificationCorrectionPropre : public TVerificationArticle {
 //   Existe            the number names a live article of T (0 fails);
 //   ZeroOuExiste      0, or a live article of T;
 //   ExisteNonVide     a live article of T other than T's empty article;
+//   ZeroOuExisteNonVide  0, or a live article of T other than T's empty article;
 //   IdentZeroOuConnu  an ident 0, or one T's ident index knows;
 //   Declare           the kernel's test of the declared reference (its 0 rule, its target or genre).
-enum class TypeTestReference : uint8_t { Declare, Existe, ZeroOuExiste, ExisteNonVide, IdentZeroOuConnu };
+enum class TypeTestReference : uint8_t {
+  Declare,
+  Existe,
+  ZeroOuExiste,
+  ExisteNonVide,
+  ZeroOuExisteNonVide,
+  IdentZeroOuConnu
+};
 
 // The description of one reference check.
 struct TDescriptionReference {

@@ -57,7 +57,8 @@ std::vector<std::string> NomsAppelsServices() {
           "CreerSurModeleViaServiceMatiere",
           "CreerViaServiceClasse",
           "CreerInfosCompletAvecContraintesViaServiceClasse",
-          "ReInitialiserContraintesDeToutesLesClasses"};
+          "ReInitialiserContraintesDeToutesLesClasses",
+          "ModifierDomaineViaServiceDisponibiliteCourant"};
 }
 
 void MarquerMatiereExtraite(uint32_t AMatiere) {

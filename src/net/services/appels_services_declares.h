@@ -37,6 +37,7 @@
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_conseils.h"
 #include "model/timetable/service_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/service_zyv_disponibilite.h"
 #include "model/timetable/service_zyv_eleve_gep.h"
 #include "model/timetable/service_zyv_mef.h"
@@ -178,7 +179,9 @@ namespace nv {
   E(Zyv, ProfesseurPrevisionnel)                  \
   E(Zyv, AlignementPrevisionnel)                  \
   E(Zyv, IndisponibiliteConseil)                  \
-  E(Zyv, IndisponibiliteParticipantConseil)
+  E(Zyv, IndisponibiliteParticipantConseil)       \
+  E(Zyv, CoursPrevisionnel)                       \
+  E(Zyv, Disponibilite)
 
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                                   \
@@ -548,7 +551,14 @@ namespace nv {
   E(Zyv, IndisponibiliteConseil, ModifierPlaces, ModifierPlaces, Appel, Simple)                                        \
   E(Zyv, IndisponibiliteParticipantConseil, Supprimer, Supprimer, Appel, Courant)                                      \
   E(Zyv, IndisponibiliteParticipantConseil, SupprimerTableau, SupprimerTableau, Tableau, Simple)                       \
-  E(Zyv, IndisponibiliteParticipantConseil, ModifierPlaces, ModifierPlaces, Appel, Courant)
+  E(Zyv, IndisponibiliteParticipantConseil, ModifierPlaces, ModifierPlaces, Appel, Courant)                            \
+  E(Zyv, CoursPrevisionnel, Supprimer, Supprimer, Appel, Courant)                                                      \
+  E(Zyv, CoursPrevisionnel, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                       \
+  E(Zyv, CoursPrevisionnel, ModifierNiveau, ModifierNiveau, Appel, Courant)                                            \
+  E(Zyv, CoursPrevisionnel, ModifierSurModele, ModifierSurModele, Appel, Courant)                                      \
+  E(Zyv, Disponibilite, Supprimer, Supprimer, Appel, Courant)                                                          \
+  E(Zyv, Disponibilite, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                           \
+  E(Zyv, AnnulationCoursDirect, Supprimer, Supprimer, Appel, Courant)
 
 // --- the expansions -----------------------------------------------------------------------------------
 
@@ -684,6 +694,11 @@ bool CreerInfosCompletAvecContraintesViaServiceClasse(const TypeClasse& AClasse,
 // The constraints of every class of the current base reset in one array call (true for a base without
 // classes, false when the current base is no product base).
 bool ReInitialiserContraintesDeToutesLesClasses();
+
+// The weeks of the current availability of the current base changed through the service only when they
+// differ from the stored ones on the valid weeks (nothing to do: true); false when the availability
+// does not exist or anything raised.
+bool ModifierDomaineViaServiceDisponibiliteCourant(const TypeDomaine& ADomaine);
 
 // Sets `EstExtraite` on subject ASubject of the current base's local table (no service, no journal):
 // nothing for a missing subject.

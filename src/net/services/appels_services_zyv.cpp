@@ -1,5 +1,8 @@
 // The bodies of the wrappers of the product-table services.
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 #include "net/services/appels_services_declares.h"
 #include "net/services/internal/appels_services_corps.h"
 
@@ -104,6 +107,35 @@ bool CreerViaServiceRelationAssouplissementMatiereRessource(TypeDiagnostic ADiag
                                                             TypeGenreRessource AGenreRessource,
                                                             uint32_t ANumeroRessource, uint32_t ANumeroMatiere) {
   return TEnveloppe<LCreerRelationAssouplissement>{}(ADiagnostic, ANumeroRessource, AGenreRessource, ANumeroMatiere);
+}
+
+}  // namespace nv
+
+namespace nv {
+
+// The cancellations are written by the direct cancellation service.
+TXiCourant* TableDeServiceAnnulationCoursDirect(TBaseXiZYV& ABase) { return ABase.FAnnulationCours; }
+
+namespace {
+
+using LModifierDomaineDisponibilite = NV_AS_LIGNE(Zyv, Disponibilite, ModifierDomaine, ModifierDomaine, Appel, Simple);
+
+}  // namespace
+
+template struct TEnveloppe<LModifierDomaineDisponibilite>;
+
+bool ModifierDomaineViaServiceDisponibiliteCourant(const TypeDomaine& ADomaine) {
+  uint32_t numero = 0;
+  TypeDisponibilite disponibilite;
+  try {
+    TXiDisponibilite* table = BaseXiZYVCourante().FDisponibilite;
+    numero = table->NumArticleCourant();
+    if (!table->TryGet(numero, disponibilite)) return false;
+  } catch (...) {
+    return false;
+  }
+  if (disponibilite.DomaineDisponibilite == ADomaine) return true;
+  return TEnveloppe<LModifierDomaineDisponibilite>{}(numero, ADomaine.EnDomaineHebdomadaire());
 }
 
 }  // namespace nv

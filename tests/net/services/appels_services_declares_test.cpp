@@ -621,6 +621,9 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"RelationAlternancePeriodeCalendrierCalendrier", 3, 1},
       {"StructureClassePrev", 6, 1},
       {"SalleGEP", 3, 1},
+      {"CoursPrevisionnel", 7, 3},
+      {"Disponibilite", 4, 2},
+      {"AnnulationCoursDirect", 2, 1},
   };
   // The whole-table forms name no service: the service whose array wrapper they apply.
   const std::map<std::string, std::string> tablesEntieres = {
@@ -646,8 +649,8 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
     if (courant) ++nombreCourants;
   }
   // The whole family: every wrapper of the product, its current-article forms among them.
-  EXPECT_EQ(noms.size(), 579u);
-  EXPECT_EQ(nombreCourants, 195u);
+  EXPECT_EQ(noms.size(), 592u);
+  EXPECT_EQ(nombreCourants, 201u);
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.Service);
     EXPECT_EQ(wrappers[a.Service], a.Wrappers);

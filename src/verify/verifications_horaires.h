@@ -1,0 +1,118 @@
+// What the checks of the timetable tables share, over the kinds, messages and frame of
+// verifications_declarees.h:
+//
+// - Genre table: for a field whose value is an enumeration (`TypeGenreRessource`,
+//   `TypeGenreCauseAnnulation`, `TypeGenreParticipantConseil`, `TypeGenreArticleDispo`,
+//   `TypeGenreRencontre`, ...), the table of a value is the one the verifier's base associates with that
+//   value of that enumeration (the base's genre association, kernel/xi_client_serveur.h); nil for a value
+//   without a table. A reference by genre tested for some genres only (`TVerificationReferenceDuGenre`):
+//   its number must name a live article of the genre table of its value (or be 0 where the check admits
+//   it), and, when the check says so, not the empty article of that genre; another genre passes. "<field> incorrect"
+//   (standard form), the article deleted.
+// - Current base: the checks that read the other tables of a product base read them in the base of the
+//   current base rank (`BaseXiZYVCourante`, net/services/appels_services.h: it raises when the rank holds
+//   no product base, and the walk swallows it); a check that moves the current article of a table keeps
+//   it (`TSauvegardeCourants`, engine/domain/parcours_articles.h) and puts it back whatever the way out.
+// - Service routines: corrections go through the guarded wrappers of the tables' services on the
+//   current base (net/services/appels_services_declares.h): they never raise, their answer only chooses
+//   the text reported.
+// - Check classes of one kind, declared by one line: `NV_VH_SUPPRESSION` (a test, the article deleted),
+//   `NV_VH_MODIFICATION` (a test and the record mended), `NV_VH_CORRECTION_PROPRE` (a test and the own
+//   correction of the frame, with the table's deletion texts and deletion call).
+//
+// Ownership: a check is owned by its table verifier. Threads: the base's.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/type_info.h"
+#include "kernel/base_xi.h"
+#include "kernel/verification.h"
+#include "verify/verifications_declarees.h"
+
+namespace nv {
+
+class TBaseXiZYV;
+
+// The genre table of a value in a base; nil when the base associates no table with it.
+TXiClientServeur_* TableDuGenre(TBaseXi* ABase, const TTypeInfo* AGenre, int64_t AValeur);
+template <class E>
+TXiClientServeur_* TableDuGenre(TBaseXi* ABase, E AValeur) {
+  return TableDuGenre(ABase, InfoType<E>(), static_cast<int64_t>(AValeur));
+}
+
+// Whether the number names a live article of the genre table (a nil table: no).
+inline bool ExisteDansTable(TXiClientServeur_* ATable, uint32_t ANumero) {
+  return ATable && ANumero != 0 && ATable->Existe(ANumero);
+}
+
+// The check of a reference by genre, tested only for the genres the check names.
+class TVerificationReferenceDuGenre : public TVerificationArticleCorrectionSuppression {
+  NV_CLASSE(TVerificationReferenceDuGenre, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
+
+ protected:
+  struct TReferenceDuGenre {
+    TXiClientServeur_* Table = nullptr;  // the genre table of the value
+    uint32_t Numero = 0;
+    uint32_t ArticleVide = 0;  // the genre's empty article, refused when not 0
+    bool ZeroAdmis = false;    // 0 passes
+  };
+  // The field, the first word of the message.
+  virtual const char* Champ() const = 0;
+  // The reference of the record, or false when its genre is not tested.
+  virtual bool Reference(const void* AContenu, TReferenceDuGenre& AReference) const = 0;
+};
+
+#define NV_VH_REFERENCE_DU_GENRE(C)                                                     \
+  class C : public TVerificationReferenceDuGenre {                                      \
+    NV_CLASSE(C, TVerificationReferenceDuGenre)                                         \
+   public:                                                                              \
+    using TVerificationReferenceDuGenre::TVerificationReferenceDuGenre;                 \
+                                                                                        \
+   protected:                                                                           \
+    const char* Champ() const override;                                                 \
+    bool Reference(const void* AContenu, TReferenceDuGenre& AReference) const override; \
+  };
+
+// A check whose correction deletes the article.
+#define NV_VH_SUPPRESSION(C)                                                                    \
+  class C : public TVerificationArticleCorrectionSuppression {                                  \
+    NV_CLASSE(C, TVerificationArticleCorrectionSuppression)                                     \
+   public:                                                                                      \
+    using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression; \
+    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;                       \
+  };
+
+// A check whose correction mends the record the framework writes back.
+#define NV_VH_MODIFICATION(C)                                                   \
+  class C : public TVerificationModificationDeclaree {                          \
+    NV_CLASSE(C, TVerificationModificationDeclaree)                             \
+   public:                                                                      \
+    using TVerificationModificationDeclaree::TVerificationModificationDeclaree; \
+    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;       \
+                                                                                \
+   protected:                                                                   \
+    void CorrigerArticle(void* AArticle) override;                              \
+  };
+
+// A check of the own-correction frame, with its table's two deletion texts; the deletion call and the
+// first correction are written with the check.
+#define NV_VH_CORRECTION_PROPRE(C, SUPPRESSION, IMPOSSIBLE)                             \
+  class C : public TVerificationCorrectionPropre {                                      \
+    NV_CLASSE(C, TVerificationCorrectionPropre)                                         \
+   public:                                                                              \
+    using TVerificationCorrectionPropre::TVerificationCorrectionPropre;                 \
+    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;               \
+                                                                                        \
+   protected:                                                                           \
+    std::string TexteSuppression() const override { return SUPPRESSION; }               \
+    std::string TexteSuppressionImpossible() const override { return IMPOSSIBLE; }      \
+    bool SupprimerViaService() override;                                                \
+    std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override; \
+  };
+
+}  // namespace nv
