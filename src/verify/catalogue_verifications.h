@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "verify/catalogue_horaires_a_c.h"
 #include "verify/catalogue_lettres_sms.h"
 #include "verify/catalogue_partage_a_l.h"
 #include "verify/catalogue_partage_m_p.h"
@@ -34,10 +35,13 @@ bool SurBaseChargee(TBaseXiZYV& ABase, TOptionsVerification* AOptions) {
 // The steps of a load that run a single check, E(step, check): the step of `TypeEtapeApresChargement`
 // and a `bool (TBaseXiZYV&, TOptionsVerification*)` (verifications_apres_chargement.h), in the order each
 // step runs them: the names and keys trimmed below the 15 format, the split structures counted again
-// below 15.0.1.1, the whole-year links of the calendars below 16.0.1.1.
+// below 15.0.1.1, the cancellations whose absence no longer concerns their course deleted below 15.0.1.1
+// and again below 16.0.3.6, the all-classes constraints made below 15.0.1.2, the hours and imposed
+// successions of the subject constraints and the whole-year links of the calendars below 16.0.1.1.
 #define NV_VERIFICATIONS_APRES_CHARGEMENT(E)                                                                     \
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiCodeEtLibelleMatiereAvecTrim>)                           \
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiCodeEtLibelleMatiereGEPAvecTrim>)                        \
+  E(L16_VerifierNomsAvecTrim, VerifierSiNomClasseAvecTrim)                                                       \
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomDivisionGEPAvecTrim>)                                 \
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomOuPrenomProfesseurAvecTrim>)                          \
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomOuPrenomProfesseurGEPAvecTrim>)                       \
@@ -47,6 +51,10 @@ bool SurBaseChargee(TBaseXiZYV& ABase, TOptionsVerification* AOptions) {
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiClesUniquesDeResponsableAvecTrim>)                       \
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiClesUniquesDeResponsableGEPAvecTrim>)                    \
   E(L17_VerifierNbStructuresDedStructureClassePrev, SurBaseChargee<&VerifierNbStructuresDedStructureClassePrev>) \
-  E(L24_MaxHeuresEtCalendrier, SurBaseChargee<&VerifierRelationsOKAvecAnneeComplete>)
+  E(L19_AnnulationsInvalides, VerifierSiAnnulationsInvalides)                                                    \
+  E(L20_ContraintesAvecClasseNulle, VerifierSiContraintesAvecClasseNulleExistent)                                \
+  E(L24_MaxHeuresEtCalendrier, VerifierMaxHeuresNullEtGenreSuccessionAucune)                                     \
+  E(L24_MaxHeuresEtCalendrier, SurBaseChargee<&VerifierRelationsOKAvecAnneeComplete>)                            \
+  E(L29_AnnulationsInvalides, VerifierSiAnnulationsInvalides)
 
 }  // namespace nv

@@ -109,8 +109,9 @@ TEST(ReferencesEndommagees, UneLigneSansCorrectionEtLaValeurOuLaSuppressionAvec)
   }
   std::printf("%d references broken and verified, %d refused by their table, %d without target\n", verifiees, refusees,
               sansCible);
-  // Nearly every reference of the product base is tried.
-  EXPECT_GE(verifiees + avecValeur, 311);
+  // Nearly every reference of the product base is tried (the references by genre that a catalogue checks by
+  // hand, tested for some genres only, are tried with their catalogue).
+  EXPECT_GE(verifiees + avecValeur, 309);
   EXPECT_EQ(refusees, 0);
   EXPECT_LE(sansCible, 4);
 }

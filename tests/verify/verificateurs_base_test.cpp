@@ -275,13 +275,13 @@ TEST_F(Arbre, CentQuatreVingtDixVerificateursDansLOrdreSousLeursCles) {
   EXPECT_EQ(Tree->GetVerificateurTable(Base->FCours)->ClassName(), std::string("TVerificateurCours"));
   EXPECT_EQ(Tree->GetVerificateurTable(Base->FSalle)->ClassName(), std::string("TVerificateurSalle"));
   // A table verifier without rows holds the checks of its declared references, in order.
-  const TVerificateurTable* sansLignes = Tree->GetVerificateurTable(Base->FClasse);
-  ASSERT_GE(Base->FClasse->Referencements().size(), 2u);
-  ASSERT_EQ(sansLignes->VerificationsArticles().size(), Base->FClasse->Referencements().size());
+  const TVerificateurTable* sansLignes = Tree->GetVerificateurTable(Base->FRelationAbsenceProf);
+  ASSERT_GE(Base->FRelationAbsenceProf->Referencements().size(), 2u);
+  ASSERT_EQ(sansLignes->VerificationsArticles().size(), Base->FRelationAbsenceProf->Referencements().size());
   for (size_t i = 0; i < sansLignes->VerificationsArticles().size(); ++i) {
     const TDescriptionReference* d = DescriptionDeVerification(sansLignes->VerificationsArticles()[i]);
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->Reference, Base->FClasse->Referencements()[i]);
+    EXPECT_EQ(d->Reference, Base->FRelationAbsenceProf->Referencements()[i]);
   }
 }
 
