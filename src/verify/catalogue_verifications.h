@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "verify/catalogue_horaires_a_c.h"
+#include "verify/catalogue_horaires_c_d.h"
 #include "verify/catalogue_lettres_sms.h"
 #include "verify/catalogue_partage_a_l.h"
 #include "verify/catalogue_partage_m_p.h"
