@@ -140,13 +140,7 @@ class TVerificateurNomClasseSansTrim : public TVerificationNomSansTrimDe<TextesN
 NV_VH_SUPPRESSION(TVerificateurSymetriqueDeContrainteMatiereClasse)
 
 // The all-classes same-day constraint of a class's constraint, created once (no retest).
-class TVerificateurContrainteMatiereClasseDeClasseNulleMemeJourneeExiste : public TVerificationArticle {
-  NV_CLASSE(TVerificateurContrainteMatiereClasseDeClasseNulleMemeJourneeExiste, TVerificationArticle)
- public:
-  using TVerificationArticle::TVerificationArticle;
-  IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
-  IPtr<IErreur> Corriger(TOptionsVerificationArticle* AOptions) override;
-};
+NV_VD_TEST_ET_CORRECTION(TVerificateurContrainteMatiereClasseDeClasseNulleMemeJourneeExiste)
 
 // A field mended through the constraints' service on the first correction; the constraint deleted with its mirror on a
 // later one.

@@ -52,22 +52,10 @@ NV_VH_SUPPRESSION(TVerificateurParenteCoursDeCoursGenantSession)
   NV_VH_CORRECTION_PROPRE(C, "Suppression du CoursPrevisionnel", "Suppression impossible pour le CoursPrevisionnel")
 
 // Both an alignment and a service: the first correction keeps the one that matters (it reports nothing).
-class TVerificateurAlignementEtServicePrevisionnels1DeCoursPrevisionnel : public TVerificationArticle {
-  NV_CLASSE(TVerificateurAlignementEtServicePrevisionnels1DeCoursPrevisionnel, TVerificationArticle)
- public:
-  using TVerificationArticle::TVerificationArticle;
-  IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
-  IPtr<IErreur> Corriger(TOptionsVerificationArticle* AOptions) override;
-};
+NV_VD_TEST_ET_CORRECTION(TVerificateurAlignementEtServicePrevisionnels1DeCoursPrevisionnel)
 NV_VH_SUPPRESSION(TVerificateurAlignementEtServicePrevisionnels2DeCoursPrevisionnel)
 // An alignment without a service: the alignment and the course deleted at once.
-class TVerificateurAlignementPrevisionnel2DeCoursPrevisionnel : public TVerificationArticle {
-  NV_CLASSE(TVerificateurAlignementPrevisionnel2DeCoursPrevisionnel, TVerificationArticle)
- public:
-  using TVerificationArticle::TVerificationArticle;
-  IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
-  IPtr<IErreur> Corriger(TOptionsVerificationArticle* AOptions) override;
-};
+NV_VD_TEST_ET_CORRECTION(TVerificateurAlignementPrevisionnel2DeCoursPrevisionnel)
 NV_VH_SUPPRESSION(TVerificateurServicePrevisionnel2DeCoursPrevisionnel)
 NV_VH_CORRECTION_COURS_PREVISIONNEL(TVerificateurDoublonServicePrevisionnelDeCoursPrevisionnel)
 NV_VH_CORRECTION_COURS_PREVISIONNEL(TVerificateurDureesCoursPrevisionnel)

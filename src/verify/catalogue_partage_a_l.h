@@ -204,13 +204,7 @@ class TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier : public T
 // A predefined origin held by no other article of the table ("Trop d'articles preexistants de type
 // <origin> !!!"): the article walked first while another holds the origin becomes a user article through
 // the table's service, unguarded.
-class TVerificateurDesOriginesCreationsUniques : public TVerificationArticle {
-  NV_CLASSE(TVerificateurDesOriginesCreationsUniques, TVerificationArticle)
- public:
-  using TVerificationArticle::TVerificationArticle;
-  IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
-  IPtr<IErreur> Corriger(TOptionsVerificationArticle* AOptions) override;
-};
+NV_VD_TEST_ET_CORRECTION(TVerificateurDesOriginesCreationsUniques)
 
 // The examinations' check of the same name (its own unit among the shared tables' verifiers): a fix by
 // modification whose correction goes through the service, the record written back holding the user

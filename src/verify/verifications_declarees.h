@@ -81,6 +81,52 @@ class TVerificationCorrectionPropre : public TVerificationArticle {
   virtual std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) = 0;
 };
 
+// Check classes of one kind, each declared by one line; their bodies are written with the check:
+//   NV_VD_SUPPRESSION(C)         a test, the article deleted;
+//   NV_VD_MODIFICATION(C)        a test and the record mended (`CorrigerArticle`), its retest ended when it
+//                                still fails;
+//   NV_VD_TEST_ET_CORRECTION(C)  a test and a correction of its own (`Corriger`);
+//   NV_VD_CORRECTION_PROPRE(C, SUPPRESSION, IMPOSSIBLE)  a test and the own-correction frame, with the table's
+//                                two deletion texts (the deletion call and the first correction written too).
+#define NV_VD_TEST_ET_CORRECTION(C)                                         \
+  class C : public TVerificationArticle {                                   \
+    NV_CLASSE(C, TVerificationArticle)                                      \
+   public:                                                                  \
+    using TVerificationArticle::TVerificationArticle;                       \
+    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;   \
+    IPtr<IErreur> Corriger(TOptionsVerificationArticle* AOptions) override; \
+  };
+#define NV_VD_SUPPRESSION(C)                                                                    \
+  class C : public TVerificationArticleCorrectionSuppression {                                  \
+    NV_CLASSE(C, TVerificationArticleCorrectionSuppression)                                     \
+   public:                                                                                      \
+    using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression; \
+    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;                       \
+  };
+#define NV_VD_MODIFICATION(C)                                                   \
+  class C : public TVerificationModificationDeclaree {                          \
+    NV_CLASSE(C, TVerificationModificationDeclaree)                             \
+   public:                                                                      \
+    using TVerificationModificationDeclaree::TVerificationModificationDeclaree; \
+    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;       \
+                                                                                \
+   protected:                                                                   \
+    void CorrigerArticle(void* AArticle) override;                              \
+  };
+#define NV_VD_CORRECTION_PROPRE(C, SUPPRESSION, IMPOSSIBLE)                             \
+  class C : public TVerificationCorrectionPropre {                                      \
+    NV_CLASSE(C, TVerificationCorrectionPropre)                                         \
+   public:                                                                              \
+    using TVerificationCorrectionPropre::TVerificationCorrectionPropre;                 \
+    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;               \
+                                                                                        \
+   protected:                                                                           \
+    std::string TexteSuppression() const override { return SUPPRESSION; }               \
+    std::string TexteSuppressionImpossible() const override { return IMPOSSIBLE; }      \
+    bool SupprimerViaService() override;                                                \
+    std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override; \
+  };
+
 // How a reference is tested (the target table T found in the verifier's base by its class):
 //   Existe            the number names a live article of T (0 fails);
 //   ZeroOuExiste      0, or a live article of T;

@@ -16,9 +16,8 @@
 // - Service routines: corrections go through the guarded wrappers of the tables' services on the
 //   current base (net/services/appels_services_declares.h): they never raise, their answer only chooses
 //   the text reported.
-// - Check classes of one kind, declared by one line: `NV_VH_SUPPRESSION` (a test, the article deleted),
-//   `NV_VH_MODIFICATION` (a test and the record mended), `NV_VH_CORRECTION_PROPRE` (a test and the own
-//   correction of the frame, with the table's deletion texts and deletion call).
+// - Check classes of one kind, declared by one line (verifications_declarees.h): `NV_VH_SUPPRESSION`,
+//   `NV_VH_MODIFICATION`, `NV_VH_CORRECTION_PROPRE`.
 //
 // Ownership: a check is owned by its table verifier. Threads: the base's.
 #pragma once
@@ -78,41 +77,9 @@ class TVerificationReferenceDuGenre : public TVerificationArticleCorrectionSuppr
     bool Reference(const void* AContenu, TReferenceDuGenre& AReference) const override; \
   };
 
-// A check whose correction deletes the article.
-#define NV_VH_SUPPRESSION(C)                                                                    \
-  class C : public TVerificationArticleCorrectionSuppression {                                  \
-    NV_CLASSE(C, TVerificationArticleCorrectionSuppression)                                     \
-   public:                                                                                      \
-    using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression; \
-    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;                       \
-  };
-
-// A check whose correction mends the record the framework writes back.
-#define NV_VH_MODIFICATION(C)                                                   \
-  class C : public TVerificationModificationDeclaree {                          \
-    NV_CLASSE(C, TVerificationModificationDeclaree)                             \
-   public:                                                                      \
-    using TVerificationModificationDeclaree::TVerificationModificationDeclaree; \
-    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;       \
-                                                                                \
-   protected:                                                                   \
-    void CorrigerArticle(void* AArticle) override;                              \
-  };
-
-// A check of the own-correction frame, with its table's two deletion texts; the deletion call and the
-// first correction are written with the check.
-#define NV_VH_CORRECTION_PROPRE(C, SUPPRESSION, IMPOSSIBLE)                             \
-  class C : public TVerificationCorrectionPropre {                                      \
-    NV_CLASSE(C, TVerificationCorrectionPropre)                                         \
-   public:                                                                              \
-    using TVerificationCorrectionPropre::TVerificationCorrectionPropre;                 \
-    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;               \
-                                                                                        \
-   protected:                                                                           \
-    std::string TexteSuppression() const override { return SUPPRESSION; }               \
-    std::string TexteSuppressionImpossible() const override { return IMPOSSIBLE; }      \
-    bool SupprimerViaService() override;                                                \
-    std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override; \
-  };
+// The one-line declarations of verifications_declarees.h under the names of these checks.
+#define NV_VH_SUPPRESSION(C) NV_VD_SUPPRESSION(C)
+#define NV_VH_MODIFICATION(C) NV_VD_MODIFICATION(C)
+#define NV_VH_CORRECTION_PROPRE(C, SUPPRESSION, IMPOSSIBLE) NV_VD_CORRECTION_PROPRE(C, SUPPRESSION, IMPOSSIBLE)
 
 }  // namespace nv

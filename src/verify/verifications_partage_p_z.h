@@ -56,30 +56,6 @@ NV_VPZ_VIA_SERVICE(TVerificateurAuthentifiantDeResponsable_Specifique)
 NV_VPZ_VIA_SERVICE(TVerificateurAuthentifiantENTDeResponsable_Specifique)
 #undef NV_VPZ_VIA_SERVICE
 
-// A check of the own-correction frame, with its table's two deletion texts.
-#define NV_VPZ_CORRECTION_PROPRE(C, SUPPRESSION, IMPOSSIBLE)                            \
-  class C : public TVerificationCorrectionPropre {                                      \
-    NV_CLASSE(C, TVerificationCorrectionPropre)                                         \
-   public:                                                                              \
-    using TVerificationCorrectionPropre::TVerificationCorrectionPropre;                 \
-    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;               \
-                                                                                        \
-   protected:                                                                           \
-    std::string TexteSuppression() const override { return SUPPRESSION; }               \
-    std::string TexteSuppressionImpossible() const override { return IMPOSSIBLE; }      \
-    bool SupprimerViaService() override;                                                \
-    std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override; \
-  };
-
-// A check whose correction deletes the article.
-#define NV_VPZ_SUPPRESSION(C)                                                                   \
-  class C : public TVerificationArticleCorrectionSuppression {                                  \
-    NV_CLASSE(C, TVerificationArticleCorrectionSuppression)                                     \
-   public:                                                                                      \
-    using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression; \
-    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;                       \
-  };
-
 // --- unique names ---
 
 // A unique-name check of one table: its key, lookup, renaming and texts (noms_uniques.h).
@@ -148,30 +124,28 @@ class TVerificateurNumeroIndividuDeProfesseur : public TVerificationArticle {
 // A period and a calendar linked by an alternation are linked by the default alternation too; the
 // correction creates that link through the service, the created link becoming the current one (it finds
 // itself at the retest).
-NV_VPZ_CORRECTION_PROPRE(TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut,
-                         "Suppression de la RelationAlternancePeriodeCalendrier",
-                         "Suppression impossible pour la RelationAlternancePeriodeCalendrier")
+NV_VD_CORRECTION_PROPRE(TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut,
+                        "Suppression de la RelationAlternancePeriodeCalendrier",
+                        "Suppression impossible pour la RelationAlternancePeriodeCalendrier")
 
 // --- rooms ---
 
 // The group of a room relation has at least two occurrences; deleted otherwise.
-NV_VPZ_SUPPRESSION(TVerificateurNombreOccurencesGroupeDeRelationSalles)
+NV_VD_SUPPRESSION(TVerificateurNombreOccurencesGroupeDeRelationSalles)
 
 // --- forecast class structures ---
 
 // A class structure is used by a forecast service of the timetable base; deleted otherwise.
-NV_VPZ_SUPPRESSION(TVerificateurServiceStructureClassePrev)
+NV_VD_SUPPRESSION(TVerificateurServiceStructureClassePrev)
 
 // A split structure counts 2 structures; the correction sets 2 through the service.
-NV_VPZ_CORRECTION_PROPRE(TVerificateurNbStructuresDedStructureClassePrev, "Suppression de la StructureClassePrev",
-                         "Suppression impossible pour la StructureClassePrev")
-#undef NV_VPZ_CORRECTION_PROPRE
+NV_VD_CORRECTION_PROPRE(TVerificateurNbStructuresDedStructureClassePrev, "Suppression de la StructureClassePrev",
+                        "Suppression impossible pour la StructureClassePrev")
 
 // --- journeys ---
 
 // A journey joins two different sites; deleted otherwise.
-NV_VPZ_SUPPRESSION(TVerificateurSiteAEtBDeTrajetSite)
-#undef NV_VPZ_SUPPRESSION
+NV_VD_SUPPRESSION(TVerificateurSiteAEtBDeTrajetSite)
 
 // --- single checks: one check alone on the base's table, with the options given; whether it found nothing
 // (a run that corrected what it found answers false) ---
