@@ -9,9 +9,9 @@
 //   E(Reference, Champ, Test, TXiY, Genre)   the check of the reference field Champ of `TypeX` (in place
 //                                            of the one the declared reference gives): its test
 //                                            (`TypeTestReference`: Existe, ZeroOuExiste, ExisteNonVide,
-//                                            ZeroOuExisteNonVide, IdentZeroOuConnu), its target table class TXiY, its kind
-//                                            (`TypeGenreVerification`: Rapport, Modification = put 0,
-//                                            Suppression); a verifier's _Base checks
+//                                            ZeroOuExisteNonVide, IdentZeroOuConnu), its target table
+//                                            class TXiY, its kind (`TypeGenreVerification`: Rapport,
+//                                            Modification = put 0, Suppression); a verifier's _Base checks
 //   E(ReferenceVers, Champ, Test, TXiY, V)   the same, a fix by modification that puts the value V in place
 //                                            of 0: an expression of the target table `y` (a TXiY&: its
 //                                            predefined or its empty article) and of the check `v` (a

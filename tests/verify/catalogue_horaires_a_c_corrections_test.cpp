@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "core/extensions.h"
+#include "model/params/parametres_grille.h"
+#include "model/params/requetes_contraintes.h"
 #include "storage/timetable/corrections_apres_chargement.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "verify/catalogue_horaires_a_c.h"
 #include "verify/catalogue_verifications.h"
 #include "verify/support/article_casse_essai.h"
 #include "verify/support/base_horaires_essai.h"
+#include "verify/support/chargement_version_essai.h"
 #include "verify/verifications_apres_chargement.h"
 
 namespace nv {
@@ -67,10 +69,6 @@ struct CorrectionsHorairesAC : test::BaseHorairesEssai {
     });
   }
   uint32_t FDebut = 0;
-  template <class C>
-  L Seul(TXiClientServeur_* ATable, TypeOptionsVerification AOptions) {
-    return VerifierSeul(ATable, Creer<C>(nullptr), AOptions);
-  }
 };
 
 // --- cancellations ---
@@ -84,12 +82,12 @@ TEST_F(CorrectionsHorairesAC, DomaineDAnnulationNonVideEtAttendu) {
   const uint32_t seulementHors = Annulation(Cours(), TypeGenreCauseAnnulation::gcaManuelle, 0, horsSemaines);
   const uint32_t horsCours = Annulation(Cours(), TypeGenreCauseAnnulation::gcaManuelle, 0, Semaines(18, 22));
   (void)bonne;
-  EXPECT_EQ(Seul<TVerificateurDomaineDAnnulation>(B().FAnnulationCours, Sans),
+  EXPECT_EQ(Tous<TVerificateurDomaineDAnnulation>(B().FAnnulationCours, Sans),
             (L{"DomaineAnnulation", "DomaineAnnulation"}));
   // The expected weeks of a course's weeks 1 to 20: a domain of weeks outside 1 to 52 only (no bit of a week) is not
   // empty in whole but expected empty: equal.
   (void)seulementHors;
-  EXPECT_EQ(Seul<TVerificateurDomaineDAnnulation>(B().FAnnulationCours, Avec),
+  EXPECT_EQ(Tous<TVerificateurDomaineDAnnulation>(B().FAnnulationCours, Avec),
             (L{"DomaineAnnulation", Std(MsgSuppressionArticleEffectuee, "TXiAnnulationCours", vide),
                "DomaineAnnulation", Std(MsgSuppressionArticleEffectuee, "TXiAnnulationCours", horsCours)}));
   EXPECT_TRUE(B().FAnnulationCours->Existe(bonne));
@@ -106,9 +104,9 @@ TEST_F(CorrectionsHorairesAC, ReferencementsCritiques) {
   (void)sansAbsence;
   (void)sansCours;
   EXPECT_EQ(
-      Seul<TVerificateurReferencementCritiqueDAnnulation>(B().FAnnulationCours, Sans),
+      Tous<TVerificateurReferencementCritiqueDAnnulation>(B().FAnnulationCours, Sans),
       (L{"Annulation temporaire restée dans la base", "Numero absence (dans NumeroCauseAnnulation)", "NumeroCours"}));
-  Seul<TVerificateurReferencementCritiqueDAnnulation>(B().FAnnulationCours, Avec);
+  Tous<TVerificateurReferencementCritiqueDAnnulation>(B().FAnnulationCours, Avec);
   EXPECT_EQ(B().FAnnulationCours->NumerosArticles(), (TCardinalDynArray{manuelle}));
 }
 
@@ -152,7 +150,7 @@ TEST_F(CorrectionsHorairesAC, CoursAnnulableParStatutEtatParenteEtSemaines) {
   }
   // A cancellation of a course that does not exist is left to the course's reference.
   Annulation(0x00FFFFF0, TypeGenreCauseAnnulation::gcaManuelle, 0, Semaines(3, 5));
-  const L lignes = Seul<TVerificateurCoursAnnulableDAnnulation>(B().FAnnulationCours, Avec);
+  const L lignes = Tous<TVerificateurCoursAnnulableDAnnulation>(B().FAnnulationCours, Avec);
   EXPECT_EQ(lignes.size(), 2 * refusees.size());
   for (uint32_t a : refusees) EXPECT_FALSE(B().FAnnulationCours->Existe(a));
   EXPECT_EQ(lignes[0], "Cours non annulable (père?)");
@@ -171,11 +169,11 @@ TEST_F(CorrectionsHorairesAC, CauseNePlusValableSupprimeeParLeServiceSansRetest)
                                        Absence(TypeGenreRessource::Professeur, autreProf), Semaines(2, 3));
   const uint32_t manuelle = Annulation(cours, TypeGenreCauseAnnulation::gcaManuelle, 0, Semaines(2, 3));
   const L autres = Images({B().FAnnulationCours});
-  EXPECT_EQ(Seul<TVerificateurCauseAnnulationTjsValable>(B().FAnnulationCours, Sans),
+  EXPECT_EQ(Tous<TVerificateurCauseAnnulationTjsValable>(B().FAnnulationCours, Sans),
             L{Num("NumeroAnnulation a probleme de validite ", dUnAutre)});
   EXPECT_EQ(Images({B().FAnnulationCours}), autres);
   // One report and one deletion (no retest).
-  EXPECT_EQ(Seul<TVerificateurCauseAnnulationTjsValable>(B().FAnnulationCours, Avec),
+  EXPECT_EQ(Tous<TVerificateurCauseAnnulationTjsValable>(B().FAnnulationCours, Avec),
             (L{Num("NumeroAnnulation a probleme de validite ", dUnAutre),
                "Suppression de l'annulation numero " + std::to_string(dUnAutre)}));
   EXPECT_EQ(B().FAnnulationCours->NumerosArticles(), (TCardinalDynArray{duProf, deLaClasse, manuelle}));
@@ -184,7 +182,7 @@ TEST_F(CorrectionsHorairesAC, CauseNePlusValableSupprimeeParLeServiceSansRetest)
                                      Absence(TypeGenreRessource::Professeur, autreProf), Semaines(4, 5));
   UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(Avec, false));
   SansServices([&] {
-    EXPECT_EQ(Seul<TVerificateurCauseAnnulationTjsValable>(B().FAnnulationCours, Avec),
+    EXPECT_EQ(Tous<TVerificateurCauseAnnulationTjsValable>(B().FAnnulationCours, Avec),
               (L{Num("NumeroAnnulation a probleme de validite ", encore),
                  "Suppression impossible pour l'annulation numero " + std::to_string(encore)}));
   });
@@ -236,7 +234,7 @@ TEST_F(CorrectionsHorairesAC, NomDeClasseSansEspaces) {
   const uint32_t blanc = Article(*B().FClasse, [](TypeClasse& c) { c.Nom = TypeChaineCourte16(" 6A"); });
   const uint32_t seule = Article(*B().FClasse, [](TypeClasse& c) { c.Nom = TypeChaineCourte16("5B "); });
   (void)prise;
-  EXPECT_EQ(Seul<TVerificateurNomClasseSansTrim>(B().FClasse, Sans),
+  EXPECT_EQ(Tous<TVerificateurNomClasseSansTrim>(B().FClasse, Sans),
             (L{Num("La classe courante existe déjà sans espaces ", blanc),
                Num("Le nom de la classe courante contient des espaces ", seule)}));
   UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(Avec, false));
@@ -274,7 +272,7 @@ TEST_F(CorrectionsHorairesAC, SymetriqueSelonLIncompatibilite) {
   // Two equal subjects need no mirror.
   for (uint32_t n : B().FContrainteMatiereClasse->NumerosArticles()) B().FContrainteMatiereClasse->DetruireArticle(n);
   Contrainte(0, a, a, I::MemeJournee);
-  EXPECT_TRUE(Seul<TVerificateurSymetriqueDeContrainteMatiereClasse>(B().FContrainteMatiereClasse, Sans).empty());
+  EXPECT_TRUE(Tous<TVerificateurSymetriqueDeContrainteMatiereClasse>(B().FContrainteMatiereClasse, Sans).empty());
 }
 
 TEST_F(CorrectionsHorairesAC, ContrainteDeClasseNulleCreeeUneFois) {
@@ -285,7 +283,7 @@ TEST_F(CorrectionsHorairesAC, ContrainteDeClasseNulleCreeeUneFois) {
   UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(Avec, false));
   SansServices([&] {
     EXPECT_EQ(
-        Seul<TVerificateurContrainteMatiereClasseDeClasseNulleMemeJourneeExiste>(B().FContrainteMatiereClasse, Avec),
+        Tous<TVerificateurContrainteMatiereClasseDeClasseNulleMemeJourneeExiste>(B().FContrainteMatiereClasse, Avec),
         (L{signalee[0], MsgCreationContrainteClasseNulleImpossible}));
   });
   EXPECT_EQ(B().FContrainteMatiereClasse->NombreArticles(), 1u);
@@ -301,7 +299,7 @@ TEST_F(CorrectionsHorairesAC, ContrainteDeClasseNulleCreeeUneFois) {
   // The service refuses hours on a same-day constraint: reported, not tested again.
   const uint32_t horaire = Contrainte(classe, c1, c2, I::MaxHJournee, 2);
   EXPECT_EQ(
-      Seul<TVerificateurContrainteMatiereClasseDeClasseNulleMemeJourneeExiste>(B().FContrainteMatiereClasse, Avec),
+      Tous<TVerificateurContrainteMatiereClasseDeClasseNulleMemeJourneeExiste>(B().FContrainteMatiereClasse, Avec),
       (L{Num("Contrainte avec classe 0 n'existe pas pour ContrainteMatiereClasse ", horaire),
          MsgCreationContrainteClasseNulleImpossible}));
   EXPECT_EQ(B().FContrainteMatiereClasse->NombreArticles(), nombre + 1);
@@ -315,7 +313,7 @@ TEST_F(CorrectionsHorairesAC, HeuresEtSuccessionImposeeCorrigeesParLeService) {
   const uint32_t imposee = Contrainte(0, a, a, I::SuccessionImposee, 0, TypeGenreSuccessionImposee::gsiJplus1);
   (void)horaire;
   (void)imposee;
-  EXPECT_EQ(Seul<TVerificateurContrainteMatiereClasseMaxHeuresNull>(B().FContrainteMatiereClasse, Sans),
+  EXPECT_EQ(Tous<TVerificateurContrainteMatiereClasseMaxHeuresNull>(B().FContrainteMatiereClasse, Sans),
             L{Num("ContrainteMatiereClasse avec MaxHeures sur contrainte de type non horaire ", heures)});
   UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(Avec, false));
   // The hours check found something: the succession check does not run.
@@ -323,7 +321,7 @@ TEST_F(CorrectionsHorairesAC, HeuresEtSuccessionImposeeCorrigeesParLeService) {
   EXPECT_EQ(B().FContrainteMatiereClasse->Get(heures).MaxHeures, 0u);
   EXPECT_EQ(B().FContrainteMatiereClasse->Get(succession).GenreSuccessionImposee,
             TypeGenreSuccessionImposee::gsiJplus1);
-  EXPECT_EQ(Seul<TVerificateurContrainteMatiereClasseAucuneSuccessionImposee>(B().FContrainteMatiereClasse, Avec),
+  EXPECT_EQ(Tous<TVerificateurContrainteMatiereClasseAucuneSuccessionImposee>(B().FContrainteMatiereClasse, Avec),
             (L{Num("ContrainteMatiereClasse avec GenreSuccessionImposee sur contrainte de type non SuccessionImposee ",
                    succession),
                Num("Correction GenreSuccessionImposee pour la ContrainteMatiereClasse ", succession)}));
@@ -334,7 +332,7 @@ TEST_F(CorrectionsHorairesAC, HeuresEtSuccessionImposeeCorrigeesParLeService) {
   const uint32_t encore = Contrainte(0, b, b, I::MemeJournee, 0, TypeGenreSuccessionImposee::gsiDemiJournee);
   SansServices([&] {
     EXPECT_EQ(
-        Seul<TVerificateurContrainteMatiereClasseAucuneSuccessionImposee>(B().FContrainteMatiereClasse, Avec),
+        Tous<TVerificateurContrainteMatiereClasseAucuneSuccessionImposee>(B().FContrainteMatiereClasse, Avec),
         (L{Num("ContrainteMatiereClasse avec GenreSuccessionImposee sur contrainte de type non SuccessionImposee ",
                encore),
            Num("Correction impossible de GenreSuccessionImposee pour ContrainteMatiereClasse ", encore),
@@ -342,6 +340,37 @@ TEST_F(CorrectionsHorairesAC, HeuresEtSuccessionImposeeCorrigeesParLeService) {
                encore),
            Num("Suppression Impossible ContrainteMatiereClasse ", encore)}));
   });
+}
+
+// A sound base: with correction the verifiers of these tables report nothing and change nothing.
+TEST_F(CorrectionsHorairesAC, BaseSaineInchangeeAvecCorrection) {
+  const uint32_t cours = Cours();
+  Base.Relation(cours, TypeGenreRessource::Professeur, Prof);
+  // A cancellation due to an absence on the weeks of the absence that the course holds.
+  const uint32_t absence = Absence(TypeGenreRessource::Professeur, Prof);
+  TypeAbsenceRessource dix = B().FAbsenceRessource->Get(absence);
+  dix.PlaceFin = B().FParametresGrille->PlacesParJour() * 7 * 10;  // about ten weeks
+  B().FAbsenceRessource->ModifierArticle(absence, dix);
+  const TypeDomaine semaines = B().FRequetesAbsenceRessource->DomaineDeLAbsenceNumero(absence) * Semaines(1, 20);
+  ASSERT_FALSE(semaines.EstVide());
+  Annulation(cours, TypeGenreCauseAnnulation::gcaAbsence, absence, semaines);
+  Annulation(Cours(), TypeGenreCauseAnnulation::gcaManuelle, 0, Semaines(5, 6));
+  const uint32_t a = Matiere(), b = Matiere();
+  Contrainte(0, a, b, I::MemeJournee);
+  Contrainte(0, b, a, I::MemeJournee);
+  Contrainte(0, a, b, I::MaxHJournee, 3);
+  Contrainte(0, b, a, I::MaxHJournee, 3);
+  Contrainte(0, a, b, I::SuccessionInterdite);
+  F.Creer("TXiConvocationConseil");
+  const L images = Images();
+  for (TXiClientServeur_* table :
+       {static_cast<TXiClientServeur_*>(B().FAbsenceRessource), static_cast<TXiClientServeur_*>(B().FAnnulationCours),
+        static_cast<TXiClientServeur_*>(B().FContrainteMatiereClasse),
+        static_cast<TXiClientServeur_*>(B().FConvocationConseil)}) {
+    SCOPED_TRACE(table->ClassName());
+    EXPECT_EQ(Verifier(table, Avec), L{});
+  }
+  EXPECT_EQ(Images(), images);
 }
 
 }  // namespace
@@ -355,22 +384,12 @@ using Et = TypeEtapeApresChargement;
 
 // The server's corrections of a load, with the verifiers' steps registered in front of the others.
 struct ChargementHorairesAC : CorrectionsHorairesAC {
-  IPtr<IInterface> Avant = TSingletonDictionnaireExtensions::GetExtension(IEtapesApresChargementExternes::IID);
+  test::TEtapesVerificationsEnregistrees Enregistrees;
   uint32_t CoursNormal = Cours();
   uint32_t AutreProf = F.Creer("TXiProfesseur");
   uint32_t Classe = Base.Classe();
   uint32_t M1 = Matiere(), M2 = Matiere();
-  ChargementHorairesAC() { EnregistrerVerificationsApresChargement(); }
-  ~ChargementHorairesAC() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
-    if (Avant) TSingletonDictionnaireExtensions::AjouterExtension(IEtapesApresChargementExternes::IID, Avant.get());
-  }
-  bool Charger(const TypeVersion& AVersion) {
-    TEtapesApresChargementServeur etapes(B());
-    TContexteApresChargement contexte;
-    contexte.RangBase = Base.Rang();
-    return TCorrectionsApresChargement(etapes, contexte).FaireSurApresChargerBase(AVersion);
-  }
+  bool Charger(const TypeVersion& AVersion) { return test::ChargerAVersion(B(), Base.Rang(), AVersion); }
   // A cancellation whose absent teacher is not in the course.
   uint32_t AnnulationInvalide() {
     return Annulation(CoursNormal, TypeGenreCauseAnnulation::gcaAbsence,

@@ -23,25 +23,8 @@ namespace nv {
 namespace {
 
 using L = std::vector<std::string>;
-constexpr uint32_t ValeurCassee = 0x00FFFFF0;
 
-struct CatalogueHorairesAC : test::BaseHorairesEssai {
-  TBaseXi* X() { return &static_cast<TBaseXi&>(B()); }
-  // A valid record of the class with the field changed, written below the kernel's reference checks.
-  uint32_t Casse(const std::string& AClasse, const std::vector<std::pair<std::string, uint32_t>>& AChamps) {
-    test::TEnregistrementEssai e = F.Nouveau(AClasse);
-    for (const auto& [champ, valeur] : AChamps) e.AffecterNombre(champ, valeur);
-    // An ident of its own.
-    const uint32_t ident = e.Table().CompteurIdent() + 1;
-    e.Table().SetIdent_(e.Contenu(), ident);
-    const uint32_t numero = e.Table().CreerArticle_Untyped(e.Contenu());
-    e.Table().SetCompteurIdent(ident);
-    return numero;
-  }
-  L Seul(TVerificationArticle* ACheck, TXiClientServeur_* ATable, uint32_t ANumero, TypeOptionsVerification AOptions) {
-    return test::VerifierArticle(ACheck, X(), ATable, ANumero, AOptions);
-  }
-};
+struct CatalogueHorairesAC : test::BaseHorairesEssai {};
 
 TEST_F(CatalogueHorairesAC, ListesDansLOrdreDesVerifications) {
   const std::map<TXiClientServeur_*, L> attendus = {
@@ -90,42 +73,7 @@ TEST_F(CatalogueHorairesAC, ReferencesCasseesUneLigneEtLaValeurOuLaSuppression) 
   // The predefined articles the rows put.
   B().FEtablissementBase->CreerArticle_Untyped(F.Nouveau("TXiEtablissementBase").Contenu());
   F.Creer("TXiCalendrier");
-  int essais = 0;
-  for (TXiClientServeur_* table : tables)
-    for (TVerificationArticle* check : Arbre->GetVerificateurTable(table)->VerificationsArticles()) {
-      const TDescriptionReference* d = DescriptionDeVerification(check);
-      if (!d) continue;
-      SCOPED_TRACE(table->ClassName() + std::string(".") + d->Champ);
-      const uint32_t numero = Casse(table->ClassName(), {{d->Champ, ValeurCassee}});
-      ASSERT_NE(numero, 0u);
-      ++essais;
-      const std::string ligne = Std(d->Champ + " incorrect", table->ClassName(), numero);
-      const std::string avant = test::Image(*table);
-      const L autres = Images({table});
-      EXPECT_EQ(Seul(NouvelleVerificationReference(*d, nullptr), table, numero, Sans), L{ligne});
-      EXPECT_EQ(test::Image(*table), avant);
-      TVerificationArticle* corrige = NouvelleVerificationReference(*d, nullptr);
-      const L lignes = Seul(corrige, table, numero, Avec);
-      ASSERT_GE(lignes.size(), 2u);
-      EXPECT_EQ(lignes[0], ligne);
-      if (d->Genre == TypeGenreVerification::Modification) {
-        EXPECT_EQ(lignes[1], Std(MsgModificationArticleEffectuee, table->ClassName(), numero));
-        uint32_t valeur = 0, attendue = 0;
-        std::memcpy(&valeur, static_cast<const char*>(table->ContenuArticle_(numero)) + d->Offset, sizeof valeur);
-        if (d->Valeur) {
-          UniqueObjet<TVerificationArticle> v(NouvelleVerificationReference(*d, nullptr));
-          attendue = d->Valeur(*v, X()->TableDeClasse(*d->Cible));
-        }
-        EXPECT_EQ(valeur, attendue);
-        EXPECT_NE(valeur, ValeurCassee);
-      } else {
-        EXPECT_EQ(lignes[1], Std(MsgSuppressionArticleEffectuee, table->ClassName(), numero));
-        EXPECT_FALSE(table->Existe(numero));
-      }
-      EXPECT_EQ(Images({table}), autres);
-      if (table->Existe(numero)) table->DetruireArticle(numero);
-    }
-  EXPECT_EQ(essais, 20);
+  EXPECT_EQ(EssayerReferencesCassees(tables), 20);
 }
 
 // The references by genre: tested for their genres only.

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/domain/previsionnel.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
+#include "verify/catalogue_horaires_a_c.h"
 #include "verify/support/article_casse_essai.h"
 #include "verify/support/base_horaires_essai.h"
 
@@ -20,30 +22,10 @@ namespace nv {
 namespace {
 
 using L = std::vector<std::string>;
-constexpr uint32_t ValeurCassee = 0x00FFFFF0;
 
 TypeDuree Minutes(int64_t AMinutes) { return TypeDuree::CreerDepuisEntier(AMinutes, TypeDuree::UnitesMinutes); }
 
 struct CatalogueHorairesCD : test::BaseHorairesEssai {
-  TBaseXi* X() { return &static_cast<TBaseXi&>(B()); }
-  uint32_t Casse(const std::string& AClasse, const std::vector<std::pair<std::string, uint32_t>>& AChamps) {
-    test::TEnregistrementEssai e = F.Nouveau(AClasse);
-    for (const auto& [champ, valeur] : AChamps) e.AffecterNombre(champ, valeur);
-    // An ident of its own.
-    const uint32_t ident = e.Table().CompteurIdent() + 1;
-    e.Table().SetIdent_(e.Contenu(), ident);
-    const uint32_t numero = e.Table().CreerArticle_Untyped(e.Contenu());
-    e.Table().SetCompteurIdent(ident);
-    return numero;
-  }
-  L Seul(TVerificationArticle* ACheck, TXiClientServeur_* ATable, uint32_t ANumero, TypeOptionsVerification AOptions) {
-    return test::VerifierArticle(ACheck, X(), ATable, ANumero, AOptions);
-  }
-  template <class C>
-  L Tous(TXiClientServeur_* ATable, TypeOptionsVerification AOptions) {
-    return VerifierSeul(ATable, Creer<C>(nullptr), AOptions);
-  }
-
   // --- the forecast ---
   uint32_t Matiere = F.Creer("TXiMatiere");
   uint32_t ClassePrev(uint32_t ANiveau) {
@@ -118,36 +100,8 @@ TEST_F(CatalogueHorairesCD, ListesDansLOrdreDesVerifications) {
 }
 
 TEST_F(CatalogueHorairesCD, ReferencesCasseesUneLigneEtLaValeurOuLaSuppression) {
-  int essais = 0;
-  for (TXiClientServeur_* table : {static_cast<TXiClientServeur_*>(B().FCoursGenantSession),
-                                   static_cast<TXiClientServeur_*>(B().FCoursPrevisionnel),
-                                   static_cast<TXiClientServeur_*>(B().FDisponibiliteRencontre)})
-    for (TVerificationArticle* check : Arbre->GetVerificateurTable(table)->VerificationsArticles()) {
-      const TDescriptionReference* d = DescriptionDeVerification(check);
-      if (!d) continue;
-      SCOPED_TRACE(table->ClassName() + std::string(".") + d->Champ);
-      const uint32_t numero = Casse(table->ClassName(), {{d->Champ, ValeurCassee}});
-      ASSERT_NE(numero, 0u);
-      ++essais;
-      const std::string ligne = Std(d->Champ + " incorrect", table->ClassName(), numero);
-      const std::string avant = test::Image(*table);
-      const L autres = Images({table});
-      EXPECT_EQ(Seul(NouvelleVerificationReference(*d, nullptr), table, numero, Sans), L{ligne});
-      EXPECT_EQ(test::Image(*table), avant);
-      const L lignes = Seul(NouvelleVerificationReference(*d, nullptr), table, numero, Avec);
-      ASSERT_EQ(lignes.size(), 2u);
-      EXPECT_EQ(lignes[0], ligne);
-      if (d->Genre == TypeGenreVerification::Modification) {
-        uint32_t valeur = ValeurCassee;
-        std::memcpy(&valeur, static_cast<const char*>(table->ContenuArticle_(numero)) + d->Offset, sizeof valeur);
-        EXPECT_EQ(valeur, 0u);
-      } else {
-        EXPECT_FALSE(table->Existe(numero));
-      }
-      EXPECT_EQ(Images({table}), autres);
-      if (table->Existe(numero)) table->DetruireArticle(numero);
-    }
-  EXPECT_EQ(essais, 6);
+  EXPECT_EQ(EssayerReferencesCassees({B().FCoursGenantSession, B().FCoursPrevisionnel, B().FDisponibiliteRencontre}),
+            6);
 }
 
 TEST_F(CatalogueHorairesCD, CoursGenantSessionEnseignementNonPere) {
@@ -350,6 +304,76 @@ TEST_F(DisponibilitesCD, GenresConnus) {
             L{Std("NumeroElement incorrect", "TXiDisponibiliteRencontre", inconnu)});
   EXPECT_EQ(Tous<TVerificateurGenreElementDeDisponibiliteRencontre>(B().FDisponibiliteRencontre, Sans),
             L{Num("GenreElement incorrect pour le DisponibiliteRencontre ", au_dela)});
+}
+
+// --- the forecast alignments (their checks read the forecast courses and services) ---
+
+struct AlignementsHoraires : CatalogueHorairesCD {};
+
+TEST_F(AlignementsHoraires, AlignementMatiereFantomeOuSansProfesseur) {
+  const uint32_t classe = ClassePrev(0);
+  const uint32_t alignement = Alignement();
+  const uint32_t fantome = AlignementMatiere(alignement);
+  const uint32_t utilise = AlignementMatiere(Alignement());
+  Service(classe, utilise);
+  CoursPrev(0, B().FAlignementMatierePrevisionnel->Get(utilise).NumeroAlignementPrev, 0);
+  EXPECT_EQ(
+      Tous<TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel>(B().FAlignementMatierePrevisionnel, Avec),
+      (L{Std("AlignementMatierePrevisionnel fantôme", "TXiAlignementMatierePrevisionnel", fantome),
+         Std(MsgSuppressionArticleEffectuee, "TXiAlignementMatierePrevisionnel", fantome)}));
+  EXPECT_FALSE(B().FAlignementMatierePrevisionnel->Existe(fantome));
+  // The forecast teacher made through its service for the alignment's course.
+  EXPECT_EQ(Tous<TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel>(B().FAlignementMatierePrevisionnel,
+                                                                                     Avec),
+            (L{Num("Pas de ProfesseurPrevisionnel pour l'AlignementMatierePrevisionnel ", utilise),
+               Num("Correction Ajout ProfesseurPrevisionnel pour l'AlignementMatierePrevisionnel ", utilise)}));
+  EXPECT_EQ(TProfesseurPrevisionnel::NombreProfesseurPrevisionnelDAlignementMatiereNumero(B(), utilise), 1u);
+  EXPECT_TRUE(
+      Tous<TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel>(B().FAlignementMatierePrevisionnel, Avec)
+          .empty());
+}
+
+TEST_F(AlignementsHoraires, MatiereEtCouleurDuServiceUniqueEtAlignementsFantomes) {
+  const uint32_t classe = ClassePrev(0), autre = F.Creer("TXiMatiere");
+  const uint32_t unique = Alignement();
+  const uint32_t service = Service(classe, AlignementMatiere(unique));
+  TypeServicePrevisionnel s = B().FServicePrevisionnel->Get(service);
+  s.NumeroMatiere = autre;
+  B().FServicePrevisionnel->ModifierArticle(service, s);
+  CoursPrev(0, unique, 0);
+  const uint32_t deux = Alignement();
+  const uint32_t am = AlignementMatiere(deux);
+  Service(classe, am);
+  Service(classe, am);
+  CoursPrev(0, deux, 0);
+  const uint32_t sansCours = Alignement();
+  Service(classe, AlignementMatiere(sansCours));
+  const uint32_t sansService = Alignement();
+  CoursPrev(0, sansService, 0);
+  EXPECT_EQ(Tous<TVerificateurCoherenceMatiereDAlignementPrevisionnel>(B().FAlignementPrevisionnel, Avec),
+            (L{Num("NumeroMatiere <> du service previsionnel pour le AlignementPrevisionnel ", unique),
+               Std(MsgModificationArticleEffectuee, "TXiAlignementPrevisionnel", unique)}));
+  EXPECT_EQ(B().FAlignementPrevisionnel->Get(unique).NumeroMatiere, autre);
+  EXPECT_EQ(B().FAlignementPrevisionnel->Get(deux).NumeroMatiere, Matiere);
+  // The colour of an alignment of one service only.
+  EXPECT_EQ(Tous<TVerificateurCoherenceCouleurDAlignementPrevisionnel>(B().FAlignementPrevisionnel, Avec),
+            (L{Num("Couleur incorrect pour le AlignementPrevisionnel ", unique),
+               Std(MsgModificationArticleEffectuee, "TXiAlignementPrevisionnel", unique),
+               Num("Couleur incorrect pour le AlignementPrevisionnel ", sansCours),
+               Std(MsgModificationArticleEffectuee, "TXiAlignementPrevisionnel", sansCours)}));
+  EXPECT_EQ(B().FAlignementPrevisionnel->Get(unique).Couleur, TXiAlignementPrevisionnel::CouleurParDefaut());
+  EXPECT_EQ(B().FAlignementPrevisionnel->Get(deux).Couleur, 0);
+  EXPECT_EQ(
+      Tous<TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel>(B().FAlignementPrevisionnel, Sans),
+      L{Num("AlignementPrevisionnel fantome (utilisé par aucun cours prévisionnel) ", sansCours)});
+  EXPECT_EQ(
+      Tous<TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel>(B().FAlignementPrevisionnel, Sans),
+      L{Num("AlignementPrevisionnel fantome (utilisé par aucun service prévisionnel) ", sansService)});
+  // Once mended, with correction the checks change nothing more.
+  const L images = Images();
+  EXPECT_TRUE(Tous<TVerificateurCoherenceMatiereDAlignementPrevisionnel>(B().FAlignementPrevisionnel, Avec).empty());
+  EXPECT_TRUE(Tous<TVerificateurCoherenceCouleurDAlignementPrevisionnel>(B().FAlignementPrevisionnel, Avec).empty());
+  EXPECT_EQ(Images(), images);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/extensions.h"
 #include "model/shared/support/cles_references.h"
 #include "storage/timetable/corrections_apres_chargement.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
@@ -15,6 +14,7 @@
 #include "verify/catalogue_partage_m_p.h"
 #include "verify/catalogue_verifications.h"
 #include "verify/support/catalogue_partage_essai.h"
+#include "verify/support/chargement_version_essai.h"
 #include "verify/verifications_apres_chargement.h"
 
 namespace nv {
@@ -95,18 +95,8 @@ using test::VersionZYV;
 
 // The server's corrections of a load, with the verifiers' steps registered in front of the others.
 struct ChargementVersion : ApresChargementPartage {
-  IPtr<IInterface> Avant = TSingletonDictionnaireExtensions::GetExtension(IEtapesApresChargementExternes::IID);
-  ChargementVersion() { EnregistrerVerificationsApresChargement(); }
-  ~ChargementVersion() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
-    if (Avant) TSingletonDictionnaireExtensions::AjouterExtension(IEtapesApresChargementExternes::IID, Avant.get());
-  }
-  bool Charger(const TypeVersion& AVersion) {
-    TEtapesApresChargementServeur etapes(B());
-    TContexteApresChargement contexte;
-    contexte.RangBase = Base.Rang();
-    return TCorrectionsApresChargement(etapes, contexte).FaireSurApresChargerBase(AVersion);
-  }
+  test::TEtapesVerificationsEnregistrees Enregistrees;
+  bool Charger(const TypeVersion& AVersion) { return test::ChargerAVersion(B(), Base.Rang(), AVersion); }
 };
 
 TEST_F(ChargementVersion, LiensSous16011EtNomsSous15) {
