@@ -2,9 +2,10 @@
 // 3,000 courses), against SQLite in memory holding the same rows and references: one table per table of the
 // base with a column per reference it declares to the kernel (0 where the reference allows none kept as 0, else
 // NULL), each a foreign key to the number (or the ident) of its target, checked by `PRAGMA foreign_key_check`
-// then `PRAGMA integrity_check`. The references chosen by a genre field, and the course table (whose
-// verifier has checks of its own), are left out of the comparison; the tree checks them all the same. Both
-// sides find the same broken (table, article) pairs, compared as a sorted count and checksum.
+// then `PRAGMA integrity_check`. The references chosen by a genre field, those whose table's rows check them
+// with a check of their own (its own message), and the course table (whose verifier has checks of its own),
+// are left out of the comparison; the tree checks them all the same. Both sides find the same broken (table,
+// article) pairs, compared as a sorted count and checksum.
 //
 // Both sides run in the same process, interleaved, three times, measured in the thread's CPU time; the lines give
 // the minimum, median and maximum, then the ratio. Goal: ours at most SQLite's time (ratio at least 1x). Run by
@@ -45,13 +46,25 @@ struct Reference {
   nv::TReferencement* R;
 };
 
-std::vector<Reference> ReferencesComparees(nv::TBaseXiZYV& B) {
+// Those whose check in the tree is a reference check ("<field> incorrect"): a row that replaces it by a check
+// of its own, with a message of its own, leaves its reference out.
+std::vector<Reference> ReferencesComparees(nv::TBaseXiZYV& B, nv::TVerificateurBaseZYV& AArbre) {
   std::vector<Reference> references;
   for (int32_t i = 0; i < B.NombreTables(); ++i) {
     nv::TXiClientServeur_* table = B.TableDIndice(i);
     if (table == B.FCours) continue;
+    const nv::TVerificateurTable* verificateur = AArbre.GetVerificateurTable(table);
+    auto verifiee = [&](const nv::TReferencement* AReference) {
+      for (const nv::TVerificationArticle* check : verificateur->VerificationsArticles()) {
+        const nv::TDescriptionReference* d = nv::DescriptionDeVerification(check);
+        if (d && d->Reference == AReference && std::string(check->ClassName()).rfind("TVerificationReference", 0) == 0)
+          return true;
+      }
+      return false;
+    };
     for (nv::TReferencement* r : table->Referencements())
-      if (r->InheritsFrom(nv::TReferencementSimple::ClasseStatique())) references.push_back({i, r});
+      if (r->InheritsFrom(nv::TReferencementSimple::ClasseStatique()) && verificateur && verifiee(r))
+        references.push_back({i, r});
   }
   return references;
 }
@@ -205,9 +218,9 @@ void BM_ArbreContreSqlite(benchmark::State& AState) {
   bench::GarderLaMemoire();
   const gen::BasePlacee base(gen::TailleBench);
   nv::TBaseXiZYV& B = *base.B;
-  const std::vector<Reference> references = ReferencesComparees(B);
-  Corrompre(B, references, 7);
   nv::UniqueObjet<nv::TVerificateurBaseZYV> arbre(nv::Creer<nv::TVerificateurBaseZYV>(&B));
+  const std::vector<Reference> references = ReferencesComparees(B, *arbre);
+  Corrompre(B, references, 7);
   BaseSqlite sqlite(B, references);
   bench::Serie nous, eux;
   uint64_t trouves = 0;
