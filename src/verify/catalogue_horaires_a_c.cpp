@@ -54,14 +54,14 @@ IPtr<IErreur> TVerificateurDatesDAbsenceRessource::Tester(TOptionsVerificationAr
 // --- forecast subject alignments ---
 
 IPtr<IErreur> TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel::Tester(TOptionsVerificationArticle*) {
-  if (BaseXiZYVCourante().FServicePrevisionnel->NombreServicesPrevisionnelDAlignementMatiereNumero(NumeroCourant()) > 0)
+  if (BaseZYVDe(*this).FServicePrevisionnel->NombreServicesPrevisionnelDAlignementMatiereNumero(NumeroCourant()) > 0)
     return nullptr;
   return GenerationErreurStandard("AlignementMatierePrevisionnel fantôme");
 }
 
 IPtr<IErreur> TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel::Tester(TOptionsVerificationArticle*) {
-  if (TProfesseurPrevisionnel::NombreProfesseurPrevisionnelDAlignementMatiereNumero(BaseXiZYVCourante(),
-                                                                                    NumeroCourant()) > 0)
+  if (TProfesseurPrevisionnel::NombreProfesseurPrevisionnelDAlignementMatiereNumero(BaseZYVDe(*this), NumeroCourant()) >
+      0)
     return nullptr;
   return Numerote(*this, "Pas de ProfesseurPrevisionnel pour l'AlignementMatierePrevisionnel ");
 }
@@ -70,9 +70,8 @@ std::string TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel::
     TOptionsVerificationArticle*) {
   const TypeAlignementMatierePrevisionnel* alignement = ArticleEnPlace<TypeAlignementMatierePrevisionnel>();
   const uint32_t cours =
-      alignement
-          ? BaseXiZYVCourante().FCoursPrevisionnel->NumeroCoursPrevParAlignement(alignement->NumeroAlignementPrev)
-          : 0;
+      alignement ? BaseZYVDe(*this).FCoursPrevisionnel->NumeroCoursPrevParAlignement(alignement->NumeroAlignementPrev)
+                 : 0;
   CreerViaServiceProfesseurPrevisionnel(NumeroCourant(), cours, 0);
   return "Correction Ajout ProfesseurPrevisionnel pour l'AlignementMatierePrevisionnel ";
 }
@@ -85,7 +84,7 @@ bool TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel::Supprim
 
 IPtr<IErreur> TVerificateurCoherenceMatiereDAlignementPrevisionnel::Tester(TOptionsVerificationArticle*) {
   const TypeAlignementPrevisionnel* alignement = ArticleEnPlace<TypeAlignementPrevisionnel>();
-  TBaseXiZYV& base = BaseXiZYVCourante();
+  TBaseXiZYV& base = BaseZYVDe(*this);
   const TCardinalDynArray services = base.FServicePrevisionnel->NumerosArticlesDeAlignementPrevNumero(NumeroCourant());
   TypeServicePrevisionnel service;
   if (!services.empty() && base.FServicePrevisionnel->TryGet(services[0], service))
@@ -101,7 +100,7 @@ void TVerificateurCoherenceMatiereDAlignementPrevisionnel::CorrigerArticle(void*
 IPtr<IErreur> TVerificateurCoherenceCouleurDAlignementPrevisionnel::Tester(TOptionsVerificationArticle*) {
   const TypeAlignementPrevisionnel* alignement = ArticleEnPlace<TypeAlignementPrevisionnel>();
   if (!alignement ||
-      BaseXiZYVCourante().FServicePrevisionnel->NumerosArticlesDeAlignementPrevNumero(NumeroCourant()).size() != 1 ||
+      BaseZYVDe(*this).FServicePrevisionnel->NumerosArticlesDeAlignementPrevNumero(NumeroCourant()).size() != 1 ||
       alignement->Couleur == TXiAlignementPrevisionnel::CouleurParDefaut())
     return nullptr;
   return Numerote(*this, "Couleur incorrect pour le AlignementPrevisionnel ");
@@ -113,14 +112,14 @@ void TVerificateurCoherenceCouleurDAlignementPrevisionnel::CorrigerArticle(void*
 
 IPtr<IErreur> TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel::Tester(
     TOptionsVerificationArticle*) {
-  TXiCoursPrevisionnel* cours = BaseXiZYVCourante().FCoursPrevisionnel;
+  TXiCoursPrevisionnel* cours = BaseZYVDe(*this).FCoursPrevisionnel;
   if (ExisteDansTable(cours, cours->NumeroCoursPrevParAlignement(NumeroCourant()))) return nullptr;
   return Numerote(*this, "AlignementPrevisionnel fantome (utilisé par aucun cours prévisionnel) ");
 }
 
 IPtr<IErreur> TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel::Tester(
     TOptionsVerificationArticle*) {
-  if (BaseXiZYVCourante().FServicePrevisionnel->NombreServicesPrevisionnelDeAlignementPrevNumero(NumeroCourant()) > 0)
+  if (BaseZYVDe(*this).FServicePrevisionnel->NombreServicesPrevisionnelDeAlignementPrevNumero(NumeroCourant()) > 0)
     return nullptr;
   return Numerote(*this, "AlignementPrevisionnel fantome (utilisé par aucun service prévisionnel) ");
 }
@@ -142,7 +141,7 @@ bool TVerificateurCauseAnnulationDAnnulationCours::Reference(const void* AConten
 IPtr<IErreur> TVerificateurReferencementCritiqueDAnnulation::Tester(TOptionsVerificationArticle*) {
   const TypeAnnulationCours* annulation = ArticleEnPlace<TypeAnnulationCours>();
   if (!annulation) return nullptr;
-  TBaseXiZYV& base = BaseXiZYVCourante();
+  TBaseXiZYV& base = BaseZYVDe(*this);
   if (!base.FCours->Existe(annulation->NumeroCours)) return Simple(*this, "NumeroCours");
   if (annulation->GenreCauseAnnulation == TypeGenreCauseAnnulation::gcaTemporaire)
     return Simple(*this, "Annulation temporaire restée dans la base");
@@ -162,7 +161,7 @@ IPtr<IErreur> TVerificateurCoursAnnulableDAnnulation::Tester(TOptionsVerificatio
   if (!annulation) return nullptr;
   // Read without moving the courses table.
   TypeCours cours;
-  if (!BaseXiZYVCourante().FCours->TryGet(annulation->NumeroCours, cours) ||
+  if (!BaseZYVDe(*this).FCours->TryGet(annulation->NumeroCours, cours) ||
       CoursEstAnnulableSurDomaine(cours, annulation->DomaineAnnulation))
     return nullptr;
   return Simple(*this, "Cours non annulable (père?)");
@@ -173,7 +172,7 @@ IPtr<IErreur> TVerificateurDomaineDAnnulation::Tester(TOptionsVerificationArticl
   if (!annulation) return nullptr;
   // All the bits, those outside weeks 1 to 52 included.
   if (annulation->DomaineAnnulation.Valeur() != 0 &&
-      BaseXiZYVCourante().FRequetesAnnulationsCours->DomaineAttenduPourAnnulation(NumeroCourant()) ==
+      BaseZYVDe(*this).FRequetesAnnulationsCours->DomaineAttenduPourAnnulation(NumeroCourant()) ==
           annulation->DomaineAnnulation)
     return nullptr;
   return Simple(*this, "DomaineAnnulation");
@@ -181,7 +180,7 @@ IPtr<IErreur> TVerificateurDomaineDAnnulation::Tester(TOptionsVerificationArticl
 
 IPtr<IErreur> TVerificateurCauseAnnulationTjsValable::Tester(TOptionsVerificationArticle*) {
   const TypeAnnulationCours* annulation = ArticleEnPlace<TypeAnnulationCours>();
-  TBaseXiZYV& base = BaseXiZYVCourante();
+  TBaseXiZYV& base = BaseZYVDe(*this);
   if (!annulation || !base.FAnnulationCours->LAnnulationCoursNumeroEstDueAUneAbsence(NumeroCourant())) return nullptr;
   TypeAbsenceRessource absence;
   if (!base.FAbsenceRessource->TryGet(annulation->NumeroCauseAnnulation, absence)) return nullptr;
@@ -219,7 +218,7 @@ bool VerifierSiAnnulationsInvalides(TBaseXiZYV& ABase, TOptionsVerification* AOp
 
 IPtr<IErreur> TVerificateurCalendrierDeClasse_Specifique::Tester(TOptionsVerificationArticle*) {
   const TypeClasse* classe = ArticleEnPlace<TypeClasse>();
-  TBaseXiZYV& base = BaseXiZYVCourante();
+  TBaseXiZYV& base = BaseZYVDe(*this);
   if (!classe || NumeroCourant() == base.FClasse->FNumeroArticleVide) return nullptr;
   const bool valide = classe->NumeroCalendrier != 0 ? base.FCalendrier->Existe(classe->NumeroCalendrier)
                                                     : base.FCalendrier->NombreArticles() == 0;
@@ -256,7 +255,7 @@ IPtr<IErreur> TVerificateurSymetriqueDeContrainteMatiereClasse::Tester(TOptionsV
   if (!contrainte || contrainte->NumeroMatiere1 == contrainte->NumeroMatiere2 ||
       contrainte->Incompatibilite == I::SuccessionInterdite || contrainte->Incompatibilite == I::OrdreHebdo)
     return nullptr;
-  TXiContrainteMatiereClasse* table = BaseXiZYVCourante().FContrainteMatiereClasse;
+  TXiContrainteMatiereClasse* table = BaseZYVDe(*this).FContrainteMatiereClasse;
   const TypeContrainteMatiereClasse testee = *contrainte;
   bool valide = false;
   {
@@ -273,8 +272,8 @@ IPtr<IErreur> TVerificateurSymetriqueDeContrainteMatiereClasse::Tester(TOptionsV
 IPtr<IErreur> TVerificateurContrainteMatiereClasseDeClasseNulleMemeJourneeExiste::Tester(TOptionsVerificationArticle*) {
   const TypeContrainteMatiereClasse* contrainte = ArticleEnPlace<TypeContrainteMatiereClasse>();
   if (!contrainte || contrainte->NumeroClasse == 0 ||
-      BaseXiZYVCourante().FContrainteMatiereClasse->Existe(0, contrainte->NumeroMatiere1, contrainte->NumeroMatiere2,
-                                                           TypeIncompatibiliteMatiereClasse::MemeJournee))
+      BaseZYVDe(*this).FContrainteMatiereClasse->Existe(0, contrainte->NumeroMatiere1, contrainte->NumeroMatiere2,
+                                                        TypeIncompatibiliteMatiereClasse::MemeJournee))
     return nullptr;
   return Numerote(*this, "Contrainte avec classe 0 n'existe pas pour ContrainteMatiereClasse ");
 }

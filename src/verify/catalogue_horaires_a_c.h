@@ -23,8 +23,9 @@
 //   mirror on a second correction.
 // - Convocations: a pupil, a parent or another participant convoked exists; a genre beyond the known ones is deleted.
 //
-// The checks marked "current base" in their comments read the base of the current base rank; the others the verifier's
-// (the same base in every caller). Ownership: a check is owned by its table verifier. Threads: the base's.
+// The checks read the tables of their verifier's base (the current base for every caller); their
+// corrections go to the current base's services through the guarded wrappers. Ownership: a check is owned
+// by its table verifier. Threads: the base's.
 #pragma once
 
 #include <cstdint>

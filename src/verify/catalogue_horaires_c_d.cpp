@@ -35,7 +35,7 @@ IPtr<IErreur> SupprimerCoursPrevisionnel(uint32_t ANumero, TOptionsVerificationA
 IPtr<IErreur> TVerificateurParenteCoursDeCoursGenantSession::Tester(TOptionsVerificationArticle*) {
   const TypeCoursGenantSession* genant = ArticleEnPlace<TypeCoursGenantSession>();
   TypeCours cours;
-  if (!genant || !BaseXiZYVCourante().FCours->TryGet(genant->NumeroCours, cours)) return nullptr;
+  if (!genant || !BaseZYVDe(*this).FCours->TryGet(genant->NumeroCours, cours)) return nullptr;
   using S = TypeStatutCours;
   const bool enseignement =
       cours.StatutCours == S::EnseignementNormal || cours.StatutCours == S::EnseignementRemplacement ||
@@ -58,7 +58,7 @@ IPtr<IErreur> TVerificateurAlignementEtServicePrevisionnels1DeCoursPrevisionnel:
     TOptionsVerificationArticle* AOptions) {
   if (!AOptions) return nullptr;
   if (AOptions->NumeroCorrection() != 1) return SupprimerCoursPrevisionnel(NumeroCourant(), AOptions);
-  TBaseXiZYV& base = BaseXiZYVCourante();
+  TBaseXiZYV& base = BaseZYVDe(*this);
   const TypeCoursPrevisionnel* enPlace = ArticleEnPlace<TypeCoursPrevisionnel>();
   if (!enPlace) return nullptr;
   TypeCoursPrevisionnel cours = *enPlace;
@@ -94,7 +94,7 @@ IPtr<IErreur> TVerificateurAlignementEtServicePrevisionnels2DeCoursPrevisionnel:
 IPtr<IErreur> TVerificateurAlignementPrevisionnel2DeCoursPrevisionnel::Tester(TOptionsVerificationArticle*) {
   const TypeCoursPrevisionnel* cours = ArticleEnPlace<TypeCoursPrevisionnel>();
   if (!cours || cours->NumeroAlignementPrev == 0 ||
-      BaseXiZYVCourante().FServicePrevisionnel->NombreServicesPrevisionnelDeAlignementPrevNumero(
+      BaseZYVDe(*this).FServicePrevisionnel->NombreServicesPrevisionnelDeAlignementPrevNumero(
           cours->NumeroAlignementPrev) > 0)
     return nullptr;
   return Numerote(*this, "NumeroAlignementPrev incorrect pour le CoursPrevisionnel ");
@@ -112,7 +112,7 @@ IPtr<IErreur> TVerificateurServicePrevisionnel2DeCoursPrevisionnel::Tester(TOpti
   const TypeCoursPrevisionnel* cours = ArticleEnPlace<TypeCoursPrevisionnel>();
   TypeServicePrevisionnel service;
   if (!cours || cours->NumeroServicePrev == 0 ||
-      !BaseXiZYVCourante().FServicePrevisionnel->TryGet(cours->NumeroServicePrev, service) || !service.EstPere)
+      !BaseZYVDe(*this).FServicePrevisionnel->TryGet(cours->NumeroServicePrev, service) || !service.EstPere)
     return nullptr;
   return Numerote(*this, "CoursPrevisionnel sur service prévisionnel père CoursPrevisionnel ");
 }
@@ -137,14 +137,14 @@ TCardinalDynArray CoursDesServicesSeuls(TBaseXiZYV& ABase) {
 
 IPtr<IErreur> TVerificateurDoublonServicePrevisionnelDeCoursPrevisionnel::Tester(TOptionsVerificationArticle*) {
   const TypeCoursPrevisionnel* cours = ArticleEnPlace<TypeCoursPrevisionnel>();
-  if (!cours || cours->NumeroAlignementPrev == 0 || CoursDesServicesSeuls(BaseXiZYVCourante()).empty()) return nullptr;
+  if (!cours || cours->NumeroAlignementPrev == 0 || CoursDesServicesSeuls(BaseZYVDe(*this)).empty()) return nullptr;
   return Numerote(*this, "Doublon service prévisionnel pour le CoursPrevisionnel ");
 }
 
 std::string TVerificateurDoublonServicePrevisionnelDeCoursPrevisionnel::CorrigerArticleCourant(
     TOptionsVerificationArticle*) {
   // The answer is not looked at: the retest finds what is left.
-  SupprimerTableauViaServiceCoursPrevisionnel(CoursDesServicesSeuls(BaseXiZYVCourante()));
+  SupprimerTableauViaServiceCoursPrevisionnel(CoursDesServicesSeuls(BaseZYVDe(*this)));
   return "Suppression cours en doublons pour le CoursPrevisionnel ";
 }
 
@@ -157,7 +157,7 @@ bool TVerificateurDoublonServicePrevisionnelDeCoursPrevisionnel::SupprimerViaSer
 IPtr<IErreur> TVerificateurDureesCoursPrevisionnel::Tester(TOptionsVerificationArticle*) {
   const TypeCoursPrevisionnel* cours = ArticleEnPlace<TypeCoursPrevisionnel>();
   if (!cours) return nullptr;
-  const TypeDuree pas = BaseXiZYVCourante().FParametresGrille->DureePlace();
+  const TypeDuree pas = BaseZYVDe(*this).FParametresGrille->DureePlace();
   for (int32_t i = 0; i < cours->ListeCompositions.Count(); ++i) {
     const TypeCompositionCoursPrev composition = cours->ListeCompositions.GetItem(i);
     if (composition.NombreCours == 0) continue;
@@ -170,7 +170,7 @@ IPtr<IErreur> TVerificateurDureesCoursPrevisionnel::Tester(TOptionsVerificationA
 
 std::string TVerificateurDureesCoursPrevisionnel::CorrigerArticleCourant(TOptionsVerificationArticle*) {
   TypeCoursPrevisionnel cours = *ArticleEnPlace<TypeCoursPrevisionnel>();
-  const TypeDuree pas = BaseXiZYVCourante().FParametresGrille->DureePlace();
+  const TypeDuree pas = BaseZYVDe(*this).FParametresGrille->DureePlace();
   const TypeListeCompositionCoursPrev compositions = cours.ListeCompositions;
   cours.ListeCompositions.Clear();
   for (int32_t i = 0; i < compositions.Count(); ++i) {
@@ -190,7 +190,7 @@ bool TVerificateurDureesCoursPrevisionnel::SupprimerViaService() {
 }
 
 IPtr<IErreur> TVerificateurDureeTotalCoursPrevisionnel::Tester(TOptionsVerificationArticle*) {
-  if (!(BaseXiZYVCourante().FRequetesPrevisionnels->DureeAnnualise(NumeroCourant(), false) == 0.0)) return nullptr;
+  if (!(BaseZYVDe(*this).FRequetesPrevisionnels->DureeAnnualise(NumeroCourant(), false) == 0.0)) return nullptr;
   return Numerote(*this, "Duree total = 0 pour le CoursPrevisionnel ");
 }
 
@@ -206,7 +206,7 @@ uint32_t NiveauCalculeDeCoursPrevisionnel(TBaseXiZYV& ABase, const TypeCoursPrev
 IPtr<IErreur> TVerificateurCoherenceNiveauDeCoursPrevisionnel::Tester(TOptionsVerificationArticle*) {
   const TypeCoursPrevisionnel* cours = ArticleEnPlace<TypeCoursPrevisionnel>();
   if (!cours) return nullptr;
-  FNumeroNiveau = NiveauCalculeDeCoursPrevisionnel(BaseXiZYVCourante(), *cours);
+  FNumeroNiveau = NiveauCalculeDeCoursPrevisionnel(BaseZYVDe(*this), *cours);
   if (FNumeroNiveau == cours->NumeroNiveau) return nullptr;
   return Numerote(*this, "Niveau incohérent pour le CoursPrevisionnel ");
 }
@@ -232,7 +232,7 @@ bool TVerificateurCoherenceNiveauDeCoursPrevisionnel::SupprimerViaService() {
 IPtr<IErreur> TVerificateurCoursPrevisionnelPourServicePrevisionnel::Tester(TOptionsVerificationArticle*) {
   const TypeCoursPrevisionnel* cours = ArticleEnPlace<TypeCoursPrevisionnel>();
   if (!cours || cours->NumeroServicePrev == 0 ||
-      BaseXiZYVCourante().FCoursPrevisionnel->NumerosArticlesDeServicePrevNumero(cours->NumeroServicePrev).size() <= 1)
+      BaseZYVDe(*this).FCoursPrevisionnel->NumerosArticlesDeServicePrevNumero(cours->NumeroServicePrev).size() <= 1)
     return nullptr;
   return MessageVerification(
       *this, TypeMessageVerification::Simple,
@@ -255,7 +255,7 @@ IPtr<IErreur> TVerificateurCompositionCoursPrevisionnel::Tester(TOptionsVerifica
 }
 
 std::string TVerificateurCompositionCoursPrevisionnel::CorrigerArticleCourant(TOptionsVerificationArticle*) {
-  TBaseXiZYV& base = BaseXiZYVCourante();
+  TBaseXiZYV& base = BaseZYVDe(*this);
   TypeCoursPrevisionnel cours = *ArticleEnPlace<TypeCoursPrevisionnel>();
   if (cours.ListeCompositions.Count() > 0) {
     const TypeListeCompositionCoursPrev compositions = cours.ListeCompositions;
@@ -304,13 +304,13 @@ IPtr<IErreur> TVerificateurGenreDisponibiliteDeDisponibilite::Tester(TOptionsVer
 
 IPtr<IErreur> TVerificateurPlaceDebutDeDisponibilite::Tester(TOptionsVerificationArticle*) {
   const TypeDisponibilite* dispo = ArticleEnPlace<TypeDisponibilite>();
-  if (!dispo || dispo->PlaceDebut < BaseXiZYVCourante().FParametresGrille->PlacesParSemaine()) return nullptr;
+  if (!dispo || dispo->PlaceDebut < BaseZYVDe(*this).FParametresGrille->PlacesParSemaine()) return nullptr;
   return Numerote(*this, "PlaceDebut incorrect pour le Disponibilite ");
 }
 
 IPtr<IErreur> TVerificateurPlaceFinDeDisponibilite::Tester(TOptionsVerificationArticle*) {
   const TypeDisponibilite* dispo = ArticleEnPlace<TypeDisponibilite>();
-  if (!dispo || dispo->PlaceFin < BaseXiZYVCourante().FParametresGrille->PlacesParSemaine()) return nullptr;
+  if (!dispo || dispo->PlaceFin < BaseZYVDe(*this).FParametresGrille->PlacesParSemaine()) return nullptr;
   return Numerote(*this, "PlaceFin incorrect pour le Disponibilite ");
 }
 
@@ -346,7 +346,7 @@ bool TVerificateurDomaineInf52Disponibilite::SupprimerViaService() { return Supp
 
 IPtr<IErreur> TVerificateurDomaineDisponibilite::Tester(TOptionsVerificationArticle*) {
   const TypeDisponibilite* dispo = ArticleEnPlace<TypeDisponibilite>();
-  if (!dispo || dispo->DomaineDisponibilite.Rencontre(BaseXiZYVCourante().FParametresAnnee->DomainesFrequences()[0]))
+  if (!dispo || dispo->DomaineDisponibilite.Rencontre(BaseZYVDe(*this).FParametresAnnee->DomainesFrequences()[0]))
     return nullptr;
   return Numerote(*this, "DomaineDisponibilite incorrect pour le Disponibilite ");
 }
@@ -357,7 +357,7 @@ IPtr<IErreur> TVerificateurDoublonDisponibilite::Tester(TOptionsVerificationArti
   if (!enPlace) return nullptr;
   const TypeDisponibilite dispo = *enPlace;
   const uint32_t numero = NumeroCourant();
-  TXiDisponibilite* table = BaseXiZYVCourante().FDisponibilite;
+  TXiDisponibilite* table = BaseZYVDe(*this).FDisponibilite;
   // The article's availabilities in the order of the index by article and genre of availability.
   for (uint32_t autre : table->NumerosArticlesDArticleNumeroEtGenre(dispo.NumeroArticle, dispo.GenreArticle)) {
     TypeDisponibilite a;
@@ -381,7 +381,7 @@ bool TVerificateurDoublonDisponibilite::SupprimerViaService() { return Supprimer
 IPtr<IErreur> TVerificateurDisponibiliteCoursFils::Tester(TOptionsVerificationArticle*) {
   const TypeDisponibilite* dispo = ArticleEnPlace<TypeDisponibilite>();
   if (!dispo || dispo->GenreArticle != TypeGenreArticleDispo::GA_Cours ||
-      !BaseXiZYVCourante().FCours->EstUnCoursFils(dispo->NumeroArticle))
+      !BaseZYVDe(*this).FCours->EstUnCoursFils(dispo->NumeroArticle))
     return nullptr;
   return Numerote(*this, "Il existe des disponibilités affectées à un cours fils : Disponibilite ");
 }

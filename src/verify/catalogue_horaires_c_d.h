@@ -15,9 +15,10 @@
 //   child course.
 // - Parents' meetings availabilities: a teacher, a guardian or a meeting that exists, a known genre.
 //
-// The checks read the base of the current base rank and put back the current article of every table they move; their
-// corrections go through the forecast courses' and availabilities' services. Ownership: a check is owned by its table
-// verifier. Threads: the base's.
+// The checks read the tables of their verifier's base (the current base for every caller) and put back
+// the current article of every table they move; their corrections go through the forecast courses' and
+// availabilities' services of the current base. Ownership: a check is owned by its table verifier.
+// Threads: the base's.
 #pragma once
 
 #include <cstdint>

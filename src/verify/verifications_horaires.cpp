@@ -1,6 +1,10 @@
 // The genre tables and the reference checks by genre of the timetable tables.
 #include "verify/verifications_horaires.h"
 
+#include "core/conversion_dynamique.h"
+#include "core/erreur.h"
+#include "model/timetable/base_xi_zyv.h"
+
 namespace nv {
 
 TXiClientServeur_* TableDuGenre(TBaseXi* ABase, const TTypeInfo* AGenre, int64_t AValeur) {
@@ -11,6 +15,12 @@ TXiClientServeur_* TableDuGenre(TBaseXi* ABase, const TTypeInfo* AGenre, int64_t
   if (tables == associations.end() || ordinal < 0 || ordinal >= static_cast<int64_t>(tables->second.size()))
     return nullptr;
   return tables->second[static_cast<size_t>(ordinal)];
+}
+
+TBaseXiZYV& BaseZYVDe(const TVerificationArticle& ACheck) {
+  auto* base = ConversionDynamique<TBaseXiZYV>(ACheck.BaseXi());
+  if (!base) throw EIntfCastError("Transtypage de classe incorrect");
+  return *base;
 }
 
 IPtr<IErreur> TVerificationReferenceDuGenre::Tester(TOptionsVerificationArticle*) {

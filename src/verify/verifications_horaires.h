@@ -9,10 +9,10 @@
 //   its number must name a live article of the genre table of its value (or be 0 where the check admits
 //   it), and, when the check says so, not the empty article of that genre; another genre passes. "<field> incorrect"
 //   (standard form), the article deleted.
-// - Current base: the checks that read the other tables of a product base read them in the base of the
-//   current base rank (`BaseXiZYVCourante`, net/services/appels_services.h: it raises when the rank holds
-//   no product base, and the walk swallows it); a check that moves the current article of a table keeps
-//   it (`TSauvegardeCourants`, engine/domain/parcours_articles.h) and puts it back whatever the way out.
+// - Current base: the checks read the tables of their verifier's product base (`BaseZYVDe`), which is the
+//   current base for every caller of the tree and of the single checks; a check that moves the current
+//   article of a table keeps it (`TSauvegardeCourants`, engine/domain/parcours_articles.h) and puts it
+//   back whatever the way out.
 // - Service routines: corrections go through the guarded wrappers of the tables' services on the
 //   current base (net/services/appels_services_declares.h): they never raise, their answer only chooses
 //   the text reported.
@@ -40,6 +40,10 @@ template <class E>
 TXiClientServeur_* TableDuGenre(TBaseXi* ABase, E AValeur) {
   return TableDuGenre(ABase, InfoType<E>(), static_cast<int64_t>(AValeur));
 }
+
+// The product base of a check's verifier (EIntfCastError for a base of another class, which the walk
+// swallows).
+TBaseXiZYV& BaseZYVDe(const TVerificationArticle& ACheck);
 
 // Whether the number names a live article of the genre table (a nil table: no).
 inline bool ExisteDansTable(TXiClientServeur_* ATable, uint32_t ANumero) {
