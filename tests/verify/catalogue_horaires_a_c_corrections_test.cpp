@@ -447,5 +447,18 @@ TEST_F(ChargementHorairesAC, AnnulationsEtContraintesSelonLaVersion) {
   EXPECT_EQ(ContraintesNulles(), 2u);
 }
 
+// Row 16 trims the classes' names of a 14.x base, row 24 clears the hours of non-hour constraints below 16.0.1.1.
+TEST_F(ChargementHorairesAC, NomsDeClassesEtHeuresSelonLaVersion) {
+  const uint32_t blanc = Article(*B().FClasse, [](TypeClasse& c) { c.Nom = TypeChaineCourte16(" 7B"); });
+  const uint32_t heures = Contrainte(0, M1, M1, I::MemeJournee, 3);
+  EXPECT_TRUE(Charger(VersionZYV(16, 0, 1, 1)));
+  EXPECT_EQ(B().FContrainteMatiereClasse->Get(heures).MaxHeures, 3u);
+  EXPECT_TRUE(Charger(VersionZYV(16, 0, 1, 0)));
+  EXPECT_EQ(B().FContrainteMatiereClasse->Get(heures).MaxHeures, 0u);
+  EXPECT_EQ(B().FClasse->Get(blanc).Nom, " 7B");
+  Charger(VersionZYV(14, 0, 5, 0));
+  EXPECT_EQ(B().FClasse->Get(blanc).Nom, "7B");
+}
+
 }  // namespace
 }  // namespace nv
