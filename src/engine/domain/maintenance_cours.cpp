@@ -15,6 +15,7 @@
 #include "model/params/requetes_cours.h"
 #include "model/params/requetes_domaines.h"
 #include "model/params/requetes_visu_cours.h"
+#include "model/timetable/compactage_verrouille.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_relation_cours.h"
@@ -228,8 +229,7 @@ void ResoudreChevauchementsProfsDansCoursPeres(TBaseXiZYV& ABase, const TCardina
   IPtr<IServiceCours> service = ABase.GetService<IServiceCours>();
   IPtr<IServiceCours_DirectBasNiveau> ecriture = ABase.GetService<IServiceCours_DirectBasNiveau>();
   if (!service || !ecriture) return;
-  service->VerrouillerTousCompactages();
-  TLiberation<IServiceCours, &IServiceCours::DeverrouillerTousCompactages> liberation(service);
+  TCompactageVerrouille verrou(*service);
   for (uint32_t numero : ACours) {
     TypeCours pere;
     if (!LireCours(ABase, numero, pere) || pere.Parente != TypeParenteCours::CoursPere) continue;

@@ -5,6 +5,7 @@
 #include "engine/placement/assouplissements.h"
 #include "engine/placement/gestion_violations.h"
 #include "model/params/parametres_annee.h"
+#include "model/timetable/compactage_verrouille.h"
 
 namespace nv {
 
@@ -22,18 +23,6 @@ TypeDomaine DomaineAnneeScolaire(TBaseXiZYV& ABase) {
 }
 
 const TypeOptionsDeposeCours DeposeVerrouilles{TypeOptionDeposeCours::cAutoriserDeposeVerrouilles};
-
-// Unlocks the compaction of courses on every way out of a split.
-class TVerrouCompactages {
- public:
-  explicit TVerrouCompactages(IServiceCours& AService) : FService(AService) { FService.VerrouillerTousCompactages(); }
-  ~TVerrouCompactages() { FService.DeverrouillerTousCompactages(); }
-  TVerrouCompactages(const TVerrouCompactages&) = delete;
-  TVerrouCompactages& operator=(const TVerrouCompactages&) = delete;
-
- private:
-  IServiceCours& FService;
-};
 
 void FractionnerCoursCharge(TBaseXiZYV& ABase, uint32_t ACours, const TypeCours& AArticle, const TypeDomaine& ADomaine,
                             bool ACopieSansPlace, bool AOriginalSansPlace, uint32_t& ACopie, TypeRefus& ARefus) {
@@ -75,7 +64,7 @@ void FractionnerCoursSurDomaine(TBaseXiZYV& ABase, uint32_t ACours, const TypeDo
     ARefus.Inclure(TypeCodeRefus::CODE_REFUS_ANORMAL);
     return;
   }
-  TVerrouCompactages verrou(*service);
+  TCompactageVerrouille verrou(*service);
 
   bool originalSansPlace = false, copieSansPlace = false;
   if (EstPlace(cours.Etat)) {

@@ -12,6 +12,7 @@
 #include "model/params/requetes_cours.h"
 #include "model/params/requetes_domaines.h"
 #include "model/shared/table_drv_calendrier.h"
+#include "model/timetable/compactage_verrouille.h"
 #include "net/services/exceptions_services.h"
 #include "services/courses/service_cours_direct.h"
 
@@ -22,26 +23,6 @@ namespace {
 using C = TypeCodeRefus;
 using G = TypeGenreRessource;
 using P = TypeParenteCours;
-
-// The compaction locked for the life of the guard.
-class TVerrouCompactage {
- public:
-  explicit TVerrouCompactage(TServiceCoursDirect& AService) : FService(AService) {
-    FService.VerrouillerCompactage(1, {}, 0);
-  }
-  ~TVerrouCompactage() {
-    try {
-      FService.VerrouillerCompactage(-1, {}, 0);
-    } catch (...) {
-      // A release that fails must not hide the operation's own outcome.
-    }
-  }
-  TVerrouCompactage(const TVerrouCompactage&) = delete;
-  TVerrouCompactage& operator=(const TVerrouCompactage&) = delete;
-
- private:
-  TServiceCoursDirect& FService;
-};
 
 const TypeOptionsSuppressionCours SuppressionComplete{TypeOptionSuppressionCours::cAutoriserSuppressionVerrouilles,
                                                       TypeOptionSuppressionCours::cSupprimerAussiSurDomaineCloture};
@@ -98,7 +79,7 @@ TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(const TCardinalDynArra
   ACoursSimplesFinaux.clear();
   TypeRefusMultiple refus;
   TBaseXiZYV& b = *FBaseXiZYV;
-  TVerrouCompactage verrou(*this);
+  TCompactageVerrouille verrou(*this);
   for (uint32_t n : AListeCoursPeres) {
     TypeCours pere{};
     if (!LirePere(n, pere, refus)) continue;
@@ -129,7 +110,7 @@ TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(const TCardinalDynArr
   TypeRefusMultiple refus;
   TBaseXiZYV& b = *FBaseXiZYV;
   IPtr<IServiceCours> api = ServiceDeListe<IServiceCours>(ListeProxies());
-  TVerrouCompactage verrou(*this);
+  TCompactageVerrouille verrou(*this);
   for (uint32_t n : AListeCoursPeres) {
     TypeCours pere{};
     if (!LirePere(n, pere, refus)) continue;
@@ -219,7 +200,7 @@ TCardinalDynArray TServiceCoursDirect::DupliquerPermuter(uint32_t ACours, const 
   const TypeCours cours = LireCours(ACours);
   if (TesterPermutabilite(ACours, domaine) != 0) throw EOperationNonApplicable(MsgCoursNonPermutable);
   if ((cours.DomainePotentiel * domaine).EstVide()) return {};
-  TVerrouCompactage verrou(*this);
+  TCompactageVerrouille verrou(*this);
   TCardinalDynArray resultat{ACours};
   const size_t n = b.FCours->ListeFils(ACours).size();
   uint32_t courant = ACours;

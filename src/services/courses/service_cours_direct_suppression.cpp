@@ -5,6 +5,7 @@
 #include "model/params/requetes_alternance.h"
 #include "model/params/requetes_cours.h"
 #include "model/params/requetes_domaines.h"
+#include "model/timetable/compactage_verrouille.h"
 #include "model/timetable/service_zyv_disponibilite.h"
 #include "model/timetable/service_zyv_saisie_precision.h"
 #include "model/timetable/table_zyv_disponibilite.h"
@@ -25,21 +26,6 @@ TypeDomaine Semaines(const TypeDomaineHebdomadaire& ASemaines) {
   return TypeDomaine::DepuisDomaineHebdomadaire(ASemaines) * TypeDomaine::DomainePlein();
 }
 
-// Runs AFaire between a lock and a release of every compaction of the base, the release made whatever
-// AFaire does.
-template <class F>
-auto SousVerrouCompactages(IServiceCours& ACours, F AFaire) {
-  ACours.VerrouillerTousCompactages();
-  try {
-    auto resultat = AFaire();
-    ACours.DeverrouillerTousCompactages();
-    return resultat;
-  } catch (...) {
-    ACours.DeverrouillerTousCompactages();
-    throw;
-  }
-}
-
 }  // namespace
 
 // --- deletion --------------------------------------------------------------------------------------------------
@@ -48,44 +34,43 @@ TypeRefusMultiple TServiceCoursDirect::Supprimer(const TCardinalDynArray& AListe
                                                  TypeOptionsSuppressionCours AOptions) {
   IPtr<IServiceCours> api = ServiceDeListe<IServiceCours>(ListeProxies());
   TBaseXiZYV& b = *FBaseXiZYV;
-  return SousVerrouCompactages(*api, [&] {
-    TypeRefusMultiple refus;
-    TServicesCascadeCours services(ListeProxies());
-    EnTransaction(*this, [&] {
-      for (uint32_t numero : AListeCours) {
-        TypeCours cours{};
-        if (!EssayerLireCours(numero, cours)) {
-          AjouterCodeRefus(refus, C::CODE_REFUS_COURS_INEXISTANT);
-          continue;
-        }
-        if (cours.Etat == TypeEtatCours::Impose && !AOptions.Contient(OS::cAutoriserSuppressionVerrouilles)) {
-          AjouterCodeRefus(refus, C::CODE_REFUS_COURS_VERROUILLE);
-          continue;
-        }
-        if (cours.StatutCours == TypeStatutCours::EnseignementNormal) {
-          if (EstPlace(cours.Etat)) {
-            TypeOptionsDeposeCours options{OD::cAutoriserDeposeVerrouilles, OD::cAutoriserDeposeFils,
-                                           OD::cEtendreDeposeQuinzaineNonPlacee};
-            if (AOptions.Contient(OS::cSupprimerAussiSurDomaineCloture)) options.Inclure(OD::cAutoriserDeposeCloture);
-            const TypeRefus depose = api->Deposer(numero, TypeDomaine::DomainePlein(), options);
-            if (AjouterPremierRefus(refus, depose)) continue;
-          }
-          if (cours.Parente == TypeParenteCours::CoursPere) {
-            TypeOptionsSuppressionCours options = AOptions;
-            options.Inclure(OS::cAutoriserSuppressionVerrouilles);
-            const TypeRefusMultiple fils = Supprimer(b.FCours->ListeFils(numero), options);
-            if (!fils.empty()) {
-              FusionnerRefusMultiples(refus, fils);
-              continue;
-            }
-          }
-        }
-        // Under the call's transaction, whose rollback undoes every course on any failure.
-        SupprimerCoursEnCascade(numero, services);
+  TCompactageVerrouille verrou(*api);
+  TypeRefusMultiple refus;
+  TServicesCascadeCours services(ListeProxies());
+  EnTransaction(*this, [&] {
+    for (uint32_t numero : AListeCours) {
+      TypeCours cours{};
+      if (!EssayerLireCours(numero, cours)) {
+        AjouterCodeRefus(refus, C::CODE_REFUS_COURS_INEXISTANT);
+        continue;
       }
-    });
-    return refus;
+      if (cours.Etat == TypeEtatCours::Impose && !AOptions.Contient(OS::cAutoriserSuppressionVerrouilles)) {
+        AjouterCodeRefus(refus, C::CODE_REFUS_COURS_VERROUILLE);
+        continue;
+      }
+      if (cours.StatutCours == TypeStatutCours::EnseignementNormal) {
+        if (EstPlace(cours.Etat)) {
+          TypeOptionsDeposeCours options{OD::cAutoriserDeposeVerrouilles, OD::cAutoriserDeposeFils,
+                                         OD::cEtendreDeposeQuinzaineNonPlacee};
+          if (AOptions.Contient(OS::cSupprimerAussiSurDomaineCloture)) options.Inclure(OD::cAutoriserDeposeCloture);
+          const TypeRefus depose = api->Deposer(numero, TypeDomaine::DomainePlein(), options);
+          if (AjouterPremierRefus(refus, depose)) continue;
+        }
+        if (cours.Parente == TypeParenteCours::CoursPere) {
+          TypeOptionsSuppressionCours options = AOptions;
+          options.Inclure(OS::cAutoriserSuppressionVerrouilles);
+          const TypeRefusMultiple fils = Supprimer(b.FCours->ListeFils(numero), options);
+          if (!fils.empty()) {
+            FusionnerRefusMultiples(refus, fils);
+            continue;
+          }
+        }
+      }
+      // Under the call's transaction, whose rollback undoes every course on any failure.
+      SupprimerCoursEnCascade(numero, services);
+    }
   });
+  return refus;
 }
 
 // --- duplication -----------------------------------------------------------------------------------------------
@@ -96,16 +81,10 @@ TCardinalDynArray TServiceCoursDirect::Dupliquer(const TCardinalDynArray& AListe
                                                  uint32_t ADuree, TypeModeDuplicationCours AMode) {
   const TypeDomaine domaine = Semaines(ADomainePotentielDuplicata);
   if (domaine.EstVide()) throw EArgumentInvalide(MsgDuplicationDomaineVide);
-  VerrouillerCompactage(1, {}, 0);
+  TCompactageVerrouille verrou(*this);
   TCardinalDynArray duplicatas;
-  try {
-    for (uint32_t modele : AListeCoursModeles)
-      duplicatas.push_back(DupliquerModele(modele, ACoursPereDuplicata, domaine, ADuree, AMode));
-  } catch (...) {
-    VerrouillerCompactage(-1, {}, 0);
-    throw;
-  }
-  VerrouillerCompactage(-1, {}, 0);
+  for (uint32_t modele : AListeCoursModeles)
+    duplicatas.push_back(DupliquerModele(modele, ACoursPereDuplicata, domaine, ADuree, AMode));
   return duplicatas;
 }
 

@@ -20,6 +20,7 @@
 #include "model/params/requetes_domaines.h"
 #include "model/params/requetes_ressource.h"
 #include "model/shared/table_drv_calendrier.h"
+#include "model/timetable/compactage_verrouille.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
 
@@ -54,26 +55,6 @@ class ETransmetteurRefus : public std::exception {
 TypeDomaine Semaines(const TypeDomaineHebdomadaire& ADomaine) {
   return TypeDomaine::DepuisDomaineHebdomadaire(ADomaine) * TypeDomaine::DomainePlein();
 }
-
-// The compaction of every course locked for the life of the guard.
-class TVerrouTousCompactages {
- public:
-  explicit TVerrouTousCompactages(IPtr<IServiceCours> ACours) : FCours(std::move(ACours)) {
-    FCours->VerrouillerTousCompactages();
-  }
-  ~TVerrouTousCompactages() {
-    try {
-      FCours->DeverrouillerTousCompactages();
-    } catch (...) {
-      // A release that fails must not hide the operation's own outcome.
-    }
-  }
-  TVerrouTousCompactages(const TVerrouTousCompactages&) = delete;
-  TVerrouTousCompactages& operator=(const TVerrouTousCompactages&) = delete;
-
- private:
-  IPtr<IServiceCours> FCours;
-};
 
 }  // namespace
 
@@ -270,7 +251,8 @@ TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(const TCardinalD
   TypeEnsembleStatut normaux;
   normaux.Inclure(TypeStatutCours::EnseignementNormal);
   TAnalyseurSuperposition analyseur(*FBaseXiZYV, normaux);
-  TVerrouTousCompactages verrou(ServiceDeListe<IServiceCours>(ListeProxies()));
+  IPtr<IServiceCours> cours = ServiceDeListe<IServiceCours>(ListeProxies());
+  TCompactageVerrouille verrou(*cours);
   for (uint32_t n : AListeCours)
     ModifierDomaineCours(n, ajoute, enleve, ACalendrier, APourFractionnementSansDepose, analyseur, refus);
   return refus;

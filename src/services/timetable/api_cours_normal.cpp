@@ -5,6 +5,7 @@
 
 #include "core/aleatoire.h"
 #include "engine/domain/codes_refus.h"
+#include "model/timetable/compactage_verrouille.h"
 #include "services/shared/service_table.h"
 
 namespace nv {
@@ -554,23 +555,17 @@ TypeRefusMultiple TAPICoursNormal::Deposer(const TCardinalDynArray& AListeCours,
   // The locks are taken inside the bracket, each given back (in the reverse order) whatever follows it
   // does, so that a failure to lock leaves neither the API blocked nor a lock behind.
   return Modification(AListeCours, [&] {
-    VerrouillerTousCompactages();
+    TCompactageVerrouille verrou(*this);
     TypeRefusMultiple refus;
+    IPtr<IServiceSubstitut> substitut = ServiceDeListe<IServiceSubstitut>(ListeProxies());
+    substitut->VerrouillerMajAnnulationsPourFairePlace();
     try {
-      IPtr<IServiceSubstitut> substitut = ServiceDeListe<IServiceSubstitut>(ListeProxies());
-      substitut->VerrouillerMajAnnulationsPourFairePlace();
-      try {
-        refus = ServicePlacementCoursDirect()->Deposer(AListeCours, Semaines(ADomaine), AOptionsDepose);
-      } catch (...) {
-        substitut->DeverrouillerMajAnnulationsPourFairePlace();
-        throw;
-      }
-      substitut->DeverrouillerMajAnnulationsPourFairePlace();
+      refus = ServicePlacementCoursDirect()->Deposer(AListeCours, Semaines(ADomaine), AOptionsDepose);
     } catch (...) {
-      DeverrouillerTousCompactages();
+      substitut->DeverrouillerMajAnnulationsPourFairePlace();
       throw;
     }
-    DeverrouillerTousCompactages();
+    substitut->DeverrouillerMajAnnulationsPourFairePlace();
     return refus;
   });
 }
