@@ -314,12 +314,12 @@ NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
 // cancelled for that cause are not cancelled again), creating the automatic substitutes of an absence when asked;
 // DesannulerCours: removes that cause's cancellation, and the standard substitutes made for it when asked.
 // The engine's: the cancellations made to make room brought up to date on the weeks (and that update
-// locked and unlocked around a placement), the week arrangements of a course deleted (its cancellations
-// kept when asked), weeks taken off a substitute course of a course, the week arrangements of a course
-// passed to another course on the weeks (a split), the replacing teachers of a normal course on the weeks
-// (each with its substitute course into the association, and into the lists given, the subject the
-// teacher teaches there; nil: not wanted), the filling of the four meal services that the substitute
-// courses leave on the weeks.
+// locked and unlocked around a placement), room made again for every substitute course on the weeks, the
+// week arrangements of a course deleted (its cancellations kept when asked), weeks taken off a substitute
+// course of a course, the week arrangements of a course passed to another course on the weeks (a split),
+// the replacing teachers of a normal course on the weeks (each with its substitute course into the
+// association, and into the lists given, the subject the teacher teaches there; nil: not wanted), the
+// filling of the four meal services that the substitute courses leave on the weeks.
 #define NV_INTERFACE_IServiceSubstitut(E)                                                                          \
   E(Guid, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}")                                                                \
   E(Methode, TransfererAnnulations, void, (Valeur, uint32_t, ASource), (Valeur, uint32_t, ACible),                 \
@@ -331,6 +331,7 @@ NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
     (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation),         \
     (Valeur, bool, ASupprimerSubstitutsStandardSiAbsence))                                                         \
   E(Methode, MettreAJourAnnulationsPourFairePlace, void, (Valeur, TypeDomaine, ADomaine))                          \
+  E(Methode, FairePlaceATousSubstitutsSurDomaine, void, (Valeur, TypeDomaine, ADomaine))                           \
   E(Methode, VerrouillerMajAnnulationsPourFairePlace, void)                                                        \
   E(Methode, DeverrouillerMajAnnulationsPourFairePlace, void)                                                      \
   E(Methode, SupprimerAmenagementsALaSemaineDeCoursNumero, void, (Valeur, uint32_t, ACours),                       \

@@ -56,8 +56,17 @@
 //   without teacher; 3 a real distribution other than `Simple`; 4 weeks other than its potential ones; 5
 //   closed potential weeks), `DupliquerPermuter`: n - 1 copies of a permutable father of n children, the
 //   groups, classes and parts of each copy's children (ordered by their first teacher) moved on by one.
-// The move of a period boundary is a stand-in until it is built (see service_cours_direct_attente.cpp): it
-// raises `EOperationNonApplicable`.
+// - `MajDomainesTousCoursSurModificationPeriode`: the boundary between two consecutive periods of a
+//   calendar moves. Refused (`EArgumentInvalide`) when the two periods' weeks before and after differ in
+//   sum or hold a closed week of the calendar; nothing when the first period keeps its weeks. Otherwise,
+//   compaction locked, in one transaction: the courses whose potential weeks were the whole of a first
+//   period left empty deleted (their children with them); each course of one period only follows it
+//   (`TransformerSemainesPeriodes`), taken off the grid first (its father) when it keeps no week of its
+//   frequency, its placed weeks and its relations' weeks on the two periods following (a relation left
+//   without weeks deleted); courses of both periods keep their weeks. The substitute courses of the weeks
+//   that change period make room again, every resource is marked to be brought up to date and the
+//   half-board filling recomputed. A refused deletion, taking off or making room raises `EEtapeRefusee`,
+//   the transaction rolled back.
 //
 // Registration: `IServiceCoursDirect` with mask 2 and its record-number parameters travelling as idents;
 // the writer's `IServiceCours_DirectBasNiveau`, which writes whole records with no check of lock, closed
@@ -114,8 +123,20 @@ inline constexpr const char* MsgImportNonCoVide = "Import cours non coenseigneme
 inline constexpr const char* MsgImportNonCoCreation = "Import cours non coenseignement: création refusée";
 inline constexpr const char* MsgImportNonCoProf = "Import cours non coenseignement: ajout professeur refusé";
 inline constexpr const char* MsgImportNonCoModalite = "Import cours non coenseignement: modalité refusée";
-// The stand-ins' message: the operation is not built on this server yet.
-inline constexpr const char* MsgOperationCoursNonDisponible = "Opération de cours non disponible : %s";
+inline constexpr const char* MsgPeriodesNonEquilibrees =
+    "Modification périodes non équilibrée, les sommes des domaines avant et après diffèrent";
+inline constexpr const char* MsgPeriodesCloturees = "Modification périodes avec semaines clotûrées !?";
+inline constexpr const char* MsgPeriodesSuppressionRefusee =
+    "Les cours à supprimer pour pouvoir modifier la période ont été refusés";
+inline constexpr const char* MsgPeriodesDeposeRefusee =
+    "Les cours à déposer pour pouvoir modifier la période ont été refusés";
+inline constexpr const char* MsgPeriodesAnnulationsRefusees =
+    "Des annulations nécessaires aux aménagements à la semaine ont été refusées";
+
+// A deletion nothing stops: locked courses and closed weeks too.
+inline const TypeOptionsSuppressionCours SuppressionComplete{
+    TypeOptionSuppressionCours::cAutoriserSuppressionVerrouilles,
+    TypeOptionSuppressionCours::cSupprimerAussiSurDomaineCloture};
 
 // A change over weeks: whether a course is accepted on its weeks (none: every course), and the change of a
 // record (for a child: true when the child must be rewritten).
@@ -172,9 +193,14 @@ class TServiceCoursDirect
                                   TypeGenrePeriode& APeriode);
   // The permutability code of the father on the weeks (0: permutable).
   int TesterPermutabilite(uint32_t ACours, const TypeDomaine& ADomaine);
+  // The weeks of the move of a period boundary: those outside the two periods stay; weeks of the first
+  // before give the whole first after, weeks of the second the whole second; the school year's weeks
+  // give the whole year.
+  TypeDomaine TransformerSemainesPeriodes(const TypeDomaine& ASemaines, const TypeDomaine& AAncien1,
+                                          const TypeDomaine& ANouveau1, const TypeDomaine& AAncien2,
+                                          const TypeDomaine& ANouveau2) const;
 
-  // --- the changes, splits and compaction (the move of a period boundary: a stand-in,
-  // service_cours_direct_attente.cpp) ---
+  // --- the changes, the move of a period boundary, splits and compaction ---
   void ModifierCoursSurModele(uint32_t ANumeroCours, const TypeCours& AModele) override;
   TypeRefusMultiple ModifierCoEnseignement(const TCardinalDynArray& AListeCours,
                                            const TypeDomaineHebdomadaire& ADomaine, bool AValeur) override;
@@ -262,6 +288,9 @@ class TServiceCoursDirect
   // A relation of the course with the resource on the weeks, from the relation table's defaults.
   uint32_t CreerRelationRessource(uint32_t ACours, TypeGenreRessource AGenre, const TypeDomaine& ADomaine,
                                   uint32_t ARessource);
+
+  // The whole-year constant for weeks that make the school year, other weeks as they are.
+  TypeDomaine AnneeOuSemaines(const TypeDomaine& ASemaines) const;
 
  private:
   // The year's frequency weeks of a period (A: QZ1, B: QZ2, any other: H).

@@ -19,12 +19,11 @@ namespace {
 
 using P = TypeParenteCours;
 
-// The whole-year constant for weeks that make the school year.
-TypeDomaine AnneeOuSemaines(TBaseXiZYV& ABase, const TypeDomaine& ASemaines) {
-  return ASemaines == ABase.FParametresAnnee->DomaineAnneeScolaire() ? TypeDomaine::DomainePlein() : ASemaines;
-}
-
 }  // namespace
+
+TypeDomaine TServiceCoursDirect::AnneeOuSemaines(const TypeDomaine& ASemaines) const {
+  return ASemaines == FBaseXiZYV->FParametresAnnee->DomaineAnneeScolaire() ? TypeDomaine::DomainePlein() : ASemaines;
+}
 
 void TServiceCoursDirect::VerrouillerCompactage(int32_t ASens, const TCardinalDynArray& ACours,
                                                 uint32_t AIdentifiantConnexionVuDuServeur) {
@@ -157,7 +156,7 @@ void TServiceCoursDirect::FusionnerPartenaire(uint32_t ACours, uint32_t AFusionn
       if (relationC.GenreRessource != relationY.GenreRessource ||
           relationC.NumeroRessource != relationY.NumeroRessource)
         continue;
-      relationC.DomaineRelation = AnneeOuSemaines(b, relationC.DomaineRelation + relationY.DomaineRelation);
+      relationC.DomaineRelation = AnneeOuSemaines(relationC.DomaineRelation + relationY.DomaineRelation);
       DoModifierRelationCoursRessource(rc, relationC);
       trouvee = true;
       break;
@@ -174,7 +173,7 @@ void TServiceCoursDirect::FusionnerPartenaire(uint32_t ACours, uint32_t AFusionn
     DoModifierCours(partenaire, y);
   }
   c = LireCours(ACours);
-  c.DomainePotentiel = AnneeOuSemaines(b, c.DomainePotentiel + y.DomainePotentiel);
+  c.DomainePotentiel = AnneeOuSemaines(c.DomainePotentiel + y.DomainePotentiel);
   c.DomaineCours = c.DomaineCours + y.DomaineCours;
   if (c.Etat == TypeEtatCours::APoser) c.Etat = y.Etat;
   if (c.Etat == TypeEtatCours::EnEchec && c.RaisonEchec == TypeRaisonEchec::Indetermine) c.RaisonEchec = y.RaisonEchec;

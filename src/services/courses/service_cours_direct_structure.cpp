@@ -24,9 +24,6 @@ using C = TypeCodeRefus;
 using G = TypeGenreRessource;
 using P = TypeParenteCours;
 
-const TypeOptionsSuppressionCours SuppressionComplete{TypeOptionSuppressionCours::cAutoriserSuppressionVerrouilles,
-                                                      TypeOptionSuppressionCours::cSupprimerAussiSurDomaineCloture};
-
 }  // namespace
 
 bool TServiceCoursDirect::LirePere(uint32_t ACours, TypeCours& APere, TypeRefusMultiple& ARefus) {

@@ -5,10 +5,13 @@
 // free place in a father), and one double (`TApiCoursEssai`) of the course interface, the substitutes'
 // interface and the session hindrances: the compaction locks counted, a course taken off the grid as asked
 // (or refused with the codes the test gives, or raising), a course deleted with its relations, resources
-// noted and attached, cancellations and week arrangements passed on noted. Every call is noted as a line
+// noted and attached, cancellations and week arrangements passed on noted, room made again for the
+// substitute courses noted (or raising), a course duplicated through the direct course service as the
+// course interface relays it. Every call is noted as a line
 // ("Cours.Deposer 4", "Direct.ModifierAlternance [4,5] 0"). The base is a simulation base (its rank is not 0):
 // resources are attached to new courses directly. A model course record carries the references every course needs; the
-// year is cut in two calendar periods (weeks 1-10, 11-52), its odd weeks A and even weeks B.
+// year is cut in two calendar periods (weeks 1-10, 11-52), its odd weeks A and even weeks B; a calendar of
+// them and weeks closed in a calendar are made on demand.
 //
 // Ownership: the test owns the fixture; the doubles are not counted. One thread.
 #pragma once
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "model/params/parametres_annee.h"
+#include "model/params/requetes_domaines.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "net/services/exceptions_services.h"
 #include "services/courses/service_cours_direct.h"
@@ -100,6 +104,10 @@ class TApiCoursEssai : public TObjetInterfacable,
   // The refusal of taking a course off (by course); the course whose taking off raises.
   std::map<uint32_t, TypeRefus> RefusDepose;
   uint32_t DeposeLevee = 0;
+  // Making room again for the substitute courses raises.
+  bool FairePlaceLevee = false;
+  // The direct course service the duplications go to.
+  IServiceCoursDirect* Direct = nullptr;
   TypeRefusMultiple RefusRessources;
 
   void VerrouillerTousCompactages() override {
@@ -131,6 +139,17 @@ class TApiCoursEssai : public TObjetInterfacable,
     Appels.push_back("Cours.ModifierRessource " + std::to_string(ACours) + " " + std::to_string(ARemplacante));
     return {};
   }
+  // A duplicate made by the direct course service, as the course interface relays it (0: refused).
+  uint32_t Dupliquer(uint32_t AModele, TypeDomaine ADomaine, uint32_t ADuree, bool ASansLesSalles) override {
+    Appels.push_back("Cours.Dupliquer " + std::to_string(AModele) + " " + TexteSemaines(ADomaine));
+    return Duplicata(AModele, ADomaine, ADuree,
+                     ASansLesSalles ? TypeModeDuplicationCours::dupCreerSurModeleSansLesSalles
+                                    : TypeModeDuplicationCours::dupCreerSurModele);
+  }
+  uint32_t DupliquerCoursEnSimple(uint32_t AModele, TypeDomaine ADomaine) override {
+    Appels.push_back("Cours.DupliquerCoursEnSimple " + std::to_string(AModele) + " " + TexteSemaines(ADomaine));
+    return Duplicata(AModele, ADomaine, 0, TypeModeDuplicationCours::dupDupliquerEnSimple);
+  }
   // A course deleted by the writer, its relations first.
   TypeRefus Supprimer(uint32_t ACours, TypeOptionsSuppressionCours) override {
     Appels.push_back("Cours.Supprimer " + std::to_string(ACours));
@@ -146,6 +165,10 @@ class TApiCoursEssai : public TObjetInterfacable,
   void TransfererAnnulations(uint32_t ASource, uint32_t ACible, TypeDomaine ADomaine, bool ASupprimer) override {
     Appels.push_back("Substitut.TransfererAnnulations " + std::to_string(ASource) + " " + std::to_string(ACible) + " " +
                      std::to_string(ADomaine == TypeDomaine::DomainePlein()) + " " + std::to_string(ASupprimer));
+  }
+  void FairePlaceATousSubstitutsSurDomaine(TypeDomaine ADomaine) override {
+    Appels.push_back("Substitut.FairePlaceATousSubstitutsSurDomaine " + TexteSemaines(ADomaine));
+    if (FairePlaceLevee) throw EEtapeRefusee("place impossible");
   }
   IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau) override {
     Appels.push_back("Genants.SupprimerTableau " + TexteNumeros(ANumeros));
@@ -168,6 +191,11 @@ class TApiCoursEssai : public TObjetInterfacable,
   }
 
  private:
+  uint32_t Duplicata(uint32_t AModele, TypeDomaine ADomaine, uint32_t ADuree, TypeModeDuplicationCours AMode) {
+    const TCardinalDynArray crees = Direct->Dupliquer({AModele}, 0, ADomaine.EnDomaineHebdomadaire(), ADuree, AMode);
+    return crees.empty() ? 0 : crees.front();
+  }
+
   TBaseXiZYV* B;
 };
 
@@ -177,6 +205,7 @@ class TCoursDirectEssai {
     TBaseXi* base = static_cast<TBaseXi*>(F.B.operator->());
     Direct = Creer<TCoursDirectEnregistre>(F.Liste.get(), nullptr, base);
     Direct->Appels = &Api.Appels;
+    Api.Direct = Direct;
     Api.Enregistrer(F.Liste.get());
     Modele = F.B->FCours->Get(F.Cours(F.Place(1, 0), 1, SemainesEssai(1, 20), {}));
     F.B->FCours->DetruireCS(F.B->FCours->NumerosArticles().back());
@@ -231,6 +260,32 @@ class TCoursDirectEssai {
   }
   uint32_t Salle() {
     return F.B.Article(*F.B->FSalle, [](TypeSalle& s) { s.Nom = "S1"; });
+  }
+  // A calendar of display rank 1 holding the year's two periods.
+  uint32_t NouveauCalendrier() {
+    const uint32_t calendrier = F.B.Article(*F.B->FCalendrier, [](TypeCalendrier& c) {
+      c.Rang = 1;
+      c.Libelle = "C1";
+    });
+    for (uint32_t p : F.B->FPeriodeCalendrier->NumerosArticles()) LierPeriode(calendrier, p);
+    return calendrier;
+  }
+  void LierPeriode(uint32_t ACalendrier, uint32_t APeriode) {
+    F.B.Article(*F.B->FRelationAlternancePeriodeCalendrierCalendrier,
+                [&](TypeRelationAlternancePeriodeCalendrierCalendrier& l) {
+                  l.NumeroAlternance = Modele.NumeroAlternance;
+                  l.NumeroCalendrier = ACalendrier;
+                  l.NumeroPeriodeCalendrier = APeriode;
+                });
+  }
+  // The weeks closed in the calendar (a closed period of its own), the closed weeks computed again.
+  void Cloturer(uint32_t ACalendrier, const TypeDomaine& ASemaines) {
+    LierPeriode(ACalendrier, F.B.Article(*F.B->FPeriodeCalendrier, [&](TypePeriodeCalendrier& p) {
+      p.Libelle = "Close";
+      p.DomainePeriode = ASemaines;
+      p.EstCloturee = true;
+    }));
+    F.B->FRequetesDomaines->InitialiserDomainesClotures();
   }
   bool Existe(uint32_t ACours) { return F.B->FCours->Existe(ACours); }
   size_t NombreCours() { return F.B->FCours->NombreArticles(); }
