@@ -1,9 +1,9 @@
 // The changes of the direct course service: one row per change over weeks (the field each sets, whether a
 // child is rewritten, a refused filter), the changes without weeks sharing one check and change (an absent
 // course, the refusal each makes, the children of an accepted father), the lock, yellow lock and failure
-// reason rules, the distribution mode only for a father, the anchoring of a father refused when its
-// children admit too many arrangements, the replacement of every course's calendar, a rewrite on a model
-// keeping the ident.
+// reason rules, the distribution mode only for a father, the anchoring of a father released only while
+// its children admit at most 120 arrangements (121 refused), the replacement of every course's calendar,
+// a rewrite on a model keeping the ident.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/domain/codes_refus.h"
+#include "engine/placement/cousinage.h"
 #include "services/courses/compactage_cours.h"
 #include "services/courses/service_cours_direct.h"
 #include "services/courses/service_placement_cours_direct.h"
@@ -137,6 +138,38 @@ TEST_F(ModificationsCours, TheChangesWithoutWeeksRefuseTheirCoursesAndReachTheCh
   EXPECT_FALSE(Lu(pere).CoursFilsVolatiles);
   EXPECT_TRUE(S().AncrerSeancesPere(pere, false).empty());
   EXPECT_TRUE(Lu(pere).CoursFilsVolatiles);
+}
+
+TEST_F(ModificationsCours, ReleasingAFathersSessionsIsRefusedBeyond120ArrangementsOfItsChildren) {
+  // Children of every week of durations d in a father of duration D, with no resource in common, each
+  // take D - d + 1 relative places.
+  struct Cas {
+    const char* Nom;
+    uint32_t DureePere;
+    std::vector<uint32_t> DureesFils;
+    uint32_t Arrangements;
+    TypeRefusMultiple Refus;
+  };
+  const std::vector<Cas> cas = {
+      {"5 x 4 x 3 x 2", 5, {1, 2, 3, 4}, 120, {}},
+      {"11 x 11", 11, {1, 1}, 121, Refus({{C::CODE_REFUS_TROP_AGENCEMENTS, 1}})},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t pere = Nouveau(E::APoser, SemainesEssai(1, 20), P::CoursPere);
+    auto duree = [&](uint32_t ACours, uint32_t ADuree) {
+      TypeCours k = Lu(ACours);
+      k.Duree = ADuree;
+      k.Periode = TypeGenrePeriode::SemaineAB;
+      F.B->FCours->ModifierCS(ACours, k);
+    };
+    duree(pere, c.DureePere);
+    for (uint32_t d : c.DureesFils) duree(Nouveau(E::APoser, SemainesEssai(1, 20), P::CoursFils, pere), d);
+    ASSERT_EQ(NombreDispositionsFils(*F.B.operator->(), pere), c.Arrangements);
+    ASSERT_TRUE(S().AncrerSeancesPere(pere, true).empty());
+    EXPECT_EQ(S().AncrerSeancesPere(pere, false), c.Refus);
+    EXPECT_EQ(Lu(pere).CoursFilsVolatiles, c.Refus.empty()) << "released only when accepted";
+  }
 }
 
 TEST_F(ModificationsCours, EveryCourseTakesTheReplacementCalendarTheChildrenListedCountedAsChildren) {

@@ -1,8 +1,12 @@
-// The restructurings of the direct course service: the permutability of a father, code by code; a father's
-// three children made simple at their true places and the father deleted; an unplaced father made a simple
-// course, its children deleted; the split of an array refused whole when one course is of another calendar.
+// The restructurings of the direct course service: the permutability of a father, code by code (a closed
+// potential week too); the copies of a permuted father, each moving its children's groups on by one
+// teacher; a father's three children made simple at their true places and the father deleted; an unplaced
+// father made a simple course, its children deleted; the trial of a placed father as a simple course,
+// refused for an overlap, leaving no trace, and the father taken off when allowed; the split of an array
+// refused whole when one course is of another calendar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +58,49 @@ TEST_F(StructureCours, ThePermutabilityOfAFatherCodeByCode) {
   EXPECT_EQ(Direct->TesterPermutabilite(Pere(), SemainesEssai(1, 10)), 4);
   EXPECT_EQ(MessageErreur([&] { Direct->DupliquerPermuter(reparti, semaines.EnDomaineHebdomadaire()); }),
             MsgCoursNonPermutable);
+  // A week closed in the calendars: a father on it is not permutable, one beside it is.
+  Cloturer(NouveauCalendrier(), SemainesEssai(5, 5));
+  EXPECT_EQ(Direct->TesterPermutabilite(Pere(), semaines), 5);
+  EXPECT_EQ(Direct->TesterPermutabilite(Pere(SemainesEssai(6, 20)), SemainesEssai(6, 20)), 0);
+}
+
+TEST_F(StructureCours, EachCopyOfAPermutedFatherMovesTheGroupsOfItsChildrenOnByOneTeacher) {
+  const TypeDomaine semaines = SemainesEssai(1, 20);
+  const uint32_t pere = Nouveau(E::APoser, semaines, P::CoursPere);
+  std::vector<uint32_t> profs, groupes;
+  for (int k = 0; k < 3; ++k) {
+    profs.push_back(F.Prof("P" + std::to_string(k)));
+    groupes.push_back(F.B.Article(*F.B->FGroupe, [&](TypeGroupe& g) { g.Nom = "G" + std::to_string(k); }));
+    Relation(pere, G::Professeur, profs[k], semaines);
+    const uint32_t fils = Nouveau(E::APoser, semaines, P::CoursFils, pere);
+    Relation(fils, G::Professeur, profs[k], semaines);
+    Relation(fils, G::Groupe, groupes[k], semaines);
+  }
+  Changer(pere, [](TypeCours& c) { c.ModeRepartitionReel = TypeModeRepartition::Simple; });
+  // The group of each teacher's child, in the teachers' order.
+  auto groupesParProf = [&](uint32_t APere) {
+    std::vector<uint32_t> resultat(profs.size(), 0);
+    for (uint32_t f : F.B->FCours->ListeFils(APere)) {
+      uint32_t prof = 0, groupe = 0;
+      for (uint32_t r : F.B->FRelationCoursRessource->NumerosArticlesDeCoursNumero(f)) {
+        const TypeRelationCoursRessource relation = F.B->FRelationCoursRessource->Get(r);
+        (relation.GenreRessource == G::Professeur ? prof : groupe) = relation.NumeroRessource;
+      }
+      for (size_t k = 0; k < profs.size(); ++k)
+        if (profs[k] == prof) resultat[k] = groupe;
+    }
+    return resultat;
+  };
+  const TCardinalDynArray copies = Direct->DupliquerPermuter(pere, semaines.EnDomaineHebdomadaire());
+  ASSERT_EQ(copies.size(), 3u);
+  EXPECT_EQ(copies[0], pere);
+  const std::vector<std::vector<uint32_t>> attendus = {
+      {groupes[0], groupes[1], groupes[2]},
+      {groupes[2], groupes[0], groupes[1]},
+      {groupes[1], groupes[2], groupes[0]},
+  };
+  for (size_t j = 0; j < copies.size(); ++j) EXPECT_EQ(groupesParProf(copies[j]), attendus[j]) << j;
+  EXPECT_EQ(Direct->Verrous, 0);
 }
 
 TEST_F(StructureCours, AFathersChildrenBecomeSimpleCoursesAtTheirTruePlacesAndTheFatherGoes) {
@@ -89,6 +136,36 @@ TEST_F(StructureCours, AnUnplacedFatherBecomesASimpleCourseItsChildrenDeleted) {
   EXPECT_EQ(Lu(pere).Parente, P::CoursSimple);
   EXPECT_EQ(Lu(pere).ModeRepartitionReel, TypeModeRepartition::Aucun);
   for (uint32_t f : fils) EXPECT_FALSE(Existe(f));
+}
+
+TEST_F(StructureCours, TheTrialOfAPlacedFatherAsASimpleCourseLeavesNoTrace) {
+  // The father's teacher already teaches another course at its place.
+  const TypeDomaine semaines = SemainesEssai(1, 20);
+  const uint32_t prof = F.Prof("Occupe");
+  const uint32_t pere = Nouveau(E::Pose, semaines, P::CoursPere);
+  Relation(pere, G::Professeur, prof, semaines);
+  const uint32_t fils = Nouveau(E::Pose, semaines, P::CoursFils, pere);
+  Changer(fils, [](TypeCours& c) { c.Place = 0; });
+  Relation(Nouveau(E::Pose, semaines), G::Professeur, prof, semaines);
+  const size_t cours = NombreCours();
+  const size_t relations = F.B->FRelationCoursRessource->NombreArticles();
+  const TypeCours avant = Lu(pere);
+  EXPECT_EQ(Direct->CoursPeresEnSimples({pere}, false), (TypeRefusMultiple{{C::CODE_REFUS_SUPERPOSITION, 1}}));
+  // The trial took it off the grid and duplicated it: none of that is left.
+  EXPECT_NE(std::find(Api.Appels.begin(), Api.Appels.end(),
+                      "Cours.DupliquerCoursEnSimple " + std::to_string(pere) + " " + TexteSemaines(semaines)),
+            Api.Appels.end());
+  EXPECT_EQ(NombreCours(), cours);
+  EXPECT_EQ(F.B->FRelationCoursRessource->NombreArticles(), relations);
+  EXPECT_TRUE(TXiCours::ChampsDifferentsEntreCours(avant, Lu(pere)).EstVide());
+  EXPECT_TRUE(Existe(fils));
+  // Allowed to take it off: it becomes a simple course off the grid, its child gone, no duplicate left.
+  EXPECT_TRUE(Direct->CoursPeresEnSimples({pere}, true).empty());
+  EXPECT_EQ(Lu(pere).Parente, P::CoursSimple);
+  EXPECT_EQ(Lu(pere).Etat, E::APoser);
+  EXPECT_FALSE(Existe(fils));
+  EXPECT_EQ(NombreCours(), cours - 1);
+  EXPECT_EQ(Direct->Verrous, 0);
 }
 
 TEST_F(StructureCours, TheSplitOfAnArrayIsRefusedWholeWhenACourseIsOfAnotherCalendar) {
