@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
@@ -20,6 +21,7 @@
 #include "serveur/reseau_programme.h"
 #include "serveur/services_integres.h"
 #include "serveur/support/serveur_essai.h"
+#include "serveur/support/utilisateurs_droits_essai.h"
 #include "users/regles_droit_de_zyv.h"
 #include "users/support/bases_utilisateurs_essai.h"
 #include "users/tables_utilisateurs.h"
@@ -28,14 +30,6 @@ namespace nv::test {
 namespace {
 
 constexpr uint32_t IdentProfil = 500;
-
-TypeDroitsGroupe OctetsParDefaut(TypeGenreAutorisation AGenre) {
-  TypeDroitsFonctionnelsZYV d;
-  DroitsParDefautDuGenreAutorisation(d, AGenre);
-  TypeOctetsDroits octets{};
-  DroitsVersOctets(d, TypeGenreAutorisation::GA_Admin, octets);
-  return TypeDroitsGroupe(octets.begin(), octets.end());
-}
 
 // Runs the call; "ok", "refusé" (the insufficient-rights result) or the message of another error.
 std::string Reponse(const std::function<void()>& AAppel) {
@@ -101,32 +95,11 @@ class DroitsConnexions : public ::testing::Test {
   }
 
   uint32_t Groupe(uint32_t AIdent, const std::string& ANom, TypeGenreAutorisation AGenre, TypeDroitsGroupe ADroits) {
-    TypeGroupeUtilisateurs g{};
-    g.Ident = AIdent;
-    g.Nom = ANom;
-    g.Autorisations = AGenre;
-    g.Droits = std::move(ADroits);
-    return Gestion->GetBaseXiUTI()->FXiGroupeUtilisateurs->CreerArticle_Untyped(&g);
+    return CreerGroupeUtilisateurs(*Gestion->GetBaseXiUTI(), AIdent, ANom, AGenre, std::move(ADroits));
   }
   uint32_t Utilisateur(uint32_t AIdent, const std::string& ALogin, const std::string& AMotDePasse,
                        TypeGenreUtilisateur AGenre, uint32_t AGroupe) {
-    TBaseXiUtilisateurs& b = *Gestion->GetBaseXiUTI();
-    TypeUtilisateur u{};
-    u.Ident = AIdent;
-    u.GenreUtilisateur = AGenre;
-    u.NomUtilisateur = ALogin;
-    ChaineVersLoginCrypte(u.LoginUtilisateur, ALogin);
-    ChaineVersMotDePasseCrypte(u.MotDePasse, AMotDePasse);
-    const uint32_t numero = b.FXiUtilisateur->CreerArticle_Untyped(&u);
-    if (AGroupe != 0) {
-      TypeAffectationUtilisateur a{};
-      a.Ident = 100 + AIdent;
-      a.NumeroProfilServeur = b.FXiProfilServeur->NumeroMonoProfil();
-      a.NumeroGroupeUtilisateurs = AGroupe;
-      a.NumeroUtilisateur = numero;
-      b.FXiAffectationUtilisateur->CreerArticle_Untyped(&a);
-    }
-    return numero;
+    return CreerUtilisateur(*Gestion->GetBaseXiUTI(), AIdent, ALogin, AMotDePasse, AGenre, AGroupe);
   }
 
   using TSession = TSessionClient;
