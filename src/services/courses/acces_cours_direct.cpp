@@ -1,6 +1,7 @@
 #include "services/courses/acces_cours_direct.h"
 
 #include <string>
+#include <utility>
 
 #include "app/application_client_serveur.h"
 #include "core/horloge.h"
@@ -24,6 +25,10 @@
 namespace nv {
 
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceCours_DirectBasNiveau)
+
+TypeDomaine SemainesValides(const TypeDomaineHebdomadaire& ADomaine) {
+  return TypeDomaine::DepuisDomaineHebdomadaire(ADomaine) * TypeDomaine::DomainePlein();
+}
 
 namespace {
 

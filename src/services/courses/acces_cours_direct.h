@@ -30,6 +30,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <initializer_list>
 
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/table_zyv_cours.h"
@@ -37,6 +39,9 @@
 #include "net/services/services_parametres_zyv.h"
 
 namespace nv {
+
+// The stand-ins of the course operations not built yet raise it with the operation's name.
+inline constexpr const char* MsgOperationCoursNonDisponible = "Opération de cours non disponible : %s";
 
 // The object reference of the council events.
 inline constexpr const char* ObjetEvenementsConseil = "conseil";
@@ -55,6 +60,25 @@ class TServicesCascadeCours {
   IPtr<IServiceRelationCoursEtiquette> FEtiquettes;
   IPtr<IServiceAnnulationCoursDirect> FAnnulations;
 };
+
+// The refusal that stops a nested course operation: carries its codes out to the loop or the operation that
+// collects them; its message is fixed.
+class ETransmetteurRefus : public std::exception {
+ public:
+  explicit ETransmetteurRefus(TypeCodeRefus ACode) : FCodes{ACode} {}
+  explicit ETransmetteurRefus(std::initializer_list<TypeCodeRefus> ACodes) {
+    for (TypeCodeRefus c : ACodes) FCodes.Inclure(c);
+  }
+  explicit ETransmetteurRefus(const TypeRefus& ACodes) : FCodes(ACodes) {}
+  const char* what() const noexcept override { return "refus de cours"; }
+  const TypeRefus& Codes() const { return FCodes; }
+
+ private:
+  TypeRefus FCodes;
+};
+
+// The valid weeks (1 to 52) of a domain given by a caller.
+TypeDomaine SemainesValides(const TypeDomaineHebdomadaire& ADomaine);
 
 class TServiceAccesCoursDirect : public TServiceZYV, public virtual IServiceCours_DirectBasNiveau {
   NV_CLASSE(TServiceAccesCoursDirect, TServiceZYV)

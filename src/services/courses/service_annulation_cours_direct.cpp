@@ -14,9 +14,7 @@ constexpr const char* Annulations = "FAnnulationCours";
 // The table of a cause's number, by genre of cause: only an absence's names a record.
 constexpr const char* const TablesGenreCause[4] = {nullptr, nullptr, nullptr, "FAbsenceRessource"};
 
-TypeDomaine Semaines(const TypeDomaineHebdomadaire& ASemaines) {
-  return TypeDomaine::DepuisDomaineHebdomadaire(ASemaines) * TypeDomaine::DomainePlein();
-}
+TypeDomaine Semaines(const TypeDomaineHebdomadaire& ASemaines) { return SemainesValides(ASemaines); }
 
 }  // namespace
 

@@ -22,9 +22,7 @@ using C = TypeCodeRefus;
 using OD = TypeOptionDeposeCours;
 using OS = TypeOptionSuppressionCours;
 
-TypeDomaine Semaines(const TypeDomaineHebdomadaire& ASemaines) {
-  return TypeDomaine::DepuisDomaineHebdomadaire(ASemaines) * TypeDomaine::DomainePlein();
-}
+TypeDomaine Semaines(const TypeDomaineHebdomadaire& ASemaines) { return SemainesValides(ASemaines); }
 
 }  // namespace
 

@@ -39,22 +39,9 @@ using R = TypeObstacleSuperposition;
 
 constexpr const char* Cours = "FCours";
 
-// The refusal that stops the change of one course's weeks: its transaction rolled back, its codes counted.
-class ETransmetteurRefus : public std::exception {
- public:
-  explicit ETransmetteurRefus(TypeRefus ARefus) : FRefus(ARefus) {}
-  const char* what() const noexcept override { return "refus de cours"; }
-  const TypeRefus& Refus() const { return FRefus; }
+[[noreturn]] void Arreter(C ACode) { throw ETransmetteurRefus(ACode); }
 
- private:
-  TypeRefus FRefus;
-};
-
-[[noreturn]] void Arreter(C ACode) { throw ETransmetteurRefus(TypeRefus{ACode}); }
-
-TypeDomaine Semaines(const TypeDomaineHebdomadaire& ADomaine) {
-  return TypeDomaine::DepuisDomaineHebdomadaire(ADomaine) * TypeDomaine::DomainePlein();
-}
+TypeDomaine Semaines(const TypeDomaineHebdomadaire& ADomaine) { return SemainesValides(ADomaine); }
 
 }  // namespace
 
@@ -351,7 +338,7 @@ void TServicePlacementCoursDirect::ModifierDomaineCours(uint32_t ACours, const T
     transaction->Commit();
   } catch (const ETransmetteurRefus& e) {
     transaction->Rollback();
-    AjouterRefus(ARefus, e.Refus());
+    AjouterRefus(ARefus, e.Codes());
   } catch (...) {
     transaction->Rollback();
     throw;
