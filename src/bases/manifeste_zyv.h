@@ -68,6 +68,7 @@
 #include "services/courses/service_cours_conseil.h"
 #include "services/courses/service_cours_direct.h"
 #include "services/courses/service_placement_cours_direct.h"
+#include "services/courses/service_ressource_cours_direct.h"
 #include "services/timetable/api_cours_normal.h"
 #include "services/timetable/service_absence_ressource.h"
 #include "services/timetable/service_classe.h"
@@ -524,7 +525,7 @@
   E(Service, Construit(TServiceCoursDirect, DQ_Cours, (IServiceCoursDirect, Produit, Auto),                            \
                        (IServiceCours_DirectBasNiveau, Locale, Local)))                                                \
   E(Service, Construit(TServicePlacementCoursDirect, DQ_Cours_Place, (IServicePlacementCoursDirect, Produit, Auto)))   \
-  E(Service, Factice(TServiceRessourceCoursDirect, (IServiceRessourceCoursDirect, Produit, Auto)))                     \
+  E(Service, Construit(TServiceRessourceCoursDirect, DQ_Cours, (IServiceRessourceCoursDirect, Produit, Auto)))         \
   E(Service, Factice(TAPISubstitut, (IServiceSubstitut, Locale, Local)))                                               \
   E(Service, Factice(TServiceSubstitutDirect, (IServiceSubstitutDirect, Produit, Auto)))                               \
   E(Service, Factice(TServiceCoursComplexe, (IServiceCoursComplexe, Produit, Auto)))                                   \

@@ -278,12 +278,13 @@ NV_INTERFACE(IServiceCours, IInterface)
 // CreerSurModele: a relation from the record; ModifierSurModele: replaces a relation by the record;
 // SupprimerRelations: the relations taken out of their courses, an array operation;
 // ModifierPrecisionDeRelation: the precisions named of a relation take the values given;
-// SetDomaineRelationCoursRessource: as the course interface's, the replacing resources of a genre given;
-// ModifierMatiereProfDansCours: the subject a teacher teaches in a course;
-// ModifierProfesseurProprietaireTableauRelationCoursRessource: the owning teacher of relations (0: none);
 // ModifierRessources: resources of a genre replaced in the courses on the weeks (a replaced one without a
 // replacing one removed, a replacing one without a replaced one added), the refusals answered;
-// AppliquerSubstitutionRessources: the resource substitutions gathered for each relation applied.
+// AppliquerSubstitutionRessources: the resource substitutions gathered for each relation applied;
+// SetDomaineRelationCoursRessource: as the course interface's, the replacing resources of a genre given;
+// ModifierMatiereProfDansCours: the subject a teacher teaches in a course;
+// ModifierProfesseurProprietaireRelationCoursRessource: the owning teacher of a relation (0: none), and of
+// relations in the array form.
 #define NV_INTERFACE_IServiceRessourceCoursDirect(E)                                                                  \
   E(Guid, "{C8F359AE-B6D9-4C17-90A2-D5CD00978D2F}")                                                                   \
   E(Methode, CreerSurModele, void, (Var, TypeRelationCoursRessource, AContenuRelation), (Out, uint32_t, ANumeroCree)) \
@@ -294,19 +295,21 @@ NV_INTERFACE(IServiceCours, IInterface)
   E(Methode, ModifierPrecisionDeRelation, void, (Valeur, uint32_t, ANumeroRelationCoursRessource),                    \
     (Valeur, TypePrecisionsRelation, APrecisions), (Valeur, uint32_t, ANumeroMatiere),                                \
     (Valeur, uint32_t, ANumeroAlternance), (Valeur, uint32_t, ANumeroPonderation), (Const, std::string, ANomGroupe))  \
+  E(Methode, ModifierRessources, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                          \
+    (Valeur, TypeGenreRessource, AGenreRessources), (Const, TCardinalDynArray, ARessourcesRemplacees),                \
+    (Const, TCardinalDynArray, ARessourcesRemplacantes), (Const, TypeDomaineHebdomadaire, ADomaine),                  \
+    (Valeur, TypeOptionsModifRessource, AOptions))                                                                    \
+  E(Methode, AppliquerSubstitutionRessources, void, (Valeur, TSubstitutionRessources*, ASubst))                       \
   E(Methode, SetDomaineRelationCoursRessource, TypeRefus, (Valeur, uint32_t, ARelation),                              \
     (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeGenreRessource, AGenreRessourcesRemplacantes),           \
     (Const, TCardinalDynArray, ANumerosRessourcesRemplacantes), (Valeur, TypeOptionsModifRessource, AOptions))        \
   E(Methode, ModifierMatiereProfDansCours, void, (Valeur, uint32_t, ACours), (Valeur, uint32_t, AProf),               \
     (Valeur, uint32_t, AMatiere))                                                                                     \
+  E(Methode, ModifierProfesseurProprietaireRelationCoursRessource, void,                                              \
+    (Valeur, uint32_t, ANumeroRelationCoursRessource), (Valeur, uint32_t, ANumeroProfesseurProprietaire))             \
   E(Methode, ModifierProfesseurProprietaireTableauRelationCoursRessource, IPtr<IResultat>,                            \
-    (Const, TCardinalDynArray, ATableauRelations), (Valeur, uint32_t, ANumeroProfesseurProprietaire),                 \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
-  E(Methode, ModifierRessources, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                          \
-    (Valeur, TypeGenreRessource, AGenreRessources), (Const, TCardinalDynArray, ARessourcesRemplacees),                \
-    (Const, TCardinalDynArray, ARessourcesRemplacantes), (Const, TypeDomaineHebdomadaire, ADomaine),                  \
-    (Valeur, TypeOptionsModifRessource, AOptions))                                                                    \
-  E(Methode, AppliquerSubstitutionRessources, void, (Valeur, TSubstitutionRessources*, ASubst))
+    (Const, TCardinalDynArray, ATableauArticles), (Valeur, uint32_t, ANumeroProfesseurProprietaire),                  \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
 
 // TransfererAnnulations: the source course's cancellations over the weeks given to the target course

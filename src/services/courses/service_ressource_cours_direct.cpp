@@ -1,0 +1,230 @@
+// The course-resource service: registration, rights, the published methods and the array forms; see
+// service_ressource_cours_direct.h.
+#include "services/courses/service_ressource_cours_direct.h"
+
+#include "engine/domain/substitution_ressources.h"
+#include "net/services/exceptions_services.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRessourceCoursDirect)
+
+namespace {
+
+using G = TypeGenreRessource;
+using PR = TypePrecisionRelation;
+
+constexpr const char* Relations = "FRelationCoursRessource";
+
+}  // namespace
+
+const TActionDeclaree TServiceRessourceCoursDirect::Actions[3] = {
+    {"SupprimerRelations", TypeDroitDe::DE_Supprimer},
+    {"AppliquerSubstitutionRessources", TypeDroitDe::DE_Modifier},
+    {"SetDomaineRelationCoursRessource", TypeDroitDe::DE_Modifier}};
+
+const TNumeroDeclare TServiceRessourceCoursDirect::Numeros[21] = {
+    {"CreerSurModele", "AContenuRelation", Relations},
+    {"CreerSurModele", "ANumeroCree", Relations},
+    {"ModifierSurModele", "ANumeroRelation", Relations},
+    {"ModifierSurModele", "AContenuRelation", Relations},
+    {"SupprimerRelations", "AListeRelations.Elements", Relations},
+    {"ModifierPrecisionDeRelation", "ANumeroRelationCoursRessource", Relations},
+    {"ModifierPrecisionDeRelation", "ANumeroMatiere", "FMatiere"},
+    {"ModifierPrecisionDeRelation", "ANumeroAlternance", "FAlternance"},
+    {"ModifierPrecisionDeRelation", "ANumeroPonderation", "FPonderation"},
+    {"ModifierRessources", "ARessourcesRemplacees.Elements", nullptr, "AGenreRessources", TablesGenreRessource},
+    {"ModifierRessources", "ARessourcesRemplacantes.Elements", nullptr, "AGenreRessources", TablesGenreRessource},
+    {"ModifierRessources", "AListeCours.Elements", "FCours"},
+    {"SetDomaineRelationCoursRessource", "ANumerosRessourcesRemplacantes.Elements", nullptr,
+     "AGenreRessourcesRemplacantes", TablesGenreRessource},
+    {"SetDomaineRelationCoursRessource", "ARelation", Relations},
+    {"ModifierMatiereProfDansCours", "ACours", "FCours"},
+    {"ModifierMatiereProfDansCours", "AProf", TableProfesseurs},
+    {"ModifierMatiereProfDansCours", "AMatiere", "FMatiere"},
+    {"ModifierProfesseurProprietaireRelationCoursRessource", "ANumeroRelationCoursRessource", Relations},
+    {"ModifierProfesseurProprietaireRelationCoursRessource", "ANumeroProfesseurProprietaire", TableProfesseurs},
+    {"ModifierProfesseurProprietaireTableauRelationCoursRessource", "ATableauArticles.Elements", Relations},
+    {"ModifierProfesseurProprietaireTableauRelationCoursRessource", "ANumeroProfesseurProprietaire", TableProfesseurs}};
+
+const TSujetDeclare TServiceRessourceCoursDirect::Sujets[2] = {
+    {"ModifierMatiereProfDansCours", TypeDroitQuoi::DQ_Cours_Prof},
+    {"AppliquerSubstitutionRessources", TypeDroitQuoi::DQ_Cours_Salle}};
+
+const TSujetParGenreDeclare TServiceRessourceCoursDirect::SujetsParGenre[2] = {
+    {"ModifierRessources", "AGenreRessources", SujetsGenreRessource},
+    {"SetDomaineRelationCoursRessource", "AGenreRessourcesRemplacantes", SujetsGenreRessource}};
+
+const char* const TServiceRessourceCoursDirect::ReglesPropres[6] = {
+    "CreerSurModele",
+    "ModifierSurModele",
+    "SupprimerRelations",
+    "ModifierPrecisionDeRelation",
+    "ModifierProfesseurProprietaireRelationCoursRessource",
+    "ModifierProfesseurProprietaireTableauRelationCoursRessource"};
+
+// --- rights -----------------------------------------------------------------------------------------------------
+
+void TServiceRessourceCoursDirect::VerifierDroitGenre(const char* AMethode, TypeDroitDe AAction,
+                                                      TypeGenreRessource AGenre) const {
+  IPtr<IDroitsAppelService> droits = TDroitsServices::DroitsDeLaRequete();
+  if (!droits) return;
+  const size_t g = static_cast<size_t>(AGenre);
+  if (g >= std::size(SujetsGenreRessource) || !droits->AutoriseAction(AAction, SujetsGenreRessource[g]))
+    TDroitsServices::RefuserAppel(*droits, InterfaceDeclaree<IServiceRessourceCoursDirect>().Nom, AMethode);
+}
+
+void TServiceRessourceCoursDirect::VerifierDroitRelation(const char* AMethode, TypeDroitDe AAction,
+                                                         uint32_t ARelation) const {
+  if (!TDroitsServices::DroitsDeLaRequete()) return;
+  TXi::VerifierReference(FBaseXiZYV->FRelationCoursRessource, ARelation, false);
+  VerifierDroitGenre(AMethode, AAction, FBaseXiZYV->FRelationCoursRessource->Get(ARelation).GenreRessource);
+}
+
+// --- the relations as records ------------------------------------------------------------------------------------
+
+void TServiceRessourceCoursDirect::CreerSurModele(TypeRelationCoursRessource& AContenuRelation, uint32_t& ANumeroCree) {
+  VerifierDroitGenre("CreerSurModele", TypeDroitDe::DE_Creer, AContenuRelation.GenreRessource);
+  ANumeroCree = DoCreerRelationCoursRessource(AContenuRelation);
+}
+
+void TServiceRessourceCoursDirect::ModifierSurModele(uint32_t ANumeroRelation,
+                                                     TypeRelationCoursRessource& AContenuRelation) {
+  VerifierDroitRelation("ModifierSurModele", TypeDroitDe::DE_Modifier, ANumeroRelation);
+  VerifierDroitGenre("ModifierSurModele", TypeDroitDe::DE_Modifier, AContenuRelation.GenreRessource);
+  DoModifierRelationCoursRessource(ANumeroRelation, AContenuRelation);
+}
+
+IPtr<IResultat> TServiceRessourceCoursDirect::SupprimerRelations(const TCardinalDynArray& AListeRelations,
+                                                                 TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, AListeRelations, AOption, SansResultat([&](uint32_t n) {
+                           VerifierDroitRelation("SupprimerRelations", TypeDroitDe::DE_Supprimer, n);
+                           DoSupprimerRelationCoursRessource(n);
+                         }));
+}
+
+// --- precisions, subject, owner ----------------------------------------------------------------------------------
+
+void TServiceRessourceCoursDirect::ModifierPrecisionDeRelation(uint32_t ANumeroRelationCoursRessource,
+                                                               TypePrecisionsRelation APrecisions,
+                                                               uint32_t ANumeroMatiere, uint32_t ANumeroAlternance,
+                                                               uint32_t ANumeroPonderation,
+                                                               const std::string& ANomGroupe) {
+  TBaseXiZYV& b = *FBaseXiZYV;
+  TXi::VerifierReference(b.FRelationCoursRessource, ANumeroRelationCoursRessource, false);
+  TXi::VerifierReference(b.FMatiere, ANumeroMatiere, !APrecisions.Contient(PR::cccMatiereRelation));
+  TXi::VerifierReference(b.FAlternance, ANumeroAlternance, !APrecisions.Contient(PR::cccAlternanceRelation));
+  TXi::VerifierReference(b.FPonderation, ANumeroPonderation, true);
+  VerifierDroitRelation("ModifierPrecisionDeRelation", TypeDroitDe::DE_Modifier, ANumeroRelationCoursRessource);
+  TypeRelationCoursRessource relation = b.FRelationCoursRessource->Get(ANumeroRelationCoursRessource);
+  if (APrecisions.Contient(PR::cccAlternanceRelation)) relation.NumeroAlternance = ANumeroAlternance;
+  if (APrecisions.Contient(PR::cccMatiereRelation)) relation.NumeroMatiere = ANumeroMatiere;
+  if (APrecisions.Contient(PR::cccPonderationRelation)) relation.NumeroPonderation = ANumeroPonderation;
+  // The short string keeps the first 16 characters.
+  if (APrecisions.Contient(PR::cccNomGroupeRelation)) relation.NomGroupe = TypeChaineCourte16(ANomGroupe);
+  DoModifierRelationCoursRessource(ANumeroRelationCoursRessource, relation);
+}
+
+void TServiceRessourceCoursDirect::ModifierMatiereProfDansCours(uint32_t ACours, uint32_t AProf, uint32_t AMatiere) {
+  TBaseXiZYV& b = *FBaseXiZYV;
+  TXi::VerifierReference(b.FCours, ACours, false);
+  TXi::VerifierReference(b.FProfesseur, AProf, false);
+  TXi::VerifierReference(b.FMatiere, AMatiere, false);
+  const uint32_t numero = b.FRelationCoursRessource->NumeroArticleDuCoursDeRessource(ACours, G::Professeur, AProf);
+  if (numero == 0) throw EOperationNonApplicable(MsgProfHorsCours);
+  TypeRelationCoursRessource relation = b.FRelationCoursRessource->Get(numero);
+  if (relation.NumeroMatiere == AMatiere) return;
+  relation.NumeroMatiere = AMatiere;
+  DoModifierRelationCoursRessource(numero, relation);
+}
+
+void TServiceRessourceCoursDirect::ModifierProfesseurProprietaire(uint32_t ARelation, uint32_t AProfesseur) {
+  TBaseXiZYV& b = *FBaseXiZYV;
+  TXi::VerifierReference(b.FProfesseur, AProfesseur, true);
+  TXi::VerifierReference(b.FRelationCoursRessource, ARelation, false);
+  TypeRelationCoursRessource relation = b.FRelationCoursRessource->Get(ARelation);
+  relation.NumeroProfesseurProprietaire = AProfesseur;
+  // Written as it stands: the owner is no change of the course, which is not dated.
+  b.FRelationCoursRessource->ModifierCS(ARelation, relation);
+}
+
+void TServiceRessourceCoursDirect::ModifierProfesseurProprietaireRelationCoursRessource(
+    uint32_t ANumeroRelationCoursRessource, uint32_t ANumeroProfesseurProprietaire) {
+  VerifierDroitRelation("ModifierProfesseurProprietaireRelationCoursRessource", TypeDroitDe::DE_Modifier,
+                        ANumeroRelationCoursRessource);
+  ModifierProfesseurProprietaire(ANumeroRelationCoursRessource, ANumeroProfesseurProprietaire);
+}
+
+IPtr<IResultat> TServiceRessourceCoursDirect::ModifierProfesseurProprietaireTableauRelationCoursRessource(
+    const TCardinalDynArray& ATableauArticles, uint32_t ANumeroProfesseurProprietaire,
+    TypeOptionOperationTableau AOption) {
+  return TableauStandard(TypeOperationTableau::Modification, ATableauArticles, AOption, SansResultat([&](uint32_t n) {
+                           VerifierDroitRelation("ModifierProfesseurProprietaireTableauRelationCoursRessource",
+                                                 TypeDroitDe::DE_Modifier, n);
+                           ModifierProfesseurProprietaire(n, ANumeroProfesseurProprietaire);
+                         }));
+}
+
+// --- the resources of courses ------------------------------------------------------------------------------------
+
+TypeRefus TServiceRessourceCoursDirect::SetDomaineRelationCoursRessource(
+    uint32_t ARelation, const TypeDomaineHebdomadaire& ADomaine, TypeGenreRessource AGenreRessourcesRemplacantes,
+    const TCardinalDynArray& ANumerosRessourcesRemplacantes, TypeOptionsModifRessource AOptions) {
+  const TypeRelationCoursRessource relation = FBaseXiZYV->FRelationCoursRessource->Get(ARelation);
+  if (!ANumerosRessourcesRemplacantes.empty() && AGenreRessourcesRemplacantes != relation.GenreRessource)
+    throw EArgumentInvalide(MsgRessourcesMemeGenre);
+  // The genre parameter does not name the relation's when no replacing resource is given.
+  VerifierDroitGenre("SetDomaineRelationCoursRessource", TypeDroitDe::DE_Modifier, relation.GenreRessource);
+  // A refusal leaves the base as it was: what the change wrote before it is rolled back.
+  TypeRefus refus;
+  IPtr<ITransactionBase> transaction = CreerTransaction(false);
+  try {
+    TCardinalDynArray fils;
+    refus = _SetDomaineRelationCoursRessource(ARelation, SemainesValides(ADomaine), ANumerosRessourcesRemplacantes,
+                                              AOptions, fils);
+  } catch (...) {
+    transaction->Rollback();
+    throw;
+  }
+  if (refus.EstVide())
+    transaction->Commit();
+  else
+    transaction->Rollback();
+  return refus;
+}
+
+TypeRefusMultiple TServiceRessourceCoursDirect::ModifierRessources(const TCardinalDynArray& AListeCours,
+                                                                   TypeGenreRessource AGenreRessources,
+                                                                   const TCardinalDynArray& ARessourcesRemplacees,
+                                                                   const TCardinalDynArray& ARessourcesRemplacantes,
+                                                                   const TypeDomaineHebdomadaire& ADomaine,
+                                                                   TypeOptionsModifRessource AOptions) {
+  if (ARessourcesRemplacees.empty() && ARessourcesRemplacantes.empty()) return {};
+  return RemplacerRessources(AListeCours, AGenreRessources, ARessourcesRemplacees, ARessourcesRemplacantes,
+                             SemainesValides(ADomaine), AOptions);
+}
+
+void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(TSubstitutionRessources* ASubst) {
+  if (!ASubst) return;
+  TBaseXiZYV& b = *FBaseXiZYV;
+  for (const auto& [relation, vecteur] : ASubst->Vecteurs()) {
+    TXi::VerifierReference(b.FRelationCoursRessource, relation, false);
+    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) TXi::VerifierReference(b.FSalle, vecteur.GetValeur(w), true);
+  }
+  IPtr<ITransactionBase> transaction = CreerTransaction(false);
+  bool applique = false;
+  try {
+    applique = AppliquerSubstitution(*ASubst);
+  } catch (...) {
+    transaction->Rollback();
+    throw;
+  }
+  if (!applique) {
+    transaction->Rollback();
+    throw EEtapeRefusee(MsgEchecSubstitution);
+  }
+  transaction->Commit();
+}
+
+}  // namespace nv
