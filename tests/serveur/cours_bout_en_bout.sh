@@ -14,7 +14,9 @@
 # takes it off the grid (IServicePlacementCoursDirect, under the placement right), then places the
 # duplicate; the listener receives each change; the second user may not place a course. After a stop and
 # a restart the deleted course's ident is refused as naming no course, and the base holds exactly the
-# first course, off the grid, and its duplicate, at the place it was left.
+# first course, off the grid, and its duplicate, at the place it was left. Last, the resources of a course
+# of its own: MODIF adds a room to it on weeks 1 to 10 and takes it out again, CONSULT may not, a listener
+# receives both changes and a restart keeps each (see ressources_d_un_cours).
 #   cours_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
@@ -156,4 +158,67 @@ non_place=$(sed -n "s/^cours $premier .* place=\([0-9]*\)$/\1/p" <<<"$cours")
 attendu="cours $premier matiere=$matiere duree=2 pere=$premier relations=0 etat=3 place=$non_place
 cours $duplicata matiere=$matiere duree=2 pere=$duplicata relations=0 etat=2 place=7"
 [ "$cours" = "$attendu" ] || echec "la base devrait tenir exactement le premier cours et son duplicata : $cours"
+
+# The resources of a course (IServiceRessourceCoursDirect), on a course of its own: MODIF (who holds the
+# rights of the courses' teachers and rooms) gives it a teacher (CreerSurModele, the relation's references
+# travelling as idents, its alternation the course's), then, while a supervisor listens, adds a room to it
+# on weeks 1 to 10; after a restart the base holds the room on those weeks. CONSULT may not take it out
+# (SetDomaineRelationCoursRessource, refused for want of rights, journalled); while the supervisor listens
+# again MODIF does (no refusal); after a restart the course holds its teacher only.
+ressources_d_un_cours() {
+  demarrer "$dossier/serveur3.sortie"
+  lancer "$mdp_modif" --login MODIF --appeler IServiceProfesseur.Creer "RES$(($$ % 10000))" Paul
+  [ "$code" = 0 ] || echec "MODIF n'a pas pu créer le professeur (code $code)"
+  local prof salle cours relation alternance ressources
+  # A relation's group name (a short string of 16 characters, its length and 16 UTF-16 units): none.
+  local sans_nom="#$(printf '0%.0s' $(seq 1 68))"
+  prof=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
+  lancer "$mdp_modif" --login MODIF --appeler IServiceSalle.Creer "SALLE$(($$ % 10000))"
+  [ "$code" = 0 ] || echec "MODIF n'a pas pu créer la salle (code $code)"
+  salle=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
+  lancer "$mdp_modif" --login MODIF --appeler IServiceCoursDirect.CreerCoursSimples 1 SemaineAB "$annee" 1 "$matiere" \
+    [] Professeur 0 vrai
+  [ "$code" = 0 ] || echec "MODIF n'a pas pu créer le cours (code $code)"
+  cours=$(cours_donnes)
+  [[ -n "$prof" && -n "$salle" && "$cours" =~ ^[1-9][0-9]*$ ]] || echec "professeur, salle ou cours sans ident"
+  arreter
+  alternance=$("$construction/nv_essai_base_previsionnel" ressources "$donnees" 2>/dev/null |
+    sed -n "s/^cours $cours alternance=\([1-9][0-9]*\)$/\1/p")
+  [ -n "$alternance" ] || echec "l'alternance du cours n'est pas donnée"
+
+  demarrer "$dossier/serveur4.sortie"
+  lancer "$mdp_modif" --login MODIF --appeler IServiceRessourceCoursDirect.CreerSurModele \
+    "{0,$cours,$prof,Professeur,$sans_nom,#FEFFFFFFFFFF1F00,$alternance,0,$matiere,vrai,0}"
+  [ "$code" = 0 ] || echec "MODIF n'a pas pu donner son professeur au cours (code $code)"
+  ecouter 10
+  lancer "$mdp_modif" --login MODIF --appeler IServiceRessourceCoursDirect.CreerSurModele \
+    "{0,$cours,$salle,Salle,$sans_nom,#FE07000000000000,$alternance,0,$matiere,vrai,0}"
+  [ "$code" = 0 ] || echec "MODIF n'a pas pu ajouter la salle au cours (code $code)"
+  relation=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
+  [ -n "$relation" ] || echec "l'ident de la relation de la salle n'est pas donné"
+  fin_ecoute
+  ordres_recus 1 || echec "le client à l'écoute n'a pas reçu l'ajout de la salle"
+  arreter
+  ressources=$("$construction/nv_essai_base_previsionnel" ressources "$donnees" 2>/dev/null | grep " cours=$cours ")
+  grep -q "^ressource $relation cours=$cours genre=4 ressource=$salle alternance=$alternance semaines=\[1\.\.10\]$" \
+    <<<"$ressources" || echec "la salle n'est pas dans le cours sur les semaines 1 à 10 après l'arrêt : $ressources"
+
+  demarrer "$dossier/serveur5.sortie"
+  lancer "$mdp_consult" --login CONSULT --appeler IServiceRessourceCoursDirect.SetDomaineRelationCoursRessource \
+    "$relation" "#00000000000000" Salle [] []
+  refuse_faute_de_droits IServiceRessourceCoursDirect SetDomaineRelationCoursRessource CONSULT
+  ecouter 10
+  lancer "$mdp_modif" --login MODIF --appeler IServiceRessourceCoursDirect.SetDomaineRelationCoursRessource \
+    "$relation" "#00000000000000" Salle [] []
+  [ "$code" = 0 ] || echec "MODIF n'a pas pu retirer la salle du cours (code $code)"
+  grep -q "^Result = \[\]$" <<<"$sortie" || echec "le retrait de la salle a été refusé"
+  fin_ecoute
+  ordres_recus 1 || echec "le client à l'écoute n'a pas reçu le retrait de la salle"
+  arreter
+  ressources=$("$construction/nv_essai_base_previsionnel" ressources "$donnees" 2>/dev/null | grep " cours=$cours ")
+  [ "$(wc -l <<<"$ressources")" = 1 ] && grep -q " genre=0 ressource=$prof " <<<"$ressources" ||
+    echec "le cours devrait ne tenir que son professeur après le redémarrage : $ressources"
+}
+ressources_d_un_cours
+
 echo "cours_bout_en_bout : réussi"

@@ -26,6 +26,13 @@
 //       number of resource relations, its state (its ordinal) and place: "cours <ident> matiere=<ident>
 //       duree=<places> pere=<ident> relations=<n> etat=<state> place=<place>".
 //
+//   nv_essai_base_previsionnel ressources <dossier de données>
+//       prints one line per course of the base in ident order with its alternation by ident ("cours <ident>
+//       alternance=<ident>"), then one line per course-resource relation in ident order, its course,
+//       resource and alternation by ident, its genre (its ordinal) and its weeks: "ressource <ident>
+//       cours=<ident> genre=<genre> ressource=<ident> alternance=<ident> semaines=<weeks>" (weeks as
+//       "[1..10]").
+//
 //   nv_essai_base_previsionnel grille <dossier de données>
 //       gives a base whose week has no place (the server makes its bases so) the grid of a new base (Monday
 //       to Saturday, ten sequences of two places a day); then saves the whole base. Prints
@@ -236,6 +243,21 @@ void ListerCours(TNetBase& ANetBase) {
   });
 }
 
+void ListerRessources(TNetBase& ANetBase) {
+  TBaseXiZYV& b = BaseProduit(ANetBase);
+  ListerParIdent(*b.FCours, [&](uint32_t, const TypeCours& c) {
+    return "cours " + std::to_string(c.Ident) +
+           " alternance=" + std::to_string(b.FAlternance->NumeroEnIdent(c.NumeroAlternance));
+  });
+  ListerParIdent(*b.FRelationCoursRessource, [&](uint32_t, const TypeRelationCoursRessource& r) {
+    return "ressource " + std::to_string(r.Ident) + " cours=" + std::to_string(b.FCours->NumeroEnIdent(r.NumeroCours)) +
+           " genre=" + std::to_string(static_cast<int>(r.GenreRessource)) +
+           " ressource=" + std::to_string(b.TableDuGenreRessource(r.GenreRessource)->NumeroEnIdent(r.NumeroRessource)) +
+           " alternance=" + std::to_string(b.FAlternance->NumeroEnIdent(r.NumeroAlternance)) +
+           " semaines=" + r.DomaineRelation.ToString();
+  });
+}
+
 void Droits(uint8_t APremier, uint8_t ADernier) {
   TypeDroitsFonctionnelsZYV droits;
   DroitsParDefautDuGenreAutorisation(droits, TypeGenreAutorisation::GA_Modif);
@@ -286,9 +308,10 @@ int main(int argc, char** argv) {
   }
   const std::string mode = argc == 3 ? argv[1] : "";
   if (mode != "preparer" && mode != "mef" && mode != "services" && mode != "relations" && mode != "cours" &&
-      mode != "grille" && mode != "endommager") {
-    std::cerr << "Usage : nv_essai_base_previsionnel preparer|mef|services|relations|cours|grille|endommager "
-                 "<dossier de données> | droits [<premier> <dernier>]\n";
+      mode != "ressources" && mode != "grille" && mode != "endommager") {
+    std::cerr
+        << "Usage : nv_essai_base_previsionnel preparer|mef|services|relations|cours|ressources|grille|endommager "
+           "<dossier de données> | droits [<premier> <dernier>]\n";
     return 1;
   }
   std::string dossier = argv[2];
@@ -310,6 +333,8 @@ int main(int argc, char** argv) {
       ListerRelations(*base->NetBase());
     else if (mode == "cours")
       ListerCours(*base->NetBase());
+    else if (mode == "ressources")
+      ListerRessources(*base->NetBase());
     else if (mode == "grille")
       DonnerGrille(*base->NetBase());
     else if (mode == "endommager")
