@@ -5,6 +5,7 @@
 #include "engine/domain/substitution_ressources.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
+#include "services/courses/application_substitution_ressources.h"
 
 namespace nv {
 
@@ -206,25 +207,7 @@ TypeRefusMultiple TServiceRessourceCoursDirect::ModifierRessources(const TCardin
 }
 
 void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(TSubstitutionRessources* ASubst) {
-  if (!ASubst) return;
-  TBaseXiZYV& b = *FBaseXiZYV;
-  for (const auto& [relation, vecteur] : ASubst->Vecteurs()) {
-    TXi::VerifierReference(b.FRelationCoursRessource, relation, false);
-    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) TXi::VerifierReference(b.FSalle, vecteur.GetValeur(w), true);
-  }
-  IPtr<ITransactionBase> transaction = CreerTransaction(false);
-  bool applique = false;
-  try {
-    applique = AppliquerSubstitution(*ASubst);
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
-  if (!applique) {
-    transaction->Rollback();
-    throw EEtapeRefusee(MsgEchecSubstitution);
-  }
-  transaction->Commit();
+  if (ASubst) AppliquerSubstitutionRessourcesEnTransaction(*FBaseXiZYV, *ASubst);
 }
 
 }  // namespace nv

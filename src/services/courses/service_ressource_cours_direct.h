@@ -23,10 +23,9 @@
 //   course is not dated), the creation, rewrite and deletion of relations, and the array forms.
 // - `ModifierRessources` hands its lists to the replacement of resources in a list of courses
 //   (`RemplacerRessources`, which calls back into `_SetDomaineRelationCoursRessource`); both arrays empty:
-//   nothing done. `AppliquerSubstitutionRessources` checks every relation and room of the substitution
-//   before anything is written, then runs the room substitution applier (`AppliquerSubstitution`) in a
-//   transaction rolled back when it fails ("Problème application de la substitution ressources"). Both
-//   seams are stand-ins until their services are built: they raise `EOperationNonApplicable`.
+//   nothing done. That seam is a stand-in until the replacement is built: it raises
+//   `EOperationNonApplicable`. `AppliquerSubstitutionRessources` is the application of a room substitution
+//   (services/courses/application_substitution_ressources.h); nil: nothing.
 //
 // Registration: `IServiceRessourceCoursDirect`, mask 2, its relation, course, subject, alternation,
 // weighting and teacher numbers as idents, the resources of `ModifierRessources` and of
@@ -55,7 +54,6 @@ namespace nv {
 inline constexpr const char* MsgRessourcesMemeGenre =
     "SetDomaineRelationCoursRessource : on attend des ressources de même genre";
 inline constexpr const char* MsgProfHorsCours = "Ce prof n'est pas dans le cours spécifié";
-inline constexpr const char* MsgEchecSubstitution = "Problème application de la substitution ressources";
 
 // The rights subject of a change of resources of each genre, in the order of TypeGenreRessource.
 inline constexpr TypeDroitQuoi SujetsGenreRessource[5] = {
@@ -123,9 +121,6 @@ class TServiceRessourceCoursDirect : public TServiceTable<TServiceRessourceCours
                                                 const TCardinalDynArray& ARessourcesRemplacees,
                                                 const TCardinalDynArray& ARessourcesRemplacantes,
                                                 const TypeDomaine& ADomaine, TypeOptionsModifRessource AOptions);
-  // The room substitution applied to every course it names, in the caller's transaction; false when a course
-  // could not take it (the caller rolls everything back). Not built yet: raises EOperationNonApplicable.
-  virtual bool AppliquerSubstitution(TSubstitutionRessources& ASubst);
 
  private:
   // The rights of the request (none outside one) for the action on a relation's genre.

@@ -1,6 +1,6 @@
-// The course-resource service: the stand-ins of the replacement of resources in a list of courses and of the
-// room substitution applier, until they are built; see service_ressource_cours_direct.h. They raise
-// EOperationNonApplicable with the operation's name.
+// The course-resource service: the stand-in of the replacement of resources in a list of courses, until it
+// is built; see service_ressource_cours_direct.h. It raises EOperationNonApplicable with the operation's
+// name.
 #include "core/formatter.h"
 #include "net/services/exceptions_services.h"
 #include "services/courses/service_ressource_cours_direct.h"
@@ -11,10 +11,6 @@ TypeRefusMultiple TServiceRessourceCoursDirect::RemplacerRessources(const TCardi
                                                                     const TCardinalDynArray&, const TCardinalDynArray&,
                                                                     const TypeDomaine&, TypeOptionsModifRessource) {
   throw EOperationNonApplicable(FormaterMessage(MsgOperationCoursNonDisponible, {"ModifierRessources"}));
-}
-
-bool TServiceRessourceCoursDirect::AppliquerSubstitution(TSubstitutionRessources&) {
-  throw EOperationNonApplicable(FormaterMessage(MsgOperationCoursNonDisponible, {"AppliquerSubstitutionRessources"}));
 }
 
 }  // namespace nv

@@ -1,11 +1,11 @@
 // The course-resource service on the direct course service's base (two calendar periods, weeks 1-10 and
 // 11-52), the course interface a recording double that deletes courses and makes fathers simple as asked,
-// the replacement of resources in a list of courses and the room substitution applier recording doubles:
+// the replacement of resources in a list of courses a recording double:
 // the refusals of a change of a relation's weeks one row per code, each leaving the base as it was (the
 // records of the courses and relations compared field by field); the widening of weeks to whole periods;
 // a father's only teacher emptied; the components of a group following it; the precisions, a teacher's
-// subject, the owner teacher, the array forms; the lists handed on by `ModifierRessources`, the checks
-// and the rollback of a substitution; the rights by genre; the wire.
+// subject, the owner teacher, the array forms; the lists handed on by `ModifierRessources`, the checks of a
+// substitution; the rights by genre; the wire.
 #include "services/courses/service_ressource_cours_direct.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ TypeDomaine W(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
 TypeDomaineHebdomadaire Hebdo(const TypeDomaine& ADomaine) { return ADomaine.EnDomaineHebdomadaire(); }
 
 // The course interface's double with what a change of resources asks of it besides the compaction locks: a
-// list of courses deleted, a father made simple.
+// list of courses deleted, a father made simple; and the compaction a substitution ends with, noted.
 class TApiRessourcesEssai : public TApiCoursEssai {
   NV_CLASSE(TApiRessourcesEssai, TApiCoursEssai)
  public:
@@ -58,6 +58,7 @@ class TApiRessourcesEssai : public TApiCoursEssai {
     Appels.pop_back();
     return {};
   }
+  void ToutCompacter() override { Appels.push_back("Cours.ToutCompacter"); }
   TypeRefus CoursPereEnSimple(uint32_t ACoursPere, bool AAutoriserDepose) override {
     Appels.push_back("Cours.CoursPereEnSimple " + std::to_string(ACoursPere) + " " + std::to_string(AAutoriserDepose));
     return {};
@@ -67,15 +68,12 @@ class TApiRessourcesEssai : public TApiCoursEssai {
   TBaseXiZYV* FBase;
 };
 
-// The service with its two seams recorded: the lists of a replacement, the substitution applied (the applier
-// writes one relation's group name before it answers, so that its rollback shows).
+// The service with the replacement of resources in a list of courses recorded.
 class TRessourcesEnregistre : public TServiceRessourceCoursDirect {
   NV_CLASSE(TRessourcesEnregistre, TServiceRessourceCoursDirect)
  public:
   using TServiceRessourceCoursDirect::TServiceRessourceCoursDirect;
   std::vector<std::string> Appels;
-  bool SubstitutionReussie = true;
-  uint32_t RelationEcrite = 0;
 
  protected:
   TypeRefusMultiple RemplacerRessources(const TCardinalDynArray& AListeCours, TypeGenreRessource AGenre,
@@ -88,13 +86,6 @@ class TRessourcesEnregistre : public TServiceRessourceCoursDirect {
     TypeRefusMultiple refus;
     AjouterCodeRefus(refus, C::CODE_REFUS_SUPERPOSITION);
     return refus;
-  }
-  bool AppliquerSubstitution(TSubstitutionRessources& ASubst) override {
-    Appels.push_back("AppliquerSubstitution " + std::to_string(ASubst.Vecteurs().size()));
-    TypeRelationCoursRessource r = FBaseXiZYV->FRelationCoursRessource->Get(RelationEcrite);
-    r.NomGroupe = TypeChaineCourte16("SUBST");
-    DoModifierRelationCoursRessource(RelationEcrite, r);
-    return SubstitutionReussie;
   }
 };
 
@@ -510,33 +501,29 @@ TEST_F(RessourcesCours, ModifierRessourcesWithBothArraysEmptyDoesNothingAndOther
                                       "] [" + std::to_string(T2) + "] " + TexteSemaines(W(1, 20)) + " 128"}));
 }
 
-TEST_F(RessourcesCours, ASubstitutionIsCheckedBeforeAnythingAndRolledBackWhenACourseCannotTakeIt) {
+// The substitution is the room substitution applier's (tested with it): through the service, a week naming
+// no room or a key naming no relation is refused before anything is written, a vector of zeros changes
+// nothing.
+TEST_F(RessourcesCours, ASubstitutionIsCheckedBeforeAnythingIsWritten) {
   const uint32_t c = AvecClasse();
   const uint32_t r = E.Relation(c, G::Salle, Salle);
-  Service->RelationEcrite = r;
   const TInstantane avant = Instantane();
   TSubstitutionRessources subst(0, W(1, 52));
   subst.Vecteur(r).AffecterSurDomaine(W(3, 3), 9999);
   EXPECT_THROW(S().AppliquerSubstitutionRessources(&subst), EExceptionArticleInexistant);
-  EXPECT_TRUE(Service->Appels.empty());
-  subst.Vecteur(r).AffecterSurDomaine(W(3, 3), Salle);
   TSubstitutionRessources relationAbsente(0, W(1, 52));
   relationAbsente.Vecteur(9999).AffecterSurDomaine(W(3, 3), Salle);
   EXPECT_THROW(S().AppliquerSubstitutionRessources(&relationAbsente), EExceptionArticleInexistant);
-  Service->SubstitutionReussie = false;
-  EXPECT_EQ(MessageErreur([&] { S().AppliquerSubstitutionRessources(&subst); }), MsgEchecSubstitution);
+  TSubstitutionRessources zeros(RangBaseCourante(), W(1, 52));
+  zeros.Vecteur(r);
+  S().AppliquerSubstitutionRessources(&zeros);
+  S().AppliquerSubstitutionRessources(nullptr);
   AttendreIdentique(avant);
-  Service->SubstitutionReussie = true;
-  S().AppliquerSubstitutionRessources(&subst);
-  EXPECT_EQ(Rel(r).NomGroupe.VersChaine(), "SUBST");
-  EXPECT_EQ(Service->Appels, (std::vector<std::string>{"AppliquerSubstitution 1", "AppliquerSubstitution 1"}));
 }
 
-TEST_F(RessourcesCours, TheSeamsNotBuiltYetAreRefusedAsSuch) {
+TEST_F(RessourcesCours, TheReplacementNotBuiltYetIsRefusedAsSuch) {
   TServiceRessourceCoursDirect* direct =
       Creer<TServiceRessourceCoursDirect>(E.F.Liste.get(), nullptr, static_cast<TBaseXi*>(&B()));
-  TSubstitutionRessources subst(0, W(1, 52));
-  EXPECT_THROW(direct->AppliquerSubstitutionRessources(&subst), EOperationNonApplicable);
   EXPECT_THROW(direct->ModifierRessources({1}, G::Salle, {}, {Salle}, Hebdo(W(1, 2)), {}), EOperationNonApplicable);
 }
 
