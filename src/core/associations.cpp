@@ -102,16 +102,18 @@ TypeNumerosEtDomaines TAssociationCardinalDomaine::GetListe(const TypeDomaine& A
 // ---------------------------------------------------------------------------------------------------
 // TAssociationCardinalSet
 
-TypeByteSet TAssociationCardinalSet::Inclure(uint32_t ACle, uint8_t AElement) {
+TypeByteSet TAssociationCardinalSet::Inclure(uint32_t ACle, int32_t AElement) {
   TypeByteSet s = GetValeur(ACle);
-  s.Inclure(AElement);
+  if (AElement < 0 || AElement > 255) return s;
+  s.Inclure(static_cast<uint8_t>(AElement));
   SetValeur(ACle, s);
   return s;
 }
 
-TypeByteSet TAssociationCardinalSet::Exclure(uint32_t ACle, uint8_t AElement) {
+TypeByteSet TAssociationCardinalSet::Exclure(uint32_t ACle, int32_t AElement) {
   TypeByteSet s = GetValeur(ACle);
-  s.Exclure(AElement);
+  if (AElement < 0 || AElement > 255) return s;
+  s.Exclure(static_cast<uint8_t>(AElement));
   SetValeur(ACle, s);
   return s;
 }

@@ -337,15 +337,16 @@ class TAssociationStringDouble : public TEMPLATE_ASSOC<std::string, double> {
   explicit TAssociationStringDouble(TCreationLecture ALecture) : TEMPLATE_ASSOC(ALecture, true) {}
 };
 
-// Number to byte set, with the same operations as the domains on one element or a set.
+// Number to byte set, with the same operations as the domains on one element or a set. An element is an
+// integer: one outside 0-255 changes nothing (256 is not taken for 0).
 class TAssociationCardinalSet : public TEMPLATE_ASSOC<uint32_t, TypeByteSet> {
   NV_ASSOCIATION(TAssociationCardinalSet, TEMPLATE_ASSOC)
  public:
   TAssociationCardinalSet() : TEMPLATE_ASSOC(TypeByteSet{}, true, false, false) {}
   explicit TAssociationCardinalSet(TCreationLecture ALecture) : TEMPLATE_ASSOC(ALecture, true) {}
 
-  TypeByteSet Inclure(uint32_t ACle, uint8_t AElement);
-  TypeByteSet Exclure(uint32_t ACle, uint8_t AElement);
+  TypeByteSet Inclure(uint32_t ACle, int32_t AElement);
+  TypeByteSet Exclure(uint32_t ACle, int32_t AElement);
   TypeByteSet AjouterSet(uint32_t ACle, const TypeByteSet& ASet);
   TypeByteSet EnleverSet(uint32_t ACle, const TypeByteSet& ASet);
 };

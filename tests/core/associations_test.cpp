@@ -376,6 +376,22 @@ TEST(Associations, KeyAndValueOrdersOfTheInstances) {
   EXPECT_FALSE(e->CleEstPresente(1));
 }
 
+TEST(Associations, ByteSetElementsOutsideAByteChangeNothing) {
+  UniqueObjet<TAssociationCardinalSet> e(Creer<TAssociationCardinalSet>());
+  for (int32_t horsOctet : {256, -1, 511}) {
+    EXPECT_EQ(e->Inclure(7, horsOctet), TypeByteSet{}) << horsOctet;
+    EXPECT_FALSE(e->CleEstPresente(7)) << horsOctet;  // 256 is not taken for 0
+  }
+  EXPECT_EQ(e->AjouterSet(8, TypeByteSet{}), TypeByteSet{});
+  EXPECT_FALSE(e->CleEstPresente(8));  // the empty set added to an absent key leaves it absent
+  TypeByteSet avec0;
+  avec0.Inclure(0);
+  e->Inclure(9, 0);
+  EXPECT_EQ(e->Exclure(9, 256), avec0);  // nor is 0 taken out by 256
+  EXPECT_EQ(e->Exclure(9, 0), TypeByteSet{});
+  EXPECT_FALSE(e->CleEstPresente(9));  // the last element out drops the key
+}
+
 TEST(Associations, DomainOperations) {
   UniqueObjet<TAssociationCardinalDomaine> a(Creer<TAssociationCardinalDomaine>());
   EXPECT_EQ(a->Inclure(7, 3).ToString(), "[3]");
