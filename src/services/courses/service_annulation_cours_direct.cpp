@@ -14,8 +14,6 @@ constexpr const char* Annulations = "FAnnulationCours";
 // The table of a cause's number, by genre of cause: only an absence's names a record.
 constexpr const char* const TablesGenreCause[4] = {nullptr, nullptr, nullptr, "FAbsenceRessource"};
 
-TypeDomaine Semaines(const TypeDomaineHebdomadaire& ASemaines) { return SemainesValides(ASemaines); }
-
 }  // namespace
 
 const TNumeroDeclare TServiceAnnulationCoursDirect::Numeros[7] = {
@@ -35,7 +33,7 @@ uint32_t TServiceAnnulationCoursDirect::Creer(uint32_t ACours, TypeGenreCauseAnn
     VerifierArticleExiste(FBaseXiZYV->FAbsenceRessource, ANumeroCauseAnnulation, false);
   else if (ANumeroCauseAnnulation != 0)
     throw EArgumentInvalide(MsgAnnulationCauseInvalide);
-  const TypeDomaine semaines = Semaines(ADomaineAnnulation);
+  const TypeDomaine semaines = SemainesValides(ADomaineAnnulation);
   if (semaines.EstVide()) throw EArgumentInvalide(MsgAnnulationDomaineVide);
   return CreerStandard([&](TypeAnnulationCours& a) {
     a.NumeroCours = ACours;
@@ -48,8 +46,8 @@ uint32_t TServiceAnnulationCoursDirect::Creer(uint32_t ACours, TypeGenreCauseAnn
 void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t AAnnulation, const TypeDomaineHebdomadaire& ADomaineEnleve,
                                                     const TypeDomaineHebdomadaire& ADomaineAjoute) {
   ModifierSemainesSuiviesParEtiquettes(*this, Table(), AAnnulation, &TypeAnnulationCours::NumeroCours,
-                                       &TypeAnnulationCours::DomaineAnnulation, Semaines(ADomaineEnleve),
-                                       Semaines(ADomaineAjoute));
+                                       &TypeAnnulationCours::DomaineAnnulation, SemainesValides(ADomaineEnleve),
+                                       SemainesValides(ADomaineAjoute));
 }
 
 void TServiceAnnulationCoursDirect::Supprimer(uint32_t AAnnulation) {

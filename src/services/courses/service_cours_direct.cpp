@@ -169,7 +169,7 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(int32_t ANombreCours, T
   TCardinalDynArray crees;
   if (ANombreCours <= 0) return crees;
   TBaseXiZYV& b = *FBaseXiZYV;
-  const TypeDomaine potentiel = TypeDomaine::DepuisDomaineHebdomadaire(ADomainePotentiel) * TypeDomaine::DomainePlein();
+  const TypeDomaine potentiel = SemainesValides(ADomainePotentiel);
   if (potentiel.EstVide()) throw EArgumentInvalide(MsgCreationDomainePotentielVide);
   if (ADuree == 0) throw EArgumentInvalide(MsgCreationDureeNulle);
   if ((potentiel * DomaineFrequence(AQuinzainesPotentielles)).EstVide())

@@ -13,7 +13,7 @@ TypeRefus TServiceCoursDirect::Fractionner(uint32_t ACours, const TypeDomaineHeb
   TypeCours cours{};
   if (!EssayerLireCours(ACours, cours)) return TypeRefus{TypeCodeRefus::CODE_REFUS_COURS_INEXISTANT};
   TBaseXiZYV& b = *FBaseXiZYV;
-  const TypeDomaine domaine = TypeDomaine::DepuisDomaineHebdomadaire(ADomaine) * TypeDomaine::DomainePlein();
+  const TypeDomaine domaine = SemainesValides(ADomaine);
   // A period the weeks meet without holding it whole would be cut in the middle.
   if (b.FRequetesDomaines &&
       !(b.FRequetesDomaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(domaine, cours.NumeroCalendrier) -

@@ -33,7 +33,7 @@ TypeRefusMultiple TServiceCoursDirect::ModifierCoursSurDomaine(const TCardinalDy
                                                                const TModificateurCours& AModifier) {
   TypeRefusMultiple refus;
   TBaseXiZYV& b = *FBaseXiZYV;
-  const TypeDomaine semaines = TypeDomaine::DepuisDomaineHebdomadaire(ADomaine) * TypeDomaine::DomainePlein();
+  const TypeDomaine semaines = SemainesValides(ADomaine);
   if (AListeCours.empty() || semaines.EstVide()) return refus;
   TCardinalDynArray modifies;
   for (uint32_t n : AListeCours) {

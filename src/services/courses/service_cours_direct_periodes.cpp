@@ -10,14 +10,6 @@
 
 namespace nv {
 
-namespace {
-
-TypeDomaine Semaines(const TypeDomaineHebdomadaire& ASemaines) {
-  return TypeDomaine::DepuisDomaineHebdomadaire(ASemaines) * TypeDomaine::DomainePlein();
-}
-
-}  // namespace
-
 TypeDomaine TServiceCoursDirect::TransformerSemainesPeriodes(const TypeDomaine& ASemaines, const TypeDomaine& AAncien1,
                                                              const TypeDomaine& ANouveau1, const TypeDomaine& AAncien2,
                                                              const TypeDomaine& ANouveau2) const {
@@ -33,8 +25,8 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(uint32_t AN
                                                                      const TypeDomaineHebdomadaire& AAncienDomaine2,
                                                                      const TypeDomaineHebdomadaire& ANouveauDomaine2) {
   TBaseXiZYV& b = *FBaseXiZYV;
-  const TypeDomaine ancien1 = Semaines(AAncienDomaine1), nouveau1 = Semaines(ANouveauDomaine1);
-  const TypeDomaine ancien2 = Semaines(AAncienDomaine2), nouveau2 = Semaines(ANouveauDomaine2);
+  const TypeDomaine ancien1 = SemainesValides(AAncienDomaine1), nouveau1 = SemainesValides(ANouveauDomaine1);
+  const TypeDomaine ancien2 = SemainesValides(AAncienDomaine2), nouveau2 = SemainesValides(ANouveauDomaine2);
   const TypeDomaine u = ancien1 + ancien2;
   if (!(u == nouveau1 + nouveau2)) throw EArgumentInvalide(MsgPeriodesNonEquilibrees);
   VerifierArticleExiste(b.FCalendrier, ANumeroCalendrier, false);

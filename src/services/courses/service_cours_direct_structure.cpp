@@ -193,7 +193,7 @@ int TServiceCoursDirect::TesterPermutabilite(uint32_t ACours, const TypeDomaine&
 
 TCardinalDynArray TServiceCoursDirect::DupliquerPermuter(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine) {
   TBaseXiZYV& b = *FBaseXiZYV;
-  const TypeDomaine domaine = TypeDomaine::DepuisDomaineHebdomadaire(ADomaine) * TypeDomaine::DomainePlein();
+  const TypeDomaine domaine = SemainesValides(ADomaine);
   const TypeCours cours = LireCours(ACours);
   if (TesterPermutabilite(ACours, domaine) != 0) throw EOperationNonApplicable(MsgCoursNonPermutable);
   if ((cours.DomainePotentiel * domaine).EstVide()) return {};

@@ -22,8 +22,6 @@ using C = TypeCodeRefus;
 using OD = TypeOptionDeposeCours;
 using OS = TypeOptionSuppressionCours;
 
-TypeDomaine Semaines(const TypeDomaineHebdomadaire& ASemaines) { return SemainesValides(ASemaines); }
-
 }  // namespace
 
 // --- deletion --------------------------------------------------------------------------------------------------
@@ -77,7 +75,7 @@ TCardinalDynArray TServiceCoursDirect::Dupliquer(const TCardinalDynArray& AListe
                                                  uint32_t ACoursPereDuplicata,
                                                  const TypeDomaineHebdomadaire& ADomainePotentielDuplicata,
                                                  uint32_t ADuree, TypeModeDuplicationCours AMode) {
-  const TypeDomaine domaine = Semaines(ADomainePotentielDuplicata);
+  const TypeDomaine domaine = SemainesValides(ADomainePotentielDuplicata);
   if (domaine.EstVide()) throw EArgumentInvalide(MsgDuplicationDomaineVide);
   TCompactageVerrouille verrou(*this);
   TCardinalDynArray duplicatas;

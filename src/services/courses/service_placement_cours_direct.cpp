@@ -41,8 +41,6 @@ constexpr const char* Cours = "FCours";
 
 [[noreturn]] void Arreter(C ACode) { throw ETransmetteurRefus(ACode); }
 
-TypeDomaine Semaines(const TypeDomaineHebdomadaire& ADomaine) { return SemainesValides(ADomaine); }
-
 }  // namespace
 
 const TActionDeclaree TServicePlacementCoursDirect::Actions[5] = {{"Placer", TypeDroitDe::DE_Modifier},
@@ -110,7 +108,7 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(uint32_t ACours,
   TBaseXiZYV& b = *FBaseXiZYV;
   const TypeCours cours = LireCours(ACours);
   if (cours.Parente == TypeParenteCours::CoursFils) throw EArgumentInvalide(MsgPlacerFils);
-  const TypeDomaine semaines = Semaines(ADomaine) * cours.DomainePotentiel;
+  const TypeDomaine semaines = SemainesValides(ADomaine) * cours.DomainePotentiel;
   if (semaines.EstVide()) return resultat;
   const uint32_t nonPlace = b.FParametresGrille->PlacesParSemaine();
   if (APlace >= nonPlace && EstPlace(cours.Etat)) throw EArgumentInvalide(MsgPlacerPourDeposer);
@@ -154,7 +152,7 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(uint32_t ACou
   if (fils.Parente != TypeParenteCours::CoursFils) throw EArgumentInvalide(MsgPoserFilsNonFils);
   const TypeCours pere = LireCours(fils.NumeroCoursPere);
   if (APlaceRelative + ADuree > pere.Duree) throw EArgumentInvalide(MsgFilsDepassePere);
-  const TypeDomaine semaines = Semaines(ADomaine);
+  const TypeDomaine semaines = SemainesValides(ADomaine);
   if (!(semaines - pere.DomainePotentiel).EstVide()) throw EArgumentInvalide(MsgFilsHorsDomainePere);
   TypeOptionsPlacementCours options = AOptions;
   options.Exclure(OP::cReorganiserSiFilsVolatiles);
@@ -172,7 +170,7 @@ TypeRefusMultiple TServicePlacementCoursDirect::Deposer(const TCardinalDynArray&
                                                         const TypeDomaineHebdomadaire& ADomaine,
                                                         TypeOptionsDeposeCours AOptionsDepose) {
   TypeRefusMultiple refus;
-  const TypeDomaine domaine = Semaines(ADomaine);
+  const TypeDomaine domaine = SemainesValides(ADomaine);
   if (AListeCours.empty() || domaine.EstVide()) return refus;
   TBaseXiZYV& b = *FBaseXiZYV;
   for (uint32_t n : AListeCours) {
@@ -229,8 +227,8 @@ TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(const TCardinalD
                                                                 uint32_t ACalendrier,
                                                                 bool APourFractionnementSansDepose) {
   TypeRefusMultiple refus;
-  const TypeDomaine ajoute = Semaines(ADomainePotentielAjoute);
-  const TypeDomaine enleve = Semaines(ADomainePotentielEnleve);
+  const TypeDomaine ajoute = SemainesValides(ADomainePotentielAjoute);
+  const TypeDomaine enleve = SemainesValides(ADomainePotentielEnleve);
   if (AListeCours.empty() || (ajoute.EstVide() && enleve.EstVide())) return refus;
   if (!(ajoute * enleve).EstVide()) throw EArgumentInvalide(MsgDomainesNonDisjoints);
   if (ACalendrier != 0) VerifierArticleExiste(FBaseXiZYV->FCalendrier, ACalendrier, false);
@@ -367,7 +365,7 @@ void TServicePlacementCoursDirect::MettreAJourViolations(const TCardinalDynArray
   if (ACours.size() > 1 && AAnciennePlaceVraie != AucuneAnciennePlaceVraie)
     throw EArgumentInvalide(MsgMajViolationsPlusieursImposes);
   if (gestion->GetModeCommit() != cCommitLocal) throw EOperationNonApplicable(MsgMajViolationsHorsServeur);
-  const TypeDomaine domaine = Semaines(ADomaineModifie);
+  const TypeDomaine domaine = SemainesValides(ADomaineModifie);
   if (domaine.EstVide() || ACours.empty()) return;
   TBaseXiZYV& b = *FBaseXiZYV;
   TEtatMoteur& etat = EtatMoteur(b);
