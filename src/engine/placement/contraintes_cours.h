@@ -67,6 +67,7 @@
 #include "engine/placement/violations_potentielles.h"
 #include "model/params/requetes_ressource.h"
 #include "model/shared/genres_ressource.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/table_zyv_violation.h"
 
 namespace nv {
@@ -189,10 +190,8 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
 
 // --- the set ---------------------------------------------------------------------------------------------
 
-// The mode of an evaluation request (it selects the evaluation options).
-NV_ENUM(TypeModeEvaluationCours, uint8_t, meEvaluerCoursMeilleurePlace, meEvaluerCoursPlacesPossibles,
-        meEvaluerCoursSolutionEchec, meEvaluerCoursRessourcePossible, meEvaluerCoursPermutations,
-        meEvaluerCoursPlaceUnique)
+// The mode of an evaluation request (`TypeModeEvaluationCours`, model/timetable/diagnostic.h) selects the
+// evaluation options.
 
 // What the best-place evaluation needs of the resource evaluation: per measured resource (teachers,
 // classes, class parts) it is initialised, told the occupation of each cousin, then adds its values to

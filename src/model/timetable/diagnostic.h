@@ -1,7 +1,9 @@
 // The placement diagnostics (`TypeDiagnostic`, and their set `TypeDiagnostics`): the 65 reasons why the engine refuses
-// or penalises a place, `DiagAucun` (no reason) first. They live with the tables because the tables store them (a
-// violation's identity, a relaxed diagnostic) and the tables lie below the engine, which uses this
-// same enumeration. One byte, ordinals 0 to 64 in the order below; a plain type, any thread.
+// or penalises a place, `DiagAucun` (no reason) first; the mode of a request to evaluate a course's places
+// (`TypeModeEvaluationCours`, which selects the evaluation options), named by the substitute interface too. They live
+// with the tables because the tables store them (a violation's identity, a relaxed diagnostic) and the tables lie below
+// the engine, which uses this same enumeration. One byte, ordinals 0 to 64 in the order below; a plain type, any
+// thread.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +38,11 @@ static_assert(static_cast<size_t>(TypeDiagnostic::DiagEnchainementImposeDemiJour
 
 // A set of diagnostics: 9 bytes, bit n%8 of byte n/8 for the diagnostic of ordinal n.
 using TypeDiagnostics = TEnsemble<TypeDiagnostic, NombreDiagnostics>;
+
+// The mode of a request to evaluate a course's places.
+NV_ENUM(TypeModeEvaluationCours, uint8_t, meEvaluerCoursMeilleurePlace, meEvaluerCoursPlacesPossibles,
+        meEvaluerCoursSolutionEchec, meEvaluerCoursRessourcePossible, meEvaluerCoursPermutations,
+        meEvaluerCoursPlaceUnique)
 static_assert(sizeof(TypeDiagnostics) == 9);
 
 }  // namespace nv

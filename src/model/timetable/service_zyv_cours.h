@@ -29,6 +29,7 @@
 #include "core/type_info.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/genres_ressource.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/place_et_duree.h"
 #include "model/timetable/remplissage_services.h"
 #include "model/timetable/resultat_operation_tableau.h"
@@ -312,42 +313,113 @@ NV_INTERFACE(IServiceCours, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
 
-// TransfererAnnulations: the source course's cancellations over the weeks given to the target course
-// (taken off the source when asked). AnnulerCours: cancels the course on the weeks for a cause (the weeks already
-// cancelled for that cause are not cancelled again), creating the automatic substitutes of an absence when asked;
-// DesannulerCours: removes that cause's cancellation, and the standard substitutes made for it when asked.
-// The engine's: the cancellations made to make room brought up to date on the weeks (and that update
-// locked and unlocked around a placement), room made again for every substitute course on the weeks, the
-// week arrangements of a course deleted (its cancellations kept when asked), weeks taken off a substitute
-// course of a course, the week arrangements of a course passed to another course on the weeks (a split),
-// the replacing teachers of a normal course on the weeks (each with its substitute course into the
-// association, and into the lists given, the subject the teacher teaches there; nil: not wanted), the
-// filling of the four meal services that the substitute courses leave on the weeks.
-#define NV_INTERFACE_IServiceSubstitut(E)                                                                          \
-  E(Guid, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}")                                                                \
-  E(Methode, TransfererAnnulations, void, (Valeur, uint32_t, ASource), (Valeur, uint32_t, ACible),                 \
-    (Valeur, TypeDomaine, ADomaine), (Valeur, bool, ASupprimerSource))                                             \
-  E(Methode, AnnulerCours, void, (Valeur, uint32_t, ACoursInitial), (Valeur, TypeDomaine, ADomaine),               \
-    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation),         \
-    (Valeur, bool, ACreerSubstitutsAutomatiquesSiAbsence))                                                         \
-  E(Methode, DesannulerCours, void, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),                   \
-    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation),         \
-    (Valeur, bool, ASupprimerSubstitutsStandardSiAbsence))                                                         \
-  E(Methode, MettreAJourAnnulationsPourFairePlace, void, (Valeur, TypeDomaine, ADomaine))                          \
-  E(Methode, FairePlaceATousSubstitutsSurDomaine, void, (Valeur, TypeDomaine, ADomaine))                           \
-  E(Methode, VerrouillerMajAnnulationsPourFairePlace, void)                                                        \
-  E(Methode, DeverrouillerMajAnnulationsPourFairePlace, void)                                                      \
-  E(Methode, SupprimerAmenagementsALaSemaineDeCoursNumero, void, (Valeur, uint32_t, ACours),                       \
-    (Valeur, bool, AConserverAnnulations))                                                                         \
-  E(Methode, EnleverDomaineDeSubstitutNumero, void, (Valeur, uint32_t, ACoursSubstitut),                           \
-    (Valeur, TypeDomaine, ADomaine), (Valeur, uint32_t, ACours))                                                   \
-  E(Methode, TransfererAmenagementsCours, void, (Valeur, uint32_t, ADepuisCours), (Valeur, uint32_t, AVersCours),  \
-    (Valeur, TypeDomaine, ADomaine))                                                                               \
-  E(Methode, AjouterRemplacantsPourCours, void, (Valeur, uint32_t, ACoursNormal), (Valeur, TypeDomaine, ADomaine), \
-    (Valeur, TypeDeterminationRemplacement, ADeterminationRemplacement),                                           \
-    (Valeur, TMultiAssociationCardinalCardinal*, ASubstitutsParRemplacant),                                        \
-    (Valeur, TTableauIndices*, AListeRemplacants), (Valeur, TTableauIndices*, AListeMatieres))                     \
-  E(Methode, GetRemplissageServices, TypeTableauRemplissage, (Valeur, TypeDomaine, ADomaine))
+// The substitute-course interface, inside the server only. TransfererAnnulations: the source course's
+// cancellations over the weeks given to the target course (taken off the source when asked). The
+// cancellations made to make room brought up to date on the weeks, room made again for every substitute
+// meeting the weeks, and that update locked and unlocked around a series of changes (it runs once, at the
+// last unlock, over the union of the weeks touched). AnnulerCours: cancels the course on the weeks for a
+// cause, creating the automatic substitutes of an absence when asked; DesannulerCours: removes that
+// cause's cancellation, and the standard substitutes made for it when asked (false when room could not be
+// made again); the list forms answer an array operation's partial result. The substitutes made, moved or
+// changed (place and weeks, a resource, the subject, study periods, weighting, pupils moved to another
+// course, joint moves, a hole cut), the temporary substitutes (in memory only, negative numbers) through
+// which each is tried, room made for a resource, the evaluation of a substitute's places, the week
+// arrangements of a course deleted or passed to another course, every substitute compacted, the replacing
+// teachers of a normal course on the weeks (each with its substitute into the association, and into the
+// lists given, the subject the teacher teaches there; nil: not wanted), the filling of the four meal
+// services that the substitutes leave on the weeks, and the notices after a course was changed.
+#define NV_INTERFACE_IServiceSubstitut(E)                                                                              \
+  E(Guid, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}")                                                                    \
+  E(Methode, TransfererAnnulations, void, (Valeur, uint32_t, ASource), (Valeur, uint32_t, ACible),                     \
+    (Valeur, TypeDomaine, ADomaine), (Valeur, bool, ASupprimerSource))                                                 \
+  E(Methode, MettreAJourAnnulationsPourFairePlace, void, (Valeur, TypeDomaine, ADomaine))                              \
+  E(Methode, FairePlaceATousSubstitutsSurDomaine, void, (Valeur, TypeDomaine, ADomaine))                               \
+  E(Methode, VerrouillerMajAnnulationsPourFairePlace, void)                                                            \
+  E(Methode, DeverrouillerMajAnnulationsPourFairePlace, void)                                                          \
+  E(Methode, AnnulerCours, void, (Valeur, uint32_t, ACoursInitial), (Valeur, TypeDomaine, ADomaine),                   \
+    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation),             \
+    (Valeur, bool, ACreerSubstitutsAutomatiquesSiAbsence))                                                             \
+  E(Methode, DesannulerCours, bool, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),                       \
+    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation),             \
+    (Valeur, bool, ASupprimerSubstitutsStandardSiAbsence))                                                             \
+  E(Methode, AnnulerOuSupprimerLesCours, IPtr<IResultat>, (Const, TCardinalDynArray, ANumerosCours),                   \
+    (Valeur, TypeDomaine, ADomaine), (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation),                        \
+    (Valeur, uint32_t, ANumeroCauseAnnulation), (Valeur, TypeOptionOperationTableau, AOption))                         \
+  E(Methode, DesannulerLesCoursNormaux, IPtr<IResultat>, (Const, TCardinalDynArray, ANumerosCours),                    \
+    (Valeur, TypeDomaine, ADomaine), (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation),                        \
+    (Valeur, uint32_t, ANumeroCauseAnnulation), (Valeur, TypeOptionOperationTableau, AOption))                         \
+  E(Methode, CreerSubstitutPlace, uint32_t, (Valeur, uint32_t, ACoursNormal), (Valeur, TypeDomaine, ADomaineAnnule),   \
+    (Valeur, TypeDomaine, ADomaineSubstitue), (Valeur, uint32_t, APlace), (Valeur, uint32_t, ADuree),                  \
+    (Valeur, bool, AForcer), (Valeur, bool, APourPermanence), (Valeur, bool, AEnleverRessourcesGenantes))              \
+  E(Methode, CreerSubstitutTmp, uint32_t, (Valeur, uint32_t, ACoursModele), (Valeur, TypeDomaine, ADomaineModele),     \
+    (Valeur, TypeDomaine, ADomainePotentiel), (Valeur, uint32_t, ADuree))                                              \
+  E(Methode, LibererSubstitutTmp, void, (Valeur, uint32_t, ASubstitut))                                                \
+  E(Methode, ModifierPlaceEtDomaineDeCoursNumero, uint32_t, (Valeur, uint32_t, ACoursModele),                          \
+    (Valeur, TypeDomaine, ADomaineRemplace), (Valeur, TypeDomaine, ADomaineRemplacant), (Valeur, uint32_t, APlace),    \
+    (Valeur, uint32_t, ADuree), (Valeur, bool, AForcer))                                                               \
+  E(Methode, ModifierRessourceCoursNumero, uint32_t, (Valeur, uint32_t, ACoursModele),                                 \
+    (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, uint32_t, ANumeroRessourceRemplacee),                      \
+    (Valeur, uint32_t, ANumeroRessourceRemplacante), (Valeur, uint32_t, ASalleRemplacante),                            \
+    (Valeur, TypeDomaine, ADomaineRemplace), (Valeur, TypeDomaine, ADomaineRemplacant), (Valeur, uint32_t, APlace),    \
+    (Valeur, uint32_t, ADuree), (Valeur, bool, AForcer))                                                               \
+  E(Methode, ModifierMatiereCoursNumero, uint32_t, (Valeur, uint32_t, ACoursModele), (Valeur, uint32_t, AMatiere),     \
+    (Valeur, uint32_t, APourProf), (Valeur, TypeDomaine, ADomaine))                                                    \
+  E(Methode, FairePlaceRessource, void, (Valeur, TypeGenreRessource, AGenre), (Valeur, uint32_t, ARessource),          \
+    (Valeur, TypeDomaine, ADomaine), (Valeur, uint32_t, APlace), (Valeur, uint32_t, ADuree),                           \
+    (Valeur, uint32_t, ACoursGenantNormal), (Valeur, bool, AForcer))                                                   \
+  E(Methode, LeSubstitutTmpCourantEstPlacable, bool, (Valeur, uint32_t, APlace),                                       \
+    (Valeur, uint32_t, ACoursGenantAccepte), (Valeur, TypeDomaine, ADomaineOuCoursGenantAccepte))                      \
+  E(Methode, CreerSubstitutComplementaire, uint32_t, (Valeur, uint32_t, ACoursInitial), (Valeur, uint32_t, ASemaine),  \
+    (Valeur, bool, AForcer))                                                                                           \
+  E(Methode, TrouerSubstitut, void, (Valeur, uint32_t, ASubstitut), (Const, TypePlaceEtDuree, AZone))                  \
+  E(Methode, PoserSubstitutNumero, void, (Valeur, uint32_t, ANumeroCours), (Valeur, TypeDomaine, ADomaineDepart),      \
+    (Valeur, TypeDomaine, ADomaineCible), (Valeur, uint32_t, APlace), (Valeur, uint32_t, ADuree),                      \
+    (Valeur, bool, AForcer))                                                                                           \
+  E(Methode, TraiterDeplacementCoursNumero, void, (Valeur, uint32_t, ANumeroCours), (Out, uint32_t, ANumeroSubstitut), \
+    (Valeur, TypeDomaine, ADomaineDepart), (Valeur, TypeDomaine, ADomaineArrivee), (Valeur, uint32_t, APlace),         \
+    (Valeur, uint32_t, ADuree), (Valeur, bool, AForcer))                                                               \
+  E(Methode, PoserSubstitutTmpCourant, uint32_t, (Var, uint32_t, ACoursRef), (Valeur, TypeDomaine, ADomaineRemplace),  \
+    (Valeur, uint32_t, APlace), (Valeur, bool, AForcer))                                                               \
+  E(Methode, EnleverDomaineDeSubstitutNumero, void, (Valeur, uint32_t, ACoursSubstitut),                               \
+    (Valeur, TypeDomaine, ADomaine), (Valeur, uint32_t, ACours))                                                       \
+  E(MethodeSurchargee, EvaluerSubstitutDeCoursNumero, Domaines, void, (Valeur, uint32_t, ANumeroCours),                \
+    (Valeur, TypeModeEvaluationCours, AModeEvaluation), (Valeur, bool, AAvecDiagnostic),                               \
+    (Const, TypeDiagnostics, ADiagnosticsInactifs), (Valeur, uint32_t, ADureeEvaluee),                                 \
+    (Valeur, TypeDomaine, ADomaineSubstitution), (Valeur, TypeDomaine, ADomaineEvaluation))                            \
+  E(MethodeSurchargee, EvaluerSubstitutDeCoursNumero, Domaine, void, (Valeur, uint32_t, ANumeroCours),                 \
+    (Valeur, TypeModeEvaluationCours, AModeEvaluation), (Valeur, bool, AAvecDiagnostic),                               \
+    (Const, TypeDiagnostics, ADiagnosticsInactifs), (Valeur, uint32_t, ADureeEvaluee),                                 \
+    (Valeur, TypeDomaine, ADomaine))                                                                                   \
+  E(Methode, TransfererAmenagementsCours, void, (Valeur, uint32_t, ADepuisCours), (Valeur, uint32_t, AVersCours),      \
+    (Valeur, TypeDomaine, ADomaine))                                                                                   \
+  E(Methode, CompacterTousSubstituts, void)                                                                            \
+  E(Methode, AjouterRemplacantsPourCours, void, (Valeur, uint32_t, ACoursNormal), (Valeur, TypeDomaine, ADomaine),     \
+    (Valeur, TypeDeterminationRemplacement, ADeterminationRemplacement),                                               \
+    (Valeur, TMultiAssociationCardinalCardinal*, ASubstitutsParRemplacant),                                            \
+    (Valeur, TTableauIndices*, AListeRemplacants), (Valeur, TTableauIndices*, AListeMatieres))                         \
+  E(Methode, AjouterRemplacantsSurPlacePourCours, void, (Valeur, uint32_t, ACoursInitial),                             \
+    (Valeur, TypeDomaine, ADomaine), (Valeur, TTableauIndices*, ACousinsRemplacementSimple))                           \
+  E(Methode, GetMatierePourSubstitut, uint32_t, (Valeur, uint32_t, AProf), (Valeur, uint32_t, ASubstitut))             \
+  E(Methode, MettreEnPermanence, uint32_t, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),                \
+    (Valeur, uint32_t, APlace), (Valeur, uint32_t, ADuree))                                                            \
+  E(Methode, EnleverPermanence, void, (Valeur, uint32_t, ASubstitut), (Valeur, TypeDomaine, ADomaine))                 \
+  E(Methode, MettreSubstitutEnPermanence, void, (Valeur, uint32_t, ASubstitut), (Valeur, TypeDomaine, ADomaine))       \
+  E(Methode, ModifierPonderationDeSusbstitutNumero, void, (Valeur, uint32_t, ASubstitut),                              \
+    (Valeur, uint32_t, APonderation), (Valeur, TypeDomaine, ADomaine))                                                 \
+  E(Methode, SupprimerAmenagementsALaSemaineDeCoursNumero, void, (Valeur, uint32_t, ACours),                           \
+    (Valeur, bool, AConserverAnnulations))                                                                             \
+  E(Methode, TransfererElevesVersCours, uint32_t, (Valeur, uint32_t, ACoursSource), (Valeur, uint32_t, ACoursCible),   \
+    (Valeur, TypeDomaine, ADomaineSource), (Valeur, TypeDomaine, ADomaineCible),                                       \
+    (Valeur, uint32_t, ASalleRemplacante), (Valeur, bool, AForcer))                                                    \
+  E(Methode, GetRemplissageServices, TypeTableauRemplissage, (Valeur, TypeDomaine, ADomaine))                          \
+  E(Methode, DeplacerCoursSolidairement, TCardinalDynArray, (Const, TCardinalDynArray, AListeCours),                   \
+    (Const, TCardinalDynArray, ACoursAAnnuler), (Valeur, TypeDomaine, ADomaineRemplace),                               \
+    (Valeur, TypeDomaine, ADomaineRemplacant), (Valeur, int32_t, ADeltaPlace), (Valeur, bool, AForcer))                \
+  E(Methode, DeplacerCoursSolidairementSurJour, TCardinalDynArray, (Const, TCardinalDynArray, AListeCours),            \
+    (Const, TCardinalDynArray, ACoursAAnnuler), (Valeur, TypeDomaine, ADomaineRemplace),                               \
+    (Valeur, TypeDomaine, ADomaineRemplacant), (Valeur, int32_t, AJourCible), (Valeur, bool, AForcer))                 \
+  E(Methode, NotifierApresModificationCours, void, (Valeur, uint32_t, ANoCours),                                       \
+    (Valeur, TypeDomaine, ADomaineInitial), (Valeur, uint32_t, ANoCoursFinal))
 NV_INTERFACE(IServiceSubstitut, IInterface)
 
 // The direct writes of the course records and of their resource relations: each record is written as
@@ -501,7 +573,48 @@ NV_INTERFACE(IServiceCoursDirect, IInterface)
   E(Methode, MettreAJourViolations, void, (Const, TCardinalDynArray, ACours),                                       \
     (Const, TypeDomaineHebdomadaire, ADomaineModifie), (Valeur, uint32_t, AAnciennePlaceVraie))
 NV_INTERFACE(IServicePlacementCoursDirect, IInterface)
-#define NV_INTERFACE_IServiceSubstitutDirect(E) E(Guid, "{489A7991-1228-4542-A0DE-0C84046A8E97}")
+// How a replaced teacher's slot is dealt with once the replacement is made.
+NV_ENUM(TypeGenreAnnulationRemplacementProfesseur, uint8_t, GARPAucune, GARPAnnulerCours, GARPSubstitutAutomatique,
+        GARPPermanence)
+
+// The direct writer of the substitute courses: a substitute moved (PoserSubstitut) or cut by a zone
+// (TrouerSubstitut), one made of a normal course at a place on weeks (CreerSubstitutPlace), its subject,
+// weeks, study period and weighting changed on weeks, identical substitutes of one course merged
+// (CompacterSubstitut), courses moved together by an offset, a resource replaced in a course on a zone's
+// weeks (by force: ForcerRemplacementRessource), the pupils of a course moved to another's place.
+#define NV_INTERFACE_IServiceSubstitutDirect(E)                                                                      \
+  E(Guid, "{489A7991-1228-4542-A0DE-0C84046A8E97}")                                                                  \
+  E(Methode, PoserSubstitut, void, (Valeur, uint32_t, ANoSubstitut), (Const, TypeDomaine, ADomaineDepart),           \
+    (Const, TypeDomaine, ADomaineCible), (Valeur, uint32_t, APlace), (Valeur, uint32_t, ADuree),                     \
+    (Valeur, bool, AForcer), (Out, uint32_t, ACoursResultat))                                                        \
+  E(Methode, TrouerSubstitut, void, (Valeur, uint32_t, ANoSubstitut), (Const, TypePlaceEtDuree, AZone))              \
+  E(Methode, CreerSubstitutPlace, void, (Valeur, uint32_t, ANoCoursNormal), (Const, TypeDomaine, ADomaineAnnule),    \
+    (Const, TypeDomaine, ADomaineSubstitue), (Valeur, uint32_t, APlace), (Valeur, uint32_t, ADuree),                 \
+    (Valeur, bool, AForcer), (Out, uint32_t, ANoSubstitutCree), (Valeur, bool, APourPermanence),                     \
+    (Valeur, bool, AEnleverRessourcesGenantes))                                                                      \
+  E(Methode, ModifierMatiereSubstitut, void, (Valeur, uint32_t, ANoCoursModele), (Valeur, uint32_t, AMatiere),       \
+    (Valeur, uint32_t, APourProf), (Const, TypeDomaine, ADomaine), (Out, uint32_t, ACoursResultat))                  \
+  E(Methode, ModifierDomaineSubstitut, void, (Valeur, uint32_t, ANoSubstitut), (Const, TypeDomaine, ADomaine))       \
+  E(Methode, PermanenceSubstitut, void, (Valeur, uint32_t, ANoSubstitut), (Const, TypeDomaine, ADomaine),            \
+    (Valeur, bool, ADomaineAAjouter))                                                                                \
+  E(Methode, ModifierPonderationSubstitut, void, (Valeur, uint32_t, ANoSubstitut), (Valeur, uint32_t, APonderation), \
+    (Const, TypeDomaine, ADomaine))                                                                                  \
+  E(Methode, CompacterSubstitut, void, (Valeur, uint32_t, ANoSubstitut))                                             \
+  E(Methode, DeplacerCoursSolidairement, TCardinalDynArray, (Const, TCardinalDynArray, AListeCours),                 \
+    (Const, TCardinalDynArray, ACoursAAnnuler), (Const, TypeDomaine, ADomaineRemplace),                              \
+    (Const, TypeDomaine, ADomaineRemplacant), (Valeur, int32_t, ADeltaPlace), (Valeur, bool, AForcer))               \
+  E(Methode, RemplacerRessource, void, (Valeur, uint32_t, ANoCours), (Valeur, TypeGenreRessource, AGenreRessource),  \
+    (Valeur, uint32_t, ANoRemplace), (Valeur, TypeGenreAnnulationRemplacementProfesseur, ATypeAnnulation),           \
+    (Valeur, uint32_t, ANoRemplacant), (Valeur, uint32_t, ANoAbsence), (Const, TypeDomaine, ADomaineInitial),        \
+    (Const, TypePlaceEtDuree, AZonePossible), (Valeur, bool, AForcerRemplacantsDeRemplacants),                       \
+    (Out, uint32_t, ANoCoursFinal))                                                                                  \
+  E(Methode, ForcerTransfertEleves, void, (Valeur, uint32_t, ANoCoursSource), (Valeur, uint32_t, ANoCoursCible),     \
+    (Const, TypeDomaine, ADomaineSource), (Const, TypeDomaine, ADomaineCible), (Out, uint32_t, ANoCoursFinal))       \
+  E(Methode, ForcerRemplacementRessource, void, (Valeur, uint32_t, ANoCours),                                        \
+    (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, uint32_t, ANoRemplace),                                  \
+    (Valeur, TypeGenreAnnulationRemplacementProfesseur, ATypeAnnulation), (Valeur, uint32_t, ANoRemplacant),         \
+    (Valeur, uint32_t, ANoAbsence), (Const, TypeDomaine, ADomaineInitial), (Const, TypePlaceEtDuree, AZonePossible), \
+    (Valeur, bool, ATrouer), (Out, uint32_t, ANoCoursFinal))
 NV_INTERFACE(IServiceSubstitutDirect, IInterface)
 // The cancellations of a course by cause, local to the server (the substitutes' tools call it):
 // AnnulerCoursPourCause adds the weeks to the course's cancellation for that cause (made when there is

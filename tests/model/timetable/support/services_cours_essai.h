@@ -116,10 +116,11 @@ class TServicesCoursEssai : public TObjetInterfacable,
     Noter("Substitut.AnnulerCours " + N(ACours) + " " + ADomaine.ToString() + " " + N(static_cast<uint32_t>(AGenre)) +
           " " + N(ACause) + " " + (ACreerSubstituts ? "1" : "0"));
   }
-  void DesannulerCours(uint32_t ACours, TypeDomaine ADomaine, TypeGenreCauseAnnulation AGenre, uint32_t ACause,
+  bool DesannulerCours(uint32_t ACours, TypeDomaine ADomaine, TypeGenreCauseAnnulation AGenre, uint32_t ACause,
                        bool ASupprimerSubstituts) override {
     Noter("Substitut.DesannulerCours " + N(ACours) + " " + ADomaine.ToString() + " " +
           N(static_cast<uint32_t>(AGenre)) + " " + N(ACause) + " " + (ASupprimerSubstituts ? "1" : "0"));
+    return true;
   }
 
   std::vector<std::string> Appels;

@@ -125,12 +125,13 @@ class TServicesCoursEssai : public TObjetInterfacable,
                                         std::to_string(ACause) + " " + std::to_string(AAuto));
     AjouterAnnulation(ACours, AGenre, ACause, ADomaine);
   }
-  void DesannulerCours(uint32_t ACours, TypeDomaine ADomaine, TypeGenreCauseAnnulation AGenre, uint32_t ACause,
+  bool DesannulerCours(uint32_t ACours, TypeDomaine ADomaine, TypeGenreCauseAnnulation AGenre, uint32_t ACause,
                        bool AStandard) override {
     Noter("Substitut.DesannulerCours", std::to_string(ACours) + " " + TexteSemaines(ADomaine) + " " + Nom(AGenre) +
                                            " " + std::to_string(ACause) + " " + std::to_string(AStandard));
     if (const uint32_t a = B->FAnnulationCours->NumeroArticleDeCoursEtCauseAnnulation(ACours, AGenre, ACause))
       ModifierAnnulation(a, ADomaine, {});
+    return true;
   }
   void EnleverDomaineDeSubstitutNumero(uint32_t ASubstitut, TypeDomaine ADomaine, uint32_t ACours) override {
     Noter("Substitut.EnleverDomaineDeSubstitutNumero",
