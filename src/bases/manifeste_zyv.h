@@ -64,11 +64,13 @@
 #include "net/services/services_parametres_zyv.h"
 #include "serveur/infos_fichiers_serveur.h"
 #include "serveur/services_integres.h"
+#include "services/courses/api_substitut.h"
 #include "services/courses/service_annulation_cours_direct.h"
 #include "services/courses/service_cours_conseil.h"
 #include "services/courses/service_cours_direct.h"
 #include "services/courses/service_placement_cours_direct.h"
 #include "services/courses/service_ressource_cours_direct.h"
+#include "services/courses/service_substitut_direct.h"
 #include "services/timetable/api_cours_normal.h"
 #include "services/timetable/service_absence_ressource.h"
 #include "services/timetable/service_classe.h"
@@ -526,8 +528,8 @@
                        (IServiceCours_DirectBasNiveau, Locale, Local)))                                                \
   E(Service, Construit(TServicePlacementCoursDirect, DQ_Cours_Place, (IServicePlacementCoursDirect, Produit, Auto)))   \
   E(Service, Construit(TServiceRessourceCoursDirect, DQ_Cours, (IServiceRessourceCoursDirect, Produit, Auto)))         \
-  E(Service, Factice(TAPISubstitut, (IServiceSubstitut, Locale, Local)))                                               \
-  E(Service, Factice(TServiceSubstitutDirect, (IServiceSubstitutDirect, Produit, Auto)))                               \
+  E(Service, Construit(TAPISubstitut, SansDroits, (IServiceSubstitut, Locale, Local)))                                 \
+  E(Service, Construit(TServiceSubstitutDirect, DQ_Remplacement_Professeur, (IServiceSubstitutDirect, Produit, Auto))) \
   E(Service, Factice(TServiceCoursComplexe, (IServiceCoursComplexe, Produit, Auto)))                                   \
   E(Service,                                                                                                           \
     Construit(TServiceInfosFichiersServeur, DQ_UtilisateursServeur, (IServiceInfosFichiersServeur, Produit, Auto)))    \

@@ -91,6 +91,8 @@ void DeclarerErreursPoseSubstitut() {
   EErreurPoseSubstitut::DeclarerMetaInfoClasse();
   EErreurPoseSubstitutGeneral::DeclarerMetaInfoClasse();
   EErreurPoseSubstitutFairePlace::DeclarerMetaInfoClasse();
+  EErreurDeplacerSolidairementPoseSubstituts::DeclarerMetaInfoClasse();
+  EErreurPoseSubstitutSansRessource::DeclarerMetaInfoClasse();
 }
 
 }  // namespace nv
@@ -98,3 +100,5 @@ void DeclarerErreursPoseSubstitut() {
 NV_SERIALISABLE(nv::EErreurPoseSubstitut)
 NV_SERIALISABLE(nv::EErreurPoseSubstitutGeneral)
 NV_SERIALISABLE(nv::EErreurPoseSubstitutFairePlace)
+NV_SERIALISABLE(nv::EErreurDeplacerSolidairementPoseSubstituts)
+NV_SERIALISABLE(nv::EErreurPoseSubstitutSansRessource)

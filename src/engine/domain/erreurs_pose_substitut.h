@@ -5,7 +5,8 @@
 // `EErreurPoseSubstitut`: the family, message only. `EErreurPoseSubstitutGeneral`: the obstacle kinds
 // that block (`ConditionsBloquantes`) and the blocking courses (`CoursGenants`, article numbers of the
 // course table `FTableCours`). `EErreurPoseSubstitutFairePlace` adds the placement asked for
-// (`Emplacement`).
+// (`Emplacement`). `EErreurDeplacerSolidairementPoseSubstituts` (a joint move refused) has the general
+// error's content, `EErreurPoseSubstitutSansRessource` (a substitute left without resource) a message only.
 //
 // Message: empty when the obstacles are exactly {rasRessourceAbsente}; otherwise
 // "Certains cours gênants ne sont pas dépositionnables" and a line break (CR LF), then "Certains profs
@@ -82,7 +83,17 @@ class EErreurPoseSubstitutFairePlace : public EErreurPoseSubstitutGeneral {
   TypePlaceEtDuree Emplacement = TypePlaceEtDuree::Create(0, 0, TypeGenrePeriode::SemaineAB, TypeDomaine());
 };
 
-// Declares the three classes (done at start-up; again after the registry was finalised).
+// The courses of a joint move that could not all be moved: the obstacles and blocking courses gathered
+// over the courses (wire form of the general error).
+class EErreurDeplacerSolidairementPoseSubstituts : public EErreurPoseSubstitutGeneral {
+  NV_EXCEPTION_SERIALISABLE(EErreurDeplacerSolidairementPoseSubstituts, EErreurPoseSubstitutGeneral)
+};
+// A substitute left without any resource once the blocking ones were taken out (message only).
+class EErreurPoseSubstitutSansRessource : public EErreurPoseSubstitut {
+  NV_EXCEPTION_SERIALISABLE(EErreurPoseSubstitutSansRessource, EErreurPoseSubstitut)
+};
+
+// Declares the five classes (done at start-up; again after the registry was finalised).
 void DeclarerErreursPoseSubstitut();
 
 }  // namespace nv

@@ -20,6 +20,11 @@ NV_ENUM(TypeStatutCours, uint8_t, EnseignementNormal, ConseilDeClasse, Enseignem
         EnseignementPermanence)
 inline constexpr size_t NombreStatutsCours = 5;
 using TypeEnsembleStatut = TEnsemble<TypeStatutCours, NombreStatutsCours>;
+// A substitute course: a replacement, a cancelled slot or a study period.
+constexpr bool EstStatutSubstitut(TypeStatutCours AStatut) {
+  return AStatut == TypeStatutCours::EnseignementRemplacement || AStatut == TypeStatutCours::EnseignementAnnule ||
+         AStatut == TypeStatutCours::EnseignementPermanence;
+}
 
 // The week frequencies chosen for a course.
 NV_ENUM(TypeSemaineFrequence, uint8_t, S1, S2)
