@@ -119,6 +119,8 @@ uint32_t TAPISubstitut::CreerSubstitutTmp(uint32_t ACoursModele, TypeDomaine ADo
   tmp.DomainePotentiel = ADomainePotentiel;
   tmp.Periode = TypeGenrePeriode::SemaineAB;
   tmp.ChoixSemaine = TypeChoixSemaine{TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};
+  // A substitute takes the alternance of rank one, as the direct writer gives its own substitutes.
+  tmp.NumeroAlternance = AlternanceDeRangUn(b);
   if (ACoursModele != 0) {
     tmp.NumeroMatiere = modele.NumeroMatiere;
     tmp.NumeroSite = modele.NumeroSite;
