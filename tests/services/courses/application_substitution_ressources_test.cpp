@@ -1,16 +1,20 @@
 // The week-by-week substitution of rooms, on a current base whose year is cut in two calendar periods
 // (weeks 1-10, 11-52), odd weeks A and even weeks B, and on a double of the course services that writes
-// into the tables as they would (a course taken off, split, duplicated with its relations, placed, locked,
-// deleted; a relation's weeks changed, a room added) and notes each call: a key or a week's value that
-// designates no relation or no room refused before anything is written; a vector of zeros changing
-// nothing; a weekly course whose A weeks get one room and B weeks another becoming an A and a B course
-// put back at the former place; the weeks on which the vector names the relation's own room, or that the
-// filter leaves out, untouched; an imposed course locked again; a refused placing rolling the whole
-// application back; the room weeks of a single-fortnight course corrected by its period.
+// into the tables as they would (a course taken off, split with its relations (a child: its father and
+// its children), duplicated with its relations, placed, put back in its father, locked, deleted; a
+// relation's weeks changed, a room added) and notes each call: a key or a week's value that designates no
+// relation or no room refused before anything is written; a vector of zeros changing nothing; a weekly
+// course whose A weeks get one room and B weeks another becoming an A and a B course put back at the former
+// place; the weeks on which the vector names the relation's own room, or that the filter leaves out,
+// untouched; an imposed course locked again; a refused placing rolling the whole application back; a child
+// split at a calendar period, the piece split off taking the substitution of its weeks; a period of one
+// fortnight keeping one course on both fortnights; a weekly father left on one fortnight losing its
+// children of the other; the room weeks of a single-fortnight course corrected by its period.
 #include "services/courses/application_substitution_ressources.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -89,17 +93,35 @@ class TCoursSubstitutionEssai : public TObjetInterfacable,
     Cours().ModifierArticle(ACours, c);
     return {};
   }
-  // The course keeps the weeks of the periods given, a new course takes its other weeks.
+  // The course (a child: its father, with its children) keeps the weeks of the periods given, its relations
+  // cut to them; a copy takes its other weeks (a father's children copied under the father's copy).
   TypeRefus Fractionner(uint32_t ACours, TypeDomaine ADomaine, uint32_t& ACree) override {
     Noter("Cours.Fractionner " + N(ACours) + " " + ADomaine.ToString());
     ACree = 0;
     const TypeCours c = Cours().Get(ACours);
-    const TypeDomaine reste = (c.DomainePotentiel - ADomaine) * TypeDomaine::DomainePlein();
+    const uint32_t tete = c.Parente == TypeParenteCours::CoursFils ? c.NumeroCoursPere : ACours;
+    const TypeDomaine reste = (Cours().Get(tete).DomainePotentiel - ADomaine) * TypeDomaine::DomainePlein();
     if (reste.EstVide()) return {};
-    ACree = Copier(ACours, reste);
-    TypeCours garde = Cours().Get(ACours);
-    garde.DomainePotentiel = garde.DomainePotentiel * ADomaine;
-    Cours().ModifierArticle(ACours, garde);
+    ACree = Copier(tete, reste);
+    for (uint32_t f : Cours().ListeFils(tete)) {
+      const uint32_t numero = Copier(f, reste);
+      TypeCours copie = Cours().Get(numero);
+      copie.NumeroCoursPere = ACree;
+      Cours().ModifierArticle(numero, copie);
+      Garder(f, ADomaine);
+    }
+    Garder(tete, ADomaine);
+    return {};
+  }
+  TypeResultatPlacement PoserFils(uint32_t ACours, uint32_t APlace, TypeGenrePeriode AQuinzaine, uint32_t, TypeDomaine,
+                                  TypeOptionsPlacementCours) override {
+    Noter("Cours.PoserFils " + N(ACours) + " " + N(APlace) + " " + NomEnum(AQuinzaine));
+    TypeCours c = Cours().Get(ACours);
+    c.Place = APlace;
+    c.Periode = AQuinzaine;
+    c.Etat = TypeEtatCours::Pose;
+    c.DomaineCours = c.DomainePotentiel;
+    Cours().ModifierArticle(ACours, c);
     return {};
   }
   TypeRefus SetDomaineRelationCoursRessource(uint32_t ARelation, TypeDomaine ADomaine, TypeOptionsModifRessource,
@@ -193,6 +215,7 @@ class TCoursSubstitutionEssai : public TObjetInterfacable,
   void Noter(const std::string& AAppel) { Appels.push_back(AAppel); }
   TXiCours& Cours() { return *FBase->FCours; }
   TXiRelationCoursRessource& Relations() { return *FBase->FRelationCoursRessource; }
+  // The copy keeps the model's identifier; a relation left with no week is not copied.
   uint32_t Copier(uint32_t AModele, const TypeDomaine& ASemaines) {
     TypeCours c = Cours().Get(AModele);
     c.Ident = ++FIdent;
@@ -204,9 +227,24 @@ class TCoursSubstitutionEssai : public TObjetInterfacable,
       rel.Ident = ++FIdent;
       rel.NumeroCours = copie;
       rel.DomaineRelation = rel.DomaineRelation * ASemaines;
-      Relations().CreerArticle(rel);
+      if (!(rel.DomaineRelation * TypeDomaine::DomainePlein()).EstVide()) Relations().CreerArticle(rel);
     }
     return copie;
+  }
+  // The course and its relations cut to the weeks (a relation left with no week deleted).
+  void Garder(uint32_t ACours, const TypeDomaine& ASemaines) {
+    TypeCours c = Cours().Get(ACours);
+    c.DomainePotentiel = c.DomainePotentiel * ASemaines;
+    c.DomaineCours = c.DomaineCours * ASemaines;
+    Cours().ModifierArticle(ACours, c);
+    for (uint32_t r : Relations().NumerosArticlesDeCoursNumero(ACours)) {
+      TypeRelationCoursRessource rel = Relations().Get(r);
+      rel.DomaineRelation = rel.DomaineRelation * ASemaines;
+      if ((rel.DomaineRelation * TypeDomaine::DomainePlein()).EstVide())
+        Relations().DetruireArticle(r);
+      else
+        Relations().ModifierArticle(r, rel);
+    }
   }
 
   TBaseXiZYV* FBase = nullptr;
@@ -239,6 +277,7 @@ class SubstitutionRessources : public ::testing::Test {
                  const TypeDomaine& ASemaines = Semaines(1, 10)) {
     const uint32_t n = B.Cours(AParente, APere);
     TypeCours c = B->FCours->Get(n);
+    c.IdentifiantCours = 500 + n;
     c.Etat = AEtat;
     c.Periode = APeriode;
     c.Place = 12;
@@ -261,6 +300,22 @@ class SubstitutionRessources : public ::testing::Test {
                ":" + rel.DomaineRelation.ToString();
     }
     return texte;
+  }
+  // The courses made since (and, when it is still there, the course given), each as "state place period
+  // weeks rooms".
+  std::multiset<std::string> Descriptions(const std::set<uint32_t>& AAvant, uint32_t ACours) {
+    std::multiset<std::string> d;
+    for (uint32_t c : B->FCours->NumerosArticles())
+      if (c == ACours || !AAvant.count(c))
+        d.insert(Etat(c) + " " + B->FCours->Get(c).DomainePotentiel.ToString() + " " + Salles(c));
+    return d;
+  }
+  std::set<uint32_t> NumerosCours() {
+    const TCardinalDynArray numeros = B->FCours->NumerosArticles();
+    return {numeros.begin(), numeros.end()};
+  }
+  size_t NombreAppels(const std::string& AAppel) {
+    return static_cast<size_t>(std::count(Services.Appels.begin(), Services.Appels.end(), AAppel));
   }
   std::string Etat(uint32_t ACours) {
     const TypeCours c = B->FCours->Get(ACours);
@@ -381,6 +436,119 @@ TEST_F(SubstitutionRessources, SemainesDeLaSalleElleMemeOuHorsDuFiltreLaisseesEn
     EXPECT_TRUE((Semaines(11, 20) - B->FRelationCoursRessource->Get(sa[0]).DomaineRelation).EstVide())
         << "the second period substituted";
     EXPECT_EQ(Etat(k), "Pose 12 SemaineAB") << "a weekly course whose fortnights agree is not split";
+  }
+}
+
+// A child whose rooms differ between the two calendar periods: its father is split at the first period, the
+// piece of the child in the father's copy takes the substitution of the other weeks (the course pieces of a
+// split get an emplacement and a substitution), and each child is put back in its father at its place.
+TEST_F(SubstitutionRessources, UnFilsDontLaSubstitutionDiffereEntrePeriodesEstFractionneALaPremiere) {
+  const TypeDomaine annee = Semaines(1, 20);
+  const uint32_t pere = Cours(TypeEtatCours::Pose, Q::SemaineAB, TypeParenteCours::CoursPere, 0, annee);
+  const uint32_t fils = Cours(TypeEtatCours::Pose, Q::SemaineAB, TypeParenteCours::CoursFils, pere, annee);
+  const uint32_t r = B.Relation(fils, G::Salle, S0, annee);
+  const std::set<uint32_t> avant = NumerosCours();
+  TSubstitutionRessources subst(B.Rang(), TypeDomaine::DomainePlein());
+  subst.Vecteur(r).AffecterSurDomaine(Semaines(1, 10), SA);
+  subst.Vecteur(r).AffecterSurDomaine(Semaines(11, 20), SB);
+
+  AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst);
+
+  EXPECT_EQ(NombreAppels("Cours.Fractionner " + std::to_string(fils) + " " + Semaines(1, 10).ToString()), 1u);
+  std::vector<uint32_t> nouveaux;
+  for (uint32_t c : NumerosCours())
+    if (!avant.count(c)) nouveaux.push_back(c);
+  ASSERT_EQ(nouveaux.size(), 2u) << "the father's copy and its child's";
+  const uint32_t pere2 = nouveaux[0], fils2 = nouveaux[1];
+  EXPECT_EQ(B->FCours->Get(fils2).NumeroCoursPere, pere2);
+  EXPECT_EQ(Salles(fils), "SA:" + Semaines(1, 10).ToString());
+  EXPECT_EQ(Salles(fils2), "SB:" + Semaines(11, 20).ToString()) << "the other weeks' substitution followed the piece";
+  EXPECT_EQ(NombreAppels("Cours.PoserFils " + std::to_string(fils) + " 12 SemaineAB"), 1u);
+  EXPECT_EQ(NombreAppels("Cours.PoserFils " + std::to_string(fils2) + " 12 SemaineAB"), 1u);
+  EXPECT_EQ(Etat(pere), "Pose 12 SemaineAB");
+  EXPECT_EQ(Etat(pere2), "Pose 12 SemaineAB");
+  EXPECT_EQ(B->FCours->Get(pere).DomaineCours, Semaines(1, 10)) << "each father put back on its own weeks";
+  EXPECT_EQ(B->FCours->Get(pere2).DomaineCours, Semaines(11, 20));
+  EXPECT_EQ(Services.Verrous, 0);
+}
+
+// A weekly course on two calendar periods whose A weeks get one room and B weeks another, in a year whose
+// first period holds weeks of one fortnight only: in the first period the course of the missing fortnight
+// is deleted after re-placing and the other put back on both fortnights; the second period (split off
+// the course first, and given the substitution of its weeks) becomes an A and a B course.
+TEST_F(SubstitutionRessources, UnePeriodeDUneSeuleQuinzaineGardeUnCoursSurLesDeuxQuinzaines) {
+  const TypeDomaine annee = Semaines(1, 20);
+  const struct {
+    const char* Nom;
+    TypeDomaine A, B;
+    std::multiset<std::string> Attendu;
+  } cas[] = {
+      {"a first period of B weeks",
+       Semaines(11, 52, 2),
+       Semaines(1, 10) + Semaines(12, 52, 2),
+       {"Pose 12 SemaineAB " + Semaines(1, 10).ToString() + " SB:" + Semaines(1, 10).ToString(),
+        "Pose 12 SemaineA " + Semaines(11, 20).ToString() + " SA:" + Semaines(11, 52).ToString(),
+        "Pose 12 SemaineB " + Semaines(11, 20).ToString() + " SB:" + Semaines(11, 52).ToString()}},
+      {"a first period of A weeks",
+       Semaines(1, 10) + Semaines(11, 52, 2),
+       Semaines(12, 52, 2),
+       {"Pose 12 SemaineAB " + Semaines(1, 10).ToString() + " SA:" + Semaines(1, 10).ToString(),
+        "Pose 12 SemaineA " + Semaines(11, 20).ToString() + " SA:" + Semaines(11, 52).ToString(),
+        "Pose 12 SemaineB " + Semaines(11, 20).ToString() + " SB:" + Semaines(11, 52).ToString()}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Services.Appels.clear();
+    B->FParametresAnnee->SetDomainesFrequences(TypeFrequencePlace::QZ1, c.A);
+    B->FParametresAnnee->SetDomainesFrequences(TypeFrequencePlace::QZ2, c.B);
+    const uint32_t k = Cours(TypeEtatCours::Pose, Q::SemaineAB, TypeParenteCours::CoursSimple, 0, annee);
+    const uint32_t r = B.Relation(k, G::Salle, S0, annee);
+    const std::set<uint32_t> avant = NumerosCours();
+    TSubstitutionRessources subst(B.Rang(), TypeDomaine::DomainePlein());
+    subst.Vecteur(r).AffecterSurDomaine(c.A * annee, SA);
+    subst.Vecteur(r).AffecterSurDomaine(c.B * annee, SB);
+
+    AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst);
+
+    EXPECT_EQ(Descriptions(avant, k), c.Attendu);
+    EXPECT_EQ(std::count_if(Services.Appels.begin(), Services.Appels.end(),
+                            [](const std::string& a) { return a.rfind("Cours.Supprimer ", 0) == 0; }),
+              1)
+        << "the course of the missing fortnight deleted";
+    EXPECT_EQ(Services.Verrous, 0);
+  }
+}
+
+// After a substitution, a weekly father left on the weeks of one fortnight loses its children of the
+// other.
+TEST_F(SubstitutionRessources, UnPereHebdomadaireSurUneSeuleQuinzainePerdSesFilsDeLAutre) {
+  const struct {
+    const char* Nom;
+    Q Periode;
+    TypeDomaine Semaines;
+    bool GardeA, GardeB;
+    TypeDomaine SemainesSalle;
+  } cas[] = {
+      {"weekly father on A weeks: its B child goes", Q::SemaineAB, Semaines(1, 9, 2), true, false, Semaines(1, 9, 2)},
+      {"weekly father on B weeks: its A child goes", Q::SemaineAB, Semaines(2, 10, 2), false, true, Semaines(2, 10, 2)},
+      {"weekly father on both fortnights: both kept", Q::SemaineAB, Semaines(1, 10), true, true, Semaines(1, 10)},
+      {"father of the A fortnight: both kept", Q::SemaineA, Semaines(1, 9, 2), true, true, Semaines(1, 10)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t pere = Cours(TypeEtatCours::Pose, c.Periode, TypeParenteCours::CoursPere, 0, c.Semaines);
+    const uint32_t filsA = Cours(TypeEtatCours::Pose, Q::SemaineA, TypeParenteCours::CoursFils, pere, c.Semaines);
+    const uint32_t filsB = Cours(TypeEtatCours::Pose, Q::SemaineB, TypeParenteCours::CoursFils, pere, c.Semaines);
+    const uint32_t r = B.Relation(pere, G::Salle, S0, c.Semaines);
+    TSubstitutionRessources subst(B.Rang(), TypeDomaine::DomainePlein());
+    subst.Vecteur(r).AffecterSurDomaine(c.Semaines, SA);
+
+    AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst);
+
+    EXPECT_EQ(B->FCours->Existe(filsA), c.GardeA);
+    EXPECT_EQ(B->FCours->Existe(filsB), c.GardeB);
+    EXPECT_EQ(Salles(pere), "SA:" + c.SemainesSalle.ToString());
+    EXPECT_EQ(Etat(pere), "Pose 12 " + NomEnum(c.Periode));
   }
 }
 
