@@ -3,9 +3,10 @@
 // the replacement of resources in a list of courses a recording double:
 // the refusals of a change of a relation's weeks one row per code, each leaving the base as it was (the
 // records of the courses and relations compared field by field); the widening of weeks to whole periods;
-// a father's only teacher emptied; the components of a group following it; the precisions, a teacher's
-// subject, the owner teacher, the array forms; the lists handed on by `ModifierRessources`, the checks of a
-// substitution; the rights by genre; the wire.
+// a father's only teacher emptied; a resource leaving a child leaving the father no child needs it in; the
+// components of a group following it; the precisions, a teacher's subject, the owner teacher, the array
+// forms; the lists handed on by `ModifierRessources`, the checks of a substitution; the rights by genre; the
+// wire.
 #include "services/courses/service_ressource_cours_direct.h"
 
 #include <gtest/gtest.h>
@@ -351,6 +352,61 @@ TEST_F(RessourcesCours, EmptyingAFathersOnlyTeacherDeletesTheChildrenHoldingItAn
             (std::vector<std::string>{
                 "Cours.VerrouillerTousCompactages", "Cours.Supprimer [" + std::to_string(avecProf) + "]",
                 "Cours.CoursPereEnSimple " + std::to_string(pere) + " 1", "Cours.DeverrouillerTousCompactages"}));
+}
+
+// A resource leaving a child with cSupprimerDePereSiInutilisee leaves the father too when no child holds it
+// any more (a teacher, a class part, a room); not without the option, with cSansAjouterAuPere, for a class,
+// nor while another child still holds it.
+TEST_F(RessourcesCours, AResourceLeavingAChildLeavesTheFatherWhenNoChildHoldsItAnyMore) {
+  const uint32_t partie = E.F.B.Partie(Classe);
+  const struct {
+    const char* Nom;
+    G Genre;
+    TypeOptionsModifRessource Options;
+    bool AutreFils;
+    bool PereGarde;
+  } cas[] = {
+      {"a room", G::Salle, {O::cSupprimerDePereSiInutilisee}, false, false},
+      {"a class part", G::PartieDivision, {O::cSupprimerDePereSiInutilisee}, false, false},
+      {"a teacher, collectively",
+       G::Professeur,
+       {O::cSupprimerDePereSiInutilisee, O::cModificationCollective},
+       false,
+       false},
+      {"a room without the option", G::Salle, {}, false, true},
+      {"a room, the father not to be added to",
+       G::Salle,
+       {O::cSupprimerDePereSiInutilisee, O::cSansAjouterAuPere},
+       false,
+       true},
+      {"a room another child holds", G::Salle, {O::cSupprimerDePereSiInutilisee}, true, true},
+      {"a class", G::Classe, {O::cSupprimerDePereSiInutilisee}, false, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t ressource = c.Genre == G::Salle            ? Salle
+                               : c.Genre == G::PartieDivision ? partie
+                               : c.Genre == G::Professeur     ? T2
+                                                              : Classe;
+    const uint32_t pere = E.Nouveau(Et::APoser, W(1, 20), P::CoursPere);
+    E.Relation(pere, G::Professeur, T1);
+    const uint32_t duPere = c.Genre == G::Classe
+                                ? E.Relation(pere, G::Classe, Classe)
+                                : (E.Relation(pere, G::Classe, Classe), E.Relation(pere, c.Genre, ressource));
+    const uint32_t fils = E.Nouveau(Et::APoser, W(1, 20), P::CoursFils, pere);
+    E.Relation(fils, G::Professeur, T1);
+    const uint32_t r = E.Relation(fils, c.Genre, ressource);
+    if (c.AutreFils) {
+      const uint32_t autre = E.Nouveau(Et::APoser, W(1, 20), P::CoursFils, pere);
+      E.Relation(autre, G::Professeur, T1);
+      E.Relation(autre, c.Genre, ressource);
+    }
+    EXPECT_EQ(Set(r, TypeDomaine::DomaineVide(), {}, c.Options), TypeRefus{});
+    EXPECT_FALSE(Existe(r));
+    EXPECT_EQ(Existe(duPere), c.PereGarde);
+    EXPECT_EQ(B().FRelationCoursRessource->NombreRessourcesDuCoursDuGenre(pere, G::Professeur, W(1, 20)), 1u)
+        << "the father's other resources stay";
+  }
 }
 
 TEST_F(RessourcesCours, AFathersRelationCarriesItsChildrensRelationsOfTheSameResourceAndTheClassParts) {
