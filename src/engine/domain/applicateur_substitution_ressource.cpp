@@ -12,6 +12,7 @@
 #include "model/params/parametres_annee.h"
 #include "model/params/requetes_alternance.h"
 #include "model/params/requetes_domaines.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
 
@@ -94,6 +95,11 @@ bool TApplicateurSubstitutionRessource::AppliquerSubstitution(uint32_t ARestrein
           if (FInfosPoseCours->count(c))
             CorrigerDomainesRelationDuCours(c, G::Salle, FInfosPoseCours->at(c).Periode, FDomaineCalendrier);
         resultat = ReposerCours();
+        if (resultat && FMiseAJourOccurrences)
+          for (uint32_t s : FSalles) {
+            TypeSalle salle{};
+            if (b.FSalle && b.FSalle->TryGet(s, salle) && salle.NombreDOccurences != 1) FMiseAJourOccurrences(s);
+          }
       }
     }
   } catch (...) {

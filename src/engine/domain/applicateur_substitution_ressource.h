@@ -16,7 +16,10 @@
 // `AppliquerSubstitution` answers false when a course could not be taken off the grid, when a transfer
 // of weeks was refused, or when a course could not be put back (a refused placing): the caller then rolls
 // its transaction back; the compaction is unlocked and run in every case, also when an exception passes.
-// The rooms of several occurrences are not spread again over their occurrences afterwards.
+// Once the courses are back, each room met (substituted or substituting) that has not exactly one
+// occurrence goes to the room-occurrence update its user gives (the shared-table services' routine, which
+// this layer cannot reach), so that the courses using it are spread again over its occurrences; without
+// one, nothing is done for them.
 //
 // Ownership: the substitution is borrowed (its vectors grow with the pieces of split courses); the
 // emplacements of the courses taken off live from the taking off to the putting back. The cursors of the
@@ -24,9 +27,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "core/domaine.h"
@@ -56,7 +61,12 @@ class TApplicateurSubstitutionRessource {
     TEmplacementCours(TBaseXiZYV& ABase, uint32_t ACours);
   };
 
-  explicit TApplicateurSubstitutionRessource(TSubstitutionRessources& ASubst) : FSubst(ASubst) {}
+  // The room-occurrence update, given a room's number.
+  using TMiseAJourOccurrencesSalle = std::function<void(uint32_t ANumeroSalle)>;
+
+  explicit TApplicateurSubstitutionRessource(TSubstitutionRessources& ASubst,
+                                             TMiseAJourOccurrencesSalle AMiseAJourOccurrences = {})
+      : FSubst(ASubst), FMiseAJourOccurrences(std::move(AMiseAJourOccurrences)) {}
 
   // The substitution applied to every course (0) or to the relations of one course; true on success.
   bool AppliquerSubstitution(uint32_t ARestreindreAuCours = 0);
@@ -96,6 +106,7 @@ class TApplicateurSubstitutionRessource {
   uint32_t RelationHomologue(uint32_t ARelation, uint32_t AY);
 
   TSubstitutionRessources& FSubst;
+  TMiseAJourOccurrencesSalle FMiseAJourOccurrences;
   std::optional<std::map<uint32_t, TEmplacementCours>> FInfosPoseCours;
   std::set<uint32_t> FSalles, FCours;
   TypeDomaine FDomaineCalendrier;

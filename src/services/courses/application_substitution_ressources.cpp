@@ -1,6 +1,8 @@
 // The application of a substitution of rooms as an operation; see application_substitution_ressources.h.
 #include "services/courses/application_substitution_ressources.h"
 
+#include <utility>
+
 #include "engine/domain/applicateur_substitution_ressource.h"
 #include "kernel/transaction_gardee.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -8,13 +10,15 @@
 
 namespace nv {
 
-void AppliquerSubstitutionRessourcesEnTransaction(TBaseXiZYV& ABase, TSubstitutionRessources& ASubst) {
+void AppliquerSubstitutionRessourcesEnTransaction(
+    TBaseXiZYV& ABase, TSubstitutionRessources& ASubst,
+    TApplicateurSubstitutionRessource::TMiseAJourOccurrencesSalle AMiseAJourOccurrences) {
   for (const auto& [relation, vecteur] : ASubst.Vecteurs()) {
     TXi::VerifierReference(ABase.FRelationCoursRessource, relation, false);
     for (int w = 1; w <= TVecteurSemaineCardinal::NombreSemaines; ++w)
       TXi::VerifierReference(ABase.FSalle, vecteur.GetValeur(w), true);
   }
-  TApplicateurSubstitutionRessource applicateur(ASubst);
+  TApplicateurSubstitutionRessource applicateur(ASubst, std::move(AMiseAJourOccurrences));
   TTransactionGardee transaction(ABase, false);
   if (!applicateur.AppliquerSubstitution(0)) {
     transaction.Annuler();

@@ -5,11 +5,14 @@
 // (engine/domain/applicateur_substitution_ressource.h) runs on all the courses in a transaction of the
 // base, committed on success, rolled back when the applier answers false (a course not taken off the
 // grid, a transfer of weeks refused, a course that could not be put back), which raises `EEtapeRefusee`
-// "Problème application de la substitution ressources", and rolled back when an exception passes.
+// "Problème application de la substitution ressources", and rolled back when an exception passes. The
+// rooms of several occurrences the substitution met go, once the courses are back, to the room-occurrence
+// update given (the course-resource service gives the shared-table services' one).
 //
 // The base is that of the substitution's rank and must be the current one. No state. Threads: the base's.
 #pragma once
 
+#include "engine/domain/applicateur_substitution_ressource.h"
 #include "engine/domain/substitution_ressources.h"
 
 namespace nv {
@@ -18,6 +21,8 @@ class TBaseXiZYV;
 
 inline constexpr const char* MsgProblemeSubstitutionRessources = "Problème application de la substitution ressources";
 
-void AppliquerSubstitutionRessourcesEnTransaction(TBaseXiZYV& ABase, TSubstitutionRessources& ASubst);
+void AppliquerSubstitutionRessourcesEnTransaction(
+    TBaseXiZYV& ABase, TSubstitutionRessources& ASubst,
+    TApplicateurSubstitutionRessource::TMiseAJourOccurrencesSalle AMiseAJourOccurrences);
 
 }  // namespace nv

@@ -6,6 +6,7 @@
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
 #include "services/courses/application_substitution_ressources.h"
+#include "services/shared/groupes_de_salles.h"
 
 namespace nv {
 
@@ -207,7 +208,10 @@ TypeRefusMultiple TServiceRessourceCoursDirect::ModifierRessources(const TCardin
 }
 
 void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(TSubstitutionRessources* ASubst) {
-  if (ASubst) AppliquerSubstitutionRessourcesEnTransaction(*FBaseXiZYV, *ASubst);
+  if (!ASubst) return;
+  AppliquerSubstitutionRessourcesEnTransaction(*FBaseXiZYV, *ASubst, [this](uint32_t ASalle) {
+    MettreAJourOccurrencesSalle(*FBaseXiZYV, ListeProxies(), *this, ASalle);
+  });
 }
 
 }  // namespace nv

@@ -242,4 +242,11 @@ void RecalculerPrioritesGroupeDeSalles(TBaseXiZYV& ABase, TListeProxiesServicesI
   }
 }
 
+void MettreAJourOccurrencesSalle(TBaseXiZYV& ABase, TListeProxiesServicesInvocables* AListe,
+                                 TServicesBaseTransactionnel& AService, uint32_t ANumeroSalle) {
+  TypeSalle salle{};
+  if (!ABase.FSalle->TryGet(ANumeroSalle, salle) || salle.NombreDOccurences < 2) return;
+  RecalculerPrioritesGroupeDeSalles(ABase, AListe, AService, ANumeroSalle);
+}
+
 }  // namespace nv

@@ -15,7 +15,10 @@
 //   2, ... per genre, those already ranked first in their order, the new ones after in number order;
 //   nothing written when the users did not change; the rewrite made in one transaction nested in the
 //   current one, which a failure rolls back (the former priorities stay) and which raises nothing; the
-//   priority records of other genres are kept.
+//   priority records of other genres are kept;
+// - `MettreAJourOccurrencesSalle`: what the course operations run on the rooms whose courses they changed:
+//   for a room of several occurrences, its users given their priorities again over the whole year (the
+//   recomputation above); nothing for a room of one occurrence or a missing one.
 //
 // Ownership: the bases and the lists are borrowed. Threads: the base's thread.
 #pragma once
@@ -76,5 +79,7 @@ bool SupprimerPrioritesRessourceGroupeDeSalles(TListeProxiesServicesInvocables* 
 // The rewrite on ABase, through the priority service of AListe, in a transaction of AService's base.
 void RecalculerPrioritesGroupeDeSalles(TBaseXiZYV& ABase, TListeProxiesServicesInvocables* AListe,
                                        TServicesBaseTransactionnel& AService, uint32_t ANumeroGroupe);
+void MettreAJourOccurrencesSalle(TBaseXiZYV& ABase, TListeProxiesServicesInvocables* AListe,
+                                 TServicesBaseTransactionnel& AService, uint32_t ANumeroSalle);
 
 }  // namespace nv

@@ -9,7 +9,8 @@
 // untouched; an imposed course locked again; a refused placing rolling the whole application back; a child
 // split at a calendar period, the piece split off taking the substitution of its weeks; a period of one
 // fortnight keeping one course on both fortnights; a weekly father left on one fortnight losing its
-// children of the other; the room weeks of a single-fortnight course corrected by its period.
+// children of the other; the rooms of several occurrences handed to the room-occurrence update; the room
+// weeks of a single-fortnight course corrected by its period.
 #include "services/courses/application_substitution_ressources.h"
 
 #include <gtest/gtest.h>
@@ -314,6 +315,10 @@ class SubstitutionRessources : public ::testing::Test {
     const TCardinalDynArray numeros = B->FCours->NumerosArticles();
     return {numeros.begin(), numeros.end()};
   }
+  // The room-occurrence update, noting the rooms it is given.
+  TApplicateurSubstitutionRessource::TMiseAJourOccurrencesSalle MiseAJour() {
+    return [this](uint32_t ASalle) { SallesMisesAJour.push_back(ASalle); };
+  }
   size_t NombreAppels(const std::string& AAppel) {
     return static_cast<size_t>(std::count(Services.Appels.begin(), Services.Appels.end(), AAppel));
   }
@@ -324,6 +329,7 @@ class SubstitutionRessources : public ::testing::Test {
 
   TBaseZyvCourante B;
   TCoursSubstitutionEssai Services;
+  std::vector<uint32_t> SallesMisesAJour;
   uint32_t S0 = 0, SA = 0, SB = 0;
 };
 
@@ -335,12 +341,12 @@ TEST_F(SubstitutionRessources, UneValeurQuiNEstPasUneSalleOuUneCleSansRelationRe
     TSubstitutionRessources subst(B.Rang(), TypeDomaine::DomainePlein());
     subst.Vecteur(r).AffecterSurDomaine(Semaines(1, 4), SA);
     subst.Vecteur(r).AffecterSurDomaine(Semaines(5, 5), prof + 1000);
-    EXPECT_THROW(AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst), EExceptionArticleInexistant);
+    EXPECT_THROW(AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst, MiseAJour()), EExceptionArticleInexistant);
   }
   {
     TSubstitutionRessources subst(B.Rang(), TypeDomaine::DomainePlein());
     subst.Vecteur(r + 1000).AffecterSurDomaine(Semaines(1, 4), SA);
-    EXPECT_THROW(AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst), EExceptionArticleInexistant);
+    EXPECT_THROW(AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst, MiseAJour()), EExceptionArticleInexistant);
   }
   EXPECT_TRUE(Services.Appels.empty()) << "nothing asked of the course services";
   EXPECT_EQ(Salles(k), "S0:" + Semaines(1, 10).ToString());
@@ -352,7 +358,7 @@ TEST_F(SubstitutionRessources, UnVecteurDeZerosNeChangeRien) {
   TSubstitutionRessources subst(B.Rang(), TypeDomaine::DomainePlein());
   subst.Vecteur(r);
   const TypeCours avant = B->FCours->Get(k);
-  AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst);
+  AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst, MiseAJour());
   EXPECT_EQ(Services.Appels, (std::vector<std::string>{"Cours.VerrouillerTousCompactages",
                                                        "Cours.DeverrouillerTousCompactages", "Cours.ToutCompacter"}));
   EXPECT_EQ(Salles(k), "S0:" + Semaines(1, 10).ToString());
@@ -367,7 +373,7 @@ TEST_F(SubstitutionRessources, CoursHebdomadaireSalleAEtSalleBDevientUnCoursAEtU
   subst.Vecteur(r).AffecterSurDomaine(Semaines(1, 10, 2), SA);
   subst.Vecteur(r).AffecterSurDomaine(Semaines(2, 10, 2), SB);
 
-  AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst);
+  AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst, MiseAJour());
 
   ASSERT_EQ(B->FCours->NombreArticles(), coursAvant + 1) << "one B course made";
   const uint32_t kb = B->FCours->NumerosArticles().back();
@@ -390,14 +396,14 @@ TEST_F(SubstitutionRessources, CoursImposeReverrouilleEtPlacementRefuseAnnuleTou
     TSubstitutionRessources subst(B.Rang(), TypeDomaine::DomainePlein());
     subst.Vecteur(r).AffecterSurDomaine(Semaines(1, 10), SA);
     if (!refuse) {
-      AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst);
+      AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst, MiseAJour());
       EXPECT_EQ(Etat(k), "Impose 12 SemaineAB") << "locked again at its place";
       EXPECT_EQ(Salles(k), "SA:" + Semaines(1, 10).ToString());
       EXPECT_EQ(Services.Appels[Services.Appels.size() - 3], "Cours.ModifierVerrou " + std::to_string(k) + " 1");
       continue;
     }
     try {
-      AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst);
+      AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst, MiseAJour());
       ADD_FAILURE() << "a refused placing must fail the substitution";
     } catch (const EEtapeRefusee& e) {
       EXPECT_STREQ(e.what(), MsgProblemeSubstitutionRessources);
@@ -427,7 +433,7 @@ TEST_F(SubstitutionRessources, SemainesDeLaSalleElleMemeOuHorsDuFiltreLaisseesEn
     TSubstitutionRessources subst(B.Rang(), c.Filtre);
     subst.Vecteur(r).AffecterSurDomaine(annee, SA);
     if (c.SallePropreAvant) subst.Vecteur(r).AffecterSurDomaine(Semaines(1, 10), S0);
-    AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst);
+    AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst, MiseAJour());
     const TCardinalDynArray s0 = B->FRelationCoursRessource->NumerosArticlesDuCoursDeRessource(k, G::Salle, S0);
     ASSERT_EQ(s0.size(), 1u);
     EXPECT_EQ(B->FRelationCoursRessource->Get(s0[0]).DomaineRelation, Semaines(1, 10)) << "the first period kept";
@@ -452,7 +458,7 @@ TEST_F(SubstitutionRessources, UnFilsDontLaSubstitutionDiffereEntrePeriodesEstFr
   subst.Vecteur(r).AffecterSurDomaine(Semaines(1, 10), SA);
   subst.Vecteur(r).AffecterSurDomaine(Semaines(11, 20), SB);
 
-  AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst);
+  AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst, MiseAJour());
 
   EXPECT_EQ(NombreAppels("Cours.Fractionner " + std::to_string(fils) + " " + Semaines(1, 10).ToString()), 1u);
   std::vector<uint32_t> nouveaux;
@@ -508,7 +514,7 @@ TEST_F(SubstitutionRessources, UnePeriodeDUneSeuleQuinzaineGardeUnCoursSurLesDeu
     subst.Vecteur(r).AffecterSurDomaine(c.A * annee, SA);
     subst.Vecteur(r).AffecterSurDomaine(c.B * annee, SB);
 
-    AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst);
+    AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst, MiseAJour());
 
     EXPECT_EQ(Descriptions(avant, k), c.Attendu);
     EXPECT_EQ(std::count_if(Services.Appels.begin(), Services.Appels.end(),
@@ -543,12 +549,47 @@ TEST_F(SubstitutionRessources, UnPereHebdomadaireSurUneSeuleQuinzainePerdSesFils
     TSubstitutionRessources subst(B.Rang(), TypeDomaine::DomainePlein());
     subst.Vecteur(r).AffecterSurDomaine(c.Semaines, SA);
 
-    AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst);
+    AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst, MiseAJour());
 
     EXPECT_EQ(B->FCours->Existe(filsA), c.GardeA);
     EXPECT_EQ(B->FCours->Existe(filsB), c.GardeB);
     EXPECT_EQ(Salles(pere), "SA:" + c.SemainesSalle.ToString());
     EXPECT_EQ(Etat(pere), "Pose 12 " + NomEnum(c.Periode));
+  }
+}
+
+// Once the courses are back, the rooms met (substituted or substituting) that have not exactly one
+// occurrence go to the room-occurrence update, each once; none when a course could not be put back.
+TEST_F(SubstitutionRessources, LesSallesDePlusieursOccurrencesRencontreesVontALaMiseAJourDesOccurrences) {
+  auto occurrences = [&](uint32_t ASalle, uint32_t ANombre) {
+    TypeSalle salle = B->FSalle->Get(ASalle);
+    salle.NombreDOccurences = ANombre;
+    B->FSalle->ModifierArticle(ASalle, salle);
+  };
+  const uint32_t groupe = Salle("G3"), double_ = Salle("G2");
+  occurrences(S0, 1);
+  occurrences(SA, 1);
+  occurrences(groupe, 3);
+  occurrences(double_, 2);
+  for (const bool refuse : {false, true}) {
+    SCOPED_TRACE(refuse ? "placing refused" : "placed");
+    SallesMisesAJour.clear();
+    const uint32_t k = Cours(TypeEtatCours::Pose);
+    const uint32_t versGroupe = B.Relation(k, G::Salle, S0, Semaines(1, 10));
+    const uint32_t duDouble = B.Relation(k, G::Salle, double_, Semaines(1, 10));
+    if (refuse) Services.PlacementsRefuses.insert(k);
+    TSubstitutionRessources subst(B.Rang(), TypeDomaine::DomainePlein());
+    subst.Vecteur(versGroupe).AffecterSurDomaine(Semaines(1, 10), groupe);
+    subst.Vecteur(duDouble).AffecterSurDomaine(Semaines(1, 10), SA);
+    if (refuse) {
+      EXPECT_THROW(AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst, MiseAJour()), EEtapeRefusee);
+      EXPECT_TRUE(SallesMisesAJour.empty());
+      continue;
+    }
+    AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst, MiseAJour());
+    std::vector<uint32_t> attendu{groupe, double_};
+    std::sort(attendu.begin(), attendu.end());
+    EXPECT_EQ(SallesMisesAJour, attendu);
   }
 }
 

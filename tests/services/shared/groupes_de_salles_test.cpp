@@ -347,5 +347,25 @@ TEST_F(PrioritesGroupe, AFailingCreationLeavesTheFormerRecordsAndOneOfAnotherGen
       << "a record of another genre is kept";
 }
 
+// The update the course operations run on a room: a room of several occurrences has its users ranked again;
+// a room of one occurrence or a missing one, nothing.
+TEST_F(PrioritesGroupe, TheOccurrenceUpdateRanksTheUsersOfARoomOfSeveralOccurrencesOnly) {
+  IPtr<IServicePrioriteRessourceGroupeDeSalles> priorites =
+      ServiceDeListe<IServicePrioriteRessourceGroupeDeSalles>(Liste.get());
+  auto* transactionnel = ConversionDynamique<TServicesBaseTransactionnel>(priorites.get());
+  ASSERT_NE(transactionnel, nullptr);
+  const uint32_t simple = Salle(1);
+  const uint32_t cours = CoursDans(simple, TypeDomaine::DomainePlein());
+  B.Relation(cours, G::Professeur, Profs[0]);
+  CoursDuProf(Profs[1]);
+  for (uint32_t salle : {simple, 9999u}) {
+    MettreAJourOccurrencesSalle(*B.B, Liste.get(), *transactionnel, salle);
+    EXPECT_TRUE(B->FPrioriteRessourceGroupeDeSalles->NumerosArticlesDeGroupeDeSallesNumero(simple).empty());
+    EXPECT_TRUE(Lues().empty());
+  }
+  MettreAJourOccurrencesSalle(*B.B, Liste.get(), *transactionnel, Groupe);
+  EXPECT_EQ(Lues(), (std::vector<std::tuple<G, uint32_t, uint32_t>>{{G::Professeur, Profs[1], 1}}));
+}
+
 }  // namespace
 }  // namespace nv::test
