@@ -478,6 +478,34 @@ TEST_F(SubstitutionRessources, UnFilsDontLaSubstitutionDiffereEntrePeriodesEstFr
   EXPECT_EQ(Services.Verrous, 0);
 }
 
+// The same for a father's own room: the father is split at the first period, its copy takes the
+// substitution of the other weeks and each is put back on its own weeks.
+TEST_F(SubstitutionRessources, UnPereDontLaSubstitutionDiffereEntrePeriodesEstFractionneALaPremiere) {
+  const TypeDomaine annee = Semaines(1, 20);
+  const uint32_t pere = Cours(TypeEtatCours::Pose, Q::SemaineAB, TypeParenteCours::CoursPere, 0, annee);
+  Cours(TypeEtatCours::Pose, Q::SemaineAB, TypeParenteCours::CoursFils, pere, annee);
+  const uint32_t r = B.Relation(pere, G::Salle, S0, annee);
+  const std::set<uint32_t> avant = NumerosCours();
+  TSubstitutionRessources subst(B.Rang(), TypeDomaine::DomainePlein());
+  subst.Vecteur(r).AffecterSurDomaine(Semaines(1, 10), SA);
+  subst.Vecteur(r).AffecterSurDomaine(Semaines(11, 20), SB);
+
+  AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst, MiseAJour());
+
+  EXPECT_EQ(NombreAppels("Cours.Fractionner " + std::to_string(pere) + " " + Semaines(1, 10).ToString()), 1u);
+  std::vector<uint32_t> nouveaux;
+  for (uint32_t c : NumerosCours())
+    if (!avant.count(c)) nouveaux.push_back(c);
+  ASSERT_EQ(nouveaux.size(), 2u) << "the father's copy and its child's";
+  const uint32_t pere2 = nouveaux[0];
+  EXPECT_EQ(Salles(pere), "SA:" + Semaines(1, 10).ToString());
+  EXPECT_EQ(Salles(pere2), "SB:" + Semaines(11, 20).ToString());
+  EXPECT_EQ(Etat(pere), "Pose 12 SemaineAB");
+  EXPECT_EQ(Etat(pere2), "Pose 12 SemaineAB");
+  EXPECT_EQ(B->FCours->Get(pere).DomaineCours, Semaines(1, 10));
+  EXPECT_EQ(B->FCours->Get(pere2).DomaineCours, Semaines(11, 20));
+}
+
 // A weekly course on two calendar periods whose A weeks get one room and B weeks another, in a year whose
 // first period holds weeks of one fortnight only: in the first period the course of the missing fortnight
 // is deleted after re-placing and the other put back on both fortnights; the second period (split off
