@@ -1,6 +1,7 @@
 // Class parts and partitions seen from the model.
 #include "engine/domain/parties_de_classe.h"
 
+#include "engine/domain/acces_articles.h"
 #include "engine/domain/effectifs.h"
 #include "engine/domain/parcours_articles.h"
 #include "kernel/liste_net_bases.h"
@@ -234,6 +235,13 @@ bool AccederPartitionParClasseEtNom(uint32_t ANumeroClasse, const std::string& A
   if (numero == 0 || !base->FPartition->AccederParNumero(numero)) return false;
   const TypePartition& partition = base->FPartition->ArticleCourant();
   return partition.NumeroClasse == ANumeroClasse && std::string(partition.Nom) == std::string(TypeChaineCourte12(ANom));
+}
+
+bool AccederRelationPartiesDeClasse(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2) {
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base) return false;
+  return Positionner(*base->FRelationPartiesDeClasse,
+                     base->FRelationPartiesDeClasse->NumeroDePartie1Et2(ANumeroPartie1, ANumeroPartie2));
 }
 
 std::string StrNomPartieCourante(TypeAffichagePartieDeClasse AAffichage, bool AIndente, bool ASansNomClasse) {

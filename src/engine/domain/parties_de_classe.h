@@ -81,6 +81,9 @@ uint32_t EtatPartiesPartitionCourante(uint32_t AEtatsDemandes);
 bool PartitionCouranteAPartieUtilisee();
 // Positions the partition table on the partition of that class with that name; true when found.
 bool AccederPartitionParClasseEtNom(uint32_t ANumeroClasse, const std::string& ANom);
+// Positions the class-part links table on the link of these two parts, in that order (first part, second
+// part); true when found, the table not moved otherwise.
+bool AccederRelationPartiesDeClasse(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2);
 // The current part's name in the form of the display mode, after six blanks when AIndente.
 std::string StrNomPartieCourante(TypeAffichagePartieDeClasse AAffichagePartieDeClasse, bool AIndente,
                                  bool ASansNomClasse);

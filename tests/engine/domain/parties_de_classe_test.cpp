@@ -2,8 +2,8 @@
 // (case counts), the linked parts in one direction, the sister parts of every partition, the counts, the
 // sizes (entered, computed, retained), the name forms of the display modes with their indents, the
 // generation texts (a deleted subject gives an empty text), the reasons a part is in use and the state
-// of a partition, the partition reached by class and name; the national group of a course and the group
-// name precised on its single teacher.
+// of a partition, the partition reached by class and name, the link of two parts reached in its direction only; the
+// national group of a course and the group name precised on its single teacher.
 #include "engine/domain/parties_de_classe.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +82,22 @@ TEST_F(PartiesDeClasse, SearchesLinksSistersAndCounts) {
   EXPECT_EQ(B->FPartition->NumArticleCourant(), Moities);
   EXPECT_EQ(NombrePartiesDePartitionCourante(), 2);
   EXPECT_FALSE(AccederPartitionParClasseEtNom(Bc, "Moitiés"));
+}
+
+TEST_F(PartiesDeClasse, TheLinkOfTwoPartsInItsDirection) {
+  const uint32_t lien = B->FRelationPartiesDeClasse->NumeroDePartie1Et2(Anglais, G1);
+  ASSERT_NE(lien, 0u);
+  B->FRelationPartiesDeClasse->AccederParNumero(0);
+  EXPECT_TRUE(AccederRelationPartiesDeClasse(Anglais, G1));
+  EXPECT_EQ(B->FRelationPartiesDeClasse->NumArticleCourant(), lien);
+  const uint32_t autre = B.Article(*B->FRelationPartiesDeClasse, [&](TypeRelationPartiesDeClasse& l) {
+    l.NumeroPartie1 = Allemand;
+    l.NumeroPartie2 = G2;
+  });
+  B->FRelationPartiesDeClasse->AccederParNumero(autre);
+  EXPECT_FALSE(AccederRelationPartiesDeClasse(G1, Anglais)) << "the other direction";
+  EXPECT_FALSE(AccederRelationPartiesDeClasse(Anglais, G2));
+  EXPECT_EQ(B->FRelationPartiesDeClasse->NumArticleCourant(), autre) << "the table not moved";
 }
 
 TEST_F(PartiesDeClasse, Sizes) {

@@ -1,0 +1,164 @@
+// The week arrangements between two dates: the weeks between the dates (before and after the year), the
+// substitute courses (the three statuses, not a normal course nor a council) and the manual cancellations
+// of existing courses gathered with their weeks, united into what the associations hold, a key without
+// a week left out, either association not wanted; their removal through the substitute interface (a
+// recording double): inside the making-room lock, released also when a removal raises, a cancellation
+// no longer there passed over, the failure of one lifting leaving the others done.
+#include "engine/domain/outil_substitut.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/objet.h"
+#include "engine/domain/support/base_zyv_courante.h"
+#include "model/timetable/support/services_cours_essai.h"
+
+namespace nv::test {
+namespace {
+
+using V = std::vector<std::string>;
+using St = TypeStatutCours;
+using C = TypeGenreCauseAnnulation;
+
+TypeDomaine S(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
+
+// The recording double with the making-room lock and the removal of a substitute's weeks; a call whose
+// line starts with `LeverSur` raises once noted.
+class TSubstitutsEssai : public TServicesCoursEssai {
+ public:
+  void VerrouillerMajAnnulationsPourFairePlace() override {
+    Noter("Substitut.VerrouillerMajAnnulationsPourFairePlace");
+  }
+  void DeverrouillerMajAnnulationsPourFairePlace() override {
+    Noter("Substitut.DeverrouillerMajAnnulationsPourFairePlace");
+  }
+  void EnleverDomaineDeSubstitutNumero(uint32_t ASubstitut, TypeDomaine ADomaine, uint32_t ACours) override {
+    Noter("Substitut.EnleverDomaineDeSubstitutNumero " + std::to_string(ASubstitut) + " " + ADomaine.ToString() + " " +
+          std::to_string(ACours));
+  }
+  void DesannulerCours(uint32_t ACours, TypeDomaine ADomaine, TypeGenreCauseAnnulation AGenre, uint32_t ACause,
+                       bool ASupprimerSubstituts) override {
+    Noter("Substitut.DesannulerCours " + std::to_string(ACours) + " " + ADomaine.ToString() + " " +
+          std::to_string(static_cast<uint32_t>(AGenre)) + " " + std::to_string(ACause) + " " +
+          (ASupprimerSubstituts ? "1" : "0"));
+  }
+  std::string LeverSur;
+
+ private:
+  void Noter(std::string AAppel) {
+    const bool lever = !LeverSur.empty() && AAppel.rfind(LeverSur, 0) == 0;
+    Appels.push_back(std::move(AAppel));
+    if (lever) throw Exception("appel refusé par le double");
+  }
+};
+
+class OutilSubstitut : public ::testing::Test {
+ protected:
+  OutilSubstitut() : B(FCourante.B) { DefinirSemaineEtAnneeEssai(FCourante); }
+
+  // The Monday of week w of the school year (week 1 starts on the first day).
+  static TDateTime Lundi(int ASemaine) { return TEcoleEssai::PremierJour + 7.0 * (ASemaine - 1); }
+  uint32_t Cours(St AStatut, const TypeDomaine& ASemaines) {
+    return FCourante.Article(*B->FCours, [&](TypeCours& c) {
+      c.StatutCours = AStatut;
+      c.DomaineCours = ASemaines;
+    });
+  }
+  uint32_t Annulation(uint32_t ACours, C ACause, uint32_t ANumeroCause, const TypeDomaine& ASemaines) {
+    return FCourante.Article(*B->FAnnulationCours, [&](TypeAnnulationCours& a) {
+      a.NumeroCours = ACours;
+      a.GenreCauseAnnulation = ACause;
+      a.NumeroCauseAnnulation = ANumeroCause;
+      a.DomaineAnnulation = ASemaines;
+    });
+  }
+  static std::string Texte(TAssociationCardinalDomaine& AAssociation) {
+    std::string texte;
+    for (int32_t i = 0; i < AAssociation.NombreCouples(); ++i) {
+      const uint32_t cle = AAssociation.NiemeCle(i);
+      texte += std::to_string(cle) + AAssociation.GetValeur(cle).ToString() + " ";
+    }
+    return texte;
+  }
+
+  TBaseZyvCourante FCourante;
+  TBaseXiZYV* B = nullptr;
+};
+
+TEST_F(OutilSubstitut, TheWeeksBetweenTwoDates) {
+  EXPECT_EQ(TOutilSubstitut::DomaineEntreLesDates(*B, Lundi(3), Lundi(5) + 4), S(3, 5));
+  EXPECT_EQ(TOutilSubstitut::DomaineEntreLesDates(*B, Lundi(3) + 2, Lundi(3) + 3), S(3, 3));
+  EXPECT_EQ(TOutilSubstitut::DomaineEntreLesDates(*B, Lundi(1) - 30, Lundi(2)), S(1, 2)) << "before the year";
+  EXPECT_TRUE(TOutilSubstitut::DomaineEntreLesDates(*B, Lundi(5), Lundi(3)).EstVide()) << "dates the wrong way";
+}
+
+TEST_F(OutilSubstitut, SubstitutesAndManualCancellationsBetweenTheDatesGathered) {
+  const uint32_t normal = Cours(St::EnseignementNormal, S(1, 40));
+  const uint32_t conseil = Cours(St::ConseilDeClasse, S(1, 40));
+  const uint32_t remplacement = Cours(St::EnseignementRemplacement, S(4, 6));
+  const uint32_t annule = Cours(St::EnseignementAnnule, S(10, 12));
+  const uint32_t permanence = Cours(St::EnseignementPermanence, S(20, 30));
+  const uint32_t horsDates = Cours(St::EnseignementRemplacement, S(30, 31));
+  const uint32_t manuelle = Annulation(normal, C::gcaManuelle, 0, S(5, 25));
+  Annulation(normal, C::gcaAbsence, 3, S(5, 25));
+  Annulation(conseil, C::gcaPourFairePlace, 0, S(5, 25));
+  const uint32_t horsDatesAnnulation = Annulation(conseil, C::gcaManuelle, 0, S(40, 41));
+  Annulation(999, C::gcaManuelle, 7, S(5, 6));  // of no course
+  B->FCours->AccederParNumero(conseil);
+  B->FAnnulationCours->AccederParNumero(manuelle);
+
+  TAssociationCardinalDomaine cours, annulations;
+  cours.SetValeur(remplacement, S(1, 2));
+  cours.SetValeur(77, S(50, 50));
+  TOutilSubstitut::AjouterCoursDeSubstitutionEtAnnulationsEntreLesDates(*B, &cours, &annulations, Lundi(5),
+                                                                        Lundi(22) + 4);
+  EXPECT_EQ(Texte(cours), std::to_string(remplacement) + "[1..2,5..6] " + std::to_string(annule) + "[10..12] " +
+                              std::to_string(permanence) + "[20..22] 77[50] ")
+      << "united into what was there, the substitute out of the dates left out";
+  EXPECT_EQ(Texte(annulations), std::to_string(manuelle) + "[5..22] ")
+      << "the manual cancellation of an existing course only";
+  EXPECT_FALSE(cours.CleEstPresente(horsDates));
+  EXPECT_FALSE(annulations.CleEstPresente(horsDatesAnnulation));
+  EXPECT_EQ(B->FCours->NumArticleCourant(), conseil);
+  EXPECT_EQ(B->FAnnulationCours->NumArticleCourant(), manuelle);
+
+  TAssociationCardinalDomaine seules;
+  TOutilSubstitut::AjouterCoursDeSubstitutionEtAnnulationsEntreLesDates(*B, nullptr, &seules, Lundi(1), Lundi(44));
+  EXPECT_EQ(Texte(seules), std::to_string(manuelle) + "[5..25] " + std::to_string(horsDatesAnnulation) + "[40..41] ");
+}
+
+TEST_F(OutilSubstitut, RemovalInsideTheMakingRoomLock) {
+  const uint32_t normal = Cours(St::EnseignementNormal, S(1, 40));
+  const uint32_t autre = Cours(St::EnseignementNormal, S(1, 40));
+  const uint32_t a1 = Annulation(normal, C::gcaManuelle, 2, S(5, 8));
+  const uint32_t a2 = Annulation(autre, C::gcaManuelle, 0, S(5, 8));
+  TAssociationCardinalDomaine cours, annulations;
+  cours.SetValeur(31, S(3, 4));
+  cours.SetValeur(32, S(7, 7));
+  annulations.SetValeur(a1, S(5, 6));
+  annulations.SetValeur(a2, S(8, 8));
+  annulations.SetValeur(999, S(8, 8));
+
+  TSubstitutsEssai services;
+  services.Enregistrer(B);
+  services.LeverSur = "Substitut.DesannulerCours " + std::to_string(normal);
+  TOutilSubstitut::SupprimerCoursDeSubstitutionEtAnnulations(*B, &cours, &annulations);
+  EXPECT_EQ(services.Appels, (V{"Substitut.VerrouillerMajAnnulationsPourFairePlace",
+                                "Substitut.EnleverDomaineDeSubstitutNumero 31 [3..4] 0",
+                                "Substitut.EnleverDomaineDeSubstitutNumero 32 [7] 0",
+                                "Substitut.DesannulerCours " + std::to_string(normal) + " [5..6] 2 2 1",
+                                "Substitut.DesannulerCours " + std::to_string(autre) + " [8] 2 0 1",
+                                "Substitut.DeverrouillerMajAnnulationsPourFairePlace"}))
+      << "the first lifting raised, the second was made; the missing cancellation passed over";
+
+  services.Appels.clear();
+  services.LeverSur = "Substitut.EnleverDomaineDeSubstitutNumero 32";
+  EXPECT_THROW(TOutilSubstitut::SupprimerCoursDeSubstitutionEtAnnulations(*B, &cours, nullptr), Exception);
+  EXPECT_EQ(services.Appels.back(), "Substitut.DeverrouillerMajAnnulationsPourFairePlace") << "unlocked all the same";
+}
+
+}  // namespace
+}  // namespace nv::test
