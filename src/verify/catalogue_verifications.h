@@ -10,6 +10,7 @@
 
 #include "verify/catalogue_horaires_a_c.h"
 #include "verify/catalogue_horaires_c_d.h"
+#include "verify/catalogue_horaires_e_i.h"
 #include "verify/catalogue_lettres_sms.h"
 #include "verify/catalogue_partage_a_l.h"
 #include "verify/catalogue_partage_m_p.h"
@@ -38,14 +39,18 @@ bool SurBaseChargee(TBaseXiZYV& ABase, TOptionsVerification* AOptions) {
 // step runs them: the names and keys trimmed below the 15 format, the split structures counted again
 // below 15.0.1.1, the cancellations whose absence no longer concerns their course deleted below 15.0.1.1
 // and again below 16.0.3.6, the all-classes constraints made below 15.0.1.2, the hours and imposed
-// successions of the subject constraints and the whole-year links of the calendars below 16.0.1.1.
+// successions of the subject constraints and the whole-year links of the calendars below 16.0.1.1, the
+// linked parts of the groups below 15.0.1.5.
 #define NV_VERIFICATIONS_APRES_CHARGEMENT(E)                                                                     \
+  E(L16_VerifierNomsAvecTrim, VerifierSiNomPrenomEleveAvecTrim)                                                  \
+  E(L16_VerifierNomsAvecTrim, VerifierSiNomPrenomEleveGEPAvecTrim)                                               \
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiCodeEtLibelleMatiereAvecTrim>)                           \
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiCodeEtLibelleMatiereGEPAvecTrim>)                        \
   E(L16_VerifierNomsAvecTrim, VerifierSiNomClasseAvecTrim)                                                       \
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomDivisionGEPAvecTrim>)                                 \
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomOuPrenomProfesseurAvecTrim>)                          \
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomOuPrenomProfesseurGEPAvecTrim>)                       \
+  E(L16_VerifierNomsAvecTrim, VerifierSiNomGroupeAvecTrim)                                                       \
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomGroupeGEPAvecTrim>)                                   \
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomSalleAvecTrim>)                                       \
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiNomSalleGEPAvecTrim>)                                    \
@@ -56,6 +61,7 @@ bool SurBaseChargee(TBaseXiZYV& ABase, TOptionsVerification* AOptions) {
   E(L20_ContraintesAvecClasseNulle, VerifierSiContraintesAvecClasseNulleExistent)                                \
   E(L24_MaxHeuresEtCalendrier, VerifierMaxHeuresNullEtGenreSuccessionAucune)                                     \
   E(L24_MaxHeuresEtCalendrier, SurBaseChargee<&VerifierRelationsOKAvecAnneeComplete>)                            \
-  E(L29_AnnulationsInvalides, VerifierSiAnnulationsInvalides)
+  E(L29_AnnulationsInvalides, VerifierSiAnnulationsInvalides)                                                    \
+  E(LiensPartiesGroupes, CorrigerLiensPartiesDeGroupes)
 
 }  // namespace nv

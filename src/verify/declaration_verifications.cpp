@@ -51,6 +51,16 @@ bool EnleverVerificationReference(TVerificateurTable& AVerificateur, int32_t AOf
   return false;
 }
 
+void EnleverVerificationsReferencesEntre(TVerificateurTable& AVerificateur, int32_t AOffset, size_t ATaille) {
+  std::vector<TVerificationArticle*> aEnlever;
+  for (TVerificationArticle* check : AVerificateur.VerificationsArticles()) {
+    const TDescriptionReference* description = DescriptionDeVerification(check);
+    if (description && description->Offset >= AOffset && static_cast<size_t>(description->Offset - AOffset) < ATaille)
+      aEnlever.push_back(check);
+  }
+  for (TVerificationArticle* check : aEnlever) AVerificateur.EnleverVerificationArticle(check);
+}
+
 }  // namespace declaration
 
 }  // namespace nv

@@ -12,6 +12,9 @@
 //                                            ZeroOuExisteNonVide, IdentZeroOuConnu), its target table
 //                                            class TXiY, its kind (`TypeGenreVerification`: Rapport,
 //                                            Modification = put 0, Suppression); a verifier's _Base checks
+//   E(ReferenceImbriquee, M, S, Test, TXiY, Genre)
+//                                            the same for the field S of the record's member M (a
+//                                            structure: "InfoNaissance.NumeroPaysNat")
 //   E(ReferenceVers, Champ, Test, TXiY, V)   the same, a fix by modification that puts the value V in place
 //                                            of 0: an expression of the target table `y` (a TXiY&: its
 //                                            predefined or its empty article) and of the check `v` (a
@@ -21,6 +24,8 @@
 //   E(VerificationSansFiltre, TClasse)       one created without a filter
 //   E(Retrait, TClasse)                      the first check of that class (or a subclass) held so far goes
 //   E(RetraitReference, Champ)               the check of the reference field Champ held so far goes
+//   E(RetraitReferencesDe, M)                every check of a reference field inside the member M held so
+//                                            far goes (the fields of an array by year, "InfosAnnees[*]...")
 //   E(RemplacementReference, Champ, TClasse) that check goes and a check of class TClasse, made of its
 //                                            description (`TClasse(TDescriptionReference, AIgnorer)`), is
 //                                            appended in its place at the end
@@ -41,6 +46,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/listes.h"
@@ -96,6 +102,41 @@ void RemplacerVerificationReference(TVerificateurTable& AVerificateur, int32_t A
     AVerificateur.AjouterVerificationArticle(Creer<V>(std::move(description), AIgnorer));
 }
 
+// The offset of the field S of the record's member M.
+template <class Xi, class M, class Champ>
+int32_t OffsetDe(M Xi::TypeArticle::*AMembre, Champ M::*ASous) {
+  static_assert(std::is_same_v<Champ, uint32_t>, "a reference field is a 32-bit number");
+  using R = typename Xi::TypeArticle;
+  const R enregistrement{};
+  return static_cast<int32_t>(reinterpret_cast<const char*>(&((enregistrement.*AMembre).*ASous)) -
+                              reinterpret_cast<const char*>(&enregistrement));
+}
+
+// Removes the verifier's checks of the reference fields in the bytes [AOffset, AOffset + ATaille).
+void EnleverVerificationsReferencesEntre(TVerificateurTable& AVerificateur, int32_t AOffset, size_t ATaille);
+
+template <class Xi, class M>
+void EnleverVerificationsReferencesDe(TVerificateurTable& AVerificateur, M Xi::TypeArticle::*AMembre) {
+  using R = typename Xi::TypeArticle;
+  const R enregistrement{};
+  const int32_t offset = static_cast<int32_t>(reinterpret_cast<const char*>(&(enregistrement.*AMembre)) -
+                                              reinterpret_cast<const char*>(&enregistrement));
+  EnleverVerificationsReferencesEntre(AVerificateur, offset, sizeof(M));
+}
+
+inline TDescriptionReference Reference(const char* ANom, int32_t AOffset, TypeTestReference ATest,
+                                       const TClasse& ACible, uint32_t (*AArticleVide)(TXiClientServeur_*),
+                                       TypeGenreVerification AGenre) {
+  TDescriptionReference d;
+  d.Champ = ANom;
+  d.Offset = AOffset;
+  d.Test = ATest;
+  d.Cible = &ACible;
+  d.ArticleVide = AArticleVide;
+  d.Genre = AGenre;
+  return d;
+}
+
 template <class Xi, class Champ>
 TDescriptionReference Reference(const char* ANom, Champ Xi::TypeArticle::*AMembre, TypeTestReference ATest,
                                 const TClasse& ACible, uint32_t (*AArticleVide)(TXiClientServeur_*),
@@ -129,6 +170,13 @@ uint32_t ArticleVide(TXiClientServeur_* ATable) {
   lignes.push_back(::nv::declaration::Reference<Xi>(#C, &Xi::TypeArticle::C, ::nv::TypeTestReference::T,     \
                                                     Y::ClasseStatique(), &::nv::declaration::ArticleVide<Y>, \
                                                     ::nv::TypeGenreVerification::G));
+#define NV_VD_REF_ReferenceImbriquee(M, S, T, Y, G)                                                                   \
+  static_assert(std::is_base_of_v<::nv::TXiClientServeur_, Y>, #Y " is not a table class");                           \
+  lignes.push_back(::nv::declaration::Reference(                                                                      \
+      #M "." #S,                                                                                                      \
+      ::nv::declaration::OffsetDe<Xi>(&Xi::TypeArticle::M, &decltype(std::declval<typename Xi::TypeArticle>().M)::S), \
+      ::nv::TypeTestReference::T, Y::ClasseStatique(), &::nv::declaration::ArticleVide<Y>,                            \
+      ::nv::TypeGenreVerification::G));
 #define NV_VD_REF_ReferenceVers(C, T, Y, V)                                                                            \
   NV_VD_REF_Reference(C, T, Y, Modification) lignes.back().Valeur = []([[maybe_unused]] ::nv::TVerificationArticle& v, \
                                                                        ::nv::TXiClientServeur_* ACible) {              \
@@ -139,10 +187,12 @@ uint32_t ArticleVide(TXiClientServeur_* ATable) {
 #define NV_VD_REF_VerificationSansFiltre(...)
 #define NV_VD_REF_Retrait(...)
 #define NV_VD_REF_RetraitReference(...)
+#define NV_VD_REF_RetraitReferencesDe(...)
 #define NV_VD_REF_RemplacementReference(...)
 
 #define NV_VD_AJ(K, ...) NV_VD_AJ_##K(__VA_ARGS__)
 #define NV_VD_AJ_Reference(...)
+#define NV_VD_AJ_ReferenceImbriquee(...)
 #define NV_VD_AJ_ReferenceVers(...)
 #define NV_VD_AJ_Verification(C) AVerificateur.AjouterVerificationArticle(::nv::Creer<C>(AIgnorer));
 #define NV_VD_AJ_VerificationSansFiltre(C) AVerificateur.AjouterVerificationArticle(::nv::Creer<C>(nullptr));
@@ -150,6 +200,8 @@ uint32_t ArticleVide(TXiClientServeur_* ATable) {
 #define NV_VD_AJ_RemplacementReference(C, V)            \
   ::nv::declaration::RemplacerVerificationReference<V>( \
       AVerificateur, ::nv::declaration::OffsetDe<Xi>(&Xi::TypeArticle::C), AIgnorer);
+#define NV_VD_AJ_RetraitReferencesDe(M) \
+  ::nv::declaration::EnleverVerificationsReferencesDe<Xi>(AVerificateur, &Xi::TypeArticle::M);
 #define NV_VD_AJ_RetraitReference(C) \
   ::nv::declaration::EnleverVerificationReference(AVerificateur, ::nv::declaration::OffsetDe<Xi>(&Xi::TypeArticle::C));
 

@@ -63,4 +63,23 @@ class TVerificationNomSansTrim : public TVerificationCorrectionPropre {
   std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override;
 };
 
+// The unique-name check of one table, declared by one line: its key, lookup, renaming (written with the
+// check), its two test texts, its correction text and its table's deletion texts.
+#define NV_VERIFICATION_NOM_SANS_TRIM(C, EXISTE, CONTIENT, CORRECTION, SUPPRESSION, IMPOSSIBLE) \
+  class C : public TVerificationNomSansTrim {                                                   \
+    NV_CLASSE(C, TVerificationNomSansTrim)                                                      \
+   public:                                                                                      \
+    using TVerificationNomSansTrim::TVerificationNomSansTrim;                                   \
+                                                                                                \
+   protected:                                                                                   \
+    std::vector<TChampCle> Cle() const override;                                                \
+    bool CleExiste(const std::vector<std::string>& ACle) const override;                        \
+    bool RenommerViaService(const std::vector<std::string>& ACle) override;                     \
+    std::string TexteExisteDejaSansEspaces() const override { return EXISTE; }                  \
+    std::string TexteContientDesEspaces() const override { return CONTIENT; }                   \
+    std::string TexteCorrection() const override { return CORRECTION; }                         \
+    std::string TexteSuppression() const override { return SUPPRESSION; }                       \
+    std::string TexteSuppressionImpossible() const override { return IMPOSSIBLE; }              \
+    bool SupprimerViaService() override;                                                        \
+  };
 }  // namespace nv

@@ -58,53 +58,36 @@ NV_VPZ_VIA_SERVICE(TVerificateurAuthentifiantENTDeResponsable_Specifique)
 
 // --- unique names ---
 
-// A unique-name check of one table: its key, lookup, renaming and texts (noms_uniques.h).
-#define NV_VPZ_NOM_SANS_TRIM(C, EXISTE, CONTIENT, CORRECTION, SUPPRESSION, IMPOSSIBLE) \
-  class C : public TVerificationNomSansTrim {                                          \
-    NV_CLASSE(C, TVerificationNomSansTrim)                                             \
-   public:                                                                             \
-    using TVerificationNomSansTrim::TVerificationNomSansTrim;                          \
-                                                                                       \
-   protected:                                                                          \
-    std::vector<TChampCle> Cle() const override;                                       \
-    bool CleExiste(const std::vector<std::string>& ACle) const override;               \
-    bool RenommerViaService(const std::vector<std::string>& ACle) override;            \
-    std::string TexteExisteDejaSansEspaces() const override { return EXISTE; }         \
-    std::string TexteContientDesEspaces() const override { return CONTIENT; }          \
-    std::string TexteCorrection() const override { return CORRECTION; }                \
-    std::string TexteSuppression() const override { return SUPPRESSION; }              \
-    std::string TexteSuppressionImpossible() const override { return IMPOSSIBLE; }     \
-    bool SupprimerViaService() override;                                               \
-  };
 // Name and first name (30 and 16 characters) of a teacher.
-NV_VPZ_NOM_SANS_TRIM(TVerificateurClesUniquesSansTrimDeProfesseur, "Le prof courant existe déjà sans espaces ",
-                     "Le nom ou prenom du prof contient des espaces ", "Correction Nom et prenom pour  ",
-                     "Suppression du Professeur", "Suppression impossible pour le Professeur")
+NV_VERIFICATION_NOM_SANS_TRIM(TVerificateurClesUniquesSansTrimDeProfesseur, "Le prof courant existe déjà sans espaces ",
+                              "Le nom ou prenom du prof contient des espaces ", "Correction Nom et prenom pour  ",
+                              "Suppression du Professeur", "Suppression impossible pour le Professeur")
 // Name and first name of a GEP teacher, one text whether the trimmed pair is taken or not; the
 // renaming looks the pair up in the teacher's establishment.
-NV_VPZ_NOM_SANS_TRIM(TVerificateurNomPrenomSansTrimDeProfesseurGEP, TexteContientDesEspaces(),
-                     "Le nom ou prenom du prof gep contient des espaces ", "Correction Nom ou/et prenom pour  ",
-                     "Suppression du ProfesseurGEP", "Suppression impossible pour le ProfesseurGEP")
+NV_VERIFICATION_NOM_SANS_TRIM(TVerificateurNomPrenomSansTrimDeProfesseurGEP, TexteContientDesEspaces(),
+                              "Le nom ou prenom du prof gep contient des espaces ",
+                              "Correction Nom ou/et prenom pour  ", "Suppression du ProfesseurGEP",
+                              "Suppression impossible pour le ProfesseurGEP")
 // Name, first names and first address line (that of its contact details) of a guardian.
-NV_VPZ_NOM_SANS_TRIM(TVerificateurClesUniquesDeResponsableSansTrim, "Le responsable courant existe déjà sans espaces",
-                     "Une des cles uniques du responsable courant contient des espaces ",
-                     "Fait un trim sur cles uniques pour ", "Suppression du Responsable",
-                     "Suppression impossible pour le Responsable")
+NV_VERIFICATION_NOM_SANS_TRIM(TVerificateurClesUniquesDeResponsableSansTrim,
+                              "Le responsable courant existe déjà sans espaces",
+                              "Une des cles uniques du responsable courant contient des espaces ",
+                              "Fait un trim sur cles uniques pour ", "Suppression du Responsable",
+                              "Suppression impossible pour le Responsable")
 // Name, first names and first address line (20, 25 and 32 characters) of a GEP guardian.
-NV_VPZ_NOM_SANS_TRIM(TVerificateurClesUniquesDeResponsableGEPSansTrim,
-                     "Le responsable GEP courant existe déjà sans espaces",
-                     "Un des cles uniques du responsable GEP courant contient des espaces ",
-                     "Fait un trim sur cles uniques pour ", "Suppression du ResponsableGEP",
-                     "Suppression impossible pour le ResponsableGEP")
+NV_VERIFICATION_NOM_SANS_TRIM(TVerificateurClesUniquesDeResponsableGEPSansTrim,
+                              "Le responsable GEP courant existe déjà sans espaces",
+                              "Un des cles uniques du responsable GEP courant contient des espaces ",
+                              "Fait un trim sur cles uniques pour ", "Suppression du ResponsableGEP",
+                              "Suppression impossible pour le ResponsableGEP")
 // The name of a room.
-NV_VPZ_NOM_SANS_TRIM(TVerificateurClesUniquesSansTrimDeSalle, "La salle courante existe déjà sans espaces ",
-                     "Le nom de la salle contient des espaces ", "Correction Nom pour  ", "Suppression de la Salle",
-                     "Suppression impossible pour la Salle")
+NV_VERIFICATION_NOM_SANS_TRIM(TVerificateurClesUniquesSansTrimDeSalle, "La salle courante existe déjà sans espaces ",
+                              "Le nom de la salle contient des espaces ", "Correction Nom pour  ",
+                              "Suppression de la Salle", "Suppression impossible pour la Salle")
 // The name of a GEP room (15 characters).
-NV_VPZ_NOM_SANS_TRIM(TVerificateurNomSansTrimDeSalleGEP, "La salle gep courante existe déjà sans espaces ",
-                     "Le nom de la salle contient des espaces ", "Correction Nom pour  ", "Suppression de la Salle GEP",
-                     "Suppression impossible pour la Salle GEP")
-#undef NV_VPZ_NOM_SANS_TRIM
+NV_VERIFICATION_NOM_SANS_TRIM(TVerificateurNomSansTrimDeSalleGEP, "La salle gep courante existe déjà sans espaces ",
+                              "Le nom de la salle contient des espaces ", "Correction Nom pour  ",
+                              "Suppression de la Salle GEP", "Suppression impossible pour la Salle GEP")
 
 // --- teachers ---
 

@@ -74,23 +74,6 @@ TEST(EtapesApresChargementMoteur, TheReinitialisationTellsTheViolationManagerOnc
   EXPECT_EQ(gestion->Appels, attendus) << "a base of another rank: no reinitialisation";
 }
 
-// The server's steps of row 9 alone, so that the version rows around it leave the base as it is.
-class EtapeFilsVolatils : public IEtapesApresChargement {
- public:
-  explicit EtapeFilsVolatils(TBaseXiZYV& ABase) : FServeur(ABase) {}
-  void Executer(TypeEtapeApresChargement AEtape) override {
-    if (AEtape == TypeEtapeApresChargement::L09_FilsVolatils) FServeur.Executer(AEtape);
-  }
-  uint32_t CompteurIdentsCours() override { return 0; }
-  uint32_t CompteurIdentsRelationsCoursRessource() override { return 0; }
-  bool EstModifiee() override { return false; }
-  bool EnCreationOuConversion() override { return false; }
-  std::string PaysParDefautLettres() override { return {}; }
-
- private:
-  TEtapesApresChargementServeur FServeur;
-};
-
 TEST(EtapesApresChargementMoteur, Row9DropsTheVolatileFlagPastTheArrangementThresholdOnOldBases) {
   struct Cas {
     const char* Nom;
@@ -115,7 +98,7 @@ TEST(EtapesApresChargementMoteur, Row9DropsTheVolatileFlagPastTheArrangementThre
       CreerCoursEssai(B, {.Duree = duree, .Parente = TypeParenteCours::CoursFils, .Pere = pere});
     const uint32_t simple =
         CreerCoursEssai(B, {.Duree = 11, .Completer = [](TypeCours& k) { k.CoursFilsVolatiles = true; }});
-    EtapeFilsVolatils etapes(*B);
+    EtapesChoisies etapes(*B, {TypeEtapeApresChargement::L09_FilsVolatils});
     TCorrectionsApresChargement corrections(etapes, TContexteApresChargement{});
     corrections.CorrigerSelonVersion(c.V);
     EXPECT_EQ(B->FCours->Get(pere).CoursFilsVolatiles, c.Volatils);

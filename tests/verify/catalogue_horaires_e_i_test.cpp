@@ -1,0 +1,398 @@
+// The checks of the pupils, national pupils, families, groups, council timetables and council
+// unavailabilities in their verifiers of the tree, each list in the order the checks run; over a base with
+// the server's local services: the year information of a pupil (only the failing year mended, the exit
+// regime put to its empty article), the names with their birth date and the suffix, the families' genres,
+// the linked parts of a group (the first of each link out of the group, the group kept when they cannot
+// be taken out), the council unavailabilities (merged when they share a place, the end cut to the session,
+// a start beyond the session deleted after the retest); the load's steps: the names trimmed, the group
+// links run below 15.0.1.5 only.
+#include "verify/catalogue_horaires_e_i.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kernel/liste_net_bases.h"
+#include "model/shared/support/cles_references.h"
+#include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/support/services_cours_essai.h"
+#include "storage/timetable/corrections_apres_chargement.h"
+#include "storage/timetable/support/base_stockage_zyv_essai.h"
+#include "storage/timetable/support/etapes_choisies_essai.h"
+#include "verify/catalogue_verifications.h"
+#include "verify/support/catalogue_partage_essai.h"
+#include "verify/support/images_tables.h"
+#include "verify/verifications_apres_chargement.h"
+
+namespace nv {
+namespace {
+
+using G = TypeGenreRessource;
+using L = std::vector<std::string>;
+using A = TypeGenreAnnee;
+
+// A reference check by its field, any other check by its class.
+L Checks(const TVerificateurTable& AVerificateur) {
+  L checks;
+  for (const TVerificationArticle* check : AVerificateur.VerificationsArticles()) {
+    const TDescriptionReference* d = DescriptionDeVerification(check);
+    checks.push_back(d && std::string(check->ClassName()).rfind("TVerificationReference", 0) == 0 ? d->Champ
+                                                                                                  : check->ClassName());
+  }
+  return checks;
+}
+
+struct CatalogueHorairesEI : test::CataloguePartageEssai {
+  // A regime of leaving recorded as the table's empty article, and one other.
+  uint32_t RegimeVide = Article(*B().FRegimeSortie, [](TypeRegimeSortie&) {});
+  uint32_t Regime = Article(*B().FRegimeSortie, [](TypeRegimeSortie& r) { r.Code = "EXT"; });
+  uint32_t Mef = Article(*B().FMEF, [](TypeMEF& m) { m.Code = "M1"; });
+
+  CatalogueHorairesEI() { B().FRegimeSortie->SetNumeroArticleVide(RegimeVide); }
+
+  template <class F>
+  uint32_t Eleve(const std::string& ANom, const std::string& APrenom, TDateTime ADate, F AModifier) {
+    return Article(*B().FEleve, [&](TypeEleve& e) {
+      e.Nom = TypeChaineCourte25(ANom);
+      e.Prenom = TypeChaineCourte25(APrenom);
+      e.InfoNaissance.Date = ADate;
+      for (A genre : {A::IA_EnCours, A::IA_Precedente}) e.InfosAnnees[genre].NumeroRegimeSortie = Regime;
+      AModifier(e);
+    });
+  }
+  uint32_t Eleve(const std::string& ANom, const std::string& APrenom, TDateTime ADate) {
+    return Eleve(ANom, APrenom, ADate, [](TypeEleve&) {});
+  }
+  std::vector<std::string> VerifierTable(TXiClientServeur_* ATable) { return Verifier(ATable, Avec); }
+};
+
+TEST_F(CatalogueHorairesEI, ListesDansLOrdreDesVerifications) {
+  const std::vector<std::pair<TXiClientServeur_*, L>> attendus = {
+      {B().FEleve,
+       {"InfoNaissance.NumeroVilleNaissance", "InfoNaissance.NumeroPaysNat", "InfoNaissance.NumeroPaysNaissance",
+        "TVerificateurMEFDEleve", "TVerificateurRegimeEleveDEleve", "TVerificateurRegimeSortieDEleve",
+        "TVerificateurStatutEleveDEleve", "NumeroEleveGEP", "NumeroProvenance", "NumeroMotifDeSortie",
+        "NumeroDefautEtablissement", "NumeroCoordonnees", "TVerificateurDivisionGEPDEleve",
+        "TVerificateurNomPrenomEleveSansTrim"}},
+      {B().FEleveGEP,
+       {"NumeroResponsablesEleveGEP", "InfoNaissance.NumeroVilleNaissance", "InfoNaissance.NumeroPaysNat",
+        "InfoNaissance.NumeroPaysNaissance", "TVerificateurMEFDEleveGEP", "TVerificateurRegimeEleveDEleveGEP",
+        "TVerificateurRegimeSortieDEleveGEP", "TVerificateurStatutEleveDEleveGEP", "NumeroDivision", "NumeroVille",
+        "NumeroPays", "NumeroProvenance", "NumeroMotifDeSortie", "TVerificateurNomPrenomEleveGEPSansTrim"}},
+      {B().FFamille, {"TVerificateurGenreFamille"}},
+      {B().FGroupe,
+       {"NumeroNiveau", "NumeroGroupeGEP", "NumeroContrat", "TVerificateurValiditeContratDeGroupe",
+        "TVerificateurClesUniquesSansTrimDeGroupe", "TVerificateurLiensPartiesDeGroupe"}},
+      {B().FHoraireSession, {"NumeroSession"}},
+      {B().FIndisponibiliteConseil,
+       {"NumeroConseil", "TVerificateurPlacesDeIndisponibiliteConseil", "TVerificateurDoublonIndisponibiliteConseil"}},
+  };
+  for (const auto& [table, checks] : attendus) {
+    ASSERT_NE(table, nullptr);
+    SCOPED_TRACE(table->ClassName());
+    TVerificateurTable* verificateur = Arbre->GetVerificateurTable(table);
+    ASSERT_NE(verificateur, nullptr);
+    EXPECT_EQ(Checks(*verificateur), checks);
+  }
+}
+
+TEST_F(CatalogueHorairesEI, LAnneePrecedenteSeuleRemiseAZero) {
+  const uint32_t eleve = Eleve("Durand", "Anne", 1000, [&](TypeEleve& e) {
+    e.InfosAnnees[A::IA_EnCours].NumeroMEF = Mef;
+    e.InfosAnnees[A::IA_Precedente].NumeroMEF = 999;
+  });
+  const std::vector<std::string> autres = test::Images(B(), B().FEleve);
+  EXPECT_EQ(Verifier(B().FEleve, Sans), L{Std("InfosAnnees[LGenre].NumeroMEF incorrect", "TXiEleve", eleve)});
+  EXPECT_EQ(VerifierTable(B().FEleve), (L{Std("InfosAnnees[LGenre].NumeroMEF incorrect", "TXiEleve", eleve),
+                                          Std("Modification article effectuée", "TXiEleve", eleve)}));
+  const TypeEleve e = B().FEleve->Get(eleve);
+  EXPECT_EQ(e.InfosAnnees[A::IA_EnCours].NumeroMEF, Mef);
+  EXPECT_EQ(e.InfosAnnees[A::IA_Precedente].NumeroMEF, 0u);
+  EXPECT_EQ(test::Images(B(), B().FEleve), autres);
+  EXPECT_TRUE(Verifier(B().FEleve, Avec).empty()) << "sound now";
+}
+
+TEST_F(CatalogueHorairesEI, RegimeDeSortieNulMisALArticleVide) {
+  const uint32_t eleve =
+      Eleve("Durand", "Anne", 1000, [](TypeEleve& e) { e.InfosAnnees[A::IA_EnCours].NumeroRegimeSortie = 0; });
+  EXPECT_EQ(VerifierTable(B().FEleve), (L{Std("InfosAnnees[LGenre].NumeroRegimeSortie incorrect", "TXiEleve", eleve),
+                                          Std("Modification article effectuée", "TXiEleve", eleve)}));
+  const TypeEleve e = B().FEleve->Get(eleve);
+  EXPECT_EQ(e.InfosAnnees[A::IA_EnCours].NumeroRegimeSortie, RegimeVide);
+  EXPECT_EQ(e.InfosAnnees[A::IA_Precedente].NumeroRegimeSortie, Regime);
+}
+
+// Each year field of a pupil and of a national pupil broken in both years: one line, both years mended,
+// the other tables as they were.
+TEST_F(CatalogueHorairesEI, AnneesEndommagees) {
+  test::TFabriqueArticles fabrique(B(), test::JeuZYV());
+  struct TCas {
+    const char* Champ;
+    uint32_t TypeInfoAnnee::*Membre;
+    bool VersVide;  // mended to the empty regime of leaving, else 0
+  };
+  const TCas cas[] = {{"NumeroMEF", &TypeInfoAnnee::NumeroMEF, false},
+                      {"NumeroRegimeEleve", &TypeInfoAnnee::NumeroRegimeEleve, false},
+                      {"NumeroRegimeSortie", &TypeInfoAnnee::NumeroRegimeSortie, true},
+                      {"NumeroStatutEleve", &TypeInfoAnnee::NumeroStatutEleve, false}};
+  for (const TCas& t : cas) {
+    SCOPED_TRACE(t.Champ);
+    const auto essayer = [&](auto& ATable, auto AArticle) {
+      for (A genre : {A::IA_EnCours, A::IA_Precedente}) AArticle.InfosAnnees[genre].*t.Membre = 0x00FFFFF0;
+      AArticle.Ident = ATable.CompteurIdent() + 1000;
+      const uint32_t numero = ATable.CreerArticle(AArticle);
+      ATable.SetCompteurIdent(AArticle.Ident);
+      const std::vector<std::string> autres = test::Images(B(), &ATable);
+      const std::string ligne = std::string("InfosAnnees[LGenre].") + t.Champ + " incorrect";
+      EXPECT_EQ(VerifierTable(&ATable), (L{Std(ligne, ATable.ClassName(), numero),
+                                           Std("Modification article effectuée", ATable.ClassName(), numero)}));
+      const auto apres = ATable.Get(numero);
+      for (A genre : {A::IA_EnCours, A::IA_Precedente})
+        EXPECT_EQ(apres.InfosAnnees[genre].*t.Membre, t.VersVide ? RegimeVide : 0u);
+      EXPECT_EQ(test::Images(B(), &ATable), autres);
+      ATable.DetruireArticle(numero);
+    };
+    essayer(*B().FEleve, fabrique.Article(*B().FEleve));
+    essayer(*B().FEleveGEP, fabrique.Article(*B().FEleveGEP));
+  }
+}
+
+TEST_F(CatalogueHorairesEI, NomsAvecLaDateDeNaissanceEtLeSuffixe) {
+  Eleve("Dupont", "Jean", 1000);
+  const uint32_t meme = Eleve(" Dupont", "Jean ", 1000);
+  const uint32_t autre = Eleve("Martin ", " Paul", 1000);
+  Eleve("Martin", "Paul", 2000);
+  EXPECT_EQ(Verifier(B().FEleve, Sans),
+            (L{Num("L'eleve courant existe déjà sans espaces", meme),
+               Num("Le nom ou prenom de l'eleve courant existe contient des espaces", autre)}))
+      << "the same names with another birth date are free";
+  UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(Avec, false));
+  EXPECT_FALSE(VerifierSiNomPrenomEleveAvecTrim(B(), options.get()));
+  EXPECT_EQ(B().FEleve->Get(meme).Nom, "Dupont_1");
+  EXPECT_EQ(B().FEleve->Get(meme).Prenom, "Jean_1");
+  EXPECT_EQ(B().FEleve->Get(autre).Nom, "Martin");
+  EXPECT_EQ(B().FEleve->Get(autre).Prenom, "Paul");
+  EXPECT_TRUE(VerifierSiNomPrenomEleveAvecTrim(B(), options.get()));
+}
+
+TEST_F(CatalogueHorairesEI, GenresDeFamille) {
+  using F = TypeGenreFamille;
+  struct TCas {
+    F Genre;
+    bool Valide;
+  };
+  const TCas cas[] = {{F::FamAucun, false}, {F::FamMatiere, true}, {F::FamProfesseur, true},
+                      {F::FamGroupe, true}, {F::FamClasse, true},  {F::FamSalle, true},
+                      {F::FamCours, true},  {F::FamEleve, true},   {static_cast<F>(8), false}};
+  for (const TCas& t : cas) {
+    SCOPED_TRACE(static_cast<int>(t.Genre));
+    const uint32_t famille = Article(*B().FFamille, [&](TypeFamille& f) {
+      f.GenreFamille = t.Genre;
+      f.Nom = TypeChaineCourte30("F" + std::to_string(static_cast<int>(t.Genre)));
+    });
+    const L lignes = VerifierTable(B().FFamille);
+    if (t.Valide) {
+      EXPECT_TRUE(lignes.empty());
+      EXPECT_TRUE(B().FFamille->Existe(famille));
+    } else {
+      EXPECT_EQ(lignes, (L{Num("GenreFamille incorrect pour le Famille ", famille),
+                           Std("Suppression article effectuée", "TXiFamille", famille)}));
+      EXPECT_FALSE(B().FFamille->Existe(famille));
+    }
+  }
+}
+
+// Class X with parts A < B < C, A–B and B–C linked; group G of A, B and C.
+struct LiensParties : CatalogueHorairesEI {
+  uint32_t X = Article(*B().FClasse, [](TypeClasse& c) { c.Nom = TypeChaineCourte16("X"); });
+  uint32_t Pa = Partie("A"), Pb = Partie("B"), Pc = Partie("C");
+  uint32_t Groupe = Article(*B().FGroupe, [](TypeGroupe& g) { g.Nom = TypeChaineCourte16("G"); });
+  LiensParties() {
+    Lier(Pa, Pb);
+    Lier(Pb, Pc);
+    for (uint32_t p : {Pa, Pb, Pc})
+      Article(*B().FRelationGroupeComposante, [&](TypeRelationGroupeComposante& r) {
+        r.NumeroGroupe = Groupe;
+        r.GenreComposante = G::PartieDivision;
+        r.NumeroComposante = p;
+      });
+  }
+  uint32_t Partie(const std::string& ANom) {
+    return Article(*B().FPartieDeClasse, [&](TypePartieDeClasse& p) {
+      p.NumeroClasse = X;
+      p.Nom = ANom;
+    });
+  }
+  void Lier(uint32_t P1, uint32_t P2) {
+    Article(*B().FRelationPartiesDeClasse, [&](TypeRelationPartiesDeClasse& l) {
+      l.NumeroPartie1 = P1;
+      l.NumeroPartie2 = P2;
+    });
+  }
+  TCardinalDynArray Parties() { return B().FRelationGroupeComposante->NumerosPartiesDeGroupeNumero(Groupe); }
+  std::string Presence() { return "Présence de partie liées pour le groupe " + std::to_string(Groupe) + " (nom=G)"; }
+};
+
+TEST_F(LiensParties, LePremierDeChaqueLienHorsDuGroupe) {
+  EXPECT_EQ(Verifier(B().FGroupe, Sans), L{Presence()});
+  TCardinalDynArray concernes;
+  UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(Avec, false));
+  EXPECT_FALSE(VerifierLiensPartiesDeGroupe(B(), options.get(), &concernes));
+  EXPECT_EQ(Parties(), TCardinalDynArray{Pc}) << "A and B out, C stays";
+  EXPECT_EQ(concernes, TCardinalDynArray{Groupe});
+  EXPECT_TRUE(B().FGroupe->Existe(Groupe));
+  EXPECT_TRUE(Verifier(B().FGroupe, Avec).empty());
+}
+
+// The parts taken out of the group's normal course through the course service (a recording double in
+// place of the base's), with the other groups of those parts it holds; a council course is left.
+TEST_F(LiensParties, HorsDesCoursDuGroupe) {
+  test::TServicesCoursEssai services;
+  services.Enregistrer(&B());
+  const uint32_t autreGroupe = Article(*B().FGroupe, [](TypeGroupe& g) { g.Nom = TypeChaineCourte16("H"); });
+  Article(*B().FRelationGroupeComposante, [&](TypeRelationGroupeComposante& r) {
+    r.NumeroGroupe = autreGroupe;
+    r.GenreComposante = G::PartieDivision;
+    r.NumeroComposante = Pa;
+  });
+  const auto cours = [&](TypeStatutCours AStatut, std::vector<std::pair<G, uint32_t>> ARessources) {
+    const uint32_t c = Article(*B().FCours, [&](TypeCours& x) { x.StatutCours = AStatut; });
+    for (const auto& [genre, numero] : ARessources)
+      Article(*B().FRelationCoursRessource, [&](TypeRelationCoursRessource& r) {
+        r.NumeroCours = c;
+        r.GenreRessource = genre;
+        r.NumeroRessource = numero;
+        r.DomaineRelation = Semaines(1, 52);
+      });
+    return c;
+  };
+  const uint32_t normal = cours(TypeStatutCours::EnseignementNormal,
+                                {{G::Groupe, Groupe}, {G::Groupe, autreGroupe}, {G::PartieDivision, Pa}});
+  cours(TypeStatutCours::ConseilDeClasse, {{G::Groupe, Groupe}});
+  B().FCours->AccederParNumero(normal);
+  TypeOptionsModifRessource options;
+  options.Inclure(TypeOptionModifRessource::cSansGererComposantes);
+  options.Inclure(TypeOptionModifRessource::cAussiDomaineCloture);
+  const std::string debut = "Cours.ModifierRessource " + std::to_string(normal) + " ";
+  const std::string fin = " " + std::to_string(options.Octets[0] | options.Octets[1] << 8) + " " +
+                          TypeDomaine::DomainePlein().ToString() + " 0 ";
+  const std::string groupe = std::to_string(static_cast<int>(G::Groupe));
+  const std::string partie = std::to_string(static_cast<int>(G::PartieDivision));
+  UniqueObjet<TOptionsVerification> o(Creer<TOptionsVerification>(Avec, false));
+  EXPECT_FALSE(VerifierLiensPartiesDeGroupe(B(), o.get()));
+  EXPECT_EQ(services.Appels, (L{debut + groupe + fin + std::to_string(autreGroupe),
+                                debut + partie + fin + std::to_string(Pa), debut + partie + fin + std::to_string(Pb)}))
+      << "A's other group, then A, then B; the council course untouched";
+  EXPECT_EQ(B().FCours->NumArticleCourant(), normal);
+  EXPECT_EQ(Parties(), TCardinalDynArray{Pc});
+}
+
+TEST_F(LiensParties, LeGroupeGardeQuandLesPartiesNePeuventSortir) {
+  B().ListeProxies()->SetProxy(IServiceRelationGroupeComposante::IID, nullptr);
+  EXPECT_EQ(
+      Verifier(B().FGroupe, Avec),
+      (L{Presence(), "Correction parties liées pour le groupe " + std::to_string(Groupe) + " (nom=G)", Presence()}))
+      << "the second correction stops without a line";
+  EXPECT_TRUE(B().FGroupe->Existe(Groupe)) << "never deleted";
+  EXPECT_EQ(Parties().size(), 3u);
+}
+
+// A session of 10 places and a council of it.
+struct IndisponibilitesConseil : CatalogueHorairesEI {
+  uint32_t Session = Article(*B().FSessionConseil, [](TypeSessionConseil& s) { s.PlacesDansSession = 10; });
+  uint32_t Conseil = Article(*B().FConseilDeClasse, [&](TypeConseilDeClasse& c) { c.NumeroSession = Session; });
+  uint32_t Indispo(uint32_t ADebut, uint32_t AFin) {
+    return Article(*B().FIndisponibiliteConseil, [&](TypeIndisponibiliteConseil& i) {
+      i.NumeroConseil = Conseil;
+      i.PlaceDebut = ADebut;
+      i.PlaceFin = AFin;
+    });
+  }
+  std::string Places(uint32_t ANumero) {
+    const TypeIndisponibiliteConseil i = B().FIndisponibiliteConseil->Get(ANumero);
+    return std::to_string(i.PlaceDebut) + "-" + std::to_string(i.PlaceFin);
+  }
+};
+
+TEST_F(IndisponibilitesConseil, UnePlaceCommuneFusionne) {
+  const uint32_t a = Indispo(2, 5), b = Indispo(5, 8);
+  EXPECT_EQ(VerifierTable(B().FIndisponibiliteConseil),
+            (L{Num("Il y a des doublons dans le IndisponibiliteConseil ", a),
+               Num("Suppression des doublons pour le IndisponibiliteConseil ", a)}));
+  EXPECT_EQ(Places(a), "2-8");
+  EXPECT_FALSE(B().FIndisponibiliteConseil->Existe(b));
+}
+
+TEST_F(IndisponibilitesConseil, DisjointesRestent) {
+  const uint32_t a = Indispo(2, 5), b = Indispo(6, 8);
+  EXPECT_TRUE(VerifierTable(B().FIndisponibiliteConseil).empty());
+  EXPECT_EQ(Places(a), "2-5");
+  EXPECT_EQ(Places(b), "6-8");
+}
+
+TEST_F(IndisponibilitesConseil, LaFinCoupeeEtUnDebutAuDelaSupprime) {
+  const uint32_t coupee = Indispo(7, 12);
+  EXPECT_EQ(VerifierTable(B().FIndisponibiliteConseil),
+            (L{Num("Débordement de session dans indisponibiliteConseil ", coupee),
+               Num("Correction PlaceFin pour le IndisponibiliteConseil ", coupee)}));
+  EXPECT_EQ(Places(coupee), "7-9");
+  const uint32_t audela = Indispo(11, 12);
+  EXPECT_EQ(VerifierTable(B().FIndisponibiliteConseil),
+            (L{Num("Débordement de session dans indisponibiliteConseil ", audela),
+               Num("Correction PlaceFin pour le IndisponibiliteConseil ", audela),
+               Num("Débordement de session dans indisponibiliteConseil ", audela),
+               "Suppression du IndisponibiliteConseil numero " + std::to_string(audela)}));
+  EXPECT_FALSE(B().FIndisponibiliteConseil->Existe(audela));
+  EXPECT_TRUE(B().FIndisponibiliteConseil->Existe(coupee));
+}
+
+// The steps of a load that run the checks of these tables.
+struct ApresChargementHorairesEI : LiensParties {
+  IPtr<IEtapesApresChargementExternes> Etapes{
+      Creer<TEtapesVerificationsApresChargement>(LignesVerificationsApresChargement(), nullptr)};
+};
+
+TEST_F(ApresChargementHorairesEI, NomsRognes) {
+  const uint32_t eleve = Eleve(" Petit", "Luc", 1000);
+  test::TFabriqueArticles fabrique(B(), test::JeuZYV());
+  TypeEleveGEP gep = fabrique.Article(*B().FEleveGEP);
+  gep.Nom = TypeChaineCourte25("Grand ");
+  gep.Ident = B().FEleveGEP->CompteurIdent() + 1000;
+  const uint32_t eleveGEP = B().FEleveGEP->CreerArticle(gep);
+  B().FEleveGEP->SetCompteurIdent(gep.Ident);
+  const uint32_t groupe = Article(*B().FGroupe, [](TypeGroupe& g) { g.Nom = TypeChaineCourte16("G "); });
+  Etapes->Executer(TypeEtapeApresChargement::L16_VerifierNomsAvecTrim, B(), false);
+  EXPECT_EQ(B().FEleve->Get(eleve).Nom, "Petit");
+  EXPECT_EQ(B().FEleveGEP->Get(eleveGEP).Nom, "Grand");
+  EXPECT_EQ(B().FGroupe->Get(groupe).Nom, "G_1") << "G is taken";
+}
+
+// The corrections after a load, the server's step of the group links alone, with the verifiers' steps
+// registered in front.
+struct ChargementLiens : LiensParties {
+  IPtr<IInterface> Avant = TSingletonDictionnaireExtensions::GetExtension(IEtapesApresChargementExternes::IID);
+  ChargementLiens() { EnregistrerVerificationsApresChargement(); }
+  ~ChargementLiens() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
+    if (Avant) TSingletonDictionnaireExtensions::AjouterExtension(IEtapesApresChargementExternes::IID, Avant.get());
+  }
+  void Charger(const TypeVersion& AVersion) {
+    test::EtapesChoisies etapes(B(), {TypeEtapeApresChargement::LiensPartiesGroupes});
+    TContexteApresChargement contexte;
+    contexte.RangBase = Base.Rang();
+    TCorrectionsApresChargement(etapes, contexte).TraiterApresLectureBase(AVersion, true);
+  }
+};
+
+TEST_F(ChargementLiens, Sous15015Seulement) {
+  Charger(test::VersionZYV(15, 0, 1, 5));
+  EXPECT_EQ(Parties().size(), 3u) << "a 15.0.1.5 base keeps its links";
+  Charger(test::VersionZYV(15, 0, 1, 4));
+  EXPECT_EQ(Parties(), TCardinalDynArray{Pc});
+  EXPECT_FALSE(B().FGroupe->Get(Groupe).EstExtrait) << "the question's answer is no: nothing extracted";
+}
+
+}  // namespace
+}  // namespace nv
