@@ -39,11 +39,12 @@ class TSubstitutsEssai : public TServicesCoursEssai {
     Noter("Substitut.EnleverDomaineDeSubstitutNumero " + std::to_string(ASubstitut) + " " + ADomaine.ToString() + " " +
           std::to_string(ACours));
   }
-  void DesannulerCours(uint32_t ACours, TypeDomaine ADomaine, TypeGenreCauseAnnulation AGenre, uint32_t ACause,
+  bool DesannulerCours(uint32_t ACours, TypeDomaine ADomaine, TypeGenreCauseAnnulation AGenre, uint32_t ACause,
                        bool ASupprimerSubstituts) override {
     Noter("Substitut.DesannulerCours " + std::to_string(ACours) + " " + ADomaine.ToString() + " " +
           std::to_string(static_cast<uint32_t>(AGenre)) + " " + std::to_string(ACause) + " " +
           (ASupprimerSubstituts ? "1" : "0"));
+    return true;
   }
   std::string LeverSur;
 
