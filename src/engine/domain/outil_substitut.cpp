@@ -5,6 +5,7 @@
 
 #include "engine/domain/parcours_articles.h"
 #include "model/params/parametres_annee.h"
+#include "model/timetable/maj_annulations_verrouillee.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_cours.h"
@@ -22,26 +23,6 @@ void Unir(TAssociationCardinalDomaine& AAssociation, uint32_t ACle, const TypeDo
   if (ASemaines.EstVide()) return;
   AAssociation.SetValeur(ACle, AAssociation.GetValeur(ACle) + ASemaines);
 }
-
-// The update of the cancellations made to make room, locked for the object's life.
-class TVerrouMajAnnulations {
- public:
-  explicit TVerrouMajAnnulations(IServiceSubstitut& AService) : FService(AService) {
-    FService.VerrouillerMajAnnulationsPourFairePlace();
-  }
-  ~TVerrouMajAnnulations() {
-    try {
-      FService.DeverrouillerMajAnnulationsPourFairePlace();
-    } catch (...) {
-      // The unlock of a way out by an exception must not replace it.
-    }
-  }
-  TVerrouMajAnnulations(const TVerrouMajAnnulations&) = delete;
-  TVerrouMajAnnulations& operator=(const TVerrouMajAnnulations&) = delete;
-
- private:
-  IServiceSubstitut& FService;
-};
 
 }  // namespace
 

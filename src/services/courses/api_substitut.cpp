@@ -93,23 +93,6 @@ void TModifCoursLocal::ToutRetablir() {
 
 // --- the lock guard ----------------------------------------------------------------------------------------
 
-TVerrouMajAnnulations::TVerrouMajAnnulations(IServiceSubstitut& AService)
-    : FService(AService), FExceptions(std::uncaught_exceptions()) {
-  FService.VerrouillerMajAnnulationsPourFairePlace();
-}
-
-TVerrouMajAnnulations::~TVerrouMajAnnulations() noexcept(false) {
-  if (std::uncaught_exceptions() > FExceptions) {
-    try {
-      FService.DeverrouillerMajAnnulationsPourFairePlace();
-    } catch (...) {
-      // The error on its way out is the cause; the update's own failure is dropped.
-    }
-    return;
-  }
-  FService.DeverrouillerMajAnnulationsPourFairePlace();
-}
-
 TAPISubstitut* GetAPISubstitut(TListeProxiesServicesInvocables* AListe) {
   IPtr<IServiceSubstitut> service = ServiceDeListe<IServiceSubstitut>(AListe);
   // varies: the list holds whichever object registered the interface (a test's double among them).
@@ -209,9 +192,8 @@ void TAPISubstitut::FairePlaceSubstitutCourant(uint32_t ACours, const TypeDomain
   const TypeObstaclesSuperposition arret =
       APourCoursBidon ? Obstacles({R::rasGenantsCollectifs})
                       : Obstacles({R::rasGenantsCollectifs, R::rasRessourceAbsente, R::rasJourFerie});
-  const TypeObstaclesSuperposition refus =
-      UnionObstacles(arret, Obstacles({R::rasGenantsSimples, R::rasGenantsSimplesDontSubstituts,
-                                       R::rasGenantsSimplesDontNormaux}));
+  const TypeObstaclesSuperposition refus = UnionObstacles(
+      arret, Obstacles({R::rasGenantsSimples, R::rasGenantsSimplesDontSubstituts, R::rasGenantsSimplesDontNormaux}));
   TypeEnsembleStatut statuts = StatutsSubstituts();
   statuts.Inclure(S::EnseignementNormal);
   TAnalyseurSuperposition analyseur(b, statuts);
@@ -306,7 +288,8 @@ void TAPISubstitut::SupprimerSubstitut(uint32_t ASubstitut, uint32_t ADeposePar)
     TVerrouMajAnnulations verrou(*this);
     try {
       ServiceDeListe<IServiceCours>(ListeProxies())
-          ->Supprimer(ASubstitut, TypeOptionsSuppressionCours{TypeOptionSuppressionCours::cAutoriserSuppressionVerrouilles});
+          ->Supprimer(ASubstitut,
+                      TypeOptionsSuppressionCours{TypeOptionSuppressionCours::cAutoriserSuppressionVerrouilles});
     } catch (const std::exception&) {
       // A substitute that cannot be deleted stays; the cancellations are brought up to date all the same.
     }

@@ -48,6 +48,7 @@
 #include "core/domaine.h"
 #include "core/mappings.h"
 #include "model/timetable/collections_genre_ressource.h"
+#include "model/timetable/maj_annulations_verrouillee.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "services/courses/acces_cours_direct.h"
 
@@ -192,9 +193,9 @@ class TAPISubstitut : public TServiceAccesCoursDirect, public virtual IServiceSu
   // The resources, on ADomaineSubstitue, of the courses that would block a substitute of the normal
   // course at the place (the normal course aside), and those its absences concern.
   void RemplirRessourcesOccupeesParCoursGenantsdeACousinNormal(const TypeDomaine& ADomaineAnnule,
-                                                              const TypeDomaine& ADomaineSubstitue, uint32_t APlace,
-                                                              uint32_t ADuree, uint32_t ACousinGenantNormal,
-                                                              TypeEnsemblesRessources& ARessourcesOccupees);
+                                                               const TypeDomaine& ADomaineSubstitue, uint32_t APlace,
+                                                               uint32_t ADuree, uint32_t ACousinGenantNormal,
+                                                               TypeEnsemblesRessources& ARessourcesOccupees);
   bool SubstitutNumeroPasChangeDeSemaine(uint32_t ASubstitut);
   // The substitute ANoCours is identical to the reference course (its subject, real place and duration
   // or the imposed ones, status, weeks kept, weighting, resources and teachers' subjects).
@@ -242,19 +243,6 @@ class TAPISubstitut : public TServiceAccesCoursDirect, public virtual IServiceSu
   // The temporary substitute made current by CreerSubstitutTmp (0: none), for the interface's methods
   // that work on "the current temporary substitute".
   uint32_t FSubstitutTmpCourant = 0;
-};
-
-// The making-room lock held for the guard's life.
-class TVerrouMajAnnulations {
- public:
-  explicit TVerrouMajAnnulations(IServiceSubstitut& AService);
-  ~TVerrouMajAnnulations() noexcept(false);
-  TVerrouMajAnnulations(const TVerrouMajAnnulations&) = delete;
-  TVerrouMajAnnulations& operator=(const TVerrouMajAnnulations&) = delete;
-
- private:
-  IServiceSubstitut& FService;
-  int FExceptions;
 };
 
 // The publication of interface events blocked on the base's publisher for the guard's life.

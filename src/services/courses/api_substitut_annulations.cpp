@@ -72,10 +72,10 @@ void TAPISubstitut::AnnulerCours(uint32_t ACoursInitial, TypeDomaine ADomaine,
   TypeDomaine nouveau = ADomaine;
   std::unique_ptr<TEtatProvisoire> etat;
   if (!substitut) {
-    const TypeDomaine dejaAnnule = b.FRequetesSubstituts->DomaineAnnulationCoursNumero(ACoursInitial, ToutesCausesAnnulation);
-    const TypeDomaine ajoute =
-        ADomaine - b.FAnnulationCours->DomaineAnnulationPourCause(ACoursInitial, AGenreCauseAnnulation,
-                                                                   ANumeroCauseAnnulation);
+    const TypeDomaine dejaAnnule =
+        b.FRequetesSubstituts->DomaineAnnulationCoursNumero(ACoursInitial, ToutesCausesAnnulation);
+    const TypeDomaine ajoute = ADomaine - b.FAnnulationCours->DomaineAnnulationPourCause(
+                                              ACoursInitial, AGenreCauseAnnulation, ANumeroCauseAnnulation);
     ServiceDeListe<IServiceAnnulationCours>(ListeProxies())
         ->AnnulerCoursPourCause(ACoursInitial, AGenreCauseAnnulation, ANumeroCauseAnnulation, ajoute);
     NotifierAnnulationCours(ACoursInitial, ajoute);
@@ -110,8 +110,8 @@ bool TAPISubstitut::DesannulerCours(uint32_t ACours, TypeDomaine ADomaine,
   TypeDomaine libere = annule * ADomaine;
   NotifierAnnulationCours(ACours, libere);
   libere = libere - b.FAnnulationCours->DomaineAnnulationDirecteDeCoursNumero(ACours, CausesDirectes());
-  if (AGenreCauseAnnulation != C::gcaAbsence || ANumeroCauseAnnulation == 0 ||
-      !ASupprimerSubstitutsStandardSiAbsence || libere.EstVide())
+  if (AGenreCauseAnnulation != C::gcaAbsence || ANumeroCauseAnnulation == 0 || !ASupprimerSubstitutsStandardSiAbsence ||
+      libere.EstVide())
     return true;
   GererSubstitutsReliquatsAbsence(false, ACours, libere, ANumeroCauseAnnulation);
   if (cours.CoEnseignement) GererSubstitutsAbsencePartielle(false, ACours, libere, ANumeroCauseAnnulation);
@@ -139,10 +139,12 @@ void TAPISubstitut::GererSubstitutsReliquatsAbsence(bool ACreer, uint32_t ACours
     return;
   const uint32_t derniere = PlacesParSemaine() - 1;
   if (semaineDebut == semaineFin) {
-    if (ADomaine.Contient(static_cast<int>(semaineDebut))) GererReliquatsSemaine(ACreer, ACours, debut, semaineDebut, fin);
+    if (ADomaine.Contient(static_cast<int>(semaineDebut)))
+      GererReliquatsSemaine(ACreer, ACours, debut, semaineDebut, fin);
     return;
   }
-  if (ADomaine.Contient(static_cast<int>(semaineDebut))) GererReliquatsSemaine(ACreer, ACours, debut, semaineDebut, derniere);
+  if (ADomaine.Contient(static_cast<int>(semaineDebut)))
+    GererReliquatsSemaine(ACreer, ACours, debut, semaineDebut, derniere);
   if (ADomaine.Contient(static_cast<int>(semaineFin))) GererReliquatsSemaine(ACreer, ACours, 0, semaineFin, fin);
 }
 
@@ -152,9 +154,8 @@ void TAPISubstitut::GererReliquatsSemaine(bool ACreer, uint32_t ACours, uint32_t
   const TypeCours cours = b.FCours->Get(ACours);
   const uint32_t place = b.FCours->PlaceVraie(cours);
   uint32_t debutAvant = 0, dureeAvant = 0, debutApres = 0, dureeApres = 0;
-  if (AFinTrou < ADebutTrou ||
-      !CalculerPlacesReliquats(place, cours.Duree, ADebutTrou, AFinTrou - ADebutTrou + 1, debutAvant, dureeAvant,
-                               debutApres, dureeApres))
+  if (AFinTrou < ADebutTrou || !CalculerPlacesReliquats(place, cours.Duree, ADebutTrou, AFinTrou - ADebutTrou + 1,
+                                                        debutAvant, dureeAvant, debutApres, dureeApres))
     return;
   const TypeDomaine semaine = TypeDomaine::DeSemaine(static_cast<int>(ASemaine));
   for (const auto& [debut, duree] : {std::pair{debutAvant, dureeAvant}, std::pair{debutApres, dureeApres}}) {
@@ -238,8 +239,8 @@ void TAPISubstitut::RessourcesConcerneesParAbsence(uint32_t AAbsence, TypeEnsemb
   TBaseXiZYV& b = *FBaseXiZYV;
   ARessources.Vider();
   const TypeAbsenceRessource absence = b.FAbsenceRessource->Get(AAbsence);
-  const ListeGenreRessourceEtNumero liees =
-      b.FRequetesRessource->ListeRessourcesLiees(absence.GenreRessource, absence.NumeroRessource, true, true, true, false);
+  const ListeGenreRessourceEtNumero liees = b.FRequetesRessource->ListeRessourcesLiees(
+      absence.GenreRessource, absence.NumeroRessource, true, true, true, false);
   for (const TypeGenreRessourceEtNumero& r : liees) ARessources[r.Genre].Add(r.Numero);
   ARessources[absence.GenreRessource].Add(absence.NumeroRessource);
   if (absence.GenreRessource == G::Classe && b.FPartieDeClasse && b.FRelationGroupeComposante)
@@ -284,23 +285,20 @@ IPtr<IResultat> TAPISubstitut::AnnulerOuSupprimerLesCours(const TCardinalDynArra
   TBaseXiZYV& b = *FBaseXiZYV;
   TBlocageApi blocage(b);
   IPtr<IServiceSubstitut> service = ServiceDeListe<IServiceSubstitut>(ListeProxies());
-  return OperationTableau(TypeOperationTableau::Modification, b.FCours, ANumerosCours, AOption,
-                          [&](uint32_t ANumero) -> IPtr<IResultat> {
-                            TypeCours cours;
-                            if (!b.FCours->TryGet(ANumero, cours)) return nullptr;
-                            if (cours.StatutCours == S::EnseignementNormal) {
-                              const uint32_t place = b.FCours->PlaceVraie(cours);
-                              const TypeDomaine semaines =
-                                  (ADomaine - b.FRequetesPlaces->DomaineOuPlaceZYVSurJourFerie(place, ADomaine)) *
-                                  cours.DomaineCours;
-                              service->AnnulerCours(ANumero, semaines, AGenreCauseAnnulation, ANumeroCauseAnnulation,
-                                                    false);
-                            } else if (cours.StatutCours == S::EnseignementRemplacement ||
-                                       cours.StatutCours == S::EnseignementPermanence) {
-                              service->EnleverDomaineDeSubstitutNumero(ANumero, ADomaine, 0);
-                            }
-                            return nullptr;
-                          });
+  return OperationTableau(
+      TypeOperationTableau::Modification, b.FCours, ANumerosCours, AOption, [&](uint32_t ANumero) -> IPtr<IResultat> {
+        TypeCours cours;
+        if (!b.FCours->TryGet(ANumero, cours)) return nullptr;
+        if (cours.StatutCours == S::EnseignementNormal) {
+          const uint32_t place = b.FCours->PlaceVraie(cours);
+          const TypeDomaine semaines =
+              (ADomaine - b.FRequetesPlaces->DomaineOuPlaceZYVSurJourFerie(place, ADomaine)) * cours.DomaineCours;
+          service->AnnulerCours(ANumero, semaines, AGenreCauseAnnulation, ANumeroCauseAnnulation, false);
+        } else if (cours.StatutCours == S::EnseignementRemplacement || cours.StatutCours == S::EnseignementPermanence) {
+          service->EnleverDomaineDeSubstitutNumero(ANumero, ADomaine, 0);
+        }
+        return nullptr;
+      });
 }
 
 IPtr<IResultat> TAPISubstitut::DesannulerLesCoursNormaux(const TCardinalDynArray& ANumerosCours, TypeDomaine ADomaine,
@@ -310,14 +308,13 @@ IPtr<IResultat> TAPISubstitut::DesannulerLesCoursNormaux(const TCardinalDynArray
   TBaseXiZYV& b = *FBaseXiZYV;
   TBlocageApi blocage(b);
   IPtr<IServiceSubstitut> service = ServiceDeListe<IServiceSubstitut>(ListeProxies());
-  return OperationTableau(TypeOperationTableau::Modification, b.FCours, ANumerosCours, AOption,
-                          [&](uint32_t ANumero) -> IPtr<IResultat> {
-                            TypeCours cours;
-                            if (b.FCours->TryGet(ANumero, cours) && cours.StatutCours == S::EnseignementNormal)
-                              service->DesannulerCours(ANumero, ADomaine, AGenreCauseAnnulation,
-                                                       ANumeroCauseAnnulation, false);
-                            return nullptr;
-                          });
+  return OperationTableau(
+      TypeOperationTableau::Modification, b.FCours, ANumerosCours, AOption, [&](uint32_t ANumero) -> IPtr<IResultat> {
+        TypeCours cours;
+        if (b.FCours->TryGet(ANumero, cours) && cours.StatutCours == S::EnseignementNormal)
+          service->DesannulerCours(ANumero, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation, false);
+        return nullptr;
+      });
 }
 
 void TAPISubstitut::TransfererAnnulations(uint32_t ASource, uint32_t ACible, TypeDomaine ADomaine,

@@ -51,14 +51,13 @@ void TAPISubstitut::TransfererRelationsCoursRessource(uint32_t ANoSource, uint32
                                                       const TypeEnsemblesRessources* ASauf, bool ACibleEstLocalTmp) {
   TBaseXiZYV& b = *FBaseXiZYV;
   std::vector<TypeRelationCoursRessource> copies;
-  b.FRelationCoursRessource->ParcourirRelationsDuCours(ANoSource, G::Professeur, 0, 1,
-                                                       [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
-                                                         if (!(ARelation.DomaineRelation * ADomaineDepart).EstVide() &&
-                                                             !(ASauf && (*ASauf)[ARelation.GenreRessource].Contains(
-                                                                            ARelation.NumeroRessource)))
-                                                           copies.push_back(ARelation);
-                                                         return false;
-                                                       });
+  b.FRelationCoursRessource->ParcourirRelationsDuCours(
+      ANoSource, G::Professeur, 0, 1, [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
+        if (!(ARelation.DomaineRelation * ADomaineDepart).EstVide() &&
+            !(ASauf && (*ASauf)[ARelation.GenreRessource].Contains(ARelation.NumeroRessource)))
+          copies.push_back(ARelation);
+        return false;
+      });
   const uint32_t alternance = AlternanceDeRangUn(b);
   for (TypeRelationCoursRessource& copie : copies) {
     copie.Ident = 0;
@@ -211,8 +210,8 @@ uint32_t TAPISubstitut::PoserSubstitutTmpCourant(uint32_t ATmp, uint32_t& ACours
   Direct()->CompacterSubstitut(numero);
   MettreAJourAnnulationsPourFairePlace(ADomaineRemplace);
   if (normal != 0)
-    NotifierAnnulationCours(normal,
-                            substitue - b.FRequetesSubstituts->DomaineAnnulationCoursNumero(normal, ToutesCausesAnnulation));
+    NotifierAnnulationCours(
+        normal, substitue - b.FRequetesSubstituts->DomaineAnnulationCoursNumero(normal, ToutesCausesAnnulation));
   if (b.FCours->Existe(numero)) NotifierApresModifSubstitut(numero, b.FCours->Get(numero).DomaineCours);
   return numero;
 }
@@ -228,16 +227,15 @@ void TAPISubstitut::FairePlaceRessource(TypeGenreRessource AGenre, uint32_t ARes
   FairePlaceSubstitutCourant(tmp, ADomaine, APlace, ADuree, AForcer, ACoursGenantNormal, ADomaine, true);
 }
 
-void TAPISubstitut::RemplirRessourcesOccupeesParCoursGenantsdeACousinNormal(const TypeDomaine& ADomaineAnnule,
-                                                                            const TypeDomaine& ADomaineSubstitue,
-                                                                            uint32_t APlace, uint32_t ADuree,
-                                                                            uint32_t ACousinGenantNormal,
-                                                                            TypeEnsemblesRessources& ARessourcesOccupees) {
+void TAPISubstitut::RemplirRessourcesOccupeesParCoursGenantsdeACousinNormal(
+    const TypeDomaine& ADomaineAnnule, const TypeDomaine& ADomaineSubstitue, uint32_t APlace, uint32_t ADuree,
+    uint32_t ACousinGenantNormal, TypeEnsemblesRessources& ARessourcesOccupees) {
   TBaseXiZYV& b = *FBaseXiZYV;
   const uint32_t tmp = CreerSubstitutTmp(ACousinGenantNormal, ADomaineAnnule, ADomaineSubstitue, ADuree);
   TCoursLocalGarde garde(b, tmp);
   if (tmp == 0) return;
-  const TypePlaceEtDuree zone = TypePlaceEtDuree::Create(APlace, ADuree, TypeGenrePeriode::SemaineAB, ADomaineSubstitue);
+  const TypePlaceEtDuree zone =
+      TypePlaceEtDuree::Create(APlace, ADuree, TypeGenrePeriode::SemaineAB, ADomaineSubstitue);
   TypeEnsembleStatut statuts;
   for (S s : {S::EnseignementNormal, S::EnseignementRemplacement, S::EnseignementAnnule, S::EnseignementPermanence})
     statuts.Inclure(s);
@@ -410,8 +408,7 @@ TCardinalDynArray TAPISubstitut::DeplacerCoursSolidairementSurJour(const TCardin
     jour = j;
   }
   const int32_t delta = jour < 0 ? 0 : static_cast<int32_t>((AJourCible - jour) * parJour);
-  return DeplacerCoursSolidairement(AListeCours, ACoursAAnnuler, ADomaineRemplace, ADomaineRemplacant, delta,
-                                    AForcer);
+  return DeplacerCoursSolidairement(AListeCours, ACoursAAnnuler, ADomaineRemplace, ADomaineRemplacant, delta, AForcer);
 }
 
 void TAPISubstitut::NotifierApresModificationCours(uint32_t ANoCours, TypeDomaine ADomaineInitial,
@@ -451,7 +448,8 @@ uint32_t TAPISubstitut::ModifierPlaceEtDomaineDeCoursNumero(uint32_t ACoursModel
   TVerrouMajAnnulations verrou(*this);
   // The resources an absence concerns are left out of the new substitute on the absence's weeks.
   TAssociationCardinalDomaine absences;
-  const TypePlaceEtDuree zone = TypePlaceEtDuree::Create(APlace, duree, TypeGenrePeriode::SemaineAB, ADomaineRemplacant);
+  const TypePlaceEtDuree zone =
+      TypePlaceEtDuree::Create(APlace, duree, TypeGenrePeriode::SemaineAB, ADomaineRemplacant);
   if (CoursTouchesParAbsences(b, tmp, zone, &absences))
     for (const TypeNumeroEtDomaine& absence : absences.GetListe()) {
       TypeEnsemblesRessources concernees;
@@ -503,8 +501,8 @@ void TAPISubstitut::TransfererAmenagementsCours(uint32_t ADepuisCours, uint32_t 
     if (perdu.EstVide()) continue;
     direct->ModifierDomaine(numero, ADomaine.EnDomaineHebdomadaire(), TypeDomaineHebdomadaire{});
     if (annulation.GenreCauseAnnulation != TypeGenreCauseAnnulation::gcaAbsence)
-      annulations->AnnulerCoursPourCause(AVersCours, annulation.GenreCauseAnnulation,
-                                         annulation.NumeroCauseAnnulation, perdu);
+      annulations->AnnulerCoursPourCause(AVersCours, annulation.GenreCauseAnnulation, annulation.NumeroCauseAnnulation,
+                                         perdu);
   }
   const TypeCours cible = b.FCours->Get(AVersCours);
   if (cible.Parente == TypeParenteCours::CoursPere) {
@@ -544,7 +542,8 @@ void TAPISubstitut::SupprimerAmenagementsALaSemaineDeCoursNumero(uint32_t ACours
   const TCardinalDynArray substituts = b.FRelationCoursSubstitut->NumerosCoursSubstitutsDeCoursNormalNumero(ACours);
   if (!substituts.empty())
     ServiceDeListe<IServiceCours>(ListeProxies())
-        ->Supprimer(substituts, TypeOptionsSuppressionCours{TypeOptionSuppressionCours::cAutoriserSuppressionVerrouilles});
+        ->Supprimer(substituts,
+                    TypeOptionsSuppressionCours{TypeOptionSuppressionCours::cAutoriserSuppressionVerrouilles});
   if (AConserverLesAnnulations) return;
   TCardinalDynArray annulations = b.FAnnulationCours->NumerosArticlesDeCoursNumero(ACours);
   if (b.FCours->Get(ACours).Parente == TypeParenteCours::CoursPere)

@@ -32,11 +32,14 @@ constexpr const char* Cours = "FCours";
 
 }  // namespace
 
-const TActionDeclaree TServiceSubstitutDirect::Actions[8] = {
-    {"PoserSubstitut", TypeDroitDe::DE_Modifier},          {"TrouerSubstitut", TypeDroitDe::DE_Modifier},
-    {"PermanenceSubstitut", TypeDroitDe::DE_Modifier},     {"CompacterSubstitut", TypeDroitDe::DE_Modifier},
-    {"DeplacerCoursSolidairement", TypeDroitDe::DE_Modifier}, {"RemplacerRessource", TypeDroitDe::DE_Modifier},
-    {"ForcerTransfertEleves", TypeDroitDe::DE_Modifier},   {"ForcerRemplacementRessource", TypeDroitDe::DE_Modifier}};
+const TActionDeclaree TServiceSubstitutDirect::Actions[8] = {{"PoserSubstitut", TypeDroitDe::DE_Modifier},
+                                                             {"TrouerSubstitut", TypeDroitDe::DE_Modifier},
+                                                             {"PermanenceSubstitut", TypeDroitDe::DE_Modifier},
+                                                             {"CompacterSubstitut", TypeDroitDe::DE_Modifier},
+                                                             {"DeplacerCoursSolidairement", TypeDroitDe::DE_Modifier},
+                                                             {"RemplacerRessource", TypeDroitDe::DE_Modifier},
+                                                             {"ForcerTransfertEleves", TypeDroitDe::DE_Modifier},
+                                                             {"ForcerRemplacementRessource", TypeDroitDe::DE_Modifier}};
 
 const TNumeroDeclare TServiceSubstitutDirect::Numeros[30] = {
     {"PoserSubstitut", "ANoSubstitut", Cours},
@@ -195,9 +198,9 @@ void TServiceSubstitutDirect::CreerSubstitutPlace(uint32_t ANoCoursNormal, const
   }
   TypeCours substitut{};
   b.FCours->InitialiserArticle(substitut);
-  substitut.StatutCours = permanence ? S::EnseignementPermanence
+  substitut.StatutCours = permanence                                   ? S::EnseignementPermanence
                           : cours.StatutCours == S::EnseignementNormal ? S::EnseignementRemplacement
-                                                                        : cours.StatutCours;
+                                                                       : cours.StatutCours;
   substitut.Parente = TypeParenteCours::CoursSimple;
   substitut.ChoixSemaine = TypeChoixSemaine{TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};
   substitut.DomaineCours = ADomaineSubstitue;
@@ -282,7 +285,8 @@ void TServiceSubstitutDirect::ModifierDomaineSubstitut(uint32_t ANoSubstitut, co
   substitut.DomaineCours = ADomaine;
   substitut.DomainePotentiel = ADomaine;
   DoModifierCours(ANoSubstitut, substitut);
-  for (uint32_t r : b.FRelationCoursRessource->NumerosArticlesDuCoursSurDomaine(ANoSubstitut, TypeDomaine::DomainePlein())) {
+  for (uint32_t r :
+       b.FRelationCoursRessource->NumerosArticlesDuCoursSurDomaine(ANoSubstitut, TypeDomaine::DomainePlein())) {
     TypeRelationCoursRessource relation = b.FRelationCoursRessource->Get(r);
     relation.DomaineRelation = ADomaine;
     DoModifierRelationCoursRessource(r, relation);
@@ -422,11 +426,8 @@ void TServiceSubstitutDirect::TraiterAnnulation(uint32_t ANoCours,
     case A::GARPSubstitutAutomatique:
       api.AnnulerCours(ANoCours, AZone.Domaine, TypeGenreCauseAnnulation::gcaAbsence, ANoAbsence, true);
       break;
-    case A::GARPPermanence:
-      api.MettreSubstitutEnPermanence(ANoCoursFinal, AZone.Domaine);
-      break;
-    case A::GARPAucune:
-      break;
+    case A::GARPPermanence: api.MettreSubstitutEnPermanence(ANoCoursFinal, AZone.Domaine); break;
+    case A::GARPAucune: break;
   }
 }
 
@@ -467,13 +468,10 @@ void TServiceSubstitutDirect::RemplacerRessource(uint32_t ANoCours, TypeGenreRes
   }
 }
 
-void TServiceSubstitutDirect::ForcerRemplacementRessource(uint32_t ANoCours, TypeGenreRessource AGenreRessource,
-                                                          uint32_t ANoRemplace,
-                                                          TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation,
-                                                          uint32_t ANoRemplacant, uint32_t ANoAbsence,
-                                                          const TypeDomaine& ADomaineInitial,
-                                                          const TypePlaceEtDuree& AZonePossible, bool ATrouer,
-                                                          uint32_t& ANoCoursFinal) {
+void TServiceSubstitutDirect::ForcerRemplacementRessource(
+    uint32_t ANoCours, TypeGenreRessource AGenreRessource, uint32_t ANoRemplace,
+    TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation, uint32_t ANoRemplacant, uint32_t ANoAbsence,
+    const TypeDomaine& ADomaineInitial, const TypePlaceEtDuree& AZonePossible, bool ATrouer, uint32_t& ANoCoursFinal) {
   ANoCoursFinal = 0;
   if (ATrouer) {
     IPtr<IServiceSubstitut> service = ServiceDeListe<IServiceSubstitut>(ListeProxies());
@@ -497,9 +495,9 @@ void TServiceSubstitutDirect::ForcerRemplacementRessource(uint32_t ANoCours, Typ
 void TServiceSubstitutDirect::ForcerTransfertEleves(uint32_t ANoCoursSource, uint32_t ANoCoursCible,
                                                     const TypeDomaine& ADomaineSource, const TypeDomaine& ADomaineCible,
                                                     uint32_t& ANoCoursFinal) {
-  ANoCoursFinal = ServiceDeListe<IServiceSubstitut>(ListeProxies())
-                      ->TransfererElevesVersCours(ANoCoursSource, ANoCoursCible, ADomaineSource, ADomaineCible, 0,
-                                                  true);
+  ANoCoursFinal =
+      ServiceDeListe<IServiceSubstitut>(ListeProxies())
+          ->TransfererElevesVersCours(ANoCoursSource, ANoCoursCible, ADomaineSource, ADomaineCible, 0, true);
 }
 
 }  // namespace nv

@@ -44,13 +44,14 @@ class TAPISubstitut;
 inline constexpr const char* MsgCreationSubstitutImpossible = "Erreur Substituts : Création de substitut impossible";
 inline constexpr const char* MsgSubstitutSansRessource = "Substitut non créé car sans ressource";
 inline constexpr const char* MsgModifierCoursNormal = "Erreur Substituts : impossible de modifier un cours normal";
-inline constexpr const char* MsgModificationDomaineImpossible = "Erreur Substituts : modification de domaine impossible";
+inline constexpr const char* MsgModificationDomaineImpossible =
+    "Erreur Substituts : modification de domaine impossible";
 inline constexpr const char* MsgPermanenceCoursAnnuel = "Erreur : impossible de mettre en permanence un cours annuel";
 inline constexpr const char* MsgDeltaPlaceNonApplicable =
     "TAPISubstitut.DeplacerCoursSolidairement avec ADeltaPlace non applicable à tous les cours";
 
-class TServiceSubstitutDirect : public TServiceTable<TServiceSubstitutDirect, IServiceSubstitutDirect, TypeCours,
-                                                     TServiceAccesCoursDirect> {
+class TServiceSubstitutDirect
+    : public TServiceTable<TServiceSubstitutDirect, IServiceSubstitutDirect, TypeCours, TServiceAccesCoursDirect> {
   NV_CLASSE(TServiceSubstitutDirect, TServiceAccesCoursDirect)
  public:
   using TServiceTable::TServiceTable;
@@ -80,8 +81,9 @@ class TServiceSubstitutDirect : public TServiceTable<TServiceSubstitutDirect, IS
                                                bool AForcer) override;
   void RemplacerRessource(uint32_t ANoCours, TypeGenreRessource AGenreRessource, uint32_t ANoRemplace,
                           TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation, uint32_t ANoRemplacant,
-                          uint32_t ANoAbsence, const TypeDomaine& ADomaineInitial, const TypePlaceEtDuree& AZonePossible,
-                          bool AForcerRemplacantsDeRemplacants, uint32_t& ANoCoursFinal) override;
+                          uint32_t ANoAbsence, const TypeDomaine& ADomaineInitial,
+                          const TypePlaceEtDuree& AZonePossible, bool AForcerRemplacantsDeRemplacants,
+                          uint32_t& ANoCoursFinal) override;
   void ForcerTransfertEleves(uint32_t ANoCoursSource, uint32_t ANoCoursCible, const TypeDomaine& ADomaineSource,
                              const TypeDomaine& ADomaineCible, uint32_t& ANoCoursFinal) override;
   void ForcerRemplacementRessource(uint32_t ANoCours, TypeGenreRessource AGenreRessource, uint32_t ANoRemplace,
