@@ -88,8 +88,8 @@ TEST_F(Substituts, ASlotMayEndOnePlacePastTheDaysLastPlaceNotMore) {
   };
   for (const Cas& c : {Cas{7, 1, true}, Cas{7, 2, true}, Cas{7, 3, false}, Cas{6, 3, true}, Cas{5, 5, false}}) {
     const std::string message = MessageErreur([&] {
-      E.Substitut()->FairePlaceRessource(G::Professeur, E.Prof1, Semaines(3, 3), TAbsencesCoursEssai::Place(2, c.Creneau),
-                                         c.Duree, 0, false);
+      E.Substitut()->FairePlaceRessource(G::Professeur, E.Prof1, Semaines(3, 3),
+                                         TAbsencesCoursEssai::Place(2, c.Creneau), c.Duree, 0, false);
     });
     EXPECT_EQ(message, c.Accepte ? "" : MsgCoursDepasseGrille) << c.Creneau << "+" << c.Duree;
     EXPECT_TRUE(E.AucunLocal());
@@ -105,7 +105,8 @@ TEST_F(Substituts, ACreationIsRefusedForNoDurationAPlaceOffTheGridNoWeekOrAFathe
     TypeDomaine Semaines;
   };
   const TypeDomaine s3 = Semaines(3, 3);
-  for (const Cas& c : {Cas{B, 8, 0, s3}, Cas{B, 40, 1, s3}, Cas{B, 8, 1, TypeDomaine::DomaineVide()}, Cas{A, 8, 1, s3}}) {
+  for (const Cas& c :
+       {Cas{B, 8, 0, s3}, Cas{B, 40, 1, s3}, Cas{B, 8, 1, TypeDomaine::DomaineVide()}, Cas{A, 8, 1, s3}}) {
     uint32_t cree = 99;
     EXPECT_EQ(MessageErreur([&] {
                 E.Direct()->CreerSubstitutPlace(c.Cours, s3, c.Semaines, c.Place, c.Duree, true, cree, false, false);
@@ -129,8 +130,8 @@ TEST_F(Substituts, TakingOutEveryBlockingResourceLeavesNoSubstitute) {
 }
 
 TEST_F(Substituts, NestedLocksRunOneUpdateOverTheUnionAtTheLastUnlock) {
-  const uint32_t annulation =
-      E.F.Service<IServiceAnnulationCoursDirect>()->Creer(A, C::gcaPourFairePlace, 0, Semaines(3, 5).EnDomaineHebdomadaire());
+  const uint32_t annulation = E.F.Service<IServiceAnnulationCoursDirect>()->Creer(
+      A, C::gcaPourFairePlace, 0, Semaines(3, 5).EnDomaineHebdomadaire());
   IPtr<IServiceSubstitut> s = E.Substitut();
   s->VerrouillerMajAnnulationsPourFairePlace();
   s->VerrouillerMajAnnulationsPourFairePlace();
@@ -155,8 +156,8 @@ TEST_F(Substituts, MovingASubstituteToWhereItStandsDoesNothing) {
   EXPECT_EQ(resultat, 0u);
   EXPECT_EQ(E.TexteSubstituts(), (std::vector<std::string>{"2 0+2 [3,4,5]"}));
   EXPECT_EQ(MessageErreur([&] {
-              E.Substitut()->PoserSubstitutNumero(s, Semaines(3, 5), Semaines(3, 5), TAbsencesCoursEssai::Place(0, 0), 2,
-                                                  false);
+              E.Substitut()->PoserSubstitutNumero(s, Semaines(3, 5), Semaines(3, 5), TAbsencesCoursEssai::Place(0, 0),
+                                                  2, false);
             }),
             MsgImpossiblePoserSubstitut);
   EXPECT_TRUE(E.AucunLocal());
@@ -164,8 +165,8 @@ TEST_F(Substituts, MovingASubstituteToWhereItStandsDoesNothing) {
 
 TEST_F(Substituts, AZoneInTheMiddleOfASubstituteLeavesTwoNewOnesAndTakesItsWeeks) {
   uint32_t s = 0;
-  E.Direct()->CreerSubstitutPlace(B, Semaines(3, 5), Semaines(3, 5), TAbsencesCoursEssai::Place(3, 0), 3, false, s, false,
-                                  false);
+  E.Direct()->CreerSubstitutPlace(B, Semaines(3, 5), Semaines(3, 5), TAbsencesCoursEssai::Place(3, 0), 3, false, s,
+                                  false, false);
   ASSERT_NE(s, 0u);
   const TypePlaceEtDuree couvrante =
       TypePlaceEtDuree::Create(TAbsencesCoursEssai::Place(3, 0), 3, TypeGenrePeriode::SemaineAB, Semaines(4, 4));
@@ -178,8 +179,8 @@ TEST_F(Substituts, AZoneInTheMiddleOfASubstituteLeavesTwoNewOnesAndTakesItsWeeks
 }
 
 TEST_F(Substituts, AListCancellationLeavesACouncilAndUnCancellingGivesTheWeeksBack) {
-  const uint32_t conseil = E.Complet(
-      E.F.Cours(TAbsencesCoursEssai::Place(4, 0), 1, Semaines(1, 20), {}, TypeStatutCours::ConseilDeClasse));
+  const uint32_t conseil =
+      E.Complet(E.F.Cours(TAbsencesCoursEssai::Place(4, 0), 1, Semaines(1, 20), {}, TypeStatutCours::ConseilDeClasse));
   const IPtr<IResultat> r = E.Substitut()->AnnulerOuSupprimerLesCours(
       {conseil, A}, Semaines(3, 3), C::gcaManuelle, 0, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
   EXPECT_FALSE(r);
@@ -204,9 +205,9 @@ TEST_F(Substituts, AnAbsenceOfSomeHoursLeavesSubstitutesOfTheRestAndUnCancelling
   EXPECT_EQ(E.TexteSubstituts(), (std::vector<std::string>{"2 16+2 [3]", "2 21+1 [3]", "2 18+3 [3]"}));
   const TCardinalDynArray substituts = E.B().FRelationCoursSubstitut->NumerosCoursSubstitutsDeCoursNormalNumero(c);
   ASSERT_EQ(substituts.size(), 3u);
-  EXPECT_EQ(E.B().FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(substituts[2], G::Professeur,
-                                                                           Semaines(3, 3)),
-            TCardinalDynArray{E.Prof2})
+  EXPECT_EQ(
+      E.B().FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(substituts[2], G::Professeur, Semaines(3, 3)),
+      TCardinalDynArray{E.Prof2})
       << "the absent teacher is not in the substitute of the overlap";
   EXPECT_TRUE(E.AucunLocal());
 
@@ -230,28 +231,53 @@ TEST(InterfacesSubstituts, TheirGuidsAndTheirMethodsInSlotOrder) {
   EXPECT_EQ(IServiceSubstitutDirect::IID, Guid("{489A7991-1228-4542-A0DE-0C84046A8E97}"));
   std::vector<std::string> noms;
   for (const TMethodeDeclaree& m : InterfaceDeclaree<IServiceSubstitut>().Methodes) noms.push_back(m.Nom);
-  EXPECT_EQ(noms,
-            (std::vector<std::string>{
-                "TransfererAnnulations", "MettreAJourAnnulationsPourFairePlace", "FairePlaceATousSubstitutsSurDomaine",
-                "VerrouillerMajAnnulationsPourFairePlace", "DeverrouillerMajAnnulationsPourFairePlace", "AnnulerCours",
-                "DesannulerCours", "AnnulerOuSupprimerLesCours", "DesannulerLesCoursNormaux", "CreerSubstitutPlace",
-                "CreerSubstitutTmp", "LibererSubstitutTmp", "ModifierPlaceEtDomaineDeCoursNumero",
-                "ModifierRessourceCoursNumero", "ModifierMatiereCoursNumero", "FairePlaceRessource",
-                "LeSubstitutTmpCourantEstPlacable", "CreerSubstitutComplementaire", "TrouerSubstitut",
-                "PoserSubstitutNumero", "TraiterDeplacementCoursNumero", "PoserSubstitutTmpCourant",
-                "EnleverDomaineDeSubstitutNumero", "EvaluerSubstitutDeCoursNumero", "EvaluerSubstitutDeCoursNumero",
-                "TransfererAmenagementsCours", "CompacterTousSubstituts", "AjouterRemplacantsPourCours",
-                "AjouterRemplacantsSurPlacePourCours", "GetMatierePourSubstitut", "MettreEnPermanence",
-                "EnleverPermanence", "MettreSubstitutEnPermanence", "ModifierPonderationDeSusbstitutNumero",
-                "SupprimerAmenagementsALaSemaineDeCoursNumero", "TransfererElevesVersCours", "GetRemplissageServices",
-                "DeplacerCoursSolidairement", "DeplacerCoursSolidairementSurJour", "NotifierApresModificationCours"}));
+  EXPECT_EQ(noms, (std::vector<std::string>{"TransfererAnnulations",
+                                            "MettreAJourAnnulationsPourFairePlace",
+                                            "FairePlaceATousSubstitutsSurDomaine",
+                                            "VerrouillerMajAnnulationsPourFairePlace",
+                                            "DeverrouillerMajAnnulationsPourFairePlace",
+                                            "AnnulerCours",
+                                            "DesannulerCours",
+                                            "AnnulerOuSupprimerLesCours",
+                                            "DesannulerLesCoursNormaux",
+                                            "CreerSubstitutPlace",
+                                            "CreerSubstitutTmp",
+                                            "LibererSubstitutTmp",
+                                            "ModifierPlaceEtDomaineDeCoursNumero",
+                                            "ModifierRessourceCoursNumero",
+                                            "ModifierMatiereCoursNumero",
+                                            "FairePlaceRessource",
+                                            "LeSubstitutTmpCourantEstPlacable",
+                                            "CreerSubstitutComplementaire",
+                                            "TrouerSubstitut",
+                                            "PoserSubstitutNumero",
+                                            "TraiterDeplacementCoursNumero",
+                                            "PoserSubstitutTmpCourant",
+                                            "EnleverDomaineDeSubstitutNumero",
+                                            "EvaluerSubstitutDeCoursNumero",
+                                            "EvaluerSubstitutDeCoursNumero",
+                                            "TransfererAmenagementsCours",
+                                            "CompacterTousSubstituts",
+                                            "AjouterRemplacantsPourCours",
+                                            "AjouterRemplacantsSurPlacePourCours",
+                                            "GetMatierePourSubstitut",
+                                            "MettreEnPermanence",
+                                            "EnleverPermanence",
+                                            "MettreSubstitutEnPermanence",
+                                            "ModifierPonderationDeSusbstitutNumero",
+                                            "SupprimerAmenagementsALaSemaineDeCoursNumero",
+                                            "TransfererElevesVersCours",
+                                            "GetRemplissageServices",
+                                            "DeplacerCoursSolidairement",
+                                            "DeplacerCoursSolidairementSurJour",
+                                            "NotifierApresModificationCours"}));
   noms.clear();
   for (const TMethodeDeclaree& m : InterfaceDeclaree<IServiceSubstitutDirect>().Methodes) noms.push_back(m.Nom);
   EXPECT_EQ(noms, (std::vector<std::string>{"PoserSubstitut", "TrouerSubstitut", "CreerSubstitutPlace",
                                             "ModifierMatiereSubstitut", "ModifierDomaineSubstitut",
                                             "PermanenceSubstitut", "ModifierPonderationSubstitut", "CompacterSubstitut",
-                                            "DeplacerCoursSolidairement", "RemplacerRessource",
-                                            "ForcerTransfertEleves", "ForcerRemplacementRessource"}));
+                                            "DeplacerCoursSolidairement", "RemplacerRessource", "ForcerTransfertEleves",
+                                            "ForcerRemplacementRessource"}));
   EXPECT_EQ(InfoType<TypeGenreAnnulationRemplacementProfesseur>()->NomsValeurs,
             (std::vector<std::string>{"GARPAucune", "GARPAnnulerCours", "GARPSubstitutAutomatique", "GARPPermanence"}));
   const TDroitsServiceDeclares* droits = TDroitsServices::Chercher(IServiceSubstitutDirect::IID);
@@ -282,8 +308,8 @@ TEST_F(Substituts, TheDirectServicesNumbersTravelAsIdentsAResourceInTheTableItsG
       auto* genre = ConversionDynamique<TSerialisateurNumeroEtGenreArticle>(
           proxy->ChercherMethode(methode)->Parametres()->ChercherParNom(parametre)->Serialisateur());
       ASSERT_NE(genre, nullptr);
-      EXPECT_EQ(genre->Tables(), (std::vector<TXiClientServeur_*>{b.FProfesseur, b.FGroupe, b.FClasse,
-                                                                   b.FPartieDeClasse, b.FSalle}));
+      EXPECT_EQ(genre->Tables(),
+                (std::vector<TXiClientServeur_*>{b.FProfesseur, b.FGroupe, b.FClasse, b.FPartieDeClasse, b.FSalle}));
     }
   // The interface itself is the server's: no automatic proxy, a local one that refuses remote calls.
   EXPECT_EQ(ProxyGenerique(*E.F.Liste, IServiceSubstitut::IID), nullptr);

@@ -39,8 +39,8 @@ class TSubstitutsEssai {
     Matiere = F.B.Article(*F.B->FMatiere, [](TypeMatiere& m) { m.Code = "MATH"; });
     F.B->FMatiere->SetNumeroArticleVide(F.B.Article(*F.B->FMatiere, [](TypeMatiere&) {}));
     Ponderation = F.B.Article(*F.B->FPonderation, [](TypePonderation&) {});
-    Alternance = F.B.Article(
-        *F.B->FAlternance, [](TypeAlternance& a) { a.OrigineCreation = TypeOrigineCreationAlternance::OCA_Vide; });
+    Alternance = F.B.Article(*F.B->FAlternance,
+                             [](TypeAlternance& a) { a.OrigineCreation = TypeOrigineCreationAlternance::OCA_Vide; });
     Modalite = F.B.Article(*F.B->FModalite, [](TypeModalite&) {});
     F.B->FModalite->SetNumeroCG(Modalite);
     TypeDomaine a, b;
@@ -67,7 +67,8 @@ class TSubstitutsEssai {
     c.NumeroModalite = Modalite;
     c.NumeroCoursPere = ACours;
     B().FCours->ModifierArticle(ACours, c);
-    for (uint32_t r : B().FRelationCoursRessource->NumerosArticlesDuCoursSurDomaine(ACours, TypeDomaine::DomainePlein())) {
+    for (uint32_t r :
+         B().FRelationCoursRessource->NumerosArticlesDuCoursSurDomaine(ACours, TypeDomaine::DomainePlein())) {
       TypeRelationCoursRessource relation = B().FRelationCoursRessource->Get(r);
       relation.NumeroMatiere = B().FMatiere->NumeroArticleVide();
       relation.NumeroAlternance = Alternance;
