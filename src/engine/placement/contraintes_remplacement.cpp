@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 #include "engine/domain/parcours_disponibilites.h"
 #include "engine/placement/contexte_contraintes.h"
@@ -108,7 +109,7 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
     FRefusees.resize(parJour);
     for (uint32_t jour = 0; jour < FJours; ++jour) {
       if (!contexte->JourEstAEvaluer(jour)) continue;
-      std::fill(FRefusees.begin(), FRefusees.end(), 0);
+      std::fill(FRefusees.begin(), FRefusees.end(), TypeDomaine());
       // The weeks whose slots are alike are judged once: each week not yet judged leads the weeks
       // after it that hold the same slots.
       uint64_t aJuger = ADomaine.ValeurMasquee();
@@ -132,20 +133,18 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
           const int32_t suivant = PremierAuMoins(debuts, FMots, std::max<uint32_t>(q + d, 1));
           const int32_t precedent = q == 0 ? -1 : DernierAuPlus(fins, q);
           if (suivant <= 0 || precedent <= 0 || static_cast<uint64_t>(suivant - precedent) > limite)
-            FRefusees[q] |= pareilles;
+            FRefusees[q] = FRefusees[q] + TypeDomaine::DepuisValeur(pareilles);
         }
       }
-      for (uint32_t q = 0; q < parJour; ++q) {
-        if (FRefusees[q] == 0) continue;
-        const uint32_t p = jour * parJour + q;
-        const TypeDomaine refuse = TypeDomaine::DepuisValeur(FRefusees[q]);
-        if (inactif)
-          AValeursPlaces.IncrementerSurPlace(refuse, p, 0, nullptr, -1, D::DiagAucun,
-                                             TypeGenreDiagnostic::DiagnoPourRessource);
-        else
-          AValeursPlaces.InterdireSurPlace(refuse, p, 0, nullptr, D::DiagRemplacementHorsTrou,
-                                           TypeGenreDiagnostic::DiagnoPourRessource);
+      if (!inactif) {
+        AValeursPlaces.InterdireSurPlaces(FRefusees, jour * parJour, 0, nullptr, D::DiagRemplacementHorsTrou,
+                                          TypeGenreDiagnostic::DiagnoPourRessource);
+        continue;
       }
+      for (uint32_t q = 0; q < parJour; ++q)
+        if (!FRefusees[q].EstVide())
+          AValeursPlaces.IncrementerSurPlace(FRefusees[q], jour * parJour + q, 0, nullptr, -1, D::DiagAucun,
+                                             TypeGenreDiagnostic::DiagnoPourRessource);
     }
   }
   TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
@@ -192,10 +191,11 @@ void TContraintePrioriteRemplacementProf::AppliquerPriorite(TValeursPlaces& AVal
   const bool unique = contexte.OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecPlaceUnique);
   const uint64_t premiere = unique ? contexte.CoursAEvaluer.PlaceUnique : 0;
   const uint64_t derniere = unique ? premiere + std::max<uint32_t>(duree, 1) - 1 : uint64_t{places} - 1;
-  for (uint64_t p = premiere; p <= derniere && p < places; ++p)
-    if (!FReste[p].EstVide())
-      AValeursPlaces.InterdireSurPlace(FReste[p], static_cast<uint32_t>(p), duree, masque, ADiagnostic,
-                                       TypeGenreDiagnostic::DiagnoPourRessource);
+  if (premiere >= places) return;
+  const uint64_t fin = std::min<uint64_t>(derniere, places - 1);
+  AValeursPlaces.InterdireSurPlaces(std::span<const TypeDomaine>(FReste).subspan(premiere, fin - premiere + 1),
+                                    static_cast<uint32_t>(premiere), duree, masque, ADiagnostic,
+                                    TypeGenreDiagnostic::DiagnoPourRessource);
 }
 
 }  // namespace nv

@@ -75,7 +75,7 @@ class TContrainteRemplacementDansTrou : public TContrainteIndirecteCours {
   std::vector<uint64_t> FDebuts;
   std::vector<uint64_t> FFins;
   // Work storage of Finaliser: per start slot of a day, the weeks refused.
-  std::vector<uint64_t> FRefusees;
+  std::vector<TypeDomaine> FRefusees;
 };
 
 class TContraintePrioriteRemplacementProf : public TContrainteCours {

@@ -63,12 +63,17 @@ void TValeursHebdoParPlace::AffecterValeur(const TypeDomaine& ADomaine, uint32_t
     std::fill_n(ligne, Semaines, AValeur);
     return;
   }
-  for (uint32_t c = 0; c <= ChunksEntiers; ++c) {
-    const TypeCouloirs& m = CouloirsDe(mot, c);
-    const uint32_t n = std::min(SemainesParChunk, Semaines - c * SemainesParChunk);
+  // Whole chunks of 8 weeks, then the last 4: loops of fixed length over copies of the lanes (which the
+  // row cannot overlap), run on vector registers.
+  for (uint32_t c = 0; c < ChunksEntiers; ++c) {
+    const TypeCouloirs m = CouloirsDe(mot, c);
     int32_t* l = ligne + c * SemainesParChunk;
-    for (uint32_t j = 0; j < n; ++j) l[j] = (l[j] & ~m[j]) | (AValeur & m[j]);
+    for (uint32_t j = 0; j < SemainesParChunk; ++j) l[j] = (l[j] & ~m[j]) | (AValeur & m[j]);
   }
+  const TypeCouloirs fin = CouloirsDe(mot, ChunksEntiers);
+  int32_t* l = ligne + ChunksEntiers * SemainesParChunk;
+  for (uint32_t j = 0; j < Semaines - ChunksEntiers * SemainesParChunk; ++j)
+    l[j] = (l[j] & ~fin[j]) | (AValeur & fin[j]);
 }
 
 void TValeursHebdoParPlace::AffecterValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
@@ -511,6 +516,49 @@ void TValeursPlaces::InterdireSurPlageCoursPermutable(const TypeDomaine& ADomain
     if (place != ADebut) InterdirePlace(table[place - debutJour], place, ACauseDiagno, AGenreDiagno, false);
   }
   if (FDiagnostics) FDiagnostics->AjouterPourPlage(ADomaine, ADebut, AFin, ACauseDiagno, AGenreDiagno);
+}
+
+void TValeursPlaces::InterdireSurPlaces(std::span<const TypeDomaine> ADomaines, uint32_t APremiere, uint32_t ADuree,
+                                        const TMasqueCours* AMasque, TypeDiagnostic ACauseDiagno,
+                                        TypeGenreDiagnostic AGenreDiagno) {
+  if (ACauseDiagno == D::DiagAucun) return;
+  size_t derniere = ADomaines.size();
+  while (derniere > 0 && ADomaines[derniere - 1].EstVide()) --derniere;
+  if (derniere-- == 0) return;
+  // A store is told of each forbid and a derived kind weighs each one: the sequence itself.
+  if (FDiagnostics || &ClassType() != &TValeursPlaces::ClasseStatique()) {
+    for (size_t i = 0; i <= derniere; ++i)
+      if (!ADomaines[i].EstVide())
+        InterdireSurPlace(ADomaines[i], APremiere + static_cast<uint32_t>(i), ADuree, AMasque, ACauseDiagno,
+                          AGenreDiagno);
+    return;
+  }
+  // The forbids of these values are unions: each start takes, from every place it meets, the weeks of
+  // the position of the course landing there, and is forbidden once on them all.
+  std::array<uint64_t, 64> positions{};
+  const uint32_t nombrePositions = std::min<uint32_t>(std::max<uint32_t>(ADuree, 1), positions.size());
+  for (uint32_t k = 0; k < nombrePositions; ++k)
+    positions[k] = AMasque ? AMasque->GetDomaine(k).ValeurMasquee() : ~uint64_t{0};
+  FSemainesParDebut.assign(NombrePlaces(), 0);
+  for (size_t i = 0; i < derniere; ++i) {
+    const uint64_t semaines = ADomaines[i].ValeurMasquee();
+    if (semaines == 0) continue;
+    const auto place = APremiere + static_cast<uint32_t>(i);
+    const int64_t e = FinPlage(place, ADuree);
+    for (int64_t s = DebutPlage(place, ADuree); s <= e; ++s) {
+      const auto k = static_cast<uint32_t>(place - s);
+      // A position past the first 64 takes the mask's weeks one by one.
+      const uint64_t masque =
+          k < nombrePositions ? positions[k] : (AMasque ? AMasque->GetDomaine(k).ValeurMasquee() : ~uint64_t{0});
+      FSemainesParDebut[static_cast<size_t>(s)] |= semaines & masque;
+    }
+  }
+  for (uint32_t p = 0; p < NombrePlaces(); ++p)
+    if (FSemainesParDebut[p] != 0)
+      TValeursPlaces::InterdireDomainePlace(TypeDomaine::DepuisValeur(FSemainesParDebut[p]), p, ACauseDiagno,
+                                            AGenreDiagno, nullptr);
+  InterdireSurPlace(ADomaines[derniere], APremiere + static_cast<uint32_t>(derniere), ADuree, AMasque, ACauseDiagno,
+                    AGenreDiagno);
 }
 
 void TValeursPlaces::ViderPlacesJusteNotifiees() {

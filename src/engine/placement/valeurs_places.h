@@ -302,6 +302,12 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
                                 TypeGenreDiagnostic AGenreDiagno, std::span<const uint32_t> AGenants = {}) {
     return Interdire(ADomaine, APlace, APlace, ADuree, AMasque, nullptr, ACauseDiagno, AGenreDiagno, true, AGenants);
   }
+  // InterdireSurPlace on each place APremiere + i whose weeks ADomaines[i] are not empty, place after
+  // place, with the same outcome. Without a store to tell, these plain values (not a derived kind)
+  // forbid each start place once, on the weeks the places it meets give it, and end with the last
+  // place's own forbid, which leaves the just-notified sets as the sequence does.
+  void InterdireSurPlaces(std::span<const TypeDomaine> ADomaines, uint32_t APremiere, uint32_t ADuree,
+                          const TMasqueCours* AMasque, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
   // The domain primitive itself, with the subjects: no test of the cause, no blue range.
   TypeDomaine InterdireBrut(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                             TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AMatieres) {
@@ -396,6 +402,8 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   std::vector<std::array<uint64_t, 2>> FCausesPresentes;
   TGenantsParPlace FGenantsParPlace;
   TGenantsCollectifsParPlace FGenantsCollectifsParPlace;
+  // The weeks of each start place gathered by InterdireSurPlaces (a scratch row, one word per place).
+  std::vector<uint64_t> FSemainesParDebut;
 };
 
 // The engine's values of the main base (nil until the relaxation set is built).

@@ -2,7 +2,7 @@
 // written; the start places a range walk reaches, with and without a course mask; forbids (with
 // DiagAucun, blocking courses, the blue range of the store) and costs; the readers; a new evaluation's
 // out-of-grid places; copies; the validity of a stored evaluation; the domains still worth evaluating;
-// and a primitive that throws.
+// forbids on several places, the same as each place in turn; and a primitive that throws.
 #include "engine/placement/valeurs_places.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/domain/domaines_evaluation.h"
@@ -240,6 +241,55 @@ TEST_F(ValeursPlacesMasque, APermutableCourseForbidsEveryOtherStartOfItsRange) {
   EXPECT_EQ(V.DomaineImpossible(11), W(1, 2));
   V.InterdireSurPlageCoursPermutable(Tout, 10, 11, 2, *Masque, D::DiagAucun, GD::DiagnoPourCours);
   EXPECT_EQ(V.DomaineImpossible(9), S(3));
+}
+
+// Everything a forbid leaves at each place of the grid: the impossible, suspect and just-notified weeks
+// and the weeks of the reason.
+std::vector<std::array<TypeDomaine, 5>> EtatDesPlaces(const TValeursPlaces& AValeurs, D ACause) {
+  std::vector<std::array<TypeDomaine, 5>> etat;
+  for (uint32_t p = 0; p < AValeurs.NombrePlaces(); ++p)
+    etat.push_back({AValeurs.DomaineImpossible(p), AValeurs.PlacesSuspectes().GetDomaine(p),
+                    AValeurs.PlacesJusteImpossibles().GetDomaine(p), AValeurs.PlacesJusteSuspectes().GetDomaine(p),
+                    AValeurs.DomaineDuDiagnostic(p, ACause)});
+  return etat;
+}
+
+TEST_F(ValeursPlacesMasque, ForbidsOnSeveralPlacesLeaveWhatTheForbidOfEachPlaceInTurnLeaves) {
+  struct Cas {
+    const char* Nom;
+    uint32_t Premiere, Duree;
+    bool AvecMasque;
+    std::vector<TypeDomaine> Domaines;
+  };
+  const std::vector<Cas> cas = {
+      {"a course of three over a day's end", 5, 3, false, {W(1, 4), TypeDomaine(), S(7), W(2, 9), S(20)}},
+      {"the mask's positions", 8, 2, true, {Tout, W(2, 3), TypeDomaine(), Tout}},
+      {"places of no duration", 3, 0, false, {S(1), S(2), TypeDomaine(), S(4)}},
+      {"empty places at the end", 20, 2, false, {W(5, 6), S(9), TypeDomaine(), TypeDomaine()}},
+      {"nothing to forbid", 20, 2, false, {TypeDomaine(), TypeDomaine()}},
+  };
+  TValeursPlaces attendu{Grille(), Reserves};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TMasqueCours* masque = c.AvecMasque ? Masque.get() : nullptr;
+    for (TValeursPlaces* v : {&V, &attendu}) {
+      v->Initialiser(nullptr, nullptr, Tout, false);
+      // Weeks just notified by an earlier forbid, which the sequence empties.
+      v->InterdireSurPlace(S(30), 0, 1, nullptr, D::DiagOccupe, GD::DiagnoPourCours);
+    }
+    V.InterdireSurPlaces(c.Domaines, c.Premiere, c.Duree, masque, D::DiagRemplacementHorsPriorite1,
+                         GD::DiagnoPourRessource);
+    for (size_t i = 0; i < c.Domaines.size(); ++i)
+      if (!c.Domaines[i].EstVide())
+        attendu.InterdireSurPlace(c.Domaines[i], c.Premiere + static_cast<uint32_t>(i), c.Duree, masque,
+                                  D::DiagRemplacementHorsPriorite1, GD::DiagnoPourRessource);
+    EXPECT_EQ(EtatDesPlaces(V, D::DiagRemplacementHorsPriorite1),
+              EtatDesPlaces(attendu, D::DiagRemplacementHorsPriorite1));
+  }
+  // Without a cause, nothing.
+  V.Initialiser(nullptr, nullptr, Tout, false);
+  V.InterdireSurPlaces(std::vector<TypeDomaine>{Tout}, 4, 1, nullptr, D::DiagAucun, GD::DiagnoPourRessource);
+  EXPECT_TRUE(V.Possible(Tout, 4));
 }
 
 TEST_F(ValeursPlaces, AForbidWithoutACauseDoesNothing) {
@@ -494,6 +544,33 @@ TEST_F(ValeursPlacesMasque, APrimitiveThatThrowsLeavesTheValuesUsable) {
   EXPECT_EQ(v.DomaineImpossible(11), S(3));
   EXPECT_EQ(v.DomaineImpossible(12), W(1, 2));
   EXPECT_EQ(v.PlacesJusteImpossibles().GetDomaine(9), TypeDomaine()) << "the next blue range emptied the last";
+}
+
+// Forbids through a primitive that records each call (a kind of its own, as the relaxed values are).
+class ValeursQuiNotent : public TValeursPlaces {
+  NV_CLASSE(ValeursQuiNotent, TValeursPlaces)
+ public:
+  using TValeursPlaces::TValeursPlaces;
+  TypeDomaine InterdireDomainePlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                    TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus* AArgs) override {
+    Appels.emplace_back(APlace, ADomaine);
+    return TValeursPlaces::InterdireDomainePlace(ADomaine, APlace, ACauseDiagno, AGenreDiagno, AArgs);
+  }
+  std::vector<std::pair<uint32_t, TypeDomaine>> Appels;
+};
+
+TEST_F(ValeursPlaces, ADerivedKindGetsTheForbidsOfEachPlaceInTurnOnSeveralPlaces) {
+  const std::vector<TypeDomaine> domaines = {W(1, 4), S(7), TypeDomaine(), W(2, 9)};
+  ValeursQuiNotent v(Grille(), Reserves), attendu(Grille(), Reserves);
+  v.Initialiser(nullptr, nullptr, Tout, false);
+  attendu.Initialiser(nullptr, nullptr, Tout, false);
+  v.InterdireSurPlaces(domaines, 4, 2, nullptr, D::DiagOccupe, GD::DiagnoPourCours);
+  for (size_t i = 0; i < domaines.size(); ++i)
+    if (!domaines[i].EstVide())
+      attendu.InterdireSurPlace(domaines[i], 4 + static_cast<uint32_t>(i), 2, nullptr, D::DiagOccupe,
+                                GD::DiagnoPourCours);
+  EXPECT_EQ(v.Appels, attendu.Appels);
+  EXPECT_EQ(v.Appels.size(), 5u) << "two starts for places 4 and 5, one for the day's last place";
 }
 
 }  // namespace
