@@ -991,14 +991,18 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
       for (uint32_t j = 0; j < b.Jours && haut != 0; ++j) {
         if (!b.JourRepas[j] || !contexte->JourEstAEvaluer(j)) continue;
         const uint32_t debutJour = j * b.PlacesParJour;
+        // The day's priority services of every week, read once for all its starts.
+        std::array<uint32_t, TypeDomaine::SemaineMax> prioritaires;
+        const TypeInfoDP* infos = contexte->InfosDP.data() + IndiceJourSemaine(j, 1);
+        for (uint32_t i = 0; i < TypeDomaine::SemaineMax; ++i) prioritaires[i] = infos[i].ServicesPrioritaires.Bits;
         for (uint32_t s = premier; s <= haut - 1; ++s) {
           const uint32_t place = debutJour + s;
+          const int32_t* valeurs = servicesLibres->LigneValeurs(place);
           uint64_t semaines = 0;
-          ParSemaine(ADomaine, [&](int w) {
-            const BitSet prioritaires = contexte->InfosDP[IndiceJourSemaine(j, w)].ServicesPrioritaires;
-            const auto valeur = static_cast<uint32_t>(servicesLibres->GetValeur(w, place));
-            if ((prioritaires.Bits & ~valeur) == 0) semaines |= uint64_t{1} << w;
-          });
+          for (uint64_t reste = ADomaine.ValeurMasquee(); reste != 0; reste &= reste - 1) {
+            const int w = std::countr_zero(reste);
+            semaines |= uint64_t{(prioritaires[w - 1] & ~static_cast<uint32_t>(valeurs[w - 1])) == 0} << w;
+          }
           if (semaines != 0)
             AValeursPlaces.IncrementerPlace(TypeDomaine::DepuisValeur(semaines), place, BonusServicesPrioritaires,
                                             D::DiagAucun, genre);

@@ -24,13 +24,6 @@ using G = TypeGenreRessource;
 // Weeks 1 to 52.
 TypeDomaine Annee() { return TypeDomaine::DomainePlein(); }
 
-// A part of a mask made anew in place, as a new mask has it (every value 0, no week).
-template <class T>
-void Refaire(T& AValeur) {
-  std::destroy_at(&AValeur);
-  std::construct_at(&AValeur);
-}
-
 // AAction(w) for each week w of the bits (1 to 52), ascending; a plain loop for the whole year, the usual
 // weeks of a course.
 template <class F>
@@ -336,26 +329,10 @@ void TMasqueCours::AjouterSurPlace(uint64_t ASemaines, uint32_t APlace, int32_t 
 }
 
 void TMasqueCours::PublierTout() const {
-  // Each distinct value once over the weeks holding it (a mask has few).
-  const auto publier = [](const TypeSemainesMasque& ASource, TFixedArrayOfTypeValeur& ACible) {
-    Refaire(ACible);
-    uint64_t restantes = 0;
-    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w)
-      if (ASource[w - 1] != 0) restantes |= uint64_t{1} << w;
-    while (restantes != 0) {
-      const int32_t valeur = ASource[std::countr_zero(restantes) - 1];
-      uint64_t memes = 0;
-      PourChaqueBit(restantes, [&](int w) {
-        if (ASource[w - 1] == valeur) memes |= uint64_t{1} << w;
-      });
-      ACible.AffecterSurDomaine(TypeDomaine::DepuisValeur(memes), valeur);
-      restantes &= ~memes;
-    }
-  };
-  publier(FPoids, FPoidsHebdomadaires);
-  publier(FDurees, FDureesHebdomadaires);
-  publier(FDebuts, FPlacesDebut);
-  publier(FFins, FPlacesFin);
+  FPoidsHebdomadaires.AffecterTout(FPoids);
+  FDureesHebdomadaires.AffecterTout(FDurees);
+  FPlacesDebut.AffecterTout(FDebuts);
+  FPlacesFin.AffecterTout(FFins);
   FAPublier = false;
 }
 

@@ -26,6 +26,8 @@ class TFixedArrayOfTypeValeur : public TObject {
   int32_t Valeur(int ASemaine) const { return SemaineValide(ASemaine) ? FValeurs[ASemaine - 1] : 0; }
   void ModifierValeur(int ASemaine, int32_t AValeur);
   void AffecterSurDomaine(const TypeDomaine& ADomaine, int32_t AValeur);
+  // Every week's value at once: element w - 1 for week w.
+  void AffecterTout(const std::array<int32_t, TypeDomaine::SemaineMax>& AValeurs) { FValeurs = AValeurs; }
   // Mode 0: the smallest value over the domain (2147483647 without any week); mode 1: the largest
   // (-2147483647 without any week); any other mode: 0.
   int32_t ValeurExtreme(const TypeDomaine& ADomaine, int AMode) const;

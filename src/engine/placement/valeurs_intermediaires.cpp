@@ -98,15 +98,18 @@ bool TValeursIntermediaires::RetirerBitsSemainePlace(int32_t ASemaine, uint32_t 
 TypeDomaine TValeursIntermediaires::RetirerBitsDomainePlace(const TypeDomaine& ADomaine, uint32_t APlace,
                                                             TypeDiagnostic ACauseDiagno,
                                                             TypeGenreDiagnostic AGenreDiagno, BitSet ABits) {
-  TypeDomaine w;
   int32_t* ligne = Ligne(APlace);
-  PourChaqueSemaineDe(ADomaine, [&](int s) {
-    const uint32_t avant = static_cast<uint32_t>(ligne[s - 1]);
+  const uint64_t semaines = ADomaine.ValeurMasquee();
+  uint64_t tombees = 0;
+  for (uint64_t reste = semaines; reste != 0; reste &= reste - 1) {
+    const int w = std::countr_zero(reste);
+    const auto avant = static_cast<uint32_t>(ligne[w - 1]);
     const uint32_t apres = avant & ~ABits.Bits;
-    ligne[s - 1] = static_cast<int32_t>(apres);
-    if (avant != 0 && apres == 0) w.Inclure(s);
-  });
-  if (!w.EstVide()) FValeursPlaces->InterdirePlace(w, APlace, ACauseDiagno, AGenreDiagno, false);
+    ligne[w - 1] = static_cast<int32_t>(apres);
+    tombees |= uint64_t{(avant != 0) & (apres == 0)} << w;
+  }
+  const TypeDomaine w = TypeDomaine::DepuisValeur(tombees);
+  if (tombees != 0) FValeursPlaces->InterdirePlace(w, APlace, ACauseDiagno, AGenreDiagno, false);
   return w;
 }
 

@@ -81,6 +81,9 @@ class TValeursHebdoParPlace : public TObject {
     return SemaineValide(ASemaine) ? FValeurs[Indice(ASemaine, APlace)] : 0;
   }
 
+  // The place's values, element w - 1 for week w, as they stand.
+  const int32_t* LigneValeurs(uint32_t APlace) const { return Ligne(APlace); }
+
   virtual void AffecterValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur);
   virtual void AffecterValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur);
   // The place's values of weeks 1 to 52 at once, as they stand: a derived kind's AffecterValeur is not
