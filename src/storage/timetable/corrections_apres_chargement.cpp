@@ -15,6 +15,7 @@
 #include "kernel/net_base.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "storage/timetable/corrections_salles.h"
+#include "storage/timetable/corrections_selon_version.h"
 #include "storage/timetable/corrections_version13.h"
 #include "storage/timetable/corrections_version13_cours.h"
 
@@ -267,7 +268,11 @@ void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
       if (FBase.FCours) RenumeroterIdentsCours(FBase);
       if (BaseZyvCourante() == &FBase) RenumeroterRelationsCoursRessource();
       return;
+    case E::L01_CoursPrevisionnelsAlignes: CorrigerCoursPrevisionnelsAlignes(FBase); return;
+    case E::L07_NiveauxGroupes: CorrigerNiveauxDesGroupes(FBase); return;
     case E::L13_VerifierCours: VerifierCours(FBase); return;
+    case E::L15_EtalerCoursSurSemaine: CorrigerEtalementCoursSurSemaine(FBase); return;
+    case E::L25_MotsDePasseResponsables: DonnerMotsDePasseAleatoiresResponsables(FBase); return;
     case E::L21_IdentifiantCoursFils: VerifierIdentifiantsCoursFils(FBase); return;
     case E::L04_PonderationsAlternances: CorrigerPonderationsEtAlternancesDesFils(FBase); return;
     case E::L05_RelationsSubstituts: CorrigerRelationsDesSubstituts(FBase); return;
