@@ -3,6 +3,7 @@
 #include "serveur/base_programme.h"
 #include "serveur/bases_utilisateurs_serveur.h"
 #include "serveur/depositionnement_apres_chargement.h"
+#include "serveur/options_produit_serveur.h"
 #include "serveur/reseau_programme.h"
 #include "serveur/services_integres.h"
 #include "services/shared/installation_services_utilisateurs.h"
@@ -10,6 +11,8 @@
 #include "verify/verifications_apres_chargement.h"
 
 int main(int argc, char** argv) {
+  // The product's options (the weightings' scale among them), before any base is read.
+  nv::InitialiserOptionsProduitServeur();
   nv::EnregistrerBaseServeurProgramme();
   // The load's steps of the verifiers, in front of the forecast's conversion.
   nv::EnregistrerVerificationsApresChargement();

@@ -20,6 +20,7 @@
 #include "core/extensions.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
+#include "engine/domain/jours_feries.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "model/params/blocs_parametres.h"
@@ -175,6 +176,41 @@ TEST_F(BaseProgramme, AnOlderBaseOpensConvertedAndIsSavedInTheCurrentFormat) {
   EXPECT_EQ(ecrit.substr(260, 16), courant.substr(260, 16)) << "the current version";
   EXPECT_FALSE(base->Ouvrir(Dossier()));
   EXPECT_EQ(base->NetBase()->GetVersionLue().NoVersion, 16u);
+  base->Fermer();
+}
+
+// Whether created, reopened or read from an older format, the opened base has the empty forecast class
+// its initial articles register, and follows its holidays with one hook, a second installation adding none.
+TEST_F(BaseProgramme, AnOpenedBaseHoldsItsEmptyForecastClassAndFollowsItsHolidaysOnce) {
+  TChiffrementTestInstalle chiffrement;
+  const auto verifier = [](TBaseServeurProgramme& ABase, const char* ACas) -> size_t {
+    SCOPED_TRACE(ACas);
+    auto* baseXi = ConversionDynamique<TBaseXiZYV>(ABase.NetBase()->BaseXi());
+    EXPECT_NE(baseXi, nullptr);
+    if (!baseXi) return 0;
+    const uint32_t vide = baseXi->FClassePrev->NumeroArticleVide();
+    EXPECT_NE(vide, 0u) << "the empty forecast class is registered";
+    EXPECT_TRUE(vide && baseXi->FClassePrev->Existe(vide) && baseXi->FClassePrev->Get(vide).Nom.empty());
+    const size_t hooks = baseXi->FJourFerie->Hooks().size();
+    EXPECT_GE(hooks, 1u);
+    InstallerSuiviSemainesFeriees(*baseXi);
+    EXPECT_EQ(baseXi->FJourFerie->Hooks().size(), hooks) << "installed once";
+    return hooks;
+  };
+  size_t hooks = 0;
+  {
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    ASSERT_TRUE(base->Ouvrir(Dossier()));
+    hooks = verifier(*base, "created");
+    base->Fermer();
+    EXPECT_FALSE(base->Ouvrir(Dossier()));
+    EXPECT_EQ(verifier(*base, "reopened"), hooks);
+    base->Fermer();
+  }
+  EcrireFichier(Fichier(), FichierFormat15(LireFichier(Fichier()), Version("ZYV", 15, 0, 1, 0)));
+  IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+  EXPECT_FALSE(base->Ouvrir(Dossier()));
+  EXPECT_EQ(verifier(*base, "older format"), hooks);
   base->Fermer();
 }
 

@@ -113,9 +113,9 @@ void DonnerMotsDePasseAleatoiresResponsables(TBaseXiZYV& ABase) {
   TCardinalDynArray responsables;
   for (uint32_t numero : ABase.FResponsable->NumerosArticles()) responsables.push_back(numero);
   if (responsables.empty()) return;
-  IPtr<IResultat> resultat = ServiceRequis<IServiceResponsable>(ABase, "Responsable")
-                                 ->ModifierMotDePasseAleatoireTableau(
-                                     responsables, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+  IPtr<IResultat> resultat =
+      ServiceRequis<IServiceResponsable>(ABase, "Responsable")
+          ->ModifierMotDePasseAleatoireTableau(responsables, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
   (void)resultat;
 }
 

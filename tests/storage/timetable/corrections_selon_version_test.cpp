@@ -43,7 +43,8 @@ class TCoursPrevLignesEssai : public TObjetInterfacable, public virtual TNonAtte
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IServiceCoursPrevisionnel>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+    return TrouverInterface<IServiceCoursPrevisionnel>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 
  private:
@@ -194,13 +195,13 @@ TEST_F(CorrectionsSelonVersion, NiveauxDesGroupes) {
   const struct {
     uint32_t Groupe;
     uint32_t Niveau;
-  } attendus[] = {{communs, troisieme},     {differents, aRevoir},  {nomme, quatrieme}, {sansNiveauDeNom, aRevoir},
+  } attendus[] = {{communs, troisieme},      {differents, aRevoir},    {nomme, quatrieme}, {sansNiveauDeNom, aRevoir},
                   {avecComposante, aRevoir}, {autreNiveau, troisieme}, {vide, aRevoir}};
   for (const auto& a : attendus) EXPECT_EQ(NiveauDe(a.Groupe), a.Niveau) << B->FGroupe->Get(a.Groupe).Nom.VersChaine();
   EXPECT_EQ(corriges, (TCardinalDynArray{communs, nomme}));
-  EXPECT_EQ(Services.Appels,
-            (std::vector<std::string>{"Groupe.ModifierNiveau " + std::to_string(communs) + " " + std::to_string(troisieme),
-                                      "Groupe.ModifierNiveau " + std::to_string(nomme) + " " + std::to_string(quatrieme)}));
+  EXPECT_EQ(Services.Appels, (std::vector<std::string>{
+                                 "Groupe.ModifierNiveau " + std::to_string(communs) + " " + std::to_string(troisieme),
+                                 "Groupe.ModifierNiveau " + std::to_string(nomme) + " " + std::to_string(quatrieme)}));
 }
 
 TEST_F(CorrectionsSelonVersion, NiveauxDesGroupesSansTexteTraduitOuSansNiveau) {
@@ -287,9 +288,9 @@ TEST_F(CorrectionsSelonVersion, MotsDePasseAleatoiresDeTousLesResponsables) {
   const uint32_t r2 = B.Article(*B->FResponsable, [](TypeResponsable& r) { r.Nom = "B"; });
   DonnerMotsDePasseAleatoiresResponsables(*B.B);
   EXPECT_EQ(Services.Appels,
-            (std::vector<std::string>{"Responsable.ModifierMotDePasseAleatoireTableau [" + std::to_string(r1) + "," +
-                                      std::to_string(r2) + "] " +
-                                      std::to_string(static_cast<int>(TypeOptionOperationTableau::OOT_ContinuerSiErreur))}));
+            (std::vector<std::string>{
+                "Responsable.ModifierMotDePasseAleatoireTableau [" + std::to_string(r1) + "," + std::to_string(r2) +
+                "] " + std::to_string(static_cast<int>(TypeOptionOperationTableau::OOT_ContinuerSiErreur))}));
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// The product's option set of the server program.
+#include "serveur/options_produit_serveur.h"
+
+#include "engine/domain/options_moteur.h"
+#include "engine/domain/repartiteur_cours_complexe.h"
+#include "storage/timetable/net_table_zyv_vocabulaire.h"
+
+namespace nv {
+
+TypeOptionsProduitServeur OptionsProduitServeurCourantes = OptionsProduitServeurParDefaut;
+
+void TOptionsWrapperProduitServeur::BindToutes(TypeModeLiaison AMode) {
+  LierOptionsCoursComplexes(*this, AMode);
+  LierOptionsExpertMoteur(*this, AMode);
+  AddSubTree("ponderations");
+  Bind(ClePonderationsEnSoixantiemes, OptionsProduitServeurCourantes.PonderationsEnSoixantiemes,
+       OptionsProduitServeurParDefaut.PonderationsEnSoixantiemes, "pondérations des bases en soixantièmes", AMode);
+}
+
+void TOptionsWrapperProduitServeur::BindOptions(TypeModeLiaison AMode) {
+  if (AMode == mlInitWrapper) {
+    BindToutes(AMode);
+    return;
+  }
+  // The values validated before a failing key are in force: the storage gets them in every case.
+  try {
+    BindToutes(AMode);
+  } catch (...) {
+    AppliquerOptionsProduitServeur();
+    throw;
+  }
+  AppliquerOptionsProduitServeur();
+}
+
+void AppliquerOptionsProduitServeur() {
+  DefinirPonderationsEnSoixantiemes(OptionsProduitServeurCourantes.PonderationsEnSoixantiemes);
+}
+
+void InitialiserOptionsProduitServeur() {
+  OptionsProduitServeurCourantes = OptionsProduitServeurParDefaut;
+  AppliquerOptionsProduitServeur();
+  TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperProduitServeur>();
+}
+
+}  // namespace nv
