@@ -106,7 +106,11 @@ bool TCorrectionsApresChargement::FaireSurApresChargerBase(const TypeVersion& AV
     CorrigerSelonVersion(AV);
     Executer(E::RafraichirCours);
     return true;
+  } catch (const std::exception& e) {
+    FErreur = NomEtape(FExecutees.empty() ? E::NomsSourcesEchanges : FExecutees.back()) + " : " + e.what();
+    return false;
   } catch (...) {
+    FErreur = NomEtape(FExecutees.empty() ? E::NomsSourcesEchanges : FExecutees.back());
     return false;
   }
 }

@@ -3,7 +3,8 @@
 // points, both called by the server's net base after loading:
 //   - `FaireSurApresChargerBase`, after the tables are read: the national-exchange names, the pre-16
 //     conversions, the 29 version rows of `CorrigerSelonVersion`, two course refreshes. Any exception
-//     ends it with false (the caller journals it);
+//     ends it with false, the step and the message in `Erreur` (the server's base runs it as one level
+//     of its transaction, taken back whole on false, and journals it);
 //   - `TraiterApresLectureBase` (V, silent): the application's refreshes, the old precisions, the
 //     version-13 and room, class-part and placement repairs; false when it left a clean base modified.
 //     Exceptions pass.
@@ -147,6 +148,8 @@ class TCorrectionsApresChargement {
   const std::vector<TypeEtapeApresChargement>& Executees() const { return FExecutees; }
   // The silent flag of the last TraiterApresLectureBase.
   bool Silencieux() const { return FSilencieux; }
+  // What ended FaireSurApresChargerBase with false: the step's trace name and the exception's message.
+  const std::string& Erreur() const { return FErreur; }
 
  private:
   void Executer(TypeEtapeApresChargement AEtape);
@@ -155,6 +158,7 @@ class TCorrectionsApresChargement {
   TContexteApresChargement FContexte;
   std::vector<TypeEtapeApresChargement> FExecutees;
   bool FSilencieux = false;
+  std::string FErreur;
 };
 
 // The steps this program does not build yet (verifiers, services of other subsystems, the

@@ -293,17 +293,35 @@ void TWinNetBaseClientServeur::FaireApresLectureBase(IProgression* AProgression,
     AProgression->SetOptions({NvPOInfinie});
   }
   bool reussi = false;
+  std::string erreur;
+  IPtr<ITransactionBase> transaction;
   try {
     if (IEtapesApresChargement* etapes = EtapesChargement()) {
       TRangCourant rang(GetRangBase());
+      // The corrections are all or nothing: one level of the base's transaction, taken back whole when
+      // one fails, so that the base is served as read rather than half corrected.
+      if (BaseXi() && BaseXi()->BaseTrans()) transaction = BaseXi()->CreerTransaction(false);
       TCorrectionsApresChargement corrections(*etapes, ContexteDe(GetRangBase()));
       reussi = corrections.FaireSurApresChargerBase(GetVersionLue());
+      erreur = corrections.Erreur();
+      if (transaction && reussi) transaction->Commit();
     }
+  } catch (const std::exception& e) {
+    reussi = false;
+    erreur = e.what();
   } catch (...) {
     reussi = false;
   }
+  if (transaction && !reussi) {
+    try {
+      transaction->Rollback();
+    } catch (...) {
+      // The rollback's own failure is in the journal line below.
+    }
+  }
+  transaction = nullptr;
   if (AProgression) AProgression->SetOptions(options);
-  if (!reussi) Journaliser(MsgExceptionFaireSurApresChargerBase, GetNomBase());
+  if (!reussi) Journaliser(MsgExceptionFaireSurApresChargerBase, GetNomBase() + (erreur.empty() ? "" : " : " + erreur));
   AErreur = nullptr;
 }
 

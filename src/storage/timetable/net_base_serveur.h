@@ -10,7 +10,8 @@
 // A load runs: PreparerChargement (the in-memory base's subscribers emptied, the conversion state from
 // the version read on all four numbers, the verifier off), the reading (the control file reads the
 // parameter section, then rank 0 builds the engine's globals), FaireApresLectureBase (the after-load
-// corrections, corrections_apres_chargement.h; a failure is journalled), ControlerApresLecture (the
+// corrections, corrections_apres_chargement.h, as one level of the base's transaction: a failure takes
+// them back whole, the base staying as read, and is journalled with its step and message), ControlerApresLecture (the
 // local supervisor login of the rank's users base, in-process; a refusal aborts the load),
 // TerminerChargement (rank 0 subscribes its handlers, the base is loaded, the version treatments, the
 // conversion state off, the verifier back on only if it was on, the automatic tasks reloaded).

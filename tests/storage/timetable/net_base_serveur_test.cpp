@@ -331,6 +331,53 @@ TEST_F(NetBaseServeur, LectureDuRang0DansLOrdreDesEtapes) {
                            "Taches.ChargerParametres"}));
 }
 
+// The corrections after the tables are read are all or nothing: a step that changes the base, then one
+// that raises, leave the base as read, the failure journalled with the failing step and its message;
+// without the failure the change stays.
+TEST_F(NetBaseServeur, UneCorrectionEnEchecEstRepriseEntiereEtJournalisee) {
+  class TEtapesEnEchec : public TEtapesTrace {
+   public:
+    using TEtapesTrace::TEtapesTrace;
+    void Executer(TypeEtapeApresChargement AEtape) override {
+      TEtapesTrace::Executer(AEtape);
+      if (AEtape == TypeEtapeApresChargement::L03_ParenteCours) {
+        TBaseXiZYV& base = *static_cast<TBaseXiZYV*>(B->BaseXi());
+        TypeCivilite civilite;
+        base.FCivilite->InitialiserArticle(civilite);
+        civilite.Nom = "CORRIGEE";
+        base.FCivilite->CreerArticle(civilite);
+      }
+      if (AEtape == TypeEtapeApresChargement::L14_ModesRepartition && Echec) throw Exception("refusée");
+    }
+    bool Echec = true;
+  };
+  for (const bool echec : {true, false}) {
+    SCOPED_TRACE(echec);
+    TJournauxEspionEnregistre journaux;
+    TBaseLue lue;
+    Preparer(lue, 0, false);
+    TNetBase** vue = &lue.Vue;
+    lue.Base->SetFabriqueEtapes([this, vue, echec](TBaseXiZYV&) {
+      auto etapes = std::make_unique<TEtapesEnEchec>(FTrace, *vue);
+      etapes->Echec = echec;
+      return etapes;
+    });
+    Lire(lue);
+    EXPECT_TRUE(lue.Base->GetBaseChargee()) << "the load goes on";
+    const bool gardee = lue.BaseXi->FCivilite->NumeroArticleDeNom("CORRIGEE") != 0;
+    EXPECT_EQ(gardee, !echec);
+    const std::vector<std::string> attendu =
+        echec ? std::vector<std::string>{std::string("Base|") + MsgExceptionFaireSurApresChargerBase + "|" + FNom +
+                                         " : 14 ModesRepartition : refusée"}
+              : std::vector<std::string>{};
+    std::vector<std::string> evenements;
+    for (const std::string& e :
+         journaux->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Description, &TEvenementEspion::Detail}))
+      if (e.find(MsgExceptionFaireSurApresChargerBase) != std::string::npos) evenements.push_back(e);
+    EXPECT_EQ(evenements, attendu);
+  }
+}
+
 TEST_F(NetBaseServeur, LesEtapesApresChargementMontrentUneJaugeSansFinPuisRendentLesOptions) {
   TBaseLue lue;
   Preparer(lue, 0);
