@@ -264,6 +264,11 @@ void VerifierIdentifiantsCoursFils(TBaseXiZYV& ABase) {
 
 void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
   switch (AEtape) {
+    case E::GererArticlesInitiaux:
+      // The predefined articles of every table found again, those missing made (the empty forecast
+      // class among them): a base written before 16 may lack some its tables now have.
+      if (TNetBase* netBase = NetBaseDe(FBase)) netBase->GererArticlesInitiaux(false);
+      return;
     case E::L03_ParenteCours:
       if (FBase.FCours) RecalculerParentesCours(FBase);
       return;

@@ -18,12 +18,14 @@
 // Each row or step is one call of `IEtapesApresChargement::Executer` with its `TypeEtapeApresChargement`
 // (the trace name says which row: "12 RenumeroterIdents"); the conditions, their order and the result
 // are this unit's. The server's steps (`TEtapesApresChargementServeur`) run the corrections built in
-// this folder (the forecast courses of alignments, AHE codes, weightings of sons, the substitutes'
-// relations, group levels, room precisions, volatile sons, the room weeks and numbering of sons,
-// distribution modes, the spreading of courses, the parents' passwords, old precisions, shared group
-// names, the pupils' display, suspicious rooms) and hand every other step to the verifiers, services
-// and displays registered under `IEtapesApresChargementExternes` (each put in front of those registered
-// before it, `EnregistrerEtapesApresChargementDevant`; a step none runs does nothing).
+// this folder and the kernel (the initial articles of a base before 16, the forecast courses of
+// alignments, AHE codes, weightings of sons, the substitutes' relations, group levels, room precisions,
+// volatile sons, the room weeks and numbering of sons, distribution modes, the spreading of courses,
+// the parents' passwords, old precisions, shared group names, the pupils' display, suspicious rooms)
+// and hand every other step to the verifiers, services and displays registered under
+// `IEtapesApresChargementExternes` (each put in front of those registered before it,
+// `EnregistrerEtapesApresChargementDevant`; a step none runs does nothing: the program's test of the
+// steps, tests/verify/etapes_apres_chargement_programme_test.cpp, lists those).
 //
 // Threads: the thread that works on the base.
 #pragma once
