@@ -59,7 +59,6 @@ const std::set<TypeEtapeApresChargement> NonConstruites = {
     E::RafraichirAffichage,
     E::PartiesDeClassePartageantEleves,
     E::LiensPartiesGroupes,
-    E::MessageSessionModifiee,
 };
 
 TEST(EtapesApresChargementProgramme, ChaqueEtapeAtteintUneRoutineOuEstConnueCommeAConstruire) {

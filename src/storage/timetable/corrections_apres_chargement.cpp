@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/extensions.h"
+#include "core/journaux_evenements.h"
 #include "engine/domain/maintenance_cours.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/relation_cours_ressource.h"
@@ -309,6 +310,16 @@ void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
       // a load; the application's refreshes of the step follow.
       ApresChargementBaseMoteur(FBase, FSilencieux);
       break;
+    case E::MessageSessionModifiee:
+      // A server has no window: the message the operator would be shown goes to the event journal.
+      try {
+        if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+          journaux->AjouterEvenement(CategorieJournalCorrections, PrioriteAvertissement, MsgSessionModifieeApresLecture,
+                                     MsgSessionModifieeApresLecture, 1);
+      } catch (...) {
+        // Journalling never fails towards the load.
+      }
+      return;
     case E::SallesSuspectes: {
       TCorrectionSallesSuspectes correction(FBase);
       correction.Corriger();

@@ -21,7 +21,8 @@
 // this folder and the kernel (the initial articles of a base before 16, the forecast courses of
 // alignments, AHE codes, weightings of sons, the substitutes' relations, group levels, room precisions,
 // volatile sons, the room weeks and numbering of sons, distribution modes, the spreading of courses,
-// the parents' passwords, old precisions, shared group names, the pupils' display, suspicious rooms)
+// the parents' passwords, old precisions, shared group names, the pupils' display, suspicious rooms,
+// the message of a session the treatments modified, journalled)
 // and hand every other step to the verifiers, services and displays registered under
 // `IEtapesApresChargementExternes` (each put in front of those registered before it,
 // `EnregistrerEtapesApresChargementDevant`; a step none runs does nothing: the program's test of the
@@ -107,6 +108,8 @@ inline constexpr uint32_t SeuilRenumerotationIdents = 4294967195u;
 inline constexpr const char* MsgExceptionFaireSurApresChargerBase = "Exception dans le FaireSurApresChargerBase";
 inline constexpr const char* MsgSessionModifieeApresLecture =
     "Session modifiée sur traitement faire après lecture base";
+// The event journal's category of what the server's steps report.
+inline constexpr const char* CategorieJournalCorrections = "Base";
 inline constexpr const char* QuestionExtraireCoursCorriges = "Extraire cours corrigés ou suspects ?";
 inline constexpr const char* PaysParDefautFrance = "FRANCE";
 

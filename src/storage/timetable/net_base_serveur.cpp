@@ -8,6 +8,7 @@
 #include "app/affichages_listes.h"
 #include "app/application_client_serveur.h"
 #include "app/information_application.h"
+#include "app/options_commun_produits.h"
 #include "app/sauvegarde.h"
 #include "core/chaines.h"
 #include "core/conversion_dynamique.h"
@@ -73,6 +74,7 @@ class TRangCourant {
 TContexteApresChargement ContexteDe(uint32_t ARang) {
   TContexteApresChargement contexte;
   contexte.RangBase = ARang;
+  contexte.Debug = OptionsCommunProduitsCourantes.Debug;
   if (IPtr<IInformationApplicationZYV> information = GetInformationApplicationZYV())
     contexte.GenreApplication = static_cast<int32_t>(information->GetTypeApplicationNorvane());
   return contexte;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/support/journaux_espion.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/proxies_services.h"
@@ -22,6 +23,7 @@
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_previsionnel.h"
+#include "storage/timetable/corrections_apres_chargement.h"
 
 namespace nv::test {
 namespace {
@@ -291,6 +293,25 @@ TEST_F(CorrectionsSelonVersion, MotsDePasseAleatoiresDeTousLesResponsables) {
             (std::vector<std::string>{
                 "Responsable.ModifierMotDePasseAleatoireTableau [" + std::to_string(r1) + "," + std::to_string(r2) +
                 "] " + std::to_string(static_cast<int>(TypeOptionOperationTableau::OOT_ContinuerSiErreur))}));
+}
+
+// The message of a session the treatments modified goes to the event journal (a server has no window);
+// the version rows run through the server's steps.
+TEST_F(CorrectionsSelonVersion, LesEtapesDuServeurJournalisentLaSessionModifieeEtCorrigentLesLignes) {
+  TJournauxEspionEnregistre journaux;
+  TEtapesApresChargementServeur etapes(*B.B);
+  etapes.Executer(TypeEtapeApresChargement::MessageSessionModifiee);
+  EXPECT_EQ(
+      journaux->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Priorite, &TEvenementEspion::Description}),
+      (std::vector<std::string>{std::string("Base|Avertissement|") + MsgSessionModifieeApresLecture}));
+  B->FParametresCalculateur->SetEtalerCoursSurSemaine_Optim(!TypeValeursCalculateur{}.EtalerCoursSurSemaine);
+  const uint32_t r = B.Article(*B->FResponsable, [](TypeResponsable& p) { p.Nom = "A"; });
+  etapes.Executer(TypeEtapeApresChargement::L15_EtalerCoursSurSemaine);
+  etapes.Executer(TypeEtapeApresChargement::L25_MotsDePasseResponsables);
+  EXPECT_EQ(Services.Appels.size(), 2u);
+  EXPECT_EQ(Services.Appels.back(),
+            "Responsable.ModifierMotDePasseAleatoireTableau [" + std::to_string(r) + "] " +
+                std::to_string(static_cast<int>(TypeOptionOperationTableau::OOT_ContinuerSiErreur)));
 }
 
 }  // namespace
