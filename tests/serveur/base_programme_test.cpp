@@ -214,6 +214,74 @@ TEST_F(BaseProgramme, AnOpenedBaseHoldsItsEmptyForecastClassAndFollowsItsHoliday
   base->Fermer();
 }
 
+// What the corrections of a base of 16.0.2.0 change that such a base could hold: the empty alternation
+// with weeks. The base file is the server's own, its header saying 16.0.2.0 (the 16 layouts of that
+// version are the current ones): read by the program's base, the alternation loses its weeks (the
+// dump worked out by hand); the same file read twice gives the same dump; once saved (in the current
+// version) and given weeks again, the base reopened keeps them: it is not corrected again.
+// The program's base written in the version the server writes, past every boundary of the corrections.
+class BaseProgrammeVersionServeur : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(FDossier.Valide()); }
+  std::string Dossier() const { return FDossier.Chemin() + "/"; }
+  std::string Fichier() const { return Dossier() + NomFichierBaseServeur; }
+
+  ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 11)};
+  DossierTemporaire FDossier;
+};
+
+TEST_F(BaseProgrammeVersionServeur, A16_0_2_0BaseIsCorrectedTheSameOnEachReadAndNotAgainOnceSaved) {
+  TChiffrementTestInstalle chiffrement;
+  const auto alternanceVide = [](TBaseServeurProgramme& ABase) -> std::pair<TXiAlternance*, uint32_t> {
+    auto* baseXi = ConversionDynamique<TBaseXiZYV>(ABase.NetBase()->BaseXi());
+    if (!baseXi) return {nullptr, 0};
+    return {baseXi->FAlternance, baseXi->FAlternance->NumeroArticleVide()};
+  };
+  const auto donnerSemaines = [&](TBaseServeurProgramme& ABase) {
+    auto [alternances, vide] = alternanceVide(ABase);
+    ASSERT_NE(vide, 0u);
+    TypeAlternance a = alternances->Get(vide);
+    a.DomaineAlternance = TypeDomaine();
+    for (int s = 1; s <= 10; ++s) a.DomaineAlternance.Inclure(s);
+    alternances->ModifierArticle(vide, a);
+  };
+  const auto dump = [&](TBaseServeurProgramme& ABase) {
+    auto [alternances, vide] = alternanceVide(ABase);
+    const TypeVersion& v = ABase.NetBase()->GetVersionLue();
+    return "version " + std::to_string(v.NoVersion) + "." + std::to_string(v.NoSousVersion) + "." +
+           std::to_string(v.NoRelease) + "." + std::to_string(v.NoSousRelease) + "\nalternance vide " +
+           (vide ? alternances->Get(vide).DomaineAlternance.ToString() : std::string("absente")) + "\n";
+  };
+  std::string ancienne;
+  {
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    ASSERT_TRUE(base->Ouvrir(Dossier()));
+    donnerSemaines(*base);
+    base->Fermer();
+    ancienne = LireFichier(Fichier());
+    ASSERT_GT(ancienne.size(), 276u);
+    ancienne.replace(260, 16, Card(16) + Card(0) + Card(2) + Card(0));
+  }
+  const std::string attendu = "version 16.0.2.0\nalternance vide []\n";
+  for (int lecture = 0; lecture < 2; ++lecture) {
+    SCOPED_TRACE(lecture);
+    EcrireFichier(Fichier(), ancienne);
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    EXPECT_FALSE(base->Ouvrir(Dossier()));
+    EXPECT_EQ(dump(*base), attendu);
+    base->Fermer();
+  }
+  IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+  EXPECT_FALSE(base->Ouvrir(Dossier()));
+  EXPECT_TRUE(VersionsEgales(base->NetBase()->GetVersionLue(), Version("ZYV", 16, 0, 3, 11), 4))
+      << "saved in the current version";
+  donnerSemaines(*base);
+  base->Fermer();
+  EXPECT_FALSE(base->Ouvrir(Dossier()));
+  EXPECT_EQ(dump(*base), "version 16.0.3.11\nalternance vide [1..10]\n") << "not corrected again";
+  base->Fermer();
+}
+
 TEST_F(BaseProgramme, AHolidayWeekMadeThroughItsServiceIsAWholeHolidayWeekOfTheOpenBase) {
   IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
   ASSERT_TRUE(base->Ouvrir(Dossier()));
