@@ -92,6 +92,22 @@ class TOptionsWrapper : public TObject {
   }
   // An empty nested tree under the key in both trees when it is absent there.
   void AddSubTree(std::string_view ANomClef);
+  // ALier(AMode) binds the set's options; on validation the values are then handed to the layers that
+  // read them (AAppliquer), also when a key fails: the values validated before it are in force.
+  template <class F>
+  void LierPuisAppliquer(TypeModeLiaison AMode, F ALier, void (*AAppliquer)()) {
+    if (AMode == mlInitWrapper) {
+      ALier(AMode);
+      return;
+    }
+    try {
+      ALier(AMode);
+    } catch (...) {
+      AAppliquer();
+      throw;
+    }
+    AAppliquer();
+  }
 
   void Vider();
   void Initialiser() {

@@ -8,18 +8,9 @@ namespace nv {
 TypeOptionsLibrairies OptionsLibrairiesCourantes = OptionsLibrairiesParDefaut;
 
 void TOptionsWrapperLibrairies::BindOptions(TypeModeLiaison AMode) {
-  if (AMode == mlInitWrapper) {
-    BindToutes(AMode);
-    return;
-  }
-  // The values validated before a failing key are in force: the kernel gets them in every case.
-  try {
-    BindToutes(AMode);
-  } catch (...) {
-    AppliquerOptionsLibrairies();
-    throw;
-  }
-  AppliquerOptionsLibrairies();
+  // The kernel gets the values validated in every case.
+  LierPuisAppliquer(
+      AMode, [this](TypeModeLiaison AMode) { BindToutes(AMode); }, &AppliquerOptionsLibrairies);
 }
 
 void TOptionsWrapperLibrairies::BindToutes(TypeModeLiaison AMode) {

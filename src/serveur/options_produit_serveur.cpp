@@ -18,18 +18,9 @@ void TOptionsWrapperProduitServeur::BindToutes(TypeModeLiaison AMode) {
 }
 
 void TOptionsWrapperProduitServeur::BindOptions(TypeModeLiaison AMode) {
-  if (AMode == mlInitWrapper) {
-    BindToutes(AMode);
-    return;
-  }
-  // The values validated before a failing key are in force: the storage gets them in every case.
-  try {
-    BindToutes(AMode);
-  } catch (...) {
-    AppliquerOptionsProduitServeur();
-    throw;
-  }
-  AppliquerOptionsProduitServeur();
+  // The storage gets the values validated in every case.
+  LierPuisAppliquer(
+      AMode, [this](TypeModeLiaison AMode) { BindToutes(AMode); }, &AppliquerOptionsProduitServeur);
 }
 
 void AppliquerOptionsProduitServeur() {

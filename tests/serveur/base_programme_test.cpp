@@ -41,15 +41,22 @@
 namespace nv::test {
 namespace {
 
-class BaseProgramme : public ::testing::Test {
+// A data folder of its own and the application registered in the version its bases are written in.
+class DossierProgramme : public ::testing::Test {
  protected:
+  explicit DossierProgramme(const TypeVersion& AVersion) : FApplication(AVersion) {}
   void SetUp() override { ASSERT_TRUE(FDossier.Valide()); }
   std::string Dossier() const { return FDossier.Chemin() + "/"; }
   std::string Fichier() const { return Dossier() + NomFichierBaseServeur; }
 
-  // The server writes its base in this product's current version, which its storage reads back.
-  ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 1)};
+  ApplicationEnregistree FApplication;
   DossierTemporaire FDossier;
+};
+
+// The server writes its base in this product's current version, which its storage reads back.
+class BaseProgramme : public DossierProgramme {
+ protected:
+  BaseProgramme() : DossierProgramme(Version("ZYV", 16, 0, 3, 1)) {}
 };
 
 uint32_t CiviliteDeNom(TNetBase* ANetBase, const std::string& ANom) {
@@ -220,14 +227,9 @@ TEST_F(BaseProgramme, AnOpenedBaseHoldsItsEmptyForecastClassAndFollowsItsHoliday
 // dump worked out by hand); the same file read twice gives the same dump; once saved (in the current
 // version) and given weeks again, the base reopened keeps them: it is not corrected again.
 // The program's base written in the version the server writes, past every boundary of the corrections.
-class BaseProgrammeVersionServeur : public ::testing::Test {
+class BaseProgrammeVersionServeur : public DossierProgramme {
  protected:
-  void SetUp() override { ASSERT_TRUE(FDossier.Valide()); }
-  std::string Dossier() const { return FDossier.Chemin() + "/"; }
-  std::string Fichier() const { return Dossier() + NomFichierBaseServeur; }
-
-  ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 11)};
-  DossierTemporaire FDossier;
+  BaseProgrammeVersionServeur() : DossierProgramme(Version("ZYV", 16, 0, 3, 11)) {}
 };
 
 TEST_F(BaseProgrammeVersionServeur, A16_0_2_0BaseIsCorrectedTheSameOnEachReadAndNotAgainOnceSaved) {

@@ -11,13 +11,6 @@ construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 base="$donnees/Base.zyv"
 outil="$construction/nv_essai_base_corrections"
-# The base file's header field $1 as nv_inspecter_base gives it; the verdict must be sound.
-entete() {
-  local json
-  json=$("$construction/nv_inspecter_base" --json "$base") || echec "nv_inspecter_base a échoué sur $base"
-  grep -q '"verdict": *"sain"' <<<"$json" || echec "la base n'est pas saine : $json"
-  sed -n "s/.*\"$1\": *\"\\{0,1\\}\([0-9a-fA-Fx]*\).*/\1/p" <<<"$json" | head -1
-}
 
 # The server makes its base; made older while no server holds it.
 entree_serveur=$mdp_spr demarrer "$dossier/serveur1.sortie" --mot-de-passe-superviseur

@@ -12,13 +12,6 @@ racine=$1
 construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 base="$donnees/Base.zyv"
-# The base file's header field $1 as nv_inspecter_base gives it; the verdict must be sound.
-entete() {
-  local json
-  json=$("$construction/nv_inspecter_base" --json "$base") || echec "nv_inspecter_base a échoué sur $base"
-  grep -q '"verdict": *"sain"' <<<"$json" || echec "la base n'est pas saine : $json"
-  sed -n "s/.*\"$1\": *\"\\{0,1\\}\([0-9a-fA-Fx]*\).*/\1/p" <<<"$json" | head -1
-}
 
 # Passwords of 12 characters at most: a longer one is refused, never cut.
 mot_de_passe="Secret-$(($$ % 10000))"

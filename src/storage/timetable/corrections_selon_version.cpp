@@ -12,17 +12,11 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_previsionnel.h"
+#include "storage/timetable/service_requis.h"
 
 namespace nv {
 
 namespace {
-
-template <class I>
-IPtr<I> ServiceRequis(TBaseXiZYV& ABase, const char* ANom) {
-  IPtr<I> service = ABase.GetService<I>();
-  if (!service) throw Exception(std::string("Service absent : ") + ANom);
-  return service;
-}
 
 // The level of a group's component: a class's, or a part's class's.
 uint32_t NiveauDeComposante(TBaseXiZYV& ABase, const TypeRelationGroupeComposante& AComposante) {

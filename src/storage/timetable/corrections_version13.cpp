@@ -12,6 +12,7 @@
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_relation_prof_ahe.h"
 #include "model/timetable/service_zyv_saisie_precision.h"
+#include "storage/timetable/service_requis.h"
 
 namespace nv {
 
@@ -62,12 +63,6 @@ const TypeConversionCodeAHE* ConversionDeCodeAHE(std::string_view ACode) {
 namespace {
 
 // The service calls these corrections make, one each.
-template <class I>
-IPtr<I> ServiceRequis(TBaseXiZYV& ABase, const char* ANom) {
-  IPtr<I> service = ABase.GetService<I>();
-  if (!service) throw Exception(std::string("Service absent : ") + ANom);
-  return service;
-}
 void ModifierCodeViaServiceAHE(TBaseXiZYV& ABase, uint32_t AAHE, const std::string& ACode) {
   ServiceRequis<IServiceAHE>(ABase, "AHE")->ModifierCode(AAHE, ACode);
 }

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "app/information_application.h"
+#include "base_serveur_outil.h"
 #include "core/conversion_dynamique.h"
 #include "core/extensions.h"
 #include "core/flux.h"
@@ -69,14 +70,8 @@ int main(int argc, char** argv) {
                  "téléchargée> <dossier de travail>\n";
     return 1;
   }
-  std::string dossier = argv[argc - 1];
-  if (dossier.empty() || dossier.back() != '/') dossier += '/';
-  // The server's information and enciphering: the base is read and written as the server does.
-  TSingletonDictionnaireExtensions::AjouterExtension(
-      {IInformationApplication::IID, IInformationApplicationZYV::IID},
-      static_cast<IInformationApplication*>(
-          Creer<TInformationApplicationZYV>("ZYV", "SERVEUR", "ServeurZYV", "Serveur ZYV", TA_Serveur)));
-  InstallerChiffrementReel();
+  const std::string dossier = test::DossierDonneesOutil(argv[argc - 1]);
+  test::InstallerCommeServeur();
   try {
     IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
     base->Ouvrir(dossier);

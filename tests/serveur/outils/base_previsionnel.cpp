@@ -58,6 +58,7 @@
 #include <string>
 
 #include "app/information_application.h"
+#include "base_serveur_outil.h"
 #include "core/extensions.h"
 #include "core/support/textes_erreurs.h"
 #include "model/params/droits_fonctionnels.h"
@@ -314,14 +315,8 @@ int main(int argc, char** argv) {
            "<dossier de données> | droits [<premier> <dernier>]\n";
     return 1;
   }
-  std::string dossier = argv[2];
-  if (dossier.empty() || dossier.back() != '/') dossier += '/';
-  // The server's information and enciphering: the base is read and written as the server does.
-  TSingletonDictionnaireExtensions::AjouterExtension(
-      {IInformationApplication::IID, IInformationApplicationZYV::IID},
-      static_cast<IInformationApplication*>(
-          Creer<TInformationApplicationZYV>("ZYV", "SERVEUR", "ServeurZYV", "Serveur ZYV", TA_Serveur)));
-  InstallerChiffrementReel();
+  const std::string dossier = test::DossierDonneesOutil(argv[2]);
+  test::InstallerCommeServeur();
   try {
     IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
     base->Ouvrir(dossier);

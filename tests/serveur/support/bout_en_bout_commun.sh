@@ -3,7 +3,8 @@
 # side by side with the other tests' servers), the server's data folder $donnees, the clean-up of the
 # server ($serveur) and of a listening client ($ecoute) however the script ends, the server's journal
 # (written in the system's 8-bit encoding) as UTF-8, the failure report, the server's start on free ports
-# and its stop; the command-line client with its helpers (below).
+# and its stop; the command-line client with its helpers (below); the header fields of the server's
+# base file, the file sound (`entete`, at the end).
 dossier=$(mktemp -d)
 export NV_DOSSIER_INSTANCES="$dossier/instances"
 donnees="$dossier/donnees"
@@ -153,4 +154,12 @@ contient() {
   local motif="" i
   for ((i = 0; i < ${#2}; i++)); do motif+="${2:i:1}"'\x00'; done
   LC_ALL=C grep -qaP "$motif" "$1"
+}
+# The header field $1 of the server's base file ($donnees/Base.zyv) as nv_inspecter_base gives it; the
+# verdict must be sound.
+entete() {
+  local json fichier="$donnees/Base.zyv"
+  json=$("$construction/nv_inspecter_base" --json "$fichier") || echec "nv_inspecter_base a échoué sur $fichier"
+  grep -q '"verdict": *"sain"' <<<"$json" || echec "la base n'est pas saine : $json"
+  sed -n "s/.*\"$1\": *\"\\{0,1\\}\([0-9a-fA-Fx]*\).*/\1/p" <<<"$json" | head -1
 }

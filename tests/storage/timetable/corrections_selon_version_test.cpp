@@ -16,7 +16,7 @@
 #include "core/textes_traduits.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/proxies_services.h"
-#include "kernel/support/proxies_fixtures.h"
+#include "kernel/support/proxies_poses_essai.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/params/service_parametres_calculateur.h"
@@ -61,29 +61,13 @@ class TServicesLignesEssai : public TObjetInterfacable,
   NV_CLASSE(TServicesLignesEssai, TObjetInterfacable)
  public:
   TServicesLignesEssai() : TObjetInterfacable(false) {}
-  ~TServicesLignesEssai() override {
-    if (!FBase) return;
-    if (TListeProxiesServicesInvocables* proxies = FBase->ListeProxies())
-      for (const TGUID& service : {IServiceCoursPrevisionnel::IID, IServiceGroupe::IID,
-                                   IServiceParametresCalculateur::IID, IServiceResponsable::IID})
-        proxies->SetProxy(service, nullptr);
-    if (FBase->ListeProxies() == FListePropre.get()) TSetupBaseXi::SetListeProxies(FBase, nullptr);
-  }
   void Enregistrer(TBaseXiZYV* ABase) {
     FBase = ABase;
-    if (!ABase->ListeProxies()) {
-      FListePropre.reset(::nv::Creer<TListeProxiesServicesInvocables>());
-      TSetupBaseXi::SetListeProxies(ABase, FListePropre.get());
-    }
-    TListeProxiesServicesInvocables* p = ABase->ListeProxies();
     CoursPrev.Base = ABase;
-    p->SetProxy(IServiceCoursPrevisionnel::IID,
-                NouveauProxy(IServiceCoursPrevisionnel::IID, static_cast<IServiceCoursPrevisionnel*>(&CoursPrev)));
-    p->SetProxy(IServiceGroupe::IID, NouveauProxy(IServiceGroupe::IID, static_cast<IServiceGroupe*>(this)));
-    p->SetProxy(IServiceParametresCalculateur::IID,
-                NouveauProxy(IServiceParametresCalculateur::IID, static_cast<IServiceParametresCalculateur*>(this)));
-    p->SetProxy(IServiceResponsable::IID,
-                NouveauProxy(IServiceResponsable::IID, static_cast<IServiceResponsable*>(this)));
+    FPoses.Poser(ABase, static_cast<IServiceCoursPrevisionnel*>(&CoursPrev));
+    FPoses.Poser(ABase, static_cast<IServiceGroupe*>(this));
+    FPoses.Poser(ABase, static_cast<IServiceParametresCalculateur*>(this));
+    FPoses.Poser(ABase, static_cast<IServiceResponsable*>(this));
   }
 
   void ModifierNiveau(uint32_t AGroupe, uint32_t ANiveau) override {
@@ -122,7 +106,7 @@ class TServicesLignesEssai : public TObjetInterfacable,
     if (Echec) throw Exception("refusé : " + AAppel);
   }
   TBaseXiZYV* FBase = nullptr;
-  UniqueObjet<TListeProxiesServicesInvocables> FListePropre;
+  TProxiesPosesEssai FPoses;
 };
 
 // The translated texts of the test: the label of the level to look at again, when set.

@@ -23,6 +23,7 @@
 #include "kernel/base_xi.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "kernel/support/proxies_poses_essai.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/services_parametres_zyv.h"
@@ -43,32 +44,13 @@ class TServicesCorrectionsEssai : public TObjetInterfacable,
   NV_CLASSE(TServicesCorrectionsEssai, TObjetInterfacable)
  public:
   TServicesCorrectionsEssai() : TObjetInterfacable(false) {}
-  ~TServicesCorrectionsEssai() override {
-    if (!FBase) return;
-    if (TListeProxiesServicesInvocables* proxies = FBase->ListeProxies())
-      for (const TGUID& service : {IServiceAHE::IID, IServiceRelationProfAHE::IID, IServiceRessourceCoursDirect::IID,
-                                   IServiceCours::IID, IServiceCours_DirectBasNiveau::IID})
-        proxies->SetProxy(service, nullptr);
-    if (FBase->ListeProxies() == FListePropre.get()) TSetupBaseXi::SetListeProxies(FBase, nullptr);
-  }
-
   void Enregistrer(TBaseXiZYV* ABase) {
     FBase = ABase;
-    if (!ABase->ListeProxies()) {
-      FListePropre.reset(::nv::Creer<TListeProxiesServicesInvocables>());
-      TSetupBaseXi::SetListeProxies(ABase, FListePropre.get());
-    }
-    TListeProxiesServicesInvocables* proxies = ABase->ListeProxies();
-    proxies->SetProxy(IServiceAHE::IID, NouveauProxy(IServiceAHE::IID, static_cast<IServiceAHE*>(this)));
-    proxies->SetProxy(IServiceRelationProfAHE::IID,
-                      NouveauProxy(IServiceRelationProfAHE::IID, static_cast<IServiceRelationProfAHE*>(this)));
-    proxies->SetProxy(
-        IServiceRessourceCoursDirect::IID,
-        NouveauProxy(IServiceRessourceCoursDirect::IID, static_cast<IServiceRessourceCoursDirect*>(this)));
-    proxies->SetProxy(IServiceCours::IID, NouveauProxy(IServiceCours::IID, static_cast<IServiceCours*>(this)));
-    proxies->SetProxy(
-        IServiceCours_DirectBasNiveau::IID,
-        NouveauProxy(IServiceCours_DirectBasNiveau::IID, static_cast<IServiceCours_DirectBasNiveau*>(this)));
+    FPoses.Poser(ABase, static_cast<IServiceAHE*>(this));
+    FPoses.Poser(ABase, static_cast<IServiceRelationProfAHE*>(this));
+    FPoses.Poser(ABase, static_cast<IServiceRessourceCoursDirect*>(this));
+    FPoses.Poser(ABase, static_cast<IServiceCours*>(this));
+    FPoses.Poser(ABase, static_cast<IServiceCours_DirectBasNiveau*>(this));
   }
 
   // IServiceAHE
@@ -278,7 +260,7 @@ class TServicesCorrectionsEssai : public TObjetInterfacable,
   }
 
   TBaseXiZYV* FBase = nullptr;
-  UniqueObjet<TListeProxiesServicesInvocables> FListePropre;
+  TProxiesPosesEssai FPoses;
 };
 
 // The configuration block's service: the pupils' display kind and rank set in the base's block; the other
