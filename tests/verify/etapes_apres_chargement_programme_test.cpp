@@ -58,7 +58,6 @@ const std::set<TypeEtapeApresChargement> NonConstruites = {
     E::CorrigerCoursAvant13_0_3,
     E::RafraichirAffichage,
     E::PartiesDeClassePartageantEleves,
-    E::LiensPartiesGroupes,
 };
 
 TEST(EtapesApresChargementProgramme, ChaqueEtapeAtteintUneRoutineOuEstConnueCommeAConstruire) {
