@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/erreur.h"
+#include "core/journaux_evenements.h"
 #include "engine/domain/absences_ressource.h"
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/eleves_mef.h"
@@ -16,6 +17,7 @@
 #include "engine/domain/relation_cours_ressource.h"
 #include "engine/domain/ressources_cours_courant.h"
 #include "engine/domain/services_proxy.h"
+#include "kernel/net_fichier.h"
 #include "model/params/requetes_contraintes.h"
 #include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_division_gep.h"
@@ -261,7 +263,7 @@ IPtr<IErreur> TVerificateurLiensPartiesDeGroupe::Corriger(TOptionsVerificationAr
   if (base.FGroupe->NumArticleCourant() != groupe) base.FGroupe->AccederParNumero(groupe);
   if (TableauGroupeConcernes) TableauGroupeConcernes->push_back(groupe);
   AOptions->SetVerifierCorrection(true);
-  return NouvelleErreur("Correction parties liées pour le groupe " + std::to_string(groupe) + " (nom=" + nom + ")");
+  return NouvelleErreur(TexteCorrectionLiensParties(groupe, nom));
 }
 
 // --- council unavailabilities ---
@@ -364,7 +366,21 @@ bool CorrigerLiensPartiesDeGroupes(TBaseXiZYV& ABase, TOptionsVerification* AOpt
   TCardinalDynArray groupes;
   const bool rien = VerifierLiensPartiesDeGroupe(ABase, AOptions, &groupes);
   // The groups corrected would be offered to the operator for extraction (QuestionExtraireGroupesModifies);
-  // the server has no window to ask in, and the question's answer is no: the extraction is left as it is.
+  // the server has no window to ask in, and the question's answer is no: the extraction is left as it is,
+  // and the event journal keeps which groups changed.
+  if (groupes.empty()) return rien;
+  std::string detail;
+  for (uint32_t groupe : groupes) {
+    const auto* article = ABase.FGroupe->GetArticle(groupe);
+    if (!detail.empty()) detail += "\r\n";
+    detail += TexteCorrectionLiensParties(groupe, article ? article->FContenu.Nom.VersChaine() : std::string());
+  }
+  try {
+    if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+      journaux->AjouterEvenement(CategorieJournalBase, PrioriteAvertissement, MsgGroupesModifies, detail, 1);
+  } catch (...) {
+    // Journalling never fails towards the load.
+  }
   return rien;
 }
 

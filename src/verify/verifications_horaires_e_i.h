@@ -202,9 +202,15 @@ bool VerifierLiensPartiesDeGroupe(TBaseXiZYV& ABase, TOptionsVerification* AOpti
                                   TCardinalDynArray* AGroupesConcernes = nullptr);
 
 // The group links of a load: the linked parts of the groups corrected; when some groups were, the
-// operator is asked whether to extract them, which a server without a window answers no.
+// operator is asked whether to extract them, which a server without a window answers no, and the event
+// journal ("Base", a warning) says that groups changed, its detail one correction line per group.
 inline constexpr const char* QuestionExtraireGroupesModifies =
     "Des groupes ont été modifiés.\r\nSouhaitez-vous les extraire ?";
+inline constexpr const char* MsgGroupesModifies = "Des groupes ont été modifiés.";
+// The report of a group whose linked parts were taken out.
+inline std::string TexteCorrectionLiensParties(uint32_t AGroupe, const std::string& ANom) {
+  return "Correction parties liées pour le groupe " + std::to_string(AGroupe) + " (nom=" + ANom + ")";
+}
 bool CorrigerLiensPartiesDeGroupes(TBaseXiZYV& ABase, TOptionsVerification* AOptions);
 
 }  // namespace nv

@@ -1,11 +1,12 @@
 // The checks of the pupils, national pupils, families, groups, council timetables and council
 // unavailabilities in their verifiers of the tree, each list in the order the checks run; over a base with
-// the server's local services: the year information of a pupil (only the failing year mended, the exit
+// the server's local services: every reference row broken in turn, a sound base left as it was with
+// correction, the year information of a pupil (only the failing year mended, the exit
 // regime put to its empty article), the names with their birth date and the suffix, the families' genres,
 // the linked parts of a group (the first of each link out of the group, the group kept when they cannot
 // be taken out), the council unavailabilities (merged when they share a place, the end cut to the session,
 // a start beyond the session deleted after the retest); the load's steps: the names trimmed, the group
-// links run below 15.0.1.5 only.
+// links run below 15.0.1.5 only, the groups they correct journalled.
 #include "verify/catalogue_horaires_e_i.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/support/journaux_espion.h"
 #include "kernel/liste_net_bases.h"
 #include "model/shared/support/cles_references.h"
 #include "model/timetable/support/cles_references_zyv.h"
@@ -22,7 +24,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/etapes_choisies_essai.h"
 #include "verify/catalogue_verifications.h"
-#include "verify/support/catalogue_partage_essai.h"
+#include "verify/support/base_horaires_essai.h"
 #include "verify/support/images_tables.h"
 #include "verify/verifications_apres_chargement.h"
 
@@ -33,18 +35,7 @@ using G = TypeGenreRessource;
 using L = std::vector<std::string>;
 using A = TypeGenreAnnee;
 
-// A reference check by its field, any other check by its class.
-L Checks(const TVerificateurTable& AVerificateur) {
-  L checks;
-  for (const TVerificationArticle* check : AVerificateur.VerificationsArticles()) {
-    const TDescriptionReference* d = DescriptionDeVerification(check);
-    checks.push_back(d && std::string(check->ClassName()).rfind("TVerificationReference", 0) == 0 ? d->Champ
-                                                                                                  : check->ClassName());
-  }
-  return checks;
-}
-
-struct CatalogueHorairesEI : test::CataloguePartageEssai {
+struct CatalogueHorairesEI : test::BaseHorairesEssai {
   // A regime of leaving recorded as the table's empty article, and one other.
   uint32_t RegimeVide = Article(*B().FRegimeSortie, [](TypeRegimeSortie&) {});
   uint32_t Regime = Article(*B().FRegimeSortie, [](TypeRegimeSortie& r) { r.Code = "EXT"; });
@@ -94,8 +85,40 @@ TEST_F(CatalogueHorairesEI, ListesDansLOrdreDesVerifications) {
     SCOPED_TRACE(table->ClassName());
     TVerificateurTable* verificateur = Arbre->GetVerificateurTable(table);
     ASSERT_NE(verificateur, nullptr);
-    EXPECT_EQ(Checks(*verificateur), checks);
+    EXPECT_EQ(Checks(table), checks);
   }
+}
+
+// Every reference row of these tables, broken in one article (a birth field of a pupil's too): one line
+// without correction, the article unchanged; with correction 0 or the deletion; the other tables as they
+// were. Families have no reference.
+TEST_F(CatalogueHorairesEI, ReferencesCasseesUneLigneEtLaValeurOuLaSuppression) {
+  EXPECT_EQ(EssayerReferencesCassees(
+                {B().FEleve, B().FEleveGEP, B().FGroupe, B().FHoraireSession, B().FIndisponibiliteConseil}),
+            22);
+}
+
+// A sound base: with correction the verifiers of these tables report nothing and change nothing.
+TEST_F(CatalogueHorairesEI, BaseSaineInchangeeAvecCorrection) {
+  Eleve("Durand", "Anne", 1000, [&](TypeEleve& e) { e.InfosAnnees[A::IA_Precedente].NumeroMEF = Mef; });
+  Eleve("Durand", "Anne", 2000);
+  for (TypeGenreFamille genre : {TypeGenreFamille::FamSalle, TypeGenreFamille::FamEleve})
+    Article(*B().FFamille, [&](TypeFamille& f) {
+      f.GenreFamille = genre;
+      f.Nom = TypeChaineCourte30("F" + std::to_string(static_cast<int>(genre)));
+    });
+  for (const char* classe : {"TXiEleveGEP", "TXiGroupe", "TXiHoraireSession", "TXiIndisponibiliteConseil"})
+    F.Creer(classe);
+  const L images = Images();
+  for (TXiClientServeur_* table :
+       {static_cast<TXiClientServeur_*>(B().FEleve), static_cast<TXiClientServeur_*>(B().FEleveGEP),
+        static_cast<TXiClientServeur_*>(B().FFamille), static_cast<TXiClientServeur_*>(B().FGroupe),
+        static_cast<TXiClientServeur_*>(B().FHoraireSession),
+        static_cast<TXiClientServeur_*>(B().FIndisponibiliteConseil)}) {
+    SCOPED_TRACE(table->ClassName());
+    EXPECT_EQ(Verifier(table, Avec), L{});
+  }
+  EXPECT_EQ(Images(), images);
 }
 
 TEST_F(CatalogueHorairesEI, LAnneePrecedenteSeuleRemiseAZero) {
@@ -127,7 +150,6 @@ TEST_F(CatalogueHorairesEI, RegimeDeSortieNulMisALArticleVide) {
 // Each year field of a pupil and of a national pupil broken in both years: one line, both years mended,
 // the other tables as they were.
 TEST_F(CatalogueHorairesEI, AnneesEndommagees) {
-  test::TFabriqueArticles fabrique(B(), test::JeuZYV());
   struct TCas {
     const char* Champ;
     uint32_t TypeInfoAnnee::*Membre;
@@ -154,8 +176,8 @@ TEST_F(CatalogueHorairesEI, AnneesEndommagees) {
       EXPECT_EQ(test::Images(B(), &ATable), autres);
       ATable.DetruireArticle(numero);
     };
-    essayer(*B().FEleve, fabrique.Article(*B().FEleve));
-    essayer(*B().FEleveGEP, fabrique.Article(*B().FEleveGEP));
+    essayer(*B().FEleve, F.Article(*B().FEleve));
+    essayer(*B().FEleveGEP, F.Article(*B().FEleveGEP));
   }
 }
 
@@ -356,8 +378,7 @@ struct ApresChargementHorairesEI : LiensParties {
 
 TEST_F(ApresChargementHorairesEI, NomsRognes) {
   const uint32_t eleve = Eleve(" Petit", "Luc", 1000);
-  test::TFabriqueArticles fabrique(B(), test::JeuZYV());
-  TypeEleveGEP gep = fabrique.Article(*B().FEleveGEP);
+  TypeEleveGEP gep = F.Article(*B().FEleveGEP);
   gep.Nom = TypeChaineCourte25("Grand ");
   gep.Ident = B().FEleveGEP->CompteurIdent() + 1000;
   const uint32_t eleveGEP = B().FEleveGEP->CreerArticle(gep);
@@ -386,12 +407,24 @@ struct ChargementLiens : LiensParties {
   }
 };
 
+// Below 15.0.1.5 only; the groups corrected are journalled, not extracted.
 TEST_F(ChargementLiens, Sous15015Seulement) {
+  TJournauxEspionEnregistre journaux;
+  const auto evenements = [&] {
+    return journaux->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Priorite, &TEvenementEspion::Description,
+                             &TEvenementEspion::Detail});
+  };
   Charger(test::VersionZYV(15, 0, 1, 5));
   EXPECT_EQ(Parties().size(), 3u) << "a 15.0.1.5 base keeps its links";
+  EXPECT_EQ(evenements(), L{});
   Charger(test::VersionZYV(15, 0, 1, 4));
   EXPECT_EQ(Parties(), TCardinalDynArray{Pc});
   EXPECT_FALSE(B().FGroupe->Get(Groupe).EstExtrait) << "the question's answer is no: nothing extracted";
+  EXPECT_EQ(evenements(),
+            L{"Base|Avertissement|Des groupes ont été modifiés.|Correction parties liées pour le groupe " +
+              std::to_string(Groupe) + " (nom=G)"});
+  Charger(test::VersionZYV(15, 0, 1, 4));
+  EXPECT_EQ(evenements().size(), 1u) << "nothing more to correct, nothing more journalled";
 }
 
 }  // namespace
