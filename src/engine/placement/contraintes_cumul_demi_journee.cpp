@@ -134,9 +134,11 @@ void TContrainteCumulDemiJournee::FiltrerEmpieteesCoursAEvaluer(int32_t, const T
   AResult = AEmpietees;
 }
 
-void TContrainteCumulDemiJournee::FiltrerEmpieteesCousin(int32_t, uint32_t, TypeDJEmpietees& AResult, TValeursPlaces&,
-                                                         const TypeDJEmpietees& AEmpietees) {
+TypeDomaine TContrainteCumulDemiJournee::FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t,
+                                                                TypeDJEmpietees& AResult, TValeursPlaces&,
+                                                                const TypeDJEmpietees& AEmpietees) {
   AResult = AEmpietees;
+  return ASemaines;
 }
 
 const TTableauDomaine* TContrainteCumulDemiJournee::GenantsDuCousin() const {
@@ -505,8 +507,20 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
     });
   }
   std::array<std::array<int32_t, TypeDomaine::SemaineMax>, std::size(cumuls)> valeurs;
-  PourChaqueSemaine(ADomaine, [&](int w) {
-    const TypeLimitesDemiJournees& L = contexte->InfosDJ[IndiceJourSemaine(J, static_cast<uint32_t>(w))].DJAvant;
+  const auto limites = [&](int w) -> const TypeLimitesDemiJournees& {
+    return contexte->InfosDJ[IndiceJourSemaine(J, static_cast<uint32_t>(w))].DJAvant;
+  };
+  // The weeks by the day's limits: the cousin's zone counts, and what the filter makes of them, are
+  // worked out once for each group of weeks with the same limits, which its weeks then share. A week
+  // the filter gives nothing adds nothing, to itself or its twin.
+  TypeDJEmpietees filtrees;
+  for (TypeDomaine restantes = ADomaine; !restantes.EstVide();) {
+    const TypeLimitesDemiJournees L = limites(restantes.PremiereSemaine());
+    TypeDomaine groupe;
+    PourChaqueSemaine(restantes, [&](int w) {
+      if (limites(w) == L) groupe.Inclure(w);
+    });
+    restantes = restantes - groupe;
     E = TypeDJEmpietees();
     if (FSeuilMatinActif && s < L.FinMatin) E.NbPlacesMatin = std::min(L.FinMatin - s, D);
     if (FSeuilSoirActif && L.DebutSoir < fin) E.NbPlacesSoir = std::min(fin - L.DebutSoir, D);
@@ -516,33 +530,35 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
     if (FSeuilSoirActif && zoneJoker && s < L.FinMatin && debutDP < fin)
       E.NbPlacesJokerMatin = std::min(fin - debutDP, D);
     if (FSeuilMatinActif && zoneJoker && L.DebutSoir < fin && s < finDP) E.NbPlacesJokerSoir = std::min(finDP - s, D);
-    R = TypeDJEmpietees();
-    FiltrerEmpieteesCousin(w, J, R, AValeursPlaces, E);
-    const int32_t t = SemaineJumelle(w);
-    const bool avecJumelle = FCumulerSemainesJumelles && ADomaine.Contient(t);
-    if (avecJumelle && cousinHebdo) Doubler(R, true);
-    const auto ajouter = [&](int32_t ASemaine) {
-      // A zero adds nothing and names no course in the way.
-      const auto cumuler = [&](size_t ACumul, uint32_t AValeur) {
-        if (AValeur == 0 || !cumuls[ACumul]) return;
-        if (uneValeurParSemaine)
-          valeurs[ACumul][ASemaine - 1] = Entier(AValeur);
-        else
-          cumuls[ACumul]->IncrementerValeursSurJourSauf(ASemaine, J, AGenants, Entier(AValeur));
-        semainesCumul[ACumul].Inclure(ASemaine);
+    filtrees = TypeDJEmpietees();
+    PourChaqueSemaine(groupe * FiltrerEmpieteesCousin(groupe, J, filtrees, AValeursPlaces, E), [&](int w) {
+      R = filtrees;
+      const int32_t t = SemaineJumelle(w);
+      const bool avecJumelle = FCumulerSemainesJumelles && ADomaine.Contient(t);
+      if (avecJumelle && cousinHebdo) Doubler(R, true);
+      const auto ajouter = [&](int32_t ASemaine) {
+        // A zero adds nothing and names no course in the way.
+        const auto cumuler = [&](size_t ACumul, uint32_t AValeur) {
+          if (AValeur == 0 || !cumuls[ACumul]) return;
+          if (uneValeurParSemaine)
+            valeurs[ACumul][ASemaine - 1] = Entier(AValeur);
+          else
+            cumuls[ACumul]->IncrementerValeursSurJourSauf(ASemaine, J, AGenants, Entier(AValeur));
+          semainesCumul[ACumul].Inclure(ASemaine);
+        };
+        cumuler(0, R.NbPlacesMatin);
+        cumuler(1, R.NbPlacesSoir);
+        cumuler(2, R.NbPlacesJoker);
+        cumuler(3, R.NbPlacesJokerMatin);
+        cumuler(4, R.NbPlacesJokerSoir);
+        if (FSeuilJourneeActif) cumuler(5, R.NbPlacesJournee);
       };
-      cumuler(0, R.NbPlacesMatin);
-      cumuler(1, R.NbPlacesSoir);
-      cumuler(2, R.NbPlacesJoker);
-      cumuler(3, R.NbPlacesJokerMatin);
-      cumuler(4, R.NbPlacesJokerSoir);
-      if (FSeuilJourneeActif) cumuler(5, R.NbPlacesJournee);
-    };
-    // A week without twin is its own: its one pass adds twice (the courses in the way are a set).
-    if (avecJumelle && t == w) Doubler(R, true);
-    ajouter(w);
-    if (avecJumelle && t != w) ajouter(t);
-  });
+      // A week without twin is its own: its one pass adds twice (the courses in the way are a set).
+      if (avecJumelle && t == w) Doubler(R, true);
+      ajouter(w);
+      if (avecJumelle && t != w) ajouter(t);
+    });
+  }
   // The weeks on which the cousin blocks the course at some slot of the day: a cumul it adds to on none
   // of them takes it once for the whole day.
   TypeDomaine exclues;
@@ -711,8 +727,9 @@ void TContraintePoidsPedagogiques::FiltrerEmpieteesCoursAEvaluer(int32_t ASemain
   if (AEmpietees.NbPlacesJoker != 0) AResult.NbPlacesJoker = AResult.NbPlacesJournee;
 }
 
-void TContraintePoidsPedagogiques::FiltrerEmpieteesCousin(int32_t, uint32_t, TypeDJEmpietees& AResult, TValeursPlaces&,
-                                                          const TypeDJEmpietees& AEmpietees) {
+TypeDomaine TContraintePoidsPedagogiques::FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t,
+                                                                 TypeDJEmpietees& AResult, TValeursPlaces&,
+                                                                 const TypeDJEmpietees& AEmpietees) {
   const auto fois = [this](uint32_t ANombre) {
     return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{ANombre} * FPoidsCousin, MaxInt));
   };
@@ -723,6 +740,7 @@ void TContraintePoidsPedagogiques::FiltrerEmpieteesCousin(int32_t, uint32_t, Typ
   AResult.NbPlacesJournee = fois(AEmpietees.NbPlacesJournee);
   AResult.NbPlacesJokerMatin = fois(AEmpietees.NbPlacesJokerMatin);
   AResult.NbPlacesJokerSoir = fois(AEmpietees.NbPlacesJokerSoir);
+  return ASemaines;
 }
 
 void TContraintePoidsPedagogiques::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {

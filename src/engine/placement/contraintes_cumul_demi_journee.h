@@ -87,10 +87,12 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // ASemaine; asked for every week, day and start, in no set order. Default: a copy.
   virtual void FiltrerEmpieteesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& AEmpietees,
                                              TypeDJEmpietees& AResult);
-  // The zone counts of the current cousin on day AJour of week ASemaine turned into what is summed; may
-  // add soft values to AValeursPlaces. Default: a copy.
-  virtual void FiltrerEmpieteesCousin(int32_t ASemaine, uint32_t AJour, TypeDJEmpietees& AResult,
-                                      TValeursPlaces& AValeursPlaces, const TypeDJEmpietees& AEmpietees);
+  // The zone counts of the current cousin on day AJour turned into what is summed, for the weeks of
+  // ASemaines, all with the same limits of that day: AResult goes to each week of ASemaines it returns,
+  // nothing to the others. May add soft values to AValeursPlaces on those weeks, as it would for each of
+  // them alone. Asked once for each group of such weeks of a cousin. Default: a copy, every week.
+  virtual TypeDomaine FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t AJour, TypeDJEmpietees& AResult,
+                                             TValeursPlaces& AValeursPlaces, const TypeDJEmpietees& AEmpietees);
 
   bool CumulerSemainesJumelles() const { return FCumulerSemainesJumelles; }
   bool SeuilMatinActif() const { return FSeuilMatinActif; }
@@ -229,8 +231,8 @@ class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
   void FiltrerEmpieteesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& AEmpietees,
                                      TypeDJEmpietees& AResult) override;
   // The cousin's counts times its weight for the resource.
-  void FiltrerEmpieteesCousin(int32_t ASemaine, uint32_t AJour, TypeDJEmpietees& AResult,
-                              TValeursPlaces& AValeursPlaces, const TypeDJEmpietees& AEmpietees) override;
+  TypeDomaine FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t AJour, TypeDJEmpietees& AResult,
+                                     TValeursPlaces& AValeursPlaces, const TypeDJEmpietees& AEmpietees) override;
 
   // The weight of the evaluated course at each relative place of week ASemaine (empty outside an
   // evaluation or a week of the domain).

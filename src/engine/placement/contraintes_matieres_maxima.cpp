@@ -50,13 +50,13 @@ void PlafonnerAUn(TypeDJEmpietees& AEmpietees) {
     *n = std::min<uint32_t>(*n, 1);
 }
 
-// Adds a soft value to the start places of a course of ADuree that meet [ADebut, AFin] of one week (nothing
-// for an empty range or no value).
-void Ajouter(TValeursPlaces& AValeursPlaces, int32_t ASemaine, uint64_t ADebut, uint64_t AFin, uint32_t ADuree,
-             int64_t AValeur) {
+// Adds a soft value to the start places of a course of ADuree that meet [ADebut, AFin] on the weeks given
+// (nothing for an empty range or no value).
+void Ajouter(TValeursPlaces& AValeursPlaces, const TypeDomaine& ASemaines, uint64_t ADebut, uint64_t AFin,
+             uint32_t ADuree, int64_t AValeur) {
   if (AValeur == 0 || AFin < ADebut || AFin >= AValeursPlaces.InfoBase().PlacesParSemaine) return;
   const auto valeur = static_cast<int32_t>(std::clamp<int64_t>(AValeur, -2147483647, 2147483647));
-  AValeursPlaces.Incrementer(ASemaine, static_cast<uint32_t>(ADebut), static_cast<uint32_t>(AFin), ADuree, nullptr,
+  AValeursPlaces.Incrementer(ASemaines, static_cast<uint32_t>(ADebut), static_cast<uint32_t>(AFin), ADuree, nullptr,
                              valeur, nullptr, D::DiagAucun, PourRessource);
 }
 
@@ -133,41 +133,44 @@ void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& AValeursPlaces, cons
   CumulerCousin(semaines, AValeursPlaces, GenantsDuCousin());
 }
 
-void TContrainteMaxHeuresMatiere::FiltrerEmpieteesCousin(int32_t ASemaine, uint32_t AJour, TypeDJEmpietees& AResult,
-                                                         TValeursPlaces& AValeursPlaces,
-                                                         const TypeDJEmpietees& AEmpietees) {
+TypeDomaine TContrainteMaxHeuresMatiere::FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t AJour,
+                                                                TypeDJEmpietees& AResult,
+                                                                TValeursPlaces& AValeursPlaces,
+                                                                const TypeDJEmpietees& AEmpietees) {
   AResult = AEmpietees;
   const TContexteContraintesCours* contexte = ContexteCours();
-  if (FCumulerSemainesJumelles || !contexte) return;
+  if (FCumulerSemainesJumelles || !contexte || ASemaines.EstVide()) return ASemaines;
   const TypeInfoGrilleCalcul& grille = contexte->InfoBase;
   const int64_t w = PoidsRegroupementMatiere(BaseXiZYV());
-  if (w == 0 || AJour >= grille.JoursParSemaine || ASemaine < 1 || ASemaine > TypeDomaine::SemaineMax) return;
+  if (w == 0 || AJour >= grille.JoursParSemaine) return ASemaines;
   const uint32_t parJour = grille.PlacesParJour;
   const uint32_t d = contexte->CoursAEvaluer.Duree;
   const uint64_t a = uint64_t{AJour} * parJour, b = a + parJour - 1;
   const bool veille = AJour > 0, lendemain = AJour + 1 < grille.JoursParSemaine;
   if (FSeuilJourneeActif) {
-    Ajouter(AValeursPlaces, ASemaine, a, b, 0, 50 * w);
-    if (veille) Ajouter(AValeursPlaces, ASemaine, a - parJour, a - 1, d, w);
-    if (lendemain) Ajouter(AValeursPlaces, ASemaine, b + 1, b + parJour, d, w);
+    Ajouter(AValeursPlaces, ASemaines, a, b, 0, 50 * w);
+    if (veille) Ajouter(AValeursPlaces, ASemaines, a - parJour, a - 1, d, w);
+    if (lendemain) Ajouter(AValeursPlaces, ASemaines, b + 1, b + parJour, d, w);
   }
-  if (!FSeuilMatinActif && !FSeuilSoirActif) return;
+  if (!FSeuilMatinActif && !FSeuilSoirActif) return ASemaines;
+  // The day's limits, those of every week given.
   const TypeLimitesDemiJournees& limites =
-      contexte->InfosDJ[IndiceJourSemaine(AJour, static_cast<uint32_t>(ASemaine))].DJAvant;
+      contexte->InfosDJ[IndiceJourSemaine(AJour, static_cast<uint32_t>(ASemaines.PremiereSemaine()))].DJAvant;
   const uint64_t finMatin = std::min<uint64_t>(limites.FinMatin, parJour);
   const uint64_t debutSoir = std::min<uint64_t>(limites.DebutSoir, parJour);
   if (const uint32_t n = AEmpietees.NbPlacesMatin; n != 0) {
-    if (finMatin != 0) Ajouter(AValeursPlaces, ASemaine, a, a + finMatin - 1, d, 8 * int64_t{n} * w);
-    Ajouter(AValeursPlaces, ASemaine, a + finMatin, b, d, 4 * int64_t{n} * w);
+    if (finMatin != 0) Ajouter(AValeursPlaces, ASemaines, a, a + finMatin - 1, d, 8 * int64_t{n} * w);
+    Ajouter(AValeursPlaces, ASemaines, a + finMatin, b, d, 4 * int64_t{n} * w);
   }
   if (AEmpietees.NbPlacesSoir != 0) {
-    Ajouter(AValeursPlaces, ASemaine, a + debutSoir, b, d, 8 * w);
-    if (debutSoir != 0) Ajouter(AValeursPlaces, ASemaine, a, a + debutSoir - 1, d, 4 * w);
+    Ajouter(AValeursPlaces, ASemaines, a + debutSoir, b, d, 8 * w);
+    if (debutSoir != 0) Ajouter(AValeursPlaces, ASemaines, a, a + debutSoir - 1, d, 4 * w);
   }
-  if (AEmpietees.NbPlacesJoker != 0) Ajouter(AValeursPlaces, ASemaine, a, b, d, 8 * w);
+  if (AEmpietees.NbPlacesJoker != 0) Ajouter(AValeursPlaces, ASemaines, a, b, d, 8 * w);
   const int64_t journee = int64_t{AEmpietees.NbPlacesJournee} * w;
-  if (veille) Ajouter(AValeursPlaces, ASemaine, a - parJour, a - 1, 0, journee);
-  if (lendemain) Ajouter(AValeursPlaces, ASemaine, b + 1, b + parJour, 0, journee);
+  if (veille) Ajouter(AValeursPlaces, ASemaines, a - parJour, a - 1, 0, journee);
+  if (lendemain) Ajouter(AValeursPlaces, ASemaines, b + 1, b + parJour, 0, journee);
+  return ASemaines;
 }
 
 void TContrainteMaxHeuresMatiere::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
@@ -238,38 +241,47 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& AValeursPlaces
   CompterCoursIncompatibleRencontre(*this);
 }
 
-void TContrainteIncompatibiliteMatiere::FiltrerEmpieteesCousin(int32_t ASemaine, uint32_t AJour,
-                                                               TypeDJEmpietees& AResult, TValeursPlaces& AValeursPlaces,
-                                                               const TypeDJEmpietees& AEmpietees) {
+TypeDomaine TContrainteIncompatibiliteMatiere::FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t AJour,
+                                                                      TypeDJEmpietees& AResult,
+                                                                      TValeursPlaces& AValeursPlaces,
+                                                                      const TypeDJEmpietees& AEmpietees) {
   const TContrainteCoupleMatieres* couple = Couple();
-  if (!couple || !RencontreDansSemaine(*couple, ASemaine, FMat1DansCousin, FMat2DansCousin)) {
+  // The weeks on which the cousin meets the subject the course lacks; the others get nothing.
+  TypeDomaine semaines;
+  if (couple)
+    PourChaqueSemaine(ASemaines, [&](int w) {
+      if (RencontreDansSemaine(*couple, w, FMat1DansCousin, FMat2DansCousin)) semaines.Inclure(w);
+    });
+  if (semaines.EstVide()) {
     AResult = TypeDJEmpietees();
-    return;
+    return semaines;
   }
   AResult = AEmpietees;
   const TContexteContraintesCours* contexte = ContexteCours();
-  if (contexte && AJour < contexte->InfoBase.JoursParSemaine && ASemaine >= 1 && ASemaine <= TypeDomaine::SemaineMax) {
+  if (contexte && AJour < contexte->InfoBase.JoursParSemaine) {
     const TypeInfoGrilleCalcul& grille = contexte->InfoBase;
     const uint32_t parJour = grille.PlacesParJour;
     const uint32_t d = contexte->CoursAEvaluer.Duree;
     const uint64_t a = uint64_t{AJour} * parJour, b = a + parJour - 1;
     if (FSeuilMatinActif || FSeuilSoirActif) {
+      // The day's limits, those of every week given.
       const TypeLimitesDemiJournees& limites =
-          contexte->InfosDJ[IndiceJourSemaine(AJour, static_cast<uint32_t>(ASemaine))].DJAvant;
+          contexte->InfosDJ[IndiceJourSemaine(AJour, static_cast<uint32_t>(semaines.PremiereSemaine()))].DJAvant;
       const uint64_t finMatin = std::min<uint64_t>(limites.FinMatin, parJour);
       const uint64_t debutSoir = std::min<uint64_t>(limites.DebutSoir, parJour);
       if (AEmpietees.NbPlacesMatin != 0)
-        Ajouter(AValeursPlaces, ASemaine, a + finMatin, b, d, 4 * int64_t{AEmpietees.NbPlacesMatin});
+        Ajouter(AValeursPlaces, semaines, a + finMatin, b, d, 4 * int64_t{AEmpietees.NbPlacesMatin});
       if (AEmpietees.NbPlacesSoir != 0 && debutSoir != 0)
-        Ajouter(AValeursPlaces, ASemaine, a, a + debutSoir - 1, d, 4 * int64_t{AEmpietees.NbPlacesSoir});
+        Ajouter(AValeursPlaces, semaines, a, a + debutSoir - 1, d, 4 * int64_t{AEmpietees.NbPlacesSoir});
       if (AEmpietees.NbPlacesJoker != 0)
-        Ajouter(AValeursPlaces, ASemaine, a, b, d, 4 * int64_t{AEmpietees.NbPlacesJoker});
+        Ajouter(AValeursPlaces, semaines, a, b, d, 4 * int64_t{AEmpietees.NbPlacesJoker});
     }
     const int64_t moitie = PoidsRegroupementMatiere(BaseXiZYV()) / 2;
-    if (AJour > 0) Ajouter(AValeursPlaces, ASemaine, a - parJour, a - 1, d, moitie);
-    if (AJour + 1 < grille.JoursParSemaine) Ajouter(AValeursPlaces, ASemaine, b + 1, b + parJour, d, moitie);
+    if (AJour > 0) Ajouter(AValeursPlaces, semaines, a - parJour, a - 1, d, moitie);
+    if (AJour + 1 < grille.JoursParSemaine) Ajouter(AValeursPlaces, semaines, b + 1, b + parJour, d, moitie);
   }
   PlafonnerAUn(AResult);
+  return semaines;
 }
 
 void TContrainteIncompatibiliteMatiere::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {

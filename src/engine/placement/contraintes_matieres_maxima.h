@@ -66,9 +66,9 @@ class TContrainteMaxHeuresMatiere : public TContrainteCumulDemiJournee {
   // The course's places that hold a subject of the couple.
   void FiltrerEmpieteesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& AEmpietees,
                                      TypeDJEmpietees& AResult) override;
-  // The cousin's counts as they are; week by week, the soft values around the cousin's day.
-  void FiltrerEmpieteesCousin(int32_t ASemaine, uint32_t AJour, TypeDJEmpietees& AResult,
-                              TValeursPlaces& AValeursPlaces, const TypeDJEmpietees& AEmpietees) override;
+  // The cousin's counts as they are, every week; the soft values around the cousin's day on the weeks given.
+  TypeDomaine FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t AJour, TypeDJEmpietees& AResult,
+                                     TValeursPlaces& AValeursPlaces, const TypeDJEmpietees& AEmpietees) override;
 };
 
 class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
@@ -88,10 +88,10 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
   // The course's places of the couple, every count then 1 at most.
   void FiltrerEmpieteesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& AEmpietees,
                                      TypeDJEmpietees& AResult) override;
-  // Nothing unless the cousin holds the subject the course lacks in that week; then every count 1 at
-  // most, and the soft values around the cousin.
-  void FiltrerEmpieteesCousin(int32_t ASemaine, uint32_t AJour, TypeDJEmpietees& AResult,
-                              TValeursPlaces& AValeursPlaces, const TypeDJEmpietees& AEmpietees) override;
+  // Nothing on the weeks the cousin does not hold the subject the course lacks; on the others (those
+  // returned) every count 1 at most, and the soft values around the cousin.
+  TypeDomaine FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t AJour, TypeDJEmpietees& AResult,
+                                     TValeursPlaces& AValeursPlaces, const TypeDJEmpietees& AEmpietees) override;
 
   // The current cousin holds the first, the second subject.
   bool Mat1DansCousin() const { return FMat1DansCousin; }

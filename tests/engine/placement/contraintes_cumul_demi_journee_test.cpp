@@ -21,6 +21,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/domain/domaines_evaluation.h"
@@ -355,6 +356,39 @@ TEST_F(CumulDemiJournee, HalfDaysFollowTheMealServicesTheCourseLeavesFree) {
     MaxHeures(false, c.Repas);
     Evaluer(Preparer(c.Cousins), *V);
     EXPECT_EQ(Vue(*V, c.Cause), c.Attendu);
+  }
+}
+
+TEST_F(CumulDemiJournee, EachWeekCountsTheCousinsByItsOwnHalfDays) {
+  // A course on a meal service on weeks 1 and 2 only changes the half-days of those weeks (service 0
+  // stretches the morning, service 1 the afternoon): on each week the cousins of the day count as they
+  // would if every week were alike.
+  struct Cas {
+    const char* Nom;
+    uint32_t Matin, Soir, Service;  // the limits, the service's place
+    D Cause;
+  };
+  const Cas cas[] = {{"the morning", 2, 0, 2, D::DiagMaximumHoraireRessourceMatinQ},
+                     {"the afternoon", 0, 2, 6, D::DiagMaximumHoraireRessourceSoirQ}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    // The refused starts of weeks 1 and 3, with the service course on the weeks given (none: no such course).
+    const auto vues = [&](const TypeDomaine* AService) {
+      Prof = B.Professeur();
+      LimitesProf(c.Matin, c.Soir, 0);
+      MaxHeures(false, true);
+      std::vector<Cousin> cousins = {{0}, {4}, {8}};
+      if (AService) cousins.push_back({c.Service, 1, *AService});
+      Evaluer(Preparer(cousins), *V);
+      return std::pair(Vue(*V, c.Cause, 1), Vue(*V, c.Cause, 3));
+    };
+    const TypeDomaine deuxPremieres = Semaines({1, 2});
+    const auto toujours = vues(&Semaines14);
+    const auto jamais = vues(nullptr);
+    ASSERT_NE(toujours.first, jamais.first) << "the service changes what the half-day holds";
+    const auto mixte = vues(&deuxPremieres);
+    EXPECT_EQ(mixte.first, toujours.first);
+    EXPECT_EQ(mixte.second, jamais.second);
   }
 }
 

@@ -235,6 +235,32 @@ TEST_F(MaximaMatieres, ACousinIsJudgedByTheSubjectItHoldsAtEachEvaluation) {
   EXPECT_EQ(Vue(D::DiagMatieresIncompatiblesJournee), "1:012456789");
 }
 
+TEST_F(MaximaMatieres, ACousinMeetsTheOtherSubjectOnlyOnTheWeeksTheCourseHoldsIt) {
+  // A heterogeneous father holding S1 on weeks 1 to 4 (child a) and S2 on weeks 1 and 2 (child b): a
+  // cousin of S1 refuses its day and pushes the father off the days beside it on those two weeks alone.
+  B.AlternerSemaines();  // the father's mask reads the weeks of its week kind
+  PoidsRegroupement(10);
+  Regle(C, S1, S2, I::MemeJournee);
+  const uint32_t pere = Cours(S3, E::APoser, 0, 2, Semaines14, TypeParenteCours::CoursPere);
+  B.Relation(pere, G::Classe, C, Semaines14);
+  const uint32_t a = Cours(S1, E::APoser, 0, 1, Semaines14, TypeParenteCours::CoursFils, pere);
+  B.Relation(a, G::PartieDivision, C1, Semaines14);
+  const uint32_t b = Cours(S2, E::APoser, 1, 1, W(1, 2), TypeParenteCours::CoursFils, pere);
+  B.Relation(b, G::PartieDivision, C1, W(1, 2));
+  const uint32_t cousin = Cours(S1, E::Pose, 23, 1, Semaines14);
+  B.Relation(cousin, G::PartieDivision, C1, Semaines14);
+  Evaluer1(pere);
+  EXPECT_NE(Vue(D::DiagMatieresIncompatiblesJournee, 1), "");
+  for (int w = 1; w <= 4; ++w) {
+    SCOPED_TRACE(w);
+    const bool rencontre = w <= 2;
+    EXPECT_EQ(Vue(D::DiagMatieresIncompatiblesJournee, w),
+              rencontre ? Vue(D::DiagMatieresIncompatiblesJournee, 1) : "");
+    EXPECT_EQ(Valeurs->GetValeur(w, 13), rencontre ? 5 : 0) << "the day before the cousin's";
+    EXPECT_EQ(Valeurs->GetValeur(w, 33), rencontre ? 5 : 0) << "the day after";
+  }
+}
+
 TEST_F(MaximaMatieres, AnAfternoonCousinRefusesOnlyTheAfternoonOfTheSameHalfDay) {
   Regle(C, S1, S2, I::MemeDemiJournee);
   CousinDeClasse(S2, 37);  // day 3, place 7
