@@ -2,7 +2,9 @@
 #include "engine/placement/valeurs_intermediaires.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 #include "engine/placement/masque_cours.h"
@@ -293,6 +295,16 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
   const uint32_t debutJour = PremierePlaceDuJour(FInfoBase, ADebut);
   const int32_t seuil = TValeursIntermediaires::Seuil(0, 0);
   uint64_t resultat = 0;
+  // The start walked last, when its weeks were walked: its weeks, rows (counter before and after, the
+  // cumul's own and day's) and the weeks that fell there. A start whose weeks and rows are the same
+  // takes its row after and its falls from it without walking its weeks again.
+  struct Precedent {
+    uint64_t Marchees = 0, Tombees = 0;
+    const int32_t *Cumul = nullptr, *Jour = nullptr;
+    std::array<int32_t, Semaines> Avant, Apres;
+  };
+  Precedent precedent;
+  bool avecPrecedent = false;
   const int64_t e = FinPlage(AFin, ADuree);
   for (int64_t s = DebutPlage(ADebut, ADuree); s <= e; ++s) {
     const auto p = static_cast<uint32_t>(s);
@@ -302,12 +314,27 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
     // The day's values, when the cumul has some: added to the place's own.
     const int32_t* jour = ACumul.FJoursTenus != 0 ? ACumul.LigneJour(p) : nullptr;
     int32_t* ligne = Ligne(p);
+    const size_t octets = sizeof(int32_t) * Semaines;
     uint64_t tombees = 0;
-    for (uint64_t mot = semaines; mot; mot &= mot - 1) {
-      const int w = std::countr_zero(mot);
-      int32_t& v = ligne[w - 1];
-      v = Somme(v, Oppose(jour ? Somme(cumul[w - 1], jour[w - 1]) : cumul[w - 1]));
-      if (v < seuil) tombees |= uint64_t{1} << w;
+    if (avecPrecedent && semaines == precedent.Marchees && jour == precedent.Jour &&
+        std::memcmp(ligne, precedent.Avant.data(), octets) == 0 &&
+        (cumul == precedent.Cumul || std::memcmp(cumul, precedent.Cumul, octets) == 0)) {
+      std::memcpy(ligne, precedent.Apres.data(), octets);
+      tombees = precedent.Tombees;
+    } else {
+      std::memcpy(precedent.Avant.data(), ligne, octets);
+      for (uint64_t mot = semaines; mot; mot &= mot - 1) {
+        const int w = std::countr_zero(mot);
+        int32_t& v = ligne[w - 1];
+        v = Somme(v, Oppose(jour ? Somme(cumul[w - 1], jour[w - 1]) : cumul[w - 1]));
+        if (v < seuil) tombees |= uint64_t{1} << w;
+      }
+      std::memcpy(precedent.Apres.data(), ligne, octets);
+      precedent.Marchees = semaines;
+      precedent.Tombees = tombees;
+      precedent.Cumul = cumul;
+      precedent.Jour = jour;
+      avecPrecedent = true;
     }
     // A week already just made impossible there is not forbidden again.
     tombees &= ~FValeursPlaces->PlacesJusteImpossibles().GetDomaine(p).ValeurMasquee();
