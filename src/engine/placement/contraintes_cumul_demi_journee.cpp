@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -531,7 +532,22 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
       E.NbPlacesJokerMatin = std::min(fin - debutDP, D);
     if (FSeuilMatinActif && zoneJoker && L.DebutSoir < fin && s < finDP) E.NbPlacesJokerSoir = std::min(finDP - s, D);
     filtrees = TypeDJEmpietees();
-    PourChaqueSemaine(groupe * FiltrerEmpieteesCousin(groupe, J, filtrees, AValeursPlaces, E), [&](int w) {
+    const TypeDomaine semaines = groupe * FiltrerEmpieteesCousin(groupe, J, filtrees, AValeursPlaces, E);
+    if (!FCumulerSemainesJumelles) {
+      // Week by week, each week of the group gets the group's counts, and every cumul one value a week.
+      const uint32_t parCumul[std::size(cumuls)] = {
+          filtrees.NbPlacesMatin,      filtrees.NbPlacesSoir,      filtrees.NbPlacesJoker,
+          filtrees.NbPlacesJokerMatin, filtrees.NbPlacesJokerSoir, FSeuilJourneeActif ? filtrees.NbPlacesJournee : 0};
+      for (size_t c = 0; c < std::size(cumuls); ++c) {
+        if (parCumul[c] == 0 || !cumuls[c]) continue;
+        const int32_t valeur = Entier(parCumul[c]);
+        for (uint64_t mot = semaines.ValeurMasquee(); mot; mot &= mot - 1)
+          valeurs[c][std::countr_zero(mot) - 1] = valeur;
+        semainesCumul[c] = semainesCumul[c] + semaines;
+      }
+      continue;
+    }
+    PourChaqueSemaine(semaines, [&](int w) {
       R = filtrees;
       const int32_t t = SemaineJumelle(w);
       const bool avecJumelle = FCumulerSemainesJumelles && ADomaine.Contient(t);

@@ -361,6 +361,8 @@ void TContrainteCoupleMatieres::CalculerPresenceSimple(const TypeDomaine& ADomai
   }
   FPresenceMatiereDansCoursAEvaluer.assign(TypeDomaine::SemaineMax, TypePresenceMatieresPlace());
   PourChaqueSemaine(semaines, [&](int w) { FPresenceMatiereDansCoursAEvaluer[w - 1] = presence; });
+  FSemainesMatiere = {presence.PresenceMatiere1 ? semaines : TypeDomaine(),
+                      presence.PresenceMatiere2 ? semaines : TypeDomaine()};
 }
 
 void TContrainteCoupleMatieres::CalculerPresencePere(const TypeDomaine& ADomaine) {
@@ -398,6 +400,12 @@ void TContrainteCoupleMatieres::CalculerPresencePere(const TypeDomaine& ADomaine
       resume.PresenceMatiere1 = resume.PresenceMatiere1 || m1;
       resume.PresenceMatiere2 = resume.PresenceMatiere2 || m2;
     }
+  });
+  FSemainesMatiere = {};
+  PourChaqueSemaine(semaines, [&](int w) {
+    const TypePresenceMatieresPlace& resume = FPresenceMatiereDansCoursAEvaluer[w * FEntreesParSemaine - 1];
+    if (resume.PresenceMatiere1) FSemainesMatiere[0].Inclure(w);
+    if (resume.PresenceMatiere2) FSemainesMatiere[1].Inclure(w);
   });
 }
 

@@ -190,6 +190,14 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   // The entry that stands for the whole week (the summary of a father, the only one of a simple course);
   // nil when the week has none.
   const TypePresenceMatieresPlace* PresenceSemaine(uint32_t ASemaine) const;
+  // The weeks whose entry for the whole week holds the first, the second subject.
+  const TypeDomaine& SemainesMatiere1DansCoursAEvaluer() const { return FSemainesMatiere[0]; }
+  const TypeDomaine& SemainesMatiere2DansCoursAEvaluer() const { return FSemainesMatiere[1]; }
+  // The weeks of ASemaines on which a cousin holding the first subject (AMat1), the second (AMat2) or
+  // both meets the other one in the course: those whose entry for the whole week holds it.
+  TypeDomaine SemainesRencontrees(const TypeDomaine& ASemaines, bool AMat1, bool AMat2) const {
+    return ASemaines * ((AMat1 ? FSemainesMatiere[1] : TypeDomaine()) + (AMat2 ? FSemainesMatiere[0] : TypeDomaine()));
+  }
   // The evaluated course is a heterogeneous father (as of the last Initialiser).
   bool PourCoursPereHeterogene() const { return FPereHeterogene; }
 
@@ -234,6 +242,8 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   std::vector<TypePresenceMatieresPlace> FPresenceMatiereDansCoursAEvaluer;
   uint32_t FEntreesParSemaine = 0;
   TypeDomaine FSemainesRemplies;
+  // Of those, the weeks whose entry for the whole week holds the first, the second subject.
+  std::array<TypeDomaine, 2> FSemainesMatiere{};
   bool FPereHeterogene = false;
   TypeSignatureFilles FSignatureFilles;
   // Between Initialiser and Finaliser: the children are in use.

@@ -73,13 +73,6 @@ uint32_t NumeroContraintePourPlage(const TContrainteCoupleMatieres* ACouple, P A
   }
 }
 
-// The couple's presence entry for the whole week holds the subject the cousin lacks: the cousin holding
-// subject 1 meets a course holding subject 2, or the reverse.
-bool RencontreDansSemaine(const TContrainteCoupleMatieres& ACouple, int32_t ASemaine, bool AMat1, bool AMat2) {
-  const TypePresenceMatieresPlace* p = ACouple.PresenceSemaine(static_cast<uint32_t>(ASemaine));
-  return p && ((AMat1 && p->PresenceMatiere2) || (AMat2 && p->PresenceMatiere1));
-}
-
 // The first meeting, in a best-place evaluation, of the current cousin's course (its father for a
 // child): one day fewer for the course evaluation to reserve for the incompatibilities, never below 0.
 void CompterCoursIncompatibleRencontre(const TContrainte& AContrainte) {
@@ -247,11 +240,8 @@ TypeDomaine TContrainteIncompatibiliteMatiere::FiltrerEmpieteesCousin(const Type
                                                                       const TypeDJEmpietees& AEmpietees) {
   const TContrainteCoupleMatieres* couple = Couple();
   // The weeks on which the cousin meets the subject the course lacks; the others get nothing.
-  TypeDomaine semaines;
-  if (couple)
-    PourChaqueSemaine(ASemaines, [&](int w) {
-      if (RencontreDansSemaine(*couple, w, FMat1DansCousin, FMat2DansCousin)) semaines.Inclure(w);
-    });
+  const TypeDomaine semaines =
+      couple ? couple->SemainesRencontrees(ASemaines, FMat1DansCousin, FMat2DansCousin) : TypeDomaine();
   if (semaines.EstVide()) {
     AResult = TypeDJEmpietees();
     return semaines;
@@ -332,10 +322,8 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& AValeursPlaces, cons
   if (!couple || !contexte || !base) return;
   const bool m1 = couple->CousinAMatiere1(), m2 = couple->CousinAMatiere2();
   if (!m1 && !m2) return;
-  TypeDomaine semaines = ADomaine * couple->DomainePresenceMatiereDansCoursAEvaluer();
-  PourChaqueSemaine(semaines, [&](int w) {
-    if (!RencontreDansSemaine(*couple, w, m1, m2)) semaines.Exclure(w);
-  });
+  const TypeDomaine semaines =
+      couple->SemainesRencontrees(ADomaine * couple->DomainePresenceMatiereDansCoursAEvaluer(), m1, m2);
   if (semaines.EstVide()) return;
   CompterCoursIncompatibleRencontre(*this);
 
