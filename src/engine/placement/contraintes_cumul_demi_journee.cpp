@@ -515,13 +515,13 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   // worked out once for each group of weeks with the same limits, which its weeks then share. A week
   // the filter gives nothing adds nothing, to itself or its twin.
   TypeDJEmpietees filtrees;
-  for (TypeDomaine restantes = ADomaine; !restantes.EstVide();) {
-    const TypeLimitesDemiJournees L = limites(restantes.PremiereSemaine());
-    TypeDomaine groupe;
-    PourChaqueSemaine(restantes, [&](int w) {
-      if (limites(w) == L) groupe.Inclure(w);
-    });
-    restantes = restantes - groupe;
+  for (uint64_t restantes = ADomaine.ValeurMasquee(); restantes != 0;) {
+    const TypeLimitesDemiJournees L = limites(std::countr_zero(restantes));
+    uint64_t semainesGroupe = 0;
+    for (uint64_t mot = restantes; mot; mot &= mot - 1)
+      if (limites(std::countr_zero(mot)) == L) semainesGroupe |= mot & -mot;
+    restantes &= ~semainesGroupe;
+    const TypeDomaine groupe = TypeDomaine::DepuisValeur(semainesGroupe);
     E = TypeDJEmpietees();
     if (FSeuilMatinActif && s < L.FinMatin) E.NbPlacesMatin = std::min(L.FinMatin - s, D);
     if (FSeuilSoirActif && L.DebutSoir < fin) E.NbPlacesSoir = std::min(fin - L.DebutSoir, D);

@@ -201,20 +201,27 @@ void TContrainteCumulDemiJournee::AppliquerCumulsJour(const TypeApplicationCumul
     TypeDomaine Semaines;
   };
   std::array<Groupe, TypeDomaine::SemaineMax> groupes;
-  uint32_t nombre = 0;
+  std::array<uint64_t, TypeDomaine::SemaineMax> semainesGroupes;  // the groups' weeks, as words
+  uint32_t nombre = 0, dernier = 0;                               // the groups, the group of the week before
   PourChaqueSemaine(ASemaines, [&](int w) {
     const TypeInfoDJ& info = contexte.InfosDJ[IndiceJourSemaine(AJour, static_cast<uint32_t>(w))];
     const bool parDepart = info.DJApres.size() >= A.Departs && info.DJEmpietees.size() >= A.Departs;
-    Groupe* groupe = std::find_if(groupes.begin(), groupes.begin() + nombre, [&](const Groupe& AGroupe) {
+    const auto dedans = [&](const Groupe& AGroupe) {
       return AGroupe.FinMatin == info.DJAvant.FinMatin && AGroupe.DebutSoir == info.DJAvant.DebutSoir &&
              AGroupe.ParDepart == parDepart;
-    });
-    if (groupe == groupes.begin() + nombre) {
-      *groupe = {info.DJAvant.FinMatin, info.DJAvant.DebutSoir, parDepart, TypeDomaine()};
-      ++nombre;
+    };
+    // Weeks alike usually follow one another: the group of the week before is tried first.
+    if (nombre == 0 || !dedans(groupes[dernier])) {
+      dernier =
+          static_cast<uint32_t>(std::find_if(groupes.begin(), groupes.begin() + nombre, dedans) - groupes.begin());
+      if (dernier == nombre) {
+        groupes[nombre] = {info.DJAvant.FinMatin, info.DJAvant.DebutSoir, parDepart, TypeDomaine()};
+        semainesGroupes[nombre++] = 0;
+      }
     }
-    groupe->Semaines.Inclure(w);
+    semainesGroupes[dernier] |= uint64_t{1} << w;
   });
+  for (uint32_t g = 0; g < nombre; ++g) groupes[g].Semaines = TypeDomaine::DepuisValeur(semainesGroupes[g]);
   const std::span<const Groupe> lesGroupes(groupes.data(), nombre);
   // A table with no start short of capacity, on a day no cousin added to: its decrements would lower and
   // forbid nothing, only empty the places just notified.

@@ -8,7 +8,8 @@
 //   as 9 week by week unless strict, as 8 over the twin weeks; twin weeks sharing one capacity, a weekly
 //   cousin counted twice over them; half-days with and without the joker zone (a course taking a meal
 //   service turns the jokers into morning places); jokers weighing 1 and 3 in the morning-or-afternoon
-//   check.
+//   check; the half-days of each week followed when weeks differ (a meal service taken on some weeks,
+//   limits set for some weeks), in the cousins' sums and in the decrements.
 // - Pedagogical weights of a class: the course's and the cousins' places times their weights per
 //   half-day and day, the course alone over a limit.
 // - Under relaxed values, the excess within the relaxation's margin makes a place suspect (the twin
@@ -72,6 +73,24 @@ const TypeDiagnostics DiagnosticsAB{D::DiagMaximumHoraireRessourceMatinAB, D::Di
                                     D::DiagMaximumHoraireRessourceJourneeAB};
 const TypeDiagnostics DiagnosticsPoids{D::DiagPoidsPedagogiquesMatin, D::DiagPoidsPedagogiquesSoir,
                                        D::DiagPoidsPedagogiquesMatinOuSoir, D::DiagPoidsPedagogiquesJournee};
+
+// A direct constraint setting the half-day limits of every day of weeks 3 and 4 before any cousin is
+// summed, as a meal window of those weeks alone would.
+class LimitesDesSemaines34 : public TContrainteCours {
+  NV_CLASSE(LimitesDesSemaines34, TContrainteCours)
+ public:
+  LimitesDesSemaines34(TBaseXiZYV* ABase, TypeLimitesDemiJournees ALimites)
+      : TContrainteCours(ABase, {}, D::DiagAucun, nullptr), FLimites(ALimites) {}
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+    TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
+    TContexteContraintesCours& contexte = *ContexteCours();
+    for (uint32_t d = 0; d < contexte.InfoBase.JoursParSemaine; ++d)
+      for (uint32_t w : {3u, 4u}) contexte.InfosDJ[IndiceJourSemaine(d, w)].DJAvant = FLimites;
+  }
+
+ private:
+  TypeLimitesDemiJournees FLimites;
+};
 
 class CumulDemiJournee : public ::testing::Test {
  protected:
@@ -389,6 +408,20 @@ TEST_F(CumulDemiJournee, EachWeekCountsTheCousinsByItsOwnHalfDays) {
     const auto mixte = vues(&deuxPremieres);
     EXPECT_EQ(mixte.first, toujours.first);
     EXPECT_EQ(mixte.second, jamais.second);
+  }
+}
+
+TEST_F(CumulDemiJournee, EachWeekIsLoweredOverItsOwnHalfDays) {
+  // Weeks 1 and 2 keep the morning to place 6; on weeks 3 and 4 it ends at place 1. A cousin on places 0
+  // and 1 fills the morning limit of 1: the starts of the morning are refused on each week, the starts
+  // 2 to 6 on weeks 1 and 2 alone (0 and 1 are the cousin's).
+  LimitesProf(1, 0, 0);
+  MaxHeures();
+  Jeu->AjouterContraintes(1, {Creer<LimitesDesSemaines34>(&*B, TypeLimitesDemiJournees{2, 8})});
+  Evaluer(Preparer({{0, 2}}), *V);
+  for (int w = 1; w <= 4; ++w) {
+    SCOPED_TRACE(w);
+    EXPECT_EQ(Vue(*V, D::DiagMaximumHoraireRessourceMatinQ, w), w <= 2 ? "0:23456" : "");
   }
 }
 
