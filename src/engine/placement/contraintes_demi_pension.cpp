@@ -939,14 +939,13 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
     const auto genre = TypeGenreDiagnostic::DiagnoPourRessource;
     // The entries of a day and week depend on its free services and its week's kind only: the first
     // day and week of each pair computes them into a list of the context, which the others show (over
-    // every day of the week).
-    struct TypeModele {
-      BitSet Libres;
-      uint8_t Genre;
-      size_t Indice;  // the day and week computed
-    };
-    std::array<TypeModele, 16> modeles;
-    uint32_t nombreModeles = 0;
+    // every day of the week). Per kind and set of free services, the day and week computed (-1: none yet),
+    // for the kinds met in Initialiser.
+    constexpr uint32_t EnsemblesServices = 1u << NombreServicesDemiPension;
+    uint32_t genresVus = 0;
+    ParSemaine(ADomaine, [&](int w) { genresVus = std::max<uint32_t>(genresVus, FGenresSemaines[w] + 1u); });
+    std::array<int16_t, (TypeDomaine::SemaineMax + 1) * EnsemblesServices> modeles;
+    std::fill_n(modeles.begin(), size_t{genresVus} * EnsemblesServices, int16_t{-1});
     for (uint32_t j = 0; j < b.Jours; ++j) {
       if ((evalues >> j & 1) == 0) continue;
       const uint32_t debutJour = j * b.PlacesParJour;
@@ -965,20 +964,17 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
         }
         const BitSet libres = contexte->InfosDP[indice].ServicesLibres;
         const uint8_t genreSemaine = FGenresSemaines[w];
-        for (uint32_t m = 0; m < nombreModeles; ++m) {
-          const TypeModele& modele = modeles[m];
-          if (modele.Libres == libres && modele.Genre == genreSemaine) {
-            info = contexte->InfosDJ[modele.Indice];
-            return;
-          }
+        int16_t& modele = modeles[size_t{genreSemaine} * EnsemblesServices + (libres.Bits & (EnsemblesServices - 1))];
+        if (modele >= 0) {
+          info = contexte->InfosDJ[static_cast<size_t>(modele)];
+          return;
         }
+        modele = static_cast<int16_t>(indice);
         info.DJAvant = FenetreServicesCompatibles(dp, libres, 0, 0);
         TypeEntreesDJ& entrees = contexte->NouvellesEntreesDJ();
         RemplirEntreesDJ(entrees, info.DJAvant, libres, dp, b.PlacesParJour, b.Duree, FMasquesGenres[genreSemaine],
                          entier);
         TContexteContraintesCours::PoserEntreesDJ(info, entrees);
-        // A few pairs are remembered (the first ones met); the others are computed each time.
-        if (nombreModeles < modeles.size()) modeles[nombreModeles++] = {libres, genreSemaine, indice};
       });
     }
 
