@@ -59,6 +59,21 @@ bool TValeursIntermediaires::DecrementerEtTester(int32_t ASemaine, uint32_t APla
 }
 
 TypeDomaine TValeursIntermediaires::DecrementerEtTester(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
+  if (&ClassType() == &ClasseStatique()) {
+    // This class's threshold is 1 on every week: the row is lowered in one pass and the weeks below it
+    // read together, the weeks just made impossible taken out at once.
+    int32_t* ligne = Ligne(APlace);
+    const int32_t delta = Oppose(AValeur);
+    uint64_t tombees = 0;
+    PourChaqueSemaineDe(ADomaine, [&](int w) {
+      int32_t& v = ligne[w - 1];
+      v = Somme(v, delta);
+      tombees |= uint64_t{v < 1} << w;
+    });
+    if (tombees == 0) return {};
+    return TypeDomaine::DepuisValeur(tombees &
+                                     ~FValeursPlaces->PlacesJusteImpossibles().GetDomaine(APlace).ValeurMasquee());
+  }
   TypeDomaine resultat;
   PourChaqueSemaineDe(ADomaine, [&](int w) {
     if (DecrementerEtTester(w, APlace, AValeur)) resultat.Inclure(w);
