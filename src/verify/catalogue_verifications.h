@@ -11,6 +11,7 @@
 #include "verify/catalogue_horaires_a_c.h"
 #include "verify/catalogue_horaires_c_d.h"
 #include "verify/catalogue_horaires_e_i.h"
+#include "verify/catalogue_horaires_i_p.h"
 #include "verify/catalogue_lettres_sms.h"
 #include "verify/catalogue_partage_a_l.h"
 #include "verify/catalogue_partage_m_p.h"
@@ -40,7 +41,8 @@ bool SurBaseChargee(TBaseXiZYV& ABase, TOptionsVerification* AOptions) {
 // below 15.0.1.1, the cancellations whose absence no longer concerns their course deleted below 15.0.1.1
 // and again below 16.0.3.6, the all-classes constraints made below 15.0.1.2, the hours and imposed
 // successions of the subject constraints and the whole-year links of the calendars below 16.0.1.1, the
-// linked parts of the groups below 15.0.1.5.
+// linked parts of the groups below 15.0.1.5, the absence reasons' class status given to groups and parts
+// below 15.0.1.7, the holidays within the school year in the 16 format below 16.0.3.1.
 #define NV_VERIFICATIONS_APRES_CHARGEMENT(E)                                                                     \
   E(L16_VerifierNomsAvecTrim, VerifierSiNomPrenomEleveAvecTrim)                                                  \
   E(L16_VerifierNomsAvecTrim, VerifierSiNomPrenomEleveGEPAvecTrim)                                               \
@@ -59,8 +61,10 @@ bool SurBaseChargee(TBaseXiZYV& ABase, TOptionsVerification* AOptions) {
   E(L17_VerifierNbStructuresDedStructureClassePrev, SurBaseChargee<&VerifierNbStructuresDedStructureClassePrev>) \
   E(L19_AnnulationsInvalides, VerifierSiAnnulationsInvalides)                                                    \
   E(L20_ContraintesAvecClasseNulle, VerifierSiContraintesAvecClasseNulleExistent)                                \
+  E(L22_StatutMotifClasse, VerifierStatutMotifClasseDeMotifAbsence)                                              \
   E(L24_MaxHeuresEtCalendrier, VerifierMaxHeuresNullEtGenreSuccessionAucune)                                     \
   E(L24_MaxHeuresEtCalendrier, SurBaseChargee<&VerifierRelationsOKAvecAnneeComplete>)                            \
+  E(L26_JoursFeries, VerifierJoursFeriesDansAnneeScolaire)                                                       \
   E(L29_AnnulationsInvalides, VerifierSiAnnulationsInvalides)                                                    \
   E(LiensPartiesGroupes, CorrigerLiensPartiesDeGroupes)
 

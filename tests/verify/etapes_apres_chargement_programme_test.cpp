@@ -34,7 +34,7 @@ struct TFinDeChaine : TObjetInterfacable, virtual IEtapesApresChargementExternes
 };
 
 // The steps no routine of the server runs yet: the verifiers and services other work builds (rows 2,
-// 11, 16's name and group checks, 17's two forecast checks, 18, 22, 23, 26 to 28), the application's
+// 11, 16's name and group checks, 17's two forecast checks, 18, 23, 27, 28), the application's
 // refreshes a server has no display for, and the steps whose data the server does not hold.
 const std::set<TypeEtapeApresChargement> NonConstruites = {
     E::NomsSourcesEchanges,
@@ -46,9 +46,7 @@ const std::set<TypeEtapeApresChargement> NonConstruites = {
     E::L17_VerifierServicePrevisionnelDe15000A15011,
     E::L17_VerifierCoherenceRelationServicePrevisionnelMatiereMEF,
     E::L18_AlignementInexistantPourFils,
-    E::L22_StatutMotifClasse,
     E::L23_AnnulationsPourFairePlace,
-    E::L26_JoursFeries,
     E::L27_FairePlaceSubstituts,
     E::L28_DureeStructuresPRV,
     E::RafraichirCours,

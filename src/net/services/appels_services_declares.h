@@ -51,6 +51,7 @@
 #include "model/timetable/service_zyv_rencontre.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
 #include "model/timetable/service_zyv_services_gep.h"
+#include "model/timetable/service_zyv_vocabulaire.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "net/services/appels_services.h"
 
@@ -181,7 +182,11 @@ namespace nv {
   E(Zyv, IndisponibiliteConseil)                  \
   E(Zyv, IndisponibiliteParticipantConseil)       \
   E(Zyv, CoursPrevisionnel)                       \
-  E(Zyv, Disponibilite)
+  E(Zyv, Disponibilite)                           \
+  E(Zyv, JourFerie)                               \
+  E(Zyv, MotifAbsenceRessource)                   \
+  E(Zyv, PartieDeClasse)                          \
+  E(Zyv, RelationPartiesDeClasse)
 
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                                   \
@@ -558,7 +563,12 @@ namespace nv {
   E(Zyv, CoursPrevisionnel, ModifierSurModele, ModifierSurModele, Appel, Courant)                                      \
   E(Zyv, Disponibilite, Supprimer, Supprimer, Appel, Courant)                                                          \
   E(Zyv, Disponibilite, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                           \
-  E(Zyv, AnnulationCoursDirect, Supprimer, Supprimer, Appel, Courant)
+  E(Zyv, AnnulationCoursDirect, Supprimer, Supprimer, Appel, Courant)                                                  \
+  E(Zyv, JourFerie, Supprimer, Supprimer, Appel, Courant)                                                              \
+  E(Zyv, MotifAbsenceRessource, ModifierStatutMotifDeGenre, ModifierStatutMotifDeGenre, Appel, Simple)                 \
+  E(Zyv, PartieDeClasse, Supprimer, Supprimer, Appel, Courant)                                                         \
+  E(Zyv, PartieDeClasse, ModifierGenerationAutomatique, ModifierGenerationAutomatique, Appel, Simple)                  \
+  E(Zyv, RelationPartiesDeClasse, LierLesParties, LierLesParties, Appel, Simple)
 
 // --- the expansions -----------------------------------------------------------------------------------
 

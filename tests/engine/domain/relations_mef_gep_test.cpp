@@ -71,8 +71,7 @@ TEST_F(RelationsMEFGEP, WhatASubjectMEFRelationMustCarry) {
          r.DureeClasseEtablissement = H(1);
          r.DureeReduiteEtablissement = H(-1);
        }},
-      {"MEF without level", false, true,
-       [](TypeRelationMatiereMEF& r, uint32_t AMEF) { r.NumeroMEF = AMEF; }},
+      {"MEF without level", false, true, [](TypeRelationMatiereMEF& r, uint32_t AMEF) { r.NumeroMEF = AMEF; }},
       {"missing MEF", false, true, [](TypeRelationMatiereMEF& r, uint32_t) { r.NumeroMEF = 999; }},
       {"duration outside the establishment's", false, true,
        [](TypeRelationMatiereMEF& r, uint32_t) {

@@ -624,6 +624,10 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"CoursPrevisionnel", 7, 3},
       {"Disponibilite", 4, 2},
       {"AnnulationCoursDirect", 2, 1},
+      {"JourFerie", 2, 1},
+      {"MotifAbsenceRessource", 1, 0},
+      {"PartieDeClasse", 3, 1},
+      {"RelationPartiesDeClasse", 1, 0},
   };
   // The whole-table forms name no service: the service whose array wrapper they apply.
   const std::map<std::string, std::string> tablesEntieres = {
@@ -649,8 +653,8 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
     if (courant) ++nombreCourants;
   }
   // The whole family: every wrapper of the product, its current-article forms among them.
-  EXPECT_EQ(noms.size(), 592u);
-  EXPECT_EQ(nombreCourants, 201u);
+  EXPECT_EQ(noms.size(), 599u);
+  EXPECT_EQ(nombreCourants, 203u);
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.Service);
     EXPECT_EQ(wrappers[a.Service], a.Wrappers);
