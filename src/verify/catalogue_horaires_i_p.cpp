@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "core/chaines.h"
 #include "core/conversion_dynamique.h"
 #include "core/erreur.h"
-#include "core/chaines.h"
 #include "engine/domain/acces_articles.h"
 #include "engine/domain/outil_substitut.h"
 #include "engine/domain/parcours_articles.h"
@@ -40,8 +40,9 @@ IPtr<IErreur> SupprimerEnSecondePasse(uint32_t ANumero, TOptionsVerificationArti
                         std::to_string(ANumero));
 }
 
-constexpr TTextesSuppression IndisponibiliteParticipant{"Suppression du IndisponibiliteParticipantConseil",
-                                                        "Suppression impossible pour le IndisponibiliteParticipantConseil"};
+constexpr TTextesSuppression IndisponibiliteParticipant{
+    "Suppression du IndisponibiliteParticipantConseil",
+    "Suppression impossible pour le IndisponibiliteParticipantConseil"};
 constexpr TTextesSuppression PartieDeClasse{"Suppression de la PartieDeClasse",
                                             "Suppression impossible pour la PartieDeClasse"};
 
@@ -202,9 +203,8 @@ IPtr<IErreur> TVerificateurPasDAmenagementsALaSemaineSousJourFerie::Tester(TOpti
   FAnnulationsSousFerie.Vider();
   const TypeJourFerie* ferie = ArticleEnPlace<TypeJourFerie>();
   if (!ferie) return nullptr;
-  TOutilSubstitut::AjouterCoursDeSubstitutionEtAnnulationsEntreLesDates(BaseZYVDe(*this), nullptr,
-                                                                         &FAnnulationsSousFerie, ferie->DateDebut,
-                                                                         ferie->DateFin);
+  TOutilSubstitut::AjouterCoursDeSubstitutionEtAnnulationsEntreLesDates(
+      BaseZYVDe(*this), nullptr, &FAnnulationsSousFerie, ferie->DateDebut, ferie->DateFin);
   if (FAnnulationsSousFerie.NombreCouples() == 0) return nullptr;
   return Numerote(*this, "Amenagements à la semaine sous le jour férié ");
 }
@@ -242,9 +242,9 @@ IPtr<IErreur> TVerificateurStatutMotifDeMotifAbsence::Tester(TOptionsVerificatio
   if (statuts[G::Classe] == TypeStatutMotif::SMAucun ||
       (statuts[G::Groupe] != TypeStatutMotif::SMAucun && statuts[G::PartieDivision] != TypeStatutMotif::SMAucun))
     return nullptr;
-  return MessageVerification(*this, TypeMessageVerification::Simple,
-                             "StatutMotif de partie ou de groupe manquant pour le MotifAbsenceRessource " +
-                                 std::to_string(NumeroCourant()));
+  return MessageVerification(
+      *this, TypeMessageVerification::Simple,
+      "StatutMotif de partie ou de groupe manquant pour le MotifAbsenceRessource " + std::to_string(NumeroCourant()));
 }
 
 IPtr<IErreur> TVerificateurStatutMotifDeMotifAbsence::Corriger(TOptionsVerificationArticle* AOptions) {
@@ -322,7 +322,7 @@ IPtr<IErreur> TVerificateurGenerationAutomatiqueDePartieDeClasse::Tester(TOption
 
 std::string TVerificateurGenerationAutomatiqueDePartieDeClasse::CorrigerArticleCourant(TOptionsVerificationArticle*) {
   ModifierGenerationAutomatiqueViaServicePartieDeClasse(NumeroCourant(), TypeGenreGenerationAutomatiquePartie::GAPAucun,
-                                                         0u);
+                                                        0u);
   return "Affectation generationAutomatique par defaut pour la PartieDeClasse ";
 }
 
@@ -352,7 +352,8 @@ IPtr<IErreur> TVerificateurLiensSiEleveCommunDePartieDeClasse::Tester(TOptionsVe
       }
   }
   if (FPartiesMalLiees.empty()) return nullptr;
-  const std::string nom = base.FRequetesVisuRessource->StrNomPartieDeClasse(partie, TypeChainePartieDeClasse::Partie_Nom);
+  const std::string nom =
+      base.FRequetesVisuRessource->StrNomPartieDeClasse(partie, TypeChainePartieDeClasse::Partie_Nom);
   std::string texte;
   for (uint32_t soeur : FPartiesMalLiees)
     TMethodesChaine::AjouterNouvelleLigne(
@@ -380,8 +381,9 @@ IPtr<IErreur> TVerificateurLiensSiEleveCommunDePartieDeClasse::Corriger(TOptions
     LierLesPartiesViaServiceRelationPartiesDeClasse(partie, soeur, true, creationManuelle);
   }
   AOptions->SetVerifierCorrection(true);
-  return NouvelleErreur("Correction des liens de parties pour la partie " +
-                        base.FRequetesVisuRessource->StrNomPartieDeClasse(partie, TypeChainePartieDeClasse::Partie_Nom));
+  return NouvelleErreur(
+      "Correction des liens de parties pour la partie " +
+      base.FRequetesVisuRessource->StrNomPartieDeClasse(partie, TypeChainePartieDeClasse::Partie_Nom));
 }
 
 bool VerifierLiensSiEleveCommunEntreParties(TBaseXiZYV& ABase, TOptionsVerification* AOptions,

@@ -158,29 +158,28 @@ NV_VH_SUPPRESSION(TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDe
 
 // --- the rows ---
 
-#define NV_VERIFICATIONS_IndisponibiliteParticipantConseil(E)                    \
-  E(Reference, NumeroSession, Existe, TXiSessionConseil, Suppression)            \
-  E(RetraitReference, NumeroParticipant)                                         \
-  E(Verification, TVerificateurParticipantDIndisponibiliteParticipantConseil)    \
+#define NV_VERIFICATIONS_IndisponibiliteParticipantConseil(E)                       \
+  E(Reference, NumeroSession, Existe, TXiSessionConseil, Suppression)               \
+  E(RetraitReference, NumeroParticipant)                                            \
+  E(Verification, TVerificateurParticipantDIndisponibiliteParticipantConseil)       \
   E(Verification, TVerificateurGenreParticipantDeIndisponibiliteParticipantConseil) \
-  E(Verification, TVerificateurPlacesDeIndisponibiliteParticipantConseil)        \
+  E(Verification, TVerificateurPlacesDeIndisponibiliteParticipantConseil)           \
   E(Verification, TVerificateurDoublonIndisponibiliteParticipantConseil)
 NV_VERIFICATIONS(TXiIndisponibiliteParticipantConseil, NV_VERIFICATIONS_IndisponibiliteParticipantConseil)
 
-#define NV_VERIFICATIONS_JourFerie(E)                            \
-  E(Verification, TVerificateurDateDebutDeJourFerie)             \
-  E(Verification, TVerificateurDateFinDeJourFerie)               \
-  E(Verification, TVerificateurDateDebutEtFinDeJourFerie)        \
+#define NV_VERIFICATIONS_JourFerie(E)                     \
+  E(Verification, TVerificateurDateDebutDeJourFerie)      \
+  E(Verification, TVerificateurDateFinDeJourFerie)        \
+  E(Verification, TVerificateurDateDebutEtFinDeJourFerie) \
   E(Verification, TVerificateurPasDAmenagementsALaSemaineSousJourFerie)
 NV_VERIFICATIONS(TXiJourFerie, NV_VERIFICATIONS_JourFerie)
 
-#define NV_VERIFICATIONS_MEF(E)                                       \
-  E(Reference, NumeroNiveau, ZeroOuExiste, TXiNiveau, Modification)   \
+#define NV_VERIFICATIONS_MEF(E)                                     \
+  E(Reference, NumeroNiveau, ZeroOuExiste, TXiNiveau, Modification) \
   E(Reference, NumeroMEFGEP, ZeroOuExiste, TXiMEFGEP, Modification)
 NV_VERIFICATIONS(TXiMEF, NV_VERIFICATIONS_MEF)
 
-#define NV_VERIFICATIONS_Modalite(E) \
-  E(Reference, NumeroModaliteGEP, ZeroOuExiste, TXiModaliteGEP, Modification)
+#define NV_VERIFICATIONS_Modalite(E) E(Reference, NumeroModaliteGEP, ZeroOuExiste, TXiModaliteGEP, Modification)
 NV_VERIFICATIONS(TXiModalite, NV_VERIFICATIONS_Modalite)
 
 #define NV_VERIFICATIONS_ModificationRessource(E) \
@@ -191,15 +190,15 @@ NV_VERIFICATIONS(TXiModificationRessource, NV_VERIFICATIONS_ModificationRessourc
 #define NV_VERIFICATIONS_MotifAbsenceRessource(E) E(Verification, TVerificateurStatutMotifDeMotifAbsence)
 NV_VERIFICATIONS(TXiMotifAbsenceRessource, NV_VERIFICATIONS_MotifAbsenceRessource)
 
-#define NV_VERIFICATIONS_PartieDeClasse(E)                                        \
-  E(Reference, NumeroClasse, Existe, TXiClasse, Suppression)                      \
-  E(Reference, NumeroPartition, ZeroOuExiste, TXiPartition, Suppression)          \
-  E(Reference, NumeroDivisionGEP, ZeroOuExiste, TXiDivisionGEP, Modification)     \
-  E(RetraitReference, ValeurGeneration)                                           \
-  E(Verification, TVerificateurClasseParDefautDePartieDeClasse)                   \
-  E(Verification, TVerificateurClasseDePartitionDePartieDeClasse)                 \
-  E(Verification, TVerificateurGenerationAutomatiqueDePartieDeClasse)             \
-  E(Verification, TVerificateurLiensSiEleveCommunDePartieDeClasse)                \
+#define NV_VERIFICATIONS_PartieDeClasse(E)                                    \
+  E(Reference, NumeroClasse, Existe, TXiClasse, Suppression)                  \
+  E(Reference, NumeroPartition, ZeroOuExiste, TXiPartition, Suppression)      \
+  E(Reference, NumeroDivisionGEP, ZeroOuExiste, TXiDivisionGEP, Modification) \
+  E(RetraitReference, ValeurGeneration)                                       \
+  E(Verification, TVerificateurClasseParDefautDePartieDeClasse)               \
+  E(Verification, TVerificateurClasseDePartitionDePartieDeClasse)             \
+  E(Verification, TVerificateurGenerationAutomatiqueDePartieDeClasse)         \
+  E(Verification, TVerificateurLiensSiEleveCommunDePartieDeClasse)            \
   E(Verification, TVerificateurValeurGenerationDePartieDeClasse_Specifique)
 NV_VERIFICATIONS(TXiPartieDeClasse, NV_VERIFICATIONS_PartieDeClasse)
 
@@ -215,15 +214,15 @@ NV_VERIFICATIONS(TXiPoleDisciplinaire, NV_VERIFICATIONS_PoleDisciplinaire)
   E(Verification, TVerificateurRessourceDePrefsOptim)
 NV_VERIFICATIONS(TXiPrefsOptim, NV_VERIFICATIONS_PrefsOptim)
 
-#define NV_VERIFICATIONS_PresidentConseil(E)                                      \
-  E(Reference, NumeroCivilite, ZeroOuExiste, TXiCivilite, Modification)           \
+#define NV_VERIFICATIONS_PresidentConseil(E)                            \
+  E(Reference, NumeroCivilite, ZeroOuExiste, TXiCivilite, Modification) \
   E(Reference, NumeroCoordonnees, ZeroOuExiste, TXiCoordonnees, Modification)
 NV_VERIFICATIONS(TXiPresidentConseil, NV_VERIFICATIONS_PresidentConseil)
 
-#define NV_VERIFICATIONS_PrioriteRessourceGroupeDeSalles(E)                      \
-  E(Reference, NumeroGroupeDeSalles, ExisteNonVide, TXiSalle, Suppression)       \
-  E(RetraitReference, NumeroRessource)                                           \
-  E(Verification, TVerificateurRessourceDePrioriteRessourceGroupeDeSalles)       \
+#define NV_VERIFICATIONS_PrioriteRessourceGroupeDeSalles(E)                \
+  E(Reference, NumeroGroupeDeSalles, ExisteNonVide, TXiSalle, Suppression) \
+  E(RetraitReference, NumeroRessource)                                     \
+  E(Verification, TVerificateurRessourceDePrioriteRessourceGroupeDeSalles) \
   E(Verification, TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles)
 NV_VERIFICATIONS(TXiPrioriteRessourceGroupeDeSalles, NV_VERIFICATIONS_PrioriteRessourceGroupeDeSalles)
 

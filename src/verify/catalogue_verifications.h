@@ -12,6 +12,7 @@
 #include "verify/catalogue_horaires_c_d.h"
 #include "verify/catalogue_horaires_e_i.h"
 #include "verify/catalogue_horaires_i_p.h"
+#include "verify/catalogue_horaires_p_r.h"
 #include "verify/catalogue_lettres_sms.h"
 #include "verify/catalogue_partage_a_l.h"
 #include "verify/catalogue_partage_m_p.h"

@@ -15,12 +15,12 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/params/parametres_annee.h"
+#include "model/params/parametres_configuration.h"
 #include "model/timetable/support/services_cours_essai.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_modifications_publications.h"
 #include "model/timetable/table_zyv_relation_ressource_eleve.h"
-#include "model/params/parametres_configuration.h"
 #include "verify/catalogue_verifications.h"
 #include "verify/support/base_horaires_essai.h"
 #include "verify/verifications_apres_chargement.h"
@@ -114,11 +114,11 @@ TEST_F(CatalogueHorairesIP, ListesDansLOrdreDesVerifications) {
 }
 
 TEST_F(CatalogueHorairesIP, ReferencesCasseesUneLigneEtLaValeurOuLaSuppression) {
-  EXPECT_EQ(EssayerReferencesCassees({B().FIndisponibiliteParticipantConseil, B().FMEF, B().FModalite,
-                                      B().FModificationRessource, B().FPartieDeClasse, B().FPartition,
-                                      B().FPoleDisciplinaire, B().FPresidentConseil,
-                                      B().FPrioriteRessourceGroupeDeSalles}),
-            12);
+  EXPECT_EQ(
+      EssayerReferencesCassees({B().FIndisponibiliteParticipantConseil, B().FMEF, B().FModalite,
+                                B().FModificationRessource, B().FPartieDeClasse, B().FPartition, B().FPoleDisciplinaire,
+                                B().FPresidentConseil, B().FPrioriteRessourceGroupeDeSalles}),
+      12);
 }
 
 // The genre table of each value: a number of that table passes, another fails; a value beyond the enumeration
@@ -173,8 +173,8 @@ TEST_F(CatalogueHorairesIP, TablesDesGenres) {
   EXPECT_EQ(Verifier(B().FIndisponibiliteParticipantConseil, Sans),
             (L{Std("NumeroParticipant incorrect", "TXiIndisponibiliteParticipantConseil", n),
                Num("GenreParticipant incorrect pour le IndisponibiliteParticipantConseil ", n)}));
-  EXPECT_EQ(Un<TVerificateurGenreParticipantDeIndisponibiliteParticipantConseil>(
-                B().FIndisponibiliteParticipantConseil, n, Avec),
+  EXPECT_EQ(Un<TVerificateurGenreParticipantDeIndisponibiliteParticipantConseil>(B().FIndisponibiliteParticipantConseil,
+                                                                                 n, Avec),
             (L{Num("GenreParticipant incorrect pour le IndisponibiliteParticipantConseil ", n),
                Std(MsgSuppressionArticleEffectuee, "TXiIndisponibiliteParticipantConseil", n)}));
   EXPECT_FALSE(B().FIndisponibiliteParticipantConseil->Existe(n));
@@ -193,11 +193,10 @@ TEST_F(CatalogueHorairesIP, TablesDesGenres) {
     p.GenreRessource = TypeGenreRessource::Classe;
     p.NumeroRessource = ValeurCassee;
   });
-  EXPECT_EQ(Verifier(B().FPrefsOptim, Avec),
-            (L{Std("NumeroRessource incorrect", "TXiPrefsOptim", profCasse),
-               Std(MsgSuppressionArticleEffectuee, "TXiPrefsOptim", profCasse),
-               Std("NumeroRessource incorrect", "TXiPrefsOptim", classeCassee),
-               Std(MsgSuppressionArticleEffectuee, "TXiPrefsOptim", classeCassee)}));
+  EXPECT_EQ(Verifier(B().FPrefsOptim, Avec), (L{Std("NumeroRessource incorrect", "TXiPrefsOptim", profCasse),
+                                                Std(MsgSuppressionArticleEffectuee, "TXiPrefsOptim", profCasse),
+                                                Std("NumeroRessource incorrect", "TXiPrefsOptim", classeCassee),
+                                                Std(MsgSuppressionArticleEffectuee, "TXiPrefsOptim", classeCassee)}));
   EXPECT_TRUE(B().FPrefsOptim->Existe(salleCassee));
 }
 
@@ -274,11 +273,11 @@ TEST_F(CatalogueHorairesIP, DoublonsSansServiceSupprimesEnSecondePasse) {
   SansServices([&] {
     lignes = Un<TVerificateurDoublonIndisponibiliteParticipantConseil>(B().FIndisponibiliteParticipantConseil, a, Avec);
   });
-  EXPECT_EQ(lignes, (L{Num("Il existe des doublons pour la disponibilite de participant de session conseil ", a),
-                       Num("Correction pour doublons dans IndisponibiliteParticipantConseil ", a),
-                       Num("Il existe des doublons pour la disponibilite de participant de session conseil ", a),
-                       "Suppression impossible pour le IndisponibiliteParticipantConseil numero " +
-                           std::to_string(a)}));
+  EXPECT_EQ(lignes,
+            (L{Num("Il existe des doublons pour la disponibilite de participant de session conseil ", a),
+               Num("Correction pour doublons dans IndisponibiliteParticipantConseil ", a),
+               Num("Il existe des doublons pour la disponibilite de participant de session conseil ", a),
+               "Suppression impossible pour le IndisponibiliteParticipantConseil numero " + std::to_string(a)}));
   EXPECT_EQ(Places(a), "1-3");
 }
 
@@ -294,15 +293,18 @@ TEST_F(CatalogueHorairesIP, JoursFeriesDansLAnneeScolaire) {
       {"first and last days of the 365", 0, 364, [](uint32_t) { return L{}; }},
       {"starting on the 366th day", 365, 365,
        [](uint32_t n) {
-         return L{Num("DateDebut incorrect pour le JourFerie ", n), Std(MsgSuppressionArticleEffectuee, "TXiJourFerie", n)};
+         return L{Num("DateDebut incorrect pour le JourFerie ", n),
+                  Std(MsgSuppressionArticleEffectuee, "TXiJourFerie", n)};
        }},
       {"starting before the year", -1, 3,
        [](uint32_t n) {
-         return L{Num("DateDebut incorrect pour le JourFerie ", n), Std(MsgSuppressionArticleEffectuee, "TXiJourFerie", n)};
+         return L{Num("DateDebut incorrect pour le JourFerie ", n),
+                  Std(MsgSuppressionArticleEffectuee, "TXiJourFerie", n)};
        }},
       {"ending on the 366th day", 300, 365,
        [](uint32_t n) {
-         return L{Num("DateFin incorrect pour le JourFerie ", n), Std(MsgSuppressionArticleEffectuee, "TXiJourFerie", n)};
+         return L{Num("DateFin incorrect pour le JourFerie ", n),
+                  Std(MsgSuppressionArticleEffectuee, "TXiJourFerie", n)};
        }},
       {"start after end", 40, 39,
        [](uint32_t n) {
@@ -349,7 +351,8 @@ class TSubstitutsEssai : public test::TServicesCoursEssai {
                      (ASupprimerSubstituts ? "1" : "0"));
     for (uint32_t n : FBase.FAnnulationCours->NumerosArticlesDeCoursNumero(ACours)) {
       const TypeAnnulationCours a = FBase.FAnnulationCours->Get(n);
-      if (a.GenreCauseAnnulation == AGenre && a.NumeroCauseAnnulation == ACause) FBase.FAnnulationCours->DetruireArticle(n);
+      if (a.GenreCauseAnnulation == AGenre && a.NumeroCauseAnnulation == ACause)
+        FBase.FAnnulationCours->DetruireArticle(n);
     }
     return true;
   }
@@ -442,14 +445,11 @@ TEST_F(CatalogueHorairesIP, RegleDeGeneration) {
     bool Passe;
   };
   const Cas cas[] = {
-      {GA::GAPAucun, 0, true},          {GA::GAPAucun, 1, false},
-      {GA::GAPAutre, 0, true},          {GA::GAPAutre, 2, false},
-      {GA::GAPMatiere, matiere, true},  {GA::GAPMatiere, ValeurCassee, false},
-      {GA::GAPMatiere, 0, false},       {GA::GAPDedoublement, 1, true},
-      {GA::GAPDedoublement, 2, true},   {GA::GAPDedoublement, 3, false},
-      {GA::GAPDedoublement, 0, false},  {GA::GAPUnTiersDeuxTiers, 2, true},
-      {GA::GAPFillesGarcons, 1, true},  {GA::GAPFillesGarcons, 3, false},
-      {static_cast<GA>(6), 0, false},
+      {GA::GAPAucun, 0, true},         {GA::GAPAucun, 1, false},         {GA::GAPAutre, 0, true},
+      {GA::GAPAutre, 2, false},        {GA::GAPMatiere, matiere, true},  {GA::GAPMatiere, ValeurCassee, false},
+      {GA::GAPMatiere, 0, false},      {GA::GAPDedoublement, 1, true},   {GA::GAPDedoublement, 2, true},
+      {GA::GAPDedoublement, 3, false}, {GA::GAPDedoublement, 0, false},  {GA::GAPUnTiersDeuxTiers, 2, true},
+      {GA::GAPFillesGarcons, 1, true}, {GA::GAPFillesGarcons, 3, false}, {static_cast<GA>(6), 0, false},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.Genre)) + " " + std::to_string(c.Valeur));
