@@ -29,6 +29,11 @@
 // - Temporary substitutes (`CreerSubstitutTmp`, `LibererSubstitutTmp`): courses and relations in memory
 //   only (engine/placement/cours_locaux.h), negative identifiers, never journalled nor seen by clients;
 //   every operation that makes one destroys it on every path.
+// - Compaction: `CompacterTousSubstituts` merges the identical substitutes of each normal course (the
+//   direct substitute service's `CompacterSubstitut`). A substitute merged away is deleted through the
+//   course interface, whose unlock of the course compaction asks for every substitute's compaction
+//   again: while a compaction of substitutes runs (`TCompactageSubstitutsEnCours`), that nested request
+//   does nothing.
 // - Notices (none in simulation): a course cancelled on weeks, a substitute changed, before and after a
 //   substitute's deletion, each on the base's publisher ("HEBDO") with the application's change notice.
 //
@@ -227,6 +232,7 @@ class TAPISubstitut : public TServiceAccesCoursDirect, public virtual IServiceSu
                                     uint32_t APlace, bool AForcer);
 
   int32_t VerrousMajAnnulations() const { return FVerrousMajAnnulations; }
+  bool CompactageSubstitutsEnCours() const { return FCompactagesEnCours > 0; }
   const TypeDomaine& DomaineMajAnnulations() const { return FDomaineMajAnnulations; }
 
  protected:
@@ -243,6 +249,22 @@ class TAPISubstitut : public TServiceAccesCoursDirect, public virtual IServiceSu
   // The temporary substitute made current by CreerSubstitutTmp (0: none), for the interface's methods
   // that work on "the current temporary substitute".
   uint32_t FSubstitutTmpCourant = 0;
+  // The compactions of substitutes under way (see TCompactageSubstitutsEnCours).
+  int32_t FCompactagesEnCours = 0;
+
+  friend class TCompactageSubstitutsEnCours;
+};
+
+// A compaction of substitutes under way for the guard's life.
+class TCompactageSubstitutsEnCours {
+ public:
+  explicit TCompactageSubstitutsEnCours(TAPISubstitut& AApi) : FApi(AApi) { ++FApi.FCompactagesEnCours; }
+  ~TCompactageSubstitutsEnCours() { --FApi.FCompactagesEnCours; }
+  TCompactageSubstitutsEnCours(const TCompactageSubstitutsEnCours&) = delete;
+  TCompactageSubstitutsEnCours& operator=(const TCompactageSubstitutsEnCours&) = delete;
+
+ private:
+  TAPISubstitut& FApi;
 };
 
 // The publication of interface events blocked on the base's publisher for the guard's life.

@@ -529,6 +529,8 @@ void TAPISubstitut::TransfererAmenagementsCours(uint32_t ADepuisCours, uint32_t 
   }
 }
 void TAPISubstitut::CompacterTousSubstituts() {
+  if (CompactageSubstitutsEnCours()) return;
+  TCompactageSubstitutsEnCours enCours(*this);
   TBaseXiZYV& b = *FBaseXiZYV;
   IPtr<IServiceSubstitutDirect> direct = Direct();
   for (uint32_t relation : b.FRelationCoursSubstitut->NumerosArticles()) {

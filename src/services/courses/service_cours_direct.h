@@ -26,7 +26,9 @@
 //   (engine/placement/fractionnement_cours.h) in a transaction, rolled back when it refuses.
 // - `VerrouillerCompactage`: the base's lock counter (never below 0) changed, and the connection's record
 //   with it (model/timetable/verrous_compactage.h, both restored by a rollback); once the counter is 0
-//   the fathers of the courses listed (every normal simple or father course for [0]) are compacted, the
+//   every substitute course is compacted first (`IServiceSubstitut.CompacterTousSubstituts`, when the
+//   base has that service), then the fathers of the courses listed (every normal simple or father course
+//   for [0]) are compacted, the
 //   counter raised meanwhile: each merges in turn the lowest course of its identifier compatible with it
 //   (services/courses/compactage_cours.h) and its children their partners, the relations' and weeks'
 //   union taken, the arrangements passed on, the merged course deleted.

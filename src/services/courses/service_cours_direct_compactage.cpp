@@ -34,6 +34,9 @@ void TServiceCoursDirect::VerrouillerCompactage(int32_t ASens, const TCardinalDy
     verrous.AjouterPourConnexion(AIdentifiantConnexionVuDuServeur, ASens);
   if (verrous.Verrouille()) return;
 
+  // The substitute courses merge first, whatever courses are asked for.
+  if (IPtr<IServiceSubstitut> substitut = ServiceDeListe<IServiceSubstitut>(ListeProxies()))
+    substitut->CompacterTousSubstituts();
   std::set<uint32_t> aCompacter;
   if (!ACours.empty() && ACours.front() != 0) {
     for (uint32_t c : ACours) {

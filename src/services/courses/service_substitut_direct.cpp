@@ -320,6 +320,7 @@ void TServiceSubstitutDirect::CompacterSubstitut(uint32_t ANoSubstitut) {
   TBaseXiZYV& b = *FBaseXiZYV;
   if (VerrousCompactage(b).Verrouille()) return;
   TAPISubstitut& api = Api();
+  TCompactageSubstitutsEnCours enCours(api);
   TVerrouMajAnnulations verrou(api);
   const TypeCours substitut = b.FCours->Get(ANoSubstitut);
   if (!EstStatutSubstitut(substitut.StatutCours)) throw EArgumentInvalide("");

@@ -1,9 +1,9 @@
 // The compaction of the direct course service: two pieces of one course (one identifier, disjoint weeks,
-// the same place and teacher) merge back once nothing locks the base, the union of their weeks and
-// relations kept and the other piece deleted; a base locked twice and unlocked once merges nothing; one
-// row per criterion keeps the pieces apart, the distribution mode alone does not; a lock rolled back
-// with its transaction leaves neither the counter nor the client's record; a course taken out of
-// compaction never merges with its former pieces.
+// the same place and teacher) merge back once nothing locks the base, the substitutes compacted first,
+// the union of their weeks and relations kept and the other piece deleted; a base locked twice and
+// unlocked once merges nothing; one row per criterion keeps the pieces apart, the distribution mode
+// alone does not; a lock rolled back with its transaction leaves neither the counter nor the client's
+// record; a course taken out of compaction never merges with its former pieces.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -65,7 +65,8 @@ TEST_F(CompactageCours, TwoPiecesMergeIntoOneHoldingTheUnionOfTheirWeeksAndRelat
   ASSERT_EQ(relations.size(), 1u);
   EXPECT_EQ(F.B->FRelationCoursRessource->Get(relations.front()).DomaineRelation, SemainesEssai(1, 20));
   EXPECT_EQ(Api.Appels,
-            (std::vector<std::string>{"Substitut.TransfererAmenagementsCours " + std::to_string(Second) + " " +
+            (std::vector<std::string>{"Substitut.CompacterTousSubstituts",
+                                      "Substitut.TransfererAmenagementsCours " + std::to_string(Second) + " " +
                                           std::to_string(Premier) + " " + TexteSemaines(SemainesEssai(11, 20)),
                                       "Cours.Supprimer " + std::to_string(Second)}));
   EXPECT_EQ(Verrous().Compteur(), 0);

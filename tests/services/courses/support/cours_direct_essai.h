@@ -6,8 +6,8 @@
 // interface and the session hindrances: the compaction locks counted, a course taken off the grid as asked
 // (or refused with the codes the test gives, or raising), a course deleted with its relations, resources
 // noted and attached, cancellations and week arrangements passed on noted, room made again for the
-// substitute courses noted (or raising), a course duplicated through the direct course service as the
-// course interface relays it. Every call is noted as a line
+// substitute courses noted (or raising), the substitutes' compaction noted, a course duplicated through the direct
+// course service as the course interface relays it. Every call is noted as a line
 // ("Cours.Deposer 4", "Direct.ModifierAlternance [4,5] 0"). The base is a simulation base (its rank is not 0):
 // resources are attached to new courses directly. A model course record carries the references every course needs; the
 // year is cut in two calendar periods (weeks 1-10, 11-52), its odd weeks A and even weeks B; a calendar of
@@ -166,6 +166,7 @@ class TApiCoursEssai : public TObjetInterfacable,
     Appels.push_back("Substitut.TransfererAnnulations " + std::to_string(ASource) + " " + std::to_string(ACible) + " " +
                      std::to_string(ADomaine == TypeDomaine::DomainePlein()) + " " + std::to_string(ASupprimer));
   }
+  void CompacterTousSubstituts() override { Appels.push_back("Substitut.CompacterTousSubstituts"); }
   void FairePlaceATousSubstitutsSurDomaine(TypeDomaine ADomaine) override {
     Appels.push_back("Substitut.FairePlaceATousSubstitutsSurDomaine " + TexteSemaines(ADomaine));
     if (FairePlaceLevee) throw EEtapeRefusee("place impossible");

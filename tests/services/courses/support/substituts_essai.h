@@ -26,7 +26,8 @@ class TSubstitutsEssai {
  public:
   using G = TypeGenreRessource;
 
-  TSubstitutsEssai() {
+  // ARang: the base's rank (see TAbsencesCoursEssai).
+  explicit TSubstitutsEssai(uint32_t ARang = 9) : F(ARang) {
     TBaseXi* base = static_cast<TBaseXi*>(F.B.operator->());
     Creer<TServiceAnnulationCoursDirect>(F.Liste.get(), nullptr, base);
     Creer<TAPICoursNormal>(F.Liste.get(), nullptr, base);
@@ -43,6 +44,10 @@ class TSubstitutsEssai {
                              [](TypeAlternance& a) { a.OrigineCreation = TypeOrigineCreationAlternance::OCA_Vide; });
     Modalite = F.B.Article(*F.B->FModalite, [](TypeModalite&) {});
     F.B->FModalite->SetNumeroCG(Modalite);
+    // The defaults of a new course record, as a real base holds them: the neutral weighting, the empty
+    // alternation.
+    F.B->FPonderation->SetNumeroPonderationNeutre(Ponderation);
+    F.B->FAlternance->_AffecterAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide, Alternance);
     TypeDomaine a, b;
     for (int w = 1; w <= 52; ++w) (w % 2 ? a : b) = (w % 2 ? a : b) + TypeDomaine::DeSemaine(w);
     F.B->FParametresAnnee->SetDomainesFrequences(TypeFrequencePlace::QZ1, a);

@@ -255,7 +255,8 @@ class TAbsencesCoursEssai {
   static constexpr uint32_t PlacesParJour = 8;
   static constexpr uint32_t PlacesSemaineComplete = 7 * PlacesParJour;
 
-  TAbsencesCoursEssai() : Services(B.operator->()) {
+  // ARang: the base's rank (one other than 0, the default, is a simulation base, which publishes nothing).
+  explicit TAbsencesCoursEssai(uint32_t ARang = 9) : B(ARang), Services(B.operator->()) {
     DefinirSemaineEtAnneeEssai(B);
     Liste.reset(Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(B.operator->()), nullptr));
     TSetupBaseXi::SetListeProxies(B.operator->(), Liste.get());
