@@ -418,7 +418,7 @@ TCardinalDynArray FractionnerCoursAuxChangementsDeRessources(TBaseXiZYV& ABase, 
   IPtr<IServiceCours> service = ABase.GetService<IServiceCours>();
   IPtr<IServiceSubstitut> substitut = ABase.GetService<IServiceSubstitut>();
   if (!service || !substitut) return refuses;
-  service->VerrouillerTousCompactages();
+  TCompactageVerrouille compactage(*service);
   substitut->VerrouillerMajAnnulationsPourFairePlace();
   TLiberation<IServiceSubstitut, &IServiceSubstitut::DeverrouillerMajAnnulationsPourFairePlace> liberation(substitut);
   TSauvegardeCourants sauvegarde{ABase.FCours};

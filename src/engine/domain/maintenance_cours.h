@@ -15,10 +15,10 @@
 // `IServiceSubstitut`, `IServiceRessourceCoursDirect`, `IServiceCours_DirectBasNiveau`), so it is
 // journalled and notified, except the renumbering of idents and the automatic-alternation flags, which
 // are written into the course table directly. A missing service gives the answer of a refused operation.
-// Every routine puts the course table's current article back on every way out; the compaction lock of
-// `ResoudreChevauchementsProfsDansCoursPeres` and the substitution lock of
-// `FractionnerCoursAuxChangementsDeRessources` are released on every way out, an exception included
-// (the compaction lock of the latter is left set on purpose: its caller releases it and compacts).
+// Every routine puts the course table's current article back on every way out; the compaction locks of
+// `ResoudreChevauchementsProfsDansCoursPeres` and `FractionnerCoursAuxChangementsDeRessources` and the
+// substitution lock of the latter are released on every way out, an exception included (the release
+// merges none of the pieces a split left: a caller that wants them merged back asks for it).
 //
 // No state. Threads: the thread that works on the base.
 #pragma once

@@ -166,8 +166,9 @@ TEST_F(CoupesRessources, ATeacherAwayFromWeek10To12CutsAtWeek13First) {
   EXPECT_EQ(Services.Appels[0], "Cours.VerrouillerTousCompactages");
   EXPECT_EQ(Services.Appels[1], "Substitut.VerrouillerMajAnnulationsPourFairePlace");
   EXPECT_EQ(Services.Appels[2], "Cours.Fractionner " + N(Cours) + " " + SemainesEssai(13, 52).ToString());
-  EXPECT_EQ(Services.Appels.back(), "Substitut.DeverrouillerMajAnnulationsPourFairePlace");
-  EXPECT_FALSE(Contient(Services.Appels, "Cours.DeverrouillerTousCompactages")) << "left to the caller";
+  ASSERT_GE(Services.Appels.size(), 5u);
+  EXPECT_EQ(Services.Appels[Services.Appels.size() - 2], "Substitut.DeverrouillerMajAnnulationsPourFairePlace");
+  EXPECT_EQ(Services.Appels.back(), "Cours.DeverrouillerTousCompactages");
   EXPECT_EQ(B->FCours->NumArticleCourant(), Cours);
 }
 
@@ -178,10 +179,16 @@ TEST_F(CoupesRessources, ARefusedSplitIsReportedAndALeverReleasesTheSubstitution
                           [](const std::string& s) { return s.rfind("Cours.Fractionner", 0) == 0; }),
             1)
       << "the work on the course ends at the refusal";
+  EXPECT_EQ(Services.Appels.back(), "Cours.DeverrouillerTousCompactages");
+  // Both locks are given back on every way out, the compaction's last: a base left locked would never
+  // merge a course again.
   Services.Appels.clear();
   Services.Reponse = TypeReponseDouble::Lever;
   EXPECT_THROW(FractionnerCoursAuxChangementsDeRessources(*B, {Cours}, false), Exception);
-  EXPECT_EQ(Services.Appels.back(), "Substitut.DeverrouillerMajAnnulationsPourFairePlace");
+  ASSERT_GE(Services.Appels.size(), 2u);
+  EXPECT_EQ(Services.Appels[Services.Appels.size() - 2], "Substitut.DeverrouillerMajAnnulationsPourFairePlace");
+  EXPECT_EQ(Services.Appels.back(), "Cours.DeverrouillerTousCompactages");
+  EXPECT_EQ(std::count(Services.Appels.begin(), Services.Appels.end(), "Cours.VerrouillerTousCompactages"), 1);
 }
 
 TEST(MaintenanceCours, SubstitutesWithoutResourceAreDeleted) {
