@@ -14,7 +14,9 @@
 #include "engine/placement/gestion_violations.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base.h"
+#include "kernel/proxies_services.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_cours.h"
 #include "storage/timetable/corrections_salles.h"
 #include "storage/timetable/corrections_selon_version.h"
 #include "storage/timetable/corrections_version13.h"
@@ -289,6 +291,21 @@ void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
     case E::L06_CodesAHE: ConvertirCodesAHE(FBase); return;
     case E::L08_PrecisionsSallesExclusives: CorrigerPrecisionsSallesExclusives(FBase); return;
     case E::L09_FilsVolatils: CorrigerCoursFilsVolatiles(FBase); return;
+    case E::L11_DomainesAnnulationSubstituts:
+      if (!ServiceSubstitutPresent()) break;
+      CorrigerAnnulationsDesSubstituts(FBase);
+      return;
+    case E::L23_AnnulationsPourFairePlace:
+    case E::L27_FairePlaceSubstituts: {
+      if (!ServiceSubstitutPresent()) break;
+      IPtr<IServiceSubstitut> substituts;
+      GetService(FBase.ListeProxies(), substituts);
+      if (AEtape == E::L23_AnnulationsPourFairePlace)
+        substituts->MettreAJourAnnulationsPourFairePlace(TypeDomaine::DomainePlein());
+      else
+        substituts->FairePlaceATousSubstitutsSurDomaine(TypeDomaine::DomainePlein());
+      return;
+    }
     case E::L10_DomainesSallesEtNumerotationFils:
       CorrigerDomainesSalles(FBase);
       RenumeroterCoursFils(FBase);
@@ -341,6 +358,11 @@ void EnregistrerEtapesApresChargementDevant(
   if (precedentes) TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
   TSingletonDictionnaireExtensions::AjouterExtension(IEtapesApresChargementExternes::IID,
                                                      AEtapes(std::move(precedentes)));
+}
+
+bool TEtapesApresChargementServeur::ServiceSubstitutPresent() {
+  TListeProxiesServicesInvocables* liste = FBase.ListeProxies();
+  return liste && liste->ProxyRecense(IServiceSubstitut::IID);
 }
 
 uint32_t TEtapesApresChargementServeur::CompteurIdentsCours() {

@@ -22,7 +22,8 @@
 // alignments, AHE codes, weightings of sons, the substitutes' relations, group levels, room precisions,
 // volatile sons, the room weeks and numbering of sons, distribution modes, the spreading of courses,
 // the parents' passwords, old precisions, shared group names, the pupils' display, suspicious rooms,
-// the message of a session the treatments modified, journalled)
+// the message of a session the treatments modified, journalled), the substitutes' room made again (rows
+// 11, 23 and 27, through the substitute service of the base's list; a list without one hands them on)
 // and hand every other step to the verifiers, services and displays registered under
 // `IEtapesApresChargementExternes` (each put in front of those registered before it,
 // `EnregistrerEtapesApresChargementDevant`; a step none runs does nothing: the program's test of the
@@ -214,6 +215,9 @@ class TEtapesApresChargementServeur : public IEtapesApresChargement {
   void SetSilencieux(bool AValeur) { FSilencieux = AValeur; }
 
  private:
+  // The base's list holds the substitute service.
+  bool ServiceSubstitutPresent();
+
   TBaseXiZYV& FBase;
   TModesRepartitionCharges FModesCharges;
   bool FSilencieux = false;

@@ -1,6 +1,7 @@
 // Corrections of the course identifiers and resource relations of version 13 bases.
 #include "storage/timetable/corrections_version13_cours.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/domain/maintenance_cours.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/ponderations_calendriers.h"
+#include "engine/placement/analyseur_superposition.h"
 #include "kernel/proxies_services.h"
 #include "model/timetable/service_zyv_cours.h"
 
@@ -194,6 +196,41 @@ TCardinalDynArray CorrigerNomsDeGroupesDesPrecisions(TBaseXiZYV& ABase) {
     corriges.push_back(n);
   }
   return corriges;
+}
+
+void CorrigerAnnulationsDesSubstituts(TBaseXiZYV& ABase) {
+  if (!ABase.FCours || !ABase.FRelationCoursSubstitut) return;
+  TSauvegardeCourants sauvegarde{ABase.FCours};
+  IPtr<IServiceSubstitut> service = ServiceRequis<IServiceSubstitut>(ABase);
+  TypeEnsembleStatut normaux;
+  normaux.Inclure(S::EnseignementNormal);
+  TAnalyseurSuperposition analyseur(ABase, normaux);
+  // The study goes on past every movable blocking course, to find them all.
+  TypeObstaclesSuperposition arret;
+  arret.Inclure(TypeObstacleSuperposition::rasGenantsCollectifs);
+  for (uint32_t n : CoursSubstituts(ABase)) {
+    TypeCours substitut{};
+    if (!ABase.FCours->TryGet(n, substitut) || !EstPlace(substitut.Etat) || substitut.DomaineCours.EstVide()) continue;
+    analyseur.ChercherGenants(n, ABase.FCours->PlaceVraieEtDuree(n), arret);
+    TCardinalDynArray genants = analyseur.GetListeGenantsSimples();
+    // A course cancelled on those weeks for another reason keeps the room made too, so that lifting that
+    // cancellation does not put it back over the substitute; the course it replaces is cancelled by the
+    // replacement itself.
+    const uint32_t remplace = ABase.FRelationCoursSubstitut->NumeroCoursRemplace(n);
+    const TypeDomaine substitution = ABase.FRelationCoursSubstitut->DomaineSubstitutionDeSubstitutNumero(n);
+    for (const TypeNumeroEtDomaine& deja : analyseur.CousinsDejaAnnules().GetListe()) {
+      const TypeDomaine reste = deja.Numero == remplace ? deja.Domaine - substitution : deja.Domaine;
+      if (!reste.EstVide() && std::find(genants.begin(), genants.end(), deja.Numero) == genants.end())
+        genants.push_back(deja.Numero);
+    }
+    for (uint32_t genant : genants) {
+      TypeCours cours{};
+      if (!ABase.FCours->TryGet(genant, cours)) continue;
+      const TypeDomaine semaines = cours.DomaineCours * substitut.DomaineCours;
+      if (!semaines.EstVide())
+        service->AnnulerCours(genant, semaines, TypeGenreCauseAnnulation::gcaPourFairePlace, 0, false);
+    }
+  }
 }
 
 }  // namespace nv

@@ -1,6 +1,6 @@
 // After loading a version 13 base: corrections of the courses' identifiers and resource relations,
 // written through the course services of the base's proxy list (`IServiceCours`,
-// `IServiceCours_DirectBasNiveau`), so that each change is checked and journalled like a client's.
+// `IServiceCours_DirectBasNiveau`, `IServiceSubstitut`), so that each change is checked and journalled like a client's.
 // - `CorrigerRelationsDesSubstituts`: in the substitute courses (replacements, cancellations, study
 //   periods), a group, class or class-part relation that a later relation of the same resource repeats,
 //   and a class-part relation whose part no longer exists, lose their weeks; then each other group
@@ -21,6 +21,11 @@
 //   (`IServiceRessourceCoursDirect.ModifierPrecisionDeRelation`, the group name alone), and a father
 //   whose children then overlap is made simple or taken off its place (`SimplifierCoursPereSiFilsSuperposes`);
 //   the courses so corrected are answered (a server has no extraction to offer them to).
+// - `CorrigerAnnulationsDesSubstituts`: each substitute course (replacements, cancellations, study
+//   periods) placed on weeks gets its room again: the normal courses standing in its way on its weeks
+//   (the overlap analyser), and those already cancelled there for another reason than its own
+//   replacement, are cancelled for making room on their weeks that the substitute holds
+//   (`IServiceSubstitut.AnnulerCours`, cause `gcaPourFairePlace`).
 // A relation removed is given the empty domain through `IServiceCours.SetDomaineRelationCoursRessource`;
 // a refusal leaves it as it was. A missing service raises "Service non recensé {GUID}".
 //
@@ -36,5 +41,6 @@ void CorrigerRelationsDesSubstituts(TBaseXiZYV& ABase);
 void RenumeroterCoursFils(TBaseXiZYV& ABase);
 void CorrigerDomainesSalles(TBaseXiZYV& ABase);
 TCardinalDynArray CorrigerNomsDeGroupesDesPrecisions(TBaseXiZYV& ABase);
+void CorrigerAnnulationsDesSubstituts(TBaseXiZYV& ABase);
 
 }  // namespace nv
