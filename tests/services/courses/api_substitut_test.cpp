@@ -4,12 +4,15 @@
 // shrinks, then deletes, that cancellation; a refusal leaves nothing written and raises the blocking
 // courses; the day's end allows one place past the last one; the creation's argument checks; a
 // substitute left without resource; nested locks update once at the last unlock; a zone cut out of a
-// substitute; councils left alone by a list cancellation. After every call, raising or not, no course or
-// relation with a negative identifier is left and the lock is at rest.
+// substitute; councils left alone by a list cancellation, a course's public-holiday weeks left out of it;
+// an absence of some hours; a group's room made for its components; the notices heard on a published base
+// and none in a simulation. After every call, raising or not, no course or relation with a negative
+// identifier is left and the lock is at rest.
 #include "services/courses/api_substitut.h"
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -190,6 +193,26 @@ TEST_F(Substituts, AListCancellationLeavesACouncilAndUnCancellingGivesTheWeeksBa
   EXPECT_TRUE(E.AucunLocal());
 }
 
+TEST_F(Substituts, AListCancellationLeavesOutTheWeeksACourseFallsOnAPublicHoliday) {
+  // Monday 11 November 2024, of week 11, is a public holiday: A, on Mondays, keeps it; B, on Tuesdays, does
+  // not; a substitute of B at A's place (on weeks 10 and 12: none stands on a holiday) loses the weeks
+  // given.
+  E.F.Ferie(TEcoleEssai::JourFerie, TEcoleEssai::JourFerie);
+  const uint32_t s = SubstitutSurA(Semaines(10, 10) + Semaines(12, 12), true);
+  ASSERT_NE(s, 0u);
+  const IPtr<IResultat> r = E.Substitut()->AnnulerOuSupprimerLesCours(
+      {A, B, s}, Semaines(10, 12), C::gcaManuelle, 0, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+  EXPECT_FALSE(r);
+  std::vector<std::string> manuelles;
+  for (const std::string& ligne : E.TexteAnnulations())
+    if (ligne.find(" " + std::to_string(static_cast<int>(C::gcaManuelle)) + " ") != std::string::npos)
+      manuelles.push_back(ligne);
+  EXPECT_EQ(manuelles, (std::vector<std::string>{Annulation(A, C::gcaManuelle, "[10,12]"),
+                                                 Annulation(B, C::gcaManuelle, "[10,11,12]")}));
+  EXPECT_FALSE(E.B().FCours->Existe(s)) << "the substitute lost all its weeks";
+  EXPECT_TRUE(E.AucunLocal());
+}
+
 TEST_F(Substituts, AnAbsenceOfSomeHoursLeavesSubstitutesOfTheRestAndUnCancellingTakesThemBack) {
   // A co-taught course of places 0 to 5 on Wednesday; its first teacher absent from place 2 to place 4 of
   // week 3: the parts 0-1 and 5 keep the whole course, the part 2-4 keeps the second teacher and the class.
@@ -224,6 +247,57 @@ TEST_F(Substituts, RoomForAGroupIsRoomForItsComponentsToo) {
   EXPECT_EQ(E.TexteAnnulations(), (std::vector<std::string>{Annulation(A, C::gcaPourFairePlace, "[3,4]")}))
       << "A holds the group's class";
   EXPECT_TRUE(E.AucunLocal());
+}
+
+// The weekly timetable's notices heard on the base's publisher, as "<words>".
+class EcouteHebdo {
+ public:
+  explicit EcouteHebdo(TBaseXiZYV& ABase) : FBase(ABase) {
+    FBase.Publisher().Abonner({"HEBDO"}, TypeCallbackNotification::De(this, &EcouteHebdo::Entendre));
+  }
+  ~EcouteHebdo() {
+    FBase.Publisher().Desabonner({"HEBDO"}, TypeCallbackNotification::De(this, &EcouteHebdo::Entendre));
+  }
+  EcouteHebdo(const EcouteHebdo&) = delete;
+  EcouteHebdo& operator=(const EcouteHebdo&) = delete;
+  void Entendre(TPublisher*, std::span<const std::string> AMots, void*) {
+    std::string ligne;
+    for (const std::string& m : AMots) ligne += (ligne.empty() ? "" : " ") + m;
+    Lignes.push_back(ligne);
+  }
+  std::vector<std::string> Lignes;
+
+ private:
+  TBaseXiZYV& FBase;
+};
+
+TEST(NoticesSubstituts, ACancellationToMakeRoomAndADeletionAreAnnouncedOutsideSimulationOnly) {
+  for (const bool simulation : {false, true}) {
+    SCOPED_TRACE(simulation ? "in a simulation" : "on the published base");
+    TSubstitutsEssai e(0);
+    const uint32_t a = e.Cours(TAbsencesCoursEssai::Place(0, 0), 2, Semaines(1, 20), e.Prof1);
+    const uint32_t b = e.Cours(TAbsencesCoursEssai::Place(1, 0), 2, Semaines(1, 20), e.Prof2);
+    EcouteHebdo ecoute(e.B());
+    IPtr<ITransactionBase> transaction = e.B().CreerTransaction(simulation);
+    ASSERT_EQ(e.B().EnSimulation(), simulation);
+    uint32_t s = 0;
+    e.Direct()->CreerSubstitutPlace(b, Semaines(3, 3), Semaines(3, 3), TAbsencesCoursEssai::Place(0, 0), 2, true, s,
+                                    false, false);
+    ASSERT_NE(s, 0u);
+    e.Substitut()->EnleverDomaineDeSubstitutNumero(s, Semaines(3, 3), 0);
+    EXPECT_FALSE(e.B().FCours->Existe(s));
+    if (simulation) {
+      transaction->Rollback();
+      EXPECT_TRUE(ecoute.Lignes.empty());
+      continue;
+    }
+    transaction->Commit();
+    // A cancelled to make room; the substitute's deletion, before (with the course that took its place:
+    // none) and after.
+    EXPECT_EQ(ecoute.Lignes,
+              (std::vector<std::string>{"NotifAnnulation " + std::to_string(a),
+                                        "NotifAvSupprSubst " + std::to_string(s) + " 0", "NotifApSupprSubst"}));
+  }
 }
 
 TEST(InterfacesSubstituts, TheirGuidsAndTheirMethodsInSlotOrder) {
