@@ -16,7 +16,10 @@
 # a restart the deleted course's ident is refused as naming no course, and the base holds exactly the
 # first course, off the grid, and its duplicate, at the place it was left. Last, the resources of a course
 # of its own: MODIF adds a room to it on weeks 1 to 10 and takes it out again, CONSULT may not, a listener
-# receives both changes and a restart keeps each (see ressources_d_un_cours).
+# receives both changes and a restart keeps each (see ressources_d_un_cours). And a substitute course over a
+# placed course: refused unforced with its blocking course, refused to MODIF and to a remote call of the
+# substitutes' own interface, made forced as a listener hears it, the placed course cancelled on its weeks
+# to make room, kept by a restart (see substitut_d_un_cours).
 #   cours_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
@@ -220,5 +223,95 @@ ressources_d_un_cours() {
     echec "le cours devrait ne tenir que son professeur après le redémarrage : $ressources"
 }
 ressources_d_un_cours
+
+# A substitute course over a placed course (IServiceSubstitutDirect, under the right to replace teachers):
+# MODIF makes a teacher and two courses of that teacher, places the first on Monday's first two places and
+# the second on Tuesday's; SPR makes the user REMPL, of a group holding that right. Unforced, a substitute
+# of the second at the first one's place on weeks 3 to 5 is refused to REMPL with its blocking course
+# (EErreurPoseSubstitutFairePlace), nothing written; MODIF may not make one; the substitutes' own
+# interface (IServiceSubstitut) answers no client, the supervisor neither. While a supervisor listens
+# REMPL makes it forced: the substitute stands at place 0 on weeks 3 to 5 and the first course is
+# cancelled there to make room for it; a restart keeps both.
+substitut_d_un_cours() {
+  demarrer "$dossier/serveur6.sortie"
+  local prof crees premier_cours second_cours substituts substitut alternance cours
+  # Weeks 3 to 5 as the 8 bytes of a week domain; a relation's group name: none (see ressources_d_un_cours).
+  local semaines="#3800000000000000"
+  local sans_nom="#$(printf '0%.0s' $(seq 1 68))"
+  lancer "$mdp_modif" --login MODIF --appeler IServiceProfesseur.Creer "SUB$(($$ % 10000))" Marie
+  [ "$code" = 0 ] || echec "MODIF n'a pas pu créer le professeur du substitut (code $code)"
+  prof=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
+  lancer "$mdp_modif" --login MODIF --appeler IServiceCoursDirect.CreerCoursSimples 2 SemaineAB "$annee" 2 "$matiere" \
+    [] Professeur 0 vrai
+  [ "$code" = 0 ] || echec "MODIF n'a pas pu créer les cours du professeur (code $code)"
+  crees=$(cours_donnes)
+  premier_cours=${crees%%,*}
+  second_cours=${crees#*,}
+  [[ -n "$prof" && "$premier_cours" =~ ^[1-9][0-9]*$ && "$second_cours" =~ ^[1-9][0-9]*$ ]] ||
+    echec "le professeur ou ses deux cours sans ident : [$prof] [$crees]"
+  arreter
+  # Both courses get the teacher on every week, in their alternation.
+  local alternances
+  alternances=$("$construction/nv_essai_base_previsionnel" ressources "$donnees" 2>/dev/null)
+  demarrer "$dossier/serveur6b.sortie"
+  for cours in "$premier_cours" "$second_cours"; do
+    alternance=$(sed -n "s/^cours $cours alternance=\([1-9][0-9]*\)$/\1/p" <<<"$alternances")
+    [ -n "$alternance" ] || echec "l'alternance du cours $cours n'est pas donnée"
+    lancer "$mdp_modif" --login MODIF --appeler IServiceRessourceCoursDirect.CreerSurModele \
+      "{0,$cours,$prof,Professeur,$sans_nom,#FEFFFFFFFFFF1F00,$alternance,0,$matiere,vrai,0}"
+    [ "$code" = 0 ] || echec "MODIF n'a pas pu donner son professeur au cours $cours (code $code)"
+  done
+  for placement in "$premier_cours:0" "$second_cours:20"; do
+    lancer "$mdp_modif" --login MODIF --appeler IServicePlacementCoursDirect.Placer "${placement%%:*}" \
+      "${placement#*:}" SemaineAB 0 "$annee" []
+    [ "$code" = 0 ] || echec "MODIF n'a pas pu placer le cours ${placement%%:*} (code $code)"
+    grep -q "^Result = \[\]$" <<<"$sortie" || echec "le placement du cours ${placement%%:*} a rencontré un obstacle"
+  done
+
+  # REMPL, of a group of the modification kind holding the transversal rights 86 to 90 (those of the
+  # replacements of teachers among them), makes the substitutes.
+  local droits groupe mdp_rempl="Rempl-$(($$ % 10000))"
+  droits=$("$construction/nv_essai_base_previsionnel" droits 86 90) || echec "les droits du groupe ne sont pas donnés"
+  lancer "$mdp_spr" --login SPR --appeler IServiceGroupeUtilisateurs.Creer GA_Modif "Remplacements" "$droits"
+  [ "$code" = 0 ] || echec "le superviseur n'a pas pu créer le groupe Remplacements (code $code)"
+  groupe=$(sed -n 's/^aNumeroCree = \([0-9]\+\)$/\1/p' <<<"$sortie")
+  [ -n "$groupe" ] || echec "le numéro du groupe Remplacements n'est pas donné"
+  utilisateur REMPL "$mdp_rempl" "$groupe"
+
+  lancer "$mdp_rempl" --login REMPL --appeler IServiceSubstitutDirect.CreerSubstitutPlace "$second_cours" \
+    "$semaines" "$semaines" 0 2 faux faux faux
+  [ "$code" != 0 ] || echec "le substitut non forcé sur un cours placé a été admis"
+  grep -q "EErreurPoseSubstitutFairePlace" <<<"$sortie" || echec "le refus n'est pas celui du cours gênant"
+  # MODIF holds every right of the courses but not that of the replacements.
+  lancer "$mdp_modif" --login MODIF --appeler IServiceSubstitutDirect.CreerSubstitutPlace "$second_cours" \
+    "$semaines" "$semaines" 0 2 vrai faux faux
+  refuse_faute_de_droits IServiceSubstitutDirect CreerSubstitutPlace MODIF
+  lancer "$mdp_spr" --login SPR --appeler IServiceSubstitut.CompacterTousSubstituts
+  [ "$code" != 0 ] || echec "l'appel distant de IServiceSubstitut a été admis"
+  ! grep -q "Appel de IServiceSubstitut.CompacterTousSubstituts : réussi" <<<"$sortie" ||
+    echec "l'appel distant de IServiceSubstitut a réussi"
+
+  ecouter 10
+  lancer "$mdp_rempl" --login REMPL --appeler IServiceSubstitutDirect.CreerSubstitutPlace "$second_cours" \
+    "$semaines" "$semaines" 0 2 vrai faux faux
+  [ "$code" = 0 ] || echec "REMPL n'a pas pu créer le substitut forcé (code $code)"
+  substitut=$(sed -n 's/^ANoSubstitutCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
+  [ -n "$substitut" ] || echec "l'ident du substitut n'est pas donné"
+  fin_ecoute
+  ordres_recus 1 || echec "le client à l'écoute n'a pas reçu le substitut"
+  arreter
+  substituts=$("$construction/nv_essai_base_previsionnel" substituts "$donnees" 2>/dev/null) ||
+    echec "les substituts de la base n'ont pas pu être lus"
+  # Status 2: a replacement; cause 1: made to make room.
+  grep -q "^substitution [0-9]* cours=$second_cours substitut=$substitut statut=2 place=0 semaines=\[3\.\.5\]$" \
+    <<<"$substituts" || echec "le substitut n'est pas sur les semaines 3 à 5 après l'arrêt : $substituts"
+  grep -q "^annulation [0-9]* cours=$premier_cours cause=1 semaines=\[3\.\.5\]$" <<<"$substituts" ||
+    echec "le premier cours n'est pas annulé pour faire place sur les semaines 3 à 5 : $substituts"
+  demarrer "$dossier/serveur7.sortie"
+  arreter
+  [ "$("$construction/nv_essai_base_previsionnel" substituts "$donnees" 2>/dev/null)" = "$substituts" ] ||
+    echec "un redémarrage a changé les substituts"
+}
+substitut_d_un_cours
 
 echo "cours_bout_en_bout : réussi"

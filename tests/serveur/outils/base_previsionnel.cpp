@@ -33,6 +33,13 @@
 //       cours=<ident> genre=<genre> ressource=<ident> alternance=<ident> semaines=<weeks>" (weeks as
 //       "[1..10]").
 //
+//   nv_essai_base_previsionnel substituts <dossier de données>
+//       prints one line per course cancellation in ident order, its course by ident, its cause (its
+//       ordinal) and weeks: "annulation <ident> cours=<ident> cause=<cause> semaines=<weeks>"; then one line
+//       per substitution in ident order, the normal course and its substitute by ident, the substitute's
+//       status (its ordinal), place and weeks: "substitution <ident> cours=<ident> substitut=<ident>
+//       statut=<status> place=<place> semaines=<weeks>".
+//
 //   nv_essai_base_previsionnel grille <dossier de données>
 //       gives a base whose week has no place (the server makes its bases so) the grid of a new base (Monday
 //       to Saturday, ten sequences of two places a day); then saves the whole base. Prints
@@ -259,6 +266,24 @@ void ListerRessources(TNetBase& ANetBase) {
   });
 }
 
+void ListerSubstituts(TNetBase& ANetBase) {
+  TBaseXiZYV& b = BaseProduit(ANetBase);
+  ListerParIdent(*b.FAnnulationCours, [&](uint32_t, const TypeAnnulationCours& a) {
+    return "annulation " + std::to_string(a.Ident) +
+           " cours=" + std::to_string(b.FCours->NumeroEnIdent(a.NumeroCours)) +
+           " cause=" + std::to_string(static_cast<int>(a.GenreCauseAnnulation)) +
+           " semaines=" + a.DomaineAnnulation.ToString();
+  });
+  ListerParIdent(*b.FRelationCoursSubstitut, [&](uint32_t, const TypeRelationCoursSubstitut& r) {
+    const TypeCours substitut = b.FCours->Get(r.NumeroCoursSubstitut);
+    return "substitution " + std::to_string(r.Ident) +
+           " cours=" + std::to_string(b.FCours->NumeroEnIdent(r.NumeroCoursNormal)) +
+           " substitut=" + std::to_string(substitut.Ident) +
+           " statut=" + std::to_string(static_cast<int>(substitut.StatutCours)) +
+           " place=" + std::to_string(substitut.Place) + " semaines=" + substitut.DomaineCours.ToString();
+  });
+}
+
 void Droits(uint8_t APremier, uint8_t ADernier) {
   TypeDroitsFonctionnelsZYV droits;
   DroitsParDefautDuGenreAutorisation(droits, TypeGenreAutorisation::GA_Modif);
@@ -309,10 +334,10 @@ int main(int argc, char** argv) {
   }
   const std::string mode = argc == 3 ? argv[1] : "";
   if (mode != "preparer" && mode != "mef" && mode != "services" && mode != "relations" && mode != "cours" &&
-      mode != "ressources" && mode != "grille" && mode != "endommager") {
-    std::cerr
-        << "Usage : nv_essai_base_previsionnel preparer|mef|services|relations|cours|ressources|grille|endommager "
-           "<dossier de données> | droits [<premier> <dernier>]\n";
+      mode != "ressources" && mode != "substituts" && mode != "grille" && mode != "endommager") {
+    std::cerr << "Usage : nv_essai_base_previsionnel "
+                 "preparer|mef|services|relations|cours|ressources|substituts|grille|endommager "
+                 "<dossier de données> | droits [<premier> <dernier>]\n";
     return 1;
   }
   const std::string dossier = test::DossierDonneesOutil(argv[2]);
@@ -330,6 +355,8 @@ int main(int argc, char** argv) {
       ListerCours(*base->NetBase());
     else if (mode == "ressources")
       ListerRessources(*base->NetBase());
+    else if (mode == "substituts")
+      ListerSubstituts(*base->NetBase());
     else if (mode == "grille")
       DonnerGrille(*base->NetBase());
     else if (mode == "endommager")
