@@ -34,8 +34,10 @@ struct TFinDeChaine : TObjetInterfacable, virtual IEtapesApresChargementExternes
 };
 
 // The steps no routine of the server runs yet: the verifiers and services other work builds (rows 2,
-// 11, 16's name and group checks, 17's two forecast checks, 18, 23, 27, 28), the application's
-// refreshes a server has no display for, and the steps whose data the server does not hold.
+// 16's name and group checks, 17's two forecast checks, 18, 28), the application's refreshes a server has
+// no display for, and the steps whose data the server does not hold; and the substitutes' rows 11, 23
+// and 27, which the server's steps run through the substitute service of the base's list alone (this
+// base has none: they are handed on).
 const std::set<TypeEtapeApresChargement> NonConstruites = {
     E::NomsSourcesEchanges,
     E::LieuxEtElevesConseilAvant14,
