@@ -10,11 +10,15 @@
 //
 // Invariants: 0 <= Count <= Capacity (the places from the first value to the end of the array, which may
 // keep free places before its first value after deletions near the start); the array is null exactly
-// when Capacity is 0; a journal is in use exactly while at least one level is open (once the last level
-// closes, the collection keeps it emptied, with its last block when small, for the next level to open: a
-// table opens and closes levels at every commit). Levels are closed in the reverse order of their opening,
-// each by one Commit or one Rollback. A position outside the collection raises EListError ("Argument
-// hors limites"); closing a level when none is open raises EListError too.
+// when Capacity is 0. A level opened is only counted until the collection changes inside it: the first
+// change opens every counted level on the journal at once, before it records anything, so that the
+// counted levels are always the innermost ones, and a level closed while only counted costs nothing (a
+// table opens a level on its arrays and on each of its indexes at every commit that writes to it, and
+// most of them do not change). What a level commits or rolls back is the same either way. A journal is
+// in use exactly while at least one level is open on it (once the last closes, the collection keeps it
+// emptied, with its last block when small, for the next level to open). Levels are closed in the reverse
+// order of their opening, each by one Commit or one Rollback. A position outside the collection raises
+// EListError ("Argument hors limites"); closing a level when none is open raises EListError too.
 //
 // Ownership and threads: the collection owns its array (malloc'd, as the journal keeps and frees
 // saved arrays) and its journal; it does not own what its values may point to. No lock.
@@ -106,6 +110,7 @@ class TCollection_Transactionnelle : private TCibleRollback {
   // Inside a level: the array goes to the journal (or is freed when the level saved one already) and
   // the collection is left without array. Outside: the count goes to 0, the array stays.
   void Clear() {
+    OuvrirNiveauxComptes();
     if (!FJournal) {
       FCount = 0;
       Recaler();
@@ -129,6 +134,7 @@ class TCollection_Transactionnelle : private TCibleRollback {
     const auto n = static_cast<int64_t>(AValeurs.size());
     if (n == 0) return;
     if (int64_t{FCount} + n > INT32_MAX) collections_detail::HorsLimites();
+    OuvrirNiveauxComptes();
     const auto voulu = static_cast<int32_t>(FCount + n);
     if (voulu > FCapacity)
       Reserver(static_cast<int32_t>(std::clamp<int64_t>(int64_t{FCapacity} + FCapacity / 2 + 1, voulu, INT32_MAX)));
@@ -154,6 +160,7 @@ class TCollection_Transactionnelle : private TCibleRollback {
     if (APositions.size() != AValeurs.size() || int64_t{FCount} + n > INT32_MAX) collections_detail::HorsLimites();
     for (size_t i = 0; i < APositions.size(); ++i)
       if (APositions[i] < (i ? APositions[i - 1] : 0) || APositions[i] > FCount) collections_detail::HorsLimites();
+    OuvrirNiveauxComptes();
     if (FJournal) {
       for (size_t i = 0; i < AValeurs.size(); ++i) Inserer(APositions[i] + static_cast<int32_t>(i), AValeurs[i]);
       return;
@@ -178,15 +185,25 @@ class TCollection_Transactionnelle : private TCibleRollback {
     Reserver(ALongueur);
   }
 
+  // A level opens: counted only, until the collection changes in it.
   void InitTrans() {
-    if (!FJournal) FJournal = FJournalLibre ? std::exchange(FJournalLibre, nullptr) : new TJournalRollback();
-    FJournal->OuvrirNiveau();
+    if (FNiveauxComptes == INT32_MAX) collections_detail::HorsLimites();
+    ++FNiveauxComptes;
   }
   void Commit() {
+    if (FNiveauxComptes > 0) {
+      --FNiveauxComptes;
+      return;
+    }
     if (!FJournal) collections_detail::AucunNiveau();
     if (!FJournal->ValiderNiveau()) LibererJournal();
   }
   void Rollback() {
+    // Nothing changed in the level: nothing to undo.
+    if (FNiveauxComptes > 0) {
+      --FNiveauxComptes;
+      return;
+    }
     if (!FJournal) collections_detail::AucunNiveau();
     // Detached during the replay, so that the undo operations journal nothing.
     TJournalRollback* journal = std::exchange(FJournal, nullptr);
@@ -200,8 +217,10 @@ class TCollection_Transactionnelle : private TCibleRollback {
     FJournal = journal;
     if (!reste) LibererJournal();
   }
-  bool EnTransaction() const { return FJournal != nullptr; }
-  int32_t NiveauTransaction() const { return FJournal ? FJournal->NbTrans() : 0; }
+  bool EnTransaction() const { return FJournal != nullptr || FNiveauxComptes > 0; }
+  int32_t NiveauTransaction() const { return (FJournal ? FJournal->NbTrans() : 0) + FNiveauxComptes; }
+  // The journal of the levels opened on it: null outside any level and while every open level is only
+  // counted (nothing changed in it yet).
   const TJournalRollback* Journal() const { return FJournal; }
 
   static std::vector<uint32_t> TableauCardinauxDepuisValeurs(
@@ -240,7 +259,19 @@ class TCollection_Transactionnelle : private TCibleRollback {
   }
 
   void Journaliser(TypeGenreRollback AGenre, int32_t APosition, uint64_t AInfo2) {
+    OuvrirNiveauxComptes();
     if (FJournal) FJournal->AjouterOp(AGenre, static_cast<uint64_t>(APosition), AInfo2);
+  }
+  // The counted levels opened on the journal (made, or taken from the one kept, when there is none)
+  // before the change that needs them: each leaves the count once open, so that a failure leaves the
+  // levels in order.
+  void OuvrirNiveauxComptes() {
+    if (FNiveauxComptes > 0) [[unlikely]]
+      OuvrirNiveauxComptesHorsLigne();
+  }
+  [[gnu::noinline]] void OuvrirNiveauxComptesHorsLigne() {
+    if (!FJournal) FJournal = FJournalLibre ? std::exchange(FJournalLibre, nullptr) : new TJournalRollback();
+    for (; FNiveauxComptes > 0; --FNiveauxComptes) FJournal->OuvrirNiveau();
   }
   // The allocated block: the values start FDebut places into it.
   T* Allocation() const { return FItems ? FItems - FDebut : nullptr; }
@@ -322,6 +353,7 @@ class TCollection_Transactionnelle : private TCibleRollback {
   T* FItems = nullptr;
   TJournalRollback* FJournal = nullptr;
   TJournalRollback* FJournalLibre = nullptr;  // emptied, kept between levels (see the invariants)
+  int32_t FNiveauxComptes = 0;                // the innermost levels, not opened on the journal yet
 };
 
 // An ordered list.

@@ -105,7 +105,7 @@ TEST(CollectionTransactionnelle, JournalLevels) {
        0,
        0,
        -1},
-      {"a move onto itself records nothing", {1, 2}, {{Debut}, {Deplacer, 1, 1}}, {1, 2}, 1, 0, 0},
+      {"a move onto itself records nothing", {1, 2}, {{Debut}, {Deplacer, 1, 1}}, {1, 2}, 1, 0, -1},
       {"clear, ten insertions: only the restore is journalled",
        {1, 2, 3},
        {{Debut}, {Vider}, {AjouterN, 10, 10}},
@@ -226,7 +226,46 @@ TEST(CollectionTransactionnelle, JournalLevels) {
        1,
        0,
        2},
-      {"an empty run records nothing", {1, 2}, {{Debut}, {AjouterBloc, 5, 0}}, {1, 2}, 1, 0, 0},
+      // Levels opened with nothing changed in them yet: the first change opens every one, inner first
+      // committed into the outer (its marker and operations counted in the outer's), as when each was
+      // opened on the journal at once; a level closed unchanged leaves the levels around it as they were.
+      {"two unchanged levels, a change, inner committed, outer rolled back",
+       {1, 2},
+       {{Debut}, {Debut}, {Ajouter, 3}, {Valider}, {Annuler}},
+       {1, 2},
+       0,
+       0,
+       -1},
+      {"two unchanged levels, a change, inner rolled back",
+       {1, 2},
+       {{Debut}, {Debut}, {Supprimer, 0}, {Annuler}},
+       {1, 2},
+       1,
+       0,
+       0},
+      {"an unchanged inner level rolled back keeps the outer changes",
+       {1},
+       {{Debut}, {Ajouter, 2}, {Debut}, {Debut}, {Annuler}, {Ajouter, 3}, {Valider}},
+       {1, 2, 3},
+       1,
+       0,
+       3},
+      {"an unchanged level committed, then a change of the outer rolled back",
+       {1},
+       {{Debut}, {Debut}, {Valider}, {Ajouter, 2}, {Debut}, {Annuler}, {Annuler}},
+       {1},
+       0,
+       0,
+       -1},
+      {"a clear in the innermost of three unchanged levels, the two inner committed",
+       {1, 2},
+       {{Debut}, {Debut}, {Debut}, {Vider}, {Ajouter, 5}, {Valider}, {Valider}},
+       {5},
+       1,
+       1,
+       3},
+      // A level in which nothing changed is only counted: no journal at all.
+      {"an empty run records nothing", {1, 2}, {{Debut}, {AjouterBloc, 5, 0}}, {1, 2}, 1, 0, -1},
       {"a level opened after a committed one starts from an empty journal",
        {1, 2},
        {{Debut}, {Ajouter, 5}, {Supprimer, 0}, {Valider}, {Debut}, {Ajouter, 6}},
@@ -380,7 +419,7 @@ TEST(EnsembleTransactionnel, SearchAddRemove) {
   ensemble.InitTrans();
   EXPECT_FALSE(ensemble.Add(5));
   EXPECT_FALSE(ensemble.Remove(4));
-  EXPECT_EQ(ensemble.Journal()->NbOpsNiveauCourant(), 0);  // refused changes record nothing
+  EXPECT_EQ(ensemble.Journal(), nullptr);  // refused changes record nothing, the level not even opened
   EXPECT_TRUE(ensemble.Add(4));
   EXPECT_TRUE(ensemble.Remove(1));
   EXPECT_EQ(ensemble.Items(), (Valeurs{3, 4, 5, 9}));
