@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -163,6 +164,36 @@ TEST_F(Substituts, MovingASubstituteToWhereItStandsDoesNothing) {
                                                   2, false);
             }),
             MsgImpossiblePoserSubstitut);
+  EXPECT_TRUE(E.AucunLocal());
+}
+
+TEST_F(Substituts, AnOffsetPastTheDaysEndOfOneCourseRefusesTheWholeJointMove) {
+  // Two substitutes on Thursday, at places 0-1 and 5-6 of a day of 8; the first is moved before the second
+  // is found to leave the day.
+  const auto substitut = [&](uint32_t ACreneau) {
+    uint32_t s = 0;
+    E.Direct()->CreerSubstitutPlace(B, Semaines(3, 5), Semaines(3, 5), TAbsencesCoursEssai::Place(3, ACreneau), 2,
+                                    false, s, false, false);
+    return s;
+  };
+  const uint32_t premier = substitut(0), second = substitut(5);
+  ASSERT_NE(premier, 0u);
+  ASSERT_NE(second, 0u);
+  const std::vector<std::string> substituts = E.TexteSubstituts(), annulations = E.TexteAnnulations();
+  ASSERT_EQ(substituts, (std::vector<std::string>{"2 24+2 [3,4,5]", "2 29+2 [3,4,5]"}));
+  EXPECT_EQ(MessageErreur([&] {
+              E.Direct()->DeplacerCoursSolidairement({premier, second}, {}, Semaines(3, 5), Semaines(3, 5), 2, false);
+            }),
+            MsgDeltaPlaceNonApplicable);
+  EXPECT_EQ(E.TexteSubstituts(), substituts) << "the first course's move is taken back with the refusal";
+  EXPECT_EQ(E.TexteAnnulations(), annulations);
+  EXPECT_TRUE(E.AucunLocal());
+
+  E.Direct()->DeplacerCoursSolidairement({premier, second}, {}, Semaines(3, 5), Semaines(3, 5), 1, false);
+  std::vector<std::string> deplaces = E.TexteSubstituts();
+  std::sort(deplaces.begin(), deplaces.end());
+  EXPECT_EQ(deplaces, (std::vector<std::string>{"2 25+2 [3,4,5]", "2 30+2 [3,4,5]"}))
+      << "one place later both still fit in the day";
   EXPECT_TRUE(E.AucunLocal());
 }
 
