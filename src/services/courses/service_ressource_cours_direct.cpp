@@ -6,6 +6,7 @@
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
 #include "services/courses/application_substitution_ressources.h"
+#include "services/courses/remplacement_ressources_cours.h"
 #include "services/shared/groupes_de_salles.h"
 
 namespace nv {
@@ -205,6 +206,19 @@ TypeRefusMultiple TServiceRessourceCoursDirect::ModifierRessources(const TCardin
   if (ARessourcesRemplacees.empty() && ARessourcesRemplacantes.empty()) return {};
   return RemplacerRessources(AListeCours, AGenreRessources, ARessourcesRemplacees, ARessourcesRemplacantes,
                              SemainesValides(ADomaine), AOptions);
+}
+
+TypeRefusMultiple TServiceRessourceCoursDirect::RemplacerRessources(const TCardinalDynArray& AListeCours,
+                                                                    TypeGenreRessource AGenreRessources,
+                                                                    const TCardinalDynArray& ARessourcesRemplacees,
+                                                                    const TCardinalDynArray& ARessourcesRemplacantes,
+                                                                    const TypeDomaine& ADomaine,
+                                                                    TypeOptionsModifRessource AOptions) {
+  IPtr<TAuxServiceRessourceCoursDirect> remplacement(::nv::Creer<TAuxServiceRessourceCoursDirect>(
+      *this, AListeCours, AGenreRessources, ARessourcesRemplacees, ARessourcesRemplacantes, ADomaine, AOptions));
+  TypeRefusMultiple resultat;
+  remplacement->Traiter(resultat);
+  return resultat;
 }
 
 void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(TSubstitutionRessources* ASubst) {

@@ -22,9 +22,9 @@
 //   when it is already that one), the owning teacher of a room relation (written without the writer: its
 //   course is not dated), the creation, rewrite and deletion of relations, and the array forms.
 // - `ModifierRessources` hands its lists to the replacement of resources in a list of courses
-//   (`RemplacerRessources`, which calls back into `_SetDomaineRelationCoursRessource`); both arrays empty:
-//   nothing done. That seam is a stand-in until the replacement is built: it raises
-//   `EOperationNonApplicable`. `AppliquerSubstitutionRessources` is the application of a room substitution
+//   (`RemplacerRessources`: services/courses/remplacement_ressources_cours.h, one transaction per course,
+//   calling back into `_SetDomaineRelationCoursRessource`); both arrays empty: nothing done.
+//   `AppliquerSubstitutionRessources` is the application of a room substitution
 //   (services/courses/application_substitution_ressources.h); nil: nothing.
 //
 // Registration: `IServiceRessourceCoursDirect`, mask 2, its relation, course, subject, alternation,
@@ -114,8 +114,7 @@ class TServiceRessourceCoursDirect : public TServiceTable<TServiceRessourceCours
   }
 
   // The replacement of resources of a genre in a list of courses over the weeks, answering the refusals
-  // counted per course; never called with both resource arrays empty. Not built yet: raises
-  // EOperationNonApplicable.
+  // counted per course; never called with both resource arrays empty.
   virtual TypeRefusMultiple RemplacerRessources(const TCardinalDynArray& AListeCours,
                                                 TypeGenreRessource AGenreRessources,
                                                 const TCardinalDynArray& ARessourcesRemplacees,

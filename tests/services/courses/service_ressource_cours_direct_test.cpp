@@ -577,12 +577,6 @@ TEST_F(RessourcesCours, ASubstitutionIsCheckedBeforeAnythingIsWritten) {
   AttendreIdentique(avant);
 }
 
-TEST_F(RessourcesCours, TheReplacementNotBuiltYetIsRefusedAsSuch) {
-  TServiceRessourceCoursDirect* direct =
-      Creer<TServiceRessourceCoursDirect>(E.F.Liste.get(), nullptr, static_cast<TBaseXi*>(&B()));
-  EXPECT_THROW(direct->ModifierRessources({1}, G::Salle, {}, {Salle}, Hebdo(W(1, 2)), {}), EOperationNonApplicable);
-}
-
 // --- rights --------------------------------------------------------------------------------------------------
 
 TEST_F(RessourcesCours, TheRightsAreThoseOfTheGenreConcerned) {
