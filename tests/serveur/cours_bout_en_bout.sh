@@ -19,7 +19,8 @@
 # receives both changes and a restart keeps each (see ressources_d_un_cours). And a substitute course over a
 # placed course: refused unforced with its blocking course, refused to MODIF and to a remote call of the
 # substitutes' own interface, made forced as a listener hears it, the placed course cancelled on its weeks
-# to make room, kept by a restart (see substitut_d_un_cours).
+# to make room, kept by a restart (see substitut_d_un_cours). Then a teacher replaced in three courses,
+# the middle one refused (see remplacer_un_professeur).
 #   cours_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
@@ -313,5 +314,67 @@ substitut_d_un_cours() {
     echec "un redémarrage a changé les substituts"
 }
 substitut_d_un_cours
+
+# A teacher replaced in three courses of their own (IServiceRessourceCoursDirect.ModifierRessources, the
+# courses and the teachers travelling as idents): each course holds the first teacher, the middle one the
+# second teacher too. CONSULT may not replace a teacher (refused for want of rights, journalled); while a
+# supervisor listens, MODIF (who holds the right of the courses' teachers) replaces the first teacher by
+# the second in the three: the middle course, which already holds the second teacher, is refused and
+# counted once under CODE_REFUS_SUPERPOSITION_MEME_COURS (19, a count travelling as its 8 bytes), the two
+# others change; the listener receives the changes. After a restart the outer courses hold the second
+# teacher only, the middle one both teachers as before.
+remplacer_un_professeur() {
+  demarrer "$dossier/serveur8.sortie"
+  local profs=() cours relations alternance ressources c p
+  local sans_nom="#$(printf '0%.0s' $(seq 1 68))"
+  for p in A B; do
+    lancer "$mdp_modif" --login MODIF --appeler IServiceProfesseur.Creer "REMP$p$(($$ % 10000))" Jean
+    [ "$code" = 0 ] || echec "MODIF n'a pas pu créer le professeur $p (code $code)"
+    profs+=("$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")")
+  done
+  lancer "$mdp_modif" --login MODIF --appeler IServiceCoursDirect.CreerCoursSimples 3 SemaineAB "$annee" 1 "$matiere" \
+    [] Professeur 0 vrai
+  [ "$code" = 0 ] || echec "MODIF n'a pas pu créer les trois cours (code $code)"
+  IFS=, read -r -a cours <<<"$(cours_donnes)"
+  [[ "${#cours[@]}" = 3 && -n "${profs[0]}" && -n "${profs[1]}" ]] || echec "trois cours et deux professeurs attendus"
+  arreter
+  relations=$("$construction/nv_essai_base_previsionnel" ressources "$donnees" 2>/dev/null)
+  demarrer "$dossier/serveur9.sortie"
+  for c in "${cours[@]}"; do
+    alternance=$(sed -n "s/^cours $c alternance=\([1-9][0-9]*\)$/\1/p" <<<"$relations")
+    [ -n "$alternance" ] || echec "l'alternance du cours $c n'est pas donnée"
+    for p in "${profs[@]}"; do
+      [ "$p" = "${profs[1]}" ] && [ "$c" != "${cours[1]}" ] && continue
+      lancer "$mdp_modif" --login MODIF --appeler IServiceRessourceCoursDirect.CreerSurModele \
+        "{0,$c,$p,Professeur,$sans_nom,#FEFFFFFFFFFF1F00,$alternance,0,$matiere,vrai,0}"
+      [ "$code" = 0 ] || echec "MODIF n'a pas pu donner le professeur $p au cours $c (code $code)"
+    done
+  done
+
+  lancer "$mdp_consult" --login CONSULT --appeler IServiceRessourceCoursDirect.ModifierRessources \
+    "[${cours[0]},${cours[1]},${cours[2]}]" Professeur "[${profs[0]}]" "[${profs[1]}]" "$annee" []
+  refuse_faute_de_droits IServiceRessourceCoursDirect ModifierRessources CONSULT
+  ecouter 10
+  lancer "$mdp_modif" --login MODIF --appeler IServiceRessourceCoursDirect.ModifierRessources \
+    "[${cours[0]},${cours[1]},${cours[2]}]" Professeur "[${profs[0]}]" "[${profs[1]}]" "$annee" []
+  [ "$code" = 0 ] || echec "MODIF n'a pas pu remplacer le professeur (code $code)"
+  grep -q "^Result = \[#1300000001000000\]$" <<<"$sortie" ||
+    echec "le cours du milieu aurait dû être refusé une fois sous CODE_REFUS_SUPERPOSITION_MEME_COURS"
+  fin_ecoute
+  ordres_recus 1 || echec "le client à l'écoute n'a pas reçu les changements des deux cours"
+  arreter
+  ressources=$("$construction/nv_essai_base_previsionnel" ressources "$donnees" 2>/dev/null)
+  for c in "${cours[@]}"; do
+    local tenus
+    tenus=$(sed -n "s/^ressource [0-9]* cours=$c genre=0 ressource=\([0-9]*\) .*$/\1/p" <<<"$ressources" | sort -n |
+      tr '\n' ' ')
+    if [ "$c" = "${cours[1]}" ]; then
+      [ "$tenus" = "${profs[0]} ${profs[1]} " ] || echec "le cours refusé $c a changé : $tenus"
+    else
+      [ "$tenus" = "${profs[1]} " ] || echec "le cours $c devrait tenir le second professeur seul : $tenus"
+    fi
+  done
+}
+remplacer_un_professeur
 
 echo "cours_bout_en_bout : réussi"
