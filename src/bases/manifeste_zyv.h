@@ -66,6 +66,7 @@
 #include "serveur/services_integres.h"
 #include "services/courses/api_substitut.h"
 #include "services/courses/service_annulation_cours_direct.h"
+#include "services/courses/service_cours_complexe.h"
 #include "services/courses/service_cours_conseil.h"
 #include "services/courses/service_cours_direct.h"
 #include "services/courses/service_placement_cours_direct.h"
@@ -530,7 +531,7 @@
   E(Service, Construit(TServiceRessourceCoursDirect, DQ_Cours, (IServiceRessourceCoursDirect, Produit, Auto)))         \
   E(Service, Construit(TAPISubstitut, SansDroits, (IServiceSubstitut, Locale, Local)))                                 \
   E(Service, Construit(TServiceSubstitutDirect, DQ_Remplacement_Professeur, (IServiceSubstitutDirect, Produit, Auto))) \
-  E(Service, Factice(TServiceCoursComplexe, (IServiceCoursComplexe, Produit, Auto)))                                   \
+  E(Service, Construit(TServiceCoursComplexe, DQ_Cours, (IServiceCoursComplexe, Produit, Auto)))                       \
   E(Service,                                                                                                           \
     Construit(TServiceInfosFichiersServeur, DQ_UtilisateursServeur, (IServiceInfosFichiersServeur, Produit, Auto)))    \
   E(Service, Construit(TServiceCoursConseilDeClasse, DQ_Conseil_Place, (IServiceCoursConseilDeClasse, Produit, Auto))) \

@@ -83,8 +83,8 @@ TypeRefus TAuxServiceRessourceCoursDirect::TraiterCours(uint32_t ANumero, TypeRe
   const TypeDomaine traitement = DomaineTraitementDuCours(ANumero, cours);
 
   // A father, child or co-teaching course reaching beyond the weeks treated keeps those weeks only.
-  if (!(cours.DomainePotentiel - traitement).EstVide() &&
-      (cours.Parente != P::CoursSimple || cours.CoEnseignement) && !AjoutFeriePurAutorise(traitement, cours.Periode)) {
+  if (!(cours.DomainePotentiel - traitement).EstVide() && (cours.Parente != P::CoursSimple || cours.CoEnseignement) &&
+      !AjoutFeriePurAutorise(traitement, cours.Periode)) {
     uint32_t nouveau = 0;
     api->Fractionner(ANumero, traitement, nouveau);
     cours = LireCours(ANumero);
@@ -101,8 +101,8 @@ TypeRefus TAuxServiceRessourceCoursDirect::TraiterCours(uint32_t ANumero, TypeRe
       for (const TypeGenreRessourceEtNumero& c : composantes) {
         bool tenue = b.FRelationCoursRessource->NumeroArticleDuCoursDeRessource(ANumero, c.Genre, c.Numero) != 0;
         if (!tenue && cours.Parente == P::CoursFils)
-          tenue = b.FRelationCoursRessource->NumeroArticleDuCoursDeRessource(cours.NumeroCoursPere, c.Genre,
-                                                                             c.Numero) != 0;
+          tenue =
+              b.FRelationCoursRessource->NumeroArticleDuCoursDeRessource(cours.NumeroCoursPere, c.Genre, c.Numero) != 0;
         if (tenue) aRetirer.Add(c);
       }
     }
@@ -131,8 +131,7 @@ TypeRefus TAuxServiceRessourceCoursDirect::TraiterCours(uint32_t ANumero, TypeRe
         break;
       }
   const TCardinalDynArray enleves(aEnlever.begin(), aEnlever.end());
-  const TypeOptionsModifRessource options =
-      enleves.size() >= 2 ? Avec(FOptions, O::cModificationCollective) : FOptions;
+  const TypeOptionsModifRessource options = enleves.size() >= 2 ? Avec(FOptions, O::cModificationCollective) : FOptions;
 
   TypeRefus refus;
   for (uint32_t q : enleves) {
@@ -195,8 +194,8 @@ TypeDomaine TAuxServiceRessourceCoursDirect::DomaineTraitementDuCours(uint32_t A
   TypeDomaine domaine = ACours.DomainePotentiel;
   if (!FOptions.Contient(O::cAussiDomaineCloture)) domaine = domaine - DomaineClotureDuCours(ANumero);
   if (!b.FRequetesDomaines) return domaine * FDomaine;
-  return domaine * b.FRequetesDomaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(FDomaine,
-                                                                                          ACours.NumeroCalendrier);
+  return domaine *
+         b.FRequetesDomaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(FDomaine, ACours.NumeroCalendrier);
 }
 
 bool TAuxServiceRessourceCoursDirect::AjoutFeriePurAutorise(const TypeDomaine& ADomaine,
@@ -226,17 +225,17 @@ TypeDomaine TAuxServiceRessourceCoursDirect::DomaineRessource(TypeGenreRessource
   return domaine;
 }
 
-TCardinalDynArray TAuxServiceRessourceCoursDirect::RelationsIndivisiblesDuPere(uint32_t APere, TypeGenreRessource AGenre,
-                                                                              const TypeDomaine& ADomaine) const {
+TCardinalDynArray TAuxServiceRessourceCoursDirect::RelationsIndivisiblesDuPere(uint32_t APere,
+                                                                               TypeGenreRessource AGenre,
+                                                                               const TypeDomaine& ADomaine) const {
   TBaseXiZYV& b = *FBaseXiZYV;
   const TCardinalDynArray fils = b.FCours->ListeFils(APere);
   TCardinalDynArray indivisibles;
   if (fils.empty()) return indivisibles;
   for (uint32_t q : b.FRelationCoursRessource->NumerosArticlesDuCoursDuGenreSurDomaine(APere, AGenre, ADomaine)) {
     const uint32_t ressource = b.FRelationCoursRessource->Get(q).NumeroRessource;
-    if (std::all_of(fils.begin(), fils.end(), [&](uint32_t f) {
-          return !DomaineRessource(AGenre, ressource, f, ADomaine).EstVide();
-        }))
+    if (std::all_of(fils.begin(), fils.end(),
+                    [&](uint32_t f) { return !DomaineRessource(AGenre, ressource, f, ADomaine).EstVide(); }))
       indivisibles.push_back(q);
   }
   return indivisibles;

@@ -72,8 +72,8 @@ class TAuxServiceRessourceCoursDirect : public TServiceAccesCoursDirect {
                                    const TypeDomaine& ATraitement);
   // The resource tried over ADomaine at the course's place on a simple course of its own, in a
   // simulation.
-  void TesterSuperposition(uint32_t ANumero, const TypeCours& ACours, uint32_t ARessource,
-                           const TypeDomaine& ADomaine, const TypeDomaine& ATraitement);
+  void TesterSuperposition(uint32_t ANumero, const TypeCours& ACours, uint32_t ARessource, const TypeDomaine& ADomaine,
+                           const TypeDomaine& ATraitement);
   TypeCodeRefus FinaliserAjout(bool ACree, uint32_t ARelation, TypeRelationCoursRessource& ARelationLue);
   bool AjouterComposantesDuGroupe(const TypeRelationCoursRessource& ARelation);
   bool RemplacerDansFils(const TypeRelationCoursRessource& ARelation);

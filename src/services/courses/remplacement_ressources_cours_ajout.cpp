@@ -55,8 +55,7 @@ void TAuxServiceRessourceCoursDirect::AjouterRessourceRemplacante(uint32_t ACour
       throw ETransmetteurRefus(C::CODE_REFUS_SUPERPOSITION_MEME_COURS);
     ajout = ATraitement;
   }
-  if (!(TypeDomaine::DomainePlein() - ajout).EstVide())
-    ajout = ajout * b.FParametresAnnee->DomaineAnneeScolaire();
+  if (!(TypeDomaine::DomainePlein() - ajout).EstVide()) ajout = ajout * b.FParametresAnnee->DomaineAnneeScolaire();
   if (ajout.EstVide()) throw ETransmetteurRefus(C::CODE_REFUS_COURS_CLOTURE);
 
   if (AUnCalendrier(FGenre) && !FRemplacantes.empty() &&
@@ -67,7 +66,7 @@ void TAuxServiceRessourceCoursDirect::AjouterRessourceRemplacante(uint32_t ACour
   if (!ressources.EstUnGroupeDeRessources(FGenre, ARessource)) {
     const bool avecGroupe = !(FGenre == G::Groupe && FOptions.Contient(O::cSansGererComposantes));
     if (ressources.ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(FGenre, ARessource, ACours, ajout, avecGroupe,
-                                                                     false, false, ARemplacees))
+                                                                      false, false, ARemplacees))
       throw ETransmetteurRefus(C::CODE_REFUS_SUPERPOSITION_MEME_COURS);
   }
 
@@ -128,8 +127,7 @@ void TAuxServiceRessourceCoursDirect::AjouterRessourceRemplacante(uint32_t ACour
     }
   }
   relation = b.FRelationCoursRessource->Get(numero);
-  if (const C code = FinaliserAjout(cree, numero, relation); code != C::CODE_REFUS_OK)
-    throw ETransmetteurRefus(code);
+  if (const C code = FinaliserAjout(cree, numero, relation); code != C::CODE_REFUS_OK) throw ETransmetteurRefus(code);
 }
 
 void TAuxServiceRessourceCoursDirect::TesterSuperposition(uint32_t ANumero, const TypeCours& ACours,
@@ -145,8 +143,8 @@ void TAuxServiceRessourceCoursDirect::TesterSuperposition(uint32_t ANumero, cons
     normaux.Inclure(TypeStatutCours::EnseignementNormal);
     TAnalyseurSuperposition analyseur(b, normaux);
     analyseur.SetCousinAIgnorer(ANumero);
-    const uint32_t essai = api->CreerCoursSimple(ACours.Periode, ADomaine, ACours.Duree, ACours.NumeroMatiere, FGenre,
-                                                 {ARessource}, 0);
+    const uint32_t essai =
+        api->CreerCoursSimple(ACours.Periode, ADomaine, ACours.Duree, ACours.NumeroMatiere, FGenre, {ARessource}, 0);
     if (essai == 0) refus = TypeRefus{C::CODE_REFUS_DOMAINE_INVALIDE};
     if (refus.EstVide() && ACours.Parente == P::CoursPere && !FRemplacees.empty()) {
       for (uint32_t s : FFilsOuRessourcePereARemplacer) {
@@ -169,13 +167,13 @@ void TAuxServiceRessourceCoursDirect::TesterSuperposition(uint32_t ANumero, cons
         emplacement.Domaine = ACours.DomainePotentiel * ATraitement;
       }
       TypeObstaclesSuperposition arret;
-      for (R r : {R::rasGenantsCollectifs, R::rasGenantsFreres, R::rasGenantsSimplesDontNormaux,
-                  R::rasRessourceAbsente, R::rasJourFerie})
+      for (R r : {R::rasGenantsCollectifs, R::rasGenantsFreres, R::rasGenantsSimplesDontNormaux, R::rasRessourceAbsente,
+                  R::rasJourFerie})
         arret.Inclure(r);
       const TypeObstaclesSuperposition trouves = analyseur.ChercherGenants(essai, emplacement, arret);
       TypeObstaclesSuperposition genants;
-      for (R r : {R::rasGenantsCollectifs, R::rasGenantsFreres, R::rasGenantsSimplesDontNormaux,
-                  R::rasRessourceAbsente, R::rasJourFerie})
+      for (R r : {R::rasGenantsCollectifs, R::rasGenantsFreres, R::rasGenantsSimplesDontNormaux, R::rasRessourceAbsente,
+                  R::rasJourFerie})
         if (trouves.Contient(r)) genants.Inclure(r);
       if (genants == TypeObstaclesSuperposition{R::rasGenantsFreres})
         refus = TypeRefus{C::CODE_REFUS_SUPERPOSITION_MEME_COURS};
@@ -202,10 +200,10 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::FinaliserAjout(bool ACree, uint32
   // A teacher added to a father teaches in a child of its own.
   if (prof && cours.Parente == P::CoursPere && ACree && FRemplacees.empty()) {
     const uint32_t fils = api->CreerFils(ARelationLue.NumeroCours, cours.Periode, 0, 0, 0, 0, 0);
-    if (fils == 0 || !api->ModifierRessource(fils, G::Professeur, 0, ARelationLue.NumeroRessource,
-                                             ARelationLue.DomaineRelation,
-                                             TypeOptionsModifRessource{O::cSansAjouterAuPere})
-                          .EstVide())
+    if (fils == 0 ||
+        !api->ModifierRessource(fils, G::Professeur, 0, ARelationLue.NumeroRessource, ARelationLue.DomaineRelation,
+                                TypeOptionsModifRessource{O::cSansAjouterAuPere})
+             .EstVide())
       return C::CODE_REFUS_ANORMAL;
   }
   // The only teacher of a simple course takes the forecast group name of the course.
@@ -271,7 +269,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ReporterDansPere(const TypeRelati
     dansPere = classeDansPere;
   } else if ((genre == G::Classe || genre == G::PartieDivision) && dansPere.EstVide() &&
              ressources.ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(genre, ARelation.NumeroRessource, pere,
-                                                                          domaine, true, false, false)) {
+                                                                           domaine, true, false, false)) {
     return C::CODE_REFUS_SUPERPOSITION_MEME_COURS;
   }
   if (!dansPere.EstVide()) {
