@@ -6,19 +6,26 @@
 //   changed, the refused one left as it was (its records compared field by field), one count of the code;
 // - a group added to a course holding its class takes the class's place; a replacing resource already
 //   there with a single occurrence; a child's teacher replaced; a missing resource raising before anything is
-//   written; the compaction locked once around the list.
+//   written; the compaction locked once around the list;
+// - a suspicious room repaired through the server's own course services, nothing doubled.
 #include "services/courses/remplacement_ressources_cours.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/domain/codes_refus.h"
+#include "engine/domain/support/base_zyv_courante.h"
+#include "model/params/blocs_parametres.h"
+#include "model/params/parametres_annee.h"
+#include "net/services/proxies_services_locaux.h"
 #include "services/courses/service_ressource_cours_direct.h"
 #include "services/courses/support/cours_direct_essai.h"
+#include "storage/timetable/corrections_salles.h"
 
 namespace nv::test {
 namespace {
@@ -269,11 +276,9 @@ TEST_F(RemplacementRessources, AChildsTeacherIsReplacedInTheChildAndCarriedIntoI
   E.Relation(fils, G::Professeur, T1);
   E.Relation(pere, G::Professeur, T1);
   EXPECT_TRUE(Remplacer({fils}, G::Professeur, {T1}, {T2}).empty());
-  EXPECT_EQ(Ressources(fils, G::Professeur),
-            (std::vector<std::string>{std::to_string(T2) + ":" + Annee}));
+  EXPECT_EQ(Ressources(fils, G::Professeur), (std::vector<std::string>{std::to_string(T2) + ":" + Annee}));
   const std::vector<std::string> duPere = Ressources(pere, G::Professeur);
-  EXPECT_NE(std::find(duPere.begin(), duPere.end(), std::to_string(T2) + ":" + Annee),
-            duPere.end());
+  EXPECT_NE(std::find(duPere.begin(), duPere.end(), std::to_string(T2) + ":" + Annee), duPere.end());
 }
 
 TEST_F(RemplacementRessources, AMissingResourceRaisesBeforeAnythingIsWritten) {
@@ -292,8 +297,7 @@ TEST_F(RemplacementRessources, AMissingCourseRaisesAndTheCoursesBeforeItKeepThei
   const uint32_t c = AvecClasse();
   E.Relation(c, G::Professeur, T1);
   EXPECT_THROW(Remplacer({c, 9999}, G::Professeur, {T1}, {T2}), EReferenceInvalide);
-  EXPECT_EQ(Ressources(c, G::Professeur),
-            (std::vector<std::string>{std::to_string(T2) + ":" + Annee}));
+  EXPECT_EQ(Ressources(c, G::Professeur), (std::vector<std::string>{std::to_string(T2) + ":" + Annee}));
   EXPECT_EQ(Api.Verrous, 0);
 }
 
@@ -308,6 +312,72 @@ TEST_F(RemplacementRessources, ACoTeachingCourseReachingBeyondTheWeeksIsSplitFir
   EXPECT_NE(std::find(Api.Appels.begin(), Api.Appels.end(),
                       "Cours.Fractionner " + std::to_string(c) + " " + TexteSemaines(W(11, 20))),
             Api.Appels.end());
+}
+
+// The repair of a suspicious room through the server's own course services (the product's local proxy
+// list, nothing doubled): a room of the weekly calendar on weeks outside the year's weeks is replaced by
+// its room group over the calendar's period, the course corrected.
+TEST(RemplacementRessourcesServicesReels, ASuspiciousRoomIsReplacedByItsGroupThroughTheCourseServices) {
+  TBaseZyvCourante b;
+  UniqueObjet<TProxiesServicesLocauxZYV> liste(
+      Creer<TProxiesServicesLocauxZYV>(static_cast<TBaseXi*>(b.operator->()), nullptr));
+  TSetupBaseXi::SetListeProxies(b.operator->(), liste.get());
+  BlocParametresDeClasse<TParametresAnnee>(b.B)->InitialiserFrequences({W(1, 50), W(1, 50), W(1, 50)}, {}, true);
+  const uint32_t hebdo = b.Article(*b->FCalendrier, [](TypeCalendrier& c) {
+    c.Libelle = "Hebdo";
+    c.Rang = 1;
+    c.ModeleCalendrier = TypeModeleCalendrier::Hebdomadaire;
+  });
+  // The empty subject and alternation and the neutral weighting of a new relation, as a base has them.
+  b->FMatiere->SetNumeroArticleVide(b.Article(*b->FMatiere, [](TypeMatiere&) {}));
+  b->FPonderation->SetNumeroPonderationNeutre(b.Article(*b->FPonderation, [](TypePonderation& p) {
+    p.Numerateur = 1;
+    p.Denominateur = 1;
+  }));
+  const uint32_t vide = b.Article(
+      *b->FAlternance, [](TypeAlternance& a) { a.OrigineCreation = TypeOrigineCreationAlternance::OCA_Vide; });
+  b->FAlternance->_AffecterAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide, vide);
+  // The weekly calendar over one period of the whole year, as a base has it.
+  const uint32_t annee = b.Article(*b->FPeriodeCalendrier, [](TypePeriodeCalendrier& p) {
+    p.Libelle = "Annee";
+    p.DomainePeriode = W(1, 52);
+  });
+  b.Article(*b->FRelationAlternancePeriodeCalendrierCalendrier,
+            [&](TypeRelationAlternancePeriodeCalendrierCalendrier& l) {
+              l.NumeroCalendrier = hebdo;
+              l.NumeroPeriodeCalendrier = annee;
+            });
+  const auto salle = [&](const char* ANom) { return b.Article(*b->FSalle, [&](TypeSalle& s) { s.Nom = ANom; }); };
+  const uint32_t groupe = salle("GS"), s1 = salle("S1"), s2 = salle("S2");
+  for (uint32_t s : {s1, s2})
+    b.Article(*b->FRelationSalles, [&](TypeRelationSalles& l) {
+      l.NumeroGroupe = groupe;
+      l.NumeroSalle = s;
+    });
+  const uint32_t cours = b.Cours();
+  TypeCours c = b->FCours->Get(cours);
+  c.DomaineCours = c.DomainePotentiel = W(1, 52);
+  c.NumeroCalendrier = hebdo;
+  b->FCours->ModifierArticle(cours, c);
+  b.Relation(cours, G::Salle, s1, W(51, 52));
+
+  TCorrectionSallesSuspectes correction(*b.B);
+  std::vector<std::string> traces;
+  correction.TracerCorrection = [&](const std::string& ATexte) { traces.push_back(ATexte); };
+  correction.Corriger();
+  std::vector<std::string> salles;
+  for (uint32_t q : b->FRelationCoursRessource->NumerosArticlesDeCoursNumero(cours)) {
+    const TypeRelationCoursRessource r = b->FRelationCoursRessource->Get(q);
+    if (r.GenreRessource == G::Salle)
+      salles.push_back(std::to_string(r.NumeroRessource) + ":" + TexteSemaines(r.DomaineRelation));
+  }
+  std::string trace;
+  for (const std::string& t : traces) trace += t + "\n";
+  // The group takes the weeks of the calendar's one period.
+  EXPECT_EQ(salles, (std::vector<std::string>{std::to_string(groupe) + ":" + TexteSemaines(W(1, 52))})) << trace;
+  EXPECT_EQ(correction.CoursCorriges(), (std::set<uint32_t>{cours})) << trace;
+  EXPECT_TRUE(correction.CoursSuspects().empty());
+  TSetupBaseXi::SetListeProxies(b.operator->(), nullptr);
 }
 
 }  // namespace
