@@ -77,6 +77,12 @@ class ETransmetteurRefus : public std::exception {
   TypeRefus FCodes;
 };
 
+// The options with one more.
+constexpr TypeOptionsModifRessource AvecOption(TypeOptionsModifRessource AOptions, TypeOptionModifRessource AOption) {
+  AOptions.Inclure(AOption);
+  return AOptions;
+}
+
 // The valid weeks (1 to 52) of a domain given by a caller.
 TypeDomaine SemainesValides(const TypeDomaineHebdomadaire& ADomaine);
 

@@ -18,6 +18,7 @@
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "services/courses/service_ressource_cours_direct.h"
+#include "services/shared/service_table.h"
 
 namespace nv {
 
@@ -28,11 +29,6 @@ using G = TypeGenreRessource;
 using O = TypeOptionModifRessource;
 using P = TypeParenteCours;
 using R = TypeObstacleSuperposition;
-
-constexpr TypeOptionsModifRessource Avec(TypeOptionsModifRessource AOptions, O AOption) {
-  AOptions.Inclure(AOption);
-  return AOptions;
-}
 
 bool EstClasseOuPartie(G AGenre) { return AGenre == G::Classe || AGenre == G::PartieDivision; }
 
@@ -60,20 +56,10 @@ void TAuxServiceRessourceCoursDirect::Traiter(TypeRefusMultiple& AResultat) {
 
   const IPtr<IServiceCours> api = ServiceDeListe<IServiceCours>(ListeProxies());
   TCompactageVerrouille verrou(*api);
-  for (uint32_t numero : FListeCours) {
-    IPtr<ITransactionBase> transaction = CreerTransaction(false);
-    TypeRefus refus;
-    try {
-      refus = TraiterCours(numero, AResultat);
-    } catch (...) {
-      transaction->Rollback();
-      throw;
-    }
-    if (refus.EstVide())
-      transaction->Commit();
-    else
-      transaction->Rollback();
-  }
+  for (uint32_t numero : FListeCours)
+    EnTransactionSiAccepte(
+        *this, [&] { return TraiterCours(numero, AResultat); },
+        [](const TypeRefus& ARefus) { return ARefus.EstVide(); });
 }
 
 TypeRefus TAuxServiceRessourceCoursDirect::TraiterCours(uint32_t ANumero, TypeRefusMultiple& AResultat) {
@@ -131,7 +117,8 @@ TypeRefus TAuxServiceRessourceCoursDirect::TraiterCours(uint32_t ANumero, TypeRe
         break;
       }
   const TCardinalDynArray enleves(aEnlever.begin(), aEnlever.end());
-  const TypeOptionsModifRessource options = enleves.size() >= 2 ? Avec(FOptions, O::cModificationCollective) : FOptions;
+  const TypeOptionsModifRessource options =
+      enleves.size() >= 2 ? AvecOption(FOptions, O::cModificationCollective) : FOptions;
 
   TypeRefus refus;
   for (uint32_t q : enleves) {

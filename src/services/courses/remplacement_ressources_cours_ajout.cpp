@@ -25,11 +25,6 @@ using O = TypeOptionModifRessource;
 using P = TypeParenteCours;
 using R = TypeObstacleSuperposition;
 
-constexpr TypeOptionsModifRessource Avec(TypeOptionsModifRessource AOptions, O AOption) {
-  AOptions.Inclure(AOption);
-  return AOptions;
-}
-
 bool AUnCalendrier(G AGenre) { return AGenre == G::Groupe || AGenre == G::Classe || AGenre == G::PartieDivision; }
 
 // Two periods of the week that may meet (not one in weeks A and the other in weeks B).
@@ -234,7 +229,7 @@ bool TAuxServiceRessourceCoursDirect::AjouterComposantesDuGroupe(const TypeRelat
   FBaseXiZYV->FRelationGroupeComposante->ListeComposantesDuGroupe(ARelation.NumeroRessource, composantes);
   for (const TypeGenreRessourceEtNumero& c : composantes)
     if (!api->ModifierRessource(ARelation.NumeroCours, c.Genre, 0, c.Numero, ARelation.DomaineRelation,
-                                Avec(FOptions, O::cSansGererComposantes))
+                                AvecOption(FOptions, O::cSansGererComposantes))
              .EstVide())
       return false;
   return true;
@@ -247,7 +242,8 @@ bool TAuxServiceRessourceCoursDirect::RemplacerDansFils(const TypeRelationCoursR
   if (fils.empty()) return true;
   return FServiceMaster
       .ModifierRessources(fils, ARelation.GenreRessource, {}, {ARelation.NumeroRessource},
-                          ARelation.DomaineRelation.EnDomaineHebdomadaire(), Avec(FOptions, O::cSansAjouterAuPere))
+                          ARelation.DomaineRelation.EnDomaineHebdomadaire(),
+                          AvecOption(FOptions, O::cSansAjouterAuPere))
       .empty();
 }
 

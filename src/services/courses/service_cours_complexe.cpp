@@ -123,32 +123,24 @@ bool TServiceCoursComplexe::CreerSeancesCours(
     TCardinalDynArray& ANumerosCoursFils) {
   ANumerosGroupesSeances.clear();
   ANumerosCoursFils.clear();
-  IPtr<ITransactionBase> transaction = CreerTransaction(false);
-  bool ok = false;
-  try {
-    TGeneration generation{
-        TInfoGenerationSeances(ANoCoursRacine, ADomaine * TypeDomaine::DomainePlein(), AMode, ATabPartitionsACreer,
-                               ATabPartiesACreer, ATabRessEleves, APrecisionsProf, APrecisionsGroupe),
-        {},
-        {},
-        {},
-        {}};
-    ok = PreparerSeances(generation) && GenererSeances(generation);
-    if (ok) {
-      ANumerosGroupesSeances = generation.LstGroupesUtilises;
-      ANumerosCoursFils = generation.LstCoursFils;
-    }
-  } catch (...) {
-    transaction->Rollback();
-    ANumerosGroupesSeances.clear();
-    ANumerosCoursFils.clear();
-    throw;
-  }
-  if (ok)
-    transaction->Commit();
-  else
-    transaction->Rollback();
-  return ok;
+  return EnTransactionSiAccepte(
+      *this,
+      [&] {
+        TGeneration generation{
+            TInfoGenerationSeances(ANoCoursRacine, ADomaine * TypeDomaine::DomainePlein(), AMode, ATabPartitionsACreer,
+                                   ATabPartiesACreer, ATabRessEleves, APrecisionsProf, APrecisionsGroupe),
+            {},
+            {},
+            {},
+            {}};
+        const bool ok = PreparerSeances(generation) && GenererSeances(generation);
+        if (ok) {
+          ANumerosGroupesSeances = generation.LstGroupesUtilises;
+          ANumerosCoursFils = generation.LstCoursFils;
+        }
+        return ok;
+      },
+      [](bool AOk) { return AOk; });
 }
 
 bool TServiceCoursComplexe::VerifierRepartition(const TGeneration& AGeneration) {

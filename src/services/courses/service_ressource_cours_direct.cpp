@@ -180,21 +180,14 @@ TypeRefus TServiceRessourceCoursDirect::SetDomaineRelationCoursRessource(
   // The genre parameter does not name the relation's when no replacing resource is given.
   VerifierDroitGenre("SetDomaineRelationCoursRessource", TypeDroitDe::DE_Modifier, relation.GenreRessource);
   // A refusal leaves the base as it was: what the change wrote before it is rolled back.
-  TypeRefus refus;
-  IPtr<ITransactionBase> transaction = CreerTransaction(false);
-  try {
-    TCardinalDynArray fils;
-    refus = _SetDomaineRelationCoursRessource(ARelation, SemainesValides(ADomaine), ANumerosRessourcesRemplacantes,
-                                              AOptions, fils);
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
-  if (refus.EstVide())
-    transaction->Commit();
-  else
-    transaction->Rollback();
-  return refus;
+  return EnTransactionSiAccepte(
+      *this,
+      [&] {
+        TCardinalDynArray fils;
+        return _SetDomaineRelationCoursRessource(ARelation, SemainesValides(ADomaine), ANumerosRessourcesRemplacantes,
+                                                 AOptions, fils);
+      },
+      [](const TypeRefus& ARefus) { return ARefus.EstVide(); });
 }
 
 TypeRefusMultiple TServiceRessourceCoursDirect::ModifierRessources(const TCardinalDynArray& AListeCours,

@@ -22,11 +22,6 @@ using O = TypeOptionModifRessource;
 using P = TypeParenteCours;
 using R = TypeObstacleSuperposition;
 
-constexpr TypeOptionsModifRessource Avec(TypeOptionsModifRessource AOptions, O AOption) {
-  AOptions.Inclure(AOption);
-  return AOptions;
-}
-
 }  // namespace
 
 TypeRefus TServiceRessourceCoursDirect::_SetDomaineRelationCoursRessource(
@@ -147,7 +142,7 @@ TypeRefus TServiceRessourceCoursDirect::PropagerDomaineAuxFils(const TypeRelatio
       if (const uint32_t q = b.FRelationCoursRessource->NumeroArticleDuCoursDeRessource(f, G::PartieDivision, partie))
         candidats.push_back(q);
   }
-  const TypeOptionsModifRessource options = Avec(AOptions, O::cSansAjouterAuPere);
+  const TypeOptionsModifRessource options = AvecOption(AOptions, O::cSansAjouterAuPere);
   for (uint32_t q : candidats) {
     if (!b.FRelationCoursRessource->Existe(q)) continue;
     const TypeRelationCoursRessource candidat = b.FRelationCoursRessource->Get(q);

@@ -137,6 +137,26 @@ void EnTransaction(TServicesBaseTransactionnel& AService, F AFaire) {
   EnTransaction(AService.CreerTransaction(false), AFaire);
 }
 
+// Runs AFaire in a new transaction of AService's base, committed when AAccepte holds for its result and
+// rolled back otherwise (an operation that answers its refusals leaves the base as it was); rolled back
+// when it raises (the exception goes on). Answers AFaire's result.
+template <class F, class A>
+auto EnTransactionSiAccepte(TServicesBaseTransactionnel& AService, F AFaire, A AAccepte) {
+  IPtr<ITransactionBase> transaction = AService.CreerTransaction(false);
+  decltype(AFaire()) resultat{};
+  try {
+    resultat = AFaire();
+  } catch (...) {
+    transaction->Rollback();
+    throw;
+  }
+  if (AAccepte(resultat))
+    transaction->Commit();
+  else
+    transaction->Rollback();
+  return resultat;
+}
+
 // The member of the shared base that holds the teachers.
 inline constexpr const char* TableProfesseurs = "FProfesseur";
 // The members holding the table of each genre of resource, in the order of TypeGenreRessource (teachers,
