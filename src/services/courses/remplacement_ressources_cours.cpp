@@ -171,9 +171,14 @@ TypeRefus TAuxServiceRessourceCoursDirect::TraiterCours(uint32_t ANumero, TypeRe
   return {};
 }
 
-void TAuxServiceRessourceCoursDirect::FairePlace(uint32_t ACours, uint32_t, const TypeDomaine&) {
+void TAuxServiceRessourceCoursDirect::FairePlace(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ATraitement) {
   TBaseXiZYV& b = *FBaseXiZYV;
-  AnnulerCoursSurAbsencesRessources(b, ACours, b.FCours->PlaceVraieEtDuree(ACours));
+  const TypePlaceEtDuree vraie = b.FCours->PlaceVraieEtDuree(ACours);
+  AnnulerCoursSurAbsencesRessources(b, ACours, vraie);
+  // A group takes no room of its own; an unplaced course takes none at any place.
+  if (FGenre == G::Groupe || !EstPlace(LireCours(ACours).Etat)) return;
+  ServiceDeListe<IServiceSubstitut>(ListeProxies())
+      ->FairePlaceRessource(FGenre, ARessource, vraie.Domaine * ATraitement, vraie.Place, vraie.Duree, ACours, true);
 }
 
 TypeDomaine TAuxServiceRessourceCoursDirect::DomaineTraitementDuCours(uint32_t ANumero, const TypeCours& ACours) const {

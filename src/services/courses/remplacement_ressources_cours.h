@@ -21,7 +21,9 @@
 //   a teacher added to a father gets a child of its own, a child's resource is carried into its father, a
 //   father's replacing resource into the children that held the replaced one, a group's components
 //   added; a forecast group name given to a simple course's only teacher. A course that is not a father
-//   is then cancelled on the weeks where its resources are absent.
+//   is then cancelled on the weeks where its resources are absent, and a resource other than a group
+//   added to a placed course has room made for it at the course's place by the substitute interface
+//   (`CODE_REFUS_FAIRE_PLACE_SUBSTITUT` when it cannot; an unplaced course takes no room).
 //
 // Ownership: built on the master's proxy list and bases, never registered as a proxy; lives for one call.
 // Threads: the main thread.
@@ -79,7 +81,7 @@ class TAuxServiceRessourceCoursDirect : public TServiceAccesCoursDirect {
   bool RemplacerDansFils(const TypeRelationCoursRessource& ARelation);
   TypeCodeRefus ReporterDansPere(const TypeRelationCoursRessource& ARelation);
   // What follows the addition of the resource to a course that is not a father: the course cancelled
-  // on the weeks where its resources are absent.
+  // on the weeks where its resources are absent, room made for the resource at a placed course's place.
   void FairePlace(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ATraitement);
 
   TServiceRessourceCoursDirect& FServiceMaster;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/domain/codes_refus.h"
+#include "engine/domain/erreurs_pose_substitut.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
@@ -46,6 +47,8 @@ class TApiRemplacementEssai : public TApiCoursEssai {
  public:
   explicit TApiRemplacementEssai(TCoursDirectEssai& AEssai) : TApiCoursEssai(AEssai.F.B.operator->()), E(AEssai) {}
   IServiceRessourceCoursDirect* Ressources = nullptr;
+  // The resource for which no room can be made (0: room is always made).
+  uint32_t SansPlacePour = 0;
 
   TypeRefus ModifierRessource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARemplacee, uint32_t ARemplacante,
                               TypeDomaine ADomaine, TypeOptionsModifRessource AOptions) override {
@@ -68,6 +71,15 @@ class TApiRemplacementEssai : public TApiCoursEssai {
     Appels.push_back("Cours.Fractionner " + std::to_string(ACours) + " " + TexteSemaines(ADomaine));
     ANumeroCree = 0;
     return {};
+  }
+  void FairePlaceRessource(TypeGenreRessource, uint32_t ARessource, TypeDomaine ADomaine, uint32_t APlace,
+                           uint32_t ADuree, uint32_t ACours, bool AForcer) override {
+    Appels.push_back("Substitut.FairePlaceRessource " + std::to_string(ARessource) + " " + TexteSemaines(ADomaine) +
+                     " " + std::to_string(APlace) + " " + std::to_string(ADuree) + " " + std::to_string(ACours) + " " +
+                     std::to_string(AForcer));
+    if (ARessource == SansPlacePour)
+      throw EErreurPoseSubstitutFairePlace(*E.F.B.operator->(), {},
+                                           TypePlaceEtDuree::Create(APlace, ADuree, {}, ADomaine), {});
   }
   TypeRefusMultiple ModifierCalendrier(const TCardinalDynArray& ACours, uint32_t ACalendrier) override {
     Appels.push_back("Cours.ModifierCalendrier " + TexteNumeros(ACours) + " " + std::to_string(ACalendrier));
@@ -193,6 +205,16 @@ TEST(RemplacementRessourcesListe, ARefusedCourseInTheMiddleIsRolledBackAndTheOth
          ANouveau = t.T2;
          return c;
        }},
+      {"no room made for the replacing teacher at the placed course's place", G::Professeur,
+       C::CODE_REFUS_FAIRE_PLACE_SUBSTITUT,
+       [](TRemplacementEssai& t, uint32_t& AAncien, uint32_t& ANouveau) {
+         const uint32_t c = t.AvecClasse(Et::Pose);
+         t.E.Relation(c, G::Professeur, t.T1);
+         t.Api.SansPlacePour = t.T2;
+         AAncien = t.T1;
+         ANouveau = t.T2;
+         return c;
+       }},
       {"a child's first teacher not the one replaced", G::Professeur, C::CODE_REFUS_MULTIPLICITE,
        [](TRemplacementEssai& t, uint32_t& AAncien, uint32_t& ANouveau) {
          const uint32_t pere = t.AvecClasse(Et::APoser, P::CoursPere);
@@ -237,6 +259,23 @@ TEST(RemplacementRessourcesListe, ARefusedCourseInTheMiddleIsRolledBackAndTheOth
           << "course " << c;
     EXPECT_EQ(t.Api.Verrous, 0);
   }
+}
+
+TEST_F(RemplacementRessources, RoomIsMadeForTheReplacingResourceAtAPlacedCoursesPlace) {
+  const uint32_t place = AvecClasse(Et::Pose);
+  E.Relation(place, G::Professeur, T1);
+  const uint32_t nonPlace = AvecClasse();
+  E.Relation(nonPlace, G::Professeur, T1);
+  EXPECT_TRUE(Remplacer({place, nonPlace}, G::Professeur, {T1}, {T2}).empty());
+  const TypePlaceEtDuree vraie = B().FCours->PlaceVraieEtDuree(place);
+  std::vector<std::string> faites;
+  for (const std::string& a : Api.Appels)
+    if (a.rfind("Substitut.FairePlaceRessource", 0) == 0) faites.push_back(a);
+  // Forced, at the course's true place over its weeks; the unplaced course makes none.
+  EXPECT_EQ(faites,
+            (std::vector<std::string>{"Substitut.FairePlaceRessource " + std::to_string(T2) + " " +
+                                      TexteSemaines(vraie.Domaine * W(1, 20)) + " " + std::to_string(vraie.Place) +
+                                      " " + std::to_string(vraie.Duree) + " " + std::to_string(place) + " 1"}));
 }
 
 TEST_F(RemplacementRessources, AGroupAddedTakesThePlaceOfItsClassInTheCourse) {
