@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -268,47 +269,63 @@ TEST_F(LiensParties, LePremierDeChaqueLienHorsDuGroupe) {
   EXPECT_TRUE(Verifier(B().FGroupe, Avec).empty());
 }
 
-// The parts taken out of the group's normal course through the course service (a recording double in
-// place of the base's), with the other groups of those parts it holds; a council course is left.
+// The parts taken out of the group's courses through the base's course services: a normal course loses
+// them with the other groups of those parts it holds, a parent course's children too; a council course
+// keeps its resources; the courses table is put back on its course.
 TEST_F(LiensParties, HorsDesCoursDuGroupe) {
-  test::TServicesCoursEssai services;
-  services.Enregistrer(&B());
   const uint32_t autreGroupe = Article(*B().FGroupe, [](TypeGroupe& g) { g.Nom = TypeChaineCourte16("H"); });
   Article(*B().FRelationGroupeComposante, [&](TypeRelationGroupeComposante& r) {
     r.NumeroGroupe = autreGroupe;
     r.GenreComposante = G::PartieDivision;
     r.NumeroComposante = Pa;
   });
-  const auto cours = [&](TypeStatutCours AStatut, std::vector<std::pair<G, uint32_t>> ARessources) {
-    const uint32_t c = Article(*B().FCours, [&](TypeCours& x) { x.StatutCours = AStatut; });
-    for (const auto& [genre, numero] : ARessources)
-      Article(*B().FRelationCoursRessource, [&](TypeRelationCoursRessource& r) {
-        r.NumeroCours = c;
-        r.GenreRessource = genre;
-        r.NumeroRessource = numero;
-        r.DomaineRelation = Semaines(1, 52);
-      });
+  using R = std::vector<std::pair<G, uint32_t>>;
+  const auto cours = [&](TypeStatutCours AStatut, const R& ARessources,
+                         TypeParenteCours AParente = TypeParenteCours::CoursSimple, uint32_t APere = 0) {
+    const uint32_t c = Base.Cours(AParente, APere);
+    TypeCours k = B().FCours->Get(c);
+    k.StatutCours = AStatut;
+    k.DomaineCours = Semaines(1, 52);
+    k.DomainePotentiel = Semaines(1, 52);
+    B().FCours->ModifierArticle(c, k);
+    for (const auto& [genre, numero] : ARessources) Base.Relation(c, genre, numero, Semaines(1, 52));
     return c;
   };
-  const uint32_t normal = cours(TypeStatutCours::EnseignementNormal,
-                                {{G::Groupe, Groupe}, {G::Groupe, autreGroupe}, {G::PartieDivision, Pa}});
-  cours(TypeStatutCours::ConseilDeClasse, {{G::Groupe, Groupe}});
-  B().FCours->AccederParNumero(normal);
-  TypeOptionsModifRessource options;
-  options.Inclure(TypeOptionModifRessource::cSansGererComposantes);
-  options.Inclure(TypeOptionModifRessource::cAussiDomaineCloture);
-  const std::string debut = "Cours.ModifierRessource " + std::to_string(normal) + " ";
-  const std::string fin = " " + std::to_string(options.Octets[0] | options.Octets[1] << 8) + " " +
-                          TypeDomaine::DomainePlein().ToString() + " 0 ";
-  const std::string groupe = std::to_string(static_cast<int>(G::Groupe));
-  const std::string partie = std::to_string(static_cast<int>(G::PartieDivision));
+  const auto ressources = [&](uint32_t ACours) {
+    R r;
+    for (uint32_t n : B().FRelationCoursRessource->NumerosArticles()) {
+      const TypeRelationCoursRessource x = B().FRelationCoursRessource->Get(n);
+      if (x.NumeroCours == ACours) r.emplace_back(x.GenreRessource, x.NumeroRessource);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  // Each course keeps a teacher, without which the service refuses to take its last class part out.
+  const uint32_t prof = F.Creer("TXiProfesseur");
+  const uint32_t normal =
+      cours(TypeStatutCours::EnseignementNormal,
+            {{G::Professeur, prof}, {G::Groupe, Groupe}, {G::Groupe, autreGroupe}, {G::PartieDivision, Pa}});
+  const uint32_t conseil =
+      cours(TypeStatutCours::ConseilDeClasse, {{G::Groupe, Groupe}, {G::Groupe, autreGroupe}, {G::PartieDivision, Pa}});
+  // A father carries its child's resources.
+  const uint32_t pere =
+      cours(TypeStatutCours::EnseignementNormal,
+            {{G::Professeur, prof}, {G::Groupe, Groupe}, {G::Groupe, autreGroupe}, {G::PartieDivision, Pb}},
+            TypeParenteCours::CoursPere);
+  const uint32_t fils = cours(TypeStatutCours::EnseignementNormal,
+                              {{G::Professeur, prof}, {G::Groupe, autreGroupe}, {G::PartieDivision, Pb}},
+                              TypeParenteCours::CoursFils, pere);
+  const R duConseil = ressources(conseil);
+  B().FCours->AccederParNumero(conseil);
   UniqueObjet<TOptionsVerification> o(Creer<TOptionsVerification>(Avec, false));
   EXPECT_FALSE(VerifierLiensPartiesDeGroupe(B(), o.get()));
-  EXPECT_EQ(services.Appels, (L{debut + groupe + fin + std::to_string(autreGroupe),
-                                debut + partie + fin + std::to_string(Pa), debut + partie + fin + std::to_string(Pb)}))
-      << "A's other group, then A, then B; the council course untouched";
-  EXPECT_EQ(B().FCours->NumArticleCourant(), normal);
+  EXPECT_EQ(ressources(normal), (R{{G::Professeur, prof}, {G::Groupe, Groupe}})) << "A's other group and A out";
+  EXPECT_EQ(ressources(pere), (R{{G::Professeur, prof}, {G::Groupe, Groupe}}));
+  EXPECT_EQ(ressources(fils), (R{{G::Professeur, prof}})) << "and out of its child";
+  EXPECT_EQ(ressources(conseil), duConseil) << "a council course keeps its resources";
+  EXPECT_EQ(B().FCours->NumArticleCourant(), conseil);
   EXPECT_EQ(Parties(), TCardinalDynArray{Pc});
+  EXPECT_TRUE(B().FGroupe->Existe(Groupe));
 }
 
 TEST_F(LiensParties, LeGroupeGardeQuandLesPartiesNePeuventSortir) {
