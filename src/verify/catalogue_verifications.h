@@ -13,6 +13,7 @@
 #include "verify/catalogue_horaires_e_i.h"
 #include "verify/catalogue_horaires_i_p.h"
 #include "verify/catalogue_horaires_p_r.h"
+#include "verify/catalogue_horaires_rencontres.h"
 #include "verify/catalogue_lettres_sms.h"
 #include "verify/catalogue_partage_a_l.h"
 #include "verify/catalogue_partage_m_p.h"

@@ -112,11 +112,12 @@ TEST(ReferencesEndommagees, UneLigneSansCorrectionEtLaValeurOuLaSuppressionAvec)
   // Nearly every reference of the product base is tried (the references by genre that a catalogue checks by
   // hand, tested for some genres only, are tried with their catalogue); the sixteen of the pupils' and
   // national pupils' year information (four fields, two years, two tables) are checked by the checks of
-  // each year's information instead, which their catalogue's tests break one field at a time; the five by
+  // each year's information instead, which their catalogue's tests break one field at a time; the seven by
   // genre of the council participants' unavailabilities, the resource changes, the publications, the
-  // placement preferences and the room group priorities are checked by hand for every genre (or some), and
+  // placement preferences, the room group priorities, the national services' groups and the violations'
+  // resources, and the violations' subject constraints, are checked by hand for every genre (or some), and
   // tried with their catalogue.
-  EXPECT_GE(verifiees + avecValeur + 16 + 5, 309);
+  EXPECT_GE(verifiees + avecValeur + 16 + 8, 309);
   EXPECT_EQ(refusees, 0);
   EXPECT_LE(sansCible, 4);
 }
