@@ -114,48 +114,48 @@ bool EstDiagnosticDeContrainteMatiere(TypeDiagnostic ADiagnostic);
 
 // --- the rows ---
 
-#define NV_VERIFICATIONS_Rencontre(E)                                                     \
-  E(Reference, NumeroSessionRencontre, Existe, TXiSessionRencontre, Suppression)          \
-  E(Reference, NumeroEleve, Existe, TXiEleve, Suppression)                                \
-  E(ReferenceVers, NumeroClasse, Existe, TXiClasse, y.FNumeroArticleVide)                 \
-  E(Reference, NumeroProfesseur, ExisteNonVide, TXiProfesseur, Suppression)               \
-  E(ReferenceVers, NumeroMatiere, Existe, TXiMatiere, y.FNumeroArticleVide)               \
-  E(Verification, TVerificateurPlaceDeRencontreSiPlace)                                   \
+#define NV_VERIFICATIONS_Rencontre(E)                                            \
+  E(Reference, NumeroSessionRencontre, Existe, TXiSessionRencontre, Suppression) \
+  E(Reference, NumeroEleve, Existe, TXiEleve, Suppression)                       \
+  E(ReferenceVers, NumeroClasse, Existe, TXiClasse, y.FNumeroArticleVide)        \
+  E(Reference, NumeroProfesseur, ExisteNonVide, TXiProfesseur, Suppression)      \
+  E(ReferenceVers, NumeroMatiere, Existe, TXiMatiere, y.FNumeroArticleVide)      \
+  E(Verification, TVerificateurPlaceDeRencontreSiPlace)                          \
   E(Verification, TVerificateurPlaceDeRencontreSiNonPlace)
 NV_VERIFICATIONS(TXiRencontre, NV_VERIFICATIONS_Rencontre)
 
-#define NV_VERIFICATIONS_ResponsablesEleve(E)                                    \
-  E(Reference, NumeroResponsable1, ZeroOuExiste, TXiResponsable, Modification)   \
-  E(Reference, NumeroLienParente1, ZeroOuExiste, TXiLienParente, Modification)   \
-  E(Reference, NumeroResponsable2, ZeroOuExiste, TXiResponsable, Modification)   \
-  E(Reference, NumeroLienParente2, ZeroOuExiste, TXiLienParente, Modification)   \
-  E(Reference, NumeroEleve, Existe, TXiEleve, Suppression)                       \
+#define NV_VERIFICATIONS_ResponsablesEleve(E)                                  \
+  E(Reference, NumeroResponsable1, ZeroOuExiste, TXiResponsable, Modification) \
+  E(Reference, NumeroLienParente1, ZeroOuExiste, TXiLienParente, Modification) \
+  E(Reference, NumeroResponsable2, ZeroOuExiste, TXiResponsable, Modification) \
+  E(Reference, NumeroLienParente2, ZeroOuExiste, TXiLienParente, Modification) \
+  E(Reference, NumeroEleve, Existe, TXiEleve, Suppression)                     \
   E(Verification, TVerificateurResponsablesDeResponsablesEleve)
 NV_VERIFICATIONS(TXiResponsablesEleve, NV_VERIFICATIONS_ResponsablesEleve)
 
-#define NV_VERIFICATIONS_ResponsablesEleveGEP(E)                                       \
-  E(Reference, NumeroResponsableGEP1, ZeroOuExiste, TXiResponsableGEP, Modification)   \
-  E(Reference, NumeroResponsableGEP2, ZeroOuExiste, TXiResponsableGEP, Modification)   \
-  E(Reference, NumeroLienParente1, ZeroOuExiste, TXiLienParente, Modification)         \
+#define NV_VERIFICATIONS_ResponsablesEleveGEP(E)                                     \
+  E(Reference, NumeroResponsableGEP1, ZeroOuExiste, TXiResponsableGEP, Modification) \
+  E(Reference, NumeroResponsableGEP2, ZeroOuExiste, TXiResponsableGEP, Modification) \
+  E(Reference, NumeroLienParente1, ZeroOuExiste, TXiLienParente, Modification)       \
   E(Reference, NumeroLienParente2, ZeroOuExiste, TXiLienParente, Modification)
 NV_VERIFICATIONS(TXiResponsablesEleveGEP, NV_VERIFICATIONS_ResponsablesEleveGEP)
 
-#define NV_VERIFICATIONS_SaisiePrecision(E)                                                          \
-  E(Reference, NumeroRelationCoursRessource, Existe, TXiRelationCoursRessource, Suppression)         \
-  E(Reference, NumeroPartitionImposee, ZeroOuExiste, TXiPartition, Modification)                     \
-  E(ReferenceVers, NumeroMatierePrecisee, Existe, TXiMatiere, y.FNumeroArticleVide)                  \
-  E(ReferenceVers, NumeroAlternancePrecisee, Existe, TXiAlternance, y.NumeroArticleVide())           \
+#define NV_VERIFICATIONS_SaisiePrecision(E)                                                  \
+  E(Reference, NumeroRelationCoursRessource, Existe, TXiRelationCoursRessource, Suppression) \
+  E(Reference, NumeroPartitionImposee, ZeroOuExiste, TXiPartition, Modification)             \
+  E(ReferenceVers, NumeroMatierePrecisee, Existe, TXiMatiere, y.FNumeroArticleVide)          \
+  E(ReferenceVers, NumeroAlternancePrecisee, Existe, TXiAlternance, y.NumeroArticleVide())   \
   E(ReferenceVers, NumeroPonderationPrecisee, Existe, TXiPonderation, y.NumeroPonderationNeutre())
 NV_VERIFICATIONS(TXiSaisiePrecision, NV_VERIFICATIONS_SaisiePrecision)
 
 // The group's check, by genre, runs after the rows of the references.
-#define NV_VERIFICATIONS_ServiceGEP(E)                                                       \
-  E(Reference, NumeroModalite, Existe, TXiModaliteGEP, Suppression)                          \
-  E(Reference, NumeroMatiere, Existe, TXiMatiereGEP, Suppression)                            \
-  E(Reference, NumeroProfesseur, ZeroOuExiste, TXiProfesseurGEP, Suppression)                \
-  E(Reference, NumeroDiscipline, ZeroOuExiste, TXiDisciplineGEP, Modification)               \
-  E(ReferenceVers, NumeroEtablissement, Existe, TXiEtablissementBase, y.NumeroPrincipal())   \
-  E(RetraitReference, NumeroGroupe)                                                          \
+#define NV_VERIFICATIONS_ServiceGEP(E)                                                     \
+  E(Reference, NumeroModalite, Existe, TXiModaliteGEP, Suppression)                        \
+  E(Reference, NumeroMatiere, Existe, TXiMatiereGEP, Suppression)                          \
+  E(Reference, NumeroProfesseur, ZeroOuExiste, TXiProfesseurGEP, Suppression)              \
+  E(Reference, NumeroDiscipline, ZeroOuExiste, TXiDisciplineGEP, Modification)             \
+  E(ReferenceVers, NumeroEtablissement, Existe, TXiEtablissementBase, y.NumeroPrincipal()) \
+  E(RetraitReference, NumeroGroupe)                                                        \
   E(Verification, TVerificateurGroupeDeServiceGEP)
 NV_VERIFICATIONS(TXiServiceGEP, NV_VERIFICATIONS_ServiceGEP)
 
@@ -170,12 +170,12 @@ NV_VERIFICATIONS(TXiSessionRencontre, NV_VERIFICATIONS_SessionRencontre)
 #define NV_VERIFICATIONS_SousFamille(E) E(Reference, NumeroFamille, Existe, TXiFamille, Suppression)
 NV_VERIFICATIONS(TXiSousFamille, NV_VERIFICATIONS_SousFamille)
 
-#define NV_VERIFICATIONS_Violation(E)                                \
-  E(RetraitReferencesDe, FIdentite)                                  \
-  E(Verification, TVerificateurRessourceIdentiteDeViolation)         \
-  E(Verification, TVerificateurContrainteMatiereDeViolation)         \
-  E(Verification, TVerificateurIdentiteDeViolation)                  \
-  E(Verification, TVerificateurExisteRelationsDeViolation)           \
+#define NV_VERIFICATIONS_Violation(E)                        \
+  E(RetraitReferencesDe, FIdentite)                          \
+  E(Verification, TVerificateurRessourceIdentiteDeViolation) \
+  E(Verification, TVerificateurContrainteMatiereDeViolation) \
+  E(Verification, TVerificateurIdentiteDeViolation)          \
+  E(Verification, TVerificateurExisteRelationsDeViolation)   \
   E(Verification, TVerificateurDomaineVioleDeViolation)
 NV_VERIFICATIONS(TXiViolation, NV_VERIFICATIONS_Violation)
 

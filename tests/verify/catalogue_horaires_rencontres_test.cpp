@@ -49,8 +49,8 @@ struct CatalogueHorairesRencontres : test::BaseHorairesEssai {
   // A class's violation with one course relation over weeks 1 to 10.
   uint32_t Classe = F.Creer("TXiClasse");
   uint32_t Violation(TypeDiagnostic ADiagnostic, uint32_t AContrainte, bool AvecRelation = true,
-                     const TypeDomaine& ASemaines = Semaines(1, 10), TypeGenreRessource AGenre = TypeGenreRessource::Classe,
-                     uint32_t ARessource = 0) {
+                     const TypeDomaine& ASemaines = Semaines(1, 10),
+                     TypeGenreRessource AGenre = TypeGenreRessource::Classe, uint32_t ARessource = 0) {
     const uint32_t v = Article(*B().FViolation, [&](TypeViolation& x) {
       x.FIdentite.FGenreRessource = AGenre;
       x.FIdentite.FNumeroRessource = ARessource ? ARessource : Classe;
@@ -104,10 +104,10 @@ TEST_F(CatalogueHorairesRencontres, ListesDansLOrdreDesVerifications) {
 }
 
 TEST_F(CatalogueHorairesRencontres, ReferencesCasseesUneLigneEtLaValeurOuLaSuppression) {
-  EXPECT_EQ(EssayerReferencesCassees({B().FRencontre, B().FResponsablesEleve, B().FResponsablesEleveGEP,
-                                      B().FSaisiePrecision, B().FServiceGEP, B().FSessionConseil,
-                                      B().FSessionRencontre, B().FSousFamille}),
-            27);
+  EXPECT_EQ(
+      EssayerReferencesCassees({B().FRencontre, B().FResponsablesEleve, B().FResponsablesEleveGEP, B().FSaisiePrecision,
+                                B().FServiceGEP, B().FSessionConseil, B().FSessionRencontre, B().FSousFamille}),
+      27);
 }
 
 // Both guardians missing: each put to 0, then the record, left with none, deleted.
@@ -118,24 +118,24 @@ TEST_F(CatalogueHorairesRencontres, ResponsablesTousDeuxAbsentsMisAZeroPuisSuppr
   const L autres = Images({B().FResponsablesEleve});
   EXPECT_EQ(Verifier(B().FResponsablesEleve, Sans),
             (L{Std("NumeroResponsable1 incorrect", t, n), Std("NumeroResponsable2 incorrect", t, n)}));
-  EXPECT_EQ(Verifier(B().FResponsablesEleve, Avec),
-            (L{Std("NumeroResponsable1 incorrect", t, n), Std(MsgModificationArticleEffectuee, t, n),
-               Std("NumeroResponsable2 incorrect", t, n), Std(MsgModificationArticleEffectuee, t, n),
-               Std("NumeroResponsable1 et NumeroResponsable2 incorrects", t, n),
-               Std(MsgSuppressionArticleEffectuee, t, n)}));
+  EXPECT_EQ(
+      Verifier(B().FResponsablesEleve, Avec),
+      (L{Std("NumeroResponsable1 incorrect", t, n), Std(MsgModificationArticleEffectuee, t, n),
+         Std("NumeroResponsable2 incorrect", t, n), Std(MsgModificationArticleEffectuee, t, n),
+         Std("NumeroResponsable1 et NumeroResponsable2 incorrects", t, n), Std(MsgSuppressionArticleEffectuee, t, n)}));
   EXPECT_FALSE(B().FResponsablesEleve->Existe(n));
   EXPECT_EQ(Images({B().FResponsablesEleve}), autres);
   // One guardian is enough.
-  const uint32_t un = Casse("TXiResponsablesEleve",
-                            {{"NumeroResponsable1", F.Creer("TXiResponsable")}, {"NumeroResponsable2", 0}});
+  const uint32_t un =
+      Casse("TXiResponsablesEleve", {{"NumeroResponsable1", F.Creer("TXiResponsable")}, {"NumeroResponsable2", 0}});
   EXPECT_EQ(Un<TVerificateurResponsablesDeResponsablesEleve>(B().FResponsablesEleve, un, Avec), L{});
 }
 
 // The place of a meeting for its state; the correction through the service takes a misplaced meeting off.
 TEST_F(CatalogueHorairesRencontres, PlaceSelonLEtat) {
   const std::string place = "Place incorrecte pour la rencontre placée ", nonPlace =
-                                                                               "Place incorrecte pour la rencontre non "
-                                                                               "placée ";
+                                                                              "Place incorrecte pour la rencontre non "
+                                                                              "placée ";
   struct Cas {
     const char* Nom;
     E Etat;
@@ -198,12 +198,12 @@ TEST_F(CatalogueHorairesRencontres, GroupeDuServiceGEPParGenre) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
-    const uint32_t n = Casse("TXiServiceGEP", {{"GenreGroupe", static_cast<uint32_t>(c.Genre)}, {"NumeroGroupe", c.Groupe}});
+    const uint32_t n =
+        Casse("TXiServiceGEP", {{"GenreGroupe", static_cast<uint32_t>(c.Genre)}, {"NumeroGroupe", c.Groupe}});
     const L autres = Images({B().FServiceGEP});
-    EXPECT_EQ(Verifier(B().FServiceGEP, Avec),
-              c.Passe ? L{}
-                      : (L{Std("NumeroGroupe incorrect", "TXiServiceGEP", n),
-                           Std(MsgSuppressionArticleEffectuee, "TXiServiceGEP", n)}));
+    EXPECT_EQ(Verifier(B().FServiceGEP, Avec), c.Passe ? L{}
+                                                       : (L{Std("NumeroGroupe incorrect", "TXiServiceGEP", n),
+                                                            Std(MsgSuppressionArticleEffectuee, "TXiServiceGEP", n)}));
     EXPECT_EQ(B().FServiceGEP->Existe(n), c.Passe);
     EXPECT_EQ(Images({B().FServiceGEP}), autres);
     if (B().FServiceGEP->Existe(n)) B().FServiceGEP->DetruireArticle(n);
@@ -261,7 +261,8 @@ TEST_F(CatalogueHorairesRencontres, RessourceDeLaViolationParGenre) {
 TEST_F(CatalogueHorairesRencontres, ContrainteMatiereSelonLeDiagnostic) {
   using D = TypeDiagnostic;
   const uint32_t contrainte = F.Creer("TXiContrainteMatiereClasse");
-  const std::string cassee = "FIdentite.FNumeroContrainteMatiere incorrect", referencee = "Contrainte matière référencée",
+  const std::string cassee = "FIdentite.FNumeroContrainteMatiere incorrect",
+                    referencee = "Contrainte matière référencée",
                     zero = "Contrainte matière référencée (devrait être 0)";
   struct Cas {
     const char* Nom;
@@ -288,9 +289,8 @@ TEST_F(CatalogueHorairesRencontres, ContrainteMatiereSelonLeDiagnostic) {
     B().FViolation->DetruireArticle(v);
   }
   // A teacher's violation on a subject rule: its constraint should be 0.
-  const uint32_t v =
-      Violation(D::DiagSuccessionMatiere, contrainte, true, Semaines(1, 10), TypeGenreRessource::Professeur,
-                F.Creer("TXiProfesseur"));
+  const uint32_t v = Violation(D::DiagSuccessionMatiere, contrainte, true, Semaines(1, 10),
+                               TypeGenreRessource::Professeur, F.Creer("TXiProfesseur"));
   EXPECT_EQ(Verifier(B().FViolation, Sans), L{Std(zero, "TXiViolation", v)});
 }
 
@@ -338,8 +338,7 @@ TEST_F(CatalogueHorairesRencontres, ViolationEnEchecDesactiveLaGestion) {
   const uint32_t recreation = Violation(TypeDiagnostic::DiagRecreation, contrainte);
   const uint32_t sansRelation = Violation(TypeDiagnostic::DiagVoeuRessource, 0, false);
   const std::string zero = Std("Contrainte matière référencée (devrait être 0)", "TXiViolation", recreation);
-  EXPECT_EQ(Verifier(B().FViolation, Sans),
-            (L{zero, Std("Violation sans relations", "TXiViolation", sansRelation)}));
+  EXPECT_EQ(Verifier(B().FViolation, Sans), (L{zero, Std("Violation sans relations", "TXiViolation", sansRelation)}));
   EXPECT_TRUE(gestion->GestionActive());
   EXPECT_TRUE(B().FViolation->Existe(saine));
   EXPECT_EQ(Verifier(B().FViolation, Avec), L{zero});
