@@ -923,6 +923,23 @@ void TContrainteDeDemiPension::AppliquerCousin(TValeursPlaces& AValeursPlaces, u
   }
 }
 
+const TypeEntreesDJ& TContrainteDeDemiPension::EntreesDJ(const TypeCleEntreesDJ& ACle,
+                                                         const TypeDemiPension& ADemiPension) {
+  for (const TypeEntreesGardees& gardees : FEntreesGardees)
+    if (gardees.Cle == ACle) return gardees.Entrees;
+  TypeEntreesGardees* nouvelles = nullptr;
+  if (FEntreesGardees.size() < NombreEntreesGardees) {
+    nouvelles = &FEntreesGardees.emplace_back();
+  } else {
+    nouvelles = &FEntreesGardees[FProchainesEntreesRemplacees];
+    FProchainesEntreesRemplacees = (FProchainesEntreesRemplacees + 1) % NombreEntreesGardees;
+  }
+  nouvelles->Cle = ACle;
+  RemplirEntreesDJ(nouvelles->Entrees, ACle.Avant, BitSet::DeMot(ACle.Libres), ADemiPension, ACle.PlacesParJour,
+                   ACle.Duree, ACle.Masque, ACle.Entier);
+  return nouvelles->Entrees;
+}
+
 void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   TContexteContraintesCours* contexte = ContexteCours();
   TBaseXiZYV* base = BaseDe(*this);
@@ -946,6 +963,16 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
     ParSemaine(ADomaine, [&](int w) { genresVus = std::max<uint32_t>(genresVus, FGenresSemaines[w] + 1u); });
     std::array<int16_t, (TypeDomaine::SemaineMax + 1) * EnsemblesServices> modeles;
     std::fill_n(modeles.begin(), size_t{genresVus} * EnsemblesServices, int16_t{-1});
+    TypeCleEntreesDJ cle;
+    cle.DebutDemiPension = dp.FDebutDemiPension;
+    cle.FinDemiPension = dp.FFinDemiPension;
+    for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
+      cle.DebutService[i] = dp.FServices[i].FDebutService;
+      cle.FinService[i] = dp.FServices[i].FFinService;
+    }
+    cle.PlacesParJour = b.PlacesParJour;
+    cle.Duree = b.Duree;
+    cle.Entier = entier;
     for (uint32_t j = 0; j < b.Jours; ++j) {
       if ((evalues >> j & 1) == 0) continue;
       const uint32_t debutJour = j * b.PlacesParJour;
@@ -971,9 +998,13 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
         }
         modele = static_cast<int16_t>(indice);
         info.DJAvant = FenetreServicesCompatibles(dp, libres, 0, 0);
+        cle.Avant = info.DJAvant;
+        cle.Libres = libres.Bits;
+        cle.Masque = FMasquesGenres[genreSemaine];
+        const TypeEntreesDJ& gardees = EntreesDJ(cle, dp);
         TypeEntreesDJ& entrees = contexte->NouvellesEntreesDJ();
-        RemplirEntreesDJ(entrees, info.DJAvant, libres, dp, b.PlacesParJour, b.Duree, FMasquesGenres[genreSemaine],
-                         entier);
+        entrees.DJApres.assign(gardees.DJApres.begin(), gardees.DJApres.end());
+        entrees.DJEmpietees.assign(gardees.DJEmpietees.begin(), gardees.DJEmpietees.end());
         TContexteContraintesCours::PoserEntreesDJ(info, entrees);
       });
     }

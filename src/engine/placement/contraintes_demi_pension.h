@@ -48,6 +48,9 @@
 // timetable, valid while the course, relation, class and class-part tables hold the stamps they had
 // (cle_tables.h) and the grid keeps its window, services and size; the substitutes' set builds the
 // annual timetable, which also drops the cancelled weeks and counts the other statuses. The meal-service constraint
+// keeps the last few per-start entries it computed with what they were computed from (the grid's window and services,
+// the limits and free services of the day, the course's duration, offsets and wholeness), which the evaluations that
+// follow take for their days and weeks alike instead of computing them again. The meal-service constraint
 // works the weeks that are alike (the same offsets of the course, the same free services) together, and each week on
 // its own under relaxed values that weigh its violations. The routines below are stateless. Failure: the constraints
 // raise nothing of their own; an exception of the substitute service reaches the evaluation, which lets it through.
@@ -279,6 +282,29 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
   std::array<TypeMasqueSemaine, TypeDomaine::SemaineMax + 1> FMasquesGenres{};
   std::array<uint8_t, TypeDomaine::SemaineMax + 1> FGenresSemaines{};  // each week's kind
   std::vector<BitSet> FCouvertures;
+  // The per-start entries of a day and week and what they are computed from: the grid's window and
+  // services, the limits before the course and the free services, the grid's day, the course's duration,
+  // its offsets that week, whether it is taken whole.
+  struct TypeCleEntreesDJ {
+    uint32_t DebutDemiPension = 0, FinDemiPension = 0;
+    std::array<uint32_t, NombreServicesDemiPension> DebutService{}, FinService{};
+    TypeLimitesDemiJournees Avant;
+    uint32_t Libres = 0, PlacesParJour = 0, Duree = 0;
+    TypeMasqueSemaine Masque;
+    bool Entier = false;
+    bool operator==(const TypeCleEntreesDJ&) const = default;
+  };
+  struct TypeEntreesGardees {
+    TypeCleEntreesDJ Cle;
+    TypeEntreesDJ Entrees;
+  };
+  // The entries of the key, computed when not kept. The last few computed are kept from one evaluation to
+  // the next (the oldest replaced), for the days and weeks alike of the evaluations that follow: the
+  // resources of one course, the courses of one duration.
+  const TypeEntreesDJ& EntreesDJ(const TypeCleEntreesDJ& ACle, const TypeDemiPension& ADemiPension);
+  static constexpr size_t NombreEntreesGardees = 8;
+  std::vector<TypeEntreesGardees> FEntreesGardees;
+  size_t FProchainesEntreesRemplacees = 0;
 };
 
 }  // namespace nv

@@ -13,7 +13,8 @@
 //   is not one of the resource's meal days nor with that diagnostic off; rooms, teachers of several
 //   occurrences and courses covering every service are left alone; the bonus of the starts that keep
 //   the priority services free; the half-day limits it writes, a heterogeneous father's holes counted
-//   in the PlusTrous counters only.
+//   in the PlusTrous counters only, the entries it keeps for the evaluations that follow those of what they
+//   were computed from.
 // - The half-day routines on their own.
 #include "engine/placement/contraintes_demi_pension.h"
 
@@ -573,6 +574,27 @@ TEST_F(ContraintesDemiPension, AHeterogeneousFathersHolesCountOnlyInThePlusTrous
   EXPECT_EQ(mardi.DJEmpietees[1], Zones({3, 2, 0, 0, 0, 0, 0, 3, 2}));
 }
 
+// The half-day records with copies of their entries (a record's views die with its set's context).
+struct TypeCopieDJ {
+  TypeLimitesDemiJournees DJAvant;
+  std::vector<TypeLimitesDemiJournees> DJApres;
+  std::vector<DJE> DJEmpietees;
+};
+std::vector<TypeCopieDJ> CopierDJ(const TypeInfosDJ& AInfos) {
+  std::vector<TypeCopieDJ> copies;
+  for (const TypeInfoDJ& info : AInfos)
+    copies.push_back(
+        {info.DJAvant, {info.DJApres.begin(), info.DJApres.end()}, {info.DJEmpietees.begin(), info.DJEmpietees.end()}});
+  return copies;
+}
+void PareilsDJ(const TypeInfosDJ& AObtenus, const std::vector<TypeCopieDJ>& AAttendus, const char* ANom) {
+  for (size_t i = 0; i < AObtenus.size(); ++i) {
+    EXPECT_EQ(AObtenus[i].DJAvant, AAttendus[i].DJAvant) << ANom << " record " << i;
+    EXPECT_TRUE(std::ranges::equal(AObtenus[i].DJApres, AAttendus[i].DJApres)) << ANom << " record " << i;
+    EXPECT_TRUE(std::ranges::equal(AObtenus[i].DJEmpietees, AAttendus[i].DJEmpietees)) << ANom << " record " << i;
+  }
+}
+
 TEST_F(ContraintesDemiPension, EveryHalfDayRecordIsRewrittenWhateverTheRecordsBefore) {
   DefinirDemiPension(DemiPensionRemplie(10, 1, 0, 5));  // service 1 full: a class keeps service 0 only
   const uint32_t classe = CoursAPlacer(1);
@@ -581,35 +603,14 @@ TEST_F(ContraintesDemiPension, EveryHalfDayRecordIsRewrittenWhateverTheRecordsBe
   B.Relation(professeur, G::Professeur, Pr, W(1, 52));
   const uint32_t longProfesseur = CoursAPlacer(3);  // fewer starts
   B.Relation(longProfesseur, G::Professeur, Pr, W(1, 52));
-  // The records with copies of their entries (a record's views die with its set's context).
-  struct TypeCopie {
-    TypeLimitesDemiJournees DJAvant;
-    std::vector<TypeLimitesDemiJournees> DJApres;
-    std::vector<DJE> DJEmpietees;
-  };
-  const auto copier = [](const TypeInfosDJ& AInfos) {
-    std::vector<TypeCopie> copies;
-    for (const TypeInfoDJ& info : AInfos)
-      copies.push_back({info.DJAvant,
-                        {info.DJApres.begin(), info.DJApres.end()},
-                        {info.DJEmpietees.begin(), info.DJEmpietees.end()}});
-    return copies;
-  };
-  const auto pareils = [](const TypeInfosDJ& AObtenus, const std::vector<TypeCopie>& AAttendus, const char* ANom) {
-    for (size_t i = 0; i < AObtenus.size(); ++i) {
-      EXPECT_EQ(AObtenus[i].DJAvant, AAttendus[i].DJAvant) << ANom << " record " << i;
-      EXPECT_TRUE(std::ranges::equal(AObtenus[i].DJApres, AAttendus[i].DJApres)) << ANom << " record " << i;
-      EXPECT_TRUE(std::ranges::equal(AObtenus[i].DJEmpietees, AAttendus[i].DJEmpietees)) << ANom << " record " << i;
-    }
-  };
   // Each course in a set that evaluated nothing before (no stage-0 reset of the records in these sets).
   const auto seul = [&](uint32_t ACours, const TypeDomaine& ASemaines) {
     NouveauJeu({{0, InfosDP()}, {3, Repas()}});
     Evaluer(ACours, ASemaines);
-    return copier(Contexte().InfosDJ);
+    return CopierDJ(Contexte().InfosDJ);
   };
-  const std::vector<TypeCopie> attenduProfesseur = seul(professeur, W(1, 4));
-  const std::vector<TypeCopie> attenduLong = seul(longProfesseur, W(2, 3));
+  const std::vector<TypeCopieDJ> attenduProfesseur = seul(professeur, W(1, 4));
+  const std::vector<TypeCopieDJ> attenduLong = seul(longProfesseur, W(2, 3));
   ASSERT_EQ(attenduProfesseur[IndiceJourSemaine(1, 2)].DJEmpietees.size(), 10u);
   ASSERT_EQ(attenduLong[IndiceJourSemaine(1, 2)].DJEmpietees.size(), 8u);
 
@@ -619,9 +620,58 @@ TEST_F(ContraintesDemiPension, EveryHalfDayRecordIsRewrittenWhateverTheRecordsBe
   Evaluer(classe, W(1, 4));
   ASSERT_NE(DJ(1, 2).DJAvant, attenduProfesseur[IndiceJourSemaine(1, 2)].DJAvant);
   Evaluer(professeur, W(1, 4));
-  pareils(Contexte().InfosDJ, attenduProfesseur, "after the class");
+  PareilsDJ(Contexte().InfosDJ, attenduProfesseur, "after the class");
   Evaluer(longProfesseur, W(2, 3));
-  pareils(Contexte().InfosDJ, attenduLong, "after the shorter course");
+  PareilsDJ(Contexte().InfosDJ, attenduLong, "after the shorter course");
+}
+
+// The per-start entries a set computed are kept for the evaluations that follow: each evaluation of a
+// set that evaluated before gives the records a set made afresh gives, when the resource keeps other
+// services, the course is of another duration, a service or the window moved (the limits before the
+// course the same), or the first evaluation comes again.
+TEST_F(ContraintesDemiPension, TheEntriesKeptForTheEvaluationsThatFollowAreThoseOfWhatTheyAreComputedFrom) {
+  const TypeDemiPension dp = DemiPensionRemplie(10, 1, 0, 5);  // service 1 full: a class keeps service 0 only
+  TypeDemiPension serviceDeplace = dp;
+  serviceDeplace.FServices[1].FDebutService = 6;
+  TypeDemiPension fenetreDeplacee = dp;
+  fenetreDeplacee.FDebutDemiPension = 2;
+  const uint32_t classe = CoursAPlacer(1);
+  B.Relation(classe, G::Classe, C, W(1, 52));
+  const uint32_t professeur = CoursAPlacer(1);
+  B.Relation(professeur, G::Professeur, Pr, W(1, 52));
+  const uint32_t deuxPlaces = CoursAPlacer(2);
+  B.Relation(deuxPlaces, G::Professeur, Pr, W(1, 52));
+  struct Etape {
+    const char* Nom;
+    TypeDemiPension DemiPension;
+    uint32_t Cours;
+  };
+  const Etape etapes[] = {{"a teacher", dp, professeur},
+                          {"the same again", dp, professeur},
+                          {"a class: other free services", dp, classe},
+                          {"a course of two places", dp, deuxPlaces},
+                          {"a service moved", serviceDeplace, deuxPlaces},
+                          {"the window moved", fenetreDeplacee, deuxPlaces},
+                          {"the teacher again", dp, professeur}};
+  std::vector<std::vector<TypeCopieDJ>> attendus;
+  for (const Etape& etape : etapes) {
+    DefinirDemiPension(etape.DemiPension);
+    NouveauJeu({{0, InfosDP()}, {3, Repas()}});
+    Evaluer(etape.Cours, W(1, 4));
+    attendus.push_back(CopierDJ(Contexte().InfosDJ));
+  }
+  ASSERT_FALSE(
+      std::ranges::equal(attendus[3][IndiceJourSemaine(1, 2)].DJApres, attendus[4][IndiceJourSemaine(1, 2)].DJApres))
+      << "the service moved gives other limits after the course";
+  ASSERT_FALSE(std::ranges::equal(attendus[4][IndiceJourSemaine(1, 2)].DJEmpietees,
+                                  attendus[5][IndiceJourSemaine(1, 2)].DJEmpietees))
+      << "the window moved gives other zones";
+  NouveauJeu({{0, InfosDP()}, {3, Repas()}});
+  for (size_t i = 0; i < std::size(etapes); ++i) {
+    DefinirDemiPension(etapes[i].DemiPension);
+    Evaluer(etapes[i].Cours, W(1, 4));
+    PareilsDJ(Contexte().InfosDJ, attendus[i], etapes[i].Nom);
+  }
 }
 
 // --- the routines ----------------------------------------------------------------------------------------
