@@ -92,6 +92,13 @@ TEST(ReferencesEndommagees, UneLigneSansCorrectionEtLaValeurOuLaSuppressionAvec)
       const std::vector<std::string> lignes =
           VerifierArticle(NouvelleVerificationReference(*description, nullptr), base.operator->(), table, numero,
                           TypeOptionsVerification{OV_AvecCorrection});
+      if (description->Genre == TypeGenreVerification::Rapport) {
+        // A reference no value mends is reported once, the article left as it is.
+        EXPECT_EQ(lignes, std::vector<std::string>{description->Champ + " incorrect" + standard});
+        EXPECT_EQ(Image(*table), avant);
+        table->DetruireArticle(numero);
+        continue;
+      }
       ASSERT_EQ(lignes.size(), 2u);
       EXPECT_EQ(lignes[0], description->Champ + " incorrect" + standard);
       if (zero && table->Existe(numero)) {
@@ -116,8 +123,8 @@ TEST(ReferencesEndommagees, UneLigneSansCorrectionEtLaValeurOuLaSuppressionAvec)
   // genre of the council participants' unavailabilities, the resource changes, the publications, the
   // placement preferences, the room group priorities, the national services' groups and the violations'
   // resources, and the violations' subject constraints, are checked by hand for every genre (or some), and
-  // tried with their catalogue.
-  EXPECT_GE(verifiees + avecValeur + 16 + 8, 309);
+  // tried with their catalogue, as is the father's number of the forecast services.
+  EXPECT_GE(verifiees + avecValeur + 16 + 9, 309);
   EXPECT_EQ(refusees, 0);
   EXPECT_LE(sansCible, 4);
 }

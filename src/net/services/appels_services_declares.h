@@ -118,7 +118,11 @@ namespace nv {
   E(Disponibilite)                                 \
   E(RelationAlternancePeriodeCalendrierCalendrier) \
   E(StructureClassePrev)                           \
-  E(SalleGEP)
+  E(SalleGEP)                                      \
+  E(ServicePrevisionnel)                           \
+  E(RelationServicesPrevisionnels)                 \
+  E(StructurePRV)                                  \
+  E(RelationDisciplineStructurePRV)
 
 // The services whose tables the wrappers reach: E(service), per base.
 #define NV_TABLES_APPELS_DRV(E)                         \
@@ -186,7 +190,11 @@ namespace nv {
   E(Zyv, JourFerie)                               \
   E(Zyv, MotifAbsenceRessource)                   \
   E(Zyv, PartieDeClasse)                          \
-  E(Zyv, RelationPartiesDeClasse)
+  E(Zyv, RelationPartiesDeClasse)                 \
+  E(Zyv, ServicePrevisionnel)                     \
+  E(Zyv, RelationServicesPrevisionnels)           \
+  E(Zyv, StructurePRV)                            \
+  E(Zyv, RelationDisciplineStructurePRV)
 
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                                   \
@@ -568,7 +576,20 @@ namespace nv {
   E(Zyv, MotifAbsenceRessource, ModifierStatutMotifDeGenre, ModifierStatutMotifDeGenre, Appel, Simple)                 \
   E(Zyv, PartieDeClasse, Supprimer, Supprimer, Appel, Courant)                                                         \
   E(Zyv, PartieDeClasse, ModifierGenerationAutomatique, ModifierGenerationAutomatique, Appel, Simple)                  \
-  E(Zyv, RelationPartiesDeClasse, LierLesParties, LierLesParties, Appel, Simple)
+  E(Zyv, RelationPartiesDeClasse, LierLesParties, LierLesParties, Appel, Simple)                                       \
+  E(Zyv, CoursPrevisionnel, CreerPourService, CreerPourService, Cree, Simple)                                          \
+  E(Zyv, ServicePrevisionnel, CreerSurModele, CreerSurModele, Cree, Simple)                                            \
+  E(Zyv, ServicePrevisionnel, Supprimer, Supprimer, Appel, Courant)                                                    \
+  E(Zyv, ServicePrevisionnel, ModifierSurModele, ModifierSurModele, Appel, Courant)                                    \
+  E(Zyv, ServicePrevisionnel, ActualisationDuree, ActualisationDuree, Appel, Courant)                                  \
+  E(Zyv, ServicePrevisionnel, CreerAlignement, CreerAlignement, Appel, Courant)                                        \
+  E(Zyv, ServicePrevisionnel, SupprimerAlignement, SupprimerAlignement, Appel, Courant)                                \
+  E(Zyv, ServicePrevisionnel, DetacherDAlignement, DetacherDAlignement, Appel, Courant)                                \
+  E(Zyv, ServicePrevisionnel, CreerServicesPrevFilsDePere, CreerServicesPrevFilsDePere, Appel, Courant)                \
+  E(Zyv, RelationServicesPrevisionnels, Creer, Creer, Cree, Simple)                                                    \
+  E(Zyv, StructurePRV, Supprimer, Supprimer, Appel, Courant)                                                           \
+  E(Zyv, RelationDisciplineStructurePRV, Creer, Creer, Cree, Simple)                                                   \
+  E(Zyv, RelationDisciplineStructurePRV, Supprimer, Supprimer, Appel, Simple)
 
 // --- the expansions -----------------------------------------------------------------------------------
 

@@ -621,13 +621,17 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"RelationAlternancePeriodeCalendrierCalendrier", 3, 1},
       {"StructureClassePrev", 6, 1},
       {"SalleGEP", 3, 1},
-      {"CoursPrevisionnel", 7, 3},
+      {"CoursPrevisionnel", 8, 3},
       {"Disponibilite", 4, 2},
       {"AnnulationCoursDirect", 2, 1},
       {"JourFerie", 2, 1},
       {"MotifAbsenceRessource", 1, 0},
       {"PartieDeClasse", 3, 1},
       {"RelationPartiesDeClasse", 1, 0},
+      {"ServicePrevisionnel", 15, 7},
+      {"RelationServicesPrevisionnels", 1, 0},
+      {"StructurePRV", 2, 1},
+      {"RelationDisciplineStructurePRV", 2, 0},
   };
   // The whole-table forms name no service: the service whose array wrapper they apply.
   const std::map<std::string, std::string> tablesEntieres = {
@@ -653,8 +657,8 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
     if (courant) ++nombreCourants;
   }
   // The whole family: every wrapper of the product, its current-article forms among them.
-  EXPECT_EQ(noms.size(), 599u);
-  EXPECT_EQ(nombreCourants, 203u);
+  EXPECT_EQ(noms.size(), 620u);
+  EXPECT_EQ(nombreCourants, 211u);
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.Service);
     EXPECT_EQ(wrappers[a.Service], a.Wrappers);

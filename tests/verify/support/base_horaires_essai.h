@@ -58,7 +58,8 @@ struct BaseHorairesEssai : CataloguePartageEssai {
   }
   // Every reference row of the tables' verifiers of the tree, broken in one article: one line without
   // correction, the article unchanged; with correction the value the row puts (0, or the one it takes from
-  // its target) or the deletion; the other tables as they were. The number of rows tried.
+  // its target) or the deletion (a row that only reports: its line once, the article unchanged); the other tables as
+  // they were. The number of rows tried.
   int EssayerReferencesCassees(const std::vector<TXiClientServeur_*>& ATables) {
     using L = std::vector<std::string>;
     int essais = 0;
@@ -78,6 +79,13 @@ struct BaseHorairesEssai : CataloguePartageEssai {
         EXPECT_EQ(test::Image(*table), avant);
         TVerificationArticle* corrige = NouvelleVerificationReference(*d, nullptr);
         const L lignes = Seul(corrige, table, numero, Avec);
+        if (d->Genre == TypeGenreVerification::Rapport) {
+          // No value mends it: reported once, the article as it was.
+          EXPECT_EQ(lignes, L{ligne});
+          EXPECT_EQ(test::Image(*table), avant);
+          table->DetruireArticle(numero);
+          continue;
+        }
         EXPECT_GE(lignes.size(), 2u);
         if (lignes.size() < 2) continue;
         EXPECT_EQ(lignes[0], ligne);
