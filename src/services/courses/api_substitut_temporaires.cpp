@@ -475,22 +475,6 @@ uint32_t TAPISubstitut::ModifierRessourceCoursNumero(uint32_t, TypeGenreRessourc
 uint32_t TAPISubstitut::TransfererElevesVersCours(uint32_t, uint32_t, TypeDomaine, TypeDomaine, uint32_t, bool) {
   NonDisponible("TransfererElevesVersCours");
 }
-void TAPISubstitut::EvaluerSubstitutDeCoursNumero(uint32_t, TypeModeEvaluationCours, bool, const TypeDiagnostics&,
-                                                  uint32_t, TypeDomaine, TypeDomaine) {
-  NonDisponible("EvaluerSubstitutDeCoursNumero");
-}
-void TAPISubstitut::EvaluerSubstitutDeCoursNumero(uint32_t, TypeModeEvaluationCours, bool, const TypeDiagnostics&,
-                                                  uint32_t, TypeDomaine) {
-  NonDisponible("EvaluerSubstitutDeCoursNumero");
-}
-uint32_t TAPISubstitut::CreerSubstitutComplementaire(uint32_t, uint32_t, bool) {
-  NonDisponible("CreerSubstitutComplementaire");
-}
-TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(TypeDomaine) {
-  // Nothing is filled while the grid's half-board is off; the filling itself is not available here.
-  if (!FBaseXiZYV->FParametresGrille->DemiPension().FActivation) return TypeTableauRemplissage{};
-  NonDisponible("GetRemplissageServices");
-}
 void TAPISubstitut::TransfererAmenagementsCours(uint32_t ADepuisCours, uint32_t AVersCours, TypeDomaine ADomaine) {
   TBaseXiZYV& b = *FBaseXiZYV;
   IPtr<IServiceAnnulationCoursDirect> direct = ServiceDeListe<IServiceAnnulationCoursDirect>(ListeProxies());
