@@ -18,6 +18,9 @@ void AppliquerSubstitutionRessourcesEnTransaction(
     for (int w = 1; w <= TVecteurSemaineCardinal::NombreSemaines; ++w)
       TXi::VerifierReference(ABase.FSalle, vecteur.GetValeur(w), true);
   }
+  // The substitution is applied to the base whose service received it: a rank read with it from a client
+  // names no base of the caller's, and the checks above ran on this one.
+  ASubst.FIBase = ABase.RangBase();
   TApplicateurSubstitutionRessource applicateur(ASubst, std::move(AMiseAJourOccurrences));
   TTransactionGardee transaction(ABase, false);
   if (!applicateur.AppliquerSubstitution(0)) {

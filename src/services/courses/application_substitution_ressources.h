@@ -9,7 +9,8 @@
 // rooms of several occurrences the substitution met go, once the courses are back, to the room-occurrence
 // update given (the course-resource service gives the shared-table services' one).
 //
-// The base is that of the substitution's rank and must be the current one. No state. Threads: the base's.
+// The base given must be the current one; the substitution is taken onto its rank, whatever rank it
+// names (one read from a client's stream names none of the server's). No state. Threads: the base's.
 #pragma once
 
 #include "engine/domain/applicateur_substitution_ressource.h"

@@ -10,7 +10,8 @@
 // split at a calendar period, the piece split off taking the substitution of its weeks; a period of one
 // fortnight keeping one course on both fortnights; a weekly father left on one fortnight losing its
 // children of the other; the rooms of several occurrences handed to the room-occurrence update; the room
-// weeks of a single-fortnight course corrected by its period.
+// weeks of a single-fortnight course corrected by its period; a substitution naming another rank applied
+// to the base that receives it.
 #include "services/courses/application_substitution_ressources.h"
 
 #include <gtest/gtest.h>
@@ -383,6 +384,18 @@ TEST_F(SubstitutionRessources, CoursHebdomadaireSalleAEtSalleBDevientUnCoursAEtU
   EXPECT_EQ(Salles(kb), "SB:" + Semaines(1, 10).ToString());
   EXPECT_EQ(Services.Verrous, 0) << "compaction unlocked";
   EXPECT_EQ(Services.Appels.back(), "Cours.ToutCompacter");
+}
+
+// A substitution read from a client names a rank of the client's: it is applied to the base whose
+// service received it.
+TEST_F(SubstitutionRessources, UneSubstitutionDUnAutreRangSAppliqueALaBaseQuiLaRecoit) {
+  const uint32_t k = Cours(TypeEtatCours::Pose);
+  const uint32_t r = B.Relation(k, G::Salle, S0, Semaines(1, 10));
+  TSubstitutionRessources subst(B.Rang() + 7, TypeDomaine::DomainePlein());
+  subst.Vecteur(r).AffecterSurDomaine(Semaines(1, 10), SA);
+  AppliquerSubstitutionRessourcesEnTransaction(*B.B, subst, MiseAJour());
+  EXPECT_EQ(Salles(k), "SA:" + Semaines(1, 10).ToString());
+  EXPECT_EQ(subst.FIBase, B.Rang());
 }
 
 TEST_F(SubstitutionRessources, CoursImposeReverrouilleEtPlacementRefuseAnnuleTout) {
