@@ -7,6 +7,7 @@
 
 #include "core/associations.h"
 #include "engine/placement/contraintes_cours.h"
+#include "engine/placement/cours_locaux.h"
 #include "engine/placement/etat_moteur.h"
 #include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_calculateur.h"
@@ -34,25 +35,6 @@ TypeDiagnostics AvecDiagnosticsRemplacement(TypeDiagnostics d) {
   return d;
 }
 
-// The temporary substitute of an evaluation given back on every way out.
-class TLiberationSubstitutTmp {
- public:
-  TLiberationSubstitutTmp(TAPISubstitut& AApi, uint32_t ASubstitut) : FApi(AApi), FSubstitut(ASubstitut) {}
-  ~TLiberationSubstitutTmp() {
-    try {
-      if (FSubstitut != 0) FApi.LibererSubstitutTmp(FSubstitut);
-    } catch (...) {
-      // Destroying in memory does not fail for a course that exists; nothing is to hide the outcome.
-    }
-  }
-  TLiberationSubstitutTmp(const TLiberationSubstitutTmp&) = delete;
-  TLiberationSubstitutTmp& operator=(const TLiberationSubstitutTmp&) = delete;
-
- private:
-  TAPISubstitut& FApi;
-  uint32_t FSubstitut;
-};
-
 }  // namespace
 
 // --- evaluation ----------------------------------------------------------------------------------------------
@@ -75,7 +57,7 @@ void TAPISubstitut::EvaluerSubstitutDeCoursNumero(uint32_t ANumeroCours, TypeMod
     // A father makes no temporary substitute: nothing is evaluated.
     if (evalue == 0) return;
   }
-  TLiberationSubstitutTmp liberation(*this, evalue == ANumeroCours ? 0 : evalue);
+  TCoursLocalGarde garde(b, evalue == ANumeroCours ? 0 : evalue);
   // The course replaced is not its own substitute's cousin on the substituted weeks.
   const uint32_t ignore = cours.StatutCours == S::EnseignementNormal || evalue != ANumeroCours ? ANumeroCours : 0;
   jeu->AppliquerContraintesCoursNumero(evalue, ADomaineEvaluation, AModeEvaluation, AAvecDiagnostic,
