@@ -28,9 +28,9 @@ using S = TypeStatutCours;
 // The inactive reasons with those that only a placed replacement's own rules give: an evaluation of a
 // substitute never applies them.
 TypeDiagnostics AvecDiagnosticsRemplacement(TypeDiagnostics d) {
-  for (D r : {D::DiagRemplacementHorsTrou, D::DiagRemplacementHorsJourneePresence,
-              D::DiagRemplacementHorsDemiJourneePresence, D::DiagRemplacementHorsPriorite1,
-              D::DiagRemplacementHorsPriorite2})
+  for (D r :
+       {D::DiagRemplacementHorsTrou, D::DiagRemplacementHorsJourneePresence, D::DiagRemplacementHorsDemiJourneePresence,
+        D::DiagRemplacementHorsPriorite1, D::DiagRemplacementHorsPriorite2})
     d.Inclure(r);
   return d;
 }
@@ -107,8 +107,9 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(TypeDomaine ADomain
         services.Inclure(static_cast<uint8_t>(i));
     }
     if (services.EstVide()) return;
-    if (normal) semaines = semaines - b.FRequetesSubstituts->DomaineAnnulationCoursNumero(ARelation.NumeroCours,
-                                                                                          ToutesCausesAnnulation);
+    if (normal)
+      semaines =
+          semaines - b.FRequetesSubstituts->DomaineAnnulationCoursNumero(ARelation.NumeroCours, ToutesCausesAnnulation);
     const uint32_t classe =
         AGenre == G::Classe ? ARessource : b.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(ARessource);
     for (uint32_t w = 1; w <= NombreSemainesRemplissage; ++w)
@@ -116,8 +117,7 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(TypeDomaine ADomain
         occupes[(w - 1) * NombreJoursHebdo + jour].AjouterSet(classe, services);
   };
   for (G genre : {G::Classe, G::PartieDivision}) {
-    const auto ressources =
-        genre == G::Classe ? b.FClasse->NumerosArticles() : b.FPartieDeClasse->NumerosArticles();
+    const auto ressources = genre == G::Classe ? b.FClasse->NumerosArticles() : b.FPartieDeClasse->NumerosArticles();
     for (uint32_t ressource : ressources)
       b.FRelationCoursRessource->ParcourirRelationsDeRessource(
           genre, ressource, [&](uint32_t, const TypeRelationCoursRessource& ARelation) {

@@ -130,9 +130,9 @@ TEST_F(EvaluationSubstituts, TheReplacementReasonsAreOffAndTheReplacedCourseIsNo
   TypeDiagnostics donnes;
   donnes.Inclure(D::DiagJourFerie);
   TypeDiagnostics attendus = donnes;
-  for (D r : {D::DiagRemplacementHorsTrou, D::DiagRemplacementHorsJourneePresence,
-              D::DiagRemplacementHorsDemiJourneePresence, D::DiagRemplacementHorsPriorite1,
-              D::DiagRemplacementHorsPriorite2})
+  for (D r :
+       {D::DiagRemplacementHorsTrou, D::DiagRemplacementHorsJourneePresence, D::DiagRemplacementHorsDemiJourneePresence,
+        D::DiagRemplacementHorsPriorite1, D::DiagRemplacementHorsPriorite2})
     attendus.Inclure(r);
   const TypeDomaine substitution = Semaines(3, 4), evaluation = Semaines(3, 5);
   struct Cas {
@@ -173,8 +173,9 @@ TEST_F(EvaluationSubstituts, NothingIsEvaluatedOnNoWeekForAMissingCourseOrAFathe
     uint32_t Cours, Duree;
     TypeDomaine Evaluation;
   };
-  for (const Cas& c : {Cas{"no week", B, 0, TypeDomaine::DomaineVide()}, Cas{"a missing course", absent, 0, Semaines(3, 3)},
-                       Cas{"a father made one place long", A, 1, Semaines(3, 3)}}) {
+  for (const Cas& c :
+       {Cas{"no week", B, 0, TypeDomaine::DomaineVide()}, Cas{"a missing course", absent, 0, Semaines(3, 3)},
+        Cas{"a father made one place long", A, 1, Semaines(3, 3)}}) {
     SCOPED_TRACE(c.Nom);
     E.Substitut()->EvaluerSubstitutDeCoursNumero(c.Cours, M::meEvaluerCoursPlacesPossibles, false, {}, c.Duree,
                                                  c.Evaluation);
@@ -238,8 +239,8 @@ TEST_F(RemplissageServices, AClassCountsOnlyOnTheOneActiveServiceItsCoursesOfThe
   const uint32_t troisieme = E.F.B.Classe();
   CoursDe(G::PartieDivision, E.F.B.Partie(troisieme), Place(1, 4), 1);
   CoursDe(G::Classe, troisieme, Place(0, 6), 2);
-  const uint32_t remplacement = E.Complet(E.F.Cours(Place(4, 3), 1, Semaines(3, 3), {{G::Classe, troisieme}},
-                                                    TypeStatutCours::EnseignementRemplacement));
+  const uint32_t remplacement = E.Complet(
+      E.F.Cours(Place(4, 3), 1, Semaines(3, 3), {{G::Classe, troisieme}}, TypeStatutCours::EnseignementRemplacement));
   ASSERT_NE(remplacement, 0u);
 
   EXPECT_EQ(Comptes(Semaines(3, 5)),
@@ -254,8 +255,8 @@ TEST_F(RemplissageServices, NothingIsFilledUnlessTheHalfBoardAndOneOfItsDistribu
     bool Activation, Repartition, RepartitionCalculateur;
     size_t Comptes;
   };
-  for (const Cas& c : {Cas{true, true, false, 3}, Cas{true, false, true, 3}, Cas{true, false, false, 0},
-                       Cas{false, true, true, 0}}) {
+  for (const Cas& c :
+       {Cas{true, true, false, 3}, Cas{true, false, true, 3}, Cas{true, false, false, 0}, Cas{false, true, true, 0}}) {
     SCOPED_TRACE(std::to_string(c.Activation) + std::to_string(c.Repartition) +
                  std::to_string(c.RepartitionCalculateur));
     TypeDemiPension dp = E.B().FParametresGrille->DemiPension();
@@ -277,9 +278,9 @@ TEST_F(InterfaceSubstituts, ACompletingSubstituteTakesTheSlotsLongestFreeRunTheF
     uint32_t Debut, Duree;       // the new substitute's, in the slot
   };
   uint32_t jour = 0;
-  for (const Cas& c : {Cas{"nothing replaced", {}, 0, 4}, Cas{"the second place", {1}, 2, 2},
-                       Cas{"the third place", {2}, 0, 2}, Cas{"both ends", {0, 3}, 1, 2},
-                       Cas{"the middle, two runs of one", {1, 2}, 0, 1}}) {
+  for (const Cas& c :
+       {Cas{"nothing replaced", {}, 0, 4}, Cas{"the second place", {1}, 2, 2}, Cas{"the third place", {2}, 0, 2},
+        Cas{"both ends", {0, 3}, 1, 2}, Cas{"the middle, two runs of one", {1, 2}, 0, 1}}) {
     SCOPED_TRACE(c.Nom);
     const uint32_t cours = E.Cours(Place(jour, 4), 4, Semaines(1, 20), E.Prof2);
     std::vector<uint32_t> pris;
@@ -301,7 +302,8 @@ TEST_F(InterfaceSubstituts, ACompletingSubstituteTakesTheSlotsLongestFreeRunTheF
   }
 }
 
-TEST_F(InterfaceSubstituts, ACompletingSubstituteOfAWhollyReplacedSlotTakesTheWholeSlotWithoutTheReplacementsResources) {
+TEST_F(InterfaceSubstituts,
+       ACompletingSubstituteOfAWhollyReplacedSlotTakesTheWholeSlotWithoutTheReplacementsResources) {
   // B's slot on week 3 is held by a replacement where the first teacher stands in for the second.
   const uint32_t s = Substitut(B, Semaines(3, 3), Place(1, 0), 2);
   ASSERT_NE(s, 0u);
