@@ -123,8 +123,9 @@ TEST(ReferencesEndommagees, UneLigneSansCorrectionEtLaValeurOuLaSuppressionAvec)
   // genre of the council participants' unavailabilities, the resource changes, the publications, the
   // placement preferences, the room group priorities, the national services' groups and the violations'
   // resources, and the violations' subject constraints, are checked by hand for every genre (or some), and
-  // tried with their catalogue, as is the father's number of the forecast services.
-  EXPECT_GE(verifiees + avecValeur + 16 + 9, 309);
+  // tried with their catalogue, as is the father's number of the forecast services; so are the relaxations'
+  // resource by genre (a class only) and the forecast classes' MEF (its message names the field otherwise).
+  EXPECT_GE(verifiees + avecValeur + 16 + 9 + 2, 309);
   EXPECT_EQ(refusees, 0);
   EXPECT_LE(sansCible, 4);
 }

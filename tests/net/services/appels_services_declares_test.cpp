@@ -628,7 +628,7 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"MotifAbsenceRessource", 1, 0},
       {"PartieDeClasse", 3, 1},
       {"RelationPartiesDeClasse", 1, 0},
-      {"ServicePrevisionnel", 15, 7},
+      {"ServicePrevisionnel", 22, 9},
       {"RelationServicesPrevisionnels", 1, 0},
       {"StructurePRV", 2, 1},
       {"RelationDisciplineStructurePRV", 2, 0},
