@@ -15,6 +15,10 @@
 
 namespace nv {
 
+bool TCorrectionServicePrevisionnel::SupprimerViaService() { return SupprimerViaServiceServicePrevisionnelCourant(); }
+
+bool TCorrectionStructurePRV::SupprimerViaService() { return SupprimerViaServiceStructurePRVCourant(); }
+
 namespace {
 
 IPtr<IErreur> Numerote(const TVerificationArticle& ACheck, const std::string& ATexte) {
@@ -52,10 +56,6 @@ std::string TVerificateurCoherenceNombreDeFilsDuServicePrevisionnel::CorrigerArt
   courant.NombreDeFils = FNombreRelation;
   if (!table.ModifierArticleCourant()) courant = avant;
   return "Correction NombreFils pour le ServicePrevisionnel ";
-}
-
-bool TVerificateurCoherenceNombreDeFilsDuServicePrevisionnel::SupprimerViaService() {
-  return SupprimerViaServiceServicePrevisionnelCourant();
 }
 
 // --- forecast services: groupings ---
@@ -109,10 +109,6 @@ std::string TVerificateurRegroupementServicePrevisionnel::CorrigerArticleCourant
   return "Correction descendants du regroupement ";
 }
 
-bool TVerificateurRegroupementServicePrevisionnel::SupprimerViaService() {
-  return SupprimerViaServiceServicePrevisionnelCourant();
-}
-
 // --- forecast services: alignments and forecast courses ---
 
 IPtr<IErreur> TVerificateurCoherenceAlignementDuServicePrevisionnel::Tester(TOptionsVerificationArticle*) {
@@ -126,10 +122,6 @@ std::string TVerificateurCoherenceAlignementDuServicePrevisionnel::CorrigerArtic
     TOptionsVerificationArticle*) {
   CreerAlignementViaServiceServicePrevisionnelCourant();
   return "Correction ajout alignement pour le ServicePrevisionnel ";
-}
-
-bool TVerificateurCoherenceAlignementDuServicePrevisionnel::SupprimerViaService() {
-  return SupprimerViaServiceServicePrevisionnelCourant();
 }
 
 IPtr<IErreur> TVerificateurCoherencetDuServicePrevisionnelPere::Tester(TOptionsVerificationArticle*) {
@@ -156,10 +148,6 @@ std::string TVerificateurCoherencetDuServicePrevisionnelPere::CorrigerArticleCou
   return "Correction pour le ServicePrevisionnel père ";
 }
 
-bool TVerificateurCoherencetDuServicePrevisionnelPere::SupprimerViaService() {
-  return SupprimerViaServiceServicePrevisionnelCourant();
-}
-
 IPtr<IErreur> TVerificateurCoursPrevisionnelDuServicePrevisionnel::Tester(TOptionsVerificationArticle*) {
   const TypeServicePrevisionnel* service = ArticleEnPlace<TypeServicePrevisionnel>();
   if (!service || !TXiServicePrevisionnel::DoitAvoirUnCoursPrev(*service) ||
@@ -177,10 +165,6 @@ std::string TVerificateurCoursPrevisionnelDuServicePrevisionnel::CorrigerArticle
   }
   table.AccederParNumero(numero);
   return "Correction ajout CoursPrevisionnel pour le ServicePrevisionnel ";
-}
-
-bool TVerificateurCoursPrevisionnelDuServicePrevisionnel::SupprimerViaService() {
-  return SupprimerViaServiceServicePrevisionnelCourant();
 }
 
 // --- forecast services: the father's number ---
@@ -217,10 +201,6 @@ std::string TVerificateurNumeroServicePereServicePrevisionnel::CorrigerArticleCo
       BaseZYVDe(*this).FRelationServicesPrevisionnels->NumeroServicePereDeServiceFils(NumeroCourant());
   ModifierSurModeleViaServiceServicePrevisionnelCourant(service);
   return "Correction NumeroServicePere du ServicePrevisionnel fils ";
-}
-
-bool TVerificateurNumeroServicePereServicePrevisionnel::SupprimerViaService() {
-  return SupprimerViaServiceServicePrevisionnelCourant();
 }
 
 // --- forecast services: subject-MEF relations ---
@@ -265,10 +245,6 @@ std::string TVerificateurCoherenceDureeServicePrevisionnelFils::CorrigerArticleC
   return "Correction Durée du ServicePrevisionnel fils ";
 }
 
-bool TVerificateurCoherenceDureeServicePrevisionnelFils::SupprimerViaService() {
-  return SupprimerViaServiceServicePrevisionnelCourant();
-}
-
 // --- forecast services: class structures ---
 
 IPtr<IErreur> TVerificateurStructurePrevServicePrevisionnel::Tester(TOptionsVerificationArticle*) {
@@ -289,10 +265,6 @@ IPtr<IErreur> TVerificateurStructurePrevServicePrevisionnel::Tester(TOptionsVeri
 std::string TVerificateurStructurePrevServicePrevisionnel::CorrigerArticleCourant(TOptionsVerificationArticle*) {
   for (const uint32_t s : FStructuresASupprimer) SupprimerViaServiceStructureClassePrev(s);
   return "Correction StructurePrev du ServicePrevisionnel ";
-}
-
-bool TVerificateurStructurePrevServicePrevisionnel::SupprimerViaService() {
-  return SupprimerViaServiceServicePrevisionnelCourant();
 }
 
 // --- forecast services: single checks ---
@@ -395,10 +367,6 @@ std::string TVerificateurCoherenceRelationsDisciplineDeStructurePRV::CorrigerArt
   return std::string();
 }
 
-bool TVerificateurCoherenceRelationsDisciplineDeStructurePRV::SupprimerViaService() {
-  return SupprimerViaServiceStructurePRVCourant();
-}
-
 IPtr<IErreur> TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle::Tester(TOptionsVerificationArticle*) {
   if (NombreRelationsMatiereMEFDeStructureCourante(BaseZYVDe(*this)) > 0) return nullptr;
   return Numerote(*this, "Aucune RelationMatiereMEF n'est attachée à la structure prévisionnelle ");
@@ -408,10 +376,6 @@ std::string TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle::
     TOptionsVerificationArticle*) {
   RattacherRelationsMatiereMEFAStructure(BaseZYVDe(*this), NumeroCourant());
   return "Création relation pour la StructurePRV ";
-}
-
-bool TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle::SupprimerViaService() {
-  return SupprimerViaServiceStructurePRVCourant();
 }
 
 IPtr<IErreur> TVerificateurCoherenceDureeDeStructurePRV::Tester(TOptionsVerificationArticle*) {
@@ -441,10 +405,6 @@ IPtr<IErreur> TVerificateurCoherenceDureeDeStructurePRV::Tester(TOptionsVerifica
 std::string TVerificateurCoherenceDureeDeStructurePRV::CorrigerArticleCourant(TOptionsVerificationArticle*) {
   DetacherStructuresDeRelationsStructureMatiereMEF(BaseZYVDe(*this), FRelationsStructuresMatiereMef);
   return "Detachement/Suppression de la StructurePRV ";
-}
-
-bool TVerificateurCoherenceDureeDeStructurePRV::SupprimerViaService() {
-  return SupprimerViaServiceStructurePRVCourant();
 }
 
 bool VerifierCoherenceDureeDesStructuresPRV(TBaseXiZYV& ABase, TOptionsVerification* AOptions) {

@@ -49,15 +49,12 @@ class TOptionsVerification;
 
 // --- forecast services ---
 
-#define NV_VH_CORRECTION_SERVICE_PREVISIONNEL(C) \
-  NV_VH_CORRECTION_PROPRE(C, "Suppression du ServicePrevisionnel", "Suppression impossible pour le ServicePrevisionnel")
-
-// The children counted by the test, written by the correction.
-class TVerificateurCoherenceNombreDeFilsDuServicePrevisionnel : public TVerificationCorrectionPropre {
-  NV_CLASSE(TVerificateurCoherenceNombreDeFilsDuServicePrevisionnel, TVerificationCorrectionPropre)
+// The own-correction frame of the forecast services: a service a first correction leaves failing is deleted through
+// its service.
+class TCorrectionServicePrevisionnel : public TVerificationCorrectionPropre {
+  NV_CLASSE(TCorrectionServicePrevisionnel, TVerificationCorrectionPropre)
  public:
   using TVerificationCorrectionPropre::TVerificationCorrectionPropre;
-  IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
 
  protected:
   std::string TexteSuppression() const override { return "Suppression du ServicePrevisionnel"; }
@@ -65,6 +62,41 @@ class TVerificateurCoherenceNombreDeFilsDuServicePrevisionnel : public TVerifica
     return "Suppression impossible pour le ServicePrevisionnel";
   }
   bool SupprimerViaService() override;
+};
+// The same for the level structures.
+class TCorrectionStructurePRV : public TVerificationCorrectionPropre {
+  NV_CLASSE(TCorrectionStructurePRV, TVerificationCorrectionPropre)
+ public:
+  using TVerificationCorrectionPropre::TVerificationCorrectionPropre;
+
+ protected:
+  std::string TexteSuppression() const override { return "Suppression de la StructurePRV"; }
+  std::string TexteSuppressionImpossible() const override { return "Suppression impossible pour la StructurePRV"; }
+  bool SupprimerViaService() override;
+};
+
+// A check of that frame with a test and a first correction.
+#define NV_VH_CORRECTION_DE(C, BASE)                                                    \
+  class C : public BASE {                                                               \
+    NV_CLASSE(C, BASE)                                                                  \
+   public:                                                                              \
+    using BASE::BASE;                                                                   \
+    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;               \
+                                                                                        \
+   protected:                                                                           \
+    std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override; \
+  };
+#define NV_VH_CORRECTION_SERVICE_PREVISIONNEL(C) NV_VH_CORRECTION_DE(C, TCorrectionServicePrevisionnel)
+#define NV_VH_CORRECTION_STRUCTURE_PRV(C) NV_VH_CORRECTION_DE(C, TCorrectionStructurePRV)
+
+// The children counted by the test, written by the correction.
+class TVerificateurCoherenceNombreDeFilsDuServicePrevisionnel : public TCorrectionServicePrevisionnel {
+  NV_CLASSE(TVerificateurCoherenceNombreDeFilsDuServicePrevisionnel, TCorrectionServicePrevisionnel)
+ public:
+  using TCorrectionServicePrevisionnel::TCorrectionServicePrevisionnel;
+  IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
+
+ protected:
   std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override;
 
  private:
@@ -76,43 +108,32 @@ NV_VH_CORRECTION_SERVICE_PREVISIONNEL(TVerificateurCoherencetDuServicePrevisionn
 NV_VH_CORRECTION_SERVICE_PREVISIONNEL(TVerificateurCoursPrevisionnelDuServicePrevisionnel)
 
 // A child whose father the links do not give is reported and kept as it is.
-class TVerificateurNumeroServicePereServicePrevisionnel : public TVerificationCorrectionPropre {
-  NV_CLASSE(TVerificateurNumeroServicePereServicePrevisionnel, TVerificationCorrectionPropre)
+class TVerificateurNumeroServicePereServicePrevisionnel : public TCorrectionServicePrevisionnel {
+  NV_CLASSE(TVerificateurNumeroServicePereServicePrevisionnel, TCorrectionServicePrevisionnel)
  public:
-  using TVerificationCorrectionPropre::TVerificationCorrectionPropre;
+  using TCorrectionServicePrevisionnel::TCorrectionServicePrevisionnel;
   IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
   IPtr<IErreur> Corriger(TOptionsVerificationArticle* AOptions) override;
 
  protected:
-  std::string TexteSuppression() const override { return "Suppression du ServicePrevisionnel"; }
-  std::string TexteSuppressionImpossible() const override {
-    return "Suppression impossible pour le ServicePrevisionnel";
-  }
-  bool SupprimerViaService() override;
   std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override;
 };
 NV_VH_SUPPRESSION(TVerificateurRelationServicePrevisionnelMatiereMEFServicePrevisionnel)
 NV_VH_CORRECTION_SERVICE_PREVISIONNEL(TVerificateurCoherenceDureeServicePrevisionnelFils)
 
 // The class structures to delete, gathered by the test.
-class TVerificateurStructurePrevServicePrevisionnel : public TVerificationCorrectionPropre {
-  NV_CLASSE(TVerificateurStructurePrevServicePrevisionnel, TVerificationCorrectionPropre)
+class TVerificateurStructurePrevServicePrevisionnel : public TCorrectionServicePrevisionnel {
+  NV_CLASSE(TVerificateurStructurePrevServicePrevisionnel, TCorrectionServicePrevisionnel)
  public:
-  using TVerificationCorrectionPropre::TVerificationCorrectionPropre;
+  using TCorrectionServicePrevisionnel::TCorrectionServicePrevisionnel;
   IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
 
  protected:
-  std::string TexteSuppression() const override { return "Suppression du ServicePrevisionnel"; }
-  std::string TexteSuppressionImpossible() const override {
-    return "Suppression impossible pour le ServicePrevisionnel";
-  }
-  bool SupprimerViaService() override;
   std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override;
 
  private:
   std::set<uint32_t> FStructuresASupprimer;
 };
-#undef NV_VH_CORRECTION_SERVICE_PREVISIONNEL
 
 // Whether the durations of a child service hold more than one kind (class, split, reduced) above zero.
 bool DureesDePlusieursGenres(const TypeServicePrevisionnel& AService);
@@ -126,24 +147,18 @@ bool CorrigerAlignementInexistantPourFilsApresChargement(TBaseXiZYV& ABase, TOpt
 
 // --- level structures ---
 
-#define NV_VH_CORRECTION_STRUCTURE_PRV(C) \
-  NV_VH_CORRECTION_PROPRE(C, "Suppression de la StructurePRV", "Suppression impossible pour la StructurePRV")
-
 NV_VH_SUPPRESSION(TVerificateurCoherenceNiveauDeStructurePRV)
 
 // The discipline relations of each genre whose count disagrees with the structure's, kept from the test (empty
 // for a genre that agrees).
-class TVerificateurCoherenceRelationsDisciplineDeStructurePRV : public TVerificationCorrectionPropre {
-  NV_CLASSE(TVerificateurCoherenceRelationsDisciplineDeStructurePRV, TVerificationCorrectionPropre)
+class TVerificateurCoherenceRelationsDisciplineDeStructurePRV : public TCorrectionStructurePRV {
+  NV_CLASSE(TVerificateurCoherenceRelationsDisciplineDeStructurePRV, TCorrectionStructurePRV)
  public:
-  using TVerificationCorrectionPropre::TVerificationCorrectionPropre;
+  using TCorrectionStructurePRV::TCorrectionStructurePRV;
   IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
   IPtr<IErreur> Corriger(TOptionsVerificationArticle* AOptions) override;
 
  protected:
-  std::string TexteSuppression() const override { return "Suppression de la StructurePRV"; }
-  std::string TexteSuppressionImpossible() const override { return "Suppression impossible pour la StructurePRV"; }
-  bool SupprimerViaService() override;
   std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override;
 
  private:
@@ -153,22 +168,21 @@ class TVerificateurCoherenceRelationsDisciplineDeStructurePRV : public TVerifica
 NV_VH_CORRECTION_STRUCTURE_PRV(TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle)
 
 // The structure-subject-MEF links whose duration disagrees, kept from the test.
-class TVerificateurCoherenceDureeDeStructurePRV : public TVerificationCorrectionPropre {
-  NV_CLASSE(TVerificateurCoherenceDureeDeStructurePRV, TVerificationCorrectionPropre)
+class TVerificateurCoherenceDureeDeStructurePRV : public TCorrectionStructurePRV {
+  NV_CLASSE(TVerificateurCoherenceDureeDeStructurePRV, TCorrectionStructurePRV)
  public:
-  using TVerificationCorrectionPropre::TVerificationCorrectionPropre;
+  using TCorrectionStructurePRV::TCorrectionStructurePRV;
   IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
 
  protected:
-  std::string TexteSuppression() const override { return "Suppression de la StructurePRV"; }
-  std::string TexteSuppressionImpossible() const override { return "Suppression impossible pour la StructurePRV"; }
-  bool SupprimerViaService() override;
   std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override;
 
  private:
   TCardinalDynArray FRelationsStructuresMatiereMef;
 };
 #undef NV_VH_CORRECTION_STRUCTURE_PRV
+#undef NV_VH_CORRECTION_SERVICE_PREVISIONNEL
+#undef NV_VH_CORRECTION_DE
 
 // The single check of the structures' durations; true when the run reported nothing.
 bool VerifierCoherenceDureeDesStructuresPRV(TBaseXiZYV& ABase, TOptionsVerification* AOptions);
