@@ -159,9 +159,10 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& AModele) {
     // The records' views on lists of this context's own, one for each list of the model's.
     ViderInfosDJ();
     std::vector<std::pair<const void*, const TypeEntreesDJ*>> copiees;
-    for (size_t i = 0; i < InfosDJ.size(); ++i) {
-      const TypeInfoDJ& source = modele->InfosDJ[i];
-      TypeInfoDJ& info = InfosDJ[i];
+    FSemainesDJEcrites = modele->FSemainesDJEcrites;
+    for (size_t i = 0; i < FInfosDJ.size(); ++i) {
+      const TypeInfoDJ& source = modele->FInfosDJ[i];
+      TypeInfoDJ& info = FInfosDJ[i];
       info.DJAvant = source.DJAvant;
       if (source.DJApres.empty() && source.DJEmpietees.empty()) continue;
       const void* cle = source.DJEmpietees.empty() ? static_cast<const void*>(source.DJApres.data())
@@ -189,21 +190,19 @@ bool TContexteContraintesCours::AvecCouleursPartielles(uint32_t ANumeroCours) co
 void TContexteContraintesCours::ViderInfosDP() { InfosDP.fill({}); }
 
 void TContexteContraintesCours::ViderInfosDJ() {
-  InfosDJ.fill({});
+  FInfosDJ.fill({});
+  FSemainesDJEcrites.fill(0);
   FEntreesDJPrises = 0;
 }
 
 void TContexteContraintesCours::ViderInfosDJSauf(uint8_t AJours, const TypeDomaine& ASemaines) {
   const uint64_t semaines = ASemaines.ValeurMasquee();
-  for (uint32_t j = 0; j < NombreJoursSemainesInfos / TypeDomaine::SemaineMax; ++j) {
-    TypeInfoDJ* jour = InfosDJ.data() + IndiceJourSemaine(j, 1);
+  for (uint32_t j = 0; j < FSemainesDJEcrites.size(); ++j) {
+    TypeInfoDJ* jour = FInfosDJ.data() + IndiceJourSemaine(j, 1);
     const uint64_t gardees = (AJours >> j & 1) != 0 ? semaines : 0;
-    if (gardees == 0) {
-      std::fill_n(jour, TypeDomaine::SemaineMax, TypeInfoDJ{});
-      continue;
-    }
-    for (uint64_t reste = TypeDomaine::Masque & ~gardees; reste != 0; reste &= reste - 1)
+    for (uint64_t reste = FSemainesDJEcrites[j] & ~gardees; reste != 0; reste &= reste - 1)
       jour[std::countr_zero(reste) - 1] = {};
+    FSemainesDJEcrites[j] = gardees;
   }
   FEntreesDJPrises = 0;
 }

@@ -20,7 +20,9 @@
 //
 // The half-day records' per-start entries are lists the context keeps (`NouvellesEntreesDJ`), from one
 // evaluation to the next, so that the days and weeks alike show one list and a warm evaluation allocates
-// nothing for them; emptying the records makes every list free again. A copy takes lists of its own.
+// nothing for them; emptying the records makes every list free again. A copy takes lists of its own. The
+// records are written through the context (`InfoDJ`, or those an emptying keeps), which notes the weeks of
+// each day written since they were last emptied: an emptying empties those and leaves the others alone.
 //
 // Ownership: a context owns its precalculated room counts and its half-day lists; the cousins to ignore
 // and the mask are the constraint set's, only pointed at. Copies share the subjects' storage (a `TypeTableauIndices`
@@ -28,6 +30,7 @@
 // works on the base.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -180,11 +183,24 @@ class TContexteContraintesCours : public TContexteContraintes {
   bool AvecCouleursPartielles(uint32_t ANumeroCours) const override;
 
   void ViderInfosDP();
+  // The half-day records, one per day and week (`IndiceJourSemaine`).
+  const TypeInfosDJ& InfosDJ() const { return FInfosDJ; }
+  // The record of the day (0 to 6) and week (1 to 52) to write: noted as written, so that an emptying
+  // empties it.
+  TypeInfoDJ& InfoDJ(uint32_t AJour, uint32_t ASemaine) {
+    FSemainesDJEcrites[AJour] |= uint64_t{1} << ASemaine;
+    return FInfosDJ[IndiceJourSemaine(AJour, ASemaine)];
+  }
   // Every half-day record emptied, every list of per-start entries free again (its storage kept).
   void ViderInfosDJ();
   // The same for the records of the days (bit d: day d) and weeks given, whose views are left as they
   // were: their caller rewrites them whole before anything reads them (they may show lists now free).
+  // Only the records written since they were last emptied are emptied: the records kept count as
+  // written, so that their caller writes them through InfosDJGardes.
   void ViderInfosDJSauf(uint8_t AJours, const TypeDomaine& ASemaines);
+  // The records of the day from week 1 (element w - 1: week w), for the caller of ViderInfosDJSauf to
+  // write on the days and weeks it kept, and on those only.
+  TypeInfoDJ* InfosDJGardes(uint32_t AJour) { return FInfosDJ.data() + IndiceJourSemaine(AJour, 1); }
   // A list of per-start entries for half-day records, empty, valid until the records are emptied; a
   // record shows it through PoserEntreesDJ.
   TypeEntreesDJ& NouvellesEntreesDJ();
@@ -239,7 +255,6 @@ class TContexteContraintesCours : public TContexteContraintes {
   UniqueObjet<TAssociationCardinalCardinal> NbOccurrencesSallesNecessairesPrecalculees;
   // One record per day and week (`IndiceJourSemaine`).
   TypeInfosDP InfosDP{};
-  TypeInfosDJ InfosDJ{};
   // The evaluations counted (each opening of the table of blocking places starts one), so that what a
   // constraint noted in one evaluation is never taken for another's.
   uint64_t NumeroEvaluation() const { return FNumeroEvaluation; }
@@ -258,6 +273,9 @@ class TContexteContraintesCours : public TContexteContraintes {
   const std::vector<uint32_t>& FilsAvecRessource(uint32_t APere, TypeGenreRessource AGenre, uint32_t ANumero);
 
   TBaseXiZYV& FBase;
+  TypeInfosDJ FInfosDJ{};
+  // Per day, the weeks whose half-day records were written since they were last emptied (bit w: week w).
+  std::array<uint64_t, NombreJoursSemainesInfos / TypeDomaine::SemaineMax> FSemainesDJEcrites{};
   // The lists of per-start entries (a deque: a list taken stays where it is), the first ones in use.
   std::deque<TypeEntreesDJ> FEntreesDJ;
   size_t FEntreesDJPrises = 0;

@@ -242,7 +242,7 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
     if (demiJournees) {
       for (uint32_t d = 0; d < FJours; ++d) {
         if (!contexte->JourEstAEvaluer(d)) continue;
-        const TypeInfoDJ& info = contexte->InfosDJ[IndiceJourSemaine(d, static_cast<uint32_t>(w))];
+        const TypeInfoDJ& info = contexte->InfosDJ()[IndiceJourSemaine(d, static_cast<uint32_t>(w))];
         const bool avecEntrees = info.DJEmpietees.size() >= departs;
         for (uint32_t j = 0; j < departs; ++j) {
           const TypeDJEmpietees E = avecEntrees
@@ -420,7 +420,7 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
         TypeDJEmpietees calculees;
         for (const Semaine& S : std::span(semaines.data(), nombreSemaines)) {
           const int32_t w = S.Numero;
-          const TypeInfoDJ& info = contexte.InfosDJ[IndiceJourSemaine(d, static_cast<uint32_t>(w))];
+          const TypeInfoDJ& info = contexte.InfosDJ()[IndiceJourSemaine(d, static_cast<uint32_t>(w))];
           if (info.DJEmpietees.size() < departs &&
               !(derniereCalculee && avantCalcule == info.DJAvant && derniereCalculee->Premiere == S.Premiere &&
                 derniereCalculee->Derniere == S.Derniere && derniereCalculee->Places.Octets == S.Places.Octets)) {
@@ -509,7 +509,7 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   }
   std::array<std::array<int32_t, TypeDomaine::SemaineMax>, std::size(cumuls)> valeurs;
   const auto limites = [&](int w) -> const TypeLimitesDemiJournees& {
-    return contexte->InfosDJ[IndiceJourSemaine(J, static_cast<uint32_t>(w))].DJAvant;
+    return contexte->InfosDJ()[IndiceJourSemaine(J, static_cast<uint32_t>(w))].DJAvant;
   };
   // The weeks by the day's limits: the cousin's zone counts, and what the filter makes of them, are
   // worked out once for each group of weeks with the same limits, which its weeks then share. A week

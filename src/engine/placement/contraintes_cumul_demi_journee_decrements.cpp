@@ -108,7 +108,7 @@ void TContrainteCumulDemiJournee::AppliquerCumulsSemaine(const TypeApplicationCu
   const uint32_t a = AJour * FPlacesParJour, b = a + FPlacesParJour - 1;
   const uint32_t departs = A.Departs;
   const TTableauDomaine* genantsJour = GenantsDuJour(AJour);
-  const TypeInfoDJ& info = contexte.InfosDJ[IndiceJourSemaine(AJour, static_cast<uint32_t>(ASemaine))];
+  const TypeInfoDJ& info = contexte.InfosDJ()[IndiceJourSemaine(AJour, static_cast<uint32_t>(ASemaine))];
   const TypeLimitesDemiJournees& avant = info.DJAvant;
   const int32_t w = ASemaine;
   if (A.Matin || A.Soir) {
@@ -147,7 +147,7 @@ void TContrainteCumulDemiJournee::AppliquerCumulsDemiJourneesParDepart(const Typ
   const TContexteContraintesCours& contexte = *ContexteCours();
   const uint32_t a = AJour * FPlacesParJour, b = a + FPlacesParJour - 1;
   const TTableauDomaine* genantsJour = GenantsDuJour(AJour);
-  const TypeInfoDJ& info = contexte.InfosDJ[IndiceJourSemaine(AJour, static_cast<uint32_t>(ASemaine))];
+  const TypeInfoDJ& info = contexte.InfosDJ()[IndiceJourSemaine(AJour, static_cast<uint32_t>(ASemaine))];
   const TypeLimitesDemiJournees& avant = info.DJAvant;
   const int32_t w = ASemaine;
   A.Valeurs->ViderPlacesJusteNotifiees();
@@ -204,7 +204,7 @@ void TContrainteCumulDemiJournee::AppliquerCumulsJour(const TypeApplicationCumul
   std::array<uint64_t, TypeDomaine::SemaineMax> semainesGroupes;  // the groups' weeks, as words
   uint32_t nombre = 0, dernier = 0;                               // the groups, the group of the week before
   PourChaqueSemaine(ASemaines, [&](int w) {
-    const TypeInfoDJ& info = contexte.InfosDJ[IndiceJourSemaine(AJour, static_cast<uint32_t>(w))];
+    const TypeInfoDJ& info = contexte.InfosDJ()[IndiceJourSemaine(AJour, static_cast<uint32_t>(w))];
     const bool parDepart = info.DJApres.size() >= A.Departs && info.DJEmpietees.size() >= A.Departs;
     const auto dedans = [&](const Groupe& AGroupe) {
       return AGroupe.FinMatin == info.DJAvant.FinMatin && AGroupe.DebutSoir == info.DJAvant.DebutSoir &&

@@ -196,7 +196,7 @@ void CalculerInfosDJJourSemaine(TContexteContraintesCours& AContexte, const Type
                                 uint32_t APlacesParJour, uint32_t AJour, int32_t ASemaine, bool AEntier) {
   if (AJour >= JoursMax || ASemaine < 1 || ASemaine > TypeDomaine::SemaineMax) return;
   const size_t indice = IndiceJourSemaine(AJour, static_cast<uint32_t>(ASemaine));
-  TypeInfoDJ& info = AContexte.InfosDJ[indice];
+  TypeInfoDJ& info = AContexte.InfoDJ(AJour, static_cast<uint32_t>(ASemaine));
   info.DJApres = {};
   info.DJEmpietees = {};
   const TMasqueCours* masque = AContexte.CoursAEvaluerPlus.Masque;
@@ -234,7 +234,8 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& AValeursPlaces,
   contexte->ViderInfosDJSauf(evalues, ADomaine);
   for (uint32_t j = 0; j < jours; ++j) {
     if ((evalues >> j & 1) == 0) continue;
-    ParSemaine(ADomaine, [&](int w) { contexte->InfosDJ[IndiceJourSemaine(j, w)] = {limites, {}, {}}; });
+    TypeInfoDJ* jour = contexte->InfosDJGardes(j);
+    ParSemaine(ADomaine, [&](int w) { jour[w - 1] = {limites, {}, {}}; });
   }
 }
 
@@ -984,7 +985,7 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
                                           causePasDeService, genre);
       ParSemaine(ADomaine, [&](int w) {
         const size_t indice = IndiceJourSemaine(j, w);
-        TypeInfoDJ& info = contexte->InfosDJ[indice];
+        TypeInfoDJ& info = contexte->InfosDJGardes(j)[w - 1];
         if (!b.JourRepas[j]) {
           info = {{dp.FFinDemiPension, dp.FDebutDemiPension}, {}, {}};
           return;
@@ -993,7 +994,7 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
         const uint8_t genreSemaine = FGenresSemaines[w];
         int16_t& modele = modeles[size_t{genreSemaine} * EnsemblesServices + (libres.Bits & (EnsemblesServices - 1))];
         if (modele >= 0) {
-          info = contexte->InfosDJ[static_cast<size_t>(modele)];
+          info = contexte->InfosDJ()[static_cast<size_t>(modele)];
           return;
         }
         modele = static_cast<int16_t>(indice);

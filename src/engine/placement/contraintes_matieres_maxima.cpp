@@ -148,7 +148,7 @@ TypeDomaine TContrainteMaxHeuresMatiere::FiltrerEmpieteesCousin(const TypeDomain
   if (!FSeuilMatinActif && !FSeuilSoirActif) return ASemaines;
   // The day's limits, those of every week given.
   const TypeLimitesDemiJournees& limites =
-      contexte->InfosDJ[IndiceJourSemaine(AJour, static_cast<uint32_t>(ASemaines.PremiereSemaine()))].DJAvant;
+      contexte->InfosDJ()[IndiceJourSemaine(AJour, static_cast<uint32_t>(ASemaines.PremiereSemaine()))].DJAvant;
   const uint64_t finMatin = std::min<uint64_t>(limites.FinMatin, parJour);
   const uint64_t debutSoir = std::min<uint64_t>(limites.DebutSoir, parJour);
   if (const uint32_t n = AEmpietees.NbPlacesMatin; n != 0) {
@@ -256,7 +256,7 @@ TypeDomaine TContrainteIncompatibiliteMatiere::FiltrerEmpieteesCousin(const Type
     if (FSeuilMatinActif || FSeuilSoirActif) {
       // The day's limits, those of every week given.
       const TypeLimitesDemiJournees& limites =
-          contexte->InfosDJ[IndiceJourSemaine(AJour, static_cast<uint32_t>(semaines.PremiereSemaine()))].DJAvant;
+          contexte->InfosDJ()[IndiceJourSemaine(AJour, static_cast<uint32_t>(semaines.PremiereSemaine()))].DJAvant;
       const uint64_t finMatin = std::min<uint64_t>(limites.FinMatin, parJour);
       const uint64_t debutSoir = std::min<uint64_t>(limites.DebutSoir, parJour);
       if (AEmpietees.NbPlacesMatin != 0)

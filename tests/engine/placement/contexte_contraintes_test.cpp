@@ -295,6 +295,44 @@ TEST_F(ContexteCours, ATableOpenedAgainIsEmptyAndACopyKeepsTheOneItShared) {
   EXPECT_EQ(Departs(cousin, cousin, W(1, 2)), (std::set<uint32_t>{2, 3}));
 }
 
+// Emptying the half-day records but some days and weeks leaves every other record empty whatever was
+// written before, through InfoDJ or as records an emptying kept, and the records kept as they were.
+TEST_F(ContexteCours, EmptyingTheHalfDayRecordsButSomeLeavesEveryOtherRecordEmptyWhateverWasWritten) {
+  struct Etape {
+    const char* Nom;
+    uint8_t Jours;  // kept: bit d for day d
+    TypeDomaine Semaines;
+    bool EcrireGardes;                                  // then the records kept written
+    std::vector<std::pair<uint32_t, uint32_t>> Ecrits;  // then these (day, week) written through InfoDJ
+  };
+  const Etape etapes[] = {
+      {"Monday and Tuesday, weeks 1 to 4", 0b11, W(1, 4), true, {{3, 10}, {6, 52}, {0, 1}}},
+      {"Tuesday, weeks 2 and 3", 0b10, W(2, 3), false, {{4, 1}}},
+      {"every day, every week", 0x7F, W(1, 52), false, {}},
+      {"Thursday, week 52", 0b10000, W(52, 52), true, {{2, 26}}},
+      {"nothing", 0, TypeDomaine(), false, {}},
+  };
+  std::array<TypeLimitesDemiJournees, NombreJoursSemainesInfos> attendus{};
+  uint32_t valeur = 0;
+  const auto ecrire = [&](TypeInfoDJ& AInfo, size_t AIndice) { AInfo.DJAvant = attendus[AIndice] = {++valeur, 100}; };
+  for (const Etape& etape : etapes) {
+    SCOPED_TRACE(etape.Nom);
+    C.ViderInfosDJSauf(etape.Jours, etape.Semaines);
+    for (uint32_t j = 0; j < 7; ++j)
+      for (uint32_t w = 1; w <= 52; ++w)
+        if ((etape.Jours >> j & 1) == 0 || !etape.Semaines.Contient(static_cast<int>(w)))
+          attendus[IndiceJourSemaine(j, w)] = {};
+    for (size_t i = 0; i < attendus.size(); ++i) ASSERT_EQ(C.InfosDJ()[i].DJAvant, attendus[i]) << "record " << i;
+    if (etape.EcrireGardes)
+      for (uint32_t j = 0; j < 7; ++j)
+        if ((etape.Jours >> j & 1) != 0)
+          PourChaqueSemaine(etape.Semaines, [&](int w) {
+            ecrire(C.InfosDJGardes(j)[w - 1], IndiceJourSemaine(j, static_cast<uint32_t>(w)));
+          });
+    for (const auto& [j, w] : etape.Ecrits) ecrire(C.InfoDJ(j, w), IndiceJourSemaine(j, w));
+  }
+}
+
 TEST_F(ContexteCours, ACopyTakesTheCourseFieldsButNotTheRoomCounts) {
   C.CoursAEvaluerPlus.NumeroPere = 7;
   C.CoursAEvaluerPlus.DomaineUnique = W(3, 4);
@@ -305,11 +343,11 @@ TEST_F(ContexteCours, ACopyTakesTheCourseFieldsButNotTheRoomCounts) {
   // Two records showing one list of entries, a third another.
   TypeEntreesDJ& entrees = C.NouvellesEntreesDJ();
   entrees.DJApres.push_back({3, 4});
-  TContexteContraintesCours::PoserEntreesDJ(C.InfosDJ[IndiceJourSemaine(1, 1)], entrees);
-  TContexteContraintesCours::PoserEntreesDJ(C.InfosDJ[IndiceJourSemaine(1, 2)], entrees);
+  TContexteContraintesCours::PoserEntreesDJ(C.InfoDJ(1, 1), entrees);
+  TContexteContraintesCours::PoserEntreesDJ(C.InfoDJ(1, 2), entrees);
   TypeEntreesDJ& autres = C.NouvellesEntreesDJ();
   autres.DJEmpietees.push_back({1, 1, 0, 0, 0, 0, 0, 1, 1});
-  TContexteContraintesCours::PoserEntreesDJ(C.InfosDJ[IndiceJourSemaine(3, 1)], autres);
+  TContexteContraintesCours::PoserEntreesDJ(C.InfoDJ(3, 1), autres);
   C.NbOccurrencesSallesNecessairesPrecalculees.reset(new TAssociationCardinalCardinal(0, false));
   TContexteContraintesCours copie(*B, Grille(10));
   copie.Copier(C);
@@ -322,15 +360,15 @@ TEST_F(ContexteCours, ACopyTakesTheCourseFieldsButNotTheRoomCounts) {
   EXPECT_EQ(copie.NbOccurrencesSallesNecessairesPrecalculees, nullptr);
 
   // The copy shows lists of its own, shared as the model's were, that outlive the model's.
-  const TypeInfoDJ& un = copie.InfosDJ[IndiceJourSemaine(1, 1)];
-  const TypeInfoDJ& deux = copie.InfosDJ[IndiceJourSemaine(1, 2)];
-  const TypeInfoDJ& trois = copie.InfosDJ[IndiceJourSemaine(3, 1)];
-  EXPECT_NE(un.DJApres.data(), C.InfosDJ[IndiceJourSemaine(1, 1)].DJApres.data());
+  const TypeInfoDJ& un = copie.InfosDJ()[IndiceJourSemaine(1, 1)];
+  const TypeInfoDJ& deux = copie.InfosDJ()[IndiceJourSemaine(1, 2)];
+  const TypeInfoDJ& trois = copie.InfosDJ()[IndiceJourSemaine(3, 1)];
+  EXPECT_NE(un.DJApres.data(), C.InfosDJ()[IndiceJourSemaine(1, 1)].DJApres.data());
   EXPECT_EQ(un.DJApres.data(), deux.DJApres.data());
   C.ViderInfosDJ();
   C.ViderInfosDP();
   C.NouvellesEntreesDJ().DJApres.push_back({8, 9});  // takes the first list of the model again
-  EXPECT_TRUE(C.InfosDJ[IndiceJourSemaine(1, 1)].DJApres.empty());
+  EXPECT_TRUE(C.InfosDJ()[IndiceJourSemaine(1, 1)].DJApres.empty());
   EXPECT_EQ(C.InfosDP[IndiceJourSemaine(2, 5)], TypeInfoDP{});
   ASSERT_EQ(un.DJApres.size(), 1u);
   EXPECT_EQ(un.DJApres[0], (TypeLimitesDemiJournees{3, 4}));

@@ -85,7 +85,7 @@ class LimitesDesSemaines34 : public TContrainteCours {
     TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
     TContexteContraintesCours& contexte = *ContexteCours();
     for (uint32_t d = 0; d < contexte.InfoBase.JoursParSemaine; ++d)
-      for (uint32_t w : {3u, 4u}) contexte.InfosDJ[IndiceJourSemaine(d, w)].DJAvant = FLimites;
+      for (uint32_t w : {3u, 4u}) contexte.InfoDJ(d, w).DJAvant = FLimites;
   }
 
  private:

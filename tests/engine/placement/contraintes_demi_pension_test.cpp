@@ -104,7 +104,7 @@ class ContraintesDemiPension : public ::testing::Test, protected TJeuContraintes
   TContrainteDeDemiPension* Repas() { return Creer<TContrainteDeDemiPension>(&*B, TypeDiagnostics()); }
   TContexteContraintesCours& Contexte() { return Jeu->ContexteCours(); }
   const TypeInfoDP& DP(uint32_t AJour, int ASemaine) { return Contexte().InfosDP[IndiceJourSemaine(AJour, ASemaine)]; }
-  TypeInfoDJ& DJ(uint32_t AJour, int ASemaine) { return Contexte().InfosDJ[IndiceJourSemaine(AJour, ASemaine)]; }
+  TypeInfoDJ& DJ(uint32_t AJour, int ASemaine) { return Contexte().InfoDJ(AJour, static_cast<uint32_t>(ASemaine)); }
 
   // Per slot of the day, what the meal causes forbid on the weeks: M the maxima, P no service, B both,
   // '.' neither, '?' on some weeks only.
@@ -607,7 +607,7 @@ TEST_F(ContraintesDemiPension, EveryHalfDayRecordIsRewrittenWhateverTheRecordsBe
   const auto seul = [&](uint32_t ACours, const TypeDomaine& ASemaines) {
     NouveauJeu({{0, InfosDP()}, {3, Repas()}});
     Evaluer(ACours, ASemaines);
-    return CopierDJ(Contexte().InfosDJ);
+    return CopierDJ(Contexte().InfosDJ());
   };
   const std::vector<TypeCopieDJ> attenduProfesseur = seul(professeur, W(1, 4));
   const std::vector<TypeCopieDJ> attenduLong = seul(longProfesseur, W(2, 3));
@@ -620,9 +620,9 @@ TEST_F(ContraintesDemiPension, EveryHalfDayRecordIsRewrittenWhateverTheRecordsBe
   Evaluer(classe, W(1, 4));
   ASSERT_NE(DJ(1, 2).DJAvant, attenduProfesseur[IndiceJourSemaine(1, 2)].DJAvant);
   Evaluer(professeur, W(1, 4));
-  PareilsDJ(Contexte().InfosDJ, attenduProfesseur, "after the class");
+  PareilsDJ(Contexte().InfosDJ(), attenduProfesseur, "after the class");
   Evaluer(longProfesseur, W(2, 3));
-  PareilsDJ(Contexte().InfosDJ, attenduLong, "after the shorter course");
+  PareilsDJ(Contexte().InfosDJ(), attenduLong, "after the shorter course");
 }
 
 // The per-start entries a set computed are kept for the evaluations that follow: each evaluation of a
@@ -658,7 +658,7 @@ TEST_F(ContraintesDemiPension, TheEntriesKeptForTheEvaluationsThatFollowAreThose
     DefinirDemiPension(etape.DemiPension);
     NouveauJeu({{0, InfosDP()}, {3, Repas()}});
     Evaluer(etape.Cours, W(1, 4));
-    attendus.push_back(CopierDJ(Contexte().InfosDJ));
+    attendus.push_back(CopierDJ(Contexte().InfosDJ()));
   }
   ASSERT_FALSE(
       std::ranges::equal(attendus[3][IndiceJourSemaine(1, 2)].DJApres, attendus[4][IndiceJourSemaine(1, 2)].DJApres))
@@ -670,7 +670,7 @@ TEST_F(ContraintesDemiPension, TheEntriesKeptForTheEvaluationsThatFollowAreThose
   for (size_t i = 0; i < std::size(etapes); ++i) {
     DefinirDemiPension(etapes[i].DemiPension);
     Evaluer(etapes[i].Cours, W(1, 4));
-    PareilsDJ(Contexte().InfosDJ, attendus[i], etapes[i].Nom);
+    PareilsDJ(Contexte().InfosDJ(), attendus[i], etapes[i].Nom);
   }
 }
 
