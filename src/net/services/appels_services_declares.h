@@ -577,24 +577,24 @@ namespace nv {
   E(Zyv, PartieDeClasse, Supprimer, Supprimer, Appel, Courant)                                                         \
   E(Zyv, PartieDeClasse, ModifierGenerationAutomatique, ModifierGenerationAutomatique, Appel, Simple)                  \
   E(Zyv, RelationPartiesDeClasse, LierLesParties, LierLesParties, Appel, Simple)                                       \
-  E(Zyv, CoursPrevisionnel, CreerPourService, CreerPourService, Cree, Simple) \
-  E(Zyv, ServicePrevisionnel, CreerSurModele, CreerSurModele, Cree, Simple) \
-  E(Zyv, ServicePrevisionnel, Supprimer, Supprimer, Appel, Courant) \
-  E(Zyv, ServicePrevisionnel, SupprimerTableau, SupprimerTableau, Tableau, Simple) \
-  E(Zyv, ServicePrevisionnel, ModifierDesactive, ModifierDesactive, Appel, Courant) \
-  E(Zyv, ServicePrevisionnel, ModifierEffectif, ModifierEffectif, Appel, Courant) \
+  E(Zyv, CoursPrevisionnel, CreerPourService, CreerPourService, Cree, Simple)                                          \
+  E(Zyv, ServicePrevisionnel, CreerSurModele, CreerSurModele, Cree, Simple)                                            \
+  E(Zyv, ServicePrevisionnel, Supprimer, Supprimer, Appel, Courant)                                                    \
+  E(Zyv, ServicePrevisionnel, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                     \
+  E(Zyv, ServicePrevisionnel, ModifierDesactive, ModifierDesactive, Appel, Courant)                                    \
+  E(Zyv, ServicePrevisionnel, ModifierEffectif, ModifierEffectif, Appel, Courant)                                      \
   E(Zyv, ServicePrevisionnel, ModifierSurModele, ModifierSurModele, Appel, Courant)                                    \
   E(Zyv, ServicePrevisionnel, ActualisationDuree, ActualisationDuree, Appel, Courant)                                  \
   E(Zyv, ServicePrevisionnel, CreerAlignement, CreerAlignement, Appel, Courant)                                        \
   E(Zyv, ServicePrevisionnel, SupprimerAlignement, SupprimerAlignement, Appel, Courant)                                \
-  E(Zyv, ServicePrevisionnel, DetacherDAlignement, DetacherDAlignement, Appel, Courant) \
-  E(Zyv, ServicePrevisionnel, CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev, \
-    CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev, Cree, Simple) \
-  E(Zyv, ServicePrevisionnel, CreerServicesPrevFilsDePere, CreerServicesPrevFilsDePere, Appel, Courant) \
-  E(Zyv, ServicePrevisionnel, ForcerDesactivationServicesCrees, ForcerDesactivationServicesCrees, Appel, Simple) \
-  E(Zyv, RelationServicesPrevisionnels, Creer, Creer, Cree, Simple) \
-  E(Zyv, StructurePRV, Supprimer, Supprimer, Appel, Courant) \
-  E(Zyv, RelationDisciplineStructurePRV, Creer, Creer, Cree, Simple) \
+  E(Zyv, ServicePrevisionnel, DetacherDAlignement, DetacherDAlignement, Appel, Courant)                                \
+  E(Zyv, ServicePrevisionnel, CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev,                          \
+    CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev, Cree, Simple)                                      \
+  E(Zyv, ServicePrevisionnel, CreerServicesPrevFilsDePere, CreerServicesPrevFilsDePere, Appel, Courant)                \
+  E(Zyv, ServicePrevisionnel, ForcerDesactivationServicesCrees, ForcerDesactivationServicesCrees, Appel, Simple)       \
+  E(Zyv, RelationServicesPrevisionnels, Creer, Creer, Cree, Simple)                                                    \
+  E(Zyv, StructurePRV, Supprimer, Supprimer, Appel, Courant)                                                           \
+  E(Zyv, RelationDisciplineStructurePRV, Creer, Creer, Cree, Simple)                                                   \
   E(Zyv, RelationDisciplineStructurePRV, Supprimer, Supprimer, Appel, Simple)
 
 // --- the expansions -----------------------------------------------------------------------------------

@@ -657,8 +657,8 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
     if (courant) ++nombreCourants;
   }
   // The whole family: every wrapper of the product, its current-article forms among them.
-  EXPECT_EQ(noms.size(), 620u);
-  EXPECT_EQ(nombreCourants, 211u);
+  EXPECT_EQ(noms.size(), 627u);
+  EXPECT_EQ(nombreCourants, 213u);
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.Service);
     EXPECT_EQ(wrappers[a.Service], a.Wrappers);
