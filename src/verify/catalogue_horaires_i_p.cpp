@@ -7,15 +7,19 @@
 #include "core/chaines.h"
 #include "core/conversion_dynamique.h"
 #include "core/erreur.h"
+#include "core/journaux_evenements.h"
 #include "engine/domain/acces_articles.h"
 #include "engine/domain/outil_substitut.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/parties_de_classe.h"
+#include "engine/domain/relation_cours_ressource.h"
 #include "engine/domain/salles.h"
+#include "kernel/net_fichier.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/requetes_eleves.h"
 #include "model/params/requetes_visu_ressource.h"
 #include "net/services/appels_services_declares.h"
+#include "serveur/depositionnement_apres_chargement.h"
 
 namespace nv {
 
@@ -391,6 +395,32 @@ bool VerifierLiensSiEleveCommunEntreParties(TBaseXiZYV& ABase, TOptionsVerificat
   auto* check = Creer<TVerificateurLiensSiEleveCommunDePartieDeClasse>(nullptr);
   check->TableauPartiesConcernees = APartiesConcernees;
   return !TVerificateurTable::VerifierUnitaire(&static_cast<TBaseXi&>(ABase), ABase.FPartieDeClasse, AOptions, check);
+}
+
+bool CorrigerPartiesAvecElevesCommuns(TBaseXiZYV& ABase, TOptionsVerification* AOptions) {
+  TCardinalDynArray parties;
+  const bool rien = VerifierLiensSiEleveCommunEntreParties(ABase, AOptions, &parties);
+  // A course of two parts concerned is tested twice; taken off by the first test, the second leaves it.
+  TCardinalDynArray deposes;
+  for (uint32_t partie : parties)
+    for (uint32_t cours : TRelationCoursRessource::ListeCoursDeRessource(TypeGenreRessource::PartieDivision, partie))
+      if (DepositionnerSiGenants(ABase, cours)) deposes.push_back(cours);
+  // The courses taken off would be offered to the operator for extraction (QuestionExtraireCoursDepositionnes);
+  // the server has no window to ask in, and the question's answer is no: the extraction is left as it is, and
+  // the event journal keeps which courses were taken off.
+  if (deposes.empty()) return rien;
+  std::string detail;
+  for (uint32_t cours : deposes) {
+    if (!detail.empty()) detail += "\r\n";
+    detail += TexteCoursDepositionne(cours);
+  }
+  try {
+    if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+      journaux->AjouterEvenement(CategorieJournalBase, PrioriteAvertissement, MsgCoursDepositionnesParties, detail, 1);
+  } catch (...) {
+    // Journalling never fails towards the load.
+  }
+  return rien;
 }
 
 IPtr<IErreur> TVerificateurValeurGenerationDePartieDeClasse_Specifique::Tester(TOptionsVerificationArticle*) {

@@ -1,7 +1,8 @@
 // The checks of the timetable tables from the council participants' unavailabilities to the priorities of
 // resources in room groups (`IndisponibiliteParticipantConseil` to `PrioriteRessourceGroupeDeSalles`): the
 // declaration rows of each table's checks, in the order they run, the checks written by hand that the rows
-// name (verifications_horaires.h says what they share) and the single checks of three tables.
+// name (verifications_horaires.h says what they share), the single checks of three tables and the load's step
+// of the class parts sharing pupils.
 //
 // - Participants' unavailabilities: a participant of a known genre, places within the session (the end cut
 //   to the session's last place, one starting beyond it deleted at once, a start after the end left for
@@ -233,5 +234,18 @@ bool VerifierStatutMotifClasseDeMotifAbsence(TBaseXiZYV& ABase, TOptionsVerifica
 // The parts reported appended to APartiesConcernees when given.
 bool VerifierLiensSiEleveCommunEntreParties(TBaseXiZYV& ABase, TOptionsVerification* AOptions,
                                             TCardinalDynArray* APartiesConcernees = nullptr);
+
+// The class parts sharing pupils of a load: the obligatory links between them made, then each course of each
+// part concerned taken off the grid when courses now block it at its place (`DepositionnerSiGenants`); when
+// some were, the operator is asked whether to extract them, which a server without a window answers no, and
+// the event journal ("Base", a warning) says that courses were taken off, its detail one line per course.
+// Whether the links' check found nothing.
+inline constexpr const char* QuestionExtraireCoursDepositionnes =
+    "Des cours ont été dépositionnés.\r\nSouhaitez-vous les extraire ?";
+inline constexpr const char* MsgCoursDepositionnesParties = "Des cours ont été dépositionnés.";
+inline std::string TexteCoursDepositionne(uint32_t ACours) {
+  return "Cours " + std::to_string(ACours) + " dépositionné";
+}
+bool CorrigerPartiesAvecElevesCommuns(TBaseXiZYV& ABase, TOptionsVerification* AOptions);
 
 }  // namespace nv

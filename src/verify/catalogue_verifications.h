@@ -46,7 +46,8 @@ bool SurBaseChargee(TBaseXiZYV& ABase, TOptionsVerification* AOptions) {
 // longer concerns their course deleted below 15.0.1.1 and again below 16.0.3.6, the all-classes
 // constraints made below 15.0.1.2, the hours and imposed successions of the subject constraints and the
 // whole-year links of the calendars below 16.0.1.1, the level structures' durations below 16.0.3.5, the
-// linked parts of the groups below 15.0.1.5, the absence reasons' class status given to groups and parts
+// class parts sharing pupils linked (their courses now blocked taken off) below 15.0.1.4, the linked
+// parts of the groups below 15.0.1.5, the absence reasons' class status given to groups and parts
 // below 15.0.1.7, the holidays within the school year in the 16 format below 16.0.3.1.
 #define NV_VERIFICATIONS_APRES_CHARGEMENT(E)                                                                     \
   E(L16_VerifierNomsAvecTrim, VerifierSiNomPrenomEleveAvecTrim)                                                  \
@@ -74,6 +75,7 @@ bool SurBaseChargee(TBaseXiZYV& ABase, TOptionsVerification* AOptions) {
   E(L26_JoursFeries, VerifierJoursFeriesDansAnneeScolaire)                                                       \
   E(L28_DureeStructuresPRV, VerifierCoherenceDureeDesStructuresPRV)                                              \
   E(L29_AnnulationsInvalides, VerifierSiAnnulationsInvalides)                                                    \
+  E(PartiesDeClassePartageantEleves, CorrigerPartiesAvecElevesCommuns)                                           \
   E(LiensPartiesGroupes, CorrigerLiensPartiesDeGroupes)
 
 }  // namespace nv

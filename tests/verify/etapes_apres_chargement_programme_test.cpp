@@ -54,7 +54,6 @@ const std::set<TypeEtapeApresChargement> NonConstruites = {
     E::PaysLettresTypes,
     E::CorrigerCoursAvant13_0_3,
     E::RafraichirAffichage,
-    E::PartiesDeClassePartageantEleves,
 };
 
 TEST(EtapesApresChargementProgramme, ChaqueEtapeAtteintUneRoutineOuEstConnueCommeAConstruire) {
