@@ -128,33 +128,18 @@ IPtr<IErreur> TVerificateurDoublonIndisponibiliteParticipantConseil::Tester(TOpt
   FNumeroDisponibilite = NumeroCourant();
   FPlaceDebutMin = indispo.PlaceDebut;
   FPlaceFinMax = indispo.PlaceFin;
-  // The participant's unavailabilities in the session, in the order of their ends.
-  struct Plage {
-    uint32_t Numero, Debut, Fin;
-  };
-  std::vector<Plage> groupe;
-  for (uint32_t autre : table.NumerosArticlesDeSessionNumero(indispo.NumeroSession)) {
-    const auto* article = table.GetArticle(autre);
-    if (!article || article->FContenu.GenreParticipant != indispo.GenreParticipant ||
-        article->FContenu.NumeroParticipant != indispo.NumeroParticipant)
-      continue;
-    groupe.push_back({autre, article->FContenu.PlaceDebut, article->FContenu.PlaceFin});
-  }
-  std::stable_sort(groupe.begin(), groupe.end(), [](const Plage& a, const Plage& b) { return a.Fin < b.Fin; });
-  // Each merge widens the interval, which may then reach one passed over: the walk starts again.
-  for (size_t i = 0; i < groupe.size();) {
-    const Plage& p = groupe[i];
-    if (p.Numero != FNumeroDisponibilite && p.Debut <= FPlaceFinMax && p.Fin >= FPlaceDebutMin &&
-        std::find(FTableauDisponibilites.begin(), FTableauDisponibilites.end(), p.Numero) ==
-            FTableauDisponibilites.end()) {
-      FPlaceDebutMin = std::min(FPlaceDebutMin, p.Debut);
-      FPlaceFinMax = std::max(FPlaceFinMax, p.Fin);
-      FTableauDisponibilites.push_back(p.Numero);
-      i = 0;
-      continue;
-    }
-    ++i;
-  }
+  // The participant's unavailabilities in the session.
+  FusionnerIntervallesChevauchants(table.NumerosArticlesDeSessionNumero(indispo.NumeroSession), FNumeroDisponibilite,
+                                   FPlaceDebutMin, FPlaceFinMax, FTableauDisponibilites,
+                                   [&](uint32_t ANumero, uint32_t& ADebut, uint32_t& AFin) {
+                                     const auto* article = table.GetArticle(ANumero);
+                                     if (!article || article->FContenu.GenreParticipant != indispo.GenreParticipant ||
+                                         article->FContenu.NumeroParticipant != indispo.NumeroParticipant)
+                                       return false;
+                                     ADebut = article->FContenu.PlaceDebut;
+                                     AFin = article->FContenu.PlaceFin;
+                                     return true;
+                                   });
   if (FTableauDisponibilites.empty()) return nullptr;
   return Numerote(*this, "Il existe des doublons pour la disponibilite de participant de session conseil ");
 }
@@ -168,7 +153,8 @@ IPtr<IErreur> TVerificateurDoublonIndisponibiliteParticipantConseil::Corriger(TO
   }
   const std::string numero = StrNumeroArticleCourant();
   ModifierPlacesViaServiceIndisponibiliteParticipantConseil(FNumeroDisponibilite, FPlaceDebutMin, FPlaceFinMax);
-  SupprimerTableauViaServiceIndisponibiliteParticipantConseil(FTableauDisponibilites);
+  SupprimerTableauViaServiceIndisponibiliteParticipantConseil(
+      TCardinalDynArray(FTableauDisponibilites.begin(), FTableauDisponibilites.end()));
   AOptions->SetVerifierCorrection(true);
   return NouvelleErreur("Correction pour doublons dans IndisponibiliteParticipantConseil " + numero);
 }

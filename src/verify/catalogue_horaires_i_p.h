@@ -92,7 +92,7 @@ class TVerificateurDoublonIndisponibiliteParticipantConseil : public TVerificati
   uint32_t FPlaceDebutMin = 0;
   uint32_t FPlaceFinMax = 0;
   uint32_t FNumeroDisponibilite = 0;
-  TCardinalDynArray FTableauDisponibilites;
+  std::set<uint32_t> FTableauDisponibilites;
 };
 
 // --- holidays ---

@@ -1,6 +1,8 @@
 // The genre tables and the reference checks by genre of the timetable tables.
 #include "verify/verifications_horaires.h"
 
+#include <algorithm>
+
 #include "core/conversion_dynamique.h"
 #include "core/erreur.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -32,6 +34,23 @@ IPtr<IErreur> TVerificationReferenceDuGenre::Tester(TOptionsVerificationArticle*
       (reference.ArticleVide == 0 || reference.Numero != reference.ArticleVide))
     return nullptr;
   return GenerationErreurStandard(std::string(Champ()) + " incorrect");
+}
+
+void FusionnerIntervallesChevauchants(const TCardinalDynArray& ACandidats, uint32_t ATeste, uint32_t& AMin,
+                                      uint32_t& AMax, std::set<uint32_t>& AFusionnes,
+                                      const std::function<bool(uint32_t, uint32_t&, uint32_t&)>& ABornes) {
+  for (bool fusion = true; fusion;) {
+    fusion = false;
+    for (uint32_t autre : ACandidats) {
+      uint32_t debut = 0, fin = 0;
+      if (autre == ATeste || AFusionnes.count(autre) || !ABornes(autre, debut, fin) || debut > AMax || fin < AMin)
+        continue;
+      AMin = std::min(AMin, debut);
+      AMax = std::max(AMax, fin);
+      AFusionnes.insert(autre);
+      fusion = true;
+    }
+  }
 }
 
 }  // namespace nv

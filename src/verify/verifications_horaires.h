@@ -13,6 +13,8 @@
 //   current base for every caller of the tree and of the single checks; a check that moves the current
 //   article of a table keeps it (`TSauvegardeCourants`, engine/domain/parcours_articles.h) and puts it
 //   back whatever the way out.
+// - Overlapping unavailabilities: the merge of the intervals of places that overlap one
+//   (`FusionnerIntervallesChevauchants`), shared by the councils' and the council participants'.
 // - Service routines: corrections go through the guarded wrappers of the tables' services on the
 //   current base (net/services/appels_services_declares.h): they never raise, their answer only chooses
 //   the text reported.
@@ -23,8 +25,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 
+#include "core/listes.h"
 #include "core/type_info.h"
 #include "kernel/base_xi.h"
 #include "kernel/verification.h"
@@ -80,6 +85,14 @@ class TVerificationReferenceDuGenre : public TVerificationArticleCorrectionSuppr
     const char* Champ() const override;                                                 \
     bool Reference(const void* AContenu, TReferenceDuGenre& AReference) const override; \
   };
+
+// The unavailabilities that overlap one interval of places, merged: each candidate other than the tested
+// one and not merged yet whose places (ABornes: false for a candidate that cannot be read or does not
+// belong) share a place with [AMin, AMax] (bounds taken in) widens it and joins AFusionnes, and the
+// candidates are walked again, since the grown interval may reach one passed over before.
+void FusionnerIntervallesChevauchants(const TCardinalDynArray& ACandidats, uint32_t ATeste, uint32_t& AMin,
+                                      uint32_t& AMax, std::set<uint32_t>& AFusionnes,
+                                      const std::function<bool(uint32_t, uint32_t&, uint32_t&)>& ABornes);
 
 // The one-line declarations of verifications_declarees.h under the names of these checks.
 #define NV_VH_SUPPRESSION(C) NV_VD_SUPPRESSION(C)

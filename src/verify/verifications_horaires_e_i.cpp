@@ -2,7 +2,6 @@
 // unavailabilities, and their single checks.
 #include "verify/verifications_horaires_e_i.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -307,21 +306,15 @@ IPtr<IErreur> TVerificateurDoublonIndisponibiliteConseil::Tester(TOptionsVerific
   FNumeroDisponibilite = NumeroCourant();
   FPlaceDebutMin = indispo->PlaceDebut;
   FPlaceFinMax = indispo->PlaceFin;
-  // The interval grows with each merge, and may then reach unavailabilities passed over before.
-  const TCardinalDynArray duConseil = table.NumerosArticlesDeConseilNumero(indispo->NumeroConseil);
-  for (bool fusion = true; fusion;) {
-    fusion = false;
-    for (uint32_t autre : duConseil) {
-      if (autre == FNumeroDisponibilite || FTableauDisponibilites.count(autre)) continue;
-      const auto* article = table.GetArticle(autre);
-      if (!article || article->FContenu.PlaceDebut > FPlaceFinMax || article->FContenu.PlaceFin < FPlaceDebutMin)
-        continue;
-      FPlaceDebutMin = std::min(FPlaceDebutMin, article->FContenu.PlaceDebut);
-      FPlaceFinMax = std::max(FPlaceFinMax, article->FContenu.PlaceFin);
-      FTableauDisponibilites.insert(autre);
-      fusion = true;
-    }
-  }
+  FusionnerIntervallesChevauchants(table.NumerosArticlesDeConseilNumero(indispo->NumeroConseil), FNumeroDisponibilite,
+                                   FPlaceDebutMin, FPlaceFinMax, FTableauDisponibilites,
+                                   [&](uint32_t ANumero, uint32_t& ADebut, uint32_t& AFin) {
+                                     const auto* article = table.GetArticle(ANumero);
+                                     if (!article) return false;
+                                     ADebut = article->FContenu.PlaceDebut;
+                                     AFin = article->FContenu.PlaceFin;
+                                     return true;
+                                   });
   if (FTableauDisponibilites.empty()) return nullptr;
   return MessageVerification(*this, TypeMessageVerification::Numerote,
                              "Il y a des doublons dans le IndisponibiliteConseil ");
