@@ -14,6 +14,7 @@
 #include "verify/catalogue_horaires_i_p.h"
 #include "verify/catalogue_horaires_p_r.h"
 #include "verify/catalogue_horaires_prv.h"
+#include "verify/catalogue_horaires_r_r.h"
 #include "verify/catalogue_horaires_rencontres.h"
 #include "verify/catalogue_lettres_sms.h"
 #include "verify/catalogue_partage_a_l.h"
@@ -40,16 +41,18 @@ bool SurBaseChargee(TBaseXiZYV& ABase, TOptionsVerification* AOptions) {
 
 // The steps of a load that run a single check, E(step, check): the step of `TypeEtapeApresChargement`
 // and a `bool (TBaseXiZYV&, TOptionsVerification*)` (verifications_apres_chargement.h), in the order each
-// step runs them: the names and keys trimmed below the 15 format, the split structures counted again
-// below 15.0.1.1, the fathers' alignments and forecast courses below 15.0.1.2 (in the 15 format), the
-// alignments of the services that must have one below 15.0.1.3, the cancellations whose absence no
-// longer concerns their course deleted below 15.0.1.1 and again below 16.0.3.6, the all-classes
-// constraints made below 15.0.1.2, the hours and imposed successions of the subject constraints and the
-// whole-year links of the calendars below 16.0.1.1, the level structures' durations below 16.0.3.5, the
-// class parts sharing pupils linked (their courses now blocked taken off) below 15.0.1.4, the linked
-// parts of the groups below 15.0.1.5, the absence reasons' class status given to groups and parts
-// below 15.0.1.7, the holidays within the school year in the 16 format below 16.0.3.1.
+// step runs them: the course-resource relations of a 14 or 15 base, the names and keys trimmed below the
+// 15 format, the split structures counted again below 15.0.1.1, the fathers' alignments and forecast
+// courses below 15.0.1.2 (in the 15 format), the alignments of the services that must have one and the
+// forecast services of subject-MEF relations that may carry none below 15.0.1.3, the cancellations whose
+// absence no longer concerns their course deleted below 15.0.1.1 and again below 16.0.3.6, the
+// all-classes constraints made below 15.0.1.2, the hours and imposed successions of the subject
+// constraints and the whole-year links of the calendars below 16.0.1.1, the level structures' durations
+// below 16.0.3.5, the class parts sharing pupils linked (their courses now blocked taken off) below
+// 15.0.1.4, the linked parts of the groups below 15.0.1.5, the absence reasons' class status given to
+// groups and parts below 15.0.1.7, the holidays within the school year in the 16 format below 16.0.3.1.
 #define NV_VERIFICATIONS_APRES_CHARGEMENT(E)                                                                     \
+  E(L02_VerifierRelationsCoursRessource, VerifierRelationsCoursRessourceApresChargement)                         \
   E(L16_VerifierNomsAvecTrim, VerifierSiNomPrenomEleveAvecTrim)                                                  \
   E(L16_VerifierNomsAvecTrim, VerifierSiNomPrenomEleveGEPAvecTrim)                                               \
   E(L16_VerifierNomsAvecTrim, SurBaseChargee<&VerifierSiCodeEtLibelleMatiereAvecTrim>)                           \
@@ -67,6 +70,8 @@ bool SurBaseChargee(TBaseXiZYV& ABase, TOptionsVerification* AOptions) {
   E(L17_VerifierNbStructuresDedStructureClassePrev, SurBaseChargee<&VerifierNbStructuresDedStructureClassePrev>) \
   E(L17_VerifierServicePrevisionnelDe15000A15011, VerifierServicePrevisionnelDe15000A15011)                      \
   E(L18_AlignementInexistantPourFils, CorrigerAlignementInexistantPourFilsApresChargement)                       \
+  E(L17_VerifierCoherenceRelationServicePrevisionnelMatiereMEF,                                                  \
+    VerifierCoherenceRelationServicePrevisionnelMatiereMEFAvant15013)                                            \
   E(L19_AnnulationsInvalides, VerifierSiAnnulationsInvalides)                                                    \
   E(L20_ContraintesAvecClasseNulle, VerifierSiContraintesAvecClasseNulleExistent)                                \
   E(L22_StatutMotifClasse, VerifierStatutMotifClasseDeMotifAbsence)                                              \

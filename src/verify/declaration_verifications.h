@@ -22,6 +22,9 @@
 //                                            made through a service...)
 //   E(Verification, TClasse)                 a check class of the table, created with the verifier's filter
 //   E(VerificationSansFiltre, TClasse)       one created without a filter
+//   E(Filtre, TClasse)                       the filter the table verifier gives its checks (the others
+//                                            than VerificationSansFiltre): a `TIgnorerVerificationArticle`
+//                                            of class TClasse made on the verifier's base; none without
 //   E(Retrait, TClasse)                      the first check of that class (or a subclass) held so far goes
 //   E(RetraitReference, Champ)               the check of the reference field Champ held so far goes
 //   E(RetraitReferencesDe, M)                every check of a reference field inside the member M held so
@@ -60,6 +63,7 @@ template <class Xi>
 struct TVerificationsDeclarees {
   static std::vector<TDescriptionReference> References() { return {}; }
   static void Ajouter(TVerificateurTable&, IIgnorerVerificationArticle*) {}
+  static IIgnorerVerificationArticle* NouveauFiltre(TBaseXi*) { return nullptr; }
 };
 
 // The table verifier of the rows.
@@ -184,6 +188,7 @@ uint32_t ArticleVide(TXiClientServeur_* ATable) {
     return static_cast<uint32_t>(V);                                                                                   \
   };
 #define NV_VD_REF_Verification(...)
+#define NV_VD_REF_Filtre(...)
 #define NV_VD_REF_VerificationSansFiltre(...)
 #define NV_VD_REF_Retrait(...)
 #define NV_VD_REF_RetraitReference(...)
@@ -194,6 +199,7 @@ uint32_t ArticleVide(TXiClientServeur_* ATable) {
 #define NV_VD_AJ_Reference(...)
 #define NV_VD_AJ_ReferenceImbriquee(...)
 #define NV_VD_AJ_ReferenceVers(...)
+#define NV_VD_AJ_Filtre(...)
 #define NV_VD_AJ_Verification(C) AVerificateur.AjouterVerificationArticle(::nv::Creer<C>(AIgnorer));
 #define NV_VD_AJ_VerificationSansFiltre(C) AVerificateur.AjouterVerificationArticle(::nv::Creer<C>(nullptr));
 #define NV_VD_AJ_Retrait(C) AVerificateur.EnleverVerificationArticle(C::ClasseStatique());
@@ -205,24 +211,41 @@ uint32_t ArticleVide(TXiClientServeur_* ATable) {
 #define NV_VD_AJ_RetraitReference(C) \
   ::nv::declaration::EnleverVerificationReference(AVerificateur, ::nv::declaration::OffsetDe<Xi>(&Xi::TypeArticle::C));
 
+#define NV_VD_FI(K, ...) NV_VD_FI_##K(__VA_ARGS__)
+#define NV_VD_FI_Filtre(C) return ::nv::Creer<C>(ABase);
+#define NV_VD_FI_Reference(...)
+#define NV_VD_FI_ReferenceImbriquee(...)
+#define NV_VD_FI_ReferenceVers(...)
+#define NV_VD_FI_Verification(...)
+#define NV_VD_FI_VerificationSansFiltre(...)
+#define NV_VD_FI_Retrait(...)
+#define NV_VD_FI_RetraitReference(...)
+#define NV_VD_FI_RetraitReferencesDe(...)
+#define NV_VD_FI_RemplacementReference(...)
+
 // In namespace nv, in a catalogue header, once per table class.
-#define NV_VERIFICATIONS(XI, LISTE)                                                     \
-  template <>                                                                           \
-  struct TVerificationsDeclarees<XI> {                                                  \
-    using Xi = XI;                                                                      \
-    static std::vector<::nv::TDescriptionReference> References() {                      \
-      std::vector<::nv::TDescriptionReference> lignes;                                  \
-      LISTE(NV_VD_REF)                                                                  \
-      return lignes;                                                                    \
-    }                                                                                   \
-    static void Ajouter([[maybe_unused]] ::nv::TVerificateurTable& AVerificateur,       \
-                        [[maybe_unused]] ::nv::IIgnorerVerificationArticle* AIgnorer) { \
-      LISTE(NV_VD_AJ)                                                                   \
-    }                                                                                   \
+#define NV_VERIFICATIONS(XI, LISTE)                                                                  \
+  template <>                                                                                        \
+  struct TVerificationsDeclarees<XI> {                                                               \
+    using Xi = XI;                                                                                   \
+    static std::vector<::nv::TDescriptionReference> References() {                                   \
+      std::vector<::nv::TDescriptionReference> lignes;                                               \
+      LISTE(NV_VD_REF)                                                                               \
+      return lignes;                                                                                 \
+    }                                                                                                \
+    static void Ajouter([[maybe_unused]] ::nv::TVerificateurTable& AVerificateur,                    \
+                        [[maybe_unused]] ::nv::IIgnorerVerificationArticle* AIgnorer) {              \
+      LISTE(NV_VD_AJ)                                                                                \
+    }                                                                                                \
+    static ::nv::IIgnorerVerificationArticle* NouveauFiltre([[maybe_unused]] ::nv::TBaseXi* ABase) { \
+      LISTE(NV_VD_FI)                                                                                \
+      return nullptr;                                                                                \
+    }                                                                                                \
   };
 
 // A table verifier class pair of the rows of table class XI: `TVerificateur<T>_Base` (the references)
-// and `TVerificateur<T>` (its Initialiser makes every check again, without filter).
+// and `TVerificateur<T>` (its Initialiser makes every check again, with the rows' filter when they name
+// one, which the checks hold).
 #define NV_VERIFICATEUR_TABLE(T, XI)                                                  \
   class TVerificateur##T##_Base : public ::nv::TVerificateurTable_Declare {           \
     NV_CLASSE(TVerificateur##T##_Base, ::nv::TVerificateurTable_Declare)              \
@@ -238,7 +261,9 @@ uint32_t ArticleVide(TXiClientServeur_* ATable) {
     using TVerificateur##T##_Base::TVerificateur##T##_Base;                           \
     void Initialiser() override {                                                     \
       ::nv::TVerificateurTable::Initialiser();                                        \
-      AjouterVerificateurs(nullptr);                                                  \
+      ::nv::IPtr<::nv::IIgnorerVerificationArticle> filtre(                           \
+          ::nv::TVerificationsDeclarees<XI>::NouveauFiltre(BaseXi()));                \
+      AjouterVerificateurs(filtre.get());                                             \
     }                                                                                 \
     void AjouterVerificateurs(::nv::IIgnorerVerificationArticle* AIgnorer) override { \
       TVerificateur##T##_Base::AjouterVerificateurs(AIgnorer);                        \

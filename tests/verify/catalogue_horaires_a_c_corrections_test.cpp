@@ -37,6 +37,7 @@ struct CorrectionsHorairesAC : test::BaseHorairesEssai {
       c.Etat = AEtat;
       c.Parente = AParente;
       c.DomaineCours = ASemaines;
+      c.DomainePotentiel = ASemaines;
     });
   }
   uint32_t Absence(TypeGenreRessource AGenre, uint32_t ARessource) {
@@ -423,6 +424,8 @@ TEST_F(ChargementHorairesAC, LignesDesEtapesDansLeurOrdre) {
 // Rows 19 and 29 delete the cancellations whose absence no longer concerns their course; row 20 makes the all-classes
 // constraint once.
 TEST_F(ChargementHorairesAC, AnnulationsEtContraintesSelonLaVersion) {
+  // A base's whole-year period, which the course-resource relations' weeks of a 15 base are checked against.
+  AnneeComplete();
   Base.Relation(CoursNormal, TypeGenreRessource::Professeur, Prof);
   const uint32_t valide = Annulation(CoursNormal, TypeGenreCauseAnnulation::gcaAbsence,
                                      Absence(TypeGenreRessource::Professeur, Prof), Semaines(2, 3));

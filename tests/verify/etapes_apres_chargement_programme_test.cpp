@@ -33,8 +33,8 @@ struct TFinDeChaine : TObjetInterfacable, virtual IEtapesApresChargementExternes
   std::vector<TypeEtapeApresChargement> Atteintes;
 };
 
-// The steps no routine of the server runs yet: the verifiers and services other work builds (rows 2,
-// 16's name and group checks, 17's two forecast checks, 18, 28), the application's refreshes a server has
+// The steps no routine of the server runs yet: the verifiers and services other work builds (16's name
+// and group checks, 17's second forecast check, 18, 28), the application's refreshes a server has
 // no display for, and the steps whose data the server does not hold; and the substitutes' rows 11, 23
 // and 27, which the server's steps run through the substitute service of the base's list alone (this
 // base has none: they are handed on).
@@ -43,9 +43,7 @@ const std::set<TypeEtapeApresChargement> NonConstruites = {
     E::LieuxEtElevesConseilAvant14,
     E::RelationsAbsenceProfAvant15,
     E::AnciensArticlesVidesAvant16,
-    E::L02_VerifierRelationsCoursRessource,
     E::L11_DomainesAnnulationSubstituts,
-    E::L17_VerifierCoherenceRelationServicePrevisionnelMatiereMEF,
     E::L23_AnnulationsPourFairePlace,
     E::L27_FairePlaceSubstituts,
     E::RafraichirCours,

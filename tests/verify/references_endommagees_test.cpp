@@ -122,10 +122,12 @@ TEST(ReferencesEndommagees, UneLigneSansCorrectionEtLaValeurOuLaSuppressionAvec)
   // each year's information instead, which their catalogue's tests break one field at a time; the seven by
   // genre of the council participants' unavailabilities, the resource changes, the publications, the
   // placement preferences, the room group priorities, the national services' groups and the violations'
-  // resources, and the violations' subject constraints, are checked by hand for every genre (or some), and
-  // tried with their catalogue, as is the father's number of the forecast services; so are the relaxations'
+  // resources, and the violations' subject constraints, and the four of the course-resource relations,
+  // families, group components and national group links, are checked by hand for every genre (or some),
+  // and tried with their catalogue, as are the father's number of the forecast services and the course of
+  // a national service's link, whose message names the product's courses; so are the relaxations'
   // resource by genre (a class only) and the forecast classes' MEF (its message names the field otherwise).
-  EXPECT_GE(verifiees + avecValeur + 16 + 9 + 2, 309);
+  EXPECT_GE(verifiees + avecValeur + 16 + 15, 309);
   EXPECT_EQ(refusees, 0);
   EXPECT_LE(sansCible, 4);
 }

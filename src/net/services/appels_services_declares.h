@@ -194,7 +194,9 @@ namespace nv {
   E(Zyv, ServicePrevisionnel)                     \
   E(Zyv, RelationServicesPrevisionnels)           \
   E(Zyv, StructurePRV)                            \
-  E(Zyv, RelationDisciplineStructurePRV)
+  E(Zyv, RelationDisciplineStructurePRV)          \
+  E(Zyv, RelationRelationsMatiereMEF)             \
+  E(Zyv, RelationStructureMatiereMEF)
 
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                                   \
@@ -595,7 +597,10 @@ namespace nv {
   E(Zyv, RelationServicesPrevisionnels, Creer, Creer, Cree, Simple)                                                    \
   E(Zyv, StructurePRV, Supprimer, Supprimer, Appel, Courant)                                                           \
   E(Zyv, RelationDisciplineStructurePRV, Creer, Creer, Cree, Simple)                                                   \
-  E(Zyv, RelationDisciplineStructurePRV, Supprimer, Supprimer, Appel, Simple)
+  E(Zyv, RelationDisciplineStructurePRV, Supprimer, Supprimer, Appel, Simple)                                          \
+  E(Zyv, RelationRelationsMatiereMEF, Creer, Creer, Cree, Simple)                                                      \
+  E(Zyv, RelationRelationsMatiereMEF, Supprimer, Supprimer, Appel, Courant)                                            \
+  E(Zyv, RelationStructureMatiereMEF, DetacherStructureTableau, DetacherStructureTableau, Tableau, Simple)
 
 // --- the expansions -----------------------------------------------------------------------------------
 

@@ -1,0 +1,461 @@
+// The checks of the timetable tables from the course-resource relations to the subject-MEF relations:
+// their lists in the tree's verifiers, every reference row broken in one article, the genre tables (the
+// five resources, the families' elements, the groups' components, the national groups, values beyond
+// their enumerations), the relations of a council course skipped by the filtered checks only, the weeks
+// of the calendar periods, the duplicates by genre and occurrences, the subject-MEF relations' mothers,
+// durations and forecast services, and the single checks.
+#include "verify/catalogue_horaires_r_r.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "verify/support/base_horaires_essai.h"
+
+namespace nv {
+namespace {
+
+using L = std::vector<std::string>;
+using G = TypeGenreRessource;
+
+struct CatalogueHorairesRR : test::BaseHorairesEssai {
+  test::TArticlesReserves R = test::EnregistrerArticlesReserves(B());
+  uint32_t Annee = AnneeComplete();
+
+  uint32_t Cours(TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal,
+                 TypeParenteCours AParente = TypeParenteCours::CoursSimple, uint32_t APere = 0,
+                 const TypeDomaine& APotentiel = TypeDomaine::DomainePlein(), uint32_t ACalendrier = 0) {
+    const uint32_t c = Base.Cours(AParente, APere);
+    TypeCours cours = B().FCours->Get(c);
+    cours.StatutCours = AStatut;
+    cours.DomainePotentiel = APotentiel;
+    cours.NumeroCalendrier = ACalendrier;
+    B().FCours->ModifierArticle(c, cours);
+    return c;
+  }
+  uint32_t Relation(uint32_t ACours, G AGenre, uint32_t ARessource,
+                    const TypeDomaine& ASemaines = TypeDomaine::DomainePlein()) {
+    return Base.Relation(ACours, AGenre, ARessource, ASemaines);
+  }
+  // A teacher or a room of that many occurrences.
+  uint32_t Prof(uint32_t AOccurrences) {
+    const uint32_t n = F.Creer("TXiProfesseur", true);
+    TypeProfesseur p = B().FProfesseur->Get(n);
+    p.NombreDoccurences = AOccurrences;
+    B().FProfesseur->ModifierArticle(n, p);
+    return n;
+  }
+  uint32_t Salle(uint32_t AOccurrences) {
+    const uint32_t n = F.Creer("TXiSalle", true);
+    TypeSalle s = B().FSalle->Get(n);
+    s.NombreDOccurences = AOccurrences;
+    B().FSalle->ModifierArticle(n, s);
+    return n;
+  }
+  template <class C>
+  L Un(TXiClientServeur_* ATable, uint32_t ANumero, TypeOptionsVerification AOptions) {
+    return Seul(Creer<C>(nullptr), ATable, ANumero, AOptions);
+  }
+  std::string StdRCR(const std::string& ATexte, uint32_t ANumero) {
+    return Std(ATexte, "TXiRelationCoursRessource", ANumero);
+  }
+};
+
+TEST_F(CatalogueHorairesRR, ListesDansLOrdreDesVerifications) {
+  const std::map<TXiClientServeur_*, L> attendus = {
+      {B().FRelationCoursRessource,
+       {"NumeroCours", "NumeroAlternance", "NumeroPonderation", "NumeroMatiere", "NumeroProfesseurProprietaire",
+        "TVerificateurRessourceDeRelationCoursRessource",
+        "TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation",
+        "TVerificateurComposantesGroupeDeRelation", "TVerificateurClasseDePartieDeRelation",
+        "TVerificateurCoursFilsDeRelation", "TVerificateurPeriodeDomaineDeRelation",
+        "TVerificateurDebordementDomaineDeRelation", "TVerificateurDoublonDeRelation",
+        "TVerificateurDomainePartielDeRelationCoursRessource"}},
+      {B().FRelationCoursServiceGEP, {"NumeroServiceGEP", "TVerificateurCoursZyvDeRelationCoursServiceGEP"}},
+      {B().FRelationCoursSubstitut,
+       {"NumeroCoursNormal", "NumeroCoursSubstitut", "TVerificateurAnnulationCoursNormalDeRelationCoursSubstitut",
+        "TVerificateurStatutCoursSubstitutDeRelationCoursSubstitut"}},
+      {B().FRelationDisciplineStructurePRV, {"NumeroStructure", "NumeroDiscipline"}},
+      {B().FRelationDivisionMEFGEP, {"NumeroDivision", "NumeroMEF"}},
+      {B().FRelationFamille, {"NumeroFamille", "NumeroSousFamille", "TVerificateurElementDeRelationFamille"}},
+      {B().FRelationGroupeComposante,
+       {"NumeroGroupe", "TVerificateurComposanteDeRelationGroupeComposante",
+        "TVerificateurGenreComposanteDeRelationGroupeComposante"}},
+      {B().FRelationGroupeDivisionGEP, {"NumeroDivision", "TVerificateurGroupeGEPDeRelationGroupeDivisionGEP"}},
+      {B().FRelationGroupeEleveGEP, {"NumeroEleveGEP", "NumeroGroupeGEP"}},
+      {B().FRelationMatiereEleve, {"NumeroMatiere", "NumeroEleve"}},
+      {B().FRelationMatiereEleveGEP, {"NumeroEleveGEP", "NumeroMatiereGEP"}},
+      {B().FRelationMatiereMEF,
+       {"NumeroRelationMere", "NumeroMatiere", "NumeroMEF", "NumeroPonderation", "NumeroDiscipline",
+        "TVerificateurParenteRelationMatiereMEF", "TVerificateurDureesRelationMatiereMEF",
+        "TVerificateurCoherenceRelationStructureMatiereMEF",
+        "TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF"}},
+  };
+  for (const auto& [table, checks] : attendus) {
+    ASSERT_NE(table, nullptr);
+    SCOPED_TRACE(table->ClassName());
+    EXPECT_EQ(Checks(table), checks);
+  }
+  // The three checks without the filter, every other one with the table's.
+  for (const TVerificationArticle* check :
+       Arbre->GetVerificateurTable(B().FRelationCoursRessource)->VerificationsArticles()) {
+    const std::string nom = check->ClassName();
+    const bool sansFiltre = nom == "TVerificateurPeriodeDomaineDeRelation" ||
+                            nom == "TVerificateurDebordementDomaineDeRelation" ||
+                            nom == "TVerificateurDoublonDeRelation";
+    EXPECT_EQ(check->IgnorerVerificationArticle() == nullptr, sansFiltre) << nom;
+  }
+}
+
+TEST_F(CatalogueHorairesRR, ReferencesCasseesUneLigneEtLaValeurOuLaSuppression) {
+  EXPECT_EQ(EssayerReferencesCassees(
+                {B().FRelationCoursRessource, B().FRelationCoursServiceGEP, B().FRelationCoursSubstitut,
+                 B().FRelationDisciplineStructurePRV, B().FRelationDivisionMEFGEP, B().FRelationFamille,
+                 B().FRelationGroupeComposante, B().FRelationGroupeDivisionGEP, B().FRelationGroupeEleveGEP,
+                 B().FRelationMatiereEleve, B().FRelationMatiereEleveGEP, B().FRelationMatiereMEF}),
+            27);
+}
+
+// The resource of a course-resource relation for each genre, a value beyond the enumeration naming no table.
+TEST_F(CatalogueHorairesRR, RessourceDUneRelationParGenre) {
+  const uint32_t cours = Cours();
+  struct Cas {
+    const char* Nom;
+    uint8_t Genre;
+    uint32_t Numero;
+    bool Passe;
+  };
+  const Cas cas[] = {
+      {"teacher", 0, Prof(1), true},
+      {"group", 1, Base.Groupe(), true},
+      {"class", 2, Base.Classe(), true},
+      {"room", 4, Salle(1), true},
+      {"a class taken for a room", 4, ValeurCassee, false},
+      {"beyond the enumeration", 5, Prof(1), false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t n = Relation(cours, static_cast<G>(c.Genre), c.Numero);
+    const L autres = Images({B().FRelationCoursRessource});
+    const L attendu =
+        c.Passe ? L{} : L{StdRCR("NumeroRessource incorrect", n), StdRCR(MsgSuppressionArticleEffectuee, n)};
+    EXPECT_EQ(Un<TVerificateurRessourceDeRelationCoursRessource>(B().FRelationCoursRessource, n, Avec), attendu);
+    EXPECT_EQ(B().FRelationCoursRessource->Existe(n), c.Passe);
+    EXPECT_EQ(Images({B().FRelationCoursRessource}), autres);
+    if (B().FRelationCoursRessource->Existe(n)) B().FRelationCoursRessource->DetruireArticle(n);
+  }
+}
+
+// A group's component checked for classes and parts only; any other genre fails the genre's check.
+TEST_F(CatalogueHorairesRR, ComposantesDeGroupeEtGroupesNationaux) {
+  const uint32_t groupe = Base.Groupe(), classe = Base.Classe();
+  const auto composante = [&](G AGenre, uint32_t ANumero) {
+    return Article(*B().FRelationGroupeComposante, [&](TypeRelationGroupeComposante& r) {
+      r.NumeroGroupe = groupe;
+      r.GenreComposante = AGenre;
+      r.NumeroComposante = ANumero;
+    });
+  };
+  const uint32_t saine = composante(G::Classe, classe);
+  EXPECT_EQ(Verifier(B().FRelationGroupeComposante, Sans), L{});
+  const uint32_t partieCassee = composante(G::PartieDivision, ValeurCassee);
+  const uint32_t prof = composante(G::Professeur, Prof(1));
+  EXPECT_EQ(Verifier(B().FRelationGroupeComposante, Sans),
+            (L{Std("NumeroComposante incorrect", "TXiRelationGroupeComposante", partieCassee),
+               Num("GenreComposante incorrecte pour le RelationGroupeComposante ", prof)}));
+  EXPECT_TRUE(B().FRelationGroupeComposante->Existe(saine));
+
+  using GR = TypeGenreRelationRessourceGEP;
+  const uint32_t division = F.Creer("TXiDivisionGEP"), groupeGEP = F.Creer("TXiGroupeGEP");
+  const auto lien = [&](uint8_t AGenre, uint32_t AGroupe) {
+    return Article(*B().FRelationGroupeDivisionGEP, [&](TypeRelationGroupeDivisionGEP& r) {
+      r.GenreRelationRessourceGEP = static_cast<GR>(AGenre);
+      r.NumeroGroupe = AGroupe;
+      r.NumeroDivision = division;
+    });
+  };
+  lien(1, groupeGEP);
+  lien(0, division);
+  lien(2, ValeurCassee);  // beyond the two genres: passes
+  const uint32_t pasUnGroupe = lien(1, ValeurCassee);
+  EXPECT_EQ(Verifier(B().FRelationGroupeDivisionGEP, Sans),
+            L{Num("GroupeGEP incorrect pour la RelationGroupeDivisionGEP ", pasUnGroupe)});
+}
+
+// FamAucun names no table and passes; a value beyond the enumeration names none and fails.
+TEST_F(CatalogueHorairesRR, ElementDeFamilleParGenre) {
+  using GF = TypeGenreFamille;
+  const uint32_t famille = F.Creer("TXiFamille"), sousFamille = F.Creer("TXiSousFamille");
+  const uint32_t eleve = F.Creer("TXiEleve");
+  const auto relation = [&](uint8_t AGenre, uint32_t AElement) {
+    return Article(*B().FRelationFamille, [&](TypeRelationFamille& r) {
+      r.GenreFamille = static_cast<GF>(AGenre);
+      r.NumeroElement = AElement;
+      r.NumeroFamille = famille;
+      r.NumeroSousFamille = sousFamille;
+    });
+  };
+  relation(static_cast<uint8_t>(GF::FamAucun), ValeurCassee);
+  relation(static_cast<uint8_t>(GF::FamEleve), eleve);
+  // Written below the kernel's checks, as an old file can carry it.
+  test::TEnregistrementEssai e = F.Nouveau("TXiRelationFamille");
+  auto* r = static_cast<TypeRelationFamille*>(e.Contenu());
+  r->GenreFamille = static_cast<GF>(9);
+  r->NumeroElement = eleve;
+  const uint32_t ident = e.Table().CompteurIdent() + 1;
+  e.Table().SetIdent_(e.Contenu(), ident);
+  const uint32_t au_dela = e.Table().CreerArticle_Untyped(e.Contenu());
+  e.Table().SetCompteurIdent(ident);
+  EXPECT_EQ(Verifier(B().FRelationFamille, Sans), L{Std("NumeroElement incorrect", "TXiRelationFamille", au_dela)});
+}
+
+// The relations of a council course escape the filtered checks (a missing alternation) but not the
+// overflow of the course's weeks, which is trimmed; the same relation of a normal course is reported.
+TEST_F(CatalogueHorairesRR, CoursDeConseilSauteParLesSeulesVerificationsFiltrees) {
+  for (const TypeStatutCours statut : {TypeStatutCours::ConseilDeClasse, TypeStatutCours::EnseignementNormal}) {
+    SCOPED_TRACE(static_cast<int>(statut));
+    const uint32_t cours = Cours(statut, TypeParenteCours::CoursSimple, 0, Semaines(1, 10));
+    const uint32_t n = Casse("TXiRelationCoursRessource", {{"NumeroCours", cours}, {"NumeroAlternance", ValeurCassee}});
+    TypeRelationCoursRessource r = B().FRelationCoursRessource->Get(n);
+    r.DomaineRelation = Semaines(1, 20);
+    B().FRelationCoursRessource->ModifierArticle(n, r);
+    const L autres = Images({B().FRelationCoursRessource});
+    const L lignes = Verifier(B().FRelationCoursRessource, Avec);
+    if (statut == TypeStatutCours::ConseilDeClasse) {
+      EXPECT_EQ(lignes, (L{StdRCR("DomaineRelation dépasse le domaine potentiel", n),
+                           StdRCR(MsgModificationArticleEffectuee, n)}));
+      EXPECT_EQ(B().FRelationCoursRessource->Get(n).NumeroAlternance, ValeurCassee);
+    } else {
+      ASSERT_GE(lignes.size(), 2u);
+      EXPECT_EQ(lignes[0], StdRCR("NumeroAlternance incorrect", n));
+      EXPECT_EQ(B().FRelationCoursRessource->Get(n).NumeroAlternance, R.AlternanceVide);
+    }
+    EXPECT_EQ(B().FRelationCoursRessource->Get(n).DomaineRelation, Semaines(1, 10));
+    EXPECT_EQ(Images({B().FRelationCoursRessource}), autres);
+    B().FRelationCoursRessource->DetruireArticle(n);
+  }
+}
+
+// A relation of a normal course takes the weeks of the calendar periods its weeks touch.
+TEST_F(CatalogueHorairesRR, SemainesDesPeriodesDuCalendrier) {
+  const uint32_t calendrier = Calendrier("Cal");
+  Relier(R.AlternanceVide, Periode("P1", Semaines(1, 6)), calendrier);
+  Relier(R.AlternanceVide, Periode("P2", Semaines(7, 12)), calendrier);
+  Relier(R.AlternanceVide, Periode("P3", Semaines(13, 52)), calendrier);
+  const uint32_t cours = Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, 0,
+                               TypeDomaine::DomainePlein(), calendrier);
+  struct Cas {
+    int Debut, Fin, DebutAttendu, FinAttendue;
+  };
+  for (const Cas& c : {Cas{3, 4, 1, 6}, Cas{6, 7, 1, 12}, Cas{1, 6, 1, 6}, Cas{8, 12, 7, 12}}) {
+    SCOPED_TRACE(std::to_string(c.Debut) + "-" + std::to_string(c.Fin));
+    const uint32_t n = Relation(cours, G::Professeur, Prof(1), Semaines(c.Debut, c.Fin));
+    const bool complete = c.Debut == c.DebutAttendu && c.Fin == c.FinAttendue;
+    EXPECT_EQ(Un<TVerificateurPeriodeDomaineDeRelation>(B().FRelationCoursRessource, n, Sans),
+              complete ? L{} : L{StdRCR("DomaineRelation pas sur une période complète", n)});
+    EXPECT_EQ(B().FRelationCoursRessource->Get(n).DomaineRelation, Semaines(c.Debut, c.Fin));
+    EXPECT_EQ(Un<TVerificateurPeriodeDomaineDeRelation>(B().FRelationCoursRessource, n, Avec),
+              (complete ? L{}
+                        : L{StdRCR("DomaineRelation pas sur une période complète", n),
+                            StdRCR(MsgModificationArticleEffectuee, n)}));
+    EXPECT_EQ(B().FRelationCoursRessource->Get(n).DomaineRelation, Semaines(c.DebutAttendu, c.FinAttendue));
+  }
+}
+
+// Two relations of one course to one resource: the first verified is reported unless it is a teacher or a
+// room of several occurrences; a child's room goes to the father that lacks it, else it is deleted.
+TEST_F(CatalogueHorairesRR, DoublonsParGenreEtOccurrences) {
+  struct Cas {
+    const char* Nom;
+    G Genre;
+    uint32_t Ressource;
+    TypeParenteCours Parente;
+    bool PereLaTient;
+    enum { Passe, Supprime, DeplaceAuPere } Issue;
+  };
+  const uint32_t salle = Salle(1);
+  const Cas cas[] = {
+      {"teacher of one occurrence", G::Professeur, Prof(1), TypeParenteCours::CoursSimple, false, Cas::Supprime},
+      {"teacher of two occurrences", G::Professeur, Prof(2), TypeParenteCours::CoursSimple, false, Cas::Passe},
+      {"room of three occurrences", G::Salle, Salle(3), TypeParenteCours::CoursSimple, false, Cas::Passe},
+      {"room of one occurrence", G::Salle, salle, TypeParenteCours::CoursSimple, false, Cas::Supprime},
+      {"group", G::Groupe, Base.Groupe(), TypeParenteCours::CoursSimple, false, Cas::Supprime},
+      {"class", G::Classe, Base.Classe(), TypeParenteCours::CoursSimple, false, Cas::Supprime},
+      {"a child's room, the father without it", G::Salle, salle, TypeParenteCours::CoursFils, false,
+       Cas::DeplaceAuPere},
+      {"a child's room the father holds", G::Salle, salle, TypeParenteCours::CoursFils, true, Cas::Supprime},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t pere = Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere);
+    const uint32_t cours = c.Parente == TypeParenteCours::CoursFils
+                               ? Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils, pere)
+                               : Cours();
+    if (c.PereLaTient) Relation(pere, c.Genre, c.Ressource);
+    const uint32_t premiere = Relation(cours, c.Genre, c.Ressource);
+    const uint32_t seconde = Relation(cours, c.Genre, c.Ressource);
+    // The last of the two has none after it.
+    EXPECT_EQ(Un<TVerificateurDoublonDeRelation>(B().FRelationCoursRessource, seconde, Avec), L{});
+    if (c.Issue == Cas::Passe) {
+      EXPECT_EQ(Un<TVerificateurDoublonDeRelation>(B().FRelationCoursRessource, premiere, Avec), L{});
+      continue;
+    }
+    EXPECT_EQ(Un<TVerificateurDoublonDeRelation>(B().FRelationCoursRessource, premiere, Sans),
+              L{StdRCR("Doublon", premiere)});
+    const L autres = Images({B().FRelationCoursRessource});
+    const L lignes = Un<TVerificateurDoublonDeRelation>(B().FRelationCoursRessource, premiere, Avec);
+    if (c.Issue == Cas::DeplaceAuPere) {
+      EXPECT_EQ(lignes, (L{StdRCR("Doublon", premiere), StdRCR(MsgModificationArticleEffectuee, premiere)}));
+      EXPECT_EQ(B().FRelationCoursRessource->Get(premiere).NumeroCours, pere);
+    } else {
+      EXPECT_EQ(lignes, (L{StdRCR("Doublon", premiere), StdRCR(MsgSuppressionArticleEffectuee, premiere)}));
+      EXPECT_FALSE(B().FRelationCoursRessource->Existe(premiere));
+    }
+    EXPECT_TRUE(B().FRelationCoursRessource->Existe(seconde));
+    EXPECT_EQ(Images({B().FRelationCoursRessource}), autres);
+  }
+  UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(Sans, false));
+  EXPECT_TRUE(VerifierDoublonsRelationsCoursRessource(B(), options.get()));
+  const uint32_t cours = Cours(), groupe = Base.Groupe();
+  Relation(cours, G::Groupe, groupe);
+  Relation(cours, G::Groupe, groupe);
+  EXPECT_FALSE(VerifierDoublonsRelationsCoursRessource(B(), options.get()));
+}
+
+struct CatalogueHorairesRRMatiereMEF : CatalogueHorairesRR {
+  uint32_t Mef = F.Creer("TXiMEF");
+  uint32_t Matiere = F.Creer("TXiMatiere");
+  // A relation of the MEF, its own mother unless AMere is given.
+  uint32_t RelationMEF(uint32_t AMere = 0, const std::function<void(TypeRelationMatiereMEF&)>& AReglage = {}) {
+    const uint32_t n = Article(*B().FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
+      r.NumeroMEF = Mef;
+      r.NumeroMatiere = Matiere;
+      r.NumeroPonderation = R.PonderationNeutre;
+      r.NumeroDiscipline = 0;
+      if (AReglage) AReglage(r);
+    });
+    TypeRelationMatiereMEF r = B().FRelationMatiereMEF->Get(n);
+    r.NumeroRelationMere = AMere ? AMere : n;
+    B().FRelationMatiereMEF->ModifierArticle(n, r);
+    return n;
+  }
+  uint32_t Lien(uint32_t AMere, uint32_t AFille) {
+    return Article(*B().FRelationRelationsMatiereMEF, [&](TypeRelationRelationsMatiereMEF& l) {
+      l.NumeroRelationMere = AMere;
+      l.NumeroRelationFille = AFille;
+    });
+  }
+};
+
+// A relation with a daughter naming another mother is made its own mother, the link where it was a
+// daughter deleted; one that is neither a mother nor a daughter is reported.
+TEST_F(CatalogueHorairesRRMatiereMEF, RelationAvecFillesFaiteSaPropreMere) {
+  const uint32_t x = RelationMEF();
+  const uint32_t a = RelationMEF(x);
+  const uint32_t b = RelationMEF(a);
+  const uint32_t lienXA = Lien(x, a), lienAB = Lien(a, b);
+  const uint32_t orpheline = RelationMEF(x);
+  using C = TVerificateurParenteRelationMatiereMEF;
+  EXPECT_EQ(Un<C>(B().FRelationMatiereMEF, x, Sans), L{});
+  EXPECT_EQ(Un<C>(B().FRelationMatiereMEF, b, Sans), L{});
+  EXPECT_EQ(Un<C>(B().FRelationMatiereMEF, orpheline, Sans), L{Num("RelationMatiereMEF ni mère ni fille ", orpheline)});
+  const std::string avecFilles = "RelationMatiereMEF avec filles et non mère pour la RelationMatiereMEF ";
+  EXPECT_EQ(Un<C>(B().FRelationMatiereMEF, a, Sans), L{Num(avecFilles, a)});
+  EXPECT_EQ(B().FRelationMatiereMEF->Get(a).NumeroRelationMere, x);
+  EXPECT_EQ(Un<C>(B().FRelationMatiereMEF, a, Avec),
+            (L{Num(avecFilles, a), Num("Correction RelationMere pour la RelationMatiereMEF ", a)}));
+  EXPECT_EQ(B().FRelationMatiereMEF->Get(a).NumeroRelationMere, a);
+  EXPECT_FALSE(B().FRelationRelationsMatiereMEF->Existe(lienXA));
+  EXPECT_TRUE(B().FRelationRelationsMatiereMEF->Existe(lienAB));
+}
+
+// Each duration at least 0 and under 3 days; the correction puts each implausible one to 0 through the
+// service.
+TEST_F(CatalogueHorairesRRMatiereMEF, DureesSuspectesMisesAZero) {
+  using R = TypeRelationMatiereMEF;
+  struct Cas {
+    const char* Nom;
+    TypeDuree R::*Champ;
+    double Jours;
+    bool Passe;
+  };
+  const Cas cas[] = {
+      {"maximum of 3 days", &R::DureeMaximum, 3.0, false},
+      {"minimum of -0.5", &R::DureeMinimum, -0.5, false},
+      {"reduced of 4 days", &R::DureeReduiteEtablissement, 4.0, false},
+      {"split of 2.9 days", &R::DureeDedoublee, 2.9, true},
+      {"class of 0", &R::DureeClasseEtablissement, 0.0, true},
+  };
+  const std::string message = "Au moins une duree suspecte incorrect pour la relationMatiereMEF ";
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t n = RelationMEF(0, [&](R& r) {
+      r.DureeMinimum = TypeDuree::Create(0.1);
+      r.DureeMaximum = TypeDuree::Create(0.2);
+      r.*c.Champ = TypeDuree::Create(c.Jours);
+    });
+    using V = TVerificateurDureesRelationMatiereMEF;
+    EXPECT_EQ(Un<V>(B().FRelationMatiereMEF, n, Sans), c.Passe ? L{} : L{Num(message, n)});
+    EXPECT_EQ(Un<V>(B().FRelationMatiereMEF, n, Avec),
+              (c.Passe ? L{} : L{Num(message, n), Num("Correction Duree pour le RelationMatiereMEF ", n)}));
+    const R apres = B().FRelationMatiereMEF->Get(n);
+    EXPECT_DOUBLE_EQ((apres.*c.Champ).EnJours(), c.Passe ? c.Jours : 0.0);
+    EXPECT_DOUBLE_EQ(apres.DureeMaximum.EnJours(), c.Champ == &R::DureeMaximum && !c.Passe ? 0.0 : 0.2);
+  }
+}
+
+// A deactivated relation loses its forecast services through the service; when the services cannot be
+// reached, the second pass deletes the relation, or says it could not.
+TEST_F(CatalogueHorairesRRMatiereMEF, ServicesDUneRelationDesactivee) {
+  UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(Sans, false));
+  EXPECT_TRUE(VerifierCoherenceRelationServicePrevisionnelMatiereMEFAvant15013(B(), options.get()));
+  const auto relationAvecService = [&](bool ADesactivee) {
+    const uint32_t n = RelationMEF(0, [&](TypeRelationMatiereMEF& r) { r.Desactivee = ADesactivee; });
+    const uint32_t service = F.Creer("TXiServicePrevisionnel", true);
+    Article(*B().FRelationServicePrevisionnelMatiereMEF, [&](TypeRelationServicePrevisionnelMatiereMEF& l) {
+      l.NumeroServicePrev = service;
+      l.NumeroRelationMatiereMEF = n;
+    });
+    return std::pair{n, service};
+  };
+  using V = TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF;
+  const auto [active, serviceActif] = relationAvecService(false);
+  EXPECT_EQ(Un<V>(B().FRelationMatiereMEF, active, Avec), L{});
+  EXPECT_TRUE(VerifierCoherenceRelationServicePrevisionnelMatiereMEFAvant15013(B(), options.get()));
+
+  const std::string message =
+      "Incohérence, RelationMatiereMEF avec RelationsServiceMatiereMEF (et servicePrev) pour la RelationMatiereMEF ";
+  const auto [desactivee, service] = relationAvecService(true);
+  EXPECT_FALSE(VerifierCoherenceRelationServicePrevisionnelMatiereMEFAvant15013(B(), options.get()));
+  EXPECT_TRUE(B().FServicePrevisionnel->Existe(service));
+  EXPECT_EQ(Un<V>(B().FRelationMatiereMEF, desactivee, Avec),
+            (L{Num(message, desactivee),
+               Num("Correction suppression ServicePrevisionnel et RelationsServiceMatiereMEF pour la "
+                   "RelationMatiereMEF ",
+                   desactivee)}));
+  EXPECT_FALSE(B().FServicePrevisionnel->Existe(service));
+  EXPECT_TRUE(B().FServicePrevisionnel->Existe(serviceActif));
+  EXPECT_TRUE(B().FRelationMatiereMEF->Existe(desactivee));
+
+  const auto [sansService, service2] = relationAvecService(true);
+  SansServices([&] {
+    EXPECT_EQ(Un<V>(B().FRelationMatiereMEF, sansService, Avec),
+              (L{Num(message, sansService),
+                 Num("Correction suppression ServicePrevisionnel et RelationsServiceMatiereMEF pour la "
+                     "RelationMatiereMEF ",
+                     sansService),
+                 Num(message, sansService),
+                 "Suppression impossible pour la RelationMatiereMEF numero " + std::to_string(sansService)}));
+  });
+  EXPECT_TRUE(B().FServicePrevisionnel->Existe(service2));
+  EXPECT_TRUE(B().FRelationMatiereMEF->Existe(sansService));
+}
+
+}  // namespace
+}  // namespace nv
