@@ -154,31 +154,28 @@ class TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF : public TVeri
 
 // --- the rows ---
 
-// The resource's check by genre follows the other references.
-#define NV_VERIFICATIONS_RelationCoursRessource(E)                                      \
-  E(Filtre, TRelationHorsEnseignement)                                                  \
-  E(Reference, NumeroCours, Existe, TXiCours, Suppression)                              \
-  E(ReferenceVers, NumeroAlternance, Existe, TXiAlternance, y.NumeroArticleVide())      \
-  E(Reference, NumeroPonderation, ZeroOuExiste, TXiPonderation, Modification)           \
-  E(ReferenceVers, NumeroMatiere, Existe, TXiMatiere, y.FNumeroArticleVide)             \
-  E(Reference, NumeroProfesseurProprietaire, ZeroOuExiste, TXiProfesseur, Modification) \
-  E(RetraitReference, NumeroRessource)                                                  \
-  E(Verification, TVerificateurRessourceDeRelationCoursRessource)                       \
-  E(Verification, TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation)  \
-  E(Verification, TVerificateurComposantesGroupeDeRelation)                             \
-  E(Verification, TVerificateurClasseDePartieDeRelation)                                \
-  E(Verification, TVerificateurCoursFilsDeRelation)                                     \
-  E(VerificationSansFiltre, TVerificateurPeriodeDomaineDeRelation)                      \
-  E(VerificationSansFiltre, TVerificateurDebordementDomaineDeRelation)                  \
-  E(VerificationSansFiltre, TVerificateurDoublonDeRelation)                             \
+#define NV_VERIFICATIONS_RelationCoursRessource(E)                                       \
+  E(Filtre, TRelationHorsEnseignement)                                                   \
+  E(Reference, NumeroCours, Existe, TXiCours, Suppression)                               \
+  E(ReferenceParClasse, NumeroRessource, TVerificateurRessourceDeRelationCoursRessource) \
+  E(ReferenceVers, NumeroAlternance, Existe, TXiAlternance, y.NumeroArticleVide())       \
+  E(Reference, NumeroPonderation, ZeroOuExiste, TXiPonderation, Modification)            \
+  E(ReferenceVers, NumeroMatiere, Existe, TXiMatiere, y.FNumeroArticleVide)              \
+  E(Reference, NumeroProfesseurProprietaire, ZeroOuExiste, TXiProfesseur, Modification)  \
+  E(Verification, TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation)   \
+  E(Verification, TVerificateurComposantesGroupeDeRelation)                              \
+  E(Verification, TVerificateurClasseDePartieDeRelation)                                 \
+  E(Verification, TVerificateurCoursFilsDeRelation)                                      \
+  E(VerificationSansFiltre, TVerificateurPeriodeDomaineDeRelation)                       \
+  E(VerificationSansFiltre, TVerificateurDebordementDomaineDeRelation)                   \
+  E(VerificationSansFiltre, TVerificateurDoublonDeRelation)                              \
   E(Verification, TVerificateurDomainePartielDeRelationCoursRessource)
 NV_VERIFICATIONS(TXiRelationCoursRessource, NV_VERIFICATIONS_RelationCoursRessource)
 
 // The course's field is named after the product's courses in the message.
-#define NV_VERIFICATIONS_RelationCoursServiceGEP(E)                  \
-  E(Reference, NumeroServiceGEP, Existe, TXiServiceGEP, Suppression) \
-  E(RetraitReference, NumeroCoursEdt)                                \
-  E(Verification, TVerificateurCoursZyvDeRelationCoursServiceGEP)
+#define NV_VERIFICATIONS_RelationCoursServiceGEP(E)                                     \
+  E(ReferenceParClasse, NumeroCoursEdt, TVerificateurCoursZyvDeRelationCoursServiceGEP) \
+  E(Reference, NumeroServiceGEP, Existe, TXiServiceGEP, Suppression)
 NV_VERIFICATIONS(TXiRelationCoursServiceGEP, NV_VERIFICATIONS_RelationCoursServiceGEP)
 
 #define NV_VERIFICATIONS_RelationCoursSubstitut(E)                            \
@@ -198,25 +195,22 @@ NV_VERIFICATIONS(TXiRelationDisciplineStructurePRV, NV_VERIFICATIONS_RelationDis
   E(Reference, NumeroMEF, Existe, TXiMEFGEP, Suppression)
 NV_VERIFICATIONS(TXiRelationDivisionMEFGEP, NV_VERIFICATIONS_RelationDivisionMEFGEP)
 
-// The element's check by genre follows the family's and the sub-family's.
-#define NV_VERIFICATIONS_RelationFamille(E)                            \
-  E(Reference, NumeroFamille, Existe, TXiFamille, Suppression)         \
-  E(Reference, NumeroSousFamille, Existe, TXiSousFamille, Suppression) \
-  E(RetraitReference, NumeroElement)                                   \
-  E(Verification, TVerificateurElementDeRelationFamille)
+#define NV_VERIFICATIONS_RelationFamille(E)                                   \
+  E(ReferenceParClasse, NumeroElement, TVerificateurElementDeRelationFamille) \
+  E(Reference, NumeroFamille, Existe, TXiFamille, Suppression)                \
+  E(Reference, NumeroSousFamille, Existe, TXiSousFamille, Suppression)
 NV_VERIFICATIONS(TXiRelationFamille, NV_VERIFICATIONS_RelationFamille)
 
-#define NV_VERIFICATIONS_RelationGroupeComposante(E)                 \
-  E(Reference, NumeroGroupe, ExisteNonVide, TXiGroupe, Suppression)  \
-  E(RetraitReference, NumeroComposante)                              \
-  E(Verification, TVerificateurComposanteDeRelationGroupeComposante) \
+#define NV_VERIFICATIONS_RelationGroupeComposante(E)                                         \
+  E(Reference, NumeroGroupe, ExisteNonVide, TXiGroupe, Suppression)                          \
+  E(ReferenceParClasse, NumeroComposante, TVerificateurComposanteDeRelationGroupeComposante) \
   E(Verification, TVerificateurGenreComposanteDeRelationGroupeComposante)
 NV_VERIFICATIONS(TXiRelationGroupeComposante, NV_VERIFICATIONS_RelationGroupeComposante)
 
+// The group's reference by the genre gives way to the check by the two national genres.
 #define NV_VERIFICATIONS_RelationGroupeDivisionGEP(E)               \
   E(Reference, NumeroDivision, Existe, TXiDivisionGEP, Suppression) \
-  E(RetraitReference, NumeroGroupe)                                 \
-  E(Verification, TVerificateurGroupeGEPDeRelationGroupeDivisionGEP)
+  E(ReferenceParClasse, NumeroGroupe, TVerificateurGroupeGEPDeRelationGroupeDivisionGEP)
 NV_VERIFICATIONS(TXiRelationGroupeDivisionGEP, NV_VERIFICATIONS_RelationGroupeDivisionGEP)
 
 #define NV_VERIFICATIONS_RelationGroupeEleveGEP(E)               \

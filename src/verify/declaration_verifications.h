@@ -20,6 +20,10 @@
 //                                            predefined or its empty article) and of the check `v` (a
 //                                            `TVerificationArticle&`: the main establishment, an article
 //                                            made through a service...)
+//   E(ReferenceParClasse, Champ, TClasse)    the check of the reference field Champ made by a check class
+//                                            of the table written by hand (a reference by genre tested
+//                                            for some genres only...), created with the verifier's filter,
+//                                            in the place the row takes among the references
 //   E(Verification, TClasse)                 a check class of the table, created with the verifier's filter
 //   E(VerificationSansFiltre, TClasse)       one created without a filter
 //   E(Filtre, TClasse)                       the filter the table verifier gives its checks (the others
@@ -155,6 +159,15 @@ TDescriptionReference Reference(const char* ANom, Champ Xi::TypeArticle::*AMembr
   return d;
 }
 
+inline TDescriptionReference ReferenceParClasse(const char* ANom, int32_t AOffset,
+                                                TVerificationArticle* (*ACreer)(IIgnorerVerificationArticle*)) {
+  TDescriptionReference d;
+  d.Champ = ANom;
+  d.Offset = AOffset;
+  d.Creer = ACreer;
+  return d;
+}
+
 // The empty article of a target table that has one, 0 otherwise.
 template <class Y>
 uint32_t ArticleVide(TXiClientServeur_* ATable) {
@@ -187,6 +200,12 @@ uint32_t ArticleVide(TXiClientServeur_* ATable) {
     [[maybe_unused]] Y& y = *static_cast<Y*>(ACible);                                                                  \
     return static_cast<uint32_t>(V);                                                                                   \
   };
+#define NV_VD_REF_ReferenceParClasse(C, V)                                             \
+  lignes.push_back(::nv::declaration::ReferenceParClasse(                              \
+      #C, ::nv::declaration::OffsetDe<Xi>(&Xi::TypeArticle::C),                        \
+      [](::nv::IIgnorerVerificationArticle* AIgnorer) -> ::nv::TVerificationArticle* { \
+        return ::nv::Creer<V>(AIgnorer);                                               \
+      }));
 #define NV_VD_REF_Verification(...)
 #define NV_VD_REF_Filtre(...)
 #define NV_VD_REF_VerificationSansFiltre(...)
@@ -200,6 +219,7 @@ uint32_t ArticleVide(TXiClientServeur_* ATable) {
 #define NV_VD_AJ_ReferenceImbriquee(...)
 #define NV_VD_AJ_ReferenceVers(...)
 #define NV_VD_AJ_Filtre(...)
+#define NV_VD_AJ_ReferenceParClasse(...)
 #define NV_VD_AJ_Verification(C) AVerificateur.AjouterVerificationArticle(::nv::Creer<C>(AIgnorer));
 #define NV_VD_AJ_VerificationSansFiltre(C) AVerificateur.AjouterVerificationArticle(::nv::Creer<C>(nullptr));
 #define NV_VD_AJ_Retrait(C) AVerificateur.EnleverVerificationArticle(C::ClasseStatique());
@@ -216,6 +236,7 @@ uint32_t ArticleVide(TXiClientServeur_* ATable) {
 #define NV_VD_FI_Reference(...)
 #define NV_VD_FI_ReferenceImbriquee(...)
 #define NV_VD_FI_ReferenceVers(...)
+#define NV_VD_FI_ReferenceParClasse(...)
 #define NV_VD_FI_Verification(...)
 #define NV_VD_FI_VerificationSansFiltre(...)
 #define NV_VD_FI_Retrait(...)

@@ -127,6 +127,7 @@ void TVerificationReferenceModification::CorrigerArticle(void* AArticle) {
 
 TVerificationArticle* NouvelleVerificationReference(TDescriptionReference ADescription,
                                                     IIgnorerVerificationArticle* AIgnorer) {
+  if (ADescription.Creer) return ADescription.Creer(AIgnorer);
   switch (ADescription.Genre) {
     case TypeGenreVerification::Modification:
       return Creer<TVerificationReferenceModification>(std::move(ADescription), AIgnorer);

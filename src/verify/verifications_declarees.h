@@ -155,6 +155,9 @@ struct TDescriptionReference {
   // What a fix by modification writes into the field in place of 0 (nil: 0), asked of the check with its
   // target table (nil without one: 0); a value naming no article leaves the test failing.
   uint32_t (*Valeur)(TVerificationArticle& ACheck, TXiClientServeur_* ACible) = nullptr;
+  // A check written by hand that tests the reference in its place (nil: the reference check of the
+  // description), made with the filter.
+  TVerificationArticle* (*Creer)(IIgnorerVerificationArticle* AIgnorer) = nullptr;
 };
 
 // The correction a declared reference gets without a row of its own: 0 where 0 is allowed, the
@@ -196,7 +199,8 @@ class TVerificationReferenceSuppression : public TVerificationReferenceDe<TVerif
   using TVerificationReferenceDe::TVerificationReferenceDe;
 };
 
-// The check of a reference in the kind its description asks for.
+// The check of a reference in the kind its description asks for (the check written by hand that the
+// description names, when it names one).
 TVerificationArticle* NouvelleVerificationReference(TDescriptionReference ADescription,
                                                     IIgnorerVerificationArticle* AIgnorer);
 // The description of a reference check, nil for another check.

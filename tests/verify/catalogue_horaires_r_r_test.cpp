@@ -14,9 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/support/services_cours_essai.h"
 #include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "verify/support/base_horaires_essai.h"
+#include "verify/support/chargement_version_essai.h"
 
 namespace nv {
 namespace {
@@ -70,20 +74,20 @@ struct CatalogueHorairesRR : test::BaseHorairesEssai {
 TEST_F(CatalogueHorairesRR, ListesDansLOrdreDesVerifications) {
   const std::map<TXiClientServeur_*, L> attendus = {
       {B().FRelationCoursRessource,
-       {"NumeroCours", "NumeroAlternance", "NumeroPonderation", "NumeroMatiere", "NumeroProfesseurProprietaire",
-        "TVerificateurRessourceDeRelationCoursRessource",
+       {"NumeroCours", "TVerificateurRessourceDeRelationCoursRessource", "NumeroAlternance", "NumeroPonderation",
+        "NumeroMatiere", "NumeroProfesseurProprietaire",
         "TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation",
         "TVerificateurComposantesGroupeDeRelation", "TVerificateurClasseDePartieDeRelation",
         "TVerificateurCoursFilsDeRelation", "TVerificateurPeriodeDomaineDeRelation",
         "TVerificateurDebordementDomaineDeRelation", "TVerificateurDoublonDeRelation",
         "TVerificateurDomainePartielDeRelationCoursRessource"}},
-      {B().FRelationCoursServiceGEP, {"NumeroServiceGEP", "TVerificateurCoursZyvDeRelationCoursServiceGEP"}},
+      {B().FRelationCoursServiceGEP, {"TVerificateurCoursZyvDeRelationCoursServiceGEP", "NumeroServiceGEP"}},
       {B().FRelationCoursSubstitut,
        {"NumeroCoursNormal", "NumeroCoursSubstitut", "TVerificateurAnnulationCoursNormalDeRelationCoursSubstitut",
         "TVerificateurStatutCoursSubstitutDeRelationCoursSubstitut"}},
       {B().FRelationDisciplineStructurePRV, {"NumeroStructure", "NumeroDiscipline"}},
       {B().FRelationDivisionMEFGEP, {"NumeroDivision", "NumeroMEF"}},
-      {B().FRelationFamille, {"NumeroFamille", "NumeroSousFamille", "TVerificateurElementDeRelationFamille"}},
+      {B().FRelationFamille, {"TVerificateurElementDeRelationFamille", "NumeroFamille", "NumeroSousFamille"}},
       {B().FRelationGroupeComposante,
        {"NumeroGroupe", "TVerificateurComposanteDeRelationGroupeComposante",
         "TVerificateurGenreComposanteDeRelationGroupeComposante"}},
@@ -328,6 +332,181 @@ TEST_F(CatalogueHorairesRR, DoublonsParGenreEtOccurrences) {
   EXPECT_FALSE(VerifierDoublonsRelationsCoursRessource(B(), options.get()));
 }
 
+// A sound base: every check of the twelve tables passes, and a verification with correction changes
+// nothing.
+TEST_F(CatalogueHorairesRR, BaseSaineLaisseeTelleQuelle) {
+  const uint32_t cours = Cours(), classe = Base.Classe(), groupe = Base.Groupe();
+  Base.Composante(groupe, G::Classe, classe);
+  Relation(cours, G::Professeur, Prof(1));
+  Relation(cours, G::Classe, classe);
+  Relation(cours, G::Groupe, groupe);
+  Relation(cours, G::Salle, Salle(1));
+  const uint32_t pere = Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere);
+  const uint32_t fils = Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils, pere);
+  Relation(pere, G::Classe, classe);
+  Relation(fils, G::Professeur, Prof(1));
+  const std::vector<TXiClientServeur_*> tables = {
+      B().FRelationCoursRessource,         B().FRelationCoursServiceGEP,   B().FRelationCoursSubstitut,
+      B().FRelationDisciplineStructurePRV, B().FRelationDivisionMEFGEP,    B().FRelationFamille,
+      B().FRelationGroupeComposante,       B().FRelationGroupeDivisionGEP, B().FRelationGroupeEleveGEP,
+      B().FRelationMatiereEleve,           B().FRelationMatiereEleveGEP,   B().FRelationMatiereMEF};
+  const L avant = Images();
+  for (TXiClientServeur_* table : tables) {
+    SCOPED_TRACE(table->ClassName());
+    EXPECT_EQ(Verifier(table, Avec), L{});
+  }
+  EXPECT_EQ(Images(), avant);
+}
+
+// A group's components must be in the course, a part's class standing for the part; a part beside its
+// class is deleted; a child's relation loses its weighting and alternation; a father's or child's
+// relation on part of the course's weeks is reported only.
+TEST_F(CatalogueHorairesRR, RessourcesDuCours) {
+  const uint32_t classe = Base.Classe(), partie = Base.Partie(classe), groupe = Base.Groupe();
+  Base.Composante(groupe, G::PartieDivision, partie);
+  Base.Composante(groupe, G::Classe, classe);
+  using V = TVerificateurComposantesGroupeDeRelation;
+  const std::string incomplet = "Le cours contient un groupe mais pas toutes ses composantes";
+  const uint32_t avecClasse = Cours();
+  Relation(avecClasse, G::Classe, classe);
+  const uint32_t g1 = Relation(avecClasse, G::Groupe, groupe);
+  EXPECT_EQ(Un<V>(B().FRelationCoursRessource, g1, Avec), L{});
+  const uint32_t sansRien = Cours();
+  const uint32_t g2 = Relation(sansRien, G::Groupe, groupe);
+  EXPECT_EQ(Un<V>(B().FRelationCoursRessource, g2, Avec),
+            (L{StdRCR(incomplet, g2), StdRCR(MsgSuppressionArticleEffectuee, g2)}));
+  EXPECT_FALSE(B().FRelationCoursRessource->Existe(g2));
+
+  // The part beside its class.
+  const uint32_t p1 = Relation(avecClasse, G::PartieDivision, partie);
+  EXPECT_EQ(Un<TVerificateurClasseDePartieDeRelation>(B().FRelationCoursRessource, p1, Sans),
+            L{StdRCR("Le cours contient en même temps une partie de classe et sa classe", p1)});
+  const uint32_t p2 = Relation(sansRien, G::PartieDivision, partie);
+  EXPECT_EQ(Un<TVerificateurClasseDePartieDeRelation>(B().FRelationCoursRessource, p2, Sans), L{});
+
+  // A child's precisions.
+  const uint32_t pere = Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere);
+  const uint32_t fils = Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils, pere);
+  const uint32_t ponderee = Relation(fils, G::Professeur, Prof(1));
+  TypeRelationCoursRessource r = B().FRelationCoursRessource->Get(ponderee);
+  r.NumeroPonderation = R.PonderationNeutre;
+  r.NumeroAlternance = Alternance("Q1");
+  B().FRelationCoursRessource->ModifierArticle(ponderee, r);
+  EXPECT_EQ(Un<TVerificateurCoursFilsDeRelation>(B().FRelationCoursRessource, ponderee, Avec),
+            (L{StdRCR("Une relation cours d'un cours fils ne peut pas porter des précisions d'alternance et de "
+                      "pondérations",
+                      ponderee),
+               StdRCR(MsgModificationArticleEffectuee, ponderee)}));
+  EXPECT_EQ(B().FRelationCoursRessource->Get(ponderee).NumeroPonderation, 0u);
+  EXPECT_EQ(B().FRelationCoursRessource->Get(ponderee).NumeroAlternance, R.AlternanceVide);
+  // The same precisions on a simple course's relation pass.
+  r.NumeroCours = avecClasse;
+  const uint32_t simple = B().FRelationCoursRessource->CreerArticle(r);
+  EXPECT_EQ(Un<TVerificateurCoursFilsDeRelation>(B().FRelationCoursRessource, simple, Avec), L{});
+
+  // Part of a father's weeks: reported, not changed.
+  const uint32_t partielle = Relation(pere, G::Salle, Salle(1), Semaines(1, 5));
+  const L autres = Images();
+  using D = TVerificateurDomainePartielDeRelationCoursRessource;
+  EXPECT_EQ(Un<D>(B().FRelationCoursRessource, partielle, Avec),
+            L{StdRCR("Cours père ou fils avec ressources partielles", partielle)});
+  EXPECT_EQ(Images(), autres);
+  EXPECT_EQ(Un<D>(B().FRelationCoursRessource, Relation(avecClasse, G::Salle, Salle(1), Semaines(1, 5)), Sans), L{});
+}
+
+// A substitute link needs a placed normal course, not a father, whose weeks hold the link's, and a
+// substitute of a substitute status.
+TEST_F(CatalogueHorairesRR, LiensDeSubstituts) {
+  const auto cours = [&](TypeStatutCours AStatut, TypeEtatCours AEtat, TypeParenteCours AParente) {
+    const uint32_t c = Cours(AStatut, AParente);
+    TypeCours x = B().FCours->Get(c);
+    x.Etat = AEtat;
+    x.DomaineCours = Semaines(1, 20);
+    B().FCours->ModifierArticle(c, x);
+    return c;
+  };
+  using S = TypeStatutCours;
+  using E = TypeEtatCours;
+  using P = TypeParenteCours;
+  const uint32_t normal = cours(S::EnseignementNormal, E::Pose, P::CoursSimple);
+  const uint32_t remplacement = cours(S::EnseignementRemplacement, E::Pose, P::CoursSimple);
+  struct Cas {
+    const char* Nom;
+    uint32_t Normal, Substitut;
+    TypeDomaine Semaines;
+    const char* Message;
+  };
+  const Cas cas[] = {
+      {"sound", normal, remplacement, Semaines(2, 3), nullptr},
+      {"cancelled, permanence", normal, cours(S::EnseignementPermanence, E::APoser, P::CoursSimple), Semaines(2, 3),
+       nullptr},
+      {"imposed", cours(S::EnseignementNormal, E::Impose, P::CoursSimple), remplacement, Semaines(2, 3), nullptr},
+      {"weeks beyond the course's", normal, remplacement, Semaines(19, 21), "NumeroCoursNormal incorrect"},
+      {"a course to place", cours(S::EnseignementNormal, E::APoser, P::CoursSimple), remplacement, Semaines(2, 3),
+       "NumeroCoursNormal incorrect"},
+      {"a father", cours(S::EnseignementNormal, E::Pose, P::CoursPere), remplacement, Semaines(2, 3),
+       "NumeroCoursNormal incorrect"},
+      {"a council course", cours(S::ConseilDeClasse, E::Pose, P::CoursSimple), remplacement, Semaines(2, 3),
+       "NumeroCoursNormal incorrect"},
+      {"a normal substitute", normal, cours(S::EnseignementNormal, E::Pose, P::CoursSimple), Semaines(2, 3),
+       "NumeroCoursSubstitut incorrect"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t n = Article(*B().FRelationCoursSubstitut, [&](TypeRelationCoursSubstitut& l) {
+      l.NumeroCoursNormal = c.Normal;
+      l.NumeroCoursSubstitut = c.Substitut;
+      l.Domaine = c.Semaines;
+    });
+    const std::string table = "TXiRelationCoursSubstitut";
+    EXPECT_EQ(Verifier(B().FRelationCoursSubstitut, Avec),
+              (c.Message ? L{Std(c.Message, table, n), Std(MsgSuppressionArticleEffectuee, table, n)} : L{}));
+    EXPECT_EQ(B().FRelationCoursSubstitut->Existe(n), !c.Message);
+    if (B().FRelationCoursSubstitut->Existe(n)) B().FRelationCoursSubstitut->DetruireArticle(n);
+  }
+}
+
+// A 14 or 15 base has its course-resource relations verified after the load: a duplicate deleted, a
+// child's resource its father lacks given to the father through the course service; a 16 base not.
+TEST_F(CatalogueHorairesRR, ApresChargementDUneBase14) {
+  test::TEtapesVerificationsEnregistrees enregistrees;
+  test::TServicesCoursEssai services;
+  services.Enregistrer(X());
+  // The substitutes' rows hand on without a substitute service.
+  B().ListeProxies()->SetProxy(IServiceSubstitut::IID, nullptr);
+  const uint32_t classe = Base.Classe(), groupe = Base.Groupe();
+  const uint32_t cours = Cours();
+  const uint32_t premier = Relation(cours, G::Groupe, groupe), second = Relation(cours, G::Groupe, groupe);
+  const uint32_t pere = Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere);
+  const uint32_t fils = Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils, pere);
+  Relation(fils, G::Classe, classe);
+  EXPECT_TRUE(test::ChargerAVersion(B(), Base.Rang(), test::VersionZYV(16, 0, 3, 6)));
+  EXPECT_TRUE(B().FRelationCoursRessource->Existe(premier));
+  EXPECT_EQ(services.Appels, L{});
+  EXPECT_TRUE(test::ChargerAVersion(B(), Base.Rang(), test::VersionZYV(14, 0, 1, 20)));
+  EXPECT_FALSE(B().FRelationCoursRessource->Existe(premier));
+  EXPECT_TRUE(B().FRelationCoursRessource->Existe(second));
+  ASSERT_EQ(services.Appels.size(), 1u);
+  EXPECT_EQ(services.Appels[0].rfind("Cours.ModifierRessource " + std::to_string(pere) + " 2 ", 0), 0u)
+      << services.Appels[0];
+}
+
+// A forecast service refusing every deletion.
+class TServicePrevisionnelRefusant : public TObjetInterfacable,
+                                     public virtual test::TNonAttendu<IServiceServicePrevisionnel> {
+ public:
+  TServicePrevisionnelRefusant() : TObjetInterfacable(false) {}
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray&, TypeOptionOperationTableau) override {
+    throw Exception("refus");
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceServicePrevisionnel>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
 struct CatalogueHorairesRRMatiereMEF : CatalogueHorairesRR {
   uint32_t Mef = F.Creer("TXiMEF");
   uint32_t Matiere = F.Creer("TXiMatiere");
@@ -410,8 +589,8 @@ TEST_F(CatalogueHorairesRRMatiereMEF, DureesSuspectesMisesAZero) {
   }
 }
 
-// A deactivated relation loses its forecast services through the service; when the services cannot be
-// reached, the second pass deletes the relation, or says it could not.
+// A deactivated relation loses its forecast services through the service; when they cannot be deleted,
+// the second pass asks the relation's service to delete the relation, and says it could not.
 TEST_F(CatalogueHorairesRRMatiereMEF, ServicesDUneRelationDesactivee) {
   UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(Sans, false));
   EXPECT_TRUE(VerifierCoherenceRelationServicePrevisionnelMatiereMEFAvant15013(B(), options.get()));
@@ -455,6 +634,41 @@ TEST_F(CatalogueHorairesRRMatiereMEF, ServicesDUneRelationDesactivee) {
   });
   EXPECT_TRUE(B().FServicePrevisionnel->Existe(service2));
   EXPECT_TRUE(B().FRelationMatiereMEF->Existe(sansService));
+
+  // The forecast services refusing the deletion, the second pass asks the relation's own service.
+  TServicePrevisionnelRefusant refusant;
+  B().ListeProxies()->SetProxy(
+      IServiceServicePrevisionnel::IID,
+      test::NouveauProxy(IServiceServicePrevisionnel::IID, static_cast<IServiceServicePrevisionnel*>(&refusant)));
+  EXPECT_EQ(Un<V>(B().FRelationMatiereMEF, sansService, Avec),
+            (L{Num(message, sansService),
+               Num("Correction suppression ServicePrevisionnel et RelationsServiceMatiereMEF pour la "
+                   "RelationMatiereMEF ",
+                   sansService),
+               Num(message, sansService),
+               "Suppression impossible pour la RelationMatiereMEF numero " + std::to_string(sansService)}));
+  // The relation's service refuses to delete it while its services stand.
+  EXPECT_TRUE(B().FRelationMatiereMEF->Existe(sansService));
+  B().ListeProxies()->SetProxy(IServiceServicePrevisionnel::IID, nullptr);
+}
+
+// Structure links exactly when the relation must carry them: a deactivated relation's links detached, an
+// active one of positive establishment durations on a MEF with a level given its structures.
+TEST_F(CatalogueHorairesRRMatiereMEF, LiensDeStructure) {
+  using V = TVerificateurCoherenceRelationStructureMatiereMEF;
+  const uint32_t desactivee = RelationMEF(0, [](TypeRelationMatiereMEF& r) { r.Desactivee = true; });
+  const uint32_t lien = Casse("TXiRelationStructureMatiereMEF", {{"NumeroRelationMatiereMEF", desactivee}});
+  ASSERT_NE(lien, 0u);
+  const std::string avec =
+      "Incohérence, RelationMatiereMEF avec RelationsStructureMatiereMEF pour la RelationMatiereMEF ";
+  EXPECT_EQ(Un<V>(B().FRelationMatiereMEF, desactivee, Sans), L{Num(avec, desactivee)});
+  const L lignes = Un<V>(B().FRelationMatiereMEF, desactivee, Avec);
+  ASSERT_GE(lignes.size(), 2u);
+  EXPECT_EQ(lignes[0], Num(avec, desactivee));
+  EXPECT_EQ(lignes[1],
+            Num("Correction suppression RelationsStructureMatiereMEF pour la RelationMatiereMEF ", desactivee));
+  // Without links, an active relation of no establishment duration needs none.
+  EXPECT_EQ(Un<V>(B().FRelationMatiereMEF, RelationMEF(), Sans), L{});
 }
 
 }  // namespace
