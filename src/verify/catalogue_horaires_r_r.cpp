@@ -48,10 +48,11 @@ bool StatutDeSubstitut(TypeStatutCours AStatut) {
 
 // --- course-resource relations ---
 
+TRelationHorsEnseignement::TRelationHorsEnseignement(TBaseXi* ABase) : FBase(ConversionDynamique<TBaseXiZYV>(ABase)) {}
+
 bool TRelationHorsEnseignement::EstAIgnorer(uint32_t, const void* AContenu) {
-  auto* base = ConversionDynamique<TBaseXiZYV>(FBase);
-  if (!base || !AContenu) return false;
-  const TypeCours* cours = CoursDe(*base, static_cast<const TypeRelationCoursRessource*>(AContenu)->NumeroCours);
+  if (!FBase || !AContenu) return false;
+  const TypeCours* cours = CoursDe(*FBase, static_cast<const TypeRelationCoursRessource*>(AContenu)->NumeroCours);
   return cours && cours->StatutCours != TypeStatutCours::EnseignementNormal && !StatutDeSubstitut(cours->StatutCours);
 }
 
@@ -252,13 +253,7 @@ bool VerifierRelationsCoursRessourceApresChargement(TBaseXiZYV& ABase, TOptionsV
     sain = !verificateur->Verifier(AOptions);
   }
   sain = VerifierDoublonsRelationsCoursRessource(ABase, AOptions) && sain;
-  TCardinalDynArray fils;
-  for (uint32_t numero : ABase.FCours->NumerosArticles())
-    if (const TypeCours* cours = ABase.FCours->Contenu(numero);
-        cours && cours->StatutCours == TypeStatutCours::EnseignementNormal &&
-        cours->Parente == TypeParenteCours::CoursFils)
-      fils.push_back(numero);
-  for (uint32_t numero : fils)
+  for (uint32_t numero : TVerificateurCours::CoursFilsNormaux(ABase))
     sain = TVerificateurCours::VerifierRessourcesDeCoursFils(numero, &ABase, AOptions) && sain;
   return sain;
 }
@@ -339,9 +334,9 @@ IPtr<IErreur> TVerificateurGroupeGEPDeRelationGroupeDivisionGEP::Tester(TOptions
 
 // --- subject-MEF relations ---
 
-namespace {
+bool TVerificationRelationMatiereMEF::SupprimerViaService() { return SupprimerViaServiceRelationMatiereMEFCourant(); }
 
-bool SupprimerRelationMatiereMEFCourante() { return SupprimerViaServiceRelationMatiereMEFCourant(); }
+namespace {
 
 // At least 0 and under 3 days.
 bool DureePlausible(TypeDuree ADuree) { return ADuree >= 0.0 && ADuree < TypeDuree::CreerDepuisEntier(3, 1); }
@@ -375,8 +370,6 @@ std::string TVerificateurParenteRelationMatiereMEF::CorrigerArticleCourant(TOpti
   return "Correction RelationMere pour la RelationMatiereMEF ";
 }
 
-bool TVerificateurParenteRelationMatiereMEF::SupprimerViaService() { return SupprimerRelationMatiereMEFCourante(); }
-
 IPtr<IErreur> TVerificateurDureesRelationMatiereMEF::Tester(TOptionsVerificationArticle*) {
   const auto* r = ArticleEnPlace<TypeRelationMatiereMEF>();
   if (!r || (DureePlausible(r->DureeMinimum) && DureePlausible(r->DureeMaximum) && DureePlausible(r->DureeDedoublee) &&
@@ -407,8 +400,6 @@ std::string TVerificateurDureesRelationMatiereMEF::CorrigerArticleCourant(TOptio
     ModifierDureeReduiteEtablissementViaServiceRelationMatiereMEFCourant(zero);
   return "Correction Duree pour le RelationMatiereMEF ";
 }
-
-bool TVerificateurDureesRelationMatiereMEF::SupprimerViaService() { return SupprimerRelationMatiereMEFCourante(); }
 
 namespace {
 
@@ -459,10 +450,6 @@ std::string TVerificateurCoherenceRelationStructureMatiereMEF::CorrigerArticleCo
   return "Correction creation RelationsStructureMatiereMEF pour la RelationMatiereMEF ";
 }
 
-bool TVerificateurCoherenceRelationStructureMatiereMEF::SupprimerViaService() {
-  return SupprimerRelationMatiereMEFCourante();
-}
-
 IPtr<IErreur> TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF::Tester(TOptionsVerificationArticle*) {
   FServicesPrev.clear();
   if (!ArticleEnPlace<TypeRelationMatiereMEF>()) return nullptr;
@@ -480,10 +467,6 @@ std::string TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF::Corrige
     TOptionsVerificationArticle*) {
   SupprimerTableauViaServiceServicePrevisionnel(FServicesPrev);
   return "Correction suppression ServicePrevisionnel et RelationsServiceMatiereMEF pour la RelationMatiereMEF ";
-}
-
-bool TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF::SupprimerViaService() {
-  return SupprimerRelationMatiereMEFCourante();
 }
 
 bool VerifierCoherenceRelationServicePrevisionnelMatiereMEFAvant15013(TBaseXiZYV& ABase,

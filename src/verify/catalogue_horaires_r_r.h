@@ -68,11 +68,11 @@ namespace nv {
 class TRelationHorsEnseignement : public TIgnorerVerificationArticle {
   NV_CLASSE(TRelationHorsEnseignement, TIgnorerVerificationArticle)
  public:
-  explicit TRelationHorsEnseignement(TBaseXi* ABase) : FBase(ABase) {}
+  explicit TRelationHorsEnseignement(TBaseXi* ABase);
   bool EstAIgnorer(uint32_t ANumeroArticle, const void* AContenu) override;
 
  private:
-  TBaseXi* FBase;  // the verifier's, borrowed
+  TBaseXiZYV* FBase;  // the verifier's, borrowed (nil for a base of another class: nothing is skipped)
 };
 
 NV_VH_REFERENCE_DU_GENRE(TVerificateurRessourceDeRelationCoursRessource)
@@ -108,21 +108,12 @@ NV_VH_SUPPRESSION(TVerificateurGroupeGEPDeRelationGroupeDivisionGEP)
 
 // --- subject-MEF relations ---
 
-#define NV_VH_CORRECTION_MATIERE_MEF(C)                              \
-  NV_VH_CORRECTION_PROPRE(C, "Suppression de la RelationMatiereMEF", \
-                          "Suppression impossible pour la RelationMatiereMEF")
-NV_VH_CORRECTION_MATIERE_MEF(TVerificateurParenteRelationMatiereMEF)
-NV_VH_CORRECTION_MATIERE_MEF(TVerificateurDureesRelationMatiereMEF)
-#undef NV_VH_CORRECTION_MATIERE_MEF
-
-// The relation's structure links and whether it must carry some, taken again by the correction: when
-// neither case holds any more it reports nothing and tests the article again.
-class TVerificateurCoherenceRelationStructureMatiereMEF : public TVerificationCorrectionPropre {
-  NV_CLASSE(TVerificateurCoherenceRelationStructureMatiereMEF, TVerificationCorrectionPropre)
+// The own-correction frame of the subject-MEF relations: the second pass deletes the relation through its
+// service.
+class TVerificationRelationMatiereMEF : public TVerificationCorrectionPropre {
+  NV_CLASSE(TVerificationRelationMatiereMEF, TVerificationCorrectionPropre)
  public:
   using TVerificationCorrectionPropre::TVerificationCorrectionPropre;
-  IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
-  IPtr<IErreur> Corriger(TOptionsVerificationArticle* AOptions) override;
 
  protected:
   std::string TexteSuppression() const override { return "Suppression de la RelationMatiereMEF"; }
@@ -130,27 +121,40 @@ class TVerificateurCoherenceRelationStructureMatiereMEF : public TVerificationCo
     return "Suppression impossible pour la RelationMatiereMEF";
   }
   bool SupprimerViaService() override;
-  std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override;
 };
 
+#define NV_VH_CHECK_MATIERE_MEF(C, ...)                                                 \
+  class C : public TVerificationRelationMatiereMEF {                                    \
+    NV_CLASSE(C, TVerificationRelationMatiereMEF)                                       \
+   public:                                                                              \
+    using TVerificationRelationMatiereMEF::TVerificationRelationMatiereMEF;             \
+    IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;               \
+    __VA_ARGS__                                                                         \
+                                                                                        \
+   protected:                                                                           \
+    std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override; \
+  };
+NV_VH_CHECK_MATIERE_MEF(TVerificateurParenteRelationMatiereMEF)
+NV_VH_CHECK_MATIERE_MEF(TVerificateurDureesRelationMatiereMEF)
+// The relation's structure links and whether it must carry some, taken again by the correction: when
+// neither case holds any more it reports nothing and tests the article again.
+NV_VH_CHECK_MATIERE_MEF(TVerificateurCoherenceRelationStructureMatiereMEF,
+                        IPtr<IErreur> Corriger(TOptionsVerificationArticle* AOptions) override;)
+
 // The forecast services of the relation, kept from the test for the correction.
-class TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF : public TVerificationCorrectionPropre {
-  NV_CLASSE(TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF, TVerificationCorrectionPropre)
+class TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF : public TVerificationRelationMatiereMEF {
+  NV_CLASSE(TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF, TVerificationRelationMatiereMEF)
  public:
-  using TVerificationCorrectionPropre::TVerificationCorrectionPropre;
+  using TVerificationRelationMatiereMEF::TVerificationRelationMatiereMEF;
   IPtr<IErreur> Tester(TOptionsVerificationArticle* AOptions) override;
 
  protected:
-  std::string TexteSuppression() const override { return "Suppression de la RelationMatiereMEF"; }
-  std::string TexteSuppressionImpossible() const override {
-    return "Suppression impossible pour la RelationMatiereMEF";
-  }
-  bool SupprimerViaService() override;
   std::string CorrigerArticleCourant(TOptionsVerificationArticle* AOptions) override;
 
  private:
   TCardinalDynArray FServicesPrev;
 };
+#undef NV_VH_CHECK_MATIERE_MEF
 
 // --- the rows ---
 

@@ -623,15 +623,13 @@ TEST_F(CatalogueHorairesRRMatiereMEF, ServicesDUneRelationDesactivee) {
   EXPECT_TRUE(B().FRelationMatiereMEF->Existe(desactivee));
 
   const auto [sansService, service2] = relationAvecService(true);
-  SansServices([&] {
-    EXPECT_EQ(Un<V>(B().FRelationMatiereMEF, sansService, Avec),
-              (L{Num(message, sansService),
-                 Num("Correction suppression ServicePrevisionnel et RelationsServiceMatiereMEF pour la "
-                     "RelationMatiereMEF ",
-                     sansService),
-                 Num(message, sansService),
-                 "Suppression impossible pour la RelationMatiereMEF numero " + std::to_string(sansService)}));
-  });
+  const L echec = {Num(message, sansService),
+                   Num("Correction suppression ServicePrevisionnel et RelationsServiceMatiereMEF pour la "
+                       "RelationMatiereMEF ",
+                       sansService),
+                   Num(message, sansService),
+                   "Suppression impossible pour la RelationMatiereMEF numero " + std::to_string(sansService)};
+  SansServices([&] { EXPECT_EQ(Un<V>(B().FRelationMatiereMEF, sansService, Avec), echec); });
   EXPECT_TRUE(B().FServicePrevisionnel->Existe(service2));
   EXPECT_TRUE(B().FRelationMatiereMEF->Existe(sansService));
 
@@ -640,13 +638,7 @@ TEST_F(CatalogueHorairesRRMatiereMEF, ServicesDUneRelationDesactivee) {
   B().ListeProxies()->SetProxy(
       IServiceServicePrevisionnel::IID,
       test::NouveauProxy(IServiceServicePrevisionnel::IID, static_cast<IServiceServicePrevisionnel*>(&refusant)));
-  EXPECT_EQ(Un<V>(B().FRelationMatiereMEF, sansService, Avec),
-            (L{Num(message, sansService),
-               Num("Correction suppression ServicePrevisionnel et RelationsServiceMatiereMEF pour la "
-                   "RelationMatiereMEF ",
-                   sansService),
-               Num(message, sansService),
-               "Suppression impossible pour la RelationMatiereMEF numero " + std::to_string(sansService)}));
+  EXPECT_EQ(Un<V>(B().FRelationMatiereMEF, sansService, Avec), echec);
   // The relation's service refuses to delete it while its services stand.
   EXPECT_TRUE(B().FRelationMatiereMEF->Existe(sansService));
   B().ListeProxies()->SetProxy(IServiceServicePrevisionnel::IID, nullptr);

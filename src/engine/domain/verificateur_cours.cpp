@@ -887,6 +887,17 @@ bool VerifierCoursAvecVerification(TVerificationArticle* AVerification, uint32_t
   return !erreur;
 }
 
+TCardinalDynArray TVerificateurCours::CoursFilsNormaux(TBaseXiZYV& ABase) {
+  TCardinalDynArray fils;
+  if (!ABase.FCours) return fils;
+  for (uint32_t numero : ABase.FCours->NumerosArticles())
+    if (const TypeCours* cours = ABase.FCours->Contenu(numero);
+        cours && cours->StatutCours == TypeStatutCours::EnseignementNormal &&
+        cours->Parente == TypeParenteCours::CoursFils)
+      fils.push_back(numero);
+  return fils;
+}
+
 bool TVerificateurCours::VerifierRessourcesDeCoursFils(uint32_t ANumeroCours, TBaseXiZYV* ABaseXi,
                                                        TOptionsVerification* AOptions) {
   return VerifierCoursAvecVerification(Creer<TVerificateurRessourcesDeCoursFils>(), ANumeroCours, ABaseXi, AOptions);

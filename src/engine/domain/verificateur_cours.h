@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/listes.h"
 #include "kernel/verificateurs.h"
 #include "kernel/verification.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -134,6 +135,9 @@ class TVerificateurCours : public TVerificateurCours_Base {
   static bool VerifierNonPlaceDeCours(uint32_t ANumeroCours, TBaseXiZYV* ABaseXi, TOptionsVerification* AOptions);
   static bool VerifierEtatDeCoursSubstitut(uint32_t ANumeroCours, TBaseXiZYV* ABaseXi, TOptionsVerification* AOptions);
   static bool VerifierIdentifiantCoursFils(uint32_t ANumeroCours, TBaseXiZYV* ABaseXi, TOptionsVerification* AOptions);
+  // The children of normal teaching of the base, ascending: the courses the load's checks of children
+  // walk (taken before the walk, which may delete some).
+  static TCardinalDynArray CoursFilsNormaux(TBaseXiZYV& ABase);
   // VerifierEtatDeCoursSubstitut on every course, in creation order.
   static void VerifierEtatsDesCoursSubstituts(TBaseXiZYV* ABaseXi, TOptionsVerification* AOptions);
 };

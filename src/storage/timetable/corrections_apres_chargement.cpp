@@ -254,13 +254,8 @@ void VerifierCours(TBaseXiZYV& ABase) {
 void VerifierIdentifiantsCoursFils(TBaseXiZYV& ABase) {
   if (!ABase.FCours) return;
   UniqueObjet<TOptionsVerification> options = OptionsCorrection();
-  TCardinalDynArray fils;
-  for (uint32_t numero : ABase.FCours->NumerosArticles())
-    if (const TypeCours* cours = ABase.FCours->Contenu(numero);
-        cours && cours->StatutCours == TypeStatutCours::EnseignementNormal &&
-        cours->Parente == TypeParenteCours::CoursFils)
-      fils.push_back(numero);
-  for (uint32_t numero : fils) TVerificateurCours::VerifierIdentifiantCoursFils(numero, &ABase, options.get());
+  for (uint32_t numero : TVerificateurCours::CoursFilsNormaux(ABase))
+    TVerificateurCours::VerifierIdentifiantCoursFils(numero, &ABase, options.get());
 }
 
 }  // namespace

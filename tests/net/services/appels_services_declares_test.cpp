@@ -632,6 +632,8 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"RelationServicesPrevisionnels", 1, 0},
       {"StructurePRV", 2, 1},
       {"RelationDisciplineStructurePRV", 2, 0},
+      {"RelationRelationsMatiereMEF", 3, 1},
+      {"RelationStructureMatiereMEF", 1, 0},
   };
   // The whole-table forms name no service: the service whose array wrapper they apply.
   const std::map<std::string, std::string> tablesEntieres = {
@@ -657,8 +659,8 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
     if (courant) ++nombreCourants;
   }
   // The whole family: every wrapper of the product, its current-article forms among them.
-  EXPECT_EQ(noms.size(), 627u);
-  EXPECT_EQ(nombreCourants, 213u);
+  EXPECT_EQ(noms.size(), 631u);
+  EXPECT_EQ(nombreCourants, 214u);
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.Service);
     EXPECT_EQ(wrappers[a.Service], a.Wrappers);

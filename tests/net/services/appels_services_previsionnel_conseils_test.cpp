@@ -1,4 +1,5 @@
-// The guarded calls of the forecast alignments, forecast teachers and council unavailabilities: each
+// The guarded calls of the forecast alignments, forecast teachers, council unavailabilities, the links
+// of subject-MEF relations, the forecast services' deletion by array and the detachment of structure links: each
 // routine calls one method of the service of the current base and answers whether it went through.
 #include <gtest/gtest.h>
 
@@ -120,6 +121,34 @@ class TDoubleIServiceIndisponibiliteParticipantConseil
   }
 };
 
+class TDoubleIServiceRelationRelationsMatiereMEF
+    : public TObjetInterfacable,
+      public virtual test::TNonAttendu<IServiceRelationRelationsMatiereMEF> {
+  NV_DOUBLE_INTERFACE(IServiceRelationRelationsMatiereMEF)
+  void Creer(uint32_t AMere, uint32_t AFille, uint32_t& ANumeroCree) override {
+    J.Noter("RRMM.Creer " + N(AMere) + " " + N(AFille));
+    ANumeroCree = J.NumeroCree;
+  }
+  void Supprimer(uint32_t A) override { J.Noter("RRMM.Supprimer " + N(A)); }
+};
+
+class TDoubleIServiceServicePrevisionnel : public TObjetInterfacable,
+                                           public virtual test::TNonAttendu<IServiceServicePrevisionnel> {
+  NV_DOUBLE_INTERFACE(IServiceServicePrevisionnel)
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& A, TypeOptionOperationTableau AOption) override {
+    return J.Noter("SP.SupprimerTableau " + L(A) + " " + O(AOption));
+  }
+};
+
+class TDoubleIServiceRelationStructureMatiereMEF
+    : public TObjetInterfacable,
+      public virtual test::TNonAttendu<IServiceRelationStructureMatiereMEF> {
+  NV_DOUBLE_INTERFACE(IServiceRelationStructureMatiereMEF)
+  IPtr<IResultat> DetacherStructureTableau(const TCardinalDynArray& A, TypeOptionOperationTableau AOption) override {
+    return J.Noter("RSMM.DetacherStructureTableau " + L(A) + " " + O(AOption));
+  }
+};
+
 #undef NV_DOUBLE_INTERFACE
 
 class AppelsServicesPrevisionnelConseils : public ::testing::Test {
@@ -136,17 +165,23 @@ class AppelsServicesPrevisionnelConseils : public ::testing::Test {
     Inscrire(IServiceIndisponibiliteConseil::IID, static_cast<IServiceIndisponibiliteConseil*>(&Conseils));
     Inscrire(IServiceIndisponibiliteParticipantConseil::IID,
              static_cast<IServiceIndisponibiliteParticipantConseil*>(&Participants));
+    Inscrire(IServiceRelationRelationsMatiereMEF::IID, static_cast<IServiceRelationRelationsMatiereMEF*>(&Liens));
+    Inscrire(IServiceServicePrevisionnel::IID, static_cast<IServiceServicePrevisionnel*>(&Services));
+    Inscrire(IServiceRelationStructureMatiereMEF::IID, static_cast<IServiceRelationStructureMatiereMEF*>(&Structures));
     // A current article in each table of the current-article forms.
     Courant(*Base->FAlignementMatierePrevisionnel, Base.Article(*Base->FAlignementMatierePrevisionnel, [](auto&) {}));
     Courant(*Base->FProfesseurPrevisionnel, Base.Article(*Base->FProfesseurPrevisionnel, [](auto&) {}));
     Courant(*Base->FIndisponibiliteConseil, Base.Article(*Base->FIndisponibiliteConseil, [](auto&) {}));
     Courant(*Base->FIndisponibiliteParticipantConseil,
             Base.Article(*Base->FIndisponibiliteParticipantConseil, [](auto&) {}));
+    Courant(*Base->FRelationRelationsMatiereMEF, Base.Article(*Base->FRelationRelationsMatiereMEF, [](auto&) {}));
   }
   void TearDown() override {
-    for (const TGUID& service : {IServiceAlignementMatierePrevisionnel::IID, IServiceProfesseurPrevisionnel::IID,
-                                 IServiceAlignementPrevisionnel::IID, IServiceIndisponibiliteConseil::IID,
-                                 IServiceIndisponibiliteParticipantConseil::IID})
+    for (const TGUID& service :
+         {IServiceAlignementMatierePrevisionnel::IID, IServiceProfesseurPrevisionnel::IID,
+          IServiceAlignementPrevisionnel::IID, IServiceIndisponibiliteConseil::IID,
+          IServiceIndisponibiliteParticipantConseil::IID, IServiceRelationRelationsMatiereMEF::IID,
+          IServiceServicePrevisionnel::IID, IServiceRelationStructureMatiereMEF::IID})
       Base->ListeProxies()->SetProxy(service, nullptr);
   }
   void Inscrire(const TGUID& AService, IInterface* AImpl) {
@@ -165,6 +200,9 @@ class AppelsServicesPrevisionnelConseils : public ::testing::Test {
   TDoubleIServiceAlignementPrevisionnel Alignements{Journal};
   TDoubleIServiceIndisponibiliteConseil Conseils{Journal};
   TDoubleIServiceIndisponibiliteParticipantConseil Participants{Journal};
+  TDoubleIServiceRelationRelationsMatiereMEF Liens{Journal};
+  TDoubleIServiceServicePrevisionnel Services{Journal};
+  TDoubleIServiceRelationStructureMatiereMEF Structures{Journal};
 };
 
 // Each guarded call: the line the service receives (the current article for the Courant forms), True
@@ -174,6 +212,7 @@ TEST_F(AppelsServicesPrevisionnelConseils, AppelGardeVraiSiRetourFauxSiException
   const std::string pp = N(Base->FProfesseurPrevisionnel->NumArticleCourant());
   const std::string ic = N(Base->FIndisponibiliteConseil->NumArticleCourant());
   const std::string ipc = N(Base->FIndisponibiliteParticipantConseil->NumArticleCourant());
+  const std::string rrmm = N(Base->FRelationRelationsMatiereMEF->NumArticleCourant());
   struct Cas {
     std::function<bool()> Appel;
     std::string Ligne;
@@ -205,6 +244,8 @@ TEST_F(AppelsServicesPrevisionnelConseils, AppelGardeVraiSiRetourFauxSiException
       {[] { return ModifierPlacesViaServiceIndisponibiliteParticipantConseil(2, 1, 3); }, "IPC.ModifierPlaces 2 1 3"},
       {[] { return ModifierPlacesViaServiceIndisponibiliteParticipantConseilCourant(4, 5); },
        "IPC.ModifierPlaces " + ipc + " 4 5"},
+      {[] { return SupprimerViaServiceRelationRelationsMatiereMEF(3); }, "RRMM.Supprimer 3"},
+      {[] { return SupprimerViaServiceRelationRelationsMatiereMEFCourant(); }, "RRMM.Supprimer " + rrmm},
   };
   for (bool lever : {false, true}) {
     for (const Cas& c : cas) {
@@ -234,6 +275,10 @@ TEST_F(AppelsServicesPrevisionnelConseils, TableauVideNAppellePasEtResultatParti
        "IC.SupprimerTableau 1,2, " + continuer},
       {[](const TCardinalDynArray& a) { return SupprimerTableauViaServiceIndisponibiliteParticipantConseil(a); },
        "IPC.SupprimerTableau 1,2, " + continuer},
+      {[](const TCardinalDynArray& a) { return SupprimerTableauViaServiceServicePrevisionnel(a); },
+       "SP.SupprimerTableau 1,2, " + continuer},
+      {[](const TCardinalDynArray& a) { return DetacherStructureTableauViaServiceRelationStructureMatiereMEF(a); },
+       "RSMM.DetacherStructureTableau 1,2, " + continuer},
   };
   enum Reponse { Rien, Partiel, Erreur, Leve };
   for (const Cas& c : cas) {
@@ -269,6 +314,25 @@ TEST_F(AppelsServicesPrevisionnelConseils, CreationDUnProfesseurPrevisionnelLeRe
   EXPECT_FALSE(CreerViaServiceProfesseurPrevisionnel(1, 2, 3));
   EXPECT_EQ(table.NumArticleCourant(), avant);
   EXPECT_EQ(Journal.Lignes, (std::vector<std::string>{"PP.Creer 1 2 3", "PP.Creer 1 2 3"}));
+}
+
+// The creation of a mother-daughter link of subject-MEF relations leaves the link current; a raise leaves
+// the table's current article where it was.
+TEST_F(AppelsServicesPrevisionnelConseils, CreationDUnLienDeRelationsMatiereMEFLeRendCourant) {
+  TXiRelationRelationsMatiereMEF& table = *Base->FRelationRelationsMatiereMEF;
+  const uint32_t avant = table.NumArticleCourant();
+  // A daughter of its own: a relation is the daughter of one link at most.
+  const uint32_t cree = Base.Article(table, [](TypeRelationRelationsMatiereMEF& l) { l.NumeroRelationFille = 5; });
+  ASSERT_NE(cree, 0u);
+  ASSERT_TRUE(table.AccederParNumero(avant));
+  Journal.NumeroCree = cree;
+  EXPECT_TRUE(CreerViaServiceRelationRelationsMatiereMEF(4, 5));
+  EXPECT_EQ(table.NumArticleCourant(), cree);
+  ASSERT_TRUE(table.AccederParNumero(avant));
+  Journal.Lever = true;
+  EXPECT_FALSE(CreerViaServiceRelationRelationsMatiereMEF(4, 5));
+  EXPECT_EQ(table.NumArticleCourant(), avant);
+  EXPECT_EQ(Journal.Lignes, (std::vector<std::string>{"RRMM.Creer 4 5", "RRMM.Creer 4 5"}));
 }
 
 // Without a service of the interface in the current base, the getter's failure is caught.
