@@ -600,7 +600,11 @@ namespace nv {
   E(Zyv, RelationDisciplineStructurePRV, Supprimer, Supprimer, Appel, Simple)                                          \
   E(Zyv, RelationRelationsMatiereMEF, Creer, Creer, Cree, Simple)                                                      \
   E(Zyv, RelationRelationsMatiereMEF, Supprimer, Supprimer, Appel, Courant)                                            \
-  E(Zyv, RelationStructureMatiereMEF, DetacherStructureTableau, DetacherStructureTableau, Tableau, Simple)
+  E(Zyv, RelationStructureMatiereMEF, DetacherStructureTableau, DetacherStructureTableau, Tableau, Simple)             \
+  E(Zyv, RelationPartiesDeClasse, CreerSurModele, CreerSurModele, Cree, Simple)                                        \
+  E(Zyv, RelationPartiesDeClasse, Supprimer, Supprimer, Appel, Courant)                                                \
+  E(Zyv, RelationPartiesDeClasse, ModifierObligatoire, ModifierObligatoire, Appel, Courant)                            \
+  E(Zyv, RelationPartiesDeClasse, ModifierCreationManuelle, ModifierCreationManuelle, Appel, Courant)
 
 // --- the expansions -----------------------------------------------------------------------------------
 

@@ -627,7 +627,7 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"JourFerie", 2, 1},
       {"MotifAbsenceRessource", 1, 0},
       {"PartieDeClasse", 3, 1},
-      {"RelationPartiesDeClasse", 1, 0},
+      {"RelationPartiesDeClasse", 8, 3},
       {"ServicePrevisionnel", 22, 9},
       {"RelationServicesPrevisionnels", 1, 0},
       {"StructurePRV", 2, 1},
@@ -659,8 +659,8 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
     if (courant) ++nombreCourants;
   }
   // The whole family: every wrapper of the product, its current-article forms among them.
-  EXPECT_EQ(noms.size(), 631u);
-  EXPECT_EQ(nombreCourants, 214u);
+  EXPECT_EQ(noms.size(), 638u);
+  EXPECT_EQ(nombreCourants, 217u);
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.Service);
     EXPECT_EQ(wrappers[a.Service], a.Wrappers);
