@@ -15,6 +15,7 @@
 #include "verify/catalogue_horaires_p_r.h"
 #include "verify/catalogue_horaires_prv.h"
 #include "verify/catalogue_horaires_r_r.h"
+#include "verify/catalogue_horaires_r_v.h"
 #include "verify/catalogue_horaires_rencontres.h"
 #include "verify/catalogue_lettres_sms.h"
 #include "verify/catalogue_partage_a_l.h"

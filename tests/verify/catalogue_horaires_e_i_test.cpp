@@ -233,8 +233,8 @@ struct LiensParties : CatalogueHorairesEI {
   uint32_t Pa = Partie("A"), Pb = Partie("B"), Pc = Partie("C");
   uint32_t Groupe = Article(*B().FGroupe, [](TypeGroupe& g) { g.Nom = TypeChaineCourte16("G"); });
   LiensParties() {
-    Lier(Pa, Pb);
-    Lier(Pb, Pc);
+    LienParties(Pa, Pb);
+    LienParties(Pb, Pc);
     for (uint32_t p : {Pa, Pb, Pc})
       Article(*B().FRelationGroupeComposante, [&](TypeRelationGroupeComposante& r) {
         r.NumeroGroupe = Groupe;
@@ -246,12 +246,6 @@ struct LiensParties : CatalogueHorairesEI {
     return Article(*B().FPartieDeClasse, [&](TypePartieDeClasse& p) {
       p.NumeroClasse = X;
       p.Nom = ANom;
-    });
-  }
-  void Lier(uint32_t P1, uint32_t P2) {
-    Article(*B().FRelationPartiesDeClasse, [&](TypeRelationPartiesDeClasse& l) {
-      l.NumeroPartie1 = P1;
-      l.NumeroPartie2 = P2;
     });
   }
   TCardinalDynArray Parties() { return B().FRelationGroupeComposante->NumerosPartiesDeGroupeNumero(Groupe); }

@@ -548,14 +548,6 @@ struct LiensSiEleveCommun : CatalogueHorairesIP {
       r.NumeroEleve = AEleve;
     });
   }
-  uint32_t Lier(uint32_t A1, uint32_t A2, bool AObligatoire, bool AManuelle = false) {
-    return Article(*B().FRelationPartiesDeClasse, [&](TypeRelationPartiesDeClasse& l) {
-      l.NumeroPartie1 = A1;
-      l.NumeroPartie2 = A2;
-      l.Obligatoire = AObligatoire;
-      l.CreationManuelle = AManuelle;
-    });
-  }
   // "obligatory" or "free" for a link, "none" without one.
   std::string Lien(uint32_t A1, uint32_t A2) {
     const uint32_t l = B().FRelationPartiesDeClasse->NumeroDePartie1Et2(A1, A2);
@@ -568,7 +560,7 @@ struct LiensSiEleveCommun : CatalogueHorairesIP {
 };
 
 TEST_F(LiensSiEleveCommun, SeulementDansLeSensDeLaPartieTestee) {
-  Lier(P, N, true, true);
+  LienParties(P, N, true, true);
   EXPECT_EQ(Tous<TVerificateurLiensSiEleveCommunDePartieDeClasse>(B().FPartieDeClasse, Sans), L{Ligne("N", "P")})
       << "the link P to N does not count for N; P is linked to N";
   const L autres = Images({B().FRelationPartiesDeClasse});
@@ -584,7 +576,7 @@ TEST_F(LiensSiEleveCommun, SeulementDansLeSensDeLaPartieTestee) {
 }
 
 TEST_F(LiensSiEleveCommun, LienLibreRendusObligatoiresDansLesDeuxSens) {
-  Lier(N, P, false);
+  LienParties(N, P, false);
   EXPECT_EQ(Tous<TVerificateurLiensSiEleveCommunDePartieDeClasse>(B().FPartieDeClasse, Avec),
             (L{Ligne("N", "P"), "Correction des liens de parties pour la partie N"}))
       << "P, linked both ways by the correction of N, passes";

@@ -119,15 +119,16 @@ TEST(ReferencesEndommagees, UneLigneSansCorrectionEtLaValeurOuLaSuppressionAvec)
   // Nearly every reference of the product base is tried (the references by genre that a catalogue checks by
   // hand, tested for some genres only, are tried with their catalogue); the sixteen of the pupils' and
   // national pupils' year information (four fields, two years, two tables) are checked by the checks of
-  // each year's information instead, which their catalogue's tests break one field at a time; the seven by
+  // each year's information instead, which their catalogue's tests break one field at a time; the eight by
   // genre of the council participants' unavailabilities, the resource changes, the publications, the
   // placement preferences, the room group priorities, the national services' groups and the violations'
-  // resources, and the violations' subject constraints, and the four of the course-resource relations,
-  // families, group components and national group links, are checked by hand for every genre (or some),
-  // and tried with their catalogue, as are the father's number of the forecast services and the course of
-  // a national service's link, whose message names the product's courses; so are the relaxations'
-  // resource by genre (a class only) and the forecast classes' MEF (its message names the field otherwise).
-  EXPECT_GE(verifiees + avecValeur + 16 + 15, 309);
+  // resources, the pupils' resources, and the violations' subject constraints, and the four of the course-resource
+  // relations, families, group components and national group links, are checked by hand for every genre (or some), and
+  // tried with their catalogue, as are the father's number of the forecast services and the course of a national
+  // service's link, whose message names the product's courses; so are the relaxations' resource by genre (a class only)
+  // and the forecast classes' MEF (its message names the field otherwise), and the mother of a subject-MEF relations'
+  // link by a check that also asks the daughter.
+  EXPECT_GE(verifiees + avecValeur + 16 + 17, 309);
   EXPECT_EQ(refusees, 0);
   EXPECT_LE(sansCible, 4);
 }

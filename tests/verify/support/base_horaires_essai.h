@@ -1,9 +1,9 @@
 // The base of the timetable tables' catalogue tests: the shared catalogues' fixture (a product base made
 // current, its week and year set, the local proxies a server gives it, the real services of the shared
 // and timetable tables behind the guarded wrappers, the verifier tree), a maker of valid records of any
-// table of the product base, the record written with a broken field, the runs of one check, the dumps of every table
-// but those a test changes, and runs without the services. Ownership: the fixture owns the tree and the proxies it
-// installs. Header only; one thread.
+// table of the product base, the record written with a broken field, a link between two class parts, the
+// runs of one check, the dumps of every table but those a test changes, and runs without the services.
+// Ownership: the fixture owns the tree and the proxies it installs. Header only; one thread.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include "model/shared/support/cles_references.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "verify/support/article_casse_essai.h"
 #include "verify/support/catalogue_partage_essai.h"
 #include "verify/support/images_tables.h"
@@ -35,6 +36,15 @@ struct BaseHorairesEssai : CataloguePartageEssai {
     return images;
   }
   static constexpr uint32_t ValeurCassee = 0x00FFFFF0;  // a number no article has
+  // A link between two class parts, in that direction only.
+  uint32_t LienParties(uint32_t APartie1, uint32_t APartie2, bool AObligatoire = false, bool AManuelle = false) {
+    return Article(*B().FRelationPartiesDeClasse, [&](TypeRelationPartiesDeClasse& l) {
+      l.NumeroPartie1 = APartie1;
+      l.NumeroPartie2 = APartie2;
+      l.Obligatoire = AObligatoire;
+      l.CreationManuelle = AManuelle;
+    });
+  }
   TBaseXi* X() { return &static_cast<TBaseXi&>(B()); }
   // A valid record of the class with the fields changed, an ident of its own, written below the kernel's
   // reference checks (as an old file can carry it): its number.
