@@ -1016,6 +1016,10 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
     if (genreRessource == G::Classe || genreRessource == G::PartieDivision) {
       const uint32_t premier = b.PremierBonus, haut = b.FinBonus;
       const TValeursIntermediaires* servicesLibres = ValeursIntermediairesNumero(1);
+      // The lanes of the domain's weeks, all ones (element w - 1: week w).
+      std::array<int32_t, TypeDomaine::SemaineMax> dansDomaine;
+      for (uint32_t i = 0; i < TypeDomaine::SemaineMax; ++i)
+        dansDomaine[i] = -static_cast<int32_t>(ADomaine.ValeurMasquee() >> (i + 1) & 1);
       for (uint32_t j = 0; j < b.Jours && haut != 0; ++j) {
         if (!b.JourRepas[j] || !contexte->JourEstAEvaluer(j)) continue;
         const uint32_t debutJour = j * b.PlacesParJour;
@@ -1026,10 +1030,22 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
         for (uint32_t s = premier; s <= haut - 1; ++s) {
           const uint32_t place = debutJour + s;
           const int32_t* valeurs = servicesLibres->LigneValeurs(place);
-          uint64_t semaines = 0;
-          for (uint64_t reste = ADomaine.ValeurMasquee(); reste != 0; reste &= reste - 1) {
-            const int w = std::countr_zero(reste);
-            semaines |= uint64_t{(prioritaires[w - 1] & ~static_cast<uint32_t>(valeurs[w - 1])) == 0} << w;
+          // Whether every week of the domain keeps them, or none, in one fixed-length pass over the lanes
+          // (run on vector registers); the weeks are read one by one only when some do.
+          int32_t toutes = -1, une = 0;
+          for (uint32_t i = 0; i < TypeDomaine::SemaineMax; ++i) {
+            const int32_t garde = -static_cast<int32_t>((prioritaires[i] & ~static_cast<uint32_t>(valeurs[i])) == 0);
+            toutes &= garde | ~dansDomaine[i];
+            une |= garde & dansDomaine[i];
+          }
+          if (une == 0) continue;
+          uint64_t semaines = ADomaine.ValeurMasquee();
+          if (toutes == 0) {
+            semaines = 0;
+            for (uint64_t reste = ADomaine.ValeurMasquee(); reste != 0; reste &= reste - 1) {
+              const int w = std::countr_zero(reste);
+              semaines |= uint64_t{(prioritaires[w - 1] & ~static_cast<uint32_t>(valeurs[w - 1])) == 0} << w;
+            }
           }
           if (semaines != 0)
             AValeursPlaces.IncrementerPlace(TypeDomaine::DepuisValeur(semaines), place, BonusServicesPrioritaires,

@@ -516,6 +516,29 @@ TEST_F(ContraintesDemiPension, TheMealServiceConstraintForbidsTheStartsThatLeave
   }
 }
 
+// The bonus of a start goes to the weeks on which it keeps that week's priority services free: on Tuesday,
+// service 0 the least filled on week 1, service 1 on week 2, both alike on weeks 3 and 4.
+TEST_F(ContraintesDemiPension, TheBonusOfAStartGoesToTheWeeksItKeepsTheirOwnPriorityServicesFree) {
+  TypeDemiPension dp = DemiPensionEssai(true, true, 10, 10);
+  constexpr uint32_t Remplissages[4][2] = {{1, 5}, {5, 1}, {3, 3}, {0, 0}};
+  for (uint32_t w = 0; w < 4; ++w)
+    for (uint32_t i = 0; i < 2; ++i) dp.FServices[i].FRemplissage[w][1] = Remplissages[w][i];
+  DefinirDemiPension(dp);
+  const uint32_t k = CoursAPlacer(1);
+  B.Relation(k, G::Classe, C, W(1, 52));
+  NouveauJeu({{0, InfosDP()}, {3, Repas()}});
+  Evaluer(k, W(1, 4));
+  // Starts 3 and 4 take service 0 and keep service 1, starts 5 and 6 the other way round.
+  const TypeDomaine attendues[10] = {{}, {}, {}, W(2, 2), W(2, 2), W(1, 1), W(1, 1), {}, {}, {}};
+  for (uint32_t s = 0; s < 10; ++s) {
+    TypeDomaine bonus;
+    PourChaqueSemaine(W(1, 4), [&](int w) {
+      if (V.GetValeur(w, 10 + s) == 10) bonus.Inclure(w);
+    });
+    EXPECT_EQ(bonus, attendues[s]) << "start " << s;
+  }
+}
+
 using DJE = TypeDJEmpietees;
 // MatinPlusTrous, Matin, JokerMatin, Joker, JokerSoir, SoirPlusTrous, Soir, JourneePlusTrous, Journee.
 DJE Zones(std::array<uint32_t, 9> AValeurs) {
