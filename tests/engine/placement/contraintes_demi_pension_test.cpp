@@ -539,6 +539,24 @@ TEST_F(ContraintesDemiPension, TheBonusOfAStartGoesToTheWeeksItKeepsTheirOwnPrio
   }
 }
 
+// The weeks of a day are worked by their free services: on Tuesday service 1 is full on week 2 and
+// service 0 on week 3, so that a class keeps one service on those weeks and loses it at the starts over it.
+TEST_F(ContraintesDemiPension, EachWeekOfADayLosesItsOwnLastFreeService) {
+  TypeDemiPension dp = DemiPensionEssai(true, true, 2, 2);
+  dp.FServices[1].FRemplissage[1][1] = 2;
+  dp.FServices[0].FRemplissage[2][1] = 2;
+  DefinirDemiPension(dp);
+  const uint32_t k = CoursAPlacer(1);
+  B.Relation(k, G::Classe, C, W(1, 52));
+  NouveauJeu({{0, InfosDP()}, {3, Repas()}});
+  Evaluer(k, W(1, 4));
+  const TypeDomaine attendues[10] = {{}, {}, {}, W(2, 2), W(2, 2), W(3, 3), W(3, 3), {}, {}, {}};
+  for (uint32_t s = 0; s < 10; ++s) {
+    EXPECT_EQ(V.DomaineDuDiagnostic(10 + s, D::DiagDemiPensionMaximaDepasses), attendues[s]) << "start " << s;
+    EXPECT_EQ(V.DomaineImpossible(10 + s), attendues[s]) << "start " << s;
+  }
+}
+
 using DJE = TypeDJEmpietees;
 // MatinPlusTrous, Matin, JokerMatin, Joker, JokerSoir, SoirPlusTrous, Soir, JourneePlusTrous, Journee.
 DJE Zones(std::array<uint32_t, 9> AValeurs) {
