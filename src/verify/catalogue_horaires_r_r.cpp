@@ -124,13 +124,14 @@ void TVerificateurCoursFilsDeRelation::CorrigerArticle(void* AArticle) {
 namespace {
 
 // The weeks of the calendar periods the relation's weeks touch, for a normal course; false for another
-// course.
+// course, and when no period touches them: there is nothing to widen the weeks to, and emptying them
+// would take the resource out of the course.
 bool DomaineAttenduDesPeriodes(TBaseXiZYV& ABase, const TypeRelationCoursRessource& ARelation, TypeDomaine& ADomaine) {
   const TypeCours* cours = CoursDe(ABase, ARelation.NumeroCours);
   if (!cours || cours->StatutCours != TypeStatutCours::EnseignementNormal) return false;
   ADomaine = ABase.FRequetesDomaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(ARelation.DomaineRelation,
                                                                                          cours->NumeroCalendrier);
-  return true;
+  return !ADomaine.EstVide();
 }
 
 }  // namespace

@@ -270,6 +270,15 @@ TEST_F(CatalogueHorairesRR, SemainesDesPeriodesDuCalendrier) {
                             StdRCR(MsgModificationArticleEffectuee, n)}));
     EXPECT_EQ(B().FRelationCoursRessource->Get(n).DomaineRelation, Semaines(c.DebutAttendu, c.FinAttendue));
   }
+  // Weeks that no period of the calendar touches are left as they are, not emptied.
+  const uint32_t court = Calendrier("Court");
+  Relier(R.AlternanceVide, Periode("P4", Semaines(1, 6)), court);
+  Relier(R.AlternanceVide, Periode("P5", Semaines(7, 12)), court);
+  const uint32_t n = Relation(
+      Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, 0, TypeDomaine::DomainePlein(), court),
+      G::Professeur, Prof(1), Semaines(20, 21));
+  EXPECT_EQ(Un<TVerificateurPeriodeDomaineDeRelation>(B().FRelationCoursRessource, n, Avec), L{});
+  EXPECT_EQ(B().FRelationCoursRessource->Get(n).DomaineRelation, Semaines(20, 21));
 }
 
 // Two relations of one course to one resource: the first verified is reported unless it is a teacher or a
