@@ -66,6 +66,7 @@ uint32_t CreerRelationLocale(TBaseXiZYV& ABase, TypeRelationCoursRessource ARela
 uint32_t CreerRelationCoursRessource(TBaseXiZYV& ABase, uint32_t ANumeroCours, TypeGenreRessource AGenre,
                                      uint32_t ANumeroRessource, const TypeDomaine& ADomaine) {
   TypeRelationCoursRessource relation{};
+  ABase.FRelationCoursRessource->InitialiserArticle(relation);
   relation.NumeroCours = ANumeroCours;
   relation.GenreRessource = AGenre;
   relation.NumeroRessource = ANumeroRessource;

@@ -1,7 +1,8 @@
 // The courses and relations in memory: the identifiers -1, -2 ... given in turn and given again once
 // free, never taken from the table's ident counter; a course its own father; its relations destroyed
-// with it; the resources of a set taken out on some weeks; a group's components added to a course that
-// lacks them and destroyed with the group's relation.
+// with it; a relation made for a course an initialised one (the empty subject, the resource required)
+// on its weeks with the first alternation; the resources of a set taken out on some weeks; a group's
+// components added to a course that lacks them and destroyed with the group's relation.
 #include "engine/placement/cours_locaux.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,22 @@ TEST_F(CoursLocaux, TheResourcesOfASetAreTakenOutOnlyWhereTheirRelationMeetsTheW
   sets[G::Professeur].Add(p1);
   EnleverRessourcesDeCoursSurDomaine(Base(), cours, sets, SemainesEssai(4, 5));
   EXPECT_EQ(Ressources(cours), (std::vector<uint32_t>{p2, p1, classe})) << "p1 stays on weeks 8-9";
+}
+
+TEST_F(CoursLocaux, ARelationMadeForACourseIsAnInitialisedOneOnTheWeeksWithTheFirstAlternation) {
+  // The empty subject is what a stored relation names when it has no subject of its own: a relation
+  // naming none could not be copied to a stored course.
+  const uint32_t vide = B.Article(*B->FMatiere, [](TypeMatiere&) {});
+  Base().FMatiere->SetNumeroArticleVide(vide);
+  const uint32_t premiere = B.Article(*B->FAlternance, [](TypeAlternance&) {});
+  B.Article(*B->FAlternance, [](TypeAlternance&) {});
+  const uint32_t prof = B.Article(*B->FProfesseur, [](TypeProfesseur&) {});
+  const TypeRelationCoursRessource r = Base().FRelationCoursRessource->Get(
+      CreerRelationCoursRessource(Base(), Local(), G::Professeur, prof, SemainesEssai(3, 4)));
+  EXPECT_EQ(r.NumeroMatiere, vide);
+  EXPECT_EQ(r.NumeroAlternance, premiere);
+  EXPECT_EQ(r.DomaineRelation, SemainesEssai(3, 4));
+  EXPECT_TRUE(r.RessourceObligatoire);
 }
 
 TEST_F(CoursLocaux, AGroupBringsTheComponentsTheCourseLacksAndTakesThemAway) {
