@@ -117,10 +117,6 @@ IPtr<IServiceSubstitutDirect> TAPISubstitut::Direct() const {
 
 uint32_t TAPISubstitut::PlacesParSemaine() const { return FBaseXiZYV->FParametresGrille->PlacesParSemaine(); }
 
-void TAPISubstitut::NonDisponible(const char* AMethode) {
-  throw EOperationNonApplicable(std::string("TAPISubstitut.") + AMethode + MsgSubstitutNonDisponible);
-}
-
 // --- the making-room lock and update -------------------------------------------------------------------
 
 void TAPISubstitut::VerrouillerMajAnnulationsPourFairePlace() { ++FVerrousMajAnnulations; }

@@ -29,6 +29,12 @@
 // - Temporary substitutes (`CreerSubstitutTmp`, `LibererSubstitutTmp`): courses and relations in memory
 //   only (engine/placement/cours_locaux.h), negative identifiers, never journalled nor seen by clients;
 //   every operation that makes one destroys it on every path.
+// - Changes through a temporary substitute of a course on the replaced weeks (`ModifierParSubstitutTmp`):
+//   another place or duration (`ModifierPlaceEtDomaineDeCoursNumero`); a resource replaced, the rooms
+//   kept (0), left out (0xFFFFFFFF) or replaced by one, a substitute of the course with exactly the same
+//   resources that touches the new one joined to it (`ModifierRessourceCoursNumero`); the resources an
+//   absence concerns left out, the week labels carried over, a model substitute losing those weeks. The
+//   pupils of a course brought to another course's slot with its resources (`TransfererElevesVersCours`).
 // - Compaction: `CompacterTousSubstituts` merges the identical substitutes of each normal course (the
 //   direct substitute service's `CompacterSubstitut`). A substitute merged away is deleted through the
 //   course interface, whose unlock of the course compaction asks for every substitute's compaction
@@ -47,6 +53,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <unordered_map>
 
@@ -62,7 +69,7 @@ namespace nv {
 inline constexpr const char* MsgCoursDepasseGrille = "Le cours dépasse de la grille";
 inline constexpr const char* MsgImpossiblePoserSubstitut = "Erreur : impossible de poser le substitut";
 inline constexpr const char* MsgCoursPasMemeJourInitial = "Les cours ne sont pas tous du même jour initial";
-// What a method of the interface not available on this server answers, after "TAPISubstitut.<method>".
+// What an operation answers when a service it needs is not on the base's list, after "<class>.<operation>".
 inline constexpr const char* MsgSubstitutNonDisponible = " non disponible sur ce serveur";
 
 // Weeks of courses and of their relations hidden in memory (no command, no notice) for one search, put
@@ -242,7 +249,16 @@ class TAPISubstitut : public TServiceAccesCoursDirect, public virtual IServiceSu
  private:
   IPtr<IServiceSubstitutDirect> Direct() const;
   uint32_t PlacesParSemaine() const;
-  [[noreturn]] static void NonDisponible(const char* AMethode);
+  // A new substitute of the model at APlace for ADuree (0: the model's) on the replacing weeks, made
+  // through a temporary substitute of the model on the replaced weeks: AChanger (may be empty) changes it
+  // before the resources an absence concerns leave it, AAjuster (may be empty) after, and may move its
+  // place, lengthen it and force its posing. Publication is blocked and the lock held meanwhile; the
+  // model's week labels on the replaced weeks pass to the new substitute, and a model substitute loses the
+  // replaced weeks. The new substitute or 0 (a father model: nothing is made).
+  uint32_t ModifierParSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineRemplace,
+                                   const TypeDomaine& ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
+                                   bool AForcer, const std::function<void(uint32_t ATmp)>& AChanger,
+                                   const std::function<void(uint32_t ATmp, uint32_t& APlace, bool& AForcer)>& AAjuster);
 
   int32_t FVerrousMajAnnulations = 0;
   TypeDomaine FDomaineMajAnnulations;

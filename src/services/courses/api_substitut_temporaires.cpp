@@ -435,46 +435,11 @@ uint32_t TAPISubstitut::GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubsti
 uint32_t TAPISubstitut::ModifierPlaceEtDomaineDeCoursNumero(uint32_t ACoursModele, TypeDomaine ADomaineRemplace,
                                                             TypeDomaine ADomaineRemplacant, uint32_t APlace,
                                                             uint32_t ADuree, bool AForcer) {
-  TBaseXiZYV& b = *FBaseXiZYV;
-  const TypeCours modele = b.FCours->Get(ACoursModele);
-  MappingCardinalCardinal etiquettes;
-  if (EstStatutSubstitut(modele.StatutCours))
-    etiquettes = b.FRelationCoursEtiquette->GetMapSemaineEtiquetteCours(ACoursModele, ADomaineRemplace);
-  const uint32_t duree = ADuree == 0 ? modele.Duree : ADuree;
-  const uint32_t tmp = CreerSubstitutTmp(ACoursModele, ADomaineRemplace, ADomaineRemplacant, duree);
-  TCoursLocalGarde garde(b, tmp);
-  if (tmp == 0) return 0;
-  TBlocageApi blocage(b);
-  TVerrouMajAnnulations verrou(*this);
-  // The resources an absence concerns are left out of the new substitute on the absence's weeks.
-  TAssociationCardinalDomaine absences;
-  const TypePlaceEtDuree zone =
-      TypePlaceEtDuree::Create(APlace, duree, TypeGenrePeriode::SemaineAB, ADomaineRemplacant);
-  if (CoursTouchesParAbsences(b, tmp, zone, &absences))
-    for (const TypeNumeroEtDomaine& absence : absences.GetListe()) {
-      TypeEnsemblesRessources concernees;
-      RessourcesConcerneesParAbsence(absence.Numero, concernees);
-      EnleverRessourcesDeCoursSurDomaine(b, tmp, concernees, absence.Domaine);
-    }
-  uint32_t reference = ACoursModele;
-  const uint32_t nouveau = PoserSubstitutTmpCourant(tmp, reference, ADomaineRemplace, APlace, AForcer);
-  if (nouveau != 0) AffecterEtiquettesSemaines(nouveau, ADomaineRemplacant, etiquettes);
-  TypeCours actuel;
-  if (nouveau != 0 && b.FCours->TryGet(ACoursModele, actuel) && EstStatutSubstitut(actuel.StatutCours) &&
-      !(actuel.DomaineCours * ADomaineRemplace).EstVide())
-    EnleverDomaineDeSubstitutNumero(ACoursModele, ADomaineRemplace, nouveau);
-  return nouveau;
+  return ModifierParSubstitutTmp(ACoursModele, ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer, {}, {});
 }
 
-// --- what the interface does not offer on this server -------------------------------------------------
+// --- arrangements, compaction, replacing teachers ---------------------------------------------------
 
-uint32_t TAPISubstitut::ModifierRessourceCoursNumero(uint32_t, TypeGenreRessource, uint32_t, uint32_t, uint32_t,
-                                                     TypeDomaine, TypeDomaine, uint32_t, uint32_t, bool) {
-  NonDisponible("ModifierRessourceCoursNumero");
-}
-uint32_t TAPISubstitut::TransfererElevesVersCours(uint32_t, uint32_t, TypeDomaine, TypeDomaine, uint32_t, bool) {
-  NonDisponible("TransfererElevesVersCours");
-}
 void TAPISubstitut::TransfererAmenagementsCours(uint32_t ADepuisCours, uint32_t AVersCours, TypeDomaine ADomaine) {
   TBaseXiZYV& b = *FBaseXiZYV;
   IPtr<IServiceAnnulationCoursDirect> direct = ServiceDeListe<IServiceAnnulationCoursDirect>(ListeProxies());
