@@ -11,6 +11,7 @@
 #include "engine/domain/appels_gardes.h"
 #include "engine/domain/eleves_mef.h"
 #include "engine/domain/entites_gep.h"
+#include "engine/domain/erreurs_pose_substitut.h"
 #include "engine/domain/groupes.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/relation_cours_ressource.h"
@@ -228,6 +229,22 @@ IPtr<IErreur> TVerificateurLiensPartiesDeGroupe::Tester(TOptionsVerificationArti
                                  " (nom=" + groupe->Nom.VersChaine() + ")");
 }
 
+// A substitute loses the part through the substitute interface, over its own weeks (the year's other
+// weeks would spread the new substitute over them): a substitute that cannot be posed without the part
+// is left as it is, any other failure ends the correction.
+void TVerificateurLiensPartiesDeGroupe::EnleverPartieDuSubstitut(TBaseXiZYV& ABase, uint32_t ACours, uint32_t APartie) {
+  const TypeCours substitut = ABase.FCours->Get(ACours);
+  IPtr<IServiceSubstitut> substituts;
+  GetService(ABase.ListeProxies(), substituts);
+  try {
+    substituts->ModifierRessourceCoursNumero(ACours, G::PartieDivision, APartie, 0, 0, substitut.DomaineCours,
+                                             substitut.DomaineCours, ABase.FCours->PlaceVraie(substitut),
+                                             ABase.FCours->DureeEnPlacesDeCoursNumero(ACours), false);
+  } catch (const EErreurPoseSubstitutFairePlace&) {
+    // Room cannot be made for the substitute without the part: it keeps it.
+  }
+}
+
 void TVerificateurLiensPartiesDeGroupe::EnleverPartie(TBaseXiZYV& ABase, uint32_t AGroupe, uint32_t APartie) {
   if (!AccederRelationGroupeComposante(ABase, APartie, G::PartieDivision, AGroupe)) return;
   const uint32_t relation = ABase.FRelationGroupeComposante->NumArticleCourant();
@@ -243,6 +260,9 @@ void TVerificateurLiensPartiesDeGroupe::EnleverPartie(TBaseXiZYV& ABase, uint32_
         EnleverGroupesAvecComposanteDuCoursCourant(G::PartieDivision, APartie, annee);
         ModifierRessourceViaServiceCoursCourant(G::PartieDivision, APartie, 0, annee, false, true);
         break;
+      case TypeStatutCours::EnseignementRemplacement:
+      case TypeStatutCours::EnseignementAnnule:
+      case TypeStatutCours::EnseignementPermanence: EnleverPartieDuSubstitut(ABase, cours, APartie); break;
       default: break;  // a council course keeps its resources
     }
   }

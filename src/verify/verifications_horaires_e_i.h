@@ -14,9 +14,10 @@
 // - Linked parts of a group (`TVerificateurLiensPartiesDeGroupe`): of two linked class parts of the
 //   group, the first in ascending order is marked; the correction takes each marked part out of the
 //   group and out of the group's courses (a normal course through the course service, with the groups
-//   of that part it holds, in its children too; a council or substitute course left), then reports the group, notes it
-//   in the caller's array when one is given and asks for a retest; a later correction stops the checks of the group
-//   without deleting it.
+//   of that part it holds, in its children too; a substitute course through the substitute interface over
+//   its own weeks, kept as it is when it cannot be posed without the part; a council course left), then
+//   reports the group, notes it in the caller's array when one is given and asks for a retest; a later
+//   correction stops the checks of the group without deleting it.
 // - Council unavailabilities: the places within the council's session (the end cut to the session's
 //   last place), and the merging of the unavailabilities of one council that overlap (bounds taken in,
 //   so two that share a place overlap): the tested one widened to the merged interval, the others
@@ -156,6 +157,7 @@ class TVerificateurLiensPartiesDeGroupe : public TVerificationArticle {
  private:
   // Part P out of the group and of the group's courses.
   void EnleverPartie(TBaseXiZYV& ABase, uint32_t AGroupe, uint32_t APartie);
+  void EnleverPartieDuSubstitut(TBaseXiZYV& ABase, uint32_t ACours, uint32_t APartie);
 };
 
 // --- council unavailabilities ---

@@ -264,8 +264,9 @@ TEST_F(LiensParties, LePremierDeChaqueLienHorsDuGroupe) {
 }
 
 // The parts taken out of the group's courses through the base's course services: a normal course loses
-// them with the other groups of those parts it holds, a parent course's children too; a council course
-// keeps its resources; the courses table is put back on its course.
+// them with the other groups of those parts it holds, a parent course's children too; a substitute is
+// replaced by one without them through the substitute interface; a council course keeps its resources;
+// the courses table is put back on its course.
 TEST_F(LiensParties, HorsDesCoursDuGroupe) {
   const uint32_t autreGroupe = Article(*B().FGroupe, [](TypeGroupe& g) { g.Nom = TypeChaineCourte16("H"); });
   Article(*B().FRelationGroupeComposante, [&](TypeRelationGroupeComposante& r) {
@@ -309,6 +310,33 @@ TEST_F(LiensParties, HorsDesCoursDuGroupe) {
   const uint32_t fils = cours(TypeStatutCours::EnseignementNormal,
                               {{G::Professeur, prof}, {G::Groupe, autreGroupe}, {G::PartieDivision, Pb}},
                               TypeParenteCours::CoursFils, pere);
+  // A replacement on weeks 3 to 5 at a place of its own, naming what a course the course services write
+  // names: a subject, a weighting, an alternation, a modality.
+  const uint32_t matiere = F.Creer("TXiMatiere"), ponderation = F.Creer("TXiPonderation");
+  const uint32_t alternance = F.Creer("TXiAlternance"), modalite = F.Creer("TXiModalite");
+  B().FModalite->SetNumeroCG(modalite);
+  const uint32_t substitut =
+      cours(TypeStatutCours::EnseignementRemplacement,
+            {{G::Professeur, prof}, {G::Groupe, Groupe}, {G::Groupe, autreGroupe}, {G::PartieDivision, Pa}});
+  TypeCours remplacement = B().FCours->Get(substitut);
+  remplacement.Place = 20;
+  remplacement.Duree = 2;
+  remplacement.Etat = TypeEtatCours::Pose;
+  remplacement.DomaineCours = Semaines(3, 5);
+  remplacement.DomainePotentiel = Semaines(3, 5);
+  remplacement.NumeroMatiere = matiere;
+  remplacement.NumeroPonderation = ponderation;
+  remplacement.NumeroAlternance = alternance;
+  remplacement.NumeroModalite = modalite;
+  B().FCours->ModifierArticle(substitut, remplacement);
+  for (uint32_t n : B().FRelationCoursRessource->NumerosArticles()) {
+    TypeRelationCoursRessource x = B().FRelationCoursRessource->Get(n);
+    if (x.NumeroCours != substitut) continue;
+    x.DomaineRelation = Semaines(3, 5);
+    x.NumeroMatiere = matiere;
+    x.NumeroAlternance = alternance;
+    B().FRelationCoursRessource->ModifierArticle(n, x);
+  }
   const R duConseil = ressources(conseil);
   B().FCours->AccederParNumero(conseil);
   UniqueObjet<TOptionsVerification> o(Creer<TOptionsVerification>(Avec, false));
@@ -317,6 +345,17 @@ TEST_F(LiensParties, HorsDesCoursDuGroupe) {
   EXPECT_EQ(ressources(pere), (R{{G::Professeur, prof}, {G::Groupe, Groupe}}));
   EXPECT_EQ(ressources(fils), (R{{G::Professeur, prof}})) << "and out of its child";
   EXPECT_EQ(ressources(conseil), duConseil) << "a council course keeps its resources";
+  // The substitute is replaced by one without the part and its other group, at its place on its weeks.
+  TCardinalDynArray substituts;
+  for (uint32_t n : B().FCours->NumerosArticles())
+    if (B().FCours->Get(n).StatutCours == TypeStatutCours::EnseignementRemplacement) substituts.push_back(n);
+  ASSERT_EQ(substituts.size(), 1u);
+  const TypeCours nouveau = B().FCours->Get(substituts[0]);
+  EXPECT_EQ(ressources(substituts[0]), (R{{G::Professeur, prof}, {G::Groupe, Groupe}}));
+  EXPECT_EQ(nouveau.Place, 20u);
+  EXPECT_EQ(nouveau.Duree, 2u);
+  EXPECT_EQ(nouveau.DomaineCours, Semaines(3, 5));
+  for (uint32_t n : B().FCours->NumerosArticles()) EXPECT_LT(B().FCours->Get(n).Ident, 0x80000000u);
   EXPECT_EQ(B().FCours->NumArticleCourant(), conseil);
   EXPECT_EQ(Parties(), TCardinalDynArray{Pc});
   EXPECT_TRUE(B().FGroupe->Existe(Groupe));
