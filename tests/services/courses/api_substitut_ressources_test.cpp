@@ -175,6 +175,38 @@ TEST(RessourcesSubstituts, ThePupilsOfACourseGoToASubstituteAtTheTargetsSlotWith
   EXPECT_TRUE(s.E.AucunLocal());
 }
 
+TEST(RessourcesSubstituts, ATeachersReplacementThroughTheDirectServiceEndsAsItsCancellationKindSays) {
+  using A = TypeGenreAnnulationRemplacementProfesseur;
+  struct Cas {
+    const char* Nom;
+    A Annulation;
+    bool RemplacantExistant, ForcerRemplacantsDeRemplacants, Leve;
+    L Substituts;
+  };
+  for (const Cas& c : {Cas{"nothing more", A::GARPAucune, false, false, false, {"2 16+2 [3]"}},
+                       Cas{"a study period", A::GARPPermanence, false, false, false, {"4 16+2 [3]"}},
+                       Cas{"the new substitute cancelled", A::GARPAnnulerCours, false, false, false, {}},
+                       Cas{"over a replacement, not forced", A::GARPAucune, true, false, true, {"2 16+2 [3]"}},
+                       Cas{"over a replacement, forced", A::GARPAucune, true, true, false, {"2 16+2 [3]"}}}) {
+    SCOPED_TRACE(c.Nom);
+    SceneRessources s;
+    const TypePlaceEtDuree zone = TypePlaceEtDuree::Create(Place(2, 0), 2, TypeGenrePeriode::SemaineAB, Semaines(3, 3));
+    uint32_t final = 99;
+    const auto remplacer = [&](uint32_t ARemplacant, A AAnnulation, bool AForcer) {
+      s.E.Direct()->RemplacerRessource(s.Cours, G::Professeur, s.E.Prof1, AAnnulation, ARemplacant, 0, Semaines(3, 3),
+                                       zone, AForcer, final);
+    };
+    if (c.RemplacantExistant) remplacer(s.E.Prof2, A::GARPAucune, false);
+    const std::string erreur =
+        MessageErreur([&] { remplacer(s.Prof3, c.Annulation, c.ForcerRemplacantsDeRemplacants); });
+    EXPECT_EQ(!erreur.empty(), c.Leve) << erreur;
+    EXPECT_EQ(s.E.TexteSubstituts(), c.Substituts);
+    if (!c.Leve && !c.Substituts.empty()) EXPECT_EQ(s.Ressources(final, G::Professeur), TCardinalDynArray{s.Prof3});
+    if (c.Annulation == A::GARPAnnulerCours) EXPECT_EQ(final, 0u) << "the new substitute is gone";
+    EXPECT_TRUE(s.E.AucunLocal());
+  }
+}
+
 // --- every operation ----------------------------------------------------------------------------------------
 
 // Courses A (Prof1, the class, Monday) and B (Prof2, the class, Tuesday), both at their day's first two
