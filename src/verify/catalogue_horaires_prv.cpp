@@ -288,7 +288,9 @@ bool CorrigerAlignementInexistantPourFilsApresChargement(TBaseXiZYV& ABase, TOpt
 // --- level structures ---
 
 IPtr<IErreur> TVerificateurCoherenceNiveauDeStructurePRV::Tester(TOptionsVerificationArticle*) {
-  if (TStructurePRV::NiveauStructurePRVConforme(BaseZYVDe(*this), NumeroCourant())) return nullptr;
+  if (TStructurePRV::NiveauStructurePRVConforme(BaseZYVDe(*this), NumeroCourant(),
+                                                RelationsMEFEnregistreesOuDesTables().get()))
+    return nullptr;
   return Numerote(*this, "Cohérence niveau incorrecte  pour la StructurePRV ");
 }
 
@@ -374,7 +376,8 @@ IPtr<IErreur> TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle
 
 std::string TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle::CorrigerArticleCourant(
     TOptionsVerificationArticle*) {
-  RattacherRelationsMatiereMEFAStructure(BaseZYVDe(*this), NumeroCourant());
+  RattacherRelationsMatiereMEFAStructure(BaseZYVDe(*this), NumeroCourant(),
+                                         RelationsMEFEnregistreesOuDesTables().get());
   return "Création relation pour la StructurePRV ";
 }
 

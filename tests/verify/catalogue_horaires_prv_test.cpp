@@ -344,6 +344,53 @@ TEST_F(StructuresPRV, DureesEnDesaccordDetachees) {
   EXPECT_TRUE(VerifierCoherenceDureeDesStructuresPRV(B(), sans.get()));
 }
 
+// The level of a structure is one of its subject's MEFs'; a structure without a subject-MEF relation is given those of
+// its level and subject, or deleted through its service when none is to be had.
+TEST_F(StructuresPRV, NiveauEtRelationsAttachees) {
+  const uint32_t niveau = F.Creer("TXiNiveau");
+  TypeMEF mef = B().FMEF->Get(Mef);
+  mef.NumeroNiveau = niveau;
+  B().FMEF->ModifierArticle(Mef, mef);
+  const uint32_t relation = Relation(Heures(2));
+  TypeRelationMatiereMEF r = B().FRelationMatiereMEF->Get(relation);
+  r.ModaliteDElection = TypeModaliteDElection::Normale;
+  B().FRelationMatiereMEF->ModifierArticle(relation, r);
+  const uint32_t conforme = Structure(0, 0);
+  TypeStructurePRV s = B().FStructurePRV->Get(conforme);
+  s.NumeroNiveau = niveau;
+  s.Modalite = TypeModaliteDElection::Normale;
+  B().FStructurePRV->ModifierArticle(conforme, s);
+  EXPECT_EQ(Un<TVerificateurCoherenceNiveauDeStructurePRV>(B().FStructurePRV, conforme, Sans), L{});
+  const uint32_t autreNiveau = F.Creer("TXiNiveau");
+  const uint32_t horsNiveau = Structure(0, 0);
+  s = B().FStructurePRV->Get(horsNiveau);
+  s.NumeroNiveau = autreNiveau;
+  B().FStructurePRV->ModifierArticle(horsNiveau, s);
+  EXPECT_EQ(Un<TVerificateurCoherenceNiveauDeStructurePRV>(B().FStructurePRV, horsNiveau, Avec),
+            (L{Num("Cohérence niveau incorrecte  pour la StructurePRV ", horsNiveau),
+               Std(MsgSuppressionArticleEffectuee, "TXiStructurePRV", horsNiveau)}));
+  EXPECT_FALSE(B().FStructurePRV->Existe(horsNiveau));
+
+  // The relation of its level, subject and modality is attached.
+  EXPECT_EQ(Un<TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle>(B().FStructurePRV, conforme, Avec),
+            (L{Num("Aucune RelationMatiereMEF n'est attachée à la structure prévisionnelle ", conforme),
+               Num("Création relation pour la StructurePRV ", conforme)}));
+  EXPECT_EQ(B().FRelationStructureMatiereMEF->NumerosArticlesDeStructureNumero(conforme).size(), 1u);
+  // One of another modality has none to be given: deleted through the service on the second pass.
+  const uint32_t autreModalite = Structure(0, 0);
+  s = B().FStructurePRV->Get(autreModalite);
+  s.NumeroNiveau = niveau;
+  s.Modalite = TypeModaliteDElection::Facultative;
+  B().FStructurePRV->ModifierArticle(autreModalite, s);
+  const std::string aucune =
+      Num("Aucune RelationMatiereMEF n'est attachée à la structure prévisionnelle ", autreModalite);
+  EXPECT_EQ(
+      Un<TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle>(B().FStructurePRV, autreModalite, Avec),
+      (L{aucune, Num("Création relation pour la StructurePRV ", autreModalite), aucune,
+         "Suppression de la StructurePRV numero " + std::to_string(autreModalite)}));
+  EXPECT_FALSE(B().FStructurePRV->Existe(autreModalite));
+}
+
 // --- the load's steps ---
 
 // The server's corrections of a load, with the verifiers' steps registered in front of the others.

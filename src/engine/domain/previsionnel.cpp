@@ -12,6 +12,7 @@
 #include "engine/domain/matieres_fiche_cours.h"
 #include "engine/domain/outil_duree.h"
 #include "engine/domain/parcours_articles.h"
+#include "engine/domain/relations_mef_gep.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
 
@@ -66,9 +67,52 @@ void ClassesDeProfesseur(TBaseXiZYV& ABase, uint32_t AProfesseur, EnsembleCardin
 
 }  // namespace
 
+namespace {
+
+// What the base's own tables tell of the subject-MEF relations, when the national exchanges have registered nothing:
+// the MEFs of the relations of a service's ancestor or of a subject, and the rule of a relation's structure link.
+class TRelationsMEFDesTables : public TObjetInterfacable, public virtual IRelationsMEFPrevisionnel {
+  NV_CLASSE(TRelationsMEFDesTables, TObjetInterfacable)
+ public:
+  TRelationsMEFDesTables() : TObjetInterfacable(true) {}
+  EnsembleCardinal EnsembleMEFsDeServicePrevNumeroParAncetre(TBaseXiZYV& ABase, uint32_t AService) override {
+    EnsembleCardinal mefs;
+    if (!ABase.FServicePrevisionnel || !ABase.FRelationServicePrevisionnelMatiereMEF || !ABase.FRelationMatiereMEF)
+      return mefs;
+    const uint32_t ancetre = ABase.FServicePrevisionnel->NumeroAncetre(AService);
+    for (uint32_t r :
+         ABase.FRelationServicePrevisionnelMatiereMEF->NumerosRelationsMatiereMEFDeServicePrevNumero(ancetre))
+      if (const auto* relation = ABase.FRelationMatiereMEF->GetArticle(r)) mefs.Add(relation->FContenu.NumeroMEF);
+    return mefs;
+  }
+  EnsembleCardinal EnsembleMEFsDeMatiereNumero(TBaseXiZYV& ABase, uint32_t AMatiere) override {
+    EnsembleCardinal mefs;
+    if (!ABase.FRelationMatiereMEF) return mefs;
+    for (uint32_t r : ABase.FRelationMatiereMEF->NumerosArticlesDeMatiereNumero(AMatiere))
+      if (const auto* relation = ABase.FRelationMatiereMEF->GetArticle(r)) mefs.Add(relation->FContenu.NumeroMEF);
+    return mefs;
+  }
+  bool DoitAvoirUneRelationStructureMatiereMEF(TBaseXiZYV& ABase, uint32_t ARelation) override {
+    return TRelationMatiereMEF::DoitAvoirUneRelationStructureMatiereMEF(ABase, ARelation);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IRelationsMEFPrevisionnel>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+}  // namespace
+
 IPtr<IRelationsMEFPrevisionnel> GetRelationsMEFPrevisionnel() {
   return Supports<IRelationsMEFPrevisionnel>(
       TSingletonDictionnaireExtensions::GetExtension(IRelationsMEFPrevisionnel::IID));
+}
+
+IPtr<IRelationsMEFPrevisionnel> RelationsMEFEnregistreesOuDesTables() {
+  if (IPtr<IRelationsMEFPrevisionnel> enregistrees = GetRelationsMEFPrevisionnel()) return enregistrees;
+  return IPtr<IRelationsMEFPrevisionnel>(static_cast<IRelationsMEFPrevisionnel*>(Creer<TRelationsMEFDesTables>()));
 }
 
 // --- Forecast classes ---
@@ -300,10 +344,12 @@ uint32_t TStructurePRV::EffectifParGroupe(TBaseXiZYV& ABase, uint32_t ANumero) {
   return minimum;
 }
 
-bool TStructurePRV::NiveauStructurePRVConforme(TBaseXiZYV& ABase, uint32_t ANumero) {
+bool TStructurePRV::NiveauStructurePRVConforme(TBaseXiZYV& ABase, uint32_t ANumero,
+                                               IRelationsMEFPrevisionnel* ARelations) {
   const auto* structure = Article(ABase.FStructurePRV, ANumero);
   const auto* courante = Courant(ABase.FStructurePRV);
-  IPtr<IRelationsMEFPrevisionnel> relations = GetRelationsMEFPrevisionnel();
+  IPtr<IRelationsMEFPrevisionnel> relations =
+      ARelations ? IPtr<IRelationsMEFPrevisionnel>(ARelations) : GetRelationsMEFPrevisionnel();
   if (!structure || !courante || !relations || !ABase.FMEF) return false;
   for (uint32_t m : relations->EnsembleMEFsDeMatiereNumero(ABase, courante->FContenu.NumeroMatiere).ToArray()) {
     const auto* mef = ABase.FMEF->GetArticle(m);
@@ -429,9 +475,11 @@ bool DetacherStructuresDeRelationsStructureMatiereMEF(TBaseXiZYV& ABase, const T
   }
 }
 
-void RattacherRelationsMatiereMEFAStructure(TBaseXiZYV& ABase, uint32_t AStructure) {
+void RattacherRelationsMatiereMEFAStructure(TBaseXiZYV& ABase, uint32_t AStructure,
+                                            IRelationsMEFPrevisionnel* ARelations) {
   const auto* article = Article(ABase.FStructurePRV, AStructure);
-  IPtr<IRelationsMEFPrevisionnel> relations = GetRelationsMEFPrevisionnel();
+  IPtr<IRelationsMEFPrevisionnel> relations =
+      ARelations ? IPtr<IRelationsMEFPrevisionnel>(ARelations) : GetRelationsMEFPrevisionnel();
   if (!article || !ABase.FMEF || !ABase.FRelationMatiereMEF) return;
   const TypeStructurePRV structure = article->FContenu;
   TypeMEF masque{};

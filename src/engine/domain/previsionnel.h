@@ -8,9 +8,9 @@
 // services are reached through the base's proxies (`IServiceCoursPrevisionnel`,
 // `IServiceRelationStructureMatiereMEF`); what the national exchanges know of the subject-MEF relations
 // (`IRelationsMEFPrevisionnel`) through the extension registry, nothing being known when none is
-// registered. Missing articles give 0, false, an empty set or the empty text; nothing raises but the
-// services, whose failures the routines that call them turn into false.
-// No state. Threads: the thread that works on the base.
+// registered unless the caller asks for what the base's own tables tell. Missing articles give 0, false, an empty set
+// or the empty text; nothing raises but the services, whose failures the routines that call them turn into false. No
+// state. Threads: the thread that works on the base.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +43,9 @@ struct IRelationsMEFPrevisionnel : virtual IInterface {
   virtual bool DoitAvoirUneRelationStructureMatiereMEF(TBaseXiZYV& ABase, uint32_t ARelation) = 0;
 };
 IPtr<IRelationsMEFPrevisionnel> GetRelationsMEFPrevisionnel();
+// The registered one; without one, what the base's own tables tell (a new object each call): the MEFs of a
+// subject's relations and of a service's ancestor's relations, and the rule of a relation's structure link.
+IPtr<IRelationsMEFPrevisionnel> RelationsMEFEnregistreesOuDesTables();
 
 // --- Forecast classes ---
 
@@ -113,8 +116,9 @@ struct TStructurePRV {
   static uint32_t EffectifParClasse(TBaseXiZYV& ABase, uint32_t ANumero);
   static uint32_t EffectifParGroupe(TBaseXiZYV& ABase, uint32_t ANumero);
   // The structure exists and a MEF taking the subject of the structure table's current article has its
-  // level.
-  static bool NiveauStructurePRVConforme(TBaseXiZYV& ABase, uint32_t ANumero);
+  // level (as ARelations tell, the registered ones when nil).
+  static bool NiveauStructurePRVConforme(TBaseXiZYV& ABase, uint32_t ANumero,
+                                         IRelationsMEFPrevisionnel* ARelations = nullptr);
 };
 
 bool ParcoursAlignementsMatiereDeAlignementPrev(TBaseXiZYV& ABase, uint32_t AAlignement,
@@ -143,8 +147,9 @@ bool CreerRelationStructureMatiereMEF(TBaseXiZYV& ABase, uint32_t AStructure, ui
 // True for an empty array; otherwise true unless the service is missing, raises or answers an error.
 bool DetacherStructuresDeRelationsStructureMatiereMEF(TBaseXiZYV& ABase, const TCardinalDynArray& ALiens);
 // Links the structure to each relation of its subject and modality, of a MEF of the structure's level,
-// that must carry a structure link.
-void RattacherRelationsMatiereMEFAStructure(TBaseXiZYV& ABase, uint32_t AStructure);
+// that must carry a structure link (as ARelations tell, the registered ones when nil).
+void RattacherRelationsMatiereMEFAStructure(TBaseXiZYV& ABase, uint32_t AStructure,
+                                            IRelationsMEFPrevisionnel* ARelations = nullptr);
 constexpr uint32_t SousMatiereCorrigeeStructurePRV() { return 4294967280u; }
 uint32_t NumeroPonderationNeutre(TBaseXiZYV& ABase);
 
