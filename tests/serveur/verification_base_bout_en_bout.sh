@@ -2,7 +2,8 @@
 # The database verifiers end to end, on a base saved to its data folder with a letter template whose next
 # template is an ident no template has (nv_essai_base_previsionnel endommager): the file checker calls the file sound (its
 # structure is), the server's --verifier-base names the damage in one line and changes nothing, its
-# --corriger-base mends it and saves the base, after which --verifier-base finds nothing.
+# --corriger-base mends it, prints and journals its report and saves the base, after which --verifier-base
+# finds nothing; served afterwards, the base a client downloads holds the mended template.
 #   verification_base_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
@@ -15,6 +16,8 @@ sortie=$("$outil" endommager "$donnees/" 2>"$dossier/outil.erreurs") ||
   echec "la base n'a pas été endommagée : $(cat "$dossier/outil.erreurs")"
 modele=$(sed -n 's/^modele=\([0-9]\+\)$/\1/p' <<<"$sortie")
 [ -n "$modele" ] || echec "l'outil ne donne pas le numéro du modèle : $sortie"
+ident=$(sed -n 's/^ident=\([0-9]\+\)$/\1/p' <<<"$sortie")
+[ -n "$ident" ] || echec "l'outil ne donne pas l'ident du modèle : $sortie"
 fichier="$donnees/Base.zyv"
 [ -f "$fichier" ] || echec "aucune base enregistrée dans $donnees"
 
@@ -37,10 +40,19 @@ journal | grep -qF "$ligne" || echec "le rapport n'est pas journalisé"
 verifier --corriger-base
 [ "$code" = 65 ] || echec "--corriger-base aurait dû sortir avec le code 65 (code $code) : $rapport"
 grep -qxF "$ligne" <<<"$rapport" || echec "la correction ne nomme pas le modèle : $rapport"
-grep -qxF "Modification article effectuée (Table TXiLettreTypeDRV ArticleNumero $modele)" <<<"$rapport" ||
-  echec "la correction n'est pas dite : $rapport"
+correction="Modification article effectuée (Table TXiLettreTypeDRV ArticleNumero $modele)"
+grep -qxF "$correction" <<<"$rapport" || echec "la correction n'est pas dite : $rapport"
+journal | grep -qF "$correction" || echec "la correction n'est pas journalisée"
 
 verifier --verifier-base
 [ "$code" = 0 ] || echec "la base corrigée aurait dû être saine (code $code) : $rapport"
 grep -q "aucune anomalie" <<<"$rapport" || echec "le bilan de la base saine manque : $rapport"
+
+# Served, the mended base reaches a client: the template's next template is none.
+entree_serveur=$mdp_spr demarrer "$dossier/serveur.sortie" --mot-de-passe-superviseur
+lancer "$mdp_spr" --login SPR --base "$dossier/servie" >/dev/null
+[ "$code" = 0 ] || echec "la base corrigée n'a pas pu être téléchargée (code $code) : $sortie"
+arreter
+modeles=$("$outil" modeles "$dossier/servie" "$dossier/travail") || echec "la base téléchargée n'a pas pu être lue"
+grep -qxF "modele $ident suivante=0" <<<"$modeles" || echec "le client ne lit pas le modèle corrigé : $modeles"
 echo "vérification de la base de bout en bout : réussie"

@@ -48,7 +48,12 @@
 //   nv_essai_base_previsionnel endommager <dossier de données>
 //       gives a letter template (the first one, or "Modèle endommagé" made) a next template of an ident no
 //       template has, written below the tables' reference checks as an old file can carry it (for the
-//       database verifiers' end-to-end run); then saves the whole base. Prints "modele=<numero>".
+//       database verifiers' end-to-end run); then saves the whole base. Prints "modele=<numero>" and, on a
+//       line of its own, "ident=<ident>" (the template's own ident, which a downloaded base keeps).
+//   nv_essai_base_previsionnel modeles <base téléchargée> <dossier de travail>
+//       reads a base a client downloaded (its stream, as nv_client --base writes it) into a base made in the
+//       empty work folder, and prints one line per letter template in ident order with its next template by
+//       ident: "modele <ident> suivante=<ident>".
 //
 //   nv_essai_base_previsionnel droits [<premier> <dernier>]
 //       prints the rights of a group of the modification kind that holds its kind's default rights and
@@ -67,12 +72,14 @@
 #include "app/information_application.h"
 #include "base_serveur_outil.h"
 #include "core/extensions.h"
+#include "core/flux.h"
 #include "core/support/textes_erreurs.h"
 #include "model/params/droits_fonctionnels.h"
 #include "model/params/parametres_grille.h"
 #include "model/shared/table_cp_lettres.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "serveur/base_programme.h"
+#include "serveur/flux_base.h"
 #include "users/chiffrement_identifiants.h"
 
 namespace {
@@ -306,7 +313,13 @@ void Endommager(TNetBase& ANetBase) {
   TypeLettreType article = modeles.Get(modele);
   article.IdentLettreTypeSuivante = modeles.CompteurIdent() + 1000;
   if (!modeles.ModifierArticle_Untyped(modele, &article)) throw std::runtime_error("modification refusée");
-  std::cout << "modele=" << modele << "\n";
+  std::cout << "modele=" << modele << "\nident=" << article.Ident << "\n";
+}
+
+void ListerModeles(TNetBase& ANetBase) {
+  ListerParIdent(*BaseProduit(ANetBase).FLettreType, [](uint32_t, const TypeLettreType& l) {
+    return "modele " + std::to_string(l.Ident) + " suivante=" + std::to_string(l.IdentLettreTypeSuivante);
+  });
 }
 
 // The grid of a new base, when the base's week has no place.
@@ -332,20 +345,25 @@ int main(int argc, char** argv) {
     Droits(static_cast<uint8_t>(premier), static_cast<uint8_t>(dernier));
     return 0;
   }
-  const std::string mode = argc == 3 ? argv[1] : "";
-  if (mode != "preparer" && mode != "mef" && mode != "services" && mode != "relations" && mode != "cours" &&
-      mode != "ressources" && mode != "substituts" && mode != "grille" && mode != "endommager") {
+  const std::string mode = argc == 3 || (argc == 4 && std::string(argv[1]) == "modeles") ? argv[1] : "";
+  if (mode != "modeles" && mode != "preparer" && mode != "mef" && mode != "services" && mode != "relations" &&
+      mode != "cours" && mode != "ressources" && mode != "substituts" && mode != "grille" && mode != "endommager") {
     std::cerr << "Usage : nv_essai_base_previsionnel "
                  "preparer|mef|services|relations|cours|ressources|substituts|grille|endommager "
-                 "<dossier de données> | droits [<premier> <dernier>]\n";
+                 "<dossier de données> | modeles <base téléchargée> <dossier de travail> | droits [<premier> "
+                 "<dernier>]\n";
     return 1;
   }
-  const std::string dossier = test::DossierDonneesOutil(argv[2]);
+  const std::string dossier = test::DossierDonneesOutil(argv[argc - 1]);
   test::InstallerCommeServeur();
   try {
     IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
     base->Ouvrir(dossier);
-    if (mode == "preparer")
+    if (mode == "modeles") {
+      UniqueObjet<TFileStream> flux(Creer<TFileStream>(argv[2], fmOpenRead));
+      if (!LireBaseDepuisFlux(*base->NetBase(), *flux)) throw std::runtime_error("la base téléchargée est illisible");
+      ListerModeles(*base->NetBase());
+    } else if (mode == "preparer")
       Preparer(*base->NetBase());
     else if (mode == "mef")
       PreparerSansRelation(*base->NetBase());
