@@ -148,15 +148,14 @@ NV_VERIFICATIONS(TXiResponsablesEleveGEP, NV_VERIFICATIONS_ResponsablesEleveGEP)
   E(ReferenceVers, NumeroPonderationPrecisee, Existe, TXiPonderation, y.NumeroPonderationNeutre())
 NV_VERIFICATIONS(TXiSaisiePrecision, NV_VERIFICATIONS_SaisiePrecision)
 
-// The group's check, by genre, runs after the rows of the references.
-#define NV_VERIFICATIONS_ServiceGEP(E)                                                     \
-  E(Reference, NumeroModalite, Existe, TXiModaliteGEP, Suppression)                        \
-  E(Reference, NumeroMatiere, Existe, TXiMatiereGEP, Suppression)                          \
-  E(Reference, NumeroProfesseur, ZeroOuExiste, TXiProfesseurGEP, Suppression)              \
-  E(Reference, NumeroDiscipline, ZeroOuExiste, TXiDisciplineGEP, Modification)             \
-  E(ReferenceVers, NumeroEtablissement, Existe, TXiEtablissementBase, y.NumeroPrincipal()) \
-  E(RetraitReference, NumeroGroupe)                                                        \
-  E(Verification, TVerificateurGroupeDeServiceGEP)
+// The group's check, by genre, runs in the place of the group's reference.
+#define NV_VERIFICATIONS_ServiceGEP(E)                                         \
+  E(Reference, NumeroModalite, Existe, TXiModaliteGEP, Suppression)            \
+  E(Reference, NumeroMatiere, Existe, TXiMatiereGEP, Suppression)              \
+  E(Reference, NumeroProfesseur, ZeroOuExiste, TXiProfesseurGEP, Suppression)  \
+  E(ReferenceParClasse, NumeroGroupe, TVerificateurGroupeDeServiceGEP)         \
+  E(Reference, NumeroDiscipline, ZeroOuExiste, TXiDisciplineGEP, Modification) \
+  E(ReferenceVers, NumeroEtablissement, Existe, TXiEtablissementBase, y.NumeroPrincipal())
 NV_VERIFICATIONS(TXiServiceGEP, NV_VERIFICATIONS_ServiceGEP)
 
 #define NV_VERIFICATIONS_SessionConseil(E) \
