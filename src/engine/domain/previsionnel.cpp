@@ -311,6 +311,13 @@ uint32_t TRelationDisciplineStructurePRV::RemplirTableauRelationsDisciplineStruc
   return static_cast<uint32_t>(ATableau.size());
 }
 
+EnsembleCardinal TRelationDisciplineStructurePRV::EnsembleRelationsDisciplineStructurePRVDeStructurePRVNumero(
+    TBaseXiZYV& ABase, uint32_t AStructure) {
+  return ABase.FRelationDisciplineStructurePRV
+             ? Ensemble(ABase.FRelationDisciplineStructurePRV->NumerosArticlesDeStructureNumero(AStructure))
+             : EnsembleCardinal();
+}
+
 uint32_t TStructurePRV::NombreStructureDuGenre(TBaseXiZYV& ABase, uint32_t ANumero, TypeGenreStructure AGenre) {
   return ABase.FStructurePRV ? ABase.FStructurePRV->NombreStructureDuGenre(ANumero, AGenre) : 0;
 }

@@ -105,6 +105,9 @@ struct TRelationDisciplineStructurePRV {
                                                                                            uint32_t AStructure,
                                                                                            TypeGenreStructure AGenre,
                                                                                            TCardinalDynArray& ATableau);
+  // Every discipline link of the structure, whatever its genre.
+  static EnsembleCardinal EnsembleRelationsDisciplineStructurePRVDeStructurePRVNumero(TBaseXiZYV& ABase,
+                                                                                      uint32_t AStructure);
 };
 
 struct TStructurePRV {

@@ -489,7 +489,7 @@ TEST_F(ConversionPrevisionnel, ReparationsSimplesSansClassePrev) {
   EXPECT_EQ(Base->FCoursPrevisionnel->Get(cours).NumeroNiveau, 0u);
 }
 
-// A structure's discipline links of one genre, by rank.
+// A structure's discipline links of one genre, by rank, and all of them.
 TEST_F(ConversionPrevisionnel, RelationsDisciplineDeStructureParGenre) {
   using G = TypeGenreStructure;
   const uint32_t s = StructurePRV(Niveau, 2, 1), autre = StructurePRV(Niveau, 1, 0);
@@ -508,6 +508,14 @@ TEST_F(ConversionPrevisionnel, RelationsDisciplineDeStructureParGenre) {
                 *Base.B, 77, G::GS_Groupe, liens),
             0u);
   EXPECT_TRUE(liens.empty());
+  // Whatever their genre, the other structure's left out.
+  const EnsembleCardinal tous =
+      TRelationDisciplineStructurePRV::EnsembleRelationsDisciplineStructurePRVDeStructurePRVNumero(*Base.B, s);
+  EXPECT_EQ(tous.Count(), 3);
+  EXPECT_TRUE(tous.Contains(c1) && tous.Contains(c2) && tous.Contains(g1));
+  EXPECT_EQ(
+      TRelationDisciplineStructurePRV::EnsembleRelationsDisciplineStructurePRVDeStructurePRVNumero(*Base.B, 77).Count(),
+      0);
 }
 
 // Level structures: one whose level takes no MEF of its subject is deleted, one without subject-MEF
