@@ -13,9 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/programme_serveur.h"
 #include "core/exceptions_serialisables.h"
-#include "core/extensions.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/versions.h"
@@ -28,15 +26,12 @@
 #include "model/timetable/service_zyv_cours.h"
 #include "net/services/interfaces_declarees.h"
 #include "net/transport/codes_ordres.h"
-#include "serveur/base_programme.h"
 #include "serveur/client_serveur.h"
 #include "serveur/copie_base_client.h"
-#include "serveur/reseau_programme.h"
 #include "serveur/services_integres.h"
+#include "serveur/support/programme_servi_essai.h"
 #include "serveur/support/serveur_essai.h"
 #include "serveur/support/utilisateurs_droits_essai.h"
-#include "users/support/bases_utilisateurs_essai.h"
-#include "users/tables_utilisateurs.h"
 
 namespace nv::test {
 namespace {
@@ -92,6 +87,14 @@ struct TClientDeLaBase {
     ADD_FAILURE() << "the published base has no proxy of that service";
     return nullptr;
   }
+  // A service called outside the copy's context: the article numbers it names are the idents they travel
+  // as (for a call answering an article the copy does not hold).
+  template <class I>
+  IPtr<I> ServiceHorsCopie() {
+    IPtr<TProxyAutoServiceInvocable> proxy = NouveauProxyAuto<I>();
+    proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurReseau>(Session->Interlocuteur.get(), Liste)));
+    return As<I>(proxy.get());
+  }
   TBaseXiZYV& Base() { return Copie.BaseXi(); }
 };
 
@@ -100,26 +103,17 @@ class SubstitutionSallesClients : public ::testing::Test {
   static void SetUpTestSuite() { AssurerApplicationQt("serveur_composant_tests"); }
   void SetUp() override {
     ASSERT_TRUE(FDossier.Valide());
-    Gestion = GestionnaireUtilisateursEssai(modeSrv);
-    EnregistrerGestionnaireUtilisateurs(Gestion.get());
-    TBaseXiUtilisateurs& b = *Gestion->GetBaseXiUTI();
-    TypeProfilServeur profil{};
-    profil.Ident = 500;
-    profil.Nom = "MonoProfil";
-    b.FXiProfilServeur->SetNumeroMonoProfil(b.FXiProfilServeur->CreerArticle_Untyped(&profil));
-    b.FXiUtilisateur->SetNumeroSuperviseur(CreerUtilisateur(b, 1, "SPR", "maitre", GU_SuperUtilisateur, 0));
-    CreerUtilisateur(b, 2, "DUPONT", "secret", GU_Standard,
-                     CreerGroupeUtilisateurs(b, 2, "Modification", TypeGenreAutorisation::GA_Modif,
-                                             OctetsParDefaut(TypeGenreAutorisation::GA_Modif)));
+    TBaseXiUtilisateurs& b = Programme.PreparerUtilisateurs();
     // A modifying group whose rights are a consultation group's: no right on the courses' rooms.
     CreerUtilisateur(b, 3, "MARTIN", "autre", GU_Standard,
                      CreerGroupeUtilisateurs(b, 3, "Lecture", TypeGenreAutorisation::GA_Modif,
                                              OctetsParDefaut(TypeGenreAutorisation::GA_Consult)));
-    // The base made in the folder (a creation: Ouvrir answers true) gets a grid, the year's weeks, three rooms and a subject, and is saved at its close.
-    Base = IPtr<TBaseServeurProgramme>(Creer<TBaseServeurProgramme>());
-    ASSERT_TRUE(Base->Ouvrir(FDossier.Chemin() + "/"));
+    // The base made in the folder (a creation: Ouvrir answers true) gets a grid, the year's weeks, three
+    // rooms and a subject, and is saved at its close.
+    ASSERT_TRUE(Programme.OuvrirBase(FDossier.Chemin() + "/"));
     {
-      TBaseXiZYV& base = Produit(*Base->NetBase());
+      TNetBase& net = *Programme.Base->NetBase();
+      TBaseXiZYV& base = Produit(net);
       TypeParametresGrilleNouvelleBase grille;
       TParametresGrille::InitialiserParametresGrilleNouvelleBase(grille);
       base.FParametresGrille->InitialiserParametresGrille(grille);
@@ -130,40 +124,29 @@ class SubstitutionSallesClients : public ::testing::Test {
         TypeSalle s;
         base.FSalle->InitialiserArticle(s);
         s.Nom = nom;
-        Base->NetBase()->NetXiParNomDonnee("SALLE")->NetCreerArticle(&s);
+        net.NetXiParNomDonnee("SALLE")->NetCreerArticle(&s);
       }
       TypeMatiere m;
       base.FMatiere->InitialiserArticle(m);
       m.Libelle = "SUBST";
       m.Code = "SUBST";
-      Base->NetBase()->NetXiParNomDonnee("MATIERE")->NetCreerArticle(&m);
+      net.NetXiParNomDonnee("MATIERE")->NetCreerArticle(&m);
     }
-    Base->Fermer();
-    ASSERT_FALSE(Base->Ouvrir(FDossier.Chemin() + "/")) << "the base saved in the folder is read";
-    Reseau = IPtr<TReseauServeurProgramme>(Creer<TReseauServeurProgramme>());
-    TSingletonDictionnaireExtensions::AjouterExtension(IReseauServeurProgramme::IID,
-                                                       static_cast<IReseauServeurProgramme*>(Reseau.get()));
-    Port = Reseau->Demarrer("0", "", false);
-    Reseau->Serveur()->BlackListage().FLimiteBlackListageIP = 0xFFFFFFFF;
+    Programme.Base->Fermer();
+    ASSERT_FALSE(Programme.OuvrirBase(FDossier.Chemin() + "/")) << "the base saved in the folder is read";
+    Programme.DemarrerReseau();
   }
-  void TearDown() override {
-    Reseau->Arreter();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IReseauServeurProgramme::IID);
-    Reseau = nullptr;
-    Base->Fermer();
-    Base = nullptr;
-    EnregistrerGestionnaireUtilisateurs(nullptr);
-    Gestion = nullptr;
-  }
+  void TearDown() override { Programme.Arreter(); }
 
   // A session of ALogin that has downloaded the base's copy and read the published base's proxies in it.
   std::unique_ptr<TClientDeLaBase> Client(const std::string& ALogin, const std::string& AMotDePasse) {
     auto c = std::make_unique<TClientDeLaBase>();
-    c->Session = OuvrirSession(Port, ALogin, AMotDePasse);
+    c->Session = OuvrirSession(Programme.Port, ALogin, AMotDePasse);
     std::string flux, erreur;
     EXPECT_TRUE(c->Session->Client.Telecharger(StreamBase, flux, erreur)) << erreur;
     EXPECT_TRUE(c->Copie.Lire(flux, erreur)) << erreur;
-    c->Liste = ServiceDuProgramme<IServiceBasePubliee>(c->Session->Interlocuteur.get())->IdentifiantReseauBasePubliee(1);
+    c->Liste =
+        ServiceDuProgramme<IServiceBasePubliee>(c->Session->Interlocuteur.get())->IdentifiantReseauBasePubliee(1);
     IPtr<TLienClient> lien = c->Session->Client.Lien();
     c->Interlocuteur.reset(Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(lien.get()), 0));
     c->Interlocuteur->SetContexteSerialisation(c->Copie.Contexte());
@@ -172,15 +155,12 @@ class SubstitutionSallesClients : public ::testing::Test {
     c->Proxies = As<IServiceGestionProxies>(gestion.get())->TableauProxies(VisibiliteProduit);
     return c;
   }
-  TBaseXiZYV& Serveur() { return Produit(*Base->NetBase()); }
+  TBaseXiZYV& Serveur() { return Produit(*Programme.Base->NetBase()); }
 
   ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 1)};
   DossierTemporaire FDossier;
   TChiffrementInstalle FChiffrement;
-  IPtr<IGestionBaseUtilisateurs> Gestion;
-  IPtr<TBaseServeurProgramme> Base;
-  IPtr<TReseauServeurProgramme> Reseau;
-  uint16_t Port = 0;
+  TProgrammeServiEssai Programme;
 };
 
 TEST_F(SubstitutionSallesClients, ASubstitutionOfOneRoomOnTheAWeeksAndAnotherOnTheBWeeksSplitsTheCourse) {
@@ -193,12 +173,8 @@ TEST_F(SubstitutionSallesClients, ASubstitutionOfOneRoomOnTheAWeeksAndAnotherOnT
     for (uint32_t m : dupont->Base().FMatiere->NumerosArticles())
       if (std::string(dupont->Base().FMatiere->Get(m).Libelle) == "SUBST") matiere = m;
     ASSERT_NE(matiere, 0u);
-    // The course the call makes is not in the copy: the call goes outside the copy's context, its numbers
-    // as the idents they travel as.
-    IPtr<TProxyAutoServiceInvocable> proxy = NouveauProxyAuto<IServiceCoursDirect>();
-    proxy->SetInvocateur(
-        IPtr<IInvocateurService>(Creer<TInvocateurReseau>(dupont->Session->Interlocuteur.get(), dupont->Liste)));
-    const TCardinalDynArray crees = As<IServiceCoursDirect>(proxy.get())->CreerCoursSimples(
+    // The course the call makes is not in the copy.
+    const TCardinalDynArray crees = dupont->ServiceHorsCopie<IServiceCoursDirect>()->CreerCoursSimples(
         1, TypeGenrePeriode::SemaineAB, Semaines(1, 52).EnDomaineHebdomadaire(), 1,
         dupont->Base().FMatiere->NumeroEnIdent(matiere), {}, G::Salle, 0, true);
     ASSERT_EQ(crees.size(), 1u);
@@ -219,11 +195,8 @@ TEST_F(SubstitutionSallesClients, ASubstitutionOfOneRoomOnTheAWeeksAndAnotherOnT
     relation.NumeroAlternance = b.FAlternance->NumeroEnIdent(lu.NumeroAlternance);
     relation.NumeroMatiere = b.FMatiere->NumeroEnIdent(lu.NumeroMatiere);
     relation.RessourceObligatoire = true;
-    IPtr<TProxyAutoServiceInvocable> proxy = NouveauProxyAuto<IServiceRessourceCoursDirect>();
-    proxy->SetInvocateur(
-        IPtr<IInvocateurService>(Creer<TInvocateurReseau>(dupont->Session->Interlocuteur.get(), dupont->Liste)));
     uint32_t creee = 0;
-    As<IServiceRessourceCoursDirect>(proxy.get())->CreerSurModele(relation, creee);
+    dupont->ServiceHorsCopie<IServiceRessourceCoursDirect>()->CreerSurModele(relation, creee);
     EXPECT_NE(creee, 0u);
     TCardinalDynArray genants;
     const TypeObstaclesSuperposition obstacles = dupont->Service<IServicePlacementCoursDirect>()->Placer(

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/programme_serveur.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/versions.h"
@@ -20,14 +19,10 @@
 #include "net/services/interfaces_declarees.h"
 #include "net/transport/sockets_qt.h"
 #include "net/transport/support/sockets_essai.h"
-#include "serveur/base_programme.h"
 #include "serveur/client_serveur.h"
-#include "serveur/reseau_programme.h"
 #include "serveur/services_integres.h"
+#include "serveur/support/programme_servi_essai.h"
 #include "serveur/support/serveur_essai.h"
-#include "serveur/support/utilisateurs_droits_essai.h"
-#include "users/support/bases_utilisateurs_essai.h"
-#include "users/tables_utilisateurs.h"
 
 namespace nv::test {
 namespace {
@@ -37,41 +32,17 @@ class VerrousCompactageClients : public ::testing::Test {
   static void SetUpTestSuite() { AssurerApplicationQt("serveur_composant_tests"); }
   void SetUp() override {
     ASSERT_TRUE(FDossier.Valide());
-    Gestion = GestionnaireUtilisateursEssai(modeSrv);
-    EnregistrerGestionnaireUtilisateurs(Gestion.get());
     // The supervisor, and a user of a modifying group with its default rights (courses among them).
-    TBaseXiUtilisateurs& b = *Gestion->GetBaseXiUTI();
-    TypeProfilServeur profil{};
-    profil.Ident = 500;
-    profil.Nom = "MonoProfil";
-    b.FXiProfilServeur->SetNumeroMonoProfil(b.FXiProfilServeur->CreerArticle_Untyped(&profil));
-    b.FXiUtilisateur->SetNumeroSuperviseur(CreerUtilisateur(b, 1, "SPR", "maitre", GU_SuperUtilisateur, 0));
-    CreerUtilisateur(b, 2, "DUPONT", "secret", GU_Standard,
-                     CreerGroupeUtilisateurs(b, 2, "Modification", TypeGenreAutorisation::GA_Modif,
-                                             OctetsParDefaut(TypeGenreAutorisation::GA_Modif)));
-    // As the program does: the base first, then the network side, registered where the base's
-    // publication finds it.
-    Base = IPtr<TBaseServeurProgramme>(Creer<TBaseServeurProgramme>());
-    ASSERT_TRUE(Base->Ouvrir(FDossier.Chemin() + "/"));
-    Reseau = IPtr<TReseauServeurProgramme>(Creer<TReseauServeurProgramme>());
-    TSingletonDictionnaireExtensions::AjouterExtension(IReseauServeurProgramme::IID,
-                                                       static_cast<IReseauServeurProgramme*>(Reseau.get()));
-    Port = Reseau->Demarrer("0", "", false);
-    Reseau->Serveur()->BlackListage().FLimiteBlackListageIP = 0xFFFFFFFF;
+    Programme.PreparerUtilisateurs();
+    ASSERT_TRUE(Programme.OuvrirBase(FDossier.Chemin() + "/"));
+    Programme.DemarrerReseau();
+    Port = Programme.Port;
   }
-  void TearDown() override {
-    Reseau->Arreter();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IReseauServeurProgramme::IID);
-    Reseau = nullptr;
-    Base->Fermer();
-    Base = nullptr;
-    EnregistrerGestionnaireUtilisateurs(nullptr);
-    Gestion = nullptr;
-  }
+  void TearDown() override { Programme.Arreter(); }
 
   std::vector<uint32_t> Connexions() {
     std::vector<uint32_t> idents;
-    for (const TypeClientConnecte& c : Reseau->Serveur()->Clients()) idents.push_back(c.IdentConnexion);
+    for (const TypeClientConnecte& c : Programme.Reseau->Serveur()->Clients()) idents.push_back(c.IdentConnexion);
     return idents;
   }
   // A session of DUPONT and the ident the server knows its connection by.
@@ -105,14 +76,12 @@ class VerrousCompactageClients : public ::testing::Test {
     distant(static_cast<IServiceGestionProxies*>(nullptr))->TableauProxies(VisibiliteProduit);
     return distant(static_cast<IServiceCoursDirect*>(nullptr));
   }
-  TVerrousCompactage& Verrous() { return VerrousCompactage(*Base->NetBase()->BaseXi()); }
+  TVerrousCompactage& Verrous() { return VerrousCompactage(*Programme.Base->NetBase()->BaseXi()); }
 
   ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 1)};
   DossierTemporaire FDossier;
   TChiffrementInstalle FChiffrement;
-  IPtr<IGestionBaseUtilisateurs> Gestion;
-  IPtr<TBaseServeurProgramme> Base;
-  IPtr<TReseauServeurProgramme> Reseau;
+  TProgrammeServiEssai Programme;
   uint16_t Port = 0;
 };
 
