@@ -1,0 +1,95 @@
+// A sound base of the 14 format (the one with forecast classes the forecast's conversion is tried on) read
+// by a real server base with the treatments after the load the server program registers (the forecast's
+// conversion over the real services, the verifiers' rows, the placement repairs): the load reports
+// nothing, and the base's own tree of verifiers, run without correction as the operator runs it, runs
+// every table verifier of the tree on its table and finds nothing but the findings listed as known
+// (`ConstatsConnus`), each of which must still be found.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bases/support/services_previsionnel_reels.h"
+#include "core/extensions.h"
+#include "kernel/verificateurs.h"
+#include "serveur/depositionnement_apres_chargement.h"
+#include "serveur/support/conversion_previsionnel_fichiers_essai.h"
+#include "verify/verifications_apres_chargement.h"
+
+namespace nv::test {
+namespace {
+
+using namespace fichiers14;
+
+class Base14Saine : public ConversionFichiers14Essai {
+ protected:
+  void SetUp() override {
+    ConversionFichiers14Essai::SetUp();
+    // In the program's order, after the forecast's conversion.
+    EnregistrerVerificationsApresChargement();
+    EnregistrerDepositionnementApresChargement();
+  }
+};
+
+// What the tree finds on this base, by table verifier, that a sound base should not hold: each is left to
+// be mended where it comes from (not in its check, which follows its rule), and must still be found.
+const std::map<std::string, std::string> ConstatsConnus = {
+    // The predefined alternations of a new base hold the whole year's weeks, with no link to a calendar
+    // period from which their weeks would come.
+    {"TVerificateurAlternance", "Domaine incorrect pour l'Alternance "},
+    // The converted relation of the subject and MEF of a forecast class must carry a level-structure
+    // link, which the conversion does not make.
+    {"TVerificateurRelationMatiereMEF", "Incohérence, RelationMatiereMEF sans RelationsStructureMatiereMEF"},
+};
+
+TEST_F(Base14Saine, ChaqueVerificateurDeLArbreTourneSansRienSignaler) {
+  Ecrire(BaseAvecClasses());
+  TBaseLue lue(0);
+  TServicesReels services(lue);
+  IPtr<IErreur> erreur;
+  lue.Base->LireBaseDepuisFichiers(FNom, {}, nullptr, 0, 0, nullptr, erreur);
+  EXPECT_EQ(erreur, nullptr) << TexteErreur(erreur);
+  ASSERT_TRUE(lue.Base->GetBaseChargee());
+  EXPECT_EQ(lue.Base->GetVersionLue().NoVersion, 14u);
+  EXPECT_EQ(EvenementsConversion(), std::vector<std::string>{});
+
+  auto* arbre = ConversionDynamique<TVerificateurBase>(lue.Base->Verifiable());
+  ASSERT_NE(arbre, nullptr);
+  EXPECT_STREQ(arbre->ClassName().c_str(), "TVerificateurBaseZYV");
+  // As the operator runs it, without correction.
+  arbre->SetVerificationActive(true);
+  arbre->ActiverOptionsVerification(TypeOptionsVerification{OV_InvocationManuelle});
+  UniqueObjet<TOptionsVerification> options(
+      Creer<TOptionsVerification>(TypeOptionsVerification{OV_AvecMessage, OV_InvocationManuelle}, false));
+  const IPtr<IErreur> rapport = arbre->Verifier(options.get());
+  ASSERT_NE(rapport, nullptr) << "nothing found: take the mended findings off the list";
+  EXPECT_EQ(static_cast<size_t>(rapport->NombreFils()), ConstatsConnus.size()) << TexteErreur(rapport);
+
+  // Each table of the base with its verifier, run alone: nothing but the known findings; every verifier of
+  // the tree met once.
+  size_t verifiees = 0;
+  std::set<std::string> trouves;
+  for (int32_t i = 0; i < lue.BaseXi->NombreTables(); ++i) {
+    TVerificateurTable* verificateur = arbre->GetVerificateurTable(lue.BaseXi->TableDIndice(i));
+    if (!verificateur) continue;
+    ++verifiees;
+    const IPtr<IErreur> table = verificateur->Verifier(options.get());
+    if (!table) continue;
+    const std::string nom = verificateur->ClassName();
+    trouves.insert(nom);
+    const auto connu = ConstatsConnus.find(nom);
+    if (connu == ConstatsConnus.end())
+      ADD_FAILURE() << nom << " : " << TexteErreur(table);
+    else
+      EXPECT_NE(TexteErreur(table).find(connu->second), std::string::npos) << nom << " : " << TexteErreur(table);
+  }
+  for (const auto& [nom, texte] : ConstatsConnus)
+    EXPECT_TRUE(trouves.contains(nom)) << nom << " finds nothing now: take it off the list";
+  EXPECT_EQ(verifiees, arbre->Elements().size());
+  EXPECT_EQ(verifiees, 190u);
+}
+
+}  // namespace
+}  // namespace nv::test
