@@ -6,17 +6,21 @@
 
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
+#include "engine/domain/effectifs.h"
 #include "engine/domain/maintenance_cours.h"
+#include "engine/domain/occupation.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/relation_cours_ressource.h"
 #include "engine/domain/verificateur_cours.h"
 #include "engine/placement/cousinage.h"
+#include "engine/placement/evaluation_cours.h"
 #include "engine/placement/gestion_violations.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base.h"
 #include "kernel/proxies_services.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "storage/timetable/corrections_avant16.h"
 #include "storage/timetable/corrections_salles.h"
 #include "storage/timetable/corrections_selon_version.h"
 #include "storage/timetable/corrections_version13.h"
@@ -317,11 +321,41 @@ void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
       // operator.
       CorrigerNomsDeGroupesDesPrecisions(FBase);
       return;
+    case E::LieuxEtElevesConseilAvant14: ConvertirLieuxEtElevesConseilAvant14(FBase); return;
+    case E::RelationsAbsenceProfAvant15: CreerRelationsAbsenceProfAvant15(FBase); return;
+    case E::AnciensArticlesVidesAvant16: SupprimerAnciensArticlesVidesAvant16(FBase); return;
+    case E::RafraichirCours:
+      // What the engine derived from the courses before the corrections is computed again when next read:
+      // the resources' occupations and the courses' counts of possible places.
+      if (BaseZyvCourante() == &FBase) RecreerTableOccupations();
+      ViderCacheNombrePlacesPossibles(FBase);
+      return;
     case E::ReinitialiserApplication:
-      // The engine's part (the violation manager told, the relaxation set following it) runs here, once
-      // a load; the application's refreshes of the step follow.
+      // The engine's part (the statistics cleared, the violation manager told, the relaxation set
+      // following it) runs here, once a load; then the class sizes computed from the new base's pupils and
+      // groups. The rest of the step (display columns, evaluation and modality settings of an operator's
+      // windows) has no window to act on in the server.
       ApresChargementBaseMoteur(FBase, FSilencieux);
-      break;
+      if (BaseZyvCourante() == &FBase) RecalculerEffectifs();
+      return;
+    case E::NomsSourcesEchanges:
+    case E::RafraichirAffichage:
+      // The names the operator's windows give the national exchange sources, the windows' buttons, the
+      // duration display, the rights shown and the display engine: a server has no window to show them in,
+      // and nothing of them is stored in the base.
+      return;
+    case E::ReinitialiserOutilSubstitution:
+      // The server's substitution tools keep nothing between two calls (each reads the base it is given),
+      // and the violations are told of the load once, by the step that follows.
+      return;
+    case E::PaysLettresTypes:
+      // The server stores no default country of the letter templates (its answer is the empty text, so the
+      // step's condition never holds on it): there is nothing to rename.
+      return;
+    case E::CorrigerCoursAvant13_0_3:
+      // The print columns of the course lists are the layouts an operator's windows save on their own
+      // computer, never in the base the server holds: nothing of the base changes.
+      return;
     case E::MessageSessionModifiee:
       // A server has no window: the message the operator would be shown goes to the event journal.
       try {

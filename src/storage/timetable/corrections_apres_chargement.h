@@ -18,16 +18,19 @@
 // Each row or step is one call of `IEtapesApresChargement::Executer` with its `TypeEtapeApresChargement`
 // (the trace name says which row: "12 RenumeroterIdents"); the conditions, their order and the result
 // are this unit's. The server's steps (`TEtapesApresChargementServeur`) run the corrections built in
-// this folder and the kernel (the initial articles of a base before 16, the forecast courses of
+// this folder and the kernel (the initial articles of a base before 16, the old places, council pupils,
+// accompanying teachers, course labels and empty articles of older bases, the forecast courses of
 // alignments, AHE codes, weightings of sons, the substitutes' relations, group levels, room precisions,
 // volatile sons, the room weeks and numbering of sons, distribution modes, the spreading of courses,
 // the parents' passwords, old precisions, shared group names, the pupils' display, suspicious rooms,
 // the message of a session the treatments modified, journalled), the substitutes' room made again (rows
-// 11, 23 and 27, through the substitute service of the base's list; a list without one hands them on)
-// and hand every other step to the verifiers, services and displays registered under
-// `IEtapesApresChargementExternes` (each put in front of those registered before it,
-// `EnregistrerEtapesApresChargementDevant`; a step none runs does nothing: the program's test of the
-// steps, tests/verify/etapes_apres_chargement_programme_test.cpp, lists those).
+// 11, 23 and 27, through the substitute service of the base's list; a list without one hands them on),
+// the engine's refreshes (the occupations and possible places derived from the courses, the class sizes,
+// the statistics and violations told of the load), and answer themselves the steps that only an
+// operator's windows act on (nothing in the base changes). Every other step (the verifiers' and the
+// placement repairs) goes to the steps registered under `IEtapesApresChargementExternes`, each put in
+// front of those registered before it (`EnregistrerEtapesApresChargementDevant`); the program's test of
+// the steps, tests/verify/etapes_apres_chargement_programme_test.cpp, lists those none reaches yet.
 //
 // Threads: the thread that works on the base.
 #pragma once
@@ -167,8 +170,8 @@ class TCorrectionsApresChargement {
   std::string FErreur;
 };
 
-// The steps this program does not build yet (verifiers, services of other subsystems, the
-// application's displays), as the server's steps hand them on; registered in the extension registry.
+// The steps run outside this folder (the forecast conversion, the verifiers, the placement repairs), as
+// the server's steps hand them on; registered in the extension registry.
 struct IEtapesApresChargementExternes : virtual IInterface {
   static constexpr TGUID IID = Guid("{7D3A91C6-2B58-4E0F-A6D4-9C1E5B83F207}");
   // ASilencieux: the silent flag of the treatment that runs the step.

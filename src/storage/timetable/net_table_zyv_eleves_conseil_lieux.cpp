@@ -112,6 +112,11 @@ uint32_t GetNumeroClasseDEleveConseilAvant1400(TBaseXi* ABaseXi, uint32_t ANumer
   return eleves ? Valeur(eleves->ClasseDEleve, ANumeroEleve) : 0;
 }
 
+std::map<uint32_t, uint32_t> ClassesDElevesConseilAvant1400(TBaseXi* ABaseXi) {
+  const TElevesConseilAvant1400* eleves = ElevesConseil(ABaseXi, false);
+  return eleves ? eleves->ClasseDEleve : std::map<uint32_t, uint32_t>();
+}
+
 void OublierElevesConseilAvant1400(TBaseXi* ABaseXi) {
   if (TElevesConseilAvant1400* eleves = ElevesConseil(ABaseXi, false)) eleves->Initialiser();
 }

@@ -123,6 +123,8 @@ class TElevesConseilAvant1400 : public TObjetTransactionnel {
 uint32_t GetNumeroEleveDIdentEleveConseilAvant1400(TBaseXi* ABaseXi, uint32_t AIdentEleveConseil);
 // The class recorded for a pupil made a delegate from an unlinked council pupil; 0 when none.
 uint32_t GetNumeroClasseDEleveConseilAvant1400(TBaseXi* ABaseXi, uint32_t ANumeroEleve);
+// Every pupil -> class recorded so (empty when none).
+std::map<uint32_t, uint32_t> ClassesDElevesConseilAvant1400(TBaseXi* ABaseXi);
 
 // The delegate work on each council pupil loaded (see the top of this file); raises for a pupil who is
 // a delegate already.

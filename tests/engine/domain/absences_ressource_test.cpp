@@ -34,14 +34,7 @@ TypeDomaine Semaines(std::initializer_list<int> AS) {
 class AbsencesRessource : public ::testing::Test {
  protected:
   uint32_t Motif(const std::string& ALibelle, TypeStatutMotif AProf, TypeStatutMotif AClasse) {
-    TypeMotifAbsenceRessource m;
-    base->FMotifAbsenceRessource->InitialiserArticle(m);
-    m.Ident = ++base.FIdent;
-    m.Libelle = ALibelle;
-    m.StatutMotif[G::Professeur] = AProf;
-    m.StatutMotif[G::Classe] = AClasse;
-    m.CouleurMotif = 0x123456;
-    return base->FMotifAbsenceRessource->CreerArticle(m);
+    return base.Motif(ALibelle, AProf, AClasse);
   }
   // The annual place of a timetable place in a week.
   uint32_t Annuelle(uint32_t APlace, uint32_t ASemaine) {

@@ -272,6 +272,17 @@ struct TBaseZyvEssai {
     B->FRelationCoursRessource->ModifierArticle(numero, r);
     return numero;
   }
+  // An absence reason of that label, its status for teachers and for classes, colour 0x123456.
+  uint32_t Motif(const std::string& ALibelle, TypeStatutMotif AProf, TypeStatutMotif AClasse) {
+    TypeMotifAbsenceRessource m;
+    B->FMotifAbsenceRessource->InitialiserArticle(m);
+    m.Ident = ++FIdent;
+    m.Libelle = ALibelle;
+    m.StatutMotif[TypeGenreRessource::Professeur] = AProf;
+    m.StatutMotif[TypeGenreRessource::Classe] = AClasse;
+    m.CouleurMotif = 0x123456;
+    return B->FMotifAbsenceRessource->CreerArticle(m);
+  }
   // An absence of the resource over the annual places, for a reason number (no reason record needed).
   uint32_t Absence(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t APlaceDebut, uint32_t APlaceFin,
                    uint32_t AMotif = 1) {
