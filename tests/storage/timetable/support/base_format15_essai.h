@@ -1,7 +1,7 @@
 // A base file of the 15 format made from a new base of the current format, for the tests of the loading
 // of older bases: the 15 signature and the version in the file header, the parameter section in its
 // older record (parametres_zyv_stockes.h), the shared parameter datum as it was, every table empty (the
-// predefined articles are made again when a base before 16 loads).
+// predefined articles are made again when a base before 16 loads), but the tables a test gives records of.
 //
 // Header only; one thread.
 #pragma once
@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "core/octets.h"
@@ -65,17 +66,32 @@ inline std::string BlocVide(const std::string& ANom, const std::string& AClasse,
          (ANom == "PARAMBASE" ? AContenu : Card(8) + Card(0) + Card(0));
 }
 
+// A datum of a 15 file given by a test: the storage class its block names and its content (the ident
+// counter, the count of records, the records of the 15 layout, unmarked).
+struct TDonnee15 {
+  std::string Classe;
+  std::string Contenu;
+};
+
 // The file of the 15 format of version AVersion made from A16, the bytes of a new base written in the
 // current format. Layout: signature (u16), 2 bytes, the application's short string (256 bytes), the four
 // version numbers (u32 each), the 4-byte base header, then blocks: kind, name and class (counted
 // strings), size (u32), content; the content of an empty table is its ident counter and its count of
-// records (u32 each).
-inline std::string FichierFormat15(const std::string& A16, const TypeVersion& AVersion) {
+// records (u32 each). Every table is empty unless ADonnees gives it by name.
+inline std::string FichierFormat15(const std::string& A16, const TypeVersion& AVersion,
+                                   const std::map<std::string, TDonnee15>& ADonnees = {}) {
   std::string o = Mot16(3340) + A16.substr(2, 258) + Card(AVersion.NoVersion) + Card(AVersion.NoSousVersion) +
                   Card(AVersion.NoRelease) + Card(AVersion.NoSousRelease) + A16.substr(276, 4);
   ParcourirBlocs(A16, [&](const std::string& AGenre, const std::string& ANom, const std::string& AClasse,
                           const std::string& AContenu) {
-    o += AGenre == "PARAM" ? BlocParametresAncien(AVersion) : BlocVide(ANom, AClasse, AContenu);
+    if (AGenre == "PARAM") {
+      o += BlocParametresAncien(AVersion);
+    } else if (auto d = ADonnees.find(ANom); d != ADonnees.end()) {
+      o += Compte("DATA") + Compte(ANom) + Compte(d->second.Classe) +
+           Card(static_cast<uint32_t>(d->second.Contenu.size())) + d->second.Contenu;
+    } else {
+      o += BlocVide(ANom, AClasse, AContenu);
+    }
   });
   return o;
 }
