@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "base_generee_bench.h"
+#include "base_placee_saine_bench.h"
 #include "base_produit_bench.h"
 #include "core/erreur.h"
 #include "engine/domain/parametrage_creation_base.h"
@@ -88,71 +89,9 @@ const Reference References[] = {
 };
 constexpr uint32_t NombreReferences = sizeof(References) / sizeof(References[0]);
 
-// A live record of the table, made when it has none.
-template <class TXi>
-uint32_t UnArticle(TXi* ATable, uint32_t& AIdent) {
-  const nv::TCardinalDynArray numeros = ATable->NumerosArticles();
-  if (!numeros.empty()) return numeros.front();
-  typename TXi::TypeArticle a;
-  ATable->InitialiserArticle(a);
-  a.Ident = ++AIdent;
-  return ATable->CreerArticle(a);
-}
-
-// The base as a real one is: every course refers to live records where the checks allow no 0, a normal course's
-// potential weeks are whole periods of its calendar, a father's real distribution is its own (personalised), and
-// a father holds every resource of its children (the generated base gives a father its class only, a child its
-// part, teacher and room, and leaves the rest to 0).
-void Assainir(nv::TBaseXiZYV& B) {
-  uint32_t ident = 900000;
-  const uint32_t matiere = UnArticle(B.FMatiere, ident), ponderation = UnArticle(B.FPonderation, ident),
-                 alternance = UnArticle(B.FAlternance, ident), modalite = UnArticle(B.FModalite, ident);
-  for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
-    if (!B.FCours->GetArticle(k)) continue;
-    nv::TypeCours c = B.FCours->Get(k);
-    for (auto [membre, valeur] :
-         {std::pair{&nv::TypeCours::NumeroMatiere, matiere}, std::pair{&nv::TypeCours::NumeroPonderation, ponderation},
-          std::pair{&nv::TypeCours::NumeroAlternance, alternance}, std::pair{&nv::TypeCours::NumeroModalite, modalite}})
-      if (c.*membre == 0) c.*membre = valeur;
-    if (c.StatutCours == nv::TypeStatutCours::EnseignementNormal && B.FRequetesDomaines)
-      c.DomainePotentiel = B.FRequetesDomaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(c.DomainePotentiel,
-                                                                                                   c.NumeroCalendrier);
-    const bool pere = c.Parente == nv::TypeParenteCours::CoursPere;
-    if (pere != (c.ModeRepartitionReel != nv::TypeModeRepartition::Aucun))
-      c.ModeRepartitionReel = pere ? nv::TypeModeRepartition::Personnalise : nv::TypeModeRepartition::Aucun;
-    B.FCours->ModifierArticle(k, c);
-  }
-  if (!B.FRelationCoursRessource) return;
-  // The children's relations the father lacks, copied to the father (read first: the table grows).
-  std::vector<nv::TypeRelationCoursRessource> manquantes;
-  for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
-    if (!B.FCours->GetArticle(k)) continue;
-    const nv::TypeCours c = B.FCours->Get(k);
-    if (c.Parente != nv::TypeParenteCours::CoursFils || c.NumeroCoursPere == k) continue;
-    const nv::TCardinalDynArray duPere = B.FRelationCoursRessource->NumerosArticlesDeCoursNumero(c.NumeroCoursPere);
-    for (uint32_t r : B.FRelationCoursRessource->NumerosArticlesDeCoursNumero(k)) {
-      nv::TypeRelationCoursRessource relation = B.FRelationCoursRessource->Get(r);
-      if (relation.GenreRessource == G::Groupe || relation.GenreRessource == G::PartieDivision) continue;
-      const bool tenue = std::any_of(duPere.begin(), duPere.end(), [&](uint32_t AAutre) {
-        const nv::TypeRelationCoursRessource autre = B.FRelationCoursRessource->Get(AAutre);
-        return autre.GenreRessource == relation.GenreRessource && autre.NumeroRessource == relation.NumeroRessource;
-      });
-      const bool dejaVue = std::any_of(manquantes.begin(), manquantes.end(), [&](const auto& AAutre) {
-        return AAutre.NumeroCours == c.NumeroCoursPere && AAutre.GenreRessource == relation.GenreRessource &&
-               AAutre.NumeroRessource == relation.NumeroRessource;
-      });
-      if (tenue || dejaVue) continue;
-      relation.NumeroCours = c.NumeroCoursPere;
-      relation.Ident = ++ident;
-      manquantes.push_back(relation);
-    }
-  }
-  for (const nv::TypeRelationCoursRessource& relation : manquantes) B.FRelationCoursRessource->CreerArticle(relation);
-}
-
 // The base made sound, then one course in Pas of each reference points to no record.
 void Corrompre(nv::TBaseXiZYV& B) {
-  Assainir(B);
+  bench_base_saine::Assainir(B);
   for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
     if (!B.FCours->GetArticle(k)) continue;
     nv::TypeCours c = B.FCours->Get(k);
@@ -303,23 +242,9 @@ struct Fichier {
   std::string Nom = Lieu.Chemin + "/Base.zyv";
   uint32_t Cours = 0;
   Fichier() {
-    const gen::Plan plan = gen::Planifier(gen::TailleBench);
     bench_base_zyv::Base base(Nom);
-    base.Communs = std::make_unique<nv::test::TServicesTablesCommunes>(base.NetBase, base.BaseXi);
-    base.Produit = std::make_unique<nv::test::TServicesTablesZYV>(base.BaseXi);
-    nv::TParametrageCreationBaseZYV parametrage(false);
-    parametrage.SetParametresGrilleNouvelleBase(gen::GrillePlacee());
+    bench_base_saine::Creer(base, Nom);
     nv::IPtr<nv::IErreur> erreur;
-    base.NetBase->CreerBaseAvecFichiers(Nom, {nv::GOF_LectureEcritureExclusive}, &parametrage, nullptr, 0, 0, nullptr,
-                                        erreur);
-    bench_base_zyv::Verifier(erreur, "création de la base");
-    // A product base requires of a teacher and a class live references: the tests' maker of records gives them.
-    nv::test::TFabriqueArticles fabrique(*base.BaseXi, nv::test::JeuZYV());
-    gen::RemplirBasePlacee(*base.BaseXi, plan, [&]<class TTable, class T>(TTable& ATable, T& AArticle) {
-      if constexpr (std::is_same_v<T, nv::TypeProfesseur> || std::is_same_v<T, nv::TypeClasse>)
-        AArticle = fabrique.Nouveau(ATable.ClassName(), true).template Copie<T>();
-    });
-    Assainir(*base.BaseXi);
     Cours = static_cast<uint32_t>(base.BaseXi->FCours->NumerosArticles().size());
     base.NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
     bench_base_zyv::Verifier(erreur, "enregistrement de la base");

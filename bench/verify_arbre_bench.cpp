@@ -1,9 +1,10 @@
 // The tree of verifiers of a product base, report only, over the placed generated base (base_generee_bench.h:
-// 3,000 courses), against SQLite in memory holding the same rows and references: one table per table of the
-// base with a column per reference it declares to the kernel (0 where the reference allows none kept as 0, else
-// NULL), each a foreign key to the number (or the ident) of its target, checked by `PRAGMA foreign_key_check`
-// then `PRAGMA integrity_check`. The references chosen by a genre field, those whose table's rows check them
-// with a check of their own (its own message), and the course table (whose verifier has checks of its own),
+// 3,000 courses) written into a new product base and made sound (base_placee_saine_bench.h: it verifies clean
+// but for the references broken here on purpose), against SQLite in memory holding the same rows and references: one
+// table per table of the base with a column per reference it declares to the kernel (0 where the reference allows none
+// kept as 0, else NULL), each a foreign key to the number (or the ident) of its target, checked by `PRAGMA
+// foreign_key_check` then `PRAGMA integrity_check`. The references chosen by a genre field, those whose table's rows
+// check them with a check of their own (its own message), and the course table (whose verifier has checks of its own),
 // are left out of the comparison; the tree checks them all the same. Both sides find the same broken (table,
 // article) pairs, compared as a sorted count and checksum.
 //
@@ -23,6 +24,8 @@
 #include <vector>
 
 #include "base_generee_bench.h"
+#include "base_placee_saine_bench.h"
+#include "base_produit_bench.h"
 #include "core/erreur.h"
 #include "mesures_bench.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -216,8 +219,11 @@ double Sqlite(BaseSqlite& ABase, Total& ATotal) {
 
 void BM_ArbreContreSqlite(benchmark::State& AState) {
   bench::GarderLaMemoire();
-  const gen::BasePlacee base(gen::TailleBench);
-  nv::TBaseXiZYV& B = *base.B;
+  bench::TDossierTemporaire lieu{"nv_bench_verif_arbre_"};
+  const std::string nom = lieu.Chemin + "/Base.zyv";
+  bench_base_zyv::Base base(nom);
+  bench_base_saine::Creer(base, nom);
+  nv::TBaseXiZYV& B = *base.BaseXi;
   nv::UniqueObjet<nv::TVerificateurBaseZYV> arbre(nv::Creer<nv::TVerificateurBaseZYV>(&B));
   const std::vector<Reference> references = ReferencesComparees(B, *arbre);
   Corrompre(B, references, 7);
