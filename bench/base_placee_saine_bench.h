@@ -1,7 +1,7 @@
 // The placed generated base (base_generee_bench.h) as a real product base holds it: a new product base (with the
 // predefined articles of its tables, on its file) into which the placed base is written, its teachers and classes
 // given live references by the tests' maker of records, then made sound (`Assainir`). It then verifies clean but
-// for what a benchmark breaks on purpose.
+// for what a benchmark breaks on purpose. `Ecrire` writes a plan into a new product base without making it sound.
 // Ownership: the caller's `bench_base_zyv::Base` owns the base. Threads: the main thread.
 #pragma once
 
@@ -104,9 +104,9 @@ inline void Assainir(nv::TBaseXiZYV& B) {
   }
 }
 
-// Creates on ANom the product base of the placed generated base (at its benchmark size), made sound.
-inline void Creer(bench_base_zyv::Base& ABase, const std::string& ANom) {
-  const gen::Plan plan = gen::Planifier(gen::TailleBench);
+// Creates on ANom a new product base (the placed grid, the predefined articles of its tables) and writes the
+// placed plan into it as it is, its teachers and classes made by the tests' maker of records.
+inline void Ecrire(bench_base_zyv::Base& ABase, const std::string& ANom, const gen::Plan& APlan) {
   ABase.Communs = std::make_unique<nv::test::TServicesTablesCommunes>(ABase.NetBase, ABase.BaseXi);
   ABase.Produit = std::make_unique<nv::test::TServicesTablesZYV>(ABase.BaseXi);
   nv::TParametrageCreationBaseZYV parametrage(false);
@@ -115,12 +115,18 @@ inline void Creer(bench_base_zyv::Base& ABase, const std::string& ANom) {
   ABase.NetBase->CreerBaseAvecFichiers(ANom, {nv::GOF_LectureEcritureExclusive}, &parametrage, nullptr, 0, 0, nullptr,
                                        erreur);
   bench_base_zyv::Verifier(erreur, "création de la base");
-  // A product base requires of a teacher and a class live references: the tests' maker of records gives them.
+  // A product base requires of a teacher and a class live references (constraints, logins): the tests' maker of
+  // records gives them.
   nv::test::TFabriqueArticles fabrique(*ABase.BaseXi, nv::test::JeuZYV());
-  gen::RemplirBasePlacee(*ABase.BaseXi, plan, [&]<class TTable, class T>(TTable& ATable, T& AArticle) {
+  gen::RemplirBasePlacee(*ABase.BaseXi, APlan, [&]<class TTable, class T>(TTable& ATable, T& AArticle) {
     if constexpr (std::is_same_v<T, nv::TypeProfesseur> || std::is_same_v<T, nv::TypeClasse>)
       AArticle = fabrique.Nouveau(ATable.ClassName(), true).template Copie<T>();
   });
+}
+
+// Creates on ANom the product base of the placed generated base (at its benchmark size), made sound.
+inline void Creer(bench_base_zyv::Base& ABase, const std::string& ANom) {
+  Ecrire(ABase, ANom, gen::Planifier(gen::TailleBench));
   Assainir(*ABase.BaseXi);
 }
 

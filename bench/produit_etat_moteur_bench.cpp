@@ -27,6 +27,7 @@
 #include <type_traits>
 
 #include "base_generee_bench.h"
+#include "base_placee_saine_bench.h"
 #include "base_produit_bench.h"
 #include "engine/domain/parametrage_creation_base.h"
 #include "engine/placement/etat_moteur.h"
@@ -52,22 +53,9 @@ struct Fichier {
   explicit Fichier(const gen::TaillePlacee& ATaille) {
     const gen::Plan plan = gen::Planifier(ATaille);
     bench_base_zyv::Base base(Nom);
-    base.Communs = std::make_unique<nv::test::TServicesTablesCommunes>(base.NetBase, base.BaseXi);
-    base.Produit = std::make_unique<nv::test::TServicesTablesZYV>(base.BaseXi);
-    nv::TParametrageCreationBaseZYV parametrage(false);
-    parametrage.SetParametresGrilleNouvelleBase(gen::GrillePlacee());
-    nv::IPtr<nv::IErreur> erreur;
-    base.NetBase->CreerBaseAvecFichiers(Nom, {nv::GOF_LectureEcritureExclusive}, &parametrage, nullptr, 0, 0, nullptr,
-                                        erreur);
-    bench_base_zyv::Verifier(erreur, "création de la base");
-    // A product base requires of a teacher and a class live references (constraints, logins): the
-    // tests' maker of records gives them.
-    nv::test::TFabriqueArticles fabrique(*base.BaseXi, nv::test::JeuZYV());
-    gen::RemplirBasePlacee(*base.BaseXi, plan, [&]<class TTable, class T>(TTable& ATable, T& AArticle) {
-      if constexpr (std::is_same_v<T, nv::TypeProfesseur> || std::is_same_v<T, nv::TypeClasse>)
-        AArticle = fabrique.Nouveau(ATable.ClassName(), true).template Copie<T>();
-    });
+    bench_base_saine::Ecrire(base, Nom, plan);
     Bilan = gen::VerifierSansConflit(*base.BaseXi);
+    nv::IPtr<nv::IErreur> erreur;
     base.NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
     bench_base_zyv::Verifier(erreur, "enregistrement de la base");
   }
