@@ -166,14 +166,17 @@ TEST_F(ConversionPrevisionnelFichier, AvecClassesPrevLeDumpDeReference) {
                                     "StructureClasse.CreerSurModele 5",
                                     "StructureClasse.CreerSurModele 0",
                                     "StructureClasse.CreerDeServicePrev 12 7",
-                                    "ServicePrev.CreerSelonRelation 4 2 1"}));
+                                    "ServicePrev.CreerSelonRelation 4 2 1",
+                                    "CreerSiNecessaireStructurePRV 1 7",
+                                    "CreerSiNecessaireStructurePRV 2 7",
+                                    "CreerSiNecessaireStructurePRV 4 7"}));
   }
   EXPECT_EQ(EvenementsConversion(), std::vector<std::string>{});
 }
 
 // The base without forecast classes: courses and services repaired, the classes made from the school's
 // classes, the services without class deleted (the read reported their lost class), teachers for the
-// subject alignments without any.
+// subject alignments without any, the level structures of the relations that must have some asked.
 TEST_F(ConversionPrevisionnelFichier, SansClassesPrevLeDumpDeReference) {
   Ecrire(BaseSansClasses());
   const std::string attendu = DumpDeReference("conversion_previsionnel_sans_classes.txt");
@@ -189,11 +192,11 @@ TEST_F(ConversionPrevisionnelFichier, SansClassesPrevLeDumpDeReference) {
     std::vector<std::string> appels;
     EXPECT_EQ(LireEtDumper(&appels, erreurLecture), attendu);
     EXPECT_EQ(appels,
-              (std::vector<std::string>{"ModifierRelationMere 2 2", "ServicePrev.ForcerDesactivation 1",
-                                        "ClassePrev.CreerAPartirDesClasses", "ServicePrev.ForcerDesactivation 0",
-                                        "CoursPrev.Supprimer 1", "ServicePrev.Supprimer 25", "ServicePrev.Supprimer 20",
-                                        "AlignementPrev.SupprimerTableau 1 2 3 / 1", "ProfPrev.Creer 1 0 0",
-                                        "ProfPrev.Creer 2 0 0"}));
+              (std::vector<std::string>{
+                  "ModifierRelationMere 2 2", "ServicePrev.ForcerDesactivation 1", "ClassePrev.CreerAPartirDesClasses",
+                  "ServicePrev.ForcerDesactivation 0", "CoursPrev.Supprimer 1", "ServicePrev.Supprimer 25",
+                  "ServicePrev.Supprimer 20", "AlignementPrev.SupprimerTableau 1 2 3 / 1", "ProfPrev.Creer 1 0 0",
+                  "ProfPrev.Creer 2 0 0", "CreerSiNecessaireStructurePRV 1 7", "CreerSiNecessaireStructurePRV 2 7"}));
   }
   EXPECT_EQ(EvenementsConversion(), std::vector<std::string>{});
 }

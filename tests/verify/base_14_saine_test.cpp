@@ -39,9 +39,6 @@ const std::map<std::string, std::string> ConstatsConnus = {
     // The predefined alternations of a new base hold the whole year's weeks, with no link to a calendar
     // period from which their weeks would come.
     {"TVerificateurAlternance", "Domaine incorrect pour l'Alternance "},
-    // The converted relation of the subject and MEF of a forecast class must carry a level-structure
-    // link, which the conversion does not make.
-    {"TVerificateurRelationMatiereMEF", "Incohérence, RelationMatiereMEF sans RelationsStructureMatiereMEF"},
 };
 
 TEST_F(Base14Saine, ChaqueVerificateurDeLArbreTourneSansRienSignaler) {

@@ -356,7 +356,7 @@ bool TStructurePRV::NiveauStructurePRVConforme(TBaseXiZYV& ABase, uint32_t ANume
   const auto* structure = Article(ABase.FStructurePRV, ANumero);
   const auto* courante = Courant(ABase.FStructurePRV);
   IPtr<IRelationsMEFPrevisionnel> relations =
-      ARelations ? IPtr<IRelationsMEFPrevisionnel>(ARelations) : GetRelationsMEFPrevisionnel();
+      ARelations ? IPtr<IRelationsMEFPrevisionnel>(ARelations) : RelationsMEFEnregistreesOuDesTables();
   if (!structure || !courante || !relations || !ABase.FMEF) return false;
   for (uint32_t m : relations->EnsembleMEFsDeMatiereNumero(ABase, courante->FContenu.NumeroMatiere).ToArray()) {
     const auto* mef = ABase.FMEF->GetArticle(m);
@@ -486,7 +486,7 @@ void RattacherRelationsMatiereMEFAStructure(TBaseXiZYV& ABase, uint32_t AStructu
                                             IRelationsMEFPrevisionnel* ARelations) {
   const auto* article = Article(ABase.FStructurePRV, AStructure);
   IPtr<IRelationsMEFPrevisionnel> relations =
-      ARelations ? IPtr<IRelationsMEFPrevisionnel>(ARelations) : GetRelationsMEFPrevisionnel();
+      ARelations ? IPtr<IRelationsMEFPrevisionnel>(ARelations) : RelationsMEFEnregistreesOuDesTables();
   if (!article || !ABase.FMEF || !ABase.FRelationMatiereMEF) return;
   const TypeStructurePRV structure = article->FContenu;
   TypeMEF masque{};

@@ -119,7 +119,7 @@ struct TStructurePRV {
   static uint32_t EffectifParClasse(TBaseXiZYV& ABase, uint32_t ANumero);
   static uint32_t EffectifParGroupe(TBaseXiZYV& ABase, uint32_t ANumero);
   // The structure exists and a MEF taking the subject of the structure table's current article has its
-  // level (as ARelations tell, the registered ones when nil).
+  // level (as ARelations tell; when nil, the registered ones or, without any, the base's own tables).
   static bool NiveauStructurePRVConforme(TBaseXiZYV& ABase, uint32_t ANumero,
                                          IRelationsMEFPrevisionnel* ARelations = nullptr);
 };
@@ -150,7 +150,8 @@ bool CreerRelationStructureMatiereMEF(TBaseXiZYV& ABase, uint32_t AStructure, ui
 // True for an empty array; otherwise true unless the service is missing, raises or answers an error.
 bool DetacherStructuresDeRelationsStructureMatiereMEF(TBaseXiZYV& ABase, const TCardinalDynArray& ALiens);
 // Links the structure to each relation of its subject and modality, of a MEF of the structure's level,
-// that must carry a structure link (as ARelations tell, the registered ones when nil).
+// that must carry a structure link (as ARelations tell; when nil, the registered ones or, without any, the base's own
+// tables).
 void RattacherRelationsMatiereMEFAStructure(TBaseXiZYV& ABase, uint32_t AStructure,
                                             IRelationsMEFPrevisionnel* ARelations = nullptr);
 constexpr uint32_t SousMatiereCorrigeeStructurePRV() { return 4294967280u; }

@@ -20,8 +20,9 @@ using namespace conversion;
 namespace {
 
 bool DoitAvoirUneRelationStructure(TBaseXiZYV& ABase, uint32_t ARelation) {
-  IPtr<IRelationsMEFPrevisionnel> relations = GetRelationsMEFPrevisionnel();
-  return relations && relations->DoitAvoirUneRelationStructureMatiereMEF(ABase, ARelation);
+  // Without a registered layer, the rule of the base's own tables: a relation is never taken as needing
+  // no structure link merely because nobody registered one.
+  return RelationsMEFEnregistreesOuDesTables()->DoitAvoirUneRelationStructureMatiereMEF(ABase, ARelation);
 }
 
 }  // namespace

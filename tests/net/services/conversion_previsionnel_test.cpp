@@ -421,6 +421,33 @@ TEST_F(ConversionPrevisionnel, ReparerRelationsStructureMatiereMEF) {
   EXPECT_EQ(Base->FRelationMatiereMEF->NumArticleCourant(), libre);
 }
 
+// With no layer registered to tell which relations must carry a structure link (as on the server), the
+// base's own tables tell: an active relation of a MEF with a level and a school duration is asked its
+// structures, one without duration loses its link, a deactivated one is left alone; a structure of the
+// level of its subject's MEF is kept.
+TEST_F(ConversionPrevisionnel, LiensDeStructureSelonLesTablesSansCoucheEnregistree) {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IRelationsMEFPrevisionnel::IID);
+  ASSERT_EQ(GetRelationsMEFPrevisionnel(), nullptr);
+  const uint32_t avecDuree = RelationMEF(), sansDuree = RelationMEF(), desactivee = RelationMEF();
+  for (uint32_t r : {avecDuree, desactivee}) {
+    TypeRelationMatiereMEF a = Base->FRelationMatiereMEF->Get(r);
+    a.DureeClasseEtablissement = Places(2);
+    a.Desactivee = r == desactivee;
+    Base->FRelationMatiereMEF->ModifierArticle(r, a);
+  }
+  const uint32_t structure = StructurePRV(Niveau, 0, 0);
+  LienStructure(structure, sansDuree);
+  const TCardinalDynArray liens =
+      Base->FRelationStructureMatiereMEF->NumerosArticlesDeRelationMatiereMEFNumero(sansDuree);
+  TConversionPrevisionnelAvantV15 conversion(*Base.B, {});
+  ASSERT_TRUE(conversion.Executer()) << conversion.Erreur();
+  EXPECT_EQ(Journal.AppelsDe("CreerSiNecessaireStructurePRV"),
+            (std::vector<std::string>{"CreerSiNecessaireStructurePRV " + N(avecDuree) + " 7"}));
+  EXPECT_EQ(ServicesPrev.Appels, (std::vector<std::string>{"RelationStructureMatiereMEF.DetacherStructureTableau " +
+                                                           N(liens.at(0)) + " / 1"}));
+  EXPECT_EQ(Journal.AppelsDe("StructurePRV."), std::vector<std::string>{});
+}
+
 // The plain repairs of a base without forecast classes: durations rounded; a father without discipline
 // takes the one its relations agree on (0, 7, 7 gives 7; 7, 0 gives nothing); the links of sons move to
 // their ancestor, or go when it already has the relation; a course takes the level of its service's class.
