@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/application_norvane.h"
 #include "app/programme_serveur.h"
@@ -144,6 +145,19 @@ class BaseServie : public ::testing::Test {
     IPtr<IResultat> resultat;
     ordre->TraiterOrdre(resultat);
     return ListeNetBasesGlobale()->GetNetBase(0, nullptr);
+  }
+  // The file read back at rank 0 by the server's own instantiator, shown to AVoir, then freed.
+  void Relire(const std::string& AFichier, const std::function<void(TNetBase*)>& AVoir) {
+    IPtr<TInstanciateurBaseServeur> instanciateur(Creer<TInstanciateurBaseServeur>(Dossier()));
+    TNetBase* relue = ListeNetBasesGlobale()->GetNetBase(0, instanciateur.get());
+    ASSERT_NE(relue, nullptr);
+    IPtr<IErreur> erreur;
+    relue->LireBaseDepuisFichiers(AFichier, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, erreur);
+    EXPECT_EQ(erreur, nullptr);
+    if (!erreur) AVoir(relue);
+    relue->FermerBase();
+    relue->FermerFichiers();
+    ListeNetBasesGlobale()->FreeNetBase(0);
   }
   // Turns the event loop until ACondition holds or 5 s have passed; whether it holds.
   static bool Tourner(const std::function<bool()>& ACondition) {
@@ -334,16 +348,9 @@ TEST_F(BaseServie, AnEmptyBaseCreatedInPlaceOfTheProgramsBaseIsTheOneServedAndSa
   EXPECT_FALSE(ListeNetBasesGlobale()->NetBaseAssignee(0));
   EXPECT_EQ(Reseau->Serveur()->NetBase(), nullptr);
   // Read back: the change made while it was served is there.
-  IPtr<TInstanciateurBaseServeur> instanciateur(Creer<TInstanciateurBaseServeur>(Dossier()));
-  TNetBase* relue = ListeNetBasesGlobale()->GetNetBase(0, instanciateur.get());
-  ASSERT_NE(relue, nullptr);
-  IPtr<IErreur> erreur;
-  relue->LireBaseDepuisFichiers(fichier, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, erreur);
-  ASSERT_EQ(erreur, nullptr);
-  EXPECT_NE(static_cast<TBaseXiDrv*>(relue->BaseXi())->FCivilite->NumeroArticleDeNom("Docteur"), 0u);
-  relue->FermerBase();
-  relue->FermerFichiers();
-  ListeNetBasesGlobale()->FreeNetBase(0);
+  Relire(fichier, [](TNetBase* ARelue) {
+    EXPECT_NE(static_cast<TBaseXiDrv*>(ARelue->BaseXi())->FCivilite->NumeroArticleDeNom("Docteur"), 0u);
+  });
 }
 
 // The change of the served base, accepted inside a request and made once the loop turns: the clients
@@ -462,6 +469,38 @@ TEST_F(BaseServie, TheHostRecordNamesTheServedBaseAndFollowsItsReplacement) {
   Base->Fermer();
   EXPECT_EQ(hote(Reseau->Serveur()->Udp()).NomFichier.AnsiVersChaine(), "");
   EXPECT_EQ(noms.back(), "");
+}
+
+// The predefined weekly and fortnightly alternations of a new base are tied to the whole year outside any
+// calendar, so that their weeks (all of them) are the ones their links give and the fortnights count as
+// yearly ones: the base made by the order, and the same read back from its file.
+TEST_F(BaseServie, TheYearlyAlternationsOfANewBaseAreTiedToTheWholeYear) {
+  using O = TypeOrigineCreationAlternance;
+  const TmpDuTest tmp(FDossier.Chemin());
+  TNetBase* nouvelle = RemplacerParUneBaseVide();
+  ASSERT_NE(nouvelle, nullptr);
+  auto verifier = [](TNetBase* ABase, const char* AQuand) {
+    SCOPED_TRACE(AQuand);
+    auto* b = static_cast<TBaseXiDrv*>(ABase->BaseXi());
+    TXiRelationAlternancePeriodeCalendrierCalendrier& liens = *b->FRelationAlternancePeriodeCalendrierCalendrier;
+    const uint32_t annee = b->FPeriodeCalendrier->NumeroAnneeComplete();
+    ASSERT_NE(annee, 0u);
+    EXPECT_NE(
+        liens.NumeroArticleDAlternanceDePeriodeCalendrierEtDeCalendrier(b->FAlternance->NumeroArticleVide(), annee, 0),
+        0u);
+    for (O origine : {O::OCA_Pre_H, O::OCA_Pre_Q, O::OCA_Pre_Q1, O::OCA_Pre_Q2}) {
+      SCOPED_TRACE(static_cast<int>(origine));
+      const uint32_t a = b->FAlternance->NumeroAlternanceStd(origine);
+      ASSERT_NE(a, 0u);
+      EXPECT_NE(liens.NumeroArticleDAlternanceDePeriodeCalendrierEtDeCalendrier(a, annee, 0), 0u);
+      EXPECT_EQ(b->FAlternance->Get(a).DomaineAlternance, liens.DomaineDeLAlternance(a) * TypeDomaine::DomainePlein());
+      EXPECT_EQ(liens.DomaineDeLAlternance(a) * TypeDomaine::DomainePlein(), TypeDomaine::DomainePlein());
+    }
+  };
+  verifier(nouvelle, "new");
+  const std::string fichier = nouvelle->GetNomBase();
+  Base->Fermer();
+  Relire(fichier, [&](TNetBase* ARelue) { verifier(ARelue, "read back"); });
 }
 
 }  // namespace

@@ -2,12 +2,9 @@
 // by a real server base with the treatments after the load the server program registers (the forecast's
 // conversion over the real services, the verifiers' rows, the placement repairs): the load reports
 // nothing, and the base's own tree of verifiers, run without correction as the operator runs it, runs
-// every table verifier of the tree on its table and finds nothing but the findings listed as known
-// (`ConstatsConnus`), each of which must still be found.
+// every table verifier of the tree on its table and finds nothing.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -33,14 +30,6 @@ class Base14Saine : public ConversionFichiers14Essai {
   }
 };
 
-// What the tree finds on this base, by table verifier, that a sound base should not hold: each is left to
-// be mended where it comes from (not in its check, which follows its rule), and must still be found.
-const std::map<std::string, std::string> ConstatsConnus = {
-    // The predefined alternations of a new base hold the whole year's weeks, with no link to a calendar
-    // period from which their weeks would come.
-    {"TVerificateurAlternance", "Domaine incorrect pour l'Alternance "},
-};
-
 TEST_F(Base14Saine, ChaqueVerificateurDeLArbreTourneSansRienSignaler) {
   Ecrire(BaseAvecClasses());
   TBaseLue lue(0);
@@ -61,29 +50,17 @@ TEST_F(Base14Saine, ChaqueVerificateurDeLArbreTourneSansRienSignaler) {
   UniqueObjet<TOptionsVerification> options(
       Creer<TOptionsVerification>(TypeOptionsVerification{OV_AvecMessage, OV_InvocationManuelle}, false));
   const IPtr<IErreur> rapport = arbre->Verifier(options.get());
-  ASSERT_NE(rapport, nullptr) << "nothing found: take the mended findings off the list";
-  EXPECT_EQ(static_cast<size_t>(rapport->NombreFils()), ConstatsConnus.size()) << TexteErreur(rapport);
+  EXPECT_EQ(rapport, nullptr) << TexteErreur(rapport);
 
-  // Each table of the base with its verifier, run alone: nothing but the known findings; every verifier of
-  // the tree met once.
+  // Each table of the base with its verifier, run alone: nothing found; every verifier of the tree met once.
   size_t verifiees = 0;
-  std::set<std::string> trouves;
   for (int32_t i = 0; i < lue.BaseXi->NombreTables(); ++i) {
     TVerificateurTable* verificateur = arbre->GetVerificateurTable(lue.BaseXi->TableDIndice(i));
     if (!verificateur) continue;
     ++verifiees;
     const IPtr<IErreur> table = verificateur->Verifier(options.get());
-    if (!table) continue;
-    const std::string nom = verificateur->ClassName();
-    trouves.insert(nom);
-    const auto connu = ConstatsConnus.find(nom);
-    if (connu == ConstatsConnus.end())
-      ADD_FAILURE() << nom << " : " << TexteErreur(table);
-    else
-      EXPECT_NE(TexteErreur(table).find(connu->second), std::string::npos) << nom << " : " << TexteErreur(table);
+    EXPECT_EQ(table, nullptr) << verificateur->ClassName() << " : " << TexteErreur(table);
   }
-  for (const auto& [nom, texte] : ConstatsConnus)
-    EXPECT_TRUE(trouves.contains(nom)) << nom << " finds nothing now: take it off the list";
   EXPECT_EQ(verifiees, arbre->Elements().size());
   EXPECT_EQ(verifiees, 190u);
 }

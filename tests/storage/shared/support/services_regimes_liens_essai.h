@@ -2,7 +2,8 @@
 // initial-articles managers call them: each call is noted ("RegimeEleve.Creer Interne 3 1": label, meals
 // as a byte, boarding; "Lien.Creer 1 2 3 0": origin, alternation, period, calendar), then the article is
 // created through the table's storage object (so the creation is a command), unless Echec is set, when
-// the call raises. `Enregistrer` puts it on the proxy list of a shared base.
+// the call raises; the whole-year links of the predefined alternations are made as the service makes
+// them. `Enregistrer` puts it on the proxy list of a shared base.
 //
 // Ownership: the test owns the double; the base is borrowed. Header only; one thread.
 #pragma once
@@ -67,16 +68,29 @@ class TServicesRegimesLiensEssai : public TObjetInterfacable,
              uint32_t ANumeroCalendrier, uint32_t& ANumeroCree) override {
     Noter("Lien.Creer " + std::to_string(static_cast<int>(AOrigine)) + " " + std::to_string(ANumeroAlternance) + " " +
           std::to_string(ANumeroPeriodeCalendrier) + " " + std::to_string(ANumeroCalendrier));
-    TypeRelationAlternancePeriodeCalendrierCalendrier r;
-    BaseXi->FRelationAlternancePeriodeCalendrierCalendrier->InitialiserArticle(r);
-    r.OrigineCreation = AOrigine;
-    r.NumeroAlternance = ANumeroAlternance;
-    r.NumeroPeriodeCalendrier = ANumeroPeriodeCalendrier;
-    r.NumeroCalendrier = ANumeroCalendrier;
-    ANumeroCree = NetBase->NetXiParNomDonnee("RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER")->NetCreerArticle(&r);
+    ANumeroCree = Lier(AOrigine, ANumeroAlternance, ANumeroPeriodeCalendrier, ANumeroCalendrier);
   }
+  // Noted once; the links the service makes (the empty alternation's, then those of the weekly and
+  // fortnightly alternations whose weeks are none or all) are created when missing, without being noted.
   void CreerRelationsAlternancesAnnuellesCalendrier(uint32_t ANumeroCalendrier) override {
+    using O = TypeOrigineCreationAlternance;
+    using R = TypeOrigineCreationRAPCC;
     Noter("Lien.CreerRelationsAlternancesAnnuellesCalendrier " + std::to_string(ANumeroCalendrier));
+    TXiRelationAlternancePeriodeCalendrierCalendrier* liens = BaseXi->FRelationAlternancePeriodeCalendrierCalendrier;
+    const uint32_t annee = BaseXi->FPeriodeCalendrier->NumeroAnneeComplete();
+    auto lierSiAbsent = [&](R AOrigine, uint32_t AAlternance) {
+      if (liens->NumeroArticleDAlternanceDePeriodeCalendrierEtDeCalendrier(AAlternance, annee, ANumeroCalendrier) == 0)
+        Lier(AOrigine, AAlternance, annee, ANumeroCalendrier);
+    };
+    lierSiAbsent(ANumeroCalendrier != 0 ? R::OCRAPCC_Pre_AltVidePeAnnuelle : R::OCRAPCC_Vide,
+                 BaseXi->FAlternance->NumeroArticleVide());
+    for (O origine : {O::OCA_Pre_H, O::OCA_Pre_Q, O::OCA_Pre_Q1, O::OCA_Pre_Q2}) {
+      uint32_t alternance = 0;
+      if (!BaseXi->FAlternance->ExisteParOrigineCreation(origine, alternance)) continue;
+      const TypeDomaine semaines = liens->DomaineDeLAlternance(alternance);
+      if (semaines.EstVide() || semaines == TypeDomaine::DomainePlein())
+        lierSiAbsent(R::OCRAPCC_Expl_AltAnnuellesPeAnnuelle, alternance);
+    }
   }
 
   TNetBase* NetBase = nullptr;
@@ -93,6 +107,15 @@ class TServicesRegimesLiensEssai : public TObjetInterfacable,
   }
 
  private:
+  uint32_t Lier(TypeOrigineCreationRAPCC AOrigine, uint32_t AAlternance, uint32_t APeriode, uint32_t ACalendrier) {
+    TypeRelationAlternancePeriodeCalendrierCalendrier r;
+    BaseXi->FRelationAlternancePeriodeCalendrierCalendrier->InitialiserArticle(r);
+    r.OrigineCreation = AOrigine;
+    r.NumeroAlternance = AAlternance;
+    r.NumeroPeriodeCalendrier = APeriode;
+    r.NumeroCalendrier = ACalendrier;
+    return NetBase->NetXiParNomDonnee("RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER")->NetCreerArticle(&r);
+  }
   void Noter(const std::string& AAppel) {
     Appels.push_back(AAppel);
     if (Echec) throw Exception("service en échec");
