@@ -15,6 +15,12 @@
 
 namespace nv {
 
+void SupprimerCoursPrevisionnelDeServicePrev(TBaseXiZYV& ABase, uint32_t AService) {
+  if (!ABase.FServicePrevisionnel || !ABase.FServicePrevisionnel->Existe(AService)) return;
+  const uint32_t cours = ABase.FRequetesPrevisionnels->NumeroCoursPrevisionnelDeServicePrev(AService);
+  if (cours != 0 && ABase.FCoursPrevisionnel->Existe(cours)) SupprimerViaServiceCoursPrevisionnel(cours);
+}
+
 bool TCorrectionServicePrevisionnel::SupprimerViaService() { return SupprimerViaServiceServicePrevisionnelCourant(); }
 
 bool TCorrectionStructurePRV::SupprimerViaService() { return SupprimerViaServiceStructurePRVCourant(); }
@@ -140,9 +146,7 @@ std::string TVerificateurCoherencetDuServicePrevisionnelPere::CorrigerArticleCou
     DetacherDAlignementViaServiceServicePrevisionnel(numero, false);
     SupprimerAlignementViaServiceServicePrevisionnelCourant();
   }
-  // The father's forecast course goes.
-  if (const uint32_t cours = CoursDuService(base, numero); cours != 0 && base.FCoursPrevisionnel->Existe(cours))
-    SupprimerViaServiceCoursPrevisionnel(cours);
+  SupprimerCoursPrevisionnelDeServicePrev(base, numero);
   if (service.NombreDeFils == 0 && TXiServicePrevisionnel::PereDoitAvoirUnFils(service))
     CreerServicesPrevFilsDePereViaServiceServicePrevisionnelCourant(false);
   return "Correction pour le ServicePrevisionnel père ";
@@ -210,7 +214,9 @@ IPtr<IErreur> TVerificateurRelationServicePrevisionnelMatiereMEFServicePrevision
   TXiRelationServicePrevisionnelMatiereMEF& relations = *BaseZYVDe(*this).FRelationServicePrevisionnelMatiereMEF;
   const uint32_t numero = NumeroCourant();
   if (!relations.LaRelationDoitExisterPourLeServicePrevNumero(numero) ||
-      !relations.NumerosArticlesDeServicePrevNumero(numero).empty())
+      TRelationServicePrevisionnelMatiereMEF::EnsembleRelationsServicePrevisionnelMatiereMEFDeServicePrevNumero(
+          BaseZYVDe(*this), numero)
+              .Count() > 0)
     return nullptr;
   return Numerote(*this, "Pas de RelationsServiceMatiereMEF ");
 }

@@ -135,6 +135,10 @@ class TVerificateurStructurePrevServicePrevisionnel : public TCorrectionServiceP
   std::set<uint32_t> FStructuresASupprimer;
 };
 
+// Deletes the forecast course of the service through the forecast-course service, when the service and its course
+// exist.
+void SupprimerCoursPrevisionnelDeServicePrev(TBaseXiZYV& ABase, uint32_t AService);
+
 // Whether the durations of a child service hold more than one kind (class, split, reduced) above zero.
 bool DureesDePlusieursGenres(const TypeServicePrevisionnel& AService);
 

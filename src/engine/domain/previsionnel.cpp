@@ -296,6 +296,14 @@ EnsembleCardinal TRelationStructureMatiereMEF::EnsembleStructurePRVDeRelationMat
              : EnsembleCardinal();
 }
 
+EnsembleCardinal
+TRelationServicePrevisionnelMatiereMEF::EnsembleRelationsServicePrevisionnelMatiereMEFDeServicePrevNumero(
+    TBaseXiZYV& ABase, uint32_t AService) {
+  return ABase.FRelationServicePrevisionnelMatiereMEF
+             ? Ensemble(ABase.FRelationServicePrevisionnelMatiereMEF->NumerosArticlesDeServicePrevNumero(AService))
+             : EnsembleCardinal();
+}
+
 uint32_t TRelationDisciplineStructurePRV::RemplirTableauRelationsDisciplineStructurePRVDeStructurePRVNumeroEtGenre(
     TBaseXiZYV& ABase, uint32_t AStructure, TypeGenreStructure AGenre, TCardinalDynArray& ATableau) {
   ATableau.clear();

@@ -99,6 +99,12 @@ struct TRelationStructureMatiereMEF {
   static EnsembleCardinal EnsembleStructurePRVDeRelationMatiereMEFNumero(TBaseXiZYV& ABase, uint32_t ARelation);
 };
 
+struct TRelationServicePrevisionnelMatiereMEF {
+  // The service-subject-MEF relations of a forecast service.
+  static EnsembleCardinal EnsembleRelationsServicePrevisionnelMatiereMEFDeServicePrevNumero(TBaseXiZYV& ABase,
+                                                                                            uint32_t AService);
+};
+
 struct TRelationDisciplineStructurePRV {
   // Empties the array and puts in the structure's discipline links of that genre, by rank; their number.
   static uint32_t RemplirTableauRelationsDisciplineStructurePRVDeStructurePRVNumeroEtGenre(TBaseXiZYV& ABase,

@@ -297,6 +297,24 @@ TEST_F(PrevisionnelBase, StructuresTheirHeadcountsAndLinks) {
   EXPECT_TRUE(TStructurePRV::NiveauStructurePRVConforme(*base, structure));
 }
 
+// A forecast service's subject-MEF relations, none of another service's.
+TEST_F(PrevisionnelBase, TheSubjectMEFRelationsOfAService) {
+  const uint32_t classe = ClassePrev("1A", 1), am = AlignementMatiere(Alignement());
+  const uint32_t service = Service(classe, am), autre = Service(classe, am);
+  auto lien = [&](uint32_t AService, uint32_t ARelation) {
+    return Creer(base->FRelationServicePrevisionnelMatiereMEF, [&](TypeRelationServicePrevisionnelMatiereMEF& r) {
+      r.NumeroServicePrev = AService;
+      r.NumeroRelationMatiereMEF = ARelation;
+    });
+  };
+  const uint32_t l1 = lien(service, 3), l2 = lien(service, 1);
+  lien(autre, 2);
+  using R = TRelationServicePrevisionnelMatiereMEF;
+  EXPECT_EQ(R::EnsembleRelationsServicePrevisionnelMatiereMEFDeServicePrevNumero(*base, service).ToArray(),
+            (TCardinalDynArray{std::min(l1, l2), std::max(l1, l2)}));
+  EXPECT_EQ(R::EnsembleRelationsServicePrevisionnelMatiereMEFDeServicePrevNumero(*base, 999).Count(), 0);
+}
+
 TEST_F(PrevisionnelBase, HeadcountsOfAServiceAndItsTeachers) {
   TRelationsMEFEssai connaissances;
   const uint32_t classe = ClassePrev("1A", 1), alignement = Alignement(), am = AlignementMatiere(alignement);
