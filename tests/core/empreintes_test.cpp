@@ -194,8 +194,10 @@ TEST(Empreintes, RandomTextsUseTheirAlphabets) {
              {true, false, "ABCDEFHJKMNPQRSTUVWXYZ2345789"},
              {true, true, "ABCDEFHJKMNPQRSTUVWXYZ2345789abcdefhjkmnpqrstuvwxyz"}};
   for (const auto& c : cas) {
-    const std::string texte = TCustomCodage::GetRandomString(500, false, c.chiffres, c.casses);
-    ASSERT_EQ(texte.size(), 500u);
+    // Long enough that every letter of the alphabet comes out (with 500 draws of 51 letters one letter is missing
+    // about once in 350 runs; with 5,000 never in practice).
+    const std::string texte = TCustomCodage::GetRandomString(5000, false, c.chiffres, c.casses);
+    ASSERT_EQ(texte.size(), 5000u);
     EXPECT_EQ(texte.find_first_not_of(c.alphabet), std::string::npos) << texte;
     EXPECT_EQ(std::set<char>(texte.begin(), texte.end()).size(), std::string(c.alphabet).size());
   }
