@@ -113,44 +113,36 @@ TEST(Previsionnel, CompositionsAddedMergedAndRead) {
 
 class PrevisionnelBase : public ::testing::Test {
  protected:
-  template <class T, class F>
-  uint32_t Creer(T* ATable, F AModifier) {
-    typename T::TypeArticle article;
-    ATable->InitialiserArticle(article);
-    article.Ident = ++base.FIdent;
-    AModifier(article);
-    return ATable->CreerArticle(article);
-  }
   uint32_t ClassePrev(const std::string& ANom, uint32_t ANiveau) {
-    return Creer(base->FClassePrev, [&](TypeClassePrev& c) {
+    return base.Creer(base->FClassePrev, [&](TypeClassePrev& c) {
       c.Nom = ANom;
       c.NumeroNiveau = ANiveau;
     });
   }
   uint32_t Matiere() {
-    return Creer(base->FMatiere, [&](TypeMatiere& m) { m.Code = "M" + std::to_string(base.FIdent); });
+    return base.Creer(base->FMatiere, [&](TypeMatiere& m) { m.Code = "M" + std::to_string(base.FIdent); });
   }
   uint32_t Alignement() {
     const uint32_t matiere = Matiere();
-    return Creer(base->FAlignementPrevisionnel, [&](TypeAlignementPrevisionnel& a) { a.NumeroMatiere = matiere; });
+    return base.Creer(base->FAlignementPrevisionnel, [&](TypeAlignementPrevisionnel& a) { a.NumeroMatiere = matiere; });
   }
   uint32_t AlignementMatiere(uint32_t AAlignement) {
     const uint32_t matiere = Matiere();
-    return Creer(base->FAlignementMatierePrevisionnel, [&](TypeAlignementMatierePrevisionnel& a) {
+    return base.Creer(base->FAlignementMatierePrevisionnel, [&](TypeAlignementMatierePrevisionnel& a) {
       a.NumeroMatiere = matiere;
       a.NumeroAlignementPrev = AAlignement;
     });
   }
   uint32_t Service(uint32_t AClasse, uint32_t AAlignementMatiere = 0) {
     const uint32_t matiere = Matiere();
-    return Creer(base->FServicePrevisionnel, [&](TypeServicePrevisionnel& s) {
+    return base.Creer(base->FServicePrevisionnel, [&](TypeServicePrevisionnel& s) {
       s.NumeroClassePrev = AClasse;
       s.NumeroMatiere = matiere;
       s.NumeroAlignementMatiere = AAlignementMatiere;
     });
   }
   uint32_t CoursPrev(uint32_t AService, uint32_t AAlignement) {
-    return Creer(base->FCoursPrevisionnel, [&](TypeCoursPrevisionnel& c) {
+    return base.Creer(base->FCoursPrevisionnel, [&](TypeCoursPrevisionnel& c) {
       c.NumeroServicePrev = AService;
       c.NumeroAlignementPrev = AAlignement;
     });
@@ -222,7 +214,7 @@ TEST_F(PrevisionnelBase, StructuresTheirHeadcountsAndLinks) {
   TRelationsMEFEssai connaissances;
   const uint32_t matiere = Matiere(), autreMatiere = Matiere();
   auto mef = [&](uint32_t ANiveau, const char* ACode, uint32_t AParClasse) {
-    return Creer(base->FMEF, [&](TypeMEF& m) {
+    return base.Creer(base->FMEF, [&](TypeMEF& m) {
       m.Code = ACode;
       m.NumeroNiveau = ANiveau;
       m.EffectifParClasse = AParClasse;
@@ -230,7 +222,7 @@ TEST_F(PrevisionnelBase, StructuresTheirHeadcountsAndLinks) {
   };
   const uint32_t mefB = mef(3, "B", 28), mefA = mef(3, "A", 30), mefAutreNiveau = mef(4, "C", 20);
   auto relation = [&](uint32_t AMEF, uint32_t AMatiere, uint32_t AEffectif, double ADedoublee) {
-    return Creer(base->FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
+    return base.Creer(base->FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
       r.NumeroMEF = AMEF;
       r.NumeroMatiere = AMatiere;
       r.Effectif = AEffectif;
@@ -243,14 +235,14 @@ TEST_F(PrevisionnelBase, StructuresTheirHeadcountsAndLinks) {
   const uint32_t rA = relation(mefA, matiere, 30, 0), rB = relation(mefB, matiere, 28, 0);
   const uint32_t rAutreMatiere = relation(mefA, autreMatiere, 10, 1),
                  rAutreNiveau = relation(mefAutreNiveau, matiere, 20, 1);
-  const uint32_t structure = Creer(base->FStructurePRV, [&](TypeStructurePRV& s) {
+  const uint32_t structure = base.Creer(base->FStructurePRV, [&](TypeStructurePRV& s) {
     s.NumeroNiveau = 3;
     s.NumeroMatiere = matiere;
     s.GenreDuree = TypeGenreDureePrev::gdpDedoublee;
     s.Modalite = TypeModaliteDElection::Obligatoire;
   });
   for (uint32_t r : {rA, rB})
-    Creer(base->FRelationStructureMatiereMEF, [&](TypeRelationStructureMatiereMEF& l) {
+    base.Creer(base->FRelationStructureMatiereMEF, [&](TypeRelationStructureMatiereMEF& l) {
       l.NumeroStructure = structure;
       l.NumeroRelationMatiereMEF = r;
     });
@@ -302,7 +294,7 @@ TEST_F(PrevisionnelBase, TheSubjectMEFRelationsOfAService) {
   const uint32_t classe = ClassePrev("1A", 1), am = AlignementMatiere(Alignement());
   const uint32_t service = Service(classe, am), autre = Service(classe, am);
   auto lien = [&](uint32_t AService, uint32_t ARelation) {
-    return Creer(base->FRelationServicePrevisionnelMatiereMEF, [&](TypeRelationServicePrevisionnelMatiereMEF& r) {
+    return base.Creer(base->FRelationServicePrevisionnelMatiereMEF, [&](TypeRelationServicePrevisionnelMatiereMEF& r) {
       r.NumeroServicePrev = AService;
       r.NumeroRelationMatiereMEF = ARelation;
     });
@@ -321,11 +313,11 @@ TEST_F(PrevisionnelBase, HeadcountsOfAServiceAndItsTeachers) {
   const uint32_t service = Service(classe, am);
   EXPECT_EQ(TServicePrevisionnel::ValeurEffectifReduit(*base, service), 0u);
   EXPECT_EQ(TServicePrevisionnel::ValeurEffectifClasseMEF(*base, service), 0u);
-  const uint32_t m1 = Creer(base->FMEF, [](TypeMEF& m) {
+  const uint32_t m1 = base.Creer(base->FMEF, [](TypeMEF& m) {
     m.Code = "X";
     m.EffectifParClasse = 25;
   });
-  const uint32_t m2 = Creer(base->FMEF, [](TypeMEF& m) {
+  const uint32_t m2 = base.Creer(base->FMEF, [](TypeMEF& m) {
     m.Code = "Y";
     m.EffectifParClasse = 32;
   });
@@ -336,13 +328,13 @@ TEST_F(PrevisionnelBase, HeadcountsOfAServiceAndItsTeachers) {
   EXPECT_EQ(TServicePrevisionnel::Niveau(*base, 999), 0u);
 
   auto professeur = [&](uint32_t AAlignementMatiere, uint32_t ADiscipline) {
-    return Creer(base->FProfesseurPrevisionnel, [&](TypeProfesseurPrevisionnel& p) {
+    return base.Creer(base->FProfesseurPrevisionnel, [&](TypeProfesseurPrevisionnel& p) {
       p.NumeroAlignementMatiere = AAlignementMatiere;
       p.NumeroDiscipline = ADiscipline;
     });
   };
   const uint32_t pere = professeur(0, 7), fils = professeur(am, 7), autre = professeur(am, 8);
-  const uint32_t lien = Creer(base->FRelationProfesseurPrevisionnel, [&](TypeRelationProfesseurPrevisionnel& r) {
+  const uint32_t lien = base.Creer(base->FRelationProfesseurPrevisionnel, [&](TypeRelationProfesseurPrevisionnel& r) {
     r.NumeroPere = pere;
     r.NumeroFils = fils;
   });

@@ -19,16 +19,8 @@ TypeDuree H(double AHeures) { return TypeDuree::CreerDepuisReel(AHeures * 60, Ty
 
 class RelationsMEFGEP : public ::testing::Test {
  protected:
-  template <class T, class F>
-  uint32_t Creer(T* ATable, F AModifier) {
-    typename T::TypeArticle article;
-    ATable->InitialiserArticle(article);
-    article.Ident = ++base.FIdent;
-    AModifier(article);
-    return ATable->CreerArticle(article);
-  }
   uint32_t MEF(uint32_t ANiveau) {
-    return Creer(base->FMEF, [&](TypeMEF& m) {
+    return base.Creer(base->FMEF, [&](TypeMEF& m) {
       m.Code = "M" + std::to_string(base.FIdent);
       m.NumeroNiveau = ANiveau;
     });
@@ -81,7 +73,7 @@ TEST_F(RelationsMEFGEP, WhatASubjectMEFRelationMustCarry) {
   };
   for (const CasRelation& c : cas) {
     SCOPED_TRACE(c.Nom);
-    const uint32_t relation = Creer(base->FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
+    const uint32_t relation = base.Creer(base->FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
       r.NumeroMEF = mef;
       r.DureeClasseEtablissement = H(2);
       c.Modifier(r, mefSansNiveau);
@@ -96,14 +88,14 @@ TEST_F(RelationsMEFGEP, WhatASubjectMEFRelationMustCarry) {
 TEST_F(RelationsMEFGEP, AMotherWithADaughterCarriesNeither) {
   const uint32_t mef = MEF(3);
   auto relation = [&] {
-    return Creer(base->FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
+    return base.Creer(base->FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
       r.NumeroMEF = mef;
       r.DureeClasseEtablissement = H(2);
     });
   };
   const uint32_t mere = relation(), fille = relation();
   ASSERT_TRUE(TRelationMatiereMEF::DoitAvoirUneRelationStructureMatiereMEF(*base, mere));
-  Creer(base->FRelationRelationsMatiereMEF, [&](TypeRelationRelationsMatiereMEF& l) {
+  base.Creer(base->FRelationRelationsMatiereMEF, [&](TypeRelationRelationsMatiereMEF& l) {
     l.NumeroRelationMere = mere;
     l.NumeroRelationFille = fille;
   });
@@ -116,7 +108,7 @@ TEST_F(RelationsMEFGEP, AMotherWithADaughterCarriesNeither) {
 
 TEST_F(RelationsMEFGEP, WalkOfANationalTeachersLinks) {
   auto lien = [&](uint32_t AProfesseur, uint32_t AProfesseurGEP) {
-    return Creer(base->FRelationProfesseurProfesseurGEP, [&](TypeRelationProfesseurProfesseurGEP& l) {
+    return base.Creer(base->FRelationProfesseurProfesseurGEP, [&](TypeRelationProfesseurProfesseurGEP& l) {
       l.NumeroProfesseur = AProfesseur;
       l.NumeroProfesseurGEP = AProfesseurGEP;
     });

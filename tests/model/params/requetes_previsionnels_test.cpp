@@ -16,31 +16,23 @@ TypeDuree Heures(double AHeures) { return TypeDuree::Create(AHeures / 24); }
 
 class RequetesPrevisionnels : public ::testing::Test {
  protected:
-  template <class T, class F>
-  uint32_t Creer(T* ATable, F AModifier) {
-    typename T::TypeArticle article;
-    ATable->InitialiserArticle(article);
-    article.Ident = ++base.FIdent;
-    AModifier(article);
-    return ATable->CreerArticle(article);
-  }
   TRequetesPrevisionnels& Requetes() { return *base->FRequetesPrevisionnels; }
 
   uint32_t ClassePrev(uint32_t ANiveau) {
-    return Creer(base->FClassePrev, [&](TypeClassePrev& c) {
+    return base.Creer(base->FClassePrev, [&](TypeClassePrev& c) {
       c.Nom = "K" + std::to_string(base.FIdent);
       c.NumeroNiveau = ANiveau;
     });
   }
   uint32_t Matiere() {
-    return Creer(base->FMatiere, [&](TypeMatiere& m) {
+    return base.Creer(base->FMatiere, [&](TypeMatiere& m) {
       m.Code = "M" + std::to_string(base.FIdent);
       m.Libelle = "Matiere " + std::to_string(base.FIdent);
     });
   }
   uint32_t Service(uint32_t AClasse, uint32_t AAlignementMatiere = 0, uint32_t AEffectif = 0) {
     const uint32_t matiere = Matiere();
-    return Creer(base->FServicePrevisionnel, [&](TypeServicePrevisionnel& s) {
+    return base.Creer(base->FServicePrevisionnel, [&](TypeServicePrevisionnel& s) {
       s.NumeroClassePrev = AClasse;
       s.NumeroMatiere = matiere;
       s.NumeroAlignementMatiere = AAlignementMatiere;
@@ -49,14 +41,14 @@ class RequetesPrevisionnels : public ::testing::Test {
   }
   uint32_t AlignementMatiere(uint32_t AAlignement) {
     const uint32_t matiere = Matiere();
-    return Creer(base->FAlignementMatierePrevisionnel, [&](TypeAlignementMatierePrevisionnel& a) {
+    return base.Creer(base->FAlignementMatierePrevisionnel, [&](TypeAlignementMatierePrevisionnel& a) {
       a.NumeroMatiere = matiere;
       a.NumeroAlignementPrev = AAlignement;
     });
   }
   uint32_t Alignement() {
     const uint32_t matiere = Matiere();
-    return Creer(base->FAlignementPrevisionnel, [&](TypeAlignementPrevisionnel& a) { a.NumeroMatiere = matiere; });
+    return base.Creer(base->FAlignementPrevisionnel, [&](TypeAlignementPrevisionnel& a) { a.NumeroMatiere = matiere; });
   }
 
   TBaseZyvEssai base;
@@ -81,7 +73,7 @@ TEST_F(RequetesPrevisionnels, AnnualisedDurations) {
     EXPECT_NEAR(Requetes().DureeAnnualise(cours, false).EnJours() * 24, c.Heures, 1e-9);
   }
   // Weighted by the weighting of the course's service; a course that does not exist gives zero.
-  const uint32_t ponderation = Creer(base->FPonderation, [](TypePonderation& p) {
+  const uint32_t ponderation = base.Creer(base->FPonderation, [](TypePonderation& p) {
     p.Numerateur = 3;
     p.Denominateur = 2;
   });
@@ -89,7 +81,7 @@ TEST_F(RequetesPrevisionnels, AnnualisedDurations) {
   TypeServicePrevisionnel s = base->FServicePrevisionnel->GetArticle(service)->FContenu;
   s.NumeroPonderation = ponderation;
   base->FServicePrevisionnel->ModifierArticle(service, s);
-  const uint32_t cours = Creer(base->FCoursPrevisionnel, [&](TypeCoursPrevisionnel& c) {
+  const uint32_t cours = base.Creer(base->FCoursPrevisionnel, [&](TypeCoursPrevisionnel& c) {
     c.NumeroServicePrev = service;
     c.ListeCompositions.Add({2, Heures(1), true, false});
     c.ListeCompositions.Add({1, Heures(1.5), false, true});
@@ -102,7 +94,7 @@ TEST_F(RequetesPrevisionnels, AnnualisedDurations) {
 
 TEST_F(RequetesPrevisionnels, DefaultHeadcountOfAService) {
   auto mef = [&](uint32_t AEffectif) {
-    return Creer(base->FMEF, [&](TypeMEF& m) {
+    return base.Creer(base->FMEF, [&](TypeMEF& m) {
       m.Code = "F" + std::to_string(base.FIdent);
       m.EffectifMEF = AEffectif;
     });
@@ -110,7 +102,7 @@ TEST_F(RequetesPrevisionnels, DefaultHeadcountOfAService) {
   const uint32_t mef1 = mef(30), mef2 = mef(20);
   const uint32_t classe = ClassePrev(1);
   auto effectifDansMEF = [&](uint32_t AMEF, uint32_t AEffectif) {
-    Creer(base->FRelationClassePrevMef, [&](TypeRelationClassePrevMef& r) {
+    base.Creer(base->FRelationClassePrevMef, [&](TypeRelationClassePrevMef& r) {
       r.NumeroClassePrev = classe;
       r.NumeroMef = AMEF;
       r.Effectif = AEffectif;
@@ -120,14 +112,14 @@ TEST_F(RequetesPrevisionnels, DefaultHeadcountOfAService) {
   effectifDansMEF(mef2, 8);
   const uint32_t matiere = Matiere();
   auto relation = [&](uint32_t AMEF, uint32_t AEffectif) {
-    return Creer(base->FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
+    return base.Creer(base->FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
       r.NumeroMatiere = matiere;
       r.NumeroMEF = AMEF;
       r.Effectif = AEffectif;
     });
   };
   auto lier = [&](uint32_t AService, uint32_t ARelation) {
-    Creer(base->FRelationServicePrevisionnelMatiereMEF, [&](TypeRelationServicePrevisionnelMatiereMEF& l) {
+    base.Creer(base->FRelationServicePrevisionnelMatiereMEF, [&](TypeRelationServicePrevisionnelMatiereMEF& l) {
       l.NumeroServicePrev = AService;
       l.NumeroRelationMatiereMEF = ARelation;
     });
@@ -176,7 +168,7 @@ TEST_F(RequetesPrevisionnels, ForecastTeachersClassesLevelsAndSubjects) {
   Service(classe3, a2);
   const uint32_t prof = base.Professeur();
   auto professeurPrev = [&](uint32_t AAlignementMatiere, uint32_t ASouhaite = 0) {
-    return Creer(base->FProfesseurPrevisionnel, [&](TypeProfesseurPrevisionnel& p) {
+    return base.Creer(base->FProfesseurPrevisionnel, [&](TypeProfesseurPrevisionnel& p) {
       p.NumeroAlignementMatiere = AAlignementMatiere;
       p.NumeroProfSouhaite = ASouhaite;
     });
@@ -189,7 +181,7 @@ TEST_F(RequetesPrevisionnels, ForecastTeachersClassesLevelsAndSubjects) {
   // A father with two children (and a link back to itself, followed once).
   const uint32_t pere = professeurPrev(0), fils1 = professeurPrev(a1, prof), fils2 = professeurPrev(a2);
   for (auto [p, f] : {std::pair{pere, fils1}, std::pair{pere, fils2}, std::pair{fils2, pere}})
-    Creer(base->FRelationProfesseurPrevisionnel, [&](TypeRelationProfesseurPrevisionnel& r) {
+    base.Creer(base->FRelationProfesseurPrevisionnel, [&](TypeRelationProfesseurPrevisionnel& r) {
       r.NumeroPere = p;
       r.NumeroFils = f;
     });
@@ -206,7 +198,7 @@ TEST_F(RequetesPrevisionnels, ForecastTeachersClassesLevelsAndSubjects) {
   EXPECT_FALSE(Requetes().IlExisteUnProfSouhaiteDuNiveau(base.Professeur(), 4));
 
   const uint32_t cours =
-      Creer(base->FCoursPrevisionnel, [&](TypeCoursPrevisionnel& c) { c.NumeroAlignementPrev = alignement; });
+      base.Creer(base->FCoursPrevisionnel, [&](TypeCoursPrevisionnel& c) { c.NumeroAlignementPrev = alignement; });
   EXPECT_EQ(Requetes().NumerosProfesseursPrevisionnelDeCoursPrevisionnelNumero(cours),
             (TCardinalDynArray{fils1, fils2}));
   // A service of a subject alignment has the course of no service and that alignment.
@@ -217,7 +209,7 @@ TEST_F(RequetesPrevisionnels, ForecastTeachersClassesLevelsAndSubjects) {
 
 TEST_F(RequetesPrevisionnels, DefaultDiscipline) {
   auto discipline = [&]() {
-    return Creer(base->FDiscipline, [&](TypeDiscipline& d) { d.Nom = "D" + std::to_string(base.FIdent); });
+    return base.Creer(base->FDiscipline, [&](TypeDiscipline& d) { d.Nom = "D" + std::to_string(base.FIdent); });
   };
   const uint32_t d1 = discipline(), d2 = discipline();
   auto matiereDe = [&](uint32_t AService, uint32_t ADiscipline) {

@@ -118,6 +118,16 @@ struct TBaseZyvEssai {
     return B->FRelationAlternancePeriodeCalendrierCalendrier->CreerCS(l);
   }
 
+  // A record of ATable: its initial article with the next ident, filled by AModifier.
+  template <class T, class F>
+  uint32_t Creer(T* ATable, F AModifier) {
+    typename T::TypeArticle article;
+    ATable->InitialiserArticle(article);
+    article.Ident = ++FIdent;
+    AModifier(article);
+    return ATable->CreerArticle(article);
+  }
+
   uint32_t Professeur(uint32_t AOccurrences = 1) {
     TypeProfesseur p;
     B->FProfesseur->InitialiserArticle(p);
