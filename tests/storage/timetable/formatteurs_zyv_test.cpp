@@ -14,6 +14,7 @@
 #include "kernel/formats_commandes.h"
 #include "kernel/net_fichier.h"
 #include "kernel/support/base_reseau_fixtures.h"
+#include "storage/timetable/support/base_format10_essai.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
@@ -25,11 +26,6 @@ using nv_test_reseau::TBaseReseauFixture;
 
 std::string Mot(uint16_t AValeur) {
   return std::string{static_cast<char>(AValeur & 0xFF), static_cast<char>(AValeur >> 8)};
-}
-std::string Entier(int32_t AValeur) {
-  std::string octets(4, '\0');
-  std::memcpy(octets.data(), &AValeur, 4);
-  return octets;
 }
 
 const TNetFormatterClass* ClasseLue(const std::string& AOctets) {
@@ -176,40 +172,31 @@ TEST(FormatteursZYV, OldDatumNamesAreTranslatedOnlyBelow15099) {
 
 // --- version-10 files -------------------------------------------------------------------------------
 
-struct TTable10 {
-  std::string Nom;
-  uint32_t Compteur;
-  std::vector<std::vector<std::string>> Pages;  // the records of each page, in chain order
-};
-
-// A version-10 file announcing ANombreTables, with its parameter section of AParametres bytes, the
-// headers of ATables then their pages one after the other.
+// A version-10 file of the fixture's version (its parameter section empty).
 std::string Fichier10(uint32_t ANombreTables, const std::vector<TTable10>& ATables, int32_t ATailleEnteteBase = 276) {
-  TypeEnteteBaseZYV10 base{};
-  base.Version = VersionFixture();
-  base.NombreTables = ANombreTables;
-  std::string octets = Mot(0xBDED) + Mot(0) + Entier(ATailleEnteteBase) + Entier(0) + Entier(208) + Entier(8);
-  octets.append(reinterpret_cast<const char*>(&base), sizeof base);
-  int32_t position = static_cast<int32_t>(octets.size() + 208 * ATables.size());
-  std::string pages;
-  for (const TTable10& t : ATables) {
-    TypeEnteteTableZYV10 entete{};
-    entete.LongueurNom = static_cast<uint8_t>(t.Nom.size());
-    std::memcpy(entete.NomTable, t.Nom.data(), t.Nom.size());
-    entete.InfosEntete[0] = t.Compteur;
-    entete.PremierePage = t.Pages.empty() ? 0 : position;
-    for (size_t p = 0; p < t.Pages.size(); ++p) {
-      std::string contenu;
-      for (const std::string& r : t.Pages[p]) contenu += r;
-      const int32_t taille = static_cast<int32_t>(8 + contenu.size());
-      const bool derniere = p + 1 == t.Pages.size();
-      pages += Entier(taille) + Entier(derniere ? 0 : position + taille) + contenu;
-      entete.DernierePage = position;
-      position += taille;
-    }
-    octets.append(reinterpret_cast<const char*>(&entete), sizeof entete);
-  }
-  return octets + pages;
+  return nv::test::Fichier10(VersionFixture(), ANombreTables, ATables, {}, ATailleEnteteBase);
+}
+
+// The writer of the tests lays a file out as the format's description says, byte for byte: the sizes,
+// the version and the number of tables, the parameter section, a table header, its page.
+TEST(FormatteursZYV, TheVersion10FilesOfTheTestsAreLaidOutAsTheFormatSays) {
+  const std::string octets =
+      nv::test::Fichier10(VersionZYV(13, 0, 2, 1), 2, {{"AB", 7, {{"xy", "zw"}}, 2}}, std::string("PQ"));
+  ASSERT_EQ(octets.size(), 20u + 276 + 2 + 208 + 12);
+  EXPECT_EQ(Hex(octets.substr(0, 20)), "ED BD 00 00 14 01 00 00 02 00 00 00 D0 00 00 00 08 00 00 00");
+  EXPECT_EQ(octets.substr(20, 4), "\x03ZYV");
+  EXPECT_EQ(octets.substr(24, 252), std::string(252, '\0'));
+  EXPECT_EQ(Hex(octets.substr(276, 20)), "0D 00 00 00 00 00 00 00 02 00 00 00 01 00 00 00 02 00 00 00");
+  EXPECT_EQ(octets.substr(296, 2), "PQ");
+  const std::string entete = octets.substr(298, 208);
+  EXPECT_EQ(entete.substr(0, 3),
+            "\x02"
+            "AB");
+  EXPECT_EQ(entete.substr(3, 129), std::string(129, '\0'));
+  // The record size, the first and last pages (both at 506), the ident counter, 15 words unused.
+  EXPECT_EQ(Hex(entete.substr(132, 16)), "02 00 00 00 FA 01 00 00 FA 01 00 00 07 00 00 00");
+  EXPECT_EQ(entete.substr(148), std::string(60, '\0'));
+  EXPECT_EQ(Hex(octets.substr(506)), "0C 00 00 00 00 00 00 00 78 79 7A 77");
 }
 
 class Fichiers10 : public ::testing::Test {
