@@ -92,7 +92,8 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
           Lecture(ALecture),
           Flux(AFlux),
           Lus(ALus),
-          EnteteConversion(AEnteteConversion) {}
+          EnteteConversion(AEnteteConversion),
+          AvecApres(ATable.AvecApresChargement()) {}
 
     bool Remplir(int32_t ARang, void* AContenu) override {
       TArticleLu& lu = Lus[static_cast<size_t>(ARang)];
@@ -109,8 +110,9 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
         lu.Position = Flux ? DebutFlux : -1;
         if (!T.LireCanaryArticle(F, Concret, lu.Erreur)) return false;
         lu.Net = T.LireNetArticle_(F, T.FBufferNetArticle);
-        // Bytes that are not in place are gone with the next article: the series ends with this one.
-        FinSerie = lu.Net.data() == T.FBufferNetArticle.data();
+        // Bytes that are not in place are gone with the next article: when the after-load work reads
+        // them, the series ends with this one; else they are not needed once the record is converted.
+        FinSerie = AvecApres && lu.Net.data() == T.FBufferNetArticle.data();
       } else if (!lu.Net.data()) {
         return false;  // an article never written
       }
@@ -266,6 +268,7 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
     TStream* Flux;     // the same when positions are noted, else nil
     std::array<TArticleLu, TailleSerie>& Lus;
     decltype(enteteConversion)& EnteteConversion;
+    const bool AvecApres;  // the table has after-load work (it reads the article's stored bytes)
     bool FinSerie = false;
     const uint8_t* Bloc = nullptr;
     int64_t FinBloc = 0, Lus_ = 0, Debut = -1;

@@ -272,6 +272,56 @@ TEST(DeclarationStockage, AStringLongerThanTheStreamIsRefused) {
                EExceptionLectureFichier);
 }
 
+// More records than a series holds, each with strings of its own, read back in series: every record
+// gets its own strings (the bytes read field by field for one are not those of another), in the
+// ident order they were written.
+TEST(DeclarationStockage, FieldByFieldRecordsReadInSeriesKeepTheirOwnStrings) {
+  TStockageEssai f;
+  auto* champs = f.BaseXi->FEssaiChamps;
+  constexpr int Nombre = 1300;
+  for (int i = 0; i < Nombre; ++i) {
+    TypeEssaiChamps c;
+    champs->InitialiserArticle(c);
+    c.Nom = "nom " + std::to_string(i);
+    c.Commentaire = std::string(static_cast<size_t>(i % 37), static_cast<char>('a' + i % 26));
+    c.Code = std::to_string(i % 1000);
+    c.Poids = i / 4.0;
+    champs->CreerCS(c);
+  }
+  const std::string octets = EcrireDonnee(*f.NetXi("ESSAICHAMPS"), FormatterZYV());
+  TStockageEssai g;
+  ASSERT_EQ(Lire(g.NetXi("ESSAICHAMPS"), octets), "");
+  auto* relus = g.BaseXi->FEssaiChamps;
+  ASSERT_EQ(relus->NombreArticles(), static_cast<uint32_t>(Nombre));
+  for (uint32_t ident = 1; ident <= Nombre; ++ident) {
+    const TypeEssaiChamps& c = relus->Get(relus->IdentEnNumero(ident));
+    const int i = static_cast<int>(ident) - 1;
+    ASSERT_EQ(c.Nom, "nom " + std::to_string(i)) << ident;
+    ASSERT_EQ(c.Commentaire, std::string(static_cast<size_t>(i % 37), static_cast<char>('a' + i % 26))) << ident;
+    ASSERT_EQ(std::string(c.Code), std::to_string(i % 1000)) << ident;
+    ASSERT_EQ(c.Poids, i / 4.0) << ident;
+  }
+}
+
+// A bad record after good ones in the same series stops the read; the records before it are in the
+// table as a reading one by one leaves them.
+TEST(DeclarationStockage, ABadRecordFieldByFieldAfterGoodOnesLeavesThemInTheTable) {
+  TStockageEssai f;
+  // Stored order: ident, genre, name, comment, active, weight, code, ident of the block.
+  const auto record = [](uint32_t AIdent, const std::string& ANom, int32_t AGenre) {
+    return "ArTi" + Entier(static_cast<int32_t>(AIdent)) + Entier(AGenre) + Compte(ANom) + Compte("") + H("01") +
+           Double(0) + H("00 00") + std::string(12, '\0') + Entier(0);
+  };
+  const std::string octets =
+      Entete(4, 4) + record(1, "un", 0) + record(2, "deux", 1) + record(3, "trois", 2) + record(4, "quatre", 7);
+  EXPECT_EQ(Lire(f.NetXi("ESSAICHAMPS"), octets), "ESSAICHAMPS : Erreur lecture article : Erreur de lecture du flux");
+  auto* champs = f.BaseXi->FEssaiChamps;
+  ASSERT_EQ(champs->NombreArticles(), 3u);
+  EXPECT_EQ(champs->Get(champs->IdentEnNumero(1)).Nom, "un");
+  EXPECT_EQ(champs->Get(champs->IdentEnNumero(2)).Nom, "deux");
+  EXPECT_EQ(champs->Get(champs->IdentEnNumero(3)).Nom, "trois");
+}
+
 // --- initial-articles managers as the kernel calls them ------------------------------------------------
 
 class TGestionnaireEnregistreur : public TGestionnaireArticlesInitiauxDravon {
