@@ -1,0 +1,339 @@
+// The server program's base given a file of the paged format of versions 10 to 13, built byte by byte
+// from the stored layouts of its tables: each 13.x boundary of the corrections after the read turns its
+// correction on below it and off from it, the same on each read, and a base saved in the current
+// version is not corrected again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/conversion_dynamique.h"
+#include "core/type_info.h"
+#include "core/support/application_essai.h"
+#include "core/support/dossier_temporaire.h"
+#include "core/textes_traduits.h"
+#include "core/support/textes_erreurs.h"
+#include "kernel/net_base.h"
+#include "kernel/support/identifiants_doubles.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "serveur/base_programme.h"
+#include "storage/shared/support/records_stockes.h"
+#include "storage/timetable/support/base_format10_essai.h"
+#include "storage/timetable/support/parametres_zyv_stockes.h"
+
+namespace nv::test {
+namespace {
+
+std::string EnTexte(const TypeVersion& AVersion) {
+  return std::to_string(AVersion.NoVersion) + "." + std::to_string(AVersion.NoSousVersion) + "." +
+         std::to_string(AVersion.NoRelease) + "." + std::to_string(AVersion.NoSousRelease);
+}
+
+// The name of an enumeration's value.
+template <class E>
+std::string EnumEnTexte(E AValeur) {
+  return InfoType<E>()->NomsValeurs.at(static_cast<size_t>(AValeur));
+}
+
+// An AHE of the layout of the version: before 13.0.2 a code of 3 characters (a 4-byte slot) and the
+// genre at 60, from it a code of 4 (a 5-byte slot) and the genre at 61; both 64 bytes, then a short
+// label of 10 and a long label of 40 (slots of 11 and 41).
+std::string AHE13(const TypeVersion& AVersion, uint32_t AIdent, const std::string& ACode, const std::string& ALibelle,
+                  TypeGenreAHE AGenre) {
+  const bool avant1302 = VersionInferieureA(AVersion, 13, 0, 2, 0, 4);
+  const size_t libelle = avant1302 ? 8 : 9, libelleLong = avant1302 ? 19 : 20, genre = avant1302 ? 60 : 61;
+  return TRecord(64)
+      .A(0, Card(AIdent))
+      .A(4, Ansi(ACode))
+      .A(libelle, Ansi(ALibelle))
+      .A(libelleLong, Ansi(ALibelle + " LONG"))
+      .A(genre, Octets({static_cast<int>(AGenre)}))
+      .Octets;
+}
+
+// A level (16 bytes: ident, label in a 12-byte slot) and a group of the layout before 14 (64 bytes:
+// ident, name in a 20-byte slot, size, made by the distribution, the level's ident at 32).
+std::string Niveau13(uint32_t AIdent, const std::string& ALibelle) {
+  return TRecord(16).A(0, Card(AIdent)).A(4, Ansi(ALibelle)).Octets;
+}
+std::string Groupe13(uint32_t AIdent, const std::string& ANom, uint32_t ANiveau) {
+  return TRecord(64).A(0, Card(AIdent)).A(4, Ansi(ANom)).A(24, Card(12)).A(32, Card(ANiveau)).Octets;
+}
+
+// The weeks of the year (1 to 52) as the older layouts store a week set: 7 bytes, week w at bit w.
+const std::string AnneeComplete7 = Octets({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F});
+
+// What a course refers to, in the layouts before 14 or 15: a site (40 bytes: ident, name in a 32-byte
+// slot), a room (80: ident, name of 15, occurrences, capacity, the site's ident at 28), a discipline
+// (56: ident, name in a 12-byte slot, label in a 16-byte slot at 40), a subject (68: ident, code of 6,
+// label of 32, the discipline's ident at 52), a weighting (32: ident, 4 bytes, numerator and denominator), an
+// alternation (20: ident, code in a 4-byte slot, numerator, frequency choice, weeks at 13), a modality
+// (28: ident, national modality, code of 2, label of 16).
+std::vector<TTable10> ReferencesCours13() {
+  return {
+      {"SITE", 1, {{TRecord(40).A(0, Card(1)).A(4, Ansi("SITE")).Octets}}, 40},
+      {"SALLE", 1, {{TRecord(80).A(0, Card(1)).A(4, Ansi("S101")).A(20, Card(1)).A(24, Card(30)).A(28, Card(1)).Octets}}, 80},
+      {"DISCIPLINE", 1, {{TRecord(56).A(0, Card(1)).A(4, Ansi("MATHS")).A(40, Ansi("MATHEMATIQUES")).Octets}}, 56},
+      {"MATIERE",
+       1,
+       {{TRecord(68).A(0, Card(1)).A(4, Ansi("MATHS")).A(11, Ansi("MATHEMATIQUES")).A(52, Card(1)).Octets}},
+       68},
+      {"PONDERATION", 1, {{TRecord(32).A(0, Card(1)).A(8, Dbl(1)).A(16, Dbl(1)).Octets}}, 32},
+      {"ALTERNANCE", 1, {{TRecord(20).A(0, Card(1)).A(4, Ansi("H")).A(8, Card(1)).A(13, AnneeComplete7).Octets}}, 20},
+      {"MODALITE", 1, {{TRecord(28).A(0, Card(1)).A(8, Ansi("CG")).A(11, Ansi("COURS GENERAL")).Octets}}, 28},
+  };
+}
+
+// A normal course of the 104-byte layouts (the three differ only by bytes 99 and 100, left 0): on the
+// whole year, 2 places long, to place (state 4 of the older enumeration), on weeks A and B, without
+// distribution mode (bytes 37 and 38), simple, the fixture's subject, weighting, alternation and
+// modality.
+std::string Cours13(uint32_t AIdent) {
+  return TRecord(104)
+      .A(0, Card(AIdent))
+      .A(6, AnneeComplete7)
+      .A(13, AnneeComplete7)
+      .A(24, Card(2))
+      .A(34, Octets({4, static_cast<int>(TypeGenrePeriode::SemaineAB), 0, 0, 0,
+                     static_cast<int>(TypeParenteCours::CoursSimple)}))
+      .A(40, Card(AIdent))
+      .A(60, Card(1))
+      .A(72, Card(1))
+      .A(76, Card(1))
+      .A(80, Card(1))
+      .Octets;
+}
+// A course/resource relation of the layout before 15 (56 bytes: ident, course, resource, genre, group
+// name of 16, weeks at 30, alternation at 40, weighting, subject, mandatory resource) on the whole year.
+std::string RelationCoursRessource13(uint32_t AIdent, uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
+  return TRecord(56)
+      .A(0, Card(AIdent))
+      .A(4, Card(ACours))
+      .A(8, Card(ARessource))
+      .A(12, Octets({static_cast<int>(AGenre)}))
+      .A(30, AnneeComplete7)
+      .A(40, Card(1))
+      .A(48, Card(1))
+      .A(52, Octets({1}))
+      .Octets;
+}
+// An entered precision of the layout before 15 (300 bytes: ident, relation, precision group, form at 12,
+// the subject, alternation and weighting precised at 24, 28 and 32: the fixture's).
+std::string SaisiePrecision13(uint32_t AIdent, uint32_t ARelation, TypeFormePrecision AForme) {
+  return TRecord(300)
+      .A(0, Card(AIdent))
+      .A(4, Card(ARelation))
+      .A(12, Octets({static_cast<int>(AForme)}))
+      .A(24, Card(1) + Card(1) + Card(1))
+      .Octets;
+}
+
+// The label the translated texts of the test give the level whose groups are looked at again.
+constexpr const char* LibelleNiveau1 = "NIVEAU 1";
+std::string TexteTraduitEssai(const std::string& ACle) {
+  return ACle == "WinRessoLibelleNiveau1" ? LibelleNiveau1 : std::string();
+}
+
+// The fixture's tables of a file of that version, in the stored layouts of the version:
+// - level 1 of the translated label, level 2 another one; group 1 "4A GR" of level 1 without any
+//   component (its name gives the predefined level 4EME), group 2 "LATIN" of level 1 (its name gives no
+//   level), group 3 "3B GR" of level 2 (another label: left as it is);
+// - course 1, simple; its room relation 1 (room 1) with the exclusive precision 1;
+// - AHE 1: the old code "010" of the school, AHE 2 the old code "050" of the school, AHE 3 the old
+//   code "051" of the school (whose new code and label AHE 2 takes first), AHE 4 the old code "010"
+//   of the academy (left as it is), AHE 5 a code of the school that no table names.
+std::vector<TTable10> Tables13(const TypeVersion& AVersion) {
+  const auto ahe = [&](uint32_t AIdent, const char* ACode, const char* ALibelle, TypeGenreAHE AGenre) {
+    return AHE13(AVersion, AIdent, ACode, ALibelle, AGenre);
+  };
+  std::vector<TTable10> tables = ReferencesCours13();
+  const std::vector<TTable10> suite{
+      {"COURS", 1, {{Cours13(1)}}, 104},
+      {"RELATIONCOURSRESSOURCE", 1, {{RelationCoursRessource13(1, 1, TypeGenreRessource::Salle, 1)}}, 56},
+      {"WINSAISIEPRECISION", 1, {{SaisiePrecision13(1, 1, TypeFormePrecision::fpRessourceExclusive)}}, 300},
+      {"NIVEAU", 2, {{Niveau13(1, LibelleNiveau1), Niveau13(2, "AUTRE")}}, 16},
+      {"GROUPE", 3, {{Groupe13(1, "4A GR", 1), Groupe13(2, "LATIN", 1), Groupe13(3, "3B GR", 2)}}, 64},
+      {"AHE",
+       5,
+       {{ahe(1, "010", "EFFECTIF", TypeGenreAHE::Etablissement), ahe(2, "050", "RESEAU", TypeGenreAHE::Etablissement),
+         ahe(3, "051", "RESEAU 2", TypeGenreAHE::Etablissement), ahe(4, "010", "ACADEMIE", TypeGenreAHE::Academie),
+         ahe(5, "999", "AUTRE", TypeGenreAHE::Etablissement)}},
+       64},
+  };
+  tables.insert(tables.end(), suite.begin(), suite.end());
+  return tables;
+}
+
+// The base file of that version in the paged format: the parameter section in the older record of the
+// version, the fixture's tables.
+std::string Fichier13(const TypeVersion& AVersion) {
+  const std::vector<TTable10> tables = Tables13(AVersion);
+  return Fichier10(AVersion, static_cast<uint32_t>(tables.size() + 1), tables, RecordAncien({AVersion}));
+}
+
+// The golden dump of the fixture's precision: the room precision entered as exclusive becomes primary.
+std::string CoursAttendus(bool APrecisionsCorrigees) {
+  return std::string("precision 1 ") +
+         (APrecisionsCorrigees ? "fpRessourcePrimaire" : "fpRessourceExclusive") + "\n";
+}
+
+// The golden dump of the fixture's groups: as stored, or group 1 given the level its name says.
+std::string GroupesAttendus(bool ANiveauxCorriges) {
+  return std::string("groupe 1 \"4A GR\" niveau \"") + (ANiveauxCorriges ? "4EME" : LibelleNiveau1) +
+         "\"\n"
+         "groupe 2 \"LATIN\" niveau \"NIVEAU 1\"\n"
+         "groupe 3 \"3B GR\" niveau \"AUTRE\"\n";
+}
+
+// The golden dump of the fixture's AHE: as stored, or converted to the national codes (AHE 1 and 2 take
+// the new code and both labels, AHE 3 keeps its own: the AHE of its new code exists, AHE 2).
+std::string AHEAttendues(bool AConverties) {
+  if (!AConverties)
+    return "ahe 1 010 \"EFFECTIF\" \"EFFECTIF LONG\" Etablissement\n"
+           "ahe 2 050 \"RESEAU\" \"RESEAU LONG\" Etablissement\n"
+           "ahe 3 051 \"RESEAU 2\" \"RESEAU 2 LONG\" Etablissement\n"
+           "ahe 4 010 \"ACADEMIE\" \"ACADEMIE LONG\" Academie\n"
+           "ahe 5 999 \"AUTRE\" \"AUTRE LONG\" Etablissement\n";
+  return "ahe 1 6212 \"EFF.FAIBLE\" \"CLASSE A EFFECTIF FAIBLE\" Etablissement\n"
+         "ahe 2 2412 \"RES.R\" \"RES. REUSSITE\" Etablissement\n"
+         "ahe 3 051 \"RESEAU 2\" \"RESEAU 2 LONG\" Etablissement\n"
+         "ahe 4 010 \"ACADEMIE\" \"ACADEMIE LONG\" Academie\n"
+         "ahe 5 999 \"AUTRE\" \"AUTRE LONG\" Etablissement\n";
+}
+
+class BaseProgrammeVersions13 : public ::testing::Test {
+ protected:
+  BaseProgrammeVersions13() : FHookPrecedent(InstallerHookTexteTraduit(&TexteTraduitEssai)) {}
+  ~BaseProgrammeVersions13() override { InstallerHookTexteTraduit(FHookPrecedent); }
+  void SetUp() override { ASSERT_TRUE(FDossier.Valide()); }
+  std::string Dossier() const { return FDossier.Chemin() + "/"; }
+  std::string Fichier() const { return Dossier() + NomFichierBaseServeur; }
+  // The program's base opened from the folder (the base found there); an exception fails the test with
+  // its whole text.
+  void Ouvrir(TBaseServeurProgramme& AProgramme) {
+    try {
+      EXPECT_FALSE(AProgramme.Ouvrir(Dossier())) << "the base of the folder is read";
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << TexteException(e);
+    }
+  }
+  static void Fermer(TBaseServeurProgramme& AProgramme) {
+    try {
+      AProgramme.Fermer();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << TexteException(e);
+    }
+  }
+  static TBaseXiZYV& Base(TBaseServeurProgramme& AProgramme) {
+    return *ConversionDynamique<TBaseXiZYV>(AProgramme.NetBase()->BaseXi());
+  }
+  // The version read, then the fixture's articles of the corrected tables by their file idents ("absent"
+  // when the base no longer holds one).
+  static std::string Dump(TBaseServeurProgramme& AProgramme) {
+    TBaseXiZYV& b = Base(AProgramme);
+    std::string o = "version " + EnTexte(AProgramme.NetBase()->GetVersionLue()) + "\n";
+    if (const uint32_t saisie = b.FSaisiePrecision->IdentEnNumero(1))
+      o += "precision 1 " + EnumEnTexte(b.FSaisiePrecision->Get(saisie).FormePrecision) + "\n";
+    else
+      o += "precision 1 absente\n";
+    for (uint32_t ident = 1; ident <= 3; ++ident) {
+      const uint32_t numero = b.FGroupe->IdentEnNumero(ident);
+      if (!numero) {
+        o += "groupe " + std::to_string(ident) + " absent\n";
+        continue;
+      }
+      const TypeGroupe& g = b.FGroupe->Get(numero);
+      const uint32_t niveau = g.NumeroNiveau;
+      o += "groupe " + std::to_string(ident) + " \"" + g.Nom.VersChaine() + "\" niveau \"" +
+           (niveau && b.FNiveau->Existe(niveau) ? b.FNiveau->Get(niveau).Libelle : std::string("?")) + "\"\n";
+    }
+    for (uint32_t ident = 1; ident <= 5; ++ident) {
+      const uint32_t numero = b.FAHE->IdentEnNumero(ident);
+      if (!numero) {
+        o += "ahe " + std::to_string(ident) + " absent\n";
+        continue;
+      }
+      const TypeAHE& a = b.FAHE->Get(numero);
+      o += "ahe " + std::to_string(ident) + " " + a.Code.VersChaine() + " \"" + a.Libelle.VersChaine() + "\" \"" +
+           a.LibelleLong.VersChaine() + "\" " + (a.Genre == TypeGenreAHE::Academie ? "Academie" : "Etablissement") +
+           "\n";
+    }
+    return o;
+  }
+
+  THookTexteTraduit FHookPrecedent;
+  ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 11)};
+  DossierTemporaire FDossier;
+};
+
+// Each 13.x version the corrections name, and one on each side of a boundary: the fixture read by the
+// program's base gives the dump worked out by hand from the rows its version turns on; the same on the
+// second read of the same file.
+TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSameOnEachRead) {
+  TChiffrementTestInstalle chiffrement;
+  struct Cas {
+    TypeVersion V;
+    bool CodesAHE;      // V < 13.0.2.1
+    bool NiveauxGroupes;  // V < 13.0.2.3
+    bool PrecisionsSalles;  // V < 13.0.2.4
+  };
+  const std::vector<Cas> cas{
+      {Version("ZYV", 13, 0, 1, 0), true, true, true},    {Version("ZYV", 13, 0, 1, 1), true, true, true},
+      {Version("ZYV", 13, 0, 1, 3), true, true, true},    {Version("ZYV", 13, 0, 2, 0), true, true, true},
+      {Version("ZYV", 13, 0, 2, 1), false, true, true},   {Version("ZYV", 13, 0, 2, 3), false, false, true},
+      {Version("ZYV", 13, 0, 2, 4), false, false, false}, {Version("ZYV", 13, 0, 2, 5), false, false, false},
+      {Version("ZYV", 13, 0, 3, 0), false, false, false}, {Version("ZYV", 13, 0, 5, 0), false, false, false},
+      {Version("ZYV", 13, 0, 5, 2), false, false, false},
+  };
+  for (const Cas& c : cas) {
+    const std::string attendu = "version " + EnTexte(c.V) + "\n" + CoursAttendus(c.PrecisionsSalles) + GroupesAttendus(c.NiveauxGroupes) + AHEAttendues(c.CodesAHE);
+    const std::string fichier = Fichier13(c.V);
+    for (int lecture = 0; lecture < 2; ++lecture) {
+      SCOPED_TRACE(EnTexte(c.V) + " read " + std::to_string(lecture));
+      EcrireFichier(Fichier(), fichier);
+      IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
+      Ouvrir(*programme);
+      EXPECT_EQ(Dump(*programme), attendu);
+      Fermer(*programme);
+    }
+  }
+}
+
+// The oldest 13 base corrected, saved (in the current version) and given back what the corrections
+// changed (the old AHE code, the group's level, the exclusive room precision): the base reopened keeps
+// all of it, it is not corrected again.
+TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
+  TChiffrementTestInstalle chiffrement;
+  EcrireFichier(Fichier(), Fichier13(Version("ZYV", 13, 0, 1, 0)));
+  IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
+  Ouvrir(*programme);
+  EXPECT_EQ(Dump(*programme), "version 13.0.1.0\n" + CoursAttendus(true) + GroupesAttendus(true) + AHEAttendues(true));
+  Fermer(*programme);
+  Ouvrir(*programme);
+  EXPECT_TRUE(VersionsEgales(programme->NetBase()->GetVersionLue(), Version("ZYV", 16, 0, 3, 11), 4))
+      << "saved in the current version";
+  EXPECT_EQ(Dump(*programme),
+            "version 16.0.3.11\n" + CoursAttendus(true) + GroupesAttendus(true) + AHEAttendues(true));
+  TBaseXiZYV& b = Base(*programme);
+  const uint32_t ahe = b.FAHE->IdentEnNumero(1), groupe = b.FGroupe->IdentEnNumero(1),
+                 niveau = b.FNiveau->IdentEnNumero(1), saisie = b.FSaisiePrecision->IdentEnNumero(1);
+  ASSERT_TRUE(ahe && groupe && niveau && saisie);
+  TypeAHE a = b.FAHE->Get(ahe);
+  a.Code = "010";
+  b.FAHE->ModifierArticle(ahe, a);
+  TypeGroupe g = b.FGroupe->Get(groupe);
+  g.NumeroNiveau = niveau;
+  b.FGroupe->ModifierArticle(groupe, g);
+  TypeSaisiePrecision p = b.FSaisiePrecision->Get(saisie);
+  p.FormePrecision = TypeFormePrecision::fpRessourceExclusive;
+  b.FSaisiePrecision->ModifierArticle(saisie, p);
+  Fermer(*programme);
+  Ouvrir(*programme);
+  std::string attendu = "version 16.0.3.11\n" + CoursAttendus(false) + GroupesAttendus(false) + AHEAttendues(true);
+  attendu.replace(attendu.find("ahe 1 6212"), 10, "ahe 1 010");
+  EXPECT_EQ(Dump(*programme), attendu) << "not corrected again";
+  Fermer(*programme);
+}
+
+}  // namespace
+}  // namespace nv::test
