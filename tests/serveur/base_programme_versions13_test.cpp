@@ -8,16 +8,17 @@
 #include <vector>
 
 #include "core/conversion_dynamique.h"
-#include "core/type_info.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
-#include "core/textes_traduits.h"
 #include "core/support/textes_erreurs.h"
+#include "core/textes_traduits.h"
+#include "core/type_info.h"
 #include "kernel/net_base.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "serveur/base_programme.h"
 #include "storage/shared/support/records_stockes.h"
+#include "storage/timetable/net_base_serveur.h"
 #include "storage/timetable/support/base_format10_essai.h"
 #include "storage/timetable/support/parametres_zyv_stockes.h"
 
@@ -72,7 +73,10 @@ const std::string AnneeComplete7 = Octets({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0
 std::vector<TTable10> ReferencesCours13() {
   return {
       {"SITE", 1, {{TRecord(40).A(0, Card(1)).A(4, Ansi("SITE")).Octets}}, 40},
-      {"SALLE", 1, {{TRecord(80).A(0, Card(1)).A(4, Ansi("S101")).A(20, Card(1)).A(24, Card(30)).A(28, Card(1)).Octets}}, 80},
+      {"SALLE",
+       1,
+       {{TRecord(80).A(0, Card(1)).A(4, Ansi("S101")).A(20, Card(1)).A(24, Card(30)).A(28, Card(1)).Octets}},
+       80},
       {"DISCIPLINE", 1, {{TRecord(56).A(0, Card(1)).A(4, Ansi("MATHS")).A(40, Ansi("MATHEMATIQUES")).Octets}}, 56},
       {"MATIERE",
        1,
@@ -85,23 +89,28 @@ std::vector<TTable10> ReferencesCours13() {
 }
 
 // A normal course of the 104-byte layouts (the three differ only by bytes 99 and 100, left 0): on the
-// whole year, 2 places long, to place (state 4 of the older enumeration), on weeks A and B, without
-// distribution mode (bytes 37 and 38), simple, the fixture's subject, weighting, alternation and
-// modality.
-std::string Cours13(uint32_t AIdent) {
+// whole year, of the duration given (at 24), to place (state 4 of the older enumeration), on weeks A and
+// B, without distribution mode (bytes 37 and 38), of the parentage given (at 39), the fixture's subject,
+// weighting, alternation and modality, its children volatile or not (at 88).
+std::string Cours13(uint32_t AIdent, TypeParenteCours AParente = TypeParenteCours::CoursSimple, uint32_t ADuree = 2,
+                    bool AFilsVolatiles = false) {
   return TRecord(104)
       .A(0, Card(AIdent))
       .A(6, AnneeComplete7)
       .A(13, AnneeComplete7)
-      .A(24, Card(2))
-      .A(34, Octets({4, static_cast<int>(TypeGenrePeriode::SemaineAB), 0, 0, 0,
-                     static_cast<int>(TypeParenteCours::CoursSimple)}))
+      .A(24, Card(ADuree))
+      .A(34, Octets({4, static_cast<int>(TypeGenrePeriode::SemaineAB), 0, 0, 0, static_cast<int>(AParente)}))
       .A(40, Card(AIdent))
       .A(60, Card(1))
       .A(72, Card(1))
       .A(76, Card(1))
       .A(80, Card(1))
+      .A(88, Octets({AFilsVolatiles}))
       .Octets;
+}
+// A course relation (12 bytes: ident, father's ident, child's ident).
+std::string RelationCours13(uint32_t AIdent, uint32_t APere, uint32_t AFils) {
+  return Card(AIdent) + Card(APere) + Card(AFils);
 }
 // A course/resource relation of the layout before 15 (56 bytes: ident, course, resource, genre, group
 // name of 16, weeks at 30, alternation at 40, weighting, subject, mandatory resource) on the whole year.
@@ -139,6 +148,9 @@ std::string TexteTraduitEssai(const std::string& ACle) {
 //   component (its name gives the predefined level 4EME), group 2 "LATIN" of level 1 (its name gives no
 //   level), group 3 "3B GR" of level 2 (another label: left as it is);
 // - course 1, simple; its room relation 1 (room 1) with the exclusive precision 1;
+// - course 2, a father of 10 places with volatile children, of three children of one place (courses 3
+//   to 5: each may take 9 or 10 places, their arrangements are well above 120); course 6, a father of
+//   2 places with volatile children, of one child of one place (course 7: at most 2 arrangements);
 // - AHE 1: the old code "010" of the school, AHE 2 the old code "050" of the school, AHE 3 the old
 //   code "051" of the school (whose new code and label AHE 2 takes first), AHE 4 the old code "010"
 //   of the academy (left as it is), AHE 5 a code of the school that no table names.
@@ -148,7 +160,16 @@ std::vector<TTable10> Tables13(const TypeVersion& AVersion) {
   };
   std::vector<TTable10> tables = ReferencesCours13();
   const std::vector<TTable10> suite{
-      {"COURS", 1, {{Cours13(1)}}, 104},
+      {"COURS",
+       7,
+       {{Cours13(1), Cours13(2, TypeParenteCours::CoursPere, 10, true), Cours13(3, TypeParenteCours::CoursFils, 1),
+         Cours13(4, TypeParenteCours::CoursFils, 1), Cours13(5, TypeParenteCours::CoursFils, 1),
+         Cours13(6, TypeParenteCours::CoursPere, 2, true), Cours13(7, TypeParenteCours::CoursFils, 1)}},
+       104},
+      {"RELATIONCOURS",
+       4,
+       {{RelationCours13(1, 2, 3), RelationCours13(2, 2, 4), RelationCours13(3, 2, 5), RelationCours13(4, 6, 7)}},
+       12},
       {"RELATIONCOURSRESSOURCE", 1, {{RelationCoursRessource13(1, 1, TypeGenreRessource::Salle, 1)}}, 56},
       {"WINSAISIEPRECISION", 1, {{SaisiePrecision13(1, 1, TypeFormePrecision::fpRessourceExclusive)}}, 300},
       {"NIVEAU", 2, {{Niveau13(1, LibelleNiveau1), Niveau13(2, "AUTRE")}}, 16},
@@ -171,10 +192,13 @@ std::string Fichier13(const TypeVersion& AVersion) {
   return Fichier10(AVersion, static_cast<uint32_t>(tables.size() + 1), tables, RecordAncien({AVersion}));
 }
 
-// The golden dump of the fixture's precision: the room precision entered as exclusive becomes primary.
-std::string CoursAttendus(bool APrecisionsCorrigees) {
-  return std::string("precision 1 ") +
-         (APrecisionsCorrigees ? "fpRessourcePrimaire" : "fpRessourceExclusive") + "\n";
+// The golden dump of the fixture's courses and precision: the room precision entered as exclusive
+// becomes primary; the father of too many arrangements loses its volatile children, the other keeps
+// them.
+std::string CoursAttendus(bool APrecisionsCorrigees, bool AFilsVolatilsCorriges) {
+  return std::string("precision 1 ") + (APrecisionsCorrigees ? "fpRessourcePrimaire" : "fpRessourceExclusive") +
+         "\ncours 2 pere fils volatils " + (AFilsVolatilsCorriges ? "non" : "oui") +
+         "\ncours 6 pere fils volatils oui\n";
 }
 
 // The golden dump of the fixture's groups: as stored, or group 1 given the level its name says.
@@ -236,6 +260,16 @@ class BaseProgrammeVersions13 : public ::testing::Test {
       o += "precision 1 " + EnumEnTexte(b.FSaisiePrecision->Get(saisie).FormePrecision) + "\n";
     else
       o += "precision 1 absente\n";
+    for (uint32_t ident : {2u, 6u}) {
+      TypeCours c{};
+      const bool existe = b.FCours->TryGet(b.FCours->IdentEnNumero(ident), c);
+      o += "cours " + std::to_string(ident) +
+           (!existe                                    ? std::string(" absent")
+            : c.Parente != TypeParenteCours::CoursPere ? std::string(" pas pere")
+            : c.CoursFilsVolatiles                     ? std::string(" pere fils volatils oui")
+                                                       : std::string(" pere fils volatils non")) +
+           "\n";
+    }
     for (uint32_t ident = 1; ident <= 3; ++ident) {
       const uint32_t numero = b.FGroupe->IdentEnNumero(ident);
       if (!numero) {
@@ -273,20 +307,27 @@ TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSa
   TChiffrementTestInstalle chiffrement;
   struct Cas {
     TypeVersion V;
-    bool CodesAHE;      // V < 13.0.2.1
-    bool NiveauxGroupes;  // V < 13.0.2.3
+    bool CodesAHE;          // V < 13.0.2.1
+    bool NiveauxGroupes;    // V < 13.0.2.3
     bool PrecisionsSalles;  // V < 13.0.2.4
+    bool FilsVolatils;      // V < 13.0.2.5
   };
   const std::vector<Cas> cas{
-      {Version("ZYV", 13, 0, 1, 0), true, true, true},    {Version("ZYV", 13, 0, 1, 1), true, true, true},
-      {Version("ZYV", 13, 0, 1, 3), true, true, true},    {Version("ZYV", 13, 0, 2, 0), true, true, true},
-      {Version("ZYV", 13, 0, 2, 1), false, true, true},   {Version("ZYV", 13, 0, 2, 3), false, false, true},
-      {Version("ZYV", 13, 0, 2, 4), false, false, false}, {Version("ZYV", 13, 0, 2, 5), false, false, false},
-      {Version("ZYV", 13, 0, 3, 0), false, false, false}, {Version("ZYV", 13, 0, 5, 0), false, false, false},
-      {Version("ZYV", 13, 0, 5, 2), false, false, false},
+      {Version("ZYV", 13, 0, 1, 0), true, true, true, true},
+      {Version("ZYV", 13, 0, 1, 1), true, true, true, true},
+      {Version("ZYV", 13, 0, 1, 3), true, true, true, true},
+      {Version("ZYV", 13, 0, 2, 0), true, true, true, true},
+      {Version("ZYV", 13, 0, 2, 1), false, true, true, true},
+      {Version("ZYV", 13, 0, 2, 3), false, false, true, true},
+      {Version("ZYV", 13, 0, 2, 4), false, false, false, true},
+      {Version("ZYV", 13, 0, 2, 5), false, false, false, false},
+      {Version("ZYV", 13, 0, 3, 0), false, false, false, false},
+      {Version("ZYV", 13, 0, 5, 0), false, false, false, false},
+      {Version("ZYV", 13, 0, 5, 2), false, false, false, false},
   };
   for (const Cas& c : cas) {
-    const std::string attendu = "version " + EnTexte(c.V) + "\n" + CoursAttendus(c.PrecisionsSalles) + GroupesAttendus(c.NiveauxGroupes) + AHEAttendues(c.CodesAHE);
+    const std::string attendu = "version " + EnTexte(c.V) + "\n" + CoursAttendus(c.PrecisionsSalles, c.FilsVolatils) +
+                                GroupesAttendus(c.NiveauxGroupes) + AHEAttendues(c.CodesAHE);
     const std::string fichier = Fichier13(c.V);
     for (int lecture = 0; lecture < 2; ++lecture) {
       SCOPED_TRACE(EnTexte(c.V) + " read " + std::to_string(lecture));
@@ -300,20 +341,22 @@ TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSa
 }
 
 // The oldest 13 base corrected, saved (in the current version) and given back what the corrections
-// changed (the old AHE code, the group's level, the exclusive room precision): the base reopened keeps
+// changed (the old AHE code, the group's level, the exclusive room precision, the volatile children of
+// the father of too many arrangements): the base reopened keeps
 // all of it, it is not corrected again.
 TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
   TChiffrementTestInstalle chiffrement;
   EcrireFichier(Fichier(), Fichier13(Version("ZYV", 13, 0, 1, 0)));
   IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
   Ouvrir(*programme);
-  EXPECT_EQ(Dump(*programme), "version 13.0.1.0\n" + CoursAttendus(true) + GroupesAttendus(true) + AHEAttendues(true));
+  EXPECT_EQ(Dump(*programme),
+            "version 13.0.1.0\n" + CoursAttendus(true, true) + GroupesAttendus(true) + AHEAttendues(true));
   Fermer(*programme);
   Ouvrir(*programme);
   EXPECT_TRUE(VersionsEgales(programme->NetBase()->GetVersionLue(), Version("ZYV", 16, 0, 3, 11), 4))
       << "saved in the current version";
   EXPECT_EQ(Dump(*programme),
-            "version 16.0.3.11\n" + CoursAttendus(true) + GroupesAttendus(true) + AHEAttendues(true));
+            "version 16.0.3.11\n" + CoursAttendus(true, true) + GroupesAttendus(true) + AHEAttendues(true));
   TBaseXiZYV& b = Base(*programme);
   const uint32_t ahe = b.FAHE->IdentEnNumero(1), groupe = b.FGroupe->IdentEnNumero(1),
                  niveau = b.FNiveau->IdentEnNumero(1), saisie = b.FSaisiePrecision->IdentEnNumero(1);
@@ -324,15 +367,38 @@ TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
   TypeGroupe g = b.FGroupe->Get(groupe);
   g.NumeroNiveau = niveau;
   b.FGroupe->ModifierArticle(groupe, g);
+  const uint32_t pere = b.FCours->IdentEnNumero(2);
+  ASSERT_NE(pere, 0u);
+  TypeCours c = b.FCours->Get(pere);
+  c.CoursFilsVolatiles = true;
+  b.FCours->ModifierArticle(pere, c);
   TypeSaisiePrecision p = b.FSaisiePrecision->Get(saisie);
   p.FormePrecision = TypeFormePrecision::fpRessourceExclusive;
   b.FSaisiePrecision->ModifierArticle(saisie, p);
   Fermer(*programme);
   Ouvrir(*programme);
-  std::string attendu = "version 16.0.3.11\n" + CoursAttendus(false) + GroupesAttendus(false) + AHEAttendues(true);
+  std::string attendu =
+      "version 16.0.3.11\n" + CoursAttendus(false, false) + GroupesAttendus(false) + AHEAttendues(true);
   attendu.replace(attendu.find("ahe 1 6212"), 10, "ahe 1 010");
   EXPECT_EQ(Dump(*programme), attendu) << "not corrected again";
   Fermer(*programme);
+}
+
+// Below 13 the paged format holds bases that only the conversion tool reads: the program's base refuses
+// such a file with the reason and leaves it as it was.
+TEST_F(BaseProgrammeVersions13, ABaseBefore13IsRefusedAndLeftAsItWas) {
+  TChiffrementTestInstalle chiffrement;
+  const std::string fichier = Fichier13(Version("ZYV", 12, 0, 9, 1));
+  EcrireFichier(Fichier(), fichier);
+  IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
+  std::string raison;
+  try {
+    programme->Ouvrir(Dossier());
+  } catch (const std::exception& e) {
+    raison = TexteException(e);
+  }
+  EXPECT_NE(raison.find(MsgBaseAvantZYV2007), std::string::npos) << raison;
+  EXPECT_EQ(LireFichier(Fichier()), fichier);
 }
 
 }  // namespace
