@@ -91,16 +91,17 @@ std::vector<TTable10> ReferencesCours13() {
 // A normal course of the 104-byte layouts (the three differ only by bytes 99 and 100, left 0): on the
 // whole year, of the duration given (at 24), to place (state 4 of the older enumeration), on weeks A and
 // B, without distribution mode (bytes 37 and 38), of the parentage given (at 39), the fixture's subject,
-// weighting, alternation and modality, its children volatile or not (at 88).
+// weighting, alternation and modality, its children volatile or not (at 88), its course identifier (at
+// 40: the ident unless given).
 std::string Cours13(uint32_t AIdent, TypeParenteCours AParente = TypeParenteCours::CoursSimple, uint32_t ADuree = 2,
-                    bool AFilsVolatiles = false) {
+                    bool AFilsVolatiles = false, uint32_t AIdentifiant = 0) {
   return TRecord(104)
       .A(0, Card(AIdent))
       .A(6, AnneeComplete7)
       .A(13, AnneeComplete7)
       .A(24, Card(ADuree))
       .A(34, Octets({4, static_cast<int>(TypeGenrePeriode::SemaineAB), 0, 0, 0, static_cast<int>(AParente)}))
-      .A(40, Card(AIdent))
+      .A(40, Card(AIdentifiant ? AIdentifiant : AIdent))
       .A(60, Card(1))
       .A(72, Card(1))
       .A(76, Card(1))
@@ -151,6 +152,12 @@ std::string TexteTraduitEssai(const std::string& ACle) {
 // - course 2, a father of 10 places with volatile children, of three children of one place (courses 3
 //   to 5: each may take 9 or 10 places, their arrangements are well above 120); course 6, a father of
 //   2 places with volatile children, of one child of one place (course 7: at most 2 arrangements);
+// - course 8, a father of identifier 50, of children 9 (identifier 50, its father's) and 10 (60);
+//   course 11, a later father of the same identifier 50, of children 12 (70) and 13 (50, its father's,
+//   second of its brothers: it takes the identifier of course 8's second child, 60). A child given the
+//   identifier 0 is written with the next of the counter (the highest read, 70): course 9 gets 71,
+//   from the renumbering or, without it, from the brothers' identifier check, which then also renews
+//   course 13 (72);
 // - AHE 1: the old code "010" of the school, AHE 2 the old code "050" of the school, AHE 3 the old
 //   code "051" of the school (whose new code and label AHE 2 takes first), AHE 4 the old code "010"
 //   of the academy (left as it is), AHE 5 a code of the school that no table names.
@@ -164,11 +171,16 @@ std::vector<TTable10> Tables13(const TypeVersion& AVersion) {
        7,
        {{Cours13(1), Cours13(2, TypeParenteCours::CoursPere, 10, true), Cours13(3, TypeParenteCours::CoursFils, 1),
          Cours13(4, TypeParenteCours::CoursFils, 1), Cours13(5, TypeParenteCours::CoursFils, 1),
-         Cours13(6, TypeParenteCours::CoursPere, 2, true), Cours13(7, TypeParenteCours::CoursFils, 1)}},
+         Cours13(6, TypeParenteCours::CoursPere, 2, true), Cours13(7, TypeParenteCours::CoursFils, 1),
+         Cours13(8, TypeParenteCours::CoursPere, 2, false, 50), Cours13(9, TypeParenteCours::CoursFils, 1, false, 50),
+         Cours13(10, TypeParenteCours::CoursFils, 1, false, 60), Cours13(11, TypeParenteCours::CoursPere, 2, false, 50),
+         Cours13(12, TypeParenteCours::CoursFils, 1, false, 70),
+         Cours13(13, TypeParenteCours::CoursFils, 1, false, 50)}},
        104},
       {"RELATIONCOURS",
-       4,
-       {{RelationCours13(1, 2, 3), RelationCours13(2, 2, 4), RelationCours13(3, 2, 5), RelationCours13(4, 6, 7)}},
+       8,
+       {{RelationCours13(1, 2, 3), RelationCours13(2, 2, 4), RelationCours13(3, 2, 5), RelationCours13(4, 6, 7),
+         RelationCours13(5, 8, 9), RelationCours13(6, 8, 10), RelationCours13(7, 11, 12), RelationCours13(8, 11, 13)}},
        12},
       {"RELATIONCOURSRESSOURCE", 1, {{RelationCoursRessource13(1, 1, TypeGenreRessource::Salle, 1)}}, 56},
       {"WINSAISIEPRECISION", 1, {{SaisiePrecision13(1, 1, TypeFormePrecision::fpRessourceExclusive)}}, 300},
@@ -194,11 +206,13 @@ std::string Fichier13(const TypeVersion& AVersion) {
 
 // The golden dump of the fixture's courses and precision: the room precision entered as exclusive
 // becomes primary; the father of too many arrangements loses its volatile children, the other keeps
-// them.
-std::string CoursAttendus(bool APrecisionsCorrigees, bool AFilsVolatilsCorriges) {
+// them; the children carrying their father's identifier are renumbered.
+std::string CoursAttendus(bool APrecisionsCorrigees, bool AFilsVolatilsCorriges, bool AFilsRenumerotes) {
   return std::string("precision 1 ") + (APrecisionsCorrigees ? "fpRessourcePrimaire" : "fpRessourceExclusive") +
          "\ncours 2 pere fils volatils " + (AFilsVolatilsCorriges ? "non" : "oui") +
-         "\ncours 6 pere fils volatils oui\n";
+         "\ncours 6 pere fils volatils oui\n"
+         "identifiants 8:50 9:71 10:60 11:50 12:70 13:" +
+         (AFilsRenumerotes ? "60" : "72") + "\n";
 }
 
 // The golden dump of the fixture's groups: as stored, or group 1 given the level its name says.
@@ -270,6 +284,13 @@ class BaseProgrammeVersions13 : public ::testing::Test {
                                                        : std::string(" pere fils volatils non")) +
            "\n";
     }
+    o += "identifiants";
+    for (uint32_t ident = 8; ident <= 13; ++ident) {
+      TypeCours c{};
+      o += " " + std::to_string(ident) + ":" +
+           (b.FCours->TryGet(b.FCours->IdentEnNumero(ident), c) ? std::to_string(c.IdentifiantCours) : "absent");
+    }
+    o += "\n";
     for (uint32_t ident = 1; ident <= 3; ++ident) {
       const uint32_t numero = b.FGroupe->IdentEnNumero(ident);
       if (!numero) {
@@ -311,22 +332,25 @@ TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSa
     bool NiveauxGroupes;    // V < 13.0.2.3
     bool PrecisionsSalles;  // V < 13.0.2.4
     bool FilsVolatils;      // V < 13.0.2.5
+    bool FilsRenumerotes;   // V < 13.0.5
   };
   const std::vector<Cas> cas{
-      {Version("ZYV", 13, 0, 1, 0), true, true, true, true},
-      {Version("ZYV", 13, 0, 1, 1), true, true, true, true},
-      {Version("ZYV", 13, 0, 1, 3), true, true, true, true},
-      {Version("ZYV", 13, 0, 2, 0), true, true, true, true},
-      {Version("ZYV", 13, 0, 2, 1), false, true, true, true},
-      {Version("ZYV", 13, 0, 2, 3), false, false, true, true},
-      {Version("ZYV", 13, 0, 2, 4), false, false, false, true},
-      {Version("ZYV", 13, 0, 2, 5), false, false, false, false},
-      {Version("ZYV", 13, 0, 3, 0), false, false, false, false},
-      {Version("ZYV", 13, 0, 5, 0), false, false, false, false},
-      {Version("ZYV", 13, 0, 5, 2), false, false, false, false},
+      {Version("ZYV", 13, 0, 1, 0), true, true, true, true, true},
+      {Version("ZYV", 13, 0, 1, 1), true, true, true, true, true},
+      {Version("ZYV", 13, 0, 1, 3), true, true, true, true, true},
+      {Version("ZYV", 13, 0, 2, 0), true, true, true, true, true},
+      {Version("ZYV", 13, 0, 2, 1), false, true, true, true, true},
+      {Version("ZYV", 13, 0, 2, 3), false, false, true, true, true},
+      {Version("ZYV", 13, 0, 2, 4), false, false, false, true, true},
+      {Version("ZYV", 13, 0, 2, 5), false, false, false, false, true},
+      {Version("ZYV", 13, 0, 3, 0), false, false, false, false, true},
+      {Version("ZYV", 13, 0, 4, 9), false, false, false, false, true},
+      {Version("ZYV", 13, 0, 5, 0), false, false, false, false, false},
+      {Version("ZYV", 13, 0, 5, 2), false, false, false, false, false},
   };
   for (const Cas& c : cas) {
-    const std::string attendu = "version " + EnTexte(c.V) + "\n" + CoursAttendus(c.PrecisionsSalles, c.FilsVolatils) +
+    const std::string attendu = "version " + EnTexte(c.V) + "\n" +
+                                CoursAttendus(c.PrecisionsSalles, c.FilsVolatils, c.FilsRenumerotes) +
                                 GroupesAttendus(c.NiveauxGroupes) + AHEAttendues(c.CodesAHE);
     const std::string fichier = Fichier13(c.V);
     for (int lecture = 0; lecture < 2; ++lecture) {
@@ -342,7 +366,8 @@ TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSa
 
 // The oldest 13 base corrected, saved (in the current version) and given back what the corrections
 // changed (the old AHE code, the group's level, the exclusive room precision, the volatile children of
-// the father of too many arrangements): the base reopened keeps
+// the father of too many arrangements, the identifier of the child that carried its father's): the base
+// reopened keeps
 // all of it, it is not corrected again.
 TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
   TChiffrementTestInstalle chiffrement;
@@ -350,13 +375,13 @@ TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
   IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
   Ouvrir(*programme);
   EXPECT_EQ(Dump(*programme),
-            "version 13.0.1.0\n" + CoursAttendus(true, true) + GroupesAttendus(true) + AHEAttendues(true));
+            "version 13.0.1.0\n" + CoursAttendus(true, true, true) + GroupesAttendus(true) + AHEAttendues(true));
   Fermer(*programme);
   Ouvrir(*programme);
   EXPECT_TRUE(VersionsEgales(programme->NetBase()->GetVersionLue(), Version("ZYV", 16, 0, 3, 11), 4))
       << "saved in the current version";
   EXPECT_EQ(Dump(*programme),
-            "version 16.0.3.11\n" + CoursAttendus(true, true) + GroupesAttendus(true) + AHEAttendues(true));
+            "version 16.0.3.11\n" + CoursAttendus(true, true, true) + GroupesAttendus(true) + AHEAttendues(true));
   TBaseXiZYV& b = Base(*programme);
   const uint32_t ahe = b.FAHE->IdentEnNumero(1), groupe = b.FGroupe->IdentEnNumero(1),
                  niveau = b.FNiveau->IdentEnNumero(1), saisie = b.FSaisiePrecision->IdentEnNumero(1);
@@ -372,14 +397,20 @@ TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
   TypeCours c = b.FCours->Get(pere);
   c.CoursFilsVolatiles = true;
   b.FCours->ModifierArticle(pere, c);
+  const uint32_t fils = b.FCours->IdentEnNumero(13);
+  ASSERT_NE(fils, 0u);
+  c = b.FCours->Get(fils);
+  c.IdentifiantCours = 50;
+  b.FCours->ModifierArticle(fils, c);
   TypeSaisiePrecision p = b.FSaisiePrecision->Get(saisie);
   p.FormePrecision = TypeFormePrecision::fpRessourceExclusive;
   b.FSaisiePrecision->ModifierArticle(saisie, p);
   Fermer(*programme);
   Ouvrir(*programme);
   std::string attendu =
-      "version 16.0.3.11\n" + CoursAttendus(false, false) + GroupesAttendus(false) + AHEAttendues(true);
+      "version 16.0.3.11\n" + CoursAttendus(false, false, true) + GroupesAttendus(false) + AHEAttendues(true);
   attendu.replace(attendu.find("ahe 1 6212"), 10, "ahe 1 010");
+  attendu.replace(attendu.find(" 13:60"), 6, " 13:50");
   EXPECT_EQ(Dump(*programme), attendu) << "not corrected again";
   Fermer(*programme);
 }
