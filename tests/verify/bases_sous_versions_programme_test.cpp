@@ -6,6 +6,7 @@
 // (in the current version) and given the same content again, the base reopened keeps it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,16 @@
 #include "serveur/base_programme.h"
 #include "serveur/conversion_previsionnel_serveur.h"
 #include "serveur/depositionnement_apres_chargement.h"
+#include "storage/shared/support/records_stockes.h"
 #include "storage/timetable/corrections_apres_chargement.h"
+#include "storage/timetable/support/base_format15_essai.h"
 #include "storage/timetable/support/parametres_zyv_stockes.h"
 #include "verify/verifications_apres_chargement.h"
 
 namespace nv {
 namespace {
+
+using G = TypeGenreRessource;
 
 // The steps registered as the program registers them (given back after), a data folder of its own and
 // the application registered in the version the server writes, past every boundary.
@@ -145,12 +150,12 @@ std::string Dump(TBaseServeurProgramme& AProgramme) {
   uint32_t contrainte = 0;
   const uint32_t maths = MatiereDeCode(b, "MATHS");
   const uint32_t physique = MatiereDeCode(b, "PHYS");
-  o += "contrainte meme journee " +
-       (b.FContrainteMatiereClasse->Existe(0, maths, physique, TypeIncompatibiliteMatiereClasse::MemeJournee,
-                                           contrainte)
-            ? "max " + std::to_string(b.FContrainteMatiereClasse->Get(contrainte).MaxHeures)
-            : std::string("absente")) +
-       "\n";
+  o +=
+      "contrainte meme journee " +
+      (b.FContrainteMatiereClasse->Existe(0, maths, physique, TypeIncompatibiliteMatiereClasse::MemeJournee, contrainte)
+           ? "max " + std::to_string(b.FContrainteMatiereClasse->Get(contrainte).MaxHeures)
+           : std::string("absente")) +
+      "\n";
   std::string motDePasse = "absent";
   for (uint32_t parent : b.FResponsable->NumerosArticles()) {
     const uint32_t login = b.FResponsable->Get(parent).NumeroAuthentifiant;
@@ -176,15 +181,21 @@ struct TCasSousVersion {
 // The versions from 16.0.2.0, whose parameter section and tables are written as the server writes
 // them: the file is the server's own with the version of its header changed.
 const std::vector<TCasSousVersion> CasSousVersions16 = {
-    {2, 0, "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee absent\n"},
-    {2, 1, "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee absent\n"},
-    {3, 0, "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee absent\n"},
+    {2, 0,
+     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee absent\n"},
+    {2, 1,
+     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee absent\n"},
+    {3, 0,
+     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee absent\n"},
     {3, 1,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee present\n"},
+     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
+     "present\n"},
     {3, 6,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee present\n"},
+     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
+     "present\n"},
     {3, 10,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee present\n"},
+     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
+     "present\n"},
     {3, 11,
      "alternance vide [1..10]\ncontrainte meme journee max 3\nmot de passe du parent donne\n"
      "jour ferie hors annee present\n"},
@@ -231,6 +242,148 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseFrom16_0_2IsCorrectedByTheRowsP
   programme->Fermer();
   EXPECT_FALSE(programme->Ouvrir(Dossier()));
   EXPECT_EQ(Dump(*programme), std::string("version 16.0.3.11\n") + CasSousVersions16.back().Attendu)
+      << "not corrected again";
+  programme->Fermer();
+}
+
+// The dump of a base read from a 15 file: the version read, the empty alternation's weeks, the maximum
+// of the same-day constraint of the subjects of idents 11 and 12, the statuses for a class, a group and
+// a class part of the absence reason of ident 50, and the bank holiday of ident 1.
+std::string Dump15(TBaseServeurProgramme& AProgramme) {
+  TBaseXiZYV& b = *ConversionDynamique<TBaseXiZYV>(AProgramme.NetBase()->BaseXi());
+  const TypeVersion& v = AProgramme.NetBase()->GetVersionLue();
+  std::string o = "version " + std::to_string(v.NoVersion) + "." + std::to_string(v.NoSousVersion) + "." +
+                  std::to_string(v.NoRelease) + "." + std::to_string(v.NoSousRelease) + "\n";
+  const uint32_t vide = b.FAlternance->NumeroArticleVide();
+  o += "alternance vide " + (vide ? b.FAlternance->Get(vide).DomaineAlternance.ToString() : std::string("absente")) +
+       "\n";
+  uint32_t contrainte = 0;
+  o += "contrainte meme journee " +
+       (b.FContrainteMatiereClasse->Existe(0, b.FMatiere->IdentEnNumero(11), b.FMatiere->IdentEnNumero(12),
+                                           TypeIncompatibiliteMatiereClasse::MemeJournee, contrainte)
+            ? "max " + std::to_string(b.FContrainteMatiereClasse->Get(contrainte).MaxHeures)
+            : std::string("absente")) +
+       "\n";
+  const uint32_t motif = b.FMotifAbsenceRessource->IdentEnNumero(50);
+  o += "motif statuts ";
+  if (motif) {
+    const TypeTableauStatutsMotifs& s = b.FMotifAbsenceRessource->Get(motif).StatutMotif;
+    o += std::to_string(static_cast<int>(s[G::Classe])) + " " + std::to_string(static_cast<int>(s[G::Groupe])) + " " +
+         std::to_string(static_cast<int>(s[G::PartieDivision]));
+  } else {
+    o += "absent";
+  }
+  o += std::string("\njour ferie ") + (b.FJourFerie->IdentEnNumero(1) ? "present" : "absent") + "\n";
+  return o;
+}
+
+// The sub-releases of 15 in their own format (the 15 layouts of each table the file gives, the older
+// parameter record): the rows below 16.0.1.1 and 16.0.3.11 act on each, the reason's statuses are given
+// to the groups and class parts below 15.0.1.7 only, and the bank holiday outside the school year is left
+// (its row acts on 16 bases alone).
+const std::vector<TCasSousVersion> CasSousVersions15 = {
+    {1, 0, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
+    {1, 6, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
+    {1, 7, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 0 0\njour ferie present\n"},
+    {1, 9, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 0 0\njour ferie present\n"},
+};
+
+// A 15 file holding what the corrections of those versions change: the empty alternation with weeks 1
+// to 10; two subjects of one discipline and their same-day constraint for every class (class 0) with a maximum of 3
+// hours, which only the hourly kinds carry; an absence reason of administrative status for a class and
+// none for a group or a class part; a bank holiday of 1 January 1990, before any school year.
+TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf15IsCorrectedByTheRowsPastItTheSameOnEachReadAndNotOnceSaved) {
+  test::TChiffrementTestInstalle chiffrement;
+  std::string courant;
+  {
+    IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
+    ASSERT_TRUE(programme->Ouvrir(Dossier()));
+    programme->Fermer();
+    courant = test::LireFichier(Fichier());
+  }
+  using test::Card;
+  using test::Large;
+  using test::TRecord;
+  // The 15 layouts: a discipline (58 bytes: ident, name of 8 wide characters, national discipline's
+  // ident, label of 15), a subject (97: ident, code of 6, label of 30, colour, an ignored maximum,
+  // discipline, size per group, an ignored flag), a constraint (21: ident, class,
+  // subjects 1 and 2, kind on one byte, maximum), a reason (67: ident, colour, the five statuses by
+  // genre, label of 25, two kinds), a bank holiday (20: ident, first and last dates), an alternation
+  // (25: ident, code of 3, numerator, frequency choice, weeks).
+  const auto matiere = [](uint32_t AIdent, const std::u16string& ACode, const std::u16string& ALibelle) {
+    return TRecord(97).A(0, Card(AIdent)).A(4, Large(ACode)).A(18, Large(ALibelle)).A(88, Card(5)).Octets;
+  };
+  const std::string discipline = TRecord(58).A(0, Card(5)).A(4, Large(u"SCIENCES")).A(26, Large(u"SCIENCES")).Octets;
+  const std::string contrainte = TRecord(21)
+                                     .A(0, Card(1))
+                                     .A(8, Card(11))
+                                     .A(12, Card(12))
+                                     .A(16, test::Octets({1}))  // MemeJournee
+                                     .A(17, Card(3))
+                                     .Octets;
+  const std::string motif =
+      TRecord(67).A(0, Card(50)).A(8, test::Octets({0, 0, 1, 0, 0})).A(13, Large(u"STAGE")).Octets;
+  const std::string ferie = TRecord(20)
+                                .A(0, Card(1))
+                                .A(4, test::Double(EncoderDate(1990, 1, 1)))
+                                .A(12, test::Double(EncoderDate(1990, 1, 1)))
+                                .Octets;
+  const std::string alternanceVide = TRecord(25).A(0, Card(1)).A(17, test::Octets({0xFE, 0x07})).Octets;
+  const std::map<std::string, test::TDonnee15> donnees = {
+      {"DISCIPLINE", {"TNetDiscipline", test::Entete(5, 1) + discipline}},
+      {"MATIERE",
+       {"TNetMatiereZYVAvant1600",
+        test::Entete(13, 2) + matiere(11, u"MATHS", u"MATHEMATIQUES") + matiere(12, u"PHYS", u"PHYSIQUE")}},
+      {"CONTRAINTEMATIERECLASSE", {"TNetContrainteMatiereClasseZYVAvant1600", test::Entete(2, 1) + contrainte}},
+      {"MOTIFABSENCERESSOURCE", {"TNetMotifAbsenceRessource", test::Entete(51, 1) + motif}},
+      {"JOURFERIE", {"TNetJourFerie", test::Entete(2, 1) + ferie}},
+      {"ALTERNANCE", {"TNetAlternanceZYVAvant1600", test::Entete(1, 1) + alternanceVide}},
+  };
+  for (const TCasSousVersion& cas : CasSousVersions15) {
+    const std::string version = "15.0." + std::to_string(cas.Release) + "." + std::to_string(cas.SousRelease);
+    SCOPED_TRACE(version);
+    const std::string ancienne =
+        test::FichierFormat15(courant, test::Version("ZYV", 15, 0, cas.Release, cas.SousRelease), donnees);
+    for (int lecture = 0; lecture < 2; ++lecture) {
+      SCOPED_TRACE(lecture);
+      test::EcrireFichier(Fichier(), ancienne);
+      IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
+      EXPECT_FALSE(programme->Ouvrir(Dossier()));
+      EXPECT_EQ(Dump15(*programme), "version " + version + "\n" + cas.Attendu);
+      programme->Fermer();
+    }
+  }
+  // The file of 15.0.1.0, corrected once read and saved in the current version: given the reason's
+  // statuses, the constraint's maximum and the alternation's weeks of the 15 file again, it keeps them
+  // when reopened.
+  test::EcrireFichier(Fichier(), test::FichierFormat15(courant, test::Version("ZYV", 15, 0, 1, 0), donnees));
+  IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
+  EXPECT_FALSE(programme->Ouvrir(Dossier()));
+  programme->Fermer();
+  EXPECT_FALSE(programme->Ouvrir(Dossier()));
+  EXPECT_TRUE(VersionsEgales(programme->NetBase()->GetVersionLue(), test::Version("ZYV", 16, 0, 3, 11), 4))
+      << "saved in the current version";
+  TBaseXiZYV& b = Base(*programme);
+  const uint32_t numeroMotif = b.FMotifAbsenceRessource->IdentEnNumero(50);
+  ASSERT_NE(numeroMotif, 0u);
+  TypeMotifAbsenceRessource m = b.FMotifAbsenceRessource->Get(numeroMotif);
+  m.StatutMotif[G::Groupe] = TypeStatutMotif::SMAucun;
+  m.StatutMotif[G::PartieDivision] = TypeStatutMotif::SMAucun;
+  b.FMotifAbsenceRessource->ModifierArticle(numeroMotif, m);
+  uint32_t numeroContrainte = 0;
+  ASSERT_TRUE(b.FContrainteMatiereClasse->Existe(0, b.FMatiere->IdentEnNumero(11), b.FMatiere->IdentEnNumero(12),
+                                                 TypeIncompatibiliteMatiereClasse::MemeJournee, numeroContrainte));
+  TypeContrainteMatiereClasse c = b.FContrainteMatiereClasse->Get(numeroContrainte);
+  c.MaxHeures = 3;
+  b.FContrainteMatiereClasse->ModifierArticle(numeroContrainte, c);
+  TypeAlternance a = b.FAlternance->Get(b.FAlternance->NumeroArticleVide());
+  for (int s = 1; s <= 10; ++s) a.DomaineAlternance.Inclure(s);
+  b.FAlternance->ModifierArticle(b.FAlternance->NumeroArticleVide(), a);
+  programme->Fermer();
+  EXPECT_FALSE(programme->Ouvrir(Dossier()));
+  EXPECT_EQ(Dump15(*programme),
+            "version 16.0.3.11\nalternance vide [1..10]\ncontrainte meme journee max 3\nmotif statuts 1 0 0\n"
+            "jour ferie present\n")
       << "not corrected again";
   programme->Fermer();
 }
