@@ -74,12 +74,23 @@ uint32_t MatiereDeCode(TBaseXiZYV& ABase, const std::string& ACode) {
   return 0;
 }
 
+// The article made in the table with the next ident of the table's counter (which it then holds).
+template <class TTable, class TArticle>
+uint32_t CreerAvecIdent(TTable& ATable, TArticle& AArticle) {
+  AArticle.Ident = ATable.CompteurIdent() + 1;
+  const uint32_t numero = ATable.CreerArticle(AArticle);
+  ATable.SetCompteurIdent(AArticle.Ident);
+  return numero;
+}
+
 // A bank holiday of 1 January 2026, outside the school year from 2 September 2024.
 TDateTime JourFerieHorsAnnee() { return EncoderDate(2026, 1, 1); }
 
 // What the corrections of a version 16 base change, given to the base (made or brought back):
 //   - the empty alternation with weeks 1 to 10 (emptied below 16.0.3.11);
 //   - a bank holiday outside the school year (deleted below 16.0.3.1);
+//   - a course's cancellation caused by the absence of a teacher the course does not hold (deleted
+//     below 16.0.3.6);
 //   - a same-day constraint of two subjects with a maximum of 3 hours, which only the hourly kinds carry
 //     (the maximum set to 0 below 16.0.1.1), and a parent whose password is known (a random one drawn
 //     for every parent below 16.0.1.3): kept by every version from 16.0.2.0.
@@ -128,6 +139,41 @@ void DonnerContenu(TBaseXiZYV& ABase) {
     responsables->AffecterAuthentifiantParDefaut(parent);
   responsables->ModifierMotDePasse(parent, MotDePasseResponsable, false);
 
+  if (ABase.FAnnulationCours->NombreArticles() == 0) {
+    // The teacher, the course and the absence are those of the base once made.
+    uint32_t prof = 0;
+    for (uint32_t numero : ABase.FProfesseur->NumerosArticles())
+      if (static_cast<std::string>(ABase.FProfesseur->Get(numero).Nom) == "DURAND") prof = numero;
+    if (!prof) ABase.GetService<IServiceProfesseur>()->Creer("DURAND", "Marie", prof);
+    uint32_t cours = ABase.FCours->NombreArticles() ? ABase.FCours->NumerosArticles().front() : 0;
+    if (!cours) {
+      TypeCours k;
+      ABase.FCours->InitialiserArticle(k);
+      cours = CreerAvecIdent(*ABase.FCours, k);
+    }
+    uint32_t absence =
+        ABase.FAbsenceRessource->NombreArticles() ? ABase.FAbsenceRessource->NumerosArticles().front() : 0;
+    if (!absence) {
+      ASSERT_GT(ABase.FMotifAbsenceRessource->NombreArticles(), 0u);
+      TypeAbsenceRessource a;
+      ABase.FAbsenceRessource->InitialiserArticle(a);
+      a.GenreRessource = G::Professeur;
+      a.NumeroRessource = prof;
+      a.NumeroMotif = ABase.FMotifAbsenceRessource->NumerosArticles().front();
+      a.PlaceDebut = 0;
+      a.PlaceFin = 1;
+      absence = CreerAvecIdent(*ABase.FAbsenceRessource, a);
+    }
+    TypeAnnulationCours annulation;
+    ABase.FAnnulationCours->InitialiserArticle(annulation);
+    annulation.NumeroCours = cours;
+    annulation.GenreCauseAnnulation = TypeGenreCauseAnnulation::gcaAbsence;
+    annulation.NumeroCauseAnnulation = absence;
+    annulation.DomaineAnnulation = TypeDomaine();
+    annulation.DomaineAnnulation.Inclure(1);
+    CreerAvecIdent(*ABase.FAnnulationCours, annulation);
+  }
+
   if (!ABase.FJourFerie->NumeroArticleDeDateDebut(JourFerieHorsAnnee())) {
     TypeJourFerie ferie;
     ABase.FJourFerie->InitialiserArticle(ferie);
@@ -167,6 +213,7 @@ std::string Dump(TBaseServeurProgramme& AProgramme) {
   o += "mot de passe du parent " + motDePasse + "\n";
   o += std::string("jour ferie hors annee ") +
        (b.FJourFerie->NumeroArticleDeDateDebut(JourFerieHorsAnnee()) ? "present" : "absent") + "\n";
+  o += std::string("annulation par absence ") + (b.FAnnulationCours->NombreArticles() ? "presente" : "absente") + "\n";
   return o;
 }
 
@@ -182,23 +229,29 @@ struct TCasSousVersion {
 // them: the file is the server's own with the version of its header changed.
 const std::vector<TCasSousVersion> CasSousVersions16 = {
     {2, 0,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee absent\n"},
+     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
+     "absent\nannulation par absence absente\n"},
     {2, 1,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee absent\n"},
+     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
+     "absent\nannulation par absence absente\n"},
     {3, 0,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee absent\n"},
+     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
+     "absent\nannulation par absence absente\n"},
     {3, 1,
      "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
-     "present\n"},
+     "present\nannulation par absence absente\n"},
+    {3, 5,
+     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
+     "present\nannulation par absence absente\n"},
     {3, 6,
      "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
-     "present\n"},
+     "present\nannulation par absence presente\n"},
     {3, 10,
      "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
-     "present\n"},
+     "present\nannulation par absence presente\n"},
     {3, 11,
-     "alternance vide [1..10]\ncontrainte meme journee max 3\nmot de passe du parent donne\n"
-     "jour ferie hors annee present\n"},
+     "alternance vide [1..10]\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
+     "present\nannulation par absence presente\n"},
 };
 
 TEST_F(BasesSousVersionsProgramme, EachSubReleaseFrom16_0_2IsCorrectedByTheRowsPastItTheSameOnEachReadAndNotOnceSaved) {
