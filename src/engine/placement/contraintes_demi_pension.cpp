@@ -774,20 +774,11 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
   // The plain counters (not relaxed ones) are written directly when the weeks go together.
   const bool directes = !b.ParSemaine && &tousServices->ClassType() == &TValeursIntermediaires::ClasseStatique() &&
                         &servicesLibres->ClassType() == &TValeursIntermediaires::ClasseStatique();
-  if (directes) {
-    // The plain counters are read only on the evaluated meal days, at the starts reaching the window and
-    // at those the priority bonus looks at (see Finaliser): only those start all at 0.
-    const uint32_t premier = std::min(b.Debut < b.Duree ? 0 : b.Debut - b.Duree + 1, b.PremierBonus);
-    const uint32_t dernier = std::min(std::max(b.AvecFenetre() ? b.Fin : 0, b.FinBonus), b.PlacesParJour);
-    const TypeDomaine annee = TypeDomaine::DomainePlein();
-    for (uint32_t j = 0; j < b.Jours; ++j) {
-      if (!b.JourRepas[j] || !contexte->JourEstAEvaluer(j)) continue;
-      for (uint32_t s = premier; s < dernier; ++s) {
-        tousServices->AffecterValeur(annee, j * b.PlacesParJour + s, 0);
-        servicesLibres->AffecterValeur(annee, j * b.PlacesParJour + s, 0);
-      }
-    }
-  } else {
+  // The plain counters are read only on the evaluated meal days, at the starts reaching the window and
+  // at those the priority bonus looks at (see Finaliser): only those are written, each row whole.
+  const uint32_t premier = std::min(b.Debut < b.Duree ? 0 : b.Debut - b.Duree + 1, b.PremierBonus);
+  const uint32_t dernier = std::min(std::max(b.AvecFenetre() ? b.Fin : 0, b.FinBonus), b.PlacesParJour);
+  if (!directes) {
     tousServices->InitialiserValeurs(0, ADomaine);
     servicesLibres->InitialiserValeurs(0, ADomaine);
   }
@@ -813,6 +804,45 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
       groupes[g].Semaines |= uint64_t{1} << w;
     });
     const uint32_t finFenetre = debutJour + b.Fin - 1;
+    if (directes) {
+      // Each row of the day the counters are read at is written once for the year: 0 but on the weeks of
+      // the groups, where a start reaching the window holds what it keeps of the services (the active
+      // ones, and the group's free ones); one that keeps nothing holds them all, to lose them below
+      // through the primitive, which forbids it. The lanes of each group's weeks are all ones.
+      using TypeLigne = std::array<int32_t, TValeursIntermediaires::Semaines>;
+      std::array<TypeLigne, TypeDomaine::SemaineMax> couloirs;
+      for (uint32_t g = 0; g < nombreGroupes; ++g)
+        couloirs[g] = TValeursIntermediaires::CouloirsDomaine(TypeDomaine::DepuisValeur(groupes[g].Semaines));
+      for (uint32_t s = premier; s < dernier; ++s) {
+        const uint32_t p = debutJour + s;
+        TypeLigne tous, libres;
+        if (nombreGroupes == 0 || p < premierDepart || p > finFenetre) {
+          tous.fill(0);
+          libres.fill(0);
+        } else {
+          // The first group's weeks set the row (the groups' weeks are apart), the others' join it.
+          for (uint32_t g = 0; g < nombreGroupes; ++g) {
+            const uint32_t couvre = s < departs ? FCouvertures[size_t{groupes[g].Genre} * b.PlacesParJour + s].Bits : 0;
+            const uint32_t gardeTous = b.Actifs.Bits & ~couvre, gardeLibres = groupes[g].Libres.Bits & ~couvre;
+            const auto valeurTous = static_cast<int32_t>(gardeTous != 0 ? gardeTous : b.Actifs.Bits);
+            const auto valeurLibres = static_cast<int32_t>(gardeLibres != 0 ? gardeLibres : groupes[g].Libres.Bits);
+            if (g == 0) {
+              for (uint32_t i = 0; i < TValeursIntermediaires::Semaines; ++i) {
+                tous[i] = valeurTous & couloirs[0][i];
+                libres[i] = valeurLibres & couloirs[0][i];
+              }
+            } else {
+              for (uint32_t i = 0; i < TValeursIntermediaires::Semaines; ++i) {
+                tous[i] |= valeurTous & couloirs[g][i];
+                libres[i] |= valeurLibres & couloirs[g][i];
+              }
+            }
+          }
+        }
+        tousServices->AffecterLigne(p, tous);
+        servicesLibres->AffecterLigne(p, libres);
+      }
+    }
     for (uint32_t g = 0; g < nombreGroupes; ++g) {
       const TypeGroupe& groupe = groupes[g];
       const TypeDomaine semaines = TypeDomaine::DepuisValeur(groupe.Semaines);
@@ -829,23 +859,15 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
       // course covers on the week, and goes when it loses its last one.
       const BitSet* couverts = FCouvertures.data() + size_t{groupe.Genre} * b.PlacesParJour;
       if (directes) {
-        // The counters of the range are still 0 on these weeks: each start is given at once what it
-        // keeps, and one that keeps nothing loses its services through the primitive, which forbids it.
+        // The rows are written: a start that keeps nothing loses its services through the primitive.
         for (uint32_t p = premierDepart; p <= finFenetre; ++p) {
           const uint32_t s = p - debutJour;
           const BitSet couvre = s < departs ? couverts[s] : BitSet{};
-          if (!b.Actifs.EstVide()) {
-            const uint32_t garde = b.Actifs.Bits & ~couvre.Bits;
-            tousServices->AffecterValeur(semaines, p, static_cast<int32_t>(garde != 0 ? garde : b.Actifs.Bits));
-            if (garde == 0) tousServices->RetirerBitsDomainePlace(semaines, p, causePasDeService, genre, couvre);
-          }
-          if (!libres.EstVide()) {
-            const uint32_t garde = libres.Bits & ~couvre.Bits;
-            servicesLibres->AffecterValeur(semaines, p, static_cast<int32_t>(garde != 0 ? garde : libres.Bits));
-            if (garde == 0)
-              servicesLibres->RetirerBitsDomainePlace(semaines, p, causeMaxima, genre,
-                                                      BitSet::DeMot(couvre.Bits & libres.Bits));
-          }
+          if (!b.Actifs.EstVide() && (b.Actifs.Bits & ~couvre.Bits) == 0)
+            tousServices->RetirerBitsDomainePlace(semaines, p, causePasDeService, genre, couvre);
+          if (!libres.EstVide() && (libres.Bits & ~couvre.Bits) == 0)
+            servicesLibres->RetirerBitsDomainePlace(semaines, p, causeMaxima, genre,
+                                                    BitSet::DeMot(couvre.Bits & libres.Bits));
         }
         continue;
       }

@@ -115,6 +115,12 @@ bool TValeursIntermediaires::RetirerBitsSemainePlace(int32_t ASemaine, uint32_t 
 TypeDomaine TValeursIntermediaires::RetirerBitsDomainePlace(const TypeDomaine& ADomaine, uint32_t APlace,
                                                             TypeDiagnostic ACauseDiagno,
                                                             TypeGenreDiagnostic AGenreDiagno, BitSet ABits) {
+  // A row holding none of the bits on any week keeps its values and forbids nothing: one fixed-length
+  // pass over its lanes (run on vector registers) spares the walk of its weeks.
+  const int32_t* lue = LigneValeurs(APlace);
+  uint32_t presents = 0;
+  for (uint32_t i = 0; i < Semaines; ++i) presents |= static_cast<uint32_t>(lue[i]);
+  if ((presents & ABits.Bits) == 0) return TypeDomaine::DepuisValeur(0);
   int32_t* ligne = Ligne(APlace);
   const uint64_t semaines = ADomaine.ValeurMasquee();
   uint64_t tombees = 0;

@@ -76,6 +76,17 @@ void TValeursHebdoParPlace::AffecterValeur(const TypeDomaine& ADomaine, uint32_t
     l[j] = (l[j] & ~fin[j]) | (AValeur & fin[j]);
 }
 
+std::array<int32_t, TValeursHebdoParPlace::Semaines> TValeursHebdoParPlace::CouloirsDomaine(
+    const TypeDomaine& ADomaine) {
+  std::array<int32_t, Semaines> couloirs;
+  const uint64_t mot = ADomaine.ValeurMasquee();
+  for (uint32_t c = 0; c < ChunksEntiers; ++c)
+    std::copy_n(CouloirsDe(mot, c).begin(), SemainesParChunk, couloirs.begin() + c * SemainesParChunk);
+  std::copy_n(CouloirsDe(mot, ChunksEntiers).begin(), Semaines - ChunksEntiers * SemainesParChunk,
+              couloirs.begin() + ChunksEntiers * SemainesParChunk);
+  return couloirs;
+}
+
 void TValeursHebdoParPlace::AffecterValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
   if (SemaineValide(ASemaine)) Ligne(APlace)[ASemaine - 1] = AValeur;
 }

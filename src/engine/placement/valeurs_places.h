@@ -91,6 +91,8 @@ class TValeursHebdoParPlace : public TObject {
   void AffecterLigne(uint32_t APlace, const std::array<int32_t, Semaines>& AValeurs) {
     std::copy(AValeurs.begin(), AValeurs.end(), Ligne(APlace));
   }
+  // The lanes of a row for the weeks of the domain: element w - 1 all ones when week w is in it, 0 when not.
+  static std::array<int32_t, Semaines> CouloirsDomaine(const TypeDomaine& ADomaine);
   // Every place: the value on the weeks of the domain, 0 on the others.
   virtual void InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine);
 

@@ -81,6 +81,31 @@ TEST_F(ValeursIntermediaires, ABitCounterForbidsWhenItsLastBitGoes) {
   EXPECT_EQ(V.DomaineImpossible(3), W(4, 5));
 }
 
+TEST_F(ValeursIntermediaires, BitsTakenOverWeeksReachOnlyTheDomainsWeeksThatHoldThem) {
+  // The row of place 6: bit 0 alone on week 2 (outside the domain), bits 0 and 1 on week 20, bit 1 on
+  // week 52 (the last lane), nothing elsewhere.
+  C->InitialiserValeurs(0, Tout);
+  C->AffecterValeur(2, 6, 1);
+  C->AffecterValeur(20, 6, 3);
+  C->AffecterValeur(52, 6, 2);
+  const TypeDomaine domaine = W(10, 52);
+  EXPECT_EQ(C->RetirerBitsDomainePlace(domaine, 6, D::DiagDemiPensionPasDeService, GD::DiagnoPourRessource, BitSet{2}),
+            TypeDomaine())
+      << "no week holds the bit";
+  EXPECT_EQ(C->RetirerBitsDomainePlace(domaine, 6, D::DiagDemiPensionPasDeService, GD::DiagnoPourRessource, BitSet{0}),
+            TypeDomaine())
+      << "week 20 keeps bit 1";
+  EXPECT_EQ(C->GetValeur(2, 6), 1) << "outside the domain";
+  EXPECT_EQ(C->GetValeur(20, 6), 2);
+  EXPECT_EQ(C->RetirerBitsDomainePlace(domaine, 6, D::DiagDemiPensionPasDeService, GD::DiagnoPourRessource, BitSet{1}),
+            S(20) + S(52));
+  EXPECT_EQ(V.DomaineImpossible(6), S(20) + S(52));
+  EXPECT_EQ(C->GetValeur(2, 6), 1);
+  EXPECT_EQ(C->RetirerBitsDomainePlace(S(2), 6, D::DiagDemiPensionPasDeService, GD::DiagnoPourRessource, BitSet{0}),
+            S(2))
+      << "the lone bit outside the first domain";
+}
+
 TEST_F(ValeursIntermediaires, TheExcessOfACounter) {
   struct Cas {
     int32_t Valeur;

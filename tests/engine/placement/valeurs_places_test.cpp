@@ -126,6 +126,16 @@ TEST(ValeursHebdoParPlace, TheEmptyingClearsEveryRowWrittenSinceTheLast) {
   }
 }
 
+TEST(ValeursHebdoParPlace, TheLanesOfADomainAreAllOnesOnItsWeeksAlone) {
+  for (const TypeDomaine& domaine :
+       {TypeDomaine(), TypeDomaine::DomainePlein(), Semaines({1, 8, 9, 48, 49, 52}), W(17, 40)}) {
+    SCOPED_TRACE(testing::Message() << std::hex << domaine.ValeurMasquee());
+    const auto couloirs = TValeursHebdoParPlace::CouloirsDomaine(domaine);
+    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w)
+      EXPECT_EQ(couloirs[w - 1], domaine.Contient(w) ? -1 : 0) << "week " << w;
+  }
+}
+
 TEST(ValeursHebdoParPlace, MeanAndMaximumOverADomain) {
   TValeursHebdoParPlace valeurs(2);
   valeurs.InitialiserValeurs(6, W(1, 4));
