@@ -44,18 +44,6 @@ const TypeDemiPension& DemiPensionVide() {
   return vide;
 }
 
-// The counts that the twin weeks double.
-void Doubler(TypeDJEmpietees& R, bool AAvecJokersDemiPension) {
-  R.NbPlacesMatin *= 2;
-  R.NbPlacesSoir *= 2;
-  R.NbPlacesJoker *= 2;
-  R.NbPlacesJournee *= 2;
-  if (AAvecJokersDemiPension) {
-    R.NbPlacesJokerMatin *= 2;
-    R.NbPlacesJokerSoir *= 2;
-  }
-}
-
 // The evaluated resource, when the calculation has one and it is of the kinds given.
 bool RessourceDesGenres(const TContexteContraintesCours* AContexte, std::initializer_list<G> AGenres) {
   if (!AContexte) return false;
@@ -135,6 +123,19 @@ void TContrainteCumulDemiJournee::FiltrerEmpieteesCoursAEvaluer(int32_t, const T
   AResult = AEmpietees;
 }
 
+void TContrainteCumulDemiJournee::DoublerSemainesJumelles(TypeDJEmpietees& R, bool AAvecJokersDemiPension) {
+  R.NbPlacesMatin *= 2;
+  R.NbPlacesSoir *= 2;
+  R.NbPlacesJoker *= 2;
+  R.NbPlacesJournee *= 2;
+  if (AAvecJokersDemiPension) {
+    R.NbPlacesJokerMatin *= 2;
+    R.NbPlacesJokerSoir *= 2;
+  }
+}
+
+bool TContrainteCumulDemiJournee::FiltreCoursAEvaluerPareil(int32_t, int32_t) const { return true; }
+
 TypeDomaine TContrainteCumulDemiJournee::FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t,
                                                                 TypeDJEmpietees& AResult, TValeursPlaces&,
                                                                 const TypeDJEmpietees& AEmpietees) {
@@ -146,332 +147,6 @@ const TTableauDomaine* TContrainteCumulDemiJournee::GenantsDuCousin() const {
   const TContexteContraintesCours* contexte = ContexteCours();
   if (!contexte || OptionsExpertMoteurCourantes.ActiverSurdiagnostics) return nullptr;
   return contexte->Genants();
-}
-
-void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32_t ASeuilSoir, bool AArrondir,
-                                                    const TypeDomaine& ADomaine, uint32_t ASeuilJournee) {
-  FSeuilMatinActif = ASeuilMatin != 0;
-  FSeuilSoirActif = ASeuilSoir != 0;
-  FSeuilJourneeActif = ASeuilJournee != 0;
-  // The cumuls the active thresholds read (AppliquerCumuls): the others would only ever hold counts no
-  // decrement compares.
-  if (FReserves) {
-    const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
-    const std::pair<TCumulParPlace**, bool> besoins[] = {
-        {&FCumulMatin, FSeuilMatinActif},     {&FCumulSoir, FSeuilSoirActif},
-        {&FCumulJoker, demiJournees},         {&FCumulJournee, FSeuilJourneeActif},
-        {&FCumulJokerMatin, FSeuilSoirActif}, {&FCumulJokerSoir, FSeuilMatinActif}};
-    for (const auto& [cumul, besoin] : besoins)
-      if (besoin && !*cumul) *cumul = TCumulParPlace::Instancier(*FReserves, FGrilleCumuls);
-  }
-  TContexteContraintesCours* contexte = ContexteCours();
-  if (!contexte) return;
-  const TypeInfoGrilleCalcul& grille = contexte->InfoBase;
-  // The thresholds: doubled over a pair of twin weeks, else rounded up by half a sequence.
-  int64_t seuilMatin = ASeuilMatin, seuilSoir = ASeuilSoir, seuilJournee = ASeuilJournee;
-  if (FCumulerSemainesJumelles) {
-    seuilMatin *= 2;
-    seuilSoir *= 2;
-    seuilJournee *= 2;
-  } else if (AArrondir) {
-    const int64_t demiSequence = grille.PlacesParSequence / 2;
-    if (FSeuilMatinActif) seuilMatin += demiSequence;
-    if (FSeuilSoirActif) seuilSoir += demiSequence;
-    if (FSeuilJourneeActif) seuilJournee += demiSequence;
-  }
-  const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
-  const bool tousDeux = FSeuilMatinActif && FSeuilSoirActif;
-  const bool utilisees[NombreTables] = {FSeuilMatinActif, FSeuilSoirActif, tousDeux, FSeuilJourneeActif};
-  TValeursIntermediaires* tables[NombreTables] = {};
-  TValeursIntermediaires* toutes[NombreTables] = {};
-  for (int32_t t = 0; t < NombreTables; ++t) {
-    TValeursIntermediaires* table = ValeursIntermediairesNumero(t);
-    if (!table) continue;
-    table->DiviserLesDepassements = FCumulerSemainesJumelles;
-    toutes[t] = table;
-    if (utilisees[t]) tables[t] = table;
-  }
-  ViderPlacesOuCousinGenantParJour();
-  const TValeursIntermediaires* une = *std::find_if(std::begin(toutes), std::end(toutes), [](auto* T) { return T; });
-  if (une && &une->ClassType() == &TValeursIntermediaires::ClasseStatique()) {
-    InitialiserLignesSeuils(tables, ADomaine, seuilMatin, seuilSoir, seuilJournee);
-    return;
-  }
-  // Every table starts at no capacity left, the unused ones too: the pedagogical-weight relaxation sums
-  // the excess of all of them, which must not read a former evaluation's values.
-  for (TValeursIntermediaires* table : toutes)
-    if (table) table->InitialiserValeurs(1, ADomaine);
-  const TMasqueCours* masque = contexte->CoursAEvaluerPlus.Masque;
-  const uint32_t duree = contexte->CoursAEvaluer.Duree;
-  if (!masque || FPlacesParJour == 0 || duree == 0 || duree > FPlacesParJour) return;
-  const uint32_t departs = FPlacesParJour - duree + 1;
-  const bool entier = !EstPereHeterogene();
-  const bool doubler = FCumulerSemainesJumelles && contexte->CoursAEvaluerPlus.Frequence == TypeGenrePeriode::SemaineAB;
-  const auto capacite = [](int64_t ASeuil, int64_t APris) {
-    return static_cast<int32_t>(std::clamp<int64_t>(ASeuil - APris + 1, -MaxInt + 1, MaxInt - 1));
-  };
-  TypeDJEmpietees R;
-  // The day alone: the weeks grouped by the value every start of them gets (a course has one or two),
-  // written a place at a time over each group's weeks afterwards. Not for relaxed counters, whose
-  // thresholds follow each week's value.
-  struct Groupe {
-    int32_t Valeur = 0;
-    TypeDomaine Semaines;
-  };
-  std::array<Groupe, TypeDomaine::SemaineMax> groupes;
-  uint32_t nombreGroupes = 0;
-  const bool journeeAssouplie =
-      tables[TableJournee] && tables[TableJournee]->InheritsFrom(TValeursIntermediairesAssouplies::ClasseStatique());
-  const bool parGroupes = !demiJournees && tables[TableJournee] && !journeeAssouplie;
-  // A relaxed day counter keeps its threshold at 1 (the plain write): a relaxed table would bring its
-  // threshold down to a capacity below 1, and the course alone over the day's limit would then be
-  // neither refused nor a violation. Such a capacity is moved into the day's sum below.
-  bool coursSeulAuDela = false;
-  const auto affecterJournee = [&](int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
-    if (!journeeAssouplie) {
-      tables[TableJournee]->AffecterValeur(ASemaine, APlace, AValeur);
-      return;
-    }
-    tables[TableJournee]->TValeursIntermediaires::AffecterValeur(ASemaine, APlace, AValeur);
-    if (AValeur < 1) coursSeulAuDela = true;
-  };
-  PourChaqueSemaine(ADomaine, [&](int w) {
-    const int32_t premiere = masque->PlacesDebut().Valeur(w), derniere = masque->PlacesFin().Valeur(w);
-    if (premiere < 0 || derniere < premiere) return;
-    const EnsemblePlacesJour places = masque->MasqueHebdomadaire(w, 0);
-    if (demiJournees) {
-      for (uint32_t d = 0; d < FJours; ++d) {
-        if (!contexte->JourEstAEvaluer(d)) continue;
-        const TypeInfoDJ& info = contexte->InfosDJ()[IndiceJourSemaine(d, static_cast<uint32_t>(w))];
-        const bool avecEntrees = info.DJEmpietees.size() >= departs;
-        for (uint32_t j = 0; j < departs; ++j) {
-          const TypeDJEmpietees E = avecEntrees
-                                        ? info.DJEmpietees[j]
-                                        : CalculerDJEmpietees(*FDemiPension, j, static_cast<uint32_t>(premiere), entier,
-                                                              info.DJAvant, places, static_cast<uint32_t>(derniere));
-          R = TypeDJEmpietees();
-          FiltrerEmpieteesCoursAEvaluer(w, E, R);
-          if (doubler) Doubler(R, false);
-          const uint32_t place = d * FPlacesParJour + j;
-          if (tables[TableMatin]) tables[TableMatin]->AffecterValeur(w, place, capacite(seuilMatin, R.NbPlacesMatin));
-          if (tables[TableSoir]) tables[TableSoir]->AffecterValeur(w, place, capacite(seuilSoir, R.NbPlacesSoir));
-          if (tables[TableMatinOuSoir])
-            tables[TableMatinOuSoir]->AffecterValeur(
-                w, place,
-                capacite(seuilMatin + seuilSoir, int64_t{R.NbPlacesMatin} + R.NbPlacesSoir + R.NbPlacesJoker));
-          if (tables[TableJournee]) affecterJournee(w, place, capacite(seuilJournee, R.NbPlacesJournee));
-        }
-      }
-    } else if (tables[TableJournee]) {
-      // The day alone: the course's places of the week, wherever it starts.
-      const auto n = static_cast<uint32_t>(derniere - premiere + 1);
-      uint32_t tenues = 0;
-      for (auto p = static_cast<uint32_t>(premiere); p <= static_cast<uint32_t>(derniere); ++p)
-        if (places.Contient(p)) ++tenues;
-      TypeDJEmpietees E;
-      E.NbPlacesMatin = E.NbPlacesMatinPlusTrous = n / 2;
-      E.NbPlacesSoir = E.NbPlacesSoirPlusTrous = n - n / 2;
-      E.NbPlacesJournee = E.NbPlacesJourneePlusTrous = tenues;
-      R = TypeDJEmpietees();
-      FiltrerEmpieteesCoursAEvaluer(w, E, R);
-      if (doubler) R.NbPlacesJournee *= 2;
-      const int32_t valeur = capacite(seuilJournee, R.NbPlacesJournee);
-      if (parGroupes) {
-        Groupe* groupe = std::find_if(groupes.begin(), groupes.begin() + nombreGroupes,
-                                      [&](const Groupe& AGroupe) { return AGroupe.Valeur == valeur; });
-        if (groupe == groupes.begin() + nombreGroupes) {
-          *groupe = {valeur, TypeDomaine()};
-          ++nombreGroupes;
-        }
-        groupe->Semaines.Inclure(w);
-        return;
-      }
-      for (uint32_t d = 0; d < FJours; ++d) {
-        if (!contexte->JourEstAEvaluer(d)) continue;
-        for (uint32_t j = 0; j < departs; ++j) affecterJournee(w, d * FPlacesParJour + j, valeur);
-      }
-    }
-  });
-  for (const Groupe& groupe : std::span(groupes.data(), nombreGroupes))
-    for (uint32_t d = 0; d < FJours; ++d) {
-      if (!contexte->JourEstAEvaluer(d)) continue;
-      for (uint32_t j = 0; j < departs; ++j)
-        tables[TableJournee]->AffecterValeur(groupe.Semaines, d * FPlacesParJour + j, groupe.Valeur);
-    }
-  if (FCumulerSemainesJumelles) {
-    // The two weeks of a pair share one capacity (a week without twin is paired with itself).
-    TypeDomaine restantes = ADomaine;
-    const uint32_t nombrePlaces = grille.PlacesParSemaine;
-    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
-      if (!restantes.Contient(w)) continue;
-      const int32_t t = SemaineJumelle(w);
-      if (!restantes.Contient(t)) continue;
-      restantes.Exclure(t);
-      for (TValeursIntermediaires* table : tables) {
-        if (!table) continue;
-        for (uint32_t p = 0; p < std::min(nombrePlaces, table->NombrePlaces()); ++p) {
-          const int32_t v = TValeursHebdoParPlace::Somme(table->GetValeur(w, p), table->GetValeur(t, p));
-          const int32_t fusion = TValeursHebdoParPlace::Somme(v, -1);
-          if (table == tables[TableJournee]) {
-            affecterJournee(w, p, fusion);
-            if (t != w) affecterJournee(t, p, fusion);
-            continue;
-          }
-          table->AffecterValeur(w, p, fusion);
-          if (t != w) table->AffecterValeur(t, p, fusion);
-        }
-      }
-    }
-  }
-  if (!coursSeulAuDela) return;
-  // The relaxed day counter: a start with no capacity left starts full and its shortfall is added to
-  // the day's sum, so that the decrement crosses the threshold there with the same final value (the
-  // excess the relaxation weighs), the course alone as its only contributor.
-  TValeursIntermediaires& journee = *tables[TableJournee];
-  for (uint32_t d = 0; d < FJours; ++d) {
-    if (!contexte->JourEstAEvaluer(d)) continue;
-    for (uint32_t j = 0; j < departs; ++j) {
-      const uint32_t place = d * FPlacesParJour + j;
-      PourChaqueSemaine(ADomaine, [&](int w) {
-        const int32_t v = journee.GetValeur(w, place);
-        if (v >= 1) return;
-        journee.TValeursIntermediaires::AffecterValeur(w, place, 1);
-        FCumulJournee->IncrementerValeur(w, place, TValeursHebdoParPlace::Somme(1, -v));
-        FJoursCumules |= 1u << d;
-      });
-    }
-  }
-}
-
-void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires* const (&ATables)[NombreTables],
-                                                          const TypeDomaine& ADomaine, int64_t ASeuilMatin,
-                                                          int64_t ASeuilSoir, int64_t ASeuilJournee) {
-  const TContexteContraintesCours& contexte = *ContexteCours();
-  const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
-  const uint32_t duree = contexte.CoursAEvaluer.Duree;
-  if (!masque || FPlacesParJour == 0 || duree == 0 || duree > FPlacesParJour) {
-    for (TValeursIntermediaires* table : ATables)
-      if (table) table->InitialiserValeurs(1, ADomaine);
-    return;
-  }
-  const uint32_t departs = FPlacesParJour - duree + 1;
-  const bool entier = !EstPereHeterogene();
-  const bool doubler = FCumulerSemainesJumelles && contexte.CoursAEvaluerPlus.Frequence == TypeGenrePeriode::SemaineAB;
-  const auto capacite = [](int64_t ASeuil, int64_t APris) {
-    return static_cast<int32_t>(std::clamp<int64_t>(ASeuil - APris + 1, -MaxInt + 1, MaxInt - 1));
-  };
-  using Ligne = std::array<int32_t, TypeDomaine::SemaineMax>;
-  // A week of the domain without the course starts at no capacity left (1), the others are never read.
-  Ligne base{};
-  PourChaqueSemaine(ADomaine, [&](int w) { base[w - 1] = 1; });
-  // The weeks of the domain the course has places in, with its first and last relative places and its
-  // places.
-  struct Semaine {
-    int32_t Numero = 0;
-    uint32_t Premiere = 0, Derniere = 0;
-    EnsemblePlacesJour Places;
-  };
-  std::array<Semaine, TypeDomaine::SemaineMax> semaines;
-  uint32_t nombreSemaines = 0;
-  PourChaqueSemaine(ADomaine, [&](int w) {
-    const int32_t premiere = masque->PlacesDebut().Valeur(w), derniere = masque->PlacesFin().Valeur(w);
-    if (premiere < 0 || derniere < premiere) return;
-    semaines[nombreSemaines++] = {w, static_cast<uint32_t>(premiere), static_cast<uint32_t>(derniere),
-                                  masque->MasqueHebdomadaire(w, 0)};
-  });
-  // The two weeks of a pair share one capacity (a week without twin is paired with itself).
-  std::array<std::pair<int32_t, int32_t>, TypeDomaine::SemaineMax> paires;
-  uint32_t nombrePaires = 0;
-  if (FCumulerSemainesJumelles) {
-    TypeDomaine restantes = ADomaine;
-    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
-      if (!restantes.Contient(w)) continue;
-      const int32_t t = SemaineJumelle(w);
-      if (!restantes.Contient(t)) continue;
-      restantes.Exclure(t);
-      paires[nombrePaires++] = {w, t};
-    }
-  }
-  const auto fusionner = [&](Ligne& ALigne) {
-    for (const auto& [w, t] : std::span(paires.data(), nombrePaires)) {
-      const int32_t fusion =
-          TValeursHebdoParPlace::Somme(TValeursHebdoParPlace::Somme(ALigne[w - 1], ALigne[t - 1]), -1);
-      ALigne[w - 1] = fusion;
-      ALigne[t - 1] = fusion;
-    }
-  };
-  // Whether a row gives a start no capacity on a week of the domain (the others are never read).
-  const auto noterSousLeSeuil = [&](int32_t ATable, const Ligne& ALigne) {
-    if (FSousLeSeuil[ATable]) return;
-    PourChaqueSemaine(ADomaine, [&](int w) {
-      if (ALigne[w - 1] < ATables[ATable]->TValeursIntermediaires::Seuil(w, 0)) FSousLeSeuil[ATable] = true;
-    });
-  };
-  TypeDJEmpietees R;
-  if (FSeuilMatinActif || FSeuilSoirActif) {
-    std::array<Ligne, NombreTables> lignes;
-    for (uint32_t d = 0; d < FJours; ++d) {
-      if (!contexte.JourEstAEvaluer(d)) continue;
-      for (uint32_t j = 0; j < departs; ++j) {
-        lignes.fill(base);
-        // The counts computed for a week serve the next weeks with the same limits and places.
-        const Semaine* derniereCalculee = nullptr;
-        TypeLimitesDemiJournees avantCalcule;
-        TypeDJEmpietees calculees;
-        for (const Semaine& S : std::span(semaines.data(), nombreSemaines)) {
-          const int32_t w = S.Numero;
-          const TypeInfoDJ& info = contexte.InfosDJ()[IndiceJourSemaine(d, static_cast<uint32_t>(w))];
-          if (info.DJEmpietees.size() < departs &&
-              !(derniereCalculee && avantCalcule == info.DJAvant && derniereCalculee->Premiere == S.Premiere &&
-                derniereCalculee->Derniere == S.Derniere && derniereCalculee->Places.Octets == S.Places.Octets)) {
-            calculees = CalculerDJEmpietees(*FDemiPension, j, S.Premiere, entier, info.DJAvant, S.Places, S.Derniere);
-            derniereCalculee = &S;
-            avantCalcule = info.DJAvant;
-          }
-          const TypeDJEmpietees& E = info.DJEmpietees.size() >= departs ? info.DJEmpietees[j] : calculees;
-          R = TypeDJEmpietees();
-          FiltrerEmpieteesCoursAEvaluer(w, E, R);
-          if (doubler) Doubler(R, false);
-          if (ATables[TableMatin]) lignes[TableMatin][w - 1] = capacite(ASeuilMatin, R.NbPlacesMatin);
-          if (ATables[TableSoir]) lignes[TableSoir][w - 1] = capacite(ASeuilSoir, R.NbPlacesSoir);
-          if (ATables[TableMatinOuSoir])
-            lignes[TableMatinOuSoir][w - 1] =
-                capacite(ASeuilMatin + ASeuilSoir, int64_t{R.NbPlacesMatin} + R.NbPlacesSoir + R.NbPlacesJoker);
-          if (ATables[TableJournee]) lignes[TableJournee][w - 1] = capacite(ASeuilJournee, R.NbPlacesJournee);
-        }
-        for (int32_t t = 0; t < NombreTables; ++t) {
-          if (!ATables[t]) continue;
-          fusionner(lignes[t]);
-          noterSousLeSeuil(t, lignes[t]);
-          ATables[t]->AffecterLigne(d * FPlacesParJour + j, lignes[t]);
-        }
-      }
-    }
-    return;
-  }
-  if (!ATables[TableJournee]) return;
-  // The day alone: the course's places of the week, wherever it starts.
-  Ligne ligne = base;
-  for (const Semaine& S : std::span(semaines.data(), nombreSemaines)) {
-    const uint32_t n = S.Derniere - S.Premiere + 1;
-    uint32_t tenues = 0;
-    for (uint32_t p = S.Premiere; p <= S.Derniere; ++p)
-      if (S.Places.Contient(p)) ++tenues;
-    TypeDJEmpietees E;
-    E.NbPlacesMatin = E.NbPlacesMatinPlusTrous = n / 2;
-    E.NbPlacesSoir = E.NbPlacesSoirPlusTrous = n - n / 2;
-    E.NbPlacesJournee = E.NbPlacesJourneePlusTrous = tenues;
-    R = TypeDJEmpietees();
-    FiltrerEmpieteesCoursAEvaluer(S.Numero, E, R);
-    if (doubler) R.NbPlacesJournee *= 2;
-    ligne[S.Numero - 1] = capacite(ASeuilJournee, R.NbPlacesJournee);
-  }
-  fusionner(ligne);
-  noterSousLeSeuil(TableJournee, ligne);
-  for (uint32_t d = 0; d < FJours; ++d) {
-    if (!contexte.JourEstAEvaluer(d)) continue;
-    for (uint32_t j = 0; j < departs; ++j) ATables[TableJournee]->AffecterLigne(d * FPlacesParJour + j, ligne);
-  }
 }
 
 void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces,
@@ -551,7 +226,7 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
       R = filtrees;
       const int32_t t = SemaineJumelle(w);
       const bool avecJumelle = FCumulerSemainesJumelles && ADomaine.Contient(t);
-      if (avecJumelle && cousinHebdo) Doubler(R, true);
+      if (avecJumelle && cousinHebdo) DoublerSemainesJumelles(R, true);
       const auto ajouter = [&](int32_t ASemaine) {
         // A zero adds nothing and names no course in the way.
         const auto cumuler = [&](size_t ACumul, uint32_t AValeur) {
@@ -570,7 +245,7 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
         if (FSeuilJourneeActif) cumuler(5, R.NbPlacesJournee);
       };
       // A week without twin is its own: its one pass adds twice (the courses in the way are a set).
-      if (avecJumelle && t == w) Doubler(R, true);
+      if (avecJumelle && t == w) DoublerSemainesJumelles(R, true);
       ajouter(w);
       if (avecJumelle && t != w) ajouter(t);
     });
@@ -721,6 +396,19 @@ void TContraintePoidsPedagogiques::Initialiser(TValeursPlaces& AValeursPlaces, c
   const TypeInfosPoids& limites = base->FParametresCalculateur->InfosPoids();
   const uint32_t S = contexte->InfoBase.PlacesParSequence;
   InitialiserSeuils(S * limites.LimiteMatin, S * limites.LimiteApMidi, false, ADomaine, S * limites.LimiteJournee);
+}
+
+bool TContraintePoidsPedagogiques::FiltreCoursAEvaluerPareil(int32_t ASemaine, int32_t AAutre) const {
+  if (ASemaine == AAutre) return true;
+  const TContexteContraintesCours* contexte = ContexteCours();
+  const TMasqueCours* masque = contexte ? contexte->CoursAEvaluerPlus.Masque : nullptr;
+  if (!masque) return true;
+  const bool dansA = ASemaine >= 1 && ASemaine <= TypeDomaine::SemaineMax;
+  const bool dansB = AAutre >= 1 && AAutre <= TypeDomaine::SemaineMax;
+  if (!dansA || !dansB) return !dansA && !dansB;
+  return masque->PlacesDebut().Valeur(ASemaine) == masque->PlacesDebut().Valeur(AAutre) &&
+         masque->PlacesFin().Valeur(ASemaine) == masque->PlacesFin().Valeur(AAutre) &&
+         FMasquePoidsCoursAEvaluer[ASemaine] == FMasquePoidsCoursAEvaluer[AAutre];
 }
 
 void TContraintePoidsPedagogiques::FiltrerEmpieteesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& AEmpietees,

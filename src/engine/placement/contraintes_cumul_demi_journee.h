@@ -84,9 +84,14 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 
   // The zone counts of the evaluated course at one start place turned into what is compared, for week
-  // ASemaine; asked for every week, day and start, in no set order. Default: a copy.
+  // ASemaine; asked for every day and start, in no set order, on at least one week of each group of weeks
+  // with the same counts that FiltreCoursAEvaluerPareil says alike (the others take its result).
+  // Default: a copy.
   virtual void FiltrerEmpieteesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& AEmpietees,
                                              TypeDJEmpietees& AResult);
+  // Whether FiltrerEmpieteesCoursAEvaluer turns any counts into the same result on the two weeks (of the
+  // evaluation under way). Default: true.
+  virtual bool FiltreCoursAEvaluerPareil(int32_t ASemaine, int32_t AAutre) const;
   // The zone counts of the current cousin on day AJour turned into what is summed, for the weeks of
   // ASemaines, all with the same limits of that day: AResult goes to each week of ASemaines it returns,
   // nothing to the others. May add soft values to AValeursPlaces on those weeks, as it would for each of
@@ -160,6 +165,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
  private:
   // The cumuls back to the pools they came from.
   void LibererCumuls();
+  // The counts that the twin weeks double (the half-board jokers too when asked).
+  static void DoublerSemainesJumelles(TypeDJEmpietees& R, bool AAvecJokersDemiPension);
   // The weeks of the year's twin-week table: the other week of w's pair, w itself without one.
   int32_t SemaineJumelle(int32_t ASemaine) const;
   // What the decrements of a Finaliser share: the values, the causes, the counters of the active
@@ -230,6 +237,8 @@ class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
   // The course's weights: per week, the zone counts of its places summed by weight.
   void FiltrerEmpieteesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& AEmpietees,
                                      TypeDJEmpietees& AResult) override;
+  // The same first and last places and weights on both weeks.
+  bool FiltreCoursAEvaluerPareil(int32_t ASemaine, int32_t AAutre) const override;
   // The cousin's counts times its weight for the resource.
   TypeDomaine FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t AJour, TypeDJEmpietees& AResult,
                                      TValeursPlaces& AValeursPlaces, const TypeDJEmpietees& AEmpietees) override;

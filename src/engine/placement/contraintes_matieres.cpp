@@ -480,4 +480,21 @@ void TContrainteCoupleMatieres::PlacesCoursAEvaluer(uint32_t ASemaine, const Typ
   if (AEmpietees.NbPlacesJoker != 0) AResult.NbPlacesJoker = compter(i, f);
 }
 
+bool TContrainteCoupleMatieres::PlacesCoursAEvaluerPareilles(uint32_t ASemaine, uint32_t AAutre) const {
+  if (!FPereHeterogene || ASemaine == AAutre) return true;
+  const TContexteContraintesCours* contexte = ContexteCours();
+  const TMasqueCours* masque = contexte ? contexte->CoursAEvaluerPlus.Masque : nullptr;
+  const bool present = FDomainePresenceMatiereDansCoursAEvaluer.Contient(static_cast<int>(ASemaine));
+  if (!masque || (!present && !FDomainePresenceMatiereDansCoursAEvaluer.Contient(static_cast<int>(AAutre))))
+    return true;
+  if (present != FDomainePresenceMatiereDansCoursAEvaluer.Contient(static_cast<int>(AAutre))) return false;
+  const auto w = static_cast<int>(ASemaine), t = static_cast<int>(AAutre);
+  if (masque->PlacesDebut().Valeur(w) != masque->PlacesDebut().Valeur(t) ||
+      masque->PlacesFin().Valeur(w) != masque->PlacesFin().Valeur(t))
+    return false;
+  const std::span<const TypePresenceMatieresPlace> a = PresenceMatiereDansCoursAEvaluer(ASemaine),
+                                                   b = PresenceMatiereDansCoursAEvaluer(AAutre);
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
 }  // namespace nv

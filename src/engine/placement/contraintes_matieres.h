@@ -158,6 +158,10 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   // and joker counts recounted over the mask's places of the week (the others 0).
   void PlacesCoursAEvaluer(uint32_t ASemaine, const TypeDJEmpietees& AEmpietees, uint32_t APourFils,
                            TypeDJEmpietees& AResult) const;
+  // Whether PlacesCoursAEvaluer gives the same result for any counts on the two weeks: always for a
+  // simple course; for a heterogeneous father when both weeks are outside the presence domain, or both in
+  // it with the same first and last places and the same entries.
+  bool PlacesCoursAEvaluerPareilles(uint32_t ASemaine, uint32_t AAutre) const;
 
   // The mother (nil when the couple has none of that class).
   TContraintesMatieres* Mere() const;

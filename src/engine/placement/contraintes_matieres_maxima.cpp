@@ -118,6 +118,12 @@ void TContrainteMaxHeuresMatiere::FiltrerEmpieteesCoursAEvaluer(int32_t ASemaine
     AResult = AEmpietees;
 }
 
+bool TContrainteMaxHeuresMatiere::FiltreCoursAEvaluerPareil(int32_t ASemaine, int32_t AAutre) const {
+  const TContrainteCoupleMatieres* couple = Couple();
+  return !couple ||
+         couple->PlacesCoursAEvaluerPareilles(static_cast<uint32_t>(ASemaine), static_cast<uint32_t>(AAutre));
+}
+
 void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   const TContrainteCoupleMatieres* couple = Couple();
   if (!couple || !(couple->CousinAMatiere1() || couple->CousinAMatiere2())) return;
@@ -221,6 +227,12 @@ void TContrainteIncompatibiliteMatiere::FiltrerEmpieteesCoursAEvaluer(int32_t AS
   else
     AResult = AEmpietees;
   PlafonnerAUn(AResult);
+}
+
+bool TContrainteIncompatibiliteMatiere::FiltreCoursAEvaluerPareil(int32_t ASemaine, int32_t AAutre) const {
+  const TContrainteCoupleMatieres* couple = Couple();
+  return !couple ||
+         couple->PlacesCoursAEvaluerPareilles(static_cast<uint32_t>(ASemaine), static_cast<uint32_t>(AAutre));
 }
 
 void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {

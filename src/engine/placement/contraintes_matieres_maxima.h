@@ -66,6 +66,8 @@ class TContrainteMaxHeuresMatiere : public TContrainteCumulDemiJournee {
   // The course's places that hold a subject of the couple.
   void FiltrerEmpieteesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& AEmpietees,
                                      TypeDJEmpietees& AResult) override;
+  // The couple's PlacesCoursAEvaluerPareilles.
+  bool FiltreCoursAEvaluerPareil(int32_t ASemaine, int32_t AAutre) const override;
   // The cousin's counts as they are, every week; the soft values around the cousin's day on the weeks given.
   TypeDomaine FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t AJour, TypeDJEmpietees& AResult,
                                      TValeursPlaces& AValeursPlaces, const TypeDJEmpietees& AEmpietees) override;
@@ -88,6 +90,8 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
   // The course's places of the couple, every count then 1 at most.
   void FiltrerEmpieteesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& AEmpietees,
                                      TypeDJEmpietees& AResult) override;
+  // The couple's PlacesCoursAEvaluerPareilles.
+  bool FiltreCoursAEvaluerPareil(int32_t ASemaine, int32_t AAutre) const override;
   // Nothing on the weeks the cousin does not hold the subject the course lacks; on the others (those
   // returned) every count 1 at most, and the soft values around the cousin.
   TypeDomaine FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t AJour, TypeDJEmpietees& AResult,

@@ -164,6 +164,17 @@ class MaximaMatieres : public MatieresEssai {
     k.Etat = E::APoser;
     B->FCours->ModifierArticle(ACours, k);
   }
+  // A heterogeneous father of two places for the class (subject S3) with a child of S1 at its first place
+  // on weeks 1 to 4 and one of S2 at its second on weeks 1 and 2, both for the part C1.
+  uint32_t PereDeS1EtS2() {
+    const uint32_t pere = Cours(S3, E::APoser, 0, 2, Semaines14, TypeParenteCours::CoursPere);
+    B.Relation(pere, G::Classe, C, Semaines14);
+    const uint32_t a = Cours(S1, E::APoser, 0, 1, Semaines14, TypeParenteCours::CoursFils, pere);
+    B.Relation(a, G::PartieDivision, C1, Semaines14);
+    const uint32_t b = Cours(S2, E::APoser, 1, 1, W(1, 2), TypeParenteCours::CoursFils, pere);
+    B.Relation(b, G::PartieDivision, C1, W(1, 2));
+    return pere;
+  }
   // The class's rules removed.
   void SansRegles() {
     for (uint32_t n : B->FContrainteMatiereClasse->NumerosArticlesDeClasseNumero(C))
@@ -241,12 +252,7 @@ TEST_F(MaximaMatieres, ACousinMeetsTheOtherSubjectOnlyOnTheWeeksTheCourseHoldsIt
   B.AlternerSemaines();  // the father's mask reads the weeks of its week kind
   PoidsRegroupement(10);
   Regle(C, S1, S2, I::MemeJournee);
-  const uint32_t pere = Cours(S3, E::APoser, 0, 2, Semaines14, TypeParenteCours::CoursPere);
-  B.Relation(pere, G::Classe, C, Semaines14);
-  const uint32_t a = Cours(S1, E::APoser, 0, 1, Semaines14, TypeParenteCours::CoursFils, pere);
-  B.Relation(a, G::PartieDivision, C1, Semaines14);
-  const uint32_t b = Cours(S2, E::APoser, 1, 1, W(1, 2), TypeParenteCours::CoursFils, pere);
-  B.Relation(b, G::PartieDivision, C1, W(1, 2));
+  const uint32_t pere = PereDeS1EtS2();
   const uint32_t cousin = Cours(S1, E::Pose, 23, 1, Semaines14);
   B.Relation(cousin, G::PartieDivision, C1, Semaines14);
   Evaluer1(pere);
@@ -320,6 +326,24 @@ TEST_F(MaximaMatieres, HalfDayMaximumChecksTheHalfDayOfTheCousins) {
   Evaluer1(CoursDeClasse(S1));
   EXPECT_EQ(Vue(D::DiagMaximumHoraireMatiereMatinQ), "1:0134");
   EXPECT_EQ(Impossibles(), "1:0134") << "no day maximum, the afternoon free";
+}
+
+TEST_F(MaximaMatieres, AFatherIsJudgedOnEachWeekByThePlacesOfTheCoupleItHoldsThatWeek) {
+  // A heterogeneous father holding S1 on weeks 1 to 4 (child a, first place), S2 on weeks 1 and 2 and
+  // S3 on weeks 3 and 4 (children b and c, second place): the same places every week, but two of the
+  // couple on weeks 1 and 2, one on weeks 3 and 4. Weeks with the same places and half-day records but
+  // not the same places of the couple are not judged alike.
+  B.AlternerSemaines();
+  Regle(C, S1, S2, I::MaxHDemiJournee, 1);
+  const uint32_t pere = PereDeS1EtS2();
+  const uint32_t c = Cours(S3, E::APoser, 1, 1, W(3, 4), TypeParenteCours::CoursFils, pere);
+  B.Relation(c, G::PartieDivision, C1, W(3, 4));
+  Evaluer1(pere);
+  for (int w = 1; w <= 4; ++w) {
+    SCOPED_TRACE(w);
+    EXPECT_EQ(Vue(D::DiagMaximumHoraireMatiereMatinQ, w), w <= 2 ? "0:0123 1:0123 2:0123 3:0123 4:0123" : "")
+        << "the course alone is over the morning maximum on weeks 1 and 2 only";
+  }
 }
 
 // --- two days ---------------------------------------------------------------------------------------------
