@@ -374,6 +374,7 @@ void EvaluerCoursAFilsVolatiles(TBaseXiZYV& ABase, uint32_t ANumeroCours, const 
   struct TGenreCompare {
     P Genre;
     TypeDomaine Semaines;
+    TValeursPlaces::TypeSemainesListees Liste;  // the same weeks, listed once for the means
     std::vector<int32_t> MoyennesV;
     std::vector<uint8_t> MoyenneConnue;
   };
@@ -400,7 +401,8 @@ void EvaluerCoursAFilsVolatiles(TBaseXiZYV& ABase, uint32_t ANumeroCours, const 
         if ((i == P::SemaineAB) != hebdomadaire) continue;
         const TypeDomaine Di = ADomaine * frequences[static_cast<size_t>(FrequencePlaceDeGenrePeriode(i))];
         if (Di.EstVide()) continue;
-        genres.push_back({i, Di, std::vector<int32_t>(places, 0), std::vector<uint8_t>(places, 0)});
+        genres.push_back({i, Di, TValeursPlaces::TypeSemainesListees(Di), std::vector<int32_t>(places, 0),
+                          std::vector<uint8_t>(places, 0)});
       }
     }
     TValeursPlaces& V2 = *nouvelles;
@@ -412,14 +414,15 @@ void EvaluerCoursAFilsVolatiles(TBaseXiZYV& ABase, uint32_t ANumeroCours, const 
       const TypeDomaine& Di = g.Semaines;
       for (uint32_t p = 0; p < places; ++p) {
         if (!V2.PossibleSansAssouplissement(Di, p)) continue;
+        const int32_t moyenne = V2.ValeurMoyenne(g.Liste, p);
         if (V.PossibleSansAssouplissement(Di, p)) {
           if (!g.MoyenneConnue[p]) {
-            g.MoyennesV[p] = V.ValeurMoyenne(Di, p);
+            g.MoyennesV[p] = V.ValeurMoyenne(g.Liste, p);
             g.MoyenneConnue[p] = 1;
           }
-          if (V2.ValeurMoyenne(Di, p) <= g.MoyennesV[p]) continue;
+          if (moyenne <= g.MoyennesV[p]) continue;
         }
-        V.CopierValeursDe(V2, Di, p);
+        V.CopierValeursDe(V2, Di, p, moyenne);
         // V changed at p on Di; the weeks of another kind may meet Di: every kind reads p again.
         for (TGenreCompare& autre : genres) autre.MoyenneConnue[p] = 0;
         if (assouplies && nouvellesAssouplies) assouplies->TransfererViolationsDe(*nouvellesAssouplies, Di, p);

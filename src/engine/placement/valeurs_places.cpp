@@ -183,6 +183,29 @@ int32_t TValeursHebdoParPlace::ValeurMoyenne(const TypeDomaine& ADomaine, uint32
   return nombre ? somme / nombre : 0;
 }
 
+TValeursHebdoParPlace::TypeSemainesListees::TypeSemainesListees(const TypeDomaine& ADomaine) : Domaine(ADomaine) {
+  PourChaqueBit(ADomaine.ValeurMasquee(), [&](int w) { Indices[Nombre++] = static_cast<uint8_t>(w - 1); });
+}
+
+int32_t TValeursHebdoParPlace::ValeurMoyenne(const TypeSemainesListees& ASemaines, uint32_t APlace) const {
+  // Past this many weeks the word-wide reading of the domain is the quicker.
+  constexpr uint32_t PeuDeSemaines = 16;
+  const uint32_t nombre = ASemaines.Nombre;
+  if (nombre == 0 || nombre > PeuDeSemaines) return ValeurMoyenne(ASemaines.Domaine, APlace);
+  // As in the word-wide reading: a plain sum modulo 2^32 when every value is far from the infinities.
+  constexpr uint32_t Petit = 1u << 24;
+  const int32_t* ligne = Ligne(APlace);
+  uint32_t total = 0;
+  uint32_t grande = 0;
+  for (uint32_t i = 0; i < nombre; ++i) {
+    const auto v = static_cast<uint32_t>(ligne[ASemaines.Indices[i]]);
+    total += v;
+    grande |= v + Petit;
+  }
+  if ((grande >> 25) != 0) return ValeurMoyenne(ASemaines.Domaine, APlace);
+  return static_cast<int32_t>(total) / static_cast<int32_t>(nombre);
+}
+
 int32_t TValeursHebdoParPlace::ValeurMax(const TypeDomaine& ADomaine, uint32_t APlace) const {
   const int32_t* ligne = Ligne(APlace);
   int32_t max = -MaxInt - 1;
@@ -292,8 +315,9 @@ void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
   ViderPlacesJusteNotifiees();
 }
 
-void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDomaine& ADomaine, uint32_t APlace) {
-  const int32_t moyenne = ASource.ValeurMoyenne(ADomaine, APlace);
+void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDomaine& ADomaine, uint32_t APlace,
+                                     int32_t AMoyenne) {
+  const int32_t moyenne = AMoyenne;
   if (ADomaine.ValeurMasquee() == TypeDomaine::Masque)
     std::fill_n(Ligne(APlace), Semaines, moyenne);
   else

@@ -103,6 +103,16 @@ class TValeursHebdoParPlace : public TObject {
   void Vider();
   // The mean over the weeks of the domain, the sum saturating and stopping at an infinity; 0 without week.
   int32_t ValeurMoyenne(const TypeDomaine& ADomaine, uint32_t APlace) const;
+  // The weeks of a domain listed once, for the means of many places over one domain.
+  struct TypeSemainesListees {
+    explicit TypeSemainesListees(const TypeDomaine& ADomaine);
+    TypeDomaine Domaine;
+    std::array<uint8_t, Semaines> Indices{};  // w - 1 for each week w of the domain, ascending
+    uint32_t Nombre = 0;
+  };
+  // ValeurMoyenne(ASemaines.Domaine, APlace): read week by week through the list when the domain has
+  // few weeks, by the domain's words otherwise.
+  int32_t ValeurMoyenne(const TypeSemainesListees& ASemaines, uint32_t APlace) const;
   // The greatest over the weeks of the domain (MaxInt as soon as met); -2147483648 without week.
   int32_t ValeurMax(const TypeDomaine& ADomaine, uint32_t APlace) const;
 
@@ -228,7 +238,11 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   virtual void Copier(const TValeursPlaces& ASource);
   // One place of another evaluation on the weeks of the domain: the mean value, the sets within the
   // domain, the reasons of every week and the blocking courses.
-  void CopierValeursDe(const TValeursPlaces& ASource, const TypeDomaine& ADomaine, uint32_t APlace);
+  void CopierValeursDe(const TValeursPlaces& ASource, const TypeDomaine& ADomaine, uint32_t APlace) {
+    CopierValeursDe(ASource, ADomaine, APlace, ASource.ValeurMoyenne(ADomaine, APlace));
+  }
+  // The same, the source's mean on the domain at the place already read.
+  void CopierValeursDe(const TValeursPlaces& ASource, const TypeDomaine& ADomaine, uint32_t APlace, int32_t AMoyenne);
 
   // --- validity of a stored evaluation ---
   void ValiderSurContexte();

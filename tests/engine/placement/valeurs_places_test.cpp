@@ -153,6 +153,44 @@ TEST(ValeursHebdoParPlace, MeanAndMaximumOverADomain) {
   EXPECT_EQ(valeurs.GetValeur(1, 1), 0);
 }
 
+TEST(ValeursHebdoParPlace, TheMeanThroughAListOfWeeksIsTheMeanOverTheDomain) {
+  // Rows of values (week w at w - 1, the rest 0): small of both signs, at the edges of the plain sum,
+  // with the infinities, and large enough that a plain sum would overflow.
+  constexpr int32_t Bord = 1 << 24;
+  const std::vector<std::vector<int32_t>> lignes = {
+      {6, -13, 4, 0, 9, -2, 7},
+      {Bord - 1, -Bord, Bord - 1, -Bord},
+      {Bord, 1, 2, 3},
+      {-Bord - 1, 5},
+      {1, MaxInt, 3, -MaxInt},
+      {-MaxInt, 2, MaxInt},
+      {1 << 30, 1 << 30, 1 << 30, 1 << 30},
+      {-(1 << 30), -(1 << 30), -(1 << 30)},
+  };
+  TypeDomaine espacees = Semaines({1, 3, 17, 52});
+  const std::vector<TypeDomaine> domaines = {TypeDomaine(), S(2),     W(1, 4),  W(2, 3), espacees,
+                                             W(1, 16),      W(1, 17), W(3, 40), Tout};
+  TValeursHebdoParPlace valeurs(static_cast<uint32_t>(lignes.size()));
+  for (uint32_t p = 0; p < lignes.size(); ++p) {
+    std::array<int32_t, TValeursHebdoParPlace::Semaines> ligne{};
+    for (size_t i = 0; i < lignes[p].size(); ++i) ligne[i] = lignes[p][i];
+    // The row again from week 17 on, so that spread domains and long ones meet the same values.
+    for (size_t i = 0; i < lignes[p].size(); ++i) ligne[16 + i] = lignes[p][i];
+    ligne[51] = lignes[p].front();
+    valeurs.AffecterLigne(p, ligne);
+  }
+  for (const TypeDomaine& d : domaines) {
+    const TValeursHebdoParPlace::TypeSemainesListees liste(d);
+    for (uint32_t p = 0; p < lignes.size(); ++p)
+      EXPECT_EQ(valeurs.ValeurMoyenne(liste, p), valeurs.ValeurMoyenne(d, p))
+          << "place " << p << ", weeks " << d.ValeurMasquee();
+  }
+  EXPECT_EQ(valeurs.ValeurMoyenne(TValeursHebdoParPlace::TypeSemainesListees(W(1, 2)), 0), -3);
+  EXPECT_EQ(valeurs.ValeurMoyenne(TValeursHebdoParPlace::TypeSemainesListees(W(1, 4)), 6), MaxInt / 2)
+      << "the sum stops at infinity after two weeks";
+  EXPECT_EQ(valeurs.ValeurMoyenne(TValeursHebdoParPlace::TypeSemainesListees(TypeDomaine()), 0), 0);
+}
+
 TEST_F(ValeursPlaces, ARangeIsMetByTheStartsOfItsDayWhoseCourseOverlapsItAndEndsInTheDay) {
   struct Cas {
     uint32_t Debut, Fin, Duree;
