@@ -109,6 +109,25 @@ class TVerificationCours : public B {
   }
   static IPtr<IErreur> Erreur(const std::string& ATexte) { return NouvelleErreurVerification(ATexte); }
 
+ public:
+  // The course goes with what names it, through the direct course service's deletion; from its table
+  // alone when the base has no such service.
+  IPtr<IErreur> SuppressionArticle(uint32_t ANumeroArticle) override {
+    TBaseXiZYV* base = Base();
+    IPtr<IServiceCours_DirectBasNiveau> service =
+        base && base->FCours ? base->GetService<IServiceCours_DirectBasNiveau>() : nullptr;
+    if (!service) return B::SuppressionArticle(ANumeroArticle);
+    bool fait = false;
+    try {
+      service->DoSupprimerCours(ANumeroArticle);
+      fait = !base->FCours->Existe(ANumeroArticle);
+    } catch (...) {
+      fait = false;
+    }
+    return this->GenerationErreurStandard(fait ? MsgSuppressionArticleEffectuee : MsgSuppressionArticleImpossible,
+                                          ANumeroArticle);
+  }
+
  private:
   mutable TBaseXi* FBaseVue = nullptr;
   mutable TBaseXiZYV* FBase = nullptr;

@@ -10,7 +10,10 @@
 //
 // A check reads the course through the table verifier's current article; its correction writes the
 // record back, deletes the course or, for the checks with a correction of their own, writes the
-// course's father, children or relations directly into the in-memory tables. The kernel's bound on
+// course's father, children or relations directly into the in-memory tables. A course is deleted with
+// what names it (its resource and course relations, labels, cancellations...) through the direct course
+// service's deletion when the base has that service, so that no stored relation is left naming a course
+// that is gone (the base could not be written again); without the service, from its table alone. The kernel's bound on
 // the corrections of one article (`NbMaxCorrectionsParArticle`) ends the retests of a correction that
 // cannot mend its course (a child whose father lasts no place).
 //

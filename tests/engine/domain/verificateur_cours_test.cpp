@@ -363,6 +363,11 @@ TEST_F(TVerificateurCoursEssai, ARefusedChildResourceRepairIsReportedThenTheChil
                                               Std("Suppression article effectuée", fils)}));
   EXPECT_FALSE(B->FCours->Existe(fils));
   EXPECT_TRUE(B->FCours->Existe(pere));
+  // Deleted through the direct course service, with what names it: no relation is left on a course that
+  // is gone (the base could not be written again).
+  EXPECT_EQ(services.Appels.back(), "CoursDirect.DoSupprimerCours " + std::to_string(fils));
+  EXPECT_TRUE(B->FRelationCoursRessource->NumerosArticlesDeCoursNumero(fils).empty());
+  EXPECT_TRUE(B->FRelationCours->NumerosArticlesDeCoursFilsNumero(fils).empty());
 }
 
 TEST_F(TVerificateurCoursEssai, ADuplicatedChildIdentifierIsClearedThroughTheDirectCourseService) {

@@ -268,10 +268,13 @@ TEST(EtapesApresChargementMoteur, Rows13And21MendWhatTheyFindOnOldBasesOnly) {
     EXPECT_EQ(B->FCours->Get(cadet).IdentifiantCours, 9u) << "its brother cleared: no longer a duplicate";
     EXPECT_EQ(B->FCours->Get(autreIdentifiant).IdentifiantCours, 8u);
     EXPECT_EQ(B->FCours->Get(cousin).IdentifiantCours, 9u) << "another father's child";
-    EXPECT_EQ(services.Appels, uneLigne
-                                   ? std::vector<std::string>{"CoursDirect.DoModifierCours " + std::to_string(aine)}
-                                   : std::vector<std::string>{});
+    std::vector<std::string> appels;
+    if (uneLigne) appels.push_back("CoursDirect.DoModifierCours " + std::to_string(aine));
+    // The course of no duration goes through the direct course service, with its teacher relation.
+    if (c.Ligne13) appels.push_back("CoursDirect.DoSupprimerCours " + std::to_string(sansDuree));
+    EXPECT_EQ(services.Appels, appels);
     EXPECT_EQ(B->FCours->Existe(sansDuree), !c.Ligne13);
+    EXPECT_EQ(B->FRelationCoursRessource->NumerosArticlesDeCoursNumero(sansDuree).empty(), c.Ligne13);
     EXPECT_EQ(B->FCours->Get(debordant).Duree, c.Ligne13 ? 2u : 3u) << "cut to its father's end";
     for (uint32_t n : {pere, autrePere, sain}) EXPECT_TRUE(B->FCours->Existe(n)) << n;
     EXPECT_EQ(B->FCours->Get(sain).Duree, 2u);

@@ -165,6 +165,18 @@ class TServicesMoteurEssai : public TObjetInterfacable,
   void DoModifierCours(uint32_t ACours, TypeCours& AContenu) override {
     if (Entrer("CoursDirect.DoModifierCours " + N(ACours))) FBase->FCours->ModifierArticle(ACours, AContenu);
   }
+  // The course goes with its resource relations and the course relations that name it, as the service's
+  // cascade takes them. A direct write knows no refusal: a double told to refuse still makes it.
+  void DoSupprimerCours(uint32_t ACours) override {
+    if (!Entrer("CoursDirect.DoSupprimerCours " + N(ACours)) && Reponse != TypeReponseDouble::Refuser) return;
+    for (uint32_t r : FBase->FRelationCoursRessource->NumerosArticlesDeCoursNumero(ACours))
+      FBase->FRelationCoursRessource->DetruireArticle(r);
+    for (uint32_t lien : FBase->FRelationCours->NumerosArticlesDeCoursFilsNumero(ACours))
+      FBase->FRelationCours->DetruireArticle(lien);
+    for (uint32_t lien : FBase->FRelationCours->NumerosArticlesDeCoursPereNumero(ACours))
+      FBase->FRelationCours->DetruireArticle(lien);
+    FBase->FCours->DetruireArticle(ACours);
+  }
 
   // IServiceViolation
   void CreerViolationSurModele(TypeViolation& AViolation, uint32_t& ANumeroCree) override {
