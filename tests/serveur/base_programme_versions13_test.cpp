@@ -67,7 +67,8 @@ const std::string AnneeComplete7 = Octets({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0
 // What a course refers to, in the layouts before 14 or 15: a site (40 bytes: ident, name in a 32-byte
 // slot), a room (80: ident, name of 15, occurrences, capacity, the site's ident at 28), a discipline
 // (56: ident, name in a 12-byte slot, label in a 16-byte slot at 40), a subject (68: ident, code of 6,
-// label of 32, the discipline's ident at 52), a weighting (32: ident, 4 bytes, numerator and denominator), an
+// label of 32, the discipline's ident at 52), weightings (32: ident, 4 bytes, numerator and denominator:
+// 1/1 and 2/1), a teacher's status (60: ident, label of 50), an
 // alternation (20: ident, code in a 4-byte slot, numerator, frequency choice, weeks at 13), a modality
 // (28: ident, national modality, code of 2, label of 16).
 std::vector<TTable10> ReferencesCours13() {
@@ -82,7 +83,12 @@ std::vector<TTable10> ReferencesCours13() {
        1,
        {{TRecord(68).A(0, Card(1)).A(4, Ansi("MATHS")).A(11, Ansi("MATHEMATIQUES")).A(52, Card(1)).Octets}},
        68},
-      {"PONDERATION", 1, {{TRecord(32).A(0, Card(1)).A(8, Dbl(1)).A(16, Dbl(1)).Octets}}, 32},
+      {"PONDERATION",
+       2,
+       {{TRecord(32).A(0, Card(1)).A(8, Dbl(1)).A(16, Dbl(1)).Octets,
+         TRecord(32).A(0, Card(2)).A(8, Dbl(2)).A(16, Dbl(1)).Octets}},
+       32},
+      {"STATUT", 1, {{TRecord(60).A(0, Card(1)).A(4, Ansi("CERTIFIE")).Octets}}, 60},
       {"ALTERNANCE", 1, {{TRecord(20).A(0, Card(1)).A(4, Ansi("H")).A(8, Card(1)).A(13, AnneeComplete7).Octets}}, 20},
       {"MODALITE", 1, {{TRecord(28).A(0, Card(1)).A(8, Ansi("CG")).A(11, Ansi("COURS GENERAL")).Octets}}, 28},
   };
@@ -109,13 +115,27 @@ std::string Cours13(uint32_t AIdent, TypeParenteCours AParente = TypeParenteCour
       .A(88, Octets({AFilsVolatiles}))
       .Octets;
 }
+// A teacher of the layout of the version: 680 bytes before 13.0.5, 744 from it (the preferred subject at
+// 656 or 720); name of 30 at 4, occurrences at 160, discipline at 168, status at 240.
+std::string Professeur13(const TypeVersion& AVersion, uint32_t AIdent, const std::string& ANom) {
+  const bool avant1305 = VersionInferieureA(AVersion, 13, 0, 5, 0, 3);
+  return TRecord(avant1305 ? 680 : 744)
+      .A(0, Card(AIdent))
+      .A(4, Ansi(ANom))
+      .A(160, Card(1))
+      .A(168, Card(1))
+      .A(240, Card(1))
+      .A(avant1305 ? 656 : 720, Card(1))
+      .Octets;
+}
 // A course relation (12 bytes: ident, father's ident, child's ident).
 std::string RelationCours13(uint32_t AIdent, uint32_t APere, uint32_t AFils) {
   return Card(AIdent) + Card(APere) + Card(AFils);
 }
 // A course/resource relation of the layout before 15 (56 bytes: ident, course, resource, genre, group
 // name of 16, weeks at 30, alternation at 40, weighting, subject, mandatory resource) on the whole year.
-std::string RelationCoursRessource13(uint32_t AIdent, uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
+std::string RelationCoursRessource13(uint32_t AIdent, uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                                     uint32_t APonderation = 0) {
   return TRecord(56)
       .A(0, Card(AIdent))
       .A(4, Card(ACours))
@@ -123,6 +143,7 @@ std::string RelationCoursRessource13(uint32_t AIdent, uint32_t ACours, TypeGenre
       .A(12, Octets({static_cast<int>(AGenre)}))
       .A(30, AnneeComplete7)
       .A(40, Card(1))
+      .A(44, Card(APonderation))
       .A(48, Card(1))
       .A(52, Octets({1}))
       .Octets;
@@ -158,6 +179,10 @@ std::string TexteTraduitEssai(const std::string& ACle) {
 //   identifier 0 is written with the next of the counter (the highest read, 70): course 9 gets 71,
 //   from the renumbering or, without it, from the brothers' identifier check, which then also renews
 //   course 13 (72);
+// - course 14, a father of weighting 1/1, of the child 15 of the same weighting and alternation "H",
+//   whose teacher relation 2 (teacher 1) on the whole year has the weighting 2/1 and the alternation
+//   "H" (the father holds the teacher too, relation 3): the child takes the relation's weighting, the
+//   relation none and the empty alternation;
 // - AHE 1: the old code "010" of the school, AHE 2 the old code "050" of the school, AHE 3 the old
 //   code "051" of the school (whose new code and label AHE 2 takes first), AHE 4 the old code "010"
 //   of the academy (left as it is), AHE 5 a code of the school that no table names.
@@ -174,15 +199,22 @@ std::vector<TTable10> Tables13(const TypeVersion& AVersion) {
          Cours13(6, TypeParenteCours::CoursPere, 2, true), Cours13(7, TypeParenteCours::CoursFils, 1),
          Cours13(8, TypeParenteCours::CoursPere, 2, false, 50), Cours13(9, TypeParenteCours::CoursFils, 1, false, 50),
          Cours13(10, TypeParenteCours::CoursFils, 1, false, 60), Cours13(11, TypeParenteCours::CoursPere, 2, false, 50),
-         Cours13(12, TypeParenteCours::CoursFils, 1, false, 70),
-         Cours13(13, TypeParenteCours::CoursFils, 1, false, 50)}},
+         Cours13(12, TypeParenteCours::CoursFils, 1, false, 70), Cours13(13, TypeParenteCours::CoursFils, 1, false, 50),
+         Cours13(14, TypeParenteCours::CoursPere), Cours13(15, TypeParenteCours::CoursFils, 1)}},
        104},
       {"RELATIONCOURS",
        8,
        {{RelationCours13(1, 2, 3), RelationCours13(2, 2, 4), RelationCours13(3, 2, 5), RelationCours13(4, 6, 7),
-         RelationCours13(5, 8, 9), RelationCours13(6, 8, 10), RelationCours13(7, 11, 12), RelationCours13(8, 11, 13)}},
+         RelationCours13(5, 8, 9), RelationCours13(6, 8, 10), RelationCours13(7, 11, 12), RelationCours13(8, 11, 13),
+         RelationCours13(9, 14, 15)}},
        12},
-      {"RELATIONCOURSRESSOURCE", 1, {{RelationCoursRessource13(1, 1, TypeGenreRessource::Salle, 1)}}, 56},
+      {"PROFESSEUR", 1, {{Professeur13(AVersion, 1, "DUPONT")}}},
+      {"RELATIONCOURSRESSOURCE",
+       3,
+       {{RelationCoursRessource13(1, 1, TypeGenreRessource::Salle, 1),
+         RelationCoursRessource13(2, 15, TypeGenreRessource::Professeur, 1, 2),
+         RelationCoursRessource13(3, 14, TypeGenreRessource::Professeur, 1)}},
+       56},
       {"WINSAISIEPRECISION", 1, {{SaisiePrecision13(1, 1, TypeFormePrecision::fpRessourceExclusive)}}, 300},
       {"NIVEAU", 2, {{Niveau13(1, LibelleNiveau1), Niveau13(2, "AUTRE")}}, 16},
       {"GROUPE", 3, {{Groupe13(1, "4A GR", 1), Groupe13(2, "LATIN", 1), Groupe13(3, "3B GR", 2)}}, 64},
@@ -207,8 +239,11 @@ std::string Fichier13(const TypeVersion& AVersion) {
 // The golden dump of the fixture's courses and precision: the room precision entered as exclusive
 // becomes primary; the father of too many arrangements loses its volatile children, the other keeps
 // them; the children carrying their father's identifier are renumbered.
-std::string CoursAttendus(bool APrecisionsCorrigees, bool AFilsVolatilsCorriges, bool AFilsRenumerotes) {
-  return std::string("precision 1 ") + (APrecisionsCorrigees ? "fpRessourcePrimaire" : "fpRessourceExclusive") +
+std::string CoursAttendus(bool APonderationsCorrigees, bool APrecisionsCorrigees, bool AFilsVolatilsCorriges,
+                          bool AFilsRenumerotes) {
+  return std::string(APonderationsCorrigees ? "fils 15 ponderation 2/1 relation 2 ponderation aucune alternance \"\"\n"
+                                            : "fils 15 ponderation 1/1 relation 2 ponderation 2/1 alternance \"H\"\n") +
+         "precision 1 " + (APrecisionsCorrigees ? "fpRessourcePrimaire" : "fpRessourceExclusive") +
          "\ncours 2 pere fils volatils " + (AFilsVolatilsCorriges ? "non" : "oui") +
          "\ncours 6 pere fils volatils oui\n"
          "identifiants 8:50 9:71 10:60 11:50 12:70 13:" +
@@ -270,6 +305,23 @@ class BaseProgrammeVersions13 : public ::testing::Test {
   static std::string Dump(TBaseServeurProgramme& AProgramme) {
     TBaseXiZYV& b = Base(AProgramme);
     std::string o = "version " + EnTexte(AProgramme.NetBase()->GetVersionLue()) + "\n";
+    {
+      const auto ponderation = [&](uint32_t ANumero) {
+        TypePonderation p{};
+        return b.FPonderation->TryGet(ANumero, p) ? std::to_string(static_cast<int>(p.Numerateur)) + "/" +
+                                                        std::to_string(static_cast<int>(p.Denominateur))
+                                                  : std::string("aucune");
+      };
+      TypeCours fils{};
+      TypeRelationCoursRessource r{};
+      TypeAlternance a{};
+      const bool lus = b.FCours->TryGet(b.FCours->IdentEnNumero(15), fils) &&
+                       b.FRelationCoursRessource->TryGet(b.FRelationCoursRessource->IdentEnNumero(2), r);
+      o += lus ? "fils 15 ponderation " + ponderation(fils.NumeroPonderation) + " relation 2 ponderation " +
+                     ponderation(r.NumeroPonderation) + " alternance \"" +
+                     (b.FAlternance->TryGet(r.NumeroAlternance, a) ? a.Code.VersChaine() : std::string("?")) + "\"\n"
+               : std::string("fils 15 absent\n");
+    }
     if (const uint32_t saisie = b.FSaisiePrecision->IdentEnNumero(1))
       o += "precision 1 " + EnumEnTexte(b.FSaisiePrecision->Get(saisie).FormePrecision) + "\n";
     else
@@ -328,6 +380,7 @@ TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSa
   TChiffrementTestInstalle chiffrement;
   struct Cas {
     TypeVersion V;
+    bool Ponderations;      // V < 13.0.1.1
     bool CodesAHE;          // V < 13.0.2.1
     bool NiveauxGroupes;    // V < 13.0.2.3
     bool PrecisionsSalles;  // V < 13.0.2.4
@@ -335,22 +388,22 @@ TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSa
     bool FilsRenumerotes;   // V < 13.0.5
   };
   const std::vector<Cas> cas{
-      {Version("ZYV", 13, 0, 1, 0), true, true, true, true, true},
-      {Version("ZYV", 13, 0, 1, 1), true, true, true, true, true},
-      {Version("ZYV", 13, 0, 1, 3), true, true, true, true, true},
-      {Version("ZYV", 13, 0, 2, 0), true, true, true, true, true},
-      {Version("ZYV", 13, 0, 2, 1), false, true, true, true, true},
-      {Version("ZYV", 13, 0, 2, 3), false, false, true, true, true},
-      {Version("ZYV", 13, 0, 2, 4), false, false, false, true, true},
-      {Version("ZYV", 13, 0, 2, 5), false, false, false, false, true},
-      {Version("ZYV", 13, 0, 3, 0), false, false, false, false, true},
-      {Version("ZYV", 13, 0, 4, 9), false, false, false, false, true},
-      {Version("ZYV", 13, 0, 5, 0), false, false, false, false, false},
-      {Version("ZYV", 13, 0, 5, 2), false, false, false, false, false},
+      {Version("ZYV", 13, 0, 1, 0), true, true, true, true, true, true},
+      {Version("ZYV", 13, 0, 1, 1), false, true, true, true, true, true},
+      {Version("ZYV", 13, 0, 1, 3), false, true, true, true, true, true},
+      {Version("ZYV", 13, 0, 2, 0), false, true, true, true, true, true},
+      {Version("ZYV", 13, 0, 2, 1), false, false, true, true, true, true},
+      {Version("ZYV", 13, 0, 2, 3), false, false, false, true, true, true},
+      {Version("ZYV", 13, 0, 2, 4), false, false, false, false, true, true},
+      {Version("ZYV", 13, 0, 2, 5), false, false, false, false, false, true},
+      {Version("ZYV", 13, 0, 3, 0), false, false, false, false, false, true},
+      {Version("ZYV", 13, 0, 4, 9), false, false, false, false, false, true},
+      {Version("ZYV", 13, 0, 5, 0), false, false, false, false, false, false},
+      {Version("ZYV", 13, 0, 5, 2), false, false, false, false, false, false},
   };
   for (const Cas& c : cas) {
     const std::string attendu = "version " + EnTexte(c.V) + "\n" +
-                                CoursAttendus(c.PrecisionsSalles, c.FilsVolatils, c.FilsRenumerotes) +
+                                CoursAttendus(c.Ponderations, c.PrecisionsSalles, c.FilsVolatils, c.FilsRenumerotes) +
                                 GroupesAttendus(c.NiveauxGroupes) + AHEAttendues(c.CodesAHE);
     const std::string fichier = Fichier13(c.V);
     for (int lecture = 0; lecture < 2; ++lecture) {
@@ -365,9 +418,9 @@ TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSa
 }
 
 // The oldest 13 base corrected, saved (in the current version) and given back what the corrections
-// changed (the old AHE code, the group's level, the exclusive room precision, the volatile children of
-// the father of too many arrangements, the identifier of the child that carried its father's): the base
-// reopened keeps
+// changed (the child's and its teacher relation's weightings and alternation, the old AHE code, the
+// group's level, the exclusive room precision, the volatile children of the father of too many
+// arrangements, the identifier of the child that carried its father's): the base reopened keeps
 // all of it, it is not corrected again.
 TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
   TChiffrementTestInstalle chiffrement;
@@ -375,13 +428,13 @@ TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
   IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
   Ouvrir(*programme);
   EXPECT_EQ(Dump(*programme),
-            "version 13.0.1.0\n" + CoursAttendus(true, true, true) + GroupesAttendus(true) + AHEAttendues(true));
+            "version 13.0.1.0\n" + CoursAttendus(true, true, true, true) + GroupesAttendus(true) + AHEAttendues(true));
   Fermer(*programme);
   Ouvrir(*programme);
   EXPECT_TRUE(VersionsEgales(programme->NetBase()->GetVersionLue(), Version("ZYV", 16, 0, 3, 11), 4))
       << "saved in the current version";
   EXPECT_EQ(Dump(*programme),
-            "version 16.0.3.11\n" + CoursAttendus(true, true, true) + GroupesAttendus(true) + AHEAttendues(true));
+            "version 16.0.3.11\n" + CoursAttendus(true, true, true, true) + GroupesAttendus(true) + AHEAttendues(true));
   TBaseXiZYV& b = Base(*programme);
   const uint32_t ahe = b.FAHE->IdentEnNumero(1), groupe = b.FGroupe->IdentEnNumero(1),
                  niveau = b.FNiveau->IdentEnNumero(1), saisie = b.FSaisiePrecision->IdentEnNumero(1);
@@ -402,13 +455,22 @@ TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
   c = b.FCours->Get(fils);
   c.IdentifiantCours = 50;
   b.FCours->ModifierArticle(fils, c);
+  const uint32_t filsPondere = b.FCours->IdentEnNumero(15), relation = b.FRelationCoursRessource->IdentEnNumero(2);
+  ASSERT_TRUE(filsPondere && relation);
+  c = b.FCours->Get(filsPondere);
+  c.NumeroPonderation = b.FPonderation->IdentEnNumero(1);
+  b.FCours->ModifierArticle(filsPondere, c);
+  TypeRelationCoursRessource r = b.FRelationCoursRessource->Get(relation);
+  r.NumeroPonderation = b.FPonderation->IdentEnNumero(2);
+  r.NumeroAlternance = b.FAlternance->IdentEnNumero(1);
+  b.FRelationCoursRessource->ModifierArticle(relation, r);
   TypeSaisiePrecision p = b.FSaisiePrecision->Get(saisie);
   p.FormePrecision = TypeFormePrecision::fpRessourceExclusive;
   b.FSaisiePrecision->ModifierArticle(saisie, p);
   Fermer(*programme);
   Ouvrir(*programme);
   std::string attendu =
-      "version 16.0.3.11\n" + CoursAttendus(false, false, true) + GroupesAttendus(false) + AHEAttendues(true);
+      "version 16.0.3.11\n" + CoursAttendus(false, false, false, true) + GroupesAttendus(false) + AHEAttendues(true);
   attendu.replace(attendu.find("ahe 1 6212"), 10, "ahe 1 010");
   attendu.replace(attendu.find(" 13:60"), 6, " 13:50");
   EXPECT_EQ(Dump(*programme), attendu) << "not corrected again";

@@ -197,6 +197,9 @@ TEST(FormatteursZYV, TheVersion10FilesOfTheTestsAreLaidOutAsTheFormatSays) {
   EXPECT_EQ(Hex(entete.substr(132, 16)), "02 00 00 00 FA 01 00 00 FA 01 00 00 07 00 00 00");
   EXPECT_EQ(entete.substr(148), std::string(60, '\0'));
   EXPECT_EQ(Hex(octets.substr(506)), "0C 00 00 00 00 00 00 00 78 79 7A 77");
+  // A table given no record size states that of its first record.
+  const std::string sansTaille = nv::test::Fichier10(VersionZYV(13, 0, 2, 1), 2, {{"AB", 7, {{"xyz"}}}});
+  EXPECT_EQ(Hex(sansTaille.substr(296 + 132, 4)), "03 00 00 00");
 }
 
 class Fichiers10 : public ::testing::Test {

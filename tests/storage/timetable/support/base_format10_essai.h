@@ -24,7 +24,7 @@ namespace nv::test {
 
 // A table of a version-10 file: its stored name, its ident counter, the records of each of its pages in
 // chain order (each record of the table's storage size), and the record size its header states (the
-// reader does not use it).
+// reader does not use it; 0: the size of the table's first record).
 struct TTable10 {
   std::string Nom;
   uint32_t Compteur = 0;
@@ -74,7 +74,10 @@ inline std::string Fichier10(const TypeVersion& AVersion, uint32_t ANombreTables
       derniere = position;
       position += taille;
     }
-    o += format10::Courte(t.Nom, 131) + Entier(static_cast<int32_t>(t.TailleArticle)) + Entier(premiere) +
+    uint32_t tailleArticle = t.TailleArticle;
+    if (tailleArticle == 0 && !t.Pages.empty() && !t.Pages.front().empty())
+      tailleArticle = static_cast<uint32_t>(t.Pages.front().front().size());
+    o += format10::Courte(t.Nom, 131) + Entier(static_cast<int32_t>(tailleArticle)) + Entier(premiere) +
          Entier(derniere) + Entier(static_cast<int32_t>(t.Compteur)) + std::string(15 * 4, '\0');
   }
   return o + pages;
