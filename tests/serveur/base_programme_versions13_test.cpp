@@ -68,9 +68,9 @@ const std::string AnneeComplete7 = Octets({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0
 // slot), a room (80: ident, name of 15, occurrences, capacity, the site's ident at 28), a discipline
 // (56: ident, name in a 12-byte slot, label in a 16-byte slot at 40), a subject (68: ident, code of 6,
 // label of 32, the discipline's ident at 52), weightings (32: ident, 4 bytes, numerator and denominator:
-// 1/1 and 2/1), a teacher's status (60: ident, label of 50), an
-// alternation (20: ident, code in a 4-byte slot, numerator, frequency choice, weeks at 13), a modality
-// (28: ident, national modality, code of 2, label of 16).
+// 1/1 and 2/1), a teacher's status (60: ident, label of 50), an alternation (20: ident, code in a 4-byte
+// slot, numerator, frequency choice, weeks at 13), a modality (28: ident, national modality, code of 2,
+// label of 16).
 std::vector<TTable10> ReferencesCours13() {
   return {
       {"SITE", 1, {{TRecord(40).A(0, Card(1)).A(4, Ansi("SITE")).Octets}}, 40},
@@ -193,7 +193,7 @@ std::vector<TTable10> Tables13(const TypeVersion& AVersion) {
   std::vector<TTable10> tables = ReferencesCours13();
   const std::vector<TTable10> suite{
       {"COURS",
-       7,
+       15,
        {{Cours13(1), Cours13(2, TypeParenteCours::CoursPere, 10, true), Cours13(3, TypeParenteCours::CoursFils, 1),
          Cours13(4, TypeParenteCours::CoursFils, 1), Cours13(5, TypeParenteCours::CoursFils, 1),
          Cours13(6, TypeParenteCours::CoursPere, 2, true), Cours13(7, TypeParenteCours::CoursFils, 1),
@@ -203,7 +203,7 @@ std::vector<TTable10> Tables13(const TypeVersion& AVersion) {
          Cours13(14, TypeParenteCours::CoursPere), Cours13(15, TypeParenteCours::CoursFils, 1)}},
        104},
       {"RELATIONCOURS",
-       8,
+       9,
        {{RelationCours13(1, 2, 3), RelationCours13(2, 2, 4), RelationCours13(3, 2, 5), RelationCours13(4, 6, 7),
          RelationCours13(5, 8, 9), RelationCours13(6, 8, 10), RelationCours13(7, 11, 12), RelationCours13(8, 11, 13),
          RelationCours13(9, 14, 15)}},
@@ -343,28 +343,23 @@ class BaseProgrammeVersions13 : public ::testing::Test {
            (b.FCours->TryGet(b.FCours->IdentEnNumero(ident), c) ? std::to_string(c.IdentifiantCours) : "absent");
     }
     o += "\n";
-    for (uint32_t ident = 1; ident <= 3; ++ident) {
-      const uint32_t numero = b.FGroupe->IdentEnNumero(ident);
-      if (!numero) {
-        o += "groupe " + std::to_string(ident) + " absent\n";
-        continue;
+    const auto lignes = [&](const char* ANom, auto& AXi, uint32_t ANombre, const auto& ATexte) {
+      for (uint32_t ident = 1; ident <= ANombre; ++ident) {
+        const uint32_t numero = AXi.IdentEnNumero(ident);
+        o += std::string(ANom) + " " + std::to_string(ident) + " " +
+             (numero ? ATexte(AXi.Get(numero)) : std::string("absent")) + "\n";
       }
-      const TypeGroupe& g = b.FGroupe->Get(numero);
-      const uint32_t niveau = g.NumeroNiveau;
-      o += "groupe " + std::to_string(ident) + " \"" + g.Nom.VersChaine() + "\" niveau \"" +
-           (niveau && b.FNiveau->Existe(niveau) ? b.FNiveau->Get(niveau).Libelle : std::string("?")) + "\"\n";
-    }
-    for (uint32_t ident = 1; ident <= 5; ++ident) {
-      const uint32_t numero = b.FAHE->IdentEnNumero(ident);
-      if (!numero) {
-        o += "ahe " + std::to_string(ident) + " absent\n";
-        continue;
-      }
-      const TypeAHE& a = b.FAHE->Get(numero);
-      o += "ahe " + std::to_string(ident) + " " + a.Code.VersChaine() + " \"" + a.Libelle.VersChaine() + "\" \"" +
-           a.LibelleLong.VersChaine() + "\" " + (a.Genre == TypeGenreAHE::Academie ? "Academie" : "Etablissement") +
-           "\n";
-    }
+    };
+    lignes("groupe", *b.FGroupe, 3, [&](const TypeGroupe& g) {
+      return "\"" + g.Nom.VersChaine() + "\" niveau \"" +
+             (g.NumeroNiveau && b.FNiveau->Existe(g.NumeroNiveau) ? b.FNiveau->Get(g.NumeroNiveau).Libelle
+                                                                  : std::string("?")) +
+             "\"";
+    });
+    lignes("ahe", *b.FAHE, 5, [](const TypeAHE& a) {
+      return a.Code.VersChaine() + " \"" + a.Libelle.VersChaine() + "\" \"" + a.LibelleLong.VersChaine() + "\" " +
+             (a.Genre == TypeGenreAHE::Academie ? "Academie" : "Etablissement");
+    });
     return o;
   }
 
