@@ -1,4 +1,4 @@
-// The server program's base given a file of each sub-release from 16.0.2.0 that the corrections after a
+// The server program's base given a file of each sub-release of 15 and 16 that the corrections after a
 // load tell apart, with the steps registered as the program registers them: one base holding what
 // those corrections change, its file given the version of each sub-release in turn; read by the
 // program's base, the dump of what the corrections touch equals the one written by hand below (at a
@@ -92,8 +92,8 @@ TDateTime JourFerieHorsAnnee() { return EncoderDate(2026, 1, 1); }
 //   - a course's cancellation caused by the absence of a teacher the course does not hold (deleted
 //     below 16.0.3.6);
 //   - a same-day constraint of two subjects with a maximum of 3 hours, which only the hourly kinds carry
-//     (the maximum set to 0 below 16.0.1.1), and a parent whose password is known (a random one drawn
-//     for every parent below 16.0.1.3): kept by every version from 16.0.2.0.
+//     (the maximum set to 0 below 16.0.1.1);
+//   - a parent whose password is known (a random one drawn for every parent below 16.0.1.3).
 void DonnerContenu(TBaseXiZYV& ABase) {
   TParametresAnnee* annee = BlocParametresDeClasse<TParametresAnnee>(&ABase);
   ASSERT_NE(annee, nullptr);
@@ -225,9 +225,25 @@ struct TCasSousVersion {
   const char* Attendu;
 };
 
-// The versions from 16.0.2.0, whose parameter section and tables are written as the server writes
-// them: the file is the server's own with the version of its header changed.
+// The sub-releases of 16: before 16.0.2 the file holds the parameter section of those versions (three of
+// its blocks in their older form); from 16.0.2.0 it is written as the server writes it, the version of
+// its header changed.
 const std::vector<TCasSousVersion> CasSousVersions16 = {
+    {0, 0,
+     "alternance vide []\ncontrainte meme journee max 0\nmot de passe du parent tire au hasard\njour ferie hors annee "
+     "absent\nannulation par absence absente\n"},
+    {1, 0,
+     "alternance vide []\ncontrainte meme journee max 0\nmot de passe du parent tire au hasard\njour ferie hors annee "
+     "absent\nannulation par absence absente\n"},
+    {1, 1,
+     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent tire au hasard\njour ferie hors annee "
+     "absent\nannulation par absence absente\n"},
+    {1, 2,
+     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent tire au hasard\njour ferie hors annee "
+     "absent\nannulation par absence absente\n"},
+    {1, 3,
+     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
+     "absent\nannulation par absence absente\n"},
     {2, 0,
      "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
      "absent\nannulation par absence absente\n"},
@@ -254,7 +270,17 @@ const std::vector<TCasSousVersion> CasSousVersions16 = {
      "present\nannulation par absence presente\n"},
 };
 
-TEST_F(BasesSousVersionsProgramme, EachSubReleaseFrom16_0_2IsCorrectedByTheRowsPastItTheSameOnEachReadAndNotOnceSaved) {
+// The file of 16.0.R.S made from the bytes of a base the server wrote.
+std::string Fichier16(const std::string& A16, uint32_t ARelease, uint32_t ASousRelease) {
+  // The labels block of those versions holds the seven extraction labels.
+  if (ARelease < 2) return test::FichierFormat16Avant1602(A16, test::Version("ZYV", 16, 0, ARelease, ASousRelease), 7);
+  std::string o = A16;
+  // The four numbers of the version in the file header.
+  o.replace(260, 16, test::Card(16) + test::Card(0) + test::Card(ARelease) + test::Card(ASousRelease));
+  return o;
+}
+
+TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf16IsCorrectedByTheRowsPastItTheSameOnEachReadAndNotOnceSaved) {
   test::TChiffrementTestInstalle chiffrement;
   std::string fixture;
   {
@@ -264,13 +290,17 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseFrom16_0_2IsCorrectedByTheRowsP
     programme->Fermer();
     fixture = test::LireFichier(Fichier());
     ASSERT_GT(fixture.size(), 276u);
+    // The course-resource relations, stored in another layout before 16.0.3, are none: the file of a
+    // 16.0.2 version differs from the server's own by its header alone.
+    test::ParcourirBlocs(
+        fixture, [](const std::string&, const std::string& ANom, const std::string&, const std::string& AContenu) {
+          if (ANom == "RELATIONCOURSRESSOURCE") EXPECT_EQ(LirePetitBoutiste<uint32_t>(AContenu.data() + 8), 0u);
+        });
   }
   for (const TCasSousVersion& cas : CasSousVersions16) {
     const std::string version = "16.0." + std::to_string(cas.Release) + "." + std::to_string(cas.SousRelease);
     SCOPED_TRACE(version);
-    std::string ancienne = fixture;
-    // The four numbers of the version in the file header.
-    ancienne.replace(260, 16, test::Card(16) + test::Card(0) + test::Card(cas.Release) + test::Card(cas.SousRelease));
+    const std::string ancienne = Fichier16(fixture, cas.Release, cas.SousRelease);
     for (int lecture = 0; lecture < 2; ++lecture) {
       SCOPED_TRACE(lecture);
       test::EcrireFichier(Fichier(), ancienne);
@@ -280,11 +310,9 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseFrom16_0_2IsCorrectedByTheRowsP
       programme->Fermer();
     }
   }
-  // The file of 16.0.2.0, corrected once read and saved in the current version: given the same content
-  // again, it keeps it when reopened.
-  std::string ancienne = fixture;
-  ancienne.replace(260, 16, test::Card(16) + test::Card(0) + test::Card(2) + test::Card(0));
-  test::EcrireFichier(Fichier(), ancienne);
+  // The file of 16.0.0.0, corrected by every row once read and saved in the current version: given the
+  // same content again, it keeps it when reopened.
+  test::EcrireFichier(Fichier(), Fichier16(fixture, 0, 0));
   IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
   EXPECT_FALSE(programme->Ouvrir(Dossier()));
   programme->Fermer();

@@ -2,6 +2,8 @@
 // of older bases: the 15 signature and the version in the file header, the parameter section in its
 // older record (parametres_zyv_stockes.h), the shared parameter datum as it was, every table empty (the
 // predefined articles are made again when a base before 16 loads), but the tables a test gives records of.
+// A base file of a 16 version before 16.0.2 made the same way: the version in its header, the older form
+// of the three parameter blocks and of the two tables that changed at 16.0.2.
 //
 // Header only; one thread.
 #pragma once
@@ -12,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "core/octets.h"
 #include "core/support/octets.h"
@@ -91,6 +94,93 @@ inline std::string FichierFormat15(const std::string& A16, const TypeVersion& AV
            Card(static_cast<uint32_t>(d->second.Contenu.size())) + d->second.Contenu;
     } else {
       o += BlocVide(ANom, AClasse, AContenu);
+    }
+  });
+  return o;
+}
+
+// The file of a 16 version before 16.0.2 made from A16, the bytes of a base written in the current
+// format: the version in the file header, and the parameter section in the form of those versions (its
+// other blocks as they are): the properties block ("PROP") without the identity card, canary, reserve
+// and canary that end it now; the automatic tasks block ("PTA") without its two exports of the ENT (what
+// follows its sixth canary); the labels block ("LIBL") with the extraction labels after the canary that
+// ends its hours: ANombreLibellesExtraction empty texts and a canary. Each block runs from its counted
+// name to the counted name of the block that follows it in the section. The two tables whose layout
+// changed at 16.0.2 in their older layout: a base establishment without its digital-workspace folder
+// (the empty counted text that ends each record now), a teacher's authorisation without its automatic
+// disconnection and its delay (the flag and the cardinal that end each record now); the others as
+// they are. A record starts with its marker "ArTi".
+inline std::string FichierFormat16Avant1602(const std::string& A16, const TypeVersion& AVersion,
+                                            size_t ANombreLibellesExtraction) {
+  const auto bloc = [](const std::string& AParametres, const char* ANom, const char* ASuivant) {
+    const size_t debut = AParametres.find(Compte(ANom));
+    const size_t fin = AParametres.find(Compte(ASuivant), debut);
+    EXPECT_NE(debut, std::string::npos) << ANom;
+    EXPECT_NE(fin, std::string::npos) << ASuivant;
+    return std::pair<size_t, size_t>(debut, fin);
+  };
+  // The position just past the canary of rank ARang (from 1) of [ADebut, AFin); npos when fewer.
+  const auto apresCanary = [](const std::string& AParametres, size_t ADebut, size_t AFin, int ARang) {
+    size_t position = ADebut;
+    for (int rang = 1; rang <= ARang; ++rang) {
+      position = AParametres.find(Canary, position);
+      if (position == std::string::npos || position >= AFin) return std::string::npos;
+      position += Canary.size();
+    }
+    return position;
+  };
+  const auto ancienne = [&](std::string AParametres) {
+    // From the last block to the first, so that each block's bounds hold when it is changed.
+    const auto [libelles, finLibelles] = bloc(AParametres, "LIBL", "RESS");
+    const size_t apresHoraires = apresCanary(AParametres, libelles, finLibelles, 2);
+    EXPECT_NE(apresHoraires, std::string::npos) << "LIBL";
+    std::string extraction;
+    for (size_t i = 0; i < ANombreLibellesExtraction; ++i) extraction += Compte("");
+    AParametres.insert(apresHoraires, extraction + Canary);
+    const auto [taches, finTaches] = bloc(AParametres, "PTA", "PGEP");
+    const size_t apresArchivage = apresCanary(AParametres, taches, finTaches, 6);
+    EXPECT_NE(apresArchivage, std::string::npos) << "PTA";
+    AParametres.erase(apresArchivage, finTaches - apresArchivage);
+    const auto [proprietes, finProprietes] = bloc(AParametres, "PROP", "GRL");
+    // The end: the card (a counted text), a canary, the reserve (an empty counted text), a canary.
+    const std::string fin = Canary + Compte("") + Canary;
+    EXPECT_EQ(AParametres.substr(finProprietes - fin.size(), fin.size()), fin) << "PROP";
+    const size_t finCarte = finProprietes - fin.size();
+    size_t carte = std::string::npos;
+    for (size_t position = proprietes; position + 4 <= finCarte; ++position)
+      if (LirePetitBoutiste<uint32_t>(AParametres.data() + position) == finCarte - position - 4) carte = position;
+    EXPECT_NE(carte, std::string::npos) << "PROP";
+    AParametres.erase(carte, finProprietes - carte);
+    return AParametres;
+  };
+  std::string o = A16.substr(0, 260) + Card(AVersion.NoVersion) + Card(AVersion.NoSousVersion) +
+                  Card(AVersion.NoRelease) + Card(AVersion.NoSousRelease) + A16.substr(276, 4);
+  ParcourirBlocs(A16, [&](const std::string& AGenre, const std::string& ANom, const std::string& AClasse,
+                          const std::string& AContenu) {
+    if (AGenre == "PARAM") {
+      const std::string parametres = ancienne(AContenu);
+      o += Compte("PARAM") + Card(static_cast<uint32_t>(parametres.size())) + parametres;
+    } else if (ANom == "ETABLISSEMENTBASE" || ANom == "AUTORISATIONPROFESSEUR") {
+      const bool base = ANom == "ETABLISSEMENTBASE";
+      const std::string retire = base ? Compte("") : std::string();
+      const size_t octetsRetires = base ? retire.size() : 5;
+      // The ident counter and the count, then the records, each from its marker to the next one.
+      std::string contenu = AContenu.substr(4, 8);
+      size_t debut = AContenu.find("ArTi", 12);
+      while (debut != std::string::npos) {
+        const size_t suivant = AContenu.find("ArTi", debut + 4);
+        const std::string record =
+            AContenu.substr(debut, (suivant == std::string::npos ? AContenu.size() : suivant) - debut);
+        EXPECT_GT(record.size(), 4 + octetsRetires) << ANom;
+        if (base) EXPECT_EQ(record.substr(record.size() - octetsRetires), retire) << ANom;
+        contenu += record.substr(0, record.size() - octetsRetires);
+        debut = suivant;
+      }
+      o += Compte("DATA") + Compte(ANom) +
+           Compte(base ? "TNetEtablissementBaseAvant1602" : "TNetAutorisationProfesseurZYVAvant1602") +
+           Card(static_cast<uint32_t>(contenu.size())) + contenu;
+    } else {
+      o += Compte("DATA") + Compte(ANom) + Compte(AClasse) + AContenu;
     }
   });
   return o;
