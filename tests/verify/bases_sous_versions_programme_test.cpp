@@ -93,7 +93,9 @@ TDateTime JourFerieHorsAnnee() { return EncoderDate(2026, 1, 1); }
 //     below 16.0.3.6);
 //   - a same-day constraint of two subjects with a maximum of 3 hours, which only the hourly kinds carry
 //     (the maximum set to 0 below 16.0.1.1);
-//   - a parent whose password is known (a random one drawn for every parent below 16.0.1.3).
+//   - a parent whose password is known (a random one drawn for every parent below 16.0.1.3);
+//   - a split structure whose duration differs from its subject-MEF relation's (detached from the
+//     relation below 16.0.3.5).
 void DonnerContenu(TBaseXiZYV& ABase) {
   TParametresAnnee* annee = BlocParametresDeClasse<TParametresAnnee>(&ABase);
   ASSERT_NE(annee, nullptr);
@@ -174,6 +176,46 @@ void DonnerContenu(TBaseXiZYV& ABase) {
     CreerAvecIdent(*ABase.FAnnulationCours, annulation);
   }
 
+  // A MEF whose subject relation lasts an hour a class, and a split structure of that subject linked to
+  // the relation for two hours a class.
+  uint32_t mef = ABase.FMEF->NombreArticles() ? ABase.FMEF->NumerosArticles().front() : 0;
+  if (!mef) {
+    TypeMEF m;
+    ABase.FMEF->InitialiserArticle(m);
+    m.Code = TypeChaineCourte6("MEF1");
+    mef = CreerAvecIdent(*ABase.FMEF, m);
+  }
+  const uint32_t neutre = ABase.FPonderation->NumeroPonderationNeutre();
+  uint32_t relation =
+      ABase.FRelationMatiereMEF->NombreArticles() ? ABase.FRelationMatiereMEF->NumerosArticles().front() : 0;
+  if (!relation) {
+    TypeRelationMatiereMEF r;
+    ABase.FRelationMatiereMEF->InitialiserArticle(r);
+    r.NumeroMatiere = maths;
+    r.NumeroMEF = mef;
+    r.NumeroPonderation = neutre;
+    r.DureeClasseEtablissement = TypeDuree::Create(1.0 / 24);
+    relation = CreerAvecIdent(*ABase.FRelationMatiereMEF, r);
+  }
+  uint32_t structure = ABase.FStructurePRV->NombreArticles() ? ABase.FStructurePRV->NumerosArticles().front() : 0;
+  if (!structure) {
+    TypeStructurePRV k;
+    ABase.FStructurePRV->InitialiserArticle(k);
+    k.NumeroMatiere = maths;
+    k.NumeroSousMatiere = maths;
+    k.NumeroPonderation = neutre;
+    k.GenreDuree = TypeGenreDureePrev::gdpClasse;
+    k.DureeMEF = TypeDuree::Create(2.0 / 24);
+    structure = CreerAvecIdent(*ABase.FStructurePRV, k);
+  }
+  if (ABase.FRelationStructureMatiereMEF->NombreArticles() == 0) {
+    TypeRelationStructureMatiereMEF l;
+    ABase.FRelationStructureMatiereMEF->InitialiserArticle(l);
+    l.NumeroStructure = structure;
+    l.NumeroRelationMatiereMEF = relation;
+    CreerAvecIdent(*ABase.FRelationStructureMatiereMEF, l);
+  }
+
   if (!ABase.FJourFerie->NumeroArticleDeDateDebut(JourFerieHorsAnnee())) {
     TypeJourFerie ferie;
     ABase.FJourFerie->InitialiserArticle(ferie);
@@ -214,6 +256,7 @@ std::string Dump(TBaseServeurProgramme& AProgramme) {
   o += std::string("jour ferie hors annee ") +
        (b.FJourFerie->NumeroArticleDeDateDebut(JourFerieHorsAnnee()) ? "present" : "absent") + "\n";
   o += std::string("annulation par absence ") + (b.FAnnulationCours->NombreArticles() ? "presente" : "absente") + "\n";
+  o += std::string("structure prv ") + (b.FRelationStructureMatiereMEF->NombreArticles() ? "liee" : "detachee") + "\n";
   return o;
 }
 
@@ -225,49 +268,40 @@ struct TCasSousVersion {
   const char* Attendu;
 };
 
-// The sub-releases of 16: before 16.0.2 the file holds the parameter section of those versions (three of
-// its blocks in their older form); from 16.0.2.0 it is written as the server writes it, the version of
-// its header changed.
-const std::vector<TCasSousVersion> CasSousVersions16 = {
-    {0, 0,
-     "alternance vide []\ncontrainte meme journee max 0\nmot de passe du parent tire au hasard\njour ferie hors annee "
-     "absent\nannulation par absence absente\n"},
-    {1, 0,
-     "alternance vide []\ncontrainte meme journee max 0\nmot de passe du parent tire au hasard\njour ferie hors annee "
-     "absent\nannulation par absence absente\n"},
-    {1, 1,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent tire au hasard\njour ferie hors annee "
-     "absent\nannulation par absence absente\n"},
-    {1, 2,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent tire au hasard\njour ferie hors annee "
-     "absent\nannulation par absence absente\n"},
-    {1, 3,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
-     "absent\nannulation par absence absente\n"},
-    {2, 0,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
-     "absent\nannulation par absence absente\n"},
-    {2, 1,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
-     "absent\nannulation par absence absente\n"},
-    {3, 0,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
-     "absent\nannulation par absence absente\n"},
-    {3, 1,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
-     "present\nannulation par absence absente\n"},
-    {3, 5,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
-     "present\nannulation par absence absente\n"},
-    {3, 6,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
-     "present\nannulation par absence presente\n"},
-    {3, 10,
-     "alternance vide []\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
-     "present\nannulation par absence presente\n"},
-    {3, 11,
-     "alternance vide [1..10]\ncontrainte meme journee max 3\nmot de passe du parent donne\njour ferie hors annee "
-     "present\nannulation par absence presente\n"},
+// The sub-releases of 16 and what each line of the dump reads once the file is read (before 16.0.2 the
+// file holds the parameter section and the two tables of those versions; from 16.0.2.0 it is written as
+// the server writes it, the version of its header changed).
+struct TCasSousVersion16 {
+  uint32_t Release;
+  uint32_t SousRelease;
+  const char* Alternance;
+  uint32_t MaxContrainte;
+  const char* MotDePasse;
+  const char* JourFerie;
+  const char* Annulation;
+  const char* Structure;
+  std::string Attendu() const {
+    return std::string("alternance vide ") + Alternance + "\ncontrainte meme journee max " +
+           std::to_string(MaxContrainte) + "\nmot de passe du parent " + MotDePasse + "\njour ferie hors annee " +
+           JourFerie + "\nannulation par absence " + Annulation + "\nstructure prv " + Structure + "\n";
+  }
+};
+
+const std::vector<TCasSousVersion16> CasSousVersions16 = {
+    {0, 0, "[]", 0, "tire au hasard", "absent", "absente", "detachee"},
+    {1, 0, "[]", 0, "tire au hasard", "absent", "absente", "detachee"},
+    {1, 1, "[]", 3, "tire au hasard", "absent", "absente", "detachee"},
+    {1, 2, "[]", 3, "tire au hasard", "absent", "absente", "detachee"},
+    {1, 3, "[]", 3, "donne", "absent", "absente", "detachee"},
+    {2, 0, "[]", 3, "donne", "absent", "absente", "detachee"},
+    {2, 1, "[]", 3, "donne", "absent", "absente", "detachee"},
+    {3, 0, "[]", 3, "donne", "absent", "absente", "detachee"},
+    {3, 1, "[]", 3, "donne", "present", "absente", "detachee"},
+    {3, 4, "[]", 3, "donne", "present", "absente", "detachee"},
+    {3, 5, "[]", 3, "donne", "present", "absente", "liee"},
+    {3, 6, "[]", 3, "donne", "present", "presente", "liee"},
+    {3, 10, "[]", 3, "donne", "present", "presente", "liee"},
+    {3, 11, "[1..10]", 3, "donne", "present", "presente", "liee"},
 };
 
 // The file of 16.0.R.S made from the bytes of a base the server wrote.
@@ -297,7 +331,7 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf16IsCorrectedByTheRowsPastItT
           if (ANom == "RELATIONCOURSRESSOURCE") EXPECT_EQ(LirePetitBoutiste<uint32_t>(AContenu.data() + 8), 0u);
         });
   }
-  for (const TCasSousVersion& cas : CasSousVersions16) {
+  for (const TCasSousVersion16& cas : CasSousVersions16) {
     const std::string version = "16.0." + std::to_string(cas.Release) + "." + std::to_string(cas.SousRelease);
     SCOPED_TRACE(version);
     const std::string ancienne = Fichier16(fixture, cas.Release, cas.SousRelease);
@@ -306,7 +340,7 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf16IsCorrectedByTheRowsPastItT
       test::EcrireFichier(Fichier(), ancienne);
       IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
       EXPECT_FALSE(programme->Ouvrir(Dossier()));
-      EXPECT_EQ(Dump(*programme), "version " + version + "\n" + cas.Attendu);
+      EXPECT_EQ(Dump(*programme), "version " + version + "\n" + cas.Attendu());
       programme->Fermer();
     }
   }
@@ -322,7 +356,7 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf16IsCorrectedByTheRowsPastItT
   DonnerContenu(Base(*programme));
   programme->Fermer();
   EXPECT_FALSE(programme->Ouvrir(Dossier()));
-  EXPECT_EQ(Dump(*programme), std::string("version 16.0.3.11\n") + CasSousVersions16.back().Attendu)
+  EXPECT_EQ(Dump(*programme), std::string("version 16.0.3.11\n") + CasSousVersions16.back().Attendu())
       << "not corrected again";
   programme->Fermer();
 }
