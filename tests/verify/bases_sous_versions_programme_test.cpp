@@ -95,7 +95,11 @@ TDateTime JourFerieHorsAnnee() { return EncoderDate(2026, 1, 1); }
 //     (the maximum set to 0 below 16.0.1.1);
 //   - a parent whose password is known (a random one drawn for every parent below 16.0.1.3);
 //   - a split structure whose duration differs from its subject-MEF relation's (detached from the
-//     relation below 16.0.3.5).
+//     relation below 16.0.3.5);
+//   - a course holding a room of a room group on a week outside the school year alone: below 16.0.2.1
+//     the room's group is tried in its place on that week and refused by the course service (the group
+//     holds the room the course holds there), no other candidate is left, and the room is removed on
+//     that week.
 void DonnerContenu(TBaseXiZYV& ABase) {
   TParametresAnnee* annee = BlocParametresDeClasse<TParametresAnnee>(&ABase);
   ASSERT_NE(annee, nullptr);
@@ -216,6 +220,42 @@ void DonnerContenu(TBaseXiZYV& ABase) {
     CreerAvecIdent(*ABase.FRelationStructureMatiereMEF, l);
   }
 
+  // A course of its own holding a room of a room group on week 50 alone, outside the year's weeks.
+  uint32_t salle = 0, groupeSalles = 0;
+  for (uint32_t numero : ABase.FSalle->NumerosArticles()) {
+    if (static_cast<std::string>(ABase.FSalle->Get(numero).Nom) == "S1") salle = numero;
+    if (static_cast<std::string>(ABase.FSalle->Get(numero).Nom) == "GS") groupeSalles = numero;
+  }
+  if (!salle) {
+    IPtr<IServiceSalle> salles = ABase.GetService<IServiceSalle>();
+    salles->Creer("S1", salle);
+    salles->Creer("GS", groupeSalles);
+    TypeRelationSalles lien;
+    ABase.FRelationSalles->InitialiserArticle(lien);
+    lien.NumeroGroupe = groupeSalles;
+    lien.NumeroSalle = salle;
+    CreerAvecIdent(*ABase.FRelationSalles, lien);
+  }
+  bool salleTenue = false;
+  for (uint32_t numero : ABase.FRelationCoursRessource->NumerosArticles())
+    salleTenue = salleTenue || ABase.FRelationCoursRessource->Get(numero).GenreRessource == G::Salle;
+  if (!salleTenue) {
+    TypeCours k;
+    ABase.FCours->InitialiserArticle(k);
+    const uint32_t coursSalle = CreerAvecIdent(*ABase.FCours, k);
+    TypeRelationCoursRessource r;
+    ABase.FRelationCoursRessource->InitialiserArticle(r);
+    r.NumeroCours = coursSalle;
+    r.GenreRessource = G::Salle;
+    r.NumeroRessource = salle;
+    r.DomaineRelation = TypeDomaine();
+    r.DomaineRelation.Inclure(50);
+    r.NumeroAlternance = ABase.FAlternance->NumeroArticleVide();
+    r.NumeroPonderation = ABase.FPonderation->NumeroPonderationNeutre();
+    r.NumeroMatiere = maths;
+    CreerAvecIdent(*ABase.FRelationCoursRessource, r);
+  }
+
   if (!ABase.FJourFerie->NumeroArticleDeDateDebut(JourFerieHorsAnnee())) {
     TypeJourFerie ferie;
     ABase.FJourFerie->InitialiserArticle(ferie);
@@ -257,6 +297,14 @@ std::string Dump(TBaseServeurProgramme& AProgramme) {
        (b.FJourFerie->NumeroArticleDeDateDebut(JourFerieHorsAnnee()) ? "present" : "absent") + "\n";
   o += std::string("annulation par absence ") + (b.FAnnulationCours->NombreArticles() ? "presente" : "absente") + "\n";
   o += std::string("structure prv ") + (b.FRelationStructureMatiereMEF->NombreArticles() ? "liee" : "detachee") + "\n";
+  std::string salles;
+  for (uint32_t numero : b.FRelationCoursRessource->NumerosArticles()) {
+    const TypeRelationCoursRessource r = b.FRelationCoursRessource->Get(numero);
+    if (r.GenreRessource == G::Salle)
+      salles += (salles.empty() ? "" : " ") + static_cast<std::string>(b.FSalle->Get(r.NumeroRessource).Nom) + "=" +
+                r.DomaineRelation.ToString();
+  }
+  o += "salles du cours " + (salles.empty() ? std::string("aucune") : salles) + "\n";
   return o;
 }
 
@@ -280,34 +328,37 @@ struct TCasSousVersion16 {
   const char* JourFerie;
   const char* Annulation;
   const char* Structure;
+  const char* Salles;
   std::string Attendu() const {
     return std::string("alternance vide ") + Alternance + "\ncontrainte meme journee max " +
            std::to_string(MaxContrainte) + "\nmot de passe du parent " + MotDePasse + "\njour ferie hors annee " +
-           JourFerie + "\nannulation par absence " + Annulation + "\nstructure prv " + Structure + "\n";
+           JourFerie + "\nannulation par absence " + Annulation + "\nstructure prv " + Structure +
+           "\nsalles du cours " + Salles + "\n";
   }
 };
 
 const std::vector<TCasSousVersion16> CasSousVersions16 = {
-    {0, 0, "[]", 0, "tire au hasard", "absent", "absente", "detachee"},
-    {1, 0, "[]", 0, "tire au hasard", "absent", "absente", "detachee"},
-    {1, 1, "[]", 3, "tire au hasard", "absent", "absente", "detachee"},
-    {1, 2, "[]", 3, "tire au hasard", "absent", "absente", "detachee"},
-    {1, 3, "[]", 3, "donne", "absent", "absente", "detachee"},
-    {2, 0, "[]", 3, "donne", "absent", "absente", "detachee"},
-    {2, 1, "[]", 3, "donne", "absent", "absente", "detachee"},
-    {3, 0, "[]", 3, "donne", "absent", "absente", "detachee"},
-    {3, 1, "[]", 3, "donne", "present", "absente", "detachee"},
-    {3, 4, "[]", 3, "donne", "present", "absente", "detachee"},
-    {3, 5, "[]", 3, "donne", "present", "absente", "liee"},
-    {3, 6, "[]", 3, "donne", "present", "presente", "liee"},
-    {3, 10, "[]", 3, "donne", "present", "presente", "liee"},
-    {3, 11, "[1..10]", 3, "donne", "present", "presente", "liee"},
+    {0, 0, "[]", 0, "tire au hasard", "absent", "absente", "detachee", "aucune"},
+    {1, 0, "[]", 0, "tire au hasard", "absent", "absente", "detachee", "aucune"},
+    {1, 1, "[]", 3, "tire au hasard", "absent", "absente", "detachee", "aucune"},
+    {1, 2, "[]", 3, "tire au hasard", "absent", "absente", "detachee", "aucune"},
+    {1, 3, "[]", 3, "donne", "absent", "absente", "detachee", "aucune"},
+    {2, 0, "[]", 3, "donne", "absent", "absente", "detachee", "aucune"},
+    {2, 1, "[]", 3, "donne", "absent", "absente", "detachee", "S1=[50]"},
+    {3, 0, "[]", 3, "donne", "absent", "absente", "detachee", "S1=[50]"},
+    {3, 1, "[]", 3, "donne", "present", "absente", "detachee", "S1=[50]"},
+    {3, 4, "[]", 3, "donne", "present", "absente", "detachee", "S1=[50]"},
+    {3, 5, "[]", 3, "donne", "present", "absente", "liee", "S1=[50]"},
+    {3, 6, "[]", 3, "donne", "present", "presente", "liee", "S1=[50]"},
+    {3, 10, "[]", 3, "donne", "present", "presente", "liee", "S1=[50]"},
+    {3, 11, "[1..10]", 3, "donne", "present", "presente", "liee", "S1=[50]"},
 };
 
 // The file of 16.0.R.S made from the bytes of a base the server wrote.
 std::string Fichier16(const std::string& A16, uint32_t ARelease, uint32_t ASousRelease) {
   // The labels block of those versions holds the seven extraction labels.
   if (ARelease < 2) return test::FichierFormat16Avant1602(A16, test::Version("ZYV", 16, 0, ARelease, ASousRelease), 7);
+  if (ARelease == 2) return test::FichierFormat16Avant1603(A16, test::Version("ZYV", 16, 0, ARelease, ASousRelease));
   std::string o = A16;
   // The four numbers of the version in the file header.
   o.replace(260, 16, test::Card(16) + test::Card(0) + test::Card(ARelease) + test::Card(ASousRelease));
@@ -324,12 +375,6 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf16IsCorrectedByTheRowsPastItT
     programme->Fermer();
     fixture = test::LireFichier(Fichier());
     ASSERT_GT(fixture.size(), 276u);
-    // The course-resource relations, stored in another layout before 16.0.3, are none: the file of a
-    // 16.0.2 version differs from the server's own by its header alone.
-    test::ParcourirBlocs(
-        fixture, [](const std::string&, const std::string& ANom, const std::string&, const std::string& AContenu) {
-          if (ANom == "RELATIONCOURSRESSOURCE") EXPECT_EQ(LirePetitBoutiste<uint32_t>(AContenu.data() + 8), 0u);
-        });
   }
   for (const TCasSousVersion16& cas : CasSousVersions16) {
     const std::string version = "16.0." + std::to_string(cas.Release) + "." + std::to_string(cas.SousRelease);

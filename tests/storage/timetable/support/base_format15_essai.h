@@ -2,8 +2,8 @@
 // of older bases: the 15 signature and the version in the file header, the parameter section in its
 // older record (parametres_zyv_stockes.h), the shared parameter datum as it was, every table empty (the
 // predefined articles are made again when a base before 16 loads), but the tables a test gives records of.
-// A base file of a 16 version before 16.0.2 made the same way: the version in its header, the older form
-// of the three parameter blocks and of the two tables that changed at 16.0.2.
+// Base files of the 16 versions before 16.0.3 made the same way: the version in the header, the older
+// form of the parameter blocks and of the tables that changed since.
 //
 // Header only; one thread.
 #pragma once
@@ -99,17 +99,62 @@ inline std::string FichierFormat15(const std::string& A16, const TypeVersion& AV
   return o;
 }
 
+// A datum of A16 (its size and content, as `ParcourirBlocs` gives it) in an older layout of its records:
+// the datum of that name and class AClasse whose records are the current ones without their last
+// AOctetsRetires bytes (AFin, when not empty, what those bytes must be). Its content: the ident counter
+// and the count, then the records, each from its marker "ArTi" to the next one.
+inline std::string DonneeSansFinDeRecords(const std::string& ANom, const std::string& AClasse,
+                                          const std::string& AContenu, size_t AOctetsRetires,
+                                          const std::string& AFin = {}) {
+  std::string contenu = AContenu.substr(4, 8);
+  size_t debut = AContenu.find("ArTi", 12);
+  while (debut != std::string::npos) {
+    const size_t suivant = AContenu.find("ArTi", debut + 4);
+    const std::string record =
+        AContenu.substr(debut, (suivant == std::string::npos ? AContenu.size() : suivant) - debut);
+    EXPECT_GT(record.size(), 4 + AOctetsRetires) << ANom;
+    if (!AFin.empty()) EXPECT_EQ(record.substr(record.size() - AOctetsRetires), AFin) << ANom;
+    contenu += record.substr(0, record.size() - AOctetsRetires);
+    debut = suivant;
+  }
+  return Compte("DATA") + Compte(ANom) + Compte(AClasse) + Card(static_cast<uint32_t>(contenu.size())) + contenu;
+}
+
+// The course-resource relations of A16 in the layout before 16.0.3: without the owner teacher (the
+// cardinal that ends each record now).
+inline std::string RelationsCoursRessourceAvant1603(const std::string& AContenu) {
+  return DonneeSansFinDeRecords("RELATIONCOURSRESSOURCE", "TNetRelationCoursRessourceZYVAvant16_0_3", AContenu, 4);
+}
+
+// The file of a 16.0.2 version made from A16, the bytes of a base written in the current format: the
+// version in the file header and the course-resource relations in their layout before 16.0.3 (the
+// teacher authorisations of 16.0.2 versions before 16.0.2.4 are stored as the current ones).
+inline std::string FichierFormat16Avant1603(const std::string& A16, const TypeVersion& AVersion) {
+  std::string o = A16.substr(0, 260) + Card(AVersion.NoVersion) + Card(AVersion.NoSousVersion) +
+                  Card(AVersion.NoRelease) + Card(AVersion.NoSousRelease) + A16.substr(276, 4);
+  ParcourirBlocs(A16, [&](const std::string& AGenre, const std::string& ANom, const std::string& AClasse,
+                          const std::string& AContenu) {
+    if (AGenre == "PARAM")
+      o += Compte("PARAM") + Card(static_cast<uint32_t>(AContenu.size())) + AContenu;
+    else if (ANom == "RELATIONCOURSRESSOURCE")
+      o += RelationsCoursRessourceAvant1603(AContenu);
+    else
+      o += Compte("DATA") + Compte(ANom) + Compte(AClasse) + AContenu;
+  });
+  return o;
+}
+
 // The file of a 16 version before 16.0.2 made from A16, the bytes of a base written in the current
 // format: the version in the file header, and the parameter section in the form of those versions (its
 // other blocks as they are): the properties block ("PROP") without the identity card, canary, reserve
 // and canary that end it now; the automatic tasks block ("PTA") without its two exports of the ENT (what
 // follows its sixth canary); the labels block ("LIBL") with the extraction labels after the canary that
 // ends its hours: ANombreLibellesExtraction empty texts and a canary. Each block runs from its counted
-// name to the counted name of the block that follows it in the section. The two tables whose layout
-// changed at 16.0.2 in their older layout: a base establishment without its digital-workspace folder
-// (the empty counted text that ends each record now), a teacher's authorisation without its automatic
-// disconnection and its delay (the flag and the cardinal that end each record now); the others as
-// they are. A record starts with its marker "ArTi".
+// name to the counted name of the block that follows it in the section. The tables whose layout changed
+// since in their older layout: a base establishment without its digital-workspace folder (the empty
+// counted text that ends each record now), a teacher's authorisation without its automatic
+// disconnection and its delay (the flag and the cardinal that end each record now), the course-resource
+// relations as before 16.0.3; the others as they are.
 inline std::string FichierFormat16Avant1602(const std::string& A16, const TypeVersion& AVersion,
                                             size_t ANombreLibellesExtraction) {
   const auto bloc = [](const std::string& AParametres, const char* ANom, const char* ASuivant) {
@@ -160,25 +205,12 @@ inline std::string FichierFormat16Avant1602(const std::string& A16, const TypeVe
     if (AGenre == "PARAM") {
       const std::string parametres = ancienne(AContenu);
       o += Compte("PARAM") + Card(static_cast<uint32_t>(parametres.size())) + parametres;
-    } else if (ANom == "ETABLISSEMENTBASE" || ANom == "AUTORISATIONPROFESSEUR") {
-      const bool base = ANom == "ETABLISSEMENTBASE";
-      const std::string retire = base ? Compte("") : std::string();
-      const size_t octetsRetires = base ? retire.size() : 5;
-      // The ident counter and the count, then the records, each from its marker to the next one.
-      std::string contenu = AContenu.substr(4, 8);
-      size_t debut = AContenu.find("ArTi", 12);
-      while (debut != std::string::npos) {
-        const size_t suivant = AContenu.find("ArTi", debut + 4);
-        const std::string record =
-            AContenu.substr(debut, (suivant == std::string::npos ? AContenu.size() : suivant) - debut);
-        EXPECT_GT(record.size(), 4 + octetsRetires) << ANom;
-        if (base) EXPECT_EQ(record.substr(record.size() - octetsRetires), retire) << ANom;
-        contenu += record.substr(0, record.size() - octetsRetires);
-        debut = suivant;
-      }
-      o += Compte("DATA") + Compte(ANom) +
-           Compte(base ? "TNetEtablissementBaseAvant1602" : "TNetAutorisationProfesseurZYVAvant1602") +
-           Card(static_cast<uint32_t>(contenu.size())) + contenu;
+    } else if (ANom == "ETABLISSEMENTBASE") {
+      o += DonneeSansFinDeRecords(ANom, "TNetEtablissementBaseAvant1602", AContenu, 4, Compte(""));
+    } else if (ANom == "AUTORISATIONPROFESSEUR") {
+      o += DonneeSansFinDeRecords(ANom, "TNetAutorisationProfesseurZYVAvant1602", AContenu, 5);
+    } else if (ANom == "RELATIONCOURSRESSOURCE") {
+      o += RelationsCoursRessourceAvant1603(AContenu);
     } else {
       o += Compte("DATA") + Compte(ANom) + Compte(AClasse) + AContenu;
     }
