@@ -686,7 +686,11 @@ bool TContrainteDeDemiPension::PreparerBornes(const TValeursPlaces& AValeursPlac
     b.DebutService[i] = std::min(dp.FServices[i].FDebutService, b.PlacesParJour);
     b.FinService[i] = std::min(dp.FServices[i].FFinService, b.PlacesParJour);
   }
-  for (uint32_t j = 0; j < b.Jours; ++j) b.JourRepas[j] = JourRepas(grille, j);
+  for (uint32_t j = 0; j < b.Jours; ++j) {
+    b.JourRepas[j] = JourRepas(grille, j);
+    b.CausePasDeService[j] = CauseDemiPension(D::DiagDemiPensionPasDeService, j);
+    b.CauseMaxima[j] = CauseDemiPension(D::DiagDemiPensionMaximaDepasses, j);
+  }
   uint32_t bas = b.Fin;
   b.FinBonus = b.Debut;
   for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
@@ -787,22 +791,43 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
     const uint32_t debutJour = j * b.PlacesParJour;
     PlagerViolation(debutJour, debutJour + b.PlacesParJour - 1, TypePlageViolation::pvJournee, SansMatin, SansMatin);
     const uint32_t premierDepart = b.Debut < b.Duree ? debutJour : debutJour + b.Debut - b.Duree + 1;
-    const TypeDiagnostic causePasDeService = CauseDemiPension(D::DiagDemiPensionPasDeService, j);
-    const TypeDiagnostic causeMaxima = CauseDemiPension(D::DiagDemiPensionMaximaDepasses, j);
+    const TypeDiagnostic causePasDeService = b.CausePasDeService[j];
+    const TypeDiagnostic causeMaxima = b.CauseMaxima[j];
     uint32_t nombreGroupes = 0;
-    ParSemaine(ADomaine, [&](int w) {
-      TypeInfoDP& infoDP = contexte->InfosDP[IndiceJourSemaine(j, w)];
-      infoDP.ServicesLibres = professeur ? b.Actifs : BitSet::DeMot(infoDP.ServicesNonPleins.Bits & b.Actifs.Bits);
-      if (!b.AvecFenetre()) return;
-      const BitSet libres = infoDP.ServicesLibres;
-      uint32_t g = 0;
-      if (!b.ParSemaine)
-        while (g < nombreGroupes && !(groupes[g].Genre == FGenresSemaines[w] && groupes[g].Libres == libres)) ++g;
-      else
-        g = nombreGroupes;
-      if (g == nombreGroupes) groupes[nombreGroupes++] = {FGenresSemaines[w], libres, 0};
-      groupes[g].Semaines |= uint64_t{1} << w;
-    });
+    TypeInfoDP* infos = contexte->InfosDP.data() + IndiceJourSemaine(j, 1);  // element w - 1: week w
+    if (!b.AvecFenetre() || b.ParSemaine || genres > 1) {
+      ParSemaine(ADomaine, [&](int w) {
+        TypeInfoDP& infoDP = infos[w - 1];
+        infoDP.ServicesLibres = professeur ? b.Actifs : BitSet::DeMot(infoDP.ServicesNonPleins.Bits & b.Actifs.Bits);
+        if (!b.AvecFenetre()) return;
+        const BitSet libres = infoDP.ServicesLibres;
+        uint32_t g = 0;
+        if (!b.ParSemaine)
+          while (g < nombreGroupes && !(groupes[g].Genre == FGenresSemaines[w] && groupes[g].Libres == libres)) ++g;
+        else
+          g = nombreGroupes;
+        if (g == nombreGroupes) groupes[nombreGroupes++] = {FGenresSemaines[w], libres, 0};
+        groupes[g].Semaines |= uint64_t{1} << w;
+      });
+    } else if (professeur) {
+      // One kind of week and every active service free: the domain's weeks are one group.
+      ParSemaine(ADomaine, [&](int w) { infos[w - 1].ServicesLibres = b.Actifs; });
+      if (!ADomaine.EstVide()) groupes[nombreGroupes++] = {0, b.Actifs, ADomaine.ValeurMasquee()};
+    } else {
+      // One kind of week: the weeks go by their free services, the groups in the order of their first
+      // weeks (that of the walk above).
+      std::array<uint64_t, size_t{1} << NombreServicesDemiPension> parLibres{};
+      ParSemaine(ADomaine, [&](int w) {
+        const uint32_t libres = infos[w - 1].ServicesNonPleins.Bits & b.Actifs.Bits;
+        infos[w - 1].ServicesLibres = BitSet::DeMot(libres);
+        parLibres[libres & (parLibres.size() - 1)] |= uint64_t{1} << w;
+      });
+      for (uint32_t l = 0; l < parLibres.size(); ++l)
+        if (parLibres[l] != 0) groupes[nombreGroupes++] = {0, BitSet::DeMot(l), parLibres[l]};
+      std::sort(groupes.begin(), groupes.begin() + nombreGroupes, [](const TypeGroupe& AUn, const TypeGroupe& AAutre) {
+        return std::countr_zero(AUn.Semaines) < std::countr_zero(AAutre.Semaines);
+      });
+    }
     const uint32_t finFenetre = debutJour + b.Fin - 1;
     if (directes) {
       // Each row of the day the counters are read at is written once for the year: 0 but on the weeks of
@@ -920,8 +945,8 @@ void TContrainteDeDemiPension::AppliquerCousin(TValeursPlaces& AValeursPlaces, u
     if (b.Actifs.Contient(i) && creneau < b.FinService[i] && derniere >= b.DebutService[i]) occupes.Inclure(i);
   if (occupes.EstVide()) return;
   const TTableauDomaine* genants = contexte->Genants();
-  const TypeDiagnostic causePasDeService = CauseDemiPension(D::DiagDemiPensionPasDeService, j);
-  const TypeDiagnostic causeMaxima = CauseDemiPension(D::DiagDemiPensionMaximaDepasses, j);
+  const TypeDiagnostic causePasDeService = b.CausePasDeService[j];
+  const TypeDiagnostic causeMaxima = b.CauseMaxima[j];
   const auto genre = TypeGenreDiagnostic::DiagnoPourRessource;
   TValeursIntermediaires* tousServices = ValeursIntermediairesNumero(0);
   TValeursIntermediaires* servicesLibres = ValeursIntermediairesNumero(1);
@@ -1001,7 +1026,7 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
       const uint32_t debutJour = j * b.PlacesParJour;
       // The reason given to the window's places on the weeks every start covering them was just forbidden
       // (the blue range of the whole evaluation of this resource).
-      const TypeDiagnostic causePasDeService = CauseDemiPension(D::DiagDemiPensionPasDeService, j);
+      const TypeDiagnostic causePasDeService = b.CausePasDeService[j];
       if (avecDiagnostic && dp.FFinDemiPension != 0 && b.AvecFenetre() && causePasDeService != D::DiagAucun)
         AValeursPlaces.NotifierPlageBleue(ADomaine, debutJour + b.Debut, debutJour + b.Fin - 1, b.Duree,
                                           causePasDeService, genre);

@@ -265,6 +265,9 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
     uint32_t FinService[NombreServicesDemiPension] = {};
     BitSet Actifs;
     bool JourRepas[7] = {};  // the grid's meal days
+    // Per day, the causes given (CauseDemiPension).
+    TypeDiagnostic CausePasDeService[7] = {};
+    TypeDiagnostic CauseMaxima[7] = {};
     // The starts the priority bonus looks at on a meal day: PremierBonus to FinBonus - 1.
     uint32_t PremierBonus = 0;
     uint32_t FinBonus = 0;
