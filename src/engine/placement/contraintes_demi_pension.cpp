@@ -832,8 +832,8 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
     if (directes) {
       // Each row of the day the counters are read at is written once for the year: 0 but on the weeks of
       // the groups, where a start reaching the window holds what it keeps of the services (the active
-      // ones, and the group's free ones); one that keeps nothing holds them all, to lose them below
-      // through the primitive, which forbids it. The lanes of each group's weeks are all ones.
+      // ones, and the group's free ones), forbidden below where it keeps none of them. The lanes of each
+      // group's weeks are all ones.
       using TypeLigne = std::array<int32_t, TValeursIntermediaires::Semaines>;
       std::array<TypeLigne, TypeDomaine::SemaineMax> couloirs;
       for (uint32_t g = 0; g < nombreGroupes; ++g)
@@ -849,8 +849,8 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
           for (uint32_t g = 0; g < nombreGroupes; ++g) {
             const uint32_t couvre = s < departs ? FCouvertures[size_t{groupes[g].Genre} * b.PlacesParJour + s].Bits : 0;
             const uint32_t gardeTous = b.Actifs.Bits & ~couvre, gardeLibres = groupes[g].Libres.Bits & ~couvre;
-            const auto valeurTous = static_cast<int32_t>(gardeTous != 0 ? gardeTous : b.Actifs.Bits);
-            const auto valeurLibres = static_cast<int32_t>(gardeLibres != 0 ? gardeLibres : groupes[g].Libres.Bits);
+            const auto valeurTous = static_cast<int32_t>(gardeTous);
+            const auto valeurLibres = static_cast<int32_t>(gardeLibres);
             if (g == 0) {
               for (uint32_t i = 0; i < TValeursIntermediaires::Semaines; ++i) {
                 tous[i] = valeurTous & couloirs[0][i];
@@ -884,15 +884,15 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
       // course covers on the week, and goes when it loses its last one.
       const BitSet* couverts = FCouvertures.data() + size_t{groupe.Genre} * b.PlacesParJour;
       if (directes) {
-        // The rows are written: a start that keeps nothing loses its services through the primitive.
+        // The rows are written: a start that keeps none of its services falls on every week of the
+        // group, as the primitive taking them from the services it held would find it.
         for (uint32_t p = premierDepart; p <= finFenetre; ++p) {
           const uint32_t s = p - debutJour;
           const BitSet couvre = s < departs ? couverts[s] : BitSet{};
           if (!b.Actifs.EstVide() && (b.Actifs.Bits & ~couvre.Bits) == 0)
-            tousServices->RetirerBitsDomainePlace(semaines, p, causePasDeService, genre, couvre);
+            tousServices->ValeursPlaces()->InterdirePlace(semaines, p, causePasDeService, genre, false);
           if (!libres.EstVide() && (libres.Bits & ~couvre.Bits) == 0)
-            servicesLibres->RetirerBitsDomainePlace(semaines, p, causeMaxima, genre,
-                                                    BitSet::DeMot(couvre.Bits & libres.Bits));
+            servicesLibres->ValeursPlaces()->InterdirePlace(semaines, p, causeMaxima, genre, false);
         }
         continue;
       }

@@ -287,14 +287,16 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
   std::vector<BitSet> FCouvertures;
   // The per-start entries of a day and week and what they are computed from: the grid's window and
   // services, the limits before the course and the free services, the grid's day, the course's duration,
-  // its offsets that week, whether it is taken whole.
+  // its offsets that week, whether it is taken whole (compared in that order from the last: what tells
+  // the days and weeks of one grid apart comes first).
   struct TypeCleEntreesDJ {
+    uint32_t Libres = 0, Duree = 0;
+    TypeLimitesDemiJournees Avant;
+    bool Entier = false;
+    TypeMasqueSemaine Masque;
+    uint32_t PlacesParJour = 0;
     uint32_t DebutDemiPension = 0, FinDemiPension = 0;
     std::array<uint32_t, NombreServicesDemiPension> DebutService{}, FinService{};
-    TypeLimitesDemiJournees Avant;
-    uint32_t Libres = 0, PlacesParJour = 0, Duree = 0;
-    TypeMasqueSemaine Masque;
-    bool Entier = false;
     bool operator==(const TypeCleEntreesDJ&) const = default;
   };
   struct TypeEntreesGardees {
