@@ -1030,21 +1030,25 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
       if (avecDiagnostic && dp.FFinDemiPension != 0 && b.AvecFenetre() && causePasDeService != D::DiagAucun)
         AValeursPlaces.NotifierPlageBleue(ADomaine, debutJour + b.Debut, debutJour + b.Fin - 1, b.Duree,
                                           causePasDeService, genre);
+      // The day's records and free services from week 1 (element w - 1: week w).
+      TypeInfoDJ* gardes = contexte->InfosDJGardes(j);
+      if (!b.JourRepas[j]) {
+        const TypeInfoDJ sansRepas{{dp.FFinDemiPension, dp.FDebutDemiPension}, {}, {}};
+        ParSemaine(ADomaine, [&](int w) { gardes[w - 1] = sansRepas; });
+        continue;
+      }
+      const TypeInfoDP* infosDP = contexte->InfosDP.data() + IndiceJourSemaine(j, 1);
+      const TypeInfoDJ* infosDJ = contexte->InfosDJ().data();
       ParSemaine(ADomaine, [&](int w) {
-        const size_t indice = IndiceJourSemaine(j, w);
-        TypeInfoDJ& info = contexte->InfosDJGardes(j)[w - 1];
-        if (!b.JourRepas[j]) {
-          info = {{dp.FFinDemiPension, dp.FDebutDemiPension}, {}, {}};
-          return;
-        }
-        const BitSet libres = contexte->InfosDP[indice].ServicesLibres;
+        TypeInfoDJ& info = gardes[w - 1];
+        const BitSet libres = infosDP[w - 1].ServicesLibres;
         const uint8_t genreSemaine = FGenresSemaines[w];
         int16_t& modele = modeles[size_t{genreSemaine} * EnsemblesServices + (libres.Bits & (EnsemblesServices - 1))];
         if (modele >= 0) {
-          info = contexte->InfosDJ()[static_cast<size_t>(modele)];
+          info = infosDJ[static_cast<size_t>(modele)];
           return;
         }
-        modele = static_cast<int16_t>(indice);
+        modele = static_cast<int16_t>(IndiceJourSemaine(j, w));
         info.DJAvant = FenetreServicesCompatibles(dp, libres, 0, 0);
         cle.Avant = info.DJAvant;
         cle.Libres = libres.Bits;
