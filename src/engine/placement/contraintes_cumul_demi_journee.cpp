@@ -123,17 +123,6 @@ void TContrainteCumulDemiJournee::FiltrerEmpieteesCoursAEvaluer(int32_t, const T
   AResult = AEmpietees;
 }
 
-void TContrainteCumulDemiJournee::DoublerSemainesJumelles(TypeDJEmpietees& R, bool AAvecJokersDemiPension) {
-  R.NbPlacesMatin *= 2;
-  R.NbPlacesSoir *= 2;
-  R.NbPlacesJoker *= 2;
-  R.NbPlacesJournee *= 2;
-  if (AAvecJokersDemiPension) {
-    R.NbPlacesJokerMatin *= 2;
-    R.NbPlacesJokerSoir *= 2;
-  }
-}
-
 bool TContrainteCumulDemiJournee::FiltreCoursAEvaluerPareil(int32_t, int32_t) const { return true; }
 
 TypeDomaine TContrainteCumulDemiJournee::FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t,

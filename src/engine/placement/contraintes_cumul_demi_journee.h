@@ -166,7 +166,16 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // The cumuls back to the pools they came from.
   void LibererCumuls();
   // The counts that the twin weeks double (the half-board jokers too when asked).
-  static void DoublerSemainesJumelles(TypeDJEmpietees& R, bool AAvecJokersDemiPension);
+  static void DoublerSemainesJumelles(TypeDJEmpietees& R, bool AAvecJokersDemiPension) {
+    R.NbPlacesMatin *= 2;
+    R.NbPlacesSoir *= 2;
+    R.NbPlacesJoker *= 2;
+    R.NbPlacesJournee *= 2;
+    if (AAvecJokersDemiPension) {
+      R.NbPlacesJokerMatin *= 2;
+      R.NbPlacesJokerSoir *= 2;
+    }
+  }
   // The weeks of the year's twin-week table: the other week of w's pair, w itself without one.
   int32_t SemaineJumelle(int32_t ASemaine) const;
   // What the decrements of a Finaliser share: the values, the causes, the counters of the active

@@ -286,7 +286,7 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
     // first week and given to all its weeks.
     std::array<uint32_t, TypeDomaine::SemaineMax> groupeDe{};   // per entry of semaines
     std::array<uint32_t, TypeDomaine::SemaineMax> premieres{};  // per group: its first entry of semaines
-    std::array<std::array<int32_t, NombreTables>, TypeDomaine::SemaineMax> valeurs{};  // per group
+    std::array<std::array<int32_t, NombreTables>, TypeDomaine::SemaineMax> valeurs{}, precedentes{};  // per group
     const auto pareilles = [&](uint32_t AJour, const Semaine& A, const Semaine& B) {
       const TypeInfoDJ& a = contexte.InfosDJ()[IndiceJourSemaine(AJour, static_cast<uint32_t>(A.Numero))];
       const TypeInfoDJ& b = contexte.InfosDJ()[IndiceJourSemaine(AJour, static_cast<uint32_t>(B.Numero))];
@@ -338,12 +338,24 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
         for (int32_t t = 0; t < NombreTables; ++t) {
           if (!ATables[t]) continue;
           Ligne& ligne = lignes[t];
-          ligne = base;
-          for (uint32_t i = 0; i < nombreSemaines; ++i) ligne[semaines[i].Numero - 1] = valeurs[groupeDe[i]][t];
-          fusionner(ligne);
-          noterSousLeSeuil(t, ligne);
+          // A start whose groups get the values of the start before it takes its row as it is.
+          bool commePrecedent = j > 0;
+          for (uint32_t g = 0; commePrecedent && g < nombreGroupes; ++g)
+            commePrecedent = valeurs[g][t] == precedentes[g][t];
+          if (!commePrecedent) {
+            ligne = base;
+            for (uint32_t i = 0; i < nombreSemaines; ++i) ligne[semaines[i].Numero - 1] = valeurs[groupeDe[i]][t];
+            fusionner(ligne);
+            if (nombrePaires != 0) {
+              noterSousLeSeuil(t, ligne);
+            } else {
+              // Unmerged, the row is under the threshold only where a group's value is.
+              for (uint32_t g = 0; g < nombreGroupes; ++g) FSousLeSeuil[t] = FSousLeSeuil[t] || valeurs[g][t] < 1;
+            }
+          }
           ATables[t]->AffecterLigne(d * FPlacesParJour + j, ligne);
         }
+        std::copy(valeurs.begin(), valeurs.begin() + nombreGroupes, precedentes.begin());
       }
     }
     return;
