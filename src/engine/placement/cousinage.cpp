@@ -28,23 +28,28 @@ bool EstPere(TBaseXiZYV& ABase, uint32_t ANumero) {
   return article && article->FContenu.Parente == TypeParenteCours::CoursPere;
 }
 
-// A child's place and fortnight put back on every way out.
+// The children's places and fortnights put back on every way out, the last child first. The walk
+// writes a child again before every arrangement that reads it, so only its end needs them back.
 class TRestaurationFils {
  public:
-  TRestaurationFils(TBaseXiZYV& ABase, uint32_t AFils) : FBase(ABase), FFils(AFils) {
-    const TypeCours k = ABase.FCours->Get(AFils);
-    FPlace = k.Place;
-    FPeriode = k.Periode;
+  TRestaurationFils(TBaseXiZYV& ABase, const TCardinalDynArray& AFils) : FBase(ABase) {
+    FInitiaux.reserve(AFils.size());
+    for (uint32_t fils : AFils) {
+      const TypeCours k = ABase.FCours->Get(fils);
+      FInitiaux.push_back({fils, k.Place, k.Periode});
+    }
   }
   ~TRestaurationFils() {
-    try {
-      TypeCours k = FBase.FCours->Get(FFils);
-      if (k.Place == FPlace && k.Periode == FPeriode) return;
-      k.Place = FPlace;
-      k.Periode = FPeriode;
-      FBase.FCours->ModifierArticle(FFils, k);
-    } catch (...) {
-      // The simulation, when there is one, is rolled back after this anyway.
+    for (auto it = FInitiaux.rbegin(); it != FInitiaux.rend(); ++it) {
+      try {
+        TypeCours k = FBase.FCours->Get(it->Numero);
+        if (k.Place == it->PlaceRelative && k.Periode == it->Periode) continue;
+        k.Place = it->PlaceRelative;
+        k.Periode = it->Periode;
+        FBase.FCours->ModifierArticle(it->Numero, k);
+      } catch (...) {
+        // The simulation, when there is one, is rolled back after this anyway.
+      }
     }
   }
   TRestaurationFils(const TRestaurationFils&) = delete;
@@ -52,9 +57,7 @@ class TRestaurationFils {
 
  private:
   TBaseXiZYV& FBase;
-  uint32_t FFils;
-  uint32_t FPlace = 0;
-  TypeGenrePeriode FPeriode = P::SemaineAB;
+  TypeDispositionPere FInitiaux;
 };
 
 // The walk of the arrangements of one father's children. The cousin relation among the children is read
@@ -90,7 +93,6 @@ struct TEnumeration {
     const uint32_t fils = Fils[k];
     const uint32_t duree = Durees[k];
     const uint8_t* cousins = &Cousins[k * n];
-    TRestaurationFils restauration{Base, fils};
     Base.FCours->AccederParNumero(fils);
     std::array<P, 2> quinzaines{AMode, AMode};
     size_t nombre = 1;
@@ -281,6 +283,7 @@ bool ParcourirDispositionsFils(TBaseXiZYV& ABase, uint32_t ANumeroPere, const TR
     ABase.FCours->AccederParNumero(ANumeroPere);
     return ARoutine(TypeDispositionPere{});
   }
+  TRestaurationFils restauration{ABase, fils};
   TEnumeration enumeration{ABase, cousinage, fils, ANumeroPere, pere.Duree, ARoutine};
   return enumeration.Enumerer(0, pere.Periode);
 }

@@ -14,8 +14,8 @@
 // the product passes `SeuilDispositionsFils` (120); `CombinaisonsFilsExcessives` tells callers to leave
 // such a father alone. `ParcourirDispositionsFils` writes every arrangement free of cousin overlaps into
 // the children's records in turn (relative place and fortnight of each child), the father current, and
-// hands it to the routine, which answers true to stop. Every child written is put back as it was by the
-// level that wrote it on every way out, exceptions too; on a base with a transactional base the walk also
+// hands it to the routine, which answers true to stop. Every child written is put back as it was when
+// the walk ends, on every way out, exceptions too; on a base with a transactional base the walk also
 // runs inside a simulation transaction that is rolled back, and only there is the father taken off its
 // place first (`ADeposer`): without a simulation nothing could undo that.
 //
