@@ -396,6 +396,8 @@ void EvaluerCoursAFilsVolatiles(TBaseXiZYV& ABase, uint32_t ANumeroCours, const 
       } else {
         nouvelles.reset(Creer<TValeursPlaces>(grille, V.Reserves()));
       }
+      // Every arrangement evaluates the same father on the same weeks: each starts from the first's start.
+      nouvelles->GarderEtatInitial(true);
     }
     if (!genresConnus) {
       genresConnus = true;

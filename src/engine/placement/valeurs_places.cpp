@@ -275,29 +275,79 @@ TValeursPlaces::~TValeursPlaces() {
 
 void TValeursPlaces::Initialiser(const TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
                                  const TypeDomaine& ADomaine, bool AAvecSurDiagnostic) {
+  const uint32_t duree = AContexte ? AContexte->CoursAEvaluer.Duree : 0;
+  // A store is told of the out-of-grid forbids and a derived kind weighs them: those start afresh.
+  const bool gardable = FEtatInitial && !ADiagnostics && &ClassType() == &TValeursPlaces::ClasseStatique();
   TValeursHebdoParPlace::Vider();
-  FPlacesImpossibles.Vider();
-  FPlacesSuspectes.Vider();
   FGenantsParPlace.Vider();
   FGenantsCollectifsParPlace.Vider();
-  FPlacesJusteImpossibles.Vider();
-  FPlacesJusteSuspectes.Vider();
-  FPlacesJustesNotees.clear();
-  std::fill(FPlaceJusteNotee.begin(), FPlaceJusteNotee.end(), 0);
   Contexte = AContexte;
   FDiagnostics = ADiagnostics;
   FAvecSurdiagnostic = false;
   FAvecSurdiagnosticSiActif = AAvecSurDiagnostic;
-  if (ADiagnostics) ADiagnostics->Initialiser(AContexte);
-  for (uint32_t p = 0; p < NombrePlaces(); ++p) ViderRaisons(p);
   CoursEvalue.Numero = 0;
   CoursEvalue.Domaine = ADomaine;
   CoursEvalue.DiagnosticsNonAppliques = {};
-  const uint32_t duree = AContexte ? AContexte->CoursAEvaluer.Duree : 0;
-  if (duree <= 1 || FInfoBase.PlacesParJour == 0) return;
-  for (uint32_t fin = FInfoBase.PlacesParJour; fin <= FInfoBase.PlacesParSemaine; fin += FInfoBase.PlacesParJour)
-    for (uint32_t p = fin - std::min(duree - 1, FInfoBase.PlacesParJour); p < fin; ++p)
-      InterdirePlace(ADomaine, p, D::DiagHorsGrille, TypeGenreDiagnostic::DiagnoPourCours, false);
+  if (gardable && RepartirDeLEtatInitial(duree, ADomaine, AAvecSurDiagnostic)) return;
+  FPlacesImpossibles.Vider();
+  FPlacesSuspectes.Vider();
+  FPlacesJusteImpossibles.Vider();
+  FPlacesJusteSuspectes.Vider();
+  FPlacesJustesNotees.clear();
+  std::fill(FPlaceJusteNotee.begin(), FPlaceJusteNotee.end(), 0);
+  if (ADiagnostics) ADiagnostics->Initialiser(AContexte);
+  for (uint32_t p = 0; p < NombrePlaces(); ++p) ViderRaisons(p);
+  if (duree > 1 && FInfoBase.PlacesParJour != 0)
+    for (uint32_t fin = FInfoBase.PlacesParJour; fin <= FInfoBase.PlacesParSemaine; fin += FInfoBase.PlacesParJour)
+      for (uint32_t p = fin - std::min(duree - 1, FInfoBase.PlacesParJour); p < fin; ++p)
+        InterdirePlace(ADomaine, p, D::DiagHorsGrille, TypeGenreDiagnostic::DiagnoPourCours, false);
+  if (gardable) NoterEtatInitial(duree, ADomaine, AAvecSurDiagnostic);
+}
+
+void TValeursPlaces::GarderEtatInitial(bool AGarder) {
+  if (!AGarder)
+    FEtatInitial.reset();
+  else if (!FEtatInitial)
+    FEtatInitial = std::make_unique<TypeEtatInitial>(NombrePlaces());
+}
+
+// The sets, causes and just-notified list taken back whole; the reasons of the evaluation since emptied
+// and those of the kept state written back.
+bool TValeursPlaces::RepartirDeLEtatInitial(uint32_t ADuree, const TypeDomaine& ADomaine, bool AAvecSurDiagnostic) {
+  const TypeEtatInitial& e = *FEtatInitial;
+  if (!e.Connu || e.Duree != ADuree || !(e.Domaine == ADomaine) || e.AvecSurDiagnostic != AAvecSurDiagnostic)
+    return false;
+  FPlacesImpossibles.Copier(e.Impossibles);
+  FPlacesSuspectes.Copier(e.Suspectes);
+  FPlacesJusteImpossibles.Copier(e.JusteImpossibles);
+  FPlacesJusteSuspectes.Copier(e.JusteSuspectes);
+  FPlacesJustesNotees = e.PlacesJustesNotees;
+  std::copy(e.PlaceJusteNotee.begin(), e.PlaceJusteNotee.end(), FPlaceJusteNotee.begin());
+  for (uint32_t p = 0; p < NombrePlaces(); ++p) ViderRaisons(p);
+  std::copy(e.CausesPresentes.begin(), e.CausesPresentes.end(), FCausesPresentes.begin());
+  for (const auto& [indice, semaines] : e.Raisons) FRaisons[indice] = semaines;
+  return true;
+}
+
+void TValeursPlaces::NoterEtatInitial(uint32_t ADuree, const TypeDomaine& ADomaine, bool AAvecSurDiagnostic) {
+  TypeEtatInitial& e = *FEtatInitial;
+  e.Impossibles.Copier(FPlacesImpossibles);
+  e.Suspectes.Copier(FPlacesSuspectes);
+  e.JusteImpossibles.Copier(FPlacesJusteImpossibles);
+  e.JusteSuspectes.Copier(FPlacesJusteSuspectes);
+  e.PlacesJustesNotees = FPlacesJustesNotees;
+  e.PlaceJusteNotee = FPlaceJusteNotee;
+  e.CausesPresentes = FCausesPresentes;
+  e.Raisons.clear();
+  for (uint32_t p = 0; p < NombrePlaces(); ++p)
+    PourChaqueCause(p, [&](size_t d) {
+      const size_t indice = IndiceRaison(p, D::DiagAucun) + d;
+      e.Raisons.emplace_back(indice, FRaisons[indice]);
+    });
+  e.Duree = ADuree;
+  e.Domaine = ADomaine;
+  e.AvecSurDiagnostic = AAvecSurDiagnostic;
+  e.Connu = true;
 }
 
 void TValeursPlaces::Copier(const TValeursPlaces& ASource) {

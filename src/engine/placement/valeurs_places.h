@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -228,6 +229,12 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // last d - 1 places of each day forbidden out of the grid on the weeks for a course of d places.
   virtual void Initialiser(const TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
                            const TypeDomaine& ADomaine, bool AAvecSurDiagnostic);
+  // For values that evaluate one course again and again on the same weeks (the arrangements of a
+  // father's children): the first store-less Initialiser after this keeps the state it leaves, and each
+  // later one for a course of the same duration on the same weeks, with the same over-diagnosis, puts
+  // that state back instead of emptying every place and forbidding the out-of-grid places again. Plain
+  // values only: a derived kind initialises as always. False forgets the state kept.
+  void GarderEtatInitial(bool AGarder);
   // The violable of the constraint whose forbids follow (nil: none). Relaxed values weigh those forbids
   // against it; these values make every forbidden week impossible and ignore it.
   virtual void SetContrainteViolable(TViolable* /*AViolable*/) {}
@@ -407,7 +414,27 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void ViderRaisonsPresentes(uint32_t APlace);
   void NoterJuste(uint32_t APlace);
 
+  // What a store-less Initialiser left beyond the emptying, kept for the next ones (GarderEtatInitial):
+  // the four week sets and the causes whole, the just-notified list, and the reasons' words set.
+  struct TypeEtatInitial {
+    explicit TypeEtatInitial(uint32_t APlaces)
+        : Impossibles(APlaces), Suspectes(APlaces), JusteImpossibles(APlaces), JusteSuspectes(APlaces) {}
+    bool Connu = false;
+    uint32_t Duree = 0;
+    TypeDomaine Domaine;
+    bool AvecSurDiagnostic = false;
+    TTableauDomaine Impossibles, Suspectes, JusteImpossibles, JusteSuspectes;
+    std::vector<uint32_t> PlacesJustesNotees;
+    std::vector<uint8_t> PlaceJusteNotee;
+    std::vector<std::array<uint64_t, 2>> CausesPresentes;
+    std::vector<std::pair<size_t, uint64_t>> Raisons;  // index in FRaisons, week set
+  };
+  // Whether the initialisation can start from the state kept, and the keeping of it.
+  bool RepartirDeLEtatInitial(uint32_t ADuree, const TypeDomaine& ADomaine, bool AAvecSurDiagnostic);
+  void NoterEtatInitial(uint32_t ADuree, const TypeDomaine& ADomaine, bool AAvecSurDiagnostic);
+
   TReservesValeurs& FReserves;
+  std::unique_ptr<TypeEtatInitial> FEtatInitial;  // nil unless kept
   TTableauDomaine FPlacesImpossibles;
   TTableauDomaine FPlacesSuspectes;
   TTableauDomaine FPlacesJusteImpossibles;

@@ -10,7 +10,9 @@
 #include <array>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -425,6 +427,75 @@ TEST_F(ValeursPlaces, ANewEvaluationForbidsTheStartsThatWouldLeaveTheDay) {
   EXPECT_TRUE(PlacesImpossibles(V, 4).empty());
   EXPECT_TRUE(V.DiagnosticsALaPlace(15, S(4)).EstVide()) << "the reasons of the last evaluation are gone";
   EXPECT_EQ(V.CoursEvalue.Domaine, W(1, 10));
+}
+
+// Everything a reader sees of the values, place by place.
+std::string Etat(const TValeursPlaces& AValeurs) {
+  std::ostringstream texte;
+  texte << AValeurs.AvecSurdiagnosticSiActif() << " " << AValeurs.CoursEvalue.Domaine.ValeurMasquee() << "\n";
+  for (uint32_t p = 0; p < AValeurs.NombrePlaces(); ++p) {
+    texte << p << ": " << AValeurs.DomaineImpossible(p).ValeurMasquee() << " "
+          << AValeurs.DomaineAssoupli(p).ValeurMasquee() << " "
+          << AValeurs.PlacesJusteImpossibles().GetDomaine(p).ValeurMasquee() << " "
+          << AValeurs.PlacesJusteSuspectes().GetDomaine(p).ValeurMasquee() << " |";
+    for (size_t d = 0; d < NombreDiagnostics; ++d)
+      if (const uint64_t w = AValeurs.DomaineDuDiagnostic(p, static_cast<D>(d)).ValeurMasquee())
+        texte << " " << d << ":" << w;
+    texte << " |";
+    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w)
+      if (const int32_t v = AValeurs.GetValeur(w, p)) texte << " " << w << "=" << v;
+    texte << " |";
+    for (uint32_t g : Genants(AValeurs.GenantsParPlace(), p)) texte << " " << g;
+    texte << "\n";
+  }
+  return texte.str();
+}
+
+TEST_F(ValeursPlaces, ValuesKeepingTheirInitialStateStartEveryEvaluationAsFreshValuesDo) {
+  TBaseZyvEssai b;
+  TDiagnostics store(&*b, 40, Tout);
+  TContexteContraintes contexte(Grille());
+  struct Etape {
+    uint32_t Duree;
+    TypeDomaine Semaines;
+    bool SurDiagnostic;
+    bool AvecStore;
+  };
+  // The same start again, then each of what the start depends on changed in turn.
+  const Etape etapes[] = {
+      {2, W(1, 10), false, false}, {2, W(1, 10), false, false}, {3, W(1, 10), false, false},
+      {3, W(1, 10), false, false}, {3, W(2, 5), false, false},  {3, W(2, 5), true, false},
+      {3, W(2, 5), true, true},    {3, W(2, 5), true, false},   {1, W(2, 5), true, false},
+      {0, W(2, 5), true, false},   {3, W(2, 5), true, false},   {8, W(2, 5), true, false},
+  };
+  V.GarderEtatInitial(true);
+  const uint32_t genant[] = {77};
+  // An evaluation's writes, one of them over an out-of-grid place, one reading the just-notified sets.
+  const auto travail = [&](TValeursPlaces& AValeurs) {
+    AValeurs.InterdirePlace(W(9, 12), 7, D::DiagOccupe, GD::DiagnoPourCours, false, genant);
+    AValeurs.Interdire(W(1, 4), 10, 11, 2, nullptr, nullptr, D::DiagRecreation, GD::DiagnoPourRessource, true);
+    AValeurs.InterdirePlace(S(3), 22, D::DiagOccupe, GD::DiagnoPourCours, false);
+    AValeurs.IncrementerPlace(W(1, 6), 15, 9, D::DiagAucun, GD::DiagnoPourCours);
+    AValeurs.IncrementerPlace(W(3, 3), 39, -4, D::DiagOccupe, GD::DiagnoPourCours);
+  };
+  for (size_t i = 0; i < std::size(etapes); ++i) {
+    const Etape& e = etapes[i];
+    SCOPED_TRACE(i);
+    contexte.CoursAEvaluer.Duree = e.Duree;
+    TValeursPlaces frais{Grille(), Reserves};
+    frais.Initialiser(&contexte, e.AvecStore ? &store : nullptr, e.Semaines, e.SurDiagnostic);
+    V.Initialiser(&contexte, e.AvecStore ? &store : nullptr, e.Semaines, e.SurDiagnostic);
+    ASSERT_EQ(Etat(V), Etat(frais));
+    travail(frais);
+    travail(V);
+    ASSERT_EQ(Etat(V), Etat(frais));
+  }
+  V.GarderEtatInitial(false);
+  contexte.CoursAEvaluer.Duree = 2;
+  TValeursPlaces frais{Grille(), Reserves};
+  frais.Initialiser(&contexte, nullptr, W(1, 10), false);
+  V.Initialiser(&contexte, nullptr, W(1, 10), false);
+  EXPECT_EQ(Etat(V), Etat(frais));
 }
 
 TEST_F(ValeursPlaces, TheBlueRangeMarksAPlaceWhereEveryStartCoveringItWasJustForbidden) {
