@@ -114,7 +114,20 @@ void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint3
     for (uint32_t i = 0; i < Semaines; ++i) ligne[i] = Somme(ligne[i], AValeur);
     return;
   }
-  PourChaqueBit(mot, [&](int w) { ligne[w - 1] = Somme(ligne[w - 1], AValeur); });
+  // Somme with the sign of the addition settled once: the bound past which a sum saturates.
+  if (AValeur > 0) {
+    const int32_t borne = MaxInt - AValeur;
+    PourChaqueBit(mot, [&](int w) {
+      int32_t& v = ligne[w - 1];
+      if (v != -MaxInt) v = v >= borne ? MaxInt : v + AValeur;
+    });
+    return;
+  }
+  const int32_t borne = -MaxInt - AValeur;
+  PourChaqueBit(mot, [&](int w) {
+    int32_t& v = ligne[w - 1];
+    if (v != -MaxInt) v = v <= borne ? MinIntNonAbsorbant : v + AValeur;
+  });
 }
 
 void TValeursHebdoParPlace::Vider() {
