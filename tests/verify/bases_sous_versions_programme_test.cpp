@@ -58,6 +58,29 @@ class BasesSousVersionsProgramme : public ::testing::Test {
   static TBaseXiZYV& Base(TBaseServeurProgramme& AProgramme) {
     return *ConversionDynamique<TBaseXiZYV>(AProgramme.NetBase()->BaseXi());
   }
+  // AFichier read twice by the program's base: each time the dump ADump makes of it is AAttendu.
+  void LireDeuxFois(const std::string& AFichier, std::string (*ADump)(TBaseServeurProgramme&),
+                    const std::string& AAttendu) {
+    for (int lecture = 0; lecture < 2; ++lecture) {
+      SCOPED_TRACE(lecture);
+      test::EcrireFichier(Fichier(), AFichier);
+      IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
+      EXPECT_FALSE(programme->Ouvrir(Dossier()));
+      EXPECT_EQ(ADump(*programme), AAttendu);
+      programme->Fermer();
+    }
+  }
+  // AFichier read by the program's base and saved at its close, then open again: in the current version.
+  IPtr<TBaseServeurProgramme> LireEnregistrerEtRouvrir(const std::string& AFichier) {
+    test::EcrireFichier(Fichier(), AFichier);
+    IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
+    EXPECT_FALSE(programme->Ouvrir(Dossier()));
+    programme->Fermer();
+    EXPECT_FALSE(programme->Ouvrir(Dossier()));
+    EXPECT_TRUE(VersionsEgales(programme->NetBase()->GetVersionLue(), test::Version("ZYV", 16, 0, 3, 11), 4))
+        << "saved in the current version";
+    return programme;
+  }
 
   test::ApplicationEnregistree FApplication{test::Version("ZYV", 16, 0, 3, 11)};
   test::DossierTemporaire FDossier;
@@ -266,15 +289,20 @@ void DonnerContenu(TBaseXiZYV& ABase) {
   }
 }
 
+// The first two lines of a dump: the version read and the empty alternation's weeks.
+std::string VersionEtAlternanceVide(TBaseServeurProgramme& AProgramme) {
+  TBaseXiZYV& b = *ConversionDynamique<TBaseXiZYV>(AProgramme.NetBase()->BaseXi());
+  const TypeVersion& v = AProgramme.NetBase()->GetVersionLue();
+  const uint32_t vide = b.FAlternance->NumeroArticleVide();
+  return "version " + std::to_string(v.NoVersion) + "." + std::to_string(v.NoSousVersion) + "." +
+         std::to_string(v.NoRelease) + "." + std::to_string(v.NoSousRelease) + "\nalternance vide " +
+         (vide ? b.FAlternance->Get(vide).DomaineAlternance.ToString() : std::string("absente")) + "\n";
+}
+
 // The version read, then one line per correction: what it changes, as the base holds it.
 std::string Dump(TBaseServeurProgramme& AProgramme) {
   TBaseXiZYV& b = *ConversionDynamique<TBaseXiZYV>(AProgramme.NetBase()->BaseXi());
-  const TypeVersion& v = AProgramme.NetBase()->GetVersionLue();
-  std::string o = "version " + std::to_string(v.NoVersion) + "." + std::to_string(v.NoSousVersion) + "." +
-                  std::to_string(v.NoRelease) + "." + std::to_string(v.NoSousRelease) + "\n";
-  const uint32_t vide = b.FAlternance->NumeroArticleVide();
-  o += "alternance vide " + (vide ? b.FAlternance->Get(vide).DomaineAlternance.ToString() : std::string("absente")) +
-       "\n";
+  std::string o = VersionEtAlternanceVide(AProgramme);
   uint32_t contrainte = 0;
   const uint32_t maths = MatiereDeCode(b, "MATHS");
   const uint32_t physique = MatiereDeCode(b, "PHYS");
@@ -380,24 +408,11 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf16IsCorrectedByTheRowsPastItT
     const std::string version = "16.0." + std::to_string(cas.Release) + "." + std::to_string(cas.SousRelease);
     SCOPED_TRACE(version);
     const std::string ancienne = Fichier16(fixture, cas.Release, cas.SousRelease);
-    for (int lecture = 0; lecture < 2; ++lecture) {
-      SCOPED_TRACE(lecture);
-      test::EcrireFichier(Fichier(), ancienne);
-      IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
-      EXPECT_FALSE(programme->Ouvrir(Dossier()));
-      EXPECT_EQ(Dump(*programme), "version " + version + "\n" + cas.Attendu());
-      programme->Fermer();
-    }
+    LireDeuxFois(ancienne, &Dump, "version " + version + "\n" + cas.Attendu());
   }
   // The file of 16.0.0.0, corrected by every row once read and saved in the current version: given the
   // same content again, it keeps it when reopened.
-  test::EcrireFichier(Fichier(), Fichier16(fixture, 0, 0));
-  IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
-  EXPECT_FALSE(programme->Ouvrir(Dossier()));
-  programme->Fermer();
-  EXPECT_FALSE(programme->Ouvrir(Dossier()));
-  EXPECT_TRUE(VersionsEgales(programme->NetBase()->GetVersionLue(), test::Version("ZYV", 16, 0, 3, 11), 4))
-      << "saved in the current version";
+  IPtr<TBaseServeurProgramme> programme = LireEnregistrerEtRouvrir(Fichier16(fixture, 0, 0));
   DonnerContenu(Base(*programme));
   programme->Fermer();
   EXPECT_FALSE(programme->Ouvrir(Dossier()));
@@ -411,12 +426,7 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf16IsCorrectedByTheRowsPastItT
 // a class part of the absence reason of ident 50, and the bank holiday of ident 1.
 std::string Dump15(TBaseServeurProgramme& AProgramme) {
   TBaseXiZYV& b = *ConversionDynamique<TBaseXiZYV>(AProgramme.NetBase()->BaseXi());
-  const TypeVersion& v = AProgramme.NetBase()->GetVersionLue();
-  std::string o = "version " + std::to_string(v.NoVersion) + "." + std::to_string(v.NoSousVersion) + "." +
-                  std::to_string(v.NoRelease) + "." + std::to_string(v.NoSousRelease) + "\n";
-  const uint32_t vide = b.FAlternance->NumeroArticleVide();
-  o += "alternance vide " + (vide ? b.FAlternance->Get(vide).DomaineAlternance.ToString() : std::string("absente")) +
-       "\n";
+  std::string o = VersionEtAlternanceVide(AProgramme);
   uint32_t contrainte = 0;
   o += "contrainte meme journee " +
        (b.FContrainteMatiereClasse->Existe(0, b.FMatiere->IdentEnNumero(11), b.FMatiere->IdentEnNumero(12),
@@ -504,25 +514,13 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf15IsCorrectedByTheRowsPastItT
     SCOPED_TRACE(version);
     const std::string ancienne =
         test::FichierFormat15(courant, test::Version("ZYV", 15, 0, cas.Release, cas.SousRelease), donnees);
-    for (int lecture = 0; lecture < 2; ++lecture) {
-      SCOPED_TRACE(lecture);
-      test::EcrireFichier(Fichier(), ancienne);
-      IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
-      EXPECT_FALSE(programme->Ouvrir(Dossier()));
-      EXPECT_EQ(Dump15(*programme), "version " + version + "\n" + cas.Attendu);
-      programme->Fermer();
-    }
+    LireDeuxFois(ancienne, &Dump15, "version " + version + "\n" + cas.Attendu);
   }
   // The file of 15.0.1.0, corrected once read and saved in the current version: given the reason's
   // statuses, the constraint's maximum and the alternation's weeks of the 15 file again, it keeps them
   // when reopened.
-  test::EcrireFichier(Fichier(), test::FichierFormat15(courant, test::Version("ZYV", 15, 0, 1, 0), donnees));
-  IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
-  EXPECT_FALSE(programme->Ouvrir(Dossier()));
-  programme->Fermer();
-  EXPECT_FALSE(programme->Ouvrir(Dossier()));
-  EXPECT_TRUE(VersionsEgales(programme->NetBase()->GetVersionLue(), test::Version("ZYV", 16, 0, 3, 11), 4))
-      << "saved in the current version";
+  IPtr<TBaseServeurProgramme> programme =
+      LireEnregistrerEtRouvrir(test::FichierFormat15(courant, test::Version("ZYV", 15, 0, 1, 0), donnees));
   TBaseXiZYV& b = Base(*programme);
   const uint32_t numeroMotif = b.FMotifAbsenceRessource->IdentEnNumero(50);
   ASSERT_NE(numeroMotif, 0u);
