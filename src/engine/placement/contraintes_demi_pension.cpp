@@ -938,12 +938,14 @@ void TContrainteDeDemiPension::AppliquerCousin(TValeursPlaces& AValeursPlaces, u
   const uint32_t j = place / b.PlacesParJour, creneau = place % b.PlacesParJour;
   if (j >= b.Jours || !b.JourRepas[j] || !contexte->JourEstAEvaluer(j)) return;
   const uint32_t debutJour = j * b.PlacesParJour;
-  PlagerViolation(debutJour, debutJour + b.PlacesParJour - 1, TypePlageViolation::pvJournee, SansMatin, SansMatin);
   const uint64_t derniere = uint64_t{creneau} + cousin->Duree - 1;
   BitSet occupes;
   for (uint32_t i = 0; i < NombreServicesDemiPension; ++i)
     if (b.Actifs.Contient(i) && creneau < b.FinService[i] && derniere >= b.DebutService[i]) occupes.Inclure(i);
+  // A cousin taking no service changes nothing: its violation's range (made again for each cousin) is
+  // only set for one that may forbid.
   if (occupes.EstVide()) return;
+  PlagerViolation(debutJour, debutJour + b.PlacesParJour - 1, TypePlageViolation::pvJournee, SansMatin, SansMatin);
   const TTableauDomaine* genants = contexte->Genants();
   const TypeDiagnostic causePasDeService = b.CausePasDeService[j];
   const TypeDiagnostic causeMaxima = b.CauseMaxima[j];
