@@ -448,11 +448,16 @@ std::string Dump15(TBaseServeurProgramme& AProgramme) {
 }
 
 // The sub-releases of 15 in their own format (the 15 layouts of each table the file gives, the older
-// parameter record): the rows below 16.0.1.1 and 16.0.3.11 act on each, the reason's statuses are given
-// to the groups and class parts below 15.0.1.7 only, and the bank holiday outside the school year is left
-// (its row acts on 16 bases alone).
+// parameter record), one on each side of every boundary the corrections name inside 15.0.1: the rows below 16.0.1.1
+// and 16.0.3.11 act on each, the reason's statuses are given to the groups and class parts below 15.0.1.7 only, and the
+// bank holiday outside the school year is left (its row acts on 16 bases alone).
 const std::vector<TCasSousVersion> CasSousVersions15 = {
     {1, 0, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
+    {1, 1, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
+    {1, 2, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
+    {1, 3, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
+    {1, 4, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
+    {1, 5, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
     {1, 6, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
     {1, 7, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 0 0\njour ferie present\n"},
     {1, 9, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 0 0\njour ferie present\n"},
