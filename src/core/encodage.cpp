@@ -1,6 +1,9 @@
 // Text encodings: a strict UTF-8 decoder with U+FFFD replacement, the Windows-1252 table, UTF-16.
 #include "core/encodage.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "core/octets.h"
 
 namespace nv {
@@ -99,7 +102,14 @@ std::string DecoderUtf16(size_t nombre, UniteSuivante unite) {
 }  // namespace
 
 bool EstUtf8Valide(std::string_view texte) {
-  for (size_t i = 0; i < texte.size();) {
+  size_t i = 0;
+  // Eight ASCII bytes at a time first (most texts are nothing else).
+  for (; i + 8 <= texte.size(); i += 8) {
+    uint64_t mot;
+    std::memcpy(&mot, texte.data() + i, sizeof mot);
+    if (mot & 0x8080808080808080ULL) break;
+  }
+  while (i < texte.size()) {
     if (static_cast<uint8_t>(texte[i]) < 0x80) {
       ++i;
       continue;
