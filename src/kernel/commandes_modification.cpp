@@ -178,12 +178,25 @@ const TValeursSimples& ChampsEntete() { return ValeursSimples<&TEnteteContenu::I
 
 TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetXi, uint32_t ANumeroArticle) : TObjetSerialisable(false) {
   if (!ANetXi) return;
-  FNetBase = ANetXi->NetBase();
   FNomDonnee = ANetXi->NomDonnee();
+  PrendreArticle(ANetXi, ANumeroArticle);
+}
+
+TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetXi, uint32_t ANumeroArticle, TTableConnue)
+    : TObjetSerialisable(false) {
+  if (!ANetXi) return;
+  FTableConnue = ANetXi;
+  PrendreArticle(ANetXi, ANumeroArticle);
+}
+
+void TArticleNetXiSerialise::PrendreArticle(TNetXi* ANetXi, uint32_t ANumeroArticle) {
+  FNetBase = ANetXi->NetBase();
   FTaille = ANetXi->TailleNetArticle();
   if (ANumeroArticle == 0) return;
-  FNetArticle.assign(static_cast<size_t>(FTaille), 0);
+  // The table fills the record of an article that exists (from zeros of its size); one that does not
+  // leaves zeros of that size.
   ANetXi->SerialisationXiArticle(ANumeroArticle, FIdent, FNetArticle);
+  if (FNetArticle.empty()) FNetArticle.assign(static_cast<size_t>(FTaille), 0);
 }
 
 TArticleNetXiSerialise* TArticleNetXiSerialise::CreerVide(TNetXi* ANetXi) {
@@ -320,9 +333,13 @@ TCommandeModificationArticle::TCommandeModificationArticle(TCustomNetDonnee* ANe
     : TCommandeModification(ANetDonnee, AInterlocuteur), FCommande(static_cast<int32_t>(ACommande)) {
   auto* netXi = ConversionDynamique<TNetXi>(ANetDonnee);
   if (!netXi) throw EInvalidCast(MsgTranstypageIncorrect);
-  auto* article = Creer<TArticleNetXiSerialise>(netXi, ANumeroArticle);
-  article->ConnaitreTable(netXi);
-  RemplacerArticle(article);
+  RemplacerArticle(Creer<TArticleNetXiSerialise>(netXi, ANumeroArticle, TArticleNetXiSerialise::TTableConnue{}));
+}
+
+TCommandeModificationArticle::TCommandeModificationArticle(TCustomNetDonnee* ANetDonnee, TypeNetCommande ACommande,
+                                                           uint32_t ANumeroArticle, TPossedee)
+    : TCommandeModificationArticle(ANetDonnee, ACommande, ANumeroArticle, nullptr) {
+  NaitrePossede();
 }
 
 TNetXi* TCommandeModificationArticle::NetXi() const {

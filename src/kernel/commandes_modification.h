@@ -23,11 +23,11 @@
 // kind outside 0..2, a negative count or a snapshot whose size differs from the table's record raise
 // before anything is replayed.
 //
-// Ownership: a command is created temporary and owned by its creator until committed; the notifier
-// frees it after sending, the journal's formatter after the replay. The datum is not owned. The
-// snapshot of an article command is taken when the command is created (a deletion carries the deleted
-// content); a command read back keeps its block undecoded until Buffer or Ident is asked for, then
-// decodes it once with the format that read it.
+// Ownership: a command is created temporary (a table's own, TPossedee, not) and owned by its creator
+// until committed; the notifier frees it after sending, the journal's formatter after the replay. The
+// datum is not owned. The snapshot of an article command is taken when the command is created (a
+// deletion carries the deleted content); a command read back keeps its block undecoded until Buffer or
+// Ident is asked for, then decodes it once with the format that read it.
 //
 // Reading in place (`SetLectureEnPlace`): the journal's replay reads one command object per class again
 // and again and executes each command before the bytes it read change. Such a command keeps its block
@@ -150,6 +150,10 @@ class TArticleNetXiSerialise : public TObjetSerialisable, public virtual ISerial
   // Base, name and size from the table; for a non-zero number the net record and ident of that
   // article (ident 0 and an empty record when it does not exist).
   TArticleNetXiSerialise(TNetXi* ANetXi, uint32_t ANumeroArticle);
+  // The same, the snapshot knowing ANetXi as its table from the start (ConnaitreTable): the snapshot of
+  // a command, which never needs the name copied.
+  struct TTableConnue {};
+  TArticleNetXiSerialise(TNetXi* ANetXi, uint32_t ANumeroArticle, TTableConnue);
   // The same from an in-memory record of the table: its ident, and the net record made with number 0
   // and kind M.
   static TArticleNetXiSerialise* CreerEtSerialiserContenu(TNetXi* ANetXi, const void* AContenu);
@@ -198,6 +202,8 @@ class TArticleNetXiSerialise : public TObjetSerialisable, public virtual ISerial
   // The table known to the snapshot, else the table of that name in the base; nil when the base has no
   // such datum any more.
   TNetXi* TableVivante() const;
+  // Base, size, and for a non-zero number the net record and ident of that article (see the constructors).
+  void PrendreArticle(TNetXi* ANetXi, uint32_t ANumeroArticle);
   // Reinitialiser but for the record's bytes, left as they are (finalised when they were filled).
   void LacherRecord(TNetXi* ANetXi);
 
@@ -218,6 +224,11 @@ class TCommandeModificationArticle : public TCommandeModification {
   // (EInvalidCast otherwise).
   TCommandeModificationArticle(TCustomNetDonnee* ANetDonnee, TypeNetCommande ACommande, uint32_t ANumeroArticle,
                                TInterlocuteur* AInterlocuteur = nullptr);
+  // The same, owned by its creator from the start, never temporary: the command a table makes of its
+  // own change, held until its transaction or the commit takes it over.
+  struct TPossedee {};
+  TCommandeModificationArticle(TCustomNetDonnee* ANetDonnee, TypeNetCommande ACommande, uint32_t ANumeroArticle,
+                               TPossedee);
 
   int32_t Commande() const { return FCommande; }
   void SetCommande(int32_t AValeur) { FCommande = AValeur; }

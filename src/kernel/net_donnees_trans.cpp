@@ -36,7 +36,7 @@ void TNetXiTrans::NetModifier(TypeNetCommande ACommande, uint32_t ANumero) {
   IControleBase* controle = base->GetControleBase();
   if (!controle || !controle->GetSauverModifications()) return;
   UniqueObjet<TCommandeModificationArticle> commande(
-      nv::Creer<TCommandeModificationArticle>(this, ACommande, ANumero, nullptr));
+      nv::Creer<TCommandeModificationArticle>(this, ACommande, ANumero, TCommandeModificationArticle::TPossedee{}));
   if (ACommande == TypeNetCommande::S) {
     Liberer(FCommandeSuppression);
     FCommandeSuppression = commande.release();

@@ -79,7 +79,7 @@ TOrdreReseau::TOrdreReseau(TInterlocuteur* AInterlocuteur)
 
 void TOrdreReseau::AfterConstruction() {
   TSerializable::AfterConstruction();
-  SetEstTemporaire(true);
+  if (FTemporaireACreation) SetEstTemporaire(true);
   SetValeurParametreInterface(0, nullptr);
 }
 

@@ -116,7 +116,8 @@ class TOrdreReseau : public TSerializable,
  public:
   // Nil stands for the default interlocutor (TGestionnaireInterlocuteurs::InterlocuteurParDefaut).
   explicit TOrdreReseau(TInterlocuteur* AInterlocuteur = nullptr);
-  // Creates the parameters, marks the order temporary and empties parameter 0.
+  // Creates the parameters, marks the order temporary (unless its constructor made it owned) and
+  // empties parameter 0.
   void AfterConstruction() override;
 
   TInterlocuteur* Interlocuteur() const { return FInterlocuteur; }
@@ -175,6 +176,9 @@ class TOrdreReseau : public TSerializable,
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+  // Called by a constructor: the order is owned by its creator from the start, never handed to the
+  // collector (an order its creator holds until another owner takes it over).
+  void NaitrePossede() { FTemporaireACreation = false; }
 
  private:
   // After parameter ANumero was read: the parameter taken back from the collector, an object read
@@ -189,6 +193,7 @@ class TOrdreReseau : public TSerializable,
   uint32_t FIdentConnexion = 0;
   bool FAvecReponse = true;
   bool FReponseAttendue = false;
+  bool FTemporaireACreation = true;  // see NaitrePossede
   // Parameter 0, where TraiterLocalement stores the result: found at its first use (the parameters live
   // as long as the order).
   TParametreInterface* FParametreResultat = nullptr;

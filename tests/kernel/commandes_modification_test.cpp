@@ -8,6 +8,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/support/octets.h"
@@ -209,6 +210,25 @@ TEST_F(CommandesModification, ADeletionCarriesTheContentAsItWasBeforeTheDeletion
   // A missing article gives ident 0 and a zero record.
   auto absent = CommandeArticle(TypeNetCommande::M, 99);
   EXPECT_EQ(Ecrire(*absent, Journal(), true), JournalArticle("MATIERES", 1, 0, std::string(12, '\0')));
+}
+
+TEST_F(CommandesModification, ATablesOwnCommandIsNeverTemporaryAndWritesTheSameBytes) {
+  const uint32_t numero = TableServeur->Ajouter(KArticle);
+  for (const auto& [nature, article] : {std::pair{TypeNetCommande::M, numero}, std::pair{TypeNetCommande::S, numero},
+                                        std::pair{TypeNetCommande::M, 99u}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(nature)) + " " + std::to_string(article));
+    auto ordinaire = CommandeArticle(nature, article);
+    UniqueObjet<TCommandeModificationArticle> possedee(
+        Creer<TCommandeModificationArticle>(TableServeur, nature, article, TCommandeModificationArticle::TPossedee{}));
+    EXPECT_TRUE(ordinaire->EstTemporaire());
+    EXPECT_FALSE(possedee->EstTemporaire());
+    // Its snapshot names the table without a copy of the name, and holds what the ordinary one holds.
+    EXPECT_EQ(possedee->Article().NomDonnee(), "MATIERES");
+    EXPECT_EQ(possedee->Ident(), ordinaire->Ident());
+    EXPECT_EQ(possedee->Buffer(), ordinaire->Buffer());
+    EXPECT_EQ(Ecrire(*possedee, Journal(), true), Ecrire(*ordinaire, Journal(), true));
+    EXPECT_EQ(Ecrire(*possedee, Reseau(), false), Ecrire(*ordinaire, Reseau(), false));
+  }
 }
 
 TEST_F(CommandesModification, CommandsReplayOnABaseThroughTheDatumTheyName) {
