@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "core/chaines.h"
@@ -147,17 +148,13 @@ std::string DecrypterTamponEnChaineAnsi(const void* ATampon, int32_t ATaille) {
 
 namespace {
 
-// What a TRetenueTextesCryptes keeps on its thread: how many are open, and the last two buffers
-// compared (their bytes, then their unscrambled texts).
-struct TTexteRetenu {
-  std::string Octets;
-  std::string Texte;
-  bool Defini = false;
-};
+// What a TRetenueTextesCryptes keeps on its thread: how many are open, and the texts unscrambled
+// since the outermost one opened, by their scrambled bytes (at most TextesRetenusMax: past that they
+// are wiped and kept anew).
+constexpr size_t TextesRetenusMax = 1 << 14;
 struct TRetenueThread {
   int Ouvertes = 0;
-  bool Retenus = false;  // a text was kept since the outermost one opened
-  TTexteRetenu Textes[2];
+  std::unordered_map<std::string, std::string> Textes;
 };
 
 TRetenueThread& RetenueThread() {
@@ -174,27 +171,21 @@ void Effacer(std::string& ATexte) {
   ATexte.clear();
 }
 
-// The slot that holds the bytes, else -1.
-int TexteRetenu(const TRetenueThread& ARetenue, const void* ATampon, int32_t ATaille) {
-  for (int k = 0; k < 2; ++k) {
-    const TTexteRetenu& t = ARetenue.Textes[k];
-    if (t.Defini && t.Octets.size() == static_cast<size_t>(ATaille) &&
-        (ATaille == 0 || std::memcmp(t.Octets.data(), ATampon, static_cast<size_t>(ATaille)) == 0))
-      return k;
-  }
-  return -1;
+// Every text kept is wiped, then forgotten (the room a sort took given back: a search keeps few).
+void Oublier(TRetenueThread& ARetenue) {
+  if (ARetenue.Textes.empty()) return;
+  for (auto& [octets, texte] : ARetenue.Textes) Effacer(texte);
+  if (ARetenue.Textes.bucket_count() > 64)
+    std::unordered_map<std::string, std::string>().swap(ARetenue.Textes);
+  else
+    ARetenue.Textes.clear();
 }
 
-// The text of the buffer kept in slot AEmplacement (unscrambled into it unless it holds those bytes).
-const std::string& Retenir(TRetenueThread& ARetenue, int AEmplacement, const void* ATampon, int32_t ATaille) {
-  TTexteRetenu& t = ARetenue.Textes[AEmplacement];
-  Effacer(t.Texte);
-  t.Defini = false;
-  t.Octets.assign(static_cast<const char*>(ATampon), static_cast<size_t>(ATaille));
-  t.Texte = DecrypterTamponEnChaine(ATampon, ATaille);
-  t.Defini = true;
-  ARetenue.Retenus = true;
-  return t.Texte;
+// The text of the buffer: the one kept for those bytes, else unscrambled and kept.
+const std::string& Retenir(TRetenueThread& ARetenue, const void* ATampon, int32_t ATaille) {
+  std::string octets(static_cast<const char*>(ATampon), static_cast<size_t>(ATaille));
+  if (auto it = ARetenue.Textes.find(octets); it != ARetenue.Textes.end()) return it->second;
+  return ARetenue.Textes.emplace(std::move(octets), DecrypterTamponEnChaine(ATampon, ATaille)).first->second;
 }
 
 }  // namespace
@@ -203,13 +194,8 @@ TRetenueTextesCryptes::TRetenueTextesCryptes() { ++RetenueThread().Ouvertes; }
 
 TRetenueTextesCryptes::~TRetenueTextesCryptes() {
   TRetenueThread& retenue = RetenueThread();
-  if (--retenue.Ouvertes > 0 || !retenue.Retenus) return;
-  retenue.Retenus = false;
-  for (TTexteRetenu& t : retenue.Textes) {
-    Effacer(t.Texte);
-    Effacer(t.Octets);
-    t.Defini = false;
-  }
+  if (--retenue.Ouvertes > 0) return;
+  Oublier(retenue);
 }
 
 int ComparerTamponsCryptes(const void* ATampon1, const void* ATampon2, int32_t ATaille) {
@@ -220,13 +206,10 @@ int ComparerTamponsCryptes(const void* ATampon1, const void* ATampon2, int32_t A
   if (retenue.Ouvertes == 0 || ATaille < 0 || !ATampon1 || !ATampon2)
     return ComparerChainesSelonLocale(DecrypterTamponEnChaine(ATampon1, ATaille),
                                       DecrypterTamponEnChaine(ATampon2, ATaille), TypeComparaisonLocale::IgnorerCasse);
-  // Each buffer's text from its slot, or unscrambled into the slot the other buffer does not hold.
-  const int k1 = TexteRetenu(retenue, ATampon1, ATaille);
-  const int k2 = TexteRetenu(retenue, ATampon2, ATaille);
-  const int libre1 = k2 == 0 ? 1 : 0;
-  const std::string& texte1 = k1 >= 0 ? retenue.Textes[k1].Texte : Retenir(retenue, libre1, ATampon1, ATaille);
-  const int occupe1 = k1 >= 0 ? k1 : libre1;
-  const std::string& texte2 = k2 >= 0 ? retenue.Textes[k2].Texte : Retenir(retenue, 1 - occupe1, ATampon2, ATaille);
+  // Room for both texts first (a rehash leaves the references to the texts kept be).
+  if (retenue.Textes.size() + 2 > TextesRetenusMax) Oublier(retenue);
+  const std::string& texte1 = Retenir(retenue, ATampon1, ATaille);
+  const std::string& texte2 = Retenir(retenue, ATampon2, ATaille);
   return ComparerChainesSelonLocale(texte1, texte2, TypeComparaisonLocale::IgnorerCasse);
 }
 

@@ -92,15 +92,15 @@ std::string DecrypterTamponEnChaine(const void* ATampon, int32_t ATaille);
 std::string DecrypterTamponEnChaineAnsi(const void* ATampon, int32_t ATaille);
 // 0 when both are the same buffer or hold identical bytes; otherwise the order (-1, 0, 1) of their
 // unscrambled texts ignoring case (French collation, as every "ignoring case" comparison). Within a
-// TRetenueTextesCryptes, a text unscrambled for the last two buffers compared is taken again for the
+// TRetenueTextesCryptes, a text unscrambled for buffers compared before is taken again for the
 // same bytes.
 int ComparerTamponsCryptes(const void* ATampon1, const void* ATampon2, int32_t ATaille);
 
 // While one lives on a thread (nested ones count as the outermost), ComparerTamponsCryptes keeps the
-// unscrambled texts of the two buffers it compared last, with their bytes, and takes a text again when
-// the same bytes come back instead of unscrambling them anew: a search compares one key with many
-// buffers, and so unscrambles its key once. When the outermost one goes, the texts kept (and their
-// bytes) are wiped: nothing is kept outside a search.
+// unscrambled texts of the buffers it compared, by their bytes, and takes a text again when the same
+// bytes come back instead of unscrambling them anew: a search compares one key with many buffers, and
+// so unscrambles its key once; a sort unscrambles each buffer once. When the outermost one goes, the
+// texts kept are wiped: nothing is kept outside a search or a sort.
 class TRetenueTextesCryptes {
  public:
   TRetenueTextesCryptes();

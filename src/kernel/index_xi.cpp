@@ -524,6 +524,9 @@ uint32_t TIndexComparaison_::PrendreImagesCroissantes(std::span<void* const> ACo
 }
 
 uint32_t TIndexComparaison_::PrendreSerieTriee(std::span<void* const> AContenus) {
+  // The sort and the search of the places compare each article many times: its scrambled texts are
+  // unscrambled once for the series.
+  TRetenueTextesCryptes retenue;
   // The consistent order makes insertions one by one refuse exactly the articles whose key a placed
   // article has, or an article before them in the series; the first of them ends the series.
   FSerieTriee.clear();

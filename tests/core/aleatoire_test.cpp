@@ -194,5 +194,24 @@ TEST(TamponsCryptes, ASearchKeepingTheTextsComparesAsWithout) {
   EXPECT_EQ(ComparerTamponsCryptes(tampons[0].data(), tampons[2].data(), 20), attendus[2]);
 }
 
+// A sort within one retention: more buffers than it keeps texts for, each compared with others many
+// times, answer as outside one.
+TEST(TamponsCryptes, ASortKeepingTheTextsOfManyBuffersComparesAsWithout) {
+  constexpr size_t Nombre = 17000;
+  std::vector<std::array<uint8_t, 20>> tampons(Nombre);
+  for (size_t i = 0; i < Nombre; ++i)
+    CrypterChaineDansTampon("Nom" + std::to_string((i * 7919) % Nombre), tampons[i].data(), 20);
+  const auto autre = [](size_t i, int passe) { return (i * 104729 + static_cast<size_t>(passe) * 31) % Nombre; };
+  std::vector<int> attendus;
+  for (int passe = 0; passe < 2; ++passe)
+    for (size_t i = 0; i < Nombre; ++i)
+      attendus.push_back(ComparerTamponsCryptes(tampons[i].data(), tampons[autre(i, passe)].data(), 20));
+  TRetenueTextesCryptes tri;
+  size_t k = 0;
+  for (int passe = 0; passe < 2; ++passe)
+    for (size_t i = 0; i < Nombre; ++i, ++k)
+      ASSERT_EQ(ComparerTamponsCryptes(tampons[i].data(), tampons[autre(i, passe)].data(), 20), attendus[k]) << i;
+}
+
 }  // namespace
 }  // namespace nv
