@@ -115,6 +115,34 @@ std::string Cours13(uint32_t AIdent, TypeParenteCours AParente = TypeParenteCour
       .A(88, Octets({AFilsVolatiles}))
       .Octets;
 }
+// The weeks a placed course of the fixture lives on (the weeks of every frequency of its parameters, 1
+// and 2), and week 2 alone (the week a substitute replaces its normal course on), as 7-byte week sets.
+const std::string Semaines1Et2 = Octets({0x06, 0, 0, 0, 0, 0, 0});
+const std::string Semaine2 = Octets({0x04, 0, 0, 0, 0, 0, 0});
+// A simple course placed (state 3 of the older enumeration) at place 0 for one place, on weeks A and B,
+// of the status given, on the weeks given and of the potential weeks given, the fixture's subject,
+// weighting, alternation and modality.
+std::string CoursPlace13(uint32_t AIdent, TypeStatutCours AStatut, const std::string& ASemaines,
+                         const std::string& APotentiel) {
+  return TRecord(104)
+      .A(0, Card(AIdent))
+      .A(4, Octets({static_cast<int>(AStatut)}))
+      .A(6, ASemaines)
+      .A(13, APotentiel)
+      .A(24, Card(1))
+      .A(34, Octets({3, static_cast<int>(TypeGenrePeriode::SemaineAB)}))
+      .A(40, Card(AIdent))
+      .A(60, Card(1))
+      .A(72, Card(1))
+      .A(76, Card(1))
+      .A(80, Card(1))
+      .Octets;
+}
+// A substitute relation of the layout before 15 (20 bytes: ident, normal course, substitute course, the
+// weeks of the substitution as a 7-byte week set, a byte of padding).
+std::string RelationSubstitut13(uint32_t AIdent, uint32_t ANormal, uint32_t ASubstitut, const std::string& ASemaines) {
+  return TRecord(20).A(0, Card(AIdent)).A(4, Card(ANormal)).A(8, Card(ASubstitut)).A(12, ASemaines).Octets;
+}
 // A teacher of the layout of the version: 680 bytes before 13.0.5, 744 from it (the preferred subject at
 // 656 or 720); name of 30 at 4, occurrences at 160, discipline at 168, status at 240.
 std::string Professeur13(const TypeVersion& AVersion, uint32_t AIdent, const std::string& ANom) {
@@ -183,6 +211,9 @@ std::string TexteTraduitEssai(const std::string& ACle) {
 //   whose teacher relation 2 (teacher 1) on the whole year has the weighting 2/1 and the alternation
 //   "H" (the father holds the teacher too, relation 3): the child takes the relation's weighting, the
 //   relation none and the empty alternation;
+// - course 16, normal, simple, placed on weeks 1 and 2 with teacher 1 (relation 4), replaced on week 2
+//   by the placed substitute course 17 (substitute relation 1), whose relations 5 and 6 both name group 3:
+//   the earlier, that the later repeats, is removed;
 // - AHE 1: the old code "010" of the school, AHE 2 the old code "050" of the school, AHE 3 the old
 //   code "051" of the school (whose new code and label AHE 2 takes first), AHE 4 the old code "010"
 //   of the academy (left as it is), AHE 5 a code of the school that no table names.
@@ -192,16 +223,21 @@ std::vector<TTable10> Tables13(const TypeVersion& AVersion) {
   };
   std::vector<TTable10> tables = ReferencesCours13();
   const std::vector<TTable10> suite{
+      {"NIVEAU", 2, {{Niveau13(1, LibelleNiveau1), Niveau13(2, "AUTRE")}}, 16},
+      {"GROUPE", 3, {{Groupe13(1, "4A GR", 1), Groupe13(2, "LATIN", 1), Groupe13(3, "3B GR", 2)}}, 64},
       {"COURS",
-       15,
+       17,
        {{Cours13(1), Cours13(2, TypeParenteCours::CoursPere, 10, true), Cours13(3, TypeParenteCours::CoursFils, 1),
          Cours13(4, TypeParenteCours::CoursFils, 1), Cours13(5, TypeParenteCours::CoursFils, 1),
          Cours13(6, TypeParenteCours::CoursPere, 2, true), Cours13(7, TypeParenteCours::CoursFils, 1),
          Cours13(8, TypeParenteCours::CoursPere, 2, false, 50), Cours13(9, TypeParenteCours::CoursFils, 1, false, 50),
          Cours13(10, TypeParenteCours::CoursFils, 1, false, 60), Cours13(11, TypeParenteCours::CoursPere, 2, false, 50),
          Cours13(12, TypeParenteCours::CoursFils, 1, false, 70), Cours13(13, TypeParenteCours::CoursFils, 1, false, 50),
-         Cours13(14, TypeParenteCours::CoursPere), Cours13(15, TypeParenteCours::CoursFils, 1)}},
+         Cours13(14, TypeParenteCours::CoursPere), Cours13(15, TypeParenteCours::CoursFils, 1),
+         CoursPlace13(16, TypeStatutCours::EnseignementNormal, Semaines1Et2, AnneeComplete7),
+         CoursPlace13(17, TypeStatutCours::EnseignementRemplacement, Semaine2, Semaine2)}},
        104},
+      {"RELATIONCOURSSUBSTITUT", 1, {{RelationSubstitut13(1, 16, 17, Semaine2)}}, 20},
       {"RELATIONCOURS",
        9,
        {{RelationCours13(1, 2, 3), RelationCours13(2, 2, 4), RelationCours13(3, 2, 5), RelationCours13(4, 6, 7),
@@ -210,14 +246,15 @@ std::vector<TTable10> Tables13(const TypeVersion& AVersion) {
        12},
       {"PROFESSEUR", 1, {{Professeur13(AVersion, 1, "DUPONT")}}},
       {"RELATIONCOURSRESSOURCE",
-       3,
+       6,
        {{RelationCoursRessource13(1, 1, TypeGenreRessource::Salle, 1),
          RelationCoursRessource13(2, 15, TypeGenreRessource::Professeur, 1, 2),
-         RelationCoursRessource13(3, 14, TypeGenreRessource::Professeur, 1)}},
+         RelationCoursRessource13(3, 14, TypeGenreRessource::Professeur, 1),
+         RelationCoursRessource13(4, 16, TypeGenreRessource::Professeur, 1),
+         RelationCoursRessource13(5, 17, TypeGenreRessource::Groupe, 3),
+         RelationCoursRessource13(6, 17, TypeGenreRessource::Groupe, 3)}},
        56},
       {"WINSAISIEPRECISION", 1, {{SaisiePrecision13(1, 1, TypeFormePrecision::fpRessourceExclusive)}}, 300},
-      {"NIVEAU", 2, {{Niveau13(1, LibelleNiveau1), Niveau13(2, "AUTRE")}}, 16},
-      {"GROUPE", 3, {{Groupe13(1, "4A GR", 1), Groupe13(2, "LATIN", 1), Groupe13(3, "3B GR", 2)}}, 64},
       {"AHE",
        5,
        {{ahe(1, "010", "EFFECTIF", TypeGenreAHE::Etablissement), ahe(2, "050", "RESEAU", TypeGenreAHE::Etablissement),
@@ -248,6 +285,13 @@ std::string CoursAttendus(bool APonderationsCorrigees, bool APrecisionsCorrigees
          "\ncours 6 pere fils volatils oui\n"
          "identifiants 8:50 9:71 10:60 11:50 12:70 13:" +
          (AFilsRenumerotes ? "60" : "72") + "\n";
+}
+
+// The golden dump of the placed normal course 16 (teacher 1) and of its substitute 17 on week 2, of two
+// relations of the group 3: the substitute's earlier relation of the group, that its later one repeats, is removed.
+std::string SubstitutsAttendus(bool ARelationsCorrigees) {
+  return std::string("cours 16 place 0\ncours 17 place 0\nrelation 4 52 semaines\n") +
+         (ARelationsCorrigees ? "relation 5 absente\n" : "relation 5 52 semaines\n") + "relation 6 52 semaines\n";
 }
 
 // The golden dump of the fixture's groups: as stored, or group 1 given the level its name says.
@@ -343,6 +387,22 @@ class BaseProgrammeVersions13 : public ::testing::Test {
            (b.FCours->TryGet(b.FCours->IdentEnNumero(ident), c) ? std::to_string(c.IdentifiantCours) : "absent");
     }
     o += "\n";
+    for (uint32_t ident : {16u, 17u}) {
+      TypeCours c{};
+      o += "cours " + std::to_string(ident) +
+           (!b.FCours->TryGet(b.FCours->IdentEnNumero(ident), c) ? std::string(" absent")
+            : EstPlace(c.Etat)                                   ? " place " + std::to_string(c.Place)
+                                                                 : std::string(" non place")) +
+           "\n";
+    }
+    for (uint32_t ident = 4; ident <= 6; ++ident) {
+      TypeRelationCoursRessource r{};
+      o += "relation " + std::to_string(ident) +
+           (b.FRelationCoursRessource->TryGet(b.FRelationCoursRessource->IdentEnNumero(ident), r)
+                ? " " + std::to_string((r.DomaineRelation * TypeDomaine::DomainePlein()).NombreSemaines()) + " semaines"
+                : std::string(" absente")) +
+           "\n";
+    }
     const auto lignes = [&](const char* ANom, auto& AXi, uint32_t ANombre, const auto& ATexte) {
       for (uint32_t ident = 1; ident <= ANombre; ++ident) {
         const uint32_t numero = AXi.IdentEnNumero(ident);
@@ -376,6 +436,7 @@ TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSa
   struct Cas {
     TypeVersion V;
     bool Ponderations;      // V < 13.0.1.1
+    bool Substituts;        // V < 13.0.1.3
     bool CodesAHE;          // V < 13.0.2.1
     bool NiveauxGroupes;    // V < 13.0.2.3
     bool PrecisionsSalles;  // V < 13.0.2.4
@@ -383,23 +444,24 @@ TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSa
     bool FilsRenumerotes;   // V < 13.0.5
   };
   const std::vector<Cas> cas{
-      {Version("ZYV", 13, 0, 1, 0), true, true, true, true, true, true},
-      {Version("ZYV", 13, 0, 1, 1), false, true, true, true, true, true},
-      {Version("ZYV", 13, 0, 1, 3), false, true, true, true, true, true},
-      {Version("ZYV", 13, 0, 2, 0), false, true, true, true, true, true},
-      {Version("ZYV", 13, 0, 2, 1), false, false, true, true, true, true},
-      {Version("ZYV", 13, 0, 2, 3), false, false, false, true, true, true},
-      {Version("ZYV", 13, 0, 2, 4), false, false, false, false, true, true},
-      {Version("ZYV", 13, 0, 2, 5), false, false, false, false, false, true},
-      {Version("ZYV", 13, 0, 3, 0), false, false, false, false, false, true},
-      {Version("ZYV", 13, 0, 4, 9), false, false, false, false, false, true},
-      {Version("ZYV", 13, 0, 5, 0), false, false, false, false, false, false},
-      {Version("ZYV", 13, 0, 5, 2), false, false, false, false, false, false},
+      {Version("ZYV", 13, 0, 1, 0), true, true, true, true, true, true, true},
+      {Version("ZYV", 13, 0, 1, 1), false, true, true, true, true, true, true},
+      {Version("ZYV", 13, 0, 1, 3), false, false, true, true, true, true, true},
+      {Version("ZYV", 13, 0, 2, 0), false, false, true, true, true, true, true},
+      {Version("ZYV", 13, 0, 2, 1), false, false, false, true, true, true, true},
+      {Version("ZYV", 13, 0, 2, 3), false, false, false, false, true, true, true},
+      {Version("ZYV", 13, 0, 2, 4), false, false, false, false, false, true, true},
+      {Version("ZYV", 13, 0, 2, 5), false, false, false, false, false, false, true},
+      {Version("ZYV", 13, 0, 3, 0), false, false, false, false, false, false, true},
+      {Version("ZYV", 13, 0, 4, 9), false, false, false, false, false, false, true},
+      {Version("ZYV", 13, 0, 5, 0), false, false, false, false, false, false, false},
+      {Version("ZYV", 13, 0, 5, 2), false, false, false, false, false, false, false},
   };
   for (const Cas& c : cas) {
     const std::string attendu = "version " + EnTexte(c.V) + "\n" +
                                 CoursAttendus(c.Ponderations, c.PrecisionsSalles, c.FilsVolatils, c.FilsRenumerotes) +
-                                GroupesAttendus(c.NiveauxGroupes) + AHEAttendues(c.CodesAHE);
+                                SubstitutsAttendus(c.Substituts) + GroupesAttendus(c.NiveauxGroupes) +
+                                AHEAttendues(c.CodesAHE);
     const std::string fichier = Fichier13(c.V);
     for (int lecture = 0; lecture < 2; ++lecture) {
       SCOPED_TRACE(EnTexte(c.V) + " read " + std::to_string(lecture));
@@ -415,21 +477,21 @@ TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSa
 // The oldest 13 base corrected, saved (in the current version) and given back what the corrections
 // changed (the child's and its teacher relation's weightings and alternation, the old AHE code, the
 // group's level, the exclusive room precision, the volatile children of the father of too many
-// arrangements, the identifier of the child that carried its father's): the base reopened keeps
-// all of it, it is not corrected again.
+// arrangements, the identifier of the child that carried its father's, the substitute's repeated group
+// relation): the base reopened keeps all of it, it is not corrected again.
 TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
   TChiffrementTestInstalle chiffrement;
   EcrireFichier(Fichier(), Fichier13(Version("ZYV", 13, 0, 1, 0)));
   IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
   Ouvrir(*programme);
-  EXPECT_EQ(Dump(*programme),
-            "version 13.0.1.0\n" + CoursAttendus(true, true, true, true) + GroupesAttendus(true) + AHEAttendues(true));
+  EXPECT_EQ(Dump(*programme), "version 13.0.1.0\n" + CoursAttendus(true, true, true, true) + SubstitutsAttendus(true) +
+                                  GroupesAttendus(true) + AHEAttendues(true));
   Fermer(*programme);
   Ouvrir(*programme);
   EXPECT_TRUE(VersionsEgales(programme->NetBase()->GetVersionLue(), Version("ZYV", 16, 0, 3, 11), 4))
       << "saved in the current version";
-  EXPECT_EQ(Dump(*programme),
-            "version 16.0.3.11\n" + CoursAttendus(true, true, true, true) + GroupesAttendus(true) + AHEAttendues(true));
+  EXPECT_EQ(Dump(*programme), "version 16.0.3.11\n" + CoursAttendus(true, true, true, true) + SubstitutsAttendus(true) +
+                                  GroupesAttendus(true) + AHEAttendues(true));
   TBaseXiZYV& b = Base(*programme);
   const uint32_t ahe = b.FAHE->IdentEnNumero(1), groupe = b.FGroupe->IdentEnNumero(1),
                  niveau = b.FNiveau->IdentEnNumero(1), saisie = b.FSaisiePrecision->IdentEnNumero(1);
@@ -462,10 +524,26 @@ TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
   TypeSaisiePrecision p = b.FSaisiePrecision->Get(saisie);
   p.FormePrecision = TypeFormePrecision::fpRessourceExclusive;
   b.FSaisiePrecision->ModifierArticle(saisie, p);
+  // The substitute's group relation that the first read removed, repeated again.
+  const uint32_t substitut = b.FCours->IdentEnNumero(17), groupe3 = b.FGroupe->IdentEnNumero(3),
+                 relationGroupe = b.FRelationCoursRessource->IdentEnNumero(6);
+  ASSERT_TRUE(substitut && groupe3 && relationGroupe);
+  TypeRelationCoursRessource repetee = b.FRelationCoursRessource->Get(relationGroupe);
+  repetee.Ident = 0;
+  ASSERT_NE(b.FRelationCoursRessource->CreerCS(repetee), 0u);
   Fermer(*programme);
   Ouvrir(*programme);
-  std::string attendu =
-      "version 16.0.3.11\n" + CoursAttendus(false, false, false, true) + GroupesAttendus(false) + AHEAttendues(true);
+  {
+    TBaseXiZYV& relue = Base(*programme);
+    EXPECT_EQ(relue.FRelationCoursRessource
+                  ->NumerosArticlesDuCoursDeRessource(relue.FCours->IdentEnNumero(17), TypeGenreRessource::Groupe,
+                                                      relue.FGroupe->IdentEnNumero(3))
+                  .size(),
+              2u)
+        << "the substitute keeps both relations of the group";
+  }
+  std::string attendu = "version 16.0.3.11\n" + CoursAttendus(false, false, false, true) + SubstitutsAttendus(true) +
+                        GroupesAttendus(false) + AHEAttendues(true);
   attendu.replace(attendu.find("ahe 1 6212"), 10, "ahe 1 010");
   attendu.replace(attendu.find(" 13:60"), 6, " 13:50");
   EXPECT_EQ(Dump(*programme), attendu) << "not corrected again";
