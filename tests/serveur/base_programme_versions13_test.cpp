@@ -75,8 +75,9 @@ std::vector<TTable10> ReferencesCours13() {
   return {
       {"SITE", 1, {{TRecord(40).A(0, Card(1)).A(4, Ansi("SITE")).Octets}}, 40},
       {"SALLE",
-       1,
-       {{TRecord(80).A(0, Card(1)).A(4, Ansi("S101")).A(20, Card(1)).A(24, Card(30)).A(28, Card(1)).Octets}},
+       2,
+       {{TRecord(80).A(0, Card(1)).A(4, Ansi("S101")).A(20, Card(1)).A(24, Card(30)).A(28, Card(1)).Octets,
+         TRecord(80).A(0, Card(2)).A(4, Ansi("S102")).A(20, Card(1)).A(24, Card(30)).A(28, Card(1)).Octets}},
        80},
       {"DISCIPLINE", 1, {{TRecord(56).A(0, Card(1)).A(4, Ansi("MATHS")).A(40, Ansi("MATHEMATIQUES")).Octets}}, 56},
       {"MATIERE",
@@ -119,18 +120,21 @@ std::string Cours13(uint32_t AIdent, TypeParenteCours AParente = TypeParenteCour
 // and 2), and week 2 alone (the week a substitute replaces its normal course on), as 7-byte week sets.
 const std::string Semaines1Et2 = Octets({0x06, 0, 0, 0, 0, 0, 0});
 const std::string Semaine2 = Octets({0x04, 0, 0, 0, 0, 0, 0});
-// A simple course placed (state 3 of the older enumeration) at place 0 for one place, on weeks A and B,
-// of the status given, on the weeks given and of the potential weeks given, the fixture's subject,
-// weighting, alternation and modality.
+const std::string Semaine3 = Octets({0x08, 0, 0, 0, 0, 0, 0});
+// A simple course placed (state 3 of the older enumeration) for one place at the place given (at 20),
+// of the status given, on the weeks given and of the potential weeks given, on the fortnights given
+// (weeks A and B unless told), the fixture's subject, weighting, alternation and modality.
 std::string CoursPlace13(uint32_t AIdent, TypeStatutCours AStatut, const std::string& ASemaines,
-                         const std::string& APotentiel) {
+                         const std::string& APotentiel, uint32_t APlace = 0,
+                         TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB) {
   return TRecord(104)
       .A(0, Card(AIdent))
       .A(4, Octets({static_cast<int>(AStatut)}))
       .A(6, ASemaines)
       .A(13, APotentiel)
+      .A(20, Card(APlace))
       .A(24, Card(1))
-      .A(34, Octets({3, static_cast<int>(TypeGenrePeriode::SemaineAB)}))
+      .A(34, Octets({3, static_cast<int>(APeriode)}))
       .A(40, Card(AIdent))
       .A(60, Card(1))
       .A(72, Card(1))
@@ -161,15 +165,16 @@ std::string RelationCours13(uint32_t AIdent, uint32_t APere, uint32_t AFils) {
   return Card(AIdent) + Card(APere) + Card(AFils);
 }
 // A course/resource relation of the layout before 15 (56 bytes: ident, course, resource, genre, group
-// name of 16, weeks at 30, alternation at 40, weighting, subject, mandatory resource) on the whole year.
+// name of 16, weeks at 30, alternation at 40, weighting, subject, mandatory resource) on the whole year
+// unless told.
 std::string RelationCoursRessource13(uint32_t AIdent, uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
-                                     uint32_t APonderation = 0) {
+                                     uint32_t APonderation = 0, const std::string& ASemaines = AnneeComplete7) {
   return TRecord(56)
       .A(0, Card(AIdent))
       .A(4, Card(ACours))
       .A(8, Card(ARessource))
       .A(12, Octets({static_cast<int>(AGenre)}))
-      .A(30, AnneeComplete7)
+      .A(30, ASemaines)
       .A(40, Card(1))
       .A(44, Card(APonderation))
       .A(48, Card(1))
@@ -214,6 +219,8 @@ std::string TexteTraduitEssai(const std::string& ACle) {
 // - course 16, normal, simple, placed on weeks 1 and 2 with teacher 1 (relation 4), replaced on week 2
 //   by the placed substitute course 17 (substitute relation 1), whose relations 5 and 6 both name group 3:
 //   the earlier, that the later repeats, is removed;
+// - course 18, normal, simple, placed on weeks 1 and 2 of the A fortnight with teacher 1 (relation 7),
+//   room 1 on week 2 alone (relation 8) and room 2 on week 3 alone (relation 9);
 // - AHE 1: the old code "010" of the school, AHE 2 the old code "050" of the school, AHE 3 the old
 //   code "051" of the school (whose new code and label AHE 2 takes first), AHE 4 the old code "010"
 //   of the academy (left as it is), AHE 5 a code of the school that no table names.
@@ -226,7 +233,7 @@ std::vector<TTable10> Tables13(const TypeVersion& AVersion) {
       {"NIVEAU", 2, {{Niveau13(1, LibelleNiveau1), Niveau13(2, "AUTRE")}}, 16},
       {"GROUPE", 3, {{Groupe13(1, "4A GR", 1), Groupe13(2, "LATIN", 1), Groupe13(3, "3B GR", 2)}}, 64},
       {"COURS",
-       17,
+       18,
        {{Cours13(1), Cours13(2, TypeParenteCours::CoursPere, 10, true), Cours13(3, TypeParenteCours::CoursFils, 1),
          Cours13(4, TypeParenteCours::CoursFils, 1), Cours13(5, TypeParenteCours::CoursFils, 1),
          Cours13(6, TypeParenteCours::CoursPere, 2, true), Cours13(7, TypeParenteCours::CoursFils, 1),
@@ -235,7 +242,9 @@ std::vector<TTable10> Tables13(const TypeVersion& AVersion) {
          Cours13(12, TypeParenteCours::CoursFils, 1, false, 70), Cours13(13, TypeParenteCours::CoursFils, 1, false, 50),
          Cours13(14, TypeParenteCours::CoursPere), Cours13(15, TypeParenteCours::CoursFils, 1),
          CoursPlace13(16, TypeStatutCours::EnseignementNormal, Semaines1Et2, AnneeComplete7),
-         CoursPlace13(17, TypeStatutCours::EnseignementRemplacement, Semaine2, Semaine2)}},
+         CoursPlace13(17, TypeStatutCours::EnseignementRemplacement, Semaine2, Semaine2),
+         CoursPlace13(18, TypeStatutCours::EnseignementNormal, Semaines1Et2, AnneeComplete7, 1,
+                      TypeGenrePeriode::SemaineA)}},
        104},
       {"RELATIONCOURSSUBSTITUT", 1, {{RelationSubstitut13(1, 16, 17, Semaine2)}}, 20},
       {"RELATIONCOURS",
@@ -246,13 +255,16 @@ std::vector<TTable10> Tables13(const TypeVersion& AVersion) {
        12},
       {"PROFESSEUR", 1, {{Professeur13(AVersion, 1, "DUPONT")}}},
       {"RELATIONCOURSRESSOURCE",
-       6,
+       9,
        {{RelationCoursRessource13(1, 1, TypeGenreRessource::Salle, 1),
          RelationCoursRessource13(2, 15, TypeGenreRessource::Professeur, 1, 2),
          RelationCoursRessource13(3, 14, TypeGenreRessource::Professeur, 1),
          RelationCoursRessource13(4, 16, TypeGenreRessource::Professeur, 1),
          RelationCoursRessource13(5, 17, TypeGenreRessource::Groupe, 3),
-         RelationCoursRessource13(6, 17, TypeGenreRessource::Groupe, 3)}},
+         RelationCoursRessource13(6, 17, TypeGenreRessource::Groupe, 3),
+         RelationCoursRessource13(7, 18, TypeGenreRessource::Professeur, 1),
+         RelationCoursRessource13(8, 18, TypeGenreRessource::Salle, 1, 0, Semaine2),
+         RelationCoursRessource13(9, 18, TypeGenreRessource::Salle, 2, 0, Semaine3)}},
        56},
       {"WINSAISIEPRECISION", 1, {{SaisiePrecision13(1, 1, TypeFormePrecision::fpRessourceExclusive)}}, 300},
       {"AHE",
@@ -287,11 +299,18 @@ std::string CoursAttendus(bool APonderationsCorrigees, bool APrecisionsCorrigees
          (AFilsRenumerotes ? "60" : "72") + "\n";
 }
 
-// The golden dump of the placed normal course 16 (teacher 1) and of its substitute 17 on week 2, of two
-// relations of the group 3: the substitute's earlier relation of the group, that its later one repeats, is removed.
-std::string SubstitutsAttendus(bool ARelationsCorrigees) {
-  return std::string("cours 16 place 0\ncours 17 place 0\nrelation 4 52 semaines\n") +
-         (ARelationsCorrigees ? "relation 5 absente\n" : "relation 5 52 semaines\n") + "relation 6 52 semaines\n";
+// The golden dump of the placed courses: the normal course 16 (teacher 1), its substitute 17 on week 2,
+// of two relations of the group 3, and the course 18 of weeks A, whose room 1 is held on week 2 alone
+// and room 2 on week 3 alone. The substitute's earlier relation of the group, that its later one
+// repeats, is removed. The rooms of the course of weeks A are held on the weeks of fortnight B too (1
+// and 2 in the fixture's parameters), then on the whole calendar period they meet (the year): a room
+// held on weeks of fortnight B alone is of no use to it and goes, the other is held on the whole year.
+std::string PlacesAttendues(bool ARelationsSubstitutsCorrigees, bool ADomainesSallesCorriges) {
+  return std::string("cours 16 place 0\ncours 17 place 0\ncours 18 place 1\nrelation 4 semaines 52\n") +
+         (ARelationsSubstitutsCorrigees ? "relation 5 absente\n" : "relation 5 semaines 52\n") +
+         "relation 6 semaines 52\nrelation 7 semaines 52\n" +
+         (ADomainesSallesCorriges ? "relation 8 absente\nrelation 9 semaines 52\n"
+                                  : "relation 8 semaines 1\nrelation 9 semaines 1\n");
 }
 
 // The golden dump of the fixture's groups: as stored, or group 1 given the level its name says.
@@ -387,7 +406,7 @@ class BaseProgrammeVersions13 : public ::testing::Test {
            (b.FCours->TryGet(b.FCours->IdentEnNumero(ident), c) ? std::to_string(c.IdentifiantCours) : "absent");
     }
     o += "\n";
-    for (uint32_t ident : {16u, 17u}) {
+    for (uint32_t ident : {16u, 17u, 18u}) {
       TypeCours c{};
       o += "cours " + std::to_string(ident) +
            (!b.FCours->TryGet(b.FCours->IdentEnNumero(ident), c) ? std::string(" absent")
@@ -395,11 +414,11 @@ class BaseProgrammeVersions13 : public ::testing::Test {
                                                                  : std::string(" non place")) +
            "\n";
     }
-    for (uint32_t ident = 4; ident <= 6; ++ident) {
+    for (uint32_t ident = 4; ident <= 9; ++ident) {
       TypeRelationCoursRessource r{};
       o += "relation " + std::to_string(ident) +
            (b.FRelationCoursRessource->TryGet(b.FRelationCoursRessource->IdentEnNumero(ident), r)
-                ? " " + std::to_string((r.DomaineRelation * TypeDomaine::DomainePlein()).NombreSemaines()) + " semaines"
+                ? " semaines " + std::to_string((r.DomaineRelation * TypeDomaine::DomainePlein()).NombreSemaines())
                 : std::string(" absente")) +
            "\n";
     }
@@ -441,7 +460,7 @@ TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSa
     bool NiveauxGroupes;    // V < 13.0.2.3
     bool PrecisionsSalles;  // V < 13.0.2.4
     bool FilsVolatils;      // V < 13.0.2.5
-    bool FilsRenumerotes;   // V < 13.0.5
+    bool FilsRenumerotes;   // V < 13.0.5: room domains, then the children's numbering
   };
   const std::vector<Cas> cas{
       {Version("ZYV", 13, 0, 1, 0), true, true, true, true, true, true, true},
@@ -460,7 +479,7 @@ TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSa
   for (const Cas& c : cas) {
     const std::string attendu = "version " + EnTexte(c.V) + "\n" +
                                 CoursAttendus(c.Ponderations, c.PrecisionsSalles, c.FilsVolatils, c.FilsRenumerotes) +
-                                SubstitutsAttendus(c.Substituts) + GroupesAttendus(c.NiveauxGroupes) +
+                                PlacesAttendues(c.Substituts, c.FilsRenumerotes) + GroupesAttendus(c.NiveauxGroupes) +
                                 AHEAttendues(c.CodesAHE);
     const std::string fichier = Fichier13(c.V);
     for (int lecture = 0; lecture < 2; ++lecture) {
@@ -478,20 +497,21 @@ TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSa
 // changed (the child's and its teacher relation's weightings and alternation, the old AHE code, the
 // group's level, the exclusive room precision, the volatile children of the father of too many
 // arrangements, the identifier of the child that carried its father's, the substitute's repeated group
-// relation): the base reopened keeps all of it, it is not corrected again.
+// relation, the room of the course of weeks A on one week): the base reopened keeps all of it, it is not corrected
+// again.
 TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
   TChiffrementTestInstalle chiffrement;
   EcrireFichier(Fichier(), Fichier13(Version("ZYV", 13, 0, 1, 0)));
   IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
   Ouvrir(*programme);
-  EXPECT_EQ(Dump(*programme), "version 13.0.1.0\n" + CoursAttendus(true, true, true, true) + SubstitutsAttendus(true) +
-                                  GroupesAttendus(true) + AHEAttendues(true));
+  EXPECT_EQ(Dump(*programme), "version 13.0.1.0\n" + CoursAttendus(true, true, true, true) +
+                                  PlacesAttendues(true, true) + GroupesAttendus(true) + AHEAttendues(true));
   Fermer(*programme);
   Ouvrir(*programme);
   EXPECT_TRUE(VersionsEgales(programme->NetBase()->GetVersionLue(), Version("ZYV", 16, 0, 3, 11), 4))
       << "saved in the current version";
-  EXPECT_EQ(Dump(*programme), "version 16.0.3.11\n" + CoursAttendus(true, true, true, true) + SubstitutsAttendus(true) +
-                                  GroupesAttendus(true) + AHEAttendues(true));
+  EXPECT_EQ(Dump(*programme), "version 16.0.3.11\n" + CoursAttendus(true, true, true, true) +
+                                  PlacesAttendues(true, true) + GroupesAttendus(true) + AHEAttendues(true));
   TBaseXiZYV& b = Base(*programme);
   const uint32_t ahe = b.FAHE->IdentEnNumero(1), groupe = b.FGroupe->IdentEnNumero(1),
                  niveau = b.FNiveau->IdentEnNumero(1), saisie = b.FSaisiePrecision->IdentEnNumero(1);
@@ -531,6 +551,12 @@ TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
   TypeRelationCoursRessource repetee = b.FRelationCoursRessource->Get(relationGroupe);
   repetee.Ident = 0;
   ASSERT_NE(b.FRelationCoursRessource->CreerCS(repetee), 0u);
+  // The room of the course of weeks A on week 3 alone again.
+  const uint32_t salle = b.FRelationCoursRessource->IdentEnNumero(9);
+  ASSERT_NE(salle, 0u);
+  TypeRelationCoursRessource semaine3 = b.FRelationCoursRessource->Get(salle);
+  semaine3.DomaineRelation = TypeDomaine::DeSemaine(3);
+  b.FRelationCoursRessource->ModifierArticle(salle, semaine3);
   Fermer(*programme);
   Ouvrir(*programme);
   {
@@ -542,10 +568,11 @@ TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
               2u)
         << "the substitute keeps both relations of the group";
   }
-  std::string attendu = "version 16.0.3.11\n" + CoursAttendus(false, false, false, true) + SubstitutsAttendus(true) +
+  std::string attendu = "version 16.0.3.11\n" + CoursAttendus(false, false, false, true) + PlacesAttendues(true, true) +
                         GroupesAttendus(false) + AHEAttendues(true);
   attendu.replace(attendu.find("ahe 1 6212"), 10, "ahe 1 010");
   attendu.replace(attendu.find(" 13:60"), 6, " 13:50");
+  attendu.replace(attendu.find("relation 9 semaines 52"), 22, "relation 9 semaines 1");
   EXPECT_EQ(Dump(*programme), attendu) << "not corrected again";
   Fermer(*programme);
 }
