@@ -75,9 +75,10 @@ std::vector<TTable10> ReferencesCours13() {
   return {
       {"SITE", 1, {{TRecord(40).A(0, Card(1)).A(4, Ansi("SITE")).Octets}}, 40},
       {"SALLE",
-       2,
+       3,
        {{TRecord(80).A(0, Card(1)).A(4, Ansi("S101")).A(20, Card(1)).A(24, Card(30)).A(28, Card(1)).Octets,
-         TRecord(80).A(0, Card(2)).A(4, Ansi("S102")).A(20, Card(1)).A(24, Card(30)).A(28, Card(1)).Octets}},
+         TRecord(80).A(0, Card(2)).A(4, Ansi("S102")).A(20, Card(1)).A(24, Card(30)).A(28, Card(1)).Octets,
+         TRecord(80).A(0, Card(3)).A(4, Ansi("S103")).A(20, Card(1)).A(24, Card(30)).A(28, Card(1)).Octets}},
        80},
       {"DISCIPLINE", 1, {{TRecord(56).A(0, Card(1)).A(4, Ansi("MATHS")).A(40, Ansi("MATHEMATIQUES")).Octets}}, 56},
       {"MATIERE",
@@ -119,6 +120,7 @@ std::string Cours13(uint32_t AIdent, TypeParenteCours AParente = TypeParenteCour
 // The weeks a placed course of the fixture lives on (the weeks of every frequency of its parameters, 1
 // and 2), and week 2 alone (the week a substitute replaces its normal course on), as 7-byte week sets.
 const std::string Semaines1Et2 = Octets({0x06, 0, 0, 0, 0, 0, 0});
+const std::string Semaine1 = Octets({0x02, 0, 0, 0, 0, 0, 0});
 const std::string Semaine2 = Octets({0x04, 0, 0, 0, 0, 0, 0});
 const std::string Semaine3 = Octets({0x08, 0, 0, 0, 0, 0, 0});
 // A simple course placed (state 3 of the older enumeration) for one place at the place given (at 20),
@@ -126,14 +128,14 @@ const std::string Semaine3 = Octets({0x08, 0, 0, 0, 0, 0, 0});
 // (weeks A and B unless told), the fixture's subject, weighting, alternation and modality.
 std::string CoursPlace13(uint32_t AIdent, TypeStatutCours AStatut, const std::string& ASemaines,
                          const std::string& APotentiel, uint32_t APlace = 0,
-                         TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB) {
+                         TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB, uint32_t ADuree = 1) {
   return TRecord(104)
       .A(0, Card(AIdent))
       .A(4, Octets({static_cast<int>(AStatut)}))
       .A(6, ASemaines)
       .A(13, APotentiel)
       .A(20, Card(APlace))
-      .A(24, Card(1))
+      .A(24, Card(ADuree))
       .A(34, Octets({3, static_cast<int>(APeriode)}))
       .A(40, Card(AIdent))
       .A(60, Card(1))
@@ -221,6 +223,11 @@ std::string TexteTraduitEssai(const std::string& ACle) {
 //   the earlier, that the later repeats, is removed;
 // - course 18, normal, simple, placed on weeks 1 and 2 of the A fortnight with teacher 1 (relation 7),
 //   room 1 on week 2 alone (relation 8) and room 2 on week 3 alone (relation 9);
+// - course 19, normal, simple, placed at place 0 on weeks 1 and 2 in room 2 (relation 10) and with group
+//   3 (relation 11), in the way of the substitute 17 in room 2 (relation 12);
+// - course 20, a substitute of course 16 on week 1 (substitute relation 2), placed at place 0 for 20
+//   places (past the end of its day) in room 3 (relation 13), and course 21, normal, simple, placed at
+//   place 2 on weeks 1 and 2 in room 3 (relation 14), in its way;
 // - AHE 1: the old code "010" of the school, AHE 2 the old code "050" of the school, AHE 3 the old
 //   code "051" of the school (whose new code and label AHE 2 takes first), AHE 4 the old code "010"
 //   of the academy (left as it is), AHE 5 a code of the school that no table names.
@@ -233,20 +240,35 @@ std::vector<TTable10> Tables13(const TypeVersion& AVersion) {
       {"NIVEAU", 2, {{Niveau13(1, LibelleNiveau1), Niveau13(2, "AUTRE")}}, 16},
       {"GROUPE", 3, {{Groupe13(1, "4A GR", 1), Groupe13(2, "LATIN", 1), Groupe13(3, "3B GR", 2)}}, 64},
       {"COURS",
-       18,
-       {{Cours13(1), Cours13(2, TypeParenteCours::CoursPere, 10, true), Cours13(3, TypeParenteCours::CoursFils, 1),
-         Cours13(4, TypeParenteCours::CoursFils, 1), Cours13(5, TypeParenteCours::CoursFils, 1),
-         Cours13(6, TypeParenteCours::CoursPere, 2, true), Cours13(7, TypeParenteCours::CoursFils, 1),
-         Cours13(8, TypeParenteCours::CoursPere, 2, false, 50), Cours13(9, TypeParenteCours::CoursFils, 1, false, 50),
-         Cours13(10, TypeParenteCours::CoursFils, 1, false, 60), Cours13(11, TypeParenteCours::CoursPere, 2, false, 50),
-         Cours13(12, TypeParenteCours::CoursFils, 1, false, 70), Cours13(13, TypeParenteCours::CoursFils, 1, false, 50),
-         Cours13(14, TypeParenteCours::CoursPere), Cours13(15, TypeParenteCours::CoursFils, 1),
+       21,
+       {{Cours13(1),
+         Cours13(2, TypeParenteCours::CoursPere, 10, true),
+         Cours13(3, TypeParenteCours::CoursFils, 1),
+         Cours13(4, TypeParenteCours::CoursFils, 1),
+         Cours13(5, TypeParenteCours::CoursFils, 1),
+         Cours13(6, TypeParenteCours::CoursPere, 2, true),
+         Cours13(7, TypeParenteCours::CoursFils, 1),
+         Cours13(8, TypeParenteCours::CoursPere, 2, false, 50),
+         Cours13(9, TypeParenteCours::CoursFils, 1, false, 50),
+         Cours13(10, TypeParenteCours::CoursFils, 1, false, 60),
+         Cours13(11, TypeParenteCours::CoursPere, 2, false, 50),
+         Cours13(12, TypeParenteCours::CoursFils, 1, false, 70),
+         Cours13(13, TypeParenteCours::CoursFils, 1, false, 50),
+         Cours13(14, TypeParenteCours::CoursPere),
+         Cours13(15, TypeParenteCours::CoursFils, 1),
          CoursPlace13(16, TypeStatutCours::EnseignementNormal, Semaines1Et2, AnneeComplete7),
          CoursPlace13(17, TypeStatutCours::EnseignementRemplacement, Semaine2, Semaine2),
          CoursPlace13(18, TypeStatutCours::EnseignementNormal, Semaines1Et2, AnneeComplete7, 1,
-                      TypeGenrePeriode::SemaineA)}},
+                      TypeGenrePeriode::SemaineA),
+         CoursPlace13(19, TypeStatutCours::EnseignementNormal, Semaines1Et2, AnneeComplete7),
+         CoursPlace13(20, TypeStatutCours::EnseignementRemplacement, Semaine1, Semaine1, 0, TypeGenrePeriode::SemaineAB,
+                      20),
+         CoursPlace13(21, TypeStatutCours::EnseignementNormal, Semaines1Et2, AnneeComplete7, 2)}},
        104},
-      {"RELATIONCOURSSUBSTITUT", 1, {{RelationSubstitut13(1, 16, 17, Semaine2)}}, 20},
+      {"RELATIONCOURSSUBSTITUT",
+       2,
+       {{RelationSubstitut13(1, 16, 17, Semaine2), RelationSubstitut13(2, 16, 20, Semaine1)}},
+       20},
       {"RELATIONCOURS",
        9,
        {{RelationCours13(1, 2, 3), RelationCours13(2, 2, 4), RelationCours13(3, 2, 5), RelationCours13(4, 6, 7),
@@ -255,7 +277,7 @@ std::vector<TTable10> Tables13(const TypeVersion& AVersion) {
        12},
       {"PROFESSEUR", 1, {{Professeur13(AVersion, 1, "DUPONT")}}},
       {"RELATIONCOURSRESSOURCE",
-       9,
+       14,
        {{RelationCoursRessource13(1, 1, TypeGenreRessource::Salle, 1),
          RelationCoursRessource13(2, 15, TypeGenreRessource::Professeur, 1, 2),
          RelationCoursRessource13(3, 14, TypeGenreRessource::Professeur, 1),
@@ -264,7 +286,12 @@ std::vector<TTable10> Tables13(const TypeVersion& AVersion) {
          RelationCoursRessource13(6, 17, TypeGenreRessource::Groupe, 3),
          RelationCoursRessource13(7, 18, TypeGenreRessource::Professeur, 1),
          RelationCoursRessource13(8, 18, TypeGenreRessource::Salle, 1, 0, Semaine2),
-         RelationCoursRessource13(9, 18, TypeGenreRessource::Salle, 2, 0, Semaine3)}},
+         RelationCoursRessource13(9, 18, TypeGenreRessource::Salle, 2, 0, Semaine3),
+         RelationCoursRessource13(10, 19, TypeGenreRessource::Salle, 2),
+         RelationCoursRessource13(11, 19, TypeGenreRessource::Groupe, 3),
+         RelationCoursRessource13(12, 17, TypeGenreRessource::Salle, 2),
+         RelationCoursRessource13(13, 20, TypeGenreRessource::Salle, 3),
+         RelationCoursRessource13(14, 21, TypeGenreRessource::Salle, 3)}},
        56},
       {"WINSAISIEPRECISION", 1, {{SaisiePrecision13(1, 1, TypeFormePrecision::fpRessourceExclusive)}}, 300},
       {"AHE",
@@ -305,12 +332,22 @@ std::string CoursAttendus(bool APonderationsCorrigees, bool APrecisionsCorrigees
 // repeats, is removed. The rooms of the course of weeks A are held on the weeks of fortnight B too (1
 // and 2 in the fixture's parameters), then on the whole calendar period they meet (the year): a room
 // held on weeks of fortnight B alone is of no use to it and goes, the other is held on the whole year.
-std::string PlacesAttendues(bool ARelationsSubstitutsCorrigees, bool ADomainesSallesCorriges) {
-  return std::string("cours 16 place 0\ncours 17 place 0\ncours 18 place 1\nrelation 4 semaines 52\n") +
+// The course 19 that stands in the way of the substitute 17 in room 2 is cancelled on week 2 to make
+// room for it at every load of a base before 16.0.3.7; the course 21 that stands in the way of the
+// substitute 20 in room 3 (a substitute that runs past its day, to which that making of room is
+// refused) is cancelled on week 1 by the correction of the substitutes' cancellations alone.
+std::string PlacesAttendues(bool ARelationsSubstitutsCorrigees, bool ADomainesSallesCorriges,
+                            bool AAnnulationsSubstitutsCorrigees) {
+  return std::string(
+             "cours 16 place 0\ncours 17 place 0\ncours 18 place 1\ncours 19 place 0\ncours 20 place "
+             "0\ncours 21 place 2\nrelation 4 semaines 52\n") +
          (ARelationsSubstitutsCorrigees ? "relation 5 absente\n" : "relation 5 semaines 52\n") +
          "relation 6 semaines 52\nrelation 7 semaines 52\n" +
          (ADomainesSallesCorriges ? "relation 8 absente\nrelation 9 semaines 52\n"
-                                  : "relation 8 semaines 1\nrelation 9 semaines 1\n");
+                                  : "relation 8 semaines 1\nrelation 9 semaines 1\n") +
+         "relation 10 semaines 52\nrelation 11 semaines 52\nrelation 12 semaines 52\nrelation 13 semaines "
+         "52\nrelation 14 semaines 52\nannulations 16\nannulations 19 gcaPourFairePlace:1\nannulations 21" +
+         (AAnnulationsSubstitutsCorrigees ? " gcaPourFairePlace:1" : "") + "\n";
 }
 
 // The golden dump of the fixture's groups: as stored, or group 1 given the level its name says.
@@ -406,7 +443,7 @@ class BaseProgrammeVersions13 : public ::testing::Test {
            (b.FCours->TryGet(b.FCours->IdentEnNumero(ident), c) ? std::to_string(c.IdentifiantCours) : "absent");
     }
     o += "\n";
-    for (uint32_t ident : {16u, 17u, 18u}) {
+    for (uint32_t ident : {16u, 17u, 18u, 19u, 20u, 21u}) {
       TypeCours c{};
       o += "cours " + std::to_string(ident) +
            (!b.FCours->TryGet(b.FCours->IdentEnNumero(ident), c) ? std::string(" absent")
@@ -414,13 +451,23 @@ class BaseProgrammeVersions13 : public ::testing::Test {
                                                                  : std::string(" non place")) +
            "\n";
     }
-    for (uint32_t ident = 4; ident <= 9; ++ident) {
+    for (uint32_t ident = 4; ident <= 14; ++ident) {
       TypeRelationCoursRessource r{};
       o += "relation " + std::to_string(ident) +
            (b.FRelationCoursRessource->TryGet(b.FRelationCoursRessource->IdentEnNumero(ident), r)
                 ? " semaines " + std::to_string((r.DomaineRelation * TypeDomaine::DomainePlein()).NombreSemaines())
                 : std::string(" absente")) +
            "\n";
+    }
+    for (uint32_t ident : {16u, 19u, 21u}) {
+      const uint32_t cours = b.FCours->IdentEnNumero(ident);
+      o += "annulations " + std::to_string(ident);
+      for (uint32_t a : cours ? b.FAnnulationCours->NumerosArticlesDeCoursNumero(cours) : TCardinalDynArray{}) {
+        const TypeAnnulationCours annulation = b.FAnnulationCours->Get(a);
+        o += " " + EnumEnTexte(annulation.GenreCauseAnnulation) + ":" +
+             std::to_string((annulation.DomaineAnnulation * TypeDomaine::DomainePlein()).NombreSemaines());
+      }
+      o += "\n";
     }
     const auto lignes = [&](const char* ANom, auto& AXi, uint32_t ANombre, const auto& ATexte) {
       for (uint32_t ident = 1; ident <= ANombre; ++ident) {
@@ -454,33 +501,34 @@ TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSa
   TChiffrementTestInstalle chiffrement;
   struct Cas {
     TypeVersion V;
-    bool Ponderations;      // V < 13.0.1.1
-    bool Substituts;        // V < 13.0.1.3
-    bool CodesAHE;          // V < 13.0.2.1
-    bool NiveauxGroupes;    // V < 13.0.2.3
-    bool PrecisionsSalles;  // V < 13.0.2.4
-    bool FilsVolatils;      // V < 13.0.2.5
-    bool FilsRenumerotes;   // V < 13.0.5: room domains, then the children's numbering
+    bool Ponderations;           // V < 13.0.1.1
+    bool Substituts;             // V < 13.0.1.3
+    bool CodesAHE;               // V < 13.0.2.1
+    bool NiveauxGroupes;         // V < 13.0.2.3
+    bool PrecisionsSalles;       // V < 13.0.2.4
+    bool FilsVolatils;           // V < 13.0.2.5
+    bool FilsRenumerotes;        // V < 13.0.5: room domains, then the children's numbering
+    bool AnnulationsSubstituts;  // V < 13.0.5.2
   };
   const std::vector<Cas> cas{
-      {Version("ZYV", 13, 0, 1, 0), true, true, true, true, true, true, true},
-      {Version("ZYV", 13, 0, 1, 1), false, true, true, true, true, true, true},
-      {Version("ZYV", 13, 0, 1, 3), false, false, true, true, true, true, true},
-      {Version("ZYV", 13, 0, 2, 0), false, false, true, true, true, true, true},
-      {Version("ZYV", 13, 0, 2, 1), false, false, false, true, true, true, true},
-      {Version("ZYV", 13, 0, 2, 3), false, false, false, false, true, true, true},
-      {Version("ZYV", 13, 0, 2, 4), false, false, false, false, false, true, true},
-      {Version("ZYV", 13, 0, 2, 5), false, false, false, false, false, false, true},
-      {Version("ZYV", 13, 0, 3, 0), false, false, false, false, false, false, true},
-      {Version("ZYV", 13, 0, 4, 9), false, false, false, false, false, false, true},
-      {Version("ZYV", 13, 0, 5, 0), false, false, false, false, false, false, false},
-      {Version("ZYV", 13, 0, 5, 2), false, false, false, false, false, false, false},
+      {Version("ZYV", 13, 0, 1, 0), true, true, true, true, true, true, true, true},
+      {Version("ZYV", 13, 0, 1, 1), false, true, true, true, true, true, true, true},
+      {Version("ZYV", 13, 0, 1, 3), false, false, true, true, true, true, true, true},
+      {Version("ZYV", 13, 0, 2, 0), false, false, true, true, true, true, true, true},
+      {Version("ZYV", 13, 0, 2, 1), false, false, false, true, true, true, true, true},
+      {Version("ZYV", 13, 0, 2, 3), false, false, false, false, true, true, true, true},
+      {Version("ZYV", 13, 0, 2, 4), false, false, false, false, false, true, true, true},
+      {Version("ZYV", 13, 0, 2, 5), false, false, false, false, false, false, true, true},
+      {Version("ZYV", 13, 0, 3, 0), false, false, false, false, false, false, true, true},
+      {Version("ZYV", 13, 0, 4, 9), false, false, false, false, false, false, true, true},
+      {Version("ZYV", 13, 0, 5, 0), false, false, false, false, false, false, false, true},
+      {Version("ZYV", 13, 0, 5, 2), false, false, false, false, false, false, false, false},
   };
   for (const Cas& c : cas) {
     const std::string attendu = "version " + EnTexte(c.V) + "\n" +
                                 CoursAttendus(c.Ponderations, c.PrecisionsSalles, c.FilsVolatils, c.FilsRenumerotes) +
-                                PlacesAttendues(c.Substituts, c.FilsRenumerotes) + GroupesAttendus(c.NiveauxGroupes) +
-                                AHEAttendues(c.CodesAHE);
+                                PlacesAttendues(c.Substituts, c.FilsRenumerotes, c.AnnulationsSubstituts) +
+                                GroupesAttendus(c.NiveauxGroupes) + AHEAttendues(c.CodesAHE);
     const std::string fichier = Fichier13(c.V);
     for (int lecture = 0; lecture < 2; ++lecture) {
       SCOPED_TRACE(EnTexte(c.V) + " read " + std::to_string(lecture));
@@ -497,7 +545,8 @@ TEST_F(BaseProgrammeVersions13, EachBoundaryOf13TurnsItsCorrectionOnBelowItTheSa
 // changed (the child's and its teacher relation's weightings and alternation, the old AHE code, the
 // group's level, the exclusive room precision, the volatile children of the father of too many
 // arrangements, the identifier of the child that carried its father's, the substitute's repeated group
-// relation, the room of the course of weeks A on one week): the base reopened keeps all of it, it is not corrected
+// relation, the room of the course of weeks A on one week, the course in the way of the substitute that
+// runs past its day not cancelled): the base reopened keeps all of it, it is not corrected
 // again.
 TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
   TChiffrementTestInstalle chiffrement;
@@ -505,13 +554,13 @@ TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
   IPtr<TBaseServeurProgramme> programme(Creer<TBaseServeurProgramme>());
   Ouvrir(*programme);
   EXPECT_EQ(Dump(*programme), "version 13.0.1.0\n" + CoursAttendus(true, true, true, true) +
-                                  PlacesAttendues(true, true) + GroupesAttendus(true) + AHEAttendues(true));
+                                  PlacesAttendues(true, true, true) + GroupesAttendus(true) + AHEAttendues(true));
   Fermer(*programme);
   Ouvrir(*programme);
   EXPECT_TRUE(VersionsEgales(programme->NetBase()->GetVersionLue(), Version("ZYV", 16, 0, 3, 11), 4))
       << "saved in the current version";
   EXPECT_EQ(Dump(*programme), "version 16.0.3.11\n" + CoursAttendus(true, true, true, true) +
-                                  PlacesAttendues(true, true) + GroupesAttendus(true) + AHEAttendues(true));
+                                  PlacesAttendues(true, true, true) + GroupesAttendus(true) + AHEAttendues(true));
   TBaseXiZYV& b = Base(*programme);
   const uint32_t ahe = b.FAHE->IdentEnNumero(1), groupe = b.FGroupe->IdentEnNumero(1),
                  niveau = b.FNiveau->IdentEnNumero(1), saisie = b.FSaisiePrecision->IdentEnNumero(1);
@@ -557,6 +606,10 @@ TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
   TypeRelationCoursRessource semaine3 = b.FRelationCoursRessource->Get(salle);
   semaine3.DomaineRelation = TypeDomaine::DeSemaine(3);
   b.FRelationCoursRessource->ModifierArticle(salle, semaine3);
+  // The course in the way of the substitute running past its day no longer cancelled.
+  const uint32_t genant = b.FCours->IdentEnNumero(21);
+  ASSERT_NE(genant, 0u);
+  for (uint32_t a : b.FAnnulationCours->NumerosArticlesDeCoursNumero(genant)) b.FAnnulationCours->DetruireArticle(a);
   Fermer(*programme);
   Ouvrir(*programme);
   {
@@ -568,11 +621,12 @@ TEST_F(BaseProgrammeVersions13, A13BaseOnceSavedIsNotCorrectedAgain) {
               2u)
         << "the substitute keeps both relations of the group";
   }
-  std::string attendu = "version 16.0.3.11\n" + CoursAttendus(false, false, false, true) + PlacesAttendues(true, true) +
-                        GroupesAttendus(false) + AHEAttendues(true);
+  std::string attendu = "version 16.0.3.11\n" + CoursAttendus(false, false, false, true) +
+                        PlacesAttendues(true, true, true) + GroupesAttendus(false) + AHEAttendues(true);
   attendu.replace(attendu.find("ahe 1 6212"), 10, "ahe 1 010");
   attendu.replace(attendu.find(" 13:60"), 6, " 13:50");
   attendu.replace(attendu.find("relation 9 semaines 52"), 22, "relation 9 semaines 1");
+  attendu.replace(attendu.find("annulations 21 gcaPourFairePlace:1"), 34, "annulations 21");
   EXPECT_EQ(Dump(*programme), attendu) << "not corrected again";
   Fermer(*programme);
 }
