@@ -638,12 +638,16 @@ void TValeursPlaces::InterdireSurPlaces(std::span<const TypeDomaine> ADomaines, 
   for (uint32_t k = 0; k < nombrePositions; ++k)
     positions[k] = AMasque ? AMasque->GetDomaine(k).ValeurMasquee() : ~uint64_t{0};
   FSemainesParDebut.assign(NombrePlaces(), 0);
+  const int64_t duree = ADuree;
   for (size_t i = 0; i < derniere; ++i) {
     const uint64_t semaines = ADomaines[i].ValeurMasquee();
     if (semaines == 0) continue;
     const auto place = APremiere + static_cast<uint32_t>(i);
-    const int64_t e = FinPlage(place, ADuree);
-    for (int64_t s = DebutPlage(place, ADuree); s <= e; ++s) {
+    // The starts DebutPlage and FinPlage give, from the bounds of the place's day.
+    const int64_t debutJour = PremierePlaceDuJour(FInfoBase, place);
+    const int64_t e = std::min<int64_t>(place, debutJour + FInfoBase.PlacesParJour - duree);
+    const int64_t debut = duree == 0 ? int64_t{place} : std::max<int64_t>(debutJour, int64_t{place} - duree + 1);
+    for (int64_t s = debut; s <= e; ++s) {
       const auto k = static_cast<uint32_t>(place - s);
       // A position past the first 64 takes the mask's weeks one by one.
       const uint64_t masque =
@@ -651,10 +655,18 @@ void TValeursPlaces::InterdireSurPlaces(std::span<const TypeDomaine> ADomaines, 
       FSemainesParDebut[static_cast<size_t>(s)] |= semaines & masque;
     }
   }
-  for (uint32_t p = 0; p < NombrePlaces(); ++p)
-    if (FSemainesParDebut[p] != 0)
-      TValeursPlaces::InterdireDomainePlace(TypeDomaine::DepuisValeur(FSemainesParDebut[p]), p, ACauseDiagno,
-                                            AGenreDiagno, nullptr);
+  // What InterdireDomainePlace does with neither a store nor courses in the way, without a call per start.
+  for (uint32_t p = 0; p < NombrePlaces(); ++p) {
+    const uint64_t semaines = FSemainesParDebut[p];
+    if (semaines == 0) continue;
+    const TypeDomaine w = TypeDomaine::DepuisValeur(semaines);
+    FPlacesImpossibles.SetDomaine(p, FPlacesImpossibles.GetDomaine(p) + w);
+    FPlacesJusteImpossibles.SetDomaine(p, FPlacesJusteImpossibles.GetDomaine(p) + w);
+    FPlacesSuspectes.SetDomaine(p, FPlacesSuspectes.GetDomaine(p) + w);
+    FPlacesJusteSuspectes.SetDomaine(p, FPlacesJusteSuspectes.GetDomaine(p) + w);
+    NoterJuste(p);
+    AjouterRaison(w, p, ACauseDiagno);
+  }
   InterdireSurPlace(ADomaines[derniere], APremiere + static_cast<uint32_t>(derniere), ADuree, AMasque, ACauseDiagno,
                     AGenreDiagno);
 }

@@ -315,6 +315,7 @@ TEST_F(ValeursPlacesMasque, ForbidsOnSeveralPlacesLeaveWhatTheForbidOfEachPlaceI
       {"a course of three over a day's end", 5, 3, false, {W(1, 4), TypeDomaine(), S(7), W(2, 9), S(20)}},
       {"the mask's positions", 8, 2, true, {Tout, W(2, 3), TypeDomaine(), Tout}},
       {"places of no duration", 3, 0, false, {S(1), S(2), TypeDomaine(), S(4)}},
+      {"a course as long as the day", 6, 8, false, {S(1), TypeDomaine(), W(3, 4), S(5)}},
       {"empty places at the end", 20, 2, false, {W(5, 6), S(9), TypeDomaine(), TypeDomaine()}},
       {"nothing to forbid", 20, 2, false, {TypeDomaine(), TypeDomaine()}},
   };
