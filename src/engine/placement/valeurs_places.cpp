@@ -639,13 +639,16 @@ void TValeursPlaces::InterdireSurPlaces(std::span<const TypeDomaine> ADomaines, 
     positions[k] = AMasque ? AMasque->GetDomaine(k).ValeurMasquee() : ~uint64_t{0};
   FSemainesParDebut.assign(NombrePlaces(), 0);
   const int64_t duree = ADuree;
+  const uint32_t parJour = FInfoBase.PlacesParJour;
+  const uint32_t premierDebut = PremierePlaceDuJour(FInfoBase, APremiere);
+  int64_t debutJour = premierDebut;
   for (size_t i = 0; i < derniere; ++i) {
     const uint64_t semaines = ADomaines[i].ValeurMasquee();
     if (semaines == 0) continue;
     const auto place = APremiere + static_cast<uint32_t>(i);
     // The starts DebutPlage and FinPlage give, from the bounds of the place's day.
-    const int64_t debutJour = PremierePlaceDuJour(FInfoBase, place);
-    const int64_t e = std::min<int64_t>(place, debutJour + FInfoBase.PlacesParJour - duree);
+    while (place >= debutJour + parJour) debutJour += parJour;
+    const int64_t e = std::min<int64_t>(place, debutJour + parJour - duree);
     const int64_t debut = duree == 0 ? int64_t{place} : std::max<int64_t>(debutJour, int64_t{place} - duree + 1);
     for (int64_t s = debut; s <= e; ++s) {
       const auto k = static_cast<uint32_t>(place - s);
@@ -655,8 +658,12 @@ void TValeursPlaces::InterdireSurPlaces(std::span<const TypeDomaine> ADomaines, 
       FSemainesParDebut[static_cast<size_t>(s)] |= semaines & masque;
     }
   }
-  // What InterdireDomainePlace does with neither a store nor courses in the way, without a call per start.
-  for (uint32_t p = 0; p < NombrePlaces(); ++p) {
+  // What InterdireDomainePlace does with neither a store nor courses in the way, without a call per start,
+  // over the starts the places met (from the first one's day to the last one).
+  const auto cause = static_cast<size_t>(ACauseDiagno);
+  const uint64_t bitCause = uint64_t{1} << (cause % 64);
+  const uint32_t finDebuts = std::min<uint32_t>(NombrePlaces(), APremiere + static_cast<uint32_t>(derniere));
+  for (uint32_t p = premierDebut; p < finDebuts; ++p) {
     const uint64_t semaines = FSemainesParDebut[p];
     if (semaines == 0) continue;
     const TypeDomaine w = TypeDomaine::DepuisValeur(semaines);
@@ -664,8 +671,12 @@ void TValeursPlaces::InterdireSurPlaces(std::span<const TypeDomaine> ADomaines, 
     FPlacesJusteImpossibles.SetDomaine(p, FPlacesJusteImpossibles.GetDomaine(p) + w);
     FPlacesSuspectes.SetDomaine(p, FPlacesSuspectes.GetDomaine(p) + w);
     FPlacesJusteSuspectes.SetDomaine(p, FPlacesJusteSuspectes.GetDomaine(p) + w);
-    NoterJuste(p);
-    AjouterRaison(w, p, ACauseDiagno);
+    if (FPlaceJusteNotee[p] == 0) {
+      FPlaceJusteNotee[p] = 1;
+      FPlacesJustesNotees.push_back(p);
+    }
+    FRaisons[IndiceRaison(p, ACauseDiagno)] |= semaines;
+    FCausesPresentes[p][cause / 64] |= bitCause;
   }
   InterdireSurPlace(ADomaines[derniere], APremiere + static_cast<uint32_t>(derniere), ADuree, AMasque, ACauseDiagno,
                     AGenreDiagno);

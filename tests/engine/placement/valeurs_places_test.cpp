@@ -316,6 +316,12 @@ TEST_F(ValeursPlacesMasque, ForbidsOnSeveralPlacesLeaveWhatTheForbidOfEachPlaceI
       {"the mask's positions", 8, 2, true, {Tout, W(2, 3), TypeDomaine(), Tout}},
       {"places of no duration", 3, 0, false, {S(1), S(2), TypeDomaine(), S(4)}},
       {"a course as long as the day", 6, 8, false, {S(1), TypeDomaine(), W(3, 4), S(5)}},
+      {"places over three days",
+       6,
+       2,
+       true,
+       {S(1), W(2, 3), TypeDomaine(), Tout, S(4), TypeDomaine(), TypeDomaine(), TypeDomaine(), TypeDomaine(), S(6),
+        W(1, 9), S(3), Tout}},
       {"empty places at the end", 20, 2, false, {W(5, 6), S(9), TypeDomaine(), TypeDomaine()}},
       {"nothing to forbid", 20, 2, false, {TypeDomaine(), TypeDomaine()}},
   };
