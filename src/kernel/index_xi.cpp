@@ -287,6 +287,19 @@ uint32_t TIndexComparaison_::RangExactArticle(const void* AContenu, TypeModeInde
   const std::span<const uint32_t> places = FArticlesTries.Valeurs();
   if (DernierRangTrouve >= 1 && DernierRangTrouve <= places.size() && places[DernierRangTrouve - 1] == ANumero)
     return DernierRangTrouve;
+  if (FPrefixe.Defini() && FPrefixe.FComplet && FModeUniforme != modeNonIndexe) {
+    // Complete images and one mode: the order is the image, then the number. The article lies in the
+    // run of its image, found among the images, and within it by its number, without reading any
+    // article.
+    const uint32_t image = FPrefixe.Calculer(AContenu);
+    const auto n = static_cast<int32_t>(places.size());
+    const int32_t debut = PremiereImageNonInferieure(image);
+    const uint32_t* images = FPrefixes.Valeurs().data();
+    int32_t fin = debut;
+    while (fin < n && images[fin] == image) ++fin;
+    const auto trouve = std::lower_bound(places.begin() + debut, places.begin() + fin, ANumero);
+    if (trouve != places.begin() + fin && *trouve == ANumero) return static_cast<uint32_t>(trouve - places.begin()) + 1;
+  }
   TRetenueTextesCryptes retenue;
   const TypeCible cible = Cible(AContenu, 0, AMode, ANumero);
   int32_t bas = 0, haut = FArticlesTries.Count();
