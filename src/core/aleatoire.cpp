@@ -213,4 +213,40 @@ int ComparerTamponsCryptes(const void* ATampon1, const void* ATampon2, int32_t A
   return ComparerChainesSelonLocale(texte1, texte2, TypeComparaisonLocale::IgnorerCasse);
 }
 
+bool ImageTamponCrypte(const void* ATampon, int32_t ATaille, uint64_t& AImage) {
+  if (ATaille < 0 || (ATaille > 0 && !ATampon)) return false;
+  if (ATaille < 4) return ImageAsciiSansCasse({}, AImage);
+  // The text unscrambled as DecrypterTamponEnChaine does, into a buffer of the stack while it is ASCII
+  // (a unit from 0x80 up is a character of another script, which has no image).
+  const auto* octets = static_cast<const uint8_t*>(ATampon);
+  const int32_t taillePayload = ATaille - 4;
+  std::array<char, 128> texte;
+  size_t longueur = 0;
+  bool ascii = true;
+  TSuitePseudoAleatoire suite(octets, 4);
+  const uint8_t* p = octets + 4;
+  int32_t k = 0;
+  for (; k + 1 < taillePayload && ascii; k += 2, p += 2) {
+    const auto u = static_cast<uint16_t>(LirePetitBoutiste<uint16_t>(p) ^ suite.ValeurSuivante());
+    if (u == 0) break;
+    ascii = u < 0x80 && longueur < texte.size();
+    if (ascii) texte[longueur++] = static_cast<char>(u);
+  }
+  if (ascii && k + 1 >= taillePayload && taillePayload % 2 != 0 && *p != 0) {
+    ascii = *p < 0x80 && longueur < texte.size();
+    if (ascii) texte[longueur++] = static_cast<char>(*p);
+  }
+  const bool image = ascii && ImageAsciiSansCasse(std::string_view(texte.data(), longueur), AImage);
+  volatile char* efface = texte.data();
+  for (size_t i = 0; i < longueur; ++i) efface[i] = 0;
+  if (!ascii && longueur >= texte.size()) {
+    // A longer ASCII text than the buffer holds: the whole text, the usual way.
+    std::string complet = DecrypterTamponEnChaine(ATampon, ATaille);
+    const bool longue = ImageAsciiSansCasse(complet, AImage);
+    Effacer(complet);
+    return longue;
+  }
+  return image;
+}
+
 }  // namespace nv

@@ -95,6 +95,10 @@ std::string DecrypterTamponEnChaineAnsi(const void* ATampon, int32_t ATaille);
 // TRetenueTextesCryptes, a text unscrambled for buffers compared before is taken again for the
 // same bytes.
 int ComparerTamponsCryptes(const void* ATampon1, const void* ATampon2, int32_t ATaille);
+// The image (ImageAsciiSansCasse, core/chaines.h) of the unscrambled text of a buffer, which orders
+// buffers as ComparerTamponsCryptes does where images differ; false when the text has none. The text is
+// wiped before the answer.
+bool ImageTamponCrypte(const void* ATampon, int32_t ATaille, uint64_t& AImage);
 
 // While one lives on a thread (nested ones count as the outermost), ComparerTamponsCryptes keeps the
 // unscrambled texts of the buffers it compared, by their bytes, and takes a text again when the same

@@ -110,6 +110,8 @@ struct TRangsAscii {
   // By byte: the rank of an ASCII character; HorsAscii for the bytes of the other characters.
   static constexpr uint8_t HorsAscii = 0xFF;
   std::array<uint8_t, 256> Rang{};
+  // The highest rank given.
+  uint8_t Maximal = 0;
   bool Valide = false;
 };
 
@@ -143,6 +145,7 @@ TRangsAscii CalculerRangsAscii() {
     }
     r.Rang[c] = ignorable ? 0 : rang;
   }
+  r.Maximal = rang;
   r.Valide = U_SUCCESS(e);
   return r;
 }
@@ -195,6 +198,28 @@ bool ComparerAscii(std::string_view a, std::string_view b, int& AResultat) {
 int Signe(UCollationResult r) { return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0; }
 
 }  // namespace
+
+bool ImageAsciiSansCasse(std::string_view ATexte, uint64_t& AImage) {
+  const TRangsAscii& rangs = RangsAscii();
+  if (!rangs.Valide || rangs.Maximal > 0x7F) return false;
+  uint64_t image = 0;
+  int pris = 0;
+  for (const char c : ATexte) {
+    const uint8_t rang = rangs.Rang[static_cast<unsigned char>(c)];
+    // A character of another script anywhere leaves the comparison to the collation.
+    if (rang == TRangsAscii::HorsAscii) return false;
+    if (rang == 0 || pris == NombreRangsImageAscii) continue;
+    image |= uint64_t{rang} << (7 * (NombreRangsImageAscii - 1 - pris));
+    ++pris;
+  }
+  AImage = image;
+  return true;
+}
+
+uint8_t RangAsciiMaximal() {
+  const TRangsAscii& rangs = RangsAscii();
+  return rangs.Valide ? rangs.Maximal : 0;
+}
 
 int ComparerChainesSelonLocale(std::string_view a, std::string_view b, TypeComparaisonLocale AType) {
   int resultat = 0;

@@ -136,6 +136,17 @@ int ComparerChainesSelonLocale(std::string_view a, std::string_view b, TypeCompa
 // -1, 0 or 1 ignoring case and accents: "Elève" equals "eleve".
 int ComparerChainesLocale(std::string_view a, std::string_view b);
 
+// An order-keeping image of an ASCII text for the comparison ignoring case: the ranks (1 to
+// RangAsciiMaximal) of its first NombreRangsImageAscii characters that weigh, 7 bits each, the first
+// highest, 0 after the last; the characters that weigh nothing are left out. Two ASCII texts whose
+// images differ compare as their images do; equal images whose last rank is 0 (the whole text is in
+// them) mean equal texts. False for a text holding another character (the collation orders it) and
+// when the ranks are not in use.
+inline constexpr int NombreRangsImageAscii = 9;
+bool ImageAsciiSansCasse(std::string_view ATexte, uint64_t& AImage);
+// The highest rank of an ASCII character in those images (0 when the ranks are not in use).
+uint8_t RangAsciiMaximal();
+
 // A text encoding. Instances are immutable, so a shared one may be used by any thread.
 class TEncodage : public TObject {
   NV_CLASSE(TEncodage, TObject)

@@ -162,7 +162,13 @@ int TIndexComparaison_::ComparerPosition(int32_t APosition, const TypeCible& ACi
     if (ACible.Exacte) return 0;
   }
   const uint32_t numero = FArticlesTries.Valeurs()[static_cast<size_t>(APosition)];
-  return ComparaisonArticles(Contenu(numero), ACible.Contenu, ACible.Niveau);
+  const void* contenu = Contenu(numero);
+  if (FImagesTextes.Actives()) {
+    // Images of the enciphered texts that differ order the keys without deciphering the article.
+    const int c = ComparerImagesTextes(numero, contenu, ACible.ImageTexte, ACible.Niveau);
+    if (c != TImagesTextesCryptes::Indecise) return c;
+  }
+  return ComparaisonArticles(contenu, ACible.Contenu, ACible.Niveau);
 }
 
 bool TIndexComparaison_::ApresCible(int32_t APosition, const TypeCible& ACible, bool& AEgal) {
@@ -355,6 +361,11 @@ uint32_t TIndexComparaison_::NumeroEgalAuRang(uint32_t ARang, const void* AMasqu
     const TypeCible cible = Cible(AMasque, ANiveau, modeNonIndexe, 0);
     if ((FPrefixes.Valeurs()[ARang - 1] & cible.Masque) != cible.Prefixe) return 0;
     if (cible.Exacte) return FArticlesTries.Valeurs()[ARang - 1];
+  } else if (FImagesTextes.Actives()) {
+    const uint32_t numero = FArticlesTries.Valeurs()[ARang - 1];
+    const int c = ComparerImagesTextes(numero, Contenu(numero), FImagesTextes.Calculer(AMasque), ANiveau);
+    if (c == 0) return numero;
+    if (c != TImagesTextesCryptes::Indecise) return 0;
   }
   return TIndexXi::NumeroEgalAuRang(ARang, AMasque, ANiveau);
 }
@@ -427,6 +438,7 @@ void TIndexComparaison_::Vider() {
   FArticlesModifies.Clear();
   FArticlesTries.Clear();
   FPrefixes.Clear();
+  FImagesTextes.Vider();
   ImagesChangees();
 }
 
@@ -759,6 +771,7 @@ void TIndexComparaison_::HookCommit(TObject*) {
 TIndexComparaisonInterne_::TIndexComparaisonInterne_(TXi& AXi, const TypeComparateurChamps& AComparateur)
     : TIndexComparaison_(AXi, 0, ProcModeIndexationParDefaut(false)), FComparateur(AComparateur) {
   DefinirPrefixe(FComparateur.Prefixe());
+  DefinirImagesTextes(FComparateur);
 }
 
 int TIndexComparaisonInterne_::ComparaisonArticles(const void* AContenuA, const void* AContenuB, int32_t ANiveau) {

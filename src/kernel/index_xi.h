@@ -14,7 +14,9 @@
 // Key images: a comparison index may keep, next to each entry, an order-preserving 32-bit image of
 // the entry's first compared fields (`DefinirPrefixe`, TypePrefixeCle); a search then reads an article
 // only when the images are equal on the bits its level compares and they do not settle equality
-// (`TypePrefixeCle::Exacte`), instead of reading one per step of its bisection.
+// (`TypePrefixeCle::Exacte`), instead of reading one per step of its bisection. An index whose order
+// begins with an enciphered login or password keeps instead the 64-bit images of their texts
+// (`DefinirImagesTextes`, TImagesTextesCryptes): a step deciphers no record where the images differ.
 //
 // Ownership: the table owns its indexes (as hooks) and frees them; an index must not be freed by
 // anybody else. Threads: the table's serialisation applies.
@@ -28,6 +30,7 @@
 #include "core/evenements.h"
 #include "core/infos_champs.h"
 #include "core/listes.h"
+#include "kernel/images_textes_cryptes.h"
 #include "kernel/xi.h"
 
 namespace nv {
@@ -146,6 +149,10 @@ class TIndexComparaison_ : public TIndexXi {
   // the images of the articles already placed are computed at once.
   void DefinirPrefixe(const TypePrefixeCle& APrefixe);
   const TypePrefixeCle& Prefixe() const { return FPrefixe; }
+  // Turns on the images of enciphered texts when the first element of the order (which
+  // ComparaisonArticles follows) compares enciphered logins or passwords (TImagesTextesCryptes).
+  void DefinirImagesTextes(const TypeComparateurChamps& AOrdre) { FImagesTextes.Definir(AOrdre); }
+  bool ImagesTextesActives() const { return FImagesTextes.Actives(); }
   // The images of the placed articles, in index order (empty while no image is defined).
   std::span<const uint32_t> Prefixes() const { return FPrefixes.Valeurs(); }
   // The first article whose key image is AImage, by a bisection of the images alone: for an index
@@ -204,7 +211,8 @@ class TIndexComparaison_ : public TIndexXi {
 
  private:
   // A record searched for: its content, its image within the bits its level compares (and those bits),
-  // whether equal images settle equality on that level, the compared level, its mode and its number.
+  // whether equal images settle equality on that level, the compared level, its mode and its number;
+  // the image of its enciphered text while those images are on.
   struct TypeCible {
     const void* Contenu;
     uint32_t Prefixe;
@@ -213,15 +221,22 @@ class TIndexComparaison_ : public TIndexXi {
     int32_t Niveau;
     TypeModeIndexation Mode;
     uint32_t Numero;
+    uint64_t ImageTexte;
   };
-  TypeCible Cible(const void* AContenu, int32_t ANiveau, TypeModeIndexation AMode, uint32_t ANumero) const {
+  TypeCible Cible(const void* AContenu, int32_t ANiveau, TypeModeIndexation AMode, uint32_t ANumero) {
     return CibleImage(AContenu, FPrefixe.Calculer(AContenu), ANiveau, AMode, ANumero);
   }
   TypeCible CibleImage(const void* AContenu, uint32_t AImage, int32_t ANiveau, TypeModeIndexation AMode,
-                       uint32_t ANumero) const {
+                       uint32_t ANumero) {
     const uint32_t masque = FPrefixe.MasqueNiveau(ANiveau);
-    return {AContenu, AImage & masque, masque, FPrefixe.Defini() && FPrefixe.Exacte(AImage & masque, ANiveau),
-            ANiveau,  AMode,           ANumero};
+    return {AContenu, AImage & masque, masque,  FPrefixe.Defini() && FPrefixe.Exacte(AImage & masque, ANiveau),
+            ANiveau,  AMode,           ANumero, FImagesTextes.Actives() ? FImagesTextes.Calculer(AContenu) : 0};
+  }
+  // The order of the enciphered texts of article ANumero and of the target by their images: -1 or 1,
+  // 0 when they settle equality on the target's level, TImagesTextesCryptes::Indecise otherwise.
+  int ComparerImagesTextes(uint32_t ANumero, const void* AContenu, uint64_t AImageCible, int32_t ANiveau) {
+    const int c = FImagesTextes.Comparer(FImagesTextes.DuNumero(ANumero, AContenu), AImageCible);
+    return c != 0 || ANiveau == 1 || FImagesTextes.NombreChamps() == 1 ? c : TImagesTextesCryptes::Indecise;
   }
 
   const void* Contenu(uint32_t ANumero) const { return FXi->ContenuArticle_(ANumero); }
@@ -311,6 +326,8 @@ class TIndexComparaison_ : public TIndexXi {
   // The constant mode of a uniform index; modeNonIndexe when the mode depends on the article.
   TypeModeIndexation FModeUniforme;
   TypePrefixeCle FPrefixe;
+  // The images of the enciphered texts heading the order (off unless DefinirImagesTextes turned them on).
+  TImagesTextesCryptes FImagesTextes;
   // While FPrefixe is defined: FPrefixes[i] is the image of the article FArticlesTries[i], the two
   // lists changed and journalled together.
   TListe_Transactionnelle<uint32_t> FPrefixes;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/chaines.h"
 #include "core/formatter.h"
 #include "core/octets.h"
 #include "core/support/octets.h"
@@ -159,6 +160,31 @@ TEST(TamponsCryptes, NoncesDifferAndComparisonReadsTheTexts) {
   EXPECT_EQ(ComparerTamponsCryptes(a, c, 20), 0);
   EXPECT_EQ(ComparerTamponsCryptes(a, d, 20), -1);
   EXPECT_EQ(ComparerTamponsCryptes(d, a, 20), 1);
+}
+
+// The image of a scrambled buffer is that of its unscrambled text, whatever the buffer's size (odd
+// ones, a text longer than the image's own buffer), and none for a text of another script.
+TEST(TamponsCryptes, ImagesAreThoseOfTheUnscrambledTexts) {
+  const std::string long200(200, 'q');
+  for (const std::string& texte : {std::string(), std::string("Dupont"), std::string("NOM0X2999"),
+                                   std::string("a\x01b"), std::string("Élodie"), long200, long200 + "é"}) {
+    for (int32_t taille : {0, 3, 4, 5, 20, 21, 68, 420, 421}) {
+      std::vector<uint8_t> tampon(static_cast<size_t>(taille) + 1, 0);
+      if (taille >= 4 && taille % 2 == 0) CrypterChaineDansTampon(texte, tampon.data(), taille);
+      if (taille >= 4 && taille % 2 != 0) {
+        // An odd buffer: the text scrambled on the even part, the last byte then set as it is.
+        CrypterChaineDansTampon(texte, tampon.data(), taille - 1);
+        tampon[static_cast<size_t>(taille - 1)] = static_cast<uint8_t>(texte.empty() ? 0 : 'z');
+      }
+      uint64_t attendue = 0, image = 0;
+      const bool avecImage = ImageAsciiSansCasse(DecrypterTamponEnChaine(tampon.data(), taille), attendue);
+      SCOPED_TRACE(texte.substr(0, 12) + " / " + std::to_string(taille));
+      ASSERT_EQ(ImageTamponCrypte(tampon.data(), taille, image), avecImage);
+      if (avecImage) EXPECT_EQ(image, attendue);
+    }
+  }
+  uint64_t image = 0;
+  EXPECT_FALSE(ImageTamponCrypte(nullptr, -1, image));
 }
 
 // Within a search (nested ones too) the comparisons answer as outside one, whichever buffers come back

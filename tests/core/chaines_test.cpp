@@ -289,6 +289,48 @@ TEST(ChainesCollation, AsciiTextsIgnoringCaseCompareAsTheCollationDoes) {
   ComparerVoisinsCommeLeTemoin(longs, temoin, TypeComparaisonLocale::IgnorerCasse);
 }
 
+// The images of ASCII texts never contradict the comparison ignoring case: different images order as
+// the texts, equal images whose last rank is 0 mean equal texts; texts longer than the image that share
+// its characters have equal images and are told apart by the comparison only.
+TEST(ChainesCollation, AsciiImagesOrderAsTheComparisonIgnoringCase) {
+  const char alphabetBrut[] = "\x01\x1F\x7F\t -_.,'!09aAbBzZ";
+  const std::string alphabet(alphabetBrut, sizeof(alphabetBrut) - 1);
+  std::vector<std::string> textes = {"",          "ABCDEFGH",   "abcdefgh",   "ABCDEFGHI",
+                                     "abcdefghi", "ABCDEFGHIJ", "abcdefghiK", "ABCDEFGH\x01I",
+                                     "NOM0X2999", "NOM0X29990", "NOM0X299"};
+  uint32_t graine = 777;
+  for (int i = 0; i < 1500; ++i) {
+    std::string t = i % 3 == 0 ? "ABCDEFG" : "";
+    graine = graine * 1103515245u + 12345u;
+    for (size_t k = (graine >> 16) % 14; k > 0; --k) {
+      graine = graine * 1103515245u + 12345u;
+      t += alphabet[(graine >> 16) % alphabet.size()];
+    }
+    textes.push_back(t);
+  }
+  std::vector<uint64_t> images(textes.size());
+  for (size_t i = 0; i < textes.size(); ++i) ASSERT_TRUE(ImageAsciiSansCasse(textes[i], images[i])) << textes[i];
+  int exactes = 0, indecises = 0;
+  for (size_t i = 0; i < textes.size(); ++i)
+    for (size_t j = 0; j < textes.size(); ++j) {
+      const int attendu = ComparerChainesSelonLocale(textes[i], textes[j], TypeComparaisonLocale::IgnorerCasse);
+      if (images[i] != images[j]) {
+        ASSERT_EQ(images[i] < images[j] ? -1 : 1, attendu) << "[" << textes[i] << "] [" << textes[j] << "]";
+      } else if ((images[i] & 0x7F) == 0) {
+        ASSERT_EQ(attendu, 0) << "[" << textes[i] << "] [" << textes[j] << "]";
+        ++exactes;
+      } else {
+        indecises += attendu != 0;
+      }
+    }
+  EXPECT_GT(exactes, static_cast<int>(textes.size()));
+  EXPECT_GT(indecises, 0);  // "ABCDEFGHIJ" and "abcdefghiK" among others
+  uint64_t image = 0;
+  for (const char* autre : {"Élodie", "ABCDEFGHIJKLMé", "a\xC2\xA0b"}) EXPECT_FALSE(ImageAsciiSansCasse(autre, image));
+  EXPECT_GT(RangAsciiMaximal(), 36);
+  EXPECT_LE(RangAsciiMaximal(), 0x7F);
+}
+
 TEST(ChainesCollation, SharedCollatorsGiveTheSameAnswersOnEveryThread) {
   std::vector<int> erreurs(4, 0);
   std::vector<std::thread> fils;

@@ -65,7 +65,10 @@ struct Table {
       const TProcModeIndexation mode = i.ParValeur ? TProcModeIndexation::De(&ModeParValeur)
                                                    : TIndexComparaison_::ProcModeIndexationParDefaut(i.Unique);
       auto* index = new TIndexParChamps(*Xi, ++numero, i.Champs, mode);
-      if (i.Images) index->DefinirPrefixe(index->FComparateur.Prefixe());
+      if (i.Images) {
+        index->DefinirPrefixe(index->FComparateur.Prefixe());
+        index->DefinirImagesTextes(index->FComparateur);
+      }
       Index.push_back(index);
     }
   }
@@ -234,6 +237,7 @@ TEST_P(IndexSerieTest, UneSerieDeClesDansLeDesordreFinitCommeLesMemesCreationsUn
 const CasSerie CasSeries[] = {
     {"nom", {{{"Nom"}, true, false}}},
     {"login chiffré", {{{"Login"}, true, false}}},
+    {"login chiffré avec images", {{{"Login"}, true, true}, {{"!Login", "Valeur"}, false, true}}},
     {"clé avec images", {{{"Cle"}, true, true}, {{"Valeur"}, false, true}}},
     {"valeur et nom, images partielles", {{{"Valeur", "Nom"}, true, true}}},
     {"nom descendant et mode par valeur", {{{"!Nom"}, true, false}, {{"Nom"}, false, false, true}}},

@@ -162,6 +162,8 @@ class TIndexComparaisonRTTI : public TIndexComparaison<T> {
       : TIndexComparaison<T>(AXi, ANumero, AProcModeIndexation), FComparateur(AComparateur) {
     // An integer first field gives each entry a key image: searches then read few articles.
     this->DefinirPrefixe(FComparateur.Prefixe());
+    // An enciphered first field gives each entry the image of its text instead.
+    this->DefinirImagesTextes(FComparateur);
   }
 
   int ComparaisonArticles(const void* A, const void* B, int32_t ANiveau) override {

@@ -1,0 +1,91 @@
+// The order-keeping images of enciphered texts kept by a comparison index.
+#include "kernel/images_textes_cryptes.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <random>
+
+#include "core/aleatoire.h"
+#include "kernel/utilisateurs_droits.h"
+
+namespace nv {
+
+bool TImagesTextesCryptes::Definir(const TypeComparateurChamps& AOrdre) {
+  Vider();
+  FTaille = 0;
+  const uint8_t rangMaximal = RangAsciiMaximal();
+  if (AOrdre.FNbChamps <= 0 || AOrdre.FComparateurs.empty() || rangMaximal == 0 || rangMaximal > 0x7F) return false;
+  const TypeComparateur& premier = AOrdre.FComparateurs.front();
+  int32_t taille = 0;
+  if (premier.FComparateur == AttributsType<TypeLoginCrypte>::Comparateur)
+    taille = sizeof(TypeLoginCrypte);
+  else if (premier.FComparateur == AttributsType<TypeMotDePasseCrypte>::Comparateur)
+    taille = sizeof(TypeMotDePasseCrypte);
+  if (taille == 0) return false;
+  // Each position's map: the ranks 1..rangMaximal onto as many values of 1..127 drawn at random, in
+  // their order.
+  std::random_device source;
+  std::mt19937_64 generateur(uint64_t{source()} << 32 | source());
+  std::array<uint8_t, 127> valeurs;
+  for (auto& correspondance : FCorrespondances) {
+    std::iota(valeurs.begin(), valeurs.end(), uint8_t{1});
+    std::shuffle(valeurs.begin(), valeurs.end(), generateur);
+    std::sort(valeurs.begin(), valeurs.begin() + rangMaximal);
+    correspondance.fill(0);
+    for (uint8_t rang = 1; rang <= rangMaximal; ++rang) correspondance[rang] = valeurs[rang - 1];
+  }
+  valeurs.fill(0);
+  FOffset = premier.FOffset;
+  FTaille = taille;
+  FInverse = premier.FInverse;
+  FNombreChamps = AOrdre.FNbChamps;
+  return true;
+}
+
+uint64_t TImagesTextesCryptes::Image(const uint8_t* AChamp) const {
+  uint64_t rangs = 0;
+  if (!ImageTamponCrypte(AChamp, FTaille, rangs)) return 0;
+  uint64_t image = Definie;
+  for (int position = 0; position < NombreRangsImageAscii; ++position) {
+    const int decalage = 7 * (NombreRangsImageAscii - 1 - position);
+    image |= uint64_t{FCorrespondances[static_cast<size_t>(position)][(rangs >> decalage) & 0x7F]} << decalage;
+  }
+  return image;
+}
+
+uint64_t TImagesTextesCryptes::Calculer(const void* AContenu) {
+  const uint8_t* champ = static_cast<const uint8_t*>(AContenu) + FOffset;
+  const auto taille = static_cast<size_t>(FTaille);
+  if (FOctetsCible.size() == taille && std::memcmp(FOctetsCible.data(), champ, taille) == 0) return FImageCible;
+  FImageCible = Image(champ);
+  FOctetsCible.assign(champ, champ + taille);
+  return FImageCible;
+}
+
+uint64_t TImagesTextesCryptes::DuNumero(uint32_t ANumero, const void* AContenu) {
+  const uint8_t* champ = static_cast<const uint8_t*>(AContenu) + FOffset;
+  const auto taille = static_cast<size_t>(FTaille);
+  if (ANumero >= FImages.size()) {
+    const size_t n = std::max<size_t>(size_t{ANumero} + 1, FImages.size() * 2);
+    FImages.resize(n, 0);
+    FPrises.resize(n, 0);
+    FOctets.resize(n * taille, 0);
+  }
+  uint8_t* octets = FOctets.data() + size_t{ANumero} * taille;
+  if (FPrises[ANumero] && std::memcmp(octets, champ, taille) == 0) return FImages[ANumero];
+  FImages[ANumero] = Image(champ);
+  std::memcpy(octets, champ, taille);
+  FPrises[ANumero] = 1;
+  return FImages[ANumero];
+}
+
+void TImagesTextesCryptes::Vider() {
+  FOctets.clear();
+  FImages.clear();
+  FPrises.clear();
+  FOctetsCible.clear();
+  FImageCible = 0;
+}
+
+}  // namespace nv
