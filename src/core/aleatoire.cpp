@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -41,14 +42,20 @@ uint16_t EtapeSuitePseudoAleatoire(uint16_t& a, uint16_t& b, uint16_t& i) {
 TSuitePseudoAleatoire::TSuitePseudoAleatoire(const void* ABuffer, int32_t ATailleBuffer) {
   if (ATailleBuffer < 0 || (ATailleBuffer > 0 && !ABuffer)) ErreurEtendue();
   const auto* octets = static_cast<const uint8_t*>(ABuffer);
+  // Stepped on local copies, written back at the end: the entries of the table written in the second
+  // loop could otherwise alias the generators' members, which would then go through memory at each step.
+  uint16_t a1 = FA1, b1 = FB1, i1 = FI1, a2 = FA2, b2 = FB2;
   for (int32_t k = 0; k < ATailleBuffer; ++k) {
     const uint16_t c = octets[k];
-    FA1 = static_cast<uint16_t>(EtapeSuitePseudoAleatoire(FA1, FB1, FI1) + c);
-    FA2 = static_cast<uint16_t>(c + EtapeSuitePseudoAleatoire(FA1, FB2, FI1));
-    FB1 = static_cast<uint16_t>(c + EtapeSuitePseudoAleatoire(FA2, FB1, FI1));
-    FB2 = static_cast<uint16_t>(c + EtapeSuitePseudoAleatoire(FA2, FB2, FI1));
+    a1 = static_cast<uint16_t>(EtapeSuitePseudoAleatoire(a1, b1, i1) + c);
+    a2 = static_cast<uint16_t>(c + EtapeSuitePseudoAleatoire(a1, b2, i1));
+    b1 = static_cast<uint16_t>(c + EtapeSuitePseudoAleatoire(a2, b1, i1));
+    b2 = static_cast<uint16_t>(c + EtapeSuitePseudoAleatoire(a2, b2, i1));
   }
-  for (uint16_t& entree : FSeed) entree = EtapeSuitePseudoAleatoire(FA1, FB1, FI1);
+  std::array<uint16_t, TailleTable> table;
+  for (uint16_t& entree : table) entree = EtapeSuitePseudoAleatoire(a1, b1, i1);
+  FSeed = table;
+  std::tie(FA1, FB1, FI1, FA2, FB2) = std::tie(a1, b1, i1, a2, b2);
 }
 
 uint16_t TSuitePseudoAleatoire::ValeurSuivante() {

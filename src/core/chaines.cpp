@@ -267,23 +267,30 @@ bool EgauxSansCasseAscii(std::string_view a, std::string_view b) {
                                             [](char x, char y) { return MinusculeAscii(x) == MinusculeAscii(y); });
 }
 
+namespace {
+bool ToutAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+}  // namespace
+
+// The French case mapping changes the 26 ASCII letters as the ASCII functions do and no other ASCII
+// character: an ASCII text is mapped without ICU.
 std::string MinusculesLocale(std::string_view ATexte) {
+  if (ToutAscii(ATexte)) return MinusculesAscii(ATexte);
   std::string r;
   EnIcu(ATexte).toLower(icu::Locale::getFrench()).toUTF8String(r);
   return r;
 }
 
 std::string MajusculesLocale(std::string_view ATexte) {
+  if (ToutAscii(ATexte)) return MajusculesAscii(ATexte);
   std::string r;
   EnIcu(ATexte).toUpper(icu::Locale::getFrench()).toUTF8String(r);
   return r;
 }
 
 bool EgauxSansCasse(std::string_view a, std::string_view b) {
-  const auto ascii = [](std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  };
-  if (ascii(a) && ascii(b)) return EgauxSansCasseAscii(a, b);
+  if (ToutAscii(a) && ToutAscii(b)) return EgauxSansCasseAscii(a, b);
   return EnIcu(a).caseCompare(EnIcu(b), U_FOLD_CASE_DEFAULT) == 0;
 }
 

@@ -4,6 +4,8 @@
 #include "core/chaines.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <thread>
@@ -176,6 +178,21 @@ TEST(CasseLocale, MapsAndFoldsEveryLetter) {
                          {"Base 1", "Base 10", false},
                          {"", "", true}})
     EXPECT_EQ(EgauxSansCasse(p.a, p.b), p.egaux) << p.a << " / " << p.b;
+}
+
+// ASCII texts, mapped without ICU, come out as ICU's French mapping gives them, every character.
+TEST(CasseLocale, AsciiTextsMapAsTheFrenchRulesDo) {
+  std::string tous;
+  for (int c = 0; c < 128; ++c) tous += static_cast<char>(c);
+  for (const std::string& texte : {tous, std::string("Base 1 - l'Ecole_iI")}) {
+    const icu::UnicodeString u =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(texte.data(), static_cast<int32_t>(texte.size())));
+    std::string majuscules, minuscules;
+    icu::UnicodeString(u).toUpper(icu::Locale::getFrench()).toUTF8String(majuscules);
+    icu::UnicodeString(u).toLower(icu::Locale::getFrench()).toUTF8String(minuscules);
+    EXPECT_EQ(MajusculesLocale(texte), majuscules);
+    EXPECT_EQ(MinusculesLocale(texte), minuscules);
+  }
 }
 
 TEST(ChainesMethodes, ExtraireChaineDelimConsumesTheList) {
