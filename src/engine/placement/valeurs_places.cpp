@@ -659,7 +659,8 @@ void TValeursPlaces::InterdireSurPlaces(std::span<const TypeDomaine> ADomaines, 
     }
   }
   // What InterdireDomainePlace does with neither a store nor courses in the way, without a call per start,
-  // over the starts the places met (from the first one's day to the last one).
+  // over the starts the places met (from the first one's day to the last one). The forbid of the last
+  // place below empties the just-notified weeks before its own: none are noted here.
   const auto cause = static_cast<size_t>(ACauseDiagno);
   const uint64_t bitCause = uint64_t{1} << (cause % 64);
   const uint32_t finDebuts = std::min<uint32_t>(NombrePlaces(), APremiere + static_cast<uint32_t>(derniere));
@@ -668,13 +669,7 @@ void TValeursPlaces::InterdireSurPlaces(std::span<const TypeDomaine> ADomaines, 
     if (semaines == 0) continue;
     const TypeDomaine w = TypeDomaine::DepuisValeur(semaines);
     FPlacesImpossibles.SetDomaine(p, FPlacesImpossibles.GetDomaine(p) + w);
-    FPlacesJusteImpossibles.SetDomaine(p, FPlacesJusteImpossibles.GetDomaine(p) + w);
     FPlacesSuspectes.SetDomaine(p, FPlacesSuspectes.GetDomaine(p) + w);
-    FPlacesJusteSuspectes.SetDomaine(p, FPlacesJusteSuspectes.GetDomaine(p) + w);
-    if (FPlaceJusteNotee[p] == 0) {
-      FPlaceJusteNotee[p] = 1;
-      FPlacesJustesNotees.push_back(p);
-    }
     FRaisons[IndiceRaison(p, ACauseDiagno)] |= semaines;
     FCausesPresentes[p][cause / 64] |= bitCause;
   }
