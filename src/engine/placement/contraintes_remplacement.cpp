@@ -60,13 +60,13 @@ void TContrainteRemplacementDansTrou::Initialiser(TValeursPlaces& AValeursPlaces
     FFins.assign(taille, 0);
     return;
   }
-  // Only the weeks evaluated are ever written and read.
-  for (uint32_t j = 0; j < FJours; ++j)
-    for (uint64_t reste = ADomaine.ValeurMasquee(); reste != 0; reste &= reste - 1) {
-      const int w = std::countr_zero(reste);
-      std::fill_n(Creneaux(FDebuts, j, w), FMots, 0);
-      std::fill_n(Creneaux(FFins, j, w), FMots, 0);
-    }
+  // Only the weeks evaluated are ever written and read: the rows from the first day's first week
+  // evaluated to the last day's last one are emptied at once (the weeks between them are never read).
+  const uint64_t semaines = ADomaine.ValeurMasquee();
+  if (semaines == 0 || FJours == 0) return;
+  const int premiere = std::countr_zero(semaines), derniere = 63 - std::countl_zero(semaines);
+  std::fill(Creneaux(FDebuts, 0, premiere), Creneaux(FDebuts, FJours - 1, derniere) + FMots, 0);
+  std::fill(Creneaux(FFins, 0, premiere), Creneaux(FFins, FJours - 1, derniere) + FMots, 0);
 }
 
 void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& /*AValeursPlaces*/, const TypeDomaine& ADomaine) {

@@ -136,6 +136,30 @@ TEST(ContrainteRemplacementDansTrou, KeepsTheCourseInsideAShortEnoughGapOfTheTea
   }
 }
 
+TEST(ContrainteRemplacementDansTrou, AnEvaluationKeepsNothingOfTheCoursesOfTheOneBefore) {
+  Banc banc;
+  banc.Jeu->AjouterContraintes(3, {Creer<TContrainteRemplacementDansTrou>(
+                                      &*banc.B, TypeDiagnostics{D::DiagRemplacementHorsTrou}, D::DiagAucun, nullptr)});
+  // The first teacher has a short gap on the first day; the second one a lone course there.
+  const uint32_t k = banc.CoursEvalue(1);
+  banc.CoursDe(G::Professeur, banc.Pr, {0, 1});
+  banc.CoursDe(G::Professeur, banc.Pr, {4, 1});
+  const uint32_t autre = banc.B.Professeur();
+  const uint32_t kAutre = banc.CreerCours({.Place = banc.Grille().PlacesParSemaine,
+                                           .Duree = 1,
+                                           .Semaines = Evalue,
+                                           .Ressources = {{G::Professeur, autre}}});
+  banc.CoursDe(G::Professeur, autre, {3, 1});
+  const std::string toutRefuse = "xxxxxxxxxx";
+  for (int tour = 0; tour < 2; ++tour) {
+    SCOPED_TRACE(tour);
+    banc.Evaluer(k, {});
+    EXPECT_EQ(Rendu(banc.V, banc.Grille(), {D::DiagRemplacementHorsTrou}, "#x"), Jours("x...xxxxxx", toutRefuse));
+    banc.Evaluer(kAutre, {});
+    EXPECT_EQ(Rendu(banc.V, banc.Grille(), {D::DiagRemplacementHorsTrou}, "#x"), Jours(toutRefuse, toutRefuse));
+  }
+}
+
 TEST(ContrainteRemplacementDansTrou, WithTheReasonOffEveryPlaceOutsideAGapCostsOne) {
   struct Cas {
     const char* Nom;
