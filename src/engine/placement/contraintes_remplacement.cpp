@@ -2,6 +2,7 @@
 #include "engine/placement/contraintes_remplacement.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <span>
 
@@ -54,19 +55,12 @@ void TContrainteRemplacementDansTrou::Initialiser(TValeursPlaces& AValeursPlaces
   const TypeInfoGrilleCalcul& grille = AValeursPlaces.InfoBase();
   FMots = grille.PlacesParJour / 64 + 1;
   FJours = grille.PlacesParJour == 0 ? 0 : grille.JoursParSemaine;
-  const size_t taille = size_t{FJours} * (TypeDomaine::SemaineMax + 1) * FMots;
-  if (FDebuts.size() != taille) {
-    FDebuts.assign(taille, 0);
-    FFins.assign(taille, 0);
-    return;
-  }
-  // Only the weeks evaluated are ever written and read: the rows from the first day's first week
-  // evaluated to the last day's last one are emptied at once (the weeks between them are never read).
-  const uint64_t semaines = ADomaine.ValeurMasquee();
-  if (semaines == 0 || FJours == 0) return;
-  const int premiere = std::countr_zero(semaines), derniere = 63 - std::countl_zero(semaines);
-  std::fill(Creneaux(FDebuts, 0, premiere), Creneaux(FDebuts, FJours - 1, derniere) + FMots, 0);
-  std::fill(Creneaux(FFins, 0, premiere), Creneaux(FFins, FJours - 1, derniere) + FMots, 0);
+  FCreneauxParJour = grille.PlacesParJour + 1;
+  const size_t taille = size_t{FJours} * FCreneauxParJour;
+  FDebuts.assign(taille, 0);
+  FFins.assign(taille, 0);
+  FLigneDebuts.resize(FMots);
+  FLigneFins.resize(FMots);
 }
 
 void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& /*AValeursPlaces*/, const TypeDomaine& ADomaine) {
@@ -85,15 +79,9 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& /*AValeursPlaces
   // at most is kept: a later end leaves no start of the day after it).
   const uint32_t e = c % parJour;
   const uint64_t apres = uint64_t{e} + cousin->Duree;
-  for (uint64_t reste = ADomaine.ValeurMasquee(); reste != 0; reste &= reste - 1) {
-    const int w = std::countr_zero(reste);
-    uint64_t* debuts = Creneaux(FDebuts, jour, w);
-    debuts[e / 64] |= uint64_t{1} << (e % 64);
-    if (apres <= parJour) {
-      uint64_t* fins = Creneaux(FFins, jour, w);
-      fins[apres / 64] |= uint64_t{1} << (apres % 64);
-    }
-  }
+  const uint64_t semaines = ADomaine.ValeurMasquee();
+  FDebuts[size_t{jour} * FCreneauxParJour + e] |= semaines;
+  if (apres <= parJour) FFins[size_t{jour} * FCreneauxParJour + apres] |= semaines;
 }
 
 void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
@@ -110,24 +98,37 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
     for (uint32_t jour = 0; jour < FJours; ++jour) {
       if (!contexte->JourEstAEvaluer(jour)) continue;
       std::fill(FRefusees.begin(), FRefusees.end(), TypeDomaine());
-      // The weeks whose slots are alike are judged once: each week not yet judged leads the weeks
-      // after it that hold the same slots.
-      uint64_t aJuger = ADomaine.ValeurMasquee();
-      while (aJuger != 0) {
-        const int w = std::countr_zero(aJuger);
-        const uint64_t* debuts = Creneaux(FDebuts, jour, w);
-        const uint64_t* fins = Creneaux(FFins, jour, w);
-        uint64_t pareilles = 0;
-        for (uint64_t reste = aJuger; reste != 0; reste &= reste - 1) {
-          const int v = std::countr_zero(reste);
-          const uint64_t* autresDebuts = Creneaux(FDebuts, jour, v);
-          const uint64_t* autresFins = Creneaux(FFins, jour, v);
-          bool pareille = true;
-          for (uint32_t i = 0; i < FMots && pareille; ++i)
-            pareille = debuts[i] == autresDebuts[i] && fins[i] == autresFins[i];
-          if (pareille) pareilles |= uint64_t{1} << v;
+      const uint64_t* debutsJour = FDebuts.data() + size_t{jour} * FCreneauxParJour;
+      const uint64_t* finsJour = FFins.data() + size_t{jour} * FCreneauxParJour;
+      // The weeks whose slots are alike are judged once: the weeks evaluated, split by each slot's
+      // weeks of a start and of an end, into the groups of weeks holding the same slots.
+      std::array<uint64_t, TypeDomaine::SemaineMax + 1> groupes{};
+      uint32_t nombreGroupes = 0;
+      if (ADomaine.ValeurMasquee() != 0) groupes[nombreGroupes++] = ADomaine.ValeurMasquee();
+      const auto separer = [&](uint64_t ASemaines) {
+        if (ASemaines == 0) return;
+        for (uint32_t g = 0, n = nombreGroupes; g < n; ++g)
+          if (const uint64_t dedans = groupes[g] & ASemaines; dedans != 0 && dedans != groupes[g]) {
+            groupes[nombreGroupes++] = groupes[g] & ~ASemaines;
+            groupes[g] = dedans;
+          }
+      };
+      for (uint32_t creneau = 0; creneau < FCreneauxParJour; ++creneau) {
+        separer(debutsJour[creneau]);
+        separer(finsJour[creneau]);
+      }
+      for (uint32_t g = 0; g < nombreGroupes; ++g) {
+        const uint64_t pareilles = groupes[g];
+        // The slots of the group's weeks, read from its first one.
+        const int w = std::countr_zero(pareilles);
+        std::fill(FLigneDebuts.begin(), FLigneDebuts.end(), 0);
+        std::fill(FLigneFins.begin(), FLigneFins.end(), 0);
+        for (uint32_t creneau = 0; creneau < FCreneauxParJour; ++creneau) {
+          FLigneDebuts[creneau / 64] |= (debutsJour[creneau] >> w & 1) << (creneau % 64);
+          FLigneFins[creneau / 64] |= (finsJour[creneau] >> w & 1) << (creneau % 64);
         }
-        aJuger &= ~pareilles;
+        const uint64_t* debuts = FLigneDebuts.data();
+        const uint64_t* fins = FLigneFins.data();
         // No course before, or none after: no gap; otherwise a gap longer than the limit.
         for (uint32_t q = 0; q < parJour; ++q) {
           const int32_t suivant = PremierAuMoins(debuts, FMots, std::max<uint32_t>(q + d, 1));

@@ -10,10 +10,10 @@
 // them is at most the course's places plus one sequence. Refused places are forbidden with
 // `DiagRemplacementHorsTrou`, or, when that reason is switched off (the constraint then made with no
 // reason of its own, so that it still applies), cost -1. Between its `Initialiser` and `Finaliser` it
-// keeps, per day and week, the slots of the day at which a cousin starts and the slots just after one
-// ends; the `Finaliser` reads, for each start P, the earliest start at or after P + d and the latest
-// end at or before P (slot 0 counts as none: a cousin starting at the day's first slot closes no gap,
-// and one ending there is of no place), and judges the weeks whose slots are alike together.
+// keeps, per day and slot, the weeks a cousin starts at the slot and the weeks one ends just before it; the `Finaliser`
+// reads, for each start P, the earliest start at or after P + d and the latest end at or before P (slot 0 counts as
+// none: a cousin starting at the day's first slot closes no gap, and one ending there is of no place), and judges the
+// weeks whose slots are alike together.
 //
 // `TContraintePrioriteRemplacementProf` (direct, stage 2; reasons [`DiagRemplacementHorsPriorite1`,
 // `DiagRemplacementHorsPriorite2`], reports under `DiagAucun`): for each of the two reasons that is
@@ -63,17 +63,17 @@ class TContrainteRemplacementDansTrou : public TContrainteIndirecteCours {
   static int32_t DernierAuPlus(const uint64_t* AMots, uint32_t AMax);
 
  private:
-  // The slots of a day on a week: FMots words.
-  uint64_t* Creneaux(std::vector<uint64_t>& ACreneaux, uint32_t AJour, int32_t ASemaine) {
-    return ACreneaux.data() + (size_t{AJour} * (TypeDomaine::SemaineMax + 1) + ASemaine) * FMots;
-  }
-
-  // The words of 64 slots a day needs (its slots 0 to places per day, its end included); the days.
+  // The words of 64 slots a day needs (its slots 0 to places per day, its end included); the days; the
+  // slots of a day (its places and its end).
   uint32_t FMots = 0;
   uint32_t FJours = 0;
-  // Per day and week: the slots at which a cousin starts; the slots just after a cousin ends.
+  uint32_t FCreneauxParJour = 0;
+  // Per day and slot: the weeks a cousin starts at the slot; the weeks a cousin ends just before it.
   std::vector<uint64_t> FDebuts;
   std::vector<uint64_t> FFins;
+  // Work storage of Finaliser: the slots of a group of weeks (FMots words), of the starts and of the ends.
+  std::vector<uint64_t> FLigneDebuts;
+  std::vector<uint64_t> FLigneFins;
   // Work storage of Finaliser: per start slot of a day, the weeks refused.
   std::vector<TypeDomaine> FRefusees;
 };

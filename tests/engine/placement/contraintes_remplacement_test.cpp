@@ -101,7 +101,8 @@ TEST(ContrainteRemplacementDansTrou, KeepsTheCourseInsideAShortEnoughGapOfTheTea
     const char* Nom;
     uint32_t Duree;
     std::vector<CoursEssai> CoursProf;
-    std::string Attendu;  // 'x' refused with the reason, '#' out of the grid, 'X' refused on weeks 3 and 4
+    std::string Attendu;  // 'x' refused with the reason, '#' out of the grid, 'X' refused on the weeks below
+    TypeDomaine Partiel = W(3, 4);
   };
   const std::string toutRefuse = "xxxxxxxxxx";
   const std::vector<Cas> cas = {
@@ -117,6 +118,11 @@ TEST(ContrainteRemplacementDansTrou, KeepsTheCourseInsideAShortEnoughGapOfTheTea
        1,
        {{0, 1, W(1, 4)}, {4, 1, W(1, 2)}},
        Jours("xXXXxxxxxx", toutRefuse)},
+      {"the weeks of the first are judged apart from the later ones holding other courses",
+       1,
+       {{0, 1, W(3, 4)}, {4, 1, W(1, 4)}},
+       Jours("xXXXxxxxxx", toutRefuse),
+       W(1, 2)},
       {"courses of another day open nothing on this one",
        1,
        {{10, 1}, {14, 1}},
@@ -132,7 +138,7 @@ TEST(ContrainteRemplacementDansTrou, KeepsTheCourseInsideAShortEnoughGapOfTheTea
     for (const CoursEssai& cours : c.CoursProf) banc.CoursDe(G::Professeur, banc.Pr, cours);
     banc.CoursDe(G::Classe, banc.C, {5, 1});  // the class's lone course must not count
     banc.Evaluer(k, {});
-    EXPECT_EQ(Rendu(banc.V, banc.Grille(), {D::DiagRemplacementHorsTrou}, "#x", W(3, 4)), c.Attendu);
+    EXPECT_EQ(Rendu(banc.V, banc.Grille(), {D::DiagRemplacementHorsTrou}, "#x", c.Partiel), c.Attendu);
   }
 }
 
