@@ -190,12 +190,14 @@ bool TContexteContraintesCours::AvecCouleursPartielles(uint32_t ANumeroCours) co
 void TContexteContraintesCours::ViderInfosDP() { InfosDP.fill({}); }
 
 void TContexteContraintesCours::ViderInfosDJ() {
+  ++FVersionInfosDJ;
   FInfosDJ.fill({});
   FSemainesDJEcrites.fill(0);
   FEntreesDJPrises = 0;
 }
 
 void TContexteContraintesCours::ViderInfosDJSauf(uint8_t AJours, const TypeDomaine& ASemaines) {
+  ++FVersionInfosDJ;
   const uint64_t semaines = ASemaines.ValeurMasquee();
   for (uint32_t j = 0; j < FSemainesDJEcrites.size(); ++j) {
     TypeInfoDJ* jour = FInfosDJ.data() + IndiceJourSemaine(j, 1);
@@ -205,6 +207,26 @@ void TContexteContraintesCours::ViderInfosDJSauf(uint8_t AJours, const TypeDomai
     FSemainesDJEcrites[j] = gardees;
   }
   FEntreesDJPrises = 0;
+}
+
+std::span<const TContexteContraintesCours::TypeGroupeLimitesDJ> TContexteContraintesCours::GroupesLimitesDJAvant(
+    uint32_t AJour) const {
+  if (AJour >= JoursInfos) return {};
+  auto& groupes = FGroupesLimitesDJ[AJour];
+  uint8_t& nombre = FNombreGroupesLimitesDJ[AJour];
+  if (FVersionGroupesLimitesDJ[AJour] != FVersionInfosDJ) {
+    const TypeInfoDJ* jour = FInfosDJ.data() + IndiceJourSemaine(AJour, 1);
+    nombre = 0;
+    for (uint32_t w = 1; w <= TypeDomaine::SemaineMax; ++w) {
+      const TypeLimitesDemiJournees& limites = jour[w - 1].DJAvant;
+      uint8_t g = 0;
+      while (g < nombre && !(groupes[g].Limites == limites)) ++g;
+      if (g == nombre) groupes[nombre++] = {0, limites};
+      groupes[g].Semaines |= uint64_t{1} << w;
+    }
+    FVersionGroupesLimitesDJ[AJour] = FVersionInfosDJ;
+  }
+  return {groupes.data(), nombre};
 }
 
 TypeEntreesDJ& TContexteContraintesCours::NouvellesEntreesDJ() {

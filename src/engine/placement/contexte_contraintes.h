@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -189,8 +190,18 @@ class TContexteContraintesCours : public TContexteContraintes {
   // empties it.
   TypeInfoDJ& InfoDJ(uint32_t AJour, uint32_t ASemaine) {
     FSemainesDJEcrites[AJour] |= uint64_t{1} << ASemaine;
+    ++FVersionInfosDJ;
     return FInfosDJ[IndiceJourSemaine(AJour, ASemaine)];
   }
+  // The weeks 1 to 52 of the day (0 to 6) that share the `DJAvant` limits of their records, a group per
+  // limits, in the order of their first weeks (bit w: week w). Worked out again only after the records
+  // were written or emptied (every way of writing them counts as a change), so that the cousins of an
+  // evaluation share one grouping of each day.
+  struct TypeGroupeLimitesDJ {
+    uint64_t Semaines = 0;
+    TypeLimitesDemiJournees Limites;
+  };
+  std::span<const TypeGroupeLimitesDJ> GroupesLimitesDJAvant(uint32_t AJour) const;
   // Every half-day record emptied, every list of per-start entries free again (its storage kept).
   void ViderInfosDJ();
   // The same for the records of the days (bit d: day d) and weeks given, whose views are left as they
@@ -200,7 +211,10 @@ class TContexteContraintesCours : public TContexteContraintes {
   void ViderInfosDJSauf(uint8_t AJours, const TypeDomaine& ASemaines);
   // The records of the day from week 1 (element w - 1: week w), for the caller of ViderInfosDJSauf to
   // write on the days and weeks it kept, and on those only.
-  TypeInfoDJ* InfosDJGardes(uint32_t AJour) { return FInfosDJ.data() + IndiceJourSemaine(AJour, 1); }
+  TypeInfoDJ* InfosDJGardes(uint32_t AJour) {
+    ++FVersionInfosDJ;
+    return FInfosDJ.data() + IndiceJourSemaine(AJour, 1);
+  }
   // A list of per-start entries for half-day records, empty, valid until the records are emptied; a
   // record shows it through PoserEntreesDJ.
   TypeEntreesDJ& NouvellesEntreesDJ();
@@ -276,6 +290,13 @@ class TContexteContraintesCours : public TContexteContraintes {
   TypeInfosDJ FInfosDJ{};
   // Per day, the weeks whose half-day records were written since they were last emptied (bit w: week w).
   std::array<uint64_t, NombreJoursSemainesInfos / TypeDomaine::SemaineMax> FSemainesDJEcrites{};
+  // Counts the ways the records were taken to be written or emptied; per day, the groups of
+  // GroupesLimitesDJAvant, their number and the count they were worked out at (0: never).
+  uint64_t FVersionInfosDJ = 1;
+  static constexpr size_t JoursInfos = NombreJoursSemainesInfos / TypeDomaine::SemaineMax;
+  mutable std::array<std::array<TypeGroupeLimitesDJ, TypeDomaine::SemaineMax>, JoursInfos> FGroupesLimitesDJ{};
+  mutable std::array<uint8_t, JoursInfos> FNombreGroupesLimitesDJ{};
+  mutable std::array<uint64_t, JoursInfos> FVersionGroupesLimitesDJ{};
   // The lists of per-start entries (a deque: a list taken stays where it is), the first ones in use.
   std::deque<TypeEntreesDJ> FEntreesDJ;
   size_t FEntreesDJPrises = 0;

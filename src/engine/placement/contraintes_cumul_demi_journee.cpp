@@ -172,19 +172,16 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
     });
   }
   std::array<std::array<int32_t, TypeDomaine::SemaineMax>, std::size(cumuls)> valeurs;
-  const auto limites = [&](int w) -> const TypeLimitesDemiJournees& {
-    return contexte->InfosDJ()[IndiceJourSemaine(J, static_cast<uint32_t>(w))].DJAvant;
-  };
-  // The weeks by the day's limits: the cousin's zone counts, and what the filter makes of them, are
-  // worked out once for each group of weeks with the same limits, which its weeks then share. A week
-  // the filter gives nothing adds nothing, to itself or its twin.
+  // The weeks by the day's limits (the context's grouping of the day, shared by every cousin): the
+  // cousin's zone counts, and what the filter makes of them, are worked out once for each group of weeks
+  // with the same limits, which its weeks then share. A week the filter gives nothing adds nothing, to
+  // itself or its twin. The groups hold distinct weeks: the order they are taken in changes no sum.
   TypeDJEmpietees filtrees;
-  for (uint64_t restantes = ADomaine.ValeurMasquee(); restantes != 0;) {
-    const TypeLimitesDemiJournees L = limites(std::countr_zero(restantes));
-    uint64_t semainesGroupe = 0;
-    for (uint64_t mot = restantes; mot; mot &= mot - 1)
-      if (limites(std::countr_zero(mot)) == L) semainesGroupe |= mot & -mot;
-    restantes &= ~semainesGroupe;
+  const uint64_t semainesDomaine = ADomaine.ValeurMasquee();
+  for (const TContexteContraintesCours::TypeGroupeLimitesDJ& groupeDuJour : contexte->GroupesLimitesDJAvant(J)) {
+    const uint64_t semainesGroupe = groupeDuJour.Semaines & semainesDomaine;
+    if (semainesGroupe == 0) continue;
+    const TypeLimitesDemiJournees L = groupeDuJour.Limites;
     const TypeDomaine groupe = TypeDomaine::DepuisValeur(semainesGroupe);
     E = TypeDJEmpietees();
     if (FSeuilMatinActif && s < L.FinMatin) E.NbPlacesMatin = std::min(L.FinMatin - s, D);

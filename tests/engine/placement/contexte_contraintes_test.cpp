@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "model/params/support/base_zyv_essai.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -331,6 +334,70 @@ TEST_F(ContexteCours, EmptyingTheHalfDayRecordsButSomeLeavesEveryOtherRecordEmpt
           });
     for (const auto& [j, w] : etape.Ecrits) ecrire(C.InfoDJ(j, w), IndiceJourSemaine(j, w));
   }
+}
+
+// The groups of weeks by their limits follow the records through every way of writing or emptying them:
+// read before each change (so that a grouping kept from before it would show), they are those of a
+// plain scan of the records after it.
+TEST_F(ContexteCours, TheWeeksGroupedByTheirLimitsFollowEveryWriteOfTheRecords) {
+  const auto verifier = [&](const TContexteContraintesCours& AContexte) {
+    for (uint32_t j = 0; j < 7; ++j) {
+      std::vector<TContexteContraintesCours::TypeGroupeLimitesDJ> attendus;
+      for (uint32_t w = 1; w <= 52; ++w) {
+        const TypeLimitesDemiJournees& L = AContexte.InfosDJ()[IndiceJourSemaine(j, w)].DJAvant;
+        auto it = std::find_if(attendus.begin(), attendus.end(), [&](const auto& g) { return g.Limites == L; });
+        if (it == attendus.end()) it = attendus.insert(attendus.end(), {0, L});
+        it->Semaines |= uint64_t{1} << w;
+      }
+      const auto groupes = AContexte.GroupesLimitesDJAvant(j);
+      ASSERT_EQ(groupes.size(), attendus.size()) << "day " << j;
+      for (size_t g = 0; g < attendus.size(); ++g) {
+        EXPECT_EQ(groupes[g].Semaines, attendus[g].Semaines) << "day " << j << ", group " << g;
+        EXPECT_EQ(groupes[g].Limites, attendus[g].Limites) << "day " << j << ", group " << g;
+      }
+    }
+  };
+  struct Etape {
+    const char* Nom;
+    std::function<void()> Ecrire;
+  };
+  const Etape etapes[] = {
+      {"a record through InfoDJ",
+       [&] {
+         C.InfoDJ(2, 10).DJAvant = {3, 5};
+       }},
+      {"another week of the same day, the same limits",
+       [&] {
+         C.InfoDJ(2, 40).DJAvant = {3, 5};
+       }},
+      {"the first week of a day",
+       [&] {
+         C.InfoDJ(0, 1).DJAvant = {4, 6};
+       }},
+      {"a kept day through InfosDJGardes",
+       [&] {
+         TypeInfoDJ* gardes = C.InfosDJGardes(4);
+         for (uint32_t w = 1; w <= 52; ++w) gardes[w - 1].DJAvant = {w % 3, 7};
+       }},
+      {"emptied but Thursday, weeks 1 to 20", [&] { C.ViderInfosDJSauf(0b10000, W(1, 20)); }},
+      {"every record emptied", [&] { C.ViderInfosDJ(); }},
+      {"the last week of the last day",
+       [&] {
+         C.InfoDJ(6, 52).DJAvant = {1, 2};
+       }},
+  };
+  for (const Etape& etape : etapes) {
+    SCOPED_TRACE(etape.Nom);
+    verifier(C);
+    etape.Ecrire();
+    verifier(C);
+  }
+  // A copy groups its own records, its groups read before the copy too.
+  TContexteContraintesCours copie(*B, Grille(10));
+  verifier(copie);
+  C.InfoDJ(5, 30).DJAvant = {2, 8};
+  copie.Copier(C);
+  verifier(copie);
 }
 
 TEST_F(ContexteCours, ACopyTakesTheCourseFieldsButNotTheRoomCounts) {
