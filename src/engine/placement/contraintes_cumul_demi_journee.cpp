@@ -103,9 +103,11 @@ void TContrainteCumulDemiJournee::Initialiser(TValeursPlaces& AValeursPlaces, co
   FSousLeSeuil.fill(false);
   auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
   FDemiPension = base && base->FParametresGrille ? &base->FParametresGrille->DemiPension() : &DemiPensionVide();
+  FSemainesAJumelle = 0;
   for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
     const uint32_t jumelle = FCumulerSemainesJumelles && base ? DomainesEvaluation(*base).SemaineJumelle(w) : 0;
     FJumelles[w] = jumelle >= 1 && jumelle <= TypeDomaine::SemaineMax ? jumelle : static_cast<uint32_t>(w);
+    if (FJumelles[w] != static_cast<uint32_t>(w)) FSemainesAJumelle |= uint64_t{1} << w;
   }
 }
 
@@ -164,12 +166,12 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   std::array<TypeDomaine, std::size(cumuls)> semainesCumul{};
   // Week by week, unless every cell gets one value at most (no twin weeks counted together): then each
   // cumul's value of every week is noted and the slots of the day take them all at once afterwards.
-  bool uneValeurParSemaine = !FCumulerSemainesJumelles;
-  if (!uneValeurParSemaine) {
-    uneValeurParSemaine = true;
-    PourChaqueSemaine(ADomaine, [&](int w) {
-      if (SemaineJumelle(w) != w && ADomaine.Contient(SemaineJumelle(w))) uneValeurParSemaine = false;
-    });
+  bool uneValeurParSemaine = true;
+  if (FCumulerSemainesJumelles) {
+    // Only the weeks whose twin is another week can meet it in the domain.
+    const uint64_t domaine = ADomaine.ValeurMasquee();
+    for (uint64_t mot = domaine & FSemainesAJumelle; mot != 0 && uneValeurParSemaine; mot &= mot - 1)
+      uneValeurParSemaine = (domaine >> FJumelles[std::countr_zero(mot)] & 1) == 0;
   }
   std::array<std::array<int32_t, TypeDomaine::SemaineMax>, std::size(cumuls)> valeurs;
   // The weeks by the day's limits (the context's grouping of the day, shared by every cousin): the

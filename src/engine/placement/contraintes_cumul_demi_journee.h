@@ -206,6 +206,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   TReservesValeurs* FReserves = nullptr;
   // Per week 1..52, its twin (read by Initialiser).
   std::array<uint32_t, TypeDomaine::SemaineMax + 1> FJumelles{};
+  // The weeks whose twin is another week (bit w: week w).
+  uint64_t FSemainesAJumelle = 0;
   // Of the evaluation under way: the days some cumul got a value on (bit per day), and, per plain
   // counter table, whether a start was given no capacity (the course alone over the threshold). A day
   // with neither has nothing its decrements would lower or forbid.
