@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "core/conversion_dynamique.h"
 #include "engine/domain/codes_refus.h"
@@ -367,7 +368,9 @@ void EvaluerCoursAFilsVolatiles(TBaseXiZYV& ABase, uint32_t ANumeroCours, const 
   if (ABase.FParametresAnnee) frequences = ABase.FParametresAnnee->DomainesFrequences();
   uint32_t evaluees = 0;
 
-  // One set of values for every arrangement: each evaluation starts by emptying it.
+  // One set of values for every arrangement: each evaluation starts by emptying it. Plain values are the
+  // engine state's, kept from the last walk, when they suit.
+  TEtatMoteur& etat = EtatMoteur(ABase);
   UniqueObjet<TValeursPlaces> nouvelles;
   TValeursPlacesAssouplies* nouvellesAssouplies = nullptr;
 
@@ -394,7 +397,8 @@ void EvaluerCoursAFilsVolatiles(TBaseXiZYV& ABase, uint32_t ANumeroCours, const 
             Creer<TValeursPlacesAssouplies>(grille, V.Reserves(), assouplies->Assouplissements(), &ABase);
         nouvelles.reset(nouvellesAssouplies);
       } else {
-        nouvelles.reset(Creer<TValeursPlaces>(grille, V.Reserves()));
+        nouvelles = etat.PrendreValeursDeTravail(grille, V.Reserves());
+        if (!nouvelles) nouvelles.reset(Creer<TValeursPlaces>(grille, V.Reserves()));
       }
       // Every arrangement evaluates the same father on the same weeks: each starts from the first's start.
       nouvelles->GarderEtatInitial(true);
@@ -438,6 +442,7 @@ void EvaluerCoursAFilsVolatiles(TBaseXiZYV& ABase, uint32_t ANumeroCours, const 
     return false;
   };
   ParcourirDispositionsFils(ABase, ANumeroCours, evaluer, true, ADomaine);
+  if (!nouvellesAssouplies) etat.RendreValeursDeTravail(std::move(nouvelles));
 }
 
 TypeResultatPlacement PoserFilsSelonDisposition(TBaseXiZYV& ABase, uint32_t ANumeroPere,

@@ -13,6 +13,7 @@
 #include "engine/placement/gestion_violations_requetes.h"
 #include "engine/placement/rencontres_calculateur.h"
 #include "engine/placement/valeurs_intermediaires.h"
+#include "engine/placement/valeurs_places.h"
 #include "engine/placement/valeurs_places_assouplies.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -61,7 +62,21 @@ void TEtatMoteur::Construire(TBaseXiZYV& ABase, std::span<const TFabriqueObjetMo
     if (AFabriques[i]) FObjets[i] = AFabriques[i](ABase, FInfoGrille);
 }
 
+UniqueObjet<TValeursPlaces> TEtatMoteur::PrendreValeursDeTravail(const TypeInfoGrilleCalcul& AGrille,
+                                                                 const TReservesValeurs& AReserves) {
+  if (!FValeursDeTravail || !(FValeursDeTravail->InfoBase() == AGrille) || &FValeursDeTravail->Reserves() != &AReserves)
+    return nullptr;
+  return std::move(FValeursDeTravail);
+}
+
+void TEtatMoteur::RendreValeursDeTravail(UniqueObjet<TValeursPlaces> AValeurs) {
+  if (AValeurs && &AValeurs->Reserves() == FReserves.get() &&
+      &AValeurs->ClassType() == &TValeursPlaces::ClasseStatique())
+    FValeursDeTravail = std::move(AValeurs);
+}
+
 void TEtatMoteur::Liberer() {
+  FValeursDeTravail.reset();
   for (O objet : OrdreLiberation)
     if (TObject* o = std::exchange(FObjets[static_cast<size_t>(objet)], nullptr)) o->Free();
 }

@@ -19,7 +19,10 @@
 //
 // Beside the slots the state keeps what the engine works with between evaluations: the pools of the
 // per-evaluation counters and cumuls (`Reserves`, made on first use, kept across loads) and the working
-// copy of the half-board filling (`RemplissageDemiPension`, the four services' week-and-day tables).
+// copy of the half-board filling (`RemplissageDemiPension`, the four services' week-and-day tables), and
+// the plain scratch values the walk of a father's arrangements evaluates into (`PrendreValeursDeTravail`,
+// kept from one walk to the next on the same grid and pools, so that a walk neither makes them nor starts
+// their kept initial state again; dropped when the objects are released, and before the pools go).
 //
 // Threads: the main thread, like the engine that reads these objects (no lock).
 #pragma once
@@ -40,6 +43,7 @@ namespace nv {
 
 class TBaseXiZYV;
 class TReservesValeurs;  // engine/placement/valeurs_intermediaires.h
+class TValeursPlaces;    // engine/placement/valeurs_places.h
 
 enum class TypeObjetMoteur : uint8_t {
   JeuDeContraintesCoursCourant,
@@ -78,12 +82,20 @@ class TEtatMoteur : public TObjetTransactionnel {
   // The pools of counters and cumuls, made on first use.
   TReservesValeurs& Reserves();
   TypeTableauRemplissage& RemplissageDemiPension() { return FRemplissageDemiPension; }
+  // The scratch values kept, taken for one walk when they are plain values on this grid and these pools
+  // (nil otherwise: the caller makes its own); the walk gives them back when it ends. Only values on the
+  // state's own pools are kept (others are freed).
+  UniqueObjet<TValeursPlaces> PrendreValeursDeTravail(const TypeInfoGrilleCalcul& AGrille,
+                                                      const TReservesValeurs& AReserves);
+  void RendreValeursDeTravail(UniqueObjet<TValeursPlaces> AValeurs);
 
  private:
   TypeInfoGrilleCalcul FInfoGrille;
   std::array<TObject*, NombreObjetsMoteur> FObjets{};
   std::unique_ptr<TReservesValeurs> FReserves;
   TypeTableauRemplissage FRemplissageDemiPension{};
+  // After the pools: freed first, as its counters go back to them.
+  UniqueObjet<TValeursPlaces> FValeursDeTravail;
 };
 
 // The state of a base, created on first use.

@@ -367,6 +367,34 @@ TEST_F(EvaluationFilsVolatils, AtMost121ArrangementsAreEvaluated) {
   EXPECT_EQ(Vues.size(), 1u + 121u);
 }
 
+// The scratch values of a walk are kept for the next one: a walk after the walk of a father of another
+// duration (other out-of-grid starts) answers what it answers on new values, and so does that father's.
+TEST_F(EvaluationFilsVolatils, ValuesKeptFromTheLastWalkAnswerAsNewOnes) {
+  const uint32_t autre = Pere(7);
+  Fils(autre, 1);
+  Fils(autre, 2, {}, P::SemaineAB, 3);
+  const TypeDomaine D = W(1, 4);
+  const auto evaluer = [&](uint32_t APere) {
+    EvaluerCoursAFilsVolatiles(Base(), APere, D, M::meEvaluerCoursMeilleurePlace, E.V, {}, false);
+    std::vector<std::string> lu;
+    for (uint32_t p = 0; p < E.Grille().PlacesParSemaine; ++p)
+      lu.push_back(std::to_string(E.V.PossibleSansAssouplissement(D, p)) + std::to_string(E.V.Possible(D, p)) + " " +
+                   std::to_string(E.V.ValeurMoyenne(D, p)) + " " +
+                   std::to_string(E.V.DomaineDuDiagnostic(p, TypeDiagnostic::DiagHorsGrille).ValeurMasquee()));
+    return lu;
+  };
+  const auto oublier = [&] {
+    UniqueObjet<TValeursPlaces> gardees = Etat().PrendreValeursDeTravail(E.Grille(), Etat().Reserves());
+    EXPECT_TRUE(gardees) << "the walk kept its values";
+  };
+  const std::vector<std::string> pereSeul = evaluer(pere);
+  const std::vector<std::string> autreApresPere = evaluer(autre);
+  oublier();
+  EXPECT_EQ(evaluer(autre), autreApresPere);
+  EXPECT_EQ(evaluer(pere), pereSeul);
+  EXPECT_NE(pereSeul, autreApresPere);
+}
+
 TEST_F(EvaluationFilsVolatils, AThrowRollsBackChildrenAndDiagnosticsStores) {
   TObject* courants = Etat().Objet(TypeObjetMoteur::DiagnosticsCourants);
   TObject* assouplis = Etat().Objet(TypeObjetMoteur::DiagnosticsAssouplis);
