@@ -23,6 +23,7 @@
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/shared/service_drv_matiere.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_contrainte_matiere_classe.h"
 #include "serveur/base_programme.h"
 #include "serveur/conversion_previsionnel_serveur.h"
 #include "serveur/depositionnement_apres_chargement.h"
@@ -336,14 +337,6 @@ std::string Dump(TBaseServeurProgramme& AProgramme) {
   return o;
 }
 
-// What each sub-release's file becomes once read (worked out from the version table: at a version only
-// the rows whose boundary lies after it act).
-struct TCasSousVersion {
-  uint32_t Release;
-  uint32_t SousRelease;
-  const char* Attendu;
-};
-
 // The sub-releases of 16 and what each line of the dump reads once the file is read (before 16.0.2 the
 // file holds the parameter section and the two tables of those versions; from 16.0.2.0 it is written as
 // the server writes it, the version of its header changed).
@@ -422,7 +415,8 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf16IsCorrectedByTheRowsPastItT
 }
 
 // The dump of a base read from a 15 file: the version read, the empty alternation's weeks, the maximum
-// of the same-day constraint of the subjects of idents 11 and 12, the statuses for a class, a group and
+// of the same-day constraint of the subjects of idents 11 and 12, whether those of idents 11 and 13 have a
+// same-day constraint for every class (class 0), the statuses for a class, a group and
 // a class part of the absence reason of ident 50, and the bank holiday of ident 1.
 std::string Dump15(TBaseServeurProgramme& AProgramme) {
   TBaseXiZYV& b = *ConversionDynamique<TBaseXiZYV>(AProgramme.NetBase()->BaseXi());
@@ -433,6 +427,12 @@ std::string Dump15(TBaseServeurProgramme& AProgramme) {
                                            TypeIncompatibiliteMatiereClasse::MemeJournee, contrainte)
             ? "max " + std::to_string(b.FContrainteMatiereClasse->Get(contrainte).MaxHeures)
             : std::string("absente")) +
+       "\n";
+  o += std::string("contrainte de classe nulle ") +
+       (b.FContrainteMatiereClasse->Existe(0, b.FMatiere->IdentEnNumero(11), b.FMatiere->IdentEnNumero(13),
+                                           TypeIncompatibiliteMatiereClasse::MemeJournee, contrainte)
+            ? "presente"
+            : "absente") +
        "\n";
   const uint32_t motif = b.FMotifAbsenceRessource->IdentEnNumero(50);
   o += "motif statuts ";
@@ -447,25 +447,36 @@ std::string Dump15(TBaseServeurProgramme& AProgramme) {
   return o;
 }
 
+// The sub-releases of 15 and what the lines of the dump that differ between them read once the file is
+// read (worked out from the version table: at a version only the rows whose boundary lies after it act).
+struct TCasSousVersion15 {
+  uint32_t Release;
+  uint32_t SousRelease;
+  const char* ClasseNulle;
+  const char* Statuts;
+  std::string Attendu() const {
+    return std::string("alternance vide []\ncontrainte meme journee max 0\ncontrainte de classe nulle ") + ClasseNulle +
+           "\nmotif statuts " + Statuts + "\njour ferie present\n";
+  }
+};
+
 // The sub-releases of 15 in their own format (the 15 layouts of each table the file gives, the older
-// parameter record), one on each side of every boundary the corrections name inside 15.0.1: the rows below 16.0.1.1
-// and 16.0.3.11 act on each, the reason's statuses are given to the groups and class parts below 15.0.1.7 only, and the
-// bank holiday outside the school year is left (its row acts on 16 bases alone).
-const std::vector<TCasSousVersion> CasSousVersions15 = {
-    {1, 0, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
-    {1, 1, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
-    {1, 2, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
-    {1, 3, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
-    {1, 4, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
-    {1, 5, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
-    {1, 6, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 1 1\njour ferie present\n"},
-    {1, 7, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 0 0\njour ferie present\n"},
-    {1, 9, "alternance vide []\ncontrainte meme journee max 0\nmotif statuts 1 0 0\njour ferie present\n"},
+// parameter record), one on each side of every boundary the corrections name inside 15.0.1: the rows
+// below 16.0.1.1 and 16.0.3.11 act on each; the same-day constraint of one class alone gets its
+// counterpart for every class below 15.0.1.2 only; the reason's statuses are given to the groups and
+// class parts below 15.0.1.7 only; the bank holiday outside the school year is left (its row acts on 16
+// bases alone).
+const std::vector<TCasSousVersion15> CasSousVersions15 = {
+    {1, 0, "presente", "1 1 1"}, {1, 1, "presente", "1 1 1"}, {1, 2, "absente", "1 1 1"},
+    {1, 3, "absente", "1 1 1"},  {1, 4, "absente", "1 1 1"},  {1, 5, "absente", "1 1 1"},
+    {1, 6, "absente", "1 1 1"},  {1, 7, "absente", "1 0 0"},  {1, 9, "absente", "1 0 0"},
 };
 
 // A 15 file holding what the corrections of those versions change: the empty alternation with weeks 1
 // to 10; two subjects of one discipline and their same-day constraint for every class (class 0) with a maximum of 3
-// hours, which only the hourly kinds carry; an absence reason of administrative status for a class and
+// hours, which only the hourly kinds carry; a third subject and its same-day constraint with the first
+// for one class alone (the class of ident 20, of a former establishment, its principal teacher of the
+// discipline with a status), none for every class; an absence reason of administrative status for a class and
 // none for a group or a class part; a bank holiday of 1 January 1990, before any school year.
 TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf15IsCorrectedByTheRowsPastItTheSameOnEachReadAndNotOnceSaved) {
   test::TChiffrementTestInstalle chiffrement;
@@ -488,6 +499,17 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf15IsCorrectedByTheRowsPastItT
   const auto matiere = [](uint32_t AIdent, const std::u16string& ACode, const std::u16string& ALibelle) {
     return TRecord(97).A(0, Card(AIdent)).A(4, Large(ACode)).A(18, Large(ALibelle)).A(88, Card(5)).Octets;
   };
+  // A status (108: ident, label of 50), a teacher (1324: ident, name of 30, the discipline's ident at
+  // 324, the status's at 411), a former establishment (1943: ident, name of 255, rank 1, a secondary one, national
+  // number at 1036) and a class of it (220: ident, name of 16, its two principal teachers at 153 and 157, the
+  // establishment at 199); the rest of each empty.
+  const std::string statut = TRecord(108).A(0, Card(1)).A(4, Large(u"TITULAIRE")).Octets;
+  const std::string professeur =
+      TRecord(1324).A(0, Card(1)).A(4, Large(u"DURAND")).A(324, Card(5)).A(411, Card(1)).Octets;
+  const std::string etablissement =
+      TRecord(1943).A(0, Card(1)).A(4, Large(u"COLLEGE")).A(516, Card(1)).A(1036, Large(u"0690001A")).Octets;
+  const std::string classe =
+      TRecord(220).A(0, Card(20)).A(4, Large(u"3A")).A(153, Card(1)).A(157, Card(1)).A(199, Card(1)).Octets;
   const std::string discipline = TRecord(58).A(0, Card(5)).A(4, Large(u"SCIENCES")).A(26, Large(u"SCIENCES")).Octets;
   const std::string contrainte = TRecord(21)
                                      .A(0, Card(1))
@@ -496,6 +518,13 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf15IsCorrectedByTheRowsPastItT
                                      .A(16, test::Octets({1}))  // MemeJournee
                                      .A(17, Card(3))
                                      .Octets;
+  const std::string contrainteDeClasse = TRecord(21)
+                                             .A(0, Card(2))
+                                             .A(4, Card(20))
+                                             .A(8, Card(11))
+                                             .A(12, Card(13))
+                                             .A(16, test::Octets({1}))  // MemeJournee
+                                             .Octets;
   const std::string motif =
       TRecord(67).A(0, Card(50)).A(8, test::Octets({0, 0, 1, 0, 0})).A(13, Large(u"STAGE")).Octets;
   const std::string ferie = TRecord(20)
@@ -507,23 +536,28 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf15IsCorrectedByTheRowsPastItT
   const std::map<std::string, test::TDonnee15> donnees = {
       {"DISCIPLINE", {"TNetDiscipline", test::Entete(5, 1) + discipline}},
       {"MATIERE",
-       {"TNetMatiereZYVAvant1600",
-        test::Entete(13, 2) + matiere(11, u"MATHS", u"MATHEMATIQUES") + matiere(12, u"PHYS", u"PHYSIQUE")}},
-      {"CONTRAINTEMATIERECLASSE", {"TNetContrainteMatiereClasseZYVAvant1600", test::Entete(2, 1) + contrainte}},
+       {"TNetMatiereZYVAvant1600", test::Entete(14, 3) + matiere(11, u"MATHS", u"MATHEMATIQUES") +
+                                       matiere(12, u"PHYS", u"PHYSIQUE") + matiere(13, u"SVT", u"SCIENCES DE LA VIE")}},
+      {"STATUT", {"TNetStatutZYVAvant1600", test::Entete(2, 1) + statut}},
+      {"PROFESSEUR", {"TNetProfesseurZYVAvant1600", test::Entete(2, 1) + professeur}},
+      {"ETABLISSEMENTZYVAVANTDRAVON", {"TNetEtablissementZYVAvantDravon", test::Entete(2, 1) + etablissement}},
+      {"CLASSE", {"TNetClasseZYVAvant1600", test::Entete(21, 1) + classe}},
+      {"CONTRAINTEMATIERECLASSE",
+       {"TNetContrainteMatiereClasseZYVAvant1600", test::Entete(3, 2) + contrainte + contrainteDeClasse}},
       {"MOTIFABSENCERESSOURCE", {"TNetMotifAbsenceRessource", test::Entete(51, 1) + motif}},
       {"JOURFERIE", {"TNetJourFerie", test::Entete(2, 1) + ferie}},
       {"ALTERNANCE", {"TNetAlternanceZYVAvant1600", test::Entete(1, 1) + alternanceVide}},
   };
-  for (const TCasSousVersion& cas : CasSousVersions15) {
+  for (const TCasSousVersion15& cas : CasSousVersions15) {
     const std::string version = "15.0." + std::to_string(cas.Release) + "." + std::to_string(cas.SousRelease);
     SCOPED_TRACE(version);
     const std::string ancienne =
         test::FichierFormat15(courant, test::Version("ZYV", 15, 0, cas.Release, cas.SousRelease), donnees);
-    LireDeuxFois(ancienne, &Dump15, "version " + version + "\n" + cas.Attendu);
+    LireDeuxFois(ancienne, &Dump15, "version " + version + "\n" + cas.Attendu());
   }
   // The file of 15.0.1.0, corrected once read and saved in the current version: given the reason's
-  // statuses, the constraint's maximum and the alternation's weeks of the 15 file again, it keeps them
-  // when reopened.
+  // statuses, the constraint's maximum and the alternation's weeks of the 15 file again, and without the
+  // constraint for every class made for the one of class 20, it keeps them when reopened.
   IPtr<TBaseServeurProgramme> programme =
       LireEnregistrerEtRouvrir(test::FichierFormat15(courant, test::Version("ZYV", 15, 0, 1, 0), donnees));
   TBaseXiZYV& b = Base(*programme);
@@ -542,11 +576,15 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf15IsCorrectedByTheRowsPastItT
   TypeAlternance a = b.FAlternance->Get(b.FAlternance->NumeroArticleVide());
   for (int s = 1; s <= 10; ++s) a.DomaineAlternance.Inclure(s);
   b.FAlternance->ModifierArticle(b.FAlternance->NumeroArticleVide(), a);
+  uint32_t numeroClasseNulle = 0;
+  ASSERT_TRUE(b.FContrainteMatiereClasse->Existe(0, b.FMatiere->IdentEnNumero(11), b.FMatiere->IdentEnNumero(13),
+                                                 TypeIncompatibiliteMatiereClasse::MemeJournee, numeroClasseNulle));
+  b.GetService<IServiceContrainteMatiereClasse>()->Supprimer(numeroClasseNulle, false);
   programme->Fermer();
   EXPECT_FALSE(programme->Ouvrir(Dossier()));
   EXPECT_EQ(Dump15(*programme),
-            "version 16.0.3.11\nalternance vide [1..10]\ncontrainte meme journee max 3\nmotif statuts 1 0 0\n"
-            "jour ferie present\n")
+            "version 16.0.3.11\nalternance vide [1..10]\ncontrainte meme journee max 3\n"
+            "contrainte de classe nulle absente\nmotif statuts 1 0 0\njour ferie present\n")
       << "not corrected again";
   programme->Fermer();
 }

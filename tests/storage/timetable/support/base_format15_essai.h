@@ -80,21 +80,34 @@ struct TDonnee15 {
 // current format. Layout: signature (u16), 2 bytes, the application's short string (256 bytes), the four
 // version numbers (u32 each), the 4-byte base header, then blocks: kind, name and class (counted
 // strings), size (u32), content; the content of an empty table is its ident counter and its count of
-// records (u32 each). Every table is empty unless ADonnees gives it by name.
+// records (u32 each); the base header is the count of data. Every table is empty unless ADonnees gives
+// it by name. The data ADonnees gives of tables that only older files hold (the former establishments)
+// follow the base establishments ("ETABLISSEMENTBASE"), which they become, before the tables that refer
+// to them; the count of data counts them.
 inline std::string FichierFormat15(const std::string& A16, const TypeVersion& AVersion,
                                    const std::map<std::string, TDonnee15>& ADonnees = {}) {
+  std::map<std::string, TDonnee15> anciennes = ADonnees;
+  ParcourirBlocs(A16, [&](const std::string&, const std::string& ANom, const std::string&, const std::string&) {
+    anciennes.erase(ANom);
+  });
+  const auto bloc = [](const std::string& ANom, const TDonnee15& ADonnee) {
+    return Compte("DATA") + Compte(ANom) + Compte(ADonnee.Classe) +
+           Card(static_cast<uint32_t>(ADonnee.Contenu.size())) + ADonnee.Contenu;
+  };
   std::string o = Mot16(3340) + A16.substr(2, 258) + Card(AVersion.NoVersion) + Card(AVersion.NoSousVersion) +
-                  Card(AVersion.NoRelease) + Card(AVersion.NoSousRelease) + A16.substr(276, 4);
+                  Card(AVersion.NoRelease) + Card(AVersion.NoSousRelease) +
+                  Card(LirePetitBoutiste<uint32_t>(A16.data() + 276) + static_cast<uint32_t>(anciennes.size()));
   ParcourirBlocs(A16, [&](const std::string& AGenre, const std::string& ANom, const std::string& AClasse,
                           const std::string& AContenu) {
     if (AGenre == "PARAM") {
       o += BlocParametresAncien(AVersion);
     } else if (auto d = ADonnees.find(ANom); d != ADonnees.end()) {
-      o += Compte("DATA") + Compte(ANom) + Compte(d->second.Classe) +
-           Card(static_cast<uint32_t>(d->second.Contenu.size())) + d->second.Contenu;
+      o += bloc(ANom, d->second);
     } else {
       o += BlocVide(ANom, AClasse, AContenu);
     }
+    if (ANom == "ETABLISSEMENTBASE")
+      for (const auto& [nom, donnee] : anciennes) o += bloc(nom, donnee);
   });
   return o;
 }
