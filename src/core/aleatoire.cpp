@@ -126,22 +126,36 @@ void CrypterChaineDansTampon(std::string_view ATexte, void* ASortie, int32_t ATa
   CrypterDansTampon(octets.data(), static_cast<int32_t>(octets.size()), ASortie, false, ATailleSortie);
 }
 
+namespace {
+
+// Hands the UTF-16 units of the text a buffer of at least 4 bytes holds to AUnite, unscrambled one by
+// one straight from the buffer and only up to the first NUL unit (an index compares these texts at every
+// step of its searches); an odd last byte is a unit of its own, as is. AUnite answers false to stop
+// there; the answer is false when it did.
+template <class F>
+bool PourUnitesDecryptees(const uint8_t* AOctets, int32_t ATaille, F&& AUnite) {
+  const int32_t taillePayload = ATaille - 4;
+  TSuitePseudoAleatoire suite(AOctets, 4);
+  const uint8_t* p = AOctets + 4;
+  for (int32_t k = 0; k + 1 < taillePayload; k += 2, p += 2) {
+    const auto u = static_cast<uint16_t>(LirePetitBoutiste<uint16_t>(p) ^ suite.ValeurSuivante());
+    if (u == 0) return true;
+    if (!AUnite(u)) return false;
+  }
+  if (taillePayload % 2 != 0 && *p != 0) return AUnite(static_cast<uint16_t>(*p));
+  return true;
+}
+
+}  // namespace
+
 std::string DecrypterTamponEnChaine(const void* ATampon, int32_t ATaille) {
   if (ATaille < 0 || (ATaille > 0 && !ATampon)) ErreurEtendue();
   if (ATaille < 4) return {};
-  // Unscrambled unit by unit, straight from the buffer and only up to the first NUL unit (an index
-  // compares these texts at every step of its searches); an odd last byte is a unit of its own, as is.
-  const auto* octets = static_cast<const uint8_t*>(ATampon);
-  const int32_t taillePayload = ATaille - 4;
-  TSuitePseudoAleatoire suite(octets, 4);
   std::u16string unites;
-  const uint8_t* p = octets + 4;
-  for (int32_t k = 0; k + 1 < taillePayload; k += 2, p += 2) {
-    const auto u = static_cast<char16_t>(LirePetitBoutiste<uint16_t>(p) ^ suite.ValeurSuivante());
-    if (u == 0) return Utf16VersUtf8(unites);
-    unites.push_back(u);
-  }
-  if (taillePayload % 2 != 0 && *p != 0) unites.push_back(static_cast<char16_t>(*p));
+  PourUnitesDecryptees(static_cast<const uint8_t*>(ATampon), ATaille, [&unites](uint16_t u) {
+    unites.push_back(static_cast<char16_t>(u));
+    return true;
+  });
   return Utf16VersUtf8(unites);
 }
 
@@ -225,24 +239,14 @@ bool ImageTamponCrypte(const void* ATampon, int32_t ATaille, uint64_t& AImage) {
   if (ATaille < 4) return ImageAsciiSansCasse({}, AImage);
   // The text unscrambled as DecrypterTamponEnChaine does, into a buffer of the stack while it is ASCII
   // (a unit from 0x80 up is a character of another script, which has no image).
-  const auto* octets = static_cast<const uint8_t*>(ATampon);
-  const int32_t taillePayload = ATaille - 4;
   std::array<char, 128> texte;
   size_t longueur = 0;
-  bool ascii = true;
-  TSuitePseudoAleatoire suite(octets, 4);
-  const uint8_t* p = octets + 4;
-  int32_t k = 0;
-  for (; k + 1 < taillePayload && ascii; k += 2, p += 2) {
-    const auto u = static_cast<uint16_t>(LirePetitBoutiste<uint16_t>(p) ^ suite.ValeurSuivante());
-    if (u == 0) break;
-    ascii = u < 0x80 && longueur < texte.size();
-    if (ascii) texte[longueur++] = static_cast<char>(u);
-  }
-  if (ascii && k + 1 >= taillePayload && taillePayload % 2 != 0 && *p != 0) {
-    ascii = *p < 0x80 && longueur < texte.size();
-    if (ascii) texte[longueur++] = static_cast<char>(*p);
-  }
+  const bool ascii =
+      PourUnitesDecryptees(static_cast<const uint8_t*>(ATampon), ATaille, [&texte, &longueur](uint16_t u) {
+        if (u >= 0x80 || longueur == texte.size()) return false;
+        texte[longueur++] = static_cast<char>(u);
+        return true;
+      });
   const bool image = ascii && ImageAsciiSansCasse(std::string_view(texte.data(), longueur), AImage);
   volatile char* efface = texte.data();
   for (size_t i = 0; i < longueur; ++i) efface[i] = 0;
