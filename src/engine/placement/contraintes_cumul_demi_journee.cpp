@@ -196,18 +196,32 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
     if (FSeuilMatinActif && zoneJoker && L.DebutSoir < fin && s < finDP) E.NbPlacesJokerSoir = std::min(finDP - s, D);
     filtrees = TypeDJEmpietees();
     const TypeDomaine semaines = groupe * FiltrerEmpieteesCousin(groupe, J, filtrees, AValeursPlaces, E);
-    if (!FCumulerSemainesJumelles) {
-      // Week by week, each week of the group gets the group's counts, and every cumul one value a week.
-      const uint32_t parCumul[std::size(cumuls)] = {
-          filtrees.NbPlacesMatin,      filtrees.NbPlacesSoir,      filtrees.NbPlacesJoker,
-          filtrees.NbPlacesJokerMatin, filtrees.NbPlacesJokerSoir, FSeuilJourneeActif ? filtrees.NbPlacesJournee : 0};
+    // The weeks of AMot all get the counts R, every cumul one value a week.
+    const auto noter = [&](const TypeDJEmpietees& R, uint64_t AMot) {
+      if (AMot == 0) return;
+      const uint32_t parCumul[std::size(cumuls)] = {R.NbPlacesMatin,     R.NbPlacesSoir,
+                                                    R.NbPlacesJoker,     R.NbPlacesJokerMatin,
+                                                    R.NbPlacesJokerSoir, FSeuilJourneeActif ? R.NbPlacesJournee : 0};
       for (size_t c = 0; c < std::size(cumuls); ++c) {
         if (parCumul[c] == 0 || !cumuls[c]) continue;
         const int32_t valeur = Entier(parCumul[c]);
-        for (uint64_t mot = semaines.ValeurMasquee(); mot; mot &= mot - 1)
-          valeurs[c][std::countr_zero(mot) - 1] = valeur;
-        semainesCumul[c] = semainesCumul[c] + semaines;
+        for (uint64_t mot = AMot; mot; mot &= mot - 1) valeurs[c][std::countr_zero(mot) - 1] = valeur;
+        semainesCumul[c] = semainesCumul[c] + TypeDomaine::DepuisValeur(AMot);
       }
+    };
+    if (!FCumulerSemainesJumelles) {
+      // Week by week, each week of the group gets the group's counts.
+      noter(filtrees, semaines.ValeurMasquee());
+      continue;
+    }
+    if (uneValeurParSemaine) {
+      // No week meets its twin in the domain: a week whose twin is another week counts once, a week that
+      // is its own twin twice (a weekly cousin twice more), as the walk below gives them.
+      TypeDJEmpietees propre = filtrees;
+      if (cousinHebdo) DoublerSemainesJumelles(propre, true);
+      DoublerSemainesJumelles(propre, true);
+      noter(filtrees, semaines.ValeurMasquee() & FSemainesAJumelle);
+      noter(propre, semaines.ValeurMasquee() & ~FSemainesAJumelle);
       continue;
     }
     PourChaqueSemaine(semaines, [&](int w) {

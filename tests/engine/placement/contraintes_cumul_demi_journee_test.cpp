@@ -321,6 +321,36 @@ TEST_F(CumulDemiJournee, TwinWeeksShareOneCapacityAndCountAWeeklyCousinTwice) {
   }
 }
 
+// Evaluated on weeks 1 and 3 only, with weeks 1 and 2 twins and week 3 its own: week 1 meets no twin and
+// keeps its own capacity (4 less the weekly course's 2, and 1), a cousin counting once there; week 3 is a
+// pair by itself (capacity 5), a cousin counting twice there, a weekly one twice more.
+TEST_F(CumulDemiJournee, AWeekWhoseTwinIsNotEvaluatedCountsItsCousinsOnceAWeekOfItsOwnTwice) {
+  auto& jumelles = DomainesEvaluation(*B).SemainesJumelles;
+  jumelles[0] = 2;
+  jumelles[1] = 1;
+  struct Cas {
+    const char* Nom;
+    Cousin Pris;         // on Monday from place 0, weeks 1 to 4; the course weekly, of one place, 2 a day
+    std::string S1, S3;  // the refused starts of weeks 1 and 3
+  };
+  const Cas cas[] = {
+      {"one weekly place: 1 and 4", {0, 1}, "", ""},
+      {"two weekly places: 2 and 8", {0, 2}, "", "0:23456789"},
+      {"two places of period A: 2 and 4", {0, 2, Semaines14, TypeGenrePeriode::SemaineA}, "", ""},
+      {"three places of period A: 3 and 6", {0, 3, Semaines14, TypeGenrePeriode::SemaineA}, "0:3456789", "0:3456789"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Prof = B.Professeur();
+    LimitesProf(0, 0, 2);
+    MaxHeures(true);
+    Jeu->AppliquerContraintesCoursNumero(Preparer({c.Pris}), Semaines({1, 3}), M::meEvaluerCoursPlacesPossibles, true,
+                                         {}, *V);
+    EXPECT_EQ(Vue(*V, D::DiagMaximumHoraireRessourceJourneeAB, 1), c.S1);
+    EXPECT_EQ(Vue(*V, D::DiagMaximumHoraireRessourceJourneeAB, 3), c.S3);
+  }
+}
+
 TEST_F(CumulDemiJournee, HalfDaysFollowTheMealServicesTheCourseLeavesFree) {
   struct Cas {
     const char* Nom;
