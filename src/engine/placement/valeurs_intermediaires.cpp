@@ -25,6 +25,10 @@ TypeDomaine Semaine(int32_t ASemaine) {
   return d;
 }
 
+// Up to this many weeks, a cumul's decrement walks the weeks of every start rather than compare its rows
+// with those of the start before.
+constexpr int SemainesMarcheeSansComparer = 8;
+
 // -AValeur, the most negative Integer standing for minus infinity.
 int32_t Oppose(int32_t AValeur) { return AValeur == std::numeric_limits<int32_t>::min() ? MaxInt : -AValeur; }
 }  // namespace
@@ -326,6 +330,8 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
   };
   Precedent precedent;
   bool avecPrecedent = false;
+  // Over a few weeks, walking them costs less than comparing and copying whole rows.
+  const bool comparerPrecedent = std::popcount(ASemaines.ValeurMasquee()) > SemainesMarcheeSansComparer;
   const int64_t e = FinPlage(AFin, ADuree);
   for (int64_t s = DebutPlage(ADebut, ADuree); s <= e; ++s) {
     const auto p = static_cast<uint32_t>(s);
@@ -336,20 +342,28 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
     const int32_t* jour = ACumul.FJoursTenus != 0 ? ACumul.LigneJour(p) : nullptr;
     int32_t* ligne = Ligne(p);
     const size_t octets = sizeof(int32_t) * Semaines;
-    uint64_t tombees = 0;
-    if (avecPrecedent && semaines == precedent.Marchees && jour == precedent.Jour &&
-        std::memcmp(ligne, precedent.Avant.data(), octets) == 0 &&
-        (cumul == precedent.Cumul || std::memcmp(cumul, precedent.Cumul, octets) == 0)) {
-      std::memcpy(ligne, precedent.Apres.data(), octets);
-      tombees = precedent.Tombees;
-    } else {
-      std::memcpy(precedent.Avant.data(), ligne, octets);
+    // The row lowered on the weeks walked: the weeks that fell.
+    const auto marcher = [&] {
+      uint64_t r = 0;
       for (uint64_t mot = semaines; mot; mot &= mot - 1) {
         const int w = std::countr_zero(mot);
         int32_t& v = ligne[w - 1];
         v = Somme(v, Oppose(jour ? Somme(cumul[w - 1], jour[w - 1]) : cumul[w - 1]));
-        if (v < seuil) tombees |= uint64_t{1} << w;
+        if (v < seuil) r |= uint64_t{1} << w;
       }
+      return r;
+    };
+    uint64_t tombees = 0;
+    if (!comparerPrecedent) {
+      tombees = marcher();
+    } else if (avecPrecedent && semaines == precedent.Marchees && jour == precedent.Jour &&
+               std::memcmp(ligne, precedent.Avant.data(), octets) == 0 &&
+               (cumul == precedent.Cumul || std::memcmp(cumul, precedent.Cumul, octets) == 0)) {
+      std::memcpy(ligne, precedent.Apres.data(), octets);
+      tombees = precedent.Tombees;
+    } else {
+      std::memcpy(precedent.Avant.data(), ligne, octets);
+      tombees = marcher();
       std::memcpy(precedent.Apres.data(), ligne, octets);
       precedent.Marchees = semaines;
       precedent.Tombees = tombees;

@@ -104,9 +104,9 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   // As the form above for each week of the domain in turn, without mask, blue range managed: the weeks on
   // which something fell. This class's own primitive walks every week at once and forbids the weeks a
   // start falls on together, grouped by the cumul's courses in the way there; the last week walked apart,
-  // so that the just-notified sets end as the week by week walk leaves them. A start with the weeks, the
-  // counter row and the cumul's rows of the start walked before it takes that start's row and falls
-  // without walking its weeks again. A derived kind goes week by week.
+  // so that the just-notified sets end as the week by week walk leaves them. Over more than a few weeks,
+  // a start with the weeks, the counter row and the cumul's rows of the start walked before it takes
+  // that start's row and falls without walking its weeks again. A derived kind goes week by week.
   TypeDomaine DecrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                              const TCumulParPlace& AValeurs, const TTableauDomaine* AExclus,
                              TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1 = 0,
