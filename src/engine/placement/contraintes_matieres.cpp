@@ -248,6 +248,9 @@ void TContraintesMatieres::RestaurerPosition() {
 TContrainteCoupleMatieres::TContrainteCoupleMatieres(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics,
                                                      TContrainte* AContrainteMere)
     : TContrainteIndirecteCours(ABase, ADiagnostics, TypeDiagnostic::DiagAucun, AContrainteMere) {
+  TContrainte* mere = ContrainteMere();
+  if (mere && mere->ClassType().HeriteDe(TContraintesMatieres::ClasseStatique()))
+    FMere = static_cast<TContraintesMatieres*>(mere);
   LireArticleCourant();
 }
 
@@ -284,22 +287,9 @@ void TContrainteCoupleMatieres::LireArticleCourant() {
 
 TContrainteCoupleMatieres::~TContrainteCoupleMatieres() { LibererFilles(); }
 
-TContraintesMatieres* TContrainteCoupleMatieres::Mere() const {
-  TContrainte* mere = ContrainteMere();
-  return mere && mere->ClassType().HeriteDe(TContraintesMatieres::ClasseStatique())
-             ? static_cast<TContraintesMatieres*>(mere)
-             : nullptr;
-}
+bool TContrainteCoupleMatieres::CousinAMatiere1() const { return FMere && FMere->CousinALaMatiere(FMatiere1); }
 
-bool TContrainteCoupleMatieres::CousinAMatiere1() const {
-  const TContraintesMatieres* mere = Mere();
-  return mere && mere->CousinALaMatiere(FMatiere1);
-}
-
-bool TContrainteCoupleMatieres::CousinAMatiere2() const {
-  const TContraintesMatieres* mere = Mere();
-  return mere && mere->CousinALaMatiere(FMatiere2);
-}
+bool TContrainteCoupleMatieres::CousinAMatiere2() const { return FMere && FMere->CousinALaMatiere(FMatiere2); }
 
 void TContrainteCoupleMatieres::ConstruireFilles() { ConstruireContraintesMatieres(*this); }
 

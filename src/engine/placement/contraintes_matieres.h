@@ -163,8 +163,8 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   // it with the same first and last places and the same entries.
   bool PlacesCoursAEvaluerPareilles(uint32_t ASemaine, uint32_t AAutre) const;
 
-  // The mother (nil when the couple has none of that class).
-  TContraintesMatieres* Mere() const;
+  // The mother (nil when the couple has none of that class), fixed at creation.
+  TContraintesMatieres* Mere() const { return FMere; }
   uint32_t NumeroClasse() const { return FNumeroClasse; }
   uint32_t Matiere1() const { return FMatiere1; }
   uint32_t Matiere2() const { return FMatiere2; }
@@ -235,6 +235,7 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   };
   TypeSignatureFilles SignatureFilles() const;
 
+  TContraintesMatieres* FMere = nullptr;
   uint32_t FNumeroClasse = 0;
   uint32_t FMatiere1 = 0;
   uint32_t FMatiere2 = 0;
