@@ -229,6 +229,21 @@ std::span<const TContexteContraintesCours::TypeGroupeLimitesDJ> TContexteContrai
   return {groupes.data(), nombre};
 }
 
+uint64_t TContexteContraintesCours::SemainesAvecEntreesDJ(uint32_t AJour, uint32_t ADeparts) const {
+  if (AJour >= JoursInfos) return 0;
+  if (FVersionEntreesDJ[AJour] != FVersionInfosDJ || FDepartsEntreesDJ[AJour] != ADeparts) {
+    const TypeInfoDJ* jour = FInfosDJ.data() + IndiceJourSemaine(AJour, 1);
+    uint64_t semaines = 0;
+    for (uint32_t w = 1; w <= TypeDomaine::SemaineMax; ++w)
+      if (jour[w - 1].DJApres.size() >= ADeparts && jour[w - 1].DJEmpietees.size() >= ADeparts)
+        semaines |= uint64_t{1} << w;
+    FSemainesEntreesDJ[AJour] = semaines;
+    FDepartsEntreesDJ[AJour] = ADeparts;
+    FVersionEntreesDJ[AJour] = FVersionInfosDJ;
+  }
+  return FSemainesEntreesDJ[AJour];
+}
+
 TypeEntreesDJ& TContexteContraintesCours::NouvellesEntreesDJ() {
   if (FEntreesDJPrises == FEntreesDJ.size()) FEntreesDJ.emplace_back();
   TypeEntreesDJ& entrees = FEntreesDJ[FEntreesDJPrises++];

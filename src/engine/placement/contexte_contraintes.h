@@ -202,6 +202,10 @@ class TContexteContraintesCours : public TContexteContraintes {
     TypeLimitesDemiJournees Limites;
   };
   std::span<const TypeGroupeLimitesDJ> GroupesLimitesDJAvant(uint32_t AJour) const;
+  // The weeks 1 to 52 of the day (0 to 6) whose records show per-start entries for ADeparts starts at
+  // least, `DJApres` and `DJEmpietees` both (bit w: week w). Worked out again only after the records
+  // were written or emptied, or for another number of starts.
+  uint64_t SemainesAvecEntreesDJ(uint32_t AJour, uint32_t ADeparts) const;
   // Every half-day record emptied, every list of per-start entries free again (its storage kept).
   void ViderInfosDJ();
   // The same for the records of the days (bit d: day d) and weeks given, whose views are left as they
@@ -297,6 +301,10 @@ class TContexteContraintesCours : public TContexteContraintes {
   mutable std::array<std::array<TypeGroupeLimitesDJ, TypeDomaine::SemaineMax>, JoursInfos> FGroupesLimitesDJ{};
   mutable std::array<uint8_t, JoursInfos> FNombreGroupesLimitesDJ{};
   mutable std::array<uint64_t, JoursInfos> FVersionGroupesLimitesDJ{};
+  // Per day, SemainesAvecEntreesDJ's last answer, the starts and the count it was worked out for.
+  mutable std::array<uint64_t, JoursInfos> FSemainesEntreesDJ{};
+  mutable std::array<uint32_t, JoursInfos> FDepartsEntreesDJ{};
+  mutable std::array<uint64_t, JoursInfos> FVersionEntreesDJ{};
   // The lists of per-start entries (a deque: a list taken stays where it is), the first ones in use.
   std::deque<TypeEntreesDJ> FEntreesDJ;
   size_t FEntreesDJPrises = 0;

@@ -194,34 +194,24 @@ void TContrainteCumulDemiJournee::AppliquerCumulsJour(const TypeApplicationCumul
   const uint32_t a = AJour * FPlacesParJour, b = a + FPlacesParJour - 1;
   const TTableauDomaine* genantsJour = GenantsDuJour(AJour);
   // The weeks by the day's limits, which the ranges and the violation range follow, and by whether the
-  // day has per-start entries (then the half-days are judged start by start, week by week).
+  // day has per-start entries (then the half-days are judged start by start, week by week): the
+  // context's groups of the day by their limits, split by the entries, in the order of their first weeks.
   struct Groupe {
     uint32_t FinMatin = 0, DebutSoir = 0;
     bool ParDepart = false;
     TypeDomaine Semaines;
   };
   std::array<Groupe, TypeDomaine::SemaineMax> groupes;
-  std::array<uint64_t, TypeDomaine::SemaineMax> semainesGroupes;  // the groups' weeks, as words
-  uint32_t nombre = 0, dernier = 0;                               // the groups, the group of the week before
-  PourChaqueSemaine(ASemaines, [&](int w) {
-    const TypeInfoDJ& info = contexte.InfosDJ()[IndiceJourSemaine(AJour, static_cast<uint32_t>(w))];
-    const bool parDepart = info.DJApres.size() >= A.Departs && info.DJEmpietees.size() >= A.Departs;
-    const auto dedans = [&](const Groupe& AGroupe) {
-      return AGroupe.FinMatin == info.DJAvant.FinMatin && AGroupe.DebutSoir == info.DJAvant.DebutSoir &&
-             AGroupe.ParDepart == parDepart;
-    };
-    // Weeks alike usually follow one another: the group of the week before is tried first.
-    if (nombre == 0 || !dedans(groupes[dernier])) {
-      dernier =
-          static_cast<uint32_t>(std::find_if(groupes.begin(), groupes.begin() + nombre, dedans) - groupes.begin());
-      if (dernier == nombre) {
-        groupes[nombre] = {info.DJAvant.FinMatin, info.DJAvant.DebutSoir, parDepart, TypeDomaine()};
-        semainesGroupes[nombre++] = 0;
-      }
-    }
-    semainesGroupes[dernier] |= uint64_t{1} << w;
+  uint32_t nombre = 0;
+  const uint64_t semaines = ASemaines.ValeurMasquee();
+  const uint64_t parDepart = contexte.SemainesAvecEntreesDJ(AJour, A.Departs);
+  for (const TContexteContraintesCours::TypeGroupeLimitesDJ& g : contexte.GroupesLimitesDJAvant(AJour))
+    for (const bool entrees : {false, true})
+      if (const uint64_t mot = g.Semaines & semaines & (entrees ? parDepart : ~parDepart); mot != 0)
+        groupes[nombre++] = {g.Limites.FinMatin, g.Limites.DebutSoir, entrees, TypeDomaine::DepuisValeur(mot)};
+  std::sort(groupes.begin(), groupes.begin() + nombre, [](const Groupe& AA, const Groupe& AB) {
+    return AA.Semaines.PremiereSemaine() < AB.Semaines.PremiereSemaine();
   });
-  for (uint32_t g = 0; g < nombre; ++g) groupes[g].Semaines = TypeDomaine::DepuisValeur(semainesGroupes[g]);
   const std::span<const Groupe> lesGroupes(groupes.data(), nombre);
   // A table with no start short of capacity, on a day no cousin added to: its decrements would lower and
   // forbid nothing, only empty the places just notified.

@@ -400,6 +400,59 @@ TEST_F(ContexteCours, TheWeeksGroupedByTheirLimitsFollowEveryWriteOfTheRecords) 
   verifier(copie);
 }
 
+// The weeks whose records show per-start entries for a number of starts follow the records through
+// every way of writing or emptying them, and the number asked: read before each change, they are those
+// of a plain scan of the records after it.
+TEST_F(ContexteCours, TheWeeksWithPerStartEntriesFollowEveryWriteOfTheRecordsAndTheStartsAsked) {
+  const auto verifier = [&](const TContexteContraintesCours& AContexte) {
+    for (uint32_t departs : {1u, 2u, 3u, 2u})
+      for (uint32_t j = 0; j < 7; ++j) {
+        uint64_t attendues = 0;
+        for (uint32_t w = 1; w <= 52; ++w) {
+          const TypeInfoDJ& info = AContexte.InfosDJ()[IndiceJourSemaine(j, w)];
+          if (info.DJApres.size() >= departs && info.DJEmpietees.size() >= departs) attendues |= uint64_t{1} << w;
+        }
+        EXPECT_EQ(AContexte.SemainesAvecEntreesDJ(j, departs), attendues) << "day " << j << ", " << departs;
+      }
+  };
+  // A list of entries for AApres and AEmpietees starts.
+  const auto entrees = [&](size_t AApres, size_t AEmpietees) -> TypeEntreesDJ& {
+    TypeEntreesDJ& e = C.NouvellesEntreesDJ();
+    e.DJApres.assign(AApres, TypeLimitesDemiJournees{3, 4});
+    e.DJEmpietees.assign(AEmpietees, TypeDJEmpietees{});
+    return e;
+  };
+  struct Etape {
+    const char* Nom;
+    std::function<void()> Ecrire;
+  };
+  const Etape etapes[] = {
+      {"entries for two starts through InfoDJ",
+       [&] { TContexteContraintesCours::PoserEntreesDJ(C.InfoDJ(2, 10), entrees(2, 2)); }},
+      {"more after-limits than counts",
+       [&] { TContexteContraintesCours::PoserEntreesDJ(C.InfoDJ(2, 11), entrees(3, 1)); }},
+      {"three starts on the first week of a day",
+       [&] { TContexteContraintesCours::PoserEntreesDJ(C.InfoDJ(0, 1), entrees(3, 3)); }},
+      {"a kept day through InfosDJGardes",
+       [&] {
+         TypeEntreesDJ& e = entrees(2, 3);
+         TypeInfoDJ* gardes = C.InfosDJGardes(4);
+         for (uint32_t w = 1; w <= 52; w += 2) TContexteContraintesCours::PoserEntreesDJ(gardes[w - 1], e);
+       }},
+      {"the entries of a record taken away", [&] { C.InfoDJ(2, 10) = {}; }},
+      {"emptied but Thursday, weeks 1 to 20", [&] { C.ViderInfosDJSauf(0b10000, W(1, 20)); }},
+      {"every record emptied", [&] { C.ViderInfosDJ(); }},
+      {"the last week of the last day",
+       [&] { TContexteContraintesCours::PoserEntreesDJ(C.InfoDJ(6, 52), entrees(1, 1)); }},
+  };
+  for (const Etape& etape : etapes) {
+    SCOPED_TRACE(etape.Nom);
+    verifier(C);
+    etape.Ecrire();
+    verifier(C);
+  }
+}
+
 TEST_F(ContexteCours, ACopyTakesTheCourseFieldsButNotTheRoomCounts) {
   C.CoursAEvaluerPlus.NumeroPere = 7;
   C.CoursAEvaluerPlus.DomaineUnique = W(3, 4);
