@@ -361,13 +361,23 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
     return;
   }
   if (!ATables[TableJournee]) return;
-  // The day alone: the course's places of the week, wherever it starts.
+  // The day alone: the course's places of the week, wherever it starts. A week with the counts of the
+  // week before, on which the filter is alike, takes its capacity.
   Ligne ligne = base;
+  const Semaine* precedente = nullptr;
+  uint32_t tenuesPrecedente = 0;
   for (const Semaine& S : std::span(semaines.data(), nombreSemaines)) {
     const uint32_t n = S.Derniere - S.Premiere + 1;
     uint32_t tenues = 0;
     for (uint32_t p = S.Premiere; p <= S.Derniere; ++p)
       if (S.Places.Contient(p)) ++tenues;
+    if (precedente && precedente->Premiere == S.Premiere && precedente->Derniere == S.Derniere &&
+        tenuesPrecedente == tenues && FiltreCoursAEvaluerPareil(precedente->Numero, S.Numero)) {
+      ligne[S.Numero - 1] = ligne[precedente->Numero - 1];
+      continue;
+    }
+    precedente = &S;
+    tenuesPrecedente = tenues;
     TypeDJEmpietees E;
     E.NbPlacesMatin = E.NbPlacesMatinPlusTrous = n / 2;
     E.NbPlacesSoir = E.NbPlacesSoirPlusTrous = n - n / 2;
