@@ -3,6 +3,7 @@
 // value.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -232,7 +233,8 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
   using Ligne = std::array<int32_t, TypeDomaine::SemaineMax>;
   // A week of the domain without the course starts at no capacity left (1), the others are never read.
   Ligne base{};
-  PourChaqueSemaine(ADomaine, [&](int w) { base[w - 1] = 1; });
+  const uint64_t domaine = ADomaine.ValeurMasquee();
+  for (uint64_t mot = domaine; mot; mot &= mot - 1) base[std::countr_zero(mot) - 1] = 1;
   // The weeks of the domain the course has places in, with its first and last relative places and its
   // places.
   struct Semaine {
@@ -242,12 +244,13 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
   };
   std::array<Semaine, TypeDomaine::SemaineMax> semaines;
   uint32_t nombreSemaines = 0;
-  PourChaqueSemaine(ADomaine, [&](int w) {
+  for (uint64_t mot = domaine; mot; mot &= mot - 1) {
+    const int w = std::countr_zero(mot);
     const int32_t premiere = masque->PlacesDebut().Valeur(w), derniere = masque->PlacesFin().Valeur(w);
-    if (premiere < 0 || derniere < premiere) return;
+    if (premiere < 0 || derniere < premiere) continue;
     semaines[nombreSemaines++] = {w, static_cast<uint32_t>(premiere), static_cast<uint32_t>(derniere),
                                   masque->MasqueHebdomadaire(w, 0)};
-  });
+  }
   // The two weeks of a pair share one capacity (a week without twin is paired with itself).
   std::array<std::pair<int32_t, int32_t>, TypeDomaine::SemaineMax> paires;
   uint32_t nombrePaires = 0;
@@ -270,9 +273,8 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
     }
   };
   // Whether a row gives a start no capacity on a week of the domain (the others are never read): these
-  // plain counters' threshold is 1 on every week.
-  std::array<int32_t, TypeDomaine::SemaineMax> dansDomaine{};
-  PourChaqueSemaine(ADomaine, [&](int w) { dansDomaine[w - 1] = 1; });
+  // plain counters' threshold is 1 on every week. The base row is 1 on the weeks of the domain only.
+  const Ligne& dansDomaine = base;
   const auto noterSousLeSeuil = [&](int32_t ATable, const Ligne& ALigne) {
     if (FSousLeSeuil[ATable]) return;
     bool sous = false;

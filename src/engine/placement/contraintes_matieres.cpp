@@ -3,6 +3,7 @@
 #include "engine/placement/contraintes_matieres.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 #include <utility>
 
@@ -350,7 +351,8 @@ void TContrainteCoupleMatieres::CalculerPresenceSimple(const TypeDomaine& ADomai
     presence.NumeroCours = contexte->CoursAEvaluer.Numero;
   }
   FPresenceMatiereDansCoursAEvaluer.assign(TypeDomaine::SemaineMax, TypePresenceMatieresPlace());
-  PourChaqueSemaine(semaines, [&](int w) { FPresenceMatiereDansCoursAEvaluer[w - 1] = presence; });
+  for (uint64_t mot = semaines.ValeurMasquee(); mot; mot &= mot - 1)
+    FPresenceMatiereDansCoursAEvaluer[std::countr_zero(mot) - 1] = presence;
   FSemainesMatiere = {presence.PresenceMatiere1 ? semaines : TypeDomaine(),
                       presence.PresenceMatiere2 ? semaines : TypeDomaine()};
 }
