@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "kernel/modification_champs.h"
 #include "kernel/remplissage_lots.h"
 #include "kernel/xi.h"
 
@@ -324,21 +325,36 @@ bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
     return false;
   }
   void* stocke = AdresseContenu(article);
-  THookXi* refus = nullptr;
-  if (!TParcoursHooks::TousDAccord(
-          *this, [&](THookXi* AHook) { return AHook->HookAvantModification(ANumero, stocke, AContenu); }, refus)) {
-    FIndexErreur = refus;
-    FResultat = ResXiModificationRefusee;
-    return false;
-  }
-  DemarrerTransactionDemandee();
-  if (FInfosTransaction && !FInfosTransaction->ArticleCreeOuModifieLocalement(article))
-    FInfosTransaction->SetBackupModif(article, NouveauBackup(article));
-  if (AContenu != stocke) FGestionContenu.FProcCopie(AContenu, stocke);
-  Estamper();
-  TParcoursHooks::Tous(*this, [&](THookXi* AHook) { AHook->HookApresModification(ANumero); });
-  FResultat = ResXiFait;
-  return true;
+  // AConcerne(rank): whether the hook of that rank is asked and told.
+  const auto modifier = [&](auto AConcerne) {
+    size_t rang = 0;
+    THookXi* refus = nullptr;
+    if (!TParcoursHooks::TousDAccord(
+            *this,
+            [&](THookXi* AHook) {
+              return !AConcerne(rang++) || AHook->HookAvantModification(ANumero, stocke, AContenu);
+            },
+            refus)) {
+      FIndexErreur = refus;
+      FResultat = ResXiModificationRefusee;
+      return false;
+    }
+    DemarrerTransactionDemandee();
+    if (FInfosTransaction && !FInfosTransaction->ArticleCreeOuModifieLocalement(article))
+      FInfosTransaction->SetBackupModif(article, NouveauBackup(article));
+    if (AContenu != stocke) FGestionContenu.FProcCopie(AContenu, stocke);
+    Estamper();
+    rang = 0;
+    TParcoursHooks::Tous(*this, [&](THookXi* AHook) {
+      if (AConcerne(rang++)) AHook->HookApresModification(ANumero);
+    });
+    FResultat = ResXiFait;
+    return true;
+  };
+  // A modification of some fields alone leaves out the hooks that follow none of them.
+  if (const TModificationChamps* champs = PrendreModificationChamps(*this))
+    return modifier([champs](size_t ARang) { return champs->Suit(ARang); });
+  return modifier([](size_t) { return true; });
 }
 
 bool TXi::DetruireArticle(uint32_t ANumero) {

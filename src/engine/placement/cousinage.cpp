@@ -13,6 +13,7 @@
 #include "engine/placement/etat_moteur.h"
 #include "engine/placement/valeurs_places.h"
 #include "engine/placement/valeurs_places_assouplies.h"
+#include "kernel/modification_champs.h"
 #include "kernel/transaction_gardee.h"
 #include "model/params/parametres_annee.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -29,11 +30,16 @@ bool EstPere(TBaseXiZYV& ABase, uint32_t ANumero) {
   return article && article->FContenu.Parente == TypeParenteCours::CoursPere;
 }
 
+// The walk writes a child's place and fortnight alone: the course table's hooks that follow neither
+// (its indexes) are left out of those writes.
+TModificationChamps ModificationDisposition(TBaseXiZYV& ABase) { return {*ABase.FCours, {"Place", "Periode"}}; }
+
 // The children's places and fortnights put back on every way out, the last child first. The walk
 // writes a child again before every arrangement that reads it, so only its end needs them back.
 class TRestaurationFils {
  public:
-  TRestaurationFils(TBaseXiZYV& ABase, const TCardinalDynArray& AFils) : FBase(ABase) {
+  TRestaurationFils(TBaseXiZYV& ABase, const TCardinalDynArray& AFils)
+      : FBase(ABase), FModification(ModificationDisposition(ABase)) {
     FInitiaux.reserve(AFils.size());
     for (uint32_t fils : AFils) {
       const TypeCours k = ABase.FCours->Get(fils);
@@ -47,7 +53,7 @@ class TRestaurationFils {
         if (k.Place == it->PlaceRelative && k.Periode == it->Periode) continue;
         k.Place = it->PlaceRelative;
         k.Periode = it->Periode;
-        FBase.FCours->ModifierArticle(it->Numero, k);
+        FModification.Modifier(it->Numero, &k);
       } catch (...) {
         // The simulation, when there is one, is rolled back after this anyway.
       }
@@ -58,6 +64,7 @@ class TRestaurationFils {
 
  private:
   TBaseXiZYV& FBase;
+  const TModificationChamps FModification;
   TypeDispositionPere FInitiaux;
 };
 
@@ -72,11 +79,17 @@ struct TEnumeration {
   uint32_t Pere = 0;
   uint32_t DureePere = 0;
   TypeDispositionPere Disposition;
+  const TModificationChamps Modification;  // of a child's place and fortnight
   const TRoutineDisposition& Routine;
 
   TEnumeration(TBaseXiZYV& ABase, const TCousinage& ACousinage, const TCardinalDynArray& AFils, uint32_t APere,
                uint32_t ADureePere, const TRoutineDisposition& ARoutine)
-      : Base(ABase), Fils(AFils), Pere(APere), DureePere(ADureePere), Routine(ARoutine) {
+      : Base(ABase),
+        Fils(AFils),
+        Pere(APere),
+        DureePere(ADureePere),
+        Modification(ModificationDisposition(ABase)),
+        Routine(ARoutine) {
     const size_t n = AFils.size();
     Disposition.resize(n);
     Cousins.assign(n * n, 0);
@@ -94,7 +107,6 @@ struct TEnumeration {
     const uint32_t fils = Fils[k];
     const uint32_t duree = Durees[k];
     const uint8_t* cousins = &Cousins[k * n];
-    Base.FCours->AccederParNumero(fils);
     std::array<P, 2> quinzaines{AMode, AMode};
     size_t nombre = 1;
     if (AMode == P::SemaineQ || (AMode == P::SemaineAB && Periodes[k] != P::SemaineAB)) {
@@ -123,7 +135,7 @@ struct TEnumeration {
         TypeCours article = Base.FCours->Get(fils);
         article.Place = j;
         article.Periode = i;
-        Base.FCours->ModifierArticle(fils, article);
+        Modification.Modifier(fils, &article);
         Disposition[k] = {fils, j, i};
         const P suivant = AMode == P::SemaineQ ? i : AMode;
         if (k + 1 < n) {
@@ -132,7 +144,6 @@ struct TEnumeration {
           Base.FCours->AccederParNumero(Pere);
           arret = Routine(Disposition);
         }
-        Base.FCours->AccederParNumero(fils);
         ++j;
       }
     }

@@ -1,0 +1,51 @@
+// Modifications of a table's articles that change only some fields of their records
+// (`TModificationChamps`). Made once for a table and the names of the fields, it notes which of the
+// table's hooks follow none of those fields: a comparison index that admits every article alike and
+// whose compared fields are all known and lie elsewhere in the record. `Modifier` then writes an article
+// through the table's own ModifierArticle_Untyped with those hooks left out of both modification
+// operations; the other hooks, the refusals, the transaction, the stamp and the current article are as
+// for any modification. The caller vouches that the new record differs from the stored one in the named
+// fields alone. A name the table does not know, or hooks changed since the object was made, and every
+// hook is told.
+//
+// State: the modification under way (`GModificationChampsEnCours`, one per thread), set by `Modifier`
+// for the one call and taken by the table as it starts it, so that no other change, not even one a hook
+// makes meanwhile, leaves a hook out. The table is borrowed and must outlive the object.
+// Threads: the table's.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "kernel/xi.h"
+
+namespace nv {
+
+class TModificationChamps {
+ public:
+  TModificationChamps(TXi& ATable, std::span<const std::string_view> AChamps);
+  TModificationChamps(TXi& ATable, std::initializer_list<std::string_view> AChamps)
+      : TModificationChamps(ATable, std::span<const std::string_view>(AChamps.begin(), AChamps.size())) {}
+
+  // The article's new record written; what ModifierArticle_Untyped answers.
+  bool Modifier(uint32_t ANumero, const void* AContenu) const;
+  // Whether the hook at that rank of the table's hooks follows a named field (or may).
+  bool Suit(size_t ARang) const { return ARang >= FSuivis.size() || FSuivis[ARang] != 0; }
+  // Whether the hooks are still those the object was made with.
+  bool HooksInchanges() const { return FTable.Hooks() == FHooks; }
+  const TXi& Table() const { return FTable; }
+
+ private:
+  TXi& FTable;
+  TXi::THooks FHooks;            // the table's hooks when made
+  std::vector<uint8_t> FSuivis;  // by rank: 1 when the hook follows a named field or may
+};
+
+// The modification under way on the table, taken (the next change sees none); nil when there is none,
+// when it is another table's or when the table's hooks changed since it was made.
+const TModificationChamps* PrendreModificationChamps(const TXi& ATable);
+
+}  // namespace nv

@@ -1,0 +1,134 @@
+// Modifications of some fields alone (TModificationChamps): the indexes over other fields are left out,
+// every index ends as a whole modification leaves it, and the other hooks, the refusals, the window and
+// the changes that follow are as for any modification.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kernel/modification_champs.h"
+#include "kernel/support/xi_fixtures.h"
+
+namespace nv {
+namespace {
+
+using namespace nv_test_xi;
+
+// An index over fields that notes each modification it is asked about.
+class TIndexNotant : public TIndexParChamps {
+ public:
+  TIndexNotant(TXi& AXi, int32_t ANum, const std::vector<std::string>& AChamps, std::vector<std::string>& AJournal)
+      : TIndexParChamps(AXi, ANum, AChamps, false), FJournal(AJournal), FNom(AChamps.front()) {}
+  bool HookAvantModification(uint32_t ANumero, const void* AStocke, const void* ANouveau) override {
+    FJournal.push_back(FNom + std::to_string(ANumero));
+    return TIndexParChamps::HookAvantModification(ANumero, AStocke, ANouveau);
+  }
+
+ private:
+  std::vector<std::string>& FJournal;
+  std::string FNom;
+};
+
+struct TTable {
+  explicit TTable(std::vector<std::string>& AJournal) : Xi(Creer<TXiMatieres>()) {
+    ParGroupe = new TIndexNotant(*Xi, 1, {"Groupe", "Ordre"}, AJournal);
+    ParOrdre = new TIndexNotant(*Xi, 2, {"Ordre"}, AJournal);
+    for (int32_t i = 0; i < 8; ++i) Xi->CreerArticle(Matiere("m", (i * 5) % 3, (i * 7) % 4));
+  }
+  std::vector<std::vector<uint32_t>> Ordres() const {
+    return {ParGroupe->NumerosArticles(), ParOrdre->NumerosArticles()};
+  }
+  UniqueObjet<TXiMatieres> Xi;
+  TIndexNotant* ParGroupe;
+  TIndexNotant* ParOrdre;
+};
+
+TEST(ModificationChamps, TheIndexesOverOtherFieldsAreLeftOutAndEveryIndexEndsAsAfterAWholeModification) {
+  struct Cas {
+    const char* Nom;
+    std::vector<std::string_view> Champs;
+    std::function<void(TypeMatiereTest&, int32_t)> Changer;
+    std::vector<std::string> Demandes;  // the indexes asked at one modification of article 3
+  };
+  const std::vector<Cas> cas = {
+      {"a field no index reads", {"Code"}, [](TypeMatiereTest& m, int32_t v) { m.Code = v % 2 ? "x" : "y"; }, {}},
+      {"the second field of one index",
+       {"Ordre"},
+       [](TypeMatiereTest& m, int32_t v) { m.Ordre = (v * 3) % 5; },
+       {"Groupe3", "Ordre3"}},
+      {"the first field of one index",
+       {"Groupe"},
+       [](TypeMatiereTest& m, int32_t v) { m.Groupe = (v * 11) % 6; },
+       {"Groupe3"}},
+      {"two fields",
+       {"Code", "Groupe"},
+       [](TypeMatiereTest& m, int32_t v) {
+         m.Code = "z";
+         m.Groupe = 5 - v % 6;
+       },
+       {"Groupe3"}},
+      {"an unknown name: every hook",
+       {"Groupes"},
+       [](TypeMatiereTest& m, int32_t v) { m.Groupe = 7 - v % 4; },
+       {"Groupe3", "Ordre3"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::vector<std::string> journal, ignore;
+    TTable entiere{ignore}, champs{journal};
+    const TModificationChamps modification{*champs.Xi, std::span<const std::string_view>(c.Champs)};
+    for (int32_t pas = 0; pas < 12; ++pas) {
+      const uint32_t numero = pas == 0 ? 3 : 1 + static_cast<uint32_t>(pas * 5) % 8;
+      TypeMatiereTest m = entiere.Xi->Get(numero);
+      c.Changer(m, pas);
+      journal.clear();
+      ASSERT_TRUE(entiere.Xi->ModifierArticle(numero, m));
+      ASSERT_TRUE(modification.Modifier(numero, &m));
+      if (pas == 0) EXPECT_EQ(journal, c.Demandes);
+      ASSERT_EQ(champs.Ordres(), entiere.Ordres()) << "step " << pas;
+      ASSERT_EQ(champs.Xi->Get(numero).Groupe, m.Groupe);
+    }
+    // The next modification of the table itself asks every index again.
+    journal.clear();
+    TypeMatiereTest m = champs.Xi->Get(2);
+    ASSERT_TRUE(champs.Xi->ModifierArticle(2, m));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Groupe2", "Ordre2"}));
+  }
+}
+
+TEST(ModificationChamps, OtherHooksRefusalsAndTheWindowAreAsForAnyModification) {
+  std::vector<std::string> journal, index;
+  TTable t{index};
+  auto* tous = new THookEnregistreur(journal, "tous");
+  t.Xi->AjouterHook(tous);
+  const TModificationChamps code{*t.Xi, {"Code"}};
+  t.Xi->AccederParNumero(3);
+  TypeMatiereTest m = t.Xi->Get(3);
+  m.Code = "neuf";
+  const uint64_t avant = t.Xi->Estampille();
+  ASSERT_TRUE(code.Modifier(3, &m));
+  EXPECT_TRUE(index.empty());
+  EXPECT_EQ(journal, (std::vector<std::string>{"tous:avantModification3", "tous:apresModification3"}));
+  EXPECT_NE(t.Xi->Estampille(), avant);
+  EXPECT_EQ(t.Xi->ArticleCourant().Code.VersChaine(), "neuf") << "the window follows the current article";
+
+  tous->FRefuserModification = true;
+  m.Code = "autre";
+  EXPECT_FALSE(code.Modifier(3, &m));
+  EXPECT_EQ(t.Xi->Resultat(), ResXiModificationRefusee);
+  EXPECT_EQ(t.Xi->IndexErreur(), tous);
+  EXPECT_EQ(t.Xi->Get(3).Code.VersChaine(), "neuf");
+  tous->FRefuserModification = false;
+
+  // Hooks changed since the modification was made: every hook is told.
+  auto* ajoute = new THookEnregistreur(journal, "ajoute");
+  t.Xi->AjouterHook(ajoute);
+  journal.clear();
+  ASSERT_TRUE(code.Modifier(3, &m));
+  EXPECT_EQ(index, (std::vector<std::string>{"Groupe3", "Ordre3"}));
+  EXPECT_EQ(journal.size(), 4u);
+}
+
+}  // namespace
+}  // namespace nv
