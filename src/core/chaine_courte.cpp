@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/chaines.h"
 #include "core/encodage.h"
 #include "core/formatter.h"
 #include "core/octets.h"
@@ -134,6 +135,41 @@ int32_t SerialiserChaineCourteAnsiTaille(size_t N, TypeModeSerialisation AMode, 
     }
   }
   return 0;
+}
+
+int ComparerChainesCourtes(const void* AChaine1, const void* AChaine2, size_t N) {
+  const size_t longueur1 = LongueurChaineCourte(AChaine1, N), longueur2 = LongueurChaineCourte(AChaine2, N);
+  const auto* unites1 = static_cast<const char*>(AChaine1) + 2;
+  const auto* unites2 = static_cast<const char*>(AChaine2) + 2;
+  if (longueur1 == longueur2 && std::memcmp(unites1, unites2, 2 * longueur1) == 0) return 0;
+  int resultat = 0;
+  if (ComparerAsciiSansCasseUtf16(unites1, longueur1, unites2, longueur2, resultat)) return resultat;
+  return ComparerTextesLocale(ChaineCourteEnString(AChaine1, N), ChaineCourteEnString(AChaine2, N), false);
+}
+
+int ComparerChainesCourtesAnsi(const void* AChaine1, const void* AChaine2, size_t N) {
+  const std::string_view octets1(static_cast<const char*>(AChaine1) + 1, LongueurChaineCourteAnsi(AChaine1, N));
+  const std::string_view octets2(static_cast<const char*>(AChaine2) + 1, LongueurChaineCourteAnsi(AChaine2, N));
+  if (octets1 == octets2) return 0;
+  // The bytes of ASCII characters are the same in both encodings, and no other byte is taken for one.
+  int resultat = 0;
+  if (ComparerAsciiSansCasse(octets1, octets2, resultat)) return resultat;
+  return ComparerTextesLocale(AnsiVersUtf8(octets1), AnsiVersUtf8(octets2), false);
+}
+
+uint64_t ImageChaineCourte(const void* AChaine, size_t N) {
+  const auto longueur = LirePetitBoutiste<uint16_t>(AChaine);
+  uint64_t image = 0;
+  if (longueur > N || !ImageAsciiSansCasseUtf16(static_cast<const char*>(AChaine) + 2, longueur, image)) return 0;
+  return image | uint64_t{1} << 63;
+}
+
+uint64_t ImageChaineCourteAnsi(const void* AChaine, size_t N) {
+  const auto longueur = static_cast<uint8_t>(*static_cast<const char*>(AChaine));
+  uint64_t image = 0;
+  if (longueur > N || !ImageAsciiSansCasse(std::string_view(static_cast<const char*>(AChaine) + 1, longueur), image))
+    return 0;
+  return image | uint64_t{1} << 63;
 }
 
 bool ComparerTextes(std::string_view ATexte1, std::string_view ATexte2, int& AResultat) {

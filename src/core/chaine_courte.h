@@ -71,6 +71,15 @@ int32_t SerialiserChaineCourteTaille(size_t N, TypeModeSerialisation AMode, void
 int32_t SerialiserChaineCourteAnsiTaille(size_t N, TypeModeSerialisation AMode, void* AContenu,
                                          IFormatterTypesSimples* AFormatter);
 
+// The comparisons of the comparers of capacity N: the two texts ignoring case, by the locale collation
+// (-1, 0 or 1), identical values and ASCII texts compared in place; raise when a stored length exceeds N.
+int ComparerChainesCourtes(const void* AChaine1, const void* AChaine2, size_t N);
+int ComparerChainesCourtesAnsi(const void* AChaine1, const void* AChaine2, size_t N);
+// The order-keeping images of those comparisons (TImageOrdre_): ImageAsciiSansCasse of the text with the
+// high bit set; 0 for a text holding another character and for a stored length beyond N.
+uint64_t ImageChaineCourte(const void* AChaine, size_t N);
+uint64_t ImageChaineCourteAnsi(const void* AChaine, size_t N);
+
 // Tie-break helpers of the table comparers: AResultat receives the locale comparison (-1, 0, 1),
 // ignoring case or case-sensitive; the answer tells whether the texts differ.
 bool ComparerTextes(std::string_view ATexte1, std::string_view ATexte2, int& AResultat);
@@ -170,21 +179,24 @@ struct TChaineCourteAnsi {
 // --- declaring classes ------------------------------------------------------------------------------
 
 // The comparers of a capacity: the two texts, each of its stored length, compared ignoring case by
-// the locale collation. Bound to one capacity so that a damaged length is reported, never over-read.
+// the locale collation, and the images of that order. Bound to one capacity so that a damaged length is
+// reported, never over-read.
 template <size_t N>
 class TComparerChaineCourte : public TComparerDecl {
  public:
   static int ComparerChaineCourte(const void* AValeur1, const void* AValeur2) {
-    return ComparerTextesLocale(ChaineCourteEnString(AValeur1, N), ChaineCourteEnString(AValeur2, N), false);
+    return ComparerChainesCourtes(AValeur1, AValeur2, N);
   }
+  static uint64_t ImageChaineCourteDe(const void* AValeur) { return ImageChaineCourte(AValeur, N); }
   static constexpr TComparateur_ GetComparateur() { return &ComparerChaineCourte; }
 };
 template <size_t N>
 class TComparerChaineCourteAnsi : public TComparerDecl {
  public:
   static int ComparerChaineCourteAnsi(const void* AValeur1, const void* AValeur2) {
-    return ComparerTextesLocale(ChaineCourteAnsiEnString(AValeur1, N), ChaineCourteAnsiEnString(AValeur2, N), false);
+    return ComparerChainesCourtesAnsi(AValeur1, AValeur2, N);
   }
+  static uint64_t ImageChaineCourteAnsiDe(const void* AValeur) { return ImageChaineCourteAnsi(AValeur, N); }
   static constexpr TComparateur_ GetComparateur() { return &ComparerChaineCourteAnsi; }
 };
 
@@ -254,12 +266,14 @@ struct AttributsType<TChaineCourte<N>> {
   static constexpr TComparateur_ Comparateur = DefaultComparer<TComparerChaineCourte<N>>();
   static constexpr TSerialiseur_ Serialiseur = DefaultSerializer<TSerializerChaineCourte<N>>();
   static constexpr const TStringReprDecl* StringRepr = DefaultStringRepr<TStringReprChaineCourte<N>>();
+  static constexpr TImageOrdre_ ImageOrdre = &TComparerChaineCourte<N>::ImageChaineCourteDe;
 };
 template <size_t N>
 struct AttributsType<TChaineCourteAnsi<N>> {
   static constexpr TComparateur_ Comparateur = DefaultComparer<TComparerChaineCourteAnsi<N>>();
   static constexpr TSerialiseur_ Serialiseur = DefaultSerializer<TSerializerChaineCourteAnsi<N>>();
   static constexpr const TStringReprDecl* StringRepr = DefaultStringRepr<TStringReprChaineCourteAnsi<N>>();
+  static constexpr TImageOrdre_ ImageOrdre = &TComparerChaineCourteAnsi<N>::ImageChaineCourteAnsiDe;
 };
 
 template <size_t N>

@@ -156,25 +156,43 @@ const TRangsAscii& RangsAscii() {
   return rangs;
 }
 
+// The rank of a character of a text of bytes (UTF-8, or ANSI whose bytes from 0x80 up are never ASCII).
+struct TUnitesOctets {
+  const char* Octets;
+  size_t Nombre;
+  size_t size() const { return Nombre; }
+  uint8_t Rang(const TRangsAscii& ARangs, size_t i) const { return ARangs.Rang[static_cast<unsigned char>(Octets[i])]; }
+};
+// The rank of a character of a text of little-endian UTF-16 units read in place.
+struct TUnitesUtf16 {
+  const unsigned char* Octets;
+  size_t Nombre;
+  size_t size() const { return Nombre; }
+  uint8_t Rang(const TRangsAscii& ARangs, size_t i) const {
+    const unsigned unite = Octets[2 * i] | unsigned{Octets[2 * i + 1]} << 8;
+    return unite < 0x80 ? ARangs.Rang[unite] : TRangsAscii::HorsAscii;
+  }
+};
+
 // The order of two ASCII texts ignoring case, in one pass; false when either text holds another
 // character, which leaves the comparison to the collation.
-bool ComparerAscii(std::string_view a, std::string_view b, int& AResultat) {
+template <class U>
+bool ComparerUnitesAscii(const U& a, const U& b, int& AResultat) {
   const TRangsAscii& rangs = RangsAscii();
   if (!rangs.Valide) return false;
-  const auto rang = [&](char c) { return rangs.Rang[static_cast<unsigned char>(c)]; };
   size_t i = 0, j = 0;
   uint8_t ra = 0, rb = 0;
   for (;;) {
-    while (i < a.size() && (ra = rang(a[i])) == 0) ++i;
-    while (j < b.size() && (rb = rang(b[j])) == 0) ++j;
+    while (i < a.size() && (ra = a.Rang(rangs, i)) == 0) ++i;
+    while (j < b.size() && (rb = b.Rang(rangs, j)) == 0) ++j;
     if (i == a.size() || j == b.size()) break;
     if (ra == TRangsAscii::HorsAscii || rb == TRangsAscii::HorsAscii) return false;
     if (ra != rb) {
       // The order is decided here, provided the rest of both texts is ASCII as well.
       for (size_t k = i; k < a.size(); ++k)
-        if (rang(a[k]) == TRangsAscii::HorsAscii) return false;
+        if (a.Rang(rangs, k) == TRangsAscii::HorsAscii) return false;
       for (size_t k = j; k < b.size(); ++k)
-        if (rang(b[k]) == TRangsAscii::HorsAscii) return false;
+        if (b.Rang(rangs, k) == TRangsAscii::HorsAscii) return false;
       AResultat = ra < rb ? -1 : 1;
       return true;
     }
@@ -184,28 +202,26 @@ bool ComparerAscii(std::string_view a, std::string_view b, int& AResultat) {
   // One text is used up (its rest ignorable); the other one's rest decides, once known to be ASCII.
   bool resteA = false, resteB = false;
   for (; i < a.size(); ++i) {
-    if (rang(a[i]) == TRangsAscii::HorsAscii) return false;
+    if (a.Rang(rangs, i) == TRangsAscii::HorsAscii) return false;
     resteA = true;
   }
   for (; j < b.size(); ++j) {
-    if (rang(b[j]) == TRangsAscii::HorsAscii) return false;
+    if (b.Rang(rangs, j) == TRangsAscii::HorsAscii) return false;
     resteB = true;
   }
   AResultat = resteA ? 1 : resteB ? -1 : 0;
   return true;
 }
 
-int Signe(UCollationResult r) { return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0; }
-
-}  // namespace
-
-bool ImageAsciiSansCasse(std::string_view ATexte, uint64_t& AImage) {
+// ImageAsciiSansCasse of a text of either kind of units.
+template <class U>
+bool ImageUnitesAscii(const U& ATexte, uint64_t& AImage) {
   const TRangsAscii& rangs = RangsAscii();
   if (!rangs.Valide || rangs.Maximal > 0x7F) return false;
   uint64_t image = 0;
   int pris = 0;
-  for (const char c : ATexte) {
-    const uint8_t rang = rangs.Rang[static_cast<unsigned char>(c)];
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    const uint8_t rang = ATexte.Rang(rangs, i);
     // A character of another script anywhere leaves the comparison to the collation.
     if (rang == TRangsAscii::HorsAscii) return false;
     if (rang == 0 || pris == NombreRangsImageAscii) continue;
@@ -216,6 +232,28 @@ bool ImageAsciiSansCasse(std::string_view ATexte, uint64_t& AImage) {
   return true;
 }
 
+int Signe(UCollationResult r) { return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0; }
+
+}  // namespace
+
+bool ImageAsciiSansCasse(std::string_view ATexte, uint64_t& AImage) {
+  return ImageUnitesAscii(TUnitesOctets{ATexte.data(), ATexte.size()}, AImage);
+}
+
+bool ImageAsciiSansCasseUtf16(const void* AUnites, size_t ANombre, uint64_t& AImage) {
+  return ImageUnitesAscii(TUnitesUtf16{static_cast<const unsigned char*>(AUnites), ANombre}, AImage);
+}
+
+bool ComparerAsciiSansCasse(std::string_view a, std::string_view b, int& AResultat) {
+  return ComparerUnitesAscii(TUnitesOctets{a.data(), a.size()}, TUnitesOctets{b.data(), b.size()}, AResultat);
+}
+
+bool ComparerAsciiSansCasseUtf16(const void* AUnitesA, size_t ANombreA, const void* AUnitesB, size_t ANombreB,
+                                 int& AResultat) {
+  return ComparerUnitesAscii(TUnitesUtf16{static_cast<const unsigned char*>(AUnitesA), ANombreA},
+                             TUnitesUtf16{static_cast<const unsigned char*>(AUnitesB), ANombreB}, AResultat);
+}
+
 uint8_t RangAsciiMaximal() {
   const TRangsAscii& rangs = RangsAscii();
   return rangs.Valide ? rangs.Maximal : 0;
@@ -223,7 +261,7 @@ uint8_t RangAsciiMaximal() {
 
 int ComparerChainesSelonLocale(std::string_view a, std::string_view b, TypeComparaisonLocale AType) {
   int resultat = 0;
-  if (AType == TypeComparaisonLocale::IgnorerCasse && ComparerAscii(a, b, resultat)) return resultat;
+  if (AType == TypeComparaisonLocale::IgnorerCasse && ComparerAsciiSansCasse(a, b, resultat)) return resultat;
   UErrorCode e = U_ZERO_ERROR;
   const UCollationResult r =
       Collateur(AType).compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),

@@ -43,6 +43,7 @@
 // dashes and the non-breaking space to their plain ASCII forms.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -144,6 +145,15 @@ int ComparerChainesLocale(std::string_view a, std::string_view b);
 // when the ranks are not in use.
 inline constexpr int NombreRangsImageAscii = 9;
 bool ImageAsciiSansCasse(std::string_view ATexte, uint64_t& AImage);
+// The same image of a text given as ANombre little-endian UTF-16 units (any alignment).
+bool ImageAsciiSansCasseUtf16(const void* AUnites, size_t ANombre, uint64_t& AImage);
+// The order of two ASCII texts ignoring case (AResultat: -1, 0 or 1, as ComparerChainesSelonLocale at
+// IgnorerCasse answers), in one pass without the collation; false when either text holds another
+// character or the ranks are not in use (the collation decides then).
+bool ComparerAsciiSansCasse(std::string_view a, std::string_view b, int& AResultat);
+// The same for two texts given as little-endian UTF-16 units (any alignment).
+bool ComparerAsciiSansCasseUtf16(const void* AUnitesA, size_t ANombreA, const void* AUnitesB, size_t ANombreB,
+                                 int& AResultat);
 // The highest rank of an ASCII character in those images (0 when the ranks are not in use).
 uint8_t RangAsciiMaximal();
 

@@ -71,6 +71,10 @@ struct IFormatterTypesSimples;
 enum class TypeModeSerialisation : uint8_t { mSerialise, mDeserialise };
 // Compares two values of one type given by address: -1, 0 or 1.
 using TComparateur_ = int (*)(const void* AValeur1, const void* AValeur2);
+// An order-keeping image of a value for its type's comparer: 0 when the value has none, else an image
+// with its high bit set, so that two values whose images differ compare as the images do (unsigned), and
+// two values of the same image whose lowest seven bits are 0 are equal (the image holds the whole value).
+using TImageOrdre_ = uint64_t (*)(const void* AValeur);
 // Writes (mSerialise) or reads (mDeserialise) the value at AContenu; answers the formatter's result.
 using TSerialiseur_ = int32_t (*)(TypeModeSerialisation AMode, void* AContenu, IFormatterTypesSimples* AFormatter);
 // The text form of a type: its routines, given by the declaring class.
@@ -121,6 +125,8 @@ struct TTypeInfo {
   TComparateur_ Comparateur = nullptr;
   TSerialiseur_ Serialiseur = nullptr;
   const TStringReprDecl* StringRepr = nullptr;
+  // The images of the values for Comparateur (nullptr when the type gives none).
+  TImageOrdre_ ImageOrdre = nullptr;
 };
 
 // Attributes a type may declare by specialising this template:
@@ -129,6 +135,7 @@ struct TTypeInfo {
 //     static constexpr TSerialiseur_ Serialiseur = nullptr;
 //     static constexpr const TStringReprDecl* StringRepr = nullptr;
 //   };
+// and, optionally, `static constexpr TImageOrdre_ ImageOrdre` (the images of the values for Comparateur).
 template <class T>
 struct AttributsType {
   static constexpr TComparateur_ Comparateur = nullptr;
@@ -164,6 +171,7 @@ void AppliquerAttributs(TTypeInfo& info) {
   info.Comparateur = AttributsType<T>::Comparateur;
   info.Serialiseur = AttributsType<T>::Serialiseur;
   info.StringRepr = AttributsType<T>::StringRepr;
+  if constexpr (requires { AttributsType<T>::ImageOrdre; }) info.ImageOrdre = AttributsType<T>::ImageOrdre;
 }
 template <class T>
 constexpr TOrdType OrdTypeDe() {

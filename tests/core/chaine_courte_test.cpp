@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/chaine_courte_sans_casse.h"
 #include "core/support/collation_temoin.h"
@@ -159,6 +160,57 @@ TEST(ChaineCourte, ComparersAnswerAsTheCollationOfTheirTexts) {
   EXPECT_EQ(ChaineCourteEnString(octets + 1, 8), "Élève");
 }
 
+TEST(ChaineCourte, ImagesNeverContradictTheComparers) {
+  // Every pair of tricky texts in both orders, in both layouts: images that differ order the values as
+  // the comparer does, equal images holding whole texts mean equal values; texts of another script and
+  // damaged lengths have none. The texts: case and ignorable controls; punctuation, blanks and digits
+  // (no numeric ordering); the edge of an image (nine characters weigh in it); other scripts.
+  std::vector<std::string> textes = {"", "a", "A", "b", "ab", "aB", "a\001b", "ab\001", "Zz", "zZz"};
+  textes.insert(textes.end(), {"a-b", "a b", "a\tb", "O'HARA", "ohara", "co-op", "coop", "~", "0", "9a", "a9"});
+  textes.insert(textes.end(), {"item10", "item9", "abcdefgh", "abcdefgh ", "abcdefghi", "ABCDEFGHI", "abcdefghij"});
+  textes.insert(textes.end(), {"abcdefghiJ", "abcdefghik", "abcdefghijklmnop"});
+  textes.insert(textes.end(), {"Élève", "eleve", "côte", "cote", "œuvre", "oeuvre", "a\u00a0b"});
+  auto verifier = [&](auto AValeur, const char* ALayout) {
+    using T = decltype(AValeur);
+    const TTypeInfo* info = InfoType<T>();
+    ASSERT_NE(info->ImageOrdre, nullptr) << ALayout;
+    std::vector<T> valeurs;
+    for (const std::string& t : textes) valeurs.emplace_back(t);
+    int decidees = 0, entieres = 0;
+    for (size_t i = 0; i < valeurs.size(); ++i)
+      for (size_t j = 0; j < valeurs.size(); ++j) {
+        const uint64_t a = info->ImageOrdre(&valeurs[i]), b = info->ImageOrdre(&valeurs[j]);
+        const int attendu = info->Comparateur(&valeurs[i], &valeurs[j]);
+        if (a == 0 || b == 0) continue;
+        EXPECT_NE(a & b & (uint64_t{1} << 63), 0u);
+        if (a != b) {
+          ++decidees;
+          EXPECT_EQ(a < b ? -1 : 1, attendu) << ALayout << " [" << textes[i] << "] [" << textes[j] << "]";
+        } else if ((a & 0x7F) == 0) {
+          ++entieres;
+          EXPECT_EQ(attendu, 0) << ALayout << " [" << textes[i] << "] [" << textes[j] << "]";
+        }
+      }
+    EXPECT_GT(decidees, static_cast<int>(valeurs.size() * valeurs.size() / 2)) << ALayout;
+    EXPECT_GT(entieres, static_cast<int>(valeurs.size() / 2)) << ALayout;
+    for (const char* autre : {"Élève", "côte", "œuvre"}) EXPECT_EQ(info->ImageOrdre(&valeurs.emplace_back(autre)), 0u);
+  };
+  verifier(TypeChaineCourte16{}, "UTF-16");
+  verifier(TypeChaineCourte16Ansi{}, "ANSI");
+  // A damaged length has no image (its comparer raises).
+  TypeChaineCourte5 abime("abc");
+  abime.FLongueur = 6;
+  EXPECT_EQ(InfoType<TypeChaineCourte5>()->ImageOrdre(&abime), 0u);
+  TypeChaineCourte3Ansi abimeAnsi("ab");
+  abimeAnsi.FLongueur = 4;
+  EXPECT_EQ(InfoType<TypeChaineCourte3Ansi>()->ImageOrdre(&abimeAnsi), 0u);
+  // A value inside a record need not be aligned.
+  alignas(4) char octets[1 + sizeof(TypeChaineCourte16)];
+  const TypeChaineCourte16 decale("Martin"), plat("MARTIN");
+  std::memcpy(octets + 1, &decale, sizeof decale);
+  EXPECT_EQ(InfoType<TypeChaineCourte16>()->ImageOrdre(octets + 1), InfoType<TypeChaineCourte16>()->ImageOrdre(&plat));
+}
+
 TEST(ChaineCourte, ConversionBySizeChecksTheSize) {
   TypeChaineCourte5 valeur("abcde");
   EXPECT_EQ(ChaineCourteEnStringParTaille(&valeur, 12), "abcde");
@@ -275,6 +327,7 @@ void VerifierCapacite() {
   EXPECT_EQ(info->Kind, TTypeKind::tkRecord);
   EXPECT_EQ(info->Taille, static_cast<int32_t>(2 + 2 * N));
   EXPECT_EQ(info->Comparateur, &TComparerChaineCourte<N>::ComparerChaineCourte);
+  EXPECT_EQ(info->ImageOrdre, &TComparerChaineCourte<N>::ImageChaineCourteDe);
   EXPECT_EQ(info->Serialiseur, &TSerializerChaineCourte<N>::SerialiserChaineCourte);
   EXPECT_EQ(TInfosGlobalesComparateurs::GetInfo(info, info->Taille), info->Comparateur);
   EXPECT_EQ(TInfosGlobalesSerialiseurs::GetInfo(info, info->Taille), info->Serialiseur);
@@ -292,6 +345,7 @@ void VerifierCapaciteAnsi() {
   EXPECT_EQ(info->Nom, "TypeChaineCourte" + std::to_string(N) + "Ansi");
   EXPECT_EQ(info->Kind, TTypeKind::tkString);
   EXPECT_EQ(info->Comparateur, &TComparerChaineCourteAnsi<N>::ComparerChaineCourteAnsi);
+  EXPECT_EQ(info->ImageOrdre, &TComparerChaineCourteAnsi<N>::ImageChaineCourteAnsiDe);
   EXPECT_EQ(info->Serialiseur, &TSerializerChaineCourteAnsi<N>::SerialiserChaineCourteAnsi);
   EXPECT_EQ(TInfosGlobalesComparateurs::GetInfo(info, info->Taille), info->Comparateur);
 }
