@@ -548,6 +548,22 @@ uint32_t TIndexComparaison_::PrendreImagesCroissantes(std::span<void* const> ACo
   return static_cast<uint32_t>(images);
 }
 
+int TIndexComparaison_::ComparerSerie(const TypeArticleSerie& A, const TypeArticleSerie& B) {
+  if (FPrefixe.Defini()) {
+    if (A.Prefixe != B.Prefixe) return A.Prefixe < B.Prefixe ? -1 : 1;
+    if (FPrefixe.FComplet) return 0;
+  }
+  if (FImagesTextes.Actives()) {
+    // Images that settle equality on the first element only leave the others to the records.
+    const int c = FImagesTextes.Comparer(A.Image, B.Image);
+    if (c != TImagesTextesCryptes::Indecise && (c != 0 || FImagesTextes.NombreChamps() == 1)) return c;
+  } else {
+    const int c = FImagesOrdre.Comparer(A.Image, B.Image);
+    if (c != TImagesTextesCryptes::Indecise) return c;
+  }
+  return ComparaisonArticles(A.Contenu, B.Contenu, 0);
+}
+
 uint32_t TIndexComparaison_::PrendreSerieTriee(std::span<void* const> AContenus) {
   // The sort and the search of the places compare each article many times: its scrambled texts are
   // unscrambled once for the series.
@@ -557,7 +573,8 @@ uint32_t TIndexComparaison_::PrendreSerieTriee(std::span<void* const> AContenus)
   FSerieTriee.clear();
   for (void* contenu : AContenus) {
     if (ModeDe(contenu) != modeUnique) break;
-    FSerieTriee.push_back({contenu, FPrefixe.Calculer(contenu), static_cast<uint32_t>(FSerieTriee.size()), 0});
+    const uint64_t image = FImagesTextes.Actives() ? FImagesTextes.Calculer(contenu) : FImagesOrdre.Calculer(contenu);
+    FSerieTriee.push_back({contenu, FPrefixe.Calculer(contenu), static_cast<uint32_t>(FSerieTriee.size()), 0, image});
   }
   const size_t n = FSerieTriee.size();
   auto limite = static_cast<uint32_t>(n);
@@ -642,7 +659,15 @@ void TIndexComparaison_::HookApresCreationsEnSerie(uint32_t APremierNumero, uint
     ImagesChangees();
     VerifierOrdreSiDemande();
   } else if (FModeSerie == modeNonUnique) {
-    for (uint32_t i = 0; i < ANombre; ++i) FArticlesModifies.Add(APremierNumero + i);
+    const std::span<const uint32_t> enAttente = FArticlesModifies.Valeurs();
+    if (ANombre > 0 && (enAttente.empty() || enAttente.back() < APremierNumero)) {
+      // New numbers above every pending one (the usual case): the set takes them at its end at once.
+      FNumerosSerie.resize(ANombre);
+      for (uint32_t i = 0; i < ANombre; ++i) FNumerosSerie[i] = APremierNumero + i;
+      FArticlesModifies.AjouterALaFin(FNumerosSerie);
+    } else {
+      for (uint32_t i = 0; i < ANombre; ++i) FArticlesModifies.Add(APremierNumero + i);
+    }
   }
 }
 
@@ -767,6 +792,20 @@ void TIndexComparaison_::HookCommit(TObject*) {
 }
 
 // --- Internal index of a reference ---
+
+void TIndexComparaison_::DefinirImagesTextes(const TypeComparateurChamps& AOrdre) {
+  FImagesTextes.Definir(AOrdre);
+  FImagesOrdre = {};
+  if (AOrdre.FNbChamps <= 0 || AOrdre.FComparateurs.empty()) return;
+  const TypeComparateur& premier = AOrdre.FComparateurs.front();
+  const TTypeInfo* info = premier.FField ? premier.FField->TypeInfo() : nullptr;
+  // The images follow the type's own comparer only.
+  if (!info || !info->ImageOrdre || !premier.FComparateur || premier.FComparateur != info->Comparateur) return;
+  FImagesOrdre.Image = info->ImageOrdre;
+  FImagesOrdre.Offset = premier.FOffset;
+  FImagesOrdre.Inverse = premier.FInverse;
+  FImagesOrdre.SeulElement = AOrdre.FNbChamps == 1;
+}
 
 TIndexComparaisonInterne_::TIndexComparaisonInterne_(TXi& AXi, const TypeComparateurChamps& AComparateur)
     : TIndexComparaison_(AXi, 0, ProcModeIndexationParDefaut(false)), FComparateur(AComparateur) {

@@ -17,6 +17,9 @@
 // (`TypePrefixeCle::Exacte`), instead of reading one per step of its bisection. An index whose order
 // begins with an enciphered login or password keeps instead the 64-bit images of their texts
 // (`DefinirImagesTextes`, TImagesTextesCryptes): a step deciphers no record where the images differ.
+// An index whose order begins with a field whose type gives images of its values for its comparer
+// (TTypeInfo::ImageOrdre: the short strings) has the articles of a sorted series and of a placement
+// take them, so that their sort reads the records only where the images are equal.
 //
 // Ownership: the table owns its indexes (as hooks) and frees them; an index must not be freed by
 // anybody else. Threads: the table's serialisation applies.
@@ -150,9 +153,12 @@ class TIndexComparaison_ : public TIndexXi {
   void DefinirPrefixe(const TypePrefixeCle& APrefixe);
   const TypePrefixeCle& Prefixe() const { return FPrefixe; }
   // Turns on the images of enciphered texts when the first element of the order (which
-  // ComparaisonArticles follows) compares enciphered logins or passwords (TImagesTextesCryptes).
-  void DefinirImagesTextes(const TypeComparateurChamps& AOrdre) { FImagesTextes.Definir(AOrdre); }
+  // ComparaisonArticles follows) compares enciphered logins or passwords (TImagesTextesCryptes), and
+  // the images of the values of that element when its routine is its type's and the type gives them
+  // (TTypeInfo::ImageOrdre).
+  void DefinirImagesTextes(const TypeComparateurChamps& AOrdre);
   bool ImagesTextesActives() const { return FImagesTextes.Actives(); }
+  bool ImagesOrdreActives() const { return FImagesOrdre.Image != nullptr; }
   // The images of the placed articles, in index order (empty while no image is defined).
   std::span<const uint32_t> Prefixes() const { return FPrefixes.Valeurs(); }
   // The first article whose key image is AImage, by a bisection of the images alone: for an index
@@ -260,22 +266,35 @@ class TIndexComparaison_ : public TIndexXi {
   TypeModeIndexation ModePlace(uint32_t ANumero) const {
     return FModeUniforme != TypeModeIndexation::modeNonIndexe ? FModeUniforme : ModeIndexation(Contenu(ANumero));
   }
-  // An article of a unique series taken sorted: its record, image and rank in the series, and where
+  // The images of the values of the first compared field (TTypeInfo::ImageOrdre), off while Image is nil.
+  struct TypeImagesOrdre {
+    TImageOrdre_ Image = nullptr;
+    int32_t Offset = 0;
+    bool Inverse = false;
+    // The order has that element only: equal images that hold whole values settle equality.
+    bool SeulElement = false;
+    uint64_t Calculer(const void* AContenu) const {
+      return Image ? Image(static_cast<const uint8_t*>(AContenu) + Offset) : 0;
+    }
+    // -1 or 1 when two images order their records, 0 when they settle equality on every element,
+    // TImagesTextesCryptes::Indecise otherwise (an image missing, equal images of long values).
+    int Comparer(uint64_t AImageA, uint64_t AImageB) const {
+      if (AImageA == 0 || AImageB == 0) return TImagesTextesCryptes::Indecise;
+      if (AImageA != AImageB) return (AImageA < AImageB) != Inverse ? -1 : 1;
+      return SeulElement && (AImageA & 0x7F) == 0 ? 0 : TImagesTextesCryptes::Indecise;
+    }
+  };
+  // An article of a unique series taken sorted: its record, images and rank in the series, and where
   // it goes among the placed articles (the count of those with a smaller key).
   struct TypeArticleSerie {
     const void* Contenu;
     uint32_t Prefixe;
     uint32_t Rang;
     int32_t Position;
+    uint64_t Image;
   };
   // The keys of two articles of a series (images first): <0, 0 or >0.
-  int ComparerSerie(const TypeArticleSerie& A, const TypeArticleSerie& B) {
-    if (FPrefixe.Defini()) {
-      if (A.Prefixe != B.Prefixe) return A.Prefixe < B.Prefixe ? -1 : 1;
-      if (FPrefixe.FComplet) return 0;
-    }
-    return ComparaisonArticles(A.Contenu, B.Contenu, 0);
-  }
+  int ComparerSerie(const TypeArticleSerie& A, const TypeArticleSerie& B);
   // The unique articles of a series whose images climb above every placed one, their images kept in
   // FPrefixesSerie.
   uint32_t PrendreImagesCroissantes(std::span<void* const> AContenus);
@@ -328,6 +347,8 @@ class TIndexComparaison_ : public TIndexXi {
   TypePrefixeCle FPrefixe;
   // The images of the enciphered texts heading the order (off unless DefinirImagesTextes turned them on).
   TImagesTextesCryptes FImagesTextes;
+  // The images of the values of the first compared field (off unless DefinirImagesTextes turned them on).
+  TypeImagesOrdre FImagesOrdre;
   // While FPrefixe is defined: FPrefixes[i] is the image of the article FArticlesTries[i], the two
   // lists changed and journalled together.
   TListe_Transactionnelle<uint32_t> FPrefixes;

@@ -1,6 +1,7 @@
 // Comparison indexes: the key images kept next to the entries, and the lazy placement of the
 // pending non-unique articles (one by one for a few, otherwise sorted and merged in one pass).
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -195,6 +196,7 @@ void TIndexComparaison_::PlacerParComparaisons() {
     uint32_t Prefixe;
     const void* Contenu;
     TypeModeIndexation Mode;
+    uint64_t Image;
   };
   const bool prefixes = FPrefixe.Defini();
   std::vector<Element> aPlacer;
@@ -203,7 +205,8 @@ void TIndexComparaison_::PlacerParComparaisons() {
     const void* contenu = Contenu(numero);
     if (!contenu) continue;
     const TypeModeIndexation mode = ModeIndexation(contenu);
-    if (mode != modeNonIndexe) aPlacer.push_back({numero, FPrefixe.Calculer(contenu), contenu, mode});
+    if (mode != modeNonIndexe)
+      aPlacer.push_back({numero, FPrefixe.Calculer(contenu), contenu, mode, FImagesOrdre.Calculer(contenu)});
   }
   if (aPlacer.size() <= 8) {
     for (const Element& e : aPlacer)
@@ -213,12 +216,14 @@ void TIndexComparaison_::PlacerParComparaisons() {
   // Many at once: sort them in index order and merge them with the placed ones in one pass (the
   // same order as inserting them one by one, without a shift of the list per article). Different
   // images decide without reading the articles.
+  auto cles = [&](const Element& A, const Element& B) {
+    if (prefixes && A.Prefixe != B.Prefixe) return A.Prefixe < B.Prefixe ? -1 : 1;
+    if (prefixes && FPrefixe.FComplet) return 0;
+    const int c = FImagesOrdre.Comparer(A.Image, B.Image);
+    return c != TImagesTextesCryptes::Indecise ? c : ComparaisonArticles(A.Contenu, B.Contenu, 0);
+  };
   auto avant = [&](const Element& A, const Element& B) {
-    int c = 0;
-    if (prefixes && A.Prefixe != B.Prefixe)
-      c = A.Prefixe < B.Prefixe ? -1 : 1;
-    else if (!prefixes || !FPrefixe.FComplet)
-      c = ComparaisonArticles(A.Contenu, B.Contenu, 0);
+    const int c = cles(A, B);
     if (c != 0) return c < 0;
     return A.Mode != B.Mode ? A.Mode < B.Mode : A.Numero < B.Numero;
   };
@@ -233,13 +238,19 @@ void TIndexComparaison_::PlacerParComparaisons() {
     fusion.push_back(e.Numero);
     if (prefixes) fusionPrefixes.push_back(e.Prefixe);
   };
-  size_t i = 0;
-  for (size_t j = 0; j < places.size(); ++j) {
+  size_t i = 0, j = 0;
+  for (; j < places.size() && i < aPlacer.size(); ++j) {
     const void* contenu = Contenu(places[j]);
-    const Element place{places[j], prefixes ? FPrefixes.Valeurs()[j] : 0, contenu, ModeIndexation(contenu)};
+    const Element place{places[j], prefixes ? FPrefixes.Valeurs()[j] : 0, contenu, ModeIndexation(contenu),
+                        FImagesOrdre.Calculer(contenu)};
     while (i < aPlacer.size() && avant(aPlacer[i], place)) ajouter(aPlacer[i++]);
     ajouter(place);
   }
+  // Once the pending ones are placed, the rest of the placed ones follow as they are.
+  fusion.insert(fusion.end(), places.begin() + static_cast<std::ptrdiff_t>(j), places.end());
+  if (prefixes)
+    fusionPrefixes.insert(fusionPrefixes.end(), FPrefixes.Valeurs().begin() + static_cast<std::ptrdiff_t>(j),
+                          FPrefixes.Valeurs().end());
   for (; i < aPlacer.size(); ++i) ajouter(aPlacer[i]);
   FArticlesTries.Assign(fusion);
   if (prefixes) FPrefixes.Assign(fusionPrefixes);

@@ -241,6 +241,7 @@ const CasSerie CasSeries[] = {
     {"clé avec images", {{{"Cle"}, true, true}, {{"Valeur"}, false, true}}},
     {"valeur et nom, images partielles", {{{"Valeur", "Nom"}, true, true}}},
     {"nom descendant et mode par valeur", {{{"!Nom"}, true, false}, {{"Nom"}, false, false, true}}},
+    {"nom avec images", {{{"Nom"}, true, true}, {{"!Nom", "Valeur"}, true, true}, {{"Nom"}, false, true, true}}},
     {"quatre index uniques",
      {{{"Cle"}, true, true}, {{"Nom"}, true, false}, {{"Login"}, true, false}, {{"Valeur", "Login"}, true, true}}},
     {"un réel à tolérance", {{{"Nom"}, true, false}, {{"Reel"}, true, false}}},
