@@ -29,7 +29,10 @@
 //
 // Helper modes: `--aide base|sqlite|reference FILE` opens the file in a fresh process and prints
 // "cpu wall rows resident" (resident: the bytes the open added to the process's resident size);
-// `--preparer FOLDER [ARTICLES]` writes the files into FOLDER and keeps them.
+// `--preparer FOLDER [ARTICLES]` writes the files into FOLDER and keeps them; `--empreinte FILE` opens
+// the file and prints a digest of what the load made (every table's articles as its storage object
+// writes them, its ident counter and the order of each of its indexes), to check that a change of the
+// open leaves the loaded base the same.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -47,12 +50,15 @@
 #include <vector>
 
 #include "base_produit_bench.h"
+#include "core/flux.h"
 #include "core/octets.h"
 #include "kernel/format_fichier_base.h"
+#include "kernel/index_xi.h"
 #include "kernel/net_donnees.h"
 #include "lecteur_octets_bench.h"
 #include "mesures_bench.h"
 #include "sqlite_bench.h"
+#include "storage/shared/support/base_stockage_essai.h"
 
 namespace bench_base_zyv {
 namespace {
@@ -387,6 +393,41 @@ int ModeAide(const std::string& AMode, const std::string& AFichier) {
   _exit(0);
 }
 
+// --- The digest of a load -------------------------------------------------------------------------------
+
+uint64_t Melanger(uint64_t AEmpreinte, std::string_view AOctets) {
+  for (const char c : AOctets) AEmpreinte = (AEmpreinte ^ static_cast<uint8_t>(c)) * 0x100000001b3ull;
+  return AEmpreinte;
+}
+template <class V>
+uint64_t MelangerValeur(uint64_t AEmpreinte, V AValeur) {
+  return Melanger(AEmpreinte, std::string_view(reinterpret_cast<const char*>(&AValeur), sizeof(V)));
+}
+
+int ModeEmpreinte(const std::string& AFichier) {
+  Base base(AFichier);
+  Ouvrir(base, AFichier);
+  uint64_t empreinte = 0xcbf29ce484222325ull;
+  for (nv::TNetXi* table : base.Tables()) {
+    nv::TXiClientServeur_* xi = table->XiObj();
+    empreinte = Melanger(empreinte, table->NomDonnee());
+    empreinte = MelangerValeur(empreinte, xi->NombreArticles());
+    empreinte = MelangerValeur(empreinte, xi->CompteurIdent());
+    nv::TStringStream flux;
+    {
+      nv::IPtr<nv::IFormatter> formatter = nv::test::FormatterBase<nv::test::TNetFormatterEssaiZYV>(flux);
+      table->SerialiserTout(formatter.get(), nullptr);
+    }
+    empreinte = Melanger(empreinte, flux.DataString());
+    for (int32_t i = 0; i <= xi->NombreIndexesComparaison(); ++i)
+      if (nv::TIndexXi* index = xi->IndexParNumero(i))
+        for (const uint32_t numero : index->NumerosArticles()) empreinte = MelangerValeur(empreinte, numero);
+  }
+  std::printf("%llu articles, digest %016llx\n", static_cast<unsigned long long>(base.Lignes()),
+              static_cast<unsigned long long>(empreinte));
+  return 0;
+}
+
 }  // namespace
 }  // namespace bench_base_zyv
 
@@ -396,6 +437,7 @@ int main(int argc, char** argv) {
         argv[2], true, argc == 4 ? static_cast<uint32_t>(std::stoul(argv[3])) : bench_base_zyv::NbArticlesParDefaut);
     return 0;
   }
+  if (argc == 3 && std::string(argv[1]) == "--empreinte") return bench_base_zyv::ModeEmpreinte(argv[2]);
   if (argc == 4 && std::string(argv[1]) == "--aide") {
     try {
       return bench_base_zyv::ModeAide(argv[2], argv[3]);
