@@ -167,6 +167,8 @@ struct TEncOctetsDynamiques {
 #define NV_TS_ENC_OctetsDynamiques ::nv::stockage::TEncOctetsDynamiques
 
 struct TReglesNetAutorisationProfesseur {
+  // The hooks look into no table of their own: a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   using Vestrel = TypeOctetsAutorisationVestrel;
   using Mode = TypeOctetsAutorisationModeEnseignant;
   // The current layout.

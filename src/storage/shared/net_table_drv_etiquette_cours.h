@@ -68,6 +68,8 @@ class TEtiquettesPreExistantesASupprimer : public TObjetTransactionnel {
 std::set<uint32_t> EtiquettesPreExistantesASupprimer(TBaseXi* ABaseXi);
 
 struct TReglesNetEtiquetteCours {
+  // The hooks look into no table of their own: a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // The old single text, turned into the label (the old code is in the record already).
   static void LibelleAncien(stockage::TContexteCodec& AContexte, const std::string& ALibelle,
                             TypeEtiquetteCours& AArticle);
@@ -124,6 +126,8 @@ void SupprimerEtiquettesCollectees(TBaseXiDrv* ABaseXiDrv);
 template <class B>
 class TPreparationEtiquettesCours : public B {
  public:
+  // Read in series: the policy prepares the storage object when it is made and converts nothing.
+  using TSerieAdmise = TPreparationEtiquettesCours;
   TPreparationEtiquettesCours(TNetBase* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
                               const std::string& ANomTable)
       : B(ANetBase, ABaseXi, AXi, ANomTable) {

@@ -73,6 +73,10 @@ struct TDonneesResponsableAncien {
 };
 
 struct TReglesNetResponsable {
+  // The current layout's hooks look into no table of their own: a load reads its articles in series.
+  // The older layouts' hooks gather into the storage object what follows each record, so their
+  // policies, which do that work, keep them read one by one.
+  static constexpr bool CrochetsEnSerie = true;
   // The first copy of the situation: written as the second, never read.
   static void SituationCopie(stockage::TContexteCodec& AContexte, const uint32_t& AIdent, TypeResponsable& AArticle);
   static void SituationCopie(stockage::TContexteCodec& AContexte, const TypeResponsable& AArticle, uint32_t& AIdent);
@@ -113,6 +117,8 @@ void ConvertirResponsableTBX(TNetXi& ATable, TDonneesResponsableAncien& ADonnees
 template <class B>
 class TResponsableExtrait : public B {
  public:
+  // Read in series: the policy marks the record and looks into no table.
+  using TSerieAdmise = TResponsableExtrait;
   using B::B;
   IPtr<IErreur> DeserialiserArticle(const uint8_t* ANet, typename B::TypeArticle& AArticle,
                                     TypeNetCommande ACommande) override {

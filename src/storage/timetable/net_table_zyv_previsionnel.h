@@ -50,6 +50,9 @@ bool EcrireCompositionsCoursPrev(IFormatter* AFormatter, IBinaryFormatter* ABina
 template <class B>
 class TCompositionsCoursPrevisionnel : public B {
  public:
+  // Read in series: the compositions of a record go into the reserve with its other strings, and its
+  // conversion reads them back before the next record is read.
+  using TSerieAdmise = TCompositionsCoursPrevisionnel;
   using B::B;
 
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
@@ -104,6 +107,8 @@ class TCompositionsCoursPrevisionnel : public B {
 };
 
 struct TReglesNetCoursPrevisionnel {
+  // The hooks look into no table of their own: a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // The number of compositions: written from the list (read with them by the storage class).
   static void NombreCompositions(stockage::TContexteCodec& AContexte, const int32_t& ANombre,
                                  TypeCoursPrevisionnel& AArticle);

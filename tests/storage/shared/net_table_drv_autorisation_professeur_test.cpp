@@ -111,6 +111,24 @@ TEST(StockageAutorisationProfesseur, CurrentLayoutFieldByFieldThenReadBackAndCut
   VerifierStockage(*f.BaseXi->FAutorisationProfesseur, *f.NetXi("AUTORISATIONPROFESSEUR"), FormatterZYV());
 }
 
+// More profiles than a series holds, each with its label, rights and functional rights of its own, read
+// back in series as they were written.
+TEST(StockageAutorisationProfesseur, ManyProfilesReadInSeriesAsWritten) {
+  TStockageTables f(Tables);
+  TXiAutorisationProfesseur& profils = *f.BaseXi->FAutorisationProfesseur;
+  for (int i = 0; i < 1300; ++i) {
+    TypeAutorisationProfesseur p;
+    profils.InitialiserArticle(p);
+    p.Libelle = "Profil " + std::to_string(i * 7919 % 1300);
+    p.AutVestrel.SaisieNotes = i % 2 == 0;
+    p.AutModeEnseignant.AutAbsence.NbSemainesAvant = static_cast<uint32_t>(i % 9);
+    p.AutZyv = TypeOctetsDroitsZyv(static_cast<size_t>(i % 17), static_cast<uint8_t>(i));
+    p.DelaiDeconnexion = static_cast<uint32_t>(60 + i);
+    ASSERT_NE(profils.CreerCS(p), 0u) << i;
+  }
+  VerifierLectureEnSerie(profils, *f.NetXi("AUTORISATIONPROFESSEUR"), FormatterZYV());
+}
+
 // An origin out of range ends the read with the range error; the table read before keeps its articles.
 TEST(StockageAutorisationProfesseur, AnOriginOutOfRangeStopsTheRead) {
   TStockageTables f(Tables);

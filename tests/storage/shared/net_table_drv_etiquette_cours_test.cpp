@@ -96,6 +96,22 @@ TEST_F(StockageEtiquetteCours, CurrentLayoutWrittenFieldByFieldThenReadBack) {
   EXPECT_EQ(EcrireDonnee(*g.NetXi("ETIQUETTECOURS"), FormatterZYV()), octets);
 }
 
+// More labels than a series holds, each with reason, code and labels of its own, read back in series as
+// they were written.
+TEST_F(StockageEtiquetteCours, ManyLabelsReadInSeriesAsWritten) {
+  TStockageTables f(Tables);
+  for (int i = 0; i < 1300; ++i) {
+    TypeEtiquetteCours e;
+    f.BaseXi->FEtiquetteCours->InitialiserArticle(e);
+    e.Raison = "Raison " + std::to_string(i * 7919 % 1300) + (i % 2 ? " é" : "");
+    e.Code = std::to_string(i % 100);
+    e.Libelles[G::Professeur] = std::string(static_cast<size_t>(i % 31), static_cast<char>('a' + i % 26));
+    e.Libelles[G::Salle] = "S" + std::to_string(i);
+    ASSERT_NE(f.BaseXi->FEtiquetteCours->CreerCS(e), 0u) << i;
+  }
+  VerifierLectureEnSerie(*f.BaseXi->FEtiquetteCours, *f.NetXi("ETIQUETTECOURS"), FormatterZYV());
+}
+
 TEST_F(StockageEtiquetteCours, TheLayoutFollowsTheProductAndVersion) {
   const struct {
     TypeProduitNorvane Produit;

@@ -117,6 +117,32 @@ TEST(StockageResponsable, CurrentLayoutWrittenByteForByteThenReadBackAndCutAnywh
   VerifierStockage(f.Table(), *f.Base.NetXi("RESPONSABLE"), FormatterZYV());
 }
 
+// More guardians than a series holds, each with names, situation and credentials of its own, read back
+// in series as they were written.
+TEST(StockageResponsable, ManyGuardiansReadInSeriesAsWritten) {
+  TResponsables f;
+  TBaseXiDrv& b = *f.Base.BaseXi;
+  TypeAuthentifiant a;
+  b.FAuthentifiant->InitialiserArticle(a);
+  const uint32_t authentifiant = b.FAuthentifiant->CreerCS(a);
+  a.GenreAuthentifiant = GA::GAut_ENT;
+  const uint32_t ent = b.FAuthentifiant->CreerCS(a);
+  for (int i = 0; i < 1300; ++i) {
+    TypeResponsable r;
+    f.Table().InitialiserArticle(r);
+    r.Nom = "Nom " + std::to_string(i * 7919 % 1300);
+    r.Prenoms = std::string(static_cast<size_t>(i % 23), static_cast<char>('a' + i % 26)) + "é";
+    r.NumeroSituation = i % 3 == 0 ? f.Situation : f.Situation2;
+    r.NumeroCivilite = i % 2 == 0 ? f.Civilite : 0;
+    r.IdentSconet = static_cast<uint32_t>(i);
+    r.NbEnfantsACharge = static_cast<uint32_t>(i % 5);
+    r.NumeroAuthentifiant = authentifiant;
+    r.NumeroAuthentifiantENT = ent;
+    ASSERT_NE(f.Table().CreerCS(r), 0u) << i;
+  }
+  VerifierLectureEnSerie(f.Table(), *f.Base.NetXi("RESPONSABLE"), FormatterZYV());
+}
+
 // The second copy of the situation is the one read; a guardian read from a file is extracted.
 TEST(StockageResponsable, TheSecondSituationIsReadAndTheGuardianIsExtracted) {
   TResponsables f;

@@ -163,6 +163,25 @@ TEST(StockagePrevisionnel, LesAlignementsEtLesCoursSontRecritsOctetPourOctet) {
   VerifierStockage(*e.F.BaseXi->FCoursPrevisionnel, *e.F.NetXi("COURSPREVISIONNEL"), FormatterZYV());
 }
 
+// Plus de cours qu'une série n'en tient, chacun de ses compositions, relus en série tels qu'écrits.
+TEST(StockagePrevisionnel, DesCoursPlusNombreuxQuUneSerieSontRelusEnSerieTelsQuEcrits) {
+  TPrevisionnelEssai e;
+  TXiCoursPrevisionnel& cours = *e.F.BaseXi->FCoursPrevisionnel;
+  for (int i = 0; i < 700; ++i) {
+    TypeCoursPrevisionnel c = e.Fabrique.Article(cours);
+    for (int k = 0; k < i % 4; ++k) {
+      TypeCompositionCoursPrev composition;
+      composition.NombreCours = static_cast<uint32_t>(i + k);
+      composition.DureeCours.FValeur = 0.25 * (k + 1);
+      composition.Quinzaine = k % 2 == 1;
+      composition.Dedoublement = i % 3 == 0;
+      c.ListeCompositions.Add(composition);
+    }
+    ASSERT_NE(cours.CreerCS(c), 0u) << i;
+  }
+  VerifierLectureEnSerie(cours, *e.F.NetXi("COURSPREVISIONNEL"), FormatterZYV());
+}
+
 // A command carries a forecast course as its net record: the compositions held by the storage object
 // travel with it and are given back when the record is released.
 TEST(StockagePrevisionnel, UnCoursEnCommandeGardeSesCompositionsEtLesRendAuRelachement) {

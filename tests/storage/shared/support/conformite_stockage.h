@@ -3,8 +3,9 @@
 // articles (by ident) and write the same bytes again; the stored data cut at any byte after its header
 // is refused with EExceptionLectureFichier. The formatter is a database-file formatter on the stream
 // (the data header is the 8-byte one). The reads are made as a client's (the initial articles are only
-// looked for), so that the articles read are exactly those written. Header only; gtest assertions; one
-// thread.
+// looked for), so that the articles read are exactly those written. A table read in series, given more
+// articles than a series holds, reads back the same articles, ident counter, index orders and bytes.
+// Header only; gtest assertions; one thread.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,9 +13,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
+#include "kernel/index_xi.h"
 #include "kernel/net_donnees.h"
 #include "model/shared/support/conformite_tables.h"
 
@@ -81,6 +84,49 @@ void VerifierStockage(TXiClientServeur<T>& ATable, TNetXi& ANetXi, const TFabriq
   ATable.Vider();
   LireDonnee(ANetXi, octets, AFormatter);
   if (!client) base->DesactiverEtatBase(ebEnChargementDepuisStream);
+}
+
+// The idents of the table's articles in the order of each of its indexes (the creation index first).
+template <class T>
+std::vector<std::vector<uint32_t>> IdentsParIndex(TXiClientServeur<T>& ATable) {
+  std::vector<std::vector<uint32_t>> ordres;
+  for (int32_t i = 0; i <= ATable.NombreIndexesComparaison(); ++i) {
+    TIndexXi* index = ATable.IndexParNumero(i);
+    if (!index) continue;
+    std::vector<uint32_t>& idents = ordres.emplace_back();
+    for (uint32_t numero : index->NumerosArticles()) idents.push_back(ATable.NumeroEnIdent(numero));
+  }
+  return ordres;
+}
+
+// The table, read in series, from more articles than one series holds: the articles read back are the
+// same (by ident), with the same ident counter, index orders and written bytes.
+template <class T>
+void VerifierLectureEnSerie(TXiClientServeur<T>& ATable, TNetXi& ANetXi, const TFabriqueFormatter& AFormatter) {
+  SCOPED_TRACE(ANetXi.NomDonnee());
+  ASSERT_TRUE(ANetXi.LectureEnSerie());
+  ASSERT_GT(ATable.NombreArticles(), 600u);
+  const auto avant = ArticlesParIdent(ATable);
+  const auto ordres = IdentsParIndex(ATable);
+  const uint32_t compteur = ATable.CompteurIdent();
+  const std::string octets = EcrireDonnee(ANetXi, AFormatter);
+  TNetBase* base = ANetXi.NetBase();
+  ASSERT_NE(base, nullptr);
+  const bool client = base->EstDansEtat(ebEnChargementDepuisStream);
+  base->ActiverEtatBase(ebEnChargementDepuisStream);
+  ATable.Vider();
+  ASSERT_NO_THROW(LireDonnee(ANetXi, octets, AFormatter));
+  if (!client) base->DesactiverEtatBase(ebEnChargementDepuisStream);
+  const auto apres = ArticlesParIdent(ATable);
+  ASSERT_EQ(apres.size(), avant.size());
+  for (const auto& [ident, article] : avant) {
+    auto it = apres.find(ident);
+    ASSERT_NE(it, apres.end()) << "ident " << ident;
+    EXPECT_TRUE(MemesEnregistrements(article, it->second)) << "ident " << ident;
+  }
+  EXPECT_EQ(ATable.CompteurIdent(), compteur);
+  EXPECT_EQ(IdentsParIndex(ATable), ordres);
+  EXPECT_EQ(EcrireDonnee(ANetXi, AFormatter), octets);
 }
 
 }  // namespace nv::test
