@@ -269,8 +269,18 @@ struct TDependant {
 #define NV_TS_PASSE_IdentDuGenre(...) 2
 #define NV_TS_PASSE_Crochet(...) 2
 
+// Whether a conversion may read the stored field straight into the record's field (LireDirect).
+#define NV_TS_DIRECT_Copie true
+#define NV_TS_DIRECT_Semaines false
+#define NV_TS_DIRECT_Constante(...) false
+#define NV_TS_DIRECT_Valeurs(...) false
+#define NV_TS_DIRECT_Ident(...) false
+#define NV_TS_DIRECT_IdentSens(...) false
+#define NV_TS_DIRECT_IdentDuGenre(...) false
+#define NV_TS_DIRECT_Crochet(...) false
+
 // Reading conversions: the stored value v (of encoding TE) into the field m of the record a.
-#define NV_TS_LCONV_Copie ::nv::stockage::Affecter(m, v);
+#define NV_TS_LCONV_Copie ::nv::stockage::Affecter(m, std::move(v));
 #define NV_TS_LCONV_Semaines ::nv::stockage::Affecter(m, ::nv::stockage::DomaineDeSemaines(v));
 #define NV_TS_LCONV_Constante(K) \
   (void)v;                       \
@@ -441,8 +451,10 @@ struct TDependant {
     using TE = ::nv::stockage::EncodagePour<NV_TS_ENC_##Enc, decltype(a.Membre)>; \
     [[maybe_unused]] constexpr const char* nomStocke = #NomS;                     \
     [[maybe_unused]] auto& m = a.Membre;                                          \
-    const typename TE::Valeur v = TE::Lire(n + (Off), c);                         \
-    NV_TS_LCONV_##Conv                                                            \
+    if (!(NV_TS_DIRECT_##Conv && ::nv::stockage::LireDirect<TE>(n + (Off), m))) { \
+      typename TE::Valeur v = TE::Lire(n + (Off), c);                             \
+      NV_TS_LCONV_##Conv                                                          \
+    }                                                                             \
   }
 #define NV_TSL_Crochet(P, L, Off, Enc, NomS, H)                     \
   if constexpr (D == Id::L && P == 2) {                             \

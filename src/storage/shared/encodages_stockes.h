@@ -24,6 +24,7 @@
 // Threads and ownership: pure functions over the bytes given; the context borrows everything it names.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -36,6 +37,7 @@
 
 #include "core/chaine_courte.h"
 #include "core/domaine.h"
+#include "core/encodage.h"
 #include "core/erreur.h"
 #include "core/formatter.h"
 #include "core/octets.h"
@@ -51,8 +53,42 @@ namespace nv::stockage {
 inline constexpr const char* MsgValeurStockeeInconnue = "Valeur %s inconnue du champ %s";
 inline constexpr const char* MsgValeurSansEquivalent = "Valeur %s du champ %s sans équivalent stocké";
 
+// The tables of the base a storage object's conversions looked up by class while it reads a datum: the
+// base's tables do not change during a read, and every record of a layout asks for the same few, so
+// each is looked up once per read (the first 16 classes; any other at each call).
+class TTablesVues {
+ public:
+  // The table of that class in ABase (nil when it has none).
+  TXiClientServeur_* Table(TBaseXi& ABase, const TClasse& AClasse) {
+    if (&ABase != FBase) {
+      FBase = &ABase;
+      FNombre = 0;
+    }
+    for (size_t i = 0; i < FNombre; ++i)
+      if (FVues[i].Classe == &AClasse) return FVues[i].Table;
+    TXiClientServeur_* table = ABase.TableDeClasse(AClasse);
+    if (FNombre < FVues.size()) FVues[FNombre++] = {&AClasse, table};
+    return table;
+  }
+  // Forgets every table seen.
+  void Oublier() {
+    FBase = nullptr;
+    FNombre = 0;
+  }
+
+ private:
+  struct TVue {
+    const TClasse* Classe;
+    TXiClientServeur_* Table;
+  };
+  TBaseXi* FBase = nullptr;
+  std::array<TVue, 16> FVues{};
+  size_t FNombre = 0;
+};
+
 // What one conversion of a stored record works with: the storage object, its string reserve, the kind
-// of command (C reading a file, M writing one; S never converts), and the record's error result.
+// of command (C reading a file, M writing one; S never converts), and the record's error result; while
+// the storage object reads a datum, the tables it has seen (nil otherwise).
 class TContexteCodec {
  public:
   TContexteCodec(TNetXi& ATable, TReserveChainesNet& AReserve, TypeNetCommande ACommande, IPtr<IErreur>& AErreur)
@@ -73,6 +109,7 @@ class TContexteCodec {
   TReserveChainesNet& Reserve;
   TypeNetCommande Commande;
   IPtr<IErreur>& Erreur;
+  TTablesVues* Vues = nullptr;
 };
 
 // The formatter of a field-by-field transfer, with its raw-bytes interface when it has one.
@@ -85,7 +122,8 @@ struct TFluxChamps {
 template <class T>
 TXiClientServeur_* TableDe(const TContexteCodec& AContexte) {
   TBaseXi* base = AContexte.BaseXi();
-  return base ? base->TableDeClasse(T::ClasseStatique()) : nullptr;
+  if (!base) return nullptr;
+  return AContexte.Vues ? AContexte.Vues->Table(*base, T::ClasseStatique()) : base->TableDeClasse(T::ClasseStatique());
 }
 
 // The table that a genre value designates in the base's genre association; nil when none.
@@ -93,9 +131,11 @@ template <class G>
 TXiClientServeur_* TableDuGenre(const TContexteCodec& AContexte, G AGenre) {
   TBaseXi* base = AContexte.BaseXi();
   if (!base) return nullptr;
-  const std::vector<TXiClientServeur_*> tables = base->InfoParGenre().Tables(InfoType<G>());
+  // Looked up where the association keeps it: this runs for every reference by genre of a load.
+  const auto& association = base->InfoParGenre().FAssoc;
+  const auto tables = association.find(InfoType<G>());
   const auto ordinal = static_cast<size_t>(AGenre);
-  return ordinal < tables.size() ? tables[ordinal] : nullptr;
+  return tables != association.end() && ordinal < tables->second.size() ? tables->second[ordinal] : nullptr;
 }
 
 // ATable, about to be looked into by a reading conversion: when it is the conversion's own table, the
@@ -230,6 +270,64 @@ struct TEncBrut {
   static void Finaliser(uint8_t*, TReserveChainesNet&) {}
 };
 
+// The short-string fields: wide (UTF-16), ANSI, either.
+template <class T>
+struct EstChaineCourteLargeT : std::false_type {};
+template <size_t N>
+struct EstChaineCourteLargeT<TChaineCourte<N>> : std::true_type {};
+template <class T>
+struct EstChaineCourteAnsiT : std::false_type {};
+template <size_t N>
+struct EstChaineCourteAnsiT<TChaineCourteAnsi<N>> : std::true_type {};
+template <class T>
+struct EstChaineCourteT : std::bool_constant<EstChaineCourteLargeT<T>::value || EstChaineCourteAnsiT<T>::value> {};
+
+// A stored short string straight into a short-string field of the record, as the field would take the
+// stored text (Affecter of Lire): false, the field untouched, when only the text gives the answer (a
+// stored length beyond the capacity, a wide string holding a surrogate, another kind of field).
+// An ANSI string (length byte, Windows-1252 bytes): every byte stands for one character, the same in
+// an ANSI field and one UTF-16 unit in a wide field; a wide string (length word, UTF-16 units) without
+// surrogates is its units, in a wide field. Either is then cut at the field's capacity.
+template <class M>
+bool AnsiDansChaineCourte([[maybe_unused]] const uint8_t* AOctets, [[maybe_unused]] size_t ACapacite,
+                          [[maybe_unused]] M& AChamp) {
+  if constexpr (EstChaineCourteT<M>::value) {
+    const size_t longueur = AOctets[0];
+    if (longueur > ACapacite) return false;
+    const size_t n = std::min(longueur, M::Capacite);
+    const uint8_t* texte = AOctets + 1;
+    if constexpr (EstChaineCourteAnsiT<M>::value) {
+      AChamp.FLongueur = static_cast<uint8_t>(n);
+      std::memcpy(AChamp.FCaracteres, texte, n);
+    } else {
+      AChamp.FLongueur = static_cast<uint16_t>(n);
+      for (size_t i = 0; i < n; ++i) AChamp.FCaracteres[i] = static_cast<char16_t>(AnsiVersCodePoint(texte[i]));
+    }
+    std::fill(AChamp.FCaracteres + n, AChamp.FCaracteres + M::Capacite, 0);
+    return true;
+  } else {
+    return false;
+  }
+}
+template <class M>
+bool LargeDansChaineCourte([[maybe_unused]] const uint8_t* AOctets, [[maybe_unused]] size_t ACapacite,
+                           [[maybe_unused]] M& AChamp) {
+  if constexpr (EstChaineCourteLargeT<M>::value) {
+    const size_t longueur = LirePetitBoutiste<uint16_t>(AOctets);
+    if (longueur > ACapacite) return false;
+    const uint8_t* unites = AOctets + 2;
+    for (size_t i = 0; i < longueur; ++i)
+      if ((LirePetitBoutiste<uint16_t>(unites + 2 * i) & 0xF800) == 0xD800) return false;
+    const size_t n = std::min(longueur, M::Capacite);
+    AChamp.FLongueur = static_cast<uint16_t>(n);
+    for (size_t i = 0; i < n; ++i) AChamp.FCaracteres[i] = LirePetitBoutiste<char16_t>(unites + 2 * i);
+    std::fill(AChamp.FCaracteres + n, AChamp.FCaracteres + M::Capacite, 0);
+    return true;
+  } else {
+    return false;
+  }
+}
+
 // The short strings: raw bytes on the formatter, a text in the record's field.
 template <int32_t K, std::string (*AVersTexte)(const void*, size_t),
           void (*ADepuisTexte)(void*, std::string_view, size_t), size_t ACapacite>
@@ -245,6 +343,10 @@ struct TEncChaineCourte : TEncBrut<K> {
 template <int32_t N>
 struct TEncAnsi : TEncChaineCourte<1 + N, &ChaineCourteAnsiEnString, &StringEnChaineCourteAnsi, N> {
   static_assert(N >= 1 && N <= 255);
+  template <class M>
+  static bool LireDans(const uint8_t* AOctets, M& AChamp) {
+    return AnsiDansChaineCourte(AOctets, N, AChamp);
+  }
 };
 // The text of an ANSI short string of capacity n whose length byte may exceed it: at most the n
 // characters of its slot.
@@ -254,16 +356,28 @@ std::string ChaineCourteAnsiBorneeEnString(const void* AChaine, size_t N);
 template <int32_t N>
 struct TEncAnsiBornee : TEncChaineCourte<1 + N, &ChaineCourteAnsiBorneeEnString, &StringEnChaineCourteAnsi, N> {
   static_assert(N >= 1 && N <= 255);
+  template <class M>
+  static bool LireDans(const uint8_t* AOctets, M& AChamp) {
+    return AnsiDansChaineCourte(AOctets, N, AChamp);
+  }
 };
 // A slot of k bytes: an ANSI short string whose slot runs k bytes (its capacity is k - 1).
 template <int32_t K>
 struct TEncAnsiCase : TEncChaineCourte<K, &ChaineCourteAnsiEnString, &StringEnChaineCourteAnsi, K - 1> {
   static_assert(K >= 2 && K <= 256);
+  template <class M>
+  static bool LireDans(const uint8_t* AOctets, M& AChamp) {
+    return AnsiDansChaineCourte(AOctets, K - 1, AChamp);
+  }
 };
 // W (n): a wide short string of capacity n (2 + 2n bytes).
 template <int32_t N>
 struct TEncLarge : TEncChaineCourte<2 + 2 * N, &ChaineCourteEnString, &StringEnChaineCourte, N> {
   static_assert(N >= 1 && N <= 255);
+  template <class M>
+  static bool LireDans(const uint8_t* AOctets, M& AChamp) {
+    return LargeDansChaineCourte(AOctets, N, AChamp);
+  }
 };
 
 // A string of a field-by-field layout: the 4-byte handle of a string of the reserve in the record, the
@@ -402,17 +516,20 @@ struct TChoixEncodage<TEncEnum, TEnsemble<E, N>> {
 template <class Enc, class M>
 using EncodagePour = typename TChoixEncodage<Enc, std::remove_cvref_t<M>>::Type;
 
+// The stored field of encoding TE straight into the record's field, when the encoding can do so
+// (LireDans): whether it did; else the field is to take TE::Lire's value.
+template <class TE, class M>
+bool LireDirect([[maybe_unused]] const uint8_t* AOctets, [[maybe_unused]] M& AChamp) {
+  if constexpr (requires { TE::LireDans(AOctets, AChamp); })
+    return TE::LireDans(AOctets, AChamp);
+  else
+    return false;
+}
+
 // --- stored values and record fields -------------------------------------------------------------------
 
 template <class>
 inline constexpr bool ToujoursFaux = false;
-
-template <class T>
-struct EstChaineCourteT : std::false_type {};
-template <size_t N>
-struct EstChaineCourteT<TChaineCourte<N>> : std::true_type {};
-template <size_t N>
-struct EstChaineCourteT<TChaineCourteAnsi<N>> : std::true_type {};
 
 template <class T>
 struct EstOctetsT : std::false_type {};
@@ -422,11 +539,12 @@ struct EstOctetsT<std::array<uint8_t, K>> : std::true_type {};
 template <class T>
 inline constexpr bool EstScalaire = std::is_arithmetic_v<T> || std::is_enum_v<T>;
 
-// The stored value into the record's field.
-template <class M, class V>
-void Affecter(M& AChamp, const V& AValeur) {
+// The stored value into the record's field (a value given to keep is moved into a field of its type).
+template <class M, class VR>
+void Affecter(M& AChamp, VR&& AValeur) {
+  using V = std::remove_cvref_t<VR>;
   if constexpr (std::is_same_v<M, V>) {
-    AChamp = AValeur;
+    AChamp = std::forward<VR>(AValeur);
   } else if constexpr (EstChaineCourteT<M>::value && std::is_same_v<V, std::string>) {
     AChamp = M(AValeur);
   } else if constexpr (EstScalaire<M> && EstScalaire<V>) {

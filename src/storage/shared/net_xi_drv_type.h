@@ -83,6 +83,7 @@ class TNetXiTypeSur : public TBase {
   virtual IPtr<IErreur> DeserialiserArticle(const uint8_t* ANetArticle, T& AArticle, TypeNetCommande ACommande) {
     IPtr<IErreur> erreur;
     stockage::TContexteCodec contexte(*this, FReserve, ACommande, erreur);
+    if (FEnLecture) contexte.Vues = &FVues;
     D::Decoder(contexte, ANetArticle, AArticle);
     return erreur;
   }
@@ -144,6 +145,19 @@ class TNetXiTypeSur : public TBase {
     }
   }
 
+  // While the datum is read, the conversions look each table up once (stockage::TTablesVues).
+  void LireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override {
+    FVues.Oublier();
+    FEnLecture = true;
+    try {
+      TBase::LireDonnees(AFormatter, AErreur);
+    } catch (...) {
+      FEnLecture = false;
+      throw;
+    }
+    FEnLecture = false;
+  }
+
   TReserveChainesNet& Reserve() { return FReserve; }
 
  protected:
@@ -174,6 +188,8 @@ class TNetXiTypeSur : public TBase {
   }
 
   IPtr<IBinaryFormatter> FBinaire;  // the raw-bytes interface outside the kernel's loops
+  stockage::TTablesVues FVues;
+  bool FEnLecture = false;
 };
 
 template <class T, class D>

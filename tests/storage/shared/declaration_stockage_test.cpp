@@ -4,6 +4,7 @@
 // bad stored values, and the initial-articles managers as the kernel calls them for every table.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,104 @@ TEST(DeclarationStockage, AClassWithoutAfterLoadWorkSaysSo) {
   TStockageEssai f;
   EXPECT_FALSE(f.NetXi("ESSAIBLOC")->AvecApresChargement());
   EXPECT_FALSE(f.NetXi("ESSAICHAMPS")->AvecApresChargement());
+}
+
+// --- short strings read straight into their fields ----------------------------------------------------
+
+// A stored short string read straight into a short-string field (LireDirect) leaves the field, byte for
+// byte, as taking the stored text does; where it declines (a surrogate, a stored length beyond the
+// capacity) the text is taken as before. The slot's bytes past the stored length are never read.
+template <class TE, class M>
+void ComparerLectureDirecte(const std::string& AStocke, bool AAttendu) {
+  SCOPED_TRACE(Hex(AStocke) + " into a field of capacity " + std::to_string(M::Capacite));
+  TStockageEssai f;
+  TReserveChainesNet reserve;
+  IPtr<IErreur> erreur;
+  stockage::TContexteCodec contexte(*f.NetXi("ESSAIBLOC"), reserve, TypeNetCommande::C, erreur);
+  std::string octets = AStocke;
+  octets.resize(static_cast<size_t>(TE::Taille), '\x5A');  // the rest of the slot: never read
+  const auto* net = reinterpret_cast<const uint8_t*>(octets.data());
+  M direct;
+  std::memset(static_cast<void*>(&direct), 0x77, sizeof(M));
+  const M avant = direct;
+  const bool lu = stockage::LireDirect<TE>(net, direct);
+  ASSERT_EQ(lu, AAttendu);
+  if (!lu) {
+    EXPECT_EQ(std::memcmp(&direct, &avant, sizeof(M)), 0) << "a field it declines is left untouched";
+    return;
+  }
+  M texte;
+  std::memset(static_cast<void*>(&texte), 0x77, sizeof(M));
+  stockage::Affecter(texte, TE::Lire(net, contexte));
+  EXPECT_EQ(Hex(std::string(reinterpret_cast<const char*>(&direct), sizeof(M))),
+            Hex(std::string(reinterpret_cast<const char*>(&texte), sizeof(M))));
+}
+
+template <class TE>
+void ComparerAnsi(const std::string& AStocke, bool AAttendu) {
+  ComparerLectureDirecte<TE, TChaineCourteAnsi<8>>(AStocke, AAttendu);
+  ComparerLectureDirecte<TE, TChaineCourteAnsi<2>>(AStocke, AAttendu);
+  ComparerLectureDirecte<TE, TChaineCourte<8>>(AStocke, AAttendu);
+  ComparerLectureDirecte<TE, TChaineCourte<2>>(AStocke, AAttendu);
+}
+
+TEST(DeclarationStockage, AStoredAnsiStringReadStraightIntoItsFieldAsThroughItsText) {
+  const struct {
+    std::string Stocke;  // length byte, then the bytes
+    bool Direct;
+  } cas[] = {
+      {std::string(1, '\0'), true},
+      {"\x03"
+       "abc",
+       true},
+      {"\x04"
+       "Caf\xE9",
+       true},
+      {"\x04\x80\x81\x8D\x9F", true},  // the Windows-1252 specials and its undefined bytes
+      {"\x02\x9D\xFF", true},
+      {std::string("\x03"
+                   "a\0b",
+                   4),
+       true},
+      {"\x04"
+       "\xC9t\xE9!",
+       true},
+      {"\x05"
+       "abcde",
+       false},  // beyond the capacity of 4 of the stored string
+  };
+  for (const auto& c : cas) {
+    ComparerAnsi<stockage::TEncAnsi<4>>(c.Stocke, c.Direct);
+    ComparerAnsi<stockage::TEncAnsiCase<5>>(c.Stocke, c.Direct);
+    ComparerAnsi<stockage::TEncAnsiBornee<4>>(c.Stocke, c.Direct);
+  }
+}
+
+TEST(DeclarationStockage, AStoredWideStringReadStraightIntoItsFieldAsThroughItsText) {
+  const struct {
+    std::u16string Unites;
+    uint16_t Longueur;
+    bool Direct;
+  } cas[] = {
+      {u"", 0, true},
+      {u"abc", 3, true},
+      {u"\u00E9t\u20AC", 3, true},
+      {std::u16string(u"a\0b", 3), 3, true},
+      {u"\uFFFD\uE000\u07FF", 3, true},
+      {u"x\xD83D\xDE00", 3, false},  // a pair
+      {u"\xD800", 1, false},         // a lone half
+      {std::u16string{char16_t{0xDC00}, u'a'}, 2, false},
+      {u"abcdefg", 7, false},  // beyond the capacity of 6
+  };
+  for (const auto& c : cas) {
+    std::string stocke = Mot(c.Longueur);
+    for (char16_t u : c.Unites) stocke += Mot(static_cast<uint16_t>(u));
+    ComparerLectureDirecte<stockage::TEncLarge<6>, TChaineCourte<6>>(stocke, c.Direct);
+    ComparerLectureDirecte<stockage::TEncLarge<6>, TChaineCourte<2>>(stocke, c.Direct);
+    ComparerLectureDirecte<stockage::TEncLarge<6>, TChaineCourte<9>>(stocke, c.Direct);
+  }
+  // Into an ANSI field the text is always taken.
+  ComparerLectureDirecte<stockage::TEncLarge<6>, TChaineCourteAnsi<6>>(Mot(1) + Mot('a'), false);
 }
 
 // --- a field-by-field layout ---------------------------------------------------------------------------
