@@ -248,7 +248,18 @@ int32_t TBinaryFormatter::WriteString(const std::string& AValeur) {
 
 int32_t TBinaryFormatter::ReadString(std::string& AValeur) {
   AValeur.clear();
-  // The bytes are decoded where they lie when they can be.
+  // On the direct path of the values the bytes are decoded where they lie, as LireFluxEnPlace would
+  // lend them.
+  if (FFluxValeurs) {
+    int32_t n = 0;
+    if (LireRaw(&n, 4) == -1) return -1;
+    if (n < 0) throw EReadError(MsgErreurLectureFlux);
+    if (n == 0) return 4;
+    const uint8_t* octets = FFluxValeurs->PrendreLecture(n);
+    if (!octets) throw EReadError(MsgErreurLectureFlux);
+    AValeur = GetEncodage()->GetString(std::string_view(reinterpret_cast<const char*>(octets), static_cast<size_t>(n)));
+    return static_cast<int32_t>(int64_t{4} + n);
+  }
   TMemoryStream temporaire;
   int32_t r = LireFluxEnPlace(temporaire);
   if (r > 4) AValeur = GetEncodage()->GetString(temporaire.Contenu());

@@ -156,9 +156,13 @@ std::string Utf8VersAnsi(std::string_view texte) {
 }
 
 std::string AnsiVersUtf8(std::string_view octets) {
-  std::string r;
-  r.reserve(octets.size());
-  for (char c : octets) AjouterUtf8(r, AnsiVersCodePoint(static_cast<uint8_t>(c)));
+  // The leading ASCII bytes (most texts are nothing else) are the same in UTF-8: copied at once.
+  size_t i = 0;
+  while (i < octets.size() && static_cast<uint8_t>(octets[i]) < 0x80) ++i;
+  std::string r(octets.substr(0, i));
+  if (i == octets.size()) return r;
+  r.reserve(octets.size() + (octets.size() - i));
+  for (; i < octets.size(); ++i) AjouterUtf8(r, AnsiVersCodePoint(static_cast<uint8_t>(octets[i])));
   return r;
 }
 
