@@ -10,10 +10,17 @@ namespace nv {
 NV_TABLE_DEFINITIONS(Authentifiant)
 
 void TXiAuthentifiant::InitialiserArticle(TypeAuthentifiant& AArticle) {
+  const TypeLoginCrypte login = LoginCrypteDe(std::string());
+  const TypeMotDePasseCrypte motDePasse = MotDePasseCrypteDe(std::string());
+  InitialiserArticleAvec(AArticle, login, motDePasse);
+}
+
+void TXiAuthentifiant::InitialiserArticleAvec(TypeAuthentifiant& AArticle, const TypeLoginCrypte& ALogin,
+                                              const TypeMotDePasseCrypte& AMotDePasse) {
   ViderArticle(AArticle);
   AArticle.MasquerMDP = false;
-  ChaineVersLoginCrypte(AArticle.Login, std::string());
-  ChaineVersMotDePasseCrypte(AArticle.MotDePasse, std::string());
+  AArticle.Login = ALogin;
+  AArticle.MotDePasse = AMotDePasse;
   AArticle.GenreModifMDP = TypeModificationMotDePasse::TMMDP_Initialisation;
   AArticle.DateModifMDP = Maintenant();
 }

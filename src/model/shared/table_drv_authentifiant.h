@@ -51,6 +51,10 @@ class TXiAuthentifiant : public TAvecHorloge<TXiAuthentifiant_Base> {
 
   // Emptied record; enciphered empty login and password, shown, set initially, dated now.
   void InitialiserArticle(TypeAuthentifiant& AArticle) override;
+  // The same record holding the enciphered login and password given instead of the empty ones (which
+  // are then not enciphered at all).
+  void InitialiserArticleAvec(TypeAuthentifiant& AArticle, const TypeLoginCrypte& ALogin,
+                              const TypeMotDePasseCrypte& AMotDePasse);
   // Always 0: the table has no reserved empty login.
   uint32_t NumeroArticleVide() const { return 0; }
 };

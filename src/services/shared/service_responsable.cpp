@@ -209,19 +209,19 @@ void TServiceResponsable::VerifierDoublon(const TypeResponsable& AResponsable, c
 
 TypeAuthentifiant TServiceResponsable::AuthentifiantParDefaut(const TypeResponsable& AResponsable,
                                                               TypeEmplacementLogin AEmplacement) {
-  TypeAuthentifiant login{};
-  FBaseXiDRV->FAuthentifiant->InitialiserArticle(login);
-  login.GenreConnexion = TypeGenreConnexion::GConnex_Resp;
+  // The login, then the password, made before the record that takes them.
   TRequetesAuthentifiant* requetes = FBaseXiDRV->FRequetesAuthentifiant;
-  if (AEmplacement == TypeEmplacementLogin::Ecole) {
-    login.GenreAuthentifiant = G::GAut_Dravon;
-    login.Login = requetes->LoginInitialDeGenreResponsable(AResponsable.Nom, AResponsable.Prenoms, G::GAut_Dravon);
-    login.MotDePasse = TRequetesAuthentifiant::InitialisationMotDePasse();
-  } else {
-    login.GenreAuthentifiant = G::GAut_ENT;
-    login.Login = requetes->LoginInitialDeGenreResponsable("", "", G::GAut_ENT);
-    login.MotDePasse = TRequetesAuthentifiant::MotdePasseInitialDeGenre(G::GAut_ENT);
-  }
+  const bool ecole = AEmplacement == TypeEmplacementLogin::Ecole;
+  const G genre = ecole ? G::GAut_Dravon : G::GAut_ENT;
+  const TypeLoginCrypte texteLogin =
+      ecole ? requetes->LoginInitialDeGenreResponsable(AResponsable.Nom, AResponsable.Prenoms, genre)
+            : requetes->LoginInitialDeGenreResponsable("", "", genre);
+  const TypeMotDePasseCrypte motDePasse = ecole ? TRequetesAuthentifiant::InitialisationMotDePasse()
+                                                : TRequetesAuthentifiant::MotdePasseInitialDeGenre(genre);
+  TypeAuthentifiant login{};
+  FBaseXiDRV->FAuthentifiant->InitialiserArticleAvec(login, texteLogin, motDePasse);
+  login.GenreConnexion = TypeGenreConnexion::GConnex_Resp;
+  login.GenreAuthentifiant = genre;
   return login;
 }
 

@@ -205,6 +205,34 @@ TEST_F(Logins, ANewLoginHoldsTheEncipheredEmptyValuesDatedByTheTablesClock) {
   EXPECT_LE(a.DateModifMDP, MaintenantLocal());
 }
 
+// A login made with its values is the new login holding them, and enciphers nothing of its own: it is
+// made even with no enciphering installed.
+TEST_F(Logins, ALoginMadeWithItsValuesIsTheNewLoginHoldingThem) {
+  const TDateTime instant = EncoderDate(2025, 3, 14) + 0.5;
+  B->FAuthentifiant->SetHorloge([instant] { return instant; });
+  const TypeLoginCrypte login = LoginCrypteDe("MARTIN");
+  const TypeMotDePasseCrypte motDePasse = MotDePasseCrypteDe("ABCDEF");
+  TypeAuthentifiant attendu;
+  B->FAuthentifiant->InitialiserArticle(attendu);
+  IPtr<IChiffrementIdentifiants> installe = InstallerChiffrementIdentifiants(nullptr);
+  TypeAuthentifiant a;
+  a.Ident = 7;
+  a.GenreConnexion = TypeGenreConnexion::GConnex_Academie;
+  a.MasquerMDP = true;
+  a.GenreModifMDP = TypeModificationMotDePasse::TMMDP_Utilisateur;
+  EXPECT_NO_THROW(B->FAuthentifiant->InitialiserArticleAvec(a, login, motDePasse));
+  InstallerChiffrementIdentifiants(installe.get());
+  B->FAuthentifiant->SetHorloge(nullptr);
+  EXPECT_EQ(a.Ident, attendu.Ident);
+  EXPECT_EQ(a.GenreAuthentifiant, attendu.GenreAuthentifiant);
+  EXPECT_EQ(a.GenreConnexion, attendu.GenreConnexion);
+  EXPECT_EQ(a.Login.FValeurCryptee, login.FValeurCryptee);
+  EXPECT_EQ(a.MotDePasse.FValeurCryptee, motDePasse.FValeurCryptee);
+  EXPECT_EQ(a.MasquerMDP, attendu.MasquerMDP);
+  EXPECT_EQ(a.GenreModifMDP, attendu.GenreModifMDP);
+  EXPECT_EQ(a.DateModifMDP, instant);
+}
+
 TEST_F(Logins, WithoutEncipheringNoLoginIsMadeInClear) {
   IPtr<IChiffrementIdentifiants> installe = InstallerChiffrementIdentifiants(nullptr);
   TypeAuthentifiant a;
