@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <span>
+#include <type_traits>
 
 #include "core/chaines.h"
 #include "core/empreintes.h"
@@ -22,16 +23,49 @@ bool Contient(const TCardinalDynArray& ANumeros, uint32_t ANumero) {
   return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
 }
 
-// A name or first name as logins take it: upper case, without "-", "_", "," and "'" (blanks stay).
-std::u32string TexteDeLogin(const std::string& ATexte) {
-  std::u32string caracteres = CaracteresDe(MajusculesLocale(ATexte));
-  std::erase_if(caracteres, [](char32_t c) { return c == U'-' || c == U'_' || c == U',' || c == U'\''; });
+// A name or first name as logins take it: upper case, without "-", "_", "," and "'" (blanks stay), as
+// characters (a u32string) or, for an ASCII text, as bytes (a string), which are then the same.
+template <class TChaine>
+TChaine TexteDeLogin(const std::string& ATexte) {
+  const std::string majuscules = MajusculesLocale(ATexte);
+  TChaine caracteres;
+  if constexpr (std::is_same_v<TChaine, std::string>)
+    caracteres = majuscules;
+  else
+    caracteres = CaracteresDe(majuscules);
+  std::erase_if(caracteres, [](auto c) { return c == '-' || c == '_' || c == ',' || c == '\''; });
   return caracteres;
 }
 
 // Random decimal digits from 0 to 8 until the text has AMinimum characters.
-void CompleterParChiffres(std::u32string& ATexte, size_t AMinimum) {
-  while (ATexte.size() < AMinimum) ATexte += static_cast<char32_t>(U'0' + TCustomCodage::GetRandomIndex(9));
+template <class TChaine>
+void CompleterParChiffres(TChaine& ATexte, size_t AMinimum) {
+  using TCaractere = typename TChaine::value_type;
+  while (ATexte.size() < AMinimum) ATexte += static_cast<TCaractere>('0' + TCustomCodage::GetRandomIndex(9));
+}
+
+// The text a login of that mode starts from (empty for a mode without one): the name, or as much of
+// the first name as makes it AMinimum characters long, or three letters of the name and two of the
+// first name, then random digits up to AMinimum characters. The first name is read only when used.
+template <class TChaine>
+TChaine BaseDeLogin(const std::string& ANom, const std::string& APrenom, TypeModeCalculLogin AMode, size_t AMinimum) {
+  const TChaine nom = TexteDeLogin<TChaine>(ANom);
+  TChaine base;
+  switch (AMode) {
+    case TypeModeCalculLogin::MCL_Nom:
+      base = nom;
+      if (base.size() < AMinimum) {
+        base += TexteDeLogin<TChaine>(APrenom).substr(0, AMinimum - base.size());
+        CompleterParChiffres(base, AMinimum);
+      }
+      break;
+    case TypeModeCalculLogin::MCL_3LettresNomEt2LettresPrenom:
+      base = nom.substr(0, 3) + TexteDeLogin<TChaine>(APrenom).substr(0, 2);
+      CompleterParChiffres(base, AMinimum);
+      break;
+    default: break;
+  }
+  return base;
 }
 
 }  // namespace
@@ -269,23 +303,15 @@ TypeLoginCrypte TRequetesAuthentifiant::CalculerLoginSelonMode(const std::string
     return LoginVide();
   }
 
-  const std::u32string nom = TexteDeLogin(ANom), prenom = TexteDeLogin(APrenom);
-  std::u32string base;
-  switch (AModeCalculLogin) {
-    case TypeModeCalculLogin::MCL_Nom:
-      base = nom;
-      if (base.size() < minimum) {
-        base += prenom.substr(0, minimum - base.size());
-        CompleterParChiffres(base, minimum);
-      }
-      break;
-    case TypeModeCalculLogin::MCL_3LettresNomEt2LettresPrenom:
-      base = nom.substr(0, 3) + prenom.substr(0, 2);
-      CompleterParChiffres(base, minimum);
-      break;
-    default: return LoginVide();
-  }
-  const std::string texte = ConvertirSelonEncodage(TexteDe(base), *EncodageDepuisPageDeCode(20127));
+  if (AModeCalculLogin != TypeModeCalculLogin::MCL_Nom &&
+      AModeCalculLogin != TypeModeCalculLogin::MCL_3LettresNomEt2LettresPrenom)
+    return LoginVide();
+  // ASCII names give ASCII logins: their bytes are taken as they are, with nothing to fold into ASCII.
+  const std::string texte =
+      ContientCaracteresNonAscii(ANom) || ContientCaracteresNonAscii(APrenom)
+          ? ConvertirSelonEncodage(TexteDe(BaseDeLogin<std::u32string>(ANom, APrenom, AModeCalculLogin, minimum)),
+                                   *EncodageDepuisPageDeCode(20127))
+          : BaseDeLogin<std::string>(ANom, APrenom, AModeCalculLogin, minimum);
   TypeLoginCrypte login = LoginCrypteDe(texte);
   for (int32_t suffixe = 1; pris(login); ++suffixe) {
     if (suffixe > NombreEssaisLogin) return LoginVide();

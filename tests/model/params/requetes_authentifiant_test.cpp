@@ -104,6 +104,10 @@ TEST_F(RequetesAuthentifiant, LoginsFromNames) {
       {"Ré", "Éloïse", MCL::MCL_Nom, GA::GAut_Dravon, "REELO"},
       {"Martin", "Paul", MCL::MCL_3LettresNomEt2LettresPrenom, GA::GAut_Dravon, "MARPA"},
       {"Li", "É", MCL::MCL_3LettresNomEt2LettresPrenom, GA::GAut_Dravon, "LIE[0-8]{2}"},
+      // Dropped characters and lower case in ASCII names; a letter folded into two after the cut.
+      {"l_e,e", "Ann", MCL::MCL_Nom, GA::GAut_Dravon, "LEEAN"},
+      {"d'Arc", "jo", MCL::MCL_3LettresNomEt2LettresPrenom, GA::GAut_Dravon, "DARJO"},
+      {"Æ", "Bonaventure", MCL::MCL_Nom, GA::GAut_Dravon, "AEBONA"},
       {"Martin", "Paul", MCL::MCL_Nom, GA::GAut_ENT, "MARTINPAUL[0-8]{6}"},
       {"Martin", "Paul", MCL::MCL_3LettresNomEt2LettresPrenom, GA::GAut_ENT, "MARPA[0-8]{11}"},
   };
