@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -253,14 +254,26 @@ std::string Md5DeFichier(const std::string& ANomFichier, uint16_t AMode) {
 
 std::string TCustomCodage::GetRandomString(int32_t ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
                                            bool AMelangerMinEtMaj) {
-  std::string alphabet = "ABCDEFHJKMNPQRSTUVWXYZ";
-  if (AAvecChiffres) alphabet += "2345789";
-  if (AMelangerMinEtMaj) alphabet += "abcdefhjkmnpqrstuvwxyz";
+  // The alphabet and the characters drawn already are held on the stack: a password or a login is
+  // drawn character by character, each draw being a lookup.
+  constexpr std::string_view Majuscules = "ABCDEFHJKMNPQRSTUVWXYZ", Chiffres = "2345789",
+                             Minuscules = "abcdefhjkmnpqrstuvwxyz";
+  std::array<char, Majuscules.size() + Chiffres.size() + Minuscules.size()> lettres{};
+  size_t taille = 0;
+  for (std::string_view partie : {Majuscules, AAvecChiffres ? Chiffres : std::string_view(),
+                                  AMelangerMinEtMaj ? Minuscules : std::string_view()}) {
+    partie.copy(lettres.data() + taille, partie.size());
+    taille += partie.size();
+  }
+  const std::string_view alphabet(lettres.data(), taille);
   const bool sansRepetition = ASansRepetition && ANombreCaracteres < static_cast<int32_t>(alphabet.size());
+  std::array<bool, 128> tire{};
   std::string texte;
+  if (ANombreCaracteres > 0) texte.reserve(static_cast<size_t>(ANombreCaracteres));
   while (static_cast<int32_t>(texte.size()) < ANombreCaracteres) {
     const char c = alphabet[TirerIndice(static_cast<uint32_t>(alphabet.size()))];
-    if (sansRepetition && texte.find(c) != std::string::npos) continue;
+    if (sansRepetition && tire[static_cast<unsigned char>(c)]) continue;
+    tire[static_cast<unsigned char>(c)] = true;
     texte += c;
   }
   return texte;
