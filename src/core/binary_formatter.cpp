@@ -38,6 +38,21 @@ bool OrdinalHorsLimites(uint32_t AOrdinal, const TTypeInfo* AType) {
 
 int64_t Reste(TStream& AFlux) { return AFlux.Size() - AFlux.Position(); }
 
+// A block of bytes after its 4-byte count, read through ALireCompte (the formatter's read of the count)
+// and taken where the bytes lie in AFlux, the position moved past them: AOctets the bytes (empty for an
+// empty block), the bytes read with the count as ReadStream answers them, or -1 as ALireCompte does.
+template <class FLireCompte>
+int32_t PrendreBlocEnPlace(FLireCompte&& ALireCompte, TMemoryStream& AFlux, std::string_view& AOctets) {
+  int32_t n = 0;
+  if (ALireCompte(n) == -1) return -1;
+  if (n < 0) throw EReadError(MsgErreurLectureFlux);
+  if (n == 0) return 4;
+  const uint8_t* octets = AFlux.PrendreLecture(n);
+  if (!octets) throw EReadError(MsgErreurLectureFlux);
+  AOctets = std::string_view(reinterpret_cast<const char*>(octets), static_cast<size_t>(n));
+  return static_cast<int32_t>(int64_t{4} + n);
+}
+
 }  // namespace
 
 bool TBinaryFormatter::ObtenirInterface(const TGUID& iid, IInterface** obj) {
@@ -220,14 +235,10 @@ int32_t TBinaryFormatter::ReadStream(TStream& AValeur) {
 int32_t TBinaryFormatter::LireFluxEnPlace(TMemoryStream& AValeur) {
   AValeur.Clear();
   if (!FFluxValeurs) return ReadStream(AValeur);
-  int32_t n = 0;
-  if (LireRaw(&n, 4) == -1) return -1;
-  if (n < 0) throw EReadError(MsgErreurLectureFlux);
-  if (n == 0) return 4;
-  const uint8_t* octets = FFluxValeurs->PrendreLecture(n);
-  if (!octets) throw EReadError(MsgErreurLectureFlux);
-  AValeur.Emprunter(octets, n);
-  return static_cast<int32_t>(int64_t{4} + n);
+  std::string_view octets;
+  const int32_t r = PrendreBlocEnPlace([this](int32_t& n) { return LireRaw(&n, 4); }, *FFluxValeurs, octets);
+  if (!octets.empty()) AValeur.Emprunter(octets.data(), static_cast<int64_t>(octets.size()));
+  return r;
 }
 
 int32_t TBinaryFormatter::WriteString(const std::string& AValeur) {
@@ -251,14 +262,10 @@ int32_t TBinaryFormatter::ReadString(std::string& AValeur) {
   // On the direct path of the values the bytes are decoded where they lie, as LireFluxEnPlace would
   // lend them.
   if (FFluxValeurs) {
-    int32_t n = 0;
-    if (LireRaw(&n, 4) == -1) return -1;
-    if (n < 0) throw EReadError(MsgErreurLectureFlux);
-    if (n == 0) return 4;
-    const uint8_t* octets = FFluxValeurs->PrendreLecture(n);
-    if (!octets) throw EReadError(MsgErreurLectureFlux);
-    AValeur = GetEncodage()->GetString(std::string_view(reinterpret_cast<const char*>(octets), static_cast<size_t>(n)));
-    return static_cast<int32_t>(int64_t{4} + n);
+    std::string_view octets;
+    const int32_t r = PrendreBlocEnPlace([this](int32_t& n) { return LireRaw(&n, 4); }, *FFluxValeurs, octets);
+    if (!octets.empty()) AValeur = GetEncodage()->GetString(octets);
+    return r;
   }
   TMemoryStream temporaire;
   int32_t r = LireFluxEnPlace(temporaire);
