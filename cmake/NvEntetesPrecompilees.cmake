@@ -36,7 +36,8 @@
 # (char_traits.h): these two are turned off for the members of a family, and stay on with -DNV_PCH=OFF.
 #
 # ccache caches these compilations when it is told to be sloppy about the definitions and time macros it
-# cannot see through a compiled header (pch_defines, time_macros): the top CMakeLists.txt does.
+# cannot see through a compiled header (pch_defines, time_macros): cmake/lanceur-ccache does, and
+# compiles the header itself outside ccache.
 #
 # nv_entetes_precompilees() applies the families; the top CMakeLists.txt calls it once every subsystem
 # is declared.
