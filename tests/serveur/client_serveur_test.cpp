@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <memory>
 
 #include "app/gestion_base_utilisateurs.h"
@@ -29,7 +31,9 @@
 #include "users/diffusion_base_utilisateurs.h"
 #include "users/support/bases_utilisateurs_essai.h"
 
+#include <QCoreApplication>
 #include <QTcpSocket>
+#include <QThread>
 #include <QUdpSocket>
 
 namespace nv::test {
@@ -353,6 +357,88 @@ TEST_F(ClientServeur, UnMessageEnvoyeJusteAvantLaDeconnexionArriveQuandMeme) {
   }
   // The goodbye arrived too: the server dropped the sender's row.
   EXPECT_TRUE(Tourner([&] { return Lignes().size() == 2; }));
+}
+
+// A logged-in client's connection handed to a thread of its own is read there, and what the client sends
+// and waits for from that thread goes and comes while the server turns this thread's loop; handed back,
+// it is this thread's again.
+TEST_F(ClientServeur, UneConnexionConfieeAUnAutreFilYEstLueEtYEcrit) {
+  TNvClientServeur dupont, martin;
+  Loguer(dupont, "DUPONT", "secret");
+  Loguer(martin, "MARTIN", "autre");
+  QThread fil;
+  fil.start();
+  QObject contexte;
+  contexte.moveToThread(&fil);
+  // Runs ATache on the thread, this thread's loop turning until it has run.
+  auto surLeFil = [&](const std::function<void()>& ATache) {
+    std::atomic<bool> fait{false};
+    QMetaObject::invokeMethod(
+        &contexte,
+        [&] {
+          ATache();
+          fait.store(true);
+        },
+        Qt::QueuedConnection);
+    return Tourner([&] { return fait.load(); });
+  };
+  std::atomic<QThread*> lecteur{nullptr};
+  dupont.Tcp().FSurOrdreRecu = [&](const TypeOrdreServeur& AOrdre) {
+    if (AOrdre.Code == CM_ENVOYER_MESSAGE) lecteur.store(QThread::currentThread());
+  };
+  ASSERT_TRUE(DeplacerConnexionClientQt(dupont.Tcp(), &fil));
+
+  martin.EnvoyerMessage("DUPONT", "Salle 12 libre");
+  ASSERT_TRUE(Tourner([&] { return lecteur.load() != nullptr; }));
+  EXPECT_EQ(lecteur.load(), &fil);
+  // The thread sends, then waits on its own loop for a message this thread sends meanwhile.
+  std::atomic<bool> attend{false}, fait{false};
+  std::string texteRecuSurLeFil;
+  QMetaObject::invokeMethod(
+      &contexte,
+      [&] {
+        dupont.EnvoyerMessage("MARTIN", "Recu");
+        TypeOrdreServeur garde;
+        dupont.Tcp().Prendre(CM_ENVOYER_MESSAGE, garde);  // the first message, kept as it came
+        attend.store(true);
+        TypeOrdreServeur o;
+        TypeMessageStr m;
+        if (dupont.AttendreOrdre(CM_ENVOYER_MESSAGE, o) && o.Donnees.size() == sizeof m) {
+          std::memcpy(&m, o.Donnees.data(), sizeof m);
+          texteRecuSurLeFil = m.Msg.AnsiVersChaine();
+        }
+        fait.store(true);
+      },
+      Qt::QueuedConnection);
+  TypeOrdreServeur recu;
+  ASSERT_TRUE(martin.AttendreOrdre(CM_ENVOYER_MESSAGE, recu));
+  TypeMessageStr m;
+  ASSERT_EQ(recu.Donnees.size(), sizeof m);
+  std::memcpy(&m, recu.Donnees.data(), sizeof m);
+  EXPECT_EQ(m.Msg.AnsiVersChaine(), "Recu");
+  EXPECT_EQ(LoginCrypteVersChaine(m.UtilisateurEmet), "DUPONT");
+  ASSERT_TRUE(Tourner([&] { return attend.load(); }));
+  martin.EnvoyerMessage("DUPONT", "Reponse");
+  ASSERT_TRUE(Tourner([&] { return fait.load(); }));
+  EXPECT_EQ(texteRecuSurLeFil, "Reponse");
+
+  // Handed back, the connection is read by this thread again.
+  ASSERT_TRUE(surLeFil([&] { DeplacerConnexionClientQt(dupont.Tcp(), QCoreApplication::instance()->thread()); }));
+  fil.quit();
+  fil.wait();
+  lecteur.store(nullptr);
+  martin.EnvoyerMessage("DUPONT", "Retour");
+  ASSERT_TRUE(Tourner([&] { return lecteur.load() != nullptr; }));
+  EXPECT_EQ(lecteur.load(), QThread::currentThread());
+  dupont.Tcp().FSurOrdreRecu = nullptr;
+  dupont.Deconnecter();
+}
+
+// A client's connection is none of a socket layer's making: nothing to hand over.
+TEST_F(ClientServeur, UnTransportSansConnexionNeSeConfiePas) {
+  TNvClientServeur client;
+  QThread fil;
+  EXPECT_FALSE(DeplacerConnexionClientQt(client.Tcp(), &fil));
 }
 
 // A change of the server's users base reaches each logged-in client as one order, which applies it to

@@ -52,6 +52,8 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   // The socket is still held: after Fermer, until what was sent has left and the connection is down
   // (Connecte is already false while it closes).
   bool SocketTenue() const { return FSocket != nullptr; }
+  // The socket held (nil when none), for the socket layer that made it.
+  ISocketConnexion* Socket() const { return FSocket; }
   std::function<void()> FSurFinConnexion;
 
   // --- Frames ---

@@ -16,6 +16,7 @@
 #include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -185,8 +186,9 @@ class TSocketClientTcpQt final : public TSocketQt<TCommunicationTcpClient> {
 }  // namespace
 
 void TournerBoucleQt(int AMaxMs) {
-  // What is already there first; a wait, bounded by a timer, only when nothing was.
-  if (QAbstractEventDispatcher* d = QCoreApplication::eventDispatcher(); d && d->processEvents(QEventLoop::AllEvents))
+  // What is already there first; a wait, bounded by a timer, only when nothing was. The dispatcher is
+  // the calling thread's (the application's is the main thread's).
+  if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(); d && d->processEvents(QEventLoop::AllEvents))
     return;
   QTimer reveil;
   reveil.setSingleShot(true);
@@ -210,6 +212,14 @@ bool ConnecterClientTcpQt(TCommunicationTcpClient& ATransport, const std::string
     return false;
   }
   ATransport.ConnexionSocket(connexion);
+  return true;
+}
+
+bool DeplacerConnexionClientQt(TCommunicationTcpClient& ATransport, QThread* AFil) {
+  // varies: the transport holds the connection of whichever socket layer made it (Qt's or a test double)
+  auto* connexion = dynamic_cast<TSocketClientTcpQt*>(ATransport.Socket());
+  if (!connexion) return false;
+  connexion->Socket().moveToThread(AFil);
   return true;
 }
 

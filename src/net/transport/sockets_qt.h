@@ -21,6 +21,7 @@
 #include <vector>
 
 class QTcpServer;
+class QThread;
 class QTimer;
 class QUdpSocket;
 
@@ -55,7 +56,8 @@ class TEcouteTcpQt {
   std::unique_ptr<QTimer> FTimerInactivite;
 };
 
-// One turn of the event loop: the pending events, or else a wait of at most AMaxMs for one.
+// One turn of the calling thread's event loop: the pending events, or else a wait of at most AMaxMs
+// for one.
 void TournerBoucleQt(int AMaxMs);
 
 // Connects the client transport to a server (a host name or address, a port), the event loop turning
@@ -63,6 +65,10 @@ void TournerBoucleQt(int AMaxMs);
 // AErreur set otherwise. The connection reports its bytes and its end to the transport from the loop.
 bool ConnecterClientTcpQt(TCommunicationTcpClient& ATransport, const std::string& AHote, uint16_t APort, int ADelaiMs,
                           std::string& AErreur);
+// Hands the client transport's connection (made by ConnecterClientTcpQt) to the event loop of AFil,
+// which then reports its events: called from the thread whose loop has it, the transport used from
+// AFil's thread only from then on. False when the transport holds no such connection.
+bool DeplacerConnexionClientQt(TCommunicationTcpClient& ATransport, QThread* AFil);
 
 inline constexpr int IntervalleExpirationPresenceMs = 1000;
 inline constexpr int IntervalleTimersInactiviteMs = 1000;
