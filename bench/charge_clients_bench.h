@@ -9,14 +9,25 @@
 // sessions is the time all of them had it. An answer whose bytes differ from those of the same call
 // unloaded is counted as an error.
 //
-// Ownership: the sessions and sockets are owned here. Threads: the thread of the Qt event loop, which
-// runs the server too.
+// The clients turn on threads of their own (`Fils`), as clients on machines of their own would: once
+// logged in on the server's thread, each session's connection is handed to a client thread, which from
+// then on reads its answers and notifications and sends its requests; the plain sockets' reading ends
+// likewise. The server's thread meanwhile turns its loop, doing the server's work alone.
+//
+// Ownership: the threads, sessions and sockets are owned here. Threads: the server's (the Qt event
+// loop's), which makes and frees everything; each session's and reading socket's state is touched by
+// its client thread only between the hand-over and the hand-back, and read by the server's thread
+// through tasks that run on that client thread (`Fils::Executer`).
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <deque>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,11 +41,67 @@
 #include "serveur/services_integres.h"
 #include "serveur/support/serveur_essai.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
 namespace bench_charge {
+
+// The client threads, each turning its own event loop.
+class Fils {
+ public:
+  explicit Fils(size_t ANombre) {
+    for (size_t i = 0; i < std::max<size_t>(ANombre, 1); ++i) {
+      auto fil = std::make_unique<QThread>();
+      fil->start();
+      auto contexte = std::make_unique<QObject>();
+      contexte->moveToThread(fil.get());
+      FFils.push_back(std::move(fil));
+      FContextes.push_back(std::move(contexte));
+    }
+  }
+  ~Fils() {
+    for (auto& f : FFils) f->quit();
+    for (auto& f : FFils) f->wait();
+  }
+  Fils(const Fils&) = delete;
+  Fils& operator=(const Fils&) = delete;
+
+  size_t Nombre() const { return FFils.size(); }
+  QThread* Fil(size_t AIndice) const { return FFils[AIndice].get(); }
+  // ATache(k) on each client thread k of AIndices at once, this thread's loop turning until all have
+  // run it; a task's exception is thrown again here.
+  void Executer(const std::vector<size_t>& AIndices, const std::function<void(size_t)>& ATache) {
+    std::atomic<size_t> restants{AIndices.size()};
+    std::vector<std::exception_ptr> erreurs(AIndices.size());
+    for (size_t j = 0; j < AIndices.size(); ++j)
+      QMetaObject::invokeMethod(
+          FContextes[AIndices[j]].get(),
+          [&, j] {
+            try {
+              ATache(AIndices[j]);
+            } catch (...) {
+              erreurs[j] = std::current_exception();
+            }
+            restants.fetch_sub(1, std::memory_order_acq_rel);
+          },
+          Qt::QueuedConnection);
+    while (restants.load(std::memory_order_acquire) != 0) nv::TournerBoucleQt(1);
+    for (auto& e : erreurs)
+      if (e) std::rethrow_exception(e);
+  }
+  void ExecuterPartout(const std::function<void(size_t)>& ATache) {
+    std::vector<size_t> tous(FFils.size());
+    for (size_t k = 0; k < tous.size(); ++k) tous[k] = k;
+    Executer(tous, ATache);
+  }
+
+ private:
+  std::vector<std::unique_ptr<QThread>> FFils;
+  std::vector<std::unique_ptr<QObject>> FContextes;  // one living on each thread, to post tasks to
+};
 
 // The latencies (wall seconds) of a load, by kind, and its throughput.
 struct Charge {
@@ -46,8 +113,10 @@ struct Charge {
 class Clients {
  public:
   // ANombre sessions logged in for modification as the users "BANC1"... (password "banc1"...); the
-  // bytes of the two calls recorded on the first one. Erreur says what failed.
-  Clients(uint16_t APort, uint32_t ANombre, const std::string& ALecture, const std::string& AModification) {
+  // bytes of the two calls recorded on the first one; then session i handed to client thread i modulo
+  // their count. Erreur says what failed.
+  Clients(Fils& AFils, uint16_t APort, uint32_t ANombre, const std::string& ALecture, const std::string& AModification)
+      : FFils(AFils), FEtats(AFils.Nombre()) {
     for (uint32_t i = 0; i < ANombre && Erreur.empty(); ++i) Ouvrir(APort, i);
     if (!Erreur.empty()) return;
     // The read recorded, then every session counting from here; the modification recorded last.
@@ -59,10 +128,30 @@ class Clients {
     }
     FAppel[1] = Enregistrer(*FSessions[0], AModification, FReponse[1]);
     Ecouter(*FSessions[0]);
-    if (FAppel[0].empty() || FAppel[1].empty()) Erreur = "a call could not be recorded";
-    if (Erreur.empty() && !AttendreNotifications(1)) Erreur = "the first modification was not notified to all";
+    if (FAppel[0].empty() || FAppel[1].empty()) {
+      Erreur = "a call could not be recorded";
+      return;
+    }
+    for (size_t i = 0; i < FSessions.size(); ++i) {
+      FSessions[i]->Fil = i % FFils.Nombre();
+      if (!nv::DeplacerConnexionClientQt(FSessions[i]->Client.Tcp(), FFils.Fil(FSessions[i]->Fil))) {
+        Erreur = "a session's connection could not be handed to its thread";
+        return;
+      }
+      FSessions[i]->SurSonFil = true;
+    }
+    if (!AttendreNotifications(1)) Erreur = "the first modification was not notified to all";
   }
   ~Clients() {
+    // Each connection back on this thread before the sessions go.
+    QThread* ici = QThread::currentThread();
+    FFils.ExecuterPartout([&](size_t AFil) {
+      for (auto& s : FSessions)
+        if (s->SurSonFil && s->Fil == AFil) {
+          s->Client.Tcp().FSurOrdreRecu = nullptr;
+          nv::DeplacerConnexionClientQt(s->Client.Tcp(), ici);
+        }
+    });
     for (auto& s : FSessions) {
       s->Client.Tcp().FSurOrdreRecu = nullptr;
       s->Interlocuteur.reset();
@@ -72,68 +161,118 @@ class Clients {
   Clients(const Clients&) = delete;
   Clients& operator=(const Clients&) = delete;
 
-  // One call of session AClient alone; its wall latency.
+  // One call of session AClient alone, on its thread; its wall latency.
   double Appeler(size_t AClient, bool AModification) {
     Session& s = *FSessions[AClient];
-    Charge charge;
-    FCharge = &charge;
-    s.EnAttente.push_back({bench::TempsMur(), AModification});
-    Envoyer(s);
-    while (!s.EnAttente.empty() && s.Client.Tcp().Connecte()) nv::TournerBoucleQt(1);
-    FCharge = nullptr;
-    FErreurs += charge.Erreurs;
-    const std::vector<double>& l = AModification ? charge.Modifications : charge.Lectures;
-    return l.empty() ? 0 : l.front();
+    double latence = 0;
+    FFils.Executer({s.Fil}, [&](size_t AFil) {
+      Etat& e = FEtats[AFil];
+      e.Mesures = {};
+      e.EnCharge = true;
+      s.EnAttente.push_back({bench::TempsMur(), AModification});
+      Envoyer(s);
+      while (!s.EnAttente.empty() && s.Client.Tcp().Connecte()) nv::TournerBoucleQt(1);
+      e.EnCharge = false;
+      e.Erreurs += e.Mesures.Erreurs;
+      const std::vector<double>& l = AModification ? e.Mesures.Modifications : e.Mesures.Lectures;
+      latence = l.empty() ? 0 : l.front();
+    });
+    return latence;
   }
 
   // ANombre requests at ADebit a second, session after session, one in ten a modification; bounded in
-  // time by three times their due time plus 30 s.
+  // time by three times their due time plus 30 s. Each client thread sends the requests of its own
+  // sessions, all against the same clock.
   Charge Charger(uint32_t ANombre, uint32_t ADebit) {
-    Charge charge;
-    FCharge = &charge;
-    FRepondues = 0;
     const double debut = bench::TempsMur() + 0.01;
     const double limite = debut + 3.0 * ANombre / ADebit + 30;
-    uint32_t suivante = 0;
-    double derniere = debut;
-    for (double t = bench::TempsMur(); FRepondues < ANombre && t < limite; t = bench::TempsMur()) {
-      for (double du = debut + static_cast<double>(suivante) / ADebit; suivante < ANombre && du <= t;
-           du = debut + static_cast<double>(++suivante) / ADebit) {
-        Session& s = *FSessions[suivante % FSessions.size()];
-        s.EnAttente.push_back({du, suivante % 10 == 9});
-        if (s.EnAttente.size() == 1) Envoyer(s);
+    const size_t sessions = FSessions.size();
+    FFils.ExecuterPartout([&](size_t AFil) {
+      Etat& e = FEtats[AFil];
+      e.Mesures = {};
+      e.EnCharge = true;
+      e.Repondues = 0;
+      e.DerniereReponse = debut;
+      uint32_t attendues = 0;
+      for (uint32_t i = 0; i < ANombre; ++i) attendues += FSessions[i % sessions]->Fil == AFil;
+      uint32_t suivante = 0;
+      for (double t = bench::TempsMur(); e.Repondues < attendues && t < limite; t = bench::TempsMur()) {
+        for (double du = debut + static_cast<double>(suivante) / ADebit; suivante < ANombre && du <= t;
+             du = debut + static_cast<double>(++suivante) / ADebit) {
+          Session& s = *FSessions[suivante % sessions];
+          if (s.Fil != AFil) continue;
+          s.EnAttente.push_back({du, suivante % 10 == 9});
+          if (s.EnAttente.size() == 1) Envoyer(s);
+        }
+        const uint32_t avant = e.Repondues;
+        nv::TournerBoucleQt(1);
+        if (e.Repondues != avant) e.DerniereReponse = bench::TempsMur();
       }
-      const uint32_t avant = FRepondues;
-      nv::TournerBoucleQt(1);
-      if (FRepondues != avant) derniere = bench::TempsMur();
+      for (auto& s : FSessions)
+        if (s->Fil == AFil) s->EnAttente.clear();
+      e.EnCharge = false;
+      e.Mesures.Erreurs += e.Erreurs + (attendues - e.Repondues);
+      e.Erreurs = 0;
+    });
+    Charge charge;
+    uint32_t repondues = 0;
+    double derniere = debut;
+    for (Etat& e : FEtats) {
+      charge.Lectures.insert(charge.Lectures.end(), e.Mesures.Lectures.begin(), e.Mesures.Lectures.end());
+      charge.Modifications.insert(charge.Modifications.end(), e.Mesures.Modifications.begin(),
+                                  e.Mesures.Modifications.end());
+      charge.Erreurs += e.Mesures.Erreurs;
+      repondues += e.Repondues;
+      derniere = std::max(derniere, e.DerniereReponse);
     }
-    for (auto& s : FSessions) s->EnAttente.clear();
-    FCharge = nullptr;
-    charge.Debit = derniere > debut ? FRepondues / (derniere - debut) : 0;
-    charge.Erreurs += FErreurs + (ANombre - FRepondues);
-    FErreurs = 0;
+    charge.Debit = derniere > debut ? repondues / (derniere - debut) : 0;
     return charge;
   }
 
-  // Turns the loop until every session has read ANombre notifications (30 s at most); whether it did.
+  // Turns the loops until every session has read ANombre notifications (30 s at most); whether it did.
   bool AttendreNotifications(size_t ANombre) {
     const double limite = bench::TempsMur() + 30;
-    auto fait = [&] {
-      return std::all_of(FSessions.begin(), FSessions.end(), [&](auto& s) { return s->Notifications >= ANombre; });
-    };
-    while (!fait() && bench::TempsMur() < limite) nv::TournerBoucleQt(1);
-    return fait();
+    std::vector<char> faits(FFils.Nombre(), 0);
+    FFils.ExecuterPartout([&](size_t AFil) {
+      auto fait = [&] {
+        return std::all_of(FSessions.begin(), FSessions.end(),
+                           [&](auto& s) { return s->Fil != AFil || s->Notifications >= ANombre; });
+      };
+      while (!fait() && bench::TempsMur() < limite) nv::TournerBoucleQt(1);
+      faits[AFil] = fait();
+    });
+    return std::all_of(faits.begin(), faits.end(), [](char f) { return f != 0; });
   }
-  // The time the last session read notification AIndice (from 0).
-  double DerniereReception(size_t AIndice) const { return AIndice < FDerniere.size() ? FDerniere[AIndice] : 0; }
+  // For each notification from APremiere to ADerniere (excluded), the time the last session read it:
+  // once every session has read them.
+  std::vector<double> DernieresReceptions(size_t APremiere, size_t ADerniere) {
+    AttendreNotifications(ADerniere);
+    std::vector<double> dates(ADerniere > APremiere ? ADerniere - APremiere : 0, 0);
+    std::vector<std::vector<double>> parFil(FFils.Nombre());
+    FFils.ExecuterPartout([&](size_t AFil) { parFil[AFil] = FEtats[AFil].Derniere; });
+    for (const auto& d : parFil)
+      for (size_t j = APremiere; j < ADerniere && j < d.size(); ++j)
+        dates[j - APremiere] = std::max(dates[j - APremiere], d[j]);
+    return dates;
+  }
   // The notifications missing against ACommises committed modifications, over every session.
   uint64_t Perdues(size_t ACommises) {
     AttendreNotifications(ACommises);
+    std::vector<uint64_t> parFil(FFils.Nombre(), 0);
+    FFils.ExecuterPartout([&](size_t AFil) {
+      for (auto& s : FSessions)
+        if (s->Fil == AFil && ACommises > s->Notifications) parFil[AFil] += ACommises - s->Notifications;
+    });
     uint64_t perdues = 0;
-    for (auto& s : FSessions) perdues += ACommises > s->Notifications ? ACommises - s->Notifications : 0;
+    for (uint64_t p : parFil) perdues += p;
     return perdues;
   }
-  uint64_t OctetsRecus(size_t AClient) { return FSessions[AClient]->Client.Tcp().OctetsRecus(); }
+  uint64_t OctetsRecus(size_t AClient) {
+    Session& s = *FSessions[AClient];
+    uint64_t octets = 0;
+    FFils.Executer({s.Fil}, [&](size_t) { octets = s.Client.Tcp().OctetsRecus(); });
+    return octets;
+  }
 
   std::string Erreur;
 
@@ -145,6 +284,17 @@ class Clients {
     std::string Capture, CaptureReponse;
     std::deque<std::pair<double, bool>> EnAttente;  // due time, modification
     size_t Notifications = 0;
+    size_t Fil = 0;          // the client thread that has the connection once handed over
+    bool SurSonFil = false;  // handed over
+  };
+  // What the sessions of one client thread count, touched by that thread only.
+  struct Etat {
+    Charge Mesures;
+    bool EnCharge = false;  // answers are expected
+    uint32_t Repondues = 0;
+    uint64_t Erreurs = 0;
+    double DerniereReponse = 0;
+    std::vector<double> Derniere;  // per notification, the time the thread's last session read it
   };
 
   void Ouvrir(uint16_t APort, uint32_t AIndice) {
@@ -228,80 +378,96 @@ class Clients {
   }
 
   void Repondue(Session& ASession, const nv::TypeOrdreServeur& AOrdre) {
-    if (ASession.EnAttente.empty() || !FCharge) {
-      ++FErreurs;
+    Etat& e = FEtats[ASession.Fil];
+    if (ASession.EnAttente.empty() || !e.EnCharge) {
+      ++e.Erreurs;
       return;
     }
     const auto [du, modification] = ASession.EnAttente.front();
     ASession.EnAttente.pop_front();
-    (modification ? FCharge->Modifications : FCharge->Lectures).push_back(bench::TempsMur() - du);
-    if (AOrdre.Donnees != FReponse[modification ? 1 : 0]) ++FCharge->Erreurs;
-    ++FRepondues;
+    (modification ? e.Mesures.Modifications : e.Mesures.Lectures).push_back(bench::TempsMur() - du);
+    if (AOrdre.Donnees != FReponse[modification ? 1 : 0]) ++e.Mesures.Erreurs;
+    ++e.Repondues;
     if (!ASession.EnAttente.empty()) Envoyer(ASession);
   }
 
   void Notifiee(Session& ASession) {
+    std::vector<double>& derniere = FEtats[ASession.Fil].Derniere;
     const size_t j = ASession.Notifications++;
-    if (FDerniere.size() <= j) FDerniere.resize(j + 1, 0);
-    FDerniere[j] = std::max(FDerniere[j], bench::TempsMur());
+    if (derniere.size() <= j) derniere.resize(j + 1, 0);
+    derniere[j] = std::max(derniere[j], bench::TempsMur());
   }
 
+  Fils& FFils;
   std::vector<std::unique_ptr<Session>> FSessions;
   std::string FAppel[2], FReponse[2];  // read, modification
-  Charge* FCharge = nullptr;
-  uint32_t FRepondues = 0;
-  uint64_t FErreurs = 0;
-  std::vector<double> FDerniere;
+  std::vector<Etat> FEtats;            // per client thread
 };
 
-// ANombre plain socket pairs on 127.0.0.1: the same bytes written to each server side, read on each
-// client side.
+// ANombre plain socket pairs on 127.0.0.1: the same bytes written to each server side on this thread,
+// read on each client side by the client thread i modulo their count.
 class Diffusion {
  public:
-  explicit Diffusion(uint32_t ANombre) {
+  Diffusion(Fils& AFils, uint32_t ANombre) : FFils(AFils), FLus(ANombre, 0), FFin(ANombre, 0) {
     FServeur.listen(QHostAddress(QHostAddress::LocalHost), 0);
     QObject::connect(&FServeur, &QTcpServer::newConnection, &FServeur, [this] {
       while (QTcpSocket* cote = FServeur.nextPendingConnection()) FCotes.push_back(cote);
     });
-    FLus.assign(ANombre, 0);
     for (uint32_t i = 0; i < ANombre; ++i) {
-      auto* client = new QTcpSocket(&FServeur);
+      auto* client = new QTcpSocket();
+      FLecteurs.push_back(client);
       QObject::connect(client, &QTcpSocket::readyRead, client, [this, client, i] {
-        FLus[i] += static_cast<size_t>(client->read(FTampon, sizeof FTampon));
-        if (FLus[i] >= FAttendus && FFin[i] == 0) {
+        thread_local char tampon[64 * 1024];
+        FLus[i] += static_cast<size_t>(client->read(tampon, sizeof tampon));
+        if (FLus[i] >= FAttendus.load(std::memory_order_relaxed) && FFin[i] == 0) {
           FFin[i] = bench::TempsMur();
-          ++FComplets;
+          FComplets.fetch_add(1, std::memory_order_release);
         }
       });
       client->connectToHost(QHostAddress(QHostAddress::LocalHost), FServeur.serverPort());
     }
     for (int i = 0; i < 1000 && FCotes.size() < ANombre; ++i) nv::TournerBoucleQt(10);
+    for (uint32_t i = 0; i < ANombre; ++i) FLecteurs[i]->moveToThread(FFils.Fil(i % FFils.Nombre()));
   }
+  ~Diffusion() {
+    // The reading ends back on this thread, then freed with the server's sides.
+    QThread* ici = QThread::currentThread();
+    FFils.ExecuterPartout([&](size_t AFil) {
+      for (size_t i = AFil; i < FLecteurs.size(); i += FFils.Nombre()) FLecteurs[i]->moveToThread(ici);
+    });
+    for (QTcpSocket* l : FLecteurs) delete l;
+  }
+  Diffusion(const Diffusion&) = delete;
+  Diffusion& operator=(const Diffusion&) = delete;
+
   // ANombre times, ATaille bytes written to every socket; the wall time until all have read them.
   std::vector<double> Ecrire(size_t ATaille, int ANombre) {
     const std::string trame(ATaille, 't');
     std::vector<double> temps;
     for (int n = 0; n < ANombre; ++n) {
+      // Every reading end has read the last frame whole: none reads meanwhile.
       std::fill(FLus.begin(), FLus.end(), 0);
-      FFin.assign(FLus.size(), 0);
-      FComplets = 0;
-      FAttendus = ATaille;
+      std::fill(FFin.begin(), FFin.end(), 0);
+      FComplets.store(0);
+      FAttendus.store(ATaille);
       const double debut = bench::TempsMur();
       for (QTcpSocket* cote : FCotes) cote->write(trame.data(), static_cast<qint64>(trame.size()));
       const double limite = debut + 10;
-      while (FComplets < FCotes.size() && bench::TempsMur() < limite) nv::TournerBoucleQt(1);
+      while (FComplets.load(std::memory_order_acquire) < FCotes.size() && bench::TempsMur() < limite)
+        nv::TournerBoucleQt(1);
       temps.push_back(*std::max_element(FFin.begin(), FFin.end()) - debut);
     }
     return temps;
   }
 
  private:
+  Fils& FFils;
   QTcpServer FServeur;
-  std::vector<QTcpSocket*> FCotes;  // children of the server
-  std::vector<size_t> FLus;
+  std::vector<QTcpSocket*> FCotes;     // children of the server
+  std::vector<QTcpSocket*> FLecteurs;  // the reading ends, owned here
+  std::vector<size_t> FLus;            // each written by its reading end's thread
   std::vector<double> FFin;
-  size_t FAttendus = 0, FComplets = 0;
-  char FTampon[64 * 1024];
+  std::atomic<size_t> FAttendus{0}, FComplets{0};
 };
 
 }  // namespace bench_charge

@@ -28,8 +28,13 @@
 //     plain Qt sockets on 127.0.0.1, until each has read its frame.
 // Goals: read p99 <= 3x unloaded; modification p99 <= 2x the append; notification p99 <= 2x the frames.
 //
+// The clients read and send on threads of their own (charge_clients_bench.h), as clients on machines of
+// their own would: the server's thread does the server's work alone, and the reading ends of the plain
+// sockets are on the same client threads.
+//
 // Options before Google Benchmark's: --articles N (500,000), --requetes N (4,000 per run),
-// --clients N (200), --debit N (400 requests a second). The files go to NV_BENCH_DOSSIER when set.
+// --clients N (200), --debit N (400 requests a second), --fils N (4 client threads). The files go to
+// NV_BENCH_DOSSIER when set.
 // Helper mode: `--preparer FOLDER ARTICLES` makes the base in FOLDER (run in a fresh process).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -74,6 +79,7 @@ struct Options {
   uint32_t Requetes = 4'000;
   uint32_t Clients = 200;
   uint32_t Debit = 400;
+  uint32_t Fils = 4;
 };
 Options GOptions;
 
@@ -263,8 +269,9 @@ Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Dif
   r.Lectures = Centiles(c.Lectures);
   r.Modifications = Centiles(c.Modifications);
   std::vector<double> diffusion;
+  const std::vector<double> receptions = AClients.DernieresReceptions(avant, apres);
   for (size_t j = avant; j < apres; ++j)
-    diffusion.push_back(AClients.DerniereReception(j) - AServeur.Service->Modifications[j]);
+    diffusion.push_back(receptions[j - avant] - AServeur.Service->Modifications[j]);
   r.Diffusion = Centiles(diffusion);
   r.Perdues = AClients.Perdues(apres);
   r.Erreurs = c.Erreurs;
@@ -308,15 +315,18 @@ void BM_ChargeServeur(benchmark::State& state) {
   }
   Serveur& serveur = *serveurTenu;
   const double residentsBase = static_cast<double>(bench::OctetsResidents());
-  Clients clients(serveur.Port, GOptions.Clients, TexteLecture, TexteModification);
+  Fils fils(GOptions.Fils);
+  Clients clients(fils, serveur.Port, GOptions.Clients, TexteLecture, TexteModification);
   if (!clients.Erreur.empty()) {
     state.SkipWithError(clients.Erreur.c_str());
     return;
   }
-  Diffusion trames(GOptions.Clients);
+  Diffusion trames(fils, GOptions.Clients);
   for (auto _ : state) {
-    std::printf("%u connections logged in, %u requests per run at %u a second (10%% modifications), %d runs\n",
-                GOptions.Clients, GOptions.Requetes, GOptions.Debit, NbRuns);
+    std::printf(
+        "%u connections logged in, read by %u client threads, %u requests per run at %u a second (10%% "
+        "modifications), %d runs\n",
+        GOptions.Clients, GOptions.Fils, GOptions.Requetes, GOptions.Debit, NbRuns);
     std::vector<Run> runs;
     for (int run = 0; run < NbRuns; ++run) runs.push_back(UnRun(dossier, serveur, clients, trames));
     auto serie = [&](auto AValeur) {
@@ -372,6 +382,7 @@ bool LireOptions(int& argc, char** argv) {
     if (a == "--requetes") cible = &GOptions.Requetes;
     if (a == "--clients") cible = &GOptions.Clients;
     if (a == "--debit") cible = &GOptions.Debit;
+    if (a == "--fils") cible = &GOptions.Fils;
     if (!cible) {
       argv[garde++] = argv[i];
       continue;
