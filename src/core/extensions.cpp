@@ -2,10 +2,21 @@
 // GUID factory.
 #include "core/extensions.h"
 
+#include <atomic>
 #include <random>
 #include <utility>
 
+#include "core/changements_extensions.h"
+
 namespace nv {
+
+namespace {
+// How many times a registry changed since the process started (ChangementsExtensions).
+std::atomic<uint64_t> GChangementsExtensions{0};
+void NoterChangement() { GChangementsExtensions.fetch_add(1, std::memory_order_relaxed); }
+}  // namespace
+
+uint64_t ChangementsExtensions() { return GChangementsExtensions.load(std::memory_order_relaxed); }
 
 // ---------------------------------------------------------------------------------------------------
 // TDictionnaireExtensions
@@ -13,6 +24,7 @@ namespace nv {
 TDictionnaireExtensions::~TDictionnaireExtensions() { ViderExtensions(); }
 
 void TDictionnaireExtensions::AjouterExtension(const TGUID& AGuid, IInterface* AInterface) {
+  NoterChangement();
   if (!FExtensions.try_emplace(AGuid, AInterface).second) throw EListError(MsgDoublonsNonAutorises);
 }
 
@@ -28,6 +40,7 @@ IPtr<IInterface> TDictionnaireExtensions::GetExtension(const TGUID& AGuid) const
 void TDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
   auto it = FExtensions.find(AGuid);
   if (it == FExtensions.end()) return;
+  NoterChangement();
   // The references leave the map first and are released on return, once the map is consistent.
   std::vector<IPtr<IInterface>> retirees;
   IInterface* const cible = it->second.get();
@@ -46,6 +59,7 @@ void TDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
 }
 
 void TDictionnaireExtensions::ViderExtensions() {
+  NoterChangement();
   auto retirees = std::move(FExtensions);
   FExtensions.clear();
   // `retirees` releases its references here, with this registry already empty.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/aleatoire.h"
+#include "core/changements_extensions.h"
 #include "core/extensions.h"
 #include "core/octets.h"
 
@@ -17,10 +18,21 @@ IPtr<IChiffrementIdentifiants> ChiffrementEnregistre() {
   return extension ? Supports<IChiffrementIdentifiants>(extension.get()) : IPtr<IChiffrementIdentifiants>();
 }
 
-IPtr<IChiffrementIdentifiants> Chiffrement() {
-  IPtr<IChiffrementIdentifiants> chiffrement = ChiffrementEnregistre();
-  if (!chiffrement) throw ExceptionChiffrementAbsent(MsgChiffrementAbsent);
-  return chiffrement;
+// The enciphering registered, looked up again only once the registries changed: until then the
+// registry holds the one found, which each enciphering and deciphering of the thread takes from there.
+IChiffrementIdentifiants* Chiffrement() {
+  struct TRetenu {
+    uint64_t Changements = ~uint64_t{0};  // none yet
+    IChiffrementIdentifiants* Chiffrement = nullptr;
+  };
+  thread_local TRetenu retenu;
+  const uint64_t changements = ChangementsExtensions();
+  if (retenu.Changements != changements) {
+    retenu.Chiffrement = ChiffrementEnregistre().get();
+    retenu.Changements = changements;
+  }
+  if (!retenu.Chiffrement) throw ExceptionChiffrementAbsent(MsgChiffrementAbsent);
+  return retenu.Chiffrement;
 }
 
 }  // namespace

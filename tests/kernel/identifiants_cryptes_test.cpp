@@ -1,13 +1,19 @@
 // The conversions of the logins and passwords of older layouts (scrambled Windows-1252 text) into the
 // current enciphered forms, through the tests' enciphering: case, trimming, accents, the case kept on
-// demand, the empty-password marker, buffers too short to hold anything.
+// demand, the empty-password marker, buffers too short to hold anything. The routines follow every
+// change of the registered enciphering, on each thread.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/aleatoire.h"
+#include "core/extensions.h"
 #include "kernel/identifiants_cryptes.h"
 #include "kernel/support/identifiants_doubles.h"
 
@@ -84,6 +90,84 @@ TEST(AnciensIdentifiants, WithoutEncipheringNothingIsConverted) {
   EXPECT_THROW(AncienLoginVersLoginCrypte(login, octets.data(), 16), ExceptionChiffrementAbsent);
   TypeMotDePasseCrypte motDePasse;
   EXPECT_THROW(AncienMotDePasseVersMotDePasseCrypte(motDePasse, octets.data(), 16, true), ExceptionChiffrementAbsent);
+}
+
+// The tests' enciphering, whose deciphered logins are its name: they tell which one deciphered them.
+class TChiffrementNomme : public TChiffrementTest {
+ public:
+  explicit TChiffrementNomme(std::string ANom) : FNom(std::move(ANom)) {}
+  std::string LoginCrypteVersChaine(const TypeLoginCrypte&) override { return FNom; }
+
+ private:
+  std::string FNom;
+};
+
+// Which enciphering the routines reach: its name, or "none".
+std::string Utilise() {
+  try {
+    return LoginCrypteVersChaine(TypeLoginCrypte{});
+  } catch (const ExceptionChiffrementAbsent&) {
+    return "none";
+  }
+}
+
+TEST(ChiffrementEnregistre, TheRoutinesFollowEveryChangeOfTheRegistry) {
+  IPtr<IChiffrementIdentifiants> precedent = InstallerChiffrementIdentifiants(nullptr);
+  IPtr<IChiffrementIdentifiants> a(Creer<TChiffrementNomme>("A")), b(Creer<TChiffrementNomme>("B"));
+  IPtr<IInterface> autre(Creer<TChiffrementNomme>("other"));
+  const TGUID guidAutre = Guid("{0D3F6B2A-71C4-4E58-9A06-3B5E8C1D7F42}");
+  auto enregistrer = [](IChiffrementIdentifiants* AChiffrement) {
+    TSingletonDictionnaireExtensions::AjouterExtension(IChiffrementIdentifiants::IID, AChiffrement);
+  };
+  auto retirer = [] { TSingletonDictionnaireExtensions::SupprimerExtension(IChiffrementIdentifiants::IID); };
+  struct Cas {
+    const char* Changement;
+    std::function<void()> Faire;
+    const char* Attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"nothing registered", [] {}, "none"},
+      {"installed", [&] { InstallerChiffrementIdentifiants(a.get()); }, "A"},
+      {"asked again", [] {}, "A"},
+      {"another installed in its place", [&] { InstallerChiffrementIdentifiants(b.get()); }, "B"},
+      {"removed from the registry", retirer, "none"},
+      {"registered directly", [&] { enregistrer(a.get()); }, "A"},
+      {"an unrelated extension registered",
+       [&] { TSingletonDictionnaireExtensions::AjouterExtension(guidAutre, autre.get()); }, "A"},
+      {"the unrelated one removed", [&] { TSingletonDictionnaireExtensions::SupprimerExtension(guidAutre); }, "A"},
+      {"removed, then another registered",
+       [&] {
+         retirer();
+         enregistrer(b.get());
+       },
+       "B"},
+      {"nil installed", [] { InstallerChiffrementIdentifiants(nullptr); }, "none"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Changement);
+    c.Faire();
+    EXPECT_EQ(Utilise(), c.Attendu);
+  }
+  InstallerChiffrementIdentifiants(precedent.get());
+}
+
+TEST(ChiffrementEnregistre, AnotherThreadSeesTheEncipheringInstalledSinceItsLastCall) {
+  IPtr<IChiffrementIdentifiants> precedent = InstallerChiffrementIdentifiants(Creer<TChiffrementNomme>("A"));
+  std::promise<void> demande, installe;
+  std::string premier, second;
+  std::thread autre([&] {
+    premier = Utilise();
+    demande.set_value();
+    installe.get_future().wait();
+    second = Utilise();
+  });
+  demande.get_future().wait();
+  InstallerChiffrementIdentifiants(Creer<TChiffrementNomme>("B"));
+  installe.set_value();
+  autre.join();
+  EXPECT_EQ(premier, "A");
+  EXPECT_EQ(second, "B");
+  InstallerChiffrementIdentifiants(precedent.get());
 }
 
 }  // namespace
