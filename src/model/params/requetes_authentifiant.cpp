@@ -233,19 +233,20 @@ bool TRequetesAuthentifiant::LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutre
     if (!responsables.empty()) ANumeroResponsableTrouve = responsables.front();
     return true;
   }
-  // The ENT logins are checked against the ENT credentials of the teachers' connection genre.
+  // The ENT logins are checked against the ENT credentials of the teachers' connection genre that hold
+  // the same login: those the index of the logins finds equal to it, taken by number.
   TypeAuthentifiant masque{};
+  masque.Login = ALogin;
   masque.GenreAuthentifiant = GA::GAut_ENT;
   masque.GenreConnexion = GC::GConnex_PersonnelProfs;
-  TypeIter<TypeAuthentifiant> iter = FXiAuthentifiant->FIndexParGenreAuthEtGenreConnexion->InitSearch(masque, 2);
-  while (iter.Suivant()) {
-    const TypeAuthentifiant& authentifiant = iter.FArticle->FContenu;
-    if (authentifiant.GenreAuthentifiant != GA::GAut_ENT || authentifiant.GenreConnexion != GC::GConnex_PersonnelProfs)
-      break;
-    const TCardinalDynArray responsables = FXiResponsable->NumerosArticlesDAuthentifiantENTNumero(iter.Numero());
-    if (responsables.empty()) {
-      if (LoginsCryptesEgaux(ALogin, authentifiant.Login)) return true;
-    } else if (!Contient(responsables, ANumeroResponsableAIgnorer) && LoginsCryptesEgaux(ALogin, authentifiant.Login)) {
+  const std::span<const uint32_t> egaux =
+      FXiAuthentifiant->FIndexParLoginGenreConnexionEtGenreAuth->NumerosEgaux(&masque, 0);
+  std::vector<uint32_t> authentifiants(egaux.begin(), egaux.end());
+  std::sort(authentifiants.begin(), authentifiants.end());
+  for (uint32_t authentifiant : authentifiants) {
+    const TCardinalDynArray responsables = FXiResponsable->NumerosArticlesDAuthentifiantENTNumero(authentifiant);
+    if (responsables.empty()) return true;
+    if (!Contient(responsables, ANumeroResponsableAIgnorer)) {
       ANumeroResponsableTrouve = responsables.front();
       return true;
     }

@@ -2,15 +2,18 @@
 // kept, hyphens, apostrophes and accents dropped, long names whole), numbered variants without
 // shortening and the empty login once the 1000 variants are taken; random logins and passwords (length,
 // alphabet, distinct characters); whether a login is taken per connection genre (own login free, a
-// credential nobody holds taken, the ENT scan of the guardians); owners of credentials and logins; the
-// getters' fallback; the guardian's display strings, masked or in clear.
+// credential nobody holds taken, the ENT scan of the guardians, through changes of the credentials); owners of
+// credentials and logins; the getters' fallback; the guardian's display strings, masked or in clear.
 #include "model/params/requetes_authentifiant.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "kernel/identifiants_cryptes.h"
 #include "model/params/support/base_zyv_essai.h"
@@ -272,6 +275,69 @@ TEST_F(RequetesAuthentifiant, GuardiansEntLoginsScanTheTeachersEntCredentials) {
   EXPECT_FALSE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT, LoginCrypteDe("ENTRESP"),
                                                                                  0, trouve));
   EXPECT_EQ(R->NumeroResponsableDeLoginENT(LoginCrypteDe("ENTPARENT")), parent);
+}
+
+TEST_F(RequetesAuthentifiant, GuardiansEntLoginsFollowTheChangesOfTheTeachersEntCredentials) {
+  ASSERT_NE(R, nullptr);
+  const uint32_t entProf = Authentifiant("ENTPROF", GA::GAut_ENT, GC::GConnex_PersonnelProfs);
+  Professeur("Vert", 0, entProf);
+  const uint32_t entParent = Authentifiant("ENTPARENT", GA::GAut_ENT, GC::GConnex_PersonnelProfs);
+  const uint32_t parent = Responsable("Rose", 0, entParent);
+  const uint32_t entResp = Authentifiant("ENTRESP", GA::GAut_ENT, GC::GConnex_Resp);
+  Authentifiant("ENTECOLE", GA::GAut_Dravon, GC::GConnex_PersonnelProfs);
+  auto modifier = [&](uint32_t ANumero, auto AChanger) {
+    TypeAuthentifiant a = B->FAuthentifiant->Get(ANumero);
+    AChanger(a);
+    ASSERT_TRUE(B->FAuthentifiant->ModifierArticle(ANumero, a));
+  };
+  struct Cas {
+    const char* Etape;
+    std::function<void()> Faire;
+    // Each login asked, whether it is taken for a guardian ignoring nobody, and by whom.
+    std::vector<std::tuple<std::string, bool, uint32_t>> Attendus;
+  };
+  const std::vector<Cas> cas = {
+      {"as created",
+       [] {},
+       {{"ENTPROF", true, 0},
+        {"entprof", true, 0},
+        {" EntParent ", true, parent},
+        {"ENTRESP", false, 0},
+        {"ENTECOLE", false, 0},
+        {"ENTPRO", false, 0},
+        {"ENTPROF1", false, 0}}},
+      {"a teacher's ENT login changed",
+       [&] { modifier(entProf, [](TypeAuthentifiant& a) { ChaineVersLoginCrypte(a.Login, "ENTNOUVEAU"); }); },
+       {{"ENTPROF", false, 0}, {"ENTNOUVEAU", true, 0}, {"ENTPARENT", true, parent}}},
+      {"a guardian's ENT credential moved to the teachers' connection",
+       [&] { modifier(entResp, [](TypeAuthentifiant& a) { a.GenreConnexion = GC::GConnex_PersonnelProfs; }); },
+       {{"ENTRESP", true, 0}, {"ENTNOUVEAU", true, 0}}},
+      {"an ENT credential turned into the own account",
+       [&] { modifier(entProf, [](TypeAuthentifiant& a) { a.GenreAuthentifiant = GA::GAut_Dravon; }); },
+       {{"ENTNOUVEAU", false, 0}, {"ENTRESP", true, 0}}},
+      {"a credential deleted",
+       [&] { ASSERT_TRUE(B->FAuthentifiant->DetruireArticle(entResp)); },
+       {{"ENTRESP", false, 0}, {"ENTPARENT", true, parent}}},
+      {"a login of the same text created after",
+       [&] { Authentifiant("entresp", GA::GAut_ENT, GC::GConnex_PersonnelProfs); },
+       {{"ENTRESP", true, 0}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Etape);
+    c.Faire();
+    for (const auto& [login, pris, detenteur] : c.Attendus) {
+      SCOPED_TRACE(login);
+      uint32_t trouve = 99;
+      EXPECT_EQ(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT, LoginCrypteDe(login), 0,
+                                                                                  trouve),
+                pris);
+      EXPECT_EQ(trouve, detenteur);
+    }
+  }
+  // The guardian ignored holds its own login freely.
+  uint32_t trouve = 99;
+  EXPECT_FALSE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(
+      GA::GAut_ENT, LoginCrypteDe("ENTPARENT"), parent, trouve));
 }
 
 TEST_F(RequetesAuthentifiant, OwnersOfCredentials) {
