@@ -357,6 +357,86 @@ TEST_F(ValeursIntermediaires, ACourseGivenToAWholeDayIsReadAsOnEachSlotAndDecrem
   for (TCumulParPlace* cumul : {reprise, parPlace}) TCumulParPlace::Liberer(Reserves, cumul);
 }
 
+TEST_F(ValeursIntermediaires, TheStartsOfADayGivenItsCoursesWholeNameTheCoursesOfEachWeekThatFell) {
+  // Day 1 (places 8 to 15), each course adding 1 a week, the counters at 2 (a start falls where two
+  // courses meet). Given to the whole day: course 41 on weeks 1 to 10, 45 on 5 to 14, 20 on 9 and 12,
+  // 50 on 3 and 4; slot by slot: course 33 on slot 3 alone, weeks 8 and 9 (slot 3's list then differs
+  // from the day's), course 60 on every slot but 6 on week 13. The counter of slot 5 at 10 (it never
+  // falls, between starts that do); slot 2 excluded on weeks 5 and 6. Each case against a cumul given
+  // every course slot by slot, walked week by week.
+  TTableauDomaine seulSlot3(8), sansSlot6(8), exclus(8);
+  for (uint32_t i = 0; i < 8; ++i)
+    if (i != 3) seulSlot3.Ajouter(W(8, 9), i);
+  sansSlot6.Ajouter(S(13), 6);
+  exclus.Ajouter(W(5, 6), 2);
+  struct Apport {
+    uint32_t Cours;
+    TypeDomaine Semaines;
+    const TTableauDomaine* Sauf;  // nil: to the whole day
+  };
+  const std::vector<Apport> apports = {{41, W(1, 10), nullptr}, {45, W(5, 14), nullptr},   {20, S(9) + S(12), nullptr},
+                                       {50, W(3, 4), nullptr},  {33, W(8, 9), &seulSlot3}, {60, S(13), &sansSlot6}};
+  constexpr D Cause = D::DiagMaximumHoraireMatiereJourneeQ;
+  struct Cas {
+    const char* Nom;
+    std::vector<uint32_t> Apports;  // indices in apports
+    const TTableauDomaine* Exclus;
+  };
+  const Cas cas[] = {{"the day's courses only", {0, 1, 2, 3}, nullptr},
+                     {"a slot with a course of its own", {0, 1, 2, 3, 4}, nullptr},
+                     {"every slot with one on a week", {0, 1, 2, 3, 4, 5}, nullptr},
+                     {"a slot excluded on some weeks", {0, 1, 2, 3, 4}, &exclus}};
+  TValeursPlaces autres{Grille(), Reserves};
+  TValeursIntermediaires* C2 = autres.InstancierValeursIntermediaires();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TCumulParPlace* parJour = TCumulParPlace::Instancier(Reserves, Grille());
+    TCumulParPlace* parPlace = TCumulParPlace::Instancier(Reserves, Grille());
+    for (uint32_t i : c.Apports) {
+      const Apport& a = apports[i];
+      std::array<int32_t, TypeDomaine::SemaineMax> valeurs{};
+      PourChaqueSemaine(a.Semaines, [&](int w) { valeurs[w - 1] = 1; });
+      if (!a.Sauf) {
+        parJour->IncrementerJour(a.Semaines, 1, valeurs, a.Cours);
+      } else {
+        parJour->IncrementerValeursSurJourSauf(a.Semaines, 1, a.Sauf, valeurs);
+        parJour->AjouterGenantSurJourSauf(a.Semaines, 1, a.Sauf, a.Cours);
+      }
+      parPlace->IncrementerValeursSurJourSauf(a.Semaines, 1, a.Sauf, valeurs);
+      parPlace->AjouterGenantSurJourSauf(a.Semaines, 1, a.Sauf, a.Cours);
+    }
+    for (TValeursPlaces* v : {&V, &autres}) v->Initialiser(nullptr, nullptr, Tout, false);
+    for (TValeursIntermediaires* t : {C, C2}) {
+      t->InitialiserValeurs(2, Tout);
+      t->AffecterValeur(Tout, 13, 10);
+    }
+    const TypeDomaine tombees =
+        C->DecrementerVal(W(1, 14), 8, 15, 0, *parJour, c.Exclus, Cause, GD::DiagnoPourRessource, 3, 4);
+    TypeDomaine attendu;
+    PourChaqueSemaine(W(1, 14), [&](int w) {
+      if (C2->DecrementerVal(w, 8, 15, 0, nullptr, *parPlace, c.Exclus, Cause, GD::DiagnoPourRessource, true, 3, 4))
+        attendu.Inclure(w);
+    });
+    EXPECT_EQ(tombees, attendu);
+    EXPECT_TRUE(V.Possible(9, 13)) << "slot 5 never falls";
+    EXPECT_FALSE(V.Possible(9, 14)) << "the start after it does";
+    for (uint32_t p = 0; p < Grille().PlacesParSemaine; ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_EQ(V.DomaineImpossible(p), autres.DomaineImpossible(p));
+      EXPECT_EQ(V.DomaineDuDiagnostic(p, Cause), autres.DomaineDuDiagnostic(p, Cause));
+      for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
+        EXPECT_EQ(C->GetValeur(w, p), C2->GetValeur(w, p)) << w;
+        EXPECT_EQ(V.GenantsParPlace().GetTGenants(p, w), autres.GenantsParPlace().GetTGenants(p, w)) << w;
+        EXPECT_EQ(V.GenantsCollectifsParPlace().GetTGenants(p, w), autres.GenantsCollectifsParPlace().GetTGenants(p, w))
+            << w;
+      }
+    }
+    EXPECT_EQ(V.GenantsCollectifsParPlace().GetTGenants(12, 9), (TCardinalDynArray{20, 41, 45}));
+    for (TCumulParPlace* cumul : {parJour, parPlace}) TCumulParPlace::Liberer(Reserves, cumul);
+  }
+  autres.LibererValeursIntermediaires(C2);
+}
+
 class ValeursIntermediairesMasque : public ValeursIntermediaires {
  protected:
   // Weeks 1 and 2 at the first position of the course, week 3 at the second.
