@@ -245,7 +245,37 @@ bool ImageAsciiSansCasseUtf16(const void* AUnites, size_t ANombre, uint64_t& AIm
 }
 
 bool ComparerAsciiSansCasse(std::string_view a, std::string_view b, int& AResultat) {
-  return ComparerUnitesAscii(TUnitesOctets{a.data(), a.size()}, TUnitesOctets{b.data(), b.size()}, AResultat);
+  // Texts of bytes: both known to be ASCII first (a byte from 0x80 up belongs to a character of another
+  // script), their common start weighs the same on both sides and is passed at once; the order is that
+  // of the weights of the rest.
+  const TRangsAscii& rangs = RangsAscii();
+  if (!rangs.Valide) return false;
+  auto ascii = [](std::string_view ATexte) {
+    unsigned char octets = 0;
+    for (const char c : ATexte) octets |= static_cast<unsigned char>(c);
+    return octets < 0x80;
+  };
+  if (!ascii(a) || !ascii(b)) return false;
+  const size_t commun = static_cast<size_t>(
+      std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), b.size())), b.begin()).first -
+      a.begin());
+  size_t i = commun, j = commun;
+  for (;;) {
+    uint8_t ra = 0, rb = 0;
+    while (i < a.size() && (ra = rangs.Rang[static_cast<unsigned char>(a[i])]) == 0) ++i;
+    while (j < b.size() && (rb = rangs.Rang[static_cast<unsigned char>(b[j])]) == 0) ++j;
+    if (i == a.size() || j == b.size()) {
+      // One text is used up; the other one's rest, when it weighs, decides.
+      AResultat = i < a.size() ? 1 : j < b.size() ? -1 : 0;
+      return true;
+    }
+    if (ra != rb) {
+      AResultat = ra < rb ? -1 : 1;
+      return true;
+    }
+    ++i;
+    ++j;
+  }
 }
 
 bool ComparerAsciiSansCasseUtf16(const void* AUnitesA, size_t ANombreA, const void* AUnitesB, size_t ANombreB,

@@ -291,10 +291,13 @@ TEST(ChainesCollation, AsciiTextsIgnoringCaseCompareAsTheCollationDoes) {
   // punctuation, digits, both cases.
   const char alphabetBrut[] = "\0\x01\x1F\x7F\t\n \"'-_.,;:!?()[]{}@*/\\&#%`^+<=>|~$0189aAbBeEoOzZ";
   const std::string alphabet(alphabetBrut, sizeof(alphabetBrut) - 1);
+  // Some share a long start, byte for byte or ignoring case, ignorable characters on either side of
+  // where they part.
+  const std::vector<std::string> debuts = {"", "NOM3X12", "nom3x12", std::string("ab\x01", 3), "1234 rue-des "};
   std::vector<std::string> longs;
   uint32_t graine = 12345;
   for (int i = 0; i < 20000; ++i) {
-    std::string t;
+    std::string t = debuts[static_cast<size_t>(i) % debuts.size()];
     graine = graine * 1103515245u + 12345u;
     const size_t longueur = 3 + (graine >> 16) % 6;
     for (size_t k = 0; k < longueur; ++k) {
