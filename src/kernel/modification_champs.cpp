@@ -1,5 +1,6 @@
 #include "kernel/modification_champs.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/infos_champs.h"
@@ -44,6 +45,7 @@ TModificationChamps::TModificationChamps(TXi& ATable, std::span<const std::strin
     plages.push_back({champ->Offset(), champ->Offset() + champ->TailleOctets()});
   }
   for (size_t r = 0; r < FHooks.size(); ++r) FSuivis[r] = PeutLire(FHooks[r], plages) ? 1 : 0;
+  FAucunSuivi = std::find(FSuivis.begin(), FSuivis.end(), uint8_t{1}) == FSuivis.end();
 }
 
 bool TModificationChamps::Modifier(uint32_t ANumero, const void* AContenu) const {

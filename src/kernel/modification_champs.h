@@ -3,10 +3,10 @@
 // table's hooks follow none of those fields: a comparison index that admits every article alike and
 // whose compared fields are all known and lie elsewhere in the record. `Modifier` then writes an article
 // through the table's own ModifierArticle_Untyped with those hooks left out of both modification
-// operations; the other hooks, the refusals, the transaction, the stamp and the current article are as
-// for any modification. The caller vouches that the new record differs from the stored one in the named
-// fields alone. A name the table does not know, or hooks changed since the object was made, and every
-// hook is told.
+// operations (when none is left, the hooks are not walked at all); the other hooks, the refusals, the
+// transaction, the stamp and the current article are as for any modification. The caller vouches that
+// the new record differs from the stored one in the named fields alone. A name the table does not know,
+// or hooks changed since the object was made, and every hook is told.
 //
 // State: the modification under way (`GModificationChampsEnCours`, one per thread), set by `Modifier`
 // for the one call and taken by the table as it starts it, so that no other change, not even one a hook
@@ -34,6 +34,8 @@ class TModificationChamps {
   bool Modifier(uint32_t ANumero, const void* AContenu) const;
   // Whether the hook at that rank of the table's hooks follows a named field (or may).
   bool Suit(size_t ARang) const { return ARang >= FSuivis.size() || FSuivis[ARang] != 0; }
+  // Whether no hook of the table follows a named field: the modification then walks no hook.
+  bool AucunSuivi() const { return FAucunSuivi; }
   // Whether the hooks are still those the object was made with.
   bool HooksInchanges() const { return FTable.Hooks() == FHooks; }
   const TXi& Table() const { return FTable; }
@@ -42,6 +44,7 @@ class TModificationChamps {
   TXi& FTable;
   TXi::THooks FHooks;            // the table's hooks when made
   std::vector<uint8_t> FSuivis;  // by rank: 1 when the hook follows a named field or may
+  bool FAucunSuivi = false;
 };
 
 // The modification under way on the table, taken (the next change sees none); nil when there is none,

@@ -325,16 +325,16 @@ bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
     return false;
   }
   void* stocke = AdresseContenu(article);
-  // AConcerne(rank): whether the hook of that rank is asked and told.
-  const auto modifier = [&](auto AConcerne) {
+  // AConcerne(rank): whether the hook of that rank is asked and told; none is walked with AAucun.
+  const auto modifier = [&](auto AConcerne, bool AAucun) {
     size_t rang = 0;
     THookXi* refus = nullptr;
-    if (!TParcoursHooks::TousDAccord(
-            *this,
-            [&](THookXi* AHook) {
-              return !AConcerne(rang++) || AHook->HookAvantModification(ANumero, stocke, AContenu);
-            },
-            refus)) {
+    if (!AAucun && !TParcoursHooks::TousDAccord(
+                       *this,
+                       [&](THookXi* AHook) {
+                         return !AConcerne(rang++) || AHook->HookAvantModification(ANumero, stocke, AContenu);
+                       },
+                       refus)) {
       FIndexErreur = refus;
       FResultat = ResXiModificationRefusee;
       return false;
@@ -345,16 +345,17 @@ bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
     if (AContenu != stocke) FGestionContenu.FProcCopie(AContenu, stocke);
     Estamper();
     rang = 0;
-    TParcoursHooks::Tous(*this, [&](THookXi* AHook) {
-      if (AConcerne(rang++)) AHook->HookApresModification(ANumero);
-    });
+    if (!AAucun)
+      TParcoursHooks::Tous(*this, [&](THookXi* AHook) {
+        if (AConcerne(rang++)) AHook->HookApresModification(ANumero);
+      });
     FResultat = ResXiFait;
     return true;
   };
   // A modification of some fields alone leaves out the hooks that follow none of them.
   if (const TModificationChamps* champs = PrendreModificationChamps(*this))
-    return modifier([champs](size_t ARang) { return champs->Suit(ARang); });
-  return modifier([](size_t) { return true; });
+    return modifier([champs](size_t ARang) { return champs->Suit(ARang); }, champs->AucunSuivi());
+  return modifier([](size_t) { return true; }, false);
 }
 
 bool TXi::DetruireArticle(uint32_t ANumero) {

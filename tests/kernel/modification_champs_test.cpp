@@ -130,5 +130,33 @@ TEST(ModificationChamps, OtherHooksRefusalsAndTheWindowAreAsForAnyModification) 
   EXPECT_EQ(journal.size(), 4u);
 }
 
+// When no hook follows the fields none is walked, yet the write, the stamp, the window and the answer are
+// as for any modification, and a hook added since is told.
+TEST(ModificationChamps, WithNoHookFollowingTheFieldsTheWriteIsStillWholeAndAHookAddedSinceIsTold) {
+  std::vector<std::string> journal, index;
+  TTable t{index};
+  const TModificationChamps code{*t.Xi, {"Code"}};
+  EXPECT_TRUE(code.AucunSuivi());
+  EXPECT_FALSE((TModificationChamps{*t.Xi, {"Ordre"}}.AucunSuivi()));
+  EXPECT_FALSE((TModificationChamps{*t.Xi, {"Codes"}}.AucunSuivi())) << "an unknown name";
+  t.Xi->AccederParNumero(3);
+  TypeMatiereTest m = t.Xi->Get(3);
+  m.Code = "neuf";
+  const uint64_t avant = t.Xi->Estampille();
+  ASSERT_TRUE(code.Modifier(3, &m));
+  EXPECT_EQ(t.Xi->Resultat(), ResXiFait);
+  EXPECT_TRUE(index.empty());
+  EXPECT_NE(t.Xi->Estampille(), avant);
+  EXPECT_EQ(t.Xi->Get(3).Code.VersChaine(), "neuf");
+  EXPECT_EQ(t.Xi->ArticleCourant().Code.VersChaine(), "neuf") << "the window follows the current article";
+
+  t.Xi->AjouterHook(new THookEnregistreur(journal, "ajoute"));
+  m.Code = "autre";
+  ASSERT_TRUE(code.Modifier(3, &m));
+  EXPECT_EQ(journal, (std::vector<std::string>{"ajoute:avantModification3", "ajoute:apresModification3"}));
+  EXPECT_EQ(index, (std::vector<std::string>{"Groupe3", "Ordre3"}));
+  EXPECT_EQ(t.Xi->Get(3).Code.VersChaine(), "autre");
+}
+
 }  // namespace
 }  // namespace nv
