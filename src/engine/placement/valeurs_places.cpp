@@ -57,8 +57,8 @@ void TValeursHebdoParPlace::Redimensionner(uint32_t ANbPlaces) {
 }
 
 void TValeursHebdoParPlace::AffecterValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
-  int32_t* ligne = Ligne(APlace);
   const uint64_t mot = ADomaine.ValeurMasquee();
+  int32_t* ligne = Ligne(APlace, mot);
   if (mot == TypeDomaine::Masque) {
     std::fill_n(ligne, Semaines, AValeur);
     return;
@@ -88,7 +88,7 @@ std::array<int32_t, TValeursHebdoParPlace::Semaines> TValeursHebdoParPlace::Coul
 }
 
 void TValeursHebdoParPlace::AffecterValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
-  if (SemaineValide(ASemaine)) Ligne(APlace)[ASemaine - 1] = AValeur;
+  if (SemaineValide(ASemaine)) Ligne(APlace, uint64_t{1} << ASemaine)[ASemaine - 1] = AValeur;
 }
 
 void TValeursHebdoParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) {
@@ -102,14 +102,14 @@ void TValeursHebdoParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomain
 
 void TValeursHebdoParPlace::IncrementerValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
   if (!SemaineValide(ASemaine)) return;
-  int32_t& v = Ligne(APlace)[ASemaine - 1];
+  int32_t& v = Ligne(APlace, uint64_t{1} << ASemaine)[ASemaine - 1];
   v = Somme(v, AValeur);
 }
 
 void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
   const uint64_t mot = ADomaine.ValeurMasquee();
   if (AValeur == 0 || mot == 0) return;
-  int32_t* ligne = Ligne(APlace);
+  int32_t* ligne = Ligne(APlace, mot);
   if (mot == TypeDomaine::Masque) {
     for (uint32_t i = 0; i < Semaines; ++i) ligne[i] = Somme(ligne[i], AValeur);
     return;
@@ -131,11 +131,22 @@ void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint3
 }
 
 void TValeursHebdoParPlace::Vider() {
+  // The lanes from the first week written to the last (all of them when a bit outside the weeks is set):
+  // the others of every row hold 0.
+  const uint64_t semaines = FSemainesEcrites;
+  FSemainesEcrites = 0;
+  size_t debut = 0, nombre = Semaines;
+  if (semaines == 0) {
+    nombre = 0;
+  } else if ((semaines & ~TypeDomaine::Masque) == 0) {
+    debut = static_cast<size_t>(std::countr_zero(semaines)) - 1;
+    nombre = static_cast<size_t>(63 - std::countl_zero(semaines)) - debut;
+  }
   for (size_t i = 0; i < FLignesEcrites.size(); ++i) {
-    for (uint64_t mot = FLignesEcrites[i]; mot; mot &= mot - 1) {
+    for (uint64_t mot = FLignesEcrites[i]; mot && nombre; mot &= mot - 1) {
       const size_t place = i * 64 + static_cast<size_t>(std::countr_zero(mot));
       if (place >= FNombrePlaces) break;
-      std::fill_n(FValeurs.data() + place * Semaines, Semaines, 0);
+      std::fill_n(FValeurs.data() + place * Semaines + debut, nombre, 0);
     }
     FLignesEcrites[i] = 0;
   }

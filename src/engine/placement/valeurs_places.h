@@ -100,7 +100,8 @@ class TValeursHebdoParPlace : public TObject {
   // The saturating addition; the domain form does nothing for 0 or an empty domain.
   void IncrementerValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur);
   void IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur);
-  // Every value back to 0: only the rows written since the last emptying are cleared.
+  // Every value back to 0: only the rows written since the last emptying are cleared, from the first
+  // week any of them was written on to the last.
   void Vider();
   // The mean over the weeks of the domain, the sum saturating and stopping at an infinity; 0 without week.
   int32_t ValeurMoyenne(const TypeDomaine& ADomaine, uint32_t APlace) const;
@@ -127,9 +128,12 @@ class TValeursHebdoParPlace : public TObject {
  protected:
   static constexpr bool SemaineValide(int32_t ASemaine) { return ASemaine >= 1 && ASemaine <= TypeDomaine::SemaineMax; }
   size_t Indice(int32_t ASemaine, uint32_t APlace) const { return size_t{APlace} * Semaines + (ASemaine - 1); }
-  // The place's row to write (noted for the emptying): a writer reaches no other row through it.
-  int32_t* Ligne(uint32_t APlace) {
+  // The place's row to write (noted for the emptying): a writer reaches no other row through it. The
+  // second form is for a writer that writes only the weeks of the word (bit w for week w).
+  int32_t* Ligne(uint32_t APlace) { return Ligne(APlace, ~uint64_t{0}); }
+  int32_t* Ligne(uint32_t APlace, uint64_t ASemaines) {
     NoterLigneEcrite(APlace);
+    FSemainesEcrites |= ASemaines;
     return FValeurs.data() + size_t{APlace} * Semaines;
   }
   const int32_t* Ligne(uint32_t APlace) const { return FValeurs.data() + size_t{APlace} * Semaines; }
@@ -138,12 +142,17 @@ class TValeursHebdoParPlace : public TObject {
 
  private:
   void NoterLigneEcrite(uint32_t APlace) { FLignesEcrites[APlace >> 6] |= uint64_t{1} << (APlace & 63); }
-  void NoterToutEcrit() { std::fill(FLignesEcrites.begin(), FLignesEcrites.end(), ~uint64_t{0}); }
+  void NoterToutEcrit() {
+    std::fill(FLignesEcrites.begin(), FLignesEcrites.end(), ~uint64_t{0});
+    FSemainesEcrites = ~uint64_t{0};
+  }
 
   uint32_t FNombrePlaces = 0;
   std::vector<int32_t> FValeurs;
-  // The rows written since the last emptying, a bit per place (bits past the last place may be set).
+  // The rows written since the last emptying, a bit per place (bits past the last place may be set), and
+  // the weeks any of them was written on (bit w for week w; other bits may be set).
   std::vector<uint64_t> FLignesEcrites;
+  uint64_t FSemainesEcrites = 0;
 };
 
 // With the grid figures, one row per place of the week, and the range walks over them.

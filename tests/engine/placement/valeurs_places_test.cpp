@@ -101,7 +101,8 @@ TEST(ValeursHebdoParPlace, AdditionsSaturateMinusInfinityAbsorbsPlusInfinityDoes
 }
 
 // The emptying clears the rows written since the last one, whatever wrote them, on 70 places (two words
-// of written rows): each write alone, then emptied, leaves every value of every place at 0.
+// of written rows): each write alone, or writes of rows on weeks far apart, then emptied, leave every
+// value of every place at 0.
 TEST(ValeursHebdoParPlace, TheEmptyingClearsEveryRowWrittenSinceTheLast) {
   constexpr uint32_t Places = 70;
   TValeursHebdoParPlace valeurs(Places);
@@ -117,6 +118,23 @@ TEST(ValeursHebdoParPlace, TheEmptyingClearsEveryRowWrittenSinceTheLast) {
       [&] {
         valeurs.AffecterValeur(1, 1, 1);
         valeurs.AffecterValeur(52, 68, 1);
+      },
+      // Rows written on weeks far apart: the emptying reaches the weeks of each.
+      [&] {
+        valeurs.IncrementerValeur(W(1, 4), 10, 3);
+        valeurs.AffecterValeur(50, 11, 2);
+      },
+      [&] {
+        valeurs.IncrementerValeur(W(2, 4), 12, -3);
+        valeurs.IncrementerValeur(W(49, 52), 12, 3);
+      },
+      [&] {
+        valeurs.AffecterValeur(W(3, 3), 20, 1);
+        valeurs.AffecterLigne(21, ligne);
+      },
+      [&] {
+        valeurs.IncrementerValeur(7, 30, 1);
+        valeurs.InitialiserValeurs(-4, W(8, 9));
       },
   };
   for (size_t i = 0; i < std::size(ecritures); ++i) {
