@@ -1,8 +1,11 @@
 #include "engine/placement/cousinage.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "core/conversion_dynamique.h"
@@ -31,15 +34,21 @@ bool EstPere(TBaseXiZYV& ABase, uint32_t ANumero) {
 }
 
 // The walk writes a child's place and fortnight alone: the course table's hooks that follow neither
-// (its indexes) are left out of those writes.
-TModificationChamps ModificationDisposition(TBaseXiZYV& ABase) { return {*ABase.FCours, {"Place", "Periode"}}; }
+// (its indexes) are left out of those writes. Kept with the base from one walk to the next.
+const TModificationChamps& ModificationDisposition(TBaseXiZYV& ABase) {
+  std::unique_ptr<const TModificationChamps>& m = EtatCousinage(ABase).ModificationDisposition;
+  if (!m || &m->Table() != ABase.FCours || !m->HooksInchanges())
+    m = std::make_unique<const TModificationChamps>(*ABase.FCours,
+                                                    std::initializer_list<std::string_view>{"Place", "Periode"});
+  return *m;
+}
 
 // The children's places and fortnights put back on every way out, the last child first. The walk
 // writes a child again before every arrangement that reads it, so only its end needs them back.
 class TRestaurationFils {
  public:
-  TRestaurationFils(TBaseXiZYV& ABase, const TCardinalDynArray& AFils)
-      : FBase(ABase), FModification(ModificationDisposition(ABase)) {
+  TRestaurationFils(TBaseXiZYV& ABase, const TCardinalDynArray& AFils, const TModificationChamps& AModification)
+      : FBase(ABase), FModification(AModification) {
     FInitiaux.reserve(AFils.size());
     for (uint32_t fils : AFils) {
       const TypeCours k = ABase.FCours->Get(fils);
@@ -64,7 +73,7 @@ class TRestaurationFils {
 
  private:
   TBaseXiZYV& FBase;
-  const TModificationChamps FModification;
+  const TModificationChamps& FModification;
   TypeDispositionPere FInitiaux;
 };
 
@@ -79,17 +88,12 @@ struct TEnumeration {
   uint32_t Pere = 0;
   uint32_t DureePere = 0;
   TypeDispositionPere Disposition;
-  const TModificationChamps Modification;  // of a child's place and fortnight
+  const TModificationChamps& Modification;  // of a child's place and fortnight
   const TRoutineDisposition& Routine;
 
   TEnumeration(TBaseXiZYV& ABase, const TCousinage& ACousinage, const TCardinalDynArray& AFils, uint32_t APere,
-               uint32_t ADureePere, const TRoutineDisposition& ARoutine)
-      : Base(ABase),
-        Fils(AFils),
-        Pere(APere),
-        DureePere(ADureePere),
-        Modification(ModificationDisposition(ABase)),
-        Routine(ARoutine) {
+               uint32_t ADureePere, const TModificationChamps& AModification, const TRoutineDisposition& ARoutine)
+      : Base(ABase), Fils(AFils), Pere(APere), DureePere(ADureePere), Modification(AModification), Routine(ARoutine) {
     const size_t n = AFils.size();
     Disposition.resize(n);
     Cousins.assign(n * n, 0);
@@ -152,6 +156,9 @@ struct TEnumeration {
 };
 
 }  // namespace
+
+TEtatCousinage::TEtatCousinage() = default;
+TEtatCousinage::~TEtatCousinage() = default;
 
 TEtatCousinage& EtatCousinage(TBaseXiZYV& ABase) { return *ABase.ObjetsTransactionnels().Singleton<TEtatCousinage>(); }
 
@@ -295,19 +302,27 @@ bool ParcourirDispositionsFils(TBaseXiZYV& ABase, uint32_t ANumeroPere, const TR
     ABase.FCours->AccederParNumero(ANumeroPere);
     return ARoutine(TypeDispositionPere{});
   }
-  TRestaurationFils restauration{ABase, fils};
-  TEnumeration enumeration{ABase, cousinage, fils, ANumeroPere, pere.Duree, ARoutine};
+  const TModificationChamps& modification = ModificationDisposition(ABase);
+  TRestaurationFils restauration{ABase, fils, modification};
+  TEnumeration enumeration{ABase, cousinage, fils, ANumeroPere, pere.Duree, modification, ARoutine};
   return enumeration.Enumerer(0, pere.Periode);
 }
 
-void InitialiserMeilleuresDispositions(TBaseXiZYV& ABase, uint32_t ANumeroPere) {
+namespace {
+// Every place's best arrangement the father's current one.
+void RemplirMeilleuresDispositions(TBaseXiZYV& ABase, uint32_t ANumeroPere, const TypeDispositionPere& AActuelle) {
   TypeMeilleuresDispositionsFilsVolatiles& m = EtatCousinage(ABase).MeilleuresDispositions;
+  m.NumeroPere = ANumeroPere;
+  m.NombreFils = static_cast<uint32_t>(AActuelle.size());
+  m.DispositionsParPlaceEtSemaine[0].assign(EtatMoteur(ABase).InfoGrilleCalcul().PlacesParSemaine, AActuelle);
+  m.DispositionsParPlaceEtSemaine[1] = m.DispositionsParPlaceEtSemaine[0];
+}
+}  // namespace
+
+void InitialiserMeilleuresDispositions(TBaseXiZYV& ABase, uint32_t ANumeroPere) {
   TypeDispositionPere actuelle;
   DispositionsFilsActuelles(ABase, ANumeroPere, actuelle);
-  m.NumeroPere = ANumeroPere;
-  m.NombreFils = static_cast<uint32_t>(actuelle.size());
-  m.DispositionsParPlaceEtSemaine[0].assign(EtatMoteur(ABase).InfoGrilleCalcul().PlacesParSemaine, actuelle);
-  m.DispositionsParPlaceEtSemaine[1] = m.DispositionsParPlaceEtSemaine[0];
+  RemplirMeilleuresDispositions(ABase, ANumeroPere, actuelle);
 }
 
 void MeilleureDispositionFils(TBaseXiZYV& ABase, uint32_t APlace, TypeGenrePeriode APeriode,
@@ -363,15 +378,14 @@ class TDiagnosticsProvisoires {
 void EvaluerCoursAFilsVolatiles(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                 TypeModeEvaluationCours AMode, TValeursPlaces& AValeursPlaces,
                                 const TypeDiagnostics& ADiagnosticsInactifs, bool AAvecDiagnostic) {
-  InitialiserMeilleuresDispositions(ABase, ANumeroCours);
+  TypeDispositionPere actuelle;
+  DispositionsFilsActuelles(ABase, ANumeroCours, actuelle);
+  RemplirMeilleuresDispositions(ABase, ANumeroCours, actuelle);
   TJeuDeContraintesCours* jeu = JeuDeContraintesCoursDeBase(ABase, false);
   if (!jeu) return;
   TValeursPlaces& V = AValeursPlaces;
   jeu->AppliquerContraintesCoursNumero(ANumeroCours, ADomaine, AMode, AAvecDiagnostic, ADiagnosticsInactifs, V);
   V.InvaliderSaufCours(0);
-
-  TypeDispositionPere actuelle;
-  DispositionsFilsActuelles(ABase, ANumeroCours, actuelle);
   const TypeInfoGrilleCalcul grille = V.InfoBase();
   const uint32_t places = grille.PlacesParSemaine;
   auto* assouplies = ConversionDynamique<TValeursPlacesAssouplies>(&V);

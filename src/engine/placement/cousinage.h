@@ -26,8 +26,9 @@
 //
 // State: the best arrangements of the last evaluation are kept with the base (`EtatCousinage`, one of
 // the base's transactional singletons; it takes no backup, so the simulation's rollback leaves what the
-// evaluation recorded inside it); a `TCousinage` lives for one computation. During the simulation the
-// network base answers with its local services, which take the father off.
+// evaluation recorded inside it), with the walks' writes of the children's places and fortnights; a
+// `TCousinage` lives for one computation. During the simulation the network base answers with its
+// local services, which take the father off.
 // Failure: a missing course or a non-father gives the neutral answer (1 arrangement, nothing walked, an
 // empty placement); exceptions of the routine, the constraints or the services propagate after the
 // children, the current course, the diagnostics stores and the simulation are put back.
@@ -37,6 +38,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -53,6 +55,7 @@
 namespace nv {
 
 class TBaseXiZYV;
+class TModificationChamps;  // kernel/modification_champs.h
 class TValeursPlaces;
 
 // Past this many arrangements a father's children are not enumerated.
@@ -79,8 +82,12 @@ struct TypeMeilleuresDispositionsFilsVolatiles {
 class TEtatCousinage : public TObjetTransactionnel {
   NV_CLASSE(TEtatCousinage, TObjetTransactionnel)
  public:
-  TEtatCousinage() = default;
+  TEtatCousinage();
+  ~TEtatCousinage() override;
   TypeMeilleuresDispositionsFilsVolatiles MeilleuresDispositions;
+  // The walks' writes of a child's place and fortnight on the base's course table, made on first use
+  // and again when the table or its hooks changed.
+  std::unique_ptr<const TModificationChamps> ModificationDisposition;
 };
 // The state of the base, made on first use.
 TEtatCousinage& EtatCousinage(TBaseXiZYV& ABase);

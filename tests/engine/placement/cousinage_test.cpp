@@ -26,6 +26,7 @@
 #include "engine/placement/support/jeu_contraintes_essai.h"
 #include "kernel/base_xi.h"
 #include "kernel/objets_transactionnels.h"
+#include "kernel/xi.h"
 #include "model/params/parametres_annee.h"
 #include "model/timetable/support/services_cours_essai.h"
 
@@ -248,6 +249,48 @@ TEST_F(Cousinage, TheFatherIsCurrentWhenTheRoutineSeesAnArrangementWrittenInTheC
   EXPECT_FALSE(ParcourirDispositionsFils(Base(), E.CreerCours({.Duree = 2}), nullptr, false, W(1, 52)))
       << "not a father";
   EXPECT_FALSE(ParcourirDispositionsFils(Base(), 999, nullptr, false, W(1, 52))) << "no course";
+}
+
+// A hook of the course table noting the place each modification writes, by course.
+class THookPlaces : public THookXi {
+ public:
+  explicit THookPlaces(std::map<uint32_t, uint32_t>& APlaces) : FPlaces(APlaces) {}
+  bool HookAvantModification(uint32_t ANumero, const void*, const void* ANouveau) override {
+    FPlaces[ANumero] = static_cast<const TypeCours*>(ANouveau)->Place;
+    return true;
+  }
+  TObject* HookInitTrans() override { return nullptr; }
+  void HookRollback(TObject*) override {}
+  void HookCommit(TObject*) override {}
+
+ private:
+  std::map<uint32_t, uint32_t>& FPlaces;
+};
+
+// The walk writes the children's places leaving out the course table's hooks that follow no place: a
+// hook added between two walks is told of every write of the second, the putting back included.
+TEST_F(Cousinage, AHookAddedBetweenTwoWalksIsToldOfEveryWriteOfTheSecond) {
+  const uint32_t prof = E.B.Professeur();
+  const uint32_t pere = Pere(4);
+  const uint32_t a = Fils(pere, 2, {{G::Professeur, prof}}, P::SemaineAB, 1);
+  const uint32_t b = Fils(pere, 1, {{G::Professeur, prof}}, P::SemaineAB, 3);
+  const std::vector<std::string> avant = Dispositions(pere);
+  std::map<uint32_t, uint32_t> places;
+  Base().FCours->AjouterHook(new THookPlaces(places));
+  int vues = 0;
+  ParcourirDispositionsFils(
+      Base(), pere,
+      [&](const TypeDispositionPere& A) {
+        ++vues;
+        EXPECT_EQ(places[a], A[0].PlaceRelative) << Texte(A);
+        EXPECT_EQ(places[b], A[1].PlaceRelative) << Texte(A);
+        return false;
+      },
+      true, W(1, 52));
+  EXPECT_EQ(vues, static_cast<int>(avant.size()));
+  EXPECT_EQ(places[a], 1u) << "put back";
+  EXPECT_EQ(places[b], 3u) << "put back";
+  EXPECT_EQ(Actuelle(pere), "1 3");
 }
 
 TEST_F(Cousinage, FortnightsOfTheFather) {
