@@ -74,7 +74,10 @@ uint64_t TImagesTextesCryptes::DuNumero(uint32_t ANumero, const void* AContenu) 
   }
   uint8_t* octets = FOctets.data() + size_t{ANumero} * taille;
   if (FPrises[ANumero] && std::memcmp(octets, champ, taille) == 0) return FImages[ANumero];
-  FImages[ANumero] = Image(champ);
+  // A record just placed after the search of its rank holds the bytes of the last target: its image is
+  // the one Calculer took of them.
+  const bool cible = FOctetsCible.size() == taille && std::memcmp(FOctetsCible.data(), champ, taille) == 0;
+  FImages[ANumero] = cible ? FImageCible : Image(champ);
   std::memcpy(octets, champ, taille);
   FPrises[ANumero] = 1;
   return FImages[ANumero];

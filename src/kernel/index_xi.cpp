@@ -466,8 +466,11 @@ bool TIndexComparaison_::HookAvantCreation(uint32_t ANumero, const void* AConten
 
 void TIndexComparaison_::HookApresCreation(uint32_t ANumero) {
   if (FModeIndexation == modeUnique) {
-    // The record did not change since HookAvantCreation took its image.
+    // The record did not change since HookAvantCreation took its image, nor since the search of its
+    // rank took the image of its text, which is kept for the searches to come.
     InsererTrie(static_cast<int32_t>(FNouveauRang) - 1, ANumero, FPrefixeNouveau);
+    if (FImagesTextes.Actives())
+      if (const void* contenu = Contenu(ANumero)) FImagesTextes.DuNumero(ANumero, contenu);
     VerifierOrdreSiDemande();
   } else if (FModeIndexation == modeNonUnique) {
     FArticlesModifies.Add(ANumero);

@@ -1,8 +1,8 @@
 // The images of enciphered texts that an index over logins keeps: they never contradict the comparison of
-// the deciphered texts (ascending or descending), and an index keeping them answers exactly as the same
-// index without them through creations refused as duplicates or not, changes of the logins in place,
-// deletions, rolled back levels and searches on one field or all (texts longer than an image sharing
-// its characters, case variants under other nonces, texts of another script, ignorable characters).
+// the deciphered texts (ascending or descending), those taken just after a target's included, and an index keeping them
+// answers exactly as the same index without them through creations refused as duplicates or not, changes of the logins
+// in place, deletions, rolled back levels and searches on one field or all (texts longer than an image sharing its
+// characters, case variants under other nonces, texts of another script, ignorable characters).
 #include "kernel/images_textes_cryptes.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +70,23 @@ TEST(ImagesTextesCryptes, ImagesNeverContradictTheComparisonOfTheTexts) {
             << ordre << " [" << Textes()[i / 2] << "] [" << Textes()[j / 2] << "]";
       }
     EXPECT_GT(decidees, static_cast<int>(articles.size() * articles.size() / 2));
+    // Images first taken just after the target's, of the same record or of another one, are those of
+    // their own records.
+    for (size_t i = 0; i < articles.size(); ++i) {
+      images.Calculer(&articles[i]);
+      images.DuNumero(static_cast<uint32_t>(1000 + i), &articles[i]);
+      images.Calculer(&articles[(i + 1) % articles.size()]);
+      images.DuNumero(static_cast<uint32_t>(2000 + i), &articles[i]);
+    }
+    for (const uint32_t premier : {1000u, 2000u})
+      for (size_t i = 0; i < articles.size(); ++i)
+        for (size_t j = 0; j < articles.size(); ++j) {
+          const int c = images.Comparer(images.DuNumero(premier + static_cast<uint32_t>(i), &articles[i]),
+                                        images.Calculer(&articles[j]));
+          if (c == TImagesTextesCryptes::Indecise) continue;
+          ASSERT_EQ(c, comparateur.Comparer(&articles[i], &articles[j], 1))
+              << ordre << " " << premier << " [" << Textes()[i / 2] << "] [" << Textes()[j / 2] << "]";
+        }
     // A record given another text under the same number has its image taken anew.
     TypeIdentifiantTest a{0, Crypte("AAA"), 0}, z{0, Crypte("ZZZ"), 0};
     const uint64_t avant = images.DuNumero(1, &a);
