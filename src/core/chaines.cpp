@@ -245,20 +245,18 @@ bool ImageAsciiSansCasseUtf16(const void* AUnites, size_t ANombre, uint64_t& AIm
 }
 
 bool ComparerAsciiSansCasse(std::string_view a, std::string_view b, int& AResultat) {
-  // Texts of bytes: both known to be ASCII first (a byte from 0x80 up belongs to a character of another
-  // script), their common start weighs the same on both sides and is passed at once; the order is that
-  // of the weights of the rest.
+  // Texts of bytes: their common start weighs the same on both sides and is passed at once, once both
+  // texts are known to be ASCII (a byte from 0x80 up belongs to a character of another script); the
+  // order is that of the weights of the rest.
   const TRangsAscii& rangs = RangsAscii();
   if (!rangs.Valide) return false;
-  auto ascii = [](std::string_view ATexte) {
-    unsigned char octets = 0;
-    for (const char c : ATexte) octets |= static_cast<unsigned char>(c);
-    return octets < 0x80;
-  };
-  if (!ascii(a) || !ascii(b)) return false;
-  const size_t commun = static_cast<size_t>(
-      std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), b.size())), b.begin()).first -
-      a.begin());
+  const size_t n = std::min(a.size(), b.size());
+  unsigned octets = 0;
+  size_t commun = 0;
+  while (commun < n && a[commun] == b[commun]) octets |= static_cast<unsigned char>(a[commun++]);
+  for (size_t k = commun; k < a.size(); ++k) octets |= static_cast<unsigned char>(a[k]);
+  for (size_t k = commun; k < b.size(); ++k) octets |= static_cast<unsigned char>(b[k]);
+  if (octets >= 0x80) return false;
   size_t i = commun, j = commun;
   for (;;) {
     uint8_t ra = 0, rb = 0;
