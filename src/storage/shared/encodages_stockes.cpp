@@ -1,7 +1,9 @@
-// The choice of a layout by product and version; the bounded ANSI short strings.
+// The choice of a layout by product and version; the bounded ANSI short strings; the ranks of the
+// tables the conversions look up.
 #include "storage/shared/encodages_stockes.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "core/encodage.h"
 
@@ -17,6 +19,11 @@ std::string ChaineCourteAnsiBorneeEnString(const void* AChaine, size_t N) {
   const auto* octets = static_cast<const char*>(AChaine);
   const size_t longueur = std::min<size_t>(static_cast<uint8_t>(octets[0]), N);
   return AnsiVersUtf8(std::string_view(octets + 1, longueur));
+}
+
+size_t NouveauRangTableVue() {
+  static std::atomic<size_t> suivant{0};
+  return suivant.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace nv::stockage

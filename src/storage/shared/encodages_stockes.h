@@ -53,37 +53,48 @@ namespace nv::stockage {
 inline constexpr const char* MsgValeurStockeeInconnue = "Valeur %s inconnue du champ %s";
 inline constexpr const char* MsgValeurSansEquivalent = "Valeur %s du champ %s sans équivalent stocké";
 
+// The rank of a class among the tables the conversions look up by class: 0, 1, ... in the order the
+// classes are first asked for (one counter for the process).
+size_t NouveauRangTableVue();
+template <class T>
+size_t RangTableVue() {
+  static const size_t rang = NouveauRangTableVue();
+  return rang;
+}
+
 // The tables of the base a storage object's conversions looked up by class while it reads a datum: the
 // base's tables do not change during a read, and every record of a layout asks for the same few, so
-// each is looked up once per read (the first 16 classes; any other at each call).
+// each is looked up once per read, then found at the rank of its class.
 class TTablesVues {
  public:
-  // The table of that class in ABase (nil when it has none).
-  TXiClientServeur_* Table(TBaseXi& ABase, const TClasse& AClasse) {
-    if (&ABase != FBase) {
-      FBase = &ABase;
-      FNombre = 0;
-    }
-    for (size_t i = 0; i < FNombre; ++i)
-      if (FVues[i].Classe == &AClasse) return FVues[i].Table;
-    TXiClientServeur_* table = ABase.TableDeClasse(AClasse);
-    if (FNombre < FVues.size()) FVues[FNombre++] = {&AClasse, table};
-    return table;
+  // The table of that class in ABase (nil when it has none); ARang: the class's RangTableVue.
+  TXiClientServeur_* Table(TBaseXi& ABase, const TClasse& AClasse, size_t ARang) {
+    if (&ABase == FBase && ARang < FVues.size() && FVues[ARang].Lecture == FLecture) return FVues[ARang].Table;
+    return Chercher(ABase, AClasse, ARang);
   }
   // Forgets every table seen.
   void Oublier() {
     FBase = nullptr;
-    FNombre = 0;
+    ++FLecture;
   }
 
  private:
   struct TVue {
-    const TClasse* Classe;
-    TXiClientServeur_* Table;
+    uint32_t Lecture = 0;  // the read it was seen in (0: never)
+    TXiClientServeur_* Table = nullptr;
   };
+  TXiClientServeur_* Chercher(TBaseXi& ABase, const TClasse& AClasse, size_t ARang) {
+    if (&ABase != FBase) {
+      FBase = &ABase;
+      ++FLecture;
+    }
+    if (ARang >= FVues.size()) FVues.resize(ARang + 1);
+    FVues[ARang] = {FLecture, ABase.TableDeClasse(AClasse)};
+    return FVues[ARang].Table;
+  }
   TBaseXi* FBase = nullptr;
-  std::array<TVue, 16> FVues{};
-  size_t FNombre = 0;
+  uint32_t FLecture = 1;
+  std::vector<TVue> FVues;
 };
 
 // What one conversion of a stored record works with: the storage object, its string reserve, the kind
@@ -123,7 +134,8 @@ template <class T>
 TXiClientServeur_* TableDe(const TContexteCodec& AContexte) {
   TBaseXi* base = AContexte.BaseXi();
   if (!base) return nullptr;
-  return AContexte.Vues ? AContexte.Vues->Table(*base, T::ClasseStatique()) : base->TableDeClasse(T::ClasseStatique());
+  return AContexte.Vues ? AContexte.Vues->Table(*base, T::ClasseStatique(), RangTableVue<T>())
+                        : base->TableDeClasse(T::ClasseStatique());
 }
 
 // The table that a genre value designates in the base's genre association; nil when none.

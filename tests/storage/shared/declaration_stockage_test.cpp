@@ -177,6 +177,44 @@ static_assert(!stockage::PolitiqueEnSerie<TPolitiqueDeriveeEssai<TGeneriqueEssai
 static_assert(!stockage::PolitiqueEnSerie<TPolitiqueMuetteEssai<TGeneriqueEssai>, TGeneriqueEssai>());
 static_assert(stockage::CrochetsEnSerie<TReglesNetObjetDossier>() && !stockage::CrochetsEnSerie<TReglesNetMatiere>());
 
+// The tables a read looks up by class are those of the base asked, each found again at the rank of
+// its class, whichever base or class was asked in between; a class without table in the base is nil.
+TEST(DeclarationStockage, TheTablesSeenDuringAReadAreThoseOfTheBaseAsked) {
+  TStockageEssai f, g;
+  const auto rangMatieres = stockage::RangTableVue<TXiMatiere>();
+  const auto rangBlocs = stockage::RangTableVue<TXiEssaiBloc>();
+  const auto rangChamps = stockage::RangTableVue<TXiEssaiChamps>();
+  const auto rangSans = stockage::RangTableVue<TXiClientServeur_>();
+  EXPECT_EQ(stockage::RangTableVue<TXiMatiere>(), rangMatieres);
+  EXPECT_NE(rangMatieres, rangBlocs);
+  struct Cas {
+    TStockageEssai* Base;
+    const TClasse* Classe;
+    size_t Rang;
+    TXiClientServeur_* Attendue;
+  };
+  const std::vector<Cas> cas = {
+      {&f, &TXiMatiere::ClasseStatique(), rangMatieres, f.Matieres()},
+      {&f, &TXiMatiere::ClasseStatique(), rangMatieres, f.Matieres()},
+      {&f, &TXiEssaiBloc::ClasseStatique(), rangBlocs, f.BaseXi->FEssaiBloc},
+      {&g, &TXiMatiere::ClasseStatique(), rangMatieres, g.Matieres()},
+      {&g, &TXiEssaiChamps::ClasseStatique(), rangChamps, g.BaseXi->FEssaiChamps},
+      {&f, &TXiEssaiChamps::ClasseStatique(), rangChamps, f.BaseXi->FEssaiChamps},
+      {&f, &TXiMatiere::ClasseStatique(), rangMatieres, f.Matieres()},
+      {&f, &TXiClientServeur_::ClasseStatique(), rangSans, nullptr},
+      {&f, &TXiEssaiBloc::ClasseStatique(), rangBlocs, f.BaseXi->FEssaiBloc},
+  };
+  stockage::TTablesVues vues;
+  for (const bool oublier : {false, true}) {
+    for (size_t i = 0; i < cas.size(); ++i) {
+      SCOPED_TRACE(::testing::Message() << "cas " << i << (oublier ? " (oubli à chaque fois)" : ""));
+      if (oublier) vues.Oublier();
+      EXPECT_EQ(vues.Table(*cas[i].Base->BaseXi, *cas[i].Classe, cas[i].Rang), cas[i].Attendue);
+    }
+  }
+  ASSERT_NE(f.Matieres(), g.Matieres());
+}
+
 TEST(DeclarationStockage, WhichLayoutsAreReadInSeries) {
   EXPECT_TRUE(TCodecsNetEssaiBloc::EnSerie<TCodecsNetEssaiBloc::Id::Courante>());
   EXPECT_TRUE(TCodecsNetEssaiBloc::EnSerie<TCodecsNetEssaiBloc::Id::ZYVAvant1500>());
