@@ -39,20 +39,33 @@ void TReglesNetCours::MonoBlocBooleen(stockage::TContexteCodec& /*AContexte*/, c
   AArticle.ImpressionMonoBloc = AMonoBloc ? TypeImpsMonoBloc{TypeImpMonoBloc::TISC_Regroupement} : TypeImpsMonoBloc{};
 }
 
-void CompleterCoursApresChargement(TBaseXiZYV* ABase, uint32_t ANumero, const TypeCours& AArticle) {
+void CompleterCoursApresChargement(TBaseXiZYV* ABase, uint32_t ANumero, const TypeCours& AArticle,
+                                   const TModificationChamps* APere) {
   if (!ABase || !ABase->FCours) return;
   TypeCours cours = AArticle;
+  // Only the father changes.
+  const auto ecrirePere = [&](uint32_t APereCours) {
+    cours.NumeroCoursPere = APereCours;
+    if (APere && &APere->Table() == ABase->FCours)
+      APere->Modifier(ANumero, &cours);
+    else
+      ABase->FCours->ModifierArticle(ANumero, cours);
+  };
   if (cours.Parente != TypeParenteCours::CoursFils) {
-    cours.NumeroCoursPere = ANumero;
-    ABase->FCours->ModifierArticle(ANumero, cours);
+    ecrirePere(ANumero);
   } else if (ABase->FRelationCours) {
     const uint32_t pere = ABase->FRelationCours->NumeroCoursPereDeCoursNumero(ANumero);
-    if (pere != ANumero && pere != cours.NumeroCoursPere) {
-      cours.NumeroCoursPere = pere;
-      ABase->FCours->ModifierArticle(ANumero, cours);
-    }
+    if (pere != ANumero && pere != cours.NumeroCoursPere) ecrirePere(pere);
   }
   ABase->FCours->NourrirCompteurIdentifiant(cours.IdentifiantCours);
+}
+
+const TModificationChamps* ModificationPereCours(TBaseXiZYV* ABase, std::optional<TModificationChamps>& AModification) {
+  if (!ABase || !ABase->FCours) return nullptr;
+  static constexpr std::string_view Champs[] = {"NumeroCoursPere"};
+  if (!AModification || &AModification->Table() != ABase->FCours)
+    AModification.emplace(*ABase->FCours, std::span<const std::string_view>(Champs));
+  return &*AModification;
 }
 
 void SignalerChargementCours(TNetBase* ANetBase) {

@@ -20,15 +20,23 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "kernel/modification_champs.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "storage/shared/declaration_stockage.h"
 #include "storage/timetable/net_xi_zyv.h"
 
 namespace nv {
 
-// The work after a course is loaded (AArticle: its record as loaded) and after a command on it.
-void CompleterCoursApresChargement(TBaseXiZYV* ABase, uint32_t ANumero, const TypeCours& AArticle);
+// The work after a course is loaded (AArticle: its record as loaded; APere, when given, the
+// modification of the courses' field NumeroCoursPere alone, which writes the father) and after a
+// command on it.
+void CompleterCoursApresChargement(TBaseXiZYV* ABase, uint32_t ANumero, const TypeCours& AArticle,
+                                   const TModificationChamps* APere = nullptr);
+// The modification of the field NumeroCoursPere alone of the base's courses, kept in AModification for
+// a load (made again when the courses' table is another); nil without courses.
+const TModificationChamps* ModificationPereCours(TBaseXiZYV* ABase, std::optional<TModificationChamps>& AModification);
 void CompleterCoursApresCommande(TBaseXiZYV* ABase, uint32_t ANumero);
 
 // A stored table of the same base whose records name courses by Ident and are read before the courses:
@@ -51,13 +59,22 @@ class TApresChargementCours : public B {
   using TSerieAdmise = TApresChargementCours;
   IPtr<IErreur> FaireApresChargementArticle(const uint8_t* ANet, uint32_t ANumero, const void* AArticle) override {
     IPtr<IErreur> erreur = B::FaireApresChargementArticle(ANet, ANumero, AArticle);
-    if (AArticle) CompleterCoursApresChargement(this->BaseXiZYV(), ANumero, *static_cast<const TypeCours*>(AArticle));
+    if (AArticle)
+      CompleterCoursApresChargement(this->BaseXiZYV(), ANumero, *static_cast<const TypeCours*>(AArticle),
+                                    ModificationPere());
     return erreur;
   }
   void FaireApresLectureDonnee(IPtr<IErreur>& AErreur) override {
+    FPere.reset();
     B::FaireApresLectureDonnee(AErreur);
     SignalerChargementCours(this->NetBase());
   }
+
+ private:
+  // The father of each loaded course is written by a modification of that field alone, made once for
+  // the courses' table of the load (the hooks that follow other fields are left out).
+  const TModificationChamps* ModificationPere() { return ModificationPereCours(this->BaseXiZYV(), FPere); }
+  std::optional<TModificationChamps> FPere;
 };
 
 // The current layout: the after-load work, and the work after a creation or modification command.

@@ -245,6 +245,10 @@ TEST(StockageCours, ApresChargementLesCoursOntLeurPereEtLeCompteurSuitLesIdentif
     EXPECT_EQ(e.CoursDIdent(2).NumeroCoursPere, e.NumeroDIdent(2));
     EXPECT_EQ(e.CoursDIdent(3).NumeroCoursPere, e.NumeroDIdent(2));
     EXPECT_GE(e.F.BaseXi->FCours->FCompteurIdentifiant, 42u);
+    // The father's index finds the child under its father and no child under the others.
+    TXiCours& table = *e.F.BaseXi->FCours;
+    EXPECT_EQ(table.ListeFils(e.NumeroDIdent(2)), TCardinalDynArray{e.NumeroDIdent(3)});
+    EXPECT_EQ(table.NombreFils(e.NumeroDIdent(1)), 0u);
   }
 }
 
