@@ -52,6 +52,10 @@ struct TDonneesEleveAncien {
 };
 
 struct TReglesNetEleve {
+  // The hooks look into no table of their own (the national divisions, the regimes, the countries, the
+  // old places and the translation of establishments): a load reads the articles in series. The older
+  // layouts' policy, which gathers each record's address in the storage object, keeps them one by one.
+  static constexpr bool CrochetsEnSerie = true;
   static void RegimeAncien_IA_EnCours(stockage::TContexteCodec& C, const uint32_t& AIdent, TypeEleve& A);
   static void RegimeAncien_IA_Precedente(stockage::TContexteCodec& C, const uint32_t& AIdent, TypeEleve& A);
   static void PaysNatEtNaissance(stockage::TContexteCodec& C, const uint32_t& AIdent, TypeEleve& A);

@@ -367,6 +367,46 @@ TEST(StockageEleve, LaDispositionDe938Octets) {
   EXPECT_EQ(b.FVille->NumeroEnIdent(a.NumeroVille), r.Ville);
 }
 
+// The current layout is read in series (its hook looks into the national divisions only), the older
+// ones, whose conversions gather each record's address in the storage object, one by one. Pupils read in
+// series load as each alone: their texts, the division names kept or emptied, written back the same.
+TEST(StockageEleve, LesElevesCourantsSeLisentEnSerieCommeChacunSeul) {
+  EXPECT_TRUE(TElevesEssai().F.NetXi("ELEVE")->LectureEnSerie());
+  EXPECT_FALSE(TElevesEssai(VersionZYV(15, 0, 0, 0)).F.NetXi("ELEVE")->LectureEnSerie());
+  const std::vector<std::u16string> divisions = {u"3A", u"ZZ", u"3A1", u"", u"3A"};
+  TElevesEssai e;
+  const TReferences r(e);
+  std::vector<std::string> records, attendus;
+  for (size_t i = 0; i < divisions.size(); ++i) {
+    const auto ident = static_cast<uint32_t>(i + 1);
+    // Pupils of their own: name, national number, pupil link and identifier differ.
+    const auto propre = [&](std::string ARecord) {
+      const auto lettre = static_cast<char16_t>(u'a' + i);
+      ARecord.replace(4, Large(u"Bernard").size(), Large(std::u16string(u"Bernar") + lettre));
+      ARecord.replace(212, Large(u"0123456789Z").size(), Large(std::u16string(u"0123456789") + lettre));
+      ARecord.replace(435, 4, Id(i == 0 ? r.EleveGEP : 0));
+      ARecord.replace(481, 4, Id(1234 + ident));
+      ARecord.replace(489, 4, Id(i == 0 ? r.Coordonnees : 0));
+      return ARecord;
+    };
+    records.push_back(propre(EleveCourant(r, ident, divisions[i])));
+    attendus.push_back(propre(EleveCourant(r, ident, divisions[i] == u"3A" ? u"3A" : u"")));
+  }
+  ASSERT_EQ(e.Lire("ELEVE", 5, records), "");
+  EXPECT_EQ(Hex(EcrireDonnee(*e.F.NetXi("ELEVE"), FormatterZYV())), Hex(Donnee(5, attendus)));
+  for (size_t i = 0; i < divisions.size(); ++i) {
+    SCOPED_TRACE(i);
+    TElevesEssai seul;
+    const TReferences s(seul);
+    ASSERT_EQ(seul.Lire("ELEVE", 5, {records[i]}), "");
+    const TypeEleve attendu = seul.Article(seul.F.BaseXi->FEleve, static_cast<uint32_t>(i + 1));
+    const TypeEleve lu = e.Article(e.F.BaseXi->FEleve, static_cast<uint32_t>(i + 1));
+    EXPECT_EQ(lu.Nom, attendu.Nom);
+    EXPECT_EQ(lu.Prenom, attendu.Prenom);
+    EXPECT_EQ(lu.NomDivisionGEP, attendu.NomDivisionGEP);
+  }
+}
+
 TEST(StockageEleve, UnRecordCoupeArreteLaLecture) {
   for (const TypeVersion& version : {VersionZYV(13, 0, 1, 0), VersionZYV(13, 1, 0, 0), VersionZYV(14, 0, 1, 0),
                                      VersionZYV(14, 0, 2, 0), VersionZYV(15, 0, 0, 0), VersionEcritureZYV()}) {
