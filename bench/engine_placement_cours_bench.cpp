@@ -24,8 +24,10 @@
 #include "base_generee_bench.h"
 #include "engine/domain/codes_refus.h"
 #include "engine/domain/domaines_evaluation.h"
+#include "engine/domain/support/base_zyv_courante.h"
 #include "engine/domain/support/evaluation_occupe.h"
 #include "engine/domain/support/import_fet.h"
+#include "engine/domain/support/solution_fet.h"
 #include "engine/placement/analyseur_superposition.h"
 #include "engine/placement/evaluation_cours.h"
 #include "engine/placement/placement_cours.h"
@@ -133,16 +135,10 @@ Mesures Mesurer(nv::TBaseXiZYV& B) {
   return m;
 }
 
-void BM_PlacementCours(benchmark::State& AState) {
-  bench::GarderLaMemoire();
-  const gen::BasePlacee base(gen::TailleBench);
-  nv::TBaseXiZYV& B = *base.B;
-  gen::AnneeComplete(B);
-  nv::CalculerSemainesJumelles(B);
-  Mesures m;
-  for (auto _ : AState) m = Mesurer(B);
-  std::printf("Removing and placing back one placed course in ten: %u courses (min / median / max of %d runs)\n",
-              m.Cours, NbMesures);
+// The figures of a base and their goals.
+void Imprimer(const char* ABase, const Mesures& m) {
+  std::printf("%s, removing and placing back one placed course in ten: %u courses (min / median / max of %d runs)\n",
+              ABase, m.Cours, NbMesures);
   bench::Ligne("evaluation over the grid (EvaluerCours)", m.Evaluation, 1, "s");
   bench::Ligne("placement, every follow-up (PlacerCours)", m.Placement, 1, "s");
   bench::Ligne("removal (DeposerCours)", m.Depose, 1, "s");
@@ -154,10 +150,41 @@ void BM_PlacementCours(benchmark::State& AState) {
   bench::Ligne("placement, a course: max", m.MaximumsPlacement, 1, "ms", bench::Objectif(m.MaximumsPlacement, 100),
                "%.3f");
   bench::Ligne("removal, a course: median", m.MedianesDepose, 1, "ms", bench::Objectif(m.MedianesDepose, 10), "%.3f");
+}
+
+void BM_PlacementCours(benchmark::State& AState) {
+  bench::GarderLaMemoire();
+  const gen::BasePlacee base(gen::TailleBench);
+  nv::TBaseXiZYV& B = *base.B;
+  gen::AnneeComplete(B);
+  nv::CalculerSemainesJumelles(B);
+  Mesures m;
+  for (auto _ : AState) m = Mesurer(B);
+  Imprimer("The generated base", m);
   AState.counters["placement_sur_evaluation"] = m.RapportsPlacement.Mediane();
   AState.counters["depose_sur_evaluation"] = m.RapportsDepose.Mediane();
 }
 BENCHMARK(BM_PlacementCours)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same on GYR, fet-data's German secondary school, placed as fet-cl solves it.
+void BM_PlacementCoursGyr(benchmark::State& AState) {
+  bench::GarderLaMemoire();
+  const bench::TDossierTemporaire dossier("nv-placement-gyr-");
+  const nv::fet::TSolutionFet solution = nv::fet::ResoudreAvecFetCl(
+      std::string(nv::fet::DossierExemples) + "/FET-5-official/Germany/secondary-school-2/GYR.fet", dossier.Chemin,
+      600);
+  nv::test::TBaseZyvCourante base;
+  nv::TBaseXiZYV& B = *base.B;
+  nv::fet::ImporterFet(solution.Donnees, B, nv::fet::SemainesDeLAnnee(B));
+  gen::AnneeComplete(B);
+  nv::CalculerSemainesJumelles(B);
+  Mesures m;
+  for (auto _ : AState) m = Mesurer(B);
+  Imprimer("GYR", m);
+  AState.counters["placement_sur_evaluation"] = m.RapportsPlacement.Mediane();
+  AState.counters["depose_sur_evaluation"] = m.RapportsDepose.Mediane();
+}
+BENCHMARK(BM_PlacementCoursGyr)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The same on each example school of fet-data that imports (a school holding a resource twice is left out):
 // a line a school with the medians.
