@@ -163,12 +163,41 @@ int TIndexComparaison_::ComparerPosition(int32_t APosition, const TypeCible& ACi
   }
   const uint32_t numero = FArticlesTries.Valeurs()[static_cast<size_t>(APosition)];
   const void* contenu = Contenu(numero);
-  if (FImagesTextes.Actives()) {
-    // Images of the enciphered texts that differ order the keys without deciphering the article.
-    const int c = ComparerImagesTextes(numero, contenu, ACible.ImageTexte, ACible.Niveau);
-    if (c != TImagesTextesCryptes::Indecise) return c;
-  }
+  // Images of the texts or values that differ order the keys without deciphering or reading the field.
+  if (ImagesActives())
+    return ComparerParImages(contenu, ImageDuNumero(numero, contenu), ACible.Contenu, ACible.Image, ACible.Niveau);
   return ComparaisonArticles(contenu, ACible.Contenu, ACible.Niveau);
+}
+
+int TIndexComparaison_::ComparerParImages(const void* AContenuA, uint64_t AImageA, const void* AContenuB,
+                                          uint64_t AImageB, int32_t ANiveau) {
+  int32_t element = 0;
+  int c = TImagesTextesCryptes::Indecise;
+  if (FImagesTextes.Actives()) {
+    c = FImagesTextes.Comparer(AImageA, AImageB);
+  } else if (FImagesOrdre.Image) {
+    element = FImagesOrdre.Element;
+    // A level that stops before the field: the elements it compares are equal already.
+    if (ANiveau > 0 && ANiveau <= element) return 0;
+    c = FImagesOrdre.Comparer(AImageA, AImageB);
+  }
+  if (c == TImagesTextesCryptes::Indecise) return ComparaisonArticles(AContenuA, AContenuB, ANiveau);
+  return c != 0 ? c : ComparerElementsApres(AContenuA, AContenuB, element, ANiveau);
+}
+
+int TIndexComparaison_::ComparerElementsApres(const void* AContenuA, const void* AContenuB, int32_t AElement,
+                                              int32_t ANiveau) const {
+  const auto elements = static_cast<int32_t>(FOrdreImages.FComparateurs.size());
+  const int32_t n =
+      std::min(ANiveau > 0 ? std::min(ANiveau, FOrdreImages.FNbChamps) : FOrdreImages.FNbChamps, elements);
+  for (int32_t i = AElement + 1; i < n; ++i) {
+    const TypeComparateur& e = FOrdreImages.FComparateurs[static_cast<size_t>(i)];
+    if (!e.FComparateur) continue;
+    const int r = e.FComparateur(static_cast<const char*>(AContenuA) + e.FOffset,
+                                 static_cast<const char*>(AContenuB) + e.FOffset);
+    if (r != 0) return e.FInverse ? -r : r;
+  }
+  return 0;
 }
 
 bool TIndexComparaison_::ApresCible(int32_t APosition, const TypeCible& ACible, bool& AEgal) {
@@ -358,14 +387,18 @@ uint32_t TIndexComparaison_::NumeroEgalAuRang(uint32_t ARang, const void* AMasqu
   PlacerSiNecessaire();
   if (ARang == 0 || ARang > static_cast<uint32_t>(FArticlesTries.Count())) return 0;
   if (FPrefixe.Defini()) {
-    const TypeCible cible = Cible(AMasque, ANiveau, modeNonIndexe, 0);
-    if ((FPrefixes.Valeurs()[ARang - 1] & cible.Masque) != cible.Prefixe) return 0;
-    if (cible.Exacte) return FArticlesTries.Valeurs()[ARang - 1];
-  } else if (FImagesTextes.Actives()) {
+    const uint32_t masque = FPrefixe.MasqueNiveau(ANiveau);
+    const uint32_t prefixe = FPrefixe.Calculer(AMasque) & masque;
+    if ((FPrefixes.Valeurs()[ARang - 1] & masque) != prefixe) return 0;
+    if (FPrefixe.Exacte(prefixe, ANiveau)) return FArticlesTries.Valeurs()[ARang - 1];
+  }
+  if (ImagesActives()) {
     const uint32_t numero = FArticlesTries.Valeurs()[ARang - 1];
-    const int c = ComparerImagesTextes(numero, Contenu(numero), FImagesTextes.Calculer(AMasque), ANiveau);
-    if (c == 0) return numero;
-    if (c != TImagesTextesCryptes::Indecise) return 0;
+    const void* contenu = Contenu(numero);
+    return contenu &&
+                   ComparerParImages(contenu, ImageDuNumero(numero, contenu), AMasque, ImageDe(AMasque), ANiveau) == 0
+               ? numero
+               : 0;
   }
   return TIndexXi::NumeroEgalAuRang(ARang, AMasque, ANiveau);
 }
@@ -556,15 +589,7 @@ int TIndexComparaison_::ComparerSerie(const TypeArticleSerie& A, const TypeArtic
     if (A.Prefixe != B.Prefixe) return A.Prefixe < B.Prefixe ? -1 : 1;
     if (FPrefixe.FComplet) return 0;
   }
-  if (FImagesTextes.Actives()) {
-    // Images that settle equality on the first element only leave the others to the records.
-    const int c = FImagesTextes.Comparer(A.Image, B.Image);
-    if (c != TImagesTextesCryptes::Indecise && (c != 0 || FImagesTextes.NombreChamps() == 1)) return c;
-  } else {
-    const int c = FImagesOrdre.Comparer(A.Image, B.Image);
-    if (c != TImagesTextesCryptes::Indecise) return c;
-  }
-  return ComparaisonArticles(A.Contenu, B.Contenu, 0);
+  return ComparerParImages(A.Contenu, A.Image, B.Contenu, B.Image, 0);
 }
 
 uint32_t TIndexComparaison_::PrendreSerieTriee(std::span<void* const> AContenus) {
@@ -576,8 +601,8 @@ uint32_t TIndexComparaison_::PrendreSerieTriee(std::span<void* const> AContenus)
   FSerieTriee.clear();
   for (void* contenu : AContenus) {
     if (ModeDe(contenu) != modeUnique) break;
-    const uint64_t image = FImagesTextes.Actives() ? FImagesTextes.Calculer(contenu) : FImagesOrdre.Calculer(contenu);
-    FSerieTriee.push_back({contenu, FPrefixe.Calculer(contenu), static_cast<uint32_t>(FSerieTriee.size()), 0, image});
+    FSerieTriee.push_back(
+        {contenu, FPrefixe.Calculer(contenu), static_cast<uint32_t>(FSerieTriee.size()), 0, ImageDe(contenu)});
   }
   const size_t n = FSerieTriee.size();
   auto limite = static_cast<uint32_t>(n);
@@ -598,7 +623,8 @@ uint32_t TIndexComparaison_::PrendreSerieTriee(std::span<void* const> AContenus)
   // Above every placed key (a load in key order): every article goes at the end.
   const int32_t places = FArticlesTries.Count();
   if (places > 0 && n > 0 &&
-      ComparerPosition(places - 1, CibleImage(FSerieTriee[0].Contenu, FSerieTriee[0].Prefixe, 0, modeUnique, 0)) < 0) {
+      ComparerPosition(places - 1, CibleImage(FSerieTriee[0].Contenu, FSerieTriee[0].Prefixe, 0, modeUnique, 0,
+                                              FSerieTriee[0].Image)) < 0) {
     for (TypeArticleSerie& article : FSerieTriee) article.Position = places;
   } else {
     PositionsSerie(0, n, 0, places, limite);
@@ -613,7 +639,7 @@ void TIndexComparaison_::PositionsSerie(size_t ADebut, size_t AFin, int32_t ABas
     // own part: about log2(placed / run) comparisons an article.
     const size_t milieu = ADebut + (AFin - ADebut) / 2;
     TypeArticleSerie& article = FSerieTriee[milieu];
-    const TypeCible cible = CibleImage(article.Contenu, article.Prefixe, 0, modeUnique, 0);
+    const TypeCible cible = CibleImage(article.Contenu, article.Prefixe, 0, modeUnique, 0, article.Image);
     int32_t bas = ABas, haut = AHaut;
     bool egal = false, compare = false;
     while (bas < haut) {
@@ -796,18 +822,40 @@ void TIndexComparaison_::HookCommit(TObject*) {
 
 // --- Internal index of a reference ---
 
+namespace {
+// The image of a text compared ignoring case (TBaseComparer::ComparerTexte): ImageAsciiSansCasse with
+// the high bit set, 0 for a text holding another character.
+uint64_t ImageTexteSansCasse(const void* ATexte) {
+  uint64_t image = 0;
+  if (!ImageAsciiSansCasse(*static_cast<const std::string*>(ATexte), image)) return 0;
+  return image | uint64_t{1} << 63;
+}
+
+// The images of the values of an element for its routine: the type's own (for the type's comparer), or
+// those of the texts ignoring case; nil when none.
+TImageOrdre_ ImagesDeLElement(const TypeComparateur& AElement) {
+  if (!AElement.FComparateur) return nullptr;
+  if (AElement.FComparateur == &TBaseComparer::ComparerTexte) return &ImageTexteSansCasse;
+  const TTypeInfo* info = AElement.FField ? AElement.FField->TypeInfo() : nullptr;
+  return info && info->ImageOrdre && AElement.FComparateur == info->Comparateur ? info->ImageOrdre : nullptr;
+}
+}  // namespace
+
 void TIndexComparaison_::DefinirImagesTextes(const TypeComparateurChamps& AOrdre) {
   FImagesTextes.Definir(AOrdre);
   FImagesOrdre = {};
-  if (AOrdre.FNbChamps <= 0 || AOrdre.FComparateurs.empty()) return;
-  const TypeComparateur& premier = AOrdre.FComparateurs.front();
-  const TTypeInfo* info = premier.FField ? premier.FField->TypeInfo() : nullptr;
-  // The images follow the type's own comparer only.
-  if (!info || !info->ImageOrdre || !premier.FComparateur || premier.FComparateur != info->Comparateur) return;
-  FImagesOrdre.Image = info->ImageOrdre;
-  FImagesOrdre.Offset = premier.FOffset;
-  FImagesOrdre.Inverse = premier.FInverse;
-  FImagesOrdre.SeulElement = AOrdre.FNbChamps == 1;
+  FOrdreImages = AOrdre;
+  if (FImagesTextes.Actives() || AOrdre.FNbChamps <= 0 || AOrdre.FComparateurs.empty()) return;
+  // After key images that hold the first element whole (one integer of this order), its second element.
+  const TypePrefixeCle prefixe = AOrdre.Prefixe();
+  const bool premierTenu = FPrefixe.Defini() && !FPrefixe.Composite() && prefixe.Defini() &&
+                           prefixe.FGenre == FPrefixe.FGenre && prefixe.FOffset == FPrefixe.FOffset &&
+                           prefixe.FInverse == FPrefixe.FInverse;
+  const int32_t element = premierTenu ? 1 : 0;
+  if (element >= AOrdre.FNbChamps || static_cast<size_t>(element) >= AOrdre.FComparateurs.size()) return;
+  const TypeComparateur& champ = AOrdre.FComparateurs[static_cast<size_t>(element)];
+  if (const TImageOrdre_ image = ImagesDeLElement(champ))
+    FImagesOrdre = {image, champ.FOffset, champ.FInverse, element};
 }
 
 TIndexComparaisonInterne_::TIndexComparaisonInterne_(TXi& AXi, const TypeComparateurChamps& AComparateur)

@@ -18,8 +18,11 @@
 // begins with an enciphered login or password keeps instead the 64-bit images of their texts
 // (`DefinirImagesTextes`, TImagesTextesCryptes): a step deciphers no record where the images differ.
 // An index whose order begins with a field whose type gives images of its values for its comparer
-// (TTypeInfo::ImageOrdre: the short strings) has the articles of a sorted series and of a placement
-// take them, so that their sort reads the records only where the images are equal.
+// (TTypeInfo::ImageOrdre: the short strings; the texts compared ignoring case), or whose key images
+// hold a first integer field whole before such a field, takes the images of that field: a search, a
+// sort of a series, its placement among the placed articles and a placement of pending articles read
+// the records only where the images are equal. Equal images that hold their values whole leave only
+// the elements after that field to compare.
 //
 // Ownership: the table owns its indexes (as hooks) and frees them; an index must not be freed by
 // anybody else. Threads: the table's serialisation applies.
@@ -152,10 +155,13 @@ class TIndexComparaison_ : public TIndexXi {
   // the images of the articles already placed are computed at once.
   void DefinirPrefixe(const TypePrefixeCle& APrefixe);
   const TypePrefixeCle& Prefixe() const { return FPrefixe; }
-  // Turns on the images of enciphered texts when the first element of the order (which
-  // ComparaisonArticles follows) compares enciphered logins or passwords (TImagesTextesCryptes), and
-  // the images of the values of that element when its routine is its type's and the type gives them
-  // (TTypeInfo::ImageOrdre).
+  // Turns on the images of enciphered texts when the first element of the order compares enciphered
+  // logins or passwords (TImagesTextesCryptes), else the images of the values of the first element not
+  // held by the key images (the first, or the second after an integer the key images hold whole) when
+  // its routine is its type's and the type gives them (TTypeInfo::ImageOrdre), or when it compares texts
+  // ignoring case (TBaseComparer::ComparerTexte). The caller vouches that ComparaisonArticles compares
+  // as AOrdre does: where equal images settle their element, the elements after it are compared by
+  // AOrdre. Call it after DefinirPrefixe.
   void DefinirImagesTextes(const TypeComparateurChamps& AOrdre);
   bool ImagesTextesActives() const { return FImagesTextes.Actives(); }
   bool ImagesOrdreActives() const { return FImagesOrdre.Image != nullptr; }
@@ -218,7 +224,7 @@ class TIndexComparaison_ : public TIndexXi {
  private:
   // A record searched for: its content, its image within the bits its level compares (and those bits),
   // whether equal images settle equality on that level, the compared level, its mode and its number;
-  // the image of its enciphered text while those images are on.
+  // the image of its enciphered text or of its value (ImageDe) while those images are on.
   struct TypeCible {
     const void* Contenu;
     uint32_t Prefixe;
@@ -227,23 +233,36 @@ class TIndexComparaison_ : public TIndexXi {
     int32_t Niveau;
     TypeModeIndexation Mode;
     uint32_t Numero;
-    uint64_t ImageTexte;
+    uint64_t Image;
   };
   TypeCible Cible(const void* AContenu, int32_t ANiveau, TypeModeIndexation AMode, uint32_t ANumero) {
-    return CibleImage(AContenu, FPrefixe.Calculer(AContenu), ANiveau, AMode, ANumero);
+    return CibleImage(AContenu, FPrefixe.Calculer(AContenu), ANiveau, AMode, ANumero, ImageDe(AContenu));
   }
-  TypeCible CibleImage(const void* AContenu, uint32_t AImage, int32_t ANiveau, TypeModeIndexation AMode,
-                       uint32_t ANumero) {
+  TypeCible CibleImage(const void* AContenu, uint32_t APrefixe, int32_t ANiveau, TypeModeIndexation AMode,
+                       uint32_t ANumero, uint64_t AImage) {
     const uint32_t masque = FPrefixe.MasqueNiveau(ANiveau);
-    return {AContenu, AImage & masque, masque,  FPrefixe.Defini() && FPrefixe.Exacte(AImage & masque, ANiveau),
-            ANiveau,  AMode,           ANumero, FImagesTextes.Actives() ? FImagesTextes.Calculer(AContenu) : 0};
+    return {
+        AContenu, APrefixe & masque, masque, FPrefixe.Defini() && FPrefixe.Exacte(APrefixe & masque, ANiveau), ANiveau,
+        AMode,    ANumero,           AImage};
   }
-  // The order of the enciphered texts of article ANumero and of the target by their images: -1 or 1,
-  // 0 when they settle equality on the target's level, TImagesTextesCryptes::Indecise otherwise.
-  int ComparerImagesTextes(uint32_t ANumero, const void* AContenu, uint64_t AImageCible, int32_t ANiveau) {
-    const int c = FImagesTextes.Comparer(FImagesTextes.DuNumero(ANumero, AContenu), AImageCible);
-    return c != 0 || ANiveau == 1 || FImagesTextes.NombreChamps() == 1 ? c : TImagesTextesCryptes::Indecise;
+  // Whether the index takes images of enciphered texts or of values.
+  bool ImagesActives() const { return FImagesTextes.Actives() || FImagesOrdre.Image != nullptr; }
+  // The image of a record's enciphered text or of its value, 0 while neither is on.
+  uint64_t ImageDe(const void* AContenu) {
+    return FImagesTextes.Actives() ? FImagesTextes.Calculer(AContenu) : FImagesOrdre.Calculer(AContenu);
   }
+  // The same for the placed article ANumero, whose record is AContenu (a text's image kept by number).
+  uint64_t ImageDuNumero(uint32_t ANumero, const void* AContenu) {
+    return FImagesTextes.Actives() ? FImagesTextes.DuNumero(ANumero, AContenu) : FImagesOrdre.Calculer(AContenu);
+  }
+  // Two records on the first ANiveau elements (0: all) given their images (ImageDe): images that differ
+  // decide, equal ones holding their values whole leave the elements after theirs, else the records are
+  // compared whole. When the images are of the second element, the first is known to be equal (equal key
+  // images). <0, 0 or >0.
+  int ComparerParImages(const void* AContenuA, uint64_t AImageA, const void* AContenuB, uint64_t AImageB,
+                        int32_t ANiveau);
+  // The elements of the order after AElement, up to the first ANiveau (0: all): <0, 0 or >0.
+  int ComparerElementsApres(const void* AContenuA, const void* AContenuB, int32_t AElement, int32_t ANiveau) const;
 
   const void* Contenu(uint32_t ANumero) const { return FXi->ContenuArticle_(ANumero); }
   // VerifierOrdre when the library option asks for it (the option read first: no call otherwise).
@@ -266,22 +285,22 @@ class TIndexComparaison_ : public TIndexXi {
   TypeModeIndexation ModePlace(uint32_t ANumero) const {
     return FModeUniforme != TypeModeIndexation::modeNonIndexe ? FModeUniforme : ModeIndexation(Contenu(ANumero));
   }
-  // The images of the values of the first compared field (TTypeInfo::ImageOrdre), off while Image is nil.
+  // The images of the values of one compared field (TTypeInfo::ImageOrdre), off while Image is nil.
   struct TypeImagesOrdre {
     TImageOrdre_ Image = nullptr;
     int32_t Offset = 0;
     bool Inverse = false;
-    // The order has that element only: equal images that hold whole values settle equality.
-    bool SeulElement = false;
+    // The element of the order the field is: 0, or 1 after an integer the key images hold whole.
+    int32_t Element = 0;
     uint64_t Calculer(const void* AContenu) const {
       return Image ? Image(static_cast<const uint8_t*>(AContenu) + Offset) : 0;
     }
-    // -1 or 1 when two images order their records, 0 when they settle equality on every element,
+    // -1 or 1 when two images order their values, 0 when they hold equal values whole,
     // TImagesTextesCryptes::Indecise otherwise (an image missing, equal images of long values).
     int Comparer(uint64_t AImageA, uint64_t AImageB) const {
       if (AImageA == 0 || AImageB == 0) return TImagesTextesCryptes::Indecise;
       if (AImageA != AImageB) return (AImageA < AImageB) != Inverse ? -1 : 1;
-      return SeulElement && (AImageA & 0x7F) == 0 ? 0 : TImagesTextesCryptes::Indecise;
+      return (AImageA & 0x7F) == 0 ? 0 : TImagesTextesCryptes::Indecise;
     }
   };
   // An article of a unique series taken sorted: its record, images and rank in the series, and where
@@ -347,8 +366,10 @@ class TIndexComparaison_ : public TIndexXi {
   TypePrefixeCle FPrefixe;
   // The images of the enciphered texts heading the order (off unless DefinirImagesTextes turned them on).
   TImagesTextesCryptes FImagesTextes;
-  // The images of the values of the first compared field (off unless DefinirImagesTextes turned them on).
+  // The images of the values of a compared field (off unless DefinirImagesTextes turned them on).
   TypeImagesOrdre FImagesOrdre;
+  // The order DefinirImagesTextes was given: the elements after the one the images settle.
+  TypeComparateurChamps FOrdreImages;
   // While FPrefixe is defined: FPrefixes[i] is the image of the article FArticlesTries[i], the two
   // lists changed and journalled together.
   TListe_Transactionnelle<uint32_t> FPrefixes;

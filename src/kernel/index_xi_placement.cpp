@@ -25,6 +25,8 @@ void TIndexComparaison_::DefinirPrefixe(const TypePrefixeCle& APrefixe) {
   FPrefixes.Assign(prefixes);
   if (prefixes.empty()) FPrefixes.Grow(0);
   ImagesChangees();
+  // The images of a second element follow key images of the first: taken again for the new ones.
+  if (FImagesOrdre.Image && FImagesOrdre.Element > 0) DefinirImagesTextes(FOrdreImages);
 }
 
 void TIndexComparaison_::InsererTrie(int32_t APosition, uint32_t ANumero) {
@@ -205,8 +207,7 @@ void TIndexComparaison_::PlacerParComparaisons() {
     const void* contenu = Contenu(numero);
     if (!contenu) continue;
     const TypeModeIndexation mode = ModeIndexation(contenu);
-    if (mode != modeNonIndexe)
-      aPlacer.push_back({numero, FPrefixe.Calculer(contenu), contenu, mode, FImagesOrdre.Calculer(contenu)});
+    if (mode != modeNonIndexe) aPlacer.push_back({numero, FPrefixe.Calculer(contenu), contenu, mode, ImageDe(contenu)});
   }
   if (aPlacer.size() <= 8) {
     for (const Element& e : aPlacer)
@@ -219,8 +220,7 @@ void TIndexComparaison_::PlacerParComparaisons() {
   auto cles = [&](const Element& A, const Element& B) {
     if (prefixes && A.Prefixe != B.Prefixe) return A.Prefixe < B.Prefixe ? -1 : 1;
     if (prefixes && FPrefixe.FComplet) return 0;
-    const int c = FImagesOrdre.Comparer(A.Image, B.Image);
-    return c != TImagesTextesCryptes::Indecise ? c : ComparaisonArticles(A.Contenu, B.Contenu, 0);
+    return ComparerParImages(A.Contenu, A.Image, B.Contenu, B.Image, 0);
   };
   auto avant = [&](const Element& A, const Element& B) {
     const int c = cles(A, B);
@@ -242,7 +242,7 @@ void TIndexComparaison_::PlacerParComparaisons() {
   for (; j < places.size() && i < aPlacer.size(); ++j) {
     const void* contenu = Contenu(places[j]);
     const Element place{places[j], prefixes ? FPrefixes.Valeurs()[j] : 0, contenu, ModeIndexation(contenu),
-                        FImagesOrdre.Calculer(contenu)};
+                        ImageDuNumero(places[j], contenu)};
     while (i < aPlacer.size() && avant(aPlacer[i], place)) ajouter(aPlacer[i++]);
     ajouter(place);
   }
