@@ -10,8 +10,10 @@
 // median and maximum a course printed, 20 ms and 100 ms aimed), the removal at most once (its median
 // printed, 10 ms aimed).
 // Both sides run in the same process, interleaved course by course, three times, measured in the thread's
-// CPU time; each line gives the minimum, median and maximum of the three runs. The same ratios then for
-// each example school of fet-data (medians). Run by hand on a Release build; no test checks the figures.
+// CPU time; each line gives the minimum, median and maximum of the three runs. The same on GYR (fet-data's
+// German secondary school, placed as fet-cl solves it: fet-cl and fet-data missing, that part stops), then
+// the same ratios for each example school of fet-data (medians). Run by hand on a Release build; no test
+// checks the figures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
