@@ -154,17 +154,21 @@ void Imprimer(const char* ABase, const Mesures& m) {
   bench::Ligne("removal, a course: median", m.MedianesDepose, 1, "ms", bench::Objectif(m.MedianesDepose, 10), "%.3f");
 }
 
-void BM_PlacementCours(benchmark::State& AState) {
-  bench::GarderLaMemoire();
-  const gen::BasePlacee base(gen::TailleBench);
-  nv::TBaseXiZYV& B = *base.B;
+// A placed base over the whole year measured, its figures printed and its ratios given to the benchmark.
+void MesurerBase(benchmark::State& AState, const char* ANom, nv::TBaseXiZYV& B) {
   gen::AnneeComplete(B);
   nv::CalculerSemainesJumelles(B);
   Mesures m;
   for (auto _ : AState) m = Mesurer(B);
-  Imprimer("The generated base", m);
+  Imprimer(ANom, m);
   AState.counters["placement_sur_evaluation"] = m.RapportsPlacement.Mediane();
   AState.counters["depose_sur_evaluation"] = m.RapportsDepose.Mediane();
+}
+
+void BM_PlacementCours(benchmark::State& AState) {
+  bench::GarderLaMemoire();
+  const gen::BasePlacee base(gen::TailleBench);
+  MesurerBase(AState, "The generated base", *base.B);
 }
 BENCHMARK(BM_PlacementCours)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -178,13 +182,7 @@ void BM_PlacementCoursGyr(benchmark::State& AState) {
   nv::test::TBaseZyvCourante base;
   nv::TBaseXiZYV& B = *base.B;
   nv::fet::ImporterFet(solution.Donnees, B, nv::fet::SemainesDeLAnnee(B));
-  gen::AnneeComplete(B);
-  nv::CalculerSemainesJumelles(B);
-  Mesures m;
-  for (auto _ : AState) m = Mesurer(B);
-  Imprimer("GYR", m);
-  AState.counters["placement_sur_evaluation"] = m.RapportsPlacement.Mediane();
-  AState.counters["depose_sur_evaluation"] = m.RapportsDepose.Mediane();
+  MesurerBase(AState, "GYR", B);
 }
 BENCHMARK(BM_PlacementCoursGyr)->Iterations(1)->Unit(benchmark::kSecond);
 
