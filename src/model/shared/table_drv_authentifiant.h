@@ -1,8 +1,8 @@
 // Table unit of the logins by which persons connect to the maker's services (`TXiAuthentifiant`): a
 // login and a password held only in their enciphered forms (68 and 28 bytes, kernel/identifiants_cryptes.h),
 // for one kind of authentication and one kind of connection. A login text exists once per kind of
-// connection and kind of authentication; the table compares and looks logins up bytewise in their
-// enciphered form and never deciphers them.
+// connection and kind of authentication: its login index compares the deciphered texts, case ignored
+// (kernel/identifiants_cryptes.h), two encipherings of one login being the same login.
 //
 // A new login holds the enciphered empty login and the enciphered empty password, set "initially",
 // dated by the table's clock (`TAvecHorloge`, the local time unless one is injected). The empty password
