@@ -33,7 +33,19 @@ constexpr int32_t Arrondir(int64_t ATaille, int32_t AMultiple) {
   return static_cast<int32_t>((ATaille + AMultiple - 1) / AMultiple * AMultiple);
 }
 
-constexpr int32_t TailleEntete = Arrondir(sizeof(TypeBlocMemoire), AlignementElements);
+// A block's header as this unit lays it: the public part, then whether the elements of the block that
+// were never handed out are zero still (a block from calloc, until Recommencer hands them out again).
+struct TEnteteBloc {
+  TypeBlocMemoire Bloc;
+  bool ElementsAZero;
+};
+
+constexpr int32_t TailleEntete = Arrondir(sizeof(TEnteteBloc), AlignementElements);
+
+TEnteteBloc& Entete(TypeBlocMemoire* ABloc) { return *reinterpret_cast<TEnteteBloc*>(ABloc); }
+bool ElementsAZero(const TypeBlocMemoire* ABloc) {
+  return ABloc && reinterpret_cast<const TEnteteBloc*>(ABloc)->ElementsAZero;
+}
 
 void*& Lien(void* AElement) { return *static_cast<void**>(AElement); }
 
@@ -64,9 +76,14 @@ void TAllocateurParBloc::NouveauBloc() {
   const bool prevu = FNbElementsPrevus > 0;
   const int32_t n = prevu ? FNbElementsPrevus : FNbElementsProchaineAlloc;
   const size_t taille = static_cast<size_t>(TailleEntete) + static_cast<size_t>(n) * static_cast<size_t>(FTailleBloc);
-  void* memoire = AllouerZone(taille);
+  // A block under a large page comes from calloc, zeroed: memory new to the process (a mapping of its
+  // own, the heap's new top) is zero already and calloc leaves it untouched, where the objects made in
+  // it would otherwise write every page a first time to zero it. Larger blocks go on large pages.
+  const bool aZero = taille < TailleGrandePage;
+  void* memoire = aZero ? std::calloc(1, taille) : AllouerZone(taille);
   if (!memoire) throw std::bad_alloc();
   PrechargerPages(memoire, taille);
+  Entete(static_cast<TypeBlocMemoire*>(memoire)).ElementsAZero = aZero;
   auto* bloc = static_cast<TypeBlocMemoire*>(memoire);
   bloc->Adresse = static_cast<char*>(memoire) + TailleEntete;
   bloc->NbElems = n;
@@ -164,6 +181,7 @@ void TAllocateurParBloc::Recommencer(int32_t ANbElemsMax) noexcept {
     b = precedent;
   }
   garde->BlocPrecedent = nullptr;
+  Entete(garde).ElementsAZero = false;  // its elements were handed out
   FNbElementsPrevus = 0;
   FNbElemsAvantNouvelleAlloc = garde->NbElems;
   FAddrRecyclage = nullptr;
@@ -209,7 +227,7 @@ int32_t TAllocateurRawObjects::AllouerObjets(int32_t ANombre, TObject** AObjets)
     return 1;
   }
   const auto taille = static_cast<size_t>(TailleElement());
-  std::memset(suite, 0, taille * static_cast<size_t>(n));
+  if (!ElementsAZero(DernierBloc())) std::memset(suite, 0, taille * static_cast<size_t>(n));
   int32_t faits = 0;
   try {
     for (char* e = suite; faits < n; ++faits, e += taille) {

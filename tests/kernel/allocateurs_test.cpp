@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <set>
@@ -352,6 +353,37 @@ TEST_F(AllocateurObjets, RunsComeFromTheCurrentBlockAfterTheFreedElements) {
   allocateur.Clear();
   EXPECT_EQ(gCompteurs.Construits, 12);
   EXPECT_EQ(gCompteurs.Detruits, 12);
+}
+
+// Objects of a run are zero whatever their memory held: blocks freed and made again (the heap gives
+// the same memory back), the last block kept by Recommencer.
+TEST_F(AllocateurObjets, RunsAreZeroWhateverTheirMemoryHeldBefore) {
+  struct Cas {
+    const char* libelle;
+    void (*entre)(TAllocateurRawObjects&);
+  };
+  const Cas cas[] = {
+      {"blocks freed and made again", [](TAllocateurRawObjects& A) { A.Clear(); }},
+      {"the last block kept", [](TAllocateurRawObjects& A) { A.Recommencer(1 << 20); }},
+  };
+  for (const Cas& c : cas) {
+    TAllocateurRawObjects allocateur(ClasseObjets<TObjetSimple>(), false, 256);
+    std::vector<TObject*> objets(200, nullptr);
+    const auto faire = [&] {
+      for (int32_t faits = 0; faits < 200;)
+        faits += allocateur.AllouerObjets(std::min(64, 200 - faits), &objets[faits]);
+    };
+    faire();
+    for (TObject* o : objets)
+      std::memset(static_cast<TObjetSimple*>(o)->FValeurs, 0xA5, sizeof(TObjetSimple::FValeurs));
+    c.entre(allocateur);
+    faire();
+    for (size_t i = 0; i < objets.size(); ++i) {
+      const auto* o = static_cast<TObjetSimple*>(objets[i]);
+      ASSERT_EQ(o->ClassName(), "TObjetSimple") << c.libelle << " " << i;
+      for (const int64_t v : o->FValeurs) ASSERT_EQ(v, 0) << c.libelle << " " << i;
+    }
+  }
 }
 
 TEST_F(AllocateurObjets, AFailedConstructionInARunGivesEveryElementOfTheRunBack) {
