@@ -101,6 +101,7 @@ void TContrainteCumulDemiJournee::Initialiser(TValeursPlaces& AValeursPlaces, co
   FSeuilMatinActif = FSeuilSoirActif = FSeuilJourneeActif = false;
   FJoursCumules = 0;
   FSousLeSeuil.fill(false);
+  FJourneeParCapacites = false;
   auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
   FDemiPension = base && base->FParametresGrille ? &base->FParametresGrille->DemiPension() : &DemiPensionVide();
   FSemainesAJumelle = 0;

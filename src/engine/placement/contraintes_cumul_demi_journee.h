@@ -121,12 +121,14 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // week-by-week variant with AArrondir adds half a sequence to each active one. Every counter that will
   // be used is set over ADomaine to the capacity + 1 left to the course at each start place; the day
   // tables of blocking places emptied; twin weeks merged when counting over them. Plain counters get only
-  // the starts of the evaluated days of the used tables, which is all their decrements read; relaxed ones
-  // every place of every table, which their relaxation reads.
+  // the starts of the evaluated days of the used tables, which is all their decrements read (the day
+  // alone, the same at every start: one row kept, FCapacitesJournee); relaxed ones every place of every
+  // table, which their relaxation reads.
   void InitialiserSeuils(uint32_t ASeuilMatin, uint32_t ASeuilSoir, bool AArrondir, const TypeDomaine& ADomaine,
                          uint32_t ASeuilJournee);
   // InitialiserSeuils on plain counters (the thresholds worked out, ATables the used ones): only what the
-  // decrements read, the starts of the evaluated days, each row written once.
+  // decrements read, the starts of the evaluated days, each row written once; the day alone kept as the
+  // one row of every start instead.
   void InitialiserLignesSeuils(TValeursIntermediaires* const (&ATables)[NombreTables], const TypeDomaine& ADomaine,
                                int64_t ASeuilMatin, int64_t ASeuilSoir, int64_t ASeuilJournee);
   // The current cousin (course table on it) summed on its day over ADomaine; AGenants: the weeks, per
@@ -213,6 +215,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // with neither has nothing its decrements would lower or forbid.
   uint32_t FJoursCumules = 0;
   std::array<bool, NombreTables> FSousLeSeuil{};
+  // Of the evaluation under way, when the day is the only threshold and its counters are plain: the
+  // counter every start of the evaluated days holds (element w - 1 for week w), kept once instead of a row
+  // a start, which the day's decrements read (FCapacitesJournee stands while FJourneeParCapacites).
+  std::array<int32_t, TypeDomaine::SemaineMax> FCapacitesJournee{};
+  bool FJourneeParCapacites = false;
   // The courses in the way of the decrement under way (kept storage).
   TCardinalDynArray FGenants;
 };

@@ -129,6 +129,9 @@ void TContrainteCumulDemiJournee::AppliquerCumulsSemaine(const TypeApplicationCu
     }
   }
   if (!A.Journee) return;
+  // Day counters kept as one row for every start are given it here, where they are read start by start.
+  if (FJourneeParCapacites)
+    for (uint32_t j = 0; j < departs; ++j) A.Journee->AffecterLigne(a + j, FCapacitesJournee);
   if (!JourneeAJuger(*FCumulJournee, *A.Journee, w, a, departs)) {
     // Nothing to lower and no start short of capacity: the decrement would only empty the places just
     // notified.
@@ -250,6 +253,9 @@ void TContrainteCumulDemiJournee::AppliquerCumulsJour(const TypeApplicationCumul
     PlagerViolation(a, b, P::pvJournee, g.FinMatin, g.DebutSoir);
     if (rienAJuger(TableJournee))
       A.Valeurs->ViderPlacesJusteNotifiees();
+    else if (FJourneeParCapacites)
+      A.Journee->DecrementerVal(g.Semaines, a, a + A.Departs - 1, FCapacitesJournee, *FCumulJournee, genantsJour,
+                                A.CauseJournee, A.Genre, FMatiere1, FMatiere2);
     else
       A.Journee->DecrementerVal(g.Semaines, a, a + A.Departs - 1, 0, *FCumulJournee, genantsJour, A.CauseJournee,
                                 A.Genre, FMatiere1, FMatiere2);

@@ -23,6 +23,7 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
   FSeuilMatinActif = ASeuilMatin != 0;
   FSeuilSoirActif = ASeuilSoir != 0;
   FSeuilJourneeActif = ASeuilJournee != 0;
+  FJourneeParCapacites = false;
   // The cumuls the active thresholds read (AppliquerCumuls): the others would only ever hold counts no
   // decrement compares.
   if (FReserves) {
@@ -391,10 +392,9 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
   }
   fusionner(ligne);
   noterSousLeSeuil(TableJournee, ligne);
-  for (uint32_t d = 0; d < FJours; ++d) {
-    if (!contexte.JourEstAEvaluer(d)) continue;
-    for (uint32_t j = 0; j < departs; ++j) ATables[TableJournee]->AffecterLigne(d * FPlacesParJour + j, ligne);
-  }
+  // Every start of the evaluated days holds that row: kept once, for the day's decrements.
+  FCapacitesJournee = ligne;
+  FJourneeParCapacites = true;
 }
 
 }  // namespace nv

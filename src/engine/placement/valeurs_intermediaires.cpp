@@ -296,14 +296,38 @@ TypeDomaine TValeursIntermediaires::DecrementerVal(const TypeDomaine& ADomaine, 
     });
     return resultat;
   }
+  return DecrementerParCumulEnDeuxTemps(ADomaine, ADebut, AFin, ADuree, AValeurs, AExclus, ACauseDiagno, AGenreDiagno,
+                                        APourMat1, APourMat2, nullptr);
+}
+
+TypeDomaine TValeursIntermediaires::DecrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                                   const std::array<int32_t, Semaines>& ACapacites,
+                                                   const TCumulParPlace& AValeurs, const TTableauDomaine* AExclus,
+                                                   TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                                   uint32_t APourMat1, uint32_t APourMat2) {
+  if (&ClassType() != &ClasseStatique()) {
+    for (int64_t s = DebutPlage(ADebut, 0); s <= FinPlage(AFin, 0); ++s)
+      AffecterLigne(static_cast<uint32_t>(s), ACapacites);
+    return DecrementerVal(ADomaine, ADebut, AFin, 0, AValeurs, AExclus, ACauseDiagno, AGenreDiagno, APourMat1,
+                          APourMat2);
+  }
+  return DecrementerParCumulEnDeuxTemps(ADomaine, ADebut, AFin, 0, AValeurs, AExclus, ACauseDiagno, AGenreDiagno,
+                                        APourMat1, APourMat2, ACapacites.data());
+}
+
+TypeDomaine TValeursIntermediaires::DecrementerParCumulEnDeuxTemps(
+    const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TCumulParPlace& ACumul,
+    const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1,
+    uint32_t APourMat2, const int32_t* ACapacites) {
+  TypeDomaine resultat;
   const int derniere = ADomaine.DerniereSemaine();
   if (derniere == 0) return resultat;
   FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
   const TypeDomaine derniereSeule = Semaine(derniere);
   for (const TypeDomaine& semaines : {ADomaine - derniereSeule, derniereSeule}) {
     if (semaines.EstVide()) continue;
-    const TypeDomaine r = DecrementerParCumulSurSemaines(semaines, ADebut, AFin, ADuree, AValeurs, AExclus,
-                                                         ACauseDiagno, AGenreDiagno, APourMat1, APourMat2);
+    const TypeDomaine r = DecrementerParCumulSurSemaines(semaines, ADebut, AFin, ADuree, ACumul, AExclus, ACauseDiagno,
+                                                         AGenreDiagno, APourMat1, APourMat2, ACapacites);
     // Only the weeks something fell on are notified, as the week by week walk does.
     if (!r.EstVide()) Notifier(r, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
     resultat = resultat + r;
@@ -314,7 +338,7 @@ TypeDomaine TValeursIntermediaires::DecrementerVal(const TypeDomaine& ADomaine, 
 TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
     const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TCumulParPlace& ACumul,
     const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1,
-    uint32_t APourMat2) {
+    uint32_t APourMat2, const int32_t* ACapacites) {
   FValeursPlaces->ViderPlacesJusteNotifiees();
   if (FAvecSurdiagnostic || (AExclus && AExclus->GetNombreElements() == 0)) AExclus = nullptr;
   const uint32_t debutJour = PremierePlaceDuJour(FInfoBase, ADebut);
@@ -332,45 +356,8 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
   bool avecPrecedent = false;
   // Over a few weeks, walking them costs less than comparing and copying whole rows.
   const bool comparerPrecedent = std::popcount(ASemaines.ValeurMasquee()) > SemainesMarcheeSansComparer;
-  const int64_t e = FinPlage(AFin, ADuree);
-  for (int64_t s = DebutPlage(ADebut, ADuree); s <= e; ++s) {
-    const auto p = static_cast<uint32_t>(s);
-    uint64_t semaines = ASemaines.ValeurMasquee();
-    if (AExclus) semaines &= ~AExclus->GetDomaine(p - debutJour).ValeurMasquee();
-    const int32_t* cumul = ACumul.Ligne(p);
-    // The day's values, when the cumul has some: added to the place's own.
-    const int32_t* jour = ACumul.FJoursTenus != 0 ? ACumul.LigneJour(p) : nullptr;
-    int32_t* ligne = Ligne(p);
-    const size_t octets = sizeof(int32_t) * Semaines;
-    // The row lowered on the weeks walked: the weeks that fell.
-    const auto marcher = [&] {
-      uint64_t r = 0;
-      for (uint64_t mot = semaines; mot; mot &= mot - 1) {
-        const int w = std::countr_zero(mot);
-        int32_t& v = ligne[w - 1];
-        v = Somme(v, Oppose(jour ? Somme(cumul[w - 1], jour[w - 1]) : cumul[w - 1]));
-        if (v < seuil) r |= uint64_t{1} << w;
-      }
-      return r;
-    };
-    uint64_t tombees = 0;
-    if (!comparerPrecedent) {
-      tombees = marcher();
-    } else if (avecPrecedent && semaines == precedent.Marchees && jour == precedent.Jour &&
-               std::memcmp(ligne, precedent.Avant.data(), octets) == 0 &&
-               (cumul == precedent.Cumul || std::memcmp(cumul, precedent.Cumul, octets) == 0)) {
-      std::memcpy(ligne, precedent.Apres.data(), octets);
-      tombees = precedent.Tombees;
-    } else {
-      std::memcpy(precedent.Avant.data(), ligne, octets);
-      tombees = marcher();
-      std::memcpy(precedent.Apres.data(), ligne, octets);
-      precedent.Marchees = semaines;
-      precedent.Tombees = tombees;
-      precedent.Cumul = cumul;
-      precedent.Jour = jour;
-      avecPrecedent = true;
-    }
+  // The weeks that fell at a start forbidden there.
+  const auto interdireTombees = [&](uint32_t p, uint64_t tombees) {
     // A week already just made impossible there is not forbidden again.
     tombees &= ~FValeursPlaces->PlacesJusteImpossibles().GetDomaine(p).ValeurMasquee();
     resultat |= tombees;
@@ -393,6 +380,68 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
       FValeursPlaces->InterdirePlace(TypeDomaine::DepuisValeur(groupe), p, ACauseDiagno, AGenreDiagno, false,
                                      FGenantsDuCumul, APourMat1, APourMat2);
     }
+  };
+  const int64_t e = FinPlage(AFin, ADuree);
+  for (int64_t s = DebutPlage(ADebut, ADuree); s <= e; ++s) {
+    const auto p = static_cast<uint32_t>(s);
+    uint64_t semaines = ASemaines.ValeurMasquee();
+    if (AExclus) semaines &= ~AExclus->GetDomaine(p - debutJour).ValeurMasquee();
+    const int32_t* cumul = ACumul.Ligne(p);
+    // The day's values, when the cumul has some: added to the place's own.
+    const int32_t* jour = ACumul.FJoursTenus != 0 ? ACumul.LigneJour(p) : nullptr;
+    const size_t octets = sizeof(int32_t) * Semaines;
+    uint64_t tombees = 0;
+    if (ACapacites) {
+      // Every start holds the same counters: a start with the weeks and the cumul's rows of the start
+      // before falls where it fell, the others read their falls from the capacities, no row written.
+      if (comparerPrecedent && avecPrecedent && semaines == precedent.Marchees && jour == precedent.Jour &&
+          (cumul == precedent.Cumul || std::memcmp(cumul, precedent.Cumul, octets) == 0)) {
+        tombees = precedent.Tombees;
+      } else {
+        for (uint64_t mot = semaines; mot; mot &= mot - 1) {
+          const int w = std::countr_zero(mot);
+          const int32_t v = Somme(ACapacites[w - 1], Oppose(jour ? Somme(cumul[w - 1], jour[w - 1]) : cumul[w - 1]));
+          if (v < seuil) tombees |= uint64_t{1} << w;
+        }
+        precedent.Marchees = semaines;
+        precedent.Tombees = tombees;
+        precedent.Cumul = cumul;
+        precedent.Jour = jour;
+        avecPrecedent = true;
+      }
+      interdireTombees(p, tombees);
+      continue;
+    }
+    int32_t* ligne = Ligne(p);
+    // The row lowered on the weeks walked: the weeks that fell.
+    const auto marcher = [&] {
+      uint64_t r = 0;
+      for (uint64_t mot = semaines; mot; mot &= mot - 1) {
+        const int w = std::countr_zero(mot);
+        int32_t& v = ligne[w - 1];
+        v = Somme(v, Oppose(jour ? Somme(cumul[w - 1], jour[w - 1]) : cumul[w - 1]));
+        if (v < seuil) r |= uint64_t{1} << w;
+      }
+      return r;
+    };
+    if (!comparerPrecedent) {
+      tombees = marcher();
+    } else if (avecPrecedent && semaines == precedent.Marchees && jour == precedent.Jour &&
+               std::memcmp(ligne, precedent.Avant.data(), octets) == 0 &&
+               (cumul == precedent.Cumul || std::memcmp(cumul, precedent.Cumul, octets) == 0)) {
+      std::memcpy(ligne, precedent.Apres.data(), octets);
+      tombees = precedent.Tombees;
+    } else {
+      std::memcpy(precedent.Avant.data(), ligne, octets);
+      tombees = marcher();
+      std::memcpy(precedent.Apres.data(), ligne, octets);
+      precedent.Marchees = semaines;
+      precedent.Tombees = tombees;
+      precedent.Cumul = cumul;
+      precedent.Jour = jour;
+      avecPrecedent = true;
+    }
+    interdireTombees(p, tombees);
   }
   return TypeDomaine::DepuisValeur(resultat);
 }

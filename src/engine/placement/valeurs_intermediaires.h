@@ -111,6 +111,15 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                              const TCumulParPlace& AValeurs, const TTableauDomaine* AExclus,
                              TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1 = 0,
                              uint32_t APourMat2 = 0);
+  // The same for counters that every start of the range would hold alike: each start's counter is read
+  // from ACapacites (element w - 1 for week w) instead of its own row, which is neither read nor written;
+  // the falls, reasons, courses in the way and just-notified sets are those the form above leaves after
+  // that row was given to every start. A derived kind gets the row written to each start, then the form
+  // above.
+  TypeDomaine DecrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                             const std::array<int32_t, Semaines>& ACapacites, const TCumulParPlace& AValeurs,
+                             const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                             TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1 = 0, uint32_t APourMat2 = 0);
   bool DecrementerBits(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
                        BitSet AValeur, const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
                        TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue);
@@ -142,12 +151,20 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   bool DecrementerParCumul(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                            TypeGenreDiagnostic AGenreDiagno, const TCumulParPlace& ACumul,
                            const TypeArgsEtendus& AArgs);
-  // The walk of the domain form above over the weeks (this class only), its just-notified sets emptied
-  // first; the weeks on which something fell.
+  // The walk of the domain forms above over the weeks (this class only), its just-notified sets emptied
+  // first; the weeks on which something fell. ACapacites: the counters every start holds (nil: each
+  // start's own row, lowered).
   TypeDomaine DecrementerParCumulSurSemaines(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin,
                                              uint32_t ADuree, const TCumulParPlace& ACumul,
                                              const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
-                                             TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1, uint32_t APourMat2);
+                                             TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1, uint32_t APourMat2,
+                                             const int32_t* ACapacites = nullptr);
+  // Both domain forms: the weeks but the last, then the last alone, each notified when something fell.
+  TypeDomaine DecrementerParCumulEnDeuxTemps(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                             uint32_t ADuree, const TCumulParPlace& ACumul,
+                                             const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                                             TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1, uint32_t APourMat2,
+                                             const int32_t* ACapacites);
   // The counters' domain walk: each start takes the weeks of every position of the course landing in
   // the range.
   template <class F>

@@ -437,6 +437,126 @@ TEST_F(ValeursIntermediaires, TheStartsOfADayGivenItsCoursesWholeNameTheCoursesO
   autres.LibererValeursIntermediaires(C2);
 }
 
+TEST_F(ValeursIntermediaires, TheStartsOfADayReadFromOneCapacityRowFallAsIfEachHeldThatRow) {
+  // Day 1 (places 8 to 15), the starts 8 to 13 (a course of three places). The counters of every start
+  // come from one row of capacities that no start's row holds; against it, the same row given to every
+  // start and the cumul walked week by week, and over weeks at once: the same falls, reasons, courses in
+  // the way and just-notified sets, the table's rows untouched.
+  TTableauDomaine seulSlot3(8), exclus(8);
+  for (uint32_t i = 0; i < 8; ++i)
+    if (i != 3) seulSlot3.Ajouter(W(8, 9), i);
+  exclus.Ajouter(W(5, 6), 2);
+  exclus.Ajouter(W(1, 52), 5);
+  TypeDomaine impaires, paires;
+  for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) (w % 2 == 1 ? impaires : paires).Inclure(w);
+  struct Apport {
+    uint32_t Cours;
+    TypeDomaine Semaines;
+    int32_t Valeur;
+    const TTableauDomaine* Sauf;  // nil: to the whole day
+  };
+  using Ligne = std::array<int32_t, TypeDomaine::SemaineMax>;
+  const auto uniforme = [](int32_t AValeur) {
+    Ligne l;
+    l.fill(AValeur);
+    return l;
+  };
+  Ligne bords = uniforme(2);
+  bords[0] = 1;            // falls with any value
+  bords[1] = 0;            // falls with none
+  bords[2] = MaxInt - 1;   // next to plus infinity
+  bords[3] = -MaxInt;      // minus infinity
+  bords[4] = -MaxInt + 1;  // next to minus infinity
+  bords[9] = 3;            // two values fit, not three
+  bords[10] = 4;
+  Ligne parSemaine{};
+  for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) parSemaine[w - 1] = 1 + w % 4;
+  struct Cas {
+    const char* Nom;
+    TypeDomaine Domaine;
+    std::vector<Apport> Apports;
+    Ligne Capacites;
+    const TTableauDomaine* Exclus;
+  };
+  const Cas cas[] = {
+      {"days full", Tout, {{41, Tout, 1, nullptr}, {45, W(1, 40), 1, nullptr}}, uniforme(2), nullptr},
+      {"partial weeks",
+       W(3, 20) + S(30),
+       {{41, W(1, 10), 1, nullptr}, {45, W(5, 35), 2, nullptr}, {20, S(9) + S(30), 1, nullptr}},
+       parSemaine,
+       nullptr},
+      {"a slot with a course of its own",
+       W(1, 14),
+       {{41, W(1, 10), 1, nullptr}, {33, W(8, 9), 1, &seulSlot3}, {45, W(5, 14), 1, nullptr}},
+       uniforme(2),
+       nullptr},
+      {"excluded slots",
+       Tout,
+       {{41, W(1, 12), 1, nullptr}, {33, W(8, 9), 2, &seulSlot3}, {45, W(4, 52), 1, nullptr}},
+       parSemaine,
+       &exclus},
+      {"thresholds at the edge",
+       W(1, 12),
+       {{41, W(1, 12), 1, nullptr}, {45, S(3) + S(5) + S(10) + S(11), MaxInt, nullptr}, {50, S(11), 2, &seulSlot3}},
+       bords,
+       nullptr},
+      {"minus infinity summed", W(1, 6), {{41, W(1, 6), -MaxInt, nullptr}, {45, W(2, 6), 1, nullptr}}, bords, nullptr},
+      {"fortnights",
+       impaires,
+       {{41, impaires, 1, nullptr}, {45, paires, 3, nullptr}, {20, W(1, 30), 1, &seulSlot3}},
+       uniforme(2),
+       &exclus},
+      {"nothing summed", W(1, 20), {}, parSemaine, nullptr}};
+  constexpr D Cause = D::DiagMaximumHoraireMatiereJourneeQ;
+  TValeursPlaces parSemaines{Grille(), Reserves}, enBloc{Grille(), Reserves};
+  TValeursIntermediaires* C2 = parSemaines.InstancierValeursIntermediaires();
+  TValeursIntermediaires* C3 = enBloc.InstancierValeursIntermediaires();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TCumulParPlace* cumul = TCumulParPlace::Instancier(Reserves, Grille());
+    for (const Apport& a : c.Apports) {
+      Ligne valeurs{};
+      PourChaqueSemaine(a.Semaines, [&](int w) { valeurs[w - 1] = a.Valeur; });
+      if (!a.Sauf) {
+        cumul->IncrementerJour(a.Semaines, 1, valeurs, a.Cours);
+      } else {
+        cumul->IncrementerValeursSurJourSauf(a.Semaines, 1, a.Sauf, valeurs);
+        cumul->AjouterGenantSurJourSauf(a.Semaines, 1, a.Sauf, a.Cours);
+      }
+    }
+    for (TValeursPlaces* v : {&V, &parSemaines, &enBloc}) v->Initialiser(nullptr, nullptr, Tout, false);
+    C->InitialiserValeurs(7, Tout);
+    for (TValeursIntermediaires* t : {C2, C3})
+      for (uint32_t p = 8; p <= 13; ++p) t->AffecterLigne(p, c.Capacites);
+    const TypeDomaine tombees =
+        C->DecrementerVal(c.Domaine, 8, 13, c.Capacites, *cumul, c.Exclus, Cause, GD::DiagnoPourRessource, 3, 4);
+    TypeDomaine attendu;
+    PourChaqueSemaine(c.Domaine, [&](int w) {
+      if (C2->DecrementerVal(w, 8, 13, 0, nullptr, *cumul, c.Exclus, Cause, GD::DiagnoPourRessource, true, 3, 4))
+        attendu.Inclure(w);
+    });
+    EXPECT_EQ(tombees, attendu);
+    EXPECT_EQ(tombees, C3->DecrementerVal(c.Domaine, 8, 13, 0, *cumul, c.Exclus, Cause, GD::DiagnoPourRessource, 3, 4));
+    EXPECT_EQ(tombees.EstVide(), c.Apports.empty()) << "something falls where something is summed";
+    for (uint32_t p = 0; p < Grille().PlacesParSemaine; ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_EQ(V.DomaineImpossible(p), parSemaines.DomaineImpossible(p));
+      EXPECT_EQ(V.DomaineDuDiagnostic(p, Cause), parSemaines.DomaineDuDiagnostic(p, Cause));
+      EXPECT_EQ(V.PlacesJusteImpossibles().GetDomaine(p), enBloc.PlacesJusteImpossibles().GetDomaine(p));
+      for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
+        EXPECT_EQ(C->GetValeur(w, p), 7) << w;
+        EXPECT_EQ(V.GenantsParPlace().GetTGenants(p, w), parSemaines.GenantsParPlace().GetTGenants(p, w)) << w;
+        EXPECT_EQ(V.GenantsCollectifsParPlace().GetTGenants(p, w),
+                  parSemaines.GenantsCollectifsParPlace().GetTGenants(p, w))
+            << w;
+      }
+    }
+    TCumulParPlace::Liberer(Reserves, cumul);
+  }
+  parSemaines.LibererValeursIntermediaires(C2);
+  enBloc.LibererValeursIntermediaires(C3);
+}
+
 class ValeursIntermediairesMasque : public ValeursIntermediaires {
  protected:
   // Weeks 1 and 2 at the first position of the course, week 3 at the second.
