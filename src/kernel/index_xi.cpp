@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/aleatoire.h"
 #include "core/tri_fusion.h"
@@ -137,6 +138,15 @@ TIndexComparaison_::TIndexComparaison_(TXi& AXi, int32_t ANum, TProcModeIndexati
   FModeUniforme = FProcModeIndexation == ProcModeIndexationParDefaut(true)    ? modeUnique
                   : FProcModeIndexation == ProcModeIndexationParDefaut(false) ? modeNonUnique
                                                                               : modeNonIndexe;
+  // Made on a table that holds articles already: every article the index admits waits to be placed,
+  // the unique ones too (the comparison is the derived class's, not callable yet), and the first read
+  // or uniqueness check places them all at once, in one sort, as a load's.
+  if (AXi.NombreArticles() > 0) {
+    std::vector<uint32_t> admis;
+    for (const uint32_t numero : AXi.NumerosArticles())
+      if (ModeDe(AXi.ContenuArticle_(numero)) != modeNonIndexe) admis.push_back(numero);
+    FArticlesModifies.AssignSorted(admis);
+  }
   AXi.AjouterHook(this);
   if (ANum != 0) AXi.DeclarerIndexComparaison(ANum, this);
 }
@@ -704,7 +714,8 @@ void TIndexComparaison_::NoterAncienRang(const void* AStocke, TypeModeIndexation
   FAncienRang = 0;
   FHintOpAncienArticle = TypeGestionAncienArticle::opAbsentAvant;
   if (AAncienMode == modeNonIndexe) return;
-  if (AAncienMode == modeNonUnique) {
+  // Unique articles wait to be placed only in an index made on a filled table, until its first read.
+  if (AAncienMode == modeNonUnique || FArticlesModifies.Count() > 0) {
     const int32_t position = FArticlesModifies.Find(ANumero);
     if (position >= 0) {
       FAncienRang = static_cast<uint32_t>(position);

@@ -237,8 +237,8 @@ class TVerificationXi {
     const std::span<const uint32_t> places = AIndex.ArticlesTries().Valeurs();
     for (const uint32_t numero : places) tenir(numero, "parmi ses articles placés");
     for (const uint32_t numero : AIndex.ArticlesModifies().Valeurs())
-      if (tenir(numero, "parmi ses articles à placer") && AIndex.ModeIndexation(Contenu(numero)) != modeNonUnique)
-        Faute("l'article " + Nombre(numero) + " attend d'être placé dans " + ANom + " mais il n'est pas non unique");
+      if (tenir(numero, "parmi ses articles à placer") && AIndex.ModeIndexation(Contenu(numero)) == modeNonIndexe)
+        Faute("l'article " + Nombre(numero) + " attend d'être placé dans " + ANom + " mais il n'y est pas indexé");
     for (size_t n = 1; n <= FEmplacements.size(); ++n) {
       const void* contenu = FEmplacements[n - 1] ? Contenu(static_cast<uint32_t>(n)) : nullptr;
       if (!contenu) continue;

@@ -1,6 +1,6 @@
 // Indexes: ranks of the creation index from the holes, unique keys refused, lazy placement of
 // non-unique articles, per-article modes, searches by mask and level, descending fields, sorting,
-// transactions and the order check with its four messages.
+// transactions, the order check with its four messages, and indexes made on a table that holds articles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -331,6 +331,95 @@ TEST_F(IndexComparaison, OrderCheckMessages) {
     TOptionsXi::SetCheckIndexes(false);
     c.index->FInverse = c.index->FToutEgal = false;
   }
+}
+
+// Indexes made on a table that holds articles already (a hole among them): each takes every article its
+// modes admit, whatever its kind (unique or not, key images or none, a mode per article). The table is
+// sound before the first read, and after changes made before it (a deletion, a key changed); then the
+// order is the index's, every article is found by its own key, and a unique index refuses the key of an
+// article it was made over.
+TEST(IndexSurTableRemplie, TakesEveryArticleTheTableHolds) {
+  struct Filtre {
+    // Group 1 left out, group 3 unique, the others non-unique.
+    static TypeModeIndexation Mode(const void* AContenu) {
+      const int32_t g = static_cast<const TypeMatiereTest*>(AContenu)->Groupe;
+      return g == 1 ? modeNonIndexe : (g == 3 ? modeUnique : modeNonUnique);
+    }
+  };
+  struct Cas {
+    const char* Nom;
+    std::vector<std::string> Champs;
+    TProcModeIndexation Mode;
+    bool Images;
+    Numeros Attendu;  // after the deletion of 3 and the move of 6
+    bool RefuseLeDoublon;
+  };
+  const auto unique = TIndexComparaison_::ProcModeIndexationParDefaut(true);
+  const auto nonUnique = TIndexComparaison_::ProcModeIndexationParDefaut(false);
+  const std::vector<Cas> cas = {
+      {"non-unique", {"Groupe", "Ordre"}, nonUnique, false, {6, 2, 7, 1, 5}, false},
+      {"unique", {"Code"}, unique, false, {1, 2, 5, 7, 6}, true},
+      {"non-unique with complete images", {"Groupe"}, nonUnique, true, {2, 6, 1, 7, 5}, false},
+      {"unique with partial images", {"Groupe", "Code"}, unique, true, {2, 6, 1, 7, 5}, true},
+      {"a mode per article", {"Ordre"}, TProcModeIndexation::De(&Filtre::Mode), false, {5, 7, 1}, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    UniqueObjet<TXiMatieres> table(Creer<TXiMatieres>());
+    for (const TypeMatiereTest& m : {Matiere("a", 2, 5), Matiere("b", 1, 9), Matiere("c", 2, 1), Matiere("d", 0, 0),
+                                     Matiere("e", 3, 0), Matiere("f", 1, 9), Matiere("g", 2, 2)})
+      ASSERT_NE(table->CreerArticle_Untyped(&m), 0u);
+    table->DetruireArticle(4);
+    auto* index = new TIndexParChamps(*table, 1, c.Champs, c.Mode);
+    if (c.Images) index->DefinirPrefixe(index->FComparateur.Prefixe());
+    EXPECT_TRUE(test::SansFaute(InvariantsXi(*table)));
+    // Before the first read: a deletion, then the key of 6 moved (to Ordre 8, code "h").
+    table->DetruireArticle(3);
+    EXPECT_TRUE(test::SansFaute(InvariantsXi(*table)));
+    TypeMatiereTest m = Matiere("h", 1, 8);
+    ASSERT_TRUE(table->ModifierArticle_Untyped(6, &m));
+    EXPECT_TRUE(test::SansFaute(InvariantsXi(*table)));
+    EXPECT_EQ(index->NumerosArticles(), c.Attendu);
+    for (uint32_t rang = 1; rang <= c.Attendu.size(); ++rang) {
+      const uint32_t numero = c.Attendu[rang - 1];
+      const TypeMatiereTest article = table->Get(numero);
+      EXPECT_EQ(index->RangDuNumero(numero), rang) << numero;
+      const uint32_t trouve = index->TrouverNumero_(&article, 0);
+      ASSERT_NE(trouve, 0u) << numero;
+      EXPECT_EQ(index->ComparaisonArticles(table->ContenuArticle_(trouve), &article, 0), 0) << numero;
+    }
+    EXPECT_TRUE(test::SansFaute(InvariantsXi(*table)));
+    const TypeMatiereTest doublon = table->Get(1);
+    EXPECT_EQ(table->CreerArticle_Untyped(&doublon) == 0, c.RefuseLeDoublon);
+    EXPECT_TRUE(test::SansFaute(InvariantsXi(*table)));
+  }
+}
+
+// A unique index made on a filled table: an article it was made over leaves it before its first read;
+// its first uniqueness checks refuse a creation or a change that gives the key of another article it
+// was made over; the article that left comes back.
+TEST(IndexSurTableRemplie, AUniqueIndexRefusesTheKeysOfTheArticlesItWasMadeOver) {
+  UniqueObjet<TXiMatieres> table(Creer<TXiMatieres>());
+  for (const char* code : {"a", "b", "c"}) table->CreerArticle(Matiere(code, 3));
+  struct Filtre {
+    static TypeModeIndexation Mode(const void* AContenu) {
+      return static_cast<const TypeMatiereTest*>(AContenu)->Groupe == 0 ? modeNonIndexe : modeUnique;
+    }
+  };
+  auto* index = new TIndexParChamps(*table, 1, {"Code"}, TProcModeIndexation::De(&Filtre::Mode));
+  TypeMatiereTest m = Matiere("a", 0);  // out of the index
+  ASSERT_TRUE(table->ModifierArticle_Untyped(1, &m));
+  EXPECT_TRUE(test::SansFaute(InvariantsXi(*table)));
+  const TypeMatiereTest doublon = Matiere("b", 3);
+  EXPECT_EQ(table->CreerArticle_Untyped(&doublon), 0u);
+  EXPECT_EQ(table->IndexErreur(), index);
+  m = Matiere("c", 3);
+  EXPECT_FALSE(table->ModifierArticle_Untyped(2, &m));
+  EXPECT_EQ(index->NumerosArticles(), (Numeros{2, 3}));
+  m = Matiere("a", 3);
+  ASSERT_TRUE(table->ModifierArticle_Untyped(1, &m));
+  EXPECT_EQ(index->NumerosArticles(), (Numeros{1, 2, 3}));
+  EXPECT_TRUE(test::SansFaute(InvariantsXi(*table)));
 }
 
 TEST(IndexComparaisonInterne, ComparatorOrderAndText) {

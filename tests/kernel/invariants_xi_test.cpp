@@ -1,8 +1,8 @@
 // The checker of a table's invariants: nothing on sound tables (holes, open and requested levels,
 // pending articles, client-server tables with references); then one fault per case, each made on
 // purpose on a sound table through what the table lets anybody touch (an article object's number and
-// tag, an index taken off the hooks or switched to a broken order, the ident counter, a reference
-// registered again), and the text that names it.
+// tag, an index taken off the hooks or switched to a broken order, an article left waiting in an index
+// that no longer takes it, the ident counter, a reference registered again), and the text that names it.
 #include "kernel/invariants_xi.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +34,12 @@ namespace {
 using namespace nv_test_xi;
 using namespace nv_test_invariants_xi;
 using test::SansFaute;
+
+// Group 0 left out, the others non-unique.
+TypeModeIndexation HorsGroupeZero(const void* AContenu) {
+  return static_cast<const nv_test_xi::TypeMatiereTest*>(AContenu)->Groupe == 0 ? TypeModeIndexation::modeNonIndexe
+                                                                                : TypeModeIndexation::modeNonUnique;
+}
 
 class TXiLiens : public TXiClientServeur<TypeArticleCS> {
   NV_CLASSE(TXiLiens, TXiClientServeur<TypeArticleCS>)
@@ -92,6 +98,17 @@ TEST_F(InvariantsXi_, SoundTablesHaveNoFault) {
   EXPECT_TRUE(SansFaute(Matieres()));
 }
 
+// A unique index made on the filled table: its articles wait to be placed until its first read.
+TEST_F(InvariantsXi_, AnIndexMadeOnTheFilledTableIsSoundBeforeAndAfterItsFirstRead) {
+  auto* tardif = new TIndexParChamps(*FMatieres, 3, {"Code"}, true);
+  EXPECT_EQ(tardif->ArticlesModifies().Count(), 3);
+  EXPECT_TRUE(SansFaute(Matieres()));
+  FMatieres->DetruireArticle(3);
+  EXPECT_TRUE(SansFaute(Matieres()));
+  EXPECT_EQ(tardif->NumerosArticles(), (std::vector<uint32_t>{4, 1}));
+  EXPECT_TRUE(SansFaute(Matieres()));
+}
+
 // Each case breaks one invariant of a sound table and expects a fault that says so (among the faults
 // the break leads to).
 TEST_F(InvariantsXi_, EachBrokenInvariantIsNamed) {
@@ -129,6 +146,14 @@ TEST_F(InvariantsXi_, EachBrokenInvariantIsNamed) {
       {"an index taken off the hooks", [](auto& F) { F.FMatieres->EnleverHook(F.FParGroupe); }, matieres,
        "Table MATIERES : l'index 2 n'est pas un crochet de la table : il ne la suit pas",
        [](auto& F) { F.FMatieres->AjouterHook(F.FParGroupe); }},
+      {"an article waiting to be placed in an index that does not take it",
+       [](auto& F) {
+         auto* parOrdre = new TIndexParChamps(*F.FMatieres, 3, {"Ordre"}, TProcModeIndexation::De(&HorsGroupeZero));
+         F.FMatieres->EnleverHook(parOrdre);
+         F.FMatieres->ModifierArticle(1, Matiere("MATH", 0));
+         F.FMatieres->AjouterHook(parOrdre);
+       },
+       matieres, "Table MATIERES : l'article 1 attend d'être placé dans l'index 3 mais il n'y est pas indexé"},
       {"an index out of its order", [](auto& F) { F.FParCode->FInverse = true; }, matieres,
        "Table MATIERES : les articles 3 et 4 (rangs 1 et 2) de l'index 1 ne sont pas dans l'ordre de ses clés"},
       {"two unique articles of one key", [](auto& F) { F.FParCode->FToutEgal = true; }, matieres,

@@ -881,5 +881,25 @@ TEST_F(Cousinage, AFortnightlyFatherKeepsEachFortnightsBestApart) {
   EXPECT_EQ(Actuelle(pere), Texte(actuelle));
 }
 
+// An index of the course table over the places, made once the table holds a father and its children
+// (as a walk of the arrangements might make one), finds every course at its place before any other read.
+TEST(IndexDesPlaces, MadeOnTheFilledCourseTableFindsTheChildrenAtTheirPlaces) {
+  TMoteurEssai E;
+  const uint32_t pere = E.CreerCours({.Duree = 4, .Parente = TypeParenteCours::CoursPere});
+  std::vector<uint32_t> fils;
+  for (const uint32_t place : {2u, 0u, 3u, 0u})
+    fils.push_back(E.CreerCours({.Place = place, .Parente = TypeParenteCours::CoursFils, .Pere = pere}));
+  std::map<uint32_t, std::vector<uint32_t>> parPlace;
+  for (const uint32_t numero : E.B->FCours->NumerosArticles())
+    parPlace[E.B->FCours->Get(numero).Place].push_back(numero);
+  ASSERT_EQ(parPlace[2], (std::vector<uint32_t>{fils[0]}));
+  TIndexComparaison<TypeCours>* index = E.B->FCours->CreerIndex(false, {"Place"}, 0);
+  for (const auto& [place, cours] : parPlace) {
+    TypeCours masque{};
+    masque.Place = place;
+    EXPECT_EQ(index->TrouverNumeros(masque).ToArray(), cours) << "place " << place;
+  }
+}
+
 }  // namespace
 }  // namespace nv::test
