@@ -205,7 +205,10 @@ class TVerificationXi {
     for (int32_t n = 1; n <= FXi.NombreIndexesComparaison(); ++n) {
       TIndexComparaison_* i = FXi.IndexComparaison(n);
       if (!i) continue;
-      if (i->Num() != n) Faute("l'index déclaré sous le numéro " + Nombre(n) + " se dit " + Nombre(i->Num()));
+      // An index made without a number may be declared under one afterwards (a family table numbers
+      // the kernel's ident index 1); one made with a number must be declared under it.
+      if (i->Num() != 0 && i->Num() != n)
+        Faute("l'index déclaré sous le numéro " + Nombre(n) + " se dit " + Nombre(i->Num()));
       if (!crochets.count(i)) Faute("l'index " + Nombre(n) + " n'est pas un crochet de la table : il ne la suit pas");
     }
     for (TIndexComparaison_* i : index) {

@@ -1,7 +1,8 @@
 // The product base on file: its parameter blocks, the order of its tables after the shared ones, the
 // conversion state from the version read, the rank helpers and the global base variables; the round
 // trip of a base whose grid was set again, or whose blocks were changed, once created and open, and the
-// rollback of the labels after the grid lost sequences.
+// rollback of the labels after the grid lost sequences; a new base and the base read back break no
+// invariant.
 #include "storage/timetable/net_base_zyv.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,11 @@
 #include "core/support/dossier_temporaire.h"
 #include "core/support/octets.h"
 #include "kernel/inspection_fichier_base.h"
+#include "kernel/invariants_net_base.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_fichier.h"
 #include "kernel/support/identifiants_doubles.h"
+#include "kernel/support/invariants_fixtures.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/net_parametres_drv.h"
 #include "model/params/parametres_annee.h"
@@ -246,6 +249,38 @@ TEST_F(BaseZYV, ANewBaseIsWrittenInTheOrderOfTheFileReadBackEqualAndWrittenAgain
   BlocsDuFichier(Fichier(), second);
   EXPECT_EQ(second.size(), premier.size());
   EXPECT_TRUE(second == premier);
+}
+
+// A new base and the base read back from its file break no invariant, their tables' indexes included:
+// every table that keeps idents knows its ident index under number 1, the number a walk by index asks
+// for.
+TEST_F(BaseZYV, ANewBaseAndTheBaseReadBackBreakNoInvariant) {
+  TChiffrementTestInstalle chiffrement;
+  const auto verifier = [](TBaseZYVEssai& ABase) {
+    EXPECT_TRUE(SansFaute(InvariantsNetBase(*ABase.NetBase, true)));
+    for (int32_t i = 0; i < ABase.BaseXi->NombreTables(); ++i)
+      if (TXiClientServeur_* table = ABase.BaseXi->TableDIndice(i); table && table->IndexParIdent())
+        EXPECT_EQ(table->IndexComparaison(1), table->IndexParIdent()) << table->ClassName();
+  };
+  {
+    TBaseZYVEssai b(Fichier());
+    IPtr<IErreur> erreur = b.CreerSurFichier();
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+    verifier(b);
+    b.NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+    b.NetBase->FermerBase();
+    b.NetBase->FermerFichiers();
+  }
+  TBaseZYVEssai relue(Fichier());
+  relue.AjouterServices();
+  IPtr<IErreur> erreur;
+  relue.NetBase->LireBaseDepuisFichiers(relue.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr,
+                                        erreur);
+  ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+  verifier(relue);
+  relue.NetBase->FermerBase();
+  relue.NetBase->FermerFichiers();
 }
 
 // A new base on file ANom, its blocks left as the creation leaves them or given the values of a new
