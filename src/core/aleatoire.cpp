@@ -52,8 +52,22 @@ TSuitePseudoAleatoire::TSuitePseudoAleatoire(const void* ABuffer, int32_t ATaill
     b1 = static_cast<uint16_t>(c + EtapeSuitePseudoAleatoire(a2, b1, i1));
     b2 = static_cast<uint16_t>(c + EtapeSuitePseudoAleatoire(a2, b2, i1));
   }
+  // The table's steps two at a time, each value written over the older of the two it adds (a1, then b1):
+  // no value moves from one register to another, and a1, b1 end as EtapeSuitePseudoAleatoire leaves them.
+  const auto etape = [](uint16_t AAncien, uint16_t ARecent, uint16_t AI) {
+    const uint16_t somme = static_cast<uint16_t>(AAncien + ARecent + AI);
+    return static_cast<uint16_t>((somme << 8) | (somme >> 8));
+  };
   std::array<uint16_t, TailleTable> table;
-  for (uint16_t& entree : table) entree = EtapeSuitePseudoAleatoire(a1, b1, i1);
+  size_t k = 0;
+  for (; k + 1 < table.size(); k += 2) {
+    a1 = etape(a1, b1, i1);
+    table[k] = a1;
+    b1 = etape(b1, a1, static_cast<uint16_t>(i1 + 1));
+    table[k + 1] = b1;
+    i1 = static_cast<uint16_t>(i1 + 2);
+  }
+  table[k] = EtapeSuitePseudoAleatoire(a1, b1, i1);
   FSeed = table;
   std::tie(FA1, FB1, FI1, FA2, FB2) = std::tie(a1, b1, i1, a2, b2);
 }
@@ -88,13 +102,24 @@ void BrouillerTampon(void* ATampon, int32_t ATailleTotale, int32_t ATaillePrefix
   }
 }
 
-void CrypterDansTampon(const void* ADonnees, int32_t ATailleDonnees, void* ASortie, bool AImpairAutorise,
-                       int32_t ATailleSortie) {
-  if (ATailleSortie < 4 || !ASortie || ATailleDonnees < 0 || (ATailleDonnees > 0 && !ADonnees)) ErreurEtendue();
+namespace {
+
+// The output of CrypterDansTampon before its data: checked, zero-filled, its nonce written.
+uint8_t* PreparerTampon(void* ASortie, bool AImpairAutorise, int32_t ATailleSortie) {
+  if (ATailleSortie < 4 || !ASortie) ErreurEtendue();
   if (!AImpairAutorise && (ATailleSortie - 4) % 2 != 0) throw ERangeError(MsgTamponCryptageTaillePaire);
   auto* sortie = static_cast<uint8_t*>(ASortie);
   std::memset(sortie, 0, static_cast<size_t>(ATailleSortie));
   EcrirePetitBoutiste(sortie, ValeurAleatoireTampon());
+  return sortie;
+}
+
+}  // namespace
+
+void CrypterDansTampon(const void* ADonnees, int32_t ATailleDonnees, void* ASortie, bool AImpairAutorise,
+                       int32_t ATailleSortie) {
+  if (ATailleDonnees < 0 || (ATailleDonnees > 0 && !ADonnees)) ErreurEtendue();
+  uint8_t* sortie = PreparerTampon(ASortie, AImpairAutorise, ATailleSortie);
   const int32_t nombre = std::min(ATailleDonnees, ATailleSortie - 4);
   if (nombre > 0) std::memcpy(sortie + 4, ADonnees, static_cast<size_t>(nombre));
   BrouillerTampon(sortie, ATailleSortie, 4, AImpairAutorise);
@@ -113,6 +138,15 @@ void DecrypterTampon(const void* ATampon, int32_t ATailleTampon, void* ASortie, 
 }
 
 void CrypterChaineDansTampon(std::string_view ATexte, void* ASortie, int32_t ATailleSortie) {
+  // An ASCII text (every login and password drawn or made from ASCII names) is a UTF-16 unit per byte:
+  // its units are laid straight into the zero-filled output, high bytes zero, what does not fit cut.
+  if (std::all_of(ATexte.begin(), ATexte.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    uint8_t* sortie = PreparerTampon(ASortie, false, ATailleSortie);
+    const size_t nombre = std::min(ATexte.size(), static_cast<size_t>(ATailleSortie - 4) / 2);
+    for (size_t k = 0; k < nombre; ++k) sortie[4 + 2 * k] = static_cast<uint8_t>(ATexte[k]);
+    BrouillerTampon(sortie, ATailleSortie, 4, false);
+    return;
+  }
   std::u16string unites = Utf8VersUtf16(ATexte);
   // Keep only whole characters: a surrogate pair is never cut in half.
   const size_t capacite = ATailleSortie >= 4 ? static_cast<size_t>(ATailleSortie - 4) / 2 : 0;

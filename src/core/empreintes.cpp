@@ -80,11 +80,11 @@ std::string DigestFlux(const EVP_MD* AType, TStream& AStream) {
   return {};
 }
 
-// A 32-bit word of the cryptographic generator. The generator is asked for 64 words at a time (one call
-// instead of one per character of a random text); each word is handed out once, and wiped from the
-// thread's reserve as it goes.
+// A 32-bit word of the cryptographic generator. The generator is asked for 1024 words at a time: each of
+// its calls costs far more than the bytes it draws, and a login and a password take some thirty words;
+// each word is handed out once, and wiped from the thread's reserve as it goes.
 uint32_t MotAleatoire() {
-  thread_local std::array<uint32_t, 64> reserve{};
+  thread_local std::array<uint32_t, 1024> reserve{};
   thread_local size_t restants = 0;
   if (restants == 0) {
     if (RAND_bytes(reinterpret_cast<unsigned char*>(reserve.data()), sizeof reserve) != 1)

@@ -109,6 +109,48 @@ TEST(TamponsCryptes, TextsRoundTripAndAreCutToTheBuffer) {
   EXPECT_THROW(CrypterChaineDansTampon("x", impair, 9), ERangeError);
 }
 
+// Unscrambled, a text's buffer holds its UTF-16 units, low byte first, as many whole characters as fit,
+// then zeros to its end: ASCII texts, which are laid into it unit by unit, as any other.
+TEST(TamponsCryptes, TextsLieInTheirBufferAsTheirUnitsThenZeros) {
+  const std::string longue(300, 'k');
+  std::string unitesLongue;
+  for (int k = 0; k < 100; ++k) unitesLongue += "6B00";
+  const struct {
+    std::string texte;
+    int32_t taille;
+    std::string charge;  // the unscrambled bytes after the nonce
+  } cas[] = {{"", 4, ""},
+             {"", 12, "0000000000000000"},
+             {"Dupont", 16, "4400750070006F006E007400"},
+             {"Dupont", 14, "4400750070006F006E00"},
+             {"Dupont", 20, "4400750070006F006E00740000000000"},
+             {std::string("A\0B", 3), 12, "4100000042000000"},
+             {"\x7F~", 8, "7F007E00"},
+             {longue, 204, unitesLongue},
+             {"Zoé", 14, "5A006F00E90000000000"},
+             {"ab😀", 10, "610062000000"},
+             {"ab😀", 12, "610062003DD800DE"}};
+  for (const auto& c : cas) {
+    std::vector<uint8_t> tampon(static_cast<size_t>(c.taille), 0xCC);
+    CrypterChaineDansTampon(c.texte, tampon.data(), c.taille);
+    std::vector<uint8_t> charge(static_cast<size_t>(c.taille - 4) + 1, 0xCC);
+    DecrypterTampon(tampon.data(), c.taille, charge.data(), false, c.taille - 4);
+    EXPECT_EQ(OctetsEnHexadecimal(charge.data(), charge.size() - 1), c.charge) << c.texte << " in " << c.taille;
+  }
+  uint8_t court[3];
+  for (const char* texte : {"ab", "é"}) {
+    EXPECT_THROW(CrypterChaineDansTampon(texte, court, 3), ERangeError) << texte;
+    EXPECT_THROW(CrypterChaineDansTampon(texte, nullptr, 8), ERangeError) << texte;
+    uint8_t impair[11];
+    try {
+      CrypterChaineDansTampon(texte, impair, 11);
+      FAIL() << "an odd payload must be refused";
+    } catch (const ERangeError& e) {
+      EXPECT_EQ(e.Message(), MsgTamponCryptageTaillePaire);
+    }
+  }
+}
+
 // An odd last byte is a character of its own, left as it stands; the text stops at its first NUL unit;
 // a buffer shorter than its nonce holds the empty text.
 TEST(TamponsCryptes, TextsOfOddAndShortBuffers) {
