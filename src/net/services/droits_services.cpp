@@ -94,7 +94,7 @@ void TDroitsServices::VerifierAppel(
   if (!droits) return;
   const TDroitsServiceDeclares* declaration = Chercher(AService);
   if (!declaration) TDroitsServices::RefuserAppel(*droits, AService.ToString(), AMethode);
-  const std::string service = declaration->Interface ? declaration->Interface->Nom : declaration->Classe;
+  const std::string& service = declaration->Interface ? declaration->Interface->Nom : declaration->Classe;
   const std::optional<TypeDroitDe> action = ActionDe(*declaration, AMethode);
   if (!action) TDroitsServices::RefuserAppel(*droits, service, AMethode);
   for (const std::string& m : declaration->ReglesPropres)

@@ -285,8 +285,12 @@ uint32_t TServiceResponsable::CreerComplet(TypeResponsable& AResponsable, TypeCo
       logins->Creer(*AAuthentifiant, AResponsable.NumeroAuthentifiant);
       logins->Creer(*AAuthentifiantENT, AResponsable.NumeroAuthentifiantENT);
     }
-    VerifierDoublon(AResponsable,
-                    FBaseXiDRV->FRequetesCoordonnees->InfosAdresse(AResponsable.NumeroCoordonnees).Adresse1, 0);
+    // The first address line read where the contact record lies, without a copy of the record.
+    if (const TypeCoordonnees* stockees = FBaseXiDRV->FCoordonnees->Contenu(AResponsable.NumeroCoordonnees))
+      VerifierDoublon(AResponsable, stockees->Adresse1, 0);
+    else
+      VerifierDoublon(AResponsable,
+                      FBaseXiDRV->FRequetesCoordonnees->InfosAdresse(AResponsable.NumeroCoordonnees).Adresse1, 0);
     cree = TerminerCreation(AResponsable);
   });
   return cree;
