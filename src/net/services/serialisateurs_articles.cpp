@@ -262,19 +262,26 @@ namespace {
 
 int32_t TailleArticle(TXiClientServeur_* ATable) { return ATable->GestionContenu().FTailleContenu; }
 
-// Empties the stored record's buffer when it goes, whatever happened.
+// Empties the stored record's buffer when it goes, whatever happened. The buffer is the serialiser's kept
+// one when it is free (a value written while another is, within a call, takes a new one), given back emptied.
 class TTamponNetArticle {
  public:
-  explicit TTamponNetArticle(TNetXi* ANetXi) : FNetXi(ANetXi) {
+  TTamponNetArticle(TNetXi* ANetXi, TByteDynArray& AConserve) : FNetXi(ANetXi), FConserve(AConserve) {
+    Octets = std::move(AConserve);
+    AConserve.clear();
     Octets.assign(static_cast<size_t>(ANetXi->TailleNetArticle()), 0);
   }
-  ~TTamponNetArticle() { FNetXi->ClearNetArticle(Octets, false, 0); }
+  ~TTamponNetArticle() {
+    FNetXi->ClearNetArticle(Octets, false, 0);
+    if (FConserve.capacity() == 0) FConserve = std::move(Octets);
+  }
   TTamponNetArticle(const TTamponNetArticle&) = delete;
   TTamponNetArticle& operator=(const TTamponNetArticle&) = delete;
   TByteDynArray Octets;
 
  private:
   TNetXi* FNetXi;
+  TByteDynArray& FConserve;
 };
 
 }  // namespace
@@ -319,7 +326,7 @@ void TSerialisateurArticle::ConteneurVersFormateur(TConteneurParametre* AContene
   Type();
   TNetXi* stockage = Stockage();
   const void* article = Valeur(ConteneurDeClasse<TConteneurParametreRaw>(AConteneur));
-  TTamponNetArticle tampon(stockage);
+  TTamponNetArticle tampon(stockage, FTamponConserve);
   IPtr<IErreur> erreur = stockage->SerialiserArticle_(article, tampon.Octets, TypeNetCommande::M, 0);
   if (erreur) throw EExceptionSerialisationArticle(IPtr<IResultat>(erreur.get()));
   stockage->EcrireNetArticle_(AFormatter, tampon.Octets);
@@ -329,7 +336,7 @@ void TSerialisateurArticle::FormateurVersConteneur(TConteneurParametre* AContene
   Type();
   TNetXi* stockage = Stockage();
   void* article = Valeur(ConteneurDeClasse<TConteneurParametreRaw>(AConteneur));
-  TTamponNetArticle tampon(stockage);
+  TTamponNetArticle tampon(stockage, FTamponConserve);
   const TOctetsNetArticle octets = stockage->LireNetArticle_(AFormatter, tampon.Octets);
   IPtr<IErreur> erreur = stockage->DeserialiserArticle_(octets, article, TypeNetCommande::M);
   if (erreur) throw EExceptionDeserialisationArticle(IPtr<IResultat>(erreur.get()));

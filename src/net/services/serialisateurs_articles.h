@@ -184,6 +184,8 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
 
   TXiClientServeur_* FXiClientServeur = nullptr;
   TNetXi* FNetXi = nullptr;
+  // The stored record's buffer kept from one value to the next (its bytes emptied).
+  std::vector<uint8_t> FTamponConserve;
 };
 
 // Attach the serialisers to a method's parameters (see above).
