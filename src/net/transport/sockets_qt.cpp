@@ -6,7 +6,18 @@
 #include "net/transport/communication_tcp_client.h"
 #include "net/transport/communication_udp.h"
 
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/epoll.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -14,6 +25,7 @@
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -113,13 +125,12 @@ void ConnecterVers(QTcpSocket& ASocket, const std::string& AHote, uint16_t APort
     ASocket.connectToHost(QString::fromStdString(AHote), APort);
 }
 
-// One accepted connection, or one the server makes to contact a client.
+// A connection the server makes to contact a client.
 class TSocketTcpQt final : public TSocketQt<TCommunicationTcpServeur> {
  public:
   TSocketTcpQt(QTcpSocket* ASocket, TCommunicationTcpServeur& ATransport) : TSocketQt(ASocket, ATransport) {
     FAdresse = AdresseDe(ASocket->peerAddress(), ASocket->peerPort());
-    // An outgoing connection (a client to contact): known once connected; a failure before that lets
-    // the next tick try again.
+    // Known once connected; a failure before that lets the next tick try again.
     Relayer(&QTcpSocket::connected, [this](TCommunicationTcpServeur& t) {
       FAdresse = AdresseDe(FSocket->peerAddress(), FSocket->peerPort());
       t.ClientContacte(this);
@@ -134,7 +145,10 @@ class TSocketTcpQt final : public TSocketQt<TCommunicationTcpServeur> {
             },
             Qt::QueuedConnection);
     });
-    Relayer(&QTcpSocket::readyRead, [this](TCommunicationTcpServeur& t) { t.LectureSocket(this); });
+    Relayer(&QTcpSocket::readyRead, [this](TCommunicationTcpServeur& t) {
+      TGroupeEmissionsQt groupe;
+      t.LectureSocket(this);
+    });
     Relayer(&QTcpSocket::bytesWritten, [this](TCommunicationTcpServeur& t) { t.EcritureSocket(this); });
     Relayer(
         &QTcpSocket::disconnected, [this](TCommunicationTcpServeur& t) { t.DeconnexionSocket(this); },
@@ -183,7 +197,331 @@ class TSocketClientTcpQt final : public TSocketQt<TCommunicationTcpClient> {
   }
 };
 
+class TSocketTcpDirect;
+
 }  // namespace
+
+// The accepted connections of one listener, watched through one epoll descriptor, which the event loop
+// watches with one notifier: a turn of the loop asks the system about one descriptor however many
+// connections are open, and hears of those with something to report only. Each connection is known
+// by a number never reused, so that an event of a turn for a connection released earlier in the same
+// turn finds nobody. Shared by the listener and its connections, which may outlive it.
+class TVeilleConnexions : public std::enable_shared_from_this<TVeilleConnexions> {
+ public:
+  TVeilleConnexions();
+  ~TVeilleConnexions();
+  TVeilleConnexions(const TVeilleConnexions&) = delete;
+  TVeilleConnexions& operator=(const TVeilleConnexions&) = delete;
+
+  bool Valide() const { return FEpoll >= 0; }
+  // The connection's number (0 when the system refuses to watch the descriptor): its input and its
+  // end are reported.
+  uint64_t Ajouter(int ADescripteur, TSocketTcpDirect* AConnexion);
+  // Its room to write reported as well, or no longer.
+  void Surveiller(int ADescripteur, uint64_t ANumero, bool AEcriture);
+  void Retirer(int ADescripteur, uint64_t ANumero);
+  // The object on whose thread the calls queued for the connections run.
+  QObject* Contexte() const;
+
+ private:
+  // The events waiting, each to its connection.
+  void Traiter();
+
+  int FEpoll;
+  std::unique_ptr<QSocketNotifier> FNotificateur;
+  std::unordered_map<uint64_t, TSocketTcpDirect*> FConnexions;
+  uint64_t FDernier = 0;
+};
+
+namespace {
+
+// The calling thread's open groups of emissions, and the connections holding grouped bytes in the
+// order they first got some.
+struct TGroupesEmissions {
+  int Profondeur = 0;
+  std::vector<TSocketTcpDirect*> Connexions;
+};
+thread_local TGroupesEmissions GGroupesEmissions;
+
+// The listener that hands each accepted descriptor over as it comes, without a socket of Qt's.
+class TServeurTcpDirect final : public QTcpServer {
+ public:
+  std::function<void(qintptr)> FSurConnexion;
+
+ protected:
+  void incomingConnection(qintptr ADescripteur) override {
+    if (FSurConnexion)
+      FSurConnexion(ADescripteur);
+    else
+      ::close(static_cast<int>(ADescripteur));
+  }
+};
+
+// An accepted connection on its descriptor, watched through its listener's TVeilleConnexions: bytes
+// read and sent by the system's calls, what the system does not take kept here (at most
+// TailleTamponEcritureQt; beyond, the transport's queue keeps it) and sent when it has room, the
+// transport told of room to write once some went. Input and room are reported on their edges, as Qt
+// reports the arrival of bytes: one call of LectureSocket per arrival, which reads what is there.
+class TSocketTcpDirect final : public ISocketConnexion {
+ public:
+  TSocketTcpDirect(int ADescripteur, std::shared_ptr<TVeilleConnexions> AVeille, TCommunicationTcpServeur& ATransport)
+      : FDescripteur(ADescripteur),
+        FVeille(std::move(AVeille)),
+        FTransport(std::make_shared<TCommunicationTcpServeur*>(&ATransport)) {
+    const int drapeaux = ::fcntl(FDescripteur, F_GETFL);
+    if (drapeaux >= 0) ::fcntl(FDescripteur, F_SETFL, drapeaux | O_NONBLOCK);
+    sockaddr_storage pair{};
+    socklen_t taille = sizeof pair;
+    if (::getpeername(FDescripteur, static_cast<sockaddr*>(static_cast<void*>(&pair)), &taille) == 0 &&
+        pair.ss_family == AF_INET) {
+      sockaddr_in v4{};
+      std::memcpy(&v4, &pair, sizeof v4);
+      FAdresse.Port = v4.sin_port;
+      FAdresse.Adresse = v4.sin_addr.s_addr;
+    }
+    FNumero = FVeille->Ajouter(FDescripteur, this);
+    if (FNumero == 0) Tomber();
+  }
+
+  size_t OctetsEnAttente() override {
+    int attente = 0;
+    return FDescripteur >= 0 && ::ioctl(FDescripteur, FIONREAD, &attente) == 0 && attente > 0
+               ? static_cast<size_t>(attente)
+               : 0;
+  }
+  size_t Recevoir(void* ATampon, size_t ATaille) override {
+    while (FDescripteur >= 0 && ATaille > 0) {
+      const ssize_t n = ::recv(FDescripteur, ATampon, ATaille, MSG_DONTWAIT);
+      if (n > 0) return static_cast<size_t>(n);
+      if (n < 0 && errno == EINTR) continue;
+      if (n == 0)
+        Fermer();  // the peer is done sending: what it is owed goes first
+      else if (errno != EAGAIN && errno != EWOULDBLOCK)
+        Tomber();
+      break;
+    }
+    return 0;
+  }
+  size_t Envoyer(const void* ATampon, size_t ATaille) override {
+    if (!Connectee() || FTenus.size() >= static_cast<size_t>(TailleTamponEcritureQt)) return 0;
+    const size_t pris = std::min(ATaille, static_cast<size_t>(TailleTamponEcritureQt) - FTenus.size());
+    const char* octets = static_cast<const char*>(ATampon);
+    if (GGroupesEmissions.Profondeur == 0) {
+      Transmettre(octets, pris);
+      return pris;
+    }
+    if (!FInscrite) {
+      GGroupesEmissions.Connexions.push_back(this);
+      FInscrite = true;
+    }
+    FGroupees.append(octets, pris);
+    if (FGroupees.size() >= static_cast<size_t>(TailleTamponEcritureQt)) Vider();
+    return pris;
+  }
+  bool Connectee() const override { return FEtat == Etat::Ouverte; }
+  TypeAdresseSocket AdresseDistante() const override { return FAdresse; }
+  void Fermer() override {
+    if (FEtat == Etat::Fermee) {
+      // Already down: the transport still hears of it from the loop.
+      AnnoncerDeconnexion();
+      return;
+    }
+    QuitterGroupe();
+    // Once what is kept has gone.
+    if (FTenus.empty())
+      Tomber();
+    else
+      FEtat = Etat::Fermeture;
+  }
+  void Liberer() override {
+    *FTransport = nullptr;
+    QuitterGroupe();
+    // What is still kept (a warning written just before the close, at a stop that turns the loop no
+    // more) is offered to the system once, without waiting, so that the close does not drop it.
+    if (FDescripteur >= 0 && !FTenus.empty()) EnvoyerTenus();
+    FermerDescripteur();
+    delete this;
+  }
+
+  // At the close of the outermost group.
+  void FinGroupe() {
+    FInscrite = false;
+    Vider();
+  }
+  // What the system reports of the descriptor (epoll's events).
+  void Evenement(uint32_t AEvenements) {
+    const std::shared_ptr<TCommunicationTcpServeur*> t = FTransport;  // emptied if the transport lets go
+    if (AEvenements & EPOLLOUT && !FTenus.empty()) {
+      const size_t avant = FTenus.size();
+      EnvoyerTenus();
+      if (FTenus.empty() && FEtat == Etat::Fermeture) Tomber();
+      if (FTenus.size() < avant && FEtat == Etat::Ouverte && *t) (*t)->EcritureSocket(this);
+      if (!*t) return;
+    }
+    if (FEtat == Etat::Fermee) return;
+    if (AEvenements & (EPOLLIN | EPOLLRDHUP | EPOLLHUP | EPOLLERR) && OctetsEnAttente() > 0 && *t) {
+      TGroupeEmissionsQt groupe;
+      (*t)->LectureSocket(this);
+      if (!*t) return;
+    }
+    if (AEvenements & (EPOLLHUP | EPOLLERR))
+      Tomber();
+    else if (AEvenements & EPOLLRDHUP && FEtat == Etat::Ouverte)
+      Fermer();  // the peer is done sending: what it is owed goes first
+  }
+
+ private:
+  enum class Etat : uint8_t { Ouverte, Fermeture, Fermee };
+
+  ~TSocketTcpDirect() override = default;
+
+  // The grouped bytes to the system; none kept for a connection that is down.
+  void Vider() {
+    if (!FGroupees.empty() && Connectee()) Transmettre(FGroupees.data(), FGroupees.size());
+    FGroupees.clear();
+  }
+  // Out of its thread's group, its grouped bytes sent.
+  void QuitterGroupe() {
+    if (!FInscrite) return;
+    FInscrite = false;
+    auto& connexions = GGroupesEmissions.Connexions;
+    connexions.erase(std::remove(connexions.begin(), connexions.end(), this), connexions.end());
+    Vider();
+  }
+  // Bytes go to the system at once when nothing is kept before them, as far as it takes them; the rest
+  // is kept, behind what is, until the system has room.
+  void Transmettre(const char* AOctets, size_t ATaille) {
+    size_t envoyes = 0;
+    if (FTenus.empty()) envoyes = EnvoyerAuSysteme(AOctets, ATaille);
+    if (FEtat == Etat::Fermee || envoyes == ATaille) return;
+    FTenus.append(AOctets + envoyes, ATaille - envoyes);
+    SurveillerEcriture(true);
+  }
+  void EnvoyerTenus() {
+    const size_t envoyes = EnvoyerAuSysteme(FTenus.data(), FTenus.size());
+    FTenus.erase(0, envoyes);
+    if (FTenus.empty()) SurveillerEcriture(false);
+  }
+  // What the system took; a broken connection goes down.
+  size_t EnvoyerAuSysteme(const char* AOctets, size_t ATaille) {
+    size_t envoyes = 0;
+    while (envoyes < ATaille && FDescripteur >= 0) {
+      const ssize_t n = ::send(FDescripteur, AOctets + envoyes, ATaille - envoyes, MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (n > 0) {
+        envoyes += static_cast<size_t>(n);
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else {
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) Tomber();
+        break;
+      }
+    }
+    return envoyes;
+  }
+  void SurveillerEcriture(bool AEcriture) {
+    if (AEcriture == FEcritureSurveillee || FDescripteur < 0) return;
+    FEcritureSurveillee = AEcriture;
+    FVeille->Surveiller(FDescripteur, FNumero, AEcriture);
+  }
+  // The connection is down: its descriptor closed, what it kept dropped, the transport told from the
+  // loop.
+  void Tomber() {
+    if (FEtat == Etat::Fermee) return;
+    FEtat = Etat::Fermee;
+    FTenus.clear();
+    FGroupees.clear();
+    FermerDescripteur();
+    AnnoncerDeconnexion();
+  }
+  void AnnoncerDeconnexion() {
+    QMetaObject::invokeMethod(
+        FVeille->Contexte(),
+        [t = FTransport, this] {
+          if (*t) (*t)->DeconnexionSocket(this);
+        },
+        Qt::QueuedConnection);
+  }
+  void FermerDescripteur() {
+    if (FDescripteur < 0) return;
+    FVeille->Retirer(FDescripteur, FNumero);
+    ::close(FDescripteur);
+    FDescripteur = -1;
+  }
+
+  int FDescripteur;
+  std::shared_ptr<TVeilleConnexions> FVeille;
+  std::shared_ptr<TCommunicationTcpServeur*> FTransport;
+  uint64_t FNumero = 0;
+  TypeAdresseSocket FAdresse;
+  Etat FEtat = Etat::Ouverte;
+  std::string FTenus;      // what the system did not take yet
+  std::string FGroupees;   // given while a group is open, not yet sent
+  bool FInscrite = false;  // in its thread's group
+  bool FEcritureSurveillee = false;
+};
+
+}  // namespace
+
+TVeilleConnexions::TVeilleConnexions() : FEpoll(::epoll_create1(EPOLL_CLOEXEC)) {
+  if (FEpoll < 0) return;
+  FNotificateur = std::make_unique<QSocketNotifier>(static_cast<qintptr>(FEpoll), QSocketNotifier::Read);
+  QObject::connect(FNotificateur.get(), &QSocketNotifier::activated, FNotificateur.get(), [this] { Traiter(); });
+}
+
+TVeilleConnexions::~TVeilleConnexions() {
+  FNotificateur.reset();
+  if (FEpoll >= 0) ::close(FEpoll);
+}
+
+QObject* TVeilleConnexions::Contexte() const { return FNotificateur.get(); }
+
+uint64_t TVeilleConnexions::Ajouter(int ADescripteur, TSocketTcpDirect* AConnexion) {
+  if (FEpoll < 0) return 0;
+  const uint64_t numero = ++FDernier;
+  epoll_event e{};
+  e.events = EPOLLIN | EPOLLRDHUP | EPOLLET;
+  e.data.u64 = numero;
+  if (::epoll_ctl(FEpoll, EPOLL_CTL_ADD, ADescripteur, &e) != 0) return 0;
+  FConnexions.emplace(numero, AConnexion);
+  return numero;
+}
+
+void TVeilleConnexions::Surveiller(int ADescripteur, uint64_t ANumero, bool AEcriture) {
+  epoll_event e{};
+  e.events = EPOLLIN | EPOLLRDHUP | EPOLLET | (AEcriture ? EPOLLOUT : 0u);
+  e.data.u64 = ANumero;
+  ::epoll_ctl(FEpoll, EPOLL_CTL_MOD, ADescripteur, &e);
+}
+
+void TVeilleConnexions::Retirer(int ADescripteur, uint64_t ANumero) {
+  if (FConnexions.erase(ANumero) == 0) return;
+  epoll_event e{};
+  ::epoll_ctl(FEpoll, EPOLL_CTL_DEL, ADescripteur, &e);
+}
+
+void TVeilleConnexions::Traiter() {
+  // Kept alive for the turn: the last connection released in it may have held the last reference.
+  const std::shared_ptr<TVeilleConnexions> garde = shared_from_this();
+  epoll_event evenements[128];
+  const int n = ::epoll_wait(FEpoll, evenements, 128, 0);
+  // What the turn's readings make for a connection leaves in one write.
+  TGroupeEmissionsQt groupe;
+  for (int i = 0; i < n; ++i) {
+    // A connection released by an earlier event of the turn is no longer listed.
+    const auto c = FConnexions.find(evenements[i].data.u64);
+    if (c != FConnexions.end()) c->second->Evenement(evenements[i].events);
+  }
+}
+
+TGroupeEmissionsQt::TGroupeEmissionsQt() { ++GGroupesEmissions.Profondeur; }
+
+TGroupeEmissionsQt::~TGroupeEmissionsQt() {
+  if (--GGroupesEmissions.Profondeur > 0) return;
+  // Each connection's sending touches none of the others: the list is only read meanwhile.
+  std::vector<TSocketTcpDirect*>& connexions = GGroupesEmissions.Connexions;
+  for (TSocketTcpDirect* c : connexions) c->FinGroupe();
+  connexions.clear();
+}
 
 void TournerBoucleQt(int AMaxMs) {
   // What is already there first; a wait, bounded by a timer, only when nothing was. The dispatcher is
@@ -245,8 +583,9 @@ TEcouteTcpQt::~TEcouteTcpQt() {
 }
 
 bool TEcouteTcpQt::Ouvrir(uint16_t APort, const std::string& AAdresse, bool& AAdresseUtilisee) {
-  FServeur = std::make_unique<QTcpServer>();
-  QObject::connect(FServeur.get(), &QTcpServer::newConnection, FServeur.get(), [this] { Accepter(); });
+  auto serveur = std::make_unique<TServeurTcpDirect>();
+  serveur->FSurConnexion = [this](qintptr ADescripteur) { Accepter(static_cast<intptr_t>(ADescripteur)); };
+  FServeur = std::move(serveur);
   if (FServeur->listen(AdresseEcoute(AAdresse), APort)) {
     FTimerContact = std::make_unique<QTimer>();
     QObject::connect(FTimerContact.get(), &QTimer::timeout, FTimerContact.get(),
@@ -271,12 +610,13 @@ void TEcouteTcpQt::Fermer() {
 
 uint16_t TEcouteTcpQt::Port() const { return FServeur ? FServeur->serverPort() : 0; }
 
-void TEcouteTcpQt::Accepter() {
-  while (FServeur && FServeur->hasPendingConnections()) {
-    QTcpSocket* s = FServeur->nextPendingConnection();
-    s->setParent(nullptr);
-    FTransport.ConnexionSocket(new TSocketTcpQt(s, FTransport));
+void TEcouteTcpQt::Accepter(intptr_t ADescripteur) {
+  if (!FVeille) FVeille = std::make_shared<TVeilleConnexions>();
+  if (!FVeille->Valide()) {
+    ::close(static_cast<int>(ADescripteur));
+    return;
   }
+  FTransport.ConnexionSocket(new TSocketTcpDirect(static_cast<int>(ADescripteur), FVeille, FTransport));
 }
 
 std::vector<uint32_t> AdressesLocalesIPv4() {

@@ -5,14 +5,19 @@
 // that tick the transports (clients to contact, inactivity timers, presence expiry).
 //
 // A connection's events reach the transport from the event loop only: acceptance, bytes to read,
-// room to write (Qt's own write buffer is kept under TailleTamponEcritureQt, so that what a client
-// does not read waits in the transport's queue, where the cap applies) and disconnection (queued, so
-// that it never runs inside the transport's own call that closed the socket).
+// room to write (what the system does not take at once is kept under TailleTamponEcritureQt per
+// connection, so that what a client does not read waits in the transport's queue, where the cap
+// applies) and disconnection (queued, so that it never runs inside the transport's own call that
+// closed the socket). The accepted connections are the listener's descriptors, all watched through
+// one epoll descriptor that the loop watches with one notifier: a turn of the loop costs the same
+// with 200 connections as with one. A connection the server makes to contact a client is a
+// QTcpSocket. What the server sends is grouped per connection (TGroupeEmissionsQt).
 //
-// Ownership: the listener owns the QTcpServer; each connection's wrapper owns its QTcpSocket and is
-// deleted (with the socket, later on the loop) when the transport releases it; what Qt still holds
-// for the peer then goes to the system before the close (a stop's warning, written just before). Threads: the thread of
-// the event loop.
+// Ownership: the listener owns the QTcpServer and shares the watch with its accepted connections;
+// each accepted connection owns its descriptor, a contacting one its QTcpSocket (deleted later on the
+// loop), when the transport releases it; what a connection still holds for the peer then goes to the
+// system before the close (a stop's warning, written just before). Threads: the thread of the event
+// loop.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +35,25 @@ namespace nv {
 class TCommunicationTcpClient;
 class TCommunicationTcpServeur;
 class TCommunicationUdpServeur;
+class TVeilleConnexions;
 
 inline constexpr int64_t TailleTamponEcritureQt = 64 * 1024;
+
+// The emissions of the server's accepted connections grouped on the calling thread: while a group is
+// open, what the transport gives a connection waits in that connection's own bytes, and goes to the
+// system in one write per connection when the outermost group of the thread closes; each frame's
+// bytes and their order stay as they were given. A connection that gathers more than
+// TailleTamponEcritureQt sends them at once. What the system does not take is kept and sent when it
+// has room (a peer that does not read); a broken connection goes down, the transport told from the
+// loop. The turn that reads the connections' bytes opens one: the frames its requests make for every
+// connection (their starts and ends, the notifications of a change) leave together.
+class TGroupeEmissionsQt {
+ public:
+  TGroupeEmissionsQt();
+  ~TGroupeEmissionsQt();
+  TGroupeEmissionsQt(const TGroupeEmissionsQt&) = delete;
+  TGroupeEmissionsQt& operator=(const TGroupeEmissionsQt&) = delete;
+};
 
 class TEcouteTcpQt {
  public:
@@ -46,10 +68,12 @@ class TEcouteTcpQt {
   uint16_t Port() const;
 
  private:
-  void Accepter();
+  void Accepter(intptr_t ADescripteur);
 
   TCommunicationTcpServeur& FTransport;
   std::unique_ptr<QTcpServer> FServeur;
+  // The accepted connections' watch, made at the first (they keep it while they live).
+  std::shared_ptr<TVeilleConnexions> FVeille;
   // Every 10 s while listening: the clients to contact that are not connected are tried.
   std::unique_ptr<QTimer> FTimerContact;
   // Every second while listening: the connections' inactivity timers that are due fire.

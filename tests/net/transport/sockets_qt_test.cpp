@@ -3,15 +3,24 @@
 // server and is removed when it leaves, or cut by its inactivity timer, or warned of a deactivation
 // before the close; a client on UDP is asked who it is and gets a presence answer; the limits per
 // address (connections, incomplete frame, silence without login, presence answers) and the refusals of
-// a flooding address, which never hold up the others. Every wait is on the event loop, bounded by a
-// deadline; delays run on a fake clock.
+// a flooding address, which never hold up the others; the frames grouped per connection, whole and in
+// order, past a peer that stops reading and a connection broken meanwhile. Every wait is on the event loop, bounded by
+// a deadline; delays run on a fake clock.
 #include "net/transport/sockets_qt.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
+#include <random>
+#include <set>
 
 #include "core/adresses.h"
 #include "net/transport/blacklist.h"
@@ -417,6 +426,180 @@ TEST_F(SocketsQt, ADatagramFloodFromOneAddressLeavesTheOthersAnswered) {
   EXPECT_EQ(DemanderPresence(client, port), (std::vector<uint32_t>{CM_DEMANDER_HOST, CM_SIGNALER_PRESENCE}));
   EXPECT_EQ(limiteur.Saturations().size(), 1u);
   serveur->Desactiver(MDA_Aucun, true);
+}
+
+// A peer of the server's port on a plain socket, which reads only when told to; its receive buffer
+// kept small, so that what it leaves unread soon fills the server's side.
+class TPairBrut {
+ public:
+  explicit TPairBrut(uint16_t APort) : FDescripteur(::socket(AF_INET, SOCK_STREAM, 0)) {
+    const int taille = 4096;
+    ::setsockopt(FDescripteur, SOL_SOCKET, SO_RCVBUF, &taille, sizeof taille);
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_port = htons(APort);
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr generique{};
+    std::memcpy(&generique, &adresse, sizeof adresse);
+    Connecte = FDescripteur >= 0 && ::connect(FDescripteur, &generique, sizeof adresse) == 0;
+  }
+  ~TPairBrut() {
+    if (FDescripteur >= 0) ::close(FDescripteur);
+  }
+  TPairBrut(const TPairBrut&) = delete;
+  TPairBrut& operator=(const TPairBrut&) = delete;
+
+  // What has come, without waiting.
+  void Lire() {
+    char tampon[65536];
+    ssize_t n = 0;
+    while (FDescripteur >= 0 && (n = ::recv(FDescripteur, tampon, sizeof tampon, MSG_DONTWAIT)) > 0)
+      Recu.append(tampon, static_cast<size_t>(n));
+  }
+  // The orders read, once ANombre have come (fewer after 10 s), the loop turning meanwhile.
+  std::vector<TOrdreEmis> Ordres(size_t ANombre) {
+    std::vector<TOrdreEmis> ordres;
+    QDeadlineTimer limite(10000);
+    while (!limite.hasExpired()) {
+      Lire();
+      ordres = OrdresEmis(Recu);
+      if (ordres.size() >= ANombre) break;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return ordres;
+  }
+  // Cut with a reset: the server's next write to it fails.
+  void Couper() {
+    const linger sansAttente{1, 0};
+    ::setsockopt(FDescripteur, SOL_SOCKET, SO_LINGER, &sansAttente, sizeof sansAttente);
+    ::close(FDescripteur);
+    FDescripteur = -1;
+  }
+
+  bool Connecte = false;
+  std::string Recu;
+
+ private:
+  int FDescripteur;
+};
+
+// ATaille bytes that do not compress, drawn from ASemence, after a head that names them.
+std::string Donnees(uint32_t ASemence, size_t ATaille) {
+  std::mt19937 alea(ASemence);
+  std::string d = std::to_string(ASemence) + ":";
+  while (d.size() < ATaille) d += static_cast<char>(alea());
+  return d;
+}
+
+// Frames given to several connections while a group is open, each connection's own interleaved with
+// the others': each connection reads its own whole and in the order given; small ones leave only when
+// the outermost group closes, those beyond Qt's allowance as soon as a connection gathers them.
+TEST_F(SocketsQt, GroupedFramesReachEachConnectionWholeAndInOrder) {
+  struct Cas {
+    const char* Nom;
+    std::vector<size_t> Tailles;
+    bool PartentALaFermeture;
+  };
+  const Cas cas[] = {
+      {"petites", {20, 1, 300, 45}, true},
+      {"au-delà d'un morceau de socket", {1500, 20, 3000}, true},
+      {"au-delà de la place de Qt", {70000, 20, 150000, 5}, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TServeurLimite s;
+    ASSERT_TRUE(s.Activer());
+    std::vector<std::unique_ptr<TPairBrut>> pairs;
+    for (int i = 0; i < 3; ++i) pairs.push_back(std::make_unique<TPairBrut>(s.Port));
+    ASSERT_TRUE(Attendre([&] { return s.Lignes() == 3; }));
+    std::map<std::string, std::vector<std::string>> attendus;  // by the connection's ident
+    {
+      TGroupeEmissionsQt groupe;
+      {
+        TGroupeEmissionsQt interieur;
+        for (size_t i = 0; i < c.Tailles.size(); ++i)
+          for (int32_t ident = 1; ident <= 3; ++ident) {
+            const std::string d = Donnees(static_cast<uint32_t>(ident * 100 + i), c.Tailles[i]);
+            s.Serveur->EnvoyerOrdre(AuClient(ident), CM_ENVOYER_MESSAGE, d.data(), static_cast<uint32_t>(d.size()));
+            attendus[std::to_string(ident)].push_back(d);
+          }
+      }
+      QThread::msleep(20);
+      for (auto& p : pairs) {
+        p->Lire();
+        EXPECT_EQ(p->Recu.empty(), c.PartentALaFermeture);
+      }
+    }
+    std::set<std::string> vus;
+    for (auto& p : pairs) {
+      const std::vector<TOrdreEmis> ordres = p->Ordres(c.Tailles.size());
+      ASSERT_EQ(ordres.size(), c.Tailles.size());
+      const std::string ident = std::to_string(std::stoi(ordres[0].Donnees) / 100);
+      EXPECT_TRUE(vus.insert(ident).second) << "each connection reads its own frames";
+      std::vector<std::string> recues;
+      for (const TOrdreEmis& o : ordres) recues.push_back(o.Donnees);
+      EXPECT_EQ(recues, attendus[ident]);
+      size_t octets = 0;
+      for (const std::string& d : recues) octets += d.size();
+      EXPECT_GE(p->Recu.size(), octets);
+    }
+  }
+}
+
+// A connection whose peer stops reading keeps in order what it cannot send, and holds up nobody: the
+// other connection reads every frame meanwhile; the stalled one, once it reads again, every frame.
+TEST_F(SocketsQt, APeerThatStopsReadingHoldsUpNobodyAndLosesNothing) {
+  TServeurLimite s;
+  ASSERT_TRUE(s.Activer());
+  TPairBrut arretee(s.Port), lectrice(s.Port);
+  ASSERT_TRUE(arretee.Connecte && lectrice.Connecte);
+  ASSERT_TRUE(Attendre([&] { return s.Lignes() == 2; }));
+  constexpr int NbTrames = 100;
+  std::vector<std::string> attendues;
+  for (int i = 0; i < NbTrames; ++i) {
+    {
+      TGroupeEmissionsQt groupe;
+      attendues.push_back(Donnees(static_cast<uint32_t>(i), 100000));
+      s.Serveur->EnvoyerOrdre(ATousLesClientsConnectes(), CM_ENVOYER_MESSAGE, attendues.back().data(),
+                              static_cast<uint32_t>(attendues.back().size()));
+    }
+    lectrice.Lire();
+    QCoreApplication::processEvents();
+  }
+  const std::vector<TOrdreEmis> lues = lectrice.Ordres(NbTrames);
+  ASSERT_EQ(lues.size(), static_cast<size_t>(NbTrames));
+  for (int i = 0; i < NbTrames; ++i) EXPECT_EQ(lues[i].Donnees, attendues[i]) << i;
+  arretee.Lire();
+  EXPECT_LT(OrdresEmis(arretee.Recu).size(), static_cast<size_t>(NbTrames)) << "the stalled peer held some back";
+  const std::vector<TOrdreEmis> tardives = arretee.Ordres(NbTrames);
+  ASSERT_EQ(tardives.size(), static_cast<size_t>(NbTrames));
+  for (int i = 0; i < NbTrames; ++i) EXPECT_EQ(tardives[i].Donnees, attendues[i]) << i;
+  EXPECT_EQ(s.Lignes(), 2u);
+}
+
+// A connection reset while a group holds bytes for it is closed and its row removed; the other
+// connection of the group reads its frames.
+TEST_F(SocketsQt, AConnectionBrokenWhileAGroupHoldsItsBytesIsClosedAndTheOthersServed) {
+  TServeurLimite s;
+  ASSERT_TRUE(s.Activer());
+  TPairBrut coupee(s.Port), restante(s.Port);
+  ASSERT_TRUE(coupee.Connecte && restante.Connecte);
+  ASSERT_TRUE(Attendre([&] { return s.Lignes() == 2; }));
+  const std::string avant = Donnees(1, 200), apres = Donnees(2, 5000);
+  {
+    TGroupeEmissionsQt groupe;
+    s.Serveur->EnvoyerOrdre(ATousLesClientsConnectes(), CM_ENVOYER_MESSAGE, avant.data(),
+                            static_cast<uint32_t>(avant.size()));
+    coupee.Couper();
+    QThread::msleep(20);
+    s.Serveur->EnvoyerOrdre(ATousLesClientsConnectes(), CM_ENVOYER_MESSAGE, apres.data(),
+                            static_cast<uint32_t>(apres.size()));
+  }
+  ASSERT_TRUE(Attendre([&] { return s.Lignes() == 1; }));
+  const std::vector<TOrdreEmis> ordres = restante.Ordres(2);
+  ASSERT_EQ(ordres.size(), 2u);
+  EXPECT_EQ(ordres[0].Donnees, avant);
+  EXPECT_EQ(ordres[1].Donnees, apres);
 }
 
 }  // namespace
