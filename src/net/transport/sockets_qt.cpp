@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -270,6 +271,10 @@ class TSocketTcpDirect final : public ISocketConnexion {
         FTransport(std::make_shared<TCommunicationTcpServeur*>(&ATransport)) {
     const int drapeaux = ::fcntl(FDescripteur, F_GETFL);
     if (drapeaux >= 0) ::fcntl(FDescripteur, F_SETFL, drapeaux | O_NONBLOCK);
+    // A turn's bytes for the connection leave in one write, at once: held back until the peer
+    // acknowledges the last ones (which a peer that only reads does late), a notification would wait.
+    const int sansDelai = 1;
+    ::setsockopt(FDescripteur, IPPROTO_TCP, TCP_NODELAY, &sansDelai, sizeof sansDelai);
     sockaddr_storage pair{};
     socklen_t taille = sizeof pair;
     if (::getpeername(FDescripteur, static_cast<sockaddr*>(static_cast<void*>(&pair)), &taille) == 0 &&
