@@ -244,8 +244,9 @@ struct Run {
   uint64_t Perdues = 0, Erreurs = 0;
 };
 
-// One run: the baselines, then the load.
-Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Diffusion& ATrames) {
+// One run: the baselines, then the load. The plain socket pairs of the frames' baseline live only while
+// it is measured, so that under load the server's thread watches the server's sockets alone.
+Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Fils& AFils) {
   Run r;
   // The same read unloaded, then modifications unloaded: the journal's growth and the frame's size.
   std::vector<double> aVide;
@@ -259,7 +260,10 @@ Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Dif
   const size_t journal = (std::filesystem::file_size(AServeur.NomFichier()) - taille) / NbModificationsAVide;
   const size_t trame = (AClients.OctetsRecus(1) - recus) / NbModificationsAVide;
   r.AjoutP99 = Centile(Ajouts(ADossier, journal, NbAjouts), 0.99);
-  r.TramesP99 = Centile(ATrames.Ecrire(trame, NbDiffusions), 0.99);
+  {
+    Diffusion trames(AFils, GOptions.Clients);
+    r.TramesP99 = Centile(trames.Ecrire(trame, NbDiffusions), 0.99);
+  }
 
   // The load.
   const size_t avant = AServeur.Service->Modifications.size();
@@ -321,14 +325,13 @@ void BM_ChargeServeur(benchmark::State& state) {
     state.SkipWithError(clients.Erreur.c_str());
     return;
   }
-  Diffusion trames(fils, GOptions.Clients);
   for (auto _ : state) {
     std::printf(
         "%u connections logged in, read by %u client threads, %u requests per run at %u a second (10%% "
         "modifications), %d runs\n",
         GOptions.Clients, GOptions.Fils, GOptions.Requetes, GOptions.Debit, NbRuns);
     std::vector<Run> runs;
-    for (int run = 0; run < NbRuns; ++run) runs.push_back(UnRun(dossier, serveur, clients, trames));
+    for (int run = 0; run < NbRuns; ++run) runs.push_back(UnRun(dossier, serveur, clients, fils));
     auto serie = [&](auto AValeur) {
       Serie s;
       for (const Run& r : runs) s.Ajouter(AValeur(r));
