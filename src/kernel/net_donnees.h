@@ -424,6 +424,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // and the series reading: the canary in front (false when the article was never written, the error
   // in AErreur) and the conversion of the stored bytes into the new article's record (false when the
   // article is dropped: given up by the table's conversion, or Ident 0; the Ident counter follows).
+  // AContenu is the record of an article object just made, never written yet.
   bool LireCanaryArticle(IFormatter* AFormatter, TBinaryFormatter* AConcret, IPtr<IErreur>& AErreur);
   bool ConvertirArticleLu(TOctetsNetArticle ANet, void* AContenu, IPtr<IErreur>& AErreur);
 

@@ -335,7 +335,8 @@ bool TNetXi::LireCanaryArticle(IFormatter* AFormatter, TBinaryFormatter* AConcre
 
 bool TNetXi::ConvertirArticleLu(TOctetsNetArticle ANet, void* AContenu, IPtr<IErreur>& AErreur) {
   const auto enteteConversion = [this] { return Texte(MsgLireArticleErreurConvertion, {NomDonnee()}); };
-  FXi->InitialiserArticle_(AContenu);
+  // AContenu is the record of an article object just made (the series' or LireArticle's).
+  FXi->InitialiserArticleNeuf_(AContenu);
   IPtr<IErreur> conversion = DeserialiserArticle_(ANet, AContenu, TypeNetCommande::C);
   if (conversion && Supports<IErreurAbandonLectureArticle>(conversion)) {
     if (ANet.data() == FBufferNetArticle.data()) ClearNetArticle(FBufferNetArticle, false, 0);

@@ -29,8 +29,10 @@
 // (atomic), the level tag counter (atomic) and the stamp counter (atomic).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <span>
 #include <string>
@@ -111,6 +113,8 @@ struct TypeGestionContenuArticle {
   void (*FProcFinalise)(void* AContenu, bool AVider) = nullptr;
   // Makes an empty record in raw memory (managed records must be built before use).
   void (*FProcInitialise)(void* AContenu) = nullptr;
+  // The record of an article object just made is what emptying it makes (its emptying changes nothing).
+  bool FNeufVide = false;
 };
 
 // The object of one article: its tag, its number, then (in the typed class) its record.
@@ -173,12 +177,22 @@ void TArticleXi<T>::DecrireGestionContenu(TypeGestionContenuArticle& AGestion) {
         static_cast<T*>(r)->~T();
     };
     AGestion.FProcInitialise = [](void* r) { ::new (r) T{}; };
+    // Emptying assigns T{}, which the object was built holding.
+    AGestion.FNeufVide = true;
   } else {
     AGestion.FProcCopie = [](const void* s, void* c) { std::memcpy(c, s, sizeof(T)); };
     AGestion.FProcFinalise = [](void* r, bool vider) {
       if (vider) std::memset(r, 0, sizeof(T));
     };
     AGestion.FProcInitialise = [](void* r) { std::memset(r, 0, sizeof(T)); };
+    // Emptying zero-fills; the object is built in zeroed memory holding T{}, whose fields may have
+    // other defaults.
+    static const bool neufVide = [] {
+      alignas(T) unsigned char octets[sizeof(T)] = {};
+      ::new (static_cast<void*>(octets)) T{};
+      return std::all_of(std::begin(octets), std::end(octets), [](unsigned char o) { return o == 0; });
+    }();
+    AGestion.FNeufVide = neufVide;
   }
 }
 
@@ -444,7 +458,11 @@ class TXi : public TObject, public virtual IInterface {
   static void VerifierReference(const TXi* ATable, uint32_t ANumero, bool AZeroAutorise);
   std::vector<uint32_t> NumerosArticles() const;
   uint32_t NumeroDArticleAleatoire() const;
-  void VideArticle_(void* AContenu) const { FGestionContenu.FProcFinalise(AContenu, true); }
+  // Empties a record (managed fields released, then all zero / default); nothing for the record of the
+  // article just made that InitialiserArticleNeuf_ initialises, which is empty already.
+  void VideArticle_(void* AContenu) const {
+    if (AContenu != FContenuNeuf) FGestionContenu.FProcFinalise(AContenu, true);
+  }
   TInfosChamps* GetInfosChamps();
   // A temporary record (built empty; zero-filled when asked); give it back with LibererBufferTmp.
   void* AllouerBufferTmp(bool AMettreAZero);
@@ -531,6 +549,9 @@ class TXi : public TObject, public virtual IInterface {
   virtual void ApresTentativeCreation() {}
 
   int32_t FResultat = 0;
+  // While the record of an article just made is initialised (TXiClientServeur_::InitialiserArticleNeuf_)
+  // and holds the empty record: that record, which VideArticle_ leaves alone; null otherwise.
+  const void* FContenuNeuf = nullptr;
 
  private:
   friend class TInfosTransaction;

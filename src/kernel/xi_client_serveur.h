@@ -219,6 +219,17 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiPersistanceCS {
   virtual int32_t ModeGestionIdent() const { return 1; }
   // Fills a new record with the table's defaults.
   virtual void InitialiserArticle_(void* /*AContenu*/) {}
+  // The same for the record of an article object just made (that holds the empty record, which
+  // emptying it again would leave as it is: that is then spared).
+  void InitialiserArticleNeuf_(void* AContenu) {
+    if (!GestionContenu().FNeufVide) return InitialiserArticle_(AContenu);
+    struct TGarde {
+      const void*& Neuf;
+      ~TGarde() { Neuf = nullptr; }
+    } garde{FContenuNeuf};
+    FContenuNeuf = AContenu;
+    InitialiserArticle_(AContenu);
+  }
   virtual bool EstModifiable(uint32_t /*ANumero*/) { return true; }
   virtual bool EstSupprimable(uint32_t /*ANumero*/) { return true; }
 

@@ -35,6 +35,25 @@ struct TypeAbsenceCS {
 struct TypeSansIdentCS {
   int32_t Valeur;
 };
+// Records that a table initialises (emptied, then a code of its own): all zero when built, with a
+// field whose default is not zero, with a text whose default is not empty.
+struct TypeNeufZeroCS {
+  uint32_t Ident;
+  int32_t Code;
+  bool operator==(const TypeNeufZeroCS&) const = default;
+};
+struct TypeNeufDefautCS {
+  uint32_t Ident;
+  int32_t Code;
+  int32_t Defaut = 7;
+  bool operator==(const TypeNeufDefautCS&) const = default;
+};
+struct TypeNeufTexteCS {
+  uint32_t Ident;
+  int32_t Code;
+  std::string Nom = "sans nom";
+  bool operator==(const TypeNeufTexteCS&) const = default;
+};
 
 }  // namespace nv_test_cs
 
@@ -42,6 +61,9 @@ NV_RECORD(nv_test_cs::TypeClasseCS, Ident, Code, Parent)
 NV_RECORD(nv_test_cs::TypeEleveCS, Ident, Classe, Tuteur)
 NV_RECORD(nv_test_cs::TypeAbsenceCS, Ident, Genre, Ressource)
 NV_RECORD(nv_test_cs::TypeSansIdentCS, Valeur)
+NV_RECORD(nv_test_cs::TypeNeufZeroCS, Ident, Code)
+NV_RECORD(nv_test_cs::TypeNeufDefautCS, Ident, Code, Defaut)
+NV_RECORD(nv_test_cs::TypeNeufTexteCS, Ident, Code, Nom)
 
 namespace nv {
 namespace {
@@ -81,6 +103,61 @@ class TXiSansIdentCS : public TXiClientServeur<TypeSansIdentCS> {
   TXiSansIdentCS() = default;
   int32_t ModeGestionIdent() const override { return 0; }
 };
+
+// A table whose defaults for a new record are the emptied record with code 3.
+template <class T>
+class TXiNeufCS : public TXiClientServeur<T> {
+ public:
+  void InitialiserArticle_(void* AContenu) override {
+    this->VideArticle_(AContenu);
+    static_cast<T*>(AContenu)->Code = 3;
+  }
+};
+
+// The record of an article just made, initialised as a load does (InitialiserArticleNeuf_), then
+// given ident 1; whether emptying the record made is spared; then the record once emptied again.
+template <class T>
+struct TInitialisationNeuve {
+  T Initialise, Vide;
+  bool NeufVide;
+};
+template <class T>
+TInitialisationNeuve<T> InitialiserNeuf() {
+  UniqueObjet<TXiNeufCS<T>> table(Creer<TXiNeufCS<T>>());
+  auto remplir = [&](void* AContenu) {
+    table->InitialiserArticleNeuf_(AContenu);
+    static_cast<T*>(AContenu)->Ident = 1;
+    return true;
+  };
+  TRemplissagePar remplissage(remplir, [](void*) {});
+  const uint32_t numero = table->CreerArticleEnPlace_(remplissage);
+  EXPECT_EQ(numero, 1u);
+  auto* stocke = static_cast<T*>(const_cast<void*>(table->ContenuArticle_(numero)));
+  TInitialisationNeuve<T> r{*stocke, {}, table->GestionContenu().FNeufVide};
+  table->VideArticle_(stocke);
+  r.Vide = *stocke;
+  return r;
+}
+
+// A record just made and initialised by the table is the record the table initialises from the
+// emptied one, whatever the defaults of its fields; only the record being made is spared its emptying.
+TEST(XiClientServeurNeuf, UnArticleNeufInitialiseCommeUnArticleVide) {
+  const auto zero = InitialiserNeuf<TypeNeufZeroCS>();
+  EXPECT_TRUE(zero.NeufVide);
+  EXPECT_EQ(zero.Initialise, (TypeNeufZeroCS{1, 3}));
+  EXPECT_EQ(zero.Vide, (TypeNeufZeroCS{0, 0}));
+  // Emptying zero-fills: the default 7 is not what an emptied record holds.
+  const auto defaut = InitialiserNeuf<TypeNeufDefautCS>();
+  EXPECT_FALSE(defaut.NeufVide);
+  EXPECT_EQ(defaut.Initialise, (TypeNeufDefautCS{1, 3, 0}));
+  EXPECT_EQ(defaut.Vide, (TypeNeufDefautCS{0, 0, 0}));
+  // A managed record is emptied to its defaults, which the record made holds already.
+  const auto texte = InitialiserNeuf<TypeNeufTexteCS>();
+  EXPECT_TRUE(texte.NeufVide);
+  EXPECT_EQ(texte.Initialise, (TypeNeufTexteCS{1, 3, "sans nom"}));
+  TypeNeufTexteCS texteVide{};
+  EXPECT_EQ(texte.Vide, texteVide);
+}
 
 // Three tables declared as a base does: created, genre association given, references declared.
 class XiClientServeur : public ::testing::Test {
