@@ -269,8 +269,13 @@ int ComparerTamponsCryptes(const void* ATampon1, const void* ATampon2, int32_t A
 }
 
 bool ImageTamponCrypte(const void* ATampon, int32_t ATaille, uint64_t& AImage) {
+  uint64_t suite = 0;
+  return ImageTamponCrypte(ATampon, ATaille, AImage, suite);
+}
+
+bool ImageTamponCrypte(const void* ATampon, int32_t ATaille, uint64_t& AImage, uint64_t& ASuite) {
   if (ATaille < 0 || (ATaille > 0 && !ATampon)) return false;
-  if (ATaille < 4) return ImageAsciiSansCasse({}, AImage);
+  if (ATaille < 4) return ImageAsciiSansCasse({}, AImage, ASuite);
   // The text unscrambled as DecrypterTamponEnChaine does, into a buffer of the stack while it is ASCII
   // (a unit from 0x80 up is a character of another script, which has no image).
   std::array<char, 128> texte;
@@ -281,13 +286,13 @@ bool ImageTamponCrypte(const void* ATampon, int32_t ATaille, uint64_t& AImage) {
         texte[longueur++] = static_cast<char>(u);
         return true;
       });
-  const bool image = ascii && ImageAsciiSansCasse(std::string_view(texte.data(), longueur), AImage);
+  const bool image = ascii && ImageAsciiSansCasse(std::string_view(texte.data(), longueur), AImage, ASuite);
   volatile char* efface = texte.data();
   for (size_t i = 0; i < longueur; ++i) efface[i] = 0;
   if (!ascii && longueur >= texte.size()) {
     // A longer ASCII text than the buffer holds: the whole text, the usual way.
     std::string complet = DecrypterTamponEnChaine(ATampon, ATaille);
-    const bool longue = ImageAsciiSansCasse(complet, AImage);
+    const bool longue = ImageAsciiSansCasse(complet, AImage, ASuite);
     Effacer(complet);
     return longue;
   }

@@ -99,6 +99,8 @@ int ComparerTamponsCryptes(const void* ATampon1, const void* ATampon2, int32_t A
 // buffers as ComparerTamponsCryptes does where images differ; false when the text has none. The text is
 // wiped before the answer.
 bool ImageTamponCrypte(const void* ATampon, int32_t ATaille, uint64_t& AImage);
+// The same, with the next image of the text in ASuite (ImageAsciiSansCasse's).
+bool ImageTamponCrypte(const void* ATampon, int32_t ATaille, uint64_t& AImage, uint64_t& ASuite);
 
 // While one lives on a thread (nested ones count as the outermost), ComparerTamponsCryptes keeps the
 // unscrambled texts of the buffers it compared, by their bytes, and takes a text again when the same

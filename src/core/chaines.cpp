@@ -213,22 +213,25 @@ bool ComparerUnitesAscii(const U& a, const U& b, int& AResultat) {
   return true;
 }
 
-// ImageAsciiSansCasse of a text of either kind of units.
+// ImageAsciiSansCasse of a text of either kind of units, with the next image in ASuite when asked.
 template <class U>
-bool ImageUnitesAscii(const U& ATexte, uint64_t& AImage) {
+bool ImageUnitesAscii(const U& ATexte, uint64_t& AImage, uint64_t* ASuite = nullptr) {
   const TRangsAscii& rangs = RangsAscii();
   if (!rangs.Valide || rangs.Maximal > 0x7F) return false;
-  uint64_t image = 0;
+  uint64_t images[2] = {0, 0};
+  const int maximum = ASuite ? 2 * NombreRangsImageAscii : NombreRangsImageAscii;
   int pris = 0;
   for (size_t i = 0; i < ATexte.size(); ++i) {
     const uint8_t rang = ATexte.Rang(rangs, i);
     // A character of another script anywhere leaves the comparison to the collation.
     if (rang == TRangsAscii::HorsAscii) return false;
-    if (rang == 0 || pris == NombreRangsImageAscii) continue;
-    image |= uint64_t{rang} << (7 * (NombreRangsImageAscii - 1 - pris));
+    if (rang == 0 || pris == maximum) continue;
+    const int dans = pris % NombreRangsImageAscii;
+    images[pris / NombreRangsImageAscii] |= uint64_t{rang} << (7 * (NombreRangsImageAscii - 1 - dans));
     ++pris;
   }
-  AImage = image;
+  AImage = images[0];
+  if (ASuite) *ASuite = images[1];
   return true;
 }
 
@@ -238,6 +241,10 @@ int Signe(UCollationResult r) { return r == UCOL_LESS ? -1 : r == UCOL_GREATER ?
 
 bool ImageAsciiSansCasse(std::string_view ATexte, uint64_t& AImage) {
   return ImageUnitesAscii(TUnitesOctets{ATexte.data(), ATexte.size()}, AImage);
+}
+
+bool ImageAsciiSansCasse(std::string_view ATexte, uint64_t& AImage, uint64_t& ASuite) {
+  return ImageUnitesAscii(TUnitesOctets{ATexte.data(), ATexte.size()}, AImage, &ASuite);
 }
 
 bool ImageAsciiSansCasseUtf16(const void* AUnites, size_t ANombre, uint64_t& AImage) {

@@ -145,6 +145,10 @@ int ComparerChainesLocale(std::string_view a, std::string_view b);
 // when the ranks are not in use.
 inline constexpr int NombreRangsImageAscii = 9;
 bool ImageAsciiSansCasse(std::string_view ATexte, uint64_t& AImage);
+// The same image, and in ASuite the image of the NombreRangsImageAscii characters that weigh after
+// those (0 when there are none): texts whose images are equal compare as their next images do where
+// these differ, and equal next images whose last rank is 0 mean equal texts.
+bool ImageAsciiSansCasse(std::string_view ATexte, uint64_t& AImage, uint64_t& ASuite);
 // The same image of a text given as ANombre little-endian UTF-16 units (any alignment).
 bool ImageAsciiSansCasseUtf16(const void* AUnites, size_t ANombre, uint64_t& AImage);
 // The order of two ASCII texts ignoring case (AResultat: -1, 0 or 1, as ComparerChainesSelonLocale at

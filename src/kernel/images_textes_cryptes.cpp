@@ -43,18 +43,20 @@ bool TImagesTextesCryptes::Definir(const TypeComparateurChamps& AOrdre) {
   return true;
 }
 
-uint64_t TImagesTextesCryptes::Image(const uint8_t* AChamp) const {
-  uint64_t rangs = 0;
-  if (!ImageTamponCrypte(AChamp, FTaille, rangs)) return 0;
-  uint64_t image = Definie;
-  for (int position = 0; position < NombreRangsImageAscii; ++position) {
-    const int decalage = 7 * (NombreRangsImageAscii - 1 - position);
-    image |= uint64_t{FCorrespondances[static_cast<size_t>(position)][(rangs >> decalage) & 0x7F]} << decalage;
-  }
-  return image;
+TypeImageTexte TImagesTextesCryptes::Image(const uint8_t* AChamp) const {
+  uint64_t rangs[2] = {0, 0};
+  if (!ImageTamponCrypte(AChamp, FTaille, rangs[0], rangs[1])) return {};
+  uint64_t images[2] = {Definie, 0};
+  for (int mot = 0; mot < 2; ++mot)
+    for (int position = 0; position < NombreRangsImageAscii; ++position) {
+      const int decalage = 7 * (NombreRangsImageAscii - 1 - position);
+      const auto& correspondance = FCorrespondances[static_cast<size_t>(mot * NombreRangsImageAscii + position)];
+      images[mot] |= uint64_t{correspondance[(rangs[mot] >> decalage) & 0x7F]} << decalage;
+    }
+  return {images[0], images[1]};
 }
 
-uint64_t TImagesTextesCryptes::Calculer(const void* AContenu) {
+TypeImageTexte TImagesTextesCryptes::Calculer(const void* AContenu) {
   const uint8_t* champ = static_cast<const uint8_t*>(AContenu) + FOffset;
   const auto taille = static_cast<size_t>(FTaille);
   if (FOctetsCible.size() == taille && std::memcmp(FOctetsCible.data(), champ, taille) == 0) return FImageCible;
@@ -63,12 +65,12 @@ uint64_t TImagesTextesCryptes::Calculer(const void* AContenu) {
   return FImageCible;
 }
 
-uint64_t TImagesTextesCryptes::DuNumero(uint32_t ANumero, const void* AContenu) {
+TypeImageTexte TImagesTextesCryptes::DuNumero(uint32_t ANumero, const void* AContenu) {
   const uint8_t* champ = static_cast<const uint8_t*>(AContenu) + FOffset;
   const auto taille = static_cast<size_t>(FTaille);
   if (ANumero >= FImages.size()) {
     const size_t n = std::max<size_t>(size_t{ANumero} + 1, FImages.size() * 2);
-    FImages.resize(n, 0);
+    FImages.resize(n);
     FPrises.resize(n, 0);
     FOctets.resize(n * taille, 0);
   }
@@ -88,7 +90,7 @@ void TImagesTextesCryptes::Vider() {
   FImages.clear();
   FPrises.clear();
   FOctetsCible.clear();
-  FImageCible = 0;
+  FImageCible = {};
 }
 
 }  // namespace nv

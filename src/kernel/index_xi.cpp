@@ -175,12 +175,13 @@ int TIndexComparaison_::ComparerPosition(int32_t APosition, const TypeCible& ACi
   const void* contenu = Contenu(numero);
   // Images of the texts or values that differ order the keys without deciphering or reading the field.
   if (ImagesActives())
-    return ComparerParImages(contenu, ImageDuNumero(numero, contenu), ACible.Contenu, ACible.Image, ACible.Niveau);
+    return ComparerParImages(contenu, ImageALaPosition(APosition, numero, contenu), ACible.Contenu, ACible.Image,
+                             ACible.Niveau);
   return ComparaisonArticles(contenu, ACible.Contenu, ACible.Niveau);
 }
 
-int TIndexComparaison_::ComparerParImages(const void* AContenuA, uint64_t AImageA, const void* AContenuB,
-                                          uint64_t AImageB, int32_t ANiveau) {
+int TIndexComparaison_::ComparerParImages(const void* AContenuA, const TypeImageTexte& AImageA, const void* AContenuB,
+                                          const TypeImageTexte& AImageB, int32_t ANiveau) {
   int32_t element = 0;
   int c = TImagesTextesCryptes::Indecise;
   if (FImagesTextes.Actives()) {
@@ -189,7 +190,7 @@ int TIndexComparaison_::ComparerParImages(const void* AContenuA, uint64_t AImage
     element = FImagesOrdre.Element;
     // A level that stops before the field: the elements it compares are equal already.
     if (ANiveau > 0 && ANiveau <= element) return 0;
-    c = FImagesOrdre.Comparer(AImageA, AImageB);
+    c = FImagesOrdre.Comparer(AImageA.Tete, AImageB.Tete);
   }
   if (c == TImagesTextesCryptes::Indecise) return ComparaisonArticles(AContenuA, AContenuB, ANiveau);
   return c != 0 ? c : ComparerElementsApres(AContenuA, AContenuB, element, ANiveau);
@@ -405,8 +406,8 @@ uint32_t TIndexComparaison_::NumeroEgalAuRang(uint32_t ARang, const void* AMasqu
   if (ImagesActives()) {
     const uint32_t numero = FArticlesTries.Valeurs()[ARang - 1];
     const void* contenu = Contenu(numero);
-    return contenu &&
-                   ComparerParImages(contenu, ImageDuNumero(numero, contenu), AMasque, ImageDe(AMasque), ANiveau) == 0
+    return contenu && ComparerParImages(contenu, ImageALaPosition(static_cast<int32_t>(ARang) - 1, numero, contenu),
+                                        AMasque, ImageDe(AMasque), ANiveau) == 0
                ? numero
                : 0;
   }
@@ -464,6 +465,15 @@ void TIndexComparaison_::VerifierOrdre() {
       if (contenu && FPrefixes.Valeurs()[i] != FPrefixe.Calculer(contenu)) throw Exception(MsgErreurTri);
     }
   }
+  // The images of values kept must not contradict those of the records (both taken and different).
+  if (FImagesOrdre.Image) {
+    if (FImagesPlaces.Count() != FArticlesTries.Count()) throw Exception(MsgErreurTri);
+    for (size_t i = 0; i < numeros.size(); ++i) {
+      const void* contenu = Contenu(numeros[i]);
+      const uint64_t garde = FImagesPlaces.Valeurs()[i], image = contenu ? FImagesOrdre.Calculer(contenu) : 0;
+      if (garde != image && garde != 0 && image != 0) throw Exception(MsgErreurTri);
+    }
+  }
   for (size_t i = 0; i + 1 < numeros.size(); ++i) {
     const void* premier = Contenu(numeros[i]);
     const void* second = Contenu(numeros[i + 1]);
@@ -481,6 +491,7 @@ void TIndexComparaison_::Vider() {
   FArticlesModifies.Clear();
   FArticlesTries.Clear();
   FPrefixes.Clear();
+  FImagesPlaces.Clear();
   FImagesTextes.Vider();
   ImagesChangees();
 }
@@ -680,14 +691,17 @@ void TIndexComparaison_::HookApresCreationsEnSerie(uint32_t APremierNumero, uint
     FPositionsSerie.clear();
     FNumerosSerie.clear();
     FPrefixesSerie.clear();
+    FImagesSerie.clear();
     for (const TypeArticleSerie& article : FSerieTriee) {
       if (article.Rang >= ANombre) continue;
       FPositionsSerie.push_back(article.Position);
       FNumerosSerie.push_back(APremierNumero + article.Rang);
       FPrefixesSerie.push_back(article.Prefixe);
+      FImagesSerie.push_back(article.Image.Tete);
     }
     FArticlesTries.InsererEnOrdre(FPositionsSerie, FNumerosSerie);
     if (FPrefixe.Defini()) FPrefixes.InsererEnOrdre(FPositionsSerie, FPrefixesSerie);
+    if (FImagesOrdre.Image) FImagesPlaces.InsererEnOrdre(FPositionsSerie, FImagesSerie);
     ImagesChangees();
     VerifierOrdreSiDemande();
   } else if (FModeSerie == modeUnique) {
@@ -695,6 +709,11 @@ void TIndexComparaison_::HookApresCreationsEnSerie(uint32_t APremierNumero, uint
     for (uint32_t i = 0; i < ANombre; ++i) FNumerosSerie[i] = APremierNumero + i;
     FArticlesTries.AjouterALaFin(FNumerosSerie);
     FPrefixes.AjouterALaFin(std::span<const uint32_t>(FPrefixesSerie.data(), ANombre));
+    if (FImagesOrdre.Image) {
+      FImagesSerie.resize(ANombre);
+      for (uint32_t i = 0; i < ANombre; ++i) FImagesSerie[i] = FImagesOrdre.Calculer(Contenu(APremierNumero + i));
+      FImagesPlaces.AjouterALaFin(FImagesSerie);
+    }
     ImagesChangees();
     VerifierOrdreSiDemande();
   } else if (FModeSerie == modeNonUnique) {
@@ -806,6 +825,7 @@ void TIndexComparaison_::HookPrevoirCreations(uint32_t ANombre) {
   if (FModeUniforme == modeUnique) {
     FArticlesTries.PrevoirAjouts(nombre);
     if (FPrefixe.Defini()) FPrefixes.PrevoirAjouts(nombre);
+    if (FImagesOrdre.Image) FImagesPlaces.PrevoirAjouts(nombre);
   } else if (FModeUniforme == modeNonUnique) {
     FArticlesModifies.PrevoirAjouts(nombre);
   }
@@ -815,6 +835,7 @@ TObject* TIndexComparaison_::HookInitTrans() {
   FArticlesTries.InitTrans();
   FArticlesModifies.InitTrans();
   if (FPrefixe.Defini()) FPrefixes.InitTrans();
+  if (FImagesOrdre.Image) FImagesPlaces.InitTrans();
   return nullptr;
 }
 
@@ -822,6 +843,7 @@ void TIndexComparaison_::HookRollback(TObject*) {
   FArticlesModifies.Rollback();
   FArticlesTries.Rollback();
   if (FPrefixes.EnTransaction()) FPrefixes.Rollback();
+  if (FImagesPlaces.EnTransaction()) FImagesPlaces.Rollback();
   ImagesChangees();
 }
 
@@ -829,6 +851,7 @@ void TIndexComparaison_::HookCommit(TObject*) {
   FArticlesTries.Commit();
   FArticlesModifies.Commit();
   if (FPrefixes.EnTransaction()) FPrefixes.Commit();
+  if (FImagesPlaces.EnTransaction()) FImagesPlaces.Commit();
 }
 
 // --- Internal index of a reference ---
@@ -856,17 +879,20 @@ void TIndexComparaison_::DefinirImagesTextes(const TypeComparateurChamps& AOrdre
   FImagesTextes.Definir(AOrdre);
   FImagesOrdre = {};
   FOrdreImages = AOrdre;
-  if (FImagesTextes.Actives() || AOrdre.FNbChamps <= 0 || AOrdre.FComparateurs.empty()) return;
-  // After key images that hold the first element whole (one integer of this order), its second element.
-  const TypePrefixeCle prefixe = AOrdre.Prefixe();
-  const bool premierTenu = FPrefixe.Defini() && !FPrefixe.Composite() && prefixe.Defini() &&
-                           prefixe.FGenre == FPrefixe.FGenre && prefixe.FOffset == FPrefixe.FOffset &&
-                           prefixe.FInverse == FPrefixe.FInverse;
-  const int32_t element = premierTenu ? 1 : 0;
-  if (element >= AOrdre.FNbChamps || static_cast<size_t>(element) >= AOrdre.FComparateurs.size()) return;
-  const TypeComparateur& champ = AOrdre.FComparateurs[static_cast<size_t>(element)];
-  if (const TImageOrdre_ image = ImagesDeLElement(champ))
-    FImagesOrdre = {image, champ.FOffset, champ.FInverse, element};
+  if (!FImagesTextes.Actives() && AOrdre.FNbChamps > 0 && !AOrdre.FComparateurs.empty()) {
+    // After key images that hold the first element whole (one integer of this order), its second element.
+    const TypePrefixeCle prefixe = AOrdre.Prefixe();
+    const bool premierTenu = FPrefixe.Defini() && !FPrefixe.Composite() && prefixe.Defini() &&
+                             prefixe.FGenre == FPrefixe.FGenre && prefixe.FOffset == FPrefixe.FOffset &&
+                             prefixe.FInverse == FPrefixe.FInverse;
+    const int32_t element = premierTenu ? 1 : 0;
+    if (element < AOrdre.FNbChamps && static_cast<size_t>(element) < AOrdre.FComparateurs.size()) {
+      const TypeComparateur& champ = AOrdre.FComparateurs[static_cast<size_t>(element)];
+      if (const TImageOrdre_ image = ImagesDeLElement(champ))
+        FImagesOrdre = {image, champ.FOffset, champ.FInverse, element};
+    }
+  }
+  ReprendreImagesPlaces();
 }
 
 TIndexComparaisonInterne_::TIndexComparaisonInterne_(TXi& AXi, const TypeComparateurChamps& AComparateur)

@@ -22,7 +22,10 @@
 // hold a first integer field whole before such a field, takes the images of that field: a search, a
 // sort of a series, its placement among the placed articles and a placement of pending articles read
 // the records only where the images are equal. Equal images that hold their values whole leave only
-// the elements after that field to compare.
+// the elements after that field to compare. The images of the values of the placed articles are kept
+// by position, in a list parallel to the order (changed and journalled with it), so that a step of a
+// search reads neither the record nor its field; a kept image is that of its record's value, or of a
+// value its record's compares equal to (a change that moves nothing keeps it).
 //
 // Ownership: the table owns its indexes (as hooks) and frees them; an index must not be freed by
 // anybody else. Threads: the table's serialisation applies.
@@ -233,13 +236,13 @@ class TIndexComparaison_ : public TIndexXi {
     int32_t Niveau;
     TypeModeIndexation Mode;
     uint32_t Numero;
-    uint64_t Image;
+    TypeImageTexte Image;
   };
   TypeCible Cible(const void* AContenu, int32_t ANiveau, TypeModeIndexation AMode, uint32_t ANumero) {
     return CibleImage(AContenu, FPrefixe.Calculer(AContenu), ANiveau, AMode, ANumero, ImageDe(AContenu));
   }
   TypeCible CibleImage(const void* AContenu, uint32_t APrefixe, int32_t ANiveau, TypeModeIndexation AMode,
-                       uint32_t ANumero, uint64_t AImage) {
+                       uint32_t ANumero, const TypeImageTexte& AImage) {
     const uint32_t masque = FPrefixe.MasqueNiveau(ANiveau);
     return {
         AContenu, APrefixe & masque, masque, FPrefixe.Defini() && FPrefixe.Exacte(APrefixe & masque, ANiveau), ANiveau,
@@ -248,19 +251,23 @@ class TIndexComparaison_ : public TIndexXi {
   // Whether the index takes images of enciphered texts or of values.
   bool ImagesActives() const { return FImagesTextes.Actives() || FImagesOrdre.Image != nullptr; }
   // The image of a record's enciphered text or of its value, 0 while neither is on.
-  uint64_t ImageDe(const void* AContenu) {
-    return FImagesTextes.Actives() ? FImagesTextes.Calculer(AContenu) : FImagesOrdre.Calculer(AContenu);
+  TypeImageTexte ImageDe(const void* AContenu) {
+    if (FImagesTextes.Actives()) return FImagesTextes.Calculer(AContenu);
+    return {FImagesOrdre.Calculer(AContenu), 0};
   }
-  // The same for the placed article ANumero, whose record is AContenu (a text's image kept by number).
-  uint64_t ImageDuNumero(uint32_t ANumero, const void* AContenu) {
-    return FImagesTextes.Actives() ? FImagesTextes.DuNumero(ANumero, AContenu) : FImagesOrdre.Calculer(AContenu);
+  // The same for the placed article ANumero at APosition, whose record is AContenu: a text's image kept
+  // by number, a value's kept by position.
+  TypeImageTexte ImageALaPosition(int32_t APosition, uint32_t ANumero, const void* AContenu) {
+    if (FImagesTextes.Actives()) return FImagesTextes.DuNumero(ANumero, AContenu);
+    if (FImagesOrdre.Image) return {FImagesPlaces.Valeurs()[static_cast<size_t>(APosition)], 0};
+    return {};
   }
   // Two records on the first ANiveau elements (0: all) given their images (ImageDe): images that differ
   // decide, equal ones holding their values whole leave the elements after theirs, else the records are
   // compared whole. When the images are of the second element, the first is known to be equal (equal key
   // images). <0, 0 or >0.
-  int ComparerParImages(const void* AContenuA, uint64_t AImageA, const void* AContenuB, uint64_t AImageB,
-                        int32_t ANiveau);
+  int ComparerParImages(const void* AContenuA, const TypeImageTexte& AImageA, const void* AContenuB,
+                        const TypeImageTexte& AImageB, int32_t ANiveau);
   // The elements of the order after AElement, up to the first ANiveau (0: all): <0, 0 or >0.
   int ComparerElementsApres(const void* AContenuA, const void* AContenuB, int32_t AElement, int32_t ANiveau) const;
 
@@ -310,7 +317,7 @@ class TIndexComparaison_ : public TIndexXi {
     uint32_t Prefixe;
     uint32_t Rang;
     int32_t Position;
-    uint64_t Image;
+    TypeImageTexte Image;
   };
   // The keys of two articles of a series (images first): <0, 0 or >0.
   int ComparerSerie(const TypeArticleSerie& A, const TypeArticleSerie& B);
@@ -327,7 +334,10 @@ class TIndexComparaison_ : public TIndexXi {
   // complete and the index uniform, else by the index's comparison.
   void PlacerParPrefixes();
   void PlacerParComparaisons();
-  // The changes of FArticlesTries, mirrored on FPrefixes while images are kept.
+  // The images of the values of the placed articles taken again (none while those images are off).
+  void ReprendreImagesPlaces();
+  // The changes of FArticlesTries, mirrored on FPrefixes while key images are kept and on FImagesPlaces
+  // while the images of values are on.
   void InsererTrie(int32_t APosition, uint32_t ANumero);
   void InsererTrie(int32_t APosition, uint32_t ANumero, uint32_t APrefixe);
   void SupprimerTrie(int32_t APosition);
@@ -345,6 +355,8 @@ class TIndexComparaison_ : public TIndexXi {
   // images in turn.
   TypeModeIndexation FModeSerie = TypeModeIndexation::modeNonIndexe;
   std::vector<uint32_t> FPrefixesSerie;
+  // The images of the values of those articles (while those images are on), in turn.
+  std::vector<uint64_t> FImagesSerie;
   // The numbers of such a series, appended to the sorted list at once.
   std::vector<uint32_t> FNumerosSerie;
   // A unique series taken sorted (else its images climb: FPrefixesSerie), in key order; and the
@@ -368,6 +380,9 @@ class TIndexComparaison_ : public TIndexXi {
   TImagesTextesCryptes FImagesTextes;
   // The images of the values of a compared field (off unless DefinirImagesTextes turned them on).
   TypeImagesOrdre FImagesOrdre;
+  // While FImagesOrdre is on: FImagesPlaces[i] is the image of the value of the article FArticlesTries[i]
+  // (or of a value its value compares equal to), the two lists changed and journalled together.
+  TListe_Transactionnelle<uint64_t> FImagesPlaces;
   // The order DefinirImagesTextes was given: the elements after the one the images settle.
   TypeComparateurChamps FOrdreImages;
   // While FPrefixe is defined: FPrefixes[i] is the image of the article FArticlesTries[i], the two

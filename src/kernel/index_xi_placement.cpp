@@ -29,6 +29,16 @@ void TIndexComparaison_::DefinirPrefixe(const TypePrefixeCle& APrefixe) {
   if (FImagesOrdre.Image && FImagesOrdre.Element > 0) DefinirImagesTextes(FOrdreImages);
 }
 
+void TIndexComparaison_::ReprendreImagesPlaces() {
+  std::vector<uint64_t> images;
+  if (FImagesOrdre.Image) {
+    images.reserve(static_cast<size_t>(FArticlesTries.Count()));
+    for (uint32_t numero : FArticlesTries.Valeurs()) images.push_back(FImagesOrdre.Calculer(Contenu(numero)));
+  }
+  FImagesPlaces.Assign(images);
+  if (images.empty()) FImagesPlaces.Grow(0);
+}
+
 void TIndexComparaison_::InsererTrie(int32_t APosition, uint32_t ANumero) {
   InsererTrie(APosition, ANumero, FPrefixe.Defini() ? FPrefixe.Calculer(Contenu(ANumero)) : 0);
 }
@@ -36,6 +46,7 @@ void TIndexComparaison_::InsererTrie(int32_t APosition, uint32_t ANumero) {
 void TIndexComparaison_::InsererTrie(int32_t APosition, uint32_t ANumero, uint32_t APrefixe) {
   FArticlesTries.Insert(APosition, ANumero);
   if (FPrefixe.Defini()) FPrefixes.Insert(APosition, APrefixe);
+  if (FImagesOrdre.Image) FImagesPlaces.Insert(APosition, FImagesOrdre.Calculer(Contenu(ANumero)));
   ImagesChangees();
 }
 
@@ -72,6 +83,7 @@ uint32_t TIndexComparaison_::NumeroDeLImage(uint32_t AImage) {
 void TIndexComparaison_::SupprimerTrie(int32_t APosition) {
   FArticlesTries.Delete(APosition);
   if (FPrefixe.Defini()) FPrefixes.Delete(APosition);
+  if (FImagesOrdre.Image) FImagesPlaces.Delete(APosition);
   ImagesChangees();
 }
 
@@ -82,7 +94,8 @@ namespace {
 // whose head changes (a year, a state) goes from near one end of the order to near the other, every value
 // of its old group in between: the second way is taken when it shifts fewer values and the insertion has
 // room without growing the list.
-void DeplacerDansListe(TListe_Transactionnelle<uint32_t>& AListe, int32_t ADe, int32_t AVers) {
+template <class T>
+void DeplacerDansListe(TListe_Transactionnelle<T>& AListe, int32_t ADe, int32_t AVers) {
   const int32_t n = AListe.Count();
   const int64_t enPlace = ADe < AVers ? AVers - ADe : ADe - AVers;
   const bool retraitDevant = ADe < n / 2;
@@ -91,7 +104,7 @@ void DeplacerDansListe(TListe_Transactionnelle<uint32_t>& AListe, int32_t ADe, i
   const bool place = !retraitDevant || n < AListe.Capacity();
   const bool dansLaListe = ADe >= 0 && AVers >= 0 && ADe < n && AVers < n;
   if (dansLaListe && ADe != AVers && place && retrait + insertion < enPlace) {
-    const uint32_t valeur = AListe.Delete(ADe);
+    const T valeur = AListe.Delete(ADe);
     AListe.Insert(AVers, valeur);
   } else {
     AListe.MovePos(ADe, AVers);
@@ -102,10 +115,15 @@ void DeplacerDansListe(TListe_Transactionnelle<uint32_t>& AListe, int32_t ADe, i
 void TIndexComparaison_::DeplacerTrie(int32_t ADe, int32_t AVers, uint32_t ANumero) {
   DeplacerDansListe(FArticlesTries, ADe, AVers);
   ImagesChangees();
-  if (!FPrefixe.Defini()) return;
-  // The article moved because its key changed: its image goes along and is taken anew.
-  DeplacerDansListe(FPrefixes, ADe, AVers);
-  FPrefixes.Remplacer(AVers, FPrefixe.Calculer(Contenu(ANumero)));
+  // The article moved because its key changed: its images go along and are taken anew.
+  if (FPrefixe.Defini()) {
+    DeplacerDansListe(FPrefixes, ADe, AVers);
+    FPrefixes.Remplacer(AVers, FPrefixe.Calculer(Contenu(ANumero)));
+  }
+  if (FImagesOrdre.Image) {
+    DeplacerDansListe(FImagesPlaces, ADe, AVers);
+    FImagesPlaces.Remplacer(AVers, FImagesOrdre.Calculer(Contenu(ANumero)));
+  }
 }
 
 // --- Comparison index: lazy placement ---
@@ -164,6 +182,8 @@ void TIndexComparaison_::PlacerParPrefixes() {
     FPrefixes.AssignerPar(m, [&](uint32_t* APrefixes) {
       for (int32_t i = 0; i < m; ++i) APrefixes[i] = static_cast<uint32_t>(cles[static_cast<size_t>(i)] >> 32);
     });
+    // Equal complete images leave nothing to compare: the images of values (when on) taken again.
+    if (FImagesOrdre.Image) ReprendreImagesPlaces();
     ImagesChangees();
     return;
   }
@@ -189,6 +209,7 @@ void TIndexComparaison_::PlacerParPrefixes() {
   }
   FArticlesTries.Assign(fusion);
   FPrefixes.Assign(fusionPrefixes);
+  if (FImagesOrdre.Image) ReprendreImagesPlaces();
   ImagesChangees();
 }
 
@@ -198,7 +219,7 @@ void TIndexComparaison_::PlacerParComparaisons() {
     uint32_t Prefixe;
     const void* Contenu;
     TypeModeIndexation Mode;
-    uint64_t Image;
+    TypeImageTexte Image;
   };
   const bool prefixes = FPrefixe.Defini();
   std::vector<Element> aPlacer;
@@ -231,18 +252,22 @@ void TIndexComparaison_::PlacerParComparaisons() {
   // table): a sort that stays in range whatever it answers.
   TrierFusion(aPlacer, avant);
   const std::span<const uint32_t> places = FArticlesTries.Valeurs();
+  const bool images = FImagesOrdre.Image != nullptr;
   std::vector<uint32_t> fusion, fusionPrefixes;
+  std::vector<uint64_t> fusionImages;
   fusion.reserve(places.size() + aPlacer.size());
   if (prefixes) fusionPrefixes.reserve(places.size() + aPlacer.size());
+  if (images) fusionImages.reserve(places.size() + aPlacer.size());
   auto ajouter = [&](const Element& e) {
     fusion.push_back(e.Numero);
     if (prefixes) fusionPrefixes.push_back(e.Prefixe);
+    if (images) fusionImages.push_back(e.Image.Tete);
   };
   size_t i = 0, j = 0;
   for (; j < places.size() && i < aPlacer.size(); ++j) {
     const void* contenu = Contenu(places[j]);
     const Element place{places[j], prefixes ? FPrefixes.Valeurs()[j] : 0, contenu, ModeIndexation(contenu),
-                        ImageDuNumero(places[j], contenu)};
+                        ImageALaPosition(static_cast<int32_t>(j), places[j], contenu)};
     while (i < aPlacer.size() && avant(aPlacer[i], place)) ajouter(aPlacer[i++]);
     ajouter(place);
   }
@@ -251,9 +276,13 @@ void TIndexComparaison_::PlacerParComparaisons() {
   if (prefixes)
     fusionPrefixes.insert(fusionPrefixes.end(), FPrefixes.Valeurs().begin() + static_cast<std::ptrdiff_t>(j),
                           FPrefixes.Valeurs().end());
+  if (images)
+    fusionImages.insert(fusionImages.end(), FImagesPlaces.Valeurs().begin() + static_cast<std::ptrdiff_t>(j),
+                        FImagesPlaces.Valeurs().end());
   for (; i < aPlacer.size(); ++i) ajouter(aPlacer[i]);
   FArticlesTries.Assign(fusion);
   if (prefixes) FPrefixes.Assign(fusionPrefixes);
+  if (images) FImagesPlaces.Assign(fusionImages);
   ImagesChangees();
 }
 

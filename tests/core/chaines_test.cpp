@@ -328,9 +328,18 @@ TEST(ChainesCollation, AsciiImagesOrderAsTheComparisonIgnoringCase) {
     }
     textes.push_back(t);
   }
-  std::vector<uint64_t> images(textes.size());
-  for (size_t i = 0; i < textes.size(); ++i) ASSERT_TRUE(ImageAsciiSansCasse(textes[i], images[i])) << textes[i];
-  int exactes = 0, indecises = 0;
+  // Texts sharing their first nine characters, told apart by the next ones or not.
+  for (const char* t : {"ABCDEFGHIJKLMNOPQ", "abcdefghijklmnopqr", "ABCDEFGHIJKLMNOPQRS", "abcdefghijklmnopqrT",
+                        "ABCDEFGH\x01IJKLMNOPQR", "utilisateur0001", "UTILISATEUR0002", "utilisateur00010"})
+    textes.push_back(t);
+  std::vector<uint64_t> images(textes.size()), tetes(textes.size()), suites(textes.size());
+  for (size_t i = 0; i < textes.size(); ++i) {
+    ASSERT_TRUE(ImageAsciiSansCasse(textes[i], images[i])) << textes[i];
+    // The two-word image begins with the one-word image.
+    ASSERT_TRUE(ImageAsciiSansCasse(textes[i], tetes[i], suites[i])) << textes[i];
+    ASSERT_EQ(tetes[i], images[i]) << textes[i];
+  }
+  int exactes = 0, indecises = 0, parSuites = 0, indecisesSuites = 0;
   for (size_t i = 0; i < textes.size(); ++i)
     for (size_t j = 0; j < textes.size(); ++j) {
       const int attendu = ComparerChainesSelonLocale(textes[i], textes[j], TypeComparaisonLocale::IgnorerCasse);
@@ -341,12 +350,26 @@ TEST(ChainesCollation, AsciiImagesOrderAsTheComparisonIgnoringCase) {
         ++exactes;
       } else {
         indecises += attendu != 0;
+        // The same first nine ranks and more: the next images decide as the texts compare.
+        if (suites[i] != suites[j]) {
+          ASSERT_EQ(suites[i] < suites[j] ? -1 : 1, attendu) << "[" << textes[i] << "] [" << textes[j] << "]";
+          ++parSuites;
+        } else if ((suites[i] & 0x7F) == 0) {
+          ASSERT_EQ(attendu, 0) << "[" << textes[i] << "] [" << textes[j] << "]";
+        } else {
+          indecisesSuites += attendu != 0;
+        }
       }
     }
   EXPECT_GT(exactes, static_cast<int>(textes.size()));
   EXPECT_GT(indecises, 0);  // "ABCDEFGHIJ" and "abcdefghiK" among others
-  uint64_t image = 0;
-  for (const char* autre : {"Élodie", "ABCDEFGHIJKLMé", "a\xC2\xA0b"}) EXPECT_FALSE(ImageAsciiSansCasse(autre, image));
+  EXPECT_GT(parSuites, 0);
+  EXPECT_GT(indecisesSuites, 0);  // "ABCDEFGHIJKLMNOPQRS" and "abcdefghijklmnopqrT"
+  uint64_t image = 0, suite = 0;
+  for (const char* autre : {"Élodie", "ABCDEFGHIJKLMé", "a\xC2\xA0b"}) {
+    EXPECT_FALSE(ImageAsciiSansCasse(autre, image));
+    EXPECT_FALSE(ImageAsciiSansCasse(autre, image, suite));
+  }
   EXPECT_GT(RangAsciiMaximal(), 36);
   EXPECT_LE(RangAsciiMaximal(), 0x7F);
 }

@@ -40,14 +40,64 @@ TypeLoginCrypte Crypte(const std::string& ATexte) {
 }
 
 // Texts around the edges of an image: its nine characters, longer ones sharing them, case variants,
-// ignorable controls, another script.
+// ignorable controls, another script; logins made from one pattern, which share their first nine
+// characters, up to and beyond the eighteen both words of an image hold.
 const std::vector<std::string>& Textes() {
-  static const std::vector<std::string> textes = {
-      "",         "A",        "b",         "NOM0X299",   "NOM0X2999",  "nom0x2999",      "NOM0X29990", "NOM0X29991",
-      "ABCDEFGH", "abcdefgh", "ABCDEFGHI", "ABCDEFGHIJ", "abcdefghiK", "ABC\x01DEFGHIJ", "Élodie",     "ELODIE",
-      "élodie",   "Zoé",      "ZOE",       "MARTIN",     "martin-",    "MARTINEZ",       "O'HARA",     "ohara"};
+  static const std::vector<std::string> textes = {"",
+                                                  "A",
+                                                  "b",
+                                                  "NOM0X299",
+                                                  "NOM0X2999",
+                                                  "nom0x2999",
+                                                  "NOM0X29990",
+                                                  "NOM0X29991",
+                                                  "ABCDEFGH",
+                                                  "abcdefgh",
+                                                  "ABCDEFGHI",
+                                                  "ABCDEFGHIJ",
+                                                  "abcdefghiK",
+                                                  "ABC\x01DEFGHIJ",
+                                                  "Élodie",
+                                                  "ELODIE",
+                                                  "élodie",
+                                                  "Zoé",
+                                                  "ZOE",
+                                                  "MARTIN",
+                                                  "martin-",
+                                                  "MARTINEZ",
+                                                  "O'HARA",
+                                                  "ohara",
+                                                  "utilisateur0001",
+                                                  "UTILISATEUR0002",
+                                                  "utilisateur00010",
+                                                  "utilisateur-0001",
+                                                  "utilisateur0001é",
+                                                  "ABCDEFGHIJKLMNOPQ",
+                                                  "abcdefghijklmnopqr",
+                                                  "ABCDEFGHIJKLMNOPQRS",
+                                                  "ABCDEFGHIJKLMNOPQRT"};
   return textes;
 }
+
+// Pairs of texts that share their first nine characters: the images decide them without the texts
+// while their difference (or their end) lies within eighteen characters that weigh; texts that fill
+// both words and agree on them are left to the comparison.
+struct TypeCasSuite {
+  const char* A;
+  const char* B;
+  int Ordre;  // as the comparison of the texts; Indecise: beyond what the images hold
+};
+constexpr TypeCasSuite CasSuite[] = {
+    {"utilisateur0001", "utilisateur0002", -1},
+    {"UTILISATEUR0002", "utilisateur0001", 1},
+    {"utilisateur0001", "Utilisateur0001", 0},
+    {"utilisateur0001", "utilisateur00010", -1},
+    {"ABCDEFGHIJKLMNOPQ", "abcdefghijklmnopqr", -1},
+    {"ABCDEFGHIJKLMNOPQ", "abcdefghijklmnopq", 0},
+    {"ABCDEFGHIJKLMNOPQR", "abcdefghijklmnopqr", TImagesTextesCryptes::Indecise},
+    {"ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQRT", TImagesTextesCryptes::Indecise},
+    {"utilisateur0001", "utilisateur0001é", TImagesTextesCryptes::Indecise},
+};
 
 TEST(ImagesTextesCryptes, ImagesNeverContradictTheComparisonOfTheTexts) {
   for (const char* ordre : {"Login", "!Login"}) {
@@ -87,11 +137,20 @@ TEST(ImagesTextesCryptes, ImagesNeverContradictTheComparisonOfTheTexts) {
           ASSERT_EQ(c, comparateur.Comparer(&articles[i], &articles[j], 1))
               << ordre << " " << premier << " [" << Textes()[i / 2] << "] [" << Textes()[j / 2] << "]";
         }
+    for (const TypeCasSuite& cas : CasSuite) {
+      const TypeIdentifiantTest a{0, Crypte(cas.A), 0}, b{0, Crypte(cas.B), 0};
+      const int attendu = cas.Ordre == TImagesTextesCryptes::Indecise || ordre[0] != '!' ? cas.Ordre : -cas.Ordre;
+      EXPECT_EQ(images.Comparer(images.DuNumero(3000, &a), images.Calculer(&b)), attendu)
+          << ordre << " [" << cas.A << "] [" << cas.B << "]";
+      EXPECT_EQ(images.Comparer(images.Calculer(&b), images.DuNumero(3000, &a)),
+                attendu == TImagesTextesCryptes::Indecise ? attendu : -attendu)
+          << ordre << " [" << cas.B << "] [" << cas.A << "]";
+    }
     // A record given another text under the same number has its image taken anew.
     TypeIdentifiantTest a{0, Crypte("AAA"), 0}, z{0, Crypte("ZZZ"), 0};
-    const uint64_t avant = images.DuNumero(1, &a);
+    const TypeImageTexte avant = images.DuNumero(1, &a);
     a.Login = Crypte("ZZZ");
-    EXPECT_NE(images.DuNumero(1, &a), avant);
+    EXPECT_NE(images.DuNumero(1, &a).Tete, avant.Tete);
     EXPECT_EQ(images.Comparer(images.DuNumero(1, &a), images.Calculer(&z)), 0);
     xi->Free();
   }
