@@ -9,7 +9,9 @@
 // Order of a comparison index: the comparison over all compared fields, then the indexing mode
 // (modeUnique before modeNonUnique), then the ascending number; articles in modeNonIndexe are absent.
 // Invariant: FArticlesTries is in that order; FArticlesModifies holds the non-unique articles changed
-// since the last read of the order (placed before any read); an article is in at most one of them.
+// since the last read of the order and, for an index made on a table that held articles, every article
+// it admits until its first read or uniqueness check (placed before any read); an article is in at most
+// one of them.
 //
 // Key images: a comparison index may keep, next to each entry, an order-preserving 32-bit image of
 // the entry's first compared fields (`DefinirPrefixe`, TypePrefixeCle); a search then reads an article
@@ -134,7 +136,8 @@ class TIndexComparaison_ : public TIndexXi {
   enum class TypeGestionAncienArticle : uint8_t { opNone = 0, opLazyAvant = 1, opAbsentAvant = 2, opPresentAvant = 3 };
   class TListeTrieeParNumeros : public TListe_Transactionnelle<uint32_t> {};
 
-  // Registers the index as a hook of the table and, for ANum > 0, as its comparison index ANum.
+  // Registers the index as a hook of the table and, for ANum > 0, as its comparison index ANum. The
+  // articles the table already holds wait to be placed, all at once at the first read.
   TIndexComparaison_(TXi& AXi, int32_t ANum, TProcModeIndexation AProcModeIndexation);
 
   // The routine that gives modeUnique (AUnique) or modeNonUnique to every article.
