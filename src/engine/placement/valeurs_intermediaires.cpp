@@ -391,11 +391,22 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
     const int32_t* jour = ACumul.FJoursTenus != 0 ? ACumul.LigneJour(p) : nullptr;
     const size_t octets = sizeof(int32_t) * Semaines;
     uint64_t tombees = 0;
+    // Whether the start before walked the same weeks with the same cumul's rows; what this one walked.
+    const auto commePrecedent = [&] {
+      return avecPrecedent && semaines == precedent.Marchees && jour == precedent.Jour &&
+             (cumul == precedent.Cumul || std::memcmp(cumul, precedent.Cumul, octets) == 0);
+    };
+    const auto retenir = [&] {
+      precedent.Marchees = semaines;
+      precedent.Tombees = tombees;
+      precedent.Cumul = cumul;
+      precedent.Jour = jour;
+      avecPrecedent = true;
+    };
     if (ACapacites) {
       // Every start holds the same counters: a start with the weeks and the cumul's rows of the start
       // before falls where it fell, the others read their falls from the capacities, no row written.
-      if (comparerPrecedent && avecPrecedent && semaines == precedent.Marchees && jour == precedent.Jour &&
-          (cumul == precedent.Cumul || std::memcmp(cumul, precedent.Cumul, octets) == 0)) {
+      if (comparerPrecedent && commePrecedent()) {
         tombees = precedent.Tombees;
       } else {
         for (uint64_t mot = semaines; mot; mot &= mot - 1) {
@@ -403,11 +414,7 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
           const int32_t v = Somme(ACapacites[w - 1], Oppose(jour ? Somme(cumul[w - 1], jour[w - 1]) : cumul[w - 1]));
           if (v < seuil) tombees |= uint64_t{1} << w;
         }
-        precedent.Marchees = semaines;
-        precedent.Tombees = tombees;
-        precedent.Cumul = cumul;
-        precedent.Jour = jour;
-        avecPrecedent = true;
+        retenir();
       }
       interdireTombees(p, tombees);
       continue;
@@ -426,20 +433,14 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
     };
     if (!comparerPrecedent) {
       tombees = marcher();
-    } else if (avecPrecedent && semaines == precedent.Marchees && jour == precedent.Jour &&
-               std::memcmp(ligne, precedent.Avant.data(), octets) == 0 &&
-               (cumul == precedent.Cumul || std::memcmp(cumul, precedent.Cumul, octets) == 0)) {
+    } else if (commePrecedent() && std::memcmp(ligne, precedent.Avant.data(), octets) == 0) {
       std::memcpy(ligne, precedent.Apres.data(), octets);
       tombees = precedent.Tombees;
     } else {
       std::memcpy(precedent.Avant.data(), ligne, octets);
       tombees = marcher();
       std::memcpy(precedent.Apres.data(), ligne, octets);
-      precedent.Marchees = semaines;
-      precedent.Tombees = tombees;
-      precedent.Cumul = cumul;
-      precedent.Jour = jour;
-      avecPrecedent = true;
+      retenir();
     }
     interdireTombees(p, tombees);
   }
