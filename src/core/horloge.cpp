@@ -1,22 +1,21 @@
 // The system's local date and time.
 #include "core/horloge.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace nv {
 
 namespace {
 
-// The local time of one second, and the zone it was converted in.
+// The local time of one second, and the zone's text it was converted under.
 struct TSecondeLocale {
   time_t Seconde = -1;
-  long Decalage = 0;
-  int Ete = 0;
-  const char* Noms[2] = {nullptr, nullptr};
+  bool AvecZone = false;
+  std::string Zone;
   std::tm Local{};
-  bool MemeZone() const {
-    return Decalage == ::timezone && Ete == ::daylight && Noms[0] == ::tzname[0] && Noms[1] == ::tzname[1];
-  }
+  bool MemeZone(const char* AZone) const { return AZone ? AvecZone && Zone == AZone : !AvecZone; }
 };
 
 }  // namespace
@@ -24,17 +23,19 @@ struct TSecondeLocale {
 TDateTime MaintenantLocal() {
   timespec ts{};
   ::clock_gettime(CLOCK_REALTIME, &ts);
-  // A second converted already in the same zone (which a change of zone, read by tzset, changes) is taken
-  // again: the stamps of one creation fall in the same second.
+  // The zone follows the environment's TZ, as localtime's does: once tzset has read it, the rules of the
+  // zone are those of its text. A second converted already under the same text is taken again: the
+  // stamps of one creation fall in the same second. Two zones alike in their offset and names may
+  // still differ in their summer rules, so the text, not what tzset derives from it, tells them apart.
+  ::tzset();
+  const char* zone = std::getenv("TZ");
   thread_local TSecondeLocale derniere;
-  if (ts.tv_sec != derniere.Seconde || !derniere.MemeZone()) {
+  if (ts.tv_sec != derniere.Seconde || !derniere.MemeZone(zone)) {
     std::tm t{};
     ::localtime_r(&ts.tv_sec, &t);
     derniere.Seconde = ts.tv_sec;
-    derniere.Decalage = ::timezone;
-    derniere.Ete = ::daylight;
-    derniere.Noms[0] = ::tzname[0];
-    derniere.Noms[1] = ::tzname[1];
+    derniere.AvecZone = zone != nullptr;
+    derniere.Zone = zone ? zone : "";
     derniere.Local = t;
   }
   const std::tm& t = derniere.Local;

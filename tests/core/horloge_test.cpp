@@ -33,20 +33,34 @@ class ZoneHoraire {
 
 constexpr double JoursEpoqueUnix = 25569.0;  // 1 January 1970 in days since 30 December 1899
 
+// The offset in hours that the system's conversion gives the zone now.
+double DecalageActuelHeures() {
+  const time_t maintenant = ::time(nullptr);
+  std::tm t{};
+  ::localtime_r(&maintenant, &t);
+  return t.tm_gmtoff / 3600.0;
+}
+
 TEST(Horloge, TheLocalTimeIsTheSystemTimeShiftedByTheZone) {
   struct Cas {
     const char* zone;
-    double decalageHeures;
+    std::optional<double> decalageHeures;  // none: the offset the system's conversion gives now
   };
-  for (const Cas& c : {Cas{"UTC0", 0}, Cas{"<+0530>-5:30", 5.5}, Cas{"<-10>10", -10}}) {
+  // The zones follow one another within a second. The last two share their names, standard offset and
+  // summer flag; their summer times fall in opposite halves of the year, so that outside the hours of
+  // the changes exactly one of them is in its summer time now.
+  for (const Cas& c :
+       {Cas{"UTC0", 0}, Cas{"<+0530>-5:30", 5.5}, Cas{"<-10>10", -10}, Cas{"HNA-1HEA,M3.5.0,M10.5.0/3", std::nullopt},
+        Cas{"HNA-1HEA,M10.5.0/3,M3.5.0", std::nullopt}}) {
     ZoneHoraire zone(c.zone);
+    const double decalageHeures = c.decalageHeures ? *c.decalageHeures : DecalageActuelHeures();
     // The bounds read the clock the local time reads (time() reads a coarser one, which may still give the
     // previous second a few milliseconds after the real clock passed it), widened by a millisecond for the
     // rounding of two ways of counting days.
-    const auto jours = [&c] {
+    const auto jours = [decalageHeures] {
       timespec ts{};
       ::clock_gettime(CLOCK_REALTIME, &ts);
-      return (static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9) / 86400.0 + JoursEpoqueUnix + c.decalageHeures / 24;
+      return (static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9) / 86400.0 + JoursEpoqueUnix + decalageHeures / 24;
     };
     constexpr double milliseconde = 1e-3 / 86400;
     const double avant = jours() - milliseconde;
