@@ -141,14 +141,17 @@ TIndexComparaison_::TIndexComparaison_(TXi& AXi, int32_t ANum, TProcModeIndexati
   // Made on a table that holds articles already: every article the index admits waits to be placed,
   // the unique ones too (the comparison is the derived class's, not callable yet), and the first read
   // or uniqueness check places them all at once, in one sort, as a load's.
-  if (AXi.NombreArticles() > 0) {
-    std::vector<uint32_t> admis;
-    for (const uint32_t numero : AXi.NumerosArticles())
-      if (ModeDe(AXi.ContenuArticle_(numero)) != modeNonIndexe) admis.push_back(numero);
-    FArticlesModifies.AssignSorted(admis);
-  }
+  AttendreArticlesDeLaTable();
   AXi.AjouterHook(this);
   if (ANum != 0) AXi.DeclarerIndexComparaison(ANum, this);
+}
+
+void TIndexComparaison_::AttendreArticlesDeLaTable() {
+  if (FXi->NombreArticles() == 0) return;
+  std::vector<uint32_t> admis;
+  for (const uint32_t numero : FXi->NumerosArticles())
+    if (ModeDe(FXi->ContenuArticle_(numero)) != modeNonIndexe) admis.push_back(numero);
+  FArticlesModifies.AssignSorted(admis);
 }
 
 TProcModeIndexation TIndexComparaison_::ProcModeIndexationParDefaut(bool AUnique) {
@@ -839,12 +842,30 @@ TObject* TIndexComparaison_::HookInitTrans() {
   return nullptr;
 }
 
-void TIndexComparaison_::HookRollback(TObject*) {
+namespace {
+// The backup of a level that an index joined, made inside it.
+class TNiveauRejoint : public TObject {
+  NV_CLASSE(TNiveauRejoint, TObject)
+};
+}  // namespace
+
+TObject* TIndexComparaison_::HookRejoindreTrans() {
+  HookInitTrans();
+  return new TNiveauRejoint();
+}
+
+void TIndexComparaison_::HookRollback(TObject* ABackup) {
   FArticlesModifies.Rollback();
   FArticlesTries.Rollback();
   if (FPrefixes.EnTransaction()) FPrefixes.Rollback();
   if (FImagesPlaces.EnTransaction()) FImagesPlaces.Rollback();
   ImagesChangees();
+  // Made inside the level: it took in the table as the level had made it; the table is whole again
+  // (see HookRejoindreTrans), and the index takes in what it holds now.
+  if (dynamic_cast<TNiveauRejoint*>(ABackup)) {
+    Vider();
+    AttendreArticlesDeLaTable();
+  }
 }
 
 void TIndexComparaison_::HookCommit(TObject*) {

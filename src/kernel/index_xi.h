@@ -210,6 +210,8 @@ class TIndexComparaison_ : public TIndexXi {
   // Room in the sorted list and its images (and, for articles placed lazily, the pending set).
   void HookPrevoirCreations(uint32_t ANombre) override;
   TObject* HookInitTrans() override;
+  // Made inside an open level: rolling it back takes in the table again, as it then stands.
+  TObject* HookRejoindreTrans() override;
   void HookRollback(TObject* ABackup) override;
   void HookCommit(TObject* ABackup) override;
 
@@ -228,6 +230,8 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t RangExactArticle(const void* AContenu, TypeModeIndexation AMode, uint32_t ANumero);
 
  private:
+  // Every article of the table that the index admits waits to be placed (the index holding none).
+  void AttendreArticlesDeLaTable();
   // A record searched for: its content, its image within the bits its level compares (and those bits),
   // whether equal images settle equality on that level, the compared level, its mode and its number;
   // the image of its enciphered text or of its value (ImageDe) while those images are on.

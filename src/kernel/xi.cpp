@@ -121,6 +121,15 @@ bool TXi::ObtenirInterface(const TGUID& iid, IInterface** obj) { return TrouverI
 
 void TXi::AjouterHook(THookXi* AHook) {
   AvantChangementHooks();
+  // Added inside open levels: the hook joins each of them, the outermost first, so that rolling one
+  // back reaches it too. The levels only requested yet take it in as they open.
+  std::vector<TEtatXi*> niveaux;
+  for (TInfosTransaction* n = FInfosTransaction; n; n = n->AncienXi()->FInfosTransaction)
+    niveaux.push_back(n->AncienXi());
+  for (auto i = niveaux.rbegin(); i != niveaux.rend(); ++i) {
+    (*i)->FHooks.push_back(TypeSauvegardeHook{AHook, nullptr, true});
+    (*i)->FHooks.back().FBackup = AHook->HookRejoindreTrans();
+  }
   FHooks.push_back(AHook);
 }
 

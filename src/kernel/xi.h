@@ -13,9 +13,10 @@
 // articles it modifies, the articles it creates and the articles it deletes (kept alive so that a
 // rollback can put them back). A base's levels reach a table the same way, as requested levels, but
 // only once the table takes part in them (`TNiveauxTransactionBase`). The article list, the holes set and the indexes
-// journal their elementary changes per level. Article tags (`FTag`): T+1 created in the open level T, T+2 backed up in
-// level T, -2 created in a level committed outside any transaction, 0 created outside any transaction, -1 set as the
-// object is released (nothing may read an object after its release).
+// journal their elementary changes per level; a hook added inside open levels joins each of them and is
+// rolled back last, once the table holds again what it held. Article tags (`FTag`): T+1 created in the open level T,
+// T+2 backed up in level T, -2 created in a level committed outside any transaction, 0 created outside any transaction,
+// -1 set as the object is released (nothing may read an object after its release).
 //
 // Ownership: the table owns its hooks (indexes included), its creation index, its allocators (which
 // own every article object and backup) and its field descriptions. A snapshot owns the backup objects
@@ -224,6 +225,10 @@ class THookXi : public TObject {
   virtual void HookApresCreationsEnSerie(uint32_t /*APremierNumero*/, uint32_t /*ANombre*/) {}
   // A transaction level opens: the hook's backup object for it (owned by the table), or null.
   virtual TObject* HookInitTrans() = 0;
+  // The hook is added to a table inside a level opened before: its backup object for that level, as
+  // HookInitTrans gives (called for each open level, the outermost first). Rolling such a level back
+  // calls HookRollback once the table holds again what it held when the level opened.
+  virtual TObject* HookRejoindreTrans() { return HookInitTrans(); }
   virtual void HookRollback(TObject* ABackup) = 0;
   virtual void HookCommit(TObject* ABackup) = 0;
   virtual int32_t Identifiant() const { return 0; }
@@ -272,10 +277,11 @@ class TRemplissagePar final : public TRemplissageArticle {
 
 // --- Transactions -----------------------------------------------------------------------------------
 
-// A hook and the backup object it gave when a level opened.
+// A hook and the backup object it gave when a level opened, or when it joined the open level.
 struct TypeSauvegardeHook {
   THookXi* FHook = nullptr;
   TObject* FBackup = nullptr;
+  bool FRejoint = false;
 };
 
 // The state of a table in the parent level, kept by a level to restore it on rollback. A table class

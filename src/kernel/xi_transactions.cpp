@@ -234,14 +234,21 @@ void TXi::RollbackNiveau() {
   UniqueObjet<TEtatXi> etat(niveau->DetacherAncienXi());
   delete niveau;
   FInfosTransaction = etat->FInfosTransaction;
-  for (TypeSauvegardeHook& s : etat->FHooks) {
-    TObject* backup = std::exchange(s.FBackup, nullptr);
-    UniqueObjet<TObject> garde(backup);
-    s.FHook->HookRollback(backup);
-  }
+  const auto annulerHooks = [&etat](bool ARejoints) {
+    for (TypeSauvegardeHook& s : etat->FHooks) {
+      if (s.FRejoint != ARejoints) continue;
+      TObject* backup = std::exchange(s.FBackup, nullptr);
+      UniqueObjet<TObject> garde(backup);
+      s.FHook->HookRollback(backup);
+    }
+  };
+  annulerHooks(false);
   FTableauTrous.Rollback();
   Assign(*etat);
   FArticles.Rollback();
+  // The hooks added inside the level took in the table as the level had made it: they are told once
+  // it is whole again.
+  annulerHooks(true);
   Estamper();
 }
 

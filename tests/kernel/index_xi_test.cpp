@@ -422,6 +422,81 @@ TEST(IndexSurTableRemplie, AUniqueIndexRefusesTheKeysOfTheArticlesItWasMadeOver)
   EXPECT_TRUE(test::SansFaute(InvariantsXi(*table)));
 }
 
+// An index made inside open levels of its table, then changed with it: whatever the levels come to
+// (rolled back or committed, the inner or the outer, in either order), the index then holds what an
+// index made afresh on the table holds, in the same order, every article found by its own key.
+TEST(IndexSurTableRemplie, MadeInsideOpenLevelsFollowsWhatTheyComeTo) {
+  struct Filtre {
+    static TypeModeIndexation Mode(const void* AContenu) {
+      return static_cast<const TypeMatiereTest*>(AContenu)->Groupe == 1 ? modeNonIndexe : modeNonUnique;
+    }
+  };
+  struct Sorte {
+    const char* Nom;
+    std::vector<std::string> Champs;
+    TProcModeIndexation Mode;
+  };
+  const std::vector<Sorte> sortes = {
+      {"non-unique", {"Groupe", "Ordre"}, TIndexComparaison_::ProcModeIndexationParDefaut(false)},
+      {"unique", {"Code"}, TIndexComparaison_::ProcModeIndexationParDefaut(true)},
+      {"a mode per article", {"Ordre"}, TProcModeIndexation::De(&Filtre::Mode)},
+  };
+  struct Fin {
+    const char* Nom;
+    int32_t Niveaux;
+    std::string Fermetures;  // innermost first: C commits, R rolls back
+  };
+  const std::vector<Fin> fins = {
+      {"one level rolled back", 1, "R"},
+      {"both rolled back", 2, "RR"},
+      {"inner committed, outer rolled back", 2, "CR"},
+      {"inner rolled back, outer committed", 2, "RC"},
+      {"both committed", 2, "CC"},
+  };
+  for (const Sorte& sorte : sortes)
+    for (const Fin& fin : fins) {
+      SCOPED_TRACE(std::string(sorte.Nom) + ", " + fin.Nom);
+      UniqueObjet<TXiMatieres> table(Creer<TXiMatieres>());
+      for (const TypeMatiereTest& m : {Matiere("a", 2, 5), Matiere("b", 1, 9), Matiere("c", 2, 1), Matiere("d", 0, 0),
+                                       Matiere("e", 3, 0), Matiere("f", 1, 9), Matiere("g", 2, 2)})
+        ASSERT_NE(table->CreerArticle_Untyped(&m), 0u);
+      table->DetruireArticle(4);
+      table->InitTransaction();
+      const TypeMatiereTest x = Matiere("x", 0, 3);
+      ASSERT_NE(table->CreerArticle_Untyped(&x), 0u);
+      if (fin.Niveaux == 2) {
+        table->InitTransaction();
+        table->DetruireArticle(2);
+        TypeMatiereTest m = Matiere("h", 2, 8);
+        ASSERT_TRUE(table->ModifierArticle_Untyped(6, &m));
+      }
+      auto* index = new TIndexParChamps(*table, 1, sorte.Champs, sorte.Mode);
+      const TypeMatiereTest y = Matiere("y", 3, 4);
+      ASSERT_NE(table->CreerArticle_Untyped(&y), 0u);
+      table->DetruireArticle(5);
+      index->NumerosArticles();
+      EXPECT_TRUE(test::SansFaute(InvariantsXi(*table)));
+      for (const char fermeture : fin.Fermetures) {
+        if (fermeture == 'C')
+          table->Commit();
+        else
+          table->Rollback();
+        EXPECT_TRUE(test::SansFaute(InvariantsXi(*table))) << fermeture;
+      }
+      auto* temoin = new TIndexParChamps(*table, 0, sorte.Champs, sorte.Mode);
+      const Numeros attendu = temoin->NumerosArticles();
+      EXPECT_EQ(index->NumerosArticles(), attendu);
+      for (uint32_t rang = 1; rang <= attendu.size(); ++rang) {
+        const uint32_t numero = attendu[rang - 1];
+        const TypeMatiereTest article = table->Get(numero);
+        EXPECT_EQ(index->RangDuNumero(numero), rang) << numero;
+        const uint32_t trouve = index->TrouverNumero_(&article, 0);
+        ASSERT_NE(trouve, 0u) << numero;
+        EXPECT_EQ(index->ComparaisonArticles(table->ContenuArticle_(trouve), &article, 0), 0) << numero;
+      }
+    }
+}
+
 TEST(IndexComparaisonInterne, ComparatorOrderAndText) {
   UniqueObjet<TXiMatieres> table(Creer<TXiMatieres>());
   TypeComparateurChamps comparateur;
