@@ -4,10 +4,12 @@
 #include "kernel/index_xi.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "core/aleatoire.h"
+#include "core/comparateurs.h"
 #include "core/tri_fusion.h"
 
 namespace nv {
@@ -534,6 +536,51 @@ void TIndexComparaison_::HookApresCreation(uint32_t ANumero) {
   }
 }
 
+namespace {
+
+// Whether the values of a real field over the records given lie pairwise either equal or beyond the
+// tolerance of AComparer (TBaseComparer::ComparerReal and its kin): over those records the tolerant
+// comparison is then the exact order of the values. Sorted, the values need only be checked next to
+// one another: a tolerance that takes in two values takes in every value between them.
+template <class T>
+bool ValeursEcartees(std::span<const void* const> AContenus, int32_t AOffset, TComparateur_ AComparer) {
+  std::vector<T> valeurs;
+  valeurs.reserve(AContenus.size());
+  for (const void* contenu : AContenus) {
+    T valeur;
+    std::memcpy(&valeur, static_cast<const uint8_t*>(contenu) + AOffset, sizeof valeur);
+    // NaNs are equal to one another and below every number, as the tolerant order has them.
+    if (!std::isnan(valeur)) valeurs.push_back(valeur);
+  }
+  std::sort(valeurs.begin(), valeurs.end());
+  for (size_t i = 1; i < valeurs.size(); ++i)
+    if (valeurs[i - 1] < valeurs[i] && AComparer(&valeurs[i - 1], &valeurs[i]) == 0) return false;
+  return true;
+}
+
+// Whether AOrdre is a consistent order over the records given: every element but those comparing
+// reals within a tolerance is (TypeComparateurChamps::OrdreCoherent), and those are when their values
+// lie apart.
+bool OrdreCoherentSur(const TypeComparateurChamps& AOrdre, std::span<const void* const> AContenus) {
+  using B = TBaseComparer;
+  const size_t n = std::min(static_cast<size_t>(std::max(AOrdre.FNbChamps, 0)), AOrdre.FComparateurs.size());
+  for (size_t i = 0; i < n; ++i) {
+    const TypeComparateur& element = AOrdre.FComparateurs[i];
+    const TComparateur_ comparer = element.FComparateur;
+    bool ecartees = true;
+    if (comparer == &B::ComparerReal)
+      ecartees = ValeursEcartees<double>(AContenus, element.FOffset, comparer);
+    else if (comparer == &B::ComparerSingle)
+      ecartees = ValeursEcartees<float>(AContenus, element.FOffset, comparer);
+    else if (comparer == &B::ComparerExtended)
+      ecartees = ValeursEcartees<long double>(AContenus, element.FOffset, comparer);
+    if (!ecartees) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 uint32_t TIndexComparaison_::HookAvantCreationsEnSerie(uint32_t, std::span<void* const> AContenus) {
   FSerieParTri = false;
   if (AContenus.empty()) return 0;
@@ -552,8 +599,23 @@ uint32_t TIndexComparaison_::HookAvantCreationsEnSerie(uint32_t, std::span<void*
   // Uniqueness is checked against every indexed article, the pending ones included.
   PlacerSiNecessaire();
   if (FPrefixe.Defini()) pris = PrendreImagesCroissantes(AContenus);
-  const bool coherente = (FPrefixe.Defini() && FPrefixe.FComplet) || ComparaisonCoherente();
-  if (pris == AContenus.size() || !coherente) return pris;
+  if (pris == AContenus.size()) return pris;
+  bool coherente = (FPrefixe.Defini() && FPrefixe.FComplet) || ComparaisonCoherente();
+  // An order that compares reals within a tolerance (the one DefinirImagesTextes was given, which the
+  // index compares by) is consistent over records whose reals lie apart: checked over the placed
+  // articles and the series' unique ones, when those placed are not many more than the series.
+  const auto places = static_cast<size_t>(FArticlesTries.Count());
+  if (!coherente && FOrdreImages.FNbChamps > 0 && places <= 4 * AContenus.size()) {
+    std::vector<const void*> contenus;
+    contenus.reserve(places + AContenus.size());
+    for (const uint32_t numero : FArticlesTries.Valeurs()) contenus.push_back(Contenu(numero));
+    for (void* contenu : AContenus) {
+      if (ModeDe(contenu) != modeUnique) break;
+      contenus.push_back(contenu);
+    }
+    coherente = OrdreCoherentSur(FOrdreImages, contenus);
+  }
+  if (!coherente) return pris;
   if (FSautsSerie > 0) {
     --FSautsSerie;
     return pris;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -245,6 +246,7 @@ const CasSerie CasSeries[] = {
     {"quatre index uniques",
      {{{"Cle"}, true, true}, {{"Nom"}, true, false}, {{"Login"}, true, false}, {{"Valeur", "Login"}, true, true}}},
     {"un réel à tolérance", {{{"Nom"}, true, false}, {{"Reel"}, true, false}}},
+    {"un réel à tolérance avec images", {{{"Reel"}, true, true}, {{"Nom", "Reel"}, true, true}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cas, IndexSerieTest,
@@ -255,6 +257,63 @@ INSTANTIATE_TEST_SUITE_P(Cas, IndexSerieTest,
                              nom += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return nom;
                          });
+
+// Reals compared within a tolerance: a series whose reals lie apart (placed ones included) is taken
+// sorted, one whose reals come within the tolerance of one another is not; either way the numbers,
+// the refusals and the orders are those of the same creations one by one.
+TEST(IndexSerieReels, DesReelsProchesOuEcartesFinissentCommeLesMemesCreationsUneParUne) {
+  const double e = 1e-12;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const auto p = [e](int APas) { return 1.0 + 0.45 * e * APas; };
+  struct Cas {
+    const char* Nom;
+    std::vector<double> Places;
+    std::vector<double> Serie;
+  };
+  const std::vector<Cas> cas = {
+      {"écartés dans le désordre", {}, {3.0, 1.0, 2.0, 1.0 + 3 * e, 1.0 - 3 * e, 0.5}},
+      {"un égal refusé", {}, {2.0, 1.0, 2.0, 0.5}},
+      {"une chaîne dans la tolérance", {}, {1.0 + 1.2 * e, 1.0, 1.0 + 0.6 * e, 2.0, 3.0}},
+      {"proches deux à deux", {}, {5.0, 1.0, 1.0 + 0.9 * e, 1.0 + 1.8 * e, 1.0 + 2.7 * e, 0.0}},
+      {"autour de zéro", {}, {2 * e, 0.0, -2 * e, 5 * e, -0.0, 0.5 * e}},
+      {"zéros des deux signes", {}, {1.0, -0.0, 0.0, 2.0}},
+      {"des NaN", {}, {nan, 1.0, 0.0, nan, 2.0}},
+      {"grandeurs relatives", {}, {1e6 + 2e-6, 1e6, 1e6 - 2e-6, 1e6 + 5e-7, 1e7}},
+      {"écartés des placés", {1.0, 3.0}, {2.0, 4.0, 0.0, 1.5}},
+      {"égal à un placé", {1.0, 3.0}, {2.0, 3.0, 4.0}},
+      {"dans la tolérance d'un placé", {1.0, 3.0}, {2.0, 3.0 + 2 * e, 4.0, 0.0}},
+      {"entre deux placés proches", {1.0, 1.0 + 1.5 * e}, {2.0, 1.0 + 0.7 * e, 0.0}},
+      // Steps of 0.45e: a value takes in its neighbours up to two steps away.
+      {"pas serrés", {}, {p(6), p(7), p(4), p(0), p(4), p(1)}},
+      {"pas serrés, un égal", {}, {p(1), p(3), p(1), p(5), p(0)}},
+      {"pas serrés en montant", {}, {p(0), p(3), p(3), p(3), p(2)}},
+      {"pas serrés avec placés", {p(1), p(8)}, {p(4), p(3), p(4), p(2), p(6), p(6), p(2)}},
+      {"pas serrés entre placés", {p(6), p(5), p(2)}, {p(6), p(2), p(4), p(5), p(7)}},
+      {"pas serrés autour des placés", {p(3), p(0), p(6)}, {p(8), p(3), p(2), p(5), p(7)}},
+  };
+  const std::vector<std::vector<TypeIndexCas>> index = {
+      {{{"Reel"}, true, true}},
+      {{{"Reel"}, true, true}, {{"Valeur", "!Reel"}, true, true}},
+  };
+  for (const Cas& c : cas)
+    for (size_t i = 0; i < index.size(); ++i) {
+      SCOPED_TRACE(std::string(c.Nom) + ", index " + std::to_string(i));
+      Table enSerie(index[i]), unParUn(index[i]);
+      for (const std::vector<double>* reels : {&c.Places, &c.Serie}) {
+        std::vector<TypeCompte> articles;
+        for (const double r : *reels)
+          articles.push_back(TypeCompte{static_cast<uint32_t>(articles.size()), {}, {}, 1, r});
+        const auto taille = static_cast<int32_t>(articles.size());
+        SerieComptes serie(articles, enSerie, -1);
+        std::vector<uint32_t> numeros(articles.size(), 99);
+        ASSERT_EQ(enSerie.Xi->CreerArticlesEnSerie_(serie, taille, numeros.data()), taille);
+        std::vector<std::pair<int32_t, int32_t>> refus;
+        EXPECT_EQ(numeros, UnParUn(unParUn, articles, taille, refus));
+        EXPECT_EQ(serie.Refus, refus);
+        Comparer(enSerie, unParUn);
+      }
+    }
+}
 
 // Values inserted at their final places in one pass end as the same insertions one by one, inside a
 // level (each journalled, and a rollback gives the list back) and outside.
