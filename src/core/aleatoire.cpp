@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -186,6 +188,7 @@ std::string DecrypterTamponEnChaine(const void* ATampon, int32_t ATaille) {
   if (ATaille < 0 || (ATaille > 0 && !ATampon)) ErreurEtendue();
   if (ATaille < 4) return {};
   std::u16string unites;
+  unites.reserve(static_cast<size_t>(ATaille - 4 + 1) / 2);
   PourUnitesDecryptees(static_cast<const uint8_t*>(ATampon), ATaille, [&unites](uint16_t u) {
     unites.push_back(static_cast<char16_t>(u));
     return true;
@@ -207,9 +210,14 @@ namespace {
 // since the outermost one opened, by their scrambled bytes (at most TextesRetenusMax: past that they
 // are wiped and kept anew).
 constexpr size_t TextesRetenusMax = 1 << 14;
+// The texts are found by the bytes of the buffer in place (no key made for a search).
+struct THachageOctets {
+  using is_transparent = void;
+  size_t operator()(std::string_view AOctets) const { return std::hash<std::string_view>{}(AOctets); }
+};
 struct TRetenueThread {
   int Ouvertes = 0;
-  std::unordered_map<std::string, std::string> Textes;
+  std::unordered_map<std::string, std::string, THachageOctets, std::equal_to<>> Textes;
 };
 
 TRetenueThread& RetenueThread() {
@@ -231,16 +239,16 @@ void Oublier(TRetenueThread& ARetenue) {
   if (ARetenue.Textes.empty()) return;
   for (auto& [octets, texte] : ARetenue.Textes) Effacer(texte);
   if (ARetenue.Textes.bucket_count() > 64)
-    std::unordered_map<std::string, std::string>().swap(ARetenue.Textes);
+    decltype(ARetenue.Textes)().swap(ARetenue.Textes);
   else
     ARetenue.Textes.clear();
 }
 
 // The text of the buffer: the one kept for those bytes, else unscrambled and kept.
 const std::string& Retenir(TRetenueThread& ARetenue, const void* ATampon, int32_t ATaille) {
-  std::string octets(static_cast<const char*>(ATampon), static_cast<size_t>(ATaille));
+  const std::string_view octets(static_cast<const char*>(ATampon), static_cast<size_t>(ATaille));
   if (auto it = ARetenue.Textes.find(octets); it != ARetenue.Textes.end()) return it->second;
-  return ARetenue.Textes.emplace(std::move(octets), DecrypterTamponEnChaine(ATampon, ATaille)).first->second;
+  return ARetenue.Textes.emplace(std::string(octets), DecrypterTamponEnChaine(ATampon, ATaille)).first->second;
 }
 
 }  // namespace

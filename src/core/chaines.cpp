@@ -261,9 +261,12 @@ bool ComparerAsciiSansCasse(std::string_view a, std::string_view b, int& AResult
   unsigned octets = 0;
   size_t commun = 0;
   while (commun < n && a[commun] == b[commun]) octets |= static_cast<unsigned char>(a[commun++]);
-  for (size_t k = commun; k < a.size(); ++k) octets |= static_cast<unsigned char>(a[k]);
-  for (size_t k = commun; k < b.size(); ++k) octets |= static_cast<unsigned char>(b[k]);
   if (octets >= 0x80) return false;
+  // The rests, each left at its first byte of another script (the collation's then).
+  for (size_t k = commun; k < a.size(); ++k)
+    if (static_cast<unsigned char>(a[k]) >= 0x80) return false;
+  for (size_t k = commun; k < b.size(); ++k)
+    if (static_cast<unsigned char>(b[k]) >= 0x80) return false;
   size_t i = commun, j = commun;
   for (;;) {
     uint8_t ra = 0, rb = 0;

@@ -79,23 +79,45 @@ void AjouterUtf8(std::string& r, char32_t cp) {
   }
 }
 
-// Decodes UTF-16 code units one character at a time; a lone surrogate gives U+FFFD.
+// Decodes UTF-16 code units one character at a time; a lone surrogate gives U+FFFD. The characters are
+// walked twice: for the length of the text, then to write it in place.
 template <class UniteSuivante>
 std::string DecoderUtf16(size_t nombre, UniteSuivante unite) {
-  std::string r;
-  r.reserve(nombre);
-  for (size_t i = 0; i < nombre; ++i) {
-    char32_t u = unite(i);
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < nombre) {
-      char32_t v = unite(i + 1);
-      if (v >= 0xDC00 && v <= 0xDFFF) {
-        AjouterUtf8(r, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
-        ++i;
-        continue;
+  const auto pourCaracteres = [&](auto ACaractere) {
+    for (size_t i = 0; i < nombre; ++i) {
+      const char32_t u = unite(i);
+      if (u >= 0xD800 && u <= 0xDBFF && i + 1 < nombre) {
+        const char32_t v = unite(i + 1);
+        if (v >= 0xDC00 && v <= 0xDFFF) {
+          ACaractere(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
+          ++i;
+          continue;
+        }
       }
+      ACaractere(u >= 0xD800 && u <= 0xDFFF ? CaractereRemplacement : u);
     }
-    AjouterUtf8(r, u >= 0xD800 && u <= 0xDFFF ? CaractereRemplacement : u);
-  }
+  };
+  size_t longueur = 0;
+  pourCaracteres([&longueur](char32_t cp) { longueur += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; });
+  std::string r(longueur, '\0');
+  char* p = r.data();
+  pourCaracteres([&p](char32_t cp) {
+    if (cp < 0x80) {
+      *p++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      *p++ = static_cast<char>(0xC0 | (cp >> 6));
+      *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      *p++ = static_cast<char>(0xE0 | (cp >> 12));
+      *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      *p++ = static_cast<char>(0xF0 | (cp >> 18));
+      *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  });
   return r;
 }
 
