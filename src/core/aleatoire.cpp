@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <string_view>
@@ -184,16 +185,67 @@ bool PourUnitesDecryptees(const uint8_t* AOctets, int32_t ATaille, F&& AUnite) {
 
 }  // namespace
 
+// The largest buffer unscrambled on the stack (a nonce and 128 units: every credential's).
+constexpr int32_t TailleTamponDecrypteEnPile = 4 + 2 * 128;
+
 std::string DecrypterTamponEnChaine(const void* ATampon, int32_t ATaille) {
   if (ATaille < 0 || (ATaille > 0 && !ATampon)) ErreurEtendue();
   if (ATaille < 4) return {};
-  std::u16string unites;
-  unites.reserve(static_cast<size_t>(ATaille - 4 + 1) / 2);
-  PourUnitesDecryptees(static_cast<const uint8_t*>(ATampon), ATaille, [&unites](uint16_t u) {
-    unites.push_back(static_cast<char16_t>(u));
+  const auto* octets = static_cast<const uint8_t*>(ATampon);
+  if (ATaille > TailleTamponDecrypteEnPile) {
+    std::u16string unites;
+    unites.reserve(static_cast<size_t>(ATaille - 4 + 1) / 2);
+    PourUnitesDecryptees(octets, ATaille, [&unites](uint16_t u) {
+      unites.push_back(static_cast<char16_t>(u));
+      return true;
+    });
+    return Utf16VersUtf8(unites);
+  }
+  // A buffer of a credential's size: its units written as UTF-8 as they come (as Utf16VersUtf8 does:
+  // a lone surrogate gives U+FFFD) into a buffer of the stack, wiped once the text is made.
+  std::array<char, 3 * (TailleTamponDecrypteEnPile / 2)> texte;
+  size_t longueur = 0;
+  const auto ecrire = [&texte, &longueur](char32_t cp) {
+    char* p = texte.data() + longueur;
+    if (cp < 0x80) {
+      *p++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      *p++ = static_cast<char>(0xC0 | (cp >> 6));
+      *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      *p++ = static_cast<char>(0xE0 | (cp >> 12));
+      *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      *p++ = static_cast<char>(0xF0 | (cp >> 18));
+      *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    longueur = static_cast<size_t>(p - texte.data());
+  };
+  char32_t haut = 0;  // a high surrogate waiting for its low one
+  PourUnitesDecryptees(octets, ATaille, [&](uint16_t u) {
+    if (haut != 0) {
+      if (u >= 0xDC00 && u <= 0xDFFF) {
+        ecrire(0x10000 + ((haut - 0xD800) << 10) + (u - 0xDC00));
+        haut = 0;
+        return true;
+      }
+      ecrire(CaractereRemplacement);
+      haut = 0;
+    }
+    if (u >= 0xD800 && u <= 0xDBFF)
+      haut = u;
+    else
+      ecrire(u >= 0xDC00 && u <= 0xDFFF ? CaractereRemplacement : char32_t{u});
     return true;
   });
-  return Utf16VersUtf8(unites);
+  if (haut != 0) ecrire(CaractereRemplacement);
+  std::string r(texte.data(), longueur);
+  volatile char* efface = texte.data();
+  for (size_t i = 0; i < longueur; ++i) efface[i] = 0;
+  return r;
 }
 
 std::string DecrypterTamponEnChaineAnsi(const void* ATampon, int32_t ATaille) {

@@ -97,9 +97,18 @@ TEST(TamponsCryptes, TextsRoundTripAndAreCutToTheBuffer) {
     const char* texte;
     int32_t taille;
     const char* relu;
-  } cas[] = {{"Dupont", 28, "Dupont"}, {"Élève à l'école", 68, "Élève à l'école"},
-             {"Bonjour", 10, "Bon"},   {"", 8, ""},
-             {"ab😀", 10, "ab"},        {"ab😀", 12, "ab😀"}};
+  } cas[] = {{"Dupont", 28, "Dupont"},
+             {"Élève à l'école", 68, "Élève à l'école"},
+             {"Bonjour", 10, "Bon"},
+             {"", 8, ""},
+             {"ab😀", 10, "ab"},
+             {"ab😀", 12, "ab😀"},
+             // Beyond a credential's size.
+             {"Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève "
+              "Élève Élève Élève Élève Élève Élève Élève Élève ",
+              304,
+              "Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève Élève "
+              "Élève Élève Élève Élève Élève Élève Élève Élève "}};
   for (const auto& c : cas) {
     std::vector<uint8_t> tampon(static_cast<size_t>(c.taille), 0xCC);
     CrypterChaineDansTampon(c.texte, tampon.data(), c.taille);
@@ -169,7 +178,31 @@ TEST(TamponsCryptes, TextsOfOddAndShortBuffers) {
                           "A\0\0\0B\0",
                           10),
               "A"},
-             {std::string("\x05\x06\x07", 3), ""}};
+             {std::string("\x05\x06\x07", 3), ""},
+             // Surrogates: a pair is one character, a lone one stands for U+FFFD.
+             {std::string("\x01\x02\x03\x04"
+                          "\x3D\xD8\x00\xDE",
+                          8),
+              "😀"},
+             {std::string("\x01\x02\x03\x04"
+                          "\x3D\xD8"
+                          "A\0",
+                          8),
+              "\uFFFDA"},
+             {std::string("\x01\x02\x03\x04"
+                          "\x00\xDE"
+                          "B\0",
+                          8),
+              "\uFFFDB"},
+             {std::string("\x01\x02\x03\x04"
+                          "a\0"
+                          "\x3D\xD8",
+                          8),
+              "a\uFFFD"},
+             {std::string("\x01\x02\x03\x04"
+                          "\x3D\xD8\x3D\xD8\x00\xDE",
+                          10),
+              "\uFFFD😀"}};
   for (const auto& c : cas) {
     std::string tampon = c.clair;
     if (tampon.size() >= 4) BrouillerTampon(tampon.data(), static_cast<int32_t>(tampon.size()), 4, true);
