@@ -15,7 +15,9 @@
 // (b) BM_OuvertureAFroid, cold open: each open runs in a fresh process (this program in a helper mode),
 //     the file's pages first dropped from the page cache (posix_fadvise), the base, SQLite and the
 //     reference in turn. Goals: the base at most 0.7x SQLite's CPU time, and its resident size after
-//     the open (what the open added to the process) at most twice the file's size.
+//     the open (what the open added to the process) at most twice the file's size. Beside the goals,
+//     each side's CPU time split between its own code and the system's work for it (page faults,
+//     reads, mappings), and the page faults its open took, all of the open's thread.
 //
 // The reference reader is the floor of this file: it reads the file whole, walks its blocks, and for
 // each table's "DATA" block places the records in one byte array per table with an index of the first
@@ -28,7 +30,9 @@
 // is the tests' (the test-support libraries, which scripts/bench builds without the test programs).
 //
 // Helper modes: `--aide base|sqlite|reference FILE` opens the file in a fresh process and prints
-// "cpu wall rows resident" (resident: the bytes the open added to the process's resident size);
+// "cpu wall rows resident user system faults" (resident: the bytes the open added to the process's
+// resident size; user, system: the thread's CPU seconds in its own code and in the system's; faults:
+// the thread's minor page faults during the open);
 // `--preparer FOLDER [ARTICLES]` writes the files into FOLDER and keeps them; `--empreinte FILE` opens
 // the file and prints a digest of what the load made (every table's articles as its storage object
 // writes them, its ident counter and the order of each of its indexes), to check that a change of the
@@ -37,6 +41,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -299,18 +304,37 @@ struct MesureAide {
   double Cpu = 0, Mur = 0;
   uint64_t Lignes = 0;
   int64_t Residents = 0;
+  double Utilisateur = 0, Systeme = 0;
+  uint64_t Fautes = 0;
+};
+
+// What the system counts for this thread: CPU seconds in its own code and in the system's, minor
+// page faults.
+struct UsageFil {
+  double Utilisateur = 0, Systeme = 0;
+  uint64_t Fautes = 0;
+  static UsageFil Maintenant() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    const auto secondes = [](const timeval& t) {
+      return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return {secondes(u.ru_utime), secondes(u.ru_stime), static_cast<uint64_t>(u.ru_minflt)};
+  }
 };
 
 MesureAide Aide(const std::string& AMode, const std::string& ANom) {
   bench::OublierPages(ANom);
   const std::string sortie = bench::ExecuterAide({"--aide", AMode, ANom});
   MesureAide m;
-  unsigned long long lignes = 0;
+  unsigned long long lignes = 0, fautes = 0;
   long long residents = 0;
-  if (std::sscanf(sortie.c_str(), "%lf %lf %llu %lld", &m.Cpu, &m.Mur, &lignes, &residents) != 4)
+  if (std::sscanf(sortie.c_str(), "%lf %lf %llu %lld %lf %lf %llu", &m.Cpu, &m.Mur, &lignes, &residents, &m.Utilisateur,
+                  &m.Systeme, &fautes) != 7)
     throw std::runtime_error("helper output: " + sortie);
   m.Lignes = lignes;
   m.Residents = residents;
+  m.Fautes = fautes;
   return m;
 }
 
@@ -320,6 +344,7 @@ void BM_OuvertureAFroid(benchmark::State& AState) {
   const uint64_t attendues = LireSqlite(f.NomSqlite, lues);
   for (auto _ : AState) {
     Serie cpuBase, murBase, cpuSqlite, murSqlite, cpuRef, murRef, rapportCpu, rapportMur, residents, rapportResidents;
+    Serie utilisateurBase, systemeBase, fautesBase, utilisateurSqlite, systemeSqlite, fautesSqlite;
     const auto octetsFichier = static_cast<double>(std::filesystem::file_size(f.NomBase));
     for (int32_t run = 0; run < NbRuns; ++run) {
       const MesureAide base = Aide("base", f.NomBase);
@@ -338,6 +363,12 @@ void BM_OuvertureAFroid(benchmark::State& AState) {
       rapportMur.Ajouter(base.Mur / sqlite.Mur);
       residents.Ajouter(static_cast<double>(base.Residents));
       rapportResidents.Ajouter(static_cast<double>(base.Residents) / octetsFichier);
+      utilisateurBase.Ajouter(base.Utilisateur);
+      systemeBase.Ajouter(base.Systeme);
+      fautesBase.Ajouter(static_cast<double>(base.Fautes));
+      utilisateurSqlite.Ajouter(sqlite.Utilisateur);
+      systemeSqlite.Ajouter(sqlite.Systeme);
+      fautesSqlite.Ajouter(static_cast<double>(sqlite.Fautes));
     }
     std::printf(
         "cold open of the product base in a fresh process, file pages dropped first, %d runs "
@@ -353,6 +384,12 @@ void BM_OuvertureAFroid(benchmark::State& AState) {
     bench::Ligne("ratio base / SQLite, wall", rapportMur, 1, "");
     bench::Ligne("product base: resident size added", residents, 1.0 / (1 << 20), "MiB");
     bench::Ligne("ratio resident size / file size", rapportResidents, 1, "", bench::Objectif(rapportResidents, 2));
+    bench::Ligne("product base: CPU in its own code", utilisateurBase, 1e3, "ms");
+    bench::Ligne("product base: CPU in the system", systemeBase, 1e3, "ms");
+    bench::Ligne("product base: minor page faults", fautesBase, 1e-3, "K");
+    bench::Ligne("SQLite: CPU in its own code", utilisateurSqlite, 1e3, "ms");
+    bench::Ligne("SQLite: CPU in the system", systemeSqlite, 1e3, "ms");
+    bench::Ligne("SQLite: minor page faults", fautesSqlite, 1e-3, "K");
     AState.counters["ratio_cpu"] = rapportCpu.Mediane();
     AState.counters["ratio_residents"] = rapportResidents.Mediane();
   }
@@ -365,30 +402,38 @@ int ModeAide(const std::string& AMode, const std::string& AFichier) {
   double cpu = 0, mur = 0;
   uint64_t lignes = 0;
   const int64_t residentsAvant = bench::OctetsResidents();
+  UsageFil avant, apres;  // around the open, as its CPU time
   if (AMode == "base") {
     auto* base = new Base(AFichier);  // never freed: the process ends
+    avant = UsageFil::Maintenant();
     const double debutMur = TempsMur(), debut = TempsProcesseur();
     Ouvrir(*base, AFichier);
     cpu = TempsProcesseur() - debut;
     mur = TempsMur() - debutMur;
+    apres = UsageFil::Maintenant();
     lignes = base->Lignes();
   } else if (AMode == "sqlite") {
     auto* tables = new std::vector<TableLue>;
+    avant = UsageFil::Maintenant();
     const double debutMur = TempsMur(), debut = TempsProcesseur();
     lignes = LireSqlite(AFichier, *tables);
     cpu = TempsProcesseur() - debut;
     mur = TempsMur() - debutMur;
+    apres = UsageFil::Maintenant();
   } else if (AMode == "reference") {
     auto* lecteur = new LecteurReference;
+    avant = UsageFil::Maintenant();
     const double debutMur = TempsMur(), debut = TempsProcesseur();
     if (!lecteur->Lire(AFichier, lignes)) return 1;
     cpu = TempsProcesseur() - debut;
     mur = TempsMur() - debutMur;
+    apres = UsageFil::Maintenant();
   } else {
     return 2;
   }
-  std::printf("%.9f %.9f %llu %lld\n", cpu, mur, static_cast<unsigned long long>(lignes),
-              static_cast<long long>(bench::OctetsResidents() - residentsAvant));
+  std::printf("%.9f %.9f %llu %lld %.6f %.6f %llu\n", cpu, mur, static_cast<unsigned long long>(lignes),
+              static_cast<long long>(bench::OctetsResidents() - residentsAvant), apres.Utilisateur - avant.Utilisateur,
+              apres.Systeme - avant.Systeme, static_cast<unsigned long long>(apres.Fautes - avant.Fautes));
   std::fflush(stdout);
   _exit(0);
 }
