@@ -356,6 +356,9 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
   bool avecPrecedent = false;
   // Over a few weeks, walking them costs less than comparing and copying whole rows.
   const bool comparerPrecedent = std::popcount(ASemaines.ValeurMasquee()) > SemainesMarcheeSansComparer;
+  // The courses in the way of the day's classes of weeks (below) first, then those of the group a start
+  // of its own is forbidden on, which go when it is.
+  FGenantsDuCumul.clear();
   // The weeks that fell at a start forbidden there.
   const auto interdireTombees = [&](uint32_t p, uint64_t tombees) {
     // A week already just made impossible there is not forbidden again.
@@ -363,10 +366,11 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
     resultat |= tombees;
     // The weeks that fell, by the courses in the way on each: those of the lowest week left, and every
     // other week with exactly the same ones, forbidden at once.
+    const size_t debutGenants = FGenantsDuCumul.size();
     while (tombees != 0) {
       const int w = std::countr_zero(tombees);
       uint64_t groupe = tombees;
-      FGenantsDuCumul.clear();
+      FGenantsDuCumul.resize(debutGenants);
       ACumul.PourChaqueGenant(p, [&](uint32_t ANumero, const TypeDomaine& ASemainesGenant) {
         const uint64_t semainesGenant = ASemainesGenant.ValeurMasquee();
         if (semainesGenant >> w & 1) {
@@ -378,7 +382,72 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
       });
       tombees &= ~groupe;
       FValeursPlaces->InterdirePlace(TypeDomaine::DepuisValeur(groupe), p, ACauseDiagno, AGenreDiagno, false,
-                                     FGenantsDuCumul, APourMat1, APourMat2);
+                                     std::span<const uint32_t>(FGenantsDuCumul).subspan(debutGenants), APourMat1,
+                                     APourMat2);
+    }
+    FGenantsDuCumul.resize(debutGenants);
+  };
+  // Read from the capacities, a start whose cumul holds nothing of its own (no value, no course in the
+  // way) and that nothing excludes on the weeks walked reads its day's values and courses alone: every
+  // such start of the day falls on the same weeks, by the same courses in the way, worked out once. The
+  // weeks that fall there, in classes of weeks with the same courses in the way (a class's courses are
+  // those of FGenantsDuCumul from Debut, Nombre of them); the day they were worked out for (-1: none).
+  struct ClasseJour {
+    uint64_t Semaines = 0;
+    uint32_t Debut = 0, Nombre = 0;
+  };
+  std::array<ClasseJour, Semaines> classesJour;
+  uint32_t nombreClassesJour = 0;
+  uint64_t tombeesJour = 0;
+  int64_t jourCalcule = -1;
+  const uint32_t parJourCumul = ACumul.FInfoBase.PlacesParJour;
+  const size_t octets = sizeof(int32_t) * Semaines;
+  static constexpr std::array<int32_t, Semaines> LigneVide{};
+  const auto seulementDuJour = [&](uint32_t p, uint64_t semaines, const int32_t* cumul) {
+    return ACapacites && parJourCumul != 0 && semaines == ASemaines.ValeurMasquee() && !ACumul.FGenants->Premier(p) &&
+           std::memcmp(cumul, LigneVide.data(), octets) == 0;
+  };
+  const auto calculerJour = [&](uint32_t p, const int32_t* cumul, const int32_t* jour) {
+    jourCalcule = p / parJourCumul;
+    tombeesJour = 0;
+    for (uint64_t mot = ASemaines.ValeurMasquee(); mot; mot &= mot - 1) {
+      const int w = std::countr_zero(mot);
+      const int32_t v = Somme(ACapacites[w - 1], Oppose(jour ? Somme(cumul[w - 1], jour[w - 1]) : cumul[w - 1]));
+      if (v < seuil) tombeesJour |= uint64_t{1} << w;
+    }
+    FGenantsDuCumul.clear();
+    nombreClassesJour = 0;
+    for (uint64_t reste = tombeesJour; reste != 0;) {
+      const int w = std::countr_zero(reste);
+      uint64_t classe = reste;
+      const auto debut = static_cast<uint32_t>(FGenantsDuCumul.size());
+      ACumul.PourChaqueGenant(p, [&](uint32_t ANumero, const TypeDomaine& ASemainesGenant) {
+        const uint64_t semainesGenant = ASemainesGenant.ValeurMasquee();
+        if (semainesGenant >> w & 1) {
+          classe &= semainesGenant;
+          FGenantsDuCumul.push_back(ANumero);
+        } else {
+          classe &= ~semainesGenant;
+        }
+      });
+      reste &= ~classe;
+      classesJour[nombreClassesJour++] = {classe, debut, static_cast<uint32_t>(FGenantsDuCumul.size()) - debut};
+    }
+  };
+  // Such a start forbidden as interdireTombees would: the falls of the day, by the classes they meet in
+  // the order of their lowest weeks left.
+  const auto interdireDuJour = [&](uint32_t p) {
+    uint64_t tombees = tombeesJour & ~FValeursPlaces->PlacesJusteImpossibles().GetDomaine(p).ValeurMasquee();
+    resultat |= tombees;
+    while (tombees != 0) {
+      const uint64_t basse = tombees & (~tombees + 1);
+      const ClasseJour* classe = classesJour.data();
+      while ((classe->Semaines & basse) == 0) ++classe;
+      const uint64_t groupe = tombees & classe->Semaines;
+      tombees &= ~groupe;
+      FValeursPlaces->InterdirePlace(TypeDomaine::DepuisValeur(groupe), p, ACauseDiagno, AGenreDiagno, false,
+                                     std::span<const uint32_t>(FGenantsDuCumul).subspan(classe->Debut, classe->Nombre),
+                                     APourMat1, APourMat2);
     }
   };
   const int64_t e = FinPlage(AFin, ADuree);
@@ -389,7 +458,11 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
     const int32_t* cumul = ACumul.Ligne(p);
     // The day's values, when the cumul has some: added to the place's own.
     const int32_t* jour = ACumul.FJoursTenus != 0 ? ACumul.LigneJour(p) : nullptr;
-    const size_t octets = sizeof(int32_t) * Semaines;
+    if (seulementDuJour(p, semaines, cumul)) {
+      if (jourCalcule != p / parJourCumul) calculerJour(p, cumul, jour);
+      interdireDuJour(p);
+      continue;
+    }
     uint64_t tombees = 0;
     // Whether the start before walked the same weeks with the same cumul's rows; what this one walked.
     const auto commePrecedent = [&] {
@@ -538,9 +611,22 @@ void TCumulParPlace::IncrementerJour(const TypeDomaine& ASemaines, uint32_t AJou
   if (ASemaines.EstVide() || AJour >= NombreJours() || AJour >= 64) return;
   FJoursTenus |= uint64_t{1} << AJour;
   int32_t* ligne = FValeursJours.data() + size_t{AJour} * Semaines;
-  for (uint64_t mot = ASemaines.ValeurMasquee(); mot; mot &= mot - 1) {
-    const int w = std::countr_zero(mot);
-    ligne[w - 1] = Somme(ligne[w - 1], AValeurs[w - 1]);
+  const uint64_t semaines = ASemaines.ValeurMasquee();
+  // Values and sums all below 2^30 neither saturate nor meet an infinity: the engine's sum is then the
+  // plain one, and the row takes every week at once, those not given adding 0.
+  std::array<int32_t, Semaines> ajouts;
+  uint32_t bits = 0;
+  for (uint32_t i = 0; i < Semaines; ++i) {
+    ajouts[i] = (semaines >> (i + 1) & 1) != 0 ? AValeurs[i] : 0;
+    bits |= static_cast<uint32_t>(ligne[i]) | static_cast<uint32_t>(ajouts[i]);
+  }
+  if (bits >> 30 == 0) {
+    for (uint32_t i = 0; i < Semaines; ++i) ligne[i] += ajouts[i];
+  } else {
+    for (uint64_t mot = semaines; mot; mot &= mot - 1) {
+      const int w = std::countr_zero(mot);
+      ligne[w - 1] = Somme(ligne[w - 1], AValeurs[w - 1]);
+    }
   }
   FGenantsJours->AjouterGenant(ANumeroCours, AJour, ASemaines);
 }

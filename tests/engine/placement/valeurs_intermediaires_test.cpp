@@ -357,6 +357,55 @@ TEST_F(ValeursIntermediaires, ACourseGivenToAWholeDayIsReadAsOnEachSlotAndDecrem
   for (TCumulParPlace* cumul : {reprise, parPlace}) TCumulParPlace::Liberer(Reserves, cumul);
 }
 
+TEST_F(ValeursIntermediaires, ADaysValuesAddByTheEnginesSumNearTheInfinities) {
+  // Week by week, a value already on day 1 and the value a course then adds to the whole day: far from
+  // the infinities, next to 2^30 and 2^31, at them; a cumul given the same slot by slot sums by the
+  // engine's rule, which the day must read alike.
+  struct Cas {
+    int32_t Avant, Ajout;
+  };
+  const Cas cas[] = {{0, 0},
+                     {3, 4},
+                     {(1 << 29), (1 << 29) - 1},
+                     {(1 << 30) - 1, 1},
+                     {(1 << 30), (1 << 30)},
+                     {(1 << 30) - 1, (1 << 30) + 5},
+                     {MaxInt - 1, 1},
+                     {MaxInt - 1, 2},
+                     {MaxInt, 7},
+                     {5, MaxInt},
+                     {-MaxInt, 7},
+                     {7, -MaxInt},
+                     {-3, 2},
+                     {-MaxInt + 1, -1},
+                     {2, 0}};
+  TCumulParPlace* parJour = TCumulParPlace::Instancier(Reserves, Grille());
+  TCumulParPlace* parPlace = TCumulParPlace::Instancier(Reserves, Grille());
+  std::array<int32_t, TypeDomaine::SemaineMax> avant{}, ajout{};
+  TypeDomaine semaines;
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    avant[i] = cas[i].Avant;
+    ajout[i] = cas[i].Ajout;
+    semaines.Inclure(static_cast<int>(i) + 1);
+  }
+  // The course's weeks, but week 2: a week not given keeps its value, whatever the course's values
+  // hold there.
+  TypeDomaine duCours = semaines;
+  duCours.Exclure(2);
+  parJour->IncrementerJour(semaines, 1, avant, 30);
+  parJour->IncrementerJour(duCours, 1, ajout, 41);
+  parPlace->IncrementerValeursSurJourSauf(semaines, 1, nullptr, avant);
+  parPlace->IncrementerValeursSurJourSauf(duCours, 1, nullptr, ajout);
+  for (uint32_t p = 8; p < 16; ++p)
+    for (size_t i = 0; i < std::size(cas); ++i)
+      EXPECT_EQ(parJour->GetValeur(static_cast<int>(i) + 1, p), parPlace->GetValeur(static_cast<int>(i) + 1, p))
+          << p << " " << cas[i].Avant << " + " << cas[i].Ajout;
+  EXPECT_EQ(parJour->GetValeur(2, 8), 3);
+  EXPECT_EQ(parJour->GetValeur(4, 8), 1 << 30);
+  EXPECT_EQ(parJour->GetValeur(5, 8), MaxInt);
+  for (TCumulParPlace* cumul : {parJour, parPlace}) TCumulParPlace::Liberer(Reserves, cumul);
+}
+
 TEST_F(ValeursIntermediaires, TheStartsOfADayGivenItsCoursesWholeNameTheCoursesOfEachWeekThatFell) {
   // Day 1 (places 8 to 15), each course adding 1 a week, the counters at 2 (a start falls where two
   // courses meet). Given to the whole day: course 41 on weeks 1 to 10, 45 on 5 to 14, 20 on 9 and 12,
@@ -506,7 +555,23 @@ TEST_F(ValeursIntermediaires, TheStartsOfADayReadFromOneCapacityRowFallAsIfEachH
        {{41, impaires, 1, nullptr}, {45, paires, 3, nullptr}, {20, W(1, 30), 1, &seulSlot3}},
        uniforme(2),
        &exclus},
-      {"nothing summed", W(1, 20), {}, parSemaine, nullptr}};
+      {"nothing summed", W(1, 20), {}, parSemaine, nullptr},
+      {"the day's courses in the way of many classes of weeks",
+       W(1, 16),
+       {{41, W(1, 10), 1, nullptr},
+        {45, W(5, 14), 1, nullptr},
+        {20, S(9) + S(12), 1, nullptr},
+        {50, W(3, 4), 1, nullptr}},
+       uniforme(1),
+       nullptr},
+      {"a slot of its own between starts of the day's alone, some weeks excluded there",
+       W(1, 14),
+       {{41, W(1, 10), 1, nullptr},
+        {45, W(5, 14), 1, nullptr},
+        {33, W(8, 9), 1, &seulSlot3},
+        {50, W(3, 4), 1, nullptr}},
+       uniforme(2),
+       &exclus}};
   constexpr D Cause = D::DiagMaximumHoraireMatiereJourneeQ;
   TValeursPlaces parSemaines{Grille(), Reserves}, enBloc{Grille(), Reserves};
   TValeursIntermediaires* C2 = parSemaines.InstancierValeursIntermediaires();
