@@ -358,9 +358,9 @@ TEST_F(ValeursIntermediaires, ACourseGivenToAWholeDayIsReadAsOnEachSlotAndDecrem
 }
 
 TEST_F(ValeursIntermediaires, ADaysValuesAddByTheEnginesSumNearTheInfinities) {
-  // Week by week, a value already on day 1 and the value a course then adds to the whole day: far from
-  // the infinities, next to 2^30 and 2^31, at them; a cumul given the same slot by slot sums by the
-  // engine's rule, which the day must read alike.
+  // Case by case, on weeks 1 to 3 of day 1, a value already there and the value a course then adds to
+  // the whole day but on week 2: far from the infinities, next to 2^30 and 2^31, at them. A cumul given
+  // the same slot by slot sums by the engine's rule, which the day must read alike.
   struct Cas {
     int32_t Avant, Ajout;
   };
@@ -379,31 +379,33 @@ TEST_F(ValeursIntermediaires, ADaysValuesAddByTheEnginesSumNearTheInfinities) {
                      {-3, 2},
                      {-MaxInt + 1, -1},
                      {2, 0}};
-  TCumulParPlace* parJour = TCumulParPlace::Instancier(Reserves, Grille());
-  TCumulParPlace* parPlace = TCumulParPlace::Instancier(Reserves, Grille());
-  std::array<int32_t, TypeDomaine::SemaineMax> avant{}, ajout{};
-  TypeDomaine semaines;
-  for (size_t i = 0; i < std::size(cas); ++i) {
-    avant[i] = cas[i].Avant;
-    ajout[i] = cas[i].Ajout;
-    semaines.Inclure(static_cast<int>(i) + 1);
-  }
-  // The course's weeks, but week 2: a week not given keeps its value, whatever the course's values
-  // hold there.
+  const TypeDomaine semaines = W(1, 3);
   TypeDomaine duCours = semaines;
   duCours.Exclure(2);
-  parJour->IncrementerJour(semaines, 1, avant, 30);
-  parJour->IncrementerJour(duCours, 1, ajout, 41);
-  parPlace->IncrementerValeursSurJourSauf(semaines, 1, nullptr, avant);
-  parPlace->IncrementerValeursSurJourSauf(duCours, 1, nullptr, ajout);
-  for (uint32_t p = 8; p < 16; ++p)
-    for (size_t i = 0; i < std::size(cas); ++i)
-      EXPECT_EQ(parJour->GetValeur(static_cast<int>(i) + 1, p), parPlace->GetValeur(static_cast<int>(i) + 1, p))
-          << p << " " << cas[i].Avant << " + " << cas[i].Ajout;
-  EXPECT_EQ(parJour->GetValeur(2, 8), 3);
-  EXPECT_EQ(parJour->GetValeur(4, 8), 1 << 30);
-  EXPECT_EQ(parJour->GetValeur(5, 8), MaxInt);
-  for (TCumulParPlace* cumul : {parJour, parPlace}) TCumulParPlace::Liberer(Reserves, cumul);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.Avant) + " + " + std::to_string(c.Ajout));
+    TCumulParPlace* parJour = TCumulParPlace::Instancier(Reserves, Grille());
+    TCumulParPlace* parPlace = TCumulParPlace::Instancier(Reserves, Grille());
+    std::array<int32_t, TypeDomaine::SemaineMax> avant{}, ajout{};
+    avant.fill(c.Avant);
+    ajout.fill(c.Ajout);
+    parJour->IncrementerJour(semaines, 1, avant, 30);
+    parJour->IncrementerJour(duCours, 1, ajout, 41);
+    parPlace->IncrementerValeursSurJourSauf(semaines, 1, nullptr, avant);
+    parPlace->IncrementerValeursSurJourSauf(duCours, 1, nullptr, ajout);
+    for (uint32_t p = 8; p < 16; ++p)
+      for (int w = 1; w <= TypeDomaine::SemaineMax; ++w)
+        EXPECT_EQ(parJour->GetValeur(w, p), parPlace->GetValeur(w, p)) << p << " " << w;
+    for (TCumulParPlace* cumul : {parJour, parPlace}) TCumulParPlace::Liberer(Reserves, cumul);
+  }
+  TCumulParPlace* cumul = TCumulParPlace::Instancier(Reserves, Grille());
+  std::array<int32_t, TypeDomaine::SemaineMax> valeurs{};
+  valeurs.fill(1 << 30);
+  cumul->IncrementerJour(semaines, 1, valeurs, 30);
+  EXPECT_EQ(cumul->GetValeur(1, 8), 1 << 30);
+  cumul->IncrementerJour(semaines, 1, valeurs, 41);
+  EXPECT_EQ(cumul->GetValeur(1, 8), MaxInt);
+  TCumulParPlace::Liberer(Reserves, cumul);
 }
 
 TEST_F(ValeursIntermediaires, TheStartsOfADayGivenItsCoursesWholeNameTheCoursesOfEachWeekThatFell) {
