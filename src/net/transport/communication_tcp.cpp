@@ -193,6 +193,7 @@ bool TCommunicationTcpServeur::ActiverCommunication() {
 
 bool TCommunicationTcpServeur::DesactiverCommunication(TypeModeDeconnexionApplicatif aMode) {
   const bool ok = TCommunicationTcp::DesactiverCommunication(aMode);
+  EmettreTramesDifferees(SIZE_MAX);
   // Every direct connection is closed and its row (with the rows relayed through it) removed now.
   for (;;) {
     const std::vector<uint32_t> numeros = FClients->Numeros(TXiClientConnecte::IndexParent);

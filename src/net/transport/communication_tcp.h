@@ -58,6 +58,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/gestion_utilisateur_connecte.h"
@@ -107,6 +108,9 @@ class ISocketConnexion : public ISocketOctets {
   // Bytes from the peer wait to be read, in the socket layer or still in the system's buffer, which
   // the socket layer has not yet been told of (the main loop is busy): a request is on its way.
   virtual bool OctetsRecusEnAttente() { return OctetsEnAttente() > 0; }
+  // What the socket layer holds back of what was given to this connection (a group of emissions still
+  // open) goes to the system now, ahead of what is given to the other connections after it.
+  virtual void EnvoyerRetenus() {}
 };
 
 enum TypeGenreChangementClientsConnectes : uint8_t {
@@ -425,8 +429,24 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // inactivity timer counts again; the socket's waiting bytes join the reception queue and its frames
   // are read and dispatched, IdentLectureCourante() naming the connection meanwhile; an exception
   // cuts the connection and is journalled (JournaliserExceptionLecture); the frame state of rows
-  // removed meanwhile is freed when the outermost read returns.
+  // removed meanwhile is freed when the outermost read returns. The frames the read sends to several
+  // connections (the starts and ends of its requests, the notifications of a change) are put aside for
+  // the connections other than its own (a frame to one connection goes at once, behind what was put
+  // aside for it); when the outermost read returns, the socket sends what it holds for its own connection
+  // (EnvoyerRetenus), so that the answers leave first, and the frames put aside are enciphered and
+  // written then, or later by the socket layer when it is told of them (FSurTramesDifferees). Each
+  // connection's frames keep the order they were given in: the connection being read never has frames
+  // put aside (its own go first when its read begins, and when a read nested in its own returns); a
+  // connection's go before its frame entries change (SetInfosFlux) and before the transport closes it;
+  // all go before a frame given outside a read, and before the transport stops.
   void LectureSocket(ISocketConnexion* ASocket);
+  // Told when frames put aside by a read remain as it returns: the socket layer has them written
+  // (EmettreTramesDifferees), a piece at a time while no request waits. Without it they are written as
+  // the read returns.
+  std::function<void()> FSurTramesDifferees;
+  // The frames put aside for up to AConnexions connections, enciphered and written in their order, one
+  // connection after the other in the order of their first frame; whether some remain.
+  bool EmettreTramesDifferees(size_t AConnexions);
   void EcritureSocket(ISocketConnexion* ASocket);
   void DeconnexionSocket(ISocketConnexion* ASocket);
   void DeconnecterClient(int32_t aIdent, TypeModeDeconnexionApplicatif aSignal, TDateTime aParam);
@@ -561,6 +581,29 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // connection is unknown.
   void RemplacerStreamClient(int32_t aIdentConnexion, bool AEmission, TMemoryStream* AStream);
   void RefuserOrdreReseau(const TypeInfosEchange& AInfos, std::string_view ABuffer);
+
+  // --- The frames put aside during a read (see LectureSocket) ---
+  struct TypeEnvoiDiffere {
+    uint32_t Numero;  // the row, checked against its ident when the frame goes
+    int32_t IdentConnexion;
+    uint32_t Trame;    // rank in FTramesDifferees
+    uint32_t Suivant;  // the connection's next entry (0: none; the first entry is never one's next)
+  };
+  // The first and last entries of each connection with frames aside.
+  struct TypeChaineDifferee {
+    uint32_t Premier, Dernier;
+  };
+  // Whether a frame sent to several connections is put aside for that one: during a read, for another
+  // connection than the one being read.
+  bool Differer(int32_t AIdent) const { return FProfondeurLecture > 0 && AIdent != FIdentLecture; }
+  // The frames put aside for that connection, enciphered and written in their order.
+  void EmettreTramesDiffereesDe(int32_t AIdent);
+  // The frame enciphered for the row and written, when the row is still that connection's.
+  void EmettreTrame(uint32_t ANumero, int32_t AIdent, std::string_view ATrame, std::string& ATravail);
+  std::vector<std::string> FTramesDifferees;
+  std::vector<TypeEnvoiDiffere> FEnvoisDifferes;  // those before FPremierEnvoi written; ident 0 once written
+  size_t FPremierEnvoi = 0;
+  std::unordered_map<int32_t, TypeChaineDifferee> FChainesDifferees;
 
   UniqueObjet<TXiClientConnecte> FClients;
   int32_t FIdentConnexion = 1;

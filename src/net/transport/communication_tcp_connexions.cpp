@@ -250,6 +250,8 @@ void TCommunicationTcpServeur::ErreurContact(ISocketConnexion* ASocket) {
 void TCommunicationTcpServeur::LectureSocket(ISocketConnexion* ASocket) {
   if (!TrouverClientConnecte(ASocket)) return;
   const TypeClient c = FClients->ArticleCourant();
+  // Put aside by a read that this one interrupts: they go before anything the connection is sent now.
+  EmettreTramesDiffereesDe(c.IdentConnexion);
   const std::string ip = TexteAdresseSocket(c.Adresse);
   if (BlackListage() && !BlackListage()->AutoriserEvenement(ip, "")) {
     JournaliserRefus(ip, FormaterMessage(MsgCoupureBlackListe, {std::to_string(c.IdentConnexion), ip}));
@@ -275,7 +277,22 @@ void TCommunicationTcpServeur::LectureSocket(ISocketConnexion* ASocket) {
     JournaliserExceptionLecture(e);
   }
   FIdentLecture = identPrecedent;
-  if (--FProfondeurLecture == 0) FFluxALiberer.clear();
+  if (--FProfondeurLecture > 0) {
+    // The interrupted read goes on: what its connection was given meanwhile goes first.
+    EmettreTramesDiffereesDe(identPrecedent);
+    return;
+  }
+  if (FPremierEnvoi < FEnvoisDifferes.size()) {
+    // What the read made for its own connection (its answers) leaves before what it made for the others.
+    const uint32_t n = FClients->NumeroDe(c.IdentConnexion);
+    if (const TypeClient* lu = n ? FClients->Client(n) : nullptr; lu && lu->SocketClient == ASocket)
+      ASocket->EnvoyerRetenus();
+    if (FSurTramesDifferees)
+      FSurTramesDifferees();
+    else
+      EmettreTramesDifferees(SIZE_MAX);
+  }
+  FFluxALiberer.clear();
 }
 
 void TCommunicationTcpServeur::EcritureSocket(ISocketConnexion* ASocket) {
@@ -324,6 +341,7 @@ void TCommunicationTcpServeur::DeconnecterClientCourant(TypeModeDeconnexionAppli
   const TypeClient c = FClients->ArticleCourant();
   if (aSignal != MDA_Aucun) SignalerArretImminent(AuClient(c.IdentConnexion), aSignal, aParam);
   if (!c.SocketClient) return;  // a relayed client has no socket of its own
+  EmettreTramesDiffereesDe(c.IdentConnexion);
   try {
     c.SocketClient->Fermer();
   } catch (const std::exception&) {

@@ -165,14 +165,80 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& aInfosEchang
       break;
     default: break;
   }
+  // Given outside a read: behind what the reads put aside.
+  if (FProfondeurLecture == 0) EmettreTramesDifferees(SIZE_MAX);
+  // A frame to one connection goes at once (whoever waits for its answer turns the loop meanwhile),
+  // behind what was put aside for it.
+  const bool diffusion = aInfosEchange.Genre != GE_Unique;
   std::string trame;
+  bool gardee = false;
   for (uint32_t n : destinataires) {
     TypeClient* c = FClients->Client(n);
     if (!c || !c->SocketClient || !c->Flux) break;
-    TBufferDynamique* file = c->BuffersCommunication[0];
-    TReferenceBuffer reference(*file);
-    if (CrypterTrame(ATrame, *c->Flux, trame)) EcrireSurSocket(n, trame);
+    if (!diffusion || !Differer(c->IdentConnexion)) {
+      if (!FChainesDifferees.empty()) EmettreTramesDiffereesDe(c->IdentConnexion);
+      EmettreTrame(n, c->IdentConnexion, ATrame, trame);
+      continue;
+    }
+    if (!gardee) FTramesDifferees.emplace_back(ATrame);
+    gardee = true;
+    const auto rang = static_cast<uint32_t>(FEnvoisDifferes.size());
+    FEnvoisDifferes.push_back({n, c->IdentConnexion, static_cast<uint32_t>(FTramesDifferees.size() - 1), 0});
+    const auto [chaine, nouvelle] = FChainesDifferees.try_emplace(c->IdentConnexion, TypeChaineDifferee{rang, rang});
+    if (!nouvelle) {
+      FEnvoisDifferes[chaine->second.Dernier].Suivant = rang;
+      chaine->second.Dernier = rang;
+    }
   }
+}
+
+void TCommunicationTcpServeur::EmettreTrame(uint32_t ANumero, int32_t AIdent, std::string_view ATrame,
+                                            std::string& ATravail) {
+  TypeClient* c = FClients->Client(ANumero);
+  if (!c || c->IdentConnexion != AIdent || !c->SocketClient || !c->Flux) return;
+  TBufferDynamique* file = c->BuffersCommunication[0];
+  TReferenceBuffer reference(*file);
+  if (CrypterTrame(ATrame, *c->Flux, ATravail)) EcrireSurSocket(ANumero, ATravail);
+}
+
+// A frame written may cut its connection (its queue too long), which writes what that connection has
+// aside first and finds it as the current row: a connection's entries are taken off before its frames
+// go, the lists are emptied only once every entry is written, and the caller's current row stays.
+bool TCommunicationTcpServeur::EmettreTramesDifferees(size_t AConnexions) {
+  for (size_t faites = 0; faites < AConnexions && FPremierEnvoi < FEnvoisDifferes.size(); ++FPremierEnvoi) {
+    const int32_t ident = FEnvoisDifferes[FPremierEnvoi].IdentConnexion;
+    if (ident == 0) continue;
+    EmettreTramesDiffereesDe(ident);
+    ++faites;
+  }
+  if (FPremierEnvoi < FEnvoisDifferes.size()) return true;
+  FEnvoisDifferes.clear();
+  FTramesDifferees.clear();
+  FChainesDifferees.clear();
+  FPremierEnvoi = 0;
+  return false;
+}
+
+void TCommunicationTcpServeur::EmettreTramesDiffereesDe(int32_t AIdent) {
+  const auto chaine = FChainesDifferees.find(AIdent);
+  if (chaine == FChainesDifferees.end()) return;
+  uint32_t rang = chaine->second.Premier;
+  FChainesDifferees.erase(chaine);
+  std::vector<uint32_t> rangs;
+  for (;;) {
+    rangs.push_back(rang);
+    FEnvoisDifferes[rang].IdentConnexion = 0;
+    if (FEnvoisDifferes[rang].Suivant == 0) break;
+    rang = FEnvoisDifferes[rang].Suivant;
+  }
+  FClients->SauverCourant();
+  std::string trame;
+  for (uint32_t r : rangs) {
+    if (r >= FEnvoisDifferes.size()) break;
+    const TypeEnvoiDiffere e = FEnvoisDifferes[r];
+    EmettreTrame(e.Numero, AIdent, FTramesDifferees[e.Trame], trame);
+  }
+  FClients->RestaurerCourant();
 }
 
 void TCommunicationTcpServeur::SignalerStreamPret(const TypeInfosEchange& aInfosEchange, TypeGenreStream aStream,

@@ -70,6 +70,8 @@ bool TCommunicationTcpServeur::GetInfosFlux(ISocketConnexion* ASocket, TypeInfos
 
 bool TCommunicationTcpServeur::SetInfosFlux(ISocketConnexion* ASocket, const TypeInfosFluxDonnees& AInfosFlux) {
   FClients->SauverCourant();
+  // What was put aside for the connection goes under the entries it was given under.
+  if (TrouverClientConnecte(ASocket)) EmettreTramesDiffereesDe(FClients->ArticleCourant().IdentConnexion);
   const bool trouve = TrouverClientConnecte(ASocket) && FClients->ArticleCourant().Flux;
   // The counter ranges stay: they are kept per key, and a key seen again must not reuse them.
   if (trouve) FClients->ArticleCourant().Flux->Infos = AInfosFlux;

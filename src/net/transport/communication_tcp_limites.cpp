@@ -46,6 +46,7 @@ void TCommunicationTcpServeur::RefuserClientCourant(TypeModeDeconnexionApplicati
   const TypeClient c = FClients->ArticleCourant();
   if (aSignal != MDA_Aucun) SignalerDeconnexion(AuClient(c.IdentConnexion), aSignal, aParam);
   if (!c.SocketClient) return;
+  EmettreTramesDiffereesDe(c.IdentConnexion);
   try {
     c.SocketClient->Fermer();
   } catch (const std::exception&) {

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -215,6 +216,8 @@ class TVeilleConnexions : public std::enable_shared_from_this<TVeilleConnexions>
   TVeilleConnexions& operator=(const TVeilleConnexions&) = delete;
 
   bool Valide() const { return FEpoll >= 0; }
+  // Some connection has an event the loop has not yet been told of (a request coming, mostly).
+  bool EvenementsEnAttente() const;
   // The connection's number (0 when the system refuses to watch the descriptor): its input and its
   // end are reported.
   uint64_t Ajouter(int ADescripteur, TSocketTcpDirect* AConnexion);
@@ -348,6 +351,8 @@ class TSocketTcpDirect final : public ISocketConnexion {
     delete this;
   }
 
+  // What the connection was given while the group is open goes now, ahead of the group's others.
+  void EnvoyerRetenus() override { QuitterGroupe(); }
   // At the close of the outermost group.
   void FinGroupe() {
     FInscrite = false;
@@ -480,6 +485,12 @@ TVeilleConnexions::~TVeilleConnexions() {
 
 QObject* TVeilleConnexions::Contexte() const { return FNotificateur.get(); }
 
+bool TVeilleConnexions::EvenementsEnAttente() const {
+  if (FEpoll < 0) return false;
+  pollfd p{FEpoll, POLLIN, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;
+}
+
 uint64_t TVeilleConnexions::Ajouter(int ADescripteur, TSocketTcpDirect* AConnexion) {
   if (FEpoll < 0) return 0;
   const uint64_t numero = ++FDernier;
@@ -566,7 +577,9 @@ bool DeplacerConnexionClientQt(TCommunicationTcpClient& ATransport, QThread* AFi
   return true;
 }
 
-TEcouteTcpQt::TEcouteTcpQt(TCommunicationTcpServeur& ATransport) : FTransport(ATransport) {
+TEcouteTcpQt::TEcouteTcpQt(TCommunicationTcpServeur& ATransport)
+    : FTransport(ATransport), FContexte(std::make_unique<QObject>()) {
+  FTransport.FSurTramesDifferees = [this] { PrevoirTramesDifferees(); };
   FTransport.FOuvrirEcoute = [this](uint16_t APort, const std::string& AAdresse, bool& AUtilisee) {
     return Ouvrir(APort, AAdresse, AUtilisee);
   };
@@ -581,6 +594,9 @@ TEcouteTcpQt::TEcouteTcpQt(TCommunicationTcpServeur& ATransport) : FTransport(AT
 }
 
 TEcouteTcpQt::~TEcouteTcpQt() {
+  FTransport.FSurTramesDifferees = nullptr;
+  // The loop will not write them: they go now.
+  FTransport.EmettreTramesDifferees(SIZE_MAX);
   FTransport.FOuvrirEcoute = nullptr;
   FTransport.FFermerEcoute = nullptr;
   FTransport.FPortEcoute = nullptr;
@@ -614,6 +630,30 @@ void TEcouteTcpQt::Fermer() {
 }
 
 uint16_t TEcouteTcpQt::Port() const { return FServeur ? FServeur->serverPort() : 0; }
+
+void TEcouteTcpQt::PrevoirTramesDifferees() {
+  if (FEcriturePrevue) return;
+  FEcriturePrevue = true;
+  QMetaObject::invokeMethod(
+      FContexte.get(), [this] { EcrireTramesDifferees(); }, Qt::QueuedConnection);
+}
+
+void TEcouteTcpQt::EcrireTramesDifferees() {
+  FEcriturePrevue = false;
+  for (;;) {
+    bool reste = false;
+    {
+      TGroupeEmissionsQt groupe;
+      reste = FTransport.EmettreTramesDifferees(MorceauConnexionsDifferees);
+    }
+    if (!reste) return;
+    // A request waits: the loop serves it, the rest follows.
+    if (FVeille && FVeille->EvenementsEnAttente()) {
+      PrevoirTramesDifferees();
+      return;
+    }
+  }
+}
 
 void TEcouteTcpQt::Accepter(intptr_t ADescripteur) {
   if (!FVeille) FVeille = std::make_shared<TVeilleConnexions>();

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+class QObject;
 class QTcpServer;
 class QThread;
 class QTimer;
@@ -45,8 +46,11 @@ inline constexpr int64_t TailleTamponEcritureQt = 64 * 1024;
 // bytes and their order stay as they were given. A connection that gathers more than
 // TailleTamponEcritureQt sends them at once. What the system does not take is kept and sent when it
 // has room (a peer that does not read); a broken connection goes down, the transport told from the
-// loop. The turn that reads the connections' bytes opens one: the frames its requests make for every
-// connection (their starts and ends, the notifications of a change) leave together.
+// loop. The turn that reads the connections' bytes opens one: what a read makes for its own connection
+// (its answers) leaves as the read ends (ISocketConnexion::EnvoyerRetenus), what the turn's reads make
+// for every connection together; the frames a read makes for the other connections (the starts and ends
+// of its requests, the notifications of a change), which the transport puts aside, are written by the
+// listener afterwards (TEcouteTcpQt).
 class TGroupeEmissionsQt {
  public:
   TGroupeEmissionsQt();
@@ -55,9 +59,16 @@ class TGroupeEmissionsQt {
   TGroupeEmissionsQt& operator=(const TGroupeEmissionsQt&) = delete;
 };
 
+// The listener also writes the frames that the transport's reads put aside for the other connections
+// (FSurTramesDifferees): from the loop, once the turn that read the requests has sent its answers, a
+// piece of MorceauConnexionsDifferees connections at a time (each connection's frames in one write),
+// letting the loop serve a request that comes meanwhile before the next piece.
+inline constexpr size_t MorceauConnexionsDifferees = 32;
+
 class TEcouteTcpQt {
  public:
-  // Plugs the listener into the transport (FOuvrirEcoute, FFermerEcoute, FPortEcoute).
+  // Plugs the listener into the transport (FOuvrirEcoute, FFermerEcoute, FPortEcoute,
+  // FSurTramesDifferees).
   explicit TEcouteTcpQt(TCommunicationTcpServeur& ATransport);
   ~TEcouteTcpQt();
   TEcouteTcpQt(const TEcouteTcpQt&) = delete;
@@ -69,8 +80,15 @@ class TEcouteTcpQt {
 
  private:
   void Accepter(intptr_t ADescripteur);
+  // The frames put aside, written from the loop (at most one call queued).
+  void PrevoirTramesDifferees();
+  void EcrireTramesDifferees();
 
   TCommunicationTcpServeur& FTransport;
+  // The object on whose thread the writing of the frames put aside runs; a call still queued when the
+  // listener goes goes with it.
+  std::unique_ptr<QObject> FContexte;
+  bool FEcriturePrevue = false;
   std::unique_ptr<QTcpServer> FServeur;
   // The accepted connections' watch, made at the first (they keep it while they live).
   std::shared_ptr<TVeilleConnexions> FVeille;

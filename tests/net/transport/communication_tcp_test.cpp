@@ -1,10 +1,12 @@
 // The TCP server transport with scripted clients on socket doubles: idents, frames per genre, relays
 // and their removal, spoofed idents, the emission cap, the blacklist's refusals, host records byte for
-// byte, requests and network orders, exclusive mode, long processing, login answers.
+// byte, requests and network orders, exclusive mode, long processing, login answers, a read's answer
+// written before the frames it made for the others.
 #include "net/transport/communication_tcp.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/adresses.h"
@@ -239,6 +241,72 @@ TEST_F(CommunicationTcp, QueuedBytesKeepTheirOrder) {
   s.FPrise = -1;
   S->EcritureSocket(&s);
   EXPECT_EQ(Codes(Emis(s)), (std::vector<uint32_t>{CM_SIGNALER_RECONNEXION, CM_SIGNALER_DEBUT_REQUETE}));
+}
+
+// A socket double that notes, in a journal shared with others, each time it takes bytes.
+class TSocketJournalise : public TSocketFactice {
+ public:
+  TSocketJournalise(const std::string& AIp, std::vector<const TSocketFactice*>& AJournal)
+      : TSocketFactice(AIp), FJournal(AJournal) {}
+  size_t Envoyer(const void* ATampon, size_t ATaille) override {
+    const size_t n = TSocketFactice::Envoyer(ATampon, ATaille);
+    if (n > 0) FJournal.push_back(this);
+    return n;
+  }
+
+ private:
+  std::vector<const TSocketFactice*>& FJournal;
+};
+
+// A read whose handling sends frames to every connection before answering its own: the read's
+// connection takes all its bytes, the answer with them, before the other connections take theirs, and
+// each connection has its frames in the order they were given: one that reads, one that stops reading
+// (its frames wait in its queue until it has room), one that the read cuts (its frames go just before
+// the close, and so before the answer), one that the read sends a frame of its own, as to a client whose
+// answer it waits for (that frame goes at once, behind those put aside for it).
+TEST_F(CommunicationTcp, AReadsAnswerLeavesBeforeTheFramesItMadeForTheOthers) {
+  enum class Autre { Lit, NeLitPlus, Coupee, Appelee };
+  const std::vector<uint32_t> diffuses = {CM_SIGNALER_DEBUT_REQUETE, CM_SIGNALER_RECONNEXION};
+  for (const Autre cas : {Autre::Lit, Autre::NeLitPlus, Autre::Coupee, Autre::Appelee}) {
+    SCOPED_TRACE(static_cast<int>(cas));
+    std::vector<const TSocketFactice*> journal;
+    TSocketJournalise lue("10.0.0.1", journal), autre("10.0.0.2", journal), tierce("10.0.0.3", journal);
+    S.Connecter(lue);
+    const int32_t a = S.Connecter(autre);
+    S.Connecter(tierce);
+    for (TSocketFactice* s : {&lue, &autre, &tierce}) s->FEnvoye.clear();
+    if (cas == Autre::NeLitPlus) autre.FPrise = 0;
+    S->FOnRemplirInfosHostServeur = [&](TCommunicationIp*, int32_t, TypeEnvoiHostServeur&) {
+      for (uint32_t code : diffuses) S->EnvoyerOrdre(ATousLesClientsConnectes(), code);
+      if (cas == Autre::Coupee) S->DeconnecterClient(a, MDA_ArretFonctionServeur, 0);
+      if (cas == Autre::Appelee) S->EnvoyerOrdre(AuClient(a), CM_DEMANDER_HOST);
+    };
+    journal.clear();
+    S.RecevoirOrdre(lue, CM_ENVOYER_HOST, 0, HoteClient(GP_Client));
+    S->FOnRemplirInfosHostServeur = nullptr;
+
+    // The read's connection takes its last bytes before the others that stay take their first.
+    const auto derniere = std::find(journal.rbegin(), journal.rend(), &lue);
+    ASSERT_NE(derniere, journal.rend());
+    EXPECT_EQ(std::find(journal.begin(), derniere.base(), &tierce), derniere.base());
+    const bool autreAvant = cas == Autre::Coupee || cas == Autre::Appelee;
+    EXPECT_EQ(std::find(journal.begin(), derniere.base(), &autre) != derniere.base(), autreAvant);
+    EXPECT_EQ(Codes(Emis(lue)),
+              (std::vector<uint32_t>{CM_SIGNALER_DEBUT_REQUETE, CM_SIGNALER_RECONNEXION, CM_ENVOYER_HOST}));
+    EXPECT_EQ(Codes(Emis(tierce)), diffuses);
+    std::vector<uint32_t> attendus = diffuses;
+    if (cas == Autre::NeLitPlus) {
+      EXPECT_TRUE(autre.FEnvoye.empty());
+      autre.FPrise = -1;
+      S->EcritureSocket(&autre);
+    }
+    if (cas == Autre::Coupee) {
+      attendus.push_back(CM_DECONNEXION);
+      EXPECT_TRUE(autre.FFerme);
+    }
+    if (cas == Autre::Appelee) attendus.push_back(CM_DEMANDER_HOST);
+    EXPECT_EQ(Codes(Emis(autre)), attendus);
+  }
 }
 
 TEST_F(CommunicationTcp, TheBlacklistRefusesAnAddressOrAKind) {

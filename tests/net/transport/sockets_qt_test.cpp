@@ -4,7 +4,8 @@
 // before the close; a client on UDP is asked who it is and gets a presence answer; the limits per
 // address (connections, incomplete frame, silence without login, presence answers) and the refusals of
 // a flooding address, which never hold up the others; the frames grouped per connection, whole and in
-// order, past a peer that stops reading and a connection broken meanwhile. Every wait is on the event loop, bounded by
+// order, past a peer that stops reading and a connection broken meanwhile, a read's answer leaving as the
+// read ends and the frames it made for the others with the group. Every wait is on the event loop, bounded by
 // a deadline; delays run on a fake clock.
 #include "net/transport/sockets_qt.h"
 
@@ -476,6 +477,8 @@ class TPairBrut {
     FDescripteur = -1;
   }
 
+  int Descripteur() const { return FDescripteur; }
+
   bool Connecte = false;
   std::string Recu;
 
@@ -575,6 +578,33 @@ TEST_F(SocketsQt, APeerThatStopsReadingHoldsUpNobodyAndLosesNothing) {
   ASSERT_EQ(tardives.size(), static_cast<size_t>(NbTrames));
   for (int i = 0; i < NbTrames; ++i) EXPECT_EQ(tardives[i].Donnees, attendues[i]) << i;
   EXPECT_EQ(s.Lignes(), 2u);
+}
+
+// A request read while a group is open, whose handling sends frames to every connection before
+// answering: its connection reads its frames and the answer as soon as the read is done, while the
+// others' wait for the group to close; then each connection reads its own, in the order given.
+TEST_F(SocketsQt, AReadsAnswerLeavesAtTheEndOfTheReadAndTheOthersFramesWithTheGroup) {
+  TServeurLimite s;
+  ASSERT_TRUE(s.Activer());
+  TPairBrut lue(s.Port), autre(s.Port);
+  ASSERT_TRUE(lue.Connecte && autre.Connecte);
+  ASSERT_TRUE(Attendre([&] { return s.Lignes() == 2; }));
+  const std::vector<uint32_t> diffuses = {CM_SIGNALER_DEBUT_REQUETE, CM_SIGNALER_RECONNEXION};
+  s.Serveur->FOnRemplirInfosHostServeur = [&](TCommunicationIp*, int32_t, TypeEnvoiHostServeur&) {
+    for (uint32_t code : diffuses) s.Serveur->EnvoyerOrdre(ATousLesClientsConnectes(), code);
+  };
+  const std::string requete = TrameCompressee(ChargeOrdre(CM_ENVOYER_HOST, 0, 0, HoteClient()));
+  {
+    TGroupeEmissionsQt groupe;
+    ASSERT_EQ(::send(lue.Descripteur(), requete.data(), requete.size(), 0), static_cast<ssize_t>(requete.size()));
+    EXPECT_EQ(Codes(lue.Ordres(3)),
+              (std::vector<uint32_t>{CM_SIGNALER_DEBUT_REQUETE, CM_SIGNALER_RECONNEXION, CM_ENVOYER_HOST}));
+    QThread::msleep(20);
+    autre.Lire();
+    EXPECT_TRUE(autre.Recu.empty()) << "the others' frames wait for the group";
+  }
+  EXPECT_EQ(Codes(autre.Ordres(2)), diffuses);
+  s.Serveur->FOnRemplirInfosHostServeur = nullptr;
 }
 
 // A connection reset while a group holds bytes for it is closed and its row removed; the other
