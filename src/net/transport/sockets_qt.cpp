@@ -638,21 +638,38 @@ void TEcouteTcpQt::PrevoirTramesDifferees() {
       FContexte.get(), [this] { EcrireTramesDifferees(); }, Qt::QueuedConnection);
 }
 
-void TEcouteTcpQt::EcrireTramesDifferees() {
-  FEcriturePrevue = false;
+namespace {
+
+// The frames put aside, a piece at a time; with ACeder, false as soon as an event waits once a piece is
+// written (the rest left), true once all are written.
+bool EcrireDifferees(TCommunicationTcpServeur& ATransport, const TVeilleConnexions* AVeille, bool ACeder) {
   for (;;) {
     bool reste = false;
     {
       TGroupeEmissionsQt groupe;
-      reste = FTransport.EmettreTramesDifferees(MorceauConnexionsDifferees);
+      reste = ATransport.EmettreTramesDifferees(MorceauConnexionsDifferees);
     }
-    if (!reste) return;
-    // A request waits: the loop serves it, the rest follows.
-    if (FVeille && FVeille->EvenementsEnAttente()) {
-      PrevoirTramesDifferees();
-      return;
-    }
+    if (!reste) return true;
+    if (ACeder && AVeille && AVeille->EvenementsEnAttente()) return false;
   }
+}
+
+}  // namespace
+
+void TEcouteTcpQt::EcrireTramesDifferees() {
+  if (EcrireDifferees(FTransport, FVeille.get(), true)) {
+    FEcriturePrevue = false;
+    return;
+  }
+  // A request waits: the loop serves it, then the rest goes without giving way again, so that a
+  // notification waits for one turn of requests at most.
+  QMetaObject::invokeMethod(
+      FContexte.get(),
+      [this] {
+        FEcriturePrevue = false;
+        EcrireDifferees(FTransport, FVeille.get(), false);
+      },
+      Qt::QueuedConnection);
 }
 
 void TEcouteTcpQt::Accepter(intptr_t ADescripteur) {
