@@ -10,6 +10,7 @@
 #include "kernel/net_donnees.h"
 #include "kernel/xi_client_serveur.h"
 #include "model/timetable/resultat_operation_tableau.h"
+#include "storage/shared/net_xi_drv_type.h"
 
 namespace nv {
 
@@ -299,6 +300,15 @@ TNetXi* TSerialisateurArticle::Stockage() {
   return FNetXi;
 }
 
+stockage::IArticleParChamps* TSerialisateurArticle::ParChamps() {
+  if (!FParChampsCherche) {
+    stockage::IArticleParChamps* parChamps = ConversionDynamique<stockage::IArticleParChamps>(Stockage());
+    FParChamps = parChamps && parChamps->ArticleParChampsDirect() ? parChamps : nullptr;
+    FParChampsCherche = true;
+  }
+  return FParChamps;
+}
+
 bool TSerialisateurArticle::Accepte(const TTypeValeur* AType) {
   return FXiClientServeur && AType->Genre == TypeGenreValeur::gvRecord && Taille() >= 1 &&
          AType->Taille == static_cast<size_t>(Taille()) && Taille() == TailleArticle(FXiClientServeur);
@@ -326,16 +336,26 @@ void TSerialisateurArticle::ConteneurVersFormateur(TConteneurParametre* AContene
   Type();
   TNetXi* stockage = Stockage();
   const void* article = Valeur(ConteneurDeClasse<TConteneurParametreRaw>(AConteneur));
+  if (stockage::IArticleParChamps* parChamps = ParChamps();
+      parChamps && parChamps->EcrireArticleParChamps(AFormatter, article, TypeNetCommande::M))
+    return;
   TTamponNetArticle tampon(stockage, FTamponConserve);
   IPtr<IErreur> erreur = stockage->SerialiserArticle_(article, tampon.Octets, TypeNetCommande::M, 0);
   if (erreur) throw EExceptionSerialisationArticle(IPtr<IResultat>(erreur.get()));
   stockage->EcrireNetArticle_(AFormatter, tampon.Octets);
 }
 
-void TSerialisateurArticle::FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool) {
+void TSerialisateurArticle::FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
+                                                   bool ASurPlace) {
   Type();
   TNetXi* stockage = Stockage();
   void* article = Valeur(ConteneurDeClasse<TConteneurParametreRaw>(AConteneur));
+  if (stockage::IArticleParChamps* parChamps = ParChamps()) {
+    // A value read in place is the caller's: it stays as it was when the formatter falls short.
+    IPtr<IErreur> erreur = parChamps->LireArticleParChamps(AFormatter, article, TypeNetCommande::M, ASurPlace);
+    if (erreur) throw EExceptionDeserialisationArticle(IPtr<IResultat>(erreur.get()));
+    return;
+  }
   TTamponNetArticle tampon(stockage, FTamponConserve);
   const TOctetsNetArticle octets = stockage->LireNetArticle_(AFormatter, tampon.Octets);
   IPtr<IErreur> erreur = stockage->DeserialiserArticle_(octets, article, TypeNetCommande::M);
@@ -353,6 +373,8 @@ void TSerialisateurArticle::DeserialiserTout(IFormatter* AFormatter, TypeClasseF
   TSerialisateurParametreRaw::DeserialiserTout(AFormatter, AFormat);
   FXiClientServeur = nullptr;
   FNetXi = nullptr;
+  FParChamps = nullptr;
+  FParChampsCherche = false;
   const std::string nom = LireNomTableRequise(AFormatter);
   TXiClientServeur_* table = TableDuNom(AFormatter, nom);
   // Records of another size cannot be this table's.

@@ -12,6 +12,11 @@
 // genre, else the number itself |
 // | `TSerialisateurArticle` | the record in its table's stored layout (its references as idents) |
 //
+// A record whose storage writes its current layout field by field goes between the call's value and the
+// formatter through the storage's straight transfers (stockage::IArticleParChamps): the same bytes and the
+// same record as through its stored record, without one. A value written that way and met by an error goes
+// again through the stored record, which raises it.
+//
 // Descriptions (after the serialisable-object part): `TSerialisateurNumeroArticle` the table's stored
 // name; `TSerialisateurNumeroEtGenreArticle` the genre parameter's full name, an Integer count of
 // tables, then each table's stored name ("" for none); `TSerialisateurArticle` the raw size (the size of
@@ -49,6 +54,9 @@ namespace nv {
 
 class TNetXi;
 class TXiClientServeur_;
+namespace stockage {
+class IArticleParChamps;
+}
 
 inline constexpr const char* MsgGenreHorsTables = "Le genre %s du paramètre %s n'a pas de table (%s genres)";
 inline constexpr const char* MsgParametreArticleInconnu = "La méthode %s n'a pas de paramètre %s";
@@ -182,8 +190,14 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
   // MsgSerialisateurSansTable without one).
   TNetXi* Stockage();
 
+  // The storage's straight transfers of a record when it offers them (nil otherwise), looked up with the
+  // storage.
+  stockage::IArticleParChamps* ParChamps();
+
   TXiClientServeur_* FXiClientServeur = nullptr;
   TNetXi* FNetXi = nullptr;
+  stockage::IArticleParChamps* FParChamps = nullptr;
+  bool FParChampsCherche = false;
   // The stored record's buffer kept from one value to the next (its bytes emptied).
   std::vector<uint8_t> FTamponConserve;
 };

@@ -150,6 +150,59 @@ constexpr TypeDefautDisposition DefautDisposition(const TIntervalle<Id> (&AInter
   return fin == ATaille ? TypeDefautDisposition::Aucun : TypeDefautDisposition::Total;
 }
 
+// Whether a stored field of encoding TE and a record field of type M meet as they are: a string of the
+// reserve (TEncChaine) and a std::string field, which the formatter's string transfer reads and writes
+// straight in the record.
+template <class TE, class M>
+inline constexpr bool ChaineTelleQuelle =
+    std::conjunction_v<std::is_same<TE, TEncChaine>, std::is_same<std::remove_cvref_t<M>, std::string>>;
+
+// A std::string field through the formatter's string transfer, where it lies in the record (-1 for a field
+// of another type, which never takes this way: see ChaineTelleQuelle).
+template <class M>
+int32_t EcrireChaineTelleQuelle(TFluxChamps& AFlux, const M& AChamp) {
+  if constexpr (std::is_same_v<M, std::string>)
+    return AFlux.F->WriteString(AChamp);
+  else
+    return -1;
+}
+template <class M>
+int32_t LireChaineTelleQuelle(TFluxChamps& AFlux, M& AChamp) {
+  if constexpr (std::is_same_v<M, std::string>)
+    return AFlux.F->ReadString(AChamp);
+  else
+    return -1;
+}
+
+// The stored value AValeur of encoding TE through the formatter, as EcrireFlux writes its field of a stored
+// record that Ecrire filled; a string of the reserve's encoding is written where it lies, without a string
+// of the reserve.
+template <class TE>
+int32_t EcrireValeurFlux(TFluxChamps& AFlux, const typename TE::Valeur& AValeur, TContexteCodec& AContexte) {
+  if constexpr (std::is_same_v<TE, TEncChaine>) {
+    return AFlux.F->WriteString(AValeur);
+  } else {
+    // The field of a stored record, its handle given back whatever happens.
+    struct TCase {
+      uint8_t Octets[TE::Taille] = {};
+      TReserveChainesNet& Reserve;
+      explicit TCase(TReserveChainesNet& AReserve) : Reserve(AReserve) {}
+      ~TCase() { TE::Finaliser(Octets, Reserve); }
+    } champ(AContexte.Reserve);
+    TE::Ecrire(champ.Octets, AValeur, AContexte);
+    return TE::EcrireFlux(AFlux, champ.Octets, AContexte.Reserve);
+  }
+}
+
+// Whether the storage class C, generic class G through its policy, converts its records as the declaration
+// says: its policy redefines none of the conversions and transfers of a record.
+#define NV_TS_MEME(C, G, F) std::is_same_v<decltype(&C::F), decltype(&G::F)>
+#define NV_TS_CONVERTIT_SELON_DECLARATION(C, G)                                           \
+  (NV_TS_MEME(C, G, InitialiserInfosArticle) && NV_TS_MEME(C, G, DeserialiserArticle_) && \
+   NV_TS_MEME(C, G, SerialiserArticle_) && NV_TS_MEME(C, G, DeserialiserArticle) &&       \
+   NV_TS_MEME(C, G, SerialiserArticle) && NV_TS_MEME(C, G, FinaliserNetArticle) &&        \
+   NV_TS_MEME(C, G, LireNetArticle_) && NV_TS_MEME(C, G, EcrireNetArticle_))
+
 // A layout of a table as the generic storage class sees it.
 template <class TCodecs, auto D>
 struct TDispositionNet {
@@ -174,6 +227,15 @@ struct TDispositionNet {
     return TCodecs::template EcrireChamps<D>(AFlux, ANet, AReserve);
   }
   static void Finaliser(uint8_t* ANet, TReserveChainesNet& AReserve) { TCodecs::template Finaliser<D>(ANet, AReserve); }
+  static bool EcrireArticle(TFluxChamps& AFlux, TContexteCodec& AContexte, const TypeArticle& AArticle) {
+    return TCodecs::template EcrireArticle<D>(AFlux, AContexte, AArticle);
+  }
+  static bool LireArticle(TFluxChamps& AFlux, uint8_t* ANet, TReserveChainesNet& AReserve, TypeArticle& AArticle) {
+    return TCodecs::template LireArticle<D>(AFlux, ANet, AReserve, AArticle);
+  }
+  static void DecoderApresLecture(TContexteCodec& AContexte, const uint8_t* ANet, TypeArticle& AArticle) {
+    TCodecs::template DecoderApresLecture<D>(AContexte, ANet, AArticle);
+  }
 };
 
 // The storage bases a table may take.
@@ -543,6 +605,105 @@ struct TDependant {
 #define NV_TSFE_Convertisseur(...)
 #define NV_TSFE_ConvertisseurPartage(...)
 
+// A record of a call written straight from the in-memory record, in list order (the stored order): each
+// field converted as the writing pass converts it and written as its stored field would be, a string
+// field of a std::string copied straight from the record.
+#define NV_TSEA(K, ...) NV_TSEA_##K(__VA_ARGS__)
+#define NV_TSEA_Nom(...)
+#define NV_TSEA_Regles(...)
+#define NV_TSEA_Famille(...)
+#define NV_TSEA_Choix(...)
+#define NV_TSEA_Courante(...)
+#define NV_TSEA_Ancienne(...)
+#define NV_TSEA_Gestionnaire(...)
+#define NV_TSEA_SansTable(...)
+#define NV_TSEA_TableAjoutee(...)
+#define NV_TSEA_VersionCreation(...)
+#define NV_TSEA_Convertisseur(...)
+#define NV_TSEA_ConvertisseurPartage(...)
+#define NV_TSEA_Champ(L, Off, Enc, NomS, Membre, Conv)                                                \
+  if constexpr (D == Id::L) {                                                                         \
+    using TE = ::nv::stockage::EncodagePour<NV_TS_ENC_##Enc, decltype(a.Membre)>;                     \
+    [[maybe_unused]] constexpr const char* nomStocke = #NomS;                                         \
+    [[maybe_unused]] const auto& m = a.Membre;                                                        \
+    if constexpr (NV_TS_DIRECT_##Conv && ::nv::stockage::ChaineTelleQuelle<TE, decltype(a.Membre)>) { \
+      if (::nv::stockage::EcrireChaineTelleQuelle(f, m) < 0) return false;                            \
+    } else {                                                                                          \
+      typename TE::Valeur v{};                                                                        \
+      NV_TS_ECONV_##Conv if (::nv::stockage::EcrireValeurFlux<TE>(f, v, c) < 0) return false;         \
+    }                                                                                                 \
+  }
+#define NV_TSEA_Crochet(L, Off, Enc, NomS, H)                            \
+  if constexpr (D == Id::L) {                                            \
+    using TE = ::nv::stockage::EncodagePour<NV_TS_ENC_##Enc, void>;      \
+    typename TE::Valeur v{};                                             \
+    R::H(c, a, v);                                                       \
+    if (::nv::stockage::EcrireValeurFlux<TE>(f, v, c) < 0) return false; \
+  }
+#define NV_TSEA_Ignore(L, Off, Enc, NomS)                           \
+  if constexpr (D == Id::L) {                                       \
+    using TE = ::nv::stockage::EncodagePour<NV_TS_ENC_##Enc, void>; \
+    const uint8_t zero[TE::Taille] = {};                            \
+    if (TE::EcrireFlux(f, zero, c.Reserve) < 0) return false;       \
+  }
+#define NV_TSEA_Bourrage(...)
+
+// A record of a call read from the formatter in list order: a string field of a std::string that the
+// first pass copies straight into the record, every other field into the stored record n, as
+// field-by-field reading reads it.
+#define NV_TSLA(K, ...) NV_TSLA_##K(__VA_ARGS__)
+#define NV_TSLA_Nom(...)
+#define NV_TSLA_Regles(...)
+#define NV_TSLA_Famille(...)
+#define NV_TSLA_Choix(...)
+#define NV_TSLA_Courante(...)
+#define NV_TSLA_Ancienne(...)
+#define NV_TSLA_Gestionnaire(...)
+#define NV_TSLA_SansTable(...)
+#define NV_TSLA_TableAjoutee(...)
+#define NV_TSLA_VersionCreation(...)
+#define NV_TSLA_Convertisseur(...)
+#define NV_TSLA_ConvertisseurPartage(...)
+#define NV_TSLA_Champ(L, Off, Enc, NomS, Membre, Conv)                                       \
+  if constexpr (D == Id::L) {                                                                \
+    using TE = ::nv::stockage::EncodagePour<NV_TS_ENC_##Enc, decltype(TypeArticle::Membre)>; \
+    if constexpr (NV_TS_PASSE_##Conv == 1 && NV_TS_DIRECT_##Conv &&                          \
+                  ::nv::stockage::ChaineTelleQuelle<TE, decltype(TypeArticle::Membre)>) {    \
+      if (::nv::stockage::LireChaineTelleQuelle(f, a.Membre) < 0) return false;              \
+    } else {                                                                                 \
+      if (TE::LireFlux(f, n + (Off), r) < 0) return false;                                   \
+    }                                                                                        \
+  }
+#define NV_TSLA_Crochet(L, Off, Enc, NomS, H) NV_TS_FLUX(LireFlux, L, Off, NV_TS_ENC_##Enc, void)
+#define NV_TSLA_Ignore(L, Off, Enc, NomS) NV_TS_FLUX(LireFlux, L, Off, NV_TS_ENC_##Enc, void)
+#define NV_TSLA_Bourrage(...)
+
+// The first pass of the conversion of what NV_TSLA read into the stored record (the strings it copied
+// into the record are converted already).
+#define NV_TSLB(K, ...) NV_TSLB_##K(__VA_ARGS__)
+#define NV_TSLB_Nom(...)
+#define NV_TSLB_Regles(...)
+#define NV_TSLB_Famille(...)
+#define NV_TSLB_Choix(...)
+#define NV_TSLB_Courante(...)
+#define NV_TSLB_Ancienne(...)
+#define NV_TSLB_Gestionnaire(...)
+#define NV_TSLB_SansTable(...)
+#define NV_TSLB_TableAjoutee(...)
+#define NV_TSLB_VersionCreation(...)
+#define NV_TSLB_Convertisseur(...)
+#define NV_TSLB_ConvertisseurPartage(...)
+#define NV_TSLB_Champ(L, Off, Enc, NomS, Membre, Conv)                                              \
+  if constexpr (!(NV_TS_PASSE_##Conv == 1 && NV_TS_DIRECT_##Conv &&                                 \
+                  ::nv::stockage::ChaineTelleQuelle<                                                \
+                      ::nv::stockage::EncodagePour<NV_TS_ENC_##Enc, decltype(TypeArticle::Membre)>, \
+                      decltype(TypeArticle::Membre)>)) {                                            \
+    NV_TSL_Champ(1, L, Off, Enc, NomS, Membre, Conv)                                                \
+  }
+#define NV_TSLB_Crochet(...)
+#define NV_TSLB_Ignore(...)
+#define NV_TSLB_Bourrage(...)
+
 // The release of the strings of a net record.
 #define NV_TSZ(K, ...) NV_TSZ_##K(__VA_ARGS__)
 #define NV_TSZ_Nom(...)
@@ -595,11 +756,12 @@ struct TDependant {
 #define NV_TSX_Regles(...)
 #define NV_TSX_Famille(...)
 #define NV_TSX_Choix(...)
-#define NV_TSX_Courante(Classe, ...)                                                               \
-  NV_TS_FABRIQUE(Classe)                                                                           \
-  NV_TS_INSTANCIER(Courante)                                                                       \
-  template void TCodecsTable::Encoder<TCodecsTable::Id::Courante>(::nv::stockage::TContexteCodec&, \
-                                                                  const TCodecsTable::TypeArticle&, uint8_t*);
+#define NV_TSX_Courante(Classe, ...)                                                                           \
+  NV_TS_FABRIQUE(Classe)                                                                                       \
+  NV_TS_INSTANCIER(Courante)                                                                                   \
+  template void TCodecsTable::Encoder<TCodecsTable::Id::Courante>(::nv::stockage::TContexteCodec&,             \
+                                                                  const TCodecsTable::TypeArticle&, uint8_t*); \
+  NV_TS_INSTANCIER_APPEL(Courante)
 #define NV_TSX_Ancienne(L, Classe, ...) \
   NV_TS_FABRIQUE(Classe)                \
   NV_TS_INSTANCIER(L)
@@ -737,6 +899,9 @@ struct TDependant {
              ::nv::stockage::PolitiqueEnSerie<Classe##_Parent, Classe##_Generique>();                          \
     }                                                                                                          \
     bool AvecApresChargement() const override { return ::nv::RedefinitApresChargement<Classe>(); }             \
+    bool ConvertitSelonDeclaration() const override {                                                          \
+      return NV_TS_CONVERTIT_SELON_DECLARATION(Classe, Classe##_Generique);                                    \
+    }                                                                                                          \
   };
 #define NV_TS_FLUX(Op, L, Off, TEnc, M)                                               \
   if constexpr (D == Id::L) {                                                         \
@@ -758,6 +923,14 @@ struct TDependant {
                                                                 ::nv::TReserveChainesNet&);                   \
   template void TCodecsTable::Finaliser<TCodecsTable::Id::L>(uint8_t*, ::nv::TReserveChainesNet&);            \
   template bool TCodecsTable::EnSerie<TCodecsTable::Id::L>();
+
+#define NV_TS_INSTANCIER_APPEL(L)                                                                                      \
+  template bool TCodecsTable::EcrireArticle<TCodecsTable::Id::L>(                                                      \
+      ::nv::stockage::TFluxChamps&, ::nv::stockage::TContexteCodec&, const TCodecsTable::TypeArticle&);                \
+  template bool TCodecsTable::LireArticle<TCodecsTable::Id::L>(::nv::stockage::TFluxChamps&, uint8_t*,                 \
+                                                               ::nv::TReserveChainesNet&, TCodecsTable::TypeArticle&); \
+  template void TCodecsTable::DecoderApresLecture<TCodecsTable::Id::L>(::nv::stockage::TContexteCodec&,                \
+                                                                       const uint8_t*, TCodecsTable::TypeArticle&);
 
 // --- the entry point of the header ---
 
@@ -782,6 +955,15 @@ struct TDependant {
       static bool EcrireChamps(::nv::stockage::TFluxChamps& f, const uint8_t* n, ::nv::TReserveChainesNet& r);        \
       template <Id D>                                                                                                 \
       static void Finaliser(uint8_t* n, ::nv::TReserveChainesNet& r);                                                 \
+      /* A record of a call straight to and from the formatter (the current layout only). */                          \
+      template <Id D>                                                                                                 \
+      static bool EcrireArticle(::nv::stockage::TFluxChamps& f, ::nv::stockage::TContexteCodec& c,                    \
+                                const TypeArticle& a);                                                                \
+      template <Id D>                                                                                                 \
+      static bool LireArticle(::nv::stockage::TFluxChamps& f, uint8_t* n, ::nv::TReserveChainesNet& r,                \
+                              TypeArticle& a);                                                                        \
+      template <Id D>                                                                                                 \
+      static void DecoderApresLecture(::nv::stockage::TContexteCodec& c, const uint8_t* n, TypeArticle& a);           \
       /* Whether layout D's articles may be read in series. */                                                        \
       template <Id D>                                                                                                 \
       static bool EnSerie();                                                                                          \
@@ -816,6 +998,22 @@ struct TDependant {
     template <TCodecsNet##X::Id D>                                                                                    \
     bool TCodecsNet##X::EcrireChamps(::nv::stockage::TFluxChamps& f, const uint8_t* n, ::nv::TReserveChainesNet& r) { \
       NV_STOCKAGE_##X(NV_TSFE) return true;                                                                           \
+    }                                                                                                                 \
+    template <TCodecsNet##X::Id D>                                                                                    \
+    bool TCodecsNet##X::EcrireArticle(::nv::stockage::TFluxChamps& f, ::nv::stockage::TContexteCodec& c,              \
+                                      const TypeArticle& a) {                                                         \
+      using R [[maybe_unused]] = typename ::nv::stockage::TDependant<TRegles, D>::Type;                               \
+      NV_STOCKAGE_##X(NV_TSEA) return true;                                                                           \
+    }                                                                                                                 \
+    template <TCodecsNet##X::Id D>                                                                                    \
+    bool TCodecsNet##X::LireArticle(::nv::stockage::TFluxChamps& f, uint8_t* n, ::nv::TReserveChainesNet& r,          \
+                                    TypeArticle& a) {                                                                 \
+      NV_STOCKAGE_##X(NV_TSLA) return true;                                                                           \
+    }                                                                                                                 \
+    template <TCodecsNet##X::Id D>                                                                                    \
+    void TCodecsNet##X::DecoderApresLecture(::nv::stockage::TContexteCodec& c, const uint8_t* n, TypeArticle& a) {    \
+      using R [[maybe_unused]] = typename ::nv::stockage::TDependant<TRegles, D>::Type;                               \
+      NV_STOCKAGE_##X(NV_TSLB) NV_STOCKAGE_##X(NV_TSL2)                                                               \
     }                                                                                                                 \
     template <TCodecsNet##X::Id D>                                                                                    \
     bool TCodecsNet##X::EnSerie() {                                                                                   \

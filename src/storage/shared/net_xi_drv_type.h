@@ -16,14 +16,22 @@
 //   SerialiserArticle converts nothing). A storage object without in-memory table converts each record
 //   into a record of its own that no table receives (its hooks may fill other tables).
 //
+// - A record of a call (stockage::IArticleParChamps) of a current field-by-field layout goes between the
+//   in-memory record and the formatter field by field, converted as the stored record would be, its
+//   std::string fields read and written where they lie in the record; the rest of the stored record only
+//   holds what is read for the second pass (references and hooks). A class whose policy redefines a
+//   conversion or transfer of a record keeps the stored record's path.
+//
 // Ownership: the reserve is the storage object's. Threads: the base's.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 
+#include "core/binary_formatter.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "kernel/net_donnees.h"
@@ -48,8 +56,35 @@ inline void AjouterPbConversion(IPtr<IErreur>& AErreur, const std::string& AText
     AErreur = probleme;
 }
 
+namespace stockage {
+
+// A record of a call (a record parameter of a service) between its in-memory record and the formatter, for
+// the storage classes whose current layout is written field by field: the bytes and the record of the stored
+// record's path (SerialiserArticle_ then EcrireNetArticle_; LireNetArticle_ then DeserialiserArticle_),
+// converted straight, without a stored record whose strings go into the reserve and out again.
+class IArticleParChamps {
+ public:
+  // Whether the records of this storage take these transfers: its layout is the current one, field by field,
+  // and its class converts as its declaration says (no policy redefines a conversion or transfer).
+  virtual bool ArticleParChampsDirect() const = 0;
+  // AArticle written on AFormatter: true. False when a conversion gave an error, raised, or the formatter
+  // refused a value: the stored record's path then raises what it raises, the bytes written so far going with
+  // the abandoned call.
+  virtual bool EcrireArticleParChamps(IFormatter* AFormatter, const void* AArticle, TypeNetCommande ACommande) = 0;
+  // The record at the formatter's position converted into AArticle; the conversion's error result (nil when
+  // all went well). When the formatter falls short: EExceptionLectureFichier as LireNetArticle_ raises it,
+  // AArticle left as it was when AEnPlace (a value the caller holds), else partly read.
+  virtual IPtr<IErreur> LireArticleParChamps(IFormatter* AFormatter, void* AArticle, TypeNetCommande ACommande,
+                                             bool AEnPlace) = 0;
+
+ protected:
+  ~IArticleParChamps() = default;
+};
+
+}  // namespace stockage
+
 template <class TBase, class T, class D>
-class TNetXiTypeSur : public TBase {
+class TNetXiTypeSur : public TBase, public stockage::IArticleParChamps {
  public:
   using TypeArticle = T;
   using Disposition = D;
@@ -158,6 +193,74 @@ class TNetXiTypeSur : public TBase {
     FEnLecture = false;
   }
 
+  // The class made by the declaration of the layout tells (declaration_stockage.h); a class made otherwise
+  // keeps the stored record's path.
+  virtual bool ConvertitSelonDeclaration() const { return false; }
+
+  bool ArticleParChampsDirect() const override {
+    if constexpr (D::ParChamps && D::Ecrite)
+      return ConvertitSelonDeclaration();
+    else
+      return false;
+  }
+  bool EcrireArticleParChamps(IFormatter* AFormatter, const void* AArticle, TypeNetCommande ACommande) override {
+    if constexpr (D::ParChamps && D::Ecrite) {
+      IPtr<IErreur> erreur;
+      stockage::TContexteCodec contexte(*this, FReserve, ACommande, erreur);
+      bool ecrit = false;
+      try {
+        IPtr<IBinaryFormatter> binaire;
+        stockage::TFluxChamps flux = FluxAppel(AFormatter, binaire);
+        ecrit = D::EcrireArticle(flux, contexte, *static_cast<const T*>(AArticle));
+      } catch (...) {
+        ecrit = false;
+      }
+      return ecrit && !erreur;
+    } else {
+      (void)AFormatter;
+      (void)AArticle;
+      (void)ACommande;
+      return false;
+    }
+  }
+  IPtr<IErreur> LireArticleParChamps(IFormatter* AFormatter, void* AArticle, TypeNetCommande ACommande,
+                                     bool AEnPlace) override {
+    IPtr<IErreur> erreur;
+    if constexpr (D::ParChamps && D::Ecrite) {
+      T& cible = *static_cast<T*>(AArticle);
+      std::optional<T> copie;
+      if (AEnPlace) copie.emplace(cible);
+      T& article = AEnPlace ? *copie : cible;
+      // The stored record of the fields that are not copied straight; its strings given back whatever happens.
+      struct TNet {
+        uint8_t Octets[D::Taille] = {};
+        TReserveChainesNet& Reserve;
+        explicit TNet(TReserveChainesNet& AReserve) : Reserve(AReserve) {}
+        ~TNet() { D::Finaliser(Octets, Reserve); }
+      } net(FReserve);
+      std::string message;
+      bool lu = false;
+      try {
+        IPtr<IBinaryFormatter> binaire;
+        stockage::TFluxChamps flux = FluxAppel(AFormatter, binaire);
+        lu = D::LireArticle(flux, net.Octets, FReserve, article);
+      } catch (const std::exception& e) {
+        message = e.what();
+      }
+      if (!lu) Refuser<EExceptionLectureFichier>(MsgErreurLectureNetArticle, message);
+      stockage::TContexteCodec contexte(*this, FReserve, ACommande, erreur);
+      if (FEnLecture) contexte.Vues = &FVues;
+      D::DecoderApresLecture(contexte, net.Octets, article);
+      if (AEnPlace) cible = std::move(*copie);
+    } else {
+      (void)AFormatter;
+      (void)AArticle;
+      (void)ACommande;
+      (void)AEnPlace;
+    }
+    return erreur;
+  }
+
   TReserveChainesNet& Reserve() { return FReserve; }
 
  protected:
@@ -185,6 +288,20 @@ class TNetXiTypeSur : public TBase {
     std::string message = FormaterMessage(AModele, {this->NomDonnee()});
     if (!ACause.empty()) message += " : " + ACause;
     throw E(IPtr<IResultat>(NouvelleErreur(message).get()));
+  }
+
+  // The fields of a call's record through AFormatter: the raw-bytes interface of the binary formatter object
+  // behind it when there is one, else the one it answers, held in ABinaire for the transfer.
+  stockage::TFluxChamps FluxAppel(IFormatter* AFormatter, IPtr<IBinaryFormatter>& ABinaire) {
+    stockage::TFluxChamps flux;
+    flux.F = AFormatter;
+    if (TBinaryFormatter* concret = this->FormatterConcret(AFormatter)) {
+      flux.B = concret;
+    } else {
+      ABinaire = Supports<IBinaryFormatter>(AFormatter);
+      flux.B = ABinaire.get();
+    }
+    return flux;
   }
 
   IPtr<IBinaryFormatter> FBinaire;  // the raw-bytes interface outside the kernel's loops

@@ -1,7 +1,8 @@
 // The declaration of stored layouts, on the trial tables: what each conversion does (value table,
 // constant, reference by genre, padding and ignored fields of an aligned layout), the field-by-field
 // form (declared size, stored order, strings in the reserve, the formatter's encoding), the errors of
-// bad stored values, and the initial-articles managers as the kernel calls them for every table.
+// bad stored values, a record of a call straight as through its stored record, and the initial-articles
+// managers as the kernel calls them for every table.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
 #include "storage/shared/net_table_drv_pays.h"
 #include "storage/shared/net_table_drv_sequence.h"
+#include "storage/shared/support/articles_par_champs.h"
 #include "storage/shared/support/base_stockage_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/records_stockes.h"
@@ -383,6 +385,103 @@ TEST(DeclarationStockage, FieldByFieldInStoredOrderAndTheFormattersEncoding) {
   auto* netXi = dynamic_cast<TNetEssaiChamps*>(f.NetXi("ESSAICHAMPS"));
   ASSERT_NE(netXi, nullptr);
   EXPECT_EQ(netXi->Reserve().NombreVivantes(), 0u);
+}
+
+// The formatters a record of a call meets: both products' files (UTF-8 and ANSI texts) and the calls' own.
+std::vector<TFabriqueFormatter> FormattersDAppel() {
+  return {Formatter<TNetFormatterEssaiZYV>(), Formatter<TNetFormatterEssaiTBX>(),
+          [](TStream& AFlux) { return IPtr<IFormatter>(Creer<TBinaryFormatter>(nullptr, true, &AFlux, false)); }};
+}
+
+// A record of a call goes straight between its fields and the formatter as through its stored record, over a
+// table of records: empty texts, non-ASCII and long ones (past the short-string buffer, past 64 KiB), every
+// encoding of the layout (ident, enumeration, reserve strings, truth value, real, wide short string,
+// reference), with a reference and without; read back over a record that holds other values everywhere.
+TEST(DeclarationStockage, ARecordOfACallGoesStraightAsThroughItsStoredRecord) {
+  TStockageEssai f;
+  TypeEssaiBloc b;
+  f.BaseXi->FEssaiBloc->InitialiserArticle(b);
+  b.Nom = "Bloc";
+  const uint32_t bloc = f.BaseXi->FEssaiBloc->CreerCS(b);
+  TNetXi& netXi = *f.NetXi("ESSAICHAMPS");
+  // varies: the net base names its net tables, each of its own class
+  auto* stockage = dynamic_cast<TNetEssaiChamps*>(&netXi);
+  ASSERT_NE(stockage, nullptr);
+  TypeEssaiChamps autre;
+  f.BaseXi->FEssaiChamps->InitialiserArticle(autre);
+  autre.Ident = 99;
+  autre.Nom = "un autre nom, plus long que ce que garde une petite chaîne";
+  autre.Commentaire = "autre";
+  autre.Genre = TypeGenreEssaiStocke::gesBloc;
+  autre.Actif = true;
+  autre.Poids = 9.25;
+  autre.NumeroEssaiBloc = bloc;
+  autre.Code = "ZZZZZZ";
+  const struct {
+    const char* Cas;
+    uint32_t Ident;
+    std::string Nom, Commentaire;
+    TypeGenreEssaiStocke Genre;
+    bool Actif;
+    double Poids;
+    const char* Code;
+    uint32_t Bloc;
+  } cas[] = {
+      {"empty", 0, "", "", TypeGenreEssaiStocke::gesMatiere, false, 0, "", 0},
+      {"non-ASCII", 7, "Élève 漢字 \xF0\x9F\x98\x80", "ça", TypeGenreEssaiStocke::gesAutre, true, -1.5, "K7é", bloc},
+      {"long", 0xFFFFFFFF, std::string(5000, 'a') + "é", std::string(70000, 'z'), TypeGenreEssaiStocke::gesBloc, false,
+       1e300, "ABCDEF", bloc},
+      {"one character", 1, "x", "y", TypeGenreEssaiStocke::gesAutre, true, -0.0, "Q", 0},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Cas);
+    TypeEssaiChamps c;
+    f.BaseXi->FEssaiChamps->InitialiserArticle(c);
+    c.Ident = k.Ident;
+    c.Nom = k.Nom;
+    c.Commentaire = k.Commentaire;
+    c.Genre = k.Genre;
+    c.Actif = k.Actif;
+    c.Poids = k.Poids;
+    c.Code = k.Code;
+    c.NumeroEssaiBloc = k.Bloc;
+    for (const TFabriqueFormatter& formatter : FormattersDAppel())
+      EXPECT_NE(VerifierArticleParChamps(netXi, stockage->Reserve(), c, autre, formatter), "");
+  }
+}
+
+// The faults of a record of a call are those of its stored record: a reference to no article, when written;
+// an ident of no article, when read (the same error, the other fields read all the same).
+TEST(DeclarationStockage, TheFaultsOfARecordOfACallAreThoseOfItsStoredRecord) {
+  TStockageEssai f;
+  TNetXi& netXi = *f.NetXi("ESSAICHAMPS");
+  // varies: the net base names its net tables, each of its own class
+  auto* stockage = dynamic_cast<TNetEssaiChamps*>(&netXi);
+  ASSERT_NE(stockage, nullptr);
+  TypeEssaiChamps c;
+  f.BaseXi->FEssaiChamps->InitialiserArticle(c);
+  c.Nom = "Nom";
+  c.NumeroEssaiBloc = 77;
+  const TTransfertArticle net = EcrireParArticleNet(netXi, &c, FormatterZYV());
+  const TTransfertArticle champs = EcrireParChamps(netXi, &c, FormatterZYV());
+  EXPECT_EQ(champs.Erreur.empty(), net.Erreur.empty()) << net.Erreur;
+  EXPECT_EQ(stockage->Reserve().NombreVivantes(), 0u);
+
+  c.NumeroEssaiBloc = 0;
+  const std::string octets = VerifierArticleParChamps(netXi, stockage->Reserve(), c, c, FormatterZYV());
+  ASSERT_GE(octets.size(), 4u);
+  // The reference is the last field in stored order.
+  const std::string inconnu = octets.substr(0, octets.size() - 4) + Entier(4242);
+  TypeEssaiChamps parNet = c;
+  TypeEssaiChamps droit = c;
+  TypeEssaiChamps enPlace = c;
+  const TTransfertArticle lu = LireParArticleNet(netXi, inconnu, &parNet, FormatterZYV());
+  EXPECT_NE(lu.Erreur, "");
+  EXPECT_EQ(LireParChamps(netXi, inconnu, &droit, FormatterZYV(), false).Erreur, lu.Erreur);
+  EXPECT_EQ(LireParChamps(netXi, inconnu, &enPlace, FormatterZYV(), true).Erreur, lu.Erreur);
+  EXPECT_TRUE(MemesEnregistrements(droit, parNet));
+  EXPECT_TRUE(MemesEnregistrements(enPlace, parNet));
+  EXPECT_EQ(stockage->Reserve().NombreVivantes(), 0u);
 }
 
 TEST(DeclarationStockage, ABadOrdinalReadFieldByFieldStopsTheRead) {

@@ -2,7 +2,8 @@
 // layouts byte for byte (fixtures built by hand from their tables: the nineteen address fields one by
 // one, the establishments in their stored order) and back, cut at any byte; the class chosen at the
 // version boundaries; the older kinds' origins; the empty and predefined kinds; the example base
-// establishment; the base establishments before and from 16.0.2.
+// establishment; the base establishments before and from 16.0.2; an address of a call straight as through
+// its stored record.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/support/versions.h"
 #include "storage/shared/net_table_drv_etablissements.h"
 #include "storage/shared/net_table_drv_pays.h"
+#include "storage/shared/support/articles_par_champs.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/records_stockes.h"
@@ -146,6 +148,75 @@ TEST(StockageEtablissements, CurrentLayoutsWrittenByteForByteThenReadBackAndCutA
   VerifierStockage(*b.FGenreEtablissement, *f.Base.NetXi("GENREETABLISSEMENT"), FormatterZYV());
   VerifierStockage(*b.FEtablissement, *f.Base.NetXi("ETABLISSEMENT"), FormatterZYV());
   VerifierStockage(*b.FEtablissementBase, *f.Base.NetXi("ETABLISSEMENTBASE"), FormatterZYV());
+}
+
+// An address of a call (as a responsible's creation carries it) goes straight between its fields and the
+// formatter as through its stored record: every field of the address, the mobile phone's two hooks, the
+// references to a town, a department and a country, over a table of addresses (empty, full, non-ASCII and
+// long texts), read back over an address that holds other values everywhere.
+TEST(StockageEtablissements, AnAddressOfACallGoesStraightAsThroughItsStoredRecord) {
+  TEtablissements f;
+  TBaseXiDrv& b = *f.Base.BaseXi;
+  TypeDepartement d;
+  b.FDepartement->InitialiserArticle(d);
+  d.Code = TypeChaineCourte3("069");
+  const uint32_t departement = b.FDepartement->CreerCS(d);
+  TypeVille v;
+  b.FVille->InitialiserArticle(v);
+  v.Libelle = "Lyon";
+  const uint32_t ville = b.FVille->CreerCS(v);
+  TypePays p;
+  b.FPays->InitialiserArticle(p);
+  p.Nom = TypeChaineCourte30("Italie");
+  const uint32_t pays = b.FPays->CreerCS(p);
+  TNetXi& netXi = *f.Base.NetXi("COORDONNEES");
+  // varies: the net base names its net tables, each of its own class
+  auto* stockage = dynamic_cast<TNetCoordonnees*>(&netXi);
+  ASSERT_NE(stockage, nullptr);
+  const std::string long_ = std::string(300, 'L') + "ü";
+  TypeCoordonnees autre;
+  b.FCoordonnees->InitialiserArticle(autre);
+  for (std::string* texte : {&autre.Adresse1, &autre.Adresse2, &autre.Adresse3, &autre.Adresse4, &autre.CodePostal,
+                             &autre.TelephoneFixe, &autre.TelephonePortable.Indicatif, &autre.TelephonePortable.Numero,
+                             &autre.AutreTelephone, &autre.EMail, &autre.SiteInternet})
+    *texte = "autre texte, plus long que ce que garde une petite chaîne";
+  autre.NumeroVille = ville;
+  autre.NumeroDepartement = departement;
+  autre.NumeroPays = pays;
+  autre.AdressePrivee = autre.SMSAutorise = autre.EMailAutorise = autre.CourrierPapierAutorise = true;
+  const struct {
+    const char* Cas;
+    std::string Texte;
+    bool References, Vrai;
+  } cas[] = {
+      {"empty", "", false, false},
+      {"full", "12 rue des Lilas", true, true},
+      {"non-ASCII", "Bâtiment «Æ» 漢字 \xF0\x9F\x98\x80", true, false},
+      {"long", long_, false, true},
+  };
+  const TFabriqueFormatter appel = [](TStream& AFlux) {
+    return IPtr<IFormatter>(Creer<TBinaryFormatter>(nullptr, true, &AFlux, false));
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Cas);
+    TypeCoordonnees c;
+    b.FCoordonnees->InitialiserArticle(c);
+    c.Ident = 5;
+    int i = 0;
+    for (std::string* texte :
+         {&c.Adresse1, &c.Adresse2, &c.Adresse3, &c.Adresse4, &c.CodePostal, &c.TelephoneFixe,
+          &c.TelephonePortable.Indicatif, &c.TelephonePortable.Numero, &c.AutreTelephone, &c.EMail, &c.SiteInternet})
+      *texte = k.Texte.empty() ? k.Texte : k.Texte + std::to_string(++i);
+    if (k.References) {
+      c.NumeroVille = ville;
+      c.NumeroDepartement = departement;
+      c.NumeroPays = pays;
+    }
+    c.AdressePrivee = c.EMailAutorise = k.Vrai;
+    c.SMSAutorise = c.CourrierPapierAutorise = !k.Vrai;
+    EXPECT_NE(VerifierArticleParChamps(netXi, stockage->Reserve(), c, autre, FormatterZYV()), "");
+    EXPECT_NE(VerifierArticleParChamps(netXi, stockage->Reserve(), c, autre, appel), "");
+  }
 }
 
 TEST(StockageEtablissements, TheLayoutFollowsTheProductAndVersion) {
