@@ -924,6 +924,7 @@ void TIndexComparaison_::HookRollback(TObject* ABackup) {
   ImagesChangees();
   // Made inside the level: it took in the table as the level had made it; the table is whole again
   // (see HookRejoindreTrans), and the index takes in what it holds now.
+  // varies: a level the index joined holds a TNiveauRejoint, one it saw open holds nothing
   if (dynamic_cast<TNiveauRejoint*>(ABackup)) {
     Vider();
     AttendreArticlesDeLaTable();
