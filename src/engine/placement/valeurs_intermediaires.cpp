@@ -359,6 +359,22 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
   // The courses in the way of the day's classes of weeks (below) first, then those of the group a start
   // of its own is forbidden on, which go when it is.
   FGenantsDuCumul.clear();
+  // The weeks of AReste with the same courses in the way at p as its lowest week, those courses appended
+  // to FGenantsDuCumul.
+  const auto classeDeSemaines = [&](uint32_t p, uint64_t AReste) {
+    const int w = std::countr_zero(AReste);
+    uint64_t classe = AReste;
+    ACumul.PourChaqueGenant(p, [&](uint32_t ANumero, const TypeDomaine& ASemainesGenant) {
+      const uint64_t semainesGenant = ASemainesGenant.ValeurMasquee();
+      if (semainesGenant >> w & 1) {
+        classe &= semainesGenant;
+        FGenantsDuCumul.push_back(ANumero);
+      } else {
+        classe &= ~semainesGenant;
+      }
+    });
+    return classe;
+  };
   // The weeks that fell at a start forbidden there.
   const auto interdireTombees = [&](uint32_t p, uint64_t tombees) {
     // A week already just made impossible there is not forbidden again.
@@ -368,18 +384,8 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
     // other week with exactly the same ones, forbidden at once.
     const size_t debutGenants = FGenantsDuCumul.size();
     while (tombees != 0) {
-      const int w = std::countr_zero(tombees);
-      uint64_t groupe = tombees;
       FGenantsDuCumul.resize(debutGenants);
-      ACumul.PourChaqueGenant(p, [&](uint32_t ANumero, const TypeDomaine& ASemainesGenant) {
-        const uint64_t semainesGenant = ASemainesGenant.ValeurMasquee();
-        if (semainesGenant >> w & 1) {
-          groupe &= semainesGenant;
-          FGenantsDuCumul.push_back(ANumero);
-        } else {
-          groupe &= ~semainesGenant;
-        }
-      });
+      const uint64_t groupe = classeDeSemaines(p, tombees);
       tombees &= ~groupe;
       FValeursPlaces->InterdirePlace(TypeDomaine::DepuisValeur(groupe), p, ACauseDiagno, AGenreDiagno, false,
                                      std::span<const uint32_t>(FGenantsDuCumul).subspan(debutGenants), APourMat1,
@@ -418,18 +424,8 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
     FGenantsDuCumul.clear();
     nombreClassesJour = 0;
     for (uint64_t reste = tombeesJour; reste != 0;) {
-      const int w = std::countr_zero(reste);
-      uint64_t classe = reste;
       const auto debut = static_cast<uint32_t>(FGenantsDuCumul.size());
-      ACumul.PourChaqueGenant(p, [&](uint32_t ANumero, const TypeDomaine& ASemainesGenant) {
-        const uint64_t semainesGenant = ASemainesGenant.ValeurMasquee();
-        if (semainesGenant >> w & 1) {
-          classe &= semainesGenant;
-          FGenantsDuCumul.push_back(ANumero);
-        } else {
-          classe &= ~semainesGenant;
-        }
-      });
+      const uint64_t classe = classeDeSemaines(p, reste);
       reste &= ~classe;
       classesJour[nombreClassesJour++] = {classe, debut, static_cast<uint32_t>(FGenantsDuCumul.size()) - debut};
     }
