@@ -1,5 +1,5 @@
-// Large memory areas: where a large block of the program (a table's articles, the image of a base
-// file) gets its pages.
+// Large memory areas: where a large block of the program (a large memory stream such as the image of
+// a base file, a table's articles, a grown array) gets its pages.
 //
 // On the machines the server runs on, the first touch of each small (4 KiB) page of fresh memory is a
 // fault that costs microseconds; a block of tens of megabytes filled once (a base being opened) spends
@@ -11,6 +11,9 @@
 //   - `PrechargerPages` makes the pages of an area about to be written present in one system call
 //     rather than one fault per page.
 // Smaller blocks are plain malloc'd blocks. Every block of AllouerZone is freed with std::free.
+// The block allocators and the transactional collections take PrechargerPages alone, on calloc'd or
+// realloc'd blocks: a large page new to a fresh process is 2 MiB the system clears at once, which
+// cost the open of a large base more than the faults it spared.
 //
 // Threads: the functions keep no state and may be called from any thread.
 #pragma once

@@ -76,14 +76,15 @@ void TAllocateurParBloc::NouveauBloc() {
   const bool prevu = FNbElementsPrevus > 0;
   const int32_t n = prevu ? FNbElementsPrevus : FNbElementsProchaineAlloc;
   const size_t taille = static_cast<size_t>(TailleEntete) + static_cast<size_t>(n) * static_cast<size_t>(FTailleBloc);
-  // A block under a large page comes from calloc, zeroed: memory new to the process (a mapping of its
-  // own, the heap's new top) is zero already and calloc leaves it untouched, where the objects made in
-  // it would otherwise write every page a first time to zero it. Larger blocks go on large pages.
-  const bool aZero = taille < TailleGrandePage;
-  void* memoire = aZero ? std::calloc(1, taille) : AllouerZone(taille);
+  // Every block comes from calloc, zeroed: memory new to the process (a mapping of its own, the heap's
+  // new top) is zero already and calloc leaves it untouched, where the objects made in it would
+  // otherwise write every page a first time to zero it. No block is offered to large pages: in a fresh
+  // process each large page is a new 2 MiB the system clears at once, which cost an open of a large
+  // base more than the small pages' faults it spares, and varied from one process to the next.
+  void* memoire = std::calloc(1, taille);
   if (!memoire) throw std::bad_alloc();
   PrechargerPages(memoire, taille);
-  Entete(static_cast<TypeBlocMemoire*>(memoire)).ElementsAZero = aZero;
+  Entete(static_cast<TypeBlocMemoire*>(memoire)).ElementsAZero = true;
   auto* bloc = static_cast<TypeBlocMemoire*>(memoire);
   bloc->Adresse = static_cast<char*>(memoire) + TailleEntete;
   bloc->NbElems = n;

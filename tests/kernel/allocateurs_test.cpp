@@ -356,22 +356,27 @@ TEST_F(AllocateurObjets, RunsComeFromTheCurrentBlockAfterTheFreedElements) {
 }
 
 // Objects of a run are zero whatever their memory held: blocks freed and made again (the heap gives
-// the same memory back), the last block kept by Recommencer.
+// the same memory back), the last block kept by Recommencer; blocks of a few kibibytes and blocks
+// larger than a large page (a table's articles announced at a load).
 TEST_F(AllocateurObjets, RunsAreZeroWhateverTheirMemoryHeldBefore) {
   struct Cas {
     const char* libelle;
+    int32_t premierBloc;
+    int32_t objets;
     void (*entre)(TAllocateurRawObjects&);
   };
   const Cas cas[] = {
-      {"blocks freed and made again", [](TAllocateurRawObjects& A) { A.Clear(); }},
-      {"the last block kept", [](TAllocateurRawObjects& A) { A.Recommencer(1 << 20); }},
+      {"blocks freed and made again", 256, 200, [](TAllocateurRawObjects& A) { A.Clear(); }},
+      {"the last block kept", 256, 200, [](TAllocateurRawObjects& A) { A.Recommencer(1 << 20); }},
+      {"large blocks freed and made again", 120'000, 100'000, [](TAllocateurRawObjects& A) { A.Clear(); }},
+      {"a large last block kept", 120'000, 100'000, [](TAllocateurRawObjects& A) { A.Recommencer(1 << 20); }},
   };
   for (const Cas& c : cas) {
-    TAllocateurRawObjects allocateur(ClasseObjets<TObjetSimple>(), false, 256);
-    std::vector<TObject*> objets(200, nullptr);
+    TAllocateurRawObjects allocateur(ClasseObjets<TObjetSimple>(), false, c.premierBloc);
+    std::vector<TObject*> objets(static_cast<size_t>(c.objets), nullptr);
     const auto faire = [&] {
-      for (int32_t faits = 0; faits < 200;)
-        faits += allocateur.AllouerObjets(std::min(64, 200 - faits), &objets[faits]);
+      for (int32_t faits = 0; faits < c.objets;)
+        faits += allocateur.AllouerObjets(std::min(64, c.objets - faits), &objets[static_cast<size_t>(faits)]);
     };
     faire();
     for (TObject* o : objets)
