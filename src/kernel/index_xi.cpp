@@ -4,8 +4,10 @@
 #include "kernel/index_xi.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/aleatoire.h"
@@ -678,6 +680,45 @@ int TIndexComparaison_::ComparerSerie(const TypeArticleSerie& A, const TypeArtic
   return ComparerParImages(A.Contenu, A.Image, B.Contenu, B.Image, 0);
 }
 
+namespace {
+// An article of a series by its sort key and its rank in the series.
+struct TypeCleSerie {
+  uint64_t Cle;
+  uint32_t Rang;
+};
+
+// The keys sorted by Cle, equal keys keeping their order: by insertion for a few, else a radix sort
+// on the bytes in which the keys differ (the bytes every key shares cost nothing).
+void TrierCles(std::vector<TypeCleSerie>& ACles) {
+  const size_t n = ACles.size();
+  if (n < 32) {
+    for (size_t i = 1; i < n; ++i) {
+      const TypeCleSerie cle = ACles[i];
+      size_t j = i;
+      for (; j > 0 && ACles[j - 1].Cle > cle.Cle; --j) ACles[j] = ACles[j - 1];
+      ACles[j] = cle;
+    }
+    return;
+  }
+  uint64_t ou = 0, et = ~uint64_t{0};
+  for (const TypeCleSerie& cle : ACles) {
+    ou |= cle.Cle;
+    et &= cle.Cle;
+  }
+  const uint64_t differents = ou ^ et;
+  std::vector<TypeCleSerie> tampon(n);
+  for (int decalage = 0; decalage < 64; decalage += 8) {
+    if (((differents >> decalage) & 0xFF) == 0) continue;
+    std::array<uint32_t, 256> debuts{};
+    for (const TypeCleSerie& cle : ACles) ++debuts[(cle.Cle >> decalage) & 0xFF];
+    uint32_t total = 0;
+    for (uint32_t& debut : debuts) total += std::exchange(debut, total);
+    for (const TypeCleSerie& cle : ACles) tampon[debuts[(cle.Cle >> decalage) & 0xFF]++] = cle;
+    ACles.swap(tampon);
+  }
+}
+}  // namespace
+
 uint32_t TIndexComparaison_::PrendreSerieTriee(std::span<void* const> AContenus) {
   // The sort and the search of the places compare each article many times: its scrambled texts are
   // unscrambled once for the series.
@@ -692,25 +733,75 @@ uint32_t TIndexComparaison_::PrendreSerieTriee(std::span<void* const> AContenus)
   }
   const size_t n = FSerieTriee.size();
   auto limite = static_cast<uint32_t>(n);
+  // Each article's sort key: its key image above the high half of the image of its text or value, in
+  // the order's direction. Keys that differ order two articles as ComparerSerie does; equal keys leave
+  // them to it, except complete key images, whose equal keys are equal records. No keys when the index
+  // has no images, or when an article's text or value has none (it is then compared by its record).
+  const bool complet = FPrefixe.Defini() && FPrefixe.FComplet;
+  const bool textes = FImagesTextes.Actives() && !complet;
+  const bool valeurs = !FImagesTextes.Actives() && FImagesOrdre.Image && !complet;
+  const bool inverse = textes ? FOrdreImages.FComparateurs.front().FInverse : FImagesOrdre.Inverse;
+  bool parCles = FPrefixe.Defini() || textes || valeurs;
+  std::vector<TypeCleSerie> cles;
+  if (parCles) {
+    cles.resize(n);
+    for (size_t i = 0; i < n && parCles; ++i) {
+      const TypeArticleSerie& article = FSerieTriee[i];
+      uint64_t image = 0;
+      if (textes || valeurs) {
+        image = article.Image.Tete;
+        if (textes ? (image & TImagesTextesCryptes::Definie) == 0 : image == 0) parCles = false;
+        if (inverse) image = ~image;
+      }
+      cles[i] = {FPrefixe.Defini() ? uint64_t{article.Prefixe} << 32 | image >> 32 : image, static_cast<uint32_t>(i)};
+    }
+  }
+  // The articles at APosition - 1 and APosition of FSerieTriee, whose keys are cles' at the same positions.
+  const auto comparerVoisins = [&](size_t APosition) {
+    if (parCles) {
+      const uint64_t a = cles[APosition - 1].Cle, b = cles[APosition].Cle;
+      if (a != b) return a < b ? -1 : 1;
+      if (complet) return 0;
+    }
+    return ComparerSerie(FSerieTriee[APosition - 1], FSerieTriee[APosition]);
+  };
   // Keys that climb already (a load in key order) are in order and distinct.
   size_t croissants = 1;
-  while (croissants < n && ComparerSerie(FSerieTriee[croissants - 1], FSerieTriee[croissants]) < 0) ++croissants;
+  while (croissants < n && comparerVoisins(croissants) < 0) ++croissants;
   if (croissants < n) {
     // Stable: equal keys stay in series order, the first of them the one insertions one by one keep.
-    TrierFusion(FSerieTriee,
-                [this](const TypeArticleSerie& A, const TypeArticleSerie& B) { return ComparerSerie(A, B) < 0; });
+    const auto avant = [this](const TypeArticleSerie& A, const TypeArticleSerie& B) { return ComparerSerie(A, B) < 0; };
+    if (parCles) {
+      TrierCles(cles);
+      std::vector<TypeArticleSerie> triee(n);
+      for (size_t i = 0; i < n; ++i) triee[i] = FSerieTriee[cles[i].Rang];
+      FSerieTriee.swap(triee);
+      // A run of equal keys, in series order, sorted by the records.
+      for (size_t debut = 0; debut < n && !complet;) {
+        size_t fin = debut + 1;
+        while (fin < n && cles[fin].Cle == cles[debut].Cle) ++fin;
+        if (fin - debut > 1) {
+          std::vector<TypeArticleSerie> egaux(FSerieTriee.begin() + static_cast<ptrdiff_t>(debut),
+                                              FSerieTriee.begin() + static_cast<ptrdiff_t>(fin));
+          TrierFusion(egaux, avant);
+          std::copy(egaux.begin(), egaux.end(), FSerieTriee.begin() + static_cast<ptrdiff_t>(debut));
+        }
+        debut = fin;
+      }
+    } else {
+      TrierFusion(FSerieTriee, avant);
+    }
     for (size_t i = 1; i < n; ++i) {
       const TypeArticleSerie& a = FSerieTriee[i - 1];
       const TypeArticleSerie& b = FSerieTriee[i];
       // Equal keys would be in series order: b before a in the series tells them apart already.
-      if (b.Rang < limite && a.Rang < b.Rang && ComparerSerie(a, b) == 0) limite = b.Rang;
+      if (b.Rang < limite && a.Rang < b.Rang && comparerVoisins(i) == 0) limite = b.Rang;
     }
   }
-  // Above every placed key (a load in key order): every article goes at the end.
   const int32_t places = FArticlesTries.Count();
-  if (places > 0 && n > 0 &&
-      ComparerPosition(places - 1, CibleImage(FSerieTriee[0].Contenu, FSerieTriee[0].Prefixe, 0, modeUnique, 0,
-                                              FSerieTriee[0].Image)) < 0) {
+  if (places == 0 || (n > 0 && ComparerPosition(places - 1, CibleImage(FSerieTriee[0].Contenu, FSerieTriee[0].Prefixe,
+                                                                       0, modeUnique, 0, FSerieTriee[0].Image)) < 0)) {
+    // An empty index, or keys above every placed one (a load in key order): every article goes at the end.
     for (TypeArticleSerie& article : FSerieTriee) article.Position = places;
   } else {
     PositionsSerie(0, n, 0, places, limite);
@@ -720,6 +811,7 @@ uint32_t TIndexComparaison_::PrendreSerieTriee(std::span<void* const> AContenus)
 
 void TIndexComparaison_::PositionsSerie(size_t ADebut, size_t AFin, int32_t ABas, int32_t AHaut, uint32_t& ALimite) {
   const int32_t n = FArticlesTries.Count();
+  const uint32_t* prefixes = FPrefixe.Defini() ? FPrefixes.Valeurs().data() : nullptr;
   while (ADebut < AFin) {
     // The middle article of the run cuts the placed ones in two, each half of the run searched in its
     // own part: about log2(placed / run) comparisons an article.
@@ -727,6 +819,15 @@ void TIndexComparaison_::PositionsSerie(size_t ADebut, size_t AFin, int32_t ABas
     TypeArticleSerie& article = FSerieTriee[milieu];
     const TypeCible cible = CibleImage(article.Contenu, article.Prefixe, 0, modeUnique, 0, article.Image);
     int32_t bas = ABas, haut = AHaut;
+    if (prefixes) {
+      // The images first: the article goes within the run of the placed images equal to its own, its
+      // start when equal images settle equality.
+      bas = ABas + PremierNonInferieur(prefixes + ABas, AHaut - ABas, cible.Prefixe);
+      if (cible.Exacte)
+        haut = bas;
+      else if (cible.Prefixe != UINT32_MAX)
+        haut = bas + PremierNonInferieur(prefixes + bas, AHaut - bas, cible.Prefixe + 1);
+    }
     bool egal = false, compare = false;
     while (bas < haut) {
       const int32_t m = bas + (haut - bas) / 2;

@@ -308,13 +308,21 @@ TIndexComparaison_* TXiClientServeur_::IndexImagesIdents() const {
              : nullptr;
 }
 
+namespace {
+// An ident looked up through a mask of the table's records, out of line: the lookup by the images,
+// the usual one, saves nothing for it.
+[[gnu::noinline]] uint32_t IdentEnNumeroParMasque(TXiClientServeur_& ATable, uint32_t AIdent) {
+  TBufferTmp masque(ATable);
+  ATable.SetIdent_(masque.Contenu(), AIdent);
+  return ATable.IndexParIdent()->TrouverNumero_(masque.Contenu(), 0);
+}
+}  // namespace
+
 uint32_t TXiClientServeur_::IdentEnNumero(uint32_t AIdent) {
   if (!FIndexParIdent) return 0;
   // The ident index keeps the idents themselves as its complete key images: no mask, no record read.
   if (TIndexComparaison_* images = IndexImagesIdents()) return images->NumeroDeLImage(AIdent);
-  TBufferTmp masque(*this);
-  SetIdent_(masque.Contenu(), AIdent);
-  return FIndexParIdent->TrouverNumero_(masque.Contenu(), 0);
+  return IdentEnNumeroParMasque(*this, AIdent);
 }
 
 uint32_t TXiClientServeur_::NumeroEnIdent(uint32_t ANumero) const {
@@ -564,16 +572,26 @@ void AjouterReferenceInconnue(const TXiClientServeur_* ATableReferencee, const T
 
 }  // namespace
 
+namespace {
+// An ident that is not there, out of line: the conversion of an ident that is, the usual one, makes no
+// room for the error's texts.
+[[gnu::noinline]] uint32_t IdentInconnu(TXiClientServeur_* ATableReferencee, uint32_t AIdent,
+                                        const TXiClientServeur_* ATableLecture, IPtr<IErreur>& AErreur, bool ATolere,
+                                        uint32_t ADefaut) {
+  if (ATolere) return ADefaut;
+  AjouterReferenceInconnue(ATableReferencee, ATableLecture, MsgReferenceIdentInconnu, MsgConversionDeserialisationXi,
+                           AIdent, AErreur);
+  return 0;
+}
+}  // namespace
+
 uint32_t ConvertirIdentEnNumero(TXiClientServeur_* ATableReferencee, uint32_t AIdent, bool AObligatoire,
                                 const TXiClientServeur_* ATableLecture, IPtr<IErreur>& AErreur, bool ATolere,
                                 uint32_t ADefaut) {
   if (AIdent == 0 && !AObligatoire) return 0;
   if (AIdent != 0 && ATableReferencee)
     if (const uint32_t numero = ATableReferencee->IdentEnNumero(AIdent)) return numero;
-  if (ATolere) return ADefaut;
-  AjouterReferenceInconnue(ATableReferencee, ATableLecture, MsgReferenceIdentInconnu, MsgConversionDeserialisationXi,
-                           AIdent, AErreur);
-  return 0;
+  return IdentInconnu(ATableReferencee, AIdent, ATableLecture, AErreur, ATolere, ADefaut);
 }
 
 uint32_t ConvertirNumeroEnIdent(TXiClientServeur_* ATableReferencee, uint32_t ANumero, bool AObligatoire,

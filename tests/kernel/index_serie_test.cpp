@@ -315,6 +315,87 @@ TEST(IndexSerieReels, DesReelsProchesOuEcartesFinissentCommeLesMemesCreationsUne
     }
 }
 
+// Series written out, into an empty index or one that holds articles: keys out of order, equal keys
+// within the series and equal to placed ones, equal images of different keys (texts sharing their
+// first nine letters, a value shared under different names), texts without images, keys below or
+// above every placed one. Every index takes them as the same creations one by one, refusals included.
+TEST(IndexSerieCas, ChaqueSerieFinitCommeLesMemesCreationsUneParUne) {
+  struct Article {
+    uint32_t Cle;
+    const char* Nom;
+    const char* Login;
+    int32_t Valeur;
+  };
+  struct Cas {
+    const char* Nom;
+    std::vector<Article> Places;
+    std::vector<Article> Serie;
+  };
+  const std::vector<Cas> cas = {
+      {"index vide, dans le désordre", {}, {{5, "e", "e", 1}, {2, "b", "b", 2}, {9, "i", "i", 5}, {1, "a", "a", 6}}},
+      {"index vide, un double dans la série",
+       {},
+       {{5, "e", "e", 1}, {2, "b", "b", 2}, {5, "e", "e", 1}, {1, "a", "a", 6}}},
+      {"index vide, en montant puis un double",
+       {},
+       {{1, "a", "a", 1}, {2, "b", "b", 2}, {3, "c", "c", 5}, {2, "b", "b", 2}}},
+      {"entre les placés",
+       {{2, "b", "b", 2}, {6, "f", "f", 6}, {10, "j", "j", 10}},
+       {{8, "h", "h", 9}, {1, "a", "a", 1}, {4, "d", "d", 5}, {12, "l", "l", 13}, {7, "g", "g", 14}}},
+      {"égal à un placé", {{2, "b", "b", 2}, {6, "f", "f", 6}}, {{4, "d", "d", 5}, {6, "f", "f", 6}, {1, "a", "a", 1}}},
+      {"au-dessus des placés", {{1, "a", "a", 1}, {2, "b", "b", 2}}, {{9, "y", "y", 9}, {5, "x", "x", 5}}},
+      {"au-dessous des placés", {{8, "x", "x", 9}, {9, "y", "y", 10}}, {{2, "b", "b", 2}, {1, "a", "a", 1}}},
+      {"images égales, clés différentes",
+       {{3, "abcdefghiB", "abcdefghijklmnopqrB", 2}},
+       {{5, "abcdefghiC", "abcdefghijklmnopqrC", 2},
+        {1, "abcdefghiA", "abcdefghijklmnopqrA", 2},
+        {4, "abcdefghi", "abcdefghijklmnopqr", 2},
+        {2, "abcdefghIa", "abcdefghijklmnopqRa", 2}}},
+      {"images égales, un double par la casse",
+       {{3, "abcdefghiB", "abcdefghijklmnopqrB", 2}},
+       {{5, "abcdefghiC", "abcdefghijklmnopqrC", 5}, {1, "ABCDEFGHIb", "ABCDEFGHIJKLMNOPQRb", 2}}},
+      {"sans images",
+       {{4, "é", "é", 2}},
+       {{6, "ô", "ôa", 6}, {1, "éa", "éa", 2}, {3, "a", "a", 1}, {2, "É", "É", 5}, {5, "b", "b", 2}}},
+      {"une valeur sous des noms différents",
+       {{1, "m", "m", 6}, {2, "c", "c", 6}},
+       {{3, "z", "z", 6}, {4, "a", "a", 6}, {5, "d", "d", 6}, {6, "c", "c", 6}, {7, "b", "b", 2}}},
+  };
+  const std::vector<std::vector<TypeIndexCas>> index = {
+      {{{"Cle"}, true, true}, {{"Valeur"}, false, true}},
+      {{{"Nom"}, true, true}},
+      {{{"!Nom"}, true, true}},
+      {{{"Nom"}, true, false}},
+      {{{"Valeur", "Nom"}, true, true}},
+      {{{"!Valeur", "!Nom"}, true, true}},
+      {{{"Login"}, true, true}, {{"!Login", "Valeur"}, true, true}},
+      {{{"Nom"}, true, true, true}, {{"Cle"}, true, true}},
+  };
+  TOptionsXi::SetCheckIndexes(true);
+  for (const Cas& c : cas)
+    for (size_t i = 0; i < index.size() && !HasFatalFailure(); ++i) {
+      SCOPED_TRACE(std::string(c.Nom) + ", index " + std::to_string(i));
+      Table enSerie(index[i]), unParUn(index[i]);
+      for (const std::vector<Article>* lot : {&c.Places, &c.Serie}) {
+        std::vector<TypeCompte> articles;
+        for (const Article& a : *lot) {
+          articles.push_back(TypeCompte{a.Cle, std::string(a.Nom), {}, a.Valeur, 0.0});
+          CrypterChaineDansTampon(a.Login, articles.back().Login.FValeurCryptee.data(),
+                                  static_cast<int32_t>(articles.back().Login.FValeurCryptee.size()));
+        }
+        const auto taille = static_cast<int32_t>(articles.size());
+        SerieComptes serie(articles, enSerie, -1);
+        std::vector<uint32_t> numeros(articles.size(), 99);
+        ASSERT_EQ(enSerie.Xi->CreerArticlesEnSerie_(serie, taille, numeros.data()), taille);
+        std::vector<std::pair<int32_t, int32_t>> refus;
+        EXPECT_EQ(numeros, UnParUn(unParUn, articles, taille, refus));
+        EXPECT_EQ(serie.Refus, refus);
+        Comparer(enSerie, unParUn);
+      }
+    }
+  TOptionsXi::SetCheckIndexes(false);
+}
+
 // Values inserted at their final places in one pass end as the same insertions one by one, inside a
 // level (each journalled, and a rollback gives the list back) and outside.
 TEST(CollectionTransactionnelle, InsererEnOrdreCommeDesInsertionsUneParUne) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,48 @@ TEST_F(XiClientServeur, IdentsGivenOutAndLookedUp) {
   EXPECT_EQ(FClasses->IdentEnNumero(50), n);
   EXPECT_EQ(FClasses->IdentEnNumero(0x90000000u), grand);
   EXPECT_EQ(FClasses->IdentEnNumero(4), 0u);
+}
+
+// Idents with holes of every size, looked up in an order that sends the guess from one side of a hole
+// to the other, and idents that are not there: each lookup answers what the idents of the articles say.
+TEST(XiClientServeurIdents, LookedUpAcrossHolesOfEverySize) {
+  struct Cas {
+    const char* Nom;
+    std::vector<uint32_t> Idents;
+    std::vector<uint32_t> Detruits;
+  };
+  const std::vector<Cas> cas = {
+      {"à la suite", {1, 2, 3, 4, 5, 6, 7, 8}, {}},
+      {"un trou", {1, 2, 3, 6, 7, 8, 9}, {}},
+      {"des trous de toutes tailles", {1, 3, 4, 20, 21, 22, 23, 24, 90, 91, 300, 301, 302, 5000, 0x80000000u}, {}},
+      {"des articles détruits", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {1, 5, 6, 9, 13}},
+      {"un grand écart", {2, 0xFFFFFFF0u, 0xFFFFFFF1u}, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TAssocParGenreValeurEtTable genres;
+    UniqueObjet<TXiClassesCS> classes(Creer<TXiClassesCS>());
+    classes->SetInfoParGenre(&genres);
+    classes->InitialiserReferencement();
+    for (const uint32_t ident : c.Idents) ASSERT_NE(classes->CreerCS(TypeClasseCS{ident, 7, 0}), 0u);
+    for (const uint32_t numero : c.Detruits) ASSERT_TRUE(classes->DetruireArticle(numero));
+    std::map<uint32_t, uint32_t> attendus;
+    for (const uint32_t numero : classes->NumerosArticles()) attendus[classes->NumeroEnIdent(numero)] = numero;
+    // Each ident in turn, then from both ends towards the middle, each with its neighbours (in the
+    // holes or past the ends).
+    std::vector<uint32_t> idents;
+    for (const auto& [ident, numero] : attendus) idents.push_back(ident);
+    std::vector<uint32_t> cherches = idents;
+    for (size_t i = 0; i < idents.size(); ++i) {
+      const uint32_t ident = i % 2 == 0 ? idents[i / 2] : idents[idents.size() - 1 - i / 2];
+      cherches.insert(cherches.end(), {ident, ident + 1, ident - 1});
+    }
+    cherches.insert(cherches.end(), {0, 0xFFFFFFFFu});
+    for (const uint32_t ident : cherches) {
+      const auto trouve = attendus.find(ident);
+      EXPECT_EQ(classes->IdentEnNumero(ident), trouve == attendus.end() ? 0u : trouve->second) << "ident " << ident;
+    }
+  }
 }
 
 TEST_F(XiClientServeur, RollbackRestoresIdentCounter) {
