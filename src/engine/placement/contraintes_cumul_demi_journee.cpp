@@ -128,6 +128,8 @@ void TContrainteCumulDemiJournee::FiltrerEmpieteesCoursAEvaluer(int32_t, const T
 
 bool TContrainteCumulDemiJournee::FiltreCoursAEvaluerPareil(int32_t, int32_t) const { return true; }
 
+bool TContrainteCumulDemiJournee::FiltreCoursAEvaluerUniforme() const { return false; }
+
 TypeDomaine TContrainteCumulDemiJournee::FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t,
                                                                 TypeDJEmpietees& AResult, TValeursPlaces&,
                                                                 const TypeDJEmpietees& AEmpietees) {

@@ -92,6 +92,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // Whether FiltrerEmpieteesCoursAEvaluer turns any counts into the same result on the two weeks (of the
   // evaluation under way). Default: true.
   virtual bool FiltreCoursAEvaluerPareil(int32_t ASemaine, int32_t AAutre) const;
+  // Whether FiltrerEmpieteesCoursAEvaluer turns any counts into the same result on every week of the
+  // evaluation under way: then a plain day counter alone takes the course's classes of weeks its subject
+  // couple's mother shares (TContraintesMatieres::ClassesSemainesCoursAEvaluer) instead of walking the
+  // course's weeks itself. Default: false.
+  virtual bool FiltreCoursAEvaluerUniforme() const;
   // The zone counts of the current cousin on day AJour turned into what is summed, for the weeks of
   // ASemaines, all with the same limits of that day: AResult goes to each week of ASemaines it returns,
   // nothing to the others. May add soft values to AValeursPlaces on those weeks, as it would for each of

@@ -11,6 +11,7 @@
 #include "engine/placement/contexte_contraintes.h"
 #include "engine/placement/contraintes_cumul_demi_journee.h"
 #include "engine/placement/contraintes_demi_pension.h"
+#include "engine/placement/contraintes_matieres.h"
 #include "engine/placement/masque_cours.h"
 #include "engine/placement/valeurs_intermediaires.h"
 #include "engine/placement/valeurs_places.h"
@@ -245,13 +246,15 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
   };
   std::array<Semaine, TypeDomaine::SemaineMax> semaines;
   uint32_t nombreSemaines = 0;
-  for (uint64_t mot = domaine; mot; mot &= mot - 1) {
-    const int w = std::countr_zero(mot);
-    const int32_t premiere = masque->PlacesDebut().Valeur(w), derniere = masque->PlacesFin().Valeur(w);
-    if (premiere < 0 || derniere < premiere) continue;
-    semaines[nombreSemaines++] = {w, static_cast<uint32_t>(premiere), static_cast<uint32_t>(derniere),
-                                  masque->MasqueHebdomadaire(w, 0)};
-  }
+  const auto lireSemaines = [&] {
+    for (uint64_t mot = domaine; mot; mot &= mot - 1) {
+      const int w = std::countr_zero(mot);
+      const int32_t premiere = masque->PlacesDebut().Valeur(w), derniere = masque->PlacesFin().Valeur(w);
+      if (premiere < 0 || derniere < premiere) continue;
+      semaines[nombreSemaines++] = {w, static_cast<uint32_t>(premiere), static_cast<uint32_t>(derniere),
+                                    masque->MasqueHebdomadaire(w, 0)};
+    }
+  };
   // The two weeks of a pair share one capacity (a week without twin is paired with itself).
   std::array<std::pair<int32_t, int32_t>, TypeDomaine::SemaineMax> paires;
   uint32_t nombrePaires = 0;
@@ -284,6 +287,7 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
   };
   TypeDJEmpietees R;
   if (FSeuilMatinActif || FSeuilSoirActif) {
+    lireSemaines();
     // Per day, the weeks whose half-day record gives every start the same counts and on which the
     // filter is alike form a group: the counts and capacities of a start are worked out on the group's
     // first week and given to all its weeks.
@@ -364,9 +368,36 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
     return;
   }
   if (!ATables[TableJournee]) return;
-  // The day alone: the course's places of the week, wherever it starts. A week with the counts of the
-  // week before, on which the filter is alike, takes its capacity.
+  // The day alone: the course's places of the week, wherever it starts, as many from its first to its
+  // last (n) and of them held.
+  const auto empietees = [](uint32_t n, uint32_t ATenues) {
+    TypeDJEmpietees E;
+    E.NbPlacesMatin = E.NbPlacesMatinPlusTrous = n / 2;
+    E.NbPlacesSoir = E.NbPlacesSoirPlusTrous = n - n / 2;
+    E.NbPlacesJournee = E.NbPlacesJourneePlusTrous = ATenues;
+    return E;
+  };
   Ligne ligne = base;
+  // A filter alike on every week needs the counts once for each class of weeks the subject rules'
+  // mother keeps for the evaluation (a week without the course is in none). Without them (none to
+  // share, or no week of the course), the weeks are walked.
+  TContraintesMatieres* mere = FCouple ? FCouple->Mere() : nullptr;
+  const std::span<const TContraintesMatieres::TypeClasseSemainesCours> classes =
+      mere && FiltreCoursAEvaluerUniforme() ? mere->ClassesSemainesCoursAEvaluer(ADomaine)
+                                            : std::span<const TContraintesMatieres::TypeClasseSemainesCours>();
+  if (!classes.empty()) {
+    for (const TContraintesMatieres::TypeClasseSemainesCours& C : classes) {
+      R = TypeDJEmpietees();
+      FiltrerEmpieteesCoursAEvaluer(std::countr_zero(C.Semaines), empietees(C.Etendue, C.Tenues), R);
+      if (doubler) R.NbPlacesJournee *= 2;
+      const int32_t valeur = capacite(ASeuilJournee, R.NbPlacesJournee);
+      for (uint64_t mot = C.Semaines; mot; mot &= mot - 1) ligne[std::countr_zero(mot) - 1] = valeur;
+    }
+  } else {
+    lireSemaines();
+  }
+  // Else week by week: a week with the counts of the week before, on which the filter is alike, takes its
+  // capacity.
   const Semaine* precedente = nullptr;
   uint32_t tenuesPrecedente = 0;
   for (const Semaine& S : std::span(semaines.data(), nombreSemaines)) {
@@ -381,12 +412,8 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
     }
     precedente = &S;
     tenuesPrecedente = tenues;
-    TypeDJEmpietees E;
-    E.NbPlacesMatin = E.NbPlacesMatinPlusTrous = n / 2;
-    E.NbPlacesSoir = E.NbPlacesSoirPlusTrous = n - n / 2;
-    E.NbPlacesJournee = E.NbPlacesJourneePlusTrous = tenues;
     R = TypeDJEmpietees();
-    FiltrerEmpieteesCoursAEvaluer(S.Numero, E, R);
+    FiltrerEmpieteesCoursAEvaluer(S.Numero, empietees(n, tenues), R);
     if (doubler) R.NbPlacesJournee *= 2;
     ligne[S.Numero - 1] = capacite(ASeuilJournee, R.NbPlacesJournee);
   }

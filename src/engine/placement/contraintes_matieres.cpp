@@ -3,6 +3,7 @@
 #include "engine/placement/contraintes_matieres.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <exception>
 #include <utility>
@@ -152,6 +153,9 @@ TContrainteCoupleMatieres* TContraintesMatieres::CoupleDuNumero(uint32_t ANumero
 
 void TContraintesMatieres::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
+  // The course's classes of weeks of a former evaluation stand no more.
+  FClassesSemainesConnues = false;
+  FEnEvaluation = true;
   // Couples left in use by an Initialiser that did not reach its Finaliser: freed, with the idle ones.
   if (!FContraintesFilles.empty()) LibererCouples();
   RestaurerPosition();
@@ -175,8 +179,46 @@ void TContraintesMatieres::Initialiser(TValeursPlaces& AValeursPlaces, const Typ
     // No Finaliser follows a failed Initialiser: nothing of this evaluation is kept.
     LibererCouples();
     RestaurerPosition();
+    FEnEvaluation = false;
+    FClassesSemainesConnues = false;
     throw;
   }
+}
+
+std::span<const TContraintesMatieres::TypeClasseSemainesCours> TContraintesMatieres::ClassesSemainesCoursAEvaluer(
+    const TypeDomaine& ADomaine) {
+  const TContexteContraintesCours* contexte = ContexteCours();
+  const TMasqueCours* masque = contexte ? contexte->CoursAEvaluerPlus.Masque : nullptr;
+  if (!FEnEvaluation || !masque) return {};
+  if (FClassesSemainesConnues && FDomaineClassesSemaines == ADomaine) return FClassesSemainesCours;
+  FClassesSemainesCours.clear();
+  // The weeks of each place of the course from its first (a day holds 256 places at most), read once.
+  const uint32_t decalages = std::min<uint32_t>(masque->Duree(), 256);
+  std::array<uint64_t, 256> semainesDecalage;
+  for (uint32_t k = 0; k < decalages; ++k) semainesDecalage[k] = masque->GetDomaine(k).ValeurMasquee();
+  const TFixedArrayOfTypeValeur& debuts = masque->PlacesDebut();
+  const TFixedArrayOfTypeValeur& fins = masque->PlacesFin();
+  for (uint64_t mot = ADomaine.ValeurMasquee(); mot; mot &= mot - 1) {
+    const int w = std::countr_zero(mot);
+    const int32_t premiere = debuts.Valeur(w), derniere = fins.Valeur(w);
+    if (premiere < 0 || derniere < premiere) continue;
+    // The places of the week held from the first to the last.
+    uint32_t tenues = 0;
+    for (auto k = static_cast<uint32_t>(premiere); k <= static_cast<uint32_t>(derniere) && k < decalages; ++k)
+      tenues += static_cast<uint32_t>(semainesDecalage[k] >> w & 1);
+    const auto etendue = static_cast<uint32_t>(derniere - premiere + 1);
+    auto classe =
+        std::find_if(FClassesSemainesCours.begin(), FClassesSemainesCours.end(),
+                     [&](const TypeClasseSemainesCours& C) { return C.Etendue == etendue && C.Tenues == tenues; });
+    if (classe == FClassesSemainesCours.end()) {
+      FClassesSemainesCours.push_back({0, etendue, tenues});
+      classe = std::prev(FClassesSemainesCours.end());
+    }
+    classe->Semaines |= uint64_t{1} << w;
+  }
+  FDomaineClassesSemaines = ADomaine;
+  FClassesSemainesConnues = true;
+  return FClassesSemainesCours;
 }
 
 void TContraintesMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
@@ -227,6 +269,8 @@ void TContraintesMatieres::Finaliser(TValeursPlaces& AValeursPlaces, const TypeD
   RestaurerPosition();
   FNumeroClasse = 0;
   ViderTableau(FMatieresDuCousin);
+  FEnEvaluation = false;
+  FClassesSemainesConnues = false;
   TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
   if (erreur) std::rethrow_exception(erreur);
 }

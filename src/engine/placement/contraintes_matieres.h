@@ -42,6 +42,9 @@
 // first exception comes out; an Initialiser that raises frees them alike. Couples and children have the set of
 // their mother without being listed in it. The mother saves the table's current record in Initialiser and puts it
 // back in Finaliser.
+// Shared by the children: the evaluated course's weeks in classes by what a day's maximum counts of it
+// wherever it starts (`ClassesSemainesCoursAEvaluer`), worked out once an evaluation on the first child's
+// asking instead of each child walking the course's weeks.
 // Threads: the main thread; one evaluation at a time, like the set.
 #pragma once
 
@@ -100,6 +103,19 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   const TypeTableauIndices& MatieresDuCousin() const { return FMatieresDuCousin; }
   bool CousinALaMatiere(uint32_t AMatiere) const { return IndiceEstDansTableau(FMatieresDuCousin, AMatiere); }
 
+  // Weeks of the evaluated course alike for a day's count of it, wherever it starts: as many places from
+  // its first to its last (Etendue) and as many of them held (Tenues).
+  struct TypeClasseSemainesCours {
+    uint64_t Semaines = 0;  // bit w: week w
+    uint32_t Etendue = 0;
+    uint32_t Tenues = 0;
+  };
+  // The weeks of ADomaine in which the course has places, in such classes in the order of their first
+  // weeks, read from the course's mask of the evaluation under way; worked out on the first call of an
+  // evaluation (and again for another domain), kept until its Finaliser. Empty without a mask or outside
+  // Initialiser..Finaliser.
+  std::span<const TypeClasseSemainesCours> ClassesSemainesCoursAEvaluer(const TypeDomaine& ADomaine);
+
  protected:
   // A couple on the table's current record, with this constraint as mother and its diagnostics.
   virtual TContrainteCoupleMatieres* CreerCouple();
@@ -128,6 +144,12 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   ListeCardinal FListeMatieres;
   TypeTableauIndices FNumerosContraintes{};
   std::vector<uint32_t> FPremieresMatieresVues;
+  // The course's classes of weeks (kept storage), whether they stand for this evaluation and the domain
+  // they were worked out on.
+  std::vector<TypeClasseSemainesCours> FClassesSemainesCours;
+  bool FClassesSemainesConnues = false;
+  bool FEnEvaluation = false;
+  TypeDomaine FDomaineClassesSemaines;
 };
 
 class TContrainteCoupleMatieres : public TContrainteIndirecteCours {

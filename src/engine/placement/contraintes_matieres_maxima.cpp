@@ -124,6 +124,11 @@ bool TContrainteMaxHeuresMatiere::FiltreCoursAEvaluerPareil(int32_t ASemaine, in
          couple->PlacesCoursAEvaluerPareilles(static_cast<uint32_t>(ASemaine), static_cast<uint32_t>(AAutre));
 }
 
+bool TContrainteMaxHeuresMatiere::FiltreCoursAEvaluerUniforme() const {
+  const TContrainteCoupleMatieres* couple = Couple();
+  return !couple || !couple->PourCoursPereHeterogene();
+}
+
 void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   const TContrainteCoupleMatieres* couple = Couple();
   if (!couple || !(couple->CousinAMatiere1() || couple->CousinAMatiere2())) return;
@@ -233,6 +238,11 @@ bool TContrainteIncompatibiliteMatiere::FiltreCoursAEvaluerPareil(int32_t ASemai
   const TContrainteCoupleMatieres* couple = Couple();
   return !couple ||
          couple->PlacesCoursAEvaluerPareilles(static_cast<uint32_t>(ASemaine), static_cast<uint32_t>(AAutre));
+}
+
+bool TContrainteIncompatibiliteMatiere::FiltreCoursAEvaluerUniforme() const {
+  const TContrainteCoupleMatieres* couple = Couple();
+  return !couple || !couple->PourCoursPereHeterogene();
 }
 
 void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {

@@ -68,6 +68,8 @@ class TContrainteMaxHeuresMatiere : public TContrainteCumulDemiJournee {
                                      TypeDJEmpietees& AResult) override;
   // The couple's PlacesCoursAEvaluerPareilles.
   bool FiltreCoursAEvaluerPareil(int32_t ASemaine, int32_t AAutre) const override;
+  // Every week alike unless the course is a heterogeneous father.
+  bool FiltreCoursAEvaluerUniforme() const override;
   // The cousin's counts as they are, every week; the soft values around the cousin's day on the weeks given.
   TypeDomaine FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t AJour, TypeDJEmpietees& AResult,
                                      TValeursPlaces& AValeursPlaces, const TypeDJEmpietees& AEmpietees) override;
@@ -92,6 +94,8 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
                                      TypeDJEmpietees& AResult) override;
   // The couple's PlacesCoursAEvaluerPareilles.
   bool FiltreCoursAEvaluerPareil(int32_t ASemaine, int32_t AAutre) const override;
+  // Every week alike unless the course is a heterogeneous father.
+  bool FiltreCoursAEvaluerUniforme() const override;
   // Nothing on the weeks the cousin does not hold the subject the course lacks; on the others (those
   // returned) every count 1 at most, and the soft values around the cousin.
   TypeDomaine FiltrerEmpieteesCousin(const TypeDomaine& ASemaines, uint32_t AJour, TypeDJEmpietees& AResult,

@@ -17,6 +17,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -581,6 +582,162 @@ TEST_F(MaximaMatieres, CousinsOfTheOtherSubjectPushTheCourseToOtherDays) {
   EXPECT_EQ(Valeurs->GetValeur(1, 13), 5);
   EXPECT_EQ(Valeurs->GetValeur(1, 33), 5);
   EXPECT_EQ(Valeurs->GetValeur(1, 3), 0);
+}
+
+// --- the course's classes of weeks shared by the day counters ---------------------------------------------
+
+// A child that walks the evaluated course's weeks itself, as one whose filter may differ from one week to
+// the next: the reference of the classes of weeks the subject rules' mother shares between the children.
+template <class Fille>
+class ParSemaines : public Fille {
+ public:
+  using Fille::Fille;
+  bool FiltreCoursAEvaluerUniforme() const override { return false; }
+};
+
+TEST_F(MaximaMatieres, TheDayCountersOfTheSharedClassesOfWeeksJudgeAsTheWeekByWeekWalk) {
+  B.AlternerSemaines();
+  PoidsRegroupement(10);
+  // The same set, but each couple's day maxima and incompatibility walk the course's weeks themselves.
+  Journal.FillesEnPlus = [&](TContrainteCoupleMatieres& ACouple, std::vector<TContrainteIndirecteCours*>& AFilles) {
+    for (TContrainteIndirecteCours*& fille : AFilles) {
+      const auto est = [&](const TClasse& AClasse) { return fille->ClassType().HeriteDe(AClasse); };
+      if (!est(TContrainteCumulDemiJournee::ClasseStatique())) continue;
+      const auto* cumul = static_cast<const TContrainteCumulDemiJournee*>(fille);
+      const auto args = [&] {
+        return std::tuple(&*B, fille->Diagnostics(), fille->Violable().DiagnosticPourViolation(),
+                          cumul->CumulerSemainesJumelles(), static_cast<TContrainte*>(&ACouple));
+      };
+      TContrainteIndirecteCours* remplacante = nullptr;
+      if (est(TContrainteMaxHeuresMatiere::ClasseStatique()))
+        remplacante =
+            std::apply([](auto&&... A) { return Creer<ParSemaines<TContrainteMaxHeuresMatiere>>(A...); }, args());
+      else if (est(TContrainteIncompatibiliteMatiere::ClasseStatique()))
+        remplacante =
+            std::apply([](auto&&... A) { return Creer<ParSemaines<TContrainteIncompatibiliteMatiere>>(A...); }, args());
+      if (!remplacante) continue;
+      fille->Free();
+      fille = remplacante;
+    }
+  };
+  UniqueObjet<TJeuDeContraintesCours> parSemaines(
+      Creer<TJeuDeContraintesCours>(*B, Creer<TContexteContraintesCours>(*B, Grille()), TypeDiagnostics(), false));
+  parSemaines->AjouterContraintes(0, {Creer<TContrainteInitialisationInfosDJ>(&*B, TypeDiagnostics())});
+  parSemaines->AjouterContraintes(3, {Creer<MatieresEspion>(&*B, DiagnosticsMatieres(), Journal)});
+  UniqueObjet<ValeursEspion> attendues(Creer<ValeursEspion>(Grille(), EtatMoteur(*B).Reserves()));
+
+  TypeDomaine impaires, paires;
+  for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) (w % 2 == 1 ? impaires : paires).Inclure(w);
+  struct Regle_ {
+    uint32_t Matiere1, Matiere2;
+    I Genre;
+    uint32_t MaxHeures;
+  };
+  struct Cousin {
+    uint32_t Matiere, Place, Duree;
+    TypeDomaine Semaines;
+  };
+  struct Cas {
+    const char* Nom;
+    std::vector<Regle_> Regles;
+    uint32_t Duree;
+    TypeDomaine SemainesCours, Domaine;
+    std::vector<Cousin> Cousins;
+    bool Pere = false;  // the course: a heterogeneous father of S1 and S2 (its own weeks)
+  };
+  const Cas cas[] = {
+      {"days full",
+       {{S1, S2, I::MaxHJournee, 3}, {S1, S3, I::MemeJournee, 0}},
+       2,
+       W(1, 52),
+       W(1, 52),
+       {{S2, 10, 2, W(1, 52)}, {S1, 14, 1, W(1, 52)}, {S3, 25, 1, W(1, 52)}}},
+      {"partial weeks",
+       {{S1, S2, I::MaxHJournee, 2}, {S1, S3, I::MemeJournee, 0}},
+       1,
+       W(3, 20) + W(30, 30),
+       W(1, 40),
+       {{S2, 11, 1, W(1, 10)}, {S1, 16, 1, W(15, 40)}, {S3, 33, 2, W(18, 31)}}},
+      {"thresholds at the edge",
+       {{S1, S2, I::MaxHJournee, 1}, {S2, S1, I::MemeJournee, 0}},
+       1,
+       W(1, 12),
+       W(1, 12),
+       {{S2, 11, 1, W(1, 6)}, {S1, 27, 1, W(4, 12)}}},
+      {"the course alone over the maximum", {{S1, S2, I::MaxHJournee, 1}}, 3, W(1, 8), W(1, 8), {{S2, 41, 1, W(1, 8)}}},
+      {"fortnights",
+       {{S1, S2, I::MaxHJournee, 2}, {S1, S3, I::MemeJournee, 0}},
+       1,
+       impaires,
+       W(1, 52),
+       {{S2, 12, 1, paires}, {S1, 15, 1, W(1, 52)}, {S3, 21, 1, impaires}}},
+      {"several couples sharing a day",
+       {{S1, S2, I::MaxHJournee, 3},
+        {S1, S3, I::MaxHJournee, 2},
+        {S1, S2, I::MemeJournee, 0},
+        {S3, S1, I::MemeJournee, 0}},
+       2,
+       W(1, 20),
+       W(1, 20),
+       {{S2, 10, 1, W(1, 20)}, {S3, 13, 2, W(5, 15)}, {S1, 17, 1, W(1, 9)}, {S2, 30, 2, W(10, 20)}}},
+      {"cousins in the way of the course's starts",
+       {{S1, S2, I::MaxHJournee, 4}, {S1, S3, I::MemeJournee, 0}},
+       3,
+       W(1, 10),
+       W(1, 10),
+       {{S2, 12, 2, W(1, 10)}, {S3, 15, 1, W(3, 6)}, {S1, 21, 3, W(1, 10)}}},
+      {"no week of the course in the domain",
+       {{S1, S2, I::MaxHJournee, 1}},
+       1,
+       W(20, 30),
+       W(1, 10),
+       {{S2, 11, 1, W(1, 10)}}},
+      {"a heterogeneous father, walked by both",
+       {{S1, S2, I::MaxHJournee, 2}, {S1, S3, I::MemeJournee, 0}},
+       2,
+       Semaines14,
+       Semaines14,
+       {{S2, 11, 1, Semaines14}, {S3, 26, 1, Semaines14}},
+       true},
+  };
+  constexpr D Causes[] = {D::DiagMaximumHoraireMatiereJourneeQ, D::DiagMaximumHoraireMatiereJourneeAB,
+                          D::DiagMatieresIncompatiblesJournee};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    SansRegles();
+    for (const Regle_& r : c.Regles) Regle(C, r.Matiere1, r.Matiere2, r.Genre, r.MaxHeures);
+    std::vector<uint32_t> cousins;
+    for (const Cousin& k : c.Cousins) cousins.push_back(CousinDeClasse(k.Matiere, k.Place, k.Duree, k.Semaines));
+    uint32_t cours = 0;
+    if (c.Pere) {
+      cours = PereDeS1EtS2();
+    } else {
+      cours = Cours(S1, E::APoser, 0, c.Duree, c.SemainesCours);
+      B.Relation(cours, G::Classe, C, c.SemainesCours);
+    }
+    Valeurs->Violations.clear();
+    Jeu->AppliquerContraintesCoursNumero(cours, c.Domaine, M::meEvaluerCoursPlacesPossibles, true, {}, *Valeurs);
+    parSemaines->AppliquerContraintesCoursNumero(cours, c.Domaine, M::meEvaluerCoursPlacesPossibles, true, {},
+                                                 *attendues);
+    bool refus = false;
+    for (uint32_t p = 0; p < Grille().PlacesParSemaine; ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_EQ(Valeurs->DomaineImpossible(p), attendues->DomaineImpossible(p));
+      for (D cause : Causes) {
+        EXPECT_EQ(Valeurs->DomaineDuDiagnostic(p, cause), attendues->DomaineDuDiagnostic(p, cause));
+        refus = refus || !Valeurs->DomaineDuDiagnostic(p, cause).EstVide();
+      }
+      PourChaqueSemaine(c.Domaine, [&](int w) {
+        EXPECT_EQ(Valeurs->GetValeur(w, p), attendues->GetValeur(w, p)) << w;
+        EXPECT_EQ(Valeurs->GenantsParPlace().GetTGenants(p, w), attendues->GenantsParPlace().GetTGenants(p, w)) << w;
+        EXPECT_EQ(Valeurs->GenantsCollectifsParPlace().GetTGenants(p, w),
+                  attendues->GenantsCollectifsParPlace().GetTGenants(p, w))
+            << w;
+      });
+    }
+    EXPECT_EQ(refus, c.SemainesCours.Rencontre(c.Domaine)) << "a subject rule refuses some place";
+    for (uint32_t n : cousins) Retirer(n);
+  }
 }
 
 }  // namespace
