@@ -375,6 +375,14 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
     });
     return classe;
   };
+  // The weeks of AGroupe forbidden at start p, the courses in the way given: straight through the values'
+  // primitive, which is all a forbid without blue range does for a cause.
+  const bool avecCause = ACauseDiagno != D::DiagAucun;
+  const auto interdire = [&](uint64_t AGroupe, uint32_t p, std::span<const uint32_t> AGenants) {
+    if (avecCause)
+      FValeursPlaces->InterdireBrut(TypeDomaine::DepuisValeur(AGroupe), p, ACauseDiagno, AGenreDiagno,
+                                    TypeArgsEtendus{0, APourMat1, APourMat2, AGenants});
+  };
   // The weeks that fell at a start forbidden there.
   const auto interdireTombees = [&](uint32_t p, uint64_t tombees) {
     // A week already just made impossible there is not forbidden again.
@@ -387,9 +395,7 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
       FGenantsDuCumul.resize(debutGenants);
       const uint64_t groupe = classeDeSemaines(p, tombees);
       tombees &= ~groupe;
-      FValeursPlaces->InterdirePlace(TypeDomaine::DepuisValeur(groupe), p, ACauseDiagno, AGenreDiagno, false,
-                                     std::span<const uint32_t>(FGenantsDuCumul).subspan(debutGenants), APourMat1,
-                                     APourMat2);
+      interdire(groupe, p, std::span<const uint32_t>(FGenantsDuCumul).subspan(debutGenants));
     }
     FGenantsDuCumul.resize(debutGenants);
   };
@@ -398,9 +404,10 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
   // such start of the day falls on the same weeks, by the same courses in the way, worked out once. The
   // weeks that fall there, in classes of weeks with the same courses in the way (a class's courses are
   // those of FGenantsDuCumul from Debut, Nombre of them); the day they were worked out for (-1: none).
+  // (Only the first nombreClassesJour are ever read: the others are left unset.)
   struct ClasseJour {
-    uint64_t Semaines = 0;
-    uint32_t Debut = 0, Nombre = 0;
+    uint64_t Semaines;
+    uint32_t Debut, Nombre;
   };
   std::array<ClasseJour, Semaines> classesJour;
   uint32_t nombreClassesJour = 0;
@@ -416,10 +423,16 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
   const auto calculerJour = [&](uint32_t p, const int32_t* cumul, const int32_t* jour) {
     jourCalcule = p / parJourCumul;
     tombeesJour = 0;
+    // A week whose values all lie within 2^29 of 0 sums them plainly, as the engine's rule then does.
+    const auto proche = [](int32_t AValeur) {
+      return static_cast<uint32_t>(AValeur) + uint32_t{(1u << 29) - 1} < uint32_t{(1u << 30) - 1};
+    };
     for (uint64_t mot = ASemaines.ValeurMasquee(); mot; mot &= mot - 1) {
       const int w = std::countr_zero(mot);
-      const int32_t v = Somme(ACapacites[w - 1], Oppose(jour ? Somme(cumul[w - 1], jour[w - 1]) : cumul[w - 1]));
-      if (v < seuil) tombeesJour |= uint64_t{1} << w;
+      const int32_t c = ACapacites[w - 1], k = cumul[w - 1], j = jour ? jour[w - 1] : 0;
+      const bool tombe = proche(c) && proche(k) && proche(j) ? int64_t{c} - k - j < seuil
+                                                             : Somme(c, Oppose(jour ? Somme(k, j) : k)) < seuil;
+      tombeesJour |= uint64_t{tombe} << w;
     }
     FGenantsDuCumul.clear();
     nombreClassesJour = 0;
@@ -441,9 +454,7 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulSurSemaines(
       while ((classe->Semaines & basse) == 0) ++classe;
       const uint64_t groupe = tombees & classe->Semaines;
       tombees &= ~groupe;
-      FValeursPlaces->InterdirePlace(TypeDomaine::DepuisValeur(groupe), p, ACauseDiagno, AGenreDiagno, false,
-                                     std::span<const uint32_t>(FGenantsDuCumul).subspan(classe->Debut, classe->Nombre),
-                                     APourMat1, APourMat2);
+      interdire(groupe, p, std::span<const uint32_t>(FGenantsDuCumul).subspan(classe->Debut, classe->Nombre));
     }
   };
   const int64_t e = FinPlage(AFin, ADuree);

@@ -544,8 +544,12 @@ TypeDomaine TValeursPlaces::InterdireDomainePlace(const TypeDomaine& ADomaine, u
                                                   TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                                                   const TypeArgsEtendus* AArgs) {
   if (ADomaine.EstVide()) return ADomaine;
-  AjouterImpossibles(ADomaine, APlace);
-  AjouterSuspectes(ADomaine, APlace);
+  // AjouterImpossibles and AjouterSuspectes, the place noted once.
+  FPlacesImpossibles.SetDomaine(APlace, FPlacesImpossibles.GetDomaine(APlace) + ADomaine);
+  FPlacesJusteImpossibles.SetDomaine(APlace, FPlacesJusteImpossibles.GetDomaine(APlace) + ADomaine);
+  FPlacesSuspectes.SetDomaine(APlace, FPlacesSuspectes.GetDomaine(APlace) + ADomaine);
+  FPlacesJusteSuspectes.SetDomaine(APlace, FPlacesJusteSuspectes.GetDomaine(APlace) + ADomaine);
+  NoterJuste(APlace);
   AjouterRaison(ADomaine, APlace, ACauseDiagno);
   const TypeArgsEtendus args = AArgs ? *AArgs : TypeArgsEtendus{};
   if (!args.Genants.empty()) AjouterGenants(ADomaine, APlace, args.Genants);

@@ -522,6 +522,15 @@ TEST_F(ValeursIntermediaires, TheStartsOfADayReadFromOneCapacityRowFallAsIfEachH
   bords[10] = 4;
   Ligne parSemaine{};
   for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) parSemaine[w - 1] = 1 + w % 4;
+  // Round the bound within which the engine's sums are plain ones (2^29).
+  Ligne autourDeLaBorne = uniforme((1 << 29) - 1);
+  autourDeLaBorne[1] = 1 << 29;
+  autourDeLaBorne[2] = -(1 << 29) + 1;
+  autourDeLaBorne[3] = -(1 << 29);
+  autourDeLaBorne[4] = 2;
+  Ligne sousLaBorne = uniforme((1 << 29) - 1);
+  sousLaBorne[2] = -(1 << 29) + 1;
+  sousLaBorne[5] = 1;
   struct Cas {
     const char* Nom;
     TypeDomaine Domaine;
@@ -558,6 +567,21 @@ TEST_F(ValeursIntermediaires, TheStartsOfADayReadFromOneCapacityRowFallAsIfEachH
        uniforme(2),
        &exclus},
       {"nothing summed", W(1, 20), {}, parSemaine, nullptr},
+      {"capacities round the bound of plain sums",
+       W(1, 8),
+       {{41, W(1, 8), (1 << 29) - 1, nullptr}, {45, S(5) + S(6), 1, nullptr}},
+       autourDeLaBorne,
+       nullptr},
+      {"capacities and values just within the bound of plain sums",
+       W(1, 8),
+       {{41, W(1, 8), (1 << 29) - 1, nullptr}, {45, S(3) + S(4), -(1 << 29) + 1, nullptr}},
+       sousLaBorne,
+       nullptr},
+      {"the day's values round the bound of plain sums",
+       W(1, 8),
+       {{41, W(1, 8), 1 << 29, nullptr}, {45, S(2) + S(7), -(1 << 29), nullptr}},
+       uniforme(1 << 28),
+       nullptr},
       {"the day's courses in the way of many classes of weeks",
        W(1, 16),
        {{41, W(1, 10), 1, nullptr},
