@@ -16,7 +16,8 @@
 //   10 ms) and the allocations of a warm pass of the whole set (this program counts its calls of
 //   operator new; aimed: none).
 // Then the same for each example school of Debian's fet-data (imported, given the same subjects and
-// rules), a line a school.
+// rules), a line a school; $NV_BENCH_ECOLE, when set, keeps only the schools whose name holds it (one
+// school under a profiler).
 // Both sides run in the same process, interleaved, three times, measured in the thread's CPU time; each
 // line gives the minimum, median and maximum of the three runs. Run by hand on a Release build; no test
 // checks the figures.
@@ -24,6 +25,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -241,6 +243,7 @@ BENCHMARK(BM_JeuNormal)->Iterations(1)->Unit(benchmark::kSecond);
 void BM_JeuNormalFet(benchmark::State& AState) {
   bench::GarderLaMemoire();
   bench::Serie rapports, rapportsNaifs;
+  const char* filtre = std::getenv("NV_BENCH_ECOLE");
   for (auto _ : AState) {
     std::printf(
         "Normal course set with subject rules, each FET example school, every course, every place of the school "
@@ -248,6 +251,7 @@ void BM_JeuNormalFet(benchmark::State& AState) {
         NbMesures);
     nv::fet::PourChaqueEcoleExemple(
         [&](const std::string& AEcole, nv::TBaseXiZYV& B, const nv::TypeDomaine& ASemaines) {
+          if (filtre && AEcole.find(filtre) == std::string::npos) return true;
           nv::test::PoserMatieresEtRegles(B);
           const Mesures m = Mesurer(B, ASemaines, true);
           std::printf("%s: %u courses; impossible place-weeks %llu restricted, %llu whole\n", AEcole.c_str(), m.Cours,
