@@ -1,12 +1,14 @@
 // The school-size product base of the benchmarks: a product base on its file, with what opening it needs
 // in this process, and its making: a new base (with the predefined articles of its tables) filled table
 // by table with valid records (distinct keys, live references) by the tests' maker of records until it
-// holds the articles asked, then saved whole (about 500,000 articles make a school's base).
+// holds the articles asked, then saved whole (about 500,000 articles make a school's base); the logins it
+// makes are dated by a fixed clock.
 //
 // The maker is the tests' (the test-support libraries, which scripts/bench builds without the test
 // programs). Beside it: a request of the server on the base (the journal flushed at its end), and the
-// main of the benchmarks that take "--articles N". Ownership: a Base owns its in-memory base and its net base. Threads:
-// the main thread.
+// main of the benchmarks that take "--articles N". A Base installs an enciphering of credentials for its life: the one
+// its maker gives (chiffrement_deploye_bench.h: a deployed server's), else the tests' double. Ownership: a Base owns
+// its in-memory base and its net base. Threads: the main thread.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -19,11 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "core/date_heure.h"
 #include "core/support/application_essai.h"
 #include "core/support/textes_erreurs.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/net_donnees.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_authentifiant.h"
 #include "model/timetable/support/cles_references_zyv.h"
 #include "storage/timetable/formatteurs_zyv.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
@@ -31,17 +36,32 @@
 
 namespace bench_base_zyv {
 
-// A product base on its file, with what opening it needs in this process.
+// An enciphering of credentials installed for the object's life, then the one installed before put back.
+class ChiffrementInstalle {
+ public:
+  explicit ChiffrementInstalle(nv::IChiffrementIdentifiants* AChiffrement)
+      : FPrecedent(nv::InstallerChiffrementIdentifiants(AChiffrement)) {}
+  ~ChiffrementInstalle() { nv::InstallerChiffrementIdentifiants(FPrecedent.get()); }
+  ChiffrementInstalle(const ChiffrementInstalle&) = delete;
+  ChiffrementInstalle& operator=(const ChiffrementInstalle&) = delete;
+
+ private:
+  nv::IPtr<nv::IChiffrementIdentifiants> FPrecedent;
+};
+
+// A product base on its file, with what opening it needs in this process: the enciphering of
+// credentials AChiffrement (a new object, counted from 0), nil for the tests' double.
 struct Base {
   nv::test::ApplicationEnregistree Application;
-  nv::test::TChiffrementTestInstalle Chiffrement;
+  ChiffrementInstalle Chiffrement;
   nv::TBaseXiZYV* BaseXi = nullptr;
   nv::test::TNetBaseZYVEssai* NetBase = nullptr;
   // The service doubles a new base calls for its predefined articles, made by RemplirBase: the proxies
   // of the base point at them, so they go only after the base (members are destroyed after the body).
   std::unique_ptr<nv::test::TServicesTablesCommunes> Communs;
   std::unique_ptr<nv::test::TServicesTablesZYV> Produit;
-  explicit Base(const std::string& ANom) {
+  explicit Base(const std::string& ANom, nv::IChiffrementIdentifiants* AChiffrement = nullptr)
+      : Chiffrement(AChiffrement ? AChiffrement : nv::Creer<nv::test::TChiffrementTest>()) {
     BaseXi = nv::Creer<nv::TBaseXiZYV>(0);
     NetBase = nv::Creer<nv::test::TNetBaseZYVEssai>(0, BaseXi, nv::TypeEtatsBase{}, nullptr, nullptr,
                                                     &nv::test::TNetControleBaseZYVEssai::CreateControleBase);
@@ -89,11 +109,13 @@ inline void Ouvrir(Base& ABase, const std::string& ANom) {
 inline uint32_t RemplirBase(Base& base, const std::string& ANom, uint32_t AArticles) {
   base.Communs = std::make_unique<nv::test::TServicesTablesCommunes>(base.NetBase, base.BaseXi);
   base.Produit = std::make_unique<nv::test::TServicesTablesZYV>(base.BaseXi);
+  // The logins' table dates the logins it makes (the predefined ones too): by a fixed clock, that the
+  // base made be the same at every run.
+  base.BaseXi->FAuthentifiant->SetHorloge([] { return nv::EncoderDate(2024, 9, 2) + 0.375; });
   nv::IPtr<nv::IErreur> erreur;
   base.NetBase->CreerBaseAvecFichiers(ANom, {nv::GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr,
                                       erreur);
   Verifier(erreur, "création de la base");
-
   // Every table its share of the articles still to make, in registration order; a table whose records
   // the maker cannot make stays as it is.
   nv::test::TFabriqueArticles fabrique(*base.BaseXi, nv::test::JeuZYV());

@@ -5,7 +5,12 @@
 // The files: a new product base (with the predefined articles of its tables) filled table by table with
 // valid records (distinct keys, live references) until it holds about 500,000 articles, then saved
 // whole; a SQLite database holding, for every stored table, one row per article (its ident and its net
-// record, the bytes a command carries).
+// record, the bytes a command carries). The base is made with the enciphering of credentials a deployed
+// server installs (chiffrement_deploye_bench.h), its prefixes from a fixed sequence, and its logins' table
+// dated by a fixed clock, so that its tables are the same at every run; it is opened with that enciphering
+// as the server installs it. Its logins and passwords are those of a school's base, which the logins'
+// indexes order by their images. (Files made with the tests' double, as earlier versions of this program
+// made them, differ in those bytes, and so does their digest.)
 //
 // (a) BM_OuvertureAChaud, warm open in this process (the files in the page cache, the memory the
 //     process freed kept for reuse): each run opens, in interleaved slices, the base, the reference
@@ -55,6 +60,7 @@
 #include <vector>
 
 #include "base_produit_bench.h"
+#include "chiffrement_deploye_bench.h"
 #include "core/flux.h"
 #include "core/octets.h"
 #include "kernel/format_fichier_base.h"
@@ -82,7 +88,7 @@ constexpr int32_t TranchesAChaud = 2;
 
 // A new base filled with valid records up to AArticles articles, saved; its rows into SQLite.
 void PreparerFichiers(const std::string& ANom, const std::string& ANomSqlite, uint32_t AArticles) {
-  Base base(ANom);
+  Base base(ANom, bench::ChiffrementDeployeReproductible());
   const uint32_t remplies = RemplirBase(base, ANom, AArticles);
 
   // The same rows in SQLite: one table per stored table, one row per article.
@@ -252,7 +258,7 @@ void BM_OuvertureAChaud(benchmark::State& AState) {
       for (int32_t tranche = 0; tranche < TranchesAChaud; ++tranche) {
         for (int cote = 0; cote < 3; ++cote) {
           if (cote == 0) {
-            Base b(f.NomBase);
+            Base b(f.NomBase, bench::ChiffrementDeploye());
             const double debut = TempsProcesseur();
             Ouvrir(b, f.NomBase);
             t[cote] += TempsProcesseur() - debut;
@@ -404,7 +410,7 @@ int ModeAide(const std::string& AMode, const std::string& AFichier) {
   const int64_t residentsAvant = bench::OctetsResidents();
   UsageFil avant, apres;  // around the open, as its CPU time
   if (AMode == "base") {
-    auto* base = new Base(AFichier);  // never freed: the process ends
+    auto* base = new Base(AFichier, bench::ChiffrementDeploye());  // never freed: the process ends
     avant = UsageFil::Maintenant();
     const double debutMur = TempsMur(), debut = TempsProcesseur();
     Ouvrir(*base, AFichier);
@@ -450,7 +456,7 @@ uint64_t MelangerValeur(uint64_t AEmpreinte, V AValeur) {
 }
 
 int ModeEmpreinte(const std::string& AFichier) {
-  Base base(AFichier);
+  Base base(AFichier, bench::ChiffrementDeploye());
   Ouvrir(base, AFichier);
   uint64_t empreinte = 0xcbf29ce484222325ull;
   for (nv::TNetXi* table : base.Tables()) {

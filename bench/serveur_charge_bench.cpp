@@ -10,7 +10,9 @@
 // the session's transport without waiting, so that the 200 connections have requests in flight at once.
 // A client with a request in flight keeps the next ones in order; a latency runs from the time the
 // request was due to its answer (a late client does not hide the server's delay). The run is bounded in
-// count (--requetes) and in time (three times its due time, plus 30 s).
+// count (--requetes) and in time (three times its due time, plus 30 s). The base is made, and the
+// server and its clients run, with the enciphering of credentials a deployed server installs
+// (chiffrement_deploye_bench.h).
 //
 // Printed per run, then as minimum / median / maximum over three runs: throughput; p50 / p99 / max of
 // the reads and of the modifications; the time to notify all the connections (from the change made in
@@ -55,6 +57,7 @@
 
 #include "base_produit_bench.h"
 #include "charge_clients_bench.h"
+#include "chiffrement_deploye_bench.h"
 #include "core/support/textes_erreurs.h"
 #include "core/support/versions.h"
 #include "kernel/identifiants_cryptes.h"
@@ -309,7 +312,7 @@ void BM_ChargeServeur(benchmark::State& state) {
   // The base is made in a fresh process, as the opening benchmark makes its own.
   std::printf("%s", bench::ExecuterAide({"--preparer", dossier, std::to_string(GOptions.Articles)}).c_str());
   nv::test::ApplicationEnregistree application{nv::test::Version("ZYV", 16, 0, 3, 1)};
-  nv::test::TChiffrementInstalle chiffrement;
+  bench_base_zyv::ChiffrementInstalle chiffrement(bench::ChiffrementDeploye());
   std::unique_ptr<Serveur> serveurTenu;
   try {
     serveurTenu = std::make_unique<Serveur>(dossier);
@@ -410,7 +413,7 @@ int main(int argc, char** argv) {
   // Helper mode: the school's base of the folder, made and saved.
   if (argc == 4 && std::string(argv[1]) == "--preparer") {
     const std::string nom = std::string(argv[2]) + "/" + nv::NomFichierBaseServeur;
-    bench_base_zyv::Base base(nom);
+    bench_base_zyv::Base base(nom, bench::ChiffrementDeployeReproductible());
     bench_base_zyv::RemplirBase(base, nom, static_cast<uint32_t>(std::stoul(argv[3])));
     auto articles = [&](const char* ANomDonnee) {
       return static_cast<unsigned long long>(base.NetBase->NetXiParNomDonnee(ANomDonnee)->XiObj()->NombreArticles());
