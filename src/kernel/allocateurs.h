@@ -3,8 +3,8 @@
 // `TAllocateurParBloc` hands out elements of one size. Blocks grow by half each time (3, 5, 8, 13, 20
 // ... elements for a first block of 3) up to about 2 MiB (never fewer than 64 elements), then keep
 // that count, so that a large table leaves little of its last block unused; a run of elements
-// announced by `Prevoir` (a load) takes one block of its own. A block's pages are made present at once,
-// on large pages where it spans them (core/zones_memoire.h). A freed element goes on
+// announced by `Prevoir` (a load) takes one block of its own. Every block comes zeroed from calloc and
+// its pages are made present at once (core/zones_memoire.h). A freed element goes on
 // a free list linked through its first word: the last freed element is the first reused. No heap call
 // is made per element, and every element goes away at once when the blocks are freed
 // (`LibererBlocs`, and the destructor).
