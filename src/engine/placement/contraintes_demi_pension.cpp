@@ -1097,7 +1097,8 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
             semaines = 0;
             for (uint64_t reste = ADomaine.ValeurMasquee(); reste != 0; reste &= reste - 1) {
               const int w = std::countr_zero(reste);
-              semaines |= uint64_t{(prioritaires[w - 1] & ~static_cast<uint32_t>(valeurs[w - 1])) == 0} << w;
+              semaines |= static_cast<uint64_t>((prioritaires[w - 1] & ~static_cast<uint32_t>(valeurs[w - 1])) == 0)
+                          << w;
             }
           }
           if (semaines != 0)

@@ -133,7 +133,7 @@ TypeDomaine TValeursIntermediaires::RetirerBitsDomainePlace(const TypeDomaine& A
     const auto avant = static_cast<uint32_t>(ligne[w - 1]);
     const uint32_t apres = avant & ~ABits.Bits;
     ligne[w - 1] = static_cast<int32_t>(apres);
-    tombees |= uint64_t{(avant != 0) & (apres == 0)} << w;
+    tombees |= static_cast<uint64_t>((avant != 0) & (apres == 0)) << w;
   }
   const TypeDomaine w = TypeDomaine::DepuisValeur(tombees);
   if (tombees != 0) FValeursPlaces->InterdirePlace(w, APlace, ACauseDiagno, AGenreDiagno, false);

@@ -45,8 +45,6 @@ TBaseXiZYV* BaseProduit(TBaseXiDrv* ABase) {
   return ConversionDynamique<TBaseXiZYV>(static_cast<TBaseXi*>(ABase));
 }
 
-TypeDomaineHebdomadaire ToutesLesSemaines() { return TypeDomaine::DomainePlein().EnDomaineHebdomadaire(); }
-
 }  // namespace
 
 // --- calendars ----------------------------------------------------------------------------------------

@@ -61,7 +61,7 @@ class TServicePaysEssai : public TObjetInterfacable, public virtual IServicePays
   }
   void Supprimer(uint32_t ANumero) override { J.Noter("Supprimer " + N(ANumero)); }
   void ModifierNom(uint32_t ANumero, const std::string& ANom) override { J.Noter("ModifierNom " + N(ANumero) + ANom); }
-  void ModifierNationalite(uint32_t ANumero, const std::string& A) override { J.Noter("ModifierNationalite " + A); }
+  void ModifierNationalite(uint32_t, const std::string& A) override { J.Noter("ModifierNationalite " + A); }
   void ModifierCode(uint32_t ANumero, const std::string& ACode) override {
     J.Noter("Pays.ModifierCode " + N(ANumero) + " " + ACode);
   }
