@@ -273,6 +273,51 @@ int32_t TIndexComparaison_::PremiereImageNonInferieure(uint32_t AImage) {
   return debut + PremierNonInferieur(images + debut, fin - debut, AImage);
 }
 
+uint32_t TIndexComparaison_::NumeroDeLImage(uint32_t AImage) {
+  if (!FPrefixe.Defini() || !FPrefixe.FComplet) return 0;
+  PlacerSiNecessaire();
+  const std::span<const uint32_t> images = FPrefixes.Valeurs();
+  const size_t longueur = images.size();
+  if (longueur == 0) return 0;
+  // First guess: the image lies as far from its position as the image found last did from its own
+  // (idents given in turn, few deleted: they sit at a constant distance from their positions). It must
+  // be the first of its equals.
+  const uint32_t devine = AImage - FEcartImage;
+  // The first image not below AImage lies in [debut, fin].
+  size_t debut = 0, fin = longueur;
+  if (devine < longueur) {
+    if (images[devine] == AImage && (devine == 0 || images[devine - 1] != AImage)) {
+      DernierRangTrouve = devine + 1;
+      return FArticlesTries.Valeurs()[devine];
+    }
+    // Missed (a hole, a run of idents given apart): looked for from the guess by steps doubling away
+    // from it, a few steps for an image near it.
+    size_t pas = 1;
+    if (images[devine] < AImage) {
+      debut = size_t{devine} + 1;
+      while (debut + pas - 1 < fin && images[debut + pas - 1] < AImage) {
+        debut += pas;
+        pas *= 2;
+      }
+      fin = std::min(fin, debut + pas - 1);
+    } else {
+      fin = devine;
+      while (fin >= pas && images[fin - pas] >= AImage) {
+        fin -= pas;
+        pas *= 2;
+      }
+      debut = fin >= pas ? fin - pas + 1 : 0;
+    }
+  }
+  // Then a bisection without branches on the images.
+  const size_t position = debut + static_cast<size_t>(PremierNonInferieur(images.data() + debut,
+                                                                          static_cast<int32_t>(fin - debut), AImage));
+  if (position >= longueur || images[position] != AImage) return 0;
+  DernierRangTrouve = static_cast<uint32_t>(position) + 1;
+  FEcartImage = AImage - static_cast<uint32_t>(position);
+  return FArticlesTries.Valeurs()[position];
+}
+
 uint32_t TIndexComparaison_::RangInsertion(const void* AContenu, uint32_t ANumero, int32_t ANiveau,
                                            TypeModeIndexation AMode) {
   TRetenueTextesCryptes retenue;
