@@ -1,6 +1,7 @@
 // Transactional collections: array management and the sorted set of Cardinal values.
 #include "kernel/collections_transactionnelles.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -37,7 +38,23 @@ template class TListe_Transactionnelle<uint32_t>;
 bool TEnsemble_Transactionnel::Chercher(uint32_t AValeur, int32_t ADebut, int32_t& APosition) const {
   const uint32_t* valeurs = Valeurs().data();
   int32_t bas = ADebut < 0 ? 0 : ADebut;
-  int32_t haut = Count() - 1;
+  const int32_t dernier = Count() - 1;
+  int32_t haut = dernier;
+  if (bas <= haut) {
+    // Distinct values in ascending order: a value lies no further after the first of the range than it
+    // is above it, nor further before the last than it is below it; in a run of consecutive values
+    // (the numbers of a table's articles) exactly there.
+    if (AValeur < valeurs[bas]) {
+      APosition = bas;
+      return false;
+    }
+    if (AValeur > valeurs[dernier]) {
+      APosition = dernier + 1;
+      return false;
+    }
+    haut = static_cast<int32_t>(std::min<int64_t>(haut, int64_t{bas} + (AValeur - valeurs[bas])));
+    bas = static_cast<int32_t>(std::max<int64_t>(bas, int64_t{dernier} - (valeurs[dernier] - AValeur)));
+  }
   while (bas <= haut) {
     const int32_t milieu = bas + (haut - bas) / 2;
     if (valeurs[milieu] < AValeur) {

@@ -585,12 +585,23 @@ namespace {
 }
 }  // namespace
 
+namespace {
+// An ident looked up in its table, out of line: a conversion of no ident, the most frequent one, then
+// returns at once without saving what the lookup keeps for the error's path.
+[[gnu::noinline]] uint32_t IdentCherche(TXiClientServeur_* ATableReferencee, uint32_t AIdent,
+                                        const TXiClientServeur_* ATableLecture, IPtr<IErreur>& AErreur, bool ATolere,
+                                        uint32_t ADefaut) {
+  if (const uint32_t numero = ATableReferencee->IdentEnNumero(AIdent)) return numero;
+  return IdentInconnu(ATableReferencee, AIdent, ATableLecture, AErreur, ATolere, ADefaut);
+}
+}  // namespace
+
 uint32_t ConvertirIdentEnNumero(TXiClientServeur_* ATableReferencee, uint32_t AIdent, bool AObligatoire,
                                 const TXiClientServeur_* ATableLecture, IPtr<IErreur>& AErreur, bool ATolere,
                                 uint32_t ADefaut) {
-  if (AIdent == 0 && !AObligatoire) return 0;
   if (AIdent != 0 && ATableReferencee)
-    if (const uint32_t numero = ATableReferencee->IdentEnNumero(AIdent)) return numero;
+    return IdentCherche(ATableReferencee, AIdent, ATableLecture, AErreur, ATolere, ADefaut);
+  if (AIdent == 0 && !AObligatoire) return 0;
   return IdentInconnu(ATableReferencee, AIdent, ATableLecture, AErreur, ATolere, ADefaut);
 }
 

@@ -427,6 +427,43 @@ TEST(EnsembleTransactionnel, SearchAddRemove) {
   EXPECT_EQ(ensemble.Items(), (Valeurs{1, 3, 5, 9}));
 }
 
+// A search from any start answers, for any value, the first position of the range not below it, and
+// whether the value is there: in sets of consecutive values (where the value's position is known from
+// the ends), with holes, sparse, of one value, and at the ends of the range of values.
+TEST(EnsembleTransactionnel, SearchFindsTheFirstPositionNotBelowTheValue) {
+  Valeurs consecutives(40), trouee, espacees, hautes;
+  std::iota(consecutives.begin(), consecutives.end(), 1u);
+  for (uint32_t v = 10; v < 60; ++v)
+    if (v != 23 && v != 24 && v != 41) trouee.push_back(v);
+  for (uint32_t v = 0; v < 30; ++v) espacees.push_back(v * v * 7 + 3);
+  for (uint32_t v = 0; v < 5; ++v) hautes.push_back(UINT32_MAX - 4 + v);
+  const std::vector<Valeurs> ensembles = {
+      {}, {7}, {0}, consecutives, trouee, espacees, hautes, {0, UINT32_MAX}, {5, 6, 7, 100, 101, 102}};
+  for (const Valeurs& valeurs : ensembles) {
+    TEnsemble_Transactionnel ensemble;
+    ensemble.AssignSorted(valeurs);
+    std::set<uint32_t> sondes = {0, 1, UINT32_MAX - 1, UINT32_MAX};
+    for (const uint32_t v : valeurs)
+      for (const int64_t d : {-2, -1, 0, 1, 2})
+        if (int64_t{v} + d >= 0 && int64_t{v} + d <= UINT32_MAX) sondes.insert(static_cast<uint32_t>(int64_t{v} + d));
+    const auto n = static_cast<int32_t>(valeurs.size());
+    for (const int32_t debut : {-1, 0, 1, n / 2, n - 1, n, n + 1}) {
+      const auto premier = static_cast<size_t>(std::clamp(debut, 0, n));
+      for (const uint32_t v : sondes) {
+        const auto trouve = std::lower_bound(valeurs.begin() + static_cast<ptrdiff_t>(premier), valeurs.end(), v);
+        const bool present = trouve != valeurs.end() && *trouve == v;
+        const int32_t attendue = debut > n ? debut : static_cast<int32_t>(trouve - valeurs.begin());
+        int32_t position = -7;
+        EXPECT_EQ(ensemble.Chercher(v, debut, position), present) << "n " << n << ", start " << debut << ", " << v;
+        EXPECT_EQ(position, attendue) << "n " << n << ", start " << debut << ", " << v;
+        if (debut == 0) {
+          EXPECT_EQ(ensemble.Find(v), present ? attendue : -attendue - 1) << v;
+        }
+      }
+    }
+  }
+}
+
 TEST(EnsembleTransactionnel, AssignSorted) {
   struct Cas {
     Valeurs entree;
