@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/encodage.h"
@@ -219,17 +220,21 @@ bool ImageUnitesAscii(const U& ATexte, uint64_t& AImage, uint64_t* ASuite = null
   const TRangsAscii& rangs = RangsAscii();
   if (!rangs.Valide || rangs.Maximal > 0x7F) return false;
   uint64_t images[2] = {0, 0};
-  const int maximum = ASuite ? 2 * NombreRangsImageAscii : NombreRangsImageAscii;
-  int pris = 0;
-  for (size_t i = 0; i < ATexte.size(); ++i) {
-    const uint8_t rang = ATexte.Rang(rangs, i);
-    // A character of another script anywhere leaves the comparison to the collation.
-    if (rang == TRangsAscii::HorsAscii) return false;
-    if (rang == 0 || pris == maximum) continue;
-    const int dans = pris % NombreRangsImageAscii;
-    images[pris / NombreRangsImageAscii] |= uint64_t{rang} << (7 * (NombreRangsImageAscii - 1 - dans));
-    ++pris;
+  const size_t n = ATexte.size();
+  size_t i = 0;
+  // Each image takes the ranks of the next characters that weigh, the first in its high bits.
+  for (uint64_t& image : std::span(images, ASuite ? 2 : 1)) {
+    for (int decalage = 7 * (NombreRangsImageAscii - 1); i < n && decalage >= 0; ++i) {
+      const uint8_t rang = ATexte.Rang(rangs, i);
+      // A character of another script anywhere leaves the comparison to the collation.
+      if (rang == TRangsAscii::HorsAscii) return false;
+      if (rang == 0) continue;
+      image |= uint64_t{rang} << decalage;
+      decalage -= 7;
+    }
   }
+  for (; i < n; ++i)
+    if (ATexte.Rang(rangs, i) == TRangsAscii::HorsAscii) return false;
   AImage = images[0];
   if (ASuite) *ASuite = images[1];
   return true;

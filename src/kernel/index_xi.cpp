@@ -178,6 +178,13 @@ int TIndexComparaison_::ComparerPosition(int32_t APosition, const TypeCible& ACi
     if (prefixe != ACible.Prefixe) return prefixe < ACible.Prefixe ? -1 : 1;
     if (ACible.Exacte) return 0;
   }
+  if (FImagesOrdre.Image) {
+    // Images of values kept by position that differ order the keys without reading the article; a level
+    // that stops before their field compares only what equal key images settled already.
+    if (ACible.Niveau > 0 && ACible.Niveau <= FImagesOrdre.Element) return 0;
+    const int c = FImagesOrdre.Comparer(FImagesPlaces.Valeurs()[static_cast<size_t>(APosition)], ACible.Image.Tete);
+    if (c == -1 || c == 1) return c;
+  }
   const uint32_t numero = FArticlesTries.Valeurs()[static_cast<size_t>(APosition)];
   const void* contenu = Contenu(numero);
   // Images of the texts or values that differ order the keys without deciphering or reading the field.
@@ -634,6 +641,8 @@ uint32_t TIndexComparaison_::HookAvantCreationsEnSerie(uint32_t, std::span<void*
   FModeSerie = ModeDe(AContenus[0]);
   uint32_t pris = 0;
   if (FModeSerie != modeUnique) {
+    // A uniform index gives every article the mode of the first.
+    if (FModeUniforme != modeNonIndexe) return static_cast<uint32_t>(AContenus.size());
     while (pris < AContenus.size() && ModeDe(AContenus[pris]) == FModeSerie) ++pris;
     return pris;
   }
@@ -857,6 +866,7 @@ uint32_t TIndexComparaison_::PrendreSerieTriee(std::span<void* const> AContenus)
 void TIndexComparaison_::PositionsSerie(size_t ADebut, size_t AFin, int32_t ABas, int32_t AHaut, uint32_t& ALimite) {
   const int32_t n = FArticlesTries.Count();
   const uint32_t* prefixes = FPrefixe.Defini() ? FPrefixes.Valeurs().data() : nullptr;
+  const uint64_t* images = FImagesOrdre.Image ? FImagesPlaces.Valeurs().data() : nullptr;
   while (ADebut < AFin) {
     // The middle article of the run cuts the placed ones in two, each half of the run searched in its
     // own part: about log2(placed / run) comparisons an article.
@@ -876,7 +886,9 @@ void TIndexComparaison_::PositionsSerie(size_t ADebut, size_t AFin, int32_t ABas
     bool egal = false, compare = false;
     while (bas < haut) {
       const int32_t m = bas + (haut - bas) / 2;
-      const int c = ComparerPosition(m, cible);
+      // The images of the values first, in place: most steps end on them without a call.
+      int c = images ? FImagesOrdre.Comparer(images[m], article.Image.Tete) : TImagesTextesCryptes::Indecise;
+      if (c != -1 && c != 1) c = ComparerPosition(m, cible);
       if (c >= 0) {
         haut = m;
         egal = c == 0;
@@ -898,18 +910,30 @@ void TIndexComparaison_::HookApresCreationsEnSerie(uint32_t APremierNumero, uint
   FSerieAttendue = false;
   FPasSerie = 0;
   if (FModeSerie == modeUnique && FSerieParTri) {
-    // The articles numbered, in key order, each before the placed articles of larger keys.
-    FPositionsSerie.clear();
-    FNumerosSerie.clear();
-    FPrefixesSerie.clear();
-    FImagesSerie.clear();
+    // The articles numbered, in key order, each before the placed articles of larger keys: room for
+    // the whole series, cut to the articles taken.
+    const size_t n = FSerieTriee.size();
+    FPositionsSerie.resize(n);
+    FNumerosSerie.resize(n);
+    FPrefixesSerie.resize(n);
+    FImagesSerie.resize(n);
+    int32_t* const positions = FPositionsSerie.data();
+    uint32_t* const numeros = FNumerosSerie.data();
+    uint32_t* const prefixes = FPrefixesSerie.data();
+    uint64_t* const images = FImagesSerie.data();
+    size_t pris = 0;
     for (const TypeArticleSerie& article : FSerieTriee) {
       if (article.Rang >= ANombre) continue;
-      FPositionsSerie.push_back(article.Position);
-      FNumerosSerie.push_back(APremierNumero + article.Rang);
-      FPrefixesSerie.push_back(article.Prefixe);
-      FImagesSerie.push_back(article.Image.Tete);
+      positions[pris] = article.Position;
+      numeros[pris] = APremierNumero + article.Rang;
+      prefixes[pris] = article.Prefixe;
+      images[pris] = article.Image.Tete;
+      ++pris;
     }
+    FPositionsSerie.resize(pris);
+    FNumerosSerie.resize(pris);
+    FPrefixesSerie.resize(pris);
+    FImagesSerie.resize(pris);
     FArticlesTries.InsererEnOrdre(FPositionsSerie, FNumerosSerie);
     if (FPrefixe.Defini()) FPrefixes.InsererEnOrdre(FPositionsSerie, FPrefixesSerie);
     if (FImagesOrdre.Image) FImagesPlaces.InsererEnOrdre(FPositionsSerie, FImagesSerie);

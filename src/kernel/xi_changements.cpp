@@ -230,6 +230,8 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
     TAllocateurArticlesXi& Allocateur;
     std::array<TObject*, TailleLotArticles> Objets{};
     int32_t Suivant = 0, Nombre = 0;
+    // The objects of the run, from the first, whose records' addresses are taken (see contenusLot).
+    int32_t Adresses = 0;
     ~TLot() {
       for (int32_t i = Suivant; i < Nombre; ++i) Allocateur.DetruireObjet(Objets[static_cast<size_t>(i)]);
     }
@@ -239,6 +241,7 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
       if (Suivant == Nombre) {
         Suivant = 0;
         Nombre = 0;
+        Adresses = 0;
         Nombre = Allocateur.AllouerObjets(std::min(AReste, TailleLotArticles), Objets.data());
       }
       return Nombre - Suivant;
@@ -253,6 +256,8 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
   // only for the article where a run stopped.
   // varies: the caller's filler is of any class; some take runs of articles
   auto* parLots = dynamic_cast<TRemplissageParLots*>(&ARemplissage);
+  // The records of the run's objects, by their place in the run: taken once a run, which a series
+  // whose articles stop it hands to RemplirLot a few articles at a time.
   std::array<void*, TailleLotArticles> contenusLot;
   std::array<bool, TailleLotArticles> remplisLot;
   int32_t rang = 0;
@@ -261,6 +266,7 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
   const auto prendreLot = [&](int32_t AFaits) {
     // The arrays in locals: the stores below cannot move them.
     TObject* const* const objets = lot.Objets.data() + lot.Suivant;
+    void* const* const contenusObjets = contenusLot.data() + lot.Suivant;
     TArticleXi_** const articles = attente.Articles.get();
     void** const contenus = attente.Contenus.get();
     int32_t* const rangs = attente.Rangs.get();
@@ -271,7 +277,7 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
       numeros[i] = 0;
       if (remplisLot[static_cast<size_t>(i)]) {
         articles[enAttente] = article;
-        contenus[enAttente] = contenusLot[static_cast<size_t>(i)];
+        contenus[enAttente] = contenusObjets[i];
         rangs[enAttente] = rang + i;
         ++enAttente;
       } else {
@@ -287,12 +293,12 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
     while (rang < ANombre) {
       if (parLots) {
         const int32_t disponibles = lot.Disponibles(ANombre - rang);
-        for (int32_t i = 0; i < disponibles; ++i)
-          contenusLot[static_cast<size_t>(i)] =
-              AdresseContenu(static_cast<TArticleXi_*>(lot.Objets[static_cast<size_t>(lot.Suivant + i)]));
+        for (; lot.Adresses < lot.Nombre; ++lot.Adresses)
+          contenusLot[static_cast<size_t>(lot.Adresses)] =
+              AdresseContenu(static_cast<TArticleXi_*>(lot.Objets[static_cast<size_t>(lot.Adresses)]));
         int32_t faits = 0;
         try {
-          parLots->RemplirLot(rang, contenusLot.data(), disponibles, remplisLot.data(), faits);
+          parLots->RemplirLot(rang, contenusLot.data() + lot.Suivant, disponibles, remplisLot.data(), faits);
         } catch (...) {
           prendreLot(faits);
           throw;
