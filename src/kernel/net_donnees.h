@@ -327,6 +327,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // Whether FaireApresChargementArticle can do anything for this table: when it cannot, a load's series
   // do not call it for each article. True unless a class tells otherwise (RedefinitApresChargement).
   virtual bool AvecApresChargement() const { return true; }
+  // Whether the conversion of a stored record (DeserialiserArticle_, of the table's size) writes every
+  // field of the in-memory record whatever it holds: a load then converts a stored article into the
+  // record of the article object just made, without the table's set-up of a new record, whose every
+  // field the conversion would write again. False unless a class tells otherwise (the declared layouts).
+  virtual bool ConversionEcritChaqueChamp() const { return false; }
   // The net record as stored, read at the formatter's position: TailleNetArticle raw bytes (the
   // formatter's binary interface), answered in place in the formatter's memory stream when its
   // values take the direct path, else read into ATampon; a table whose records are not stored at a
@@ -424,9 +429,10 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // and the series reading: the canary in front (false when the article was never written, the error
   // in AErreur) and the conversion of the stored bytes into the new article's record (false when the
   // article is dropped: given up by the table's conversion, or Ident 0; the Ident counter follows).
-  // AContenu is the record of an article object just made, never written yet.
+  // AContenu is the record of an article object just made, never written yet; AEcritChaqueChamp, what
+  // ConversionEcritChaqueChamp answers (asked once for a series).
   bool LireCanaryArticle(IFormatter* AFormatter, TBinaryFormatter* AConcret, IPtr<IErreur>& AErreur);
-  bool ConvertirArticleLu(TOctetsNetArticle ANet, void* AContenu, IPtr<IErreur>& AErreur);
+  bool ConvertirArticleLu(TOctetsNetArticle ANet, void* AContenu, bool AEcritChaqueChamp, IPtr<IErreur>& AErreur);
 
   mutable TConversionRetenue<TBinaryFormatter, IFormatter> FConversionFormatter;
 };

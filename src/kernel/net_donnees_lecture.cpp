@@ -93,7 +93,8 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
           Flux(AFlux),
           Lus(ALus),
           EnteteConversion(AEnteteConversion),
-          AvecApres(ATable.AvecApresChargement()) {}
+          AvecApres(ATable.AvecApresChargement()),
+          EcritChaqueChamp(ATable.ConversionEcritChaqueChamp()) {}
 
     bool Remplir(int32_t ARang, void* AContenu) override {
       TArticleLu& lu = Lus[static_cast<size_t>(ARang)];
@@ -160,7 +161,7 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
       lu.Contenu = AContenu;
       T.FRemplisEnAttente = Remplis;
       try {
-        const bool rempli = T.ConvertirArticleLu(lu.Net, AContenu, lu.Erreur);
+        const bool rempli = T.ConvertirArticleLu(lu.Net, AContenu, EcritChaqueChamp, lu.Erreur);
         Remplis += rempli;
         return rempli;
       } catch (const TArticleAReprendre&) {
@@ -268,7 +269,8 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
     TStream* Flux;     // the same when positions are noted, else nil
     std::array<TArticleLu, TailleSerie>& Lus;
     decltype(enteteConversion)& EnteteConversion;
-    const bool AvecApres;  // the table has after-load work (it reads the article's stored bytes)
+    const bool AvecApres;         // the table has after-load work (it reads the article's stored bytes)
+    const bool EcritChaqueChamp;  // the conversion writes every field of the record
     bool FinSerie = false;
     const uint8_t* Bloc = nullptr;
     int64_t FinBloc = 0, Lus_ = 0, Debut = -1;
@@ -333,10 +335,14 @@ bool TNetXi::LireCanaryArticle(IFormatter* AFormatter, TBinaryFormatter* AConcre
   return VerifierCanary(canary, lu >= 0, NomDonnee(), AErreur);
 }
 
-bool TNetXi::ConvertirArticleLu(TOctetsNetArticle ANet, void* AContenu, IPtr<IErreur>& AErreur) {
+bool TNetXi::ConvertirArticleLu(TOctetsNetArticle ANet, void* AContenu, bool AEcritChaqueChamp,
+                                IPtr<IErreur>& AErreur) {
   const auto enteteConversion = [this] { return Texte(MsgLireArticleErreurConvertion, {NomDonnee()}); };
-  // AContenu is the record of an article object just made (the series' or LireArticle's).
-  FXi->InitialiserArticleNeuf_(AContenu);
+  // AContenu is the record of an article object just made (the series' or LireArticle's). It takes the
+  // table's set-up of a new record unless the conversion writes each of its fields (a record of another
+  // size than the table's is refused by the conversion, the record left as set up).
+  if (!AEcritChaqueChamp || ANet.size() != static_cast<size_t>(TailleNetArticle()))
+    FXi->InitialiserArticleNeuf_(AContenu);
   IPtr<IErreur> conversion = DeserialiserArticle_(ANet, AContenu, TypeNetCommande::C);
   if (conversion && Supports<IErreurAbandonLectureArticle>(conversion)) {
     if (ANet.data() == FBufferNetArticle.data()) ClearNetArticle(FBufferNetArticle, false, 0);
@@ -388,7 +394,7 @@ IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereAL
     const void* place = nullptr;
     auto remplir = [&](void* AContenu) {
       place = AContenu;
-      return ConvertirArticleLu(net, AContenu, erreur);
+      return ConvertirArticleLu(net, AContenu, ConversionEcritChaqueChamp(), erreur);
     };
     auto refuser = [&](void* AContenu) {
       AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleErreurCreation, {NomDonnee()})), erreur, enteteConversion());

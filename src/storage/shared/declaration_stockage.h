@@ -63,7 +63,10 @@
 // rules' `void Hook(TContexteCodec&, const Stored&, Type<X>&)` reading and `void Hook(TContexteCodec&,
 // const Type<X>&, Stored&)` writing (only the current layout is ever written).
 // A record is converted in two passes, each in list order: the plain fields (copies, constants, value
-// tables), then the references and hooks, which may read the fields already converted.
+// tables), then the references and hooks, which may read the fields already converted. A layout whose
+// reading writes each field of the record whatever the stored values (no hook, no field left to a value
+// table alone) is read by a load into the new article's record as made, without the table's set-up of a
+// new record (TNetXi::ConversionEcritChaqueChamp).
 // A layout's stored articles are read in series (TNetXi::LectureEnSerie: the articles of a series are
 // converted before any of them is in the table, then enter it together). A reference into the table
 // itself, named or chosen by genre, asks the articles read before it into the table first
@@ -85,10 +88,15 @@
 // referenced tables. The table-specific names live in the inline namespace `NvStockageNet<X>`.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <type_traits>
+#include <vector>
 
+#include "core/type_info.h"
 #include "kernel/net_base_trans.h"
 #include "storage/shared/encodages_stockes.h"
 #include "storage/shared/net_xi_drv_type.h"
@@ -113,6 +121,56 @@ struct TIntervalle {
   int32_t Taille = 0;
   bool Chaine = false;
 };
+
+// A stored field of a layout as its reading writes the record: the record's bytes it writes, whether it
+// writes them whatever the stored value; or a hook of the layout (Crochet).
+// The offset of AChamp, a field (or part of a field) of ARecord, from the record's start.
+template <class R, class C>
+size_t DecalageDans(const R& ARecord, const C& AChamp) {
+  return static_cast<size_t>(static_cast<const char*>(static_cast<const void*>(&AChamp)) -
+                             static_cast<const char*>(static_cast<const void*>(&ARecord)));
+}
+
+template <class Id>
+struct TChampEcrit {
+  Id Disposition{};
+  size_t Offset = 0;
+  size_t Taille = 0;
+  bool Toujours = false;
+  bool Crochet = false;
+};
+
+// Whether the reading of layout ADisposition writes each field of the record (of ATaille bytes, its
+// fields as its type information lists them) whole whatever the stored values, so that no field keeps
+// what the record held before: false for a layout with a hook, a field some byte of which only a
+// conversion that may leave it alone writes (or none), and a type without fields or whose fields do
+// not account for the record but for alignment (a field the information does not list, a union).
+template <class Id>
+bool EcritChaqueChamp(const TTypeInfo* AType, size_t ATaille, std::span<const TChampEcrit<Id>> AEcrits,
+                      Id ADisposition) {
+  if (!AType || AType->Champs.empty()) return false;
+  std::vector<bool> ecrits(ATaille, false);
+  for (const TChampEcrit<Id>& e : AEcrits) {
+    if (e.Disposition != ADisposition) continue;
+    if (e.Crochet) return false;
+    if (!e.Toujours || e.Offset > ATaille || e.Taille > ATaille - e.Offset) continue;
+    std::fill_n(ecrits.begin() + static_cast<std::ptrdiff_t>(e.Offset), e.Taille, true);
+  }
+  std::vector<TChampType> champs = AType->Champs;
+  std::sort(champs.begin(), champs.end(), [](const TChampType& a, const TChampType& b) { return a.Offset < b.Offset; });
+  // Alignment leaves less than a double's size between two fields and after the last one.
+  constexpr size_t Alignement = 8;
+  size_t fin = 0;
+  for (const TChampType& champ : champs) {
+    if (champ.Offset < fin || champ.Offset - fin >= Alignement || champ.Offset > ATaille ||
+        champ.Taille > ATaille - champ.Offset)
+      return false;
+    for (size_t i = champ.Offset; i < champ.Offset + champ.Taille; ++i)
+      if (!ecrits[i]) return false;
+    fin = champ.Offset + champ.Taille;
+  }
+  return ATaille - fin < Alignement;
+}
 
 template <class Id, size_t N>
 constexpr TInfoDisposition<Id> InfoDe(const TInfoDisposition<Id> (&AInfos)[N], Id ADisposition) {
@@ -341,6 +399,17 @@ struct TDependant {
 #define NV_TS_DIRECT_IdentDuGenre(...) false
 #define NV_TS_DIRECT_Crochet(...) false
 
+// Whether a reading conversion writes the record's field whatever the stored value (a value table leaves a
+// value it does not know as the field was, a conversion hook writes what it writes).
+#define NV_TS_ECRIT_Copie true
+#define NV_TS_ECRIT_Semaines true
+#define NV_TS_ECRIT_Constante(...) true
+#define NV_TS_ECRIT_Valeurs(...) false
+#define NV_TS_ECRIT_Ident(...) true
+#define NV_TS_ECRIT_IdentSens(...) true
+#define NV_TS_ECRIT_IdentDuGenre(...) true
+#define NV_TS_ECRIT_Crochet(...) false
+
 // Reading conversions: the stored value v (of encoding TE) into the field m of the record a.
 #define NV_TS_LCONV_Copie ::nv::stockage::Affecter(m, std::move(v));
 #define NV_TS_LCONV_Semaines ::nv::stockage::Affecter(m, ::nv::stockage::DomaineDeSemaines(v));
@@ -460,6 +529,26 @@ struct TDependant {
 #define NV_TSI_VersionCreation(...)
 #define NV_TSI_Convertisseur(...)
 #define NV_TSI_ConvertisseurPartage(...)
+
+// The record's fields each layout's reading writes (see EcritChaqueChamp).
+#define NV_TSW(K, ...) NV_TSW_##K(__VA_ARGS__)
+#define NV_TSW_Nom(...)
+#define NV_TSW_Regles(...)
+#define NV_TSW_Famille(...)
+#define NV_TSW_Choix(...)
+#define NV_TSW_Courante(...)
+#define NV_TSW_Ancienne(...)
+#define NV_TSW_Champ(L, Off, Enc, NomS, Membre, Conv) \
+  {Id::L, ::nv::stockage::DecalageDans(a, a.Membre), sizeof(a.Membre), NV_TS_ECRIT_##Conv, false},
+#define NV_TSW_Crochet(L, ...) {Id::L, 0, 0, false, true},
+#define NV_TSW_Ignore(...)
+#define NV_TSW_Bourrage(...)
+#define NV_TSW_Gestionnaire(...)
+#define NV_TSW_SansTable(...)
+#define NV_TSW_TableAjoutee(...)
+#define NV_TSW_VersionCreation(...)
+#define NV_TSW_Convertisseur(...)
+#define NV_TSW_ConvertisseurPartage(...)
 
 // The checks of each layout.
 #define NV_TSV(K, ...) NV_TSV_##K(__VA_ARGS__)
@@ -902,6 +991,9 @@ struct TDependant {
     bool ConvertitSelonDeclaration() const override {                                                          \
       return NV_TS_CONVERTIT_SELON_DECLARATION(Classe, Classe##_Generique);                                    \
     }                                                                                                          \
+    bool ConversionEcritChaqueChamp() const override {                                                         \
+      return ConvertitSelonDeclaration() && TCodecsTable::EcritChaqueChamp<TCodecsTable::Id::L>();             \
+    }                                                                                                          \
   };
 #define NV_TS_FLUX(Op, L, Off, TEnc, M)                                               \
   if constexpr (D == Id::L) {                                                         \
@@ -922,7 +1014,8 @@ struct TDependant {
   template bool TCodecsTable::EcrireChamps<TCodecsTable::Id::L>(::nv::stockage::TFluxChamps&, const uint8_t*, \
                                                                 ::nv::TReserveChainesNet&);                   \
   template void TCodecsTable::Finaliser<TCodecsTable::Id::L>(uint8_t*, ::nv::TReserveChainesNet&);            \
-  template bool TCodecsTable::EnSerie<TCodecsTable::Id::L>();
+  template bool TCodecsTable::EnSerie<TCodecsTable::Id::L>();                                                 \
+  template bool TCodecsTable::EcritChaqueChamp<TCodecsTable::Id::L>();
 
 #define NV_TS_INSTANCIER_APPEL(L)                                                                                      \
   template bool TCodecsTable::EcrireArticle<TCodecsTable::Id::L>(                                                      \
@@ -967,6 +1060,9 @@ struct TDependant {
       /* Whether layout D's articles may be read in series. */                                                        \
       template <Id D>                                                                                                 \
       static bool EnSerie();                                                                                          \
+      /* Whether layout D's reading writes every field of the record (stockage::EcritChaqueChamp). */                 \
+      template <Id D>                                                                                                 \
+      static bool EcritChaqueChamp();                                                                                 \
     };                                                                                                                \
     using TCodecsTable = TCodecsNet##X;                                                                               \
     NV_STOCKAGE_##X(                                                                                                  \
@@ -1019,6 +1115,17 @@ struct TDependant {
     bool TCodecsNet##X::EnSerie() {                                                                                   \
       using R [[maybe_unused]] = typename ::nv::stockage::TDependant<TRegles, D>::Type;                               \
       return true NV_STOCKAGE_##X(NV_TSO);                                                                            \
+    }                                                                                                                 \
+    template <TCodecsNet##X::Id D>                                                                                    \
+    bool TCodecsNet##X::EcritChaqueChamp() {                                                                          \
+      static const bool chaque = [] {                                                                                 \
+        /* Where each stored field lands in a record (the layout's fields may name elements of arrays). */            \
+        [[maybe_unused]] TypeArticle a{};                                                                             \
+        const ::nv::stockage::TChampEcrit<Id> ecrits[] = {NV_STOCKAGE_##X(NV_TSW){Id::Aucune, 0, 0, false, false}};   \
+        return ::nv::stockage::EcritChaqueChamp<Id>(::nv::InfoTypeOuNul<TypeArticle>(), sizeof(TypeArticle), ecrits,  \
+                                                    D);                                                               \
+      }();                                                                                                            \
+      return chaque;                                                                                                  \
     }                                                                                                                 \
     template <TCodecsNet##X::Id D>                                                                                    \
     void TCodecsNet##X::Finaliser([[maybe_unused]] uint8_t* n, [[maybe_unused]] ::nv::TReserveChainesNet& r){         \

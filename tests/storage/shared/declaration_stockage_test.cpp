@@ -17,6 +17,7 @@
 #include "core/support/versions.h"
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
 #include "storage/shared/net_table_drv_pays.h"
+#include "storage/shared/net_table_drv_personnel.h"
 #include "storage/shared/net_table_drv_sequence.h"
 #include "storage/shared/support/articles_par_champs.h"
 #include "storage/shared/support/base_stockage_essai.h"
@@ -259,6 +260,148 @@ TEST(DeclarationStockage, AClassWithoutAfterLoadWorkSaysSo) {
   TStockageEssai f;
   EXPECT_FALSE(f.NetXi("ESSAIBLOC")->AvecApresChargement());
   EXPECT_FALSE(f.NetXi("ESSAICHAMPS")->AvecApresChargement());
+}
+
+// --- the layouts whose reading writes every field of the record ------------------------------------
+
+// Which record bytes a layout's reading writes, against the fields of a 16-byte record A [0, 4), B [4, 5),
+// C [8, 16) (the gap between B and C is alignment), as EcritChaqueChamp judges them.
+TEST(DeclarationStockage, ALayoutWritesEveryFieldWhenEachByteOfEachFieldIsWrittenWhatever) {
+  enum class L : uint8_t { Une, Autre };
+  using E = stockage::TChampEcrit<L>;
+  TTypeInfo record;
+  record.Kind = TTypeKind::tkRecord;
+  record.Champs = {{"A", 0, 4, nullptr}, {"B", 4, 1, nullptr}, {"C", 8, 8, nullptr}};
+  const E a{L::Une, 0, 4, true}, b{L::Une, 4, 1, true}, c{L::Une, 8, 8, true};
+  const struct {
+    const char* Cas;
+    std::vector<E> Ecrits;
+    bool Attendu;
+  } cas[] = {
+      {"every field", {a, b, c}, true},
+      {"in another order, one field twice", {c, a, b, a}, true},
+      {"a field written in two pieces", {a, b, {L::Une, 8, 4, true}, {L::Une, 12, 4, true}}, true},
+      {"a field not written", {a, c}, false},
+      {"a field's last byte not written", {a, b, {L::Une, 8, 7, true}}, false},
+      {"a field left to a value table", {a, {L::Une, 4, 1, false}, c}, false},
+      {"a hook", {a, b, c, {L::Une, 0, 0, false, true}}, false},
+      {"a field written by another layout", {a, {L::Autre, 4, 1, true}, c}, false},
+      {"a hook of another layout", {a, b, c, {L::Autre, 0, 0, false, true}}, true},
+      {"a field past the record", {a, b, c, {L::Une, 12, 8, true}}, true},
+      {"nothing", {}, false},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Cas);
+    EXPECT_EQ(stockage::EcritChaqueChamp<L>(&record, 16, k.Ecrits, L::Une), k.Attendu);
+  }
+  // A record whose fields do not account for it: no fields, a gap or a tail wider than alignment (a
+  // field its information would not list), fields that overlap (a union); and no information at all.
+  const struct {
+    const char* Cas;
+    std::vector<TChampType> Champs;
+    size_t Taille;
+    bool Attendu;
+  } types[] = {
+      {"the record's fields", {{"A", 0, 4, nullptr}, {"B", 4, 1, nullptr}, {"C", 8, 8, nullptr}}, 16, true},
+      {"a tail of alignment", {{"A", 0, 8, nullptr}, {"B", 8, 1, nullptr}}, 16, true},
+      {"no fields", {}, 16, false},
+      {"a gap of 8 bytes", {{"A", 0, 4, nullptr}, {"C", 12, 4, nullptr}}, 16, false},
+      {"a tail of 8 bytes", {{"A", 0, 8, nullptr}}, 16, false},
+      {"overlapping fields", {{"A", 0, 4, nullptr}, {"B", 2, 4, nullptr}}, 8, false},
+      {"a field past the record", {{"A", 0, 4, nullptr}, {"B", 4, 8, nullptr}}, 8, false},
+  };
+  for (const auto& k : types) {
+    SCOPED_TRACE(k.Cas);
+    TTypeInfo type;
+    type.Kind = TTypeKind::tkRecord;
+    type.Champs = k.Champs;
+    // Every byte of the record written: only the fields' account of the record decides.
+    const std::vector<E> tout{{L::Une, 0, k.Taille, true}};
+    EXPECT_EQ(stockage::EcritChaqueChamp<L>(&type, k.Taille, tout, L::Une), k.Attendu);
+  }
+  EXPECT_FALSE(stockage::EcritChaqueChamp<L>(nullptr, 16, std::vector<E>{{L::Une, 0, 16, true}}, L::Une));
+}
+
+// The declared layouts as the load sees them: the trial tables' current layouts and the logins' write every
+// field; the older block layout stores neither the resource nor the weeks, and leaves its genre to a value
+// table, so that its records keep the table's set-up.
+TEST(DeclarationStockage, WhichLayoutsWriteEveryFieldOfTheRecord) {
+  EXPECT_TRUE(TCodecsNetEssaiBloc::EcritChaqueChamp<TCodecsNetEssaiBloc::Id::Courante>());
+  EXPECT_FALSE(TCodecsNetEssaiBloc::EcritChaqueChamp<TCodecsNetEssaiBloc::Id::ZYVAvant1500>());
+  EXPECT_TRUE(TCodecsNetEssaiChamps::EcritChaqueChamp<TCodecsNetEssaiChamps::Id::Courante>());
+  EXPECT_TRUE(TCodecsNetAuthentifiant::EcritChaqueChamp<TCodecsNetAuthentifiant::Id::Courante>());
+  TStockageEssai f;
+  EXPECT_TRUE(f.NetXi("ESSAIBLOC")->ConversionEcritChaqueChamp());
+  EXPECT_TRUE(f.NetXi("ESSAICHAMPS")->ConversionEcritChaqueChamp());
+  TStockageEssai ancien(PNV_ZYV, Version("ZYV", 14, 5));
+  EXPECT_FALSE(ancien.NetXi("ESSAIBLOC")->ConversionEcritChaqueChamp());
+}
+
+// Tables whose conversion writes every field, a block one and a field-by-field one, loaded without the
+// table's set-up of their records: empty, of one article, of more articles than a series holds; each
+// loads the articles written (by ident, field by field), its ident counter and its bytes, and its data cut
+// within its last article is still refused as a short file.
+TEST(DeclarationStockage, TablesWritingEveryFieldLoadTheirArticlesAsWritten) {
+  const auto verifier = [](TNetBase& ABase, auto& ATable, TNetXi& ANetXi, int ANombre) {
+    SCOPED_TRACE(ANetXi.NomDonnee());
+    ASSERT_TRUE(ANetXi.ConversionEcritChaqueChamp());
+    const auto avant = ArticlesParIdent(ATable);
+    ASSERT_EQ(avant.size(), static_cast<size_t>(ANombre));
+    const uint32_t compteur = ATable.CompteurIdent();
+    const std::string octets = EcrireDonnee(ANetXi, FormatterZYV());
+    ABase.ActiverEtatBase(ebEnChargementDepuisStream);
+    ATable.Vider();
+    EXPECT_EQ(Lire(&ANetXi, octets), "");
+    const auto apres = ArticlesParIdent(ATable);
+    ASSERT_EQ(apres.size(), avant.size());
+    for (const auto& [ident, article] : avant) {
+      auto it = apres.find(ident);
+      ASSERT_NE(it, apres.end()) << "ident " << ident;
+      EXPECT_TRUE(MemesEnregistrements(article, it->second)) << "ident " << ident;
+    }
+    EXPECT_EQ(ATable.CompteurIdent(), compteur);
+    EXPECT_EQ(EcrireDonnee(ANetXi, FormatterZYV()), octets);
+    if (ANombre > 0) {
+      ATable.Vider();
+      EXPECT_THROW(LireDonnee(ANetXi, octets.substr(0, octets.size() - 3), FormatterZYV()), EExceptionLectureFichier);
+    }
+    ABase.DesactiverEtatBase(ebEnChargementDepuisStream);
+  };
+  const auto bloc = [](TXiEssaiBloc& ABlocs, int i) {
+    TypeEssaiBloc b;
+    ABlocs.InitialiserArticle(b);
+    b.Nom = "bloc " + std::to_string(i);
+    b.Actif = i % 2 == 0;
+    b.Coefficient = 0.5 * i;
+    b.Rang = i % 5 - 1;
+    b.Semaines = 0xF0F0ull << (i % 9);
+    return ABlocs.CreerCS(b);
+  };
+  for (const int nombre : {0, 1, 1200}) {
+    SCOPED_TRACE(std::to_string(nombre) + " articles");
+    {
+      TStockageEssai f;
+      for (int i = 0; i < nombre; ++i) ASSERT_NE(bloc(*f.BaseXi->FEssaiBloc, i), 0u);
+      verifier(*f.NetBase, *f.BaseXi->FEssaiBloc, *f.NetXi("ESSAIBLOC"), nombre);
+    }
+    // The field-by-field records name blocks, which stay as they are.
+    TStockageEssai f;
+    auto* champs = f.BaseXi->FEssaiChamps;
+    for (int i = 0; i < nombre; ++i) {
+      const uint32_t numero = bloc(*f.BaseXi->FEssaiBloc, i);
+      TypeEssaiChamps c;
+      champs->InitialiserArticle(c);
+      c.Nom = "champs " + std::to_string(i);
+      c.Commentaire = std::string(static_cast<size_t>(i % 40), 'z') + "é";
+      c.Genre = static_cast<TypeGenreEssaiStocke>(i % 3);
+      c.Actif = i % 3 == 0;
+      c.Poids = -0.25 * i;
+      c.Code = "K" + std::to_string(i % 1000);
+      c.NumeroEssaiBloc = i % 7 ? numero : 0;
+      ASSERT_NE(champs->CreerCS(c), 0u);
+    }
+    verifier(*f.NetBase, *champs, *f.NetXi("ESSAICHAMPS"), nombre);
+  }
 }
 
 // --- short strings read straight into their fields ----------------------------------------------------

@@ -3,20 +3,26 @@
 // articles (by ident) and write the same bytes again; the stored data cut at any byte after its header
 // is refused with EExceptionLectureFichier. The formatter is a database-file formatter on the stream
 // (the data header is the 8-byte one). The reads are made as a client's (the initial articles are only
-// looked for), so that the articles read are exactly those written. A table read in series, given more
-// articles than a series holds, reads back the same articles, ident counter, index orders and bytes.
+// looked for), so that the articles read are exactly those written. A storage that says its conversion
+// writes every field of the record (which a load trusts to convert into a new article's record without
+// the table's set-up) converts each article's stored record into a record holding other values as into
+// a fresh one. A table read in series, given more articles than a series holds, reads back the same
+// articles, ident counter, index orders and bytes.
 // Header only; gtest assertions; one thread.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
+#include "core/support/textes_erreurs.h"
 #include "kernel/index_xi.h"
 #include "kernel/net_donnees.h"
 #include "model/shared/support/conformite_tables.h"
@@ -52,10 +58,47 @@ std::map<uint32_t, T> ArticlesParIdent(TXiClientServeur<T>& ATable) {
   return articles;
 }
 
+// When the storage says its conversion writes every field (TNetXi::ConversionEcritChaqueChamp): each
+// article's stored record converted into the table's set-up of a new record, and for a record of plain
+// bytes into one whose every byte is 0xA5, gives the record it gives converted into a fresh record (field
+// by field), with the same error.
+template <class T>
+void VerifierConversionDeChaqueChamp(TXiClientServeur<T>& ATable, TNetXi& ANetXi) {
+  if (!ANetXi.ConversionEcritChaqueChamp()) return;
+  for (uint32_t numero : ATable.NumerosArticles()) {
+    SCOPED_TRACE("article " + std::to_string(numero));
+    TByteDynArray net;
+    // An article its storage does not write is not read either.
+    if (ANetXi.SerialiserArticle_(ATable.ContenuArticle_(numero), net, TypeNetCommande::C, numero)) {
+      ANetXi.ClearNetArticle(net, false, 0);
+      continue;
+    }
+    const auto convertir = [&](T& AArticle) {
+      IPtr<IErreur> erreur =
+          ANetXi.DeserialiserArticle_(TOctetsNetArticle(net.data(), net.size()), &AArticle, TypeNetCommande::C);
+      return erreur ? TexteErreur(erreur) : std::string();
+    };
+    T neuf{};
+    const std::string erreur = convertir(neuf);
+    T misEnPlace{};
+    ATable.InitialiserArticle_(&misEnPlace);
+    EXPECT_EQ(convertir(misEnPlace), erreur);
+    EXPECT_TRUE(MemesEnregistrements(neuf, misEnPlace)) << "over the table's set-up";
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      T autre;
+      std::memset(static_cast<void*>(&autre), 0xA5, sizeof(T));
+      EXPECT_EQ(convertir(autre), erreur);
+      EXPECT_TRUE(MemesEnregistrements(neuf, autre)) << "over bytes 0xA5";
+    }
+    ANetXi.ClearNetArticle(net, false, 0);
+  }
+}
+
 template <class T>
 void VerifierStockage(TXiClientServeur<T>& ATable, TNetXi& ANetXi, const TFabriqueFormatter& AFormatter) {
   SCOPED_TRACE(ANetXi.NomDonnee());
   ASSERT_GT(ATable.NombreArticles(), 0u);
+  VerifierConversionDeChaqueChamp(ATable, ANetXi);
   const auto avant = ArticlesParIdent(ATable);
   const uint32_t compteur = ATable.CompteurIdent();
   const std::string octets = EcrireDonnee(ANetXi, AFormatter);
