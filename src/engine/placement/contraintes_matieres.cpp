@@ -247,6 +247,8 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeD
       for (uint32_t matiere : FListeMatieres) AjouterIndiceDansTableau(matiere, FMatieresDuCousin);
     }
   }
+  // A cousin of none of the subjects concerns no couple.
+  if (FMatieresDuCousin.NombreElements == 0) return;
   for (TContrainteCoupleMatieres* couple : FContraintesFilles) couple->Appliquer(AValeursPlaces, ADomaine);
 }
 
@@ -459,6 +461,8 @@ const TypePresenceMatieresPlace* TContrainteCoupleMatieres::PresenceSemaine(uint
 }
 
 void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  // Every child leaves alone a cousin that holds neither subject of the couple: none is called for it.
+  if (!CousinAMatiere1() && !CousinAMatiere2()) return;
   for (TContrainteIndirecteCours* fille : FContraintesFilles) {
     fille->Violable().PreparerViolation(AValeursPlaces, ADomaine);
     fille->Appliquer(AValeursPlaces, ADomaine);

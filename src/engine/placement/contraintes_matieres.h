@@ -19,7 +19,8 @@
 // weeks (and, for a heterogeneous father, at which relative places) the evaluated course holds either
 // subject, then builds its children (`ConstruireContraintesMatieres`, construction_contraintes_cours.h)
 // from the kinds it has and relays the framework's calls to them in array order, each child's violation
-// prepared first. The children read the couple (subjects, thresholds, record numbers, presence) and the
+// prepared first; a cousin that holds neither of its subjects goes to none of them, which would all leave
+// it alone. The children read the couple (subjects, thresholds, record numbers, presence) and the
 // subjects of the cousin being applied, which the mother gathers once per cousin (`MatieresDuCousin`)
 // from the answers its set keeps from one evaluation to the next
 // (`TJeuDeContraintesCours::MatieresDuCoursPourRessource`).
@@ -89,7 +90,8 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   bool Applicable(const TypeDomaine& ADomaine) override;
   // The couples of the evaluated course for the class, each initialised.
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
-  // The current course is the cousin: its subjects for the resource, then every couple applied.
+  // The current course is the cousin: its subjects for the resource, then every couple applied (none for
+  // a cousin without subject).
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // Every couple finalised and put back idle (after one raised: every one finalised, then all freed, and
   // the first exception raised again), the table's record put back.
@@ -168,7 +170,7 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   // The presence of the two subjects in the evaluated course, then the children (those kept when they
   // were built for the same kinds, subjects and diagnostics switched off, else built anew) initialised.
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
-  // Every child applied to the current cousin.
+  // Every child applied to the current cousin, when it holds a subject of the couple.
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // Every child finalised (also after one raised) and kept idle for the next evaluation, the presence
   // emptied; after one raised, every child freed and the first exception raised again.
