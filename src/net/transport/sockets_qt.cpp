@@ -11,15 +11,21 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -201,13 +207,102 @@ class TSocketClientTcpQt final : public TSocketQt<TCommunicationTcpClient> {
 
 class TSocketTcpDirect;
 
+// What an accepted connection has to send, shared by the connection, on the loop's thread, and its
+// listener's writer (TEmetteurConnexions), which owns the system's writes: the descriptor, closed when
+// both have let it go, the bytes handed over and not yet sent, and what the loop asked of the writer.
+// The connection's object and its transport are only named in the calls the writer queues to the loop,
+// which reach them there while the transport holds the connection (its cell not emptied).
+struct TSortieConnexion {
+  enum class Etat : uint8_t { Ouverte, Liberee, Fermee };
+
+  TSortieConnexion(int ADescripteur, std::shared_ptr<TCommunicationTcpServeur*> ATransport,
+                   TSocketTcpDirect* AConnexion)
+      : Descripteur(ADescripteur), Transport(std::move(ATransport)), Connexion(AConnexion) {}
+  ~TSortieConnexion() {
+    if (Descripteur >= 0) ::close(Descripteur);
+  }
+  TSortieConnexion(const TSortieConnexion&) = delete;
+  TSortieConnexion& operator=(const TSortieConnexion&) = delete;
+
+  const int Descripteur;
+  const std::shared_ptr<TCommunicationTcpServeur*> Transport;
+  TSocketTcpDirect* const Connexion;
+  // Under the writer's lock.
+  std::string Remis;         // handed over, not yet taken by the writer
+  Etat Fin = Etat::Ouverte;  // released: what waits is offered once; closed: dropped
+  bool EnFile = false;       // in the writer's queue
+  bool Plein = false;        // the connection refused bytes: the loop is told of room once some go
+  bool FermerApres = false;  // the loop is told once nothing waits
+  // Handed over and not sent (Remis and Tenus): written under the lock, read without it by the loop
+  // (only the writer lowers it meanwhile).
+  std::atomic<size_t> Attente{0};
+  // The writer's own.
+  std::string Tenus;  // taken by the writer, not yet by the system
+  bool Surveillee = false;
+};
+
+// What the writer tells the loop of a connection.
+enum class TSignalEmission : uint8_t { Place, Vide, Rompue };
+
+// The thread that writes the accepted connections' bytes of one listener, so that the system's writes
+// (most of the server's work when every request is signalled to 200 connections) do not hold up the
+// loop. Per connection the bytes go in the order handed over; what the system does not take is kept
+// and sent when it has room, which the writer watches itself (its own epoll descriptor). Room made for
+// a connection that refused bytes, the end of what was to go before a close, and a broken connection
+// are reported to the loop by queued calls, so that the transport hears of them on its thread only.
+// The writer touches only the connections' TSortieConnexion, never their objects; it stops once every
+// connection and the listener have let the watch go, after what the last released ones were offered.
+class TEmetteurConnexions {
+ public:
+  explicit TEmetteurConnexions(QObject* AContexte);
+  ~TEmetteurConnexions();
+  TEmetteurConnexions(const TEmetteurConnexions&) = delete;
+  TEmetteurConnexions& operator=(const TEmetteurConnexions&) = delete;
+
+  bool Valide() const { return FFil.joinable(); }
+  // How many of ATaille bytes the connection accepts: what fits under TailleTamponEcritureQt beside
+  // what waits to be sent; the loop is told of room when it refuses some.
+  size_t Place(TSortieConnexion& ASortie, size_t ATaille);
+  // The bytes go behind those handed over before (AOctets emptied); the writer is woken at once or,
+  // with AReveiller false, by Reveiller.
+  void Remettre(const std::shared_ptr<TSortieConnexion>& ASortie, std::string& AOctets, bool AReveiller);
+  void Reveiller();
+  // False when nothing waits; else the loop is told (TSignalEmission::Vide) once all is sent.
+  bool FermerApres(TSortieConnexion& ASortie);
+  // The loop lets the connection go: released, what waits is offered to the system once; closed, it is
+  // dropped.
+  void Lacher(const std::shared_ptr<TSortieConnexion>& ASortie, TSortieConnexion::Etat AFin);
+
+ private:
+  void Tourner();
+  void Ecrire(const std::shared_ptr<TSortieConnexion>& ASortie);
+  void Surveiller(const std::shared_ptr<TSortieConnexion>& ASortie, bool AEcriture);
+  void Signaler(const TSortieConnexion& ASortie, TSignalEmission ASignal);
+  // Under the lock, the connection queued once: whether the writer is to be woken for it (by Sonner,
+  // once the lock is let go), with AReveiller and when nobody woke it yet.
+  bool Enfiler(const std::shared_ptr<TSortieConnexion>& ASortie, bool AReveiller);
+  void Sonner();
+
+  QObject* FContexte;
+  int FEpoll;
+  int FReveil;  // an eventfd, in FEpoll
+  std::mutex FVerrou;
+  std::vector<std::shared_ptr<TSortieConnexion>> FFile;  // under FVerrou
+  bool FReveille = false;                                // under FVerrou: FReveil written, not yet read
+  bool FArret = false;                                   // under FVerrou
+  // The connections whose room the writer watches (their kept bytes), the writer's own.
+  std::unordered_map<const TSortieConnexion*, std::shared_ptr<TSortieConnexion>> FSurveillees;
+  std::thread FFil;
+};
+
 }  // namespace
 
 // The accepted connections of one listener, watched through one epoll descriptor, which the event loop
 // watches with one notifier: a turn of the loop asks the system about one descriptor however many
 // connections are open, and hears of those with something to report only. Each connection is known
 // by a number never reused, so that an event of a turn for a connection released earlier in the same
-// turn finds nobody. Shared by the listener and its connections, which may outlive it.
+// turn finds nobody. Their bytes are written by the watch's writer. Shared by the listener and its
+// connections, which may outlive it.
 class TVeilleConnexions : public std::enable_shared_from_this<TVeilleConnexions> {
  public:
   TVeilleConnexions();
@@ -215,17 +310,16 @@ class TVeilleConnexions : public std::enable_shared_from_this<TVeilleConnexions>
   TVeilleConnexions(const TVeilleConnexions&) = delete;
   TVeilleConnexions& operator=(const TVeilleConnexions&) = delete;
 
-  bool Valide() const { return FEpoll >= 0; }
+  bool Valide() const { return FEpoll >= 0 && FEmetteur && FEmetteur->Valide(); }
   // Some connection has an event the loop has not yet been told of (a request coming, mostly).
   bool EvenementsEnAttente() const;
   // The connection's number (0 when the system refuses to watch the descriptor): its input and its
   // end are reported.
   uint64_t Ajouter(int ADescripteur, TSocketTcpDirect* AConnexion);
-  // Its room to write reported as well, or no longer.
-  void Surveiller(int ADescripteur, uint64_t ANumero, bool AEcriture);
   void Retirer(int ADescripteur, uint64_t ANumero);
   // The object on whose thread the calls queued for the connections run.
   QObject* Contexte() const;
+  TEmetteurConnexions& Emetteur() { return *FEmetteur; }
 
  private:
   // The events waiting, each to its connection.
@@ -235,6 +329,7 @@ class TVeilleConnexions : public std::enable_shared_from_this<TVeilleConnexions>
   std::unique_ptr<QSocketNotifier> FNotificateur;
   std::unordered_map<uint64_t, TSocketTcpDirect*> FConnexions;
   uint64_t FDernier = 0;
+  std::unique_ptr<TEmetteurConnexions> FEmetteur;
 };
 
 namespace {
@@ -262,16 +357,17 @@ class TServeurTcpDirect final : public QTcpServer {
 };
 
 // An accepted connection on its descriptor, watched through its listener's TVeilleConnexions: bytes
-// read and sent by the system's calls, what the system does not take kept here (at most
-// TailleTamponEcritureQt; beyond, the transport's queue keeps it) and sent when it has room, the
-// transport told of room to write once some went. Input and room are reported on their edges, as Qt
-// reports the arrival of bytes: one call of LectureSocket per arrival, which reads what is there.
+// read by the system's calls on the loop, handed to the listener's writer to be sent (at most
+// TailleTamponEcritureQt waiting there; beyond, the transport's queue keeps them), the transport told
+// of room to write once some went. Input and room are reported on their edges, as Qt reports the
+// arrival of bytes: one call of LectureSocket per arrival, which reads what is there.
 class TSocketTcpDirect final : public ISocketConnexion {
  public:
   TSocketTcpDirect(int ADescripteur, std::shared_ptr<TVeilleConnexions> AVeille, TCommunicationTcpServeur& ATransport)
       : FDescripteur(ADescripteur),
         FVeille(std::move(AVeille)),
-        FTransport(std::make_shared<TCommunicationTcpServeur*>(&ATransport)) {
+        FTransport(std::make_shared<TCommunicationTcpServeur*>(&ATransport)),
+        FSortie(std::make_shared<TSortieConnexion>(ADescripteur, FTransport, this)) {
     const int drapeaux = ::fcntl(FDescripteur, F_GETFL);
     if (drapeaux >= 0) ::fcntl(FDescripteur, F_SETFL, drapeaux | O_NONBLOCK);
     // A turn's bytes for the connection leave in one write, at once: held back until the peer
@@ -311,11 +407,13 @@ class TSocketTcpDirect final : public ISocketConnexion {
     return 0;
   }
   size_t Envoyer(const void* ATampon, size_t ATaille) override {
-    if (!Connectee() || FTenus.size() >= static_cast<size_t>(TailleTamponEcritureQt)) return 0;
-    const size_t pris = std::min(ATaille, static_cast<size_t>(TailleTamponEcritureQt) - FTenus.size());
+    if (!Connectee()) return 0;
+    const size_t pris = FVeille->Emetteur().Place(*FSortie, ATaille);
+    if (pris == 0) return 0;
     const char* octets = static_cast<const char*>(ATampon);
     if (GGroupesEmissions.Profondeur == 0) {
-      Transmettre(octets, pris);
+      FGroupees.append(octets, pris);
+      Vider(true);
       return pris;
     }
     if (!FInscrite) {
@@ -323,7 +421,7 @@ class TSocketTcpDirect final : public ISocketConnexion {
       FInscrite = true;
     }
     FGroupees.append(octets, pris);
-    if (FGroupees.size() >= static_cast<size_t>(TailleTamponEcritureQt)) Vider();
+    if (FGroupees.size() >= static_cast<size_t>(TailleTamponEcritureQt)) Vider(true);
     return pris;
   }
   bool Connectee() const override { return FEtat == Etat::Ouverte; }
@@ -335,39 +433,32 @@ class TSocketTcpDirect final : public ISocketConnexion {
       return;
     }
     QuitterGroupe();
-    // Once what is kept has gone.
-    if (FTenus.empty())
-      Tomber();
-    else
+    // Once what waits has gone.
+    if (FVeille->Emetteur().FermerApres(*FSortie))
       FEtat = Etat::Fermeture;
+    else
+      Tomber();
   }
   void Liberer() override {
     *FTransport = nullptr;
     QuitterGroupe();
-    // What is still kept (a warning written just before the close, at a stop that turns the loop no
+    // What still waits (a warning written just before the close, at a stop that turns the loop no
     // more) is offered to the system once, without waiting, so that the close does not drop it.
-    if (FDescripteur >= 0 && !FTenus.empty()) EnvoyerTenus();
-    FermerDescripteur();
+    FermerDescripteur(TSortieConnexion::Etat::Liberee);
     delete this;
   }
 
   // What the connection was given while the group is open goes now, ahead of the group's others.
   void EnvoyerRetenus() override { QuitterGroupe(); }
-  // At the close of the outermost group.
-  void FinGroupe() {
+  // At the close of the outermost group: its writer, to be woken once the group's bytes are handed
+  // over (none when it had none).
+  TEmetteurConnexions* FinGroupe() {
     FInscrite = false;
-    Vider();
+    return Vider(false) ? &FVeille->Emetteur() : nullptr;
   }
   // What the system reports of the descriptor (epoll's events).
   void Evenement(uint32_t AEvenements) {
     const std::shared_ptr<TCommunicationTcpServeur*> t = FTransport;  // emptied if the transport lets go
-    if (AEvenements & EPOLLOUT && !FTenus.empty()) {
-      const size_t avant = FTenus.size();
-      EnvoyerTenus();
-      if (FTenus.empty() && FEtat == Etat::Fermeture) Tomber();
-      if (FTenus.size() < avant && FEtat == Etat::Ouverte && *t) (*t)->EcritureSocket(this);
-      if (!*t) return;
-    }
     if (FEtat == Etat::Fermee) return;
     if (AEvenements & (EPOLLIN | EPOLLRDHUP | EPOLLHUP | EPOLLERR) && OctetsEnAttente() > 0 && *t) {
       TGroupeEmissionsQt groupe;
@@ -379,16 +470,32 @@ class TSocketTcpDirect final : public ISocketConnexion {
     else if (AEvenements & EPOLLRDHUP && FEtat == Etat::Ouverte)
       Fermer();  // the peer is done sending: what it is owed goes first
   }
+  // What the writer reported, on the loop, while the transport holds the connection.
+  void Emission(TSignalEmission ASignal) {
+    switch (ASignal) {
+      case TSignalEmission::Place:
+        if (Connectee() && *FTransport) (*FTransport)->EcritureSocket(this);
+        break;
+      case TSignalEmission::Vide:
+        if (FEtat == Etat::Fermeture) Tomber();
+        break;
+      case TSignalEmission::Rompue: Tomber(); break;
+    }
+  }
 
  private:
   enum class Etat : uint8_t { Ouverte, Fermeture, Fermee };
 
   ~TSocketTcpDirect() override = default;
 
-  // The grouped bytes to the system; none kept for a connection that is down.
-  void Vider() {
-    if (!FGroupees.empty() && Connectee()) Transmettre(FGroupees.data(), FGroupees.size());
-    FGroupees.clear();
+  // The grouped bytes to the writer (whether there were some); none for a connection that is down.
+  bool Vider(bool AReveiller) {
+    const bool remis = !FGroupees.empty() && Connectee();
+    if (remis)
+      FVeille->Emetteur().Remettre(FSortie, FGroupees, AReveiller);
+    else
+      FGroupees.clear();
+    return remis;
   }
   // Out of its thread's group, its grouped bytes sent.
   void QuitterGroupe() {
@@ -396,51 +503,15 @@ class TSocketTcpDirect final : public ISocketConnexion {
     FInscrite = false;
     auto& connexions = GGroupesEmissions.Connexions;
     connexions.erase(std::remove(connexions.begin(), connexions.end(), this), connexions.end());
-    Vider();
+    Vider(true);
   }
-  // Bytes go to the system at once when nothing is kept before them, as far as it takes them; the rest
-  // is kept, behind what is, until the system has room.
-  void Transmettre(const char* AOctets, size_t ATaille) {
-    size_t envoyes = 0;
-    if (FTenus.empty()) envoyes = EnvoyerAuSysteme(AOctets, ATaille);
-    if (FEtat == Etat::Fermee || envoyes == ATaille) return;
-    FTenus.append(AOctets + envoyes, ATaille - envoyes);
-    SurveillerEcriture(true);
-  }
-  void EnvoyerTenus() {
-    const size_t envoyes = EnvoyerAuSysteme(FTenus.data(), FTenus.size());
-    FTenus.erase(0, envoyes);
-    if (FTenus.empty()) SurveillerEcriture(false);
-  }
-  // What the system took; a broken connection goes down.
-  size_t EnvoyerAuSysteme(const char* AOctets, size_t ATaille) {
-    size_t envoyes = 0;
-    while (envoyes < ATaille && FDescripteur >= 0) {
-      const ssize_t n = ::send(FDescripteur, AOctets + envoyes, ATaille - envoyes, MSG_DONTWAIT | MSG_NOSIGNAL);
-      if (n > 0) {
-        envoyes += static_cast<size_t>(n);
-      } else if (n < 0 && errno == EINTR) {
-        continue;
-      } else {
-        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) Tomber();
-        break;
-      }
-    }
-    return envoyes;
-  }
-  void SurveillerEcriture(bool AEcriture) {
-    if (AEcriture == FEcritureSurveillee || FDescripteur < 0) return;
-    FEcritureSurveillee = AEcriture;
-    FVeille->Surveiller(FDescripteur, FNumero, AEcriture);
-  }
-  // The connection is down: its descriptor closed, what it kept dropped, the transport told from the
+  // The connection is down: its descriptor closed, what waits dropped, the transport told from the
   // loop.
   void Tomber() {
     if (FEtat == Etat::Fermee) return;
     FEtat = Etat::Fermee;
-    FTenus.clear();
     FGroupees.clear();
-    FermerDescripteur();
+    FermerDescripteur(TSortieConnexion::Etat::Fermee);
     AnnoncerDeconnexion();
   }
   void AnnoncerDeconnexion() {
@@ -451,24 +522,243 @@ class TSocketTcpDirect final : public ISocketConnexion {
         },
         Qt::QueuedConnection);
   }
-  void FermerDescripteur() {
+  // The descriptor left to the writer when it holds the connection's bytes, or closed now; a closed
+  // connection's peer hears of the end at once.
+  void FermerDescripteur(TSortieConnexion::Etat AFin) {
     if (FDescripteur < 0) return;
     FVeille->Retirer(FDescripteur, FNumero);
-    ::close(FDescripteur);
+    // Nobody else holds the connection's bytes: the writer cannot take them meanwhile.
+    if (FSortie.use_count() > 1) {
+      FVeille->Emetteur().Lacher(FSortie, AFin);
+      if (AFin == TSortieConnexion::Etat::Fermee) ::shutdown(FDescripteur, SHUT_RDWR);
+    }
+    FSortie.reset();
     FDescripteur = -1;
   }
 
   int FDescripteur;
   std::shared_ptr<TVeilleConnexions> FVeille;
   std::shared_ptr<TCommunicationTcpServeur*> FTransport;
+  std::shared_ptr<TSortieConnexion> FSortie;  // the descriptor's owner, until the connection is down
   uint64_t FNumero = 0;
   TypeAdresseSocket FAdresse;
   Etat FEtat = Etat::Ouverte;
-  std::string FTenus;      // what the system did not take yet
-  std::string FGroupees;   // given while a group is open, not yet sent
+  std::string FGroupees;   // given while a group is open, not yet handed over
   bool FInscrite = false;  // in its thread's group
-  bool FEcritureSurveillee = false;
 };
+
+// What the system took; ARompue once the connection is broken.
+size_t EnvoyerAuSysteme(int ADescripteur, const char* AOctets, size_t ATaille, bool& ARompue) {
+  size_t envoyes = 0;
+  while (envoyes < ATaille) {
+    const ssize_t n = ::send(ADescripteur, AOctets + envoyes, ATaille - envoyes, MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (n > 0) {
+      envoyes += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      ARompue = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+      break;
+    }
+  }
+  return envoyes;
+}
+
+TEmetteurConnexions::TEmetteurConnexions(QObject* AContexte)
+    : FContexte(AContexte), FEpoll(::epoll_create1(EPOLL_CLOEXEC)), FReveil(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+  epoll_event e{};
+  e.events = EPOLLIN;
+  e.data.ptr = nullptr;
+  if (FEpoll < 0 || FReveil < 0 || ::epoll_ctl(FEpoll, EPOLL_CTL_ADD, FReveil, &e) != 0) return;
+  FFil = std::thread([this] { Tourner(); });
+}
+
+TEmetteurConnexions::~TEmetteurConnexions() {
+  if (FFil.joinable()) {
+    {
+      std::lock_guard<std::mutex> verrou(FVerrou);
+      FArret = true;
+    }
+    Sonner();
+    FFil.join();
+  }
+  if (FReveil >= 0) ::close(FReveil);
+  if (FEpoll >= 0) ::close(FEpoll);
+}
+
+size_t TEmetteurConnexions::Place(TSortieConnexion& ASortie, size_t ATaille) {
+  constexpr auto taille = static_cast<size_t>(TailleTamponEcritureQt);
+  // What waits only shrinks meanwhile.
+  if (ASortie.Attente.load(std::memory_order_acquire) + ATaille <= taille) return ATaille;
+  std::lock_guard<std::mutex> verrou(FVerrou);
+  const size_t attente = ASortie.Attente.load(std::memory_order_relaxed);
+  const size_t pris = attente >= taille ? 0 : std::min(ATaille, taille - attente);
+  if (pris < ATaille) ASortie.Plein = true;
+  return pris;
+}
+
+bool TEmetteurConnexions::Enfiler(const std::shared_ptr<TSortieConnexion>& ASortie, bool AReveiller) {
+  if (!ASortie->EnFile) {
+    ASortie->EnFile = true;
+    FFile.push_back(ASortie);
+  }
+  return AReveiller && !std::exchange(FReveille, true);
+}
+
+void TEmetteurConnexions::Sonner() {
+  const uint64_t un = 1;
+  [[maybe_unused]] const ssize_t n = ::write(FReveil, &un, sizeof un);
+}
+
+void TEmetteurConnexions::Remettre(const std::shared_ptr<TSortieConnexion>& ASortie, std::string& AOctets,
+                                   bool AReveiller) {
+  bool reveiller = false;
+  {
+    std::lock_guard<std::mutex> verrou(FVerrou);
+    ASortie->Attente.fetch_add(AOctets.size(), std::memory_order_relaxed);
+    if (ASortie->Remis.empty())
+      ASortie->Remis.swap(AOctets);
+    else
+      ASortie->Remis.append(AOctets);
+    reveiller = Enfiler(ASortie, AReveiller);
+  }
+  AOctets.clear();
+  if (reveiller) Sonner();
+}
+
+void TEmetteurConnexions::Reveiller() {
+  {
+    std::lock_guard<std::mutex> verrou(FVerrou);
+    if (FReveille || FFile.empty()) return;
+    FReveille = true;
+  }
+  Sonner();
+}
+
+bool TEmetteurConnexions::FermerApres(TSortieConnexion& ASortie) {
+  std::lock_guard<std::mutex> verrou(FVerrou);
+  if (ASortie.Attente.load(std::memory_order_relaxed) == 0) return false;
+  ASortie.FermerApres = true;
+  return true;
+}
+
+void TEmetteurConnexions::Lacher(const std::shared_ptr<TSortieConnexion>& ASortie, TSortieConnexion::Etat AFin) {
+  bool reveiller = false;
+  {
+    std::lock_guard<std::mutex> verrou(FVerrou);
+    if (ASortie->Fin != TSortieConnexion::Etat::Fermee) ASortie->Fin = AFin;
+    if (AFin == TSortieConnexion::Etat::Fermee) ASortie->Remis.clear();
+    reveiller = Enfiler(ASortie, true);
+  }
+  if (reveiller) Sonner();
+}
+
+void TEmetteurConnexions::Tourner() {
+  std::vector<std::shared_ptr<TSortieConnexion>> travail;
+  epoll_event evenements[128];
+  for (;;) {
+    const int n = ::epoll_wait(FEpoll, evenements, 128, -1);
+    for (int i = 0; i < n; ++i) {
+      if (!evenements[i].data.ptr) {
+        uint64_t valeur = 0;
+        [[maybe_unused]] const ssize_t lus = ::read(FReveil, &valeur, sizeof valeur);
+        continue;
+      }
+      const auto s = FSurveillees.find(static_cast<const TSortieConnexion*>(evenements[i].data.ptr));
+      if (s != FSurveillees.end()) travail.push_back(s->second);
+    }
+    bool arret = false;
+    {
+      std::lock_guard<std::mutex> verrou(FVerrou);
+      FReveille = false;
+      for (std::shared_ptr<TSortieConnexion>& s : FFile) travail.push_back(std::move(s));
+      FFile.clear();
+      arret = FArret;
+    }
+    for (const std::shared_ptr<TSortieConnexion>& s : travail) Ecrire(s);
+    travail.clear();
+    // Nobody hands bytes over once the stop is asked: the watch and its connections are gone.
+    if (arret) break;
+  }
+  for (const auto& s : FSurveillees) {
+    epoll_event e{};
+    ::epoll_ctl(FEpoll, EPOLL_CTL_DEL, s.second->Descripteur, &e);
+  }
+  FSurveillees.clear();
+}
+
+void TEmetteurConnexions::Ecrire(const std::shared_ptr<TSortieConnexion>& ASortie) {
+  TSortieConnexion& s = *ASortie;
+  TSortieConnexion::Etat fin = TSortieConnexion::Etat::Ouverte;
+  {
+    std::lock_guard<std::mutex> verrou(FVerrou);
+    s.EnFile = false;
+    fin = s.Fin;
+  }
+  size_t envoyes = 0;
+  bool rompue = false;
+  while (fin != TSortieConnexion::Etat::Fermee) {
+    if (s.Tenus.empty()) {
+      std::lock_guard<std::mutex> verrou(FVerrou);
+      s.Tenus.swap(s.Remis);
+    }
+    if (s.Tenus.empty()) break;
+    const size_t n = EnvoyerAuSysteme(s.Descripteur, s.Tenus.data(), s.Tenus.size(), rompue);
+    envoyes += n;
+    s.Tenus.erase(0, n);
+    if (!s.Tenus.empty() || rompue) break;
+  }
+  bool place = false, vide = false, lache = false;
+  {
+    std::lock_guard<std::mutex> verrou(FVerrou);
+    s.Attente.fetch_sub(envoyes, std::memory_order_relaxed);
+    // Released before this call, what waited had its one offer (released meanwhile, the connection is
+    // queued again for it); closed, or broken, it is dropped. A break is news to the loop only while it
+    // holds the connection.
+    lache = rompue || s.Fin == TSortieConnexion::Etat::Fermee || fin == TSortieConnexion::Etat::Liberee;
+    rompue = rompue && s.Fin == TSortieConnexion::Etat::Ouverte;
+    if (rompue) s.Fin = TSortieConnexion::Etat::Fermee;
+    if (lache) {
+      s.Remis.clear();
+      s.Attente.store(0, std::memory_order_relaxed);
+    } else {
+      place = s.Plein && envoyes > 0;
+      if (place) s.Plein = false;
+      vide = s.FermerApres && s.Attente.load(std::memory_order_relaxed) == 0;
+      if (vide) s.FermerApres = false;
+    }
+  }
+  if (lache) s.Tenus.clear();
+  Surveiller(ASortie, !s.Tenus.empty());
+  if (rompue) Signaler(s, TSignalEmission::Rompue);
+  if (place) Signaler(s, TSignalEmission::Place);
+  if (vide) Signaler(s, TSignalEmission::Vide);
+}
+
+void TEmetteurConnexions::Surveiller(const std::shared_ptr<TSortieConnexion>& ASortie, bool AEcriture) {
+  TSortieConnexion& s = *ASortie;
+  if (AEcriture == s.Surveillee) return;
+  s.Surveillee = AEcriture;
+  epoll_event e{};
+  e.events = EPOLLOUT;
+  e.data.ptr = &s;
+  if (AEcriture) {
+    FSurveillees.emplace(&s, ASortie);
+    ::epoll_ctl(FEpoll, EPOLL_CTL_ADD, s.Descripteur, &e);
+  } else {
+    ::epoll_ctl(FEpoll, EPOLL_CTL_DEL, s.Descripteur, &e);
+    FSurveillees.erase(&s);  // last: it may hold the last reference
+  }
+}
+
+void TEmetteurConnexions::Signaler(const TSortieConnexion& ASortie, TSignalEmission ASignal) {
+  QMetaObject::invokeMethod(
+      FContexte,
+      [t = ASortie.Transport, c = ASortie.Connexion, ASignal] {
+        if (*t) c->Emission(ASignal);
+      },
+      Qt::QueuedConnection);
+}
 
 }  // namespace
 
@@ -476,9 +766,12 @@ TVeilleConnexions::TVeilleConnexions() : FEpoll(::epoll_create1(EPOLL_CLOEXEC)) 
   if (FEpoll < 0) return;
   FNotificateur = std::make_unique<QSocketNotifier>(static_cast<qintptr>(FEpoll), QSocketNotifier::Read);
   QObject::connect(FNotificateur.get(), &QSocketNotifier::activated, FNotificateur.get(), [this] { Traiter(); });
+  FEmetteur = std::make_unique<TEmetteurConnexions>(FNotificateur.get());
 }
 
 TVeilleConnexions::~TVeilleConnexions() {
+  // The writer first: it queues its calls to the notifier.
+  FEmetteur.reset();
   FNotificateur.reset();
   if (FEpoll >= 0) ::close(FEpoll);
 }
@@ -500,13 +793,6 @@ uint64_t TVeilleConnexions::Ajouter(int ADescripteur, TSocketTcpDirect* AConnexi
   if (::epoll_ctl(FEpoll, EPOLL_CTL_ADD, ADescripteur, &e) != 0) return 0;
   FConnexions.emplace(numero, AConnexion);
   return numero;
-}
-
-void TVeilleConnexions::Surveiller(int ADescripteur, uint64_t ANumero, bool AEcriture) {
-  epoll_event e{};
-  e.events = EPOLLIN | EPOLLRDHUP | EPOLLET | (AEcriture ? EPOLLOUT : 0u);
-  e.data.u64 = ANumero;
-  ::epoll_ctl(FEpoll, EPOLL_CTL_MOD, ADescripteur, &e);
 }
 
 void TVeilleConnexions::Retirer(int ADescripteur, uint64_t ANumero) {
@@ -533,9 +819,17 @@ TGroupeEmissionsQt::TGroupeEmissionsQt() { ++GGroupesEmissions.Profondeur; }
 
 TGroupeEmissionsQt::~TGroupeEmissionsQt() {
   if (--GGroupesEmissions.Profondeur > 0) return;
-  // Each connection's sending touches none of the others: the list is only read meanwhile.
+  // Each connection's handing over touches none of the others: the list is only read meanwhile. Each
+  // writer is woken once its connections' bytes are all handed over (once per run of them).
   std::vector<TSocketTcpDirect*>& connexions = GGroupesEmissions.Connexions;
-  for (TSocketTcpDirect* c : connexions) c->FinGroupe();
+  TEmetteurConnexions* aReveiller = nullptr;
+  for (TSocketTcpDirect* c : connexions) {
+    TEmetteurConnexions* e = c->FinGroupe();
+    if (!e || e == aReveiller) continue;
+    if (aReveiller) aReveiller->Reveiller();
+    aReveiller = e;
+  }
+  if (aReveiller) aReveiller->Reveiller();
   connexions.clear();
 }
 

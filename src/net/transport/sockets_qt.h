@@ -5,19 +5,23 @@
 // that tick the transports (clients to contact, inactivity timers, presence expiry).
 //
 // A connection's events reach the transport from the event loop only: acceptance, bytes to read,
-// room to write (what the system does not take at once is kept under TailleTamponEcritureQt per
-// connection, so that what a client does not read waits in the transport's queue, where the cap
+// room to write (what is handed to the system and not yet sent is kept under TailleTamponEcritureQt
+// per connection, so that what a client does not read waits in the transport's queue, where the cap
 // applies) and disconnection (queued, so that it never runs inside the transport's own call that
 // closed the socket). The accepted connections are the listener's descriptors, all watched through
 // one epoll descriptor that the loop watches with one notifier: a turn of the loop costs the same
-// with 200 connections as with one. A connection the server makes to contact a client is a
-// QTcpSocket. What the server sends is grouped per connection (TGroupeEmissionsQt).
+// with 200 connections as with one. Their bytes are written to the system by a thread of the
+// listener's, so that the loop does not wait on the writes of every request's signals to every
+// connection; per connection they go in the order given. A connection the server makes to contact a
+// client is a QTcpSocket. What the server sends is grouped per connection (TGroupeEmissionsQt).
 //
 // Ownership: the listener owns the QTcpServer and shares the watch with its accepted connections;
 // each accepted connection owns its descriptor, a contacting one its QTcpSocket (deleted later on the
 // loop), when the transport releases it; what a connection still holds for the peer then goes to the
 // system before the close (a stop's warning, written just before). Threads: the thread of the event
-// loop.
+// loop; the writer of each listener's accepted connections (which tells the loop of room, of the end
+// of the bytes before a close and of a broken connection by queued calls, and stops once the listener
+// and its connections are gone).
 #pragma once
 
 #include <cstdint>
@@ -41,16 +45,17 @@ class TVeilleConnexions;
 inline constexpr int64_t TailleTamponEcritureQt = 64 * 1024;
 
 // The emissions of the server's accepted connections grouped on the calling thread: while a group is
-// open, what the transport gives a connection waits in that connection's own bytes, and goes to the
-// system in one write per connection when the outermost group of the thread closes; each frame's
-// bytes and their order stay as they were given. A connection that gathers more than
-// TailleTamponEcritureQt sends them at once. What the system does not take is kept and sent when it
-// has room (a peer that does not read); a broken connection goes down, the transport told from the
-// loop. The turn that reads the connections' bytes opens one: what a read makes for its own connection
-// (its answers) leaves as the read ends (ISocketConnexion::EnvoyerRetenus), what the turn's reads make
-// for every connection together; the frames a read makes for the other connections (the starts and ends
-// of its requests, the notifications of a change), which the transport puts aside, are written by the
-// listener afterwards (TEcouteTcpQt).
+// open, what the transport gives a connection waits in that connection's own bytes, and is handed to
+// the listener's writer, to go in one write per connection, when the outermost group of the thread
+// closes (the writer woken once); each frame's bytes and their order stay as they were given. A
+// connection that gathers more than TailleTamponEcritureQt hands them over at once. What the system
+// does not take is kept and sent when it has room (a peer that does not read); a broken connection
+// goes down, the transport told from the loop. The turn that reads the connections' bytes opens one:
+// what a read makes for its own connection (its answers) leaves as the read ends
+// (ISocketConnexion::EnvoyerRetenus), what the turn's reads make for every connection together; the
+// frames a read makes for the other connections (the starts and ends of its requests, the
+// notifications of a change), which the transport puts aside, are written by the listener afterwards
+// (TEcouteTcpQt).
 class TGroupeEmissionsQt {
  public:
   TGroupeEmissionsQt();

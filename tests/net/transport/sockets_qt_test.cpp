@@ -5,7 +5,9 @@
 // address (connections, incomplete frame, silence without login, presence answers) and the refusals of
 // a flooding address, which never hold up the others; the frames grouped per connection, whole and in
 // order, past a peer that stops reading and a connection broken meanwhile, a read's answer leaving as the
-// read ends and the frames it made for the others with the group. Every wait is on the event loop, bounded by
+// read ends and the frames it made for the others with the group; the listener's writer: a late peer's
+// bytes as room is reported, a close that waits for what the system held back, a vanished peer reported
+// on the loop's thread, many connections written at once. Every wait is on the event loop, bounded by
 // a deadline; delays run on a fake clock.
 #include "net/transport/sockets_qt.h"
 
@@ -22,6 +24,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "core/adresses.h"
 #include "net/transport/blacklist.h"
@@ -450,12 +453,13 @@ class TPairBrut {
   TPairBrut(const TPairBrut&) = delete;
   TPairBrut& operator=(const TPairBrut&) = delete;
 
-  // What has come, without waiting.
+  // What has come, without waiting; Fin once the server has closed its side.
   void Lire() {
     char tampon[65536];
     ssize_t n = 0;
     while (FDescripteur >= 0 && (n = ::recv(FDescripteur, tampon, sizeof tampon, MSG_DONTWAIT)) > 0)
       Recu.append(tampon, static_cast<size_t>(n));
+    if (FDescripteur >= 0 && n == 0) Fin = true;
   }
   // The orders read, once ANombre have come (fewer after 10 s), the loop turning meanwhile.
   std::vector<TOrdreEmis> Ordres(size_t ANombre) {
@@ -480,6 +484,7 @@ class TPairBrut {
   int Descripteur() const { return FDescripteur; }
 
   bool Connecte = false;
+  bool Fin = false;
   std::string Recu;
 
  private:
@@ -630,6 +635,153 @@ TEST_F(SocketsQt, AConnectionBrokenWhileAGroupHoldsItsBytesIsClosedAndTheOthersS
   ASSERT_EQ(ordres.size(), 2u);
   EXPECT_EQ(ordres[0].Donnees, avant);
   EXPECT_EQ(ordres[1].Donnees, apres);
+}
+
+// The bytes the transport still queues for a connection (those its socket refused).
+size_t EnFile(TCommunicationTcpServeur& AServeur, int32_t AIdent) {
+  return AServeur.TrouverClientConnecte(AIdent)
+             ? AServeur.GetPointeurClientConnecte().BuffersCommunication[0]->GetSize()
+             : 0;
+}
+
+// A connection whose peer reads late, given far more than the system's buffers and the socket's
+// allowance hold, alone or grouped: the socket refuses the rest, which waits in the transport's queue;
+// once the peer reads, the room made is reported, the queue empties and every frame arrives whole
+// and in order.
+TEST_F(SocketsQt, ALatePeerGetsEveryByteInOrderAsRoomIsReported) {
+  for (const bool groupees : {false, true}) {
+    SCOPED_TRACE(groupees ? "grouped" : "one by one");
+    TServeurLimite s;
+    ASSERT_TRUE(s.Activer());
+    TPairBrut tardive(s.Port);
+    ASSERT_TRUE(tardive.Connecte);
+    ASSERT_TRUE(Attendre([&] { return s.Lignes() == 1; }));
+    constexpr int NbTrames = 60;
+    std::vector<std::string> attendues;
+    for (int i = 0; i < NbTrames; ++i) {
+      std::unique_ptr<TGroupeEmissionsQt> groupe;
+      if (groupees) groupe = std::make_unique<TGroupeEmissionsQt>();
+      attendues.push_back(Donnees(static_cast<uint32_t>(i), 100000));
+      s.Serveur->EnvoyerOrdre(AuClient(1), CM_ENVOYER_MESSAGE, attendues.back().data(),
+                              static_cast<uint32_t>(attendues.back().size()));
+    }
+    EXPECT_GT(EnFile(*s.Serveur, 1), 0u) << "the socket refused what goes beyond its allowance";
+    const std::vector<TOrdreEmis> lues = tardive.Ordres(NbTrames);
+    ASSERT_EQ(lues.size(), static_cast<size_t>(NbTrames));
+    for (int i = 0; i < NbTrames; ++i) EXPECT_EQ(lues[i].Donnees, attendues[i]) << i;
+    EXPECT_EQ(EnFile(*s.Serveur, 1), 0u);
+    EXPECT_EQ(s.Lignes(), 1u);
+  }
+}
+
+// A connection closed while the system holds back what it was given (its peer not reading): once the
+// peer reads, it gets every frame its socket took, whole and in order, and then the end; its row goes.
+TEST_F(SocketsQt, AConnectionClosedWithBytesWaitingDeliversThemThenCloses) {
+  TServeurLimite s;
+  ASSERT_TRUE(s.Activer());
+  TPairBrut tardive(s.Port);
+  ASSERT_TRUE(tardive.Connecte);
+  ASSERT_TRUE(Attendre([&] { return s.Lignes() == 1; }));
+  // Frames until the socket refuses some: those before were taken whole.
+  std::vector<std::string> prises;
+  for (int i = 0; i < 2000 && EnFile(*s.Serveur, 1) == 0; ++i) {
+    const std::string d = Donnees(static_cast<uint32_t>(i), 20000);
+    s.Serveur->EnvoyerOrdre(AuClient(1), CM_ENVOYER_MESSAGE, d.data(), static_cast<uint32_t>(d.size()));
+    if (EnFile(*s.Serveur, 1) == 0) prises.push_back(d);
+  }
+  ASSERT_GT(EnFile(*s.Serveur, 1), 0u) << "the peer never held anything back";
+  s.Serveur->DeconnecterClient(1, MDA_Aucun, 0);
+  QThread::msleep(20);
+  tardive.Lire();
+  EXPECT_FALSE(tardive.Fin) << "the end waits for what the system held back";
+  const std::vector<TOrdreEmis> lues = tardive.Ordres(prises.size());
+  ASSERT_GE(lues.size(), prises.size());
+  for (size_t i = 0; i < prises.size(); ++i) EXPECT_EQ(lues[i].Donnees, prises[i]) << i;
+  EXPECT_TRUE(Attendre([&] {
+    tardive.Lire();
+    return tardive.Fin;
+  }));
+  EXPECT_TRUE(Attendre([&] { return s.Lignes() == 0; }));
+}
+
+// A peer that vanishes (a reset) is reported once as disconnected, on the loop's thread, whether the
+// server then writes to it, alone or grouped, or not at all; the other connection reads its frame.
+TEST_F(SocketsQt, APeerThatVanishesIsReportedOnTheLoopsThread) {
+  enum class Ecriture { Aucune, Seule, Groupee };
+  for (const Ecriture ecriture : {Ecriture::Aucune, Ecriture::Seule, Ecriture::Groupee}) {
+    SCOPED_TRACE(static_cast<int>(ecriture));
+    TServeurLimite s;
+    std::vector<std::thread::id> fils;
+    s.Serveur->FSurDeconnexion = [&](TCommunicationTcp*, int32_t, int32_t) {
+      fils.push_back(std::this_thread::get_id());
+    };
+    ASSERT_TRUE(s.Activer());
+    TPairBrut partie(s.Port), restante(s.Port);
+    ASSERT_TRUE(partie.Connecte && restante.Connecte);
+    ASSERT_TRUE(Attendre([&] { return s.Lignes() == 2; }));
+    partie.Couper();
+    QThread::msleep(20);
+    const std::string d = Donnees(7, 3000);
+    if (ecriture != Ecriture::Aucune) {
+      std::unique_ptr<TGroupeEmissionsQt> groupe;
+      if (ecriture == Ecriture::Groupee) groupe = std::make_unique<TGroupeEmissionsQt>();
+      for (int32_t ident = 1; ident <= 2; ++ident)
+        s.Serveur->EnvoyerOrdre(AuClient(ident), CM_ENVOYER_MESSAGE, d.data(), static_cast<uint32_t>(d.size()));
+    }
+    ASSERT_TRUE(Attendre([&] { return s.Lignes() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fils, std::vector<std::thread::id>{std::this_thread::get_id()});
+    if (ecriture == Ecriture::Aucune) continue;
+    const std::vector<TOrdreEmis> lues = restante.Ordres(1);
+    ASSERT_EQ(lues.size(), 1u);
+    EXPECT_EQ(lues[0].Donnees, d);
+  }
+}
+
+// Many connections given frames at once, each connection's interleaved with the others', some one by
+// one and some grouped: each reads its own whole and in the order given.
+TEST_F(SocketsQt, ManyConnectionsWrittenAtOnceEachReadTheirFramesInOrder) {
+  constexpr int NbConnexions = 100;
+  constexpr int NbTrames = 12;
+  TServeurLimite s;
+  ASSERT_TRUE(s.Activer());
+  // Connected a few at a time, the loop accepting them meanwhile (the listener's backlog is short).
+  std::vector<std::unique_ptr<TPairBrut>> pairs;
+  while (pairs.size() < static_cast<size_t>(NbConnexions)) {
+    for (int i = 0; i < 20; ++i) pairs.push_back(std::make_unique<TPairBrut>(s.Port));
+    ASSERT_TRUE(Attendre([&] { return s.Lignes() == pairs.size(); }));
+  }
+  std::map<std::string, std::vector<std::string>> attendues;  // by the connection's ident
+  for (int i = 0; i < NbTrames; ++i) {
+    std::unique_ptr<TGroupeEmissionsQt> groupe;
+    if (i % 3 != 0) groupe = std::make_unique<TGroupeEmissionsQt>();
+    for (int32_t ident = 1; ident <= NbConnexions; ++ident) {
+      const std::string d =
+          Donnees(static_cast<uint32_t>(ident * 100 + i), 10 + static_cast<size_t>((ident * 37 + i * 211) % 1500));
+      s.Serveur->EnvoyerOrdre(AuClient(ident), CM_ENVOYER_MESSAGE, d.data(), static_cast<uint32_t>(d.size()));
+      attendues[std::to_string(ident)].push_back(d);
+    }
+  }
+  // Every peer reads as the loop turns, so that none waits long for the system to resume its sending.
+  ASSERT_TRUE(Attendre([&] {
+    bool toutes = true;
+    for (auto& p : pairs) {
+      p->Lire();
+      toutes = OrdresEmis(p->Recu).size() >= static_cast<size_t>(NbTrames) && toutes;
+    }
+    return toutes;
+  }));
+  std::set<std::string> vus;
+  for (auto& p : pairs) {
+    const std::vector<TOrdreEmis> ordres = OrdresEmis(p->Recu);
+    ASSERT_EQ(ordres.size(), static_cast<size_t>(NbTrames));
+    const std::string ident = std::to_string(std::stoi(ordres[0].Donnees) / 100);
+    EXPECT_TRUE(vus.insert(ident).second) << "each connection reads its own frames";
+    std::vector<std::string> recues;
+    for (const TOrdreEmis& o : ordres) recues.push_back(o.Donnees);
+    EXPECT_EQ(recues, attendues[ident]) << ident;
+  }
+  EXPECT_EQ(vus.size(), static_cast<size_t>(NbConnexions));
 }
 
 }  // namespace
