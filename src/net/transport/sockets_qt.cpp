@@ -23,6 +23,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -570,7 +571,11 @@ TEmetteurConnexions::TEmetteurConnexions(QObject* AContexte)
   e.events = EPOLLIN;
   e.data.ptr = nullptr;
   if (FEpoll < 0 || FReveil < 0 || ::epoll_ctl(FEpoll, EPOLL_CTL_ADD, FReveil, &e) != 0) return;
-  FFil = std::thread([this] { Tourner(); });
+  try {
+    FFil = std::thread([this] { Tourner(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the listener refuses the connections (Valide).
+  }
 }
 
 TEmetteurConnexions::~TEmetteurConnexions() {
