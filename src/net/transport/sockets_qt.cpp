@@ -461,7 +461,10 @@ class TSocketTcpDirect final : public ISocketConnexion {
   void Evenement(uint32_t AEvenements) {
     const std::shared_ptr<TCommunicationTcpServeur*> t = FTransport;  // emptied if the transport lets go
     if (FEtat == Etat::Fermee) return;
-    if (AEvenements & (EPOLLIN | EPOLLRDHUP | EPOLLHUP | EPOLLERR) && OctetsEnAttente() > 0 && *t) {
+    // A connection closing once what it is owed has gone reads nothing more: the transport gave it up
+    // (a refused one is not then cut again for what its peer sent meanwhile).
+    if (FEtat == Etat::Ouverte && AEvenements & (EPOLLIN | EPOLLRDHUP | EPOLLHUP | EPOLLERR) && OctetsEnAttente() > 0 &&
+        *t) {
       TGroupeEmissionsQt groupe;
       (*t)->LectureSocket(this);
       if (!*t) return;
