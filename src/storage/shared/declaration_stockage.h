@@ -122,8 +122,6 @@ struct TIntervalle {
   bool Chaine = false;
 };
 
-// A stored field of a layout as its reading writes the record: the record's bytes it writes, whether it
-// writes them whatever the stored value; or a hook of the layout (Crochet).
 // The offset of AChamp, a field (or part of a field) of ARecord, from the record's start.
 template <class R, class C>
 size_t DecalageDans(const R& ARecord, const C& AChamp) {
@@ -131,6 +129,8 @@ size_t DecalageDans(const R& ARecord, const C& AChamp) {
                              static_cast<const char*>(static_cast<const void*>(&ARecord)));
 }
 
+// A stored field of a layout as its reading writes the record: the record's bytes it writes, whether it
+// writes them whatever the stored value; or a hook of the layout (Crochet).
 template <class Id>
 struct TChampEcrit {
   Id Disposition{};
