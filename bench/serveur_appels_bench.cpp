@@ -4,9 +4,11 @@
 // bare Qt echo on the same loopback that moves, per call, as many bytes each way in one write each.
 //
 // BM_RapportServeurEcho runs both on one thread and one event loop (client and server of each side
-// included), interleaved in slices timed on the thread's CPU time (system time counts: the sockets'
-// work is part of both), in three runs (bench/mesures_bench.h), and prints the microseconds of one
-// call each way and the ratio "component / echo" (goal: at most 4) as minimum / median / maximum.
+// included; the server's listener writes its connections from a thread of its own), interleaved in
+// slices timed on the process's CPU time, so that the writer's work counts with the component's (system
+// time counts: the sockets' work is part of both), in three runs (bench/mesures_bench.h), and prints the
+// microseconds of one call each way and the ratio "component / echo" (goal: at most 4) as minimum /
+// median / maximum.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,7 +35,7 @@ namespace {
 
 using namespace nv;
 using bench::Serie;
-using bench::TempsProcesseur;
+using bench::TempsProcesseurDuProcessus;
 
 constexpr int NbRuns = 3;
 constexpr int NbTranches = 10;
@@ -246,14 +248,14 @@ void BM_RapportServeurEcho(benchmark::State& state) {
     for (int run = 0; run < NbRuns; ++run) {
       double c = 0, e = 0;
       for (int tranche = 0; tranche < NbTranches; ++tranche) {
-        double debut = TempsProcesseur();
+        double debut = TempsProcesseurDuProcessus();
         for (int i = 0; i < parTranche; ++i)
           if (!composant.Appel()) state.SkipWithError("a call failed");
-        c += TempsProcesseur() - debut;
-        debut = TempsProcesseur();
+        c += TempsProcesseurDuProcessus() - debut;
+        debut = TempsProcesseurDuProcessus();
         for (int i = 0; i < parTranche; ++i)
           if (!echo.Appel()) state.SkipWithError("the echo stopped");
-        e += TempsProcesseur() - debut;
+        e += TempsProcesseurDuProcessus() - debut;
       }
       composantSerie.Ajouter(c / NbAppels);
       echoSerie.Ajouter(e / NbAppels);
