@@ -265,8 +265,11 @@ class TEmetteurConnexions {
   // what waits to be sent; the loop is told of room when it refuses some.
   size_t Place(TSortieConnexion& ASortie, size_t ATaille);
   // The bytes go behind those handed over before (AOctets emptied); the writer is woken at once or,
-  // with AReveiller false, by Reveiller.
-  void Remettre(const std::shared_ptr<TSortieConnexion>& ASortie, std::string& AOctets, bool AReveiller);
+  // with AReveiller false, by Reveiller. With AEcrire, the loop offers them to the system itself when
+  // the writer holds none of the connection's: what the system takes then costs no hand-over to the
+  // writer and back, and only the rest is handed over (false when all went).
+  bool Remettre(const std::shared_ptr<TSortieConnexion>& ASortie, std::string& AOctets, bool AReveiller,
+                bool AEcrire = false);
   void Reveiller();
   // False when nothing waits; else the loop is told (TSignalEmission::Vide) once all is sent.
   bool FermerApres(TSortieConnexion& ASortie);
@@ -414,7 +417,7 @@ class TSocketTcpDirect final : public ISocketConnexion {
     const char* octets = static_cast<const char*>(ATampon);
     if (GGroupesEmissions.Profondeur == 0) {
       FGroupees.append(octets, pris);
-      Vider(true);
+      Vider(true, true);
       return pris;
     }
     if (!FInscrite) {
@@ -422,7 +425,7 @@ class TSocketTcpDirect final : public ISocketConnexion {
       FInscrite = true;
     }
     FGroupees.append(octets, pris);
-    if (FGroupees.size() >= static_cast<size_t>(TailleTamponEcritureQt)) Vider(true);
+    if (FGroupees.size() >= static_cast<size_t>(TailleTamponEcritureQt)) Vider(true, false);
     return pris;
   }
   bool Connectee() const override { return FEtat == Etat::Ouverte; }
@@ -452,10 +455,10 @@ class TSocketTcpDirect final : public ISocketConnexion {
   // What the connection was given while the group is open goes now, ahead of the group's others.
   void EnvoyerRetenus() override { QuitterGroupe(); }
   // At the close of the outermost group: its writer, to be woken once the group's bytes are handed
-  // over (none when it had none).
-  TEmetteurConnexions* FinGroupe() {
+  // over (none when it had none or, with AEcrire, the system took them all).
+  TEmetteurConnexions* FinGroupe(bool AEcrire) {
     FInscrite = false;
-    return Vider(false) ? &FVeille->Emetteur() : nullptr;
+    return Vider(false, AEcrire) ? &FVeille->Emetteur() : nullptr;
   }
   // What the system reports of the descriptor (epoll's events).
   void Evenement(uint32_t AEvenements) {
@@ -492,13 +495,12 @@ class TSocketTcpDirect final : public ISocketConnexion {
 
   ~TSocketTcpDirect() override = default;
 
-  // The grouped bytes to the writer (whether there were some); none for a connection that is down.
-  bool Vider(bool AReveiller) {
-    const bool remis = !FGroupees.empty() && Connectee();
-    if (remis)
-      FVeille->Emetteur().Remettre(FSortie, FGroupees, AReveiller);
-    else
-      FGroupees.clear();
+  // The grouped bytes to the writer, or with AEcrire to the system first (whether the writer was
+  // handed some); none for a connection that is down.
+  bool Vider(bool AReveiller, bool AEcrire) {
+    const bool remis =
+        !FGroupees.empty() && Connectee() && FVeille->Emetteur().Remettre(FSortie, FGroupees, AReveiller, AEcrire);
+    FGroupees.clear();
     return remis;
   }
   // Out of its thread's group, its grouped bytes sent.
@@ -507,7 +509,7 @@ class TSocketTcpDirect final : public ISocketConnexion {
     FInscrite = false;
     auto& connexions = GGroupesEmissions.Connexions;
     connexions.erase(std::remove(connexions.begin(), connexions.end(), this), connexions.end());
-    Vider(true);
+    Vider(true, true);
   }
   // The connection is down: its descriptor closed, what waits dropped, the transport told from the
   // loop.
@@ -618,8 +620,25 @@ void TEmetteurConnexions::Sonner() {
   [[maybe_unused]] const ssize_t n = ::write(FReveil, &un, sizeof un);
 }
 
-void TEmetteurConnexions::Remettre(const std::shared_ptr<TSortieConnexion>& ASortie, std::string& AOctets,
-                                   bool AReveiller) {
+bool TEmetteurConnexions::Remettre(const std::shared_ptr<TSortieConnexion>& ASortie, std::string& AOctets,
+                                   bool AReveiller, bool AEcrire) {
+  if (AEcrire) {
+    bool libre = false;
+    {
+      std::lock_guard<std::mutex> verrou(FVerrou);
+      libre = ASortie->Attente.load(std::memory_order_relaxed) == 0 && !ASortie->EnFile &&
+              ASortie->Fin == TSortieConnexion::Etat::Ouverte;
+    }
+    // Only the loop hands bytes over: with none waiting, the writer sends nothing of this connection
+    // until the rest below is handed over, and the bytes keep their order. A broken connection's rest
+    // goes to the writer, which finds the break again and reports it.
+    if (libre) {
+      bool rompue = false;
+      const size_t n = EnvoyerAuSysteme(ASortie->Descripteur, AOctets.data(), AOctets.size(), rompue);
+      AOctets.erase(0, n);
+      if (AOctets.empty()) return false;
+    }
+  }
   bool reveiller = false;
   {
     std::lock_guard<std::mutex> verrou(FVerrou);
@@ -632,6 +651,7 @@ void TEmetteurConnexions::Remettre(const std::shared_ptr<TSortieConnexion>& ASor
   }
   AOctets.clear();
   if (reveiller) Sonner();
+  return true;
 }
 
 void TEmetteurConnexions::Reveiller() {
@@ -828,11 +848,14 @@ TGroupeEmissionsQt::TGroupeEmissionsQt() { ++GGroupesEmissions.Profondeur; }
 TGroupeEmissionsQt::~TGroupeEmissionsQt() {
   if (--GGroupesEmissions.Profondeur > 0) return;
   // Each connection's handing over touches none of the others: the list is only read meanwhile. Each
-  // writer is woken once its connections' bytes are all handed over (once per run of them).
+  // writer is woken once its connections' bytes are all handed over (once per run of them). A group of
+  // one connection (a request's answer) is offered to the system by the loop; those of several (a
+  // change notified to every connection) go to the writer, which sends them while the loop goes on.
   std::vector<TSocketTcpDirect*>& connexions = GGroupesEmissions.Connexions;
+  const bool ecrire = connexions.size() == 1;
   TEmetteurConnexions* aReveiller = nullptr;
   for (TSocketTcpDirect* c : connexions) {
-    TEmetteurConnexions* e = c->FinGroupe();
+    TEmetteurConnexions* e = c->FinGroupe(ecrire);
     if (!e || e == aReveiller) continue;
     if (aReveiller) aReveiller->Reveiller();
     aReveiller = e;

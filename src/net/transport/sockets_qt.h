@@ -47,7 +47,10 @@ inline constexpr int64_t TailleTamponEcritureQt = 64 * 1024;
 // The emissions of the server's accepted connections grouped on the calling thread: while a group is
 // open, what the transport gives a connection waits in that connection's own bytes, and is handed to
 // the listener's writer, to go in one write per connection, when the outermost group of the thread
-// closes (the writer woken once); each frame's bytes and their order stay as they were given. A
+// closes (the writer woken once); each frame's bytes and their order stay as they were given. The bytes
+// of a group of one connection, and those given outside any group, are offered to the system by the
+// calling thread itself while the writer holds none of that connection's, only the rest going to the
+// writer: a request's answer then leaves without waking the writer and being told back. A
 // connection that gathers more than TailleTamponEcritureQt hands them over at once. What the system
 // does not take is kept and sent when it has room (a peer that does not read); a broken connection
 // goes down, the transport told from the loop. The turn that reads the connections' bytes opens one:
