@@ -6,8 +6,8 @@
 // Timing rule of every comparison: both sides run in one process, interleaved in slices, each slice
 // timed on the CPU time of the calling thread (a time slice given to another process of a busy
 // machine then lands on neither side), or of the whole process where a side works on threads of its
-// own, the whole repeated in three runs; a warm comparison keeps the
-// memory the process frees (GarderLaMemoire). Header-only: each benchmark program is one source file.
+// own, the whole repeated in three runs; a warm comparison keeps the memory the process frees
+// (GarderLaMemoire). Header-only: each benchmark program is one source file.
 #pragma once
 
 #include <fcntl.h>
@@ -28,21 +28,20 @@
 
 namespace bench {
 
-// The CPU time of the calling thread, in seconds (user and system: page faults count).
-inline double TempsProcesseur() {
+// The seconds of a clock of the system.
+inline double SecondesHorloge(clockid_t AHorloge) {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(AHorloge, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+
+// The CPU time of the calling thread, in seconds (user and system: page faults count).
+inline double TempsProcesseur() { return SecondesHorloge(CLOCK_THREAD_CPUTIME_ID); }
 
 // The CPU time of every thread of the process, in seconds: for a side whose work spans threads of its
 // own (a server writing its connections from a thread of its listener), run while no other thread of
 // the process works.
-inline double TempsProcesseurDuProcessus() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+inline double TempsProcesseurDuProcessus() { return SecondesHorloge(CLOCK_PROCESS_CPUTIME_ID); }
 
 // Wall-clock seconds from an arbitrary origin.
 inline double TempsMur() {
