@@ -268,8 +268,7 @@ class TEmetteurConnexions {
   // with AReveiller false, by Reveiller. With AEcrire, the loop offers them to the system itself when
   // the writer holds none of the connection's: what the system takes then costs no hand-over to the
   // writer and back, and only the rest is handed over (false when all went).
-  bool Remettre(const std::shared_ptr<TSortieConnexion>& ASortie, std::string& AOctets, bool AReveiller,
-                bool AEcrire = false);
+  bool Remettre(const std::shared_ptr<TSortieConnexion>& ASortie, std::string& AOctets, bool AReveiller, bool AEcrire);
   void Reveiller();
   // False when nothing waits; else the loop is told (TSignalEmission::Vide) once all is sent.
   bool FermerApres(TSortieConnexion& ASortie);
