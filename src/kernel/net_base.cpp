@@ -7,6 +7,9 @@
 // and FNbNetTables is its size.
 #include "kernel/net_base.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 
 #include "core/chaines.h"
@@ -15,6 +18,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
+#include "core/flux.h"
 #include "core/journaux_evenements.h"
 #include "kernel/base_xi.h"
 #include "kernel/controle_base.h"
@@ -592,15 +596,39 @@ void TNetBase::TerminerTraitementServeur() {
   FTraitementEnCours = false;
   if (FNotifiantReseau) FNotifiantReseau->TerminerTraitementReseau();
   try {
-    for (int32_t i = 0; i < GetNbNetFichiers(); ++i) {
-      TNetFichier* fichier = NetFichierDeRang(i);
-      if (fichier->NecessiteFlush()) fichier->Flush();
+    if (!FSynchronisationDifferee) {
+      for (int32_t i = 0; i < GetNbNetFichiers(); ++i) {
+        TNetFichier* fichier = NetFichierDeRang(i);
+        if (fichier->NecessiteFlush()) fichier->Flush();
+      }
+      return;
     }
+    std::vector<int> descripteurs;
+    try {
+      for (int32_t i = 0; i < GetNbNetFichiers(); ++i) {
+        TNetFichier* fichier = NetFichierDeRang(i);
+        if (!fichier->NecessiteFlush()) continue;
+        const int descripteur = fichier->EcrireAvantSynchronisation();
+        if (descripteur >= 0) descripteurs.push_back(descripteur);
+      }
+    } catch (...) {
+      for (int descripteur : descripteurs) ::close(descripteur);
+      throw;
+    }
+    if (descripteurs.empty() || FSynchronisationDifferee(descripteurs)) return;
+    std::string raison;
+    for (int descripteur : descripteurs) {
+      if (raison.empty() && ::fdatasync(descripteur) != 0) raison = TexteErreurSysteme(errno);
+      ::close(descripteur);
+    }
+    if (!raison.empty()) throw EExceptionEcritureFichierPhysique(NouvelleErreur(raison));
   } catch (const EExceptionEcritureFichierPhysique&) {
     FermerApresEcritureRefusee(MsgFlushEnErreur);
     throw EExceptionArretServeurNecessaire(NouvelleErreur(MsgErreurEcritureFichierFlush));
   }
 }
+
+void TNetBase::SynchronisationDiffereeRefusee() { FermerApresEcritureRefusee(MsgFlushEnErreur); }
 
 void TNetBase::AbandonnerTraitementServeur(const std::string& AMotif) {
   FTraitementEnCours = false;

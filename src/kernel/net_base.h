@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -338,8 +339,17 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   bool EnTransaction() override { return false; }
   bool CommencerTraitementServeur() override;
   // Ends the treatment: the notifier sends what it queued, then every file written to is forced to
-  // disk; a refused flush closes the base and its files and stops the server.
+  // disk (or handed to FSynchronisationDifferee, its appends written); a refused flush closes the base
+  // and its files and stops the server.
   void TerminerTraitementServeur() override;
+  // Who forces the files of a treatment to disk in its place, on a thread of its own: given duplicates
+  // of the descriptors of the files the treatment wrote to (their appends written), true when it takes
+  // them, closing each once synchronised; false, or none set, and the treatment forces them itself.
+  // The server serving the base sets it and unsets it when it lets the base go.
+  std::function<bool(std::vector<int>& ADescripteurs)> FSynchronisationDifferee;
+  // What a refused flush does, for a synchronisation handed over that failed: the event journalled, the
+  // base closed and its files released.
+  void SynchronisationDiffereeRefusee();
 
   // --- loading and saving ---
   // Loading and creating (net_base_chargement.cpp). The locking handler given to an operation is

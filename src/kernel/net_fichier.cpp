@@ -240,7 +240,7 @@ void TNetFichier::FermerFichier() {
   FPositionAjoutBloque = -1;
 }
 
-void TNetFichier::Flush() {
+void TNetFichier::EcrireAjoutsAvantFlush() {
   try {
     EcrireAjoutsEnAttente();
   } catch (const EExceptionEcritureFichierPhysique&) {
@@ -250,6 +250,10 @@ void TNetFichier::Flush() {
     throw EExceptionEcritureFichierPhysique(
         NouvelleErreur(FormaterMessage(MsgFlushImpossible, {FNomFichier, e.what()})));
   }
+}
+
+void TNetFichier::Flush() {
+  EcrireAjoutsAvantFlush();
   FNecessiteFlush = false;
   TFileStream* flux = FluxDisque(FFichier);
   if (!flux) return;
@@ -257,6 +261,22 @@ void TNetFichier::Flush() {
     const std::string raison = TexteErreurSysteme(errno);
     throw EExceptionEcritureFichierPhysique(NouvelleErreur(FormaterMessage(MsgFlushImpossible, {FNomFichier, raison})));
   }
+}
+
+int TNetFichier::EcrireAvantSynchronisation() {
+  EcrireAjoutsAvantFlush();
+  TFileStream* flux = FluxDisque(FFichier);
+  if (!flux) {
+    FNecessiteFlush = false;
+    return -1;
+  }
+  const int copie = ::fcntl(flux->Handle(), F_DUPFD_CLOEXEC, 0);
+  if (copie < 0) {
+    const std::string raison = TexteErreurSysteme(errno);
+    throw EExceptionEcritureFichierPhysique(NouvelleErreur(FormaterMessage(MsgFlushImpossible, {FNomFichier, raison})));
+  }
+  FNecessiteFlush = false;
+  return copie;
 }
 
 int64_t TNetFichier::GetTailleFichier() {

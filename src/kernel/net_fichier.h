@@ -26,7 +26,8 @@
 // formatters (only for the time of one operation) and its verification delegate. During `Lire`,
 // `Ecrire` and `EcrireCommandes` the disk file is replaced by a file over a memory stream and put back
 // at the end, also after an exception.
-// Threads: the base's thread only.
+// Threads: the base's thread only (a duplicate of the disk file's descriptor, EcrireAvantSynchronisation, may be
+// synchronised on another).
 #pragma once
 
 #include <cstdint>
@@ -186,6 +187,10 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   // Writes the deferred appends, then forces the appended bytes to disk; EExceptionEcritureFichierPhysique
   // when the system refuses either.
   void Flush() override;
+  // Flush's first half, for who forces the bytes to disk on another thread: the deferred appends written
+  // (raising as Flush), then a duplicate of the disk file's descriptor that the caller closes once it has
+  // synchronised it (-1 for a file that is not on disk). The file no longer waits for its flush.
+  int EcrireAvantSynchronisation();
   bool NecessiteFlush() const { return FNecessiteFlush; }
   int64_t GetTailleFichier() override;
   int32_t GetTailleEntete() override;
@@ -287,6 +292,8 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   // EcrireAjoutsEnAttente where nothing may raise (the file closed, created anew or destroyed, an append
   // on the way of a long treatment): a failure is journalled as an anomaly and the blocks keep waiting.
   void EcrireAjoutsEnAttenteSansEchec() noexcept;
+  // The deferred appends written before a flush: any failure raised as EExceptionEcritureFichierPhysique.
+  void EcrireAjoutsAvantFlush();
   // Cuts the disk file at APosition and forces it to disk (the torn tail of a journal); false when
   // the file is not open for writing or the system refused.
   bool TronquerFichierDisque(int64_t APosition);
