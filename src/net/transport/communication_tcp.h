@@ -438,7 +438,7 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // connection's frames keep the order they were given in: the connection being read never has frames
   // put aside (its own go first when its read begins, and when a read nested in its own returns); a
   // connection's go before its frame entries change (SetInfosFlux) and before the transport closes it;
-  // all go before a frame given outside a read, and before the transport stops.
+  // all go before a frame for several connections given outside a read, and before the transport stops.
   void LectureSocket(ISocketConnexion* ASocket);
   // Told when frames put aside by a read remain as it returns: the socket layer has them written
   // (EmettreTramesDifferees), a piece at a time while no request waits. Without it they are written as
@@ -447,6 +447,11 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // The frames put aside for up to AConnexions connections, enciphered and written in their order, one
   // connection after the other in the order of their first frame; whether some remain.
   bool EmettreTramesDifferees(size_t AConnexions);
+  // While held, the frames put aside wait (a change's notifications until its journal is on disk): the
+  // reads' ends and the socket layer leave them; a frame to one of their connections still goes behind
+  // what was put aside for it, and the stop writes them all. Let go, what remains goes as after a read.
+  void RetenirTramesDifferees(bool ARetenir);
+  bool TramesDiffereesRetenues() const { return FTramesDiffereesRetenues; }
   void EcritureSocket(ISocketConnexion* ASocket);
   void DeconnexionSocket(ISocketConnexion* ASocket);
   void DeconnecterClient(int32_t aIdent, TypeModeDeconnexionApplicatif aSignal, TDateTime aParam);
@@ -598,11 +603,14 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   bool Differer(int32_t AIdent) const { return FProfondeurLecture > 0 && AIdent != FIdentLecture; }
   // The frames put aside for that connection, enciphered and written in their order.
   void EmettreTramesDiffereesDe(int32_t AIdent);
+  // The frames put aside handed to the socket layer (FSurTramesDifferees), or written at once without it.
+  void EmettreTramesDiffereesOuLesConfier();
   // The frame enciphered for the row and written, when the row is still that connection's.
   void EmettreTrame(uint32_t ANumero, int32_t AIdent, std::string_view ATrame, std::string& ATravail);
   std::vector<std::string> FTramesDifferees;
   std::vector<TypeEnvoiDiffere> FEnvoisDifferes;  // those before FPremierEnvoi written; ident 0 once written
   size_t FPremierEnvoi = 0;
+  bool FTramesDiffereesRetenues = false;
   std::unordered_map<int32_t, TypeChaineDifferee> FChainesDifferees;
 
   UniqueObjet<TXiClientConnecte> FClients;

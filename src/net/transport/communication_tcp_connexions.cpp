@@ -287,10 +287,7 @@ void TCommunicationTcpServeur::LectureSocket(ISocketConnexion* ASocket) {
     const uint32_t n = FClients->NumeroDe(c.IdentConnexion);
     if (const TypeClient* lu = n ? FClients->Client(n) : nullptr; lu && lu->SocketClient == ASocket)
       ASocket->EnvoyerRetenus();
-    if (FSurTramesDifferees)
-      FSurTramesDifferees();
-    else
-      EmettreTramesDifferees(SIZE_MAX);
+    if (!FTramesDiffereesRetenues) EmettreTramesDiffereesOuLesConfier();
   }
   FFluxALiberer.clear();
 }

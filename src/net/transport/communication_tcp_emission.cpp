@@ -165,11 +165,11 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& aInfosEchang
       break;
     default: break;
   }
-  // Given outside a read: behind what the reads put aside.
-  if (FProfondeurLecture == 0) EmettreTramesDifferees(SIZE_MAX);
   // A frame to one connection goes at once (whoever waits for its answer turns the loop meanwhile),
-  // behind what was put aside for it.
+  // behind what was put aside for it; one for several, given outside a read, behind all the reads put
+  // aside.
   const bool diffusion = aInfosEchange.Genre != GE_Unique;
+  if (diffusion && FProfondeurLecture == 0) EmettreTramesDifferees(SIZE_MAX);
   std::string trame;
   bool gardee = false;
   for (uint32_t n : destinataires) {
@@ -217,6 +217,20 @@ bool TCommunicationTcpServeur::EmettreTramesDifferees(size_t AConnexions) {
   FChainesDifferees.clear();
   FPremierEnvoi = 0;
   return false;
+}
+
+void TCommunicationTcpServeur::RetenirTramesDifferees(bool ARetenir) {
+  if (FTramesDiffereesRetenues == ARetenir) return;
+  FTramesDiffereesRetenues = ARetenir;
+  if (!ARetenir && FProfondeurLecture == 0 && FPremierEnvoi < FEnvoisDifferes.size())
+    EmettreTramesDiffereesOuLesConfier();
+}
+
+void TCommunicationTcpServeur::EmettreTramesDiffereesOuLesConfier() {
+  if (FSurTramesDifferees)
+    FSurTramesDifferees();
+  else
+    EmettreTramesDifferees(SIZE_MAX);
 }
 
 void TCommunicationTcpServeur::EmettreTramesDiffereesDe(int32_t AIdent) {

@@ -964,34 +964,48 @@ void TEcouteTcpQt::PrevoirTramesDifferees() {
 
 namespace {
 
-// The frames put aside, a piece at a time; with ACeder, false as soon as an event waits once a piece is
-// written (the rest left), true once all are written.
-bool EcrireDifferees(TCommunicationTcpServeur& ATransport, const TVeilleConnexions* AVeille, bool ACeder) {
+std::atomic<int> GTravauxUrgents{0};
+
+// The frames put aside, a piece at a time: false as soon as urgent work, or an event of AVeille's
+// connections when given, waits once a piece is written (the rest left), true once all are written or
+// the transport holds them.
+bool EcrireDifferees(TCommunicationTcpServeur& ATransport, const TVeilleConnexions* AVeille) {
   for (;;) {
+    // Held meanwhile: the transport hands them over again when let go.
+    if (ATransport.TramesDiffereesRetenues()) return true;
     bool reste = false;
     {
       TGroupeEmissionsQt groupe;
       reste = ATransport.EmettreTramesDifferees(MorceauConnexionsDifferees);
     }
     if (!reste) return true;
-    if (ACeder && AVeille && AVeille->EvenementsEnAttente()) return false;
+    if (GTravauxUrgents.load(std::memory_order_acquire) > 0 || (AVeille && AVeille->EvenementsEnAttente()))
+      return false;
   }
 }
 
 }  // namespace
 
+void CompterTravailUrgentQt(int ADelta) { GTravauxUrgents.fetch_add(ADelta, std::memory_order_acq_rel); }
+
 void TEcouteTcpQt::EcrireTramesDifferees() {
-  if (EcrireDifferees(FTransport, FVeille.get(), true)) {
+  if (EcrireDifferees(FTransport, FVeille.get())) {
     FEcriturePrevue = false;
     return;
   }
-  // A request waits: the loop serves it, then the rest goes without giving way again, so that a
-  // notification waits for one turn of requests at most.
+  // A request or urgent work waits: the loop serves it, then the rest goes giving way to urgent work
+  // alone, so that a notification waits for one turn of requests at most.
+  ContinuerTramesDifferees();
+}
+
+void TEcouteTcpQt::ContinuerTramesDifferees() {
   QMetaObject::invokeMethod(
       FContexte.get(),
       [this] {
-        FEcriturePrevue = false;
-        EcrireDifferees(FTransport, FVeille.get(), false);
+        if (EcrireDifferees(FTransport, nullptr))
+          FEcriturePrevue = false;
+        else
+          ContinuerTramesDifferees();
       },
       Qt::QueuedConnection);
 }

@@ -70,7 +70,8 @@ class TGroupeEmissionsQt {
 // The listener also writes the frames that the transport's reads put aside for the other connections
 // (FSurTramesDifferees): from the loop, once the turn that read the requests has sent its answers, a
 // piece of MorceauConnexionsDifferees connections at a time (each connection's frames in one write),
-// letting the loop serve a request that comes meanwhile before the next piece.
+// letting the loop serve a request that comes meanwhile before the next piece (once), and urgent
+// work (CompterTravailUrgentQt) whenever some waits.
 inline constexpr size_t MorceauConnexionsDifferees = 32;
 
 class TEcouteTcpQt {
@@ -91,6 +92,8 @@ class TEcouteTcpQt {
   // The frames put aside, written from the loop (at most one call queued).
   void PrevoirTramesDifferees();
   void EcrireTramesDifferees();
+  // The rest after the loop was given way to, queued.
+  void ContinuerTramesDifferees();
 
   TCommunicationTcpServeur& FTransport;
   // The object on whose thread the writing of the frames put aside runs; a call still queued when the
@@ -105,6 +108,12 @@ class TEcouteTcpQt {
   // Every second while listening: the connections' inactivity timers that are due fire.
   std::unique_ptr<QTimer> FTimerInactivite;
 };
+
+// Work that another thread has queued for the loop of the listeners' thread and that should not wait
+// behind the frames put aside (an answer held until its journal is on disk): while some is counted,
+// the writing of those frames gives way after each piece, as it does for a connection's event.
+// +1 as the work is queued, -1 once it has run or was dropped.
+void CompterTravailUrgentQt(int ADelta);
 
 // One turn of the calling thread's event loop: the pending events, or else a wait of at most AMaxMs
 // for one.

@@ -309,6 +309,44 @@ TEST_F(CommunicationTcp, AReadsAnswerLeavesBeforeTheFramesItMadeForTheOthers) {
   }
 }
 
+// Frames put aside while held (a change's notifications until its journal is on disk): the read's end
+// and the socket layer leave them; a frame to one connection given afterwards goes behind what was put
+// aside for that connection alone; let go, the rest is handed to the socket layer.
+TEST_F(CommunicationTcp, FramesPutAsideWhileHeldWaitButForTheirOwnConnectionsFrame) {
+  const std::vector<uint32_t> diffuses = {CM_SIGNALER_DEBUT_REQUETE, CM_SIGNALER_RECONNEXION};
+  TSocketFactice lue("10.0.0.1"), autre("10.0.0.2"), tierce("10.0.0.3");
+  S.Connecter(lue);
+  const int32_t a = S.Connecter(autre);
+  S.Connecter(tierce);
+  for (TSocketFactice* s : {&lue, &autre, &tierce}) s->FEnvoye.clear();
+  int confiees = 0;
+  S->FSurTramesDifferees = [&] { ++confiees; };
+  S->FOnRemplirInfosHostServeur = [&](TCommunicationIp*, int32_t, TypeEnvoiHostServeur&) {
+    for (uint32_t code : diffuses) S->EnvoyerOrdre(ATousLesClientsConnectes(), code);
+    S->RetenirTramesDifferees(true);
+  };
+  S.RecevoirOrdre(lue, CM_ENVOYER_HOST, 0, HoteClient(GP_Client));
+  S->FOnRemplirInfosHostServeur = nullptr;
+  EXPECT_EQ(Codes(Emis(lue)),
+            (std::vector<uint32_t>{CM_SIGNALER_DEBUT_REQUETE, CM_SIGNALER_RECONNEXION, CM_ENVOYER_HOST}));
+  EXPECT_EQ(confiees, 0) << "held: not handed to the socket layer";
+  EXPECT_TRUE(autre.FEnvoye.empty());
+  EXPECT_TRUE(tierce.FEnvoye.empty());
+
+  S->EnvoyerOrdre(AuClient(a), CM_DEMANDER_HOST);
+  std::vector<uint32_t> attendus = diffuses;
+  attendus.push_back(CM_DEMANDER_HOST);
+  EXPECT_EQ(Codes(Emis(autre)), attendus) << "behind what was put aside for it";
+  EXPECT_TRUE(tierce.FEnvoye.empty()) << "the others' still wait";
+
+  S->RetenirTramesDifferees(false);
+  EXPECT_EQ(confiees, 1);
+  EXPECT_FALSE(S->EmettreTramesDifferees(SIZE_MAX));
+  EXPECT_EQ(Codes(Emis(tierce)), diffuses);
+  EXPECT_TRUE(autre.FEnvoye.empty()) << "never twice";
+  S->FSurTramesDifferees = nullptr;
+}
+
 TEST_F(CommunicationTcp, TheBlacklistRefusesAnAddressOrAKind) {
   S.FCompteur.FBlackListe->AutorisationIP("10.0.0.9", ParametreSecuriteClientServeur_AdresseInderdite);
   TSocketFactice interdit("10.0.0.9");
