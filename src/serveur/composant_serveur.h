@@ -50,6 +50,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -64,6 +65,7 @@
 #include "net/transport/communication_udp.h"
 #include "net/transport/serveur_clients_connectes.h"
 #include "serveur/requete_reseau.h"
+#include "serveur/synchronisation_journal.h"
 #include "serveur/utilisateurs_serveur.h"
 
 namespace nv {
@@ -251,6 +253,20 @@ class TNvServeur : public TObjetInterfacable,
   virtual void RemplirHostServeur(TypeEnvoiHostServeur& AHote);
   virtual void SignalerDebutRequete() {}
   virtual void SignalerFinRequete() {}
+  // The answers held behind the synchronisation of a journal. While an order's request ends
+  // (NotifierFinRequete, FinRequeteRetenable()), the base's treatment may hand the synchronisation of
+  // what it wrote to another thread: RetenirReponse(its ticket) then keeps the order's answer, and every
+  // later answer of that connection behind it, until SynchronisationTerminee tells a ticket at least
+  // as late; each connection's answers keep their order. Meanwhile the frames the transport put aside
+  // for the other connections (the change's notifications) wait too, and go once the answers that
+  // waited for the last ticket have left. SynchronisationRefusee answers every answer held with
+  // AException instead, and with AArreter handles it as an exception of the order.
+  bool FinRequeteRetenable() const { return FFinRequeteRetenable; }
+  void RetenirReponse(uint64_t ATicket);
+  void SynchronisationTerminee(uint64_t ATicket);
+  void SynchronisationRefusee(const std::exception& AException, bool AArreter);
+  // Every answer held leaves, in order; the tickets start again from 1.
+  void LibererReponsesRetenues();
 
  private:
   // The row acting for the frame being read (the reading connection or a client relayed through it);
@@ -266,7 +282,9 @@ class TNvServeur : public TObjetInterfacable,
   // The context of the current row: the user it runs as.
   TypeContexteRequete ContexteDuClient(const TypeClient& AClient);
   void RepondreException(int32_t AIdent, const std::exception& AException);
-  void EnvoyerReponse(int32_t AIdent, TOrdreReseau& AOrdre);
+  void EnvoyerReponse(int32_t AIdent, TOrdreReseau& AOrdre, uint64_t ATicket);
+  // The serialised answer sent, or held while the connection's ATicket or an answer of its own waits.
+  void Repondre(int32_t AIdent, const std::string& AClasse, std::string AContenu, uint64_t ATicket);
   // The checks of a service call before it runs; raise on refusal.
   void AdmettreAppel(TOrdreInvocationService& AOrdre);
   bool EstCandidatAutorise(const TypeUtilisateurServeur& AUtilisateur);
@@ -286,6 +304,17 @@ class TNvServeur : public TObjetInterfacable,
   // Per connection: the kinds of stream asked of it (bit 1 << kind), and the kind it is sending.
   std::map<int32_t, uint8_t> FStreamsDemandes;
   std::map<int32_t, TypeGenreStream> FStreamsEnReception;
+  struct TypeReponseRetenue {
+    int32_t Ident = 0;
+    uint64_t Ticket = 0;
+    std::string Classe;
+    std::string Contenu;
+  };
+  std::deque<TypeReponseRetenue> FReponsesRetenues;
+  bool FFinRequeteRetenable = false;
+  uint64_t FTicketRequete = 0;
+  uint64_t FTicketTermine = 0;
+  uint64_t FDernierTicket = 0;
   // The synchronous wait.
   bool FEnAttenteDeReponse = false;
   bool FReponseRecue = false;
@@ -310,6 +339,14 @@ class TNvServeurDonnees : public TNvServeur {
   // the one served sets NomBase (its file name; empty for nil).
   void SetNetBase(TNetBase* ANetBase);
   TNetBase* NetBase() const { return FNetBase; }
+  // The journal of each order's request forced to disk off the event loop (TSynchroniseurJournal), the
+  // loop serving the other connections meanwhile: the order's answer, and those of its connection
+  // after it, leave once the disk has it. A synchronisation refused closes the served base, answers
+  // the answers held with the flush's error and stops the server, as a refused flush does. Off by
+  // default: the treatment then forces its journal itself before the answer. It needs the event loop
+  // of the component's thread. ASynchroniser stands for fdatasync (the tests refuse through it).
+  void SynchroniserHorsBoucle(bool AOui, std::function<int(int)> ASynchroniser = nullptr);
+  ~TNvServeurDonnees() override;
 
  protected:
   void TraiterConnexion(int32_t AIdent) override;
@@ -324,7 +361,14 @@ class TNvServeurDonnees : public TNvServeur {
   bool PreparerStream(TypeGenreStream AGenre, const TypeContexteRequete& AContexte, std::string& AContenu);
   bool LireStream(TypeGenreStream AGenre, const TypeContexteRequete& AContexte, const std::string& AContenu);
 
+  // The served base's treatments hand their journal to FSynchroniseur, when there is one.
+  void BrancherSynchronisation();
+  void FinSynchronisation(uint64_t ATicket, const std::string& AErreur);
+
   TNetBase* FNetBase = nullptr;
+  std::unique_ptr<TSynchroniseurJournal> FSynchroniseur;
+  // A synchronisation was refused: the later treatments force their journal themselves.
+  bool FSynchronisationRefusee = false;
   // Per request running (a synchronous wait may run another inside one), the base whose treatment it
   // began; nil when none was begun (no base, or the base already in a treatment) or the base was let go.
   std::vector<TNetBase*> FTraitements;

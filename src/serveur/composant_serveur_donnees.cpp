@@ -4,7 +4,9 @@
 #include "serveur/composant_serveur.h"
 
 #include <filesystem>
+#include <utility>
 
+#include "core/exceptions_serialisables.h"
 #include "core/flux.h"
 #include "kernel/net_fichier.h"
 #include "serveur/flux_base.h"
@@ -49,12 +51,57 @@ bool TNvServeurDonnees::LireStream(TypeGenreStream AGenre, const TypeContexteReq
                                           utilisateur.IdentUtilisateur);
 }
 
+TNvServeurDonnees::~TNvServeurDonnees() {
+  if (FNetBase) FNetBase->FSynchronisationDifferee = nullptr;
+}
+
 void TNvServeurDonnees::SetNetBase(TNetBase* ANetBase) {
   if (ANetBase == FNetBase) return;
   // The treatments begun on the base let go are never ended through this component.
   std::replace(FTraitements.begin(), FTraitements.end(), FNetBase, static_cast<TNetBase*>(nullptr));
+  if (FNetBase) FNetBase->FSynchronisationDifferee = nullptr;
   FNetBase = ANetBase;
+  BrancherSynchronisation();
   SetNomBase(ANetBase ? std::filesystem::path(ANetBase->GetNomBase()).filename().string() : std::string());
+}
+
+void TNvServeurDonnees::SynchroniserHorsBoucle(bool AOui, std::function<int(int)> ASynchroniser) {
+  // What was handed over is forced to disk before the synchroniser goes.
+  FSynchroniseur.reset();
+  FSynchronisationRefusee = false;
+  if (AOui)
+    FSynchroniseur = std::make_unique<TSynchroniseurJournal>(
+        [this](uint64_t ATicket, const std::string& AErreur) { FinSynchronisation(ATicket, AErreur); },
+        std::move(ASynchroniser));
+  // The answers still held were forced to disk by the synchroniser's last round: they leave now.
+  LibererReponsesRetenues();
+  BrancherSynchronisation();
+}
+
+void TNvServeurDonnees::BrancherSynchronisation() {
+  if (!FNetBase) return;
+  if (!FSynchroniseur) {
+    FNetBase->FSynchronisationDifferee = nullptr;
+    return;
+  }
+  FNetBase->FSynchronisationDifferee = [this](std::vector<int>& ADescripteurs) {
+    // Only an order's answer can wait: a request answered by its owner forces its journal itself.
+    if (!FinRequeteRetenable() || FSynchronisationRefusee) return false;
+    RetenirReponse(FSynchroniseur->Demander(ADescripteurs));
+    return true;
+  };
+}
+
+void TNvServeurDonnees::FinSynchronisation(uint64_t ATicket, const std::string& AErreur) {
+  if (AErreur.empty()) {
+    SynchronisationTerminee(ATicket);
+    return;
+  }
+  // As a refused flush: the base the journal can no longer be trusted for is closed (the component's
+  // owner withdraws it), the server stops once.
+  const bool premiere = !std::exchange(FSynchronisationRefusee, true);
+  if (premiere && FNetBase) FNetBase->SynchronisationDiffereeRefusee();
+  SynchronisationRefusee(EExceptionArretServeurNecessaire(NouvelleErreur(MsgErreurEcritureFichierFlush)), premiere);
 }
 
 void TNvServeurDonnees::TraiterConnexion(int32_t AIdent) {

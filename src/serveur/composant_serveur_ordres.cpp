@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <deque>
+#include <limits>
+#include <vector>
 
 #include "core/binary_formatter.h"
 #include "core/conversion_dynamique.h"
@@ -32,6 +35,19 @@ namespace {
 // The services every connection may call, whatever it was handed.
 constexpr TGUID ServiceBasePubliee = IServiceBasePubliee::IID;
 constexpr TGUID ServiceGestionProxies = IServiceGestionProxies::IID;
+
+// For the time of an order's request end: its journal's synchronisation may be handed over, the
+// ticket noted (none before).
+struct TFinRequeteRetenable {
+  TFinRequeteRetenable(bool& ARetenable, uint64_t& ATicket) : FRetenable(ARetenable) {
+    FRetenable = true;
+    ATicket = 0;
+  }
+  ~TFinRequeteRetenable() { FRetenable = false; }
+  TFinRequeteRetenable(const TFinRequeteRetenable&) = delete;
+  TFinRequeteRetenable& operator=(const TFinRequeteRetenable&) = delete;
+  bool& FRetenable;
+};
 
 IPtr<IBinaryFormatter> Formatter(TStream& AFlux) {
   return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true, &AFlux, false));
@@ -178,16 +194,67 @@ void TNvServeur::RepondreException(int32_t AIdent, const std::exception& AExcept
   UniqueObjet<TOrdreDeclencherException> ordre(Creer<TOrdreDeclencherException>(AException, nullptr));
   TMemoryStream sortie;
   Formatter(sortie)->SerialiserObjet(ordre.get(), TFSModeReponse::ClasseFormat());
-  FTcp->RepondreOrdreReseau(AuClient(AIdent), TOrdreDeclencherException::ClasseStatique().Nom,
-                            std::string(sortie.Contenu()));
+  Repondre(AIdent, TOrdreDeclencherException::ClasseStatique().Nom, std::string(sortie.Contenu()), 0);
 }
 
-void TNvServeur::EnvoyerReponse(int32_t AIdent, TOrdreReseau& AOrdre) {
+void TNvServeur::EnvoyerReponse(int32_t AIdent, TOrdreReseau& AOrdre, uint64_t ATicket) {
   TMemoryStream sortie;
   IPtr<IBinaryFormatter> f = Formatter(sortie);
   if (TInterlocuteur* i = AOrdre.Interlocuteur()) f->SetContexte(i->ContexteSerialisation().get());
   f->SerialiserObjet(&AOrdre, TFSModeReponse::ClasseFormat());
-  FTcp->RepondreOrdreReseau(AuClient(AIdent), AOrdre.ClassType().Nom, std::string(sortie.Contenu()));
+  Repondre(AIdent, AOrdre.ClassType().Nom, std::string(sortie.Contenu()), ATicket);
+}
+
+void TNvServeur::Repondre(int32_t AIdent, const std::string& AClasse, std::string AContenu, uint64_t ATicket) {
+  // An answer never passes one of its connection's that waits.
+  for (auto r = FReponsesRetenues.rbegin(); r != FReponsesRetenues.rend(); ++r)
+    if (r->Ident == AIdent) {
+      ATicket = std::max(ATicket, r->Ticket);
+      break;
+    }
+  if (ATicket > FTicketTermine) {
+    FReponsesRetenues.push_back({AIdent, ATicket, AClasse, std::move(AContenu)});
+    return;
+  }
+  FTcp->RepondreOrdreReseau(AuClient(AIdent), AClasse, AContenu);
+}
+
+void TNvServeur::RetenirReponse(uint64_t ATicket) {
+  FTicketRequete = ATicket;
+  FDernierTicket = std::max(FDernierTicket, ATicket);
+  // The change's notifications leave once it is on disk, behind its answer.
+  FTcp->RetenirTramesDifferees(true);
+}
+
+void TNvServeur::SynchronisationTerminee(uint64_t ATicket) {
+  FTicketTermine = std::max(FTicketTermine, ATicket);
+  // Each connection's answers wait behind its own in ticket order: those now due leave in order.
+  std::vector<TypeReponseRetenue> parties;
+  std::deque<TypeReponseRetenue> restantes;
+  for (TypeReponseRetenue& r : FReponsesRetenues) {
+    if (r.Ticket <= FTicketTermine)
+      parties.push_back(std::move(r));
+    else
+      restantes.push_back(std::move(r));
+  }
+  FReponsesRetenues.swap(restantes);
+  for (const TypeReponseRetenue& r : parties) FTcp->RepondreOrdreReseau(AuClient(r.Ident), r.Classe, r.Contenu);
+  if (FTicketTermine >= FDernierTicket) FTcp->RetenirTramesDifferees(false);
+}
+
+void TNvServeur::LibererReponsesRetenues() {
+  SynchronisationTerminee(std::numeric_limits<uint64_t>::max());
+  FTicketTermine = 0;
+  FDernierTicket = 0;
+}
+
+void TNvServeur::SynchronisationRefusee(const std::exception& AException, bool AArreter) {
+  std::deque<TypeReponseRetenue> retenues;
+  retenues.swap(FReponsesRetenues);
+  FTicketTermine = std::numeric_limits<uint64_t>::max();
+  for (const TypeReponseRetenue& r : retenues) RepondreException(r.Ident, AException);
+  FTcp->RetenirTramesDifferees(false);
+  if (AArreter) GererExceptionServeur(AException, "DeserialiserEtGererOrdreReseau");
 }
 
 void TNvServeur::ExecuterOrdreReseau(const TypeAdresseSocket&, const TypeInfosEchange& AInfos,
@@ -229,11 +296,16 @@ void TNvServeur::ExecuterOrdreReseau(const TypeAdresseSocket&, const TypeInfosEc
       }
       throw;
     }
+    uint64_t ticket = 0;
     if (requete) {
-      NotifierFinRequete();
+      {
+        TFinRequeteRetenable retenable(FFinRequeteRetenable, FTicketRequete);
+        NotifierFinRequete();
+        ticket = FTicketRequete;
+      }
       SignalerFinRequete();
     }
-    if (reponseAttendue) EnvoyerReponse(ident, *ordre);
+    if (reponseAttendue) EnvoyerReponse(ident, *ordre, ticket);
   } catch (const std::exception& e) {
     if (reponseAttendue) RepondreException(ident, e);
     GererExceptionServeur(e, "DeserialiserEtGererOrdreReseau");

@@ -81,6 +81,8 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   // The base a client downloads, whose user files it sends up and around whose treatments each request
   // is bracketed: the published base, followed from now on through ServirNetBase.
   FServeur->SetNetBase(BasePubliee());
+  // The loop serves the other connections while a change's journal goes to disk.
+  FServeur->SynchroniserHorsBoucle(true);
   FServeur->FSurArretNecessaire = [](const std::string& ARaison) {
     if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance()) {
       application->Tracer(1, FormaterMessage(MsgArretEcritureBaseImpossible, {ARaison}));

@@ -1,6 +1,7 @@
 // The server program's network side serves its published base, over real TCP on 127.0.0.1 with the
 // program's base in a temporary folder and a users base in memory: each request is one treatment of
-// the base (a second begin inside it answers false, a journalled change is flushed before the answer);
+// the base (a second begin inside it answers false, a journalled change is flushed before the answer,
+// off the event loop, the answer waiting for the disk);
 // a base closed and opened again while a client is connected is followed, the closed one never
 // reached again; a flush that fails closes the base, journals it and stops the server, and the stop then
 // leaves the file as it was (its journalled change read back); a change the disk refuses stops the
@@ -14,9 +15,13 @@
 #include <unistd.h>
 
 #include <sys/stat.h>
+#include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <thread>
 
 #include <filesystem>
 #include <functional>
@@ -194,6 +199,48 @@ TEST_F(BaseServie, EachRequestIsOneTreatmentOfTheBaseFlushedBeforeTheAnswer) {
   // The treatment is over: the next one may begin.
   ASSERT_TRUE(base->CommencerTraitementServeur());
   base->TerminerTraitementServeur();
+}
+
+// The journal goes to disk off the event loop: the change's answer leaves once the disk has the base's
+// file, the loop turning meanwhile (its timer fires while the disk holds the journal; were the loop
+// waiting on the disk, the timer could not release it).
+TEST_F(BaseServie, AChangesAnswerLeavesOnceItsJournalIsOnDiskTheLoopTurningMeanwhile) {
+  TNetBase* base = Base->NetBase();
+  struct stat fichier {};
+  ASSERT_EQ(::stat((Dossier() + NomFichierBaseServeur).c_str(), &fichier), 0);
+  std::atomic<bool> retenir{true}, synchronise{false};
+  std::atomic<int> synchronisationsDuFichier{0};
+  Reseau->Serveur()->SynchroniserHorsBoucle(true, [&](int ADescripteur) {
+    for (int i = 0; i < 2000 && retenir; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    struct stat etat {};
+    if (::fstat(ADescripteur, &etat) == 0 && etat.st_ino == fichier.st_ino && etat.st_dev == fichier.st_dev)
+      ++synchronisationsDuFichier;
+    const int resultat = ::fdatasync(ADescripteur);
+    synchronise = true;
+    return resultat;
+  });
+  auto s = Session();
+  bool tourne = false;
+  QTimer::singleShot(50, [&] {
+    tourne = !synchronise;
+    retenir = false;
+  });
+  bool aFlusher = true;
+  EXPECT_EQ(Requete(*s,
+                    [&] {
+                      CreerCivilite(base, "Docteur");
+                      aFlusher = UnFichierAttendSonFlush(base);
+                    }),
+            "bc");
+  EXPECT_TRUE(aFlusher);
+  EXPECT_TRUE(synchronise) << "the answer waited for the disk";
+  EXPECT_TRUE(tourne) << "the loop turned while the disk held the journal";
+  EXPECT_EQ(synchronisationsDuFichier, 1) << "the base's own file, once";
+  EXPECT_FALSE(UnFichierAttendSonFlush(base));
+  // A request that writes nothing hands nothing over.
+  synchronise = false;
+  EXPECT_EQ(Requete(*s, nullptr), "bc");
+  EXPECT_FALSE(synchronise);
 }
 
 TEST_F(BaseServie, ABaseClosedAndOpenedAgainWhileAClientIsConnectedIsFollowed) {
