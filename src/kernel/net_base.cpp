@@ -9,7 +9,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 
 #include "core/chaines.h"
@@ -18,7 +17,6 @@
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
-#include "core/flux.h"
 #include "core/journaux_evenements.h"
 #include "kernel/base_xi.h"
 #include "kernel/controle_base.h"
@@ -596,7 +594,7 @@ void TNetBase::TerminerTraitementServeur() {
   FTraitementEnCours = false;
   if (FNotifiantReseau) FNotifiantReseau->TerminerTraitementReseau();
   try {
-    if (!FSynchronisationDifferee) {
+    if (!FSynchronisationDifferee || !FSynchronisationDifferee->PrendFinTraitement()) {
       for (int32_t i = 0; i < GetNbNetFichiers(); ++i) {
         TNetFichier* fichier = NetFichierDeRang(i);
         if (fichier->NecessiteFlush()) fichier->Flush();
@@ -615,13 +613,7 @@ void TNetBase::TerminerTraitementServeur() {
       for (int descripteur : descripteurs) ::close(descripteur);
       throw;
     }
-    if (descripteurs.empty() || FSynchronisationDifferee(descripteurs)) return;
-    std::string raison;
-    for (int descripteur : descripteurs) {
-      if (raison.empty() && ::fdatasync(descripteur) != 0) raison = TexteErreurSysteme(errno);
-      ::close(descripteur);
-    }
-    if (!raison.empty()) throw EExceptionEcritureFichierPhysique(NouvelleErreur(raison));
+    if (!descripteurs.empty()) FSynchronisationDifferee->Synchroniser(descripteurs);
   } catch (const EExceptionEcritureFichierPhysique&) {
     FermerApresEcritureRefusee(MsgFlushEnErreur);
     throw EExceptionArretServeurNecessaire(NouvelleErreur(MsgErreurEcritureFichierFlush));

@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,6 +124,17 @@ struct IInfosNetBase : virtual IInterface {
   virtual TypeVersion GetVersionEcriture() = 0;
   virtual TypeEtatsBase GetEtatsBase() = 0;
   virtual uint32_t GetRangBase() = 0;
+};
+
+// Who forces the files of the server's treatments to disk in their place (TNetBase::FSynchronisationDifferee).
+class ISynchronisationDifferee {
+ public:
+  virtual ~ISynchronisationDifferee() = default;
+  // Whether it takes the treatment now ending.
+  virtual bool PrendFinTraitement() = 0;
+  // Duplicates of the descriptors of the files the treatment wrote to, their appends written (emptied):
+  // it closes each once synchronised.
+  virtual void Synchroniser(std::vector<int>& ADescripteurs) = 0;
 };
 
 // The base as a place of server treatments.
@@ -342,11 +352,10 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   // disk (or handed to FSynchronisationDifferee, its appends written); a refused flush closes the base
   // and its files and stops the server.
   void TerminerTraitementServeur() override;
-  // Who forces the files of a treatment to disk in its place, on a thread of its own: given duplicates
-  // of the descriptors of the files the treatment wrote to (their appends written), true when it takes
-  // them, closing each once synchronised; false, or none set, and the treatment forces them itself.
-  // The server serving the base sets it and unsets it when it lets the base go.
-  std::function<bool(std::vector<int>& ADescripteurs)> FSynchronisationDifferee;
+  // Who forces the files of a treatment to disk in its place, on a thread of its own (not owned): the
+  // server serving the base sets it, and unsets it when it lets the base go. None, or one that does not
+  // take the treatment ending, and the treatment forces its files itself.
+  ISynchronisationDifferee* FSynchronisationDifferee = nullptr;
   // What a refused flush does, for a synchronisation handed over that failed: the event journalled, the
   // base closed and its files released.
   void SynchronisationDiffereeRefusee();

@@ -330,7 +330,7 @@ class TNvServeur : public TObjetInterfacable,
 // whole base to a client that asks it, and each user's parameter file both ways (of the user the
 // connection's stream bookkeeping names). A base sent up by a client is not taken here: replacing the
 // served base belongs to its owner, which reloads and saves it.
-class TNvServeurDonnees : public TNvServeur {
+class TNvServeurDonnees : public TNvServeur, private ISynchronisationDifferee {
   NV_CLASSE(TNvServeurDonnees, TNvServeur)
  public:
   explicit TNvServeurDonnees(IUtilisateursServeur& AUtilisateurs);
@@ -361,8 +361,10 @@ class TNvServeurDonnees : public TNvServeur {
   bool PreparerStream(TypeGenreStream AGenre, const TypeContexteRequete& AContexte, std::string& AContenu);
   bool LireStream(TypeGenreStream AGenre, const TypeContexteRequete& AContexte, const std::string& AContenu);
 
-  // The served base's treatments hand their journal to FSynchroniseur, when there is one.
-  void BrancherSynchronisation();
+  // The served base's treatments hand their journal to FSynchroniseur, when there is one, at the end
+  // of an order's request.
+  bool PrendFinTraitement() override;
+  void Synchroniser(std::vector<int>& ADescripteurs) override;
   void FinSynchronisation(uint64_t ATicket, const std::string& AErreur);
 
   TNetBase* FNetBase = nullptr;

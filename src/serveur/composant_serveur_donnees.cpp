@@ -61,7 +61,7 @@ void TNvServeurDonnees::SetNetBase(TNetBase* ANetBase) {
   std::replace(FTraitements.begin(), FTraitements.end(), FNetBase, static_cast<TNetBase*>(nullptr));
   if (FNetBase) FNetBase->FSynchronisationDifferee = nullptr;
   FNetBase = ANetBase;
-  BrancherSynchronisation();
+  if (FNetBase) FNetBase->FSynchronisationDifferee = this;
   SetNomBase(ANetBase ? std::filesystem::path(ANetBase->GetNomBase()).filename().string() : std::string());
 }
 
@@ -75,21 +75,15 @@ void TNvServeurDonnees::SynchroniserHorsBoucle(bool AOui, std::function<int(int)
         std::move(ASynchroniser));
   // The answers still held were forced to disk by the synchroniser's last round: they leave now.
   LibererReponsesRetenues();
-  BrancherSynchronisation();
 }
 
-void TNvServeurDonnees::BrancherSynchronisation() {
-  if (!FNetBase) return;
-  if (!FSynchroniseur) {
-    FNetBase->FSynchronisationDifferee = nullptr;
-    return;
-  }
-  FNetBase->FSynchronisationDifferee = [this](std::vector<int>& ADescripteurs) {
-    // Only an order's answer can wait: a request answered by its owner forces its journal itself.
-    if (!FinRequeteRetenable() || FSynchronisationRefusee) return false;
-    RetenirReponse(FSynchroniseur->Demander(ADescripteurs));
-    return true;
-  };
+bool TNvServeurDonnees::PrendFinTraitement() {
+  // Only an order's answer can wait: a request answered by its owner forces its journal itself.
+  return FSynchroniseur && FinRequeteRetenable() && !FSynchronisationRefusee;
+}
+
+void TNvServeurDonnees::Synchroniser(std::vector<int>& ADescripteurs) {
+  RetenirReponse(FSynchroniseur->Demander(ADescripteurs));
 }
 
 void TNvServeurDonnees::FinSynchronisation(uint64_t ATicket, const std::string& AErreur) {
