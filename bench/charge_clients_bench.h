@@ -106,6 +106,7 @@ class Fils {
 // The latencies (wall seconds) of a load, by kind, and its throughput.
 struct Charge {
   std::vector<double> Lectures, Modifications;
+  std::vector<double> Retards;  // of each request sent as it fell due: how late its client thread sent it
   double Debit = 0;
   uint64_t Erreurs = 0;
 };
@@ -182,7 +183,11 @@ class Clients {
 
   // ANombre requests at ADebit a second, session after session, one in ten a modification; bounded in
   // time by three times their due time plus 30 s. Each client thread sends the requests of its own
-  // sessions, all against the same clock.
+  // sessions, all against the same clock. A request sent as it falls due counts from its sending, as
+  // the unloaded call does: the client thread sees it due only between two turns of its loop (a wait
+  // of up to a millisecond when nothing comes), which a client on a machine of its own would not add,
+  // and that lateness is counted apart; one that waits behind its session's request in flight counts
+  // from its due time, so that a late answer delays the next ones in the figures too.
   Charge Charger(uint32_t ANombre, uint32_t ADebit) {
     const double debut = bench::TempsMur() + 0.01;
     const double limite = debut + 3.0 * ANombre / ADebit + 30;
@@ -202,7 +207,12 @@ class Clients {
           Session& s = *FSessions[suivante % sessions];
           if (s.Fil != AFil) continue;
           s.EnAttente.push_back({du, suivante % 10 == 9});
-          if (s.EnAttente.size() == 1) Envoyer(s);
+          if (s.EnAttente.size() == 1) {
+            const double envoi = bench::TempsMur();
+            e.Mesures.Retards.push_back(envoi - du);
+            s.EnAttente.back().first = envoi;
+            Envoyer(s);
+          }
         }
         const uint32_t avant = e.Repondues;
         nv::TournerBoucleQt(1);
@@ -221,6 +231,7 @@ class Clients {
       charge.Lectures.insert(charge.Lectures.end(), e.Mesures.Lectures.begin(), e.Mesures.Lectures.end());
       charge.Modifications.insert(charge.Modifications.end(), e.Mesures.Modifications.begin(),
                                   e.Mesures.Modifications.end());
+      charge.Retards.insert(charge.Retards.end(), e.Mesures.Retards.begin(), e.Mesures.Retards.end());
       charge.Erreurs += e.Mesures.Erreurs;
       repondues += e.Repondues;
       derniere = std::max(derniere, e.DerniereReponse);
@@ -282,7 +293,9 @@ class Clients {
     nv::IPtr<nv::TLienClient> Lien;
     nv::UniqueObjet<nv::TInterlocuteurClientUnique> Interlocuteur;
     std::string Capture, CaptureReponse;
-    std::deque<std::pair<double, bool>> EnAttente;  // due time, modification
+    // The time each request counts from (its due time, or its sending when sent as it fell due), and
+    // whether it modifies.
+    std::deque<std::pair<double, bool>> EnAttente;
     size_t Notifications = 0;
     size_t Fil = 0;          // the client thread that has the connection once handed over
     bool SurSonFil = false;  // handed over

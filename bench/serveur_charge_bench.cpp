@@ -8,8 +8,11 @@
 // random). A request is a call of the tests' service (`TServiceEssai::Decomposer`, overridden here to
 // read or modify the served base): its bytes are those of a call through the client's proxy, sent by
 // the session's transport without waiting, so that the 200 connections have requests in flight at once.
-// A client with a request in flight keeps the next ones in order; a latency runs from the time the
-// request was due to its answer (a late client does not hide the server's delay). The run is bounded in
+// A client with a request in flight keeps the next ones in order; a latency runs from the sending of a
+// request sent as it fell due, as the unloaded call's does, and from its due time for one that waited
+// behind its session's request in flight (a late answer does not hide the server's delay in the next
+// ones); how late the client threads sent the requests that fell due is printed apart (their loops
+// see a request due only between two turns). The run is bounded in
 // count (--requetes) and in time (three times its due time, plus 30 s). The base is made, and the
 // server and its clients run, with the enciphering of credentials a deployed server installs
 // (chiffrement_deploye_bench.h).
@@ -241,8 +244,8 @@ struct Centiles {
 
 struct Run {
   double Debit = 0;
-  Centiles Lectures, Modifications, Diffusion;
-  double LectureAVideP99 = 0, AjoutP99 = 0, TramesP99 = 0;
+  Centiles Lectures, Modifications, Diffusion, Retards;
+  double LectureAVideP99 = 0, ModificationAVideP50 = 0, ModificationAVideP99 = 0, AjoutP99 = 0, TramesP99 = 0;
   double Residents = 0;
   uint64_t Perdues = 0, Erreurs = 0;
 };
@@ -257,7 +260,10 @@ Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Fil
   r.LectureAVideP99 = Centile(aVide, 0.99);
   const auto taille = std::filesystem::file_size(AServeur.NomFichier());
   const uint64_t recus = AClients.OctetsRecus(1);
-  for (int i = 0; i < NbModificationsAVide; ++i) AClients.Appeler(0, true);
+  std::vector<double> modificationsAVide;
+  for (int i = 0; i < NbModificationsAVide; ++i) modificationsAVide.push_back(AClients.Appeler(0, true));
+  r.ModificationAVideP50 = Centile(modificationsAVide, 0.5);
+  r.ModificationAVideP99 = Centile(modificationsAVide, 0.99);
   if (!AClients.AttendreNotifications(AServeur.Service->Modifications.size()))
     throw std::runtime_error("notifications missing after the unloaded modifications");
   const size_t journal = (std::filesystem::file_size(AServeur.NomFichier()) - taille) / NbModificationsAVide;
@@ -275,6 +281,7 @@ Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Fil
   r.Debit = c.Debit;
   r.Lectures = Centiles(c.Lectures);
   r.Modifications = Centiles(c.Modifications);
+  r.Retards = Centiles(c.Retards);
   std::vector<double> diffusion;
   const std::vector<double> receptions = AClients.DernieresReceptions(avant, apres);
   for (size_t j = avant; j < apres; ++j)
@@ -285,12 +292,14 @@ Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Fil
   r.Residents = static_cast<double>(bench::OctetsResidents());
   std::printf(
       "run: %.0f requests/s; read p50/p99/max %.2f/%.2f/%.2f ms (unloaded p99 %.2f); modification %.2f/%.2f/%.2f ms "
-      "(append+fdatasync p99 %.2f, %zu bytes); notify %.2f/%.2f/%.2f ms (frames p99 %.2f, %zu bytes); "
-      "%llu lost, %llu wrong answers\n",
+      "(unloaded p50/p99 %.2f/%.2f; append+fdatasync p99 %.2f, %zu bytes); notify %.2f/%.2f/%.2f ms (frames p99 %.2f, "
+      "%zu bytes); "
+      "%llu lost, %llu wrong answers; clients late to send p50/p99/max %.2f/%.2f/%.2f ms\n",
       r.Debit, r.Lectures.P50 * 1e3, r.Lectures.P99 * 1e3, r.Lectures.Max * 1e3, r.LectureAVideP99 * 1e3,
-      r.Modifications.P50 * 1e3, r.Modifications.P99 * 1e3, r.Modifications.Max * 1e3, r.AjoutP99 * 1e3, journal,
-      r.Diffusion.P50 * 1e3, r.Diffusion.P99 * 1e3, r.Diffusion.Max * 1e3, r.TramesP99 * 1e3, trame,
-      static_cast<unsigned long long>(r.Perdues), static_cast<unsigned long long>(r.Erreurs));
+      r.Modifications.P50 * 1e3, r.Modifications.P99 * 1e3, r.Modifications.Max * 1e3, r.ModificationAVideP50 * 1e3,
+      r.ModificationAVideP99 * 1e3, r.AjoutP99 * 1e3, journal, r.Diffusion.P50 * 1e3, r.Diffusion.P99 * 1e3,
+      r.Diffusion.Max * 1e3, r.TramesP99 * 1e3, trame, static_cast<unsigned long long>(r.Perdues),
+      static_cast<unsigned long long>(r.Erreurs), r.Retards.P50 * 1e3, r.Retards.P99 * 1e3, r.Retards.Max * 1e3);
   std::fflush(stdout);
   return r;
 }
@@ -368,6 +377,8 @@ void BM_ChargeServeur(benchmark::State& state) {
         groupe("modification", &Run::Modifications, "append + fdatasync", &Run::AjoutP99, 2);
     state.counters["notify p99/frames"] =
         groupe("notify all", &Run::Diffusion, "frames to the sockets", &Run::TramesP99, 2);
+    bench::Ligne("clients late to send, p99", serie([](const Run& r) { return r.Retards.P99; }), 1e3, "ms");
+    bench::Ligne("modification unloaded, p99", serie([](const Run& r) { return r.ModificationAVideP99; }), 1e3, "ms");
     bench::Ligne("resident, server and clients", serie([](const Run& r) { return r.Residents; }), 1e-6, "MB", {},
                  "%.1f");
     std::printf("  resident after the base opened, before the clients: %.1f MB\n", residentsBase / 1e6);
