@@ -90,10 +90,12 @@ struct Options {
 Options GOptions;
 
 constexpr int NbRuns = 3;
-constexpr int NbLecturesAVide = 200;
+// Each baseline has enough samples for its p99 to stand on more than its two largest values, which a
+// hiccup of the host makes.
+constexpr int NbLecturesAVide = 1000;
 constexpr int NbModificationsAVide = 20;
-constexpr int NbAjouts = 50;
-constexpr int NbDiffusions = 50;
+constexpr int NbAjouts = 300;
+constexpr int NbDiffusions = 200;
 const char* const TexteLecture = "lire";
 const char* const TexteModification = "modifier";
 
