@@ -24,8 +24,8 @@
 // modifications committed; a lost one is reported. Every answer is compared with the answer of the same
 // call unloaded.
 //
-// Baselines in the same run, before the load (latencies and notification times are wall time by nature,
-// on both sides of their ratio):
+// Baselines in the same run, interleaved with the load in four slices, each baseline's share before the
+// load's (latencies and notification times are wall time by nature, on both sides of their ratio):
 //   - the same read, unloaded: one client, one request at a time;
 //   - an append of the same journal bytes (the base file's growth per modification) to a file of the
 //     same folder, then fdatasync;
@@ -90,6 +90,7 @@ struct Options {
 Options GOptions;
 
 constexpr int NbRuns = 3;
+constexpr int NbTranches = 4;
 // Each baseline has enough samples for its p99 to stand on more than its two largest values, which a
 // hiccup of the host makes.
 constexpr int NbLecturesAVide = 1000;
@@ -252,45 +253,56 @@ struct Run {
   uint64_t Perdues = 0, Erreurs = 0;
 };
 
-// One run: the baselines, then the load. The plain socket pairs of the frames' baseline live only while
-// it is measured, so that under load the server's thread watches the server's sockets alone.
+// One run: NbTranches slices, each the baselines' share, then the load's: a hiccup of the host (seconds
+// long on a shared machine) falls on both sides of the ratios instead of on one. The plain socket pairs
+// of the frames' baseline live only while they are measured, so that under load the server's thread
+// watches the server's sockets alone.
 Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Fils& AFils) {
   Run r;
-  // The same read unloaded, then modifications unloaded: the journal's growth and the frame's size.
-  std::vector<double> aVide;
-  for (int i = 0; i < NbLecturesAVide; ++i) aVide.push_back(AClients.Appeler(0, false));
+  std::vector<double> aVide, modificationsAVide, ajouts, ecritures, lectures, modifications, retards, diffusion;
+  size_t journal = 0, trame = 0;
+  double debits = 0;
+  for (int tranche = 0; tranche < NbTranches; ++tranche) {
+    // The same read unloaded, then modifications unloaded: the journal's growth and the frame's size.
+    for (int i = 0; i < NbLecturesAVide / NbTranches; ++i) aVide.push_back(AClients.Appeler(0, false));
+    const auto taille = std::filesystem::file_size(AServeur.NomFichier());
+    const uint64_t recus = AClients.OctetsRecus(1);
+    constexpr int modificationsTranche = NbModificationsAVide / NbTranches;
+    for (int i = 0; i < modificationsTranche; ++i) modificationsAVide.push_back(AClients.Appeler(0, true));
+    if (!AClients.AttendreNotifications(AServeur.Service->Modifications.size()))
+      throw std::runtime_error("notifications missing after the unloaded modifications");
+    journal = (std::filesystem::file_size(AServeur.NomFichier()) - taille) / modificationsTranche;
+    trame = (AClients.OctetsRecus(1) - recus) / modificationsTranche;
+    for (double a : Ajouts(ADossier, journal, NbAjouts / NbTranches)) ajouts.push_back(a);
+    {
+      Diffusion trames(AFils, GOptions.Clients);
+      for (double e : trames.Ecrire(trame, NbDiffusions / NbTranches)) ecritures.push_back(e);
+    }
+
+    // The load's share.
+    const size_t avant = AServeur.Service->Modifications.size();
+    const Charge c = AClients.Charger(GOptions.Requetes / NbTranches, GOptions.Debit);
+    const size_t apres = AServeur.Service->Modifications.size();
+    debits += c.Debit;
+    lectures.insert(lectures.end(), c.Lectures.begin(), c.Lectures.end());
+    modifications.insert(modifications.end(), c.Modifications.begin(), c.Modifications.end());
+    retards.insert(retards.end(), c.Retards.begin(), c.Retards.end());
+    const std::vector<double> receptions = AClients.DernieresReceptions(avant, apres);
+    for (size_t j = avant; j < apres; ++j)
+      diffusion.push_back(receptions[j - avant] - AServeur.Service->Modifications[j]);
+    r.Erreurs += c.Erreurs;
+  }
   r.LectureAVideP99 = Centile(aVide, 0.99);
-  const auto taille = std::filesystem::file_size(AServeur.NomFichier());
-  const uint64_t recus = AClients.OctetsRecus(1);
-  std::vector<double> modificationsAVide;
-  for (int i = 0; i < NbModificationsAVide; ++i) modificationsAVide.push_back(AClients.Appeler(0, true));
   r.ModificationAVideP50 = Centile(modificationsAVide, 0.5);
   r.ModificationAVideP99 = Centile(modificationsAVide, 0.99);
-  if (!AClients.AttendreNotifications(AServeur.Service->Modifications.size()))
-    throw std::runtime_error("notifications missing after the unloaded modifications");
-  const size_t journal = (std::filesystem::file_size(AServeur.NomFichier()) - taille) / NbModificationsAVide;
-  const size_t trame = (AClients.OctetsRecus(1) - recus) / NbModificationsAVide;
-  r.AjoutP99 = Centile(Ajouts(ADossier, journal, NbAjouts), 0.99);
-  {
-    Diffusion trames(AFils, GOptions.Clients);
-    r.TramesP99 = Centile(trames.Ecrire(trame, NbDiffusions), 0.99);
-  }
-
-  // The load.
-  const size_t avant = AServeur.Service->Modifications.size();
-  const Charge c = AClients.Charger(GOptions.Requetes, GOptions.Debit);
-  const size_t apres = AServeur.Service->Modifications.size();
-  r.Debit = c.Debit;
-  r.Lectures = Centiles(c.Lectures);
-  r.Modifications = Centiles(c.Modifications);
-  r.Retards = Centiles(c.Retards);
-  std::vector<double> diffusion;
-  const std::vector<double> receptions = AClients.DernieresReceptions(avant, apres);
-  for (size_t j = avant; j < apres; ++j)
-    diffusion.push_back(receptions[j - avant] - AServeur.Service->Modifications[j]);
+  r.AjoutP99 = Centile(ajouts, 0.99);
+  r.TramesP99 = Centile(ecritures, 0.99);
+  r.Debit = debits / NbTranches;
+  r.Lectures = Centiles(lectures);
+  r.Modifications = Centiles(modifications);
+  r.Retards = Centiles(retards);
   r.Diffusion = Centiles(diffusion);
-  r.Perdues = AClients.Perdues(apres);
-  r.Erreurs = c.Erreurs;
+  r.Perdues = AClients.Perdues(AServeur.Service->Modifications.size());
   r.Residents = static_cast<double>(bench::OctetsResidents());
   std::printf(
       "run: %.0f requests/s; read p50/p99/max %.2f/%.2f/%.2f ms (unloaded p99 %.2f); modification %.2f/%.2f/%.2f ms "
