@@ -97,6 +97,9 @@ constexpr int NbLecturesAVide = 1000;
 constexpr int NbModificationsAVide = 20;
 constexpr int NbAjouts = 300;
 constexpr int NbDiffusions = 200;
+static_assert(NbLecturesAVide % NbTranches == 0 && NbModificationsAVide % NbTranches == 0 &&
+                  NbAjouts % NbTranches == 0 && NbDiffusions % NbTranches == 0,
+              "each slice takes the same share of each baseline");
 const char* const TexteLecture = "lire";
 const char* const TexteModification = "modifier";
 
@@ -273,15 +276,19 @@ Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Fil
       throw std::runtime_error("notifications missing after the unloaded modifications");
     journal = (std::filesystem::file_size(AServeur.NomFichier()) - taille) / modificationsTranche;
     trame = (AClients.OctetsRecus(1) - recus) / modificationsTranche;
-    for (double a : Ajouts(ADossier, journal, NbAjouts / NbTranches)) ajouts.push_back(a);
+    const std::vector<double> ajoutsTranche = Ajouts(ADossier, journal, NbAjouts / NbTranches);
+    ajouts.insert(ajouts.end(), ajoutsTranche.begin(), ajoutsTranche.end());
     {
       Diffusion trames(AFils, GOptions.Clients);
-      for (double e : trames.Ecrire(trame, NbDiffusions / NbTranches)) ecritures.push_back(e);
+      const std::vector<double> ecrituresTranche = trames.Ecrire(trame, NbDiffusions / NbTranches);
+      ecritures.insert(ecritures.end(), ecrituresTranche.begin(), ecrituresTranche.end());
     }
 
-    // The load's share.
+    // The load's share, the last slice taking what the division leaves.
+    const uint32_t requetes =
+        GOptions.Requetes / NbTranches + (tranche == NbTranches - 1 ? GOptions.Requetes % NbTranches : 0);
     const size_t avant = AServeur.Service->Modifications.size();
-    const Charge c = AClients.Charger(GOptions.Requetes / NbTranches, GOptions.Debit);
+    const Charge c = AClients.Charger(requetes, GOptions.Debit);
     const size_t apres = AServeur.Service->Modifications.size();
     debits += c.Debit;
     lectures.insert(lectures.end(), c.Lectures.begin(), c.Lectures.end());
@@ -307,8 +314,7 @@ Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Fil
   std::printf(
       "run: %.0f requests/s; read p50/p99/max %.2f/%.2f/%.2f ms (unloaded p99 %.2f); modification %.2f/%.2f/%.2f ms "
       "(unloaded p50/p99 %.2f/%.2f; append+fdatasync p99 %.2f, %zu bytes); notify %.2f/%.2f/%.2f ms (frames p99 %.2f, "
-      "%zu bytes); "
-      "%llu lost, %llu wrong answers; clients late to send p50/p99/max %.2f/%.2f/%.2f ms\n",
+      "%zu bytes); %llu lost, %llu wrong answers; clients late to send p50/p99/max %.2f/%.2f/%.2f ms\n",
       r.Debit, r.Lectures.P50 * 1e3, r.Lectures.P99 * 1e3, r.Lectures.Max * 1e3, r.LectureAVideP99 * 1e3,
       r.Modifications.P50 * 1e3, r.Modifications.P99 * 1e3, r.Modifications.Max * 1e3, r.ModificationAVideP50 * 1e3,
       r.ModificationAVideP99 * 1e3, r.AjoutP99 * 1e3, journal, r.Diffusion.P50 * 1e3, r.Diffusion.P99 * 1e3,
