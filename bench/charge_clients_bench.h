@@ -103,12 +103,15 @@ class Fils {
   std::vector<std::unique_ptr<QObject>> FContextes;  // one living on each thread, to post tasks to
 };
 
-// The latencies (wall seconds) of a load, by kind, and its throughput.
+// The latencies (wall seconds) of a load, by kind, and its throughput: the answers received over the
+// time from its start to the last of them.
 struct Charge {
   std::vector<double> Lectures, Modifications;
   std::vector<double> Retards;  // of each request sent as it fell due: how late its client thread sent it
-  double Debit = 0;
+  uint32_t Repondues = 0;
+  double Duree = 0;
   uint64_t Erreurs = 0;
+  double Debit() const { return Duree > 0 ? Repondues / Duree : 0; }
 };
 
 class Clients {
@@ -225,7 +228,6 @@ class Clients {
       e.Erreurs = 0;
     });
     Charge charge;
-    uint32_t repondues = 0;
     double derniere = debut;
     for (Etat& e : FEtats) {
       charge.Lectures.insert(charge.Lectures.end(), e.Mesures.Lectures.begin(), e.Mesures.Lectures.end());
@@ -233,10 +235,10 @@ class Clients {
                                   e.Mesures.Modifications.end());
       charge.Retards.insert(charge.Retards.end(), e.Mesures.Retards.begin(), e.Mesures.Retards.end());
       charge.Erreurs += e.Mesures.Erreurs;
-      repondues += e.Repondues;
+      charge.Repondues += e.Repondues;
       derniere = std::max(derniere, e.DerniereReponse);
     }
-    charge.Debit = derniere > debut ? repondues / (derniere - debut) : 0;
+    charge.Duree = derniere - debut;
     return charge;
   }
 

@@ -262,9 +262,9 @@ struct Run {
 // watches the server's sockets alone.
 Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Fils& AFils) {
   Run r;
-  std::vector<double> aVide, modificationsAVide, ajouts, ecritures, lectures, modifications, retards, diffusion;
+  std::vector<double> aVide, modificationsAVide, ajouts, ecritures, diffusion;
   size_t journal = 0, trame = 0;
-  double debits = 0;
+  Charge charge;  // the slices' loads, pooled
   for (int tranche = 0; tranche < NbTranches; ++tranche) {
     // The same read unloaded, then modifications unloaded: the journal's growth and the frame's size.
     for (int i = 0; i < NbLecturesAVide / NbTranches; ++i) aVide.push_back(AClients.Appeler(0, false));
@@ -290,24 +290,26 @@ Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Fil
     const size_t avant = AServeur.Service->Modifications.size();
     const Charge c = AClients.Charger(requetes, GOptions.Debit);
     const size_t apres = AServeur.Service->Modifications.size();
-    debits += c.Debit;
-    lectures.insert(lectures.end(), c.Lectures.begin(), c.Lectures.end());
-    modifications.insert(modifications.end(), c.Modifications.begin(), c.Modifications.end());
-    retards.insert(retards.end(), c.Retards.begin(), c.Retards.end());
+    charge.Lectures.insert(charge.Lectures.end(), c.Lectures.begin(), c.Lectures.end());
+    charge.Modifications.insert(charge.Modifications.end(), c.Modifications.begin(), c.Modifications.end());
+    charge.Retards.insert(charge.Retards.end(), c.Retards.begin(), c.Retards.end());
+    charge.Repondues += c.Repondues;
+    charge.Duree += c.Duree;
+    charge.Erreurs += c.Erreurs;
     const std::vector<double> receptions = AClients.DernieresReceptions(avant, apres);
     for (size_t j = avant; j < apres; ++j)
       diffusion.push_back(receptions[j - avant] - AServeur.Service->Modifications[j]);
-    r.Erreurs += c.Erreurs;
   }
   r.LectureAVideP99 = Centile(aVide, 0.99);
   r.ModificationAVideP50 = Centile(modificationsAVide, 0.5);
   r.ModificationAVideP99 = Centile(modificationsAVide, 0.99);
   r.AjoutP99 = Centile(ajouts, 0.99);
   r.TramesP99 = Centile(ecritures, 0.99);
-  r.Debit = debits / NbTranches;
-  r.Lectures = Centiles(lectures);
-  r.Modifications = Centiles(modifications);
-  r.Retards = Centiles(retards);
+  r.Debit = charge.Debit();
+  r.Lectures = Centiles(charge.Lectures);
+  r.Modifications = Centiles(charge.Modifications);
+  r.Retards = Centiles(charge.Retards);
+  r.Erreurs = charge.Erreurs;
   r.Diffusion = Centiles(diffusion);
   r.Perdues = AClients.Perdues(AServeur.Service->Modifications.size());
   r.Residents = static_cast<double>(bench::OctetsResidents());
