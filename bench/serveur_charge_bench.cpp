@@ -15,7 +15,7 @@
 // see a request due only between two turns). The run is bounded in
 // count (--requetes) and in time (three times its due time, plus 30 s). The base is made, and the
 // server and its clients run, with the enciphering of credentials a deployed server installs
-// (chiffrement_deploye_bench.h).
+// (chiffrement_deploye_bench.h). What the page cache holds is written to the disk before the first run.
 //
 // Printed per run, then as minimum / median / maximum over three runs: throughput; p50 / p99 / max of
 // the reads and of the modifications; the time to notify all the connections (from the change made in
@@ -342,6 +342,10 @@ void BM_ChargeServeur(benchmark::State& state) {
   } nettoyer{dossier};
   // The base is made in a fresh process, as the opening benchmark makes its own.
   std::printf("%s", bench::ExecuterAide({"--preparer", dossier, std::to_string(GOptions.Articles)}).c_str());
+  // What earlier work left in the page cache (a build, the base just made) goes to the disk now: its
+  // writeback would otherwise slow whichever synchronisations of the runs it fell on, the load's or a
+  // baseline's.
+  ::sync();
   nv::test::ApplicationEnregistree application{nv::test::Version("ZYV", 16, 0, 3, 1)};
   bench_base_zyv::ChiffrementInstalle chiffrement(bench::ChiffrementDeploye());
   std::unique_ptr<Serveur> serveurTenu;
