@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/plateforme_application.h"
 #include "core/chaines.h"
 #include "kernel/comportements_reseau.h"
 #include "kernel/identifiants_cryptes.h"
@@ -117,6 +118,7 @@ void Application() {
   static int argc = 1;
   static char nom[] = "serveur_appels_bench";
   static char* argv[] = {nom, nullptr};
+  nv::PreparerApplicationQt();
   static QCoreApplication application(argc, argv);
 }
 

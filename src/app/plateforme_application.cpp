@@ -46,6 +46,8 @@ bool CreerTube() {
 
 TPlateformeApplication* PlateformeApplication() { return GPlateforme; }
 
+void PreparerApplicationQt() { qputenv("QT_NO_GLIB", "1"); }
+
 TPlateformeApplication* TPlateformeApplication::Creer(const std::vector<std::string>& ALigneDeCommande) {
   if (GPlateforme) throw Exception("L'application de la plateforme existe déjà");
   GPlateforme = new TPlateformeApplication(ALigneDeCommande);
@@ -62,9 +64,7 @@ TPlateformeApplication::TPlateformeApplication(const std::vector<std::string>& A
   FArgc = static_cast<int>(FArguments.size());
   FApplicationQt = QCoreApplication::instance();
   if (!FApplicationQt) {
-    // The Unix dispatcher tells "nothing posted is waiting" when it is about to block; the GLib one
-    // announces every wait alike.
-    qputenv("QT_NO_GLIB", "1");
+    PreparerApplicationQt();
     FApplicationQt = new QCoreApplication(FArgc, FArgv.data());
     FApplicationQtCreee = true;
   }

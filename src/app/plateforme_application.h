@@ -142,4 +142,11 @@ class TPlateformeApplication : public TObject {
 // The process's platform application; nil when none exists.
 TPlateformeApplication* PlateformeApplication();
 
+// Chooses the event dispatcher the program's loops run on, before the process's QCoreApplication is
+// made (it holds for the main thread and for every thread started after): Qt's Unix dispatcher, whose
+// "about to block" means nothing posted is waiting (the GLib one announces every wait alike) and whose
+// turn costs less for each socket it watches. Whatever makes the application object for code of the
+// program (tests, benchmarks) calls it first, so that the loops run as the program's.
+void PreparerApplicationQt();
+
 }  // namespace nv

@@ -26,6 +26,7 @@
 #include <set>
 #include <thread>
 
+#include "app/plateforme_application.h"
 #include "core/adresses.h"
 #include "net/transport/blacklist.h"
 #include "net/transport/codes_ordres.h"
@@ -74,6 +75,7 @@ class SocketsQt : public ::testing::Test {
       static int argc = 1;
       static char nom[] = "net_transport_tests";
       static char* argv[] = {nom, nullptr};
+      PreparerApplicationQt();
       static QCoreApplication application(argc, argv);
     }
   }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/plateforme_application.h"
 #include "core/octets.h"
 #include "kernel/identifiants_cryptes.h"
 #include "net/transport/codes_ordres.h"
@@ -244,6 +245,7 @@ void AssurerApplicationQt(const char* ANom) {
   static std::string nom;
   nom = ANom;
   static char* argv[] = {nom.data(), nullptr};
+  PreparerApplicationQt();
   static QCoreApplication application(argc, argv);
 }
 
