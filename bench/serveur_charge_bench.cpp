@@ -28,10 +28,13 @@
 // load's (latencies and notification times are wall time by nature, on both sides of their ratio):
 //   - the same read, unloaded: one client, one request at a time;
 //   - an append of the same journal bytes (the base file's growth per modification) to a file of the
-//     same folder, then fdatasync;
+//     same folder, then fdatasync, back to back;
 //   - the same notification frames (the bytes one connection reads per notification) written to 200
 //     plain Qt sockets on 127.0.0.1, until each has read its frame.
 // Goals: read p99 <= 3x unloaded; modification p99 <= 2x the append; notification p99 <= 2x the frames.
+// Printed beside them, without a verdict: the same append and fdatasync at the pace the load commits
+// its modifications (one every 10 / --debit seconds), the disk's own cost of a synchronisation after
+// the idle time between two commits, which on a virtual disk can be several times the back-to-back one.
 //
 // The clients read and send on threads of their own (charge_clients_bench.h), as clients on machines of
 // their own would: the server's thread does the server's work alone, and the reading ends of the plain
@@ -96,9 +99,10 @@ constexpr int NbTranches = 4;
 constexpr int NbLecturesAVide = 1000;
 constexpr int NbModificationsAVide = 20;
 constexpr int NbAjouts = 300;
+constexpr int NbAjoutsAuRythme = 100;
 constexpr int NbDiffusions = 200;
 static_assert(NbLecturesAVide % NbTranches == 0 && NbModificationsAVide % NbTranches == 0 &&
-                  NbAjouts % NbTranches == 0 && NbDiffusions % NbTranches == 0,
+                  NbAjouts % NbTranches == 0 && NbAjoutsAuRythme % NbTranches == 0 && NbDiffusions % NbTranches == 0,
               "each slice takes the same share of each baseline");
 const char* const TexteLecture = "lire";
 const char* const TexteModification = "modifier";
@@ -221,14 +225,20 @@ double Centile(std::vector<double> AValeurs, double AFraction) {
   return AValeurs[std::min(AValeurs.size() - 1, static_cast<size_t>(AFraction * static_cast<double>(AValeurs.size())))];
 }
 
-// An fdatasync'd append of ATaille bytes to a file of the folder, ANombre times; the wall times.
-std::vector<double> Ajouts(const std::string& ADossier, size_t ATaille, int ANombre) {
+// An fdatasync'd append of ATaille bytes to a file of the folder, ANombre times, each AIntervalle seconds
+// after the previous one began (0: back to back); the wall times.
+std::vector<double> Ajouts(const std::string& ADossier, size_t ATaille, int ANombre, double AIntervalle = 0) {
   const std::string nom = ADossier + "/journal_banc";
   const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
   if (fd < 0) throw std::runtime_error("cannot open " + nom);
   const std::string octets(ATaille, 'j');
   std::vector<double> temps;
+  double du = TempsMur();
   for (int i = 0; i < ANombre; ++i) {
+    if (AIntervalle > 0) {
+      while (TempsMur() < du) ::usleep(static_cast<useconds_t>(std::max(1.0, (du - TempsMur()) * 1e6)));
+      du += AIntervalle;
+    }
     const double debut = TempsMur();
     if (::write(fd, octets.data(), octets.size()) != static_cast<ssize_t>(octets.size()) || ::fdatasync(fd) != 0) {
       ::close(fd);
@@ -251,7 +261,8 @@ struct Centiles {
 struct Run {
   double Debit = 0;
   Centiles Lectures, Modifications, Diffusion, Retards;
-  double LectureAVideP99 = 0, ModificationAVideP50 = 0, ModificationAVideP99 = 0, AjoutP99 = 0, TramesP99 = 0;
+  double LectureAVideP99 = 0, ModificationAVideP50 = 0, ModificationAVideP99 = 0, AjoutP99 = 0, AjoutAuRythmeP99 = 0,
+         TramesP99 = 0;
   double Residents = 0;
   uint64_t Perdues = 0, Erreurs = 0;
 };
@@ -262,7 +273,7 @@ struct Run {
 // watches the server's sockets alone.
 Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Fils& AFils) {
   Run r;
-  std::vector<double> aVide, modificationsAVide, ajouts, ecritures, diffusion;
+  std::vector<double> aVide, modificationsAVide, ajouts, ajoutsAuRythme, ecritures, diffusion;
   size_t journal = 0, trame = 0;
   Charge charge;  // the slices' loads, pooled
   for (int tranche = 0; tranche < NbTranches; ++tranche) {
@@ -278,6 +289,9 @@ Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Fil
     trame = (AClients.OctetsRecus(1) - recus) / modificationsTranche;
     const std::vector<double> ajoutsTranche = Ajouts(ADossier, journal, NbAjouts / NbTranches);
     ajouts.insert(ajouts.end(), ajoutsTranche.begin(), ajoutsTranche.end());
+    const std::vector<double> auRythme =
+        Ajouts(ADossier, journal, NbAjoutsAuRythme / NbTranches, 10.0 / GOptions.Debit);
+    ajoutsAuRythme.insert(ajoutsAuRythme.end(), auRythme.begin(), auRythme.end());
     {
       Diffusion trames(AFils, GOptions.Clients);
       const std::vector<double> ecrituresTranche = trames.Ecrire(trame, NbDiffusions / NbTranches);
@@ -304,6 +318,7 @@ Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Fil
   r.ModificationAVideP50 = Centile(modificationsAVide, 0.5);
   r.ModificationAVideP99 = Centile(modificationsAVide, 0.99);
   r.AjoutP99 = Centile(ajouts, 0.99);
+  r.AjoutAuRythmeP99 = Centile(ajoutsAuRythme, 0.99);
   r.TramesP99 = Centile(ecritures, 0.99);
   r.Debit = charge.Debit();
   r.Lectures = Centiles(charge.Lectures);
@@ -315,13 +330,15 @@ Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Fil
   r.Residents = static_cast<double>(bench::OctetsResidents());
   std::printf(
       "run: %.0f requests/s; read p50/p99/max %.2f/%.2f/%.2f ms (unloaded p99 %.2f); modification %.2f/%.2f/%.2f ms "
-      "(unloaded p50/p99 %.2f/%.2f; append+fdatasync p99 %.2f, %zu bytes); notify %.2f/%.2f/%.2f ms (frames p99 %.2f, "
+      "(unloaded p50/p99 %.2f/%.2f; append+fdatasync p99 %.2f, %zu bytes, at the load's pace %.2f); notify "
+      "%.2f/%.2f/%.2f ms (frames p99 %.2f, "
       "%zu bytes); %llu lost, %llu wrong answers; clients late to send p50/p99/max %.2f/%.2f/%.2f ms\n",
       r.Debit, r.Lectures.P50 * 1e3, r.Lectures.P99 * 1e3, r.Lectures.Max * 1e3, r.LectureAVideP99 * 1e3,
       r.Modifications.P50 * 1e3, r.Modifications.P99 * 1e3, r.Modifications.Max * 1e3, r.ModificationAVideP50 * 1e3,
-      r.ModificationAVideP99 * 1e3, r.AjoutP99 * 1e3, journal, r.Diffusion.P50 * 1e3, r.Diffusion.P99 * 1e3,
-      r.Diffusion.Max * 1e3, r.TramesP99 * 1e3, trame, static_cast<unsigned long long>(r.Perdues),
-      static_cast<unsigned long long>(r.Erreurs), r.Retards.P50 * 1e3, r.Retards.P99 * 1e3, r.Retards.Max * 1e3);
+      r.ModificationAVideP99 * 1e3, r.AjoutP99 * 1e3, journal, r.AjoutAuRythmeP99 * 1e3, r.Diffusion.P50 * 1e3,
+      r.Diffusion.P99 * 1e3, r.Diffusion.Max * 1e3, r.TramesP99 * 1e3, trame,
+      static_cast<unsigned long long>(r.Perdues), static_cast<unsigned long long>(r.Erreurs), r.Retards.P50 * 1e3,
+      r.Retards.P99 * 1e3, r.Retards.Max * 1e3);
   std::fflush(stdout);
   return r;
 }
@@ -401,6 +418,12 @@ void BM_ChargeServeur(benchmark::State& state) {
         groupe("read", &Run::Lectures, "same read unloaded", &Run::LectureAVideP99, 3);
     state.counters["modification p99/append"] =
         groupe("modification", &Run::Modifications, "append + fdatasync", &Run::AjoutP99, 2);
+    bench::Ligne("append + fdatasync at the load's pace, p99", serie([](const Run& r) { return r.AjoutAuRythmeP99; }),
+                 1e3, "ms");
+    bench::Ligne("  modification p99 / append at the load's pace", serie([](const Run& r) {
+                   return r.AjoutAuRythmeP99 > 0 ? r.Modifications.P99 / r.AjoutAuRythmeP99 : 0;
+                 }),
+                 1, "x", {}, "%.2f");
     state.counters["notify p99/frames"] =
         groupe("notify all", &Run::Diffusion, "frames to the sockets", &Run::TramesP99, 2);
     bench::Ligne("clients late to send, p99", serie([](const Run& r) { return r.Retards.P99; }), 1e3, "ms");
