@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "app/plateforme_application.h"
 #include "core/chaines.h"
 #include "kernel/comportements_reseau.h"
 #include "kernel/identifiants_cryptes.h"
@@ -26,8 +25,8 @@
 #include "serveur/client_serveur.h"
 #include "serveur/composant_serveur.h"
 #include "serveur/services_integres.h"
+#include "serveur/support/serveur_essai.h"
 
-#include <QCoreApplication>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -112,15 +111,6 @@ class TUtilisateursBanc : public IUtilisateursServeur {
  private:
   TypeUtilisateurServeur FUtilisateur;
 };
-
-void Application() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char nom[] = "serveur_appels_bench";
-  static char* argv[] = {nom, nullptr};
-  nv::PreparerApplicationQt();
-  static QCoreApplication application(argc, argv);
-}
 
 // The component's side: a server and a logged-in client on 127.0.0.1.
 class BancComposant {
@@ -228,7 +218,7 @@ class BancEcho {
 
 void BM_RapportServeurEcho(benchmark::State& state) {
   bench::GarderLaMemoire();
-  Application();
+  nv::test::AssurerApplicationQt("serveur_appels_bench");
   BancComposant composant;
   if (!composant.Pret) {
     state.SkipWithError(("the client could not log in, " + composant.Erreur).c_str());

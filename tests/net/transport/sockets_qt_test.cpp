@@ -26,7 +26,6 @@
 #include <set>
 #include <thread>
 
-#include "app/plateforme_application.h"
 #include "core/adresses.h"
 #include "net/transport/blacklist.h"
 #include "net/transport/codes_ordres.h"
@@ -70,15 +69,7 @@ std::vector<TOrdreEmis> OrdresRecus(QTcpSocket& AClient) {
 
 class SocketsQt : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!QCoreApplication::instance()) {
-      static int argc = 1;
-      static char nom[] = "net_transport_tests";
-      static char* argv[] = {nom, nullptr};
-      PreparerApplicationQt();
-      static QCoreApplication application(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { AssurerApplicationQt("net_transport_tests"); }
   // A server transport for a free port of 127.0.0.1, closing without a wait.
   static UniqueObjet<TCommunicationTcpServeur> ServeurLocal() {
     UniqueObjet<TCommunicationTcpServeur> serveur(Creer<TCommunicationTcpServeur>());

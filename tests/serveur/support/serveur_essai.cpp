@@ -6,15 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/plateforme_application.h"
 #include "core/octets.h"
 #include "kernel/identifiants_cryptes.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/cryptage_client_serveur.h"
 #include "net/transport/support/transport_essai.h"
 #include "serveur/services_integres.h"
-
-#include <QCoreApplication>
 
 namespace nv::test {
 
@@ -237,16 +234,6 @@ std::pair<uint8_t, uint8_t> TComposantEssai::LoguerCommeInvite(TClientEssai& ACl
 TypeClient TComposantEssai::Ligne(int32_t AIdent) {
   EXPECT_TRUE(FServeur->Tcp().TrouverClientConnecte(AIdent));
   return FServeur->Tcp().GetPointeurClientConnecte();
-}
-
-void AssurerApplicationQt(const char* ANom) {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static std::string nom;
-  nom = ANom;
-  static char* argv[] = {nom.data(), nullptr};
-  PreparerApplicationQt();
-  static QCoreApplication application(argc, argv);
 }
 
 std::unique_ptr<TSessionClient> OuvrirSession(uint16_t APort, const std::string& ALogin, const std::string& AMotDePasse,

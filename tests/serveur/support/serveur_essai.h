@@ -100,10 +100,6 @@ class TComposantEssai {
   UniqueObjet<TNvServeurDonnees> FServeur;
 };
 
-// The process's Qt application (a QCoreApplication named ANom), made on the first call as the program
-// makes its own (PreparerApplicationQt).
-void AssurerApplicationQt(const char* ANom);
-
 // The calling side's proxy of I on the program's list, through the interlocutor of a client's link.
 template <class I>
 IPtr<I> ServiceDuProgramme(TInterlocuteurReseau* AInterlocuteur) {

@@ -6,13 +6,27 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
+#include <QCoreApplication>
+
+#include "app/plateforme_application.h"
 #include "core/octets.h"
 #include "kernel/identifiants_cryptes.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "net/transport/cryptage_client_serveur.h"
 
 namespace nv::test {
+
+void AssurerApplicationQt(const char* ANom) {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static std::string nom;
+  nom = ANom;
+  static char* argv[] = {nom.data(), nullptr};
+  PreparerApplicationQt();
+  static QCoreApplication application(argc, argv);
+}
 
 size_t TSocketFactice::Recevoir(void* ATampon, size_t ATaille) {
   const size_t n = std::min(ATaille, FEntrant.size());

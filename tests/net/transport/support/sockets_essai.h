@@ -2,7 +2,8 @@
 // connection whose incoming bytes the test sets and which takes, per send, at most FPrise bytes; the
 // orders of a byte stream of frames, inflated by zlib (mode 1) or deciphered by a cipher of the test's
 // own (mode 2); a server transport ready for scripted clients (no listening socket, no wait before a
-// disconnection); the test enciphering of credentials installed for the lifetime of a fixture.
+// disconnection); the test enciphering of credentials installed for the lifetime of a fixture; the
+// process's Qt application, made as the program makes its own.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,10 @@
 #include "net/transport/support/transport_essai.h"
 
 namespace nv::test {
+
+// The process's Qt application (a QCoreApplication named ANom), made on the first call as the program
+// makes its own (PreparerApplicationQt).
+void AssurerApplicationQt(const char* ANom);
 
 class TSocketFactice : public ISocketConnexion {
  public:
