@@ -331,8 +331,8 @@ Run UnRun(const std::string& ADossier, Serveur& AServeur, Clients& AClients, Fil
   std::printf(
       "run: %.0f requests/s; read p50/p99/max %.2f/%.2f/%.2f ms (unloaded p99 %.2f); modification %.2f/%.2f/%.2f ms "
       "(unloaded p50/p99 %.2f/%.2f; append+fdatasync p99 %.2f, %zu bytes, at the load's pace %.2f); notify "
-      "%.2f/%.2f/%.2f ms (frames p99 %.2f, "
-      "%zu bytes); %llu lost, %llu wrong answers; clients late to send p50/p99/max %.2f/%.2f/%.2f ms\n",
+      "%.2f/%.2f/%.2f ms (frames p99 %.2f, %zu bytes); %llu lost, %llu wrong answers; clients late to send p50/p99/max "
+      "%.2f/%.2f/%.2f ms\n",
       r.Debit, r.Lectures.P50 * 1e3, r.Lectures.P99 * 1e3, r.Lectures.Max * 1e3, r.LectureAVideP99 * 1e3,
       r.Modifications.P50 * 1e3, r.Modifications.P99 * 1e3, r.Modifications.Max * 1e3, r.ModificationAVideP50 * 1e3,
       r.ModificationAVideP99 * 1e3, r.AjoutP99 * 1e3, journal, r.AjoutAuRythmeP99 * 1e3, r.Diffusion.P50 * 1e3,
