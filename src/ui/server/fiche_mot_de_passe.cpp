@@ -4,6 +4,7 @@
 #include "core/chaines.h"
 #include "core/textes_traduits.h"
 #include "kernel/identifiants_cryptes.h"
+#include "kernel/nouveau_mot_de_passe.h"
 #include "kernel/verrouillage_base.h"
 
 #include <QEvent>
@@ -82,6 +83,17 @@ bool TVueMotDePasse::MotDePasseActuelVide() const { return MotDePasseCrypteVersC
 
 bool TVueMotDePasse::MotDePasseActuelCorrect() const {
   return FSaisieMotDePasse == MotDePasseCrypteVersChaine(FMotDePasseActuel);
+}
+
+bool TVueMotDePasse::NouveauTropLong() const {
+  try {
+    VerifierNouveauMotDePasse(FSaisieNouveau);
+    return false;
+  } catch (const EMotDePasseTropLong& e) {
+    // The server's own refusal: the limit, never the text typed.
+    Information(e.Message());
+    return true;
+  }
 }
 
 bool TVueMotDePasse::Preparer(TypeUtilisationFicheMotDePasse AUtilisation, uint32_t AProfesseurClient,
@@ -194,6 +206,8 @@ void TVueMotDePasse::EntreeNouveau() {
     Information(TexteTraduit("FicProfesseurMotDePasseDoitcontenir") + " " + std::to_string(LongueurMinimum()) + " " +
                 TexteTraduit("FicProfesseurMotDePasseCaracteres"));
     OkParDefaut = false;
+  } else if (NouveauTropLong()) {
+    OkParDefaut = false;
   } else {
     Focus = TypeControleMotDePasse::ConfirmPassword;
     OkParDefaut = true;
@@ -230,6 +244,11 @@ bool TVueMotDePasse::Valider() {
         return false;
       }
       if (FUtilisation == Changement && FSaisieNouveau == FSaisieMotDePasse) return true;
+      // Kept whole or refused: the enciphering would cut it.
+      if (NouveauTropLong()) {
+        Focus = TypeControleMotDePasse::NewPassword;
+        return false;
+      }
       TypeMotDePasseCrypte nouveau;
       ChaineVersMotDePasseCrypte(nouveau, FSaisieNouveau);
       if (FProfesseurClient != 0) {
@@ -302,10 +321,10 @@ TFicheMotDePasse::TFicheMotDePasse(IServicesMotDePasse& AServices, QWidget* APar
   PanelNewLogin->hide();
 
   // FormCreate.
-  for (QLineEdit* e : {Password, NewPassword, ConfirmPassword}) {
-    e->setMaxLength(LongueurMaxMotDePasse);
-    e->setEchoMode(QLineEdit::Password);
-  }
+  // The current password is compared with the stored one, of that length; a new one is taken whole,
+  // to be refused when too long rather than cut by the edit.
+  Password->setMaxLength(LongueurMaxMotDePasse);
+  for (QLineEdit* e : {Password, NewPassword, ConfirmPassword}) e->setEchoMode(QLineEdit::Password);
   Label2->setText(Q(TexteTraduit("FicMotDePasse/ConfirmationMotDePasse")));
   BtnOk->setText(Q(TexteTraduit("WinConstOK")));
   BtnCancel->setText(Q(TexteTraduit("WinConstAnnuler")));

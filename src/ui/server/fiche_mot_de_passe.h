@@ -9,11 +9,16 @@
 //     that length, and, for a new login, from its fifth character;
 //   - Enter in the current password checks it (message by key when wrong); Enter in the new password
 //     checks its length and moves on to the confirmation;
-//   - OK: a wrong current password, a confirmation that differs or is missing, a teacher's password
-//     too short, a wrong consultation password each show their message and keep the window open; a new
-//     password equal to the current one closes it with nothing changed; otherwise the change goes to
-//     the users base (a user) or to the base's teacher service (a teacher, a login), and the window
-//     closes when it succeeded (a call that fails or raises keeps it open, silently);
+//   - a new password is kept whole or refused, never cut: its edits take any length, and one longer than
+//     its stored form holds (`LongueurMaxMotDePasse` characters once upper-cased) is refused with the
+//     text the server refuses it with (`MsgMotDePasseTropLong`), at Enter in the new password and at OK;
+//     the current password's edit keeps `LongueurMaxMotDePasse` characters, as the stored one it is
+//     compared with;
+//   - OK: a wrong current password, a confirmation that differs or is missing, a new password too long, a
+//     teacher's password too short, a wrong consultation password each show their message and keep the
+//     window open; a new password equal to the current one closes it with nothing changed; otherwise the
+//     change goes to the users base (a user) or to the base's teacher service (a teacher, a login), and
+//     the window closes when it succeeded (a call that fails or raises keeps it open, silently);
 //   - consultation: the text typed is compared without case with the base's first consultation
 //     password (1), then, when not empty, with its second (2); else -1 (also when the window is
 //     cancelled);
@@ -40,6 +45,7 @@
 #include <optional>
 #include <string>
 
+#include "kernel/nouveau_mot_de_passe.h"
 #include "kernel/utilisateurs_droits.h"
 
 #include <QDialog>
@@ -52,7 +58,8 @@ namespace nv {
 
 enum class TypeUtilisationFicheMotDePasse : uint8_t { None, Initial, Changement, AccesConsult, ChangementLogin };
 
-inline constexpr int LongueurMaxMotDePasse = 12;
+// The characters of a password's stored form, once upper-cased (12).
+inline constexpr int LongueurMaxMotDePasse = static_cast<int>(LongueurMaxMotDePasseCrypte);
 inline constexpr int LongueurMaxIdentifiant = 32;
 inline constexpr size_t LongueurMinMotDePasseProfesseur = 6;
 inline constexpr size_t LongueurMinMotDePasseUtilisateur = 8;
@@ -148,6 +155,8 @@ class TVueMotDePasse {
 
  private:
   bool MotDePasseActuelCorrect() const;
+  // A new password longer than its stored form holds: the server's refusal shown, true.
+  bool NouveauTropLong() const;
   bool Modifier(const std::function<bool()>& AAppel);
 
   IServicesMotDePasse& FServices;

@@ -5,7 +5,7 @@
 // user, an unknown teacher give no window; the first definition over a password already set asks for
 // it; consultation passwords compared without case (1, 2, -1, 0 without any); a new login from its
 // fifth character; the base made current only for the call; the form's texts; nothing typed in a
-// message.
+// message; a new password too long for its stored form refused, never cut.
 #include "ui/server/fiche_mot_de_passe.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/formatter.h"
 #include "core/textes_traduits.h"
 #include "kernel/identifiants_cryptes.h"
 #include "kernel/support/identifiants_doubles.h"
@@ -246,6 +247,51 @@ TEST_F(FicheMotDePasse, OkOfAChange) {
   }
 }
 
+// A new password longer than its stored form once upper-cased ("ß" becomes "SS") is kept whole by its
+// edits and refused with the server's text, at Enter and at OK, the window open and nothing sent; the
+// longest that fits goes through whole.
+TEST_F(FicheMotDePasse, ANewPasswordTooLongIsRefusedWithTheServersTextNeverCut) {
+  const std::string refus = FormaterMessage(MsgMotDePasseTropLong, {std::to_string(LongueurMaxMotDePasse)});
+  struct Cas {
+    uint32_t Professeur;
+    std::string Nouveau, Tape;  // typed, then as the edit holds it
+    std::string Appel;          // empty: refused
+  };
+  const std::vector<Cas> cas = {
+      {0, "abcdefghijklm", "ABCDEFGHIJKLM", ""},
+      {0, "straßeabcdef", "STRASSEABCDEF", ""},
+      {7, "abcdefghijklmnop", "ABCDEFGHIJKLMNOP", ""},
+      {0, "abcdefghijkl", "ABCDEFGHIJKL", "utilisateur DURAND ABCDEFGHIJKL true"},
+      {7, "straßeabcde", "STRASSEABCDE", "professeur 2 7 STRASSEABCDE masqué"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nouveau + " " + std::to_string(c.Professeur));
+    D->Messages.clear();
+    S.Appels.clear();
+    std::string tape, confirme;
+    const bool ferme = TFicheMotDePasse::ChangerMotDePasse(S, false, c.Professeur, 2, [&](TFicheMotDePasse& AF) {
+      AF.show();
+      AF.Password->setText(c.Professeur ? "PROF01" : "ANCIEN99");
+      AF.NewPassword->setText(QString::fromStdString(c.Nouveau));
+      Entree(AF.NewPassword);
+      EXPECT_EQ(AF.BtnOk->isDefault(), !c.Appel.empty());
+      if (!c.Appel.empty()) EXPECT_EQ(AF.focusWidget(), AF.ConfirmPassword);
+      AF.ConfirmPassword->setText(QString::fromStdString(c.Nouveau));
+      tape = AF.NewPassword->text().toStdString();
+      confirme = AF.ConfirmPassword->text().toStdString();
+      EXPECT_TRUE(AF.BtnOk->isEnabled());
+      AF.BtnOk->click();
+      if (c.Appel.empty()) EXPECT_EQ(AF.focusWidget(), AF.NewPassword);
+      return AF.result() == QDialog::Accepted;
+    });
+    EXPECT_EQ(tape, c.Tape);
+    EXPECT_EQ(confirme, c.Tape);
+    EXPECT_EQ(ferme, !c.Appel.empty());
+    EXPECT_EQ(S.Appels, c.Appel.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Appel});
+    EXPECT_EQ(D->Messages, c.Appel.empty() ? (std::vector<std::string>{refus, refus}) : std::vector<std::string>{});
+  }
+}
+
 TEST_F(FicheMotDePasse, NoWindowForALockedPasswordNoUserOrAnUnknownTeacher) {
   struct Cas {
     std::string Nom;
@@ -412,7 +458,7 @@ TEST_F(FicheMotDePasse, TheFormOpensOffscreenWithItsTextsOnTheBaseConcerned) {
       EXPECT_EQ(AF.BtnOk->text().toStdString(), TexteTraduit("WinConstOK"));
       EXPECT_EQ(AF.BtnCancel->text().toStdString(), TexteTraduit("WinConstAnnuler"));
       EXPECT_EQ(AF.Password->echoMode(), QLineEdit::Password);
-      EXPECT_EQ(AF.NewPassword->maxLength(), LongueurMaxMotDePasse);
+      EXPECT_EQ(AF.Password->maxLength(), LongueurMaxMotDePasse);
       EXPECT_FALSE(AF.BtnOk->isEnabled());
       EXPECT_EQ(AF.focusWidget(), c.PanelPassword ? AF.Password : AF.NewPassword);
       AF.NewPassword->setText("minuscules");
