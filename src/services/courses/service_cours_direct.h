@@ -11,7 +11,9 @@
 //   in turn: an absent one counts `CODE_REFUS_COURS_INEXISTANT`, an imposed one without the option
 //   `CODE_REFUS_COURS_VERROUILLE`; a placed normal course is taken off the grid first (a refusal counted
 //   under its lowest code, the course kept), a father's children deleted first (their refusals merged,
-//   the father kept); the others deleted by the writer.
+//   the father kept); the others deleted by the writer. Then, in the same transaction, the rooms of several
+//   occurrences of the normal courses treated have their occurrences spread again
+//   (`MettreAJourOccurrencesSalle`, services/shared/groupes_de_salles.h).
 // - `Dupliquer`: one entry per model, the duplicate's number or 0 for a model refused (absent, not a normal
 //   course, a child without father given, weeks out of its own or empty); each duplicate in a transaction
 //   of its own, with its resource relations cut to its weeks (their precisions), its availabilities, its

@@ -1,17 +1,23 @@
 // The direct course service: deletion and duplication; see service_cours_direct.h.
+#include <set>
+
 #include "engine/domain/codes_refus.h"
 #include "engine/domain/parametres_aff_cours.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_alternance.h"
 #include "model/params/requetes_cours.h"
 #include "model/params/requetes_domaines.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/compactage_verrouille.h"
 #include "model/timetable/service_zyv_disponibilite.h"
 #include "model/timetable/service_zyv_saisie_precision.h"
 #include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_saisie_precision.h"
 #include "net/services/exceptions_services.h"
 #include "services/courses/service_cours_direct.h"
+#include "services/shared/groupes_de_salles.h"
 
 namespace nv {
 
@@ -21,6 +27,17 @@ using M = TypeModeDuplicationCours;
 using C = TypeCodeRefus;
 using OD = TypeOptionDeposeCours;
 using OS = TypeOptionSuppressionCours;
+
+// Adds to ASalles the course's rooms that have several occurrences, whatever the weeks of their relation.
+void NoterSallesAPlusieursOccurrences(TBaseXiZYV& ABase, uint32_t ACours, std::set<uint32_t>& ASalles) {
+  ABase.FRelationCoursRessource->ParcourirRelationsDuCours(
+      ACours, TypeGenreRessource::Salle, 0, 2, [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
+        TypeSalle salle{};
+        if (ABase.FSalle->TryGet(ARelation.NumeroRessource, salle) && salle.NombreDOccurences >= 2)
+          ASalles.insert(ARelation.NumeroRessource);
+        return false;
+      });
+}
 
 }  // namespace
 
@@ -33,6 +50,8 @@ TypeRefusMultiple TServiceCoursDirect::Supprimer(const TCardinalDynArray& AListe
   TCompactageVerrouille verrou(*api);
   TypeRefusMultiple refus;
   TServicesCascadeCours services(ListeProxies());
+  // The rooms of several occurrences the normal courses treated used: their occurrences spread again.
+  std::set<uint32_t> salles;
   EnTransaction(*this, [&] {
     for (uint32_t numero : AListeCours) {
       TypeCours cours{};
@@ -45,6 +64,7 @@ TypeRefusMultiple TServiceCoursDirect::Supprimer(const TCardinalDynArray& AListe
         continue;
       }
       if (cours.StatutCours == TypeStatutCours::EnseignementNormal) {
+        NoterSallesAPlusieursOccurrences(b, numero, salles);
         if (EstPlace(cours.Etat)) {
           TypeOptionsDeposeCours options{OD::cAutoriserDeposeVerrouilles, OD::cAutoriserDeposeFils,
                                          OD::cEtendreDeposeQuinzaineNonPlacee};
@@ -65,6 +85,7 @@ TypeRefusMultiple TServiceCoursDirect::Supprimer(const TCardinalDynArray& AListe
       // Under the call's transaction, whose rollback undoes every course on any failure.
       SupprimerCoursEnCascade(numero, services);
     }
+    for (uint32_t salle : salles) MettreAJourOccurrencesSalle(b, ListeProxies(), *this, salle);
   });
   return refus;
 }

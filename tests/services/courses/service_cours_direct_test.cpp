@@ -1,6 +1,7 @@
 // The direct course service on the absences' product base, its calls into the operations not built yet
 // recorded: a deletion counts each refused course under its lowest code and deletes the others, a father
-// kept when a child stays; the compaction lock always given back; a duplication answers one entry per
+// kept when a child stays; the compaction lock always given back; the users of a room of several
+// occurrences ranked again once courses in it are deleted; a duplication answers one entry per
 // model in every mode; a child made in a simple father turns it into a father; the lesson cutting; the
 // creation of simple courses with their checks, identifiers and resources.
 #include "services/courses/service_cours_direct.h"
@@ -8,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/domain/codes_refus.h"
 #include "model/params/parametres_annee.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
 #include "services/courses/support/cours_direct_essai.h"
 
 namespace nv::test {
@@ -82,6 +86,49 @@ TEST_F(CoursDirect, AFailureRollsTheWholeDeletionBackAndGivesTheCompactionLockBa
   EXPECT_EQ(F.B->FRelationCoursRessource->NombreArticles(), relations);
   EXPECT_EQ(Api.Verrous, 0);
   EXPECT_EQ(Api.Appels.back(), "Cours.DeverrouillerTousCompactages");
+}
+
+// A room of three occurrences used by two teachers' courses, ranked 1 and 2, and a room of one occurrence
+// with the first teacher's course: deleting the first teacher's courses leaves the second teacher alone
+// ranked on the room of three, and the room of one untouched.
+TEST_F(CoursDirect, ADeletionRanksAgainTheUsersOfItsRoomsOfSeveralOccurrences) {
+  using Rangs = std::vector<std::pair<uint32_t, uint32_t>>;  // (teacher, priority) of a room
+  auto salle = [&](const std::string& ANom, uint32_t AOccurrences) {
+    return F.B.Article(*F.B->FSalle, [&](TypeSalle& s) {
+      s.Nom = ANom;
+      s.NombreDOccurences = AOccurrences;
+    });
+  };
+  auto priorite = [&](uint32_t ASalle, uint32_t AProf, uint32_t APriorite) {
+    F.B.Article(*F.B->FPrioriteRessourceGroupeDeSalles, [&](TypePrioriteRessourceGroupeDeSalles& p) {
+      p.NumeroGroupeDeSalles = ASalle;
+      p.NumeroRessource = AProf;
+      p.GenreRessource = TypeGenreRessource::Professeur;
+      p.PrioriteRessource = APriorite;
+    });
+  };
+  auto rangs = [&](uint32_t ASalle) {
+    Rangs lus;
+    for (uint32_t n : F.B->FPrioriteRessourceGroupeDeSalles->NumerosArticlesDeGroupeDeSallesNumero(ASalle)) {
+      const TypePrioriteRessourceGroupeDeSalles p = F.B->FPrioriteRessourceGroupeDeSalles->Get(n);
+      lus.emplace_back(p.NumeroRessource, p.PrioriteRessource);
+    }
+    return lus;
+  };
+  const uint32_t triple = salle("TRIPLE", 3), simple = salle("SIMPLE", 1);
+  const uint32_t p1 = F.Prof("P1"), p2 = F.Prof("P2");
+  const uint32_t k1 = Nouveau(), k2 = Nouveau(E::Pose), k3 = Nouveau();
+  for (const auto& [cours, s, prof] :
+       {std::tuple{k1, triple, p1}, std::tuple{k2, triple, p2}, std::tuple{k3, simple, p1}}) {
+    Relation(cours, TypeGenreRessource::Salle, s);
+    Relation(cours, TypeGenreRessource::Professeur, prof);
+  }
+  priorite(triple, p1, 1);
+  priorite(triple, p2, 2);
+  priorite(simple, p1, 1);
+  EXPECT_TRUE(Service()->Supprimer({k1, k3}, {}).empty());
+  EXPECT_EQ(rangs(triple), (Rangs{{p2, 1}}));
+  EXPECT_EQ(rangs(simple), (Rangs{{p1, 1}})) << "a room of one occurrence keeps its records";
 }
 
 TEST_F(CoursDirect, ADuplicationAnswersOneEntryPerModelInEachMode) {
