@@ -48,6 +48,15 @@ uint32_t PlacesDansQuatreHeures(TypeDuree ADureePlace, uint32_t APlacesParJour) 
   return static_cast<uint32_t>(entieres) + (exact ? 0u : 1u);
 }
 
+// A zero factor leaves the derived figures as they were.
+bool FacteurNul(uint32_t ASequencesParJour, uint32_t APlacesParSequence, uint32_t AJoursParSemaine) {
+  return ASequencesParJour == 0 || APlacesParSequence == 0 || AJoursParSemaine == 0;
+}
+
+uint32_t CompterJoursOuvres(const TypeJoursOuvres& AJoursOuvres) {
+  return static_cast<uint32_t>(std::count(AJoursOuvres.begin(), AJoursOuvres.end(), true));
+}
+
 // The positive remainder of a by 7.
 int32_t Modulo7(int32_t a) { return ((a % 7) + 7) % 7; }
 
@@ -62,19 +71,13 @@ struct TSettersGrille {
   static constexpr auto PlacesParSequence = DecrireSetter<G>(
       G::idSetPlacesParSequence, "SetPlacesParSequence", {ValeurCommande<Cardinal, &ArgCardinal::V>("", Valeur)},
       [](const G& g, const ArgCardinal&) { return ArgCardinal{g.FPlacesParSequence}; },
-      [](G& g, const ArgCardinal& a) {
-        g.FPlacesParSequence = a.V;
-        g.MettreAJourLesChampsCalcules();
-      },
+      [](G& g, const ArgCardinal& a) { g.StockerForme(g.FSequencesParJour, a.V, g.FJoursOuvres); },
       [](G& g, const ArgCardinal& a) { g.SetPlacesParSequence(a.V); });
 
   static constexpr auto SequencesParJour = DecrireSetter<G>(
       G::idSetSequencesParJour, "SetSequencesParJour", {ValeurCommande<Cardinal, &ArgCardinal::V>("", Valeur)},
       [](const G& g, const ArgCardinal&) { return ArgCardinal{g.FSequencesParJour}; },
-      [](G& g, const ArgCardinal& a) {
-        g.FSequencesParJour = a.V;
-        g.MettreAJourLesChampsCalcules();
-      },
+      [](G& g, const ArgCardinal& a) { g.StockerForme(a.V, g.FPlacesParSequence, g.FJoursOuvres); },
       [](G& g, const ArgCardinal& a) { g.SetSequencesParJour(a.V); });
 
   static constexpr auto DureeSequence = DecrireSetter<G>(
@@ -105,7 +108,8 @@ struct TSettersGrille {
        ValeurCommande<Booleen, &ArgJours::V, 5>("JO5", SiChange),
        ValeurCommande<Booleen, &ArgJours::V, 6>("JO6", SiChange)},
       [](const G& g, const ArgJours&) { return ArgJours{g.FJoursOuvres}; },
-      [](G& g, const ArgJours& a) { g.FJoursOuvres = a.V; }, [](G& g, const ArgJours& a) { g.SetJoursOuvres(a.V); });
+      [](G& g, const ArgJours& a) { g.StockerForme(g.FSequencesParJour, g.FPlacesParSequence, a.V); },
+      [](G& g, const ArgJours& a) { g.SetJoursOuvres(a.V); });
 
   static constexpr auto Remplissage = DecrireSetter<G>(
       G::idSetDemiPensionServiceRemplissage, "SetDemiPensionServiceRemplissage",
@@ -358,6 +362,36 @@ void TParametresGrille::InitialiserDemiPension() {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// The shape of the grid and its subscribers
+
+TParametresGrille::~TParametresGrille() {
+  for (IAbonneFormeGrille* abonne : std::vector<IAbonneFormeGrille*>(FAbonnesForme)) abonne->OublierGrille();
+}
+
+void TParametresGrille::AbonnerForme(IAbonneFormeGrille* AAbonne) {
+  if (AAbonne && std::find(FAbonnesForme.begin(), FAbonnesForme.end(), AAbonne) == FAbonnesForme.end())
+    FAbonnesForme.push_back(AAbonne);
+}
+
+void TParametresGrille::DesabonnerForme(IAbonneFormeGrille* AAbonne) {
+  FAbonnesForme.erase(std::remove(FAbonnesForme.begin(), FAbonnesForme.end(), AAbonne), FAbonnesForme.end());
+}
+
+void TParametresGrille::StockerForme(uint32_t ASequencesParJour, uint32_t APlacesParSequence,
+                                     const TypeJoursOuvres& AJoursOuvres) {
+  const uint32_t placesParJour = FacteurNul(ASequencesParJour, APlacesParSequence, CompterJoursOuvres(AJoursOuvres))
+                                     ? FPlacesParJour
+                                     : ASequencesParJour * APlacesParSequence;
+  if (ASequencesParJour != FSequencesParJour || placesParJour != FPlacesParJour)
+    for (IAbonneFormeGrille* abonne : std::vector<IAbonneFormeGrille*>(FAbonnesForme))
+      abonne->AvantChangementFormeGrille(ASequencesParJour, placesParJour);
+  FSequencesParJour = ASequencesParJour;
+  FPlacesParSequence = APlacesParSequence;
+  FJoursOuvres = AJoursOuvres;
+  MettreAJourLesChampsCalcules();
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Setters
 
 void TParametresGrille::SetPlacesParSequence(uint32_t AValeur) {
@@ -476,10 +510,15 @@ void TParametresGrille::TraiterCommandeModification(int32_t AIdentifiantMethode,
 // Derived figures
 
 void TParametresGrille::MettreAJourLesChampsCalcules() {
-  FJoursParSemaine = static_cast<uint32_t>(std::count(FJoursOuvres.begin(), FJoursOuvres.end(), true));
+  CalculerChampsDerives();
+  for (IAbonneFormeGrille* abonne : std::vector<IAbonneFormeGrille*>(FAbonnesForme)) abonne->FormeGrilleRecalculee();
+}
+
+void TParametresGrille::CalculerChampsDerives() {
+  FJoursParSemaine = CompterJoursOuvres(FJoursOuvres);
   // The afternoon's first position is the half-board end, whatever the other figures.
   FPlaceDemiJournee = FDemiPension.FFinDemiPension;
-  if (FSequencesParJour == 0 || FPlacesParSequence == 0 || FJoursParSemaine == 0) return;
+  if (FacteurNul(FSequencesParJour, FPlacesParSequence, FJoursParSemaine)) return;
   FPlacesParJour = FSequencesParJour * FPlacesParSequence;
   FPlacesParJourMoins1 = FPlacesParJour - 1;
   FDureePlace = FDureeSequence / static_cast<double>(FPlacesParSequence);

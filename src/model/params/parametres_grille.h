@@ -26,12 +26,20 @@
 // Invariants: the derived figures match the stored fields after every setter and initialiser that
 // changes a field they depend on (a zero sequences-per-day, places-per-sequence or working-day count
 // leaves them as they were); `PlaceDemiJournee` always equals the half-board end.
+//
+// The blocks whose lists are sized on the grid (one entry per sequence or per place of the day, the
+// labels block) subscribe to its shape, the sequences and places a day (`IAbonneFormeGrille`): a setter
+// about to change the shape tells them first, while the grid still has the old one, so that they save
+// themselves for a rollback over it; every recompute of the derived figures tells them after, so that
+// they follow the new shape whatever changed it (setter, received command, initialiser, stored block).
 // Ownership: owned by the base's list of blocks; the storage object (its persistence) is attached by
-// the storage layer. Threads: the base's.
+// the storage layer; the subscribers are not owned (each withdraws itself, and the grid freed first
+// makes them forget it). Threads: the base's.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/date_heure.h"
 #include "core/domaine.h"
@@ -75,6 +83,18 @@ struct TypeDemiPension {
 // Free flag per half-day (Matin, ApresMidi) and timetable day 0..6.
 using TypeDemiJoursLibres = std::array<std::array<bool, NombreJoursHebdo>, 2>;
 
+// What a block sized on the grid hears of the grid's shape (its sequences and places a day).
+class IAbonneFormeGrille {
+ public:
+  virtual ~IAbonneFormeGrille() = default;
+  // A setter is about to give the grid this shape; the grid still has its old one.
+  virtual void AvantChangementFormeGrille(uint32_t ASequencesParJour, uint32_t APlacesParJour) = 0;
+  // The derived figures were recomputed: the shape may be another.
+  virtual void FormeGrilleRecalculee() = 0;
+  // The grid is being freed.
+  virtual void OublierGrille() = 0;
+};
+
 class TParametresGrille : public TParametresBase,
                           public TParametresGrilleContraintes,
                           public TParametresGrilleSessions,
@@ -105,6 +125,12 @@ class TParametresGrille : public TParametresBase,
   };
 
   TParametresGrille() = default;
+  // Makes its subscribers forget it.
+  ~TParametresGrille() override;
+
+  // Subscribes to (withdraws from) the shape of the grid; nothing for nil or a subscriber already in.
+  void AbonnerForme(IAbonneFormeGrille* AAbonne);
+  void DesabonnerForme(IAbonneFormeGrille* AAbonne);
 
   // --- initialisation (stores, never sends) ---
   // The new-base defaults, then the whole default grid.
@@ -158,7 +184,7 @@ class TParametresGrille : public TParametresBase,
   // Replays a received change on the setter of that identifier; other identifiers do nothing.
   void TraiterCommandeModification(int32_t AIdentifiantMethode, TDictionnaireParametres* AParametres) override;
 
-  // Recomputes the derived figures from the stored fields.
+  // Recomputes the derived figures from the stored fields, then tells the subscribers to its shape.
   void MettreAJourLesChampsCalcules();
 
   // --- conversions and queries (none changes the block) ---
@@ -231,6 +257,10 @@ class TParametresGrille : public TParametresBase,
  private:
   friend struct TSettersGrille;
 
+  // Stores the fields the shape comes from and recomputes; the subscribers hear of a new shape before.
+  void StockerForme(uint32_t ASequencesParJour, uint32_t APlacesParSequence, const TypeJoursOuvres& AJoursOuvres);
+  void CalculerChampsDerives();
+
   // Some day reached from ADate within a week is worked.
   bool UnJourOuvreAtteignable(TDateTime ADate) const;
   // AN working days from ADate, one day of APas at a time.
@@ -262,6 +292,8 @@ class TParametresGrille : public TParametresBase,
   uint32_t FDureePlaceEnMinutes = 0;
   uint32_t FPlacesParSemaineComplete = 0;
   uint32_t FPlaceDemiJournee = 0;
+
+  std::vector<IAbonneFormeGrille*> FAbonnesForme;  // not owned
 };
 
 }  // namespace nv

@@ -77,6 +77,37 @@ void HeureMinuteDeTexteLibelle(const std::string& ATexte, int32_t AHeuresDefaut,
 
 // ---------------------------------------------------------------------------------------------------
 
+TParametresLibelle::TParametresLibelle(TParametresGrille* AParametresGrille) : FParametresGrille(AParametresGrille) {
+  if (FParametresGrille) FParametresGrille->AbonnerForme(this);
+}
+
+TParametresLibelle::~TParametresLibelle() {
+  if (FParametresGrille) FParametresGrille->DesabonnerForme(this);
+}
+
+bool TParametresLibelle::ALaForme(uint32_t ASequencesParJour, uint32_t APlacesParJour) const {
+  if (FValeurs.Sequences.size() != ASequencesParJour) return false;
+  for (const std::vector<TypeInfosLibelleHoraire>& libelles : FValeurs.LibellesHoraires.Elements)
+    if (!libelles.empty() && libelles.size() != size_t{APlacesParJour} + 1) return false;
+  return true;
+}
+
+void TParametresLibelle::AvantChangementFormeGrille(uint32_t ASequencesParJour, uint32_t APlacesParJour) {
+  if (!ALaForme(ASequencesParJour, APlacesParJour)) CheckInitTransaction();
+}
+
+void TParametresLibelle::FormeGrilleRecalculee() {
+  if (!FParametresGrille) return;
+  const uint32_t sequences = FParametresGrille->SequencesParJour();
+  const uint32_t places = FParametresGrille->PlacesParJour();
+  if (ALaForme(sequences, places)) return;
+  FValeurs.Sequences.resize(sequences);
+  for (std::vector<TypeInfosLibelleHoraire>& libelles : FValeurs.LibellesHoraires.Elements)
+    if (!libelles.empty()) libelles.resize(size_t{places} + 1);
+}
+
+void TParametresLibelle::OublierGrille() { FParametresGrille = nullptr; }
+
 TypeInfosLibelleHoraire* TParametresLibelle::Libelle(TypePositionPlage APosition, uint32_t APlace) {
   if (!PositionValide(static_cast<uint32_t>(APosition))) return nullptr;
   std::vector<TypeInfosLibelleHoraire>& libelles = FValeurs.LibellesHoraires[APosition];

@@ -14,7 +14,15 @@
 // A time label's text holds at most 6 characters, a sequence label at most 3: longer texts are cut
 // when stored, and a text is compared as given with the stored one.
 //
-// Ownership: owned by the base's list of blocks; the grid block is not owned. Threads: the base's.
+// The lists follow the grid's shape at once (subscribed to it, see parametres_grille.h): one sequence
+// label per sequence of the day, and, once the time labels are assigned, places per day + 1 of them in
+// each position; the labels both shapes have are kept, the others cleared, and nothing is sent (a peer
+// follows the grid's own command). Before a grid setter changes the shape, the block saves itself for
+// a rollback, so that its saved image, whose counts come from the grid, is made over the old grid.
+// Time labels never assigned stay unassigned.
+//
+// Ownership: owned by the base's list of blocks; the grid block is not owned (forgotten when it is freed
+// first). Threads: the base's.
 #pragma once
 
 #include <cstdint>
@@ -69,7 +77,7 @@ std::string TexteHeureLibelle(TDateTime ATemps);
 void HeureMinuteDeTexteLibelle(const std::string& ATexte, int32_t AHeuresDefaut, int32_t AMinutesDefaut,
                                int32_t& AHeures, int32_t& AMinutes);
 
-class TParametresLibelle : public TParametresBase {
+class TParametresLibelle : public TParametresBase, private IAbonneFormeGrille {
   NV_CLASSE(TParametresLibelle, TParametresBase)
  public:
   enum : int32_t {
@@ -85,7 +93,9 @@ class TParametresLibelle : public TParametresBase {
     idSetRemplirSequencesParDefaut = 10
   };
 
-  explicit TParametresLibelle(TParametresGrille* AParametresGrille) : FParametresGrille(AParametresGrille) {}
+  // Subscribes to the grid's shape.
+  explicit TParametresLibelle(TParametresGrille* AParametresGrille);
+  ~TParametresLibelle() override;
 
   // Weeks "Q1" and "Q2", extraction labels "...", then through the setters: the time labels
   // re-created and filled from 08:00, one sequence per sequence of the day labelled 1, 2, ...
@@ -152,6 +162,13 @@ class TParametresLibelle : public TParametresBase {
   const std::vector<TypeSequenceLibelle>& Sequences() const { return FValeurs.Sequences; }
 
  private:
+  // IAbonneFormeGrille: saved before the lists are to change, following the grid after.
+  void AvantChangementFormeGrille(uint32_t ASequencesParJour, uint32_t APlacesParJour) override;
+  void FormeGrilleRecalculee() override;
+  void OublierGrille() override;
+  // The lists already have the sizes of that shape (time labels never assigned having none).
+  bool ALaForme(uint32_t ASequencesParJour, uint32_t APlacesParJour) const;
+
   TypeInfosLibelleHoraire* Libelle(TypePositionPlage APosition, uint32_t APlace);
   const TypeInfosLibelleHoraire* Libelle(TypePositionPlage APosition, uint32_t APlace) const;
 

@@ -55,7 +55,8 @@
 //          canary, one sequence per sequence of the day: code (String, read back cut to 3 characters)
 //          and two display flags (2 Boolean), canary. The number of sequences is not stored: both
 //          sides take the grid's sequences per day ("GRL" comes earlier in the section), the writer
-//          writing a sequence the labels do not hold (the grid grew since they were set) cleared.
+//          writing a sequence the labels do not hold (labels made over a grid already set, not set
+//          since) cleared.
 //
 // Reading counts: the picture size and the number of time labels are read from the file; each is
 // checked against the bytes that remain before anything is allocated, a mismatch being a reading error.

@@ -257,9 +257,8 @@ void TNetParametresLibelle::Ecrire(IFormatter* AFormatter) {
     }
   EcrireCanary(AFormatter);
   // The count is not stored: the reader takes it from the grid, so the writer does too. The block's
-  // list keeps the length the grid had when the labels were last set, and the grid may have changed
-  // since (set again, or its sequences per day changed): a sequence beyond the list is written cleared,
-  // and the list's sequences beyond the grid's are left out.
+  // list follows the grid's changes, but labels made over a grid already set hold no sequence until
+  // they are set: a sequence beyond the list is written cleared.
   const uint32_t sequences = p.ParametresGrille() ? p.ParametresGrille()->SequencesParJour() : 0;
   for (uint32_t sequence = 0; sequence < sequences; ++sequence) {
     e.Chaine(p.StrSequence(sequence));

@@ -1,9 +1,12 @@
 // The label block: the time labels of a new base (from 08:00, a place apart, visible at the sequence
 // boundaries), the afternoon's full hours, the shift of a run of labels, the sequence labels cut to
-// three characters, and the store-only operations.
+// three characters, and the store-only operations; the labels following a changed grid at once, saved
+// for a rollback while the grid still has its old shape, and unhooked from a grid freed first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/heures.h"
 #include "model/params/support/parametres_zyv_essai.h"
@@ -160,6 +163,110 @@ TEST(ParametresLibelle, StoreOnlyOperationsSendNothing) {
   EXPECT_EQ(l.StrSequence(1), "Bra");
   EXPECT_FALSE(l.AffichageSequence(1, TypeSortie::Ecran));
   EXPECT_EQ(l.StrSequence(2), "");
+}
+
+// The grid's sequences and places a day changed by its setters, by a received command and by its
+// initialisers: the labels' lists take the new sizes at once, the labels both grids have kept and the
+// others cleared, and the labels send nothing of their own (a peer follows the grid's command). Labels
+// never set keep no time label (still unassigned) and take cleared sequences.
+TEST(ParametresLibelle, TheLabelsFollowAChangedGridAtOnce) {
+  struct Cas {
+    const char* Nom;
+    std::function<void(TParametresGrille&)> Changer;
+    uint32_t Sequences, PlacesParJour;
+  };
+  const std::vector<Cas> cas = {
+      {"more sequences a day", [](TParametresGrille& g) { g.SetSequencesParJour(12); }, 12, 24},
+      {"fewer sequences a day", [](TParametresGrille& g) { g.SetSequencesParJour(8); }, 8, 16},
+      {"one place a sequence", [](TParametresGrille& g) { g.SetPlacesParSequence(1); }, 10, 10},
+      {"three places a sequence", [](TParametresGrille& g) { g.SetPlacesParSequence(3); }, 10, 30},
+      {"a received change of sequences",
+       [](TParametresGrille& g) {
+         TDictionnaireParametres parametres(true, false);
+         parametres.AjouterParametre(MakeCardinal(7, ""));
+         g.TraiterCommandeModification(TParametresGrille::idSetSequencesParJour, &parametres);
+       },
+       7, 14},
+      {"the grid set again",
+       [](TParametresGrille& g) {
+         TypeParametresGrilleNouvelleBase valeurs;
+         TParametresGrille::InitialiserParametresGrilleNouvelleBase(valeurs);
+         valeurs.SequencesParJour = 6;
+         valeurs.PlacesParSequence = 3;
+         g.InitialiserParametresGrille(valeurs);
+       },
+       6, 18},
+      {"its sequences initialised", [](TParametresGrille& g) { g.InitialiserSequencesParJour(11); }, 11, 22},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TBlocsZyv blocs;
+    const TParametresLibelle& l = *blocs.Libelle_();
+    UniqueObjet<TParametresLibelle> jamaisRemplis(Creer<TParametresLibelle>(blocs.Grille.get()));
+    const TypeValeursLibelle avant = l.Valeurs();
+    c.Changer(*blocs.Grille);
+    ASSERT_EQ(blocs.Grille->PlacesParJour(), c.PlacesParJour);
+
+    ASSERT_EQ(l.Sequences().size(), c.Sequences);
+    for (uint32_t s = 0; s < c.Sequences; ++s)
+      EXPECT_EQ(l.Sequences()[s], s < avant.Sequences.size() ? avant.Sequences[s] : TypeSequenceLibelle{}) << s;
+    for (TypePositionPlage position : {Debut, Fin}) {
+      const std::vector<TypeInfosLibelleHoraire>& libelles = l.LibellesHoraires()[position];
+      const std::vector<TypeInfosLibelleHoraire>& anciens = avant.LibellesHoraires[position];
+      ASSERT_EQ(libelles.size(), c.PlacesParJour + 1);
+      for (uint32_t p = 0; p < libelles.size(); ++p)
+        EXPECT_EQ(libelles[p], p < anciens.size() ? anciens[p] : TypeInfosLibelleHoraire{}) << p;
+    }
+    EXPECT_TRUE(blocs.Espions[TBlocsZyv::Libelle]->Commandes.empty());
+
+    EXPECT_FALSE(jamaisRemplis->LibellesHorairesAssignes());
+    EXPECT_EQ(jamaisRemplis->Sequences(), std::vector<TypeSequenceLibelle>(c.Sequences));
+  }
+}
+
+// The labels' storage stand-in that notes the grid's sequences and places a day at each save.
+class TEspionFormeGrille : public TPersistanceEspion {
+  NV_CLASSE(TEspionFormeGrille, TPersistanceEspion)
+ public:
+  explicit TEspionFormeGrille(const TParametresGrille* AGrille) : FGrille(AGrille) {}
+  void CheckInitTransaction() override {
+    TPersistanceEspion::CheckInitTransaction();
+    Formes.emplace_back(FGrille->SequencesParJour(), FGrille->PlacesParJour());
+  }
+  std::vector<std::pair<uint32_t, uint32_t>> Formes;
+
+ private:
+  const TParametresGrille* FGrille;
+};
+
+// A change of the grid's shape saves the labels for a rollback before the grid takes it (their saved
+// image, made over the grid, then holds the labels as the old grid has them); a grid change that
+// leaves the shape as it was does not save them.
+TEST(ParametresLibelle, TheLabelsAreSavedWhileTheGridStillHasItsOldShape) {
+  TBlocsZyv blocs;
+  UniqueObjet<TEspionFormeGrille> espion(Creer<TEspionFormeGrille>(blocs.Grille.get()));
+  blocs.Libelle_()->SetPersistanceParametresBase(espion.get());
+  blocs.Grille->SetDemiPensionDebutFin(7, 9);
+  blocs.Grille->SetJoursOuvres({true, true, true, true, true, false, false});
+  EXPECT_TRUE(espion->Formes.empty());
+  blocs.Grille->SetSequencesParJour(12);
+  blocs.Grille->SetPlacesParSequence(1);
+  using Forme = std::pair<uint32_t, uint32_t>;
+  EXPECT_EQ(espion->Formes, (std::vector<Forme>{{10, 20}, {12, 24}}));
+  EXPECT_TRUE(espion->Commandes.empty());
+  blocs.Libelle_()->SetPersistanceParametresBase(nullptr);
+}
+
+// The labels outlive a grid freed before them (the order in which a base may free its blocks): they
+// forget it and read their own lists.
+TEST(ParametresLibelle, AGridFreedFirstLeavesTheLabelsUnhooked) {
+  auto* grille = Creer<TParametresGrille>();
+  grille->Initialiser();
+  UniqueObjet<TParametresLibelle> libelle(Creer<TParametresLibelle>(grille));
+  libelle->Initialiser();
+  grille->Free();
+  EXPECT_EQ(libelle->ParametresGrille(), nullptr);
+  EXPECT_EQ(libelle->StrSequence(9), "10");
 }
 
 TEST(ParametresLibelle, TheHoursAndMinutesOfALabelText) {

@@ -1,8 +1,8 @@
 // The product base on file: its parameter blocks, the order of its tables after the shared ones, the
 // conversion state from the version read, the rank helpers and the global base variables; the round
-// trip of a base whose grid was set again, or whose blocks were changed, once created and open, and the
-// rollback of the labels after the grid lost sequences; a new base and the base read back break no
-// invariant.
+// trip of a base whose grid was set again, or whose blocks were changed, once created and open, the
+// rollback of the labels after the grid lost sequences and of a grid and labels changed in one
+// transaction; a new base and the base read back break no invariant.
 #include "storage/timetable/net_base_zyv.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@
 #include "model/params/parametres_configuration.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/parametres_libelle.h"
+#include "model/params/support/parametres_drv_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/records_stockes.h"
 #include "storage/timetable/carte_identite_zyv.h"
@@ -453,6 +454,69 @@ TEST_F(BaseZYV, TheLabelsChangedAfterTheGridLostSequencesAreRolledBack) {
   EXPECT_EQ(l.StrSequence(7), "8");
   b.NetBase->FermerBase();
   b.NetBase->FermerFichiers();
+}
+
+// The grid's sequences or places a day and the labels changed in one transaction, in either order, are
+// rolled back to exactly the grid and the labels from before it: the labels were saved while the grid
+// still had its old shape, and "GRL" is read back before "LIBL", whose sequences it counts.
+TEST_F(BaseZYV, AGridAndLabelsChangedInOneTransactionAreRolledBackExactly) {
+  TChiffrementTestInstalle chiffrement;
+  constexpr auto Fin = TypePositionPlage::H_Fin;
+  const struct {
+    const char* Nom;
+    const char* Fichier;
+    std::function<void(TParametresGrille&, TParametresLibelle&)> Changer;
+  } cas[] = {
+      {"more sequences, then sequence labels", "Plus.zyv",
+       [](TParametresGrille& g, TParametresLibelle& l) {
+         g.SetSequencesParJour(12);
+         l.SetStrSequence(2, "Mat");
+         l.SetStrSequence(11, "Soi");
+       }},
+      {"fewer sequences, then a sequence label", "Moins.zyv",
+       [](TParametresGrille& g, TParametresLibelle& l) {
+         g.SetSequencesParJour(8);
+         l.SetStrSequence(2, "Mat");
+       }},
+      {"one place a sequence, then a time label", "Place.zyv",
+       [&](TParametresGrille& g, TParametresLibelle& l) {
+         g.SetPlacesParSequence(1);
+         l.SetHeureLibelleHoraire(Fin, 5, 13.0 / 24);
+       }},
+      {"a sequence label, then more sequences and places, then the labels filled", "Avant.zyv",
+       [](TParametresGrille& g, TParametresLibelle& l) {
+         l.SetStrSequence(0, "M1");
+         g.SetSequencesParJour(11);
+         g.SetPlacesParSequence(3);
+         l.SetRemplirSequencesParDefaut();
+         l.SetRemplirLibelleHeures(0, TypePositionPlage::H_Debut, false, false, 7.5 / 24);
+       }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TBaseZYVEssai b(Fichier(c.Fichier));
+    IPtr<IErreur> erreur = b.CreerSurFichier();
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+    ASSERT_TRUE(InitialiserParametresNouvelleBaseZYV(b.BaseXi));
+    TParametresGrille& g = *BlocParametresDeClasse<TParametresGrille>(b.BaseXi);
+    TParametresLibelle& l = *BlocParametresDeClasse<TParametresLibelle>(b.BaseXi);
+    const auto images = [&] {
+      return std::vector<std::string>{Hex(ImageBloc<TNetParametresGrille>(g)),
+                                      Hex(ImageBloc<TNetParametresLibelle>(l))};
+    };
+    const std::vector<std::string> avant = images();
+    const TypeValeursLibelle libellesAvant = l.Valeurs();
+    IPtr<ITransactionBase> t = b.NetBase->CreerTransaction(false);
+    c.Changer(g, l);
+    ASSERT_NE(images(), avant);
+    EXPECT_NO_THROW(t->Rollback());
+    EXPECT_EQ(images(), avant);
+    EXPECT_TRUE(l.Valeurs() == libellesAvant);
+    EXPECT_EQ(g.SequencesParJour(), 10u);
+    EXPECT_EQ(l.Sequences().size(), 10u);
+    b.NetBase->FermerBase();
+    b.NetBase->FermerFichiers();
+  }
 }
 
 TEST_F(BaseZYV, EveryInstantiationGivesTheFourteenBlocksAndTheProductTablesByRank) {

@@ -459,9 +459,9 @@ TEST(NetParametresZYV, ALabelCountBeyondTheBytesOrAnotherNumberOfSequencesFails)
                                            MsgCanaryParametresNonVerifie);
 }
 
-// The labels keep the nine sequences they were set for while the grid's sequences per day change: the
-// block holds as many sequence entries as the grid has (the labels beyond the list cleared, those
-// beyond the grid left out), which a block over that grid reads to the last byte and writes the same.
+// The labels set for nine sequences follow the grid's sequences per day as they change: the block
+// holds as many sequence entries as the grid has (the sequences the grid adds cleared, those it drops
+// left out), which a block over that grid reads to the last byte and writes the same.
 TEST(NetParametresZYV, TheLabelBlockWritesAsManySequencesAsTheGridHasAfterTheGridChanged) {
   for (const uint32_t sequences : {7u, 9u, 11u}) {
     SCOPED_TRACE(sequences);
@@ -471,7 +471,7 @@ TEST(NetParametresZYV, TheLabelBlockWritesAsManySequencesAsTheGridHasAfterTheGri
     for (uint32_t s = 0; s < 9; ++s) neuf[s] = {std::to_string(s + 1), {true, true}};
     source.Libelle_()->InitialiserSequences(neuf);
     source.Grille->SetSequencesParJour(sequences);
-    ASSERT_EQ(source.Libelle_()->Sequences().size(), 9u);
+    ASSERT_EQ(source.Libelle_()->Sequences().size(), sequences);
     const std::string image = ImageBloc<TNetParametresLibelle>(*source.Libelle_());
     std::string attendu = Canary;
     for (uint32_t s = 1; s <= sequences; ++s)
