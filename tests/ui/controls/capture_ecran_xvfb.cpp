@@ -11,12 +11,14 @@
 // shows a 200 x 100 memo with both bars (its text area 182 x 82 at (1, 1), the bars beside and under
 // it), a group box's title black and then $00B3B3B3 once disabled, a bullet title "W" 16 high with its
 // 8 x 8 grey disc and its line to the right edge, and a calendar's 6 x 7 grid with the selected day
-// marked in the highlight colour and a forbidden Sunday in grey.
+// marked in the highlight colour, a forbidden Sunday in grey and another day in the day colour (its
+// strokes as anti-aliased text shows them, whatever the font).
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
+#include <cstdlib>
 
 #include "ui/controls/dialogs/messages.h"
 #include "ui/controls/skinned/nv_calendrier.h"
@@ -236,6 +238,35 @@ bool Contient(const QImage& ACapture, const QRect& AZone, TColor ACouleur) {
   return false;
 }
 
+// Whether a stroke of the colour drawn over AFond shows in the rectangle: a pixel that mixes the two,
+// at least half of it the colour. Text is anti-aliased, and in a font whose stems fall between two
+// pixels no pixel takes the pen's exact colour; the mix still tells the colour apart from another one
+// drawn over the same background (a grey stroke over white never gets darker than its grey).
+bool ContientTrait(const QImage& ACapture, const QRect& AZone, TColor ACouleur, TColor AFond) {
+  const auto canal = [](TColor ACouleurPixel, int ACanal) {
+    return static_cast<int>((ACouleurPixel >> (8 * ACanal)) & 0xFF);
+  };
+  int ecartCarre = 0;
+  for (int c = 0; c < 3; ++c)
+    ecartCarre += (canal(ACouleur, c) - canal(AFond, c)) * (canal(ACouleur, c) - canal(AFond, c));
+  if (ecartCarre == 0) return false;
+  for (int y = AZone.top(); y <= AZone.bottom(); ++y)
+    for (int x = AZone.left(); x <= AZone.right(); ++x) {
+      const TColor pixel = test::CouleurAu(ACapture, x, y);
+      // The share of the colour in the mix nearest the pixel, then the pixel's distance to that mix.
+      double part = 0;
+      for (int c = 0; c < 3; ++c) part += (canal(pixel, c) - canal(AFond, c)) * (canal(ACouleur, c) - canal(AFond, c));
+      part /= ecartCarre;
+      if (part < 0.5 || part > 1.05) continue;
+      bool proche = true;
+      for (int c = 0; c < 3; ++c)
+        proche = proche &&
+                 std::abs(canal(pixel, c) - (canal(AFond, c) + part * (canal(ACouleur, c) - canal(AFond, c)))) <= 16;
+      if (proche) return true;
+    }
+  return false;
+}
+
 TEST(CaptureEcran, GalerieMemoGroupBoxPuceEtCalendrier) {
   test::AssurerApplicationQt();
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run by capture_ecran.sh on its Xvfb display";
@@ -284,10 +315,11 @@ TEST(CaptureEcran, GalerieMemoGroupBoxPuceEtCalendrier) {
   const QRect choisi = calendrier->Cellule(3, 0).translated(400, 100);
   EXPECT_TRUE(Contient(capture, choisi, ColorToRGB(clHighlight))) << "the selected day marked";
   const QRect interdit = calendrier->Cellule(2, 6).translated(400, 100);
-  EXPECT_TRUE(Contient(capture, interdit, 0x00B3B3B3)) << "a forbidden day drawn apart";
-  EXPECT_FALSE(Contient(capture, interdit, calendrier->CouleurJours()));
+  EXPECT_TRUE(ContientTrait(capture, interdit, 0x00B3B3B3, calendrier->Color())) << "a forbidden day drawn apart";
+  EXPECT_FALSE(ContientTrait(capture, interdit, calendrier->CouleurJours(), calendrier->Color()));
   const QRect autre = calendrier->Cellule(2, 0).translated(400, 100);
-  EXPECT_TRUE(Contient(capture, autre, calendrier->CouleurJours())) << "another day in the day colour";
+  EXPECT_TRUE(ContientTrait(capture, autre, calendrier->CouleurJours(), calendrier->Color()))
+      << "another day in the day colour";
   EXPECT_EQ(calendrier->JourAuPoint(calendrier->Cellule(5, 6).center()), 0) << "six rows of seven";
 }
 
