@@ -9,6 +9,8 @@
 #include "core/document_xml.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
+#include "core/flux.h"
+#include "core/formatter.h"
 #include "core/journaux_evenements.h"
 
 namespace nv {
@@ -47,6 +49,9 @@ void TPersistanceParametresApplicatif::MettreDeCote(const std::string& ARaison) 
   for (int i = 1; fs::exists(fs::symlink_status(cible, ec)); ++i)
     cible = nom + SuffixeParametresEndommages + "." + std::to_string(i);
   fs::rename(nom, cible, ec);
+  FAnomalieLecture =
+      ec ? FormaterMessage(MsgParametresApplicatifNonDeplaces, {nom, ARaison, TexteErreurSysteme(ec.value())})
+         : FormaterMessage(MsgParametresApplicatifIgnores, {nom, ARaison, cible});
   if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
     journaux->AjouterEvenement(CategorieJournalParametresApplicatif, PrioriteAnomalie, MsgParametresApplicatifEcartes,
                                nom + " : " + ARaison + (ec ? " (déplacement impossible)" : " -> " + cible), 1);
@@ -54,6 +59,7 @@ void TPersistanceParametresApplicatif::MettreDeCote(const std::string& ARaison) 
 
 void TPersistanceParametresApplicatif::LireFichier() {
   const std::string nom = NomFichier();
+  FAnomalieLecture.clear();
   std::error_code ec;
   if (!fs::exists(nom, ec)) {
     NouveauDocument();

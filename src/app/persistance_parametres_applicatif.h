@@ -5,8 +5,10 @@
 // Reading: a missing file gives a new document (the XML declaration, version 1.0 in UTF-8, then an
 // empty "ROOT"); a file that cannot be read or whose root element is not "ROOT" is moved aside (the
 // same name followed by ".endommage", numbered when one is already there), journalled, and a new
-// document is used: nothing of it is lost. Writing goes to a file beside the target then replaces it,
-// so a failed write leaves the previous file whole; it answers false on any failure.
+// document is used: nothing of it is lost. The line the program's journal gets for it, as for a
+// settings file ignored at start-up, is told by `AnomalieLecture`. Writing goes to a file beside the
+// target then replaces it, so a failed write leaves the previous file whole; it answers false on any
+// failure.
 //
 // File name: the one given; when none, the program's file name with ".xcfg" in place of its extension,
 // in the program's folder (the server gives the one of its data folder).
@@ -29,6 +31,11 @@ inline constexpr const char* SuffixeParametresEndommages = ".endommage";
 inline constexpr const char* CategorieJournalParametresApplicatif = "ParametresApplicatif";
 inline constexpr const char* MsgParametresApplicatifEcartes =
     "Fichier des paramètres de l'application illisible, mis de côté";
+inline constexpr const char* MsgParametresApplicatifIgnores =
+    "Fichier des paramètres de l'application %s ignoré (%s) : mis de côté sous %s ; paramètres par défaut appliqués";
+inline constexpr const char* MsgParametresApplicatifNonDeplaces =
+    "Fichier des paramètres de l'application %s ignoré (%s) : déplacement impossible (%s) ; paramètres par défaut "
+    "appliqués";
 
 class TPersistanceParametresApplicatif : public TObjetInterfacable, public virtual IPersistanceParametresApplicatif {
   NV_CLASSE(TPersistanceParametresApplicatif, TObjetInterfacable)
@@ -43,6 +50,8 @@ class TPersistanceParametresApplicatif : public TObjetInterfacable, public virtu
   std::string NomFichier();
   // The program's file name with ".xcfg" in place of its extension, in ADossier.
   static std::string NomFichierParDefaut(const std::string& ADossier);
+  // After LireFichier, the line for the program's journal when the file was set aside; empty otherwise.
+  const std::string& AnomalieLecture() const { return FAnomalieLecture; }
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
@@ -53,6 +62,7 @@ class TPersistanceParametresApplicatif : public TObjetInterfacable, public virtu
 
   std::string FNomFichier;
   std::unique_ptr<TDocumentXML> FDocument;
+  std::string FAnomalieLecture;
 };
 
 // What the application does when it initialises: a store of that file (the default name when empty),

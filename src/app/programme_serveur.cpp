@@ -16,6 +16,7 @@
 #include "app/service_nt.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
+#include "core/flux.h"
 #include "core/pays_distribution.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base.h"
@@ -33,6 +34,39 @@ void EcrireSurErreurStandard(TCustomTraceur*, const std::string& ALigne) {
   std::fprintf(stderr, "%s\n", ligne.c_str());
   std::fflush(stderr);
 }
+
+// The program's journal: the tracer's lines, time-stamped by it and told to its listener, appended to
+// the journal file in UTF-8, as the administrator reads and searches it (a tracer's own file is
+// Windows-1252). The file is opened as a tracer's is, for writing with others allowed to read, at its
+// end when it exists; when it can be neither opened nor created the lines stay in memory, as a
+// tracer's do. Otherwise the tracer, given no file, keeps no copy of a line once the file has it.
+class TJournalProgramme : public TCustomTraceur {
+  NV_CLASSE(TJournalProgramme, TCustomTraceur)
+ public:
+  explicit TJournalProgramme(const std::string& ANomFichier) {
+    try {
+      std::error_code ec;
+      const bool existe = std::filesystem::exists(ANomFichier, ec);
+      FFichier.reset(Creer<TFileStream>(ANomFichier, (existe ? fmOpenWrite : fmCreate) | fmShareDenyWrite));
+      FFichier->Seek(0, soEnd);
+    } catch (const EStreamError&) {
+      FFichier.reset();
+    }
+  }
+
+  using TCustomTraceur::TracerChaine;
+  std::string TracerChaine(const std::string& AChaine) override {
+    std::string ligne = TCustomTraceur::TracerChaine(AChaine);
+    if (FFichier && !ligne.empty()) {
+      Effacer();
+      FFichier->WriteBuffer(ligne.data(), static_cast<int64_t>(ligne.size()));
+    }
+    return ligne;
+  }
+
+ private:
+  UniqueObjet<TFileStream> FFichier;
+};
 
 // Installs a unit folder given on the command line as the port for the time of one command.
 class TGestionnaireTemporaire {
@@ -227,6 +261,8 @@ void TApplicationProgrammeServeur::LancerApplication() {
   IPtr<TPersistanceParametresApplicatif> parametres = EnregistrerPersistanceParametresApplicatif(
       TPersistanceParametresApplicatif::NomFichierParDefaut(FDossierDonnees));
   FParametresApplicatifEnregistres = true;
+  // A damaged file set aside changes nothing stored; the program's journal says so.
+  if (!parametres->AnomalieLecture().empty()) Tracer(1, parametres->AnomalieLecture());
   if (IPtr<IInterface> objets = TSingletonDictionnaireExtensions::GetExtension(IObjetsServeurProgramme::IID)) {
     FObjetsServeur = As<IObjetsServeurProgramme>(objets.get());
     FObjetsServeur->Enregistrer(parametres.get());
@@ -340,7 +376,7 @@ std::string TApplicationProgrammeServeur::NomInstance() {
 }
 
 void TApplicationProgrammeServeur::OuvrirJournal() {
-  FJournal.reset(Creer<TCustomTraceur>(FDossierDonnees + NomFichierJournalServeur));
+  FJournal.reset(Creer<TJournalProgramme>(FDossierDonnees + NomFichierJournalServeur));
   FJournal->SetAvecDateEtHeure(true);
   FJournal->TracerChaine("----");
   std::string ligne;

@@ -10,8 +10,8 @@
 // At launch the server takes one of the two instance slots of the machine (instances_poste.h; the
 // run folder is the one of NV_DOSSIER_INSTANCES when set): a third server is refused.
 //
-// The program's journal is a dated text file "serveur.journal" in the data folder, also echoed on
-// standard error (the service manager's journal in daemon mode).
+// The program's journal is a dated text file "serveur.journal" in the data folder, in UTF-8 (lines
+// ended by CR LF), also echoed on standard error (the service manager's journal in daemon mode).
 //
 // The network side (`IReseauServeurProgramme`) is given by the layers above: the program's main()
 // registers it in the extension registry before running; the application starts it once the data

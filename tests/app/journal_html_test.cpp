@@ -1,7 +1,7 @@
-// The HTML journal: escaping of the event values, the exact event line, the category filter, about
-// 1.1 MB of events giving valid pages with one rotation, eleven rotations keeping ten backups, backups
-// never replacing one another, lines of other writers kept, a deleted journal begun again, and the
-// copy shown to the operator.
+// The HTML journal: escaping of the event values, the exact event line in UTF-8 as the page declares,
+// the category filter, about 1.1 MB of events giving valid pages with one rotation, eleven rotations
+// keeping ten backups, backups never replacing one another, lines of other writers kept, a deleted
+// journal begun again, and the copy shown to the operator.
 #include "app/journal_html.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include "app/page_journal_html.h"
 #include "app/support/lecture_journal_html.h"
+#include "core/encodage.h"
 #include "core/fichiers.h"
 #include "core/support/dossier_temporaire.h"
 
@@ -83,6 +84,12 @@ TEST_F(JournalHTMLTest, AnEventIsOneExactLineAfterThePage) {
   ASSERT_EQ(contenu.compare(0, EnteteJournalHTML().size(), EnteteJournalHTML()), 0);
   EXPECT_EQ(contenu.substr(EnteteJournalHTML().size()), attendu);
   EXPECT_EQ(Contenu().compare(0, 3, "\xEF\xBB\xBF"), 0) << "the file starts with the byte-order mark";
+  // UTF-8, as the page says in its head: the accents of the event are their UTF-8 bytes.
+  EXPECT_LT(contenu.find("<meta charset=\"utf-8\">"), contenu.find("</head>"));
+  EXPECT_NE(contenu.find("\"Erreur \xC3\xA9"
+                         "criture\""),
+            std::string::npos);
+  EXPECT_TRUE(EstUtf8Valide(contenu));
   EXPECT_EQ(Journal().NomFichier(), FDossier.Chemin() + "/Journaux/Journal.log");
 }
 

@@ -1,6 +1,7 @@
 // The application parameters file: a missing file gives a new "ROOT" document, written byte for byte;
 // a round trip keeps what the components wrote under "ROOT"; a damaged or foreign file is moved aside
-// (never deleted) and journalled, and a new document is used; a failed write answers false and leaves
+// (never deleted) and journalled, its line for the program's journal told (also when it cannot be
+// moved), and a new document is used; a failed write answers false and leaves
 // the previous file whole.
 #include "app/persistance_parametres_applicatif.h"
 
@@ -83,9 +84,30 @@ TEST(PersistanceParametresApplicatif, DamagedOrForeignFileIsMovedAsideAndJournal
     ASSERT_EQ(journaux->Evenements.size(), 1u);
     EXPECT_EQ(journaux->Evenements[0].Categorie, CategorieJournalParametresApplicatif);
     EXPECT_NE(journaux->Evenements[0].Detail.find(c.raison), std::string::npos);
+    EXPECT_EQ(store->AnomalieLecture(), "Fichier des paramètres de l'application " + nom + " ignoré (" + c.raison +
+                                            ") : mis de côté sous " + nom +
+                                            ".endommage.1 ; paramètres par défaut appliqués");
     EXPECT_TRUE(store->EcrireFichier());
     EXPECT_EQ(LireFichier(nom), DocumentNeuf);
+    store->LireFichier();
+    EXPECT_EQ(store->AnomalieLecture(), "") << "a sound file read again tells nothing";
   }
+}
+
+TEST(PersistanceParametresApplicatif, ADamagedFileThatCannotBeMovedIsToldSo) {
+  DossierTemporaire d;
+  TJournauxEspionEnregistre journaux;
+  const std::string nom = d / "serveur.xcfg";
+  EcrireFichier(nom, "<ROOT><pas fermé");
+  VerrouDossier verrou(d.Chemin());
+  if (!verrou.Actif()) GTEST_SKIP() << "the folder cannot be made read-only here";
+  IPtr<TPersistanceParametresApplicatif> store(Creer<TPersistanceParametresApplicatif>(nom));
+  store->LireFichier();
+  EXPECT_EQ(NomRacine(*store), "ROOT");
+  EXPECT_EQ(LireFichier(nom), "<ROOT><pas fermé");
+  EXPECT_EQ(store->AnomalieLecture(),
+            "Fichier des paramètres de l'application " + nom + " ignoré (" + MsgErreurLectureFichierXML +
+                ") : déplacement impossible (Accès refusé.) ; paramètres par défaut appliqués");
 }
 
 TEST(PersistanceParametresApplicatif, FailedWriteAnswersFalseAndKeepsThePreviousFile) {

@@ -22,6 +22,7 @@
 #include "app/programme_serveur.h"
 #include "app/service_nt.h"
 #include "app/support/socket_notification.h"
+#include "core/encodage.h"
 #include "core/support/dossier_temporaire.h"
 
 extern char** environ;
@@ -132,7 +133,7 @@ bool AttendreTexte(const std::string& AFichier, const std::string& ATexte, size_
   return false;
 }
 
-// The journal lines (CRLF, Windows-1252) containing each text, in order.
+// The journal lines (CRLF, UTF-8) containing each text, in order.
 void VerifierOrdre(const std::string& AJournal, const std::vector<std::string>& ATextes) {
   size_t position = 0;
   for (const std::string& t : ATextes) {
@@ -157,15 +158,12 @@ TEST(ProgrammeServeur, DemonArreteParSigterm) {
   EXPECT_EQ(notifications.Recevoir(), "STOPPING=1");
   ASSERT_EQ(serveur.Attendre(), 0) << serveur.Erreurs();
   const std::string journal = test::LireFichier(base + "/" + NomFichierJournalServeur);
-  VerifierOrdre(journal,
-                {"Ligne de commande : ", " -svc --dossier ", "Initialize", "Service d\xE9marr\xE9", "LancerApplication",
-                 "Dossier de donn\xE9"
-                 "es cr\xE9\xE9 : " +
-                     base + "/",
-                 "Serveur pr\xEAt", "Run", "Signal d'arr\xEAt re\xE7u (15)", "Quit re\xE7u, fin de la boucle",
-                 "Services arr\xEAt\xE9s", "Enregistrement avant l'arr\xEAt", "Finalize",
-                 "Fin de l'ex\xE9"
-                 "cution (code 0)"});
+  VerifierOrdre(journal, {"Ligne de commande : ", " -svc --dossier ", "Initialize", "Service démarré",
+                          "LancerApplication", "Dossier de données créé : " + base + "/", "Serveur prêt", "Run",
+                          "Signal d'arrêt reçu (15)", "Quit reçu, fin de la boucle", "Services arrêtés",
+                          "Enregistrement avant l'arrêt", "Finalize", "Fin de l'exécution (code 0)"});
+  // UTF-8 throughout, as an administrator's grep in a UTF-8 terminal reads it.
+  EXPECT_TRUE(EstUtf8Valide(journal)) << journal;
   // Nothing reported after the stop: the manager learns the end from the process's exit.
   EXPECT_EQ(notifications.Recevoir(100), std::nullopt);
 }
@@ -183,13 +181,10 @@ TEST(ProgrammeServeur, CtrlCPuisSecondLancementDansLeMemeDossier) {
     ASSERT_EQ(serveur.Attendre(), 0) << serveur.Erreurs();
   }
   const std::string contenu = test::LireFichier(journal);
-  VerifierOrdre(contenu, {"Dossier de donn\xE9"
-                          "es cr\xE9\xE9",
-                          "Signal d'arr\xEAt re\xE7u (2)", "Finalize",
-                          "Dossier de donn\xE9"
-                          "es rouvert",
-                          "services S_Defaut", "Signal d'arr\xEAt re\xE7u (2)", "Finalize", "(code 0)"});
-  EXPECT_EQ(contenu.find("Service d\xE9marr\xE9"), std::string::npos);
+  VerifierOrdre(contenu,
+                {"Dossier de données créé", "Signal d'arrêt reçu (2)", "Finalize", "Dossier de données rouvert",
+                 "services S_Defaut", "Signal d'arrêt reçu (2)", "Finalize", "(code 0)"});
+  EXPECT_EQ(contenu.find("Service démarré"), std::string::npos);
 }
 
 TEST(ProgrammeServeur, AideEtOptionInconnue) {

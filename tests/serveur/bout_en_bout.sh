@@ -19,7 +19,7 @@ source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 # Passwords of 12 characters at most: a longer one is refused, never cut.
 mot_de_passe="Secret-$(($$ % 10000))"
 entree_serveur=$mot_de_passe demarrer "$dossier/serveur.sortie" --mot-de-passe-superviseur
-iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" | grep -q "Écoute UDP sur le port [1-9]" ||
+grep -q "Écoute UDP sur le port [1-9]" "$dossier/donnees/serveur.journal" ||
   echec "aucun port UDP dans le journal"
 
 client=("$construction/nv_client" --hote 127.0.0.1 --port "$port" --delai 5000)
@@ -38,7 +38,7 @@ set -e
 echo "$sortie"
 [ "$code" = 3 ] || echec "un login inconnu aurait dû être refusé (code $code)"
 kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté après le refus"
-iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" | grep -q "Mot de passe du superviseur défini" ||
+grep -q "Mot de passe du superviseur défini" "$dossier/donnees/serveur.journal" ||
   echec "le mot de passe du superviseur n'est pas dit défini"
 ! grep -q "$mot_de_passe" "$dossier/donnees/serveur.journal" "$dossier/serveur.sortie" ||
   echec "le mot de passe du superviseur est écrit en clair"
@@ -92,8 +92,7 @@ done
 
 # The client finds the server by its presence on the UDP port (at the address given: no broadcast
 # needed), then connects on the TCP port the server's host record names.
-port_udp=$(iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" |
-  sed -n 's/.*Écoute UDP sur le port \([0-9]\+\).*/\1/p' | tail -1)
+port_udp=$(sed -n 's/.*Écoute UDP sur le port \([0-9]\+\).*/\1/p' "$dossier/donnees/serveur.journal" | tail -1)
 set +e
 sortie=$("$construction/nv_client" --hote 127.0.0.1 --port-udp "$port_udp" --delai 5000 2>&1)
 code=$?
@@ -111,7 +110,7 @@ set -e
 [ "$code" = 1 ] || echec "un port 0 aurait dû être refusé (code $code)"
 
 arreter
-journal=$(iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal")
+journal=$(cat "$dossier/donnees/serveur.journal")
 grep -q "Écoute TCP arrêtée" <<<"$journal" || echec "l'arrêt de l'écoute n'est pas journalisé"
 grep -q "Fin de l'exécution (code 0)" <<<"$journal" || echec "la fin n'est pas journalisée"
 grep -q "Base créée : $dossier/donnees/Base.zyv" <<<"$journal" || echec "la création de la base n'est pas journalisée"
@@ -136,11 +135,11 @@ NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --
   --port-tcp 0 --port-udp 0 >"$dossier/serveur2.sortie" 2>&1 &
 serveur=$!
 for _ in $(seq 1 300); do
-  iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" 2>/dev/null | grep -q "Base ouverte : $base" && break
+  grep -q "Base ouverte : $base" "$dossier/donnees/serveur.journal" 2>/dev/null && break
   kill -0 "$serveur" 2>/dev/null || echec "le second lancement s'est arrêté au démarrage"
   sleep 0.1
 done
-iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" | grep -q "Base ouverte : $base" ||
+grep -q "Base ouverte : $base" "$dossier/donnees/serveur.journal" ||
   echec "le second lancement n'a pas rouvert la base"
 kill -INT "$serveur"
 set +e
@@ -162,6 +161,6 @@ code=$?
 set -e
 [ "$code" != 0 ] && [ "$code" != 124 ] || echec "une base abîmée aurait dû arrêter le lancement (code $code)"
 [ "$(sha256sum <"$base")" = "$empreinte" ] || echec "la base abîmée a été modifiée"
-! tail -n +"$((lignes + 1))" "$dossier/donnees/serveur.journal" | iconv -f latin1 -t utf-8 |
-  grep -q "Base enregistrée et fermée" || echec "un enregistrement est journalisé sans base ouverte"
+! tail -n +"$((lignes + 1))" "$dossier/donnees/serveur.journal" | grep -q "Base enregistrée et fermée" ||
+  echec "un enregistrement est journalisé sans base ouverte"
 echo "serveur_bout_en_bout : réussi"

@@ -3,8 +3,9 @@
 # a fresh data folder on a free TCP port, the supervisor's first password read on its standard input;
 # nv_client as SPR creates the user DUPONT, gives it a password and puts it in the group "Modification";
 # DUPONT, over TCP, creates a meal and is refused the creation of a user (insufficient rights, nothing
-# created, the refusal journalled with the login and the address); a wrong password is refused and the server's journal records it, never the password. A
-# supervisor listening meanwhile is told of the new user by the server.
+# created, the refusal journalled with the login and the address); a wrong password is refused and the
+# server's journal records it, never the password; the journal is UTF-8 throughout. A supervisor
+# listening meanwhile is told of the new user by the server.
 #   droits_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
@@ -79,6 +80,10 @@ for _ in $(seq 1 50); do
 done
 journal | grep -q "Authentification refusée : login DUPONT, adresse 127.0.0.1" ||
   echec "le mauvais mot de passe n'est pas journalisé"
+# The journal is UTF-8 through and through, as an administrator's grep in a UTF-8 terminal reads it.
+grep -q $'Authentification refus\xc3\xa9e : login DUPONT' "$donnees/serveur.journal" ||
+  echec "« refusé » n'est pas écrit en UTF-8 dans le journal"
+iconv -f UTF-8 -t UTF-8 "$donnees/serveur.journal" >/dev/null 2>&1 || echec "le journal n'est pas entièrement en UTF-8"
 for secret in "$mdp_faux" "$mdp_dupont" "$mdp_spr"; do
   ! grep -q "$secret" "$dossier/donnees/serveur.journal" "$dossier/serveur.sortie" ||
     echec "un mot de passe est écrit en clair"

@@ -3,9 +3,10 @@
 # scripts/serveur in a fresh folder: a supervisor password longer than its stored form is refused at the
 # first start before any file is made, and through the users' service later (never cut); the longest one
 # is kept whole; a "serveur.txt" that does not parse is kept as it is, a copy beside it, journalled; a
-# damaged users file is mended at the start, its former bytes kept beside it and journalled; a users file
-# lost beside the base, or the base lost beside its users file, stops the start (journalled, nothing
-# made, the other file untouched) unless --creer-fichier-manquant asks to create it.
+# damaged application parameters file is set aside, journalled the same way; a damaged users file is
+# mended at the start, its former bytes kept beside it and journalled; a users file lost beside the
+# base, or the base lost beside its users file, stops the start (journalled, nothing made, the other
+# file untouched) unless --creer-fichier-manquant asks to create it.
 #   fichiers_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
@@ -61,6 +62,15 @@ arreter
 [ "$(empreinte "$donnees/serveur.txt.endommage")" = "$avant" ] || echec "serveur.txt n'a pas de copie à côté"
 journal | grep -q "Fichier des paramètres de sécurité $donnees/serveur.txt ignoré" ||
   echec "serveur.txt ignoré n'est pas journalisé"
+
+# A damaged application parameters file: set aside whole, journalled as serveur.txt is, a new one made.
+printf '<ROOT><pas fermé' >"$donnees/nv_serveur.xcfg"
+avant=$(empreinte "$donnees/nv_serveur.xcfg")
+demarrer "$dossier/serveur2x.sortie"
+arreter
+[ "$(empreinte "$donnees/nv_serveur.xcfg.endommage")" = "$avant" ] || echec "nv_serveur.xcfg n'est pas mis de côté"
+journal | grep -q "Fichier des paramètres de l'application $donnees/nv_serveur.xcfg ignoré (Erreur Lecture Fichier XML) : mis de côté sous $donnees/nv_serveur.xcfg.endommage" ||
+  echec "nv_serveur.xcfg mis de côté n'est pas journalisé"
 
 # A damaged users file (a group name no longer UTF-8): mended at the start, the former bytes kept.
 python3 - "$donnees/Base.profils" <<'EOF'

@@ -431,16 +431,12 @@ TServeurLance::TServeurLance(const std::vector<std::string>& AOptions) {
     FPid = 0;
     return;
   }
-  // The ports it chose, in its journal (Windows-1252).
+  // The ports it chose, in its journal (UTF-8).
   const auto fin = Horloge::now() + std::chrono::seconds(60);
   while (Horloge::now() < fin && FPortTcp == 0) {
     const std::string journal = Journal();
-    FPortTcp = PortApres(journal,
-                         "\xC9"
-                         "coute TCP sur le port ");
-    FPortUdp = PortApres(journal,
-                         "\xC9"
-                         "coute UDP sur le port ");
+    FPortTcp = PortApres(journal, "Écoute TCP sur le port ");
+    FPortUdp = PortApres(journal, "Écoute UDP sur le port ");
     if (FPortTcp == 0 && ::waitpid(FPid, nullptr, WNOHANG) == FPid) {
       FPid = 0;
       return;

@@ -2,9 +2,9 @@
 # and $construction (the build folder) set: a fresh folder with instance slots of its own (the runs go
 # side by side with the other tests' servers), the server's data folder $donnees, the clean-up of the
 # server ($serveur) and of a listening client ($ecoute) however the script ends, the server's journal
-# (written in the system's 8-bit encoding) as UTF-8, the failure report, the server's start on free ports
-# and its stop; the command-line client with its helpers (below); the header fields of the server's
-# base file, the file sound (`entete`, at the end).
+# (UTF-8, as written), the failure report, the server's start on free ports and its stop; the
+# command-line client with its helpers (below); the header fields of the server's base file, the file
+# sound (`entete`, at the end).
 dossier=$(mktemp -d)
 export NV_DOSSIER_INSTANCES="$dossier/instances"
 donnees="$dossier/donnees"
@@ -18,7 +18,7 @@ nettoyer() {
   rm -rf "$dossier"
 }
 trap nettoyer EXIT
-journal() { iconv -f latin1 -t utf-8 "$donnees/serveur.journal" 2>/dev/null || true; }
+journal() { cat "$donnees/serveur.journal" 2>/dev/null || true; }
 echec() {
   echo "ÉCHEC : $*" >&2
   echo "--- journal du serveur" >&2
