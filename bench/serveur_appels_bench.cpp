@@ -123,11 +123,7 @@ class BancComposant {
     FServeur->BlackListage().FLimiteBlackListageIP = LimiteBlackListageBanc;
     FEcoute = std::make_unique<TEcouteTcpQt>(FServeur->Tcp());
     FListe.reset(Creer<TListeProxiesServicesInvocables>());
-    TNvServeur* s = FServeur.get();
-    CreerServicesIntegres([this](uint32_t AGenre) { return AGenre == 1 ? FListe.get() : nullptr; },
-                          [s](const TGUID& AListe, uint32_t ABits) {
-                            s->NoterMasqueProxies(static_cast<int32_t>(s->IdentConnexionCourante()), AListe, ABits);
-                          });
+    CreerServicesIntegres([this](uint32_t AGenre) { return AGenre == 1 ? FListe.get() : nullptr; });
     std::string erreur;
     if (!FServeur->Activer() || !FClient.Connecter("127.0.0.1", FServeur->Tcp().GetPortNum(), erreur))
       Erreur = "connection: " + erreur;

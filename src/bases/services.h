@@ -50,10 +50,10 @@ template <class S>
 void CreerService(const TLigneServiceLocal&, const TContexteServicesLocaux& AContexte) {
   Creer<S>(AContexte.Liste, AContexte.NetBase, AContexte.BaseXi);
 }
-// The proxy management tells the server component the bits a connection was handed.
+// The proxy management answers for its list alone.
 template <>
 inline void CreerService<TServiceGestionProxies>(const TLigneServiceLocal&, const TContexteServicesLocaux& AContexte) {
-  Creer<TServiceGestionProxies>(AContexte.Liste, AContexte.SurTableauProxies);
+  Creer<TServiceGestionProxies>(AContexte.Liste);
 }
 // The published base's external files, kept with the base's control (nil: copies taken as when the
 // save-modifications flag is off).

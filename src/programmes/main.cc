@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   nv::EnregistrerUtilisateursBasesServeur();
   // The users base's local services: its five, then the proxy management.
   nv::InstallerServicesBaseUtilisateurs([](nv::TListeProxiesServicesInvocables* AListe) {
-    nv::Creer<nv::TServiceGestionProxies>(AListe, &nv::NoterTableauProxies);
+    nv::Creer<nv::TServiceGestionProxies>(AListe);
   });
   return nv::ProgrammeServeur(argc, argv);
 }

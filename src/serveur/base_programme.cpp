@@ -56,7 +56,7 @@ void TInstanciateurBaseServeur::SetNetBasePubliee(TNetBase* Value) {
 
 void TInstanciateurBaseServeur::DefinirProxiesServicesLocaux(TNetBase* ANetBase) {
   ANetBase->SetProxiesServicesLocaux(
-      ListeProxiesServicesLocauxDeBase(ANetBase->GetRangBase(), ANetBase->BaseXi(), ANetBase, &NoterTableauProxies));
+      ListeProxiesServicesLocauxDeBase(ANetBase->GetRangBase(), ANetBase->BaseXi(), ANetBase));
 }
 
 TTachesAutoServeur::TTachesAutoServeur(TTacheBackup* ATacheBackup)

@@ -69,8 +69,7 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
       : FDossierDonnees(std::move(ADossierDonnees)) {}
   // The base, its net base and its external files' configuration under the data folder.
   void InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override;
-  // The base's list of local service proxies (ListeProxiesServicesLocauxDeBase), whose proxy
-  // management tells the server component of the built-in services (NoterTableauProxies).
+  // The base's list of local service proxies (ListeProxiesServicesLocauxDeBase).
   void DefinirProxiesServicesLocaux(TNetBase* ANetBase) override;
   // No interlocutor follows the published base yet.
   TInterlocuteur* GetInterlocuteur() override { return nullptr; }

@@ -74,7 +74,6 @@ TNvServeur::TNvServeur(IUtilisateursServeur& AUtilisateurs)
   FTcp->FOnRemplirInfosHostServeur = remplirHost;
   FUdp->FOnRemplirInfosHostServeur = remplirHost;
   FTcp->FSurDesactivation = [this](TCommunicationIp*) {
-    FMasquesProxies.clear();
     FStreamsDemandes.clear();
     FStreamsEnReception.clear();
   };

@@ -26,8 +26,9 @@
 //     real user; never under the super-user by default. The user is given through the request context
 //     (`ContexteCourant`), never by changing a process-wide login;
 //   - every service call passes FAdmissionAppelService, and a service whose proxy's mask shares no bit
-//     with those the connection gave TableauProxies on that list is "Service non recensé %s" (the
-//     published-base and proxy-management services excepted);
+//     with the client type of the connection's kind (TypeDeClientDuGenre: the proxies TableauProxies
+//     answers that client type, whether the connection asked for them or not) is "Service non
+//     recensé %s" (the published-base and proxy-management services excepted);
 //   - messages are taken only from logged-in connections and name their real sender;
 //   - streams go only to logged-in connections whose frames are enciphered, compressed by zlib and
 //     sent in the pieces the client asks (each capped at the largest piece size);
@@ -85,6 +86,11 @@ inline constexpr const char* MsgAuthentificationRefusee = "Authentification refu
 inline constexpr const char* MsgLoginRefuse = "Login refusé : login %s, adresse %s, résultat %s";
 // The journal line of a refusal met while a connection's order runs (the refusal; login; address).
 inline constexpr const char* MsgRefusDansRequete = "%s : login %s, adresse %s";
+
+// The client-type bits of a connection of kind AGenreClient (TypeGenreProcess): every kind the server
+// admits is a client of the product, handed the product's and the shared services and those of the
+// users base; any other kind none.
+uint32_t TypeDeClientDuGenre(uint8_t AGenreClient);
 
 // Who an order or request runs for.
 struct TypeContexteRequete {
@@ -175,9 +181,6 @@ class TNvServeur : public TObjetInterfacable,
   void JournaliserRefusAppel(const std::string& ALigne);
   // The context of the order or request being run; nil outside one.
   const TypeContexteRequete* ContexteCourant() const { return FContextes.empty() ? nullptr : &FContextes.back(); }
-  // The bits a connection gave TableauProxies on a list (its services are those it may call).
-  void NoterMasqueProxies(int32_t AIdentConnexion, const TGUID& AListe, uint32_t ABits);
-  uint32_t MasqueProxies(int32_t AIdentConnexion, const TGUID& AListe) const;
 
   // --- ICommuniquantReseau ---
   IPtr<IResultat> EnvoyerOrdreReseauSynchrone(const TypeInfosEchange& aInfosEchange, TOrdreReseau* aOrdreReseau,
@@ -300,7 +303,6 @@ class TNvServeur : public TObjetInterfacable,
   UniqueObjet<TCommunicationTcpServeur> FTcp;
   UniqueObjet<TCommunicationUdpServeur> FUdp;
   std::vector<TypeContexteRequete> FContextes;
-  std::map<int32_t, std::map<TGUID, uint32_t>> FMasquesProxies;
   // Per connection: the kinds of stream asked of it (bit 1 << kind), and the kind it is sending.
   std::map<int32_t, uint8_t> FStreamsDemandes;
   std::map<int32_t, TypeGenreStream> FStreamsEnReception;

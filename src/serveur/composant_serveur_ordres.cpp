@@ -156,23 +156,22 @@ TypeContexteRequete TNvServeur::ContexteDuClient(const TypeClient& AClient) {
   return x;
 }
 
-void TNvServeur::NoterMasqueProxies(int32_t AIdentConnexion, const TGUID& AListe, uint32_t ABits) {
-  if (AIdentConnexion != 0) FMasquesProxies[AIdentConnexion][AListe] |= ABits;
-}
-
-uint32_t TNvServeur::MasqueProxies(int32_t AIdentConnexion, const TGUID& AListe) const {
-  const auto c = FMasquesProxies.find(AIdentConnexion);
-  if (c == FMasquesProxies.end()) return 0;
-  const auto l = c->second.find(AListe);
-  return l == c->second.end() ? 0 : l->second;
+uint32_t TypeDeClientDuGenre(uint8_t AGenreClient) {
+  switch (AGenreClient) {
+    case GP_Serveur:
+    case GP_Client:
+    case GP_ServeurHttp:
+    case GP_Relais:
+    case GP_ServiceWeb: return VisibiliteProduit | VisibiliteBaseUtilisateurs;
+    default: return 0;
+  }
 }
 
 void TNvServeur::AdmettreAppel(TOrdreInvocationService& AOrdre) {
   const TypeContexteRequete* contexte = ContexteCourant();
   IPtr<IProxyServiceInvocable> proxy = ProxyDeListeReseau(AOrdre.IdentifiantCible(), AOrdre.Service());
   const bool integre = AOrdre.Service() == ServiceBasePubliee || AOrdre.Service() == ServiceGestionProxies;
-  if (!integre && (!contexte || (proxy->GetVisibilite() &
-                                 MasqueProxies(contexte->IdentConnexion, AOrdre.IdentifiantCible())) == 0)) {
+  if (!integre && (!contexte || (proxy->GetVisibilite() & TypeDeClientDuGenre(contexte->GenreClient)) == 0)) {
     const std::string refus = FormaterMessage(MsgServiceNonRecense, {AOrdre.Service().ToString()});
     JournaliserRefusAppel(refus);
     throw EServiceInvocable(refus);

@@ -86,7 +86,6 @@ bool TNvServeur::TraiterStreamBienRecu(const TypeAdresseSocket&, const TypeInfos
 }
 
 void TNvServeur::OublierConnexion(int32_t AIdent) {
-  FMasquesProxies.erase(AIdent);
   FStreamsDemandes.erase(AIdent);
   FStreamsEnReception.erase(AIdent);
   // The compaction locks the client took and did not give back, on every open base.

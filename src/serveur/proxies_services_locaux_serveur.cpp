@@ -7,21 +7,18 @@
 namespace nv {
 
 TProxiesServicesLocauxServeurZYV::TProxiesServicesLocauxServeurZYV(TBaseXi* ABaseXi, TNetBase* ANetBase,
-                                                                   TSurTableauProxies ASurTableau,
                                                                    TCreateurServiceLocal ACreateur)
     : TProxiesServicesLocauxZYV(ABaseXi, ANetBase, std::move(ACreateur)) {
-  FContexte.SurTableauProxies = std::move(ASurTableau);
   CreerServicesDeLaPartie(TypePartieServicesLocaux::Serveur);
 }
 
 TListeProxiesServicesInvocables* ListeProxiesServicesLocauxDeBase(uint32_t ARang, TBaseXi* ABaseXi, TNetBase* ANetBase,
-                                                                  TSurTableauProxies ASurTableau,
                                                                   TCreateurServiceLocal ACreateur) {
   if (!ConversionDynamique<TBaseXiZYV>(ABaseXi)) return Creer<TProxiesServicesLocauxDrv>(ABaseXi, ANetBase, ACreateur);
   if (ARang != 0) return Creer<TProxiesServicesLocauxZYV>(ABaseXi, ANetBase, ACreateur);
   UniqueObjet<TProxiesServicesLocauxServeurZYV> liste(
-      Creer<TProxiesServicesLocauxServeurZYV>(ABaseXi, ANetBase, std::move(ASurTableau), ACreateur));
-  CreerServiceFichierExterne({liste.get(), ANetBase, ABaseXi, nullptr}, ACreateur);
+      Creer<TProxiesServicesLocauxServeurZYV>(ABaseXi, ANetBase, ACreateur));
+  CreerServiceFichierExterne({liste.get(), ANetBase, ABaseXi}, ACreateur);
   return liste.release();
 }
 

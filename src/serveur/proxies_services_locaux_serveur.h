@@ -23,15 +23,12 @@ namespace nv {
 class TProxiesServicesLocauxServeurZYV : public TProxiesServicesLocauxZYV {
   NV_SERIALIZABLE(TProxiesServicesLocauxServeurZYV, TProxiesServicesLocauxZYV)
  public:
-  // ASurTableau is handed to the proxy management (may be empty).
-  TProxiesServicesLocauxServeurZYV(TBaseXi* ABaseXi, TNetBase* ANetBase, TSurTableauProxies ASurTableau = nullptr,
-                                   TCreateurServiceLocal ACreateur = nullptr);
+  TProxiesServicesLocauxServeurZYV(TBaseXi* ABaseXi, TNetBase* ANetBase, TCreateurServiceLocal ACreateur = nullptr);
 };
 
 // The new list of local proxies of a base of that rank (see above); raises as the services do, with
 // nothing left behind.
 TListeProxiesServicesInvocables* ListeProxiesServicesLocauxDeBase(uint32_t ARang, TBaseXi* ABaseXi, TNetBase* ANetBase,
-                                                                  TSurTableauProxies ASurTableau = nullptr,
                                                                   TCreateurServiceLocal ACreateur = nullptr);
 
 }  // namespace nv

@@ -122,16 +122,11 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(
       Creer<TInterlocuteurClientsConnectes>(IPtr<ICommuniquantReseau>(FServeur.get())));
   FDiffusionBaseUtilisateurs = std::make_unique<TDiffusionModificationsBaseUtilisateurs>();
-  TNvServeur* serveur = FServeur.get();
-  CreerServicesIntegres(
-      [gestion](uint32_t AGenre) -> TListeProxiesServicesInvocables* {
-        if (AGenre == 1) return ListeDe(ListeNetBasesGlobale()->GetNetBasePubliee());
-        if (AGenre == 2 && gestion) return ListeDe(gestion->GetNetBaseUTI());
-        return nullptr;
-      },
-      [serveur](const TGUID& AListe, uint32_t ABits) {
-        serveur->NoterMasqueProxies(static_cast<int32_t>(serveur->IdentConnexionCourante()), AListe, ABits);
-      });
+  CreerServicesIntegres([gestion](uint32_t AGenre) -> TListeProxiesServicesInvocables* {
+    if (AGenre == 1) return ListeDe(ListeNetBasesGlobale()->GetNetBasePubliee());
+    if (AGenre == 2 && gestion) return ListeDe(gestion->GetNetBaseUTI());
+    return nullptr;
+  });
   FOperateur = Supports<IGestionUtilisateurConnecte>(
       TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
   if (FOperateur) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);

@@ -34,30 +34,16 @@ void TServiceGestionProxies::DefinirProxies() {
 TypeTableauProxies TServiceGestionProxies::TableauProxies(uint32_t ATypeDeClient) {
   TListeProxiesServicesInvocables* liste = ListeProxies();
   if (!liste) return {};
-  if (FSurTableau) FSurTableau(liste->GetIdentifiantReseau(), ATypeDeClient);
   return liste->TableauProxies(ATypeDeClient);
 }
 
-namespace {
-TSurTableauProxies& SurTableauCourant() {
-  static TSurTableauProxies surTableau;
-  return surTableau;
-}
-}  // namespace
-
-void NoterTableauProxies(const TGUID& AListe, uint32_t ABits) {
-  if (const TSurTableauProxies& f = SurTableauCourant()) f(AListe, ABits);
-}
-
-void CreerServicesIntegres(TTrouverListeBase ATrouver, TSurTableauProxies ASurTableau) {
+void CreerServicesIntegres(TTrouverListeBase ATrouver) {
   TListeProxiesExecutable* liste = ListeProxiesExecutable();
-  SurTableauCourant() = ASurTableau;
-  Creer<TServiceGestionProxies>(liste, std::move(ASurTableau));
+  Creer<TServiceGestionProxies>(liste);
   Creer<TServiceBasePubliee>(liste, std::move(ATrouver));
 }
 
 void LibererServicesIntegres() {
-  SurTableauCourant() = nullptr;
   TListeProxiesExecutable* liste = ListeProxiesExecutable();
   liste->SetProxy(IServiceBasePubliee::IID, nullptr);
   liste->SetProxy(IServiceGestionProxies::IID, nullptr);

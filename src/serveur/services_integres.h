@@ -2,8 +2,6 @@
 // `IServiceBasePubliee` (where the published base's services are) and `IServiceGestionProxies` (the
 // proxies of a list that a client of a given kind may use).
 //
-// `TableauProxies` also tells the server component which bits the calling connection was handed on
-// that list (FSurTableauProxies): the connection may then call only the proxies sharing one of them.
 // `IdentifiantReseauBasePubliee` answers for kind 1 (the published base) and kind 2 (the users base);
 // any other kind designates no base and raises.
 //
@@ -34,8 +32,6 @@ NV_INTERFACE(IServiceGestionProxies, IInterface)
 
 // The list of a kind of base (1 published base, 2 users base); nil when there is none.
 using TTrouverListeBase = std::function<TListeProxiesServicesInvocables*(uint32_t ATypeDeBase)>;
-// The bits handed on a list, told to the server component (which knows the calling connection).
-using TSurTableauProxies = std::function<void(const TGUID& AListe, uint32_t ABits)>;
 
 class TServiceBasePubliee : public TServiceInvocable, public virtual IServiceBasePubliee {
   NV_CLASSE(TServiceBasePubliee, TServiceInvocable)
@@ -55,8 +51,7 @@ class TServiceBasePubliee : public TServiceInvocable, public virtual IServiceBas
 class TServiceGestionProxies : public TServiceInvocable, public virtual IServiceGestionProxies {
   NV_CLASSE(TServiceGestionProxies, TServiceInvocable)
  public:
-  TServiceGestionProxies(TListeProxiesServicesInvocables* AListe, TSurTableauProxies ASurTableau)
-      : TServiceInvocable(AListe), FSurTableau(std::move(ASurTableau)) {}
+  explicit TServiceGestionProxies(TListeProxiesServicesInvocables* AListe) : TServiceInvocable(AListe) {}
   TypeTableauProxies TableauProxies(uint32_t ATypeDeClient) override;
   // Finding the services a client may call is seeing (the subject, none: the service's row in the
   // product's manifest).
@@ -65,18 +60,11 @@ class TServiceGestionProxies : public TServiceInvocable, public virtual IService
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
   void DefinirProxies() override;
-
- private:
-  TSurTableauProxies FSurTableau;
 };
 
-// Registers both services on the program's own list; ASurTableau is also what NoterTableauProxies
-// calls until they are withdrawn.
-void CreerServicesIntegres(TTrouverListeBase ATrouver, TSurTableauProxies ASurTableau);
+// Registers both services on the program's own list.
+void CreerServicesIntegres(TTrouverListeBase ATrouver);
 // Withdraws both from the program's own list.
 void LibererServicesIntegres();
-// Tells the server component of the registered services the bits handed on a list (the proxy
-// management of a base's list calls it); nothing while none is registered.
-void NoterTableauProxies(const TGUID& AListe, uint32_t ABits);
 
 }  // namespace nv

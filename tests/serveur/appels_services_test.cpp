@@ -1,5 +1,5 @@
-// Service calls through the server component: the built-in services, the proxies a connection was
-// handed, the run-as context, the request signals and the exceptions that come back.
+// Service calls through the server component: the built-in services, the proxies a connection's client
+// type is handed, the run-as context, the request signals and the exceptions that come back.
 #include <gtest/gtest.h>
 
 #include "core/extensions.h"
@@ -25,11 +25,8 @@ class AppelsServices : public ::testing::Test {
     FDupont = E.FUtilisateurs.Ajouter("DUPONT", "secret", GU_Standard);
     Publiee.reset(Creer<TListeProxiesServicesInvocables>());
     Service = IPtr<TServiceEssai>(Creer<TServiceEssai>(Publiee.get()));
-    auto noter = [this](const TGUID& AListe, uint32_t ABits) {
-      E->NoterMasqueProxies(static_cast<int32_t>(E->IdentConnexionCourante()), AListe, ABits);
-    };
-    Creer<TServiceGestionProxies>(Publiee.get(), noter);
-    CreerServicesIntegres([this](uint32_t AGenre) { return AGenre == 1 ? Publiee.get() : nullptr; }, noter);
+    Creer<TServiceGestionProxies>(Publiee.get());
+    CreerServicesIntegres([this](uint32_t AGenre) { return AGenre == 1 ? Publiee.get() : nullptr; });
     E.Connecter(Client);
     Client.Login = "DUPONT";
     Client.MotDePasse = "secret";
@@ -83,21 +80,36 @@ TEST_F(AppelsServices, LaBasePublieePuisSesProxiesPuisUnService) {
   }
 }
 
-TEST_F(AppelsServices, UnServiceNonRemisALaConnexionEstNonRecense) {
+// A connection calls the services its client type is handed without asking for them first; one whose
+// mask shares no bit with that client type stays "Service non recensé", whatever bits the connection
+// asked for; so does a service registered nowhere.
+TEST_F(AppelsServices, UnServiceEstAppeleSelonLeTypeDeClientDeLaConnexionDemandeOuNon) {
   const TGUID liste = Publiee->GetIdentifiantReseau();
-  const std::string attendu = FormaterMessage(MsgServiceNonRecense, {IServiceEssaiDerive::IID.ToString()});
-  // Nothing handed yet, then only the bits of the shared services (8: the product services' mask 2
-  // shares none of them).
-  AttendreErreur<Exception>([&] { Distant<IServiceEssaiDerive>(liste)->Compter(1); }, attendu);
-  Distant<IServiceGestionProxies>(liste)->TableauProxies(8);
-  AttendreErreur<Exception>([&] { Distant<IServiceEssaiDerive>(liste)->Compter(1); }, attendu);
+  EXPECT_EQ(Distant<IServiceEssaiDerive>(liste)->Compter(1), 2u);
+  const std::string nonRecense = FormaterMessage(MsgServiceNonRecense, {IServiceEssaiDerive::IID.ToString()});
+  struct Cas {
+    uint32_t Masque;
+    bool Appele;
+  };
+  IPtr<IProxyServiceInvocable> proxy = Publiee->GetProxy(IServiceEssaiDerive::IID);
+  for (const Cas& c : {Cas{VisibiliteProduit, true}, Cas{VisibiliteCommune, true},
+                       Cas{VisibiliteBaseUtilisateurs, true}, Cas{8, false}, Cas{VisibiliteLocale, false}}) {
+    SCOPED_TRACE(c.Masque);
+    proxy->SetVisibilite(c.Masque);
+    for (const bool demande : {false, true}) {
+      if (demande) Distant<IServiceGestionProxies>(liste)->TableauProxies(0xFFFFFFFFu);
+      if (c.Appele)
+        EXPECT_EQ(Distant<IServiceEssaiDerive>(liste)->Compter(1), 2u);
+      else
+        AttendreErreur<Exception>([&] { Distant<IServiceEssaiDerive>(liste)->Compter(1); }, nonRecense);
+    }
+  }
+  proxy->SetVisibilite(VisibiliteProduit);
   const TGUID inconnu = Guid("{11111111-2222-3333-4444-555555555555}");
-  Distant<IServiceGestionProxies>(liste)->TableauProxies(0xFFFFFFFFu);
   IPtr<TInvocateurReseau> invocateur(Creer<TInvocateurReseau>(Interlocuteur.get(), liste));
   TMemoryStream vide;
   AttendreErreur<Exception>([&] { invocateur->InvoquerService(inconnu, 3, 0, vide); },
                             FormaterMessage(MsgServiceNonRecense, {inconnu.ToString()}));
-  EXPECT_EQ(Distant<IServiceEssaiDerive>(liste)->Compter(1), 2u);
 }
 
 TEST_F(AppelsServices, ChaqueAppelPasseLAdmissionAvecLeContexteDeSaConnexion) {

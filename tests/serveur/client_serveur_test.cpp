@@ -57,12 +57,8 @@ class ClientServeur : public ::testing::Test {
     Port = Serveur->Tcp().GetPortNum();
     Publiee.reset(Creer<TListeProxiesServicesInvocables>());
     Service = IPtr<TServiceEssai>(Creer<TServiceEssai>(Publiee.get()));
-    TNvServeur* serveur = Serveur.get();
-    auto noter = [serveur](const TGUID& AListe, uint32_t ABits) {
-      serveur->NoterMasqueProxies(static_cast<int32_t>(serveur->IdentConnexionCourante()), AListe, ABits);
-    };
-    Creer<TServiceGestionProxies>(Publiee.get(), noter);
-    CreerServicesIntegres([this](uint32_t AGenre) { return AGenre == 1 ? Publiee.get() : nullptr; }, noter);
+    Creer<TServiceGestionProxies>(Publiee.get());
+    CreerServicesIntegres([this](uint32_t AGenre) { return AGenre == 1 ? Publiee.get() : nullptr; });
   }
   void TearDown() override {
     LibererServicesIntegres();
@@ -634,26 +630,28 @@ TEST_F(ClientServeur, ChaqueRefusEstJournaliseAvecLeLoginEtLAdresseJamaisLeMotDe
   for (const std::string& l : journal) EXPECT_EQ(l.find("mauvais"), std::string::npos) << l;
 }
 
-// A service call refused, by the admission of the owner or because the connection never listed the
-// service, leaves its line with the login and the address of the caller.
+// A service call refused, by the admission of the owner or because the service is not handed to the
+// connection's client type, leaves its line with the login and the address of the caller.
 TEST_F(ClientServeur, UnAppelDeServiceRefuseEstJournalise) {
   std::vector<std::string> journal;
   Serveur->FSurConnexionRefusee = [&](const std::string& ALigne) { journal.push_back(ALigne); };
   struct Cas {
     const char* Nom;
-    bool ListerLesServices;
+    uint32_t Masque;
     bool Admettre;
     std::string Refus;
   };
   // Only the test service is refused: the built-in ones lead to it.
   const std::string service = IServiceEssaiDerive::IID.ToString();
   const Cas cas[] = {
-      {"refusé à l'admission", true, false, FormaterMessage(MsgAppelServiceRefuse, {service})},
-      {"jamais recensé", false, true, FormaterMessage(MsgServiceNonRecense, {service})},
+      {"refusé à l'admission", VisibiliteProduit, false, FormaterMessage(MsgAppelServiceRefuse, {service})},
+      {"hors du type de client", VisibiliteLocale, true, FormaterMessage(MsgServiceNonRecense, {service})},
   };
+  IPtr<IProxyServiceInvocable> proxy = Publiee->GetProxy(IServiceEssaiDerive::IID);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
     journal.clear();
+    proxy->SetVisibilite(c.Masque);
     Serveur->FAdmissionAppelService = [&](const TypeContexteRequete&, const TGUID& AService, int32_t) {
       return c.Admettre || AService != IServiceEssaiDerive::IID;
     };
@@ -665,13 +663,13 @@ TEST_F(ClientServeur, UnAppelDeServiceRefuseEstJournalise) {
     const TGUID liste =
         Distant<IServiceBasePubliee>(interlocuteur.get(), TListeProxiesExecutable::IdentifiantExecutable)
             ->IdentifiantReseauBasePubliee(1);
-    if (c.ListerLesServices)
-      Distant<IServiceGestionProxies>(interlocuteur.get(), liste)->TableauProxies(VisibiliteProduit);
+    Distant<IServiceGestionProxies>(interlocuteur.get(), liste)->TableauProxies(VisibiliteProduit);
     EXPECT_ANY_THROW(Distant<IServiceEssaiDerive>(interlocuteur.get(), liste)->Doubler(21));
     EXPECT_EQ(journal, std::vector<std::string>{c.Refus + " : login DUPONT, adresse 127.0.0.1"});
     client.Deconnecter();
     Tourner([&] { return Lignes().empty(); });
   }
+  proxy->SetVisibilite(VisibiliteProduit);
   Serveur->FAdmissionAppelService = nullptr;
 }
 

@@ -1,13 +1,12 @@
 // The list of the published base: only rank 0 answers the proxy management and holds the external-file
-// service (the real one); the proxies handed by client-type bits (2, 8, 31) and told to the server component; a base
-// of the shared tables alone gets the shared list.
+// service (the real one); the proxies handed by client-type bits (2, 8, 31); a base of the shared tables alone gets
+// the shared list.
 #include "serveur/proxies_services_locaux_serveur.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/conversion_dynamique.h"
@@ -61,9 +60,7 @@ TEST(ProxiesServicesLocauxServeur, OnlyRankZeroAnswersTheProxyManagement) {
 
 TEST(ProxiesServicesLocauxServeur, TheProxiesHandedByClientTypeBits) {
   BaseZYV b;
-  std::vector<std::pair<TGUID, uint32_t>> notes;
-  UniqueObjet<TListeProxiesServicesInvocables> liste(ListeProxiesServicesLocauxDeBase(
-      0, b.Base, nullptr, [&](const TGUID& AListe, uint32_t ABits) { notes.emplace_back(AListe, ABits); }));
+  UniqueObjet<TListeProxiesServicesInvocables> liste(ListeProxiesServicesLocauxDeBase(0, b.Base, nullptr));
   IPtr<IServiceGestionProxies> gestion;
   GetService(liste.get(), gestion);
   ASSERT_NE(gestion, nullptr);
@@ -92,11 +89,7 @@ TEST(ProxiesServicesLocauxServeur, TheProxiesHandedByClientTypeBits) {
     for (const IPtr<IProxyServiceInvocable>& p : proxies) {
       EXPECT_NE(std::find(c.Masques.begin(), c.Masques.end(), p->GetVisibilite()), c.Masques.end());
     }
-    ASSERT_FALSE(notes.empty());
-    EXPECT_EQ(notes.back().first, liste->GetIdentifiantReseau());
-    EXPECT_EQ(notes.back().second, c.Bits);
   }
-  EXPECT_EQ(notes.size(), 3u);
 }
 
 }  // namespace

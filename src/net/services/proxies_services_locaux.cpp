@@ -58,7 +58,7 @@ void CreerServiceLocalFactice(const TLigneServiceLocal& ALigne, const TContexteS
 
 TProxiesServicesLocauxDrv::TProxiesServicesLocauxDrv(TBaseXi* ABaseXi, TNetBase* ANetBase,
                                                      TCreateurServiceLocal ACreateur)
-    : FContexte{this, ANetBase, ABaseXi, nullptr},
+    : FContexte{this, ANetBase, ABaseXi},
       FCreateur(ACreateur ? std::move(ACreateur) : TCreateurServiceLocal(&CreerServiceLocal)) {
   CreerServicesDeLaPartie(TypePartieServicesLocaux::Commune);
 }

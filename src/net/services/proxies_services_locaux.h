@@ -64,13 +64,11 @@ struct TEnregistrementProxyLocal {
 
 struct TLigneServiceLocal;
 
-// What a service of a row is created with. SurTableauProxies tells the server component which bits a
-// connection was handed on the list (the proxy management; may be empty).
+// What a service of a row is created with.
 struct TContexteServicesLocaux {
   TListeProxiesServicesInvocables* Liste = nullptr;
   TNetBase* NetBase = nullptr;
   TBaseXi* BaseXi = nullptr;
-  std::function<void(const TGUID& AListe, uint32_t ABits)> SurTableauProxies;
 };
 
 // Creates the service of a row on the context's list (it registers itself).

@@ -639,7 +639,7 @@ std::span<const TLigneServiceLocal> TLignesServicesUtilisateurs::Lignes() {
 
 void CreerServicesBaseUtilisateurs(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
                                    TBaseXiUtilisateurs* ABaseXi) {
-  const TContexteServicesLocaux contexte{AListe, ANetBase, ABaseXi, nullptr};
+  const TContexteServicesLocaux contexte{AListe, ANetBase, ABaseXi};
   for (const TLigneServiceLocal& ligne : TLignesServicesUtilisateurs::Lignes()) CreerServiceLocal(ligne, contexte);
 }
 

@@ -217,7 +217,7 @@ TEST(ProxiesServicesLocaux, TheOrderOfCreationDoesNotChangeTheList) {
   };
   UniqueObjet<TProxiesServicesLocauxZYV> liste(Creer<TProxiesServicesLocauxZYV>(b.Base, nullptr));
   UniqueObjet<TListeProxiesServicesInvocables> inverse(Creer<TListeProxiesServicesInvocables>());
-  const TContexteServicesLocaux contexte{inverse.get(), nullptr, b.Base, nullptr};
+  const TContexteServicesLocaux contexte{inverse.get(), nullptr, b.Base};
   std::vector<const TLigneServiceLocal*> lignes = LignesServicesLocaux(Partie::Commune);
   for (const TLigneServiceLocal* l : LignesServicesLocaux(Partie::Produit)) lignes.push_back(l);
   for (auto l = lignes.rbegin(); l != lignes.rend(); ++l) CreerServiceLocal(**l, contexte);
