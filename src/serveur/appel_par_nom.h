@@ -28,6 +28,8 @@
 //   array                [e1,e2,...] (a fixed array takes exactly its count)
 //   record               {champ1,champ2,...} every field in declaration order; in a whole record of a
 //                        table, a reference field is the referenced article's ident (0 for none)
+//   week domain          a record: its 7 bytes of weeks, then its padding byte ({#FEFFFFFFFFFF1F,0}
+//                        holds weeks 1 to 52)
 //   article number       the article's ident (an integer)
 //   enciphered login     the login's text (enciphered here)
 //   enciphered password  "-": the next line of the standard input (never on the command line); one

@@ -80,14 +80,14 @@ std::string TexteViolation(uint32_t AIdent, uint32_t AProfesseur, int AJour) {
   }
   const std::string jour = std::to_string(AJour);
   return "{" + std::to_string(AIdent) + ",{Professeur," + std::to_string(AProfesseur) + "," + jour + "," + jour +
-         ",pvJournee,DiagAucun,0},#0600000000000000,[" + quantites + "],[" + complices + "],3,1}";
+         ",pvJournee,DiagAucun,0},{#06000000000000,0},[" + quantites + "],[" + complices + "],3,1}";
 }
 
 // A link of the son course 702 to a violation, as the text of a call: the father given as the son.
 std::string TexteLien(uint32_t AViolation) {
   std::string quantite;
   for (int i = 0; i < 21; ++i) quantite += (i ? ",0" : "0");
-  return "{0,702," + std::to_string(AViolation) + ",702,#0000000000000000,{0,0,#0000000000000000,{[" + quantite +
+  return "{0,702," + std::to_string(AViolation) + ",702,{#00000000000000,0},{0,0,{#00000000000000,0},{[" + quantite +
          "]}}}";
 }
 

@@ -28,11 +28,12 @@ construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 
 # The whole school year, weeks 1 to 52, as the 7 bytes of a week set; the year's weeks of each
-# frequency as the 8 bytes of a week domain: every week, the odd weeks, the even weeks.
+# frequency as the record of a week domain (its 7 bytes of weeks, its padding byte): every week, the odd
+# weeks, the even weeks.
 annee="#FEFFFFFFFFFF1F"
-semaines_h="#FEFFFFFFFFFF1F00"
-semaines_qz1="#AAAAAAAAAAAA0A00"
-semaines_qz2="#5455555555551500"
+semaines_h="{#FEFFFFFFFFFF1F,0}"
+semaines_qz1="{#AAAAAAAAAAAA0A,0}"
+semaines_qz2="{#54555555555515,0}"
 # A subject's label and code no new base holds.
 libelle="MATH$(($$ % 10000))"
 code_matiere="M$(($$ % 10000))"
@@ -192,11 +193,11 @@ ressources_d_un_cours() {
 
   demarrer "$dossier/serveur4.sortie"
   lancer "$mdp_modif" --login MODIF --appeler IServiceRessourceCoursDirect.CreerSurModele \
-    "{0,$cours,$prof,Professeur,$sans_nom,#FEFFFFFFFFFF1F00,$alternance,0,$matiere,vrai,0}"
+    "{0,$cours,$prof,Professeur,$sans_nom,{#FEFFFFFFFFFF1F,0},$alternance,0,$matiere,vrai,0}"
   [ "$code" = 0 ] || echec "MODIF n'a pas pu donner son professeur au cours (code $code)"
   ecouter 10
   lancer "$mdp_modif" --login MODIF --appeler IServiceRessourceCoursDirect.CreerSurModele \
-    "{0,$cours,$salle,Salle,$sans_nom,#FE07000000000000,$alternance,0,$matiere,vrai,0}"
+    "{0,$cours,$salle,Salle,$sans_nom,{#FE070000000000,0},$alternance,0,$matiere,vrai,0}"
   [ "$code" = 0 ] || echec "MODIF n'a pas pu ajouter la salle au cours (code $code)"
   relation=$(sed -n 's/^ANumeroCree = \([1-9][0-9]*\)$/\1/p' <<<"$sortie")
   [ -n "$relation" ] || echec "l'ident de la relation de la salle n'est pas donné"
@@ -236,8 +237,8 @@ ressources_d_un_cours
 substitut_d_un_cours() {
   demarrer "$dossier/serveur6.sortie"
   local prof crees premier_cours second_cours substituts substitut alternance cours
-  # Weeks 3 to 5 as the 8 bytes of a week domain; a relation's group name: none (see ressources_d_un_cours).
-  local semaines="#3800000000000000"
+  # Weeks 3 to 5 as the record of a week domain; a relation's group name: none (see ressources_d_un_cours).
+  local semaines="{#38000000000000,0}"
   local sans_nom="#$(printf '0%.0s' $(seq 1 68))"
   lancer "$mdp_modif" --login MODIF --appeler IServiceProfesseur.Creer "SUB$(($$ % 10000))" Marie
   [ "$code" = 0 ] || echec "MODIF n'a pas pu créer le professeur du substitut (code $code)"
@@ -259,7 +260,7 @@ substitut_d_un_cours() {
     alternance=$(sed -n "s/^cours $cours alternance=\([1-9][0-9]*\)$/\1/p" <<<"$alternances")
     [ -n "$alternance" ] || echec "l'alternance du cours $cours n'est pas donnée"
     lancer "$mdp_modif" --login MODIF --appeler IServiceRessourceCoursDirect.CreerSurModele \
-      "{0,$cours,$prof,Professeur,$sans_nom,#FEFFFFFFFFFF1F00,$alternance,0,$matiere,vrai,0}"
+      "{0,$cours,$prof,Professeur,$sans_nom,{#FEFFFFFFFFFF1F,0},$alternance,0,$matiere,vrai,0}"
     [ "$code" = 0 ] || echec "MODIF n'a pas pu donner son professeur au cours $cours (code $code)"
   done
   for placement in "$premier_cours:0" "$second_cours:20"; do
@@ -346,7 +347,7 @@ remplacer_un_professeur() {
     for p in "${profs[@]}"; do
       [ "$p" = "${profs[1]}" ] && [ "$c" != "${cours[1]}" ] && continue
       lancer "$mdp_modif" --login MODIF --appeler IServiceRessourceCoursDirect.CreerSurModele \
-        "{0,$c,$p,Professeur,$sans_nom,#FEFFFFFFFFFF1F00,$alternance,0,$matiere,vrai,0}"
+        "{0,$c,$p,Professeur,$sans_nom,{#FEFFFFFFFFFF1F,0},$alternance,0,$matiere,vrai,0}"
       [ "$code" = 0 ] || echec "MODIF n'a pas pu donner le professeur $p au cours $c (code $code)"
     done
   done

@@ -16,8 +16,8 @@ demarrer_avec_modif_et_consult
 
 # A violation record as the client reads it: the ident (0 for a new one, the stored one for a change on
 # a model), the identity (genre, resource's ident, first and last day, range, diagnostic, subject
-# constraint), the weeks violated (raw bytes), the 52 weekly quantities, the 52 weekly accomplice
-# counts, the meal-time range. $1: the ident; $2: the day.
+# constraint), the weeks violated (a week domain's record: its 7 bytes of weeks, its padding byte), the
+# 52 weekly quantities, the 52 weekly accomplice counts, the meal-time range. $1: the ident; $2: the day.
 violation() {
   local ident=$1 jour=$2 quantites="" complices="" octets="" i
   for ((i = 0; i < 21; i++)); do octets+="${octets:+,}0"; done
@@ -25,7 +25,7 @@ violation() {
     quantites+="${quantites:+,}{[$octets]}"
     complices+="${complices:+,}$((i < 2 ? 2 : 0))"
   done
-  echo "{$ident,{Professeur,$prof,$jour,$jour,pvJournee,DiagAucun,0},#0600000000000000,[$quantites],[$complices],0,0}"
+  echo "{$ident,{Professeur,$prof,$jour,$jour,pvJournee,DiagAucun,0},{#06000000000000,0},[$quantites],[$complices],0,0}"
 }
 # The empty teacher of a new base: the first teacher's ident.
 prof=1

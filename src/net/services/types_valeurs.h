@@ -12,8 +12,9 @@
 // GUID), a pointer to a class derived from TObject (object), std::vector<T> and the core's lists
 // TEMPLATE_LISTE<T, O> (dynamic array), T[N],
 // std::array<T, N> and TTableauEnum<E, T, N> (fixed-size array), a record declared with NV_RECORD or
-// NV_TABLE (record, its fields by their member pointers); any other trivially copyable type is raw
-// bytes. Anything else cannot be a service parameter, and is refused by the compiler.
+// NV_TABLE, or given its fields by `RecordValeur<T>` (record, its fields by their member pointers); any
+// other trivially copyable type is raw bytes. Anything else cannot be a service parameter, and is
+// refused by the compiler.
 //
 // 32-bit layout: strings, interfaces, objects and dynamic arrays take 4 bytes; the extended real 10;
 // other scalars their own size; fixed arrays their elements'; records lay their fields out each at a
@@ -34,6 +35,7 @@
 #include <vector>
 
 #include "core/conversion_dynamique.h"
+#include "core/domaine.h"
 #include "core/guid.h"
 #include "core/interface.h"
 #include "core/listes.h"
@@ -106,6 +108,20 @@ struct TTypeValeur {
 template <class T>
 const TTypeValeur* TypeValeurDe();
 
+// A value that travels as the record of its fields though its type information lists none (its
+// comparison, serialisation and text form are its own, and the tables see it whole) specialises
+// RecordValeur<T>: `Membres()`, its fields as member pointers in declaration order, and `Noms`, their
+// names in the same order. The specialisation stands here, seen wherever the value's type is built.
+template <class T>
+struct RecordValeur {};
+
+// A week domain: its 7 bytes of weeks, then its padding byte (8 bytes in all, as raw bytes would be).
+template <>
+struct RecordValeur<TypeDomaine> {
+  static constexpr const char* Noms[] = {"FSemaines", "FEmpty"};
+  static constexpr auto Membres() { return std::tuple(&TypeDomaine::FSemaines, &TypeDomaine::FEmpty); }
+};
+
 namespace valeurs_detail {
 
 template <class T>
@@ -150,9 +166,21 @@ template <class E, size_t N>
 struct EstEnsemble<TEnsemble<E, N>> : std::true_type {};
 
 template <class T>
-concept RecordDeclare = requires {
+concept RecordDeValeur = requires {
+  RecordValeur<T>::Membres();
+};
+template <class T>
+concept RecordDeclare = RecordDeValeur<T> || requires {
   TypeInfoDe<T>::Membres();
 };
+// The fields of a record as member pointers: those RecordValeur<T> gives, else its type information's.
+template <class T>
+constexpr auto MembresDe() {
+  if constexpr (RecordDeValeur<T>)
+    return RecordValeur<T>::Membres();
+  else
+    return TypeInfoDe<T>::Membres();
+}
 template <class T>
 concept PointeurObjet = std::is_pointer_v<T> && std::is_base_of_v<TObject, std::remove_pointer_t<T>>;
 
@@ -163,10 +191,9 @@ struct TypeMembre<F C::*> {
   using Type = F;
 };
 template <class T, size_t K>
-using TypeChamp =
-    typename TypeMembre<std::remove_cvref_t<std::tuple_element_t<K, decltype(TypeInfoDe<T>::Membres())>>>::Type;
+using TypeChamp = typename TypeMembre<std::remove_cvref_t<std::tuple_element_t<K, decltype(MembresDe<T>())>>>::Type;
 template <class T>
-inline constexpr size_t NombreChamps = std::tuple_size_v<decltype(TypeInfoDe<T>::Membres())>;
+inline constexpr size_t NombreChamps = std::tuple_size_v<decltype(MembresDe<T>())>;
 
 constexpr uint32_t Arrondir(uint32_t AValeur, uint32_t AMultiple) {
   return (AValeur + AMultiple - 1) / AMultiple * AMultiple;
@@ -317,11 +344,24 @@ TTypeValeur* NouveauTypeValeur(TypeGenreValeur AGenre) {
 
 template <class T, size_t... K>
 void AjouterChamps(TTypeValeur& ARecord, std::index_sequence<K...>) {
-  const TTypeInfo* info = InfoType<T>();
   constexpr auto disposition = DispositionRecord<T>(std::make_index_sequence<NombreChamps<T>>());
-  (ARecord.Champs.push_back(
-       {info->Champs[K].Nom, info->Champs[K].Offset, disposition[K], TypeValeurDe<TypeChamp<T, K>>()}),
-   ...);
+  if constexpr (RecordDeValeur<T>) {
+    // The offsets of the member pointers, measured on one value.
+    static const T modele{};
+    const auto offset = [](auto AMembre) {
+      return static_cast<size_t>(reinterpret_cast<const char*>(&(modele.*AMembre)) -
+                                 reinterpret_cast<const char*>(&modele));
+    };
+    constexpr auto membres = MembresDe<T>();
+    (ARecord.Champs.push_back(
+         {RecordValeur<T>::Noms[K], offset(std::get<K>(membres)), disposition[K], TypeValeurDe<TypeChamp<T, K>>()}),
+     ...);
+  } else {
+    const TTypeInfo* info = InfoType<T>();
+    (ARecord.Champs.push_back(
+         {info->Champs[K].Nom, info->Champs[K].Offset, disposition[K], TypeValeurDe<TypeChamp<T, K>>()}),
+     ...);
+  }
 }
 
 template <class T>

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "core/conversion_dynamique.h"
+#include "core/support/aller_retour.h"
+#include "core/support/octets.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/parametres_base_donnee.h"
@@ -27,6 +29,7 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "net/services/exceptions_services.h"
+#include "net/services/proxies_generiques.h"
 #include "services/shared/support/services_partages_essai.h"
 
 namespace nv::test {
@@ -619,6 +622,49 @@ TEST_F(ServicesParametres, ACallThroughAClientReachesTheBlocks) {
   ressources->ModifierNommageGroupes({O::eongSuff, O::eongNum123, O::eongVide, O::eongClasse}, "Gr");
   EXPECT_EQ(Base()->FParametresRessources->NommageGroupesGeneres().PatternNom,
             (TypePatternNommageGroupe{O::eongSuff, O::eongNum123, O::eongVide, O::eongClasse}));
+}
+
+// The published description of a frequency's domain: the record of its 7 bytes of weeks at 0 and its
+// padding byte at 7, passed by address as a const record of 8 bytes.
+TEST_F(ServicesParametres, AFrequencyDomainIsDescribedAsTheRecordOfItsWeeksAndItsPadding) {
+  auto* proxy =
+      ConversionDynamique<TProxyGeneriqueServiceInvocable>(S.Liste->GetProxy(IServiceParametresAnnee::IID).get());
+  ASSERT_TRUE(proxy);
+  TMemoryStream flux;
+  proxy->ChercherMethode("ModifierDomainesFrequences")
+      ->SerialiserTout(FormatterSur(flux).get(), TFSComplet::ClasseFormat());
+  const auto brut = [](int32_t ATaille) { return Compte("TSERIALISATEURPARAMETRERAW") + H("00") + Entier(ATaille); };
+  const std::string attendu = Compte("ModifierDomainesFrequences") + H("1000") + H("00") + Entier(0) + Entier(3) +
+                              // the frequency at 12, one raw byte
+                              Compte("AFreqPlace") + Compte("AFreqPlace") + Entier(12) + H("01") + brut(1) +
+                              // the domain at 16, in by address: a record of 8 bytes with its two fields
+                              Compte("AValeur") + Compte("AValeur") + Entier(16) + H("05") +
+                              Compte("TSERIALISATEURPARAMETRERECORD") + H("00") + Entier(8) + Entier(2) +
+                              Compte("FSemaines") + Compte("AValeur.FSemaines") + Entier(0) + H("00") + brut(7) +
+                              Compte("FEmpty") + Compte("AValeur.FEmpty") + Entier(7) + H("00") + brut(1) +
+                              // the update flag at 20, one raw byte
+                              Compte("AvecActualisationDomainesCours") + Compte("AvecActualisationDomainesCours") +
+                              Entier(20) + H("01") + brut(1);
+  EXPECT_EQ(Hex(Octets(flux)), Hex(attendu));
+}
+
+// A frequency's domain travels as its 8 bytes in memory order, as when it was described as 8 raw bytes,
+// and the service gets the domain sent.
+TEST_F(ServicesParametres, AFrequencyDomainTravelsAsItsEightBytes) {
+  IPtr<TInvocateurBouclage> invocateur;
+  IPtr<IServiceParametresAnnee> annee = Client<IServiceParametresAnnee>(*S.Liste, invocateur);
+  TypeDomaine impaires;
+  for (int w = 1; w <= TypeDomaine::SemaineMax; w += 2) impaires.Inclure(w);
+  for (const TypeDomaine& domaine : {TypeDomaine::DomainePlein(), impaires}) {
+    SCOPED_TRACE(domaine.ToString());
+    annee->ModifierDomainesFrequences(TypeFrequencePlace::QZ1, domaine, false);
+    EXPECT_EQ(Hex(invocateur->Requete),
+              Hex(H("01") + std::string(reinterpret_cast<const char*>(&domaine), 8) + H("00")));
+    EXPECT_EQ(Annee()->DomainesFrequences()[static_cast<size_t>(TypeFrequencePlace::QZ1)], domaine);
+  }
+  EXPECT_EQ(Hex(invocateur->Requete), "01 AA AA AA AA AA AA 0A 00 00");
+  annee->ModifierDomainesFrequences(TypeFrequencePlace::QZ2, TypeDomaine::DomainePlein(), false);
+  EXPECT_EQ(Hex(invocateur->Requete), "02 FE FF FF FF FF FF 1F 00 00");
 }
 
 }  // namespace
