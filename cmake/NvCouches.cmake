@@ -108,6 +108,9 @@ nv_sonde_inclusion(ModeleNeVoitPasBases nv_model_timetable "bases/manifeste_zyv.
 nv_sonde_inclusion(ServeurNeVoitPasBases nv_serveur_composant "bases/manifeste_zyv.h" REFUSEE)
 nv_sonde_inclusion(UtilisateursNeVoitPasBases nv_users "bases/manifeste_utilisateurs.h" REFUSEE)
 nv_sonde_inclusion(BasesVoitBases nv_bases "bases/manifeste_zyv.h" ADMISE)
+# The school-year tools stand above the services they fill a hook of: the services do not see them.
+nv_sonde_inclusion(ServicesNeVoientPasAnneeScolaire nv_services_shared "schoolyear/utilitaire_annee_scolaire.h" REFUSEE)
+nv_sonde_inclusion(AnneeScolaireVoitAnneeScolaire nv_schoolyear "schoolyear/utilitaire_annee_scolaire.h" ADMISE)
 
 # The test-support libraries keep the same order: a layer's tests and doubles see the support of the
 # layers below, not of those above, nor the internal/ headers of another layer's library.

@@ -25,7 +25,8 @@
 // stops at week 52.
 //
 // The shift of a week domain to a year numbered differently belongs to the school-year tools, which stand
-// above the services: they install its maker (`InstallerFabriqueDecalageAnneeScolaire`).
+// above the services: the server program installs their maker (`InstallerFabriqueDecalageAnneeScolaire`,
+// schoolyear/utilitaire_annee_scolaire.h).
 //
 // Rights: `DQ_Parametre_Periode` (its row in the shared base's manifest); the updates and the detaching
 // modify. Ownership: counted (kept alive by its proxy); the bases are borrowed. Threads: the main thread.
