@@ -12,6 +12,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "engine/domain/jours_feries.h"
+#include "engine/domain/parametrage_creation_base.h"
 #include "engine/placement/classes_violation.h"
 #include "kernel/controle_base.h"
 #include "kernel/fichiers_partages.h"
@@ -121,9 +122,11 @@ bool TBaseServeurProgramme::OuvrirFichier(const std::string& ADossierDonnees, co
     FOuverte = base != nullptr;
     FNomFichier = nom;
     base->SetNomBase(nom);
-    if (creee)
-      base->CreerBaseAvecFichiers(nom, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr, erreur);
-    else
+    if (creee) {
+      // A new base starts on the grid of a new base and every other block's defaults.
+      TParametrageCreationBaseZYV parametrage(false);
+      base->CreerBaseAvecFichiers(nom, {GOF_LectureEcritureExclusive}, &parametrage, nullptr, 0, 0, nullptr, erreur);
+    } else
       base->LireBaseDepuisFichiers(nom, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, erreur);
   } catch (...) {
     Liberer();

@@ -14,9 +14,11 @@
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
+#include "engine/domain/parametrage_creation_base.h"
 #include "kernel/controle_base.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_fichier.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "net/transport/publisher_serveur.h"
 #include "serveur/utilisateur_connecte_requete.h"
 
@@ -157,8 +159,12 @@ void TOrdreCreerBaseVide::CreerBase() {
   IPtr<IGestionUtilisateurConnecte> utilisateur = GetExtensionGestionUtilisateurConnecte();
   const uint8_t genre = utilisateur ? utilisateur->GetGenre() : 0;
   const uint32_t ident = utilisateur ? utilisateur->GetIdent() : 0;
+  // Without settings of its own, a new timetable base takes the grid of a new base.
+  TParametrageCreationBaseZYV defaut(false);
+  IParametrageCreationBase* parametrage = FParametrageCreationBase.get();
+  if (!parametrage && ConversionDynamique<TBaseXiZYV>(base->BaseXi())) parametrage = &defaut;
   IPtr<IErreur> erreur;
-  base->CreerBaseAvecFichiers(nom, {}, FParametrageCreationBase.get(), nullptr, genre, ident, nullptr, erreur);
+  base->CreerBaseAvecFichiers(nom, {}, parametrage, nullptr, genre, ident, nullptr, erreur);
   LeverErreur(erreur);
   if (IControleBase* controle = Controle(base)) controle->SetSauverModifications(sauverModifications);
   // varies: the list's instanciator is the program's, of any class
@@ -197,16 +203,29 @@ void TOrdreCreerBaseVide::DeserialiserRequete(IFormatter* AFormatter, TypeClasse
   if (AFormatter->ReadInteger(FIBase) < 0 || AFormatter->ReadBool(FGererCache) < 0)
     throw EFormatterError(MsgErreurLectureFlux);
   FParametrageCreationBase = nullptr;
+  FParametrageLu.reset();
   TObject* objet = AFormatter->DeserialiserObjet(TFSComplet::ClasseFormat());
   if (!objet) return;
-  // Only a counted object can be held through an interface; any other read is dropped.
+  // An object that is not interfaced cannot be settings: it is dropped.
   auto* interfacable = ConversionDynamique<TObjetInterfacable>(objet);
-  if (!interfacable || !interfacable->DetruireSiNonReference()) {
+  if (!interfacable) {
     LibererObjetLu(objet);
     return;
   }
-  const IPtr<IInterface> lu = IPtr<IInterface>::Adopter(static_cast<IInterface*>(interfacable));
+  // A counted object comes with the reference the order adopts; an owned one (what the reader makes of
+  // a serialisable object) is kept by the order for its life.
+  IPtr<IInterface> lu;
+  if (interfacable->DetruireSiNonReference())
+    lu = IPtr<IInterface>::Adopter(static_cast<IInterface*>(interfacable));
+  else {
+    FParametrageLu.reset(objet);
+    lu = IPtr<IInterface>(static_cast<IInterface*>(interfacable));
+  }
   FParametrageCreationBase = Supports<IParametrageCreationBase>(lu.get());
+  if (!FParametrageCreationBase) {
+    lu = nullptr;
+    FParametrageLu.reset();
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------

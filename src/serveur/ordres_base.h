@@ -66,6 +66,7 @@ class TOrdreCreerBaseVide : public TRequeteReseau {
   IParametrageCreationBase* ParametrageCreationBase() const { return FParametrageCreationBase.get(); }
   void SetParametrageCreationBase(IPtr<IParametrageCreationBase> AParametrage) {
     FParametrageCreationBase = std::move(AParametrage);
+    FParametrageLu.reset();
   }
 
   // The cached stream (nil when none) and its end.
@@ -88,6 +89,9 @@ class TOrdreCreerBaseVide : public TRequeteReseau {
 
   int32_t FIBase = 0;
   bool FGererCache = false;
+  // The settings read from a request, owned by the order when the reader made them owned; the interface
+  // below goes first.
+  UniqueObjet<TObject> FParametrageLu;
   IPtr<IParametrageCreationBase> FParametrageCreationBase;
 };
 

@@ -11,13 +11,17 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "app/application_client_serveur.h"
 #include "app/application_norvane.h"
 #include "core/conversion_dynamique.h"
+#include "core/date_heure.h"
 #include "core/extensions.h"
+#include "core/horloge.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "engine/domain/jours_feries.h"
@@ -50,6 +54,8 @@ class DossierProgramme : public ::testing::Test {
   std::string Fichier() const { return Dossier() + NomFichierBaseServeur; }
 
   ApplicationEnregistree FApplication;
+  // A new base's parameters hold enciphered passwords, as an older base's read over them.
+  TChiffrementTestInstalle FChiffrement;
   DossierTemporaire FDossier;
 };
 
@@ -158,11 +164,8 @@ TEST_F(BaseProgramme, TheBackupTaskRunsWhileTheBaseIsOpenAndItsCopyGoesWithTheSa
   EXPECT_EQ(GetExtensionTachesAutoZYV(), nullptr);
 }
 
-// A base of an older format given to the server opens converted and is saved in the current format. The
-// older parameter record is read over a new base's parameters, whose passwords are enciphered: the
-// enciphering of credentials must be installed.
+// A base of an older format given to the server opens converted and is saved in the current format.
 TEST_F(BaseProgramme, AnOlderBaseOpensConvertedAndIsSavedInTheCurrentFormat) {
-  TChiffrementTestInstalle chiffrement;
   {
     IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
     ASSERT_TRUE(base->Ouvrir(Dossier()));
@@ -189,7 +192,6 @@ TEST_F(BaseProgramme, AnOlderBaseOpensConvertedAndIsSavedInTheCurrentFormat) {
 // Whether created, reopened or read from an older format, the opened base has the empty forecast class
 // its initial articles register, and follows its holidays with one hook, a second installation adding none.
 TEST_F(BaseProgramme, AnOpenedBaseHoldsItsEmptyForecastClassAndFollowsItsHolidaysOnce) {
-  TChiffrementTestInstalle chiffrement;
   const auto verifier = [](TBaseServeurProgramme& ABase, const char* ACas) -> size_t {
     SCOPED_TRACE(ACas);
     auto* baseXi = ConversionDynamique<TBaseXiZYV>(ABase.NetBase()->BaseXi());
@@ -233,7 +235,6 @@ class BaseProgrammeVersionServeur : public DossierProgramme {
 };
 
 TEST_F(BaseProgrammeVersionServeur, A16_0_2_0BaseIsCorrectedTheSameOnEachReadAndNotAgainOnceSaved) {
-  TChiffrementTestInstalle chiffrement;
   const auto alternanceVide = [](TBaseServeurProgramme& ABase) -> std::pair<TXiAlternance*, uint32_t> {
     auto* baseXi = ConversionDynamique<TBaseXiZYV>(ABase.NetBase()->BaseXi());
     if (!baseXi) return {nullptr, 0};
@@ -310,6 +311,82 @@ TEST_F(BaseProgramme, AHolidayWeekMadeThroughItsServiceIsAWholeHolidayWeekOfTheO
   EXPECT_FALSE(annee->SemainesCompletesFeriees().Contient(4));
   feries->Supprimer(numero);
   EXPECT_FALSE(annee->SemainesCompletesFeriees().Contient(3));
+  base->Fermer();
+}
+
+// The grid and year blocks of a base as "field value" lines, dates as year-month-day.
+std::string Date(TDateTime ADate) {
+  int annee = 0, mois = 0, jour = 0;
+  DecoderDate(ADate, annee, mois, jour);
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%04d-%02d-%02d", annee, mois, jour);
+  return texte;
+}
+std::string BlocsGrilleEtAnnee(const TParametresGrille& AGrille, const TParametresAnnee& AAnnee) {
+  std::ostringstream o;
+  o << "JoursOuvres";
+  for (bool jour : AGrille.JoursOuvres()) o << ' ' << jour;
+  o << "\nPremierJourSemaine " << AGrille.PremierJourSemaine() << "\nPlacesParSequence " << AGrille.PlacesParSequence()
+    << "\nSequencesParJour " << AGrille.SequencesParJour() << "\nDureeSequenceEnMinutes "
+    << AGrille.DureeSequenceEnMinutes() << "\nDureePlaceEnMinutes " << AGrille.DureePlaceEnMinutes()
+    << "\nJoursParSemaine " << AGrille.JoursParSemaine() << "\nPlacesParJour " << AGrille.PlacesParJour()
+    << "\nPlacesParSemaine " << AGrille.PlacesParSemaine() << "\nBitsetsParSemaine " << AGrille.BitsetsParSemaine()
+    << "\nJourneeContinue " << AGrille.JourneeContinue();
+  const TypeDemiPension& dp = AGrille.DemiPension();
+  o << "\nDemiPension " << dp.FActivation << ' ' << dp.FActivationRepartition << ' ' << dp.FDebutDemiPension << ' '
+    << dp.FFinDemiPension << "\nServices";
+  for (const TypeServiceDemiPension& service : dp.FServices)
+    o << ' ' << service.FDebutService << '-' << service.FFinService << '/' << service.FServiceActif;
+  o << "\nPlaceDemiJournee " << AGrille.PlaceDemiJournee() << "\nJoursConcernesDemiPension";
+  for (bool jour : AGrille.JoursConcernesDemiPension()) o << ' ' << jour;
+  o << "\nInterClasse " << AGrille.InterClasse().FActive[0] << ' ' << AGrille.InterClasse().FActive[1] << ' '
+    << int{AGrille.InterClasse().FPlace[0]} << ' ' << int{AGrille.InterClasse().FPlace[1]};
+  for (size_t demi = 0; demi < 2; ++demi) {
+    o << (demi == 0 ? "\nMatinsLibres" : "\nApresMidisLibres");
+    for (bool jour : AGrille.JoursLibres()[demi]) o << ' ' << jour;
+  }
+  o << "\nNombreSemaines " << AAnnee.NombreSemaines() << "\nPremiereDate " << Date(AAnnee.PremiereDate())
+    << "\nDerniereDate " << Date(AAnnee.DerniereDate()) << "\nDateDebutPremiereSemaine "
+    << Date(AAnnee.DateDebutPremiereSemaine()) << "\nSemainesAnnee " << AAnnee.DomaineAnneeScolaire().NombreSemaines()
+    << "\nCouleurs";
+  for (TColor couleur : AAnnee.CouleursFrequences()) o << ' ' << std::hex << couleur << std::dec;
+  o << "\nFrequencesActives " << AAnnee.FrequencesActives() << "\nDomainesFrequences";
+  for (const TypeDomaine& domaine : AAnnee.DomainesFrequences()) o << ' ' << domaine.NombreSemaines();
+  o << "\nNotation " << Date(AAnnee.DateNotationDebut()) << ' ' << Date(AAnnee.DateNotationFin()) << "\nAnneeScolaire "
+    << AAnnee.AnneeScolaire() << '\n';
+  return o.str();
+}
+
+// A new base starts on the grid of a new base, Monday to Saturday, ten sequences of two half-hour places
+// with the lunch on places 8 and 9, and on the year of a new base: 36 weeks of teaching from the first
+// Monday from 1 September on (no holiday file here), 52 weeks long, the two fortnights' colours.
+TEST_F(BaseProgramme, ANewBaseHasTheGridAndTheYearOfANewBase) {
+  IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+  ASSERT_TRUE(base->Ouvrir(Dossier()));
+  auto* baseXi = ConversionDynamique<TBaseXiZYV>(base->NetBase()->BaseXi());
+  ASSERT_NE(baseXi, nullptr);
+  int annee = 0, mois = 0, jour = 0;
+  DecoderDate(MaintenantLocal(), annee, mois, jour);
+  TDateTime premiere = EncoderDate(annee, 9, 1);
+  while (JourDeLaSemaine(premiere) != Lundi) premiere += 1;
+  const std::string attendu =
+      "JoursOuvres 1 1 1 1 1 1 0\nPremierJourSemaine 2\nPlacesParSequence 2\nSequencesParJour 10\n"
+      "DureeSequenceEnMinutes 60\nDureePlaceEnMinutes 30\nJoursParSemaine 6\nPlacesParJour 20\n"
+      "PlacesParSemaine 120\nBitsetsParSemaine 4\nJourneeContinue 0\nDemiPension 0 0 8 10\n"
+      "Services 8-9/0 8-9/0 8-9/0 8-9/0\nPlaceDemiJournee 10\nJoursConcernesDemiPension 1 1 1 1 1 1 0\n"
+      "InterClasse 0 0 255 255\nMatinsLibres 0 0 0 0 0 0 0\nApresMidisLibres 0 0 1 0 0 1 0\nNombreSemaines 36\n"
+      "PremiereDate " +
+      Date(premiere) + "\nDerniereDate " + Date(premiere + 363) + "\nDateDebutPremiereSemaine " + Date(premiere) +
+      "\nSemainesAnnee 52\nCouleurs 38beea ffc999 0 0\nFrequencesActives 1\n"
+      "DomainesFrequences 0 0 0\nNotation " +
+      Date(premiere) + ' ' + Date(premiere + 363) + "\nAnneeScolaire " + std::to_string(annee) + '-' +
+      std::to_string(annee + 1) + '\n';
+  EXPECT_EQ(BlocsGrilleEtAnnee(*baseXi->FParametresGrille, *BlocParametresDeClasse<TParametresAnnee>(baseXi)), attendu);
+  base->Fermer();
+  ASSERT_FALSE(base->Ouvrir(Dossier()));
+  baseXi = ConversionDynamique<TBaseXiZYV>(base->NetBase()->BaseXi());
+  EXPECT_EQ(BlocsGrilleEtAnnee(*baseXi->FParametresGrille, *BlocParametresDeClasse<TParametresAnnee>(baseXi)), attendu)
+      << "read back as they were made";
   base->Fermer();
 }
 

@@ -18,6 +18,7 @@
 #include "core/support/dossier_temporaire.h"
 #include "core/support/processus.h"
 #include "kernel/net_fichier.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "serveur/base_programme.h"
 
@@ -31,6 +32,8 @@ class JournauxTronques : public ::testing::Test {
   std::string Fichier() const { return Dossier() + NomFichierBaseServeur; }
 
   ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 1)};
+  // A new base's parameters hold enciphered passwords.
+  TChiffrementTestInstalle FChiffrement;
   DossierTemporaire FDossier;
 };
 

@@ -14,13 +14,21 @@
 #include <string>
 
 #include "app/options_librairies.h"
+#include "core/conversion_dynamique.h"
+#include "core/date_heure.h"
 #include "core/extensions.h"
 #include "core/support/aller_retour.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/octets.h"
+#include "engine/domain/parametrage_creation_base.h"
 #include "kernel/controle_base.h"
 #include "kernel/liste_net_bases.h"
+#include "kernel/support/identifiants_doubles.h"
+#include "model/params/blocs_parametres.h"
+#include "model/params/parametres_annee.h"
+#include "model/params/parametres_grille.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "serveur/base_programme.h"
 #include "serveur/utilisateur_connecte_requete.h"
 
@@ -172,6 +180,8 @@ class OrdresBaseServeur : public ::testing::Test {
   }
 
   ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 1)};
+  // A new base's parameters hold enciphered passwords.
+  TChiffrementTestInstalle FChiffrement;
   DossierTemporaire FDossier;
   std::string FTmpPrecedent;
   IPtr<TInstanciateurBaseServeur> FInstanciateur;
@@ -214,6 +224,54 @@ TEST_F(OrdresBaseServeur, ALoadedBaseIsClosedAndGivesItsSaveFlag) {
     ASSERT_NE(Base(), nullptr);
     EXPECT_TRUE(Base()->GetEstChargee());
     EXPECT_EQ(Base()->GetControleBase()->GetSauverModifications(), sauver);
+  }
+}
+
+// The grid of the order's settings, read from the request's bytes, is the new base's; an order without
+// settings makes the grid of a new base; either way the other blocks take their new-base defaults.
+TEST_F(OrdresBaseServeur, TheNewBaseTakesTheGridOfTheSettingsOrOfANewBase) {
+  struct TCas {
+    const char* Nom;
+    bool AvecReglages;
+    uint32_t JoursParSemaine, PlacesParJour, PlacesParSemaine, DureePlaceEnMinutes, DebutDemiPension;
+  };
+  const TCas cas[] = {
+      {"Monday to Friday, 8 sequences of one 55-minute place", true, 5, 8, 40, 55, 5},
+      {"no settings: the grid of a new base", false, 6, 20, 120, 30, 8},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    UniqueObjet<TOrdreCreerBaseVide> ordre(Creer<TOrdreCreerBaseVide>(RangEssai, false));
+    if (c.AvecReglages) {
+      IPtr<TParametrageCreationBaseZYV> reglages(Creer<TParametrageCreationBaseZYV>(true));
+      TypeParametresGrilleNouvelleBase grille = reglages->ParametresGrilleNouvelleBase();
+      grille.JoursOuvres = {true, true, true, true, true, false, false};
+      grille.PlacesParSequence = 1;
+      grille.SequencesParJour = 8;
+      grille.DureeSequence = TypeDuree::Create(55.0 / 1440);
+      reglages->SetParametresGrilleNouvelleBase(grille);
+      ordre->SetParametrageCreationBase(IPtr<IParametrageCreationBase>(reglages.get()));
+    }
+    UniqueObjet<TObject> lu =
+        LireObjet(EcrireObjet(ordre.get(), TFSModeRequete::ClasseFormat()), TFSModeRequete::ClasseFormat());
+    // varies: read back from bytes, the object is of the class they name
+    auto* recu = dynamic_cast<TOrdreCreerBaseVide*>(lu.get());
+    ASSERT_NE(recu, nullptr);
+    EXPECT_EQ(recu->ParametrageCreationBase() != nullptr, c.AvecReglages);
+    Executer(*recu);
+    ASSERT_NE(Base(), nullptr);
+    auto* baseXi = ConversionDynamique<TBaseXiZYV>(Base()->BaseXi());
+    ASSERT_NE(baseXi, nullptr);
+    const TParametresGrille& g = *baseXi->FParametresGrille;
+    EXPECT_EQ(g.JoursParSemaine(), c.JoursParSemaine);
+    EXPECT_EQ(g.PlacesParJour(), c.PlacesParJour);
+    EXPECT_EQ(g.PlacesParSemaine(), c.PlacesParSemaine);
+    EXPECT_EQ(g.DureePlaceEnMinutes(), c.DureePlaceEnMinutes);
+    EXPECT_EQ(g.DemiPension().FDebutDemiPension, c.DebutDemiPension);
+    const TParametresAnnee* annee = BlocParametresDeClasse<TParametresAnnee>(baseXi);
+    ASSERT_NE(annee, nullptr);
+    EXPECT_EQ(annee->NombreSemaines(), 36u);
+    EXPECT_EQ(JourDeLaSemaine(annee->PremiereDate()), Lundi);
   }
 }
 

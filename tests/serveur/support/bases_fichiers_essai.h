@@ -56,6 +56,8 @@ class BasesFichiersEssai : public ::testing::Test {
 
   // The server writes its base in this product's current version, which its storage reads back.
   ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 1)};
+  // A new base's parameters hold enciphered passwords.
+  TChiffrementTestInstalle FChiffrement;
   DossierTemporaire FDossier;
   IPtr<TBaseServeurProgramme> FServie;
   IPtr<IInterface> FBaseSideAvant;
