@@ -108,11 +108,14 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(uint32_t ACours,
   TBaseXiZYV& b = *FBaseXiZYV;
   const TypeCours cours = LireCours(ACours);
   if (cours.Parente == TypeParenteCours::CoursFils) throw EArgumentInvalide(MsgPlacerFils);
+  // A placement that would place nothing says why instead of answering a success: no week of the course
+  // asked, or no place of the grid (a grid without places has none).
   const TypeDomaine semaines = SemainesValides(ADomaine) * cours.DomainePotentiel;
-  if (semaines.EstVide()) return resultat;
+  if (semaines.EstVide()) return TypeObstaclesSuperposition{R::rasDomaineCoursVide};
   const uint32_t nonPlace = b.FParametresGrille->PlacesParSemaine();
   if (APlace >= nonPlace && EstPlace(cours.Etat)) throw EArgumentInvalide(MsgPlacerPourDeposer);
-  if (APlace < nonPlace && AQuinzaine == TypeGenrePeriode::SemaineQ) throw EArgumentInvalide(MsgPlacementSemaineQ);
+  if (APlace >= nonPlace) return TypeObstaclesSuperposition{R::rasHorsGrille};
+  if (AQuinzaine == TypeGenrePeriode::SemaineQ) throw EArgumentInvalide(MsgPlacementSemaineQ);
   if (ADuree != 0 && ADuree < cours.Duree && ADuree < TCours::DureeMinimale(b, ACours))
     resultat.Inclure(R::rasGenantsFreres);
   if ((semaines * DomaineFrequence(AQuinzaine)).EstVide()) resultat.Inclure(R::rasDomaineCoursVide);
@@ -154,6 +157,7 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(uint32_t ACou
   if (APlaceRelative + ADuree > pere.Duree) throw EArgumentInvalide(MsgFilsDepassePere);
   const TypeDomaine semaines = SemainesValides(ADomaine);
   if (!(semaines - pere.DomainePotentiel).EstVide()) throw EArgumentInvalide(MsgFilsHorsDomainePere);
+  if (semaines.EstVide()) return TypeObstaclesSuperposition{R::rasDomaineCoursVide};
   TypeOptionsPlacementCours options = AOptions;
   options.Exclure(OP::cReorganiserSiFilsVolatiles);
   options.Inclure(OP::cConserverVerrou);

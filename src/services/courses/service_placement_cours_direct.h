@@ -4,14 +4,17 @@
 // the search for blocking courses and the violation keeping are the engine's (engine/placement); this
 // service checks the arguments and the refusal rules, brackets the engine's calls with transactions and
 // keeps the course records consistent afterwards.
-// - `Placer`: a child refused (`EArgumentInvalide`); nothing done on weeks outside the course's potential
-//   weeks; the no-place value on a placed course, a real place in the fortnight Q refused; a duration
+// - `Placer`: a child refused (`EArgumentInvalide`); weeks outside the course's potential weeks answer
+//   {`rasDomaineCoursVide`} and the no-place value on a course off the grid {`rasHorsGrille`} (a placement
+//   never answers a success while it places nothing); the no-place value on a placed course, a real place
+//   in the fortnight Q refused; a duration
 //   below the course's and its minimal one answers {`rasGenantsFreres`}, weeks without any of the
 //   fortnight's answer {`rasDomaineCoursVide`}, nothing placed; otherwise the engine places it in a
 //   transaction, then a father with volatile children of too many arrangements loses the flag, a course
 //   whose period changed under an automatic alternation gets its alternation again, a father printed as a
 //   whole loses that print unless its children share its duration and period.
-// - `PoserFils`: a child inside its father (no overflow, weeks within the father's), in the caller's
+// - `PoserFils`: a child inside its father (no overflow, weeks within the father's, no week answering
+//   {`rasDomaineCoursVide`}), in the caller's
 //   transaction, its lock kept and its volatile brothers not rearranged.
 // - `Deposer`: per course, the absent one, a child without the option, every week closed, an imposed one
 //   and an unsplittable one with a closed week counted; the others taken off by the engine, a father of

@@ -243,7 +243,7 @@ TEST_F(PlacementDirect, WhatIsAnsweredWithoutPlacingLeavesTheCourseAsItWas) {
     TypeObstaclesSuperposition Attendu;
   };
   for (const Cas& c :
-       {Cas{"weeks outside the potential ones", k, P::SemaineAB, 0, W(30, 40), {}},
+       {Cas{"weeks outside the potential ones", k, P::SemaineAB, 0, W(30, 40), Obstacles({R::rasDomaineCoursVide})},
         Cas{"a duration shorter than the father's and its minimal one", pere, P::SemaineAB, 2, W(1, 20),
             Obstacles({R::rasGenantsFreres})},
         Cas{"week A on a course of B weeks only", b, P::SemaineA, 0, W(1, 52), Obstacles({R::rasDomaineCoursVide})}}) {
@@ -258,10 +258,17 @@ TEST_F(PlacementDirect, WhatIsAnsweredWithoutPlacingLeavesTheCourseAsItWas) {
   EXPECT_EQ(Cours(k).Duree, 1u);
 }
 
-TEST_F(PlacementDirect, TheNoPlaceOnAnUnplacedCourseGoesToTheEngine) {
+// A placement that would place nothing is never a success: the no-place value, or any place beyond the
+// grid, on a course off the grid answers that it is off the grid, and the course is left as it was.
+TEST_F(PlacementDirect, APlaceOffTheGridOnAnUnplacedCourseIsAnsweredOffTheGrid) {
   const uint32_t k = Simple();
-  EXPECT_EQ(Placer(k, NonPlace), TypeObstaclesSuperposition());
-  EXPECT_EQ(Cours(k).Etat, E::APoser);
+  const TypeCours avant = Cours(k);
+  for (uint32_t place : {NonPlace, NonPlace + 1, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(place);
+    EXPECT_EQ(Placer(k, place), Obstacles({R::rasHorsGrille}));
+    EXPECT_TRUE(Identiques(Cours(k), avant));
+  }
+  EXPECT_TRUE(S.Appels.empty());
 }
 
 TEST_F(PlacementDirect, AChildIsPutInItsFatherWithinItsDurationAndWeeks) {
@@ -284,6 +291,10 @@ TEST_F(PlacementDirect, AChildIsPutInItsFatherWithinItsDurationAndWeeks) {
             MsgFilsDepassePere);
   EXPECT_EQ(MessageErreur([&] { Service()->PoserFils(fils, 1, P::SemaineAB, 1, Hebdo(W(1, 40)), {}, cousins); }),
             MsgFilsHorsDomainePere);
+  EXPECT_EQ(Service()->PoserFils(fils, 1, P::SemaineAB, 1, Hebdo(TypeDomaine()), {}, cousins),
+            Obstacles({R::rasDomaineCoursVide}))
+      << "no week: nothing placed";
+  EXPECT_EQ(Cours(fils).Place, 0u);
   EXPECT_TRUE(S.Appels.empty());
   EXPECT_EQ(Service()->PoserFils(fils, 2, P::SemaineAB, 1, Hebdo(W(1, 30)), {}, cousins), TypeObstaclesSuperposition());
   EXPECT_EQ(Cours(fils).Place, 2u);
