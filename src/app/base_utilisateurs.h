@@ -132,9 +132,13 @@ class TNetBaseUtilisateurs : public TNetBaseMonoFichier {
   using TNetBaseMonoFichier::TNetBaseMonoFichier;
   ~TNetBaseUtilisateurs() override;
 
-  // Reads the base from its files, trying the opening strategies in order.
+  // Reads the base from its files, trying the opening strategies in order. A journal torn by a crash,
+  // its tail cut off after a copy of the whole file and nothing else wrong (kernel/journaux_tronques.h),
+  // is no failure: the base opens with every complete change, and JournauxTronques() says each cut.
   virtual void LireBaseDepuisFichiers(const std::string& ANomFichier,
                                       const std::vector<TypeModeOuvertureFichier>& AStrategies);
+  // The journal line of each torn tail the last read from the files cut off (none when it was whole).
+  const std::vector<std::string>& JournauxTronques() const { return FJournauxTronques; }
   // Creates a new base and its file (for its owner only).
   virtual void CreerBaseAvecFichiers(const std::string& ANomFichier,
                                      const std::vector<TypeModeOuvertureFichier>& AStrategies);
@@ -206,6 +210,7 @@ class TNetBaseUtilisateurs : public TNetBaseMonoFichier {
   IInterventionsBaseUtilisateurs* FInterventionsBaseUtilisateurs = nullptr;  // counted reference
   IGestionnaireArticlesInitiaux* FGestionnairesInitiaux[4] = {};             // counted references
   std::vector<TNetXiBaseUtilisateurs*> FNetTables;                           // owned
+  std::vector<std::string> FJournauxTronques;
 };
 
 }  // namespace nv

@@ -134,6 +134,9 @@ bool TGestionBaseUtilisateurs::LireBaseUtilisateurs(const std::string& ANomFichi
   try {
     if (!FNetBaseUTI) throw Exception(MsgLectureBaseUtilisateursImpossible);
     FNetBaseUTI->LireBaseDepuisFichiers(ANomFichier, AStrategies);
+    // A journal torn by a crash opened the base: each cut goes to the program's journal.
+    if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance())
+      for (const std::string& ligne : FNetBaseUTI->JournauxTronques()) application->Tracer(1, ligne);
     return true;
   } catch (const EExceptionVerrouillageFichier& e) {
     AMessage = TexteVerrouillage(e);

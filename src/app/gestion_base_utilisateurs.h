@@ -6,7 +6,10 @@
 // it as the `IGestionBaseUtilisateurs` extension at launch.
 //
 // Failures to read or create the file are told to the operator through the information-message hook
-// (`AfficherMessageInformation`) and answered false; they never raise. Replacing from another file
+// (`AfficherMessageInformation`) and answered false; they never raise. A journal torn by a crash is no
+// failure (kernel/journaux_tronques.h): the file opens with every complete change, its whole former
+// content copied to "<name>.avant-troncature" before the incomplete tail was cut, and the cut (offset,
+// bytes dropped, copy) goes to the program's journal. Replacing from another file
 // never touches the current file unless the other file was read whole and its copy was saved.
 //
 // `TGestionnaireResultatVerrouillageFichierUTI` turns a failed lock of the user-profiles file into an

@@ -11,6 +11,7 @@
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "kernel/formatters_net.h"
+#include "kernel/journaux_tronques.h"
 #include "kernel/net_fichier.h"
 
 namespace nv {
@@ -132,8 +133,11 @@ TNetBase* TNetBaseUtilisateurs::NouvelleInstance(uint32_t AIBase, TBaseXi* ABase
 
 void TNetBaseUtilisateurs::LireBaseDepuisFichiers(const std::string& ANomFichier,
                                                   const std::vector<TypeModeOuvertureFichier>& AStrategies) {
+  FJournauxTronques.clear();
   IPtr<IErreur> erreur;
   TNetBase::LireBaseDepuisFichiers(ANomFichier, AStrategies, nullptr, 0, 0, nullptr, erreur);
+  // A journal torn by a crash is the one fault the opening goes on after, as for the program's base.
+  if (erreur && JournauxTronquesAcceptes(*this, erreur.get(), FJournauxTronques)) return;
   LeverSiErreur(erreur);
 }
 

@@ -33,7 +33,7 @@
 //
 // Failures: a file that cannot be read (damaged, of another format, locked by another server) raises
 // with the reason the storage gives, and the file is left as it was. A journal torn by a crash is no
-// failure (journaux_tronques.h): the base opens with every complete change, the whole file copied
+// failure (kernel/journaux_tronques.h): the base opens with every complete change, the whole file copied
 // aside before its incomplete tail was cut, and the cut journalled in the program's journal.
 //
 // Ownership: counted; the list of open bases owns the base while it is open (no pointer to it is kept:

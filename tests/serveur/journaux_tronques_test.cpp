@@ -2,7 +2,7 @@
 // and in the middle of the command before it, the base opens at the first try with every complete
 // change, the whole file copied aside before the cut, and one journal line saying the offset and the
 // bytes dropped; the file then holds the complete commands only. A tail that cannot be cut is refused.
-#include "serveur/journaux_tronques.h"
+#include "kernel/journaux_tronques.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -7,7 +7,10 @@
 #   one sent after it, whose answer the kill may have cut);
 # - a full disk (no file of the server may grow past a limit): the change the disk refuses ends the
 #   server with a non-zero status and a line of its journal; restarted with the space back, it serves
-#   the last acknowledged comment, and its save at the stop leaves a sound file.
+#   the last acknowledged comment, and its save at the stop leaves a sound file;
+# - a users file whose journal a crash cut short inside a change (a command block begun, its content cut):
+#   the next start opens it at the first try, the whole file first copied aside, the cut journalled with
+#   its offset and the bytes dropped, and the supervisor logs in with the password it had.
 #   pannes_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
@@ -88,3 +91,20 @@ verifier_servie "après le disque plein"
 arreter
 json=$("$construction/nv_inspecter_base" --json "$base") || echec "nv_inspecter_base a échoué sur $base"
 grep -q '"verdict": *"sain"' <<<"$json" || echec "la base n'est pas saine : $json"
+
+# The users file torn by a crash inside a journalled change: its 17 bytes cut off at the next start, which
+# opens it at the first try; the file as it was is kept aside first.
+profils="$donnees/Base.profils"
+taille=$(stat -c %s "$profils")
+printf '\x03\x00\x00\x00CMD\x40\x00\x00\x00\x02\x00\x00\x00MA' >>"$profils"
+tronque=$(sha256sum <"$profils")
+redemarrer profils-tronque
+[ "$(sha256sum <"$profils.avant-troncature")" = "$tronque" ] ||
+  echec "le fichier des profils d'avant la coupe n'est pas gardé dans $profils.avant-troncature"
+[ "$(stat -c %a "$profils.avant-troncature")" = 600 ] || echec "la copie des profils n'est pas réservée à son propriétaire"
+journal | grep -qF "Journal tronqué : $profils : les modifications complètes sont rejouées, la fin incomplète est retirée à la position $taille (17 octets) ; le fichier d'avant la coupe est gardé dans $profils.avant-troncature" ||
+  echec "la coupe du journal des profils n'est pas journalisée"
+verifier_servie "après le fichier des profils tronqué"
+arreter
+[ "$(stat -c %s "$profils")" -le "$taille" ] || echec "la fin incomplète est restée dans le fichier des profils"
+echo "fichier des profils tronqué : ouvert au premier lancement, $taille octets gardés"

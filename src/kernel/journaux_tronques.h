@@ -1,6 +1,7 @@
-// What the server program's base accepts of a journal torn by a crash when it opens: the storage read
-// every complete change, copied the whole file aside and cut the incomplete tail off the disk file
-// (kernel/net_fichier.h); the opening goes on, in one start, when that is all the storage reported.
+// What an opening accepts of a journal torn by a crash: the storage read every complete change, copied
+// the whole file aside and cut the incomplete tail off the disk file (net_fichier.h); the opening goes
+// on, in one start, when that is all the storage reported. The server program's base and its users
+// file both open over such a journal.
 //
 // `JournauxTronquesAcceptes` answers, for an opening whose reading error is given, whether the base
 // may be served: the base is loaded, at least one of its files had a torn tail, every such file reported

@@ -1,5 +1,5 @@
-// What the server program's base accepts of a journal torn by a crash when it opens.
-#include "serveur/journaux_tronques.h"
+// What an opening accepts of a journal torn by a crash.
+#include "kernel/journaux_tronques.h"
 
 #include "core/formatter.h"
 #include "core/resultat.h"
