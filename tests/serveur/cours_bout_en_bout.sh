@@ -2,11 +2,10 @@
 # The direct course service end to end, on free ports in a fresh data folder: SPR makes two users, one in
 # the group "Modification", one in "Consultation", and gives the year its weeks (every week of the year,
 # the odd ones as fortnight 1, the even ones as fortnight 2: a new base has none, and a course is made
-# only on weeks of its frequency), as the year's settings do through the year parameters' service; the
-# base, stopped, is given the grid of a new base (the server makes it without one). The
-# first user deletes two courses the base does not hold (IServiceCoursDirect.Supprimer, the list
-# travelling as idents): each is counted under CODE_REFUS_COURS_INEXISTANT; a duplication of one answers
-# 0 for it. Then, while a supervisor's client listens, it creates a subject and two courses of it
+# only on weeks of its frequency), as the year's settings do through the year parameters' service (the
+# base has the grid of a new base, Monday to Saturday, ten sequences of two places). The first user
+# deletes two courses the base does not hold (IServiceCoursDirect.Supprimer, the list travelling as
+# idents): each is counted under CODE_REFUS_COURS_INEXISTANT; a duplication of one answers 0 for it. Then, while a supervisor's client listens, it creates a subject and two courses of it
 # (CreerCoursSimples), duplicates the first (Dupliquer) and deletes the second; the listener receives
 # each change. The second user may not delete a course (insufficient rights, the refusal in the server's
 # journal); the writer's interface (IServiceCours_DirectBasNiveau) answers no client, the supervisor
@@ -38,11 +37,6 @@ semaines_qz2="{#54555555555515,0}"
 libelle="MATH$(($$ % 10000))"
 code_matiere="M$(($$ % 10000))"
 demarrer_avec_modif_et_consult
-# The server makes its bases without a grid (no place in the week): the stopped base gets the grid of a
-# new base, Monday to Saturday, ten sequences of two places.
-arreter
-"$construction/nv_essai_base_previsionnel" grille "$donnees" >/dev/null || echec "la base n'a pas reçu de grille"
-demarrer "$dossier/serveur1b.sortie"
 
 # MODIF deletes the course of ident 0 twice: both counted, nothing else refused (a count travels as its
 # 8 bytes: the code, 3 zero bytes, the number of courses).

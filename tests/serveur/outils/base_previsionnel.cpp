@@ -40,11 +40,6 @@
 //       status (its ordinal), place and weeks: "substitution <ident> cours=<ident> substitut=<ident>
 //       statut=<status> place=<place> semaines=<weeks>".
 //
-//   nv_essai_base_previsionnel grille <dossier de données>
-//       gives a base whose week has no place (the server makes its bases so) the grid of a new base (Monday
-//       to Saturday, ten sequences of two places a day); then saves the whole base. Prints
-//       "places=<places per week>".
-//
 //   nv_essai_base_previsionnel endommager <dossier de données>
 //       gives a letter template (the first one, or "Modèle endommagé" made) a next template of an ident no
 //       template has, written below the tables' reference checks as an old file can carry it (for the
@@ -75,7 +70,6 @@
 #include "core/flux.h"
 #include "core/support/textes_erreurs.h"
 #include "model/params/droits_fonctionnels.h"
-#include "model/params/parametres_grille.h"
 #include "model/shared/table_cp_lettres.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "serveur/base_programme.h"
@@ -126,10 +120,6 @@ TArticlesMEF PreparerMEF(TBaseXiZYV& b) {
     }
   if (niveau == 0) niveau = Ajouter(*b.FNiveau, [](TypeNiveau& n) { n.Libelle = "6E"; });
   TArticlesMEF a;
-  // A base the server made has no grid yet: sequences of one hour, the duration a relation made by hand
-  // takes.
-  if (b.FParametresGrille->DureeSequence().FValeur <= 0)
-    b.FParametresGrille->SetDureeSequence(TypeDuree::Create(1.0 / 24));
   // The base's neutral weighting (the weightings' service makes it in a new base), or one of its own in a
   // base without it: a relation starts with it.
   a.Ponderation = b.FPonderation->NumeroPonderationNeutre();
@@ -322,17 +312,6 @@ void ListerModeles(TNetBase& ANetBase) {
   });
 }
 
-// The grid of a new base, when the base's week has no place.
-void DonnerGrille(TNetBase& ANetBase) {
-  TBaseXiZYV& b = BaseProduit(ANetBase);
-  if (b.FParametresGrille->PlacesParSemaine() == 0) {
-    TypeParametresGrilleNouvelleBase valeurs;
-    TParametresGrille::InitialiserParametresGrilleNouvelleBase(valeurs);
-    b.FParametresGrille->InitialiserParametresGrille(valeurs);
-  }
-  std::cout << "places=" << b.FParametresGrille->PlacesParSemaine() << "\n";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -347,9 +326,9 @@ int main(int argc, char** argv) {
   }
   const std::string mode = argc == 3 || (argc == 4 && std::string(argv[1]) == "modeles") ? argv[1] : "";
   if (mode != "modeles" && mode != "preparer" && mode != "mef" && mode != "services" && mode != "relations" &&
-      mode != "cours" && mode != "ressources" && mode != "substituts" && mode != "grille" && mode != "endommager") {
+      mode != "cours" && mode != "ressources" && mode != "substituts" && mode != "endommager") {
     std::cerr << "Usage : nv_essai_base_previsionnel "
-                 "preparer|mef|services|relations|cours|ressources|substituts|grille|endommager "
+                 "preparer|mef|services|relations|cours|ressources|substituts|endommager "
                  "<dossier de données> | modeles <base téléchargée> <dossier de travail> | droits [<premier> "
                  "<dernier>]\n";
     return 1;
@@ -375,8 +354,6 @@ int main(int argc, char** argv) {
       ListerRessources(*base->NetBase());
     else if (mode == "substituts")
       ListerSubstituts(*base->NetBase());
-    else if (mode == "grille")
-      DonnerGrille(*base->NetBase());
     else if (mode == "endommager")
       Endommager(*base->NetBase());
     else
