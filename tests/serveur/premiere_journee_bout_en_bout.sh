@@ -5,11 +5,12 @@
 # (the base the server makes has its grid, Monday to Saturday, ten sequences of two places, and its
 # year, but no week in a frequency); a subject, two teachers, two classes and two rooms created; two
 # courses made with a teacher, a class and a room each, the same teacher in both. While a supervisor's
-# client listens to every change, the first course is placed, then moved; the second is refused the
-# first one's place with its obstacle (the teacher is taken, the first course named as the one in the
-# way), then placed elsewhere; a place in the fortnight Q is refused, and so is a place off the grid. The
-# "Consultation" user is refused each change. After a restart the courses are where they were left, the
-# base downloaded before the stop and after the restart is the same, and --verifier-base finds nothing.
+# client listens to every change, the first course is placed, moved and locked at its place; the second
+# is refused that place with its obstacle (its teacher is taken by a locked course) and stays off the
+# grid, a place off the grid is answered so and a place in the fortnight Q is refused, then it is placed
+# elsewhere; the listener hears each change once. The "Consultation" user is refused each kind of change.
+# After a restart the first course still holds its place, the base read again and saved again is the same
+# but for the date of its writing, and --verifier-base finds nothing.
 #   premiere_journee_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
