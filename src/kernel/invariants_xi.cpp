@@ -205,10 +205,8 @@ class TVerificationXi {
     for (int32_t n = 1; n <= FXi.NombreIndexesComparaison(); ++n) {
       TIndexComparaison_* i = FXi.IndexComparaison(n);
       if (!i) continue;
-      // An index made without a number may be declared under one afterwards (a family table numbers
-      // the kernel's ident index 1); one made with a number must be declared under it.
-      if (i->Num() != 0 && i->Num() != n)
-        Faute("l'index déclaré sous le numéro " + Nombre(n) + " se dit " + Nombre(i->Num()));
+      // Entry N is index number N: an index made without a number (0) is declared under none.
+      if (i->Num() != n) Faute("l'index déclaré sous le numéro " + Nombre(n) + " se dit " + Nombre(i->Num()));
       if (!crochets.count(i)) Faute("l'index " + Nombre(n) + " n'est pas un crochet de la table : il ne la suit pas");
     }
     for (TIndexComparaison_* i : index) {

@@ -8,11 +8,11 @@
 //     live article carries 0, -2 or the tag of an open level; outside any open level no backup is
 //     alive and the article objects alive are the live articles;
 //   - indexes: each comparison index is a hook of its table once, known to the table under its number
-//     (an index made without a number may be declared under one); every live article it indexes is in
-//     it once (placed, or waiting to be placed: a non-unique one, or any one of an index made on a
-//     filled table and not read since), nothing else is; the placed ones are in the index's order
-//     (key, then mode, then number) with no two unique articles of one key; its key images are those
-//     of its articles; the creation index counts the live articles;
+//     and under no other (an index made without a number is declared under none); every live article
+//     it indexes is in it once (placed, or waiting to be placed: a non-unique one, or any one of an
+//     index made on a filled table and not read since), nothing else is; the placed ones are in the
+//     index's order (key, then mode, then number) with no two unique articles of one key; its key
+//     images are those of its articles; the creation index counts the live articles;
 //   - a client-server table: its ident index is the one its ident mode asks for, no ident is above the
 //     ident counter, no two articles share an ident under a unique ident index; each of its references
 //     is its own, has its search index among its hooks, and is listed once among the inverse

@@ -619,8 +619,8 @@ uint32_t ConvertirNumeroEnIdent(TXiClientServeur_* ATableReferencee, uint32_t AN
 
 // --- Ident index ---
 
-TIndexIdentXi::TIndexIdentXi(TXiClientServeur_& AXi, bool AUnique)
-    : TIndexComparaison_(AXi, 0, ProcModeIndexationParDefaut(AUnique)), FTable(&AXi) {
+TIndexIdentXi::TIndexIdentXi(TXiClientServeur_& AXi, bool AUnique, int32_t ANumero)
+    : TIndexComparaison_(AXi, ANumero, ProcModeIndexationParDefaut(AUnique)), FTable(&AXi) {
   // The ident itself is the image of the key: searches by ident compare the images alone.
   TypePrefixeCle image;
   image.FGenre = TypePrefixeCle::TypeGenre::pcU32;

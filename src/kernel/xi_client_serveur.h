@@ -332,11 +332,12 @@ uint32_t ConvertirNumeroEnIdent(TXiClientServeur_* ATableReferencee, uint32_t AN
                                 const TXiClientServeur_* ATableLecture, IPtr<IErreur>& AErreur, bool ATolere,
                                 uint32_t ADefaut);
 
-// The index of a client-server table on its field "ident".
+// The index of a client-server table on its field "ident", made under the number ANumero of the
+// table's comparison indexes (0: under none).
 class TIndexIdentXi : public TIndexComparaison_ {
   NV_CLASSE(TIndexIdentXi, TIndexComparaison_)
  public:
-  TIndexIdentXi(TXiClientServeur_& AXi, bool AUnique);
+  TIndexIdentXi(TXiClientServeur_& AXi, bool AUnique, int32_t ANumero = 0);
   int ComparaisonArticles(const void* AContenuA, const void* AContenuB, int32_t ANiveau) override;
   std::vector<TInfoChamp*> ChampsCompares() const override;
 

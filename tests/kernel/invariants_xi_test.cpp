@@ -1,9 +1,9 @@
 // The checker of a table's invariants: nothing on sound tables (holes, open and requested levels,
 // pending articles, client-server tables with references); then one fault per case, each made on
 // purpose on a sound table through what the table lets anybody touch (an article object's number and
-// tag, an index taken off the hooks, declared under another's number or switched to a broken order, an
-// article left waiting in an index that no longer takes it, the ident counter, a reference registered
-// again), and the text that names it.
+// tag, an index taken off the hooks, declared under another's number or under a number when made
+// without one, or switched to a broken order, an article left waiting in an index that no longer takes
+// it, the ident counter, a reference registered again), and the text that names it.
 #include "kernel/invariants_xi.h"
 
 #include <gtest/gtest.h>
@@ -99,14 +99,6 @@ TEST_F(InvariantsXi_, SoundTablesHaveNoFault) {
   EXPECT_TRUE(SansFaute(Matieres()));
 }
 
-// An index made without a number and declared under one afterwards, as a family table numbers the
-// kernel's ident index 1.
-TEST_F(InvariantsXi_, AnIndexMadeWithoutANumberMayBeDeclaredUnderOne) {
-  auto* sansNumero = new TIndexParChamps(*FMatieres, 0, {"Ordre"}, false);
-  FMatieres->DeclarerIndexComparaison(3, sansNumero);
-  EXPECT_TRUE(SansFaute(Matieres()));
-}
-
 // A unique index made on the filled table: its articles wait to be placed until its first read.
 TEST_F(InvariantsXi_, AnIndexMadeOnTheFilledTableIsSoundBeforeAndAfterItsFirstRead) {
   auto* tardif = new TIndexParChamps(*FMatieres, 3, {"Code"}, true);
@@ -159,6 +151,11 @@ TEST_F(InvariantsXi_, EachBrokenInvariantIsNamed) {
        [](auto& F) { F.FMatieres->DeclarerIndexComparaison(1, F.FParGroupe); }, matieres,
        "Table MATIERES : l'index déclaré sous le numéro 1 se dit 2",
        [](auto& F) { F.FMatieres->DeclarerIndexComparaison(1, F.FParCode); }},
+      {"an index made without a number declared under one afterwards",
+       [](auto& F) {
+         F.FMatieres->DeclarerIndexComparaison(3, new TIndexParChamps(*F.FMatieres, 0, {"Ordre"}, false));
+       },
+       matieres, "Table MATIERES : l'index déclaré sous le numéro 3 se dit 0"},
       {"an article waiting to be placed in an index that does not take it",
        [](auto& F) {
          auto* parOrdre = new TIndexParChamps(*F.FMatieres, 3, {"Ordre"}, TProcModeIndexation::De(&HorsGroupeZero));

@@ -219,11 +219,9 @@ class TXiTableCS : public TXiClientServeur<T> {
   TXiTableCS() : TXiClientServeur<T>(&CreerIndexCreation<TIndexCreation<T>>) {
     FIndexCreation = static_cast<TIndexCreation<T>*>(this->IndexCreation());
   }
-  // The kernel makes the ident index; the family numbers it 1, the handle of the window routines.
-  void AfterConstruction() override {
-    TXiClientServeur<T>::AfterConstruction();
-    if (TIndexComparaison_* ident = this->IndexParIdent()) this->DeclarerIndexComparaison(1, ident);
-  }
+  // The kernel's ident index, made under number 1, the handle of the window routines (the generated
+  // indexes take 2 on).
+  TIndexComparaison_* CreerIndexIdent(bool AUnique) override { return new TIndexIdentXi(*this, AUnique, 1); }
 
   // As GetArticle, raising EExceptionArticleInexistant instead of answering nil.
   TArticleXi<T>* GetArticleEx(uint32_t ANumero) const {

@@ -315,8 +315,9 @@ struct SansModele {
 
 // Writes the plan into a base of the placed grid (std::logic_error otherwise): weeks A and B,
 // resources, room groups, courses and their parent links, relations and availabilities; idents run on
-// from AIdent. AModele(table, record) fills each new record after the table's defaults and before the
-// plan's fields (the references that a product base requires of a teacher or a class, say).
+// from AIdent, each table's ident counter following them. AModele(table, record) fills each new record
+// after the table's defaults and before the plan's fields (the references that a product base requires
+// of a teacher or a class, say).
 template <class FModele = SansModele>
 NumerosPlaces RemplirBasePlacee(nv::TBaseXiZYV& ABase, const Plan& APlan, FModele&& AModele = {},
                                 uint32_t AIdent = 1'000'000) {
@@ -338,6 +339,9 @@ NumerosPlaces RemplirBasePlacee(nv::TBaseXiZYV& ABase, const Plan& APlan, FModel
     AModifier(article);
     const uint32_t numero = ATable.CreerArticle(article);
     if (numero == 0) throw std::runtime_error("article refusé");
+    // A local creation gives no ident: the table's counter follows the one given here, that the next
+    // ident the table gives be a new one.
+    if (ATable.CompteurIdent() < article.Ident) ATable.SetCompteurIdent(article.Ident);
     return numero;
   };
   NumerosPlaces n;
