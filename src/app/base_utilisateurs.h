@@ -169,14 +169,20 @@ class TNetBaseUtilisateurs : public TNetBaseMonoFichier {
   void SetInstanciationNetTables(TInstanciationNetTables AInstanciation) { FInstanciationNetTables = AInstanciation; }
   IInterventionsBaseUtilisateurs* Interventions() const;
   void SetInterventions(IInterventionsBaseUtilisateurs* AInterventions);
-  // The initial-articles managers of the four tables (profiles, users, groups, assignments), given to
-  // the net tables when they are made.
+  // The net table members below, each the identity of its table among the four.
+  using TMembreNetTable = TNetXiBaseUtilisateurs* TNetBaseUtilisateurs::*;
+  // The initial-articles managers of the four tables (profiles, users, groups, assignments), each given
+  // to the net table of its own table (FNetProfilServeur, FNetUtilisateur, FNetGroupeUtilisateurs,
+  // FNetAffectationUtilisateur), whatever the table's place in the file; the net tables made already
+  // get theirs at once.
   void SetGestionnairesInitiaux(IGestionnaireArticlesInitiaux* AProfils, IGestionnaireArticlesInitiaux* AUtilisateurs,
                                 IGestionnaireArticlesInitiaux* AGroupes, IGestionnaireArticlesInitiaux* AAffectations);
-  IGestionnaireArticlesInitiaux* GestionnaireInitial(int32_t AIndice) const;
-  // Called by the instantiation for each net table it makes, in the order of the file's blocks: the
-  // table is owned by the base from then on and gets its interventions and its manager.
-  void AjouterNetTable(TNetXiBaseUtilisateurs* ANetTable);
+  // The manager of the table of that member; nil before SetGestionnairesInitiaux, or for another member.
+  IGestionnaireArticlesInitiaux* GestionnaireInitial(TMembreNetTable AMembre) const;
+  // Called by the instantiator of each datum of the file (in the order of the file's blocks) with the
+  // member of its table: the table is set in that member, is owned by the base from then on, and gets
+  // its interventions and the manager of that member's table.
+  void AjouterNetTable(TMembreNetTable AMembre, TNetXiBaseUtilisateurs* ANetTable);
 
   // Kernel hooks.
   void AffecterBaseXi(TBaseXi* ABaseXi) override;

@@ -67,26 +67,39 @@ void TNetBaseUtilisateurs::SetInterventions(IInterventionsBaseUtilisateurs* AInt
   for (TNetXiBaseUtilisateurs* table : FNetTables) table->SetInterventions(AInterventions);
 }
 
+namespace {
+
+// The members of the four net tables, in the order of SetGestionnairesInitiaux's managers.
+constexpr TNetBaseUtilisateurs::TMembreNetTable MembresGestionnairesInitiaux[] = {
+    &TNetBaseUtilisateurs::FNetProfilServeur, &TNetBaseUtilisateurs::FNetUtilisateur,
+    &TNetBaseUtilisateurs::FNetGroupeUtilisateurs, &TNetBaseUtilisateurs::FNetAffectationUtilisateur};
+
+}  // namespace
+
 void TNetBaseUtilisateurs::SetGestionnairesInitiaux(IGestionnaireArticlesInitiaux* AProfils,
                                                     IGestionnaireArticlesInitiaux* AUtilisateurs,
                                                     IGestionnaireArticlesInitiaux* AGroupes,
                                                     IGestionnaireArticlesInitiaux* AAffectations) {
   IGestionnaireArticlesInitiaux* gestionnaires[4] = {AProfils, AUtilisateurs, AGroupes, AAffectations};
-  for (int i = 0; i < 4; ++i) Remplacer(FGestionnairesInitiaux[i], gestionnaires[i]);
-  for (size_t i = 0; i < FNetTables.size() && i < 4; ++i)
-    FNetTables[i]->SetGestionnaireArticlesInitiaux(FGestionnairesInitiaux[i]);
+  for (int i = 0; i < 4; ++i) {
+    Remplacer(FGestionnairesInitiaux[i], gestionnaires[i]);
+    if (TNetXiBaseUtilisateurs* table = this->*MembresGestionnairesInitiaux[i])
+      table->SetGestionnaireArticlesInitiaux(FGestionnairesInitiaux[i]);
+  }
 }
 
-IGestionnaireArticlesInitiaux* TNetBaseUtilisateurs::GestionnaireInitial(int32_t AIndice) const {
-  return AIndice >= 0 && AIndice < 4 ? FGestionnairesInitiaux[AIndice] : nullptr;
+IGestionnaireArticlesInitiaux* TNetBaseUtilisateurs::GestionnaireInitial(TMembreNetTable AMembre) const {
+  for (int i = 0; i < 4; ++i)
+    if (MembresGestionnairesInitiaux[i] == AMembre) return FGestionnairesInitiaux[i];
+  return nullptr;
 }
 
-void TNetBaseUtilisateurs::AjouterNetTable(TNetXiBaseUtilisateurs* ANetTable) {
+void TNetBaseUtilisateurs::AjouterNetTable(TMembreNetTable AMembre, TNetXiBaseUtilisateurs* ANetTable) {
   if (!ANetTable) return;
-  const size_t rang = FNetTables.size();
   FNetTables.push_back(ANetTable);
+  if (AMembre) this->*AMembre = ANetTable;
   ANetTable->SetInterventions(FInterventionsBaseUtilisateurs);
-  if (rang < 4) ANetTable->SetGestionnaireArticlesInitiaux(FGestionnairesInitiaux[rang]);
+  ANetTable->SetGestionnaireArticlesInitiaux(GestionnaireInitial(AMembre));
 }
 
 void TNetBaseUtilisateurs::AffecterBaseXi(TBaseXi* ABaseXi) {

@@ -50,6 +50,8 @@ class TNetXiBaseUtilisateurs : public TNetXiMonoFichier {
   void SetInterventions(IInterventionsBaseUtilisateurs* AInterventions) {
     FInterventionsBaseUtilisateurs = AInterventions;
   }
+  // The initial-articles manager the base gave the table (nil when none).
+  IGestionnaireArticlesInitiaux* GestionnaireArticlesInitiaux() const { return FGestionnaireArticlesInitiaux.get(); }
 
  protected:
   // The marker and the count, checked (see the top of this file).

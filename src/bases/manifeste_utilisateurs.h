@@ -10,7 +10,8 @@
 // parameter datum; its tables are made through the instantiation the program installs at run time
 // (`InstallerTablesUtilisateurs`), which runs this assembly; its services are made on its own list
 // (`CreerServicesBaseUtilisateurs`, installed by the program with its own services after them). The
-// initial-articles managers are given to the net tables in the order of the file.
+// initial-articles managers are the users layer's: each net table takes its own table's (the member its
+// datum's instantiator sets), whatever the row's place in the file.
 //
 // A row takes only objects of earlier rows; the tables take the base's mode (`Mode()`).
 #pragma once

@@ -156,14 +156,16 @@ TNetBaseUtilisateurs& BaseDesNetTables(TNetBaseMonoFichier* ABase) {
   return static_cast<TNetBaseUtilisateurs&>(*ABase);
 }
 
+// The net table of the datum ANom over the base's table of class TXi, set in the base's member of that
+// table, which gives it that table's initial-articles manager.
 template <class TNet, class TXi>
-TNet* AjouterTable(TNetBaseUtilisateurs& ABase, const char* ANom) {
+TNet* AjouterTable(TNetBaseUtilisateurs& ABase, const char* ANom, TNetBaseUtilisateurs::TMembreNetTable AMembre) {
   TNetXiClass fabrique = [](TNetBase* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
                             const std::string& ANomTable) -> TNetXi* {
     return Creer<TNet>(ANetBase, ABaseXi, AXi, ANomTable);
   };
   auto* table = static_cast<TNet*>(ABase.AjouterNetXiMF(fabrique, TXi::ClasseStatique(), ANom));
-  ABase.AjouterNetTable(table);
+  ABase.AjouterNetTable(AMembre, table);
   return table;
 }
 
@@ -462,21 +464,20 @@ void TNetAffectationUtilisateur::DeserialiserArticle(TOctetsNetArticle ANet, Typ
 // Creation of the net tables
 
 TNetXi* TInstanciateurProfilServeur::Instancier(TNetBaseMonoFichier* ABase) {
-  TNetBaseUtilisateurs& base = BaseDesNetTables(ABase);
-  return base.FNetProfilServeur = AjouterTable<TNetProfilServeur, TXiProfilServeur>(base, NomStocke);
+  return AjouterTable<TNetProfilServeur, TXiProfilServeur>(BaseDesNetTables(ABase), NomStocke,
+                                                           &TNetBaseUtilisateurs::FNetProfilServeur);
 }
 TNetXi* TInstanciateurUtilisateur::Instancier(TNetBaseMonoFichier* ABase) {
-  TNetBaseUtilisateurs& base = BaseDesNetTables(ABase);
-  return base.FNetUtilisateur = AjouterTable<TNetUtilisateur, TXiUtilisateur>(base, NomStocke);
+  return AjouterTable<TNetUtilisateur, TXiUtilisateur>(BaseDesNetTables(ABase), NomStocke,
+                                                       &TNetBaseUtilisateurs::FNetUtilisateur);
 }
 TNetXi* TInstanciateurGroupeUtilisateurs::Instancier(TNetBaseMonoFichier* ABase) {
-  TNetBaseUtilisateurs& base = BaseDesNetTables(ABase);
-  return base.FNetGroupeUtilisateurs = AjouterTable<TNetGroupeUtilisateurs, TXiGroupeUtilisateurs>(base, NomStocke);
+  return AjouterTable<TNetGroupeUtilisateurs, TXiGroupeUtilisateurs>(BaseDesNetTables(ABase), NomStocke,
+                                                                     &TNetBaseUtilisateurs::FNetGroupeUtilisateurs);
 }
 TNetXi* TInstanciateurAffectationUtilisateur::Instancier(TNetBaseMonoFichier* ABase) {
-  TNetBaseUtilisateurs& base = BaseDesNetTables(ABase);
-  return base.FNetAffectationUtilisateur =
-             AjouterTable<TNetAffectationUtilisateur, TXiAffectationUtilisateur>(base, NomStocke);
+  return AjouterTable<TNetAffectationUtilisateur, TXiAffectationUtilisateur>(
+      BaseDesNetTables(ABase), NomStocke, &TNetBaseUtilisateurs::FNetAffectationUtilisateur);
 }
 
 void InstancierNetTablesUtilisateurs(TNetBaseUtilisateurs& ABase) {
