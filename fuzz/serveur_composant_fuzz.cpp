@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static IPtr<IChiffrementIdentifiants> chiffrement = [] {
     IPtr<IChiffrementIdentifiants> c(Creer<TChiffrementFuzz>());
     InstallerChiffrementIdentifiants(c.get());
-    CreerServicesIntegres([](uint32_t) { return nullptr; }, nullptr);
+    CreerServicesIntegres([](uint32_t) { return nullptr; });
     return c;
   }();
   static TUtilisateursFuzz utilisateurs;
