@@ -16,6 +16,7 @@
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "kernel/net_base.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "serveur/base_programme.h"
 #include "serveur/conversion_previsionnel_serveur.h"
@@ -67,6 +68,8 @@ class EtapesApresChargementProgramme : public ::testing::Test {
   }
 
   test::ApplicationEnregistree FApplication{test::Version("ZYV", 16, 0, 3, 11)};
+  // A new base's parameters hold enciphered passwords.
+  test::TChiffrementTestInstalle FChiffrement;
   test::DossierTemporaire FDossier;
   IPtr<IInterface> FAvant;
   IPtr<IEtapesApresChargementExternes> FFinRef;
