@@ -26,13 +26,6 @@ racine=$1
 construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 
-# The whole school year, weeks 1 to 52, as the 7 bytes of a week set; the year's weeks of each
-# frequency as the record of a week domain (its 7 bytes of weeks, its padding byte): every week, the odd
-# weeks, the even weeks.
-annee="#FEFFFFFFFFFF1F"
-semaines_h="{#FEFFFFFFFFFF1F,0}"
-semaines_qz1="{#AAAAAAAAAAAA0A,0}"
-semaines_qz2="{#54555555555515,0}"
 # A subject's label and code no new base holds.
 libelle="MATH$(($$ % 10000))"
 code_matiere="M$(($$ % 10000))"

@@ -17,12 +17,6 @@ racine=$1
 construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 
-# The whole school year, weeks 1 to 52, as the 7 bytes of a week set; the year's weeks of each
-# frequency: every week, the odd weeks, the even weeks.
-annee="#FEFFFFFFFFFF1F"
-semaines_h="{#FEFFFFFFFFFF1F,0}"
-semaines_qz1="{#AAAAAAAAAAAA0A,0}"
-semaines_qz2="{#54555555555515,0}"
 suffixe=$(($$ % 10000))
 
 # The number a creation answers ($1: the name of its out parameter).

@@ -57,6 +57,14 @@ arreter() {
   [ "$code" = 0 ] || echec "le serveur s'est arrêté avec le code $code"
 }
 
+# The whole school year, weeks 1 to 52, as the 7 bytes of a week set; the year's weeks of each
+# frequency as the record of a week domain (its 7 bytes of weeks, its padding byte): every week, the odd
+# weeks, the even weeks.
+annee="#FEFFFFFFFFFF1F"
+semaines_h="{#FEFFFFFFFFFF1F,0}"
+semaines_qz1="{#AAAAAAAAAAAA0A,0}"
+semaines_qz2="{#54555555555515,0}"
+
 # The command-line client ($client) on the server's port: `lancer` runs it with the given standard input,
 # its output in $sortie, its exit code in $code; `utilisateur` has the supervisor (password $mdp_spr)
 # make a user of a group; `ecouter` starts a supervisor's client ($ecoute) listening for that many
