@@ -7,7 +7,6 @@
 #include "model/params/requetes_alternance.h"
 #include "model/params/requetes_cours.h"
 #include "model/params/requetes_domaines.h"
-#include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/compactage_verrouille.h"
 #include "model/timetable/service_zyv_disponibilite.h"
@@ -28,15 +27,13 @@ using C = TypeCodeRefus;
 using OD = TypeOptionDeposeCours;
 using OS = TypeOptionSuppressionCours;
 
-// Adds to ASalles the course's rooms that have several occurrences, whatever the weeks of their relation.
-void NoterSallesAPlusieursOccurrences(TBaseXiZYV& ABase, uint32_t ACours, std::set<uint32_t>& ASalles) {
-  ABase.FRelationCoursRessource->ParcourirRelationsDuCours(
-      ACours, TypeGenreRessource::Salle, 0, 2, [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
-        TypeSalle salle{};
-        if (ABase.FSalle->TryGet(ARelation.NumeroRessource, salle) && salle.NombreDOccurences >= 2)
-          ASalles.insert(ARelation.NumeroRessource);
-        return false;
-      });
+// Adds to ASalles the course's rooms, whatever the weeks of their relation.
+void NoterSallesDuCours(TBaseXiZYV& ABase, uint32_t ACours, std::set<uint32_t>& ASalles) {
+  ABase.FRelationCoursRessource->ParcourirRelationsDuCours(ACours, TypeGenreRessource::Salle, 0, 2,
+                                                           [&](uint32_t, const TypeRelationCoursRessource& ARelation) {
+                                                             ASalles.insert(ARelation.NumeroRessource);
+                                                             return false;
+                                                           });
 }
 
 }  // namespace
@@ -50,7 +47,7 @@ TypeRefusMultiple TServiceCoursDirect::Supprimer(const TCardinalDynArray& AListe
   TCompactageVerrouille verrou(*api);
   TypeRefusMultiple refus;
   TServicesCascadeCours services(ListeProxies());
-  // The rooms of several occurrences the normal courses treated used: their occurrences spread again.
+  // The rooms the normal courses treated used: those of several occurrences have them spread again.
   std::set<uint32_t> salles;
   EnTransaction(*this, [&] {
     for (uint32_t numero : AListeCours) {
@@ -64,7 +61,7 @@ TypeRefusMultiple TServiceCoursDirect::Supprimer(const TCardinalDynArray& AListe
         continue;
       }
       if (cours.StatutCours == TypeStatutCours::EnseignementNormal) {
-        NoterSallesAPlusieursOccurrences(b, numero, salles);
+        NoterSallesDuCours(b, numero, salles);
         if (EstPlace(cours.Etat)) {
           TypeOptionsDeposeCours options{OD::cAutoriserDeposeVerrouilles, OD::cAutoriserDeposeFils,
                                          OD::cEtendreDeposeQuinzaineNonPlacee};
