@@ -193,10 +193,13 @@ TTypeInfo* NouvelleInfo(const char* nom, TTypeKind kind) {
 }
 std::vector<std::string> DecouperNoms(const char* noms);
 // The member pointers of a record's fields as one tuple (`Membres()`): the declaration macros write
-// TupleMembres(TDebutMembres{}, &T::A, &T::B, ...), one instantiation however many fields.
+// TupleMembres(TDebutMembres<V>{}, &T::A, &T::B, ...), one instantiation however many fields. V is the
+// parameter of the member template `Membres`: the call depends on it, so the tuple is built only where
+// `Membres()` is called, not where the record is declared.
+template <class V>
 struct TDebutMembres {};
-template <class... P>
-constexpr std::tuple<P...> TupleMembres(TDebutMembres, P... AMembres) {
+template <class V, class... P>
+constexpr std::tuple<P...> TupleMembres(TDebutMembres<V>, P... AMembres) {
   return std::tuple<P...>(AMembres...);
 }
 }  // namespace detail
@@ -482,23 +485,23 @@ struct TypeInfoDe<std::vector<T>> {
 // `Membres()` is a member template so that only the files that call it build the tuple: a record
 // declaration is read by every file including it, and building every record's tuple in each of them
 // (one std::tuple_cat per field, before) was most of the compile time of the table units.
-#define NV_RECORD(TYPE, ...)                                                                \
-  template <>                                                                               \
-  struct nv::TypeInfoDe<TYPE> {                                                             \
-    static const ::nv::TTypeInfo* Get() {                                                   \
-      static_assert(std::is_standard_layout_v<TYPE>, #TYPE " must be standard-layout");     \
-      static const ::nv::TTypeInfo* info = [] {                                             \
-        auto* i = ::nv::detail::NouvelleInfo<TYPE>(#TYPE, ::nv::TTypeKind::tkRecord);       \
-        i->Champs = {NV_FOR_EACH(NV_CHAMP_RECORD, TYPE, __VA_ARGS__)};                      \
-        return i;                                                                           \
-      }();                                                                                  \
-      return info;                                                                          \
-    }                                                                                       \
-    template <class = void>                                                                 \
-    static constexpr auto Membres() {                                                       \
-      return ::nv::detail::TupleMembres(                                                    \
-          ::nv::detail::TDebutMembres {} NV_FOR_EACH(NV_MEMBRE_RECORD, TYPE, __VA_ARGS__)); \
-    }                                                                                       \
+#define NV_RECORD(TYPE, ...)                                                                   \
+  template <>                                                                                  \
+  struct nv::TypeInfoDe<TYPE> {                                                                \
+    static const ::nv::TTypeInfo* Get() {                                                      \
+      static_assert(std::is_standard_layout_v<TYPE>, #TYPE " must be standard-layout");        \
+      static const ::nv::TTypeInfo* info = [] {                                                \
+        auto* i = ::nv::detail::NouvelleInfo<TYPE>(#TYPE, ::nv::TTypeKind::tkRecord);          \
+        i->Champs = {NV_FOR_EACH(NV_CHAMP_RECORD, TYPE, __VA_ARGS__)};                         \
+        return i;                                                                              \
+      }();                                                                                     \
+      return info;                                                                             \
+    }                                                                                          \
+    template <class V = void>                                                                  \
+    static constexpr auto Membres() {                                                          \
+      return ::nv::detail::TupleMembres(                                                       \
+          ::nv::detail::TDebutMembres<V> {} NV_FOR_EACH(NV_MEMBRE_RECORD, TYPE, __VA_ARGS__)); \
+    }                                                                                          \
   };
 
 }  // namespace nv

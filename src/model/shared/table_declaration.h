@@ -250,44 +250,45 @@
 // --- the two entry points ---
 
 // In the unit's header, inside namespace nv.
-#define NV_TABLE(X)                                                                               \
-  struct Type##X {                                                                                \
-    NV_TABLE_##X(NV_TDR)                                                                          \
-  };                                                                                              \
-  template <>                                                                                     \
-  struct TypeInfoDe<Type##X> {                                                                    \
-    static const TTypeInfo* Get() {                                                               \
-      using TypeRecord = Type##X;                                                                 \
-      static_assert(std::is_standard_layout_v<TypeRecord>, "Type" #X " must be standard-layout"); \
-      static const TTypeInfo* info = [] {                                                         \
-        auto* i = detail::NouvelleInfo<TypeRecord>("Type" #X, TTypeKind::tkRecord);               \
-        i->Champs = {NV_TABLE_##X(NV_TDI)};                                                       \
-        return i;                                                                                 \
-      }();                                                                                        \
-      return info;                                                                                \
-    }                                                                                             \
-    template <class = void>                                                                       \
-    static constexpr auto Membres() {                                                             \
-      using TypeRecord = Type##X;                                                                 \
-      return detail::TupleMembres(detail::TDebutMembres {} NV_TABLE_##X(NV_TDMB));                \
-    }                                                                                             \
-  };                                                                                              \
-  NV_TABLE_##X(NV_TDF) class TXi##X##_Base : public TXiTableCS<Type##X> {                         \
-    NV_CLASSE(TXi##X##_Base, TXiTableCS<Type##X>)                                                 \
-   public:                                                                                        \
-    /* CreerTableIndexee: the referenced tables, in declaration order. */                         \
-    explicit TXi##X##_Base(NV_TABLE_##X(NV_TDP) bool AUniciteIndexIdent = true);                  \
-    void InitialiserReferencement() override;                                                     \
-    NV_TABLE_##X(NV_TDM)                                                                          \
+#define NV_TABLE(X)                                                                   \
+  struct Type##X {                                                                    \
+    NV_TABLE_##X(NV_TDR)                                                              \
+  };                                                                                  \
+  template <>                                                                         \
+  struct TypeInfoDe<Type##X> {                                                        \
+    static const TTypeInfo* Get();                                                    \
+    template <class V = void>                                                         \
+    static constexpr auto Membres() {                                                 \
+      using TypeRecord = Type##X;                                                     \
+      return detail::TupleMembres(detail::TDebutMembres<V> {} NV_TABLE_##X(NV_TDMB)); \
+    }                                                                                 \
+  };                                                                                  \
+  NV_TABLE_##X(NV_TDF) class TXi##X##_Base : public TXiTableCS<Type##X> {             \
+    NV_CLASSE(TXi##X##_Base, TXiTableCS<Type##X>)                                     \
+   public:                                                                            \
+    /* CreerTableIndexee: the referenced tables, in declaration order. */             \
+    explicit TXi##X##_Base(NV_TABLE_##X(NV_TDP) bool AUniciteIndexIdent = true);      \
+    void InitialiserReferencement() override;                                         \
+    NV_TABLE_##X(NV_TDM)                                                              \
   };
 
 // In the unit's .cpp, inside namespace nv, after the headers of the referenced tables.
-#define NV_TABLE_DEFINITIONS(X)                                                    \
-  TXi##X##_Base::TXi##X##_Base(NV_TABLE_##X(NV_TDP) bool /*AUniciteIndexIdent*/) { \
-    [[maybe_unused]] int32_t numero = 1; /* 1 is the ident index */                \
-    NV_TABLE_##X(NV_TDC)                                                           \
-  }                                                                                \
-  void TXi##X##_Base::InitialiserReferencement() {                                 \
-    TXiTableCS<TypeArticle>::InitialiserReferencement();                           \
-    NV_TABLE_##X(NV_TDX)                                                           \
+#define NV_TABLE_DEFINITIONS(X)                                                                 \
+  const TTypeInfo* TypeInfoDe<Type##X>::Get() {                                                 \
+    using TypeRecord = Type##X;                                                                 \
+    static_assert(std::is_standard_layout_v<TypeRecord>, "Type" #X " must be standard-layout"); \
+    static const TTypeInfo* info = [] {                                                         \
+      auto* i = detail::NouvelleInfo<TypeRecord>("Type" #X, TTypeKind::tkRecord);               \
+      i->Champs = {NV_TABLE_##X(NV_TDI)};                                                       \
+      return i;                                                                                 \
+    }();                                                                                        \
+    return info;                                                                                \
+  }                                                                                             \
+  TXi##X##_Base::TXi##X##_Base(NV_TABLE_##X(NV_TDP) bool /*AUniciteIndexIdent*/) {              \
+    [[maybe_unused]] int32_t numero = 1; /* 1 is the ident index */                             \
+    NV_TABLE_##X(NV_TDC)                                                                        \
+  }                                                                                             \
+  void TXi##X##_Base::InitialiserReferencement() {                                              \
+    TXiTableCS<TypeArticle>::InitialiserReferencement();                                        \
+    NV_TABLE_##X(NV_TDX)                                                                        \
   }
