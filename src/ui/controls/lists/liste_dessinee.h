@@ -34,10 +34,10 @@
 #include "ui/controls/lists/ligne_creation.h"
 #include "ui/controls/lists/modele_liste.h"
 #include "ui/controls/lists/parcours_liste.h"
+#include "ui/controls/style_bordure.h"
 
 namespace nv {
 
-enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 class TGestesListe;
 

@@ -32,11 +32,11 @@
 #include "ui/controls/skins/nv_skinnable.h"
 #include "ui/controls/skins/police.h"
 #include "ui/controls/skins/transmetteur_activation.h"
+#include "ui/controls/style_bordure.h"
 
 namespace nv {
 
 enum class TPanelBevel : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
-enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 
 // The width of a panel's frame.
 int32_t LargeurBordPanel(int32_t ABorderWidth, int32_t ABevelWidth, TPanelBevel ABevelOuter, TPanelBevel ABevelInner,
