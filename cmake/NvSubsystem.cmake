@@ -29,8 +29,72 @@
 # the shared tables' former per-table conformance test 127 / 56 s, net_table_zyv_cours_test 63 / 41 s,
 # parcours_articles_test 53 / 41 s; -O2 -g1 alone saved about half as much. The test build of
 # scripts/test is a Release build without debugging information (its libraries at -O2).
+#
+# The files of a test program are compiled eight at a time, each eight as one translation unit (a unity
+# build, -DNV_UNITE=OFF for one unit a file): a test file reads the same heavy headers as its neighbours
+# (the bases and their tables, the services), which took most of its time, and they are now read once
+# for eight files. Measured with gcc 12, user time: eight service test files 106 s one by one, 31 s as
+# one unit (1.8 GB at most). What a file keeps to itself goes in `namespace NV_FICHIER { }` instead of an
+# anonymous namespace: NV_FICHIER is empty (an anonymous namespace) when the file is compiled alone, and
+# a name of the file's own within a unit of several files, so that two files' helpers of the same name
+# never meet. A unit of eight takes up to about three times the memory of a file alone: the test
+# programs' compilations share a pool of one job per 3 GB of the machine's memory.
+option(NV_UNITE "Compile the test programs' files eight to a translation unit" ON)
+cmake_host_system_information(RESULT nv_memoire_mo QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR nv_travaux_tests "${nv_memoire_mo} / 3072")
+if(nv_travaux_tests LESS 1)
+  set(nv_travaux_tests 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS nv_compilation_tests=${nv_travaux_tests})
+
 function(nv_options_code_de_test cible)
   target_compile_options(${cible} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1> $<$<CONFIG:Release>:-O1>)
+  target_compile_definitions(${cible} PRIVATE NV_FICHIER=)
+endfunction()
+
+# The test files compiled alone, each for its reason. They define doubles of the services that never
+# expect a call (NV_NON_ATTENDU) which other test files define too: two of them in one unit would define
+# the same double twice.
+set(NV_TESTS_HORS_UNITE_DOUBLES
+    tests/engine/domain/correspondances_gep_test.cpp
+    tests/model/shared/matieres_gep_test.cpp
+    tests/model/timetable/compactage_verrouille_test.cpp
+    tests/net/services/appels_services_previsionnel_conseils_test.cpp
+    tests/services/courses/acces_cours_direct_test.cpp
+    tests/services/courses/service_cours_complexe_test.cpp
+    tests/services/shared/service_professeur_test.cpp
+    tests/services/shared/service_responsable_test.cpp
+    tests/services/shared/services_calendriers_test.cpp
+    tests/services/shared/services_gep_test.cpp
+    tests/services/shared/services_matieres_test.cpp
+    tests/services/shared/services_nomenclatures_contact_test.cpp
+    tests/services/shared/services_nomenclatures_eleves_test.cpp
+    tests/services/shared/services_personnel_test.cpp
+    tests/services/timetable/service_classe_test.cpp
+    tests/services/timetable/services_eleves_gep_test.cpp
+    tests/services/timetable/services_familles_test.cpp
+    tests/services/timetable/services_gep_produit_test.cpp
+    tests/services/timetable/services_groupes_test.cpp
+    tests/verify/catalogue_horaires_r_v_test.cpp)
+# They use, outside the namespace of what they keep to themselves, names that they keep there.
+set(NV_TESTS_HORS_UNITE_NOMS
+    tests/bases/appel_par_nom_articles_test.cpp
+    tests/net/services/appels_services_test.cpp
+    tests/net/services/creation_professeur_test.cpp
+    tests/services/shared/services_references_professeurs_test.cpp
+    tests/verify/verifications_declarees_test.cpp)
+# It calls a helper whose name a support header of another file of its unit declares for other types.
+set(NV_TESTS_HORS_UNITE_SURCHARGES tests/storage/timetable/references_genre_zyv_test.cpp)
+
+# nv_unite_de_test(<target>): the target's files compiled eight to a unit (see above).
+function(nv_unite_de_test cible)
+  if(NV_UNITE)
+    foreach(fichier ${NV_TESTS_HORS_UNITE_DOUBLES} ${NV_TESTS_HORS_UNITE_NOMS} ${NV_TESTS_HORS_UNITE_SURCHARGES})
+      set_source_files_properties("${PROJECT_SOURCE_DIR}/${fichier}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
+    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8 UNITY_BUILD_UNIQUE_ID NV_FICHIER
+                                              JOB_POOL_COMPILE nv_compilation_tests)
+  endif()
 endfunction()
 
 # nv_fichiers_des_dossiers(<out> <pattern> <folders...>): the files matching the pattern anywhere under
@@ -125,6 +189,7 @@ function(nv_subsystem name)
     if(tests)
       add_executable(${name}_tests ${tests})
       nv_options_code_de_test(${name}_tests)
+      nv_unite_de_test(${name}_tests)
       nv_link_whole(${name}_tests nv_${name})
       if(support_sources)
         target_link_options(${name}_tests PRIVATE

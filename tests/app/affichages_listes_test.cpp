@@ -12,7 +12,7 @@
 #include "app/support/affichages_listes_espion.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using Trace = TraceAffichages;
 
@@ -44,5 +44,5 @@ TEST(AffichagesListes, RegisteredDisplaysReceiveTheCallsInOrder) {
   EXPECT_FALSE(GetAffichagesListes());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

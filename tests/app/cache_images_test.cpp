@@ -9,7 +9,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 // The tests tell images apart by a text written in them.
 void Marquer(TGraphique& AImage, const std::string& ATexte) {
@@ -122,9 +122,9 @@ TEST_F(CacheImages, RessourceAbsenteEtCacheEnregistre) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 
-namespace {
+namespace NV_FICHIER {
 
 // The resource a picture is loaded from: its colour-blind variant only in colour-blind mode and for a
 // class and name that have one.
@@ -151,4 +151,4 @@ TEST(NomRessourceGraphique, VarianteDaltonienSeulementEnregistree) {
   DefinirModeDaltonien(false);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

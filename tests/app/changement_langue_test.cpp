@@ -16,7 +16,7 @@
 #include "core/objet_interfacable.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::DossierTemporaire;
 using test::LireFichier;
@@ -279,5 +279,5 @@ TEST_F(TraductionTest, LaMiseAJourPrecedeLeChargement) {
   EXPECT_EQ(ChargerChaineRessource(RsTraduite), "Willkommen");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -21,7 +21,7 @@
 using namespace nv;
 namespace fs = std::filesystem;
 
-namespace {
+namespace NV_FICHIER {
 
 // The converter's source: accepts version 9 when ACCEPTE; converts by prefixing "<NOM>:" unless ECHEC.
 constexpr const char* SourceConvertisseur = R"(
@@ -214,4 +214,4 @@ TEST_F(CompactageNetBase, LaLigneDeCommandeNeDesigneQuUnFichierDuDossierDesBibli
   EXPECT_EQ(LireFichier(FBase), "X:ANCIEN");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -19,7 +19,7 @@
 #include "kernel/support/identifiants_doubles.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 class TVerificateurFixe : public TObjetInterfacable, public virtual IVerificateurAvantMiseEnService {
   NV_CLASSE(TVerificateurFixe, TObjetInterfacable)
@@ -232,5 +232,5 @@ TEST(ControleurEtatApplication, CheminsDesEvenements) {
             (TypeCheminEvenement{"ETATAPPLICATION", "ECA_EchecArchivage"}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -28,7 +28,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 // Records what the message windows were asked to show.
 class TFenetresTest : public TObjetInterfacable, public virtual IFenetresMessages {
@@ -452,4 +452,4 @@ TEST_F(CouchesApplication, PublicationDeLaBaseDeRangZero) {
   EXPECT_FALSE(instanciateur->FInterlocuteur.ContexteSerialisation());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -10,7 +10,7 @@
 #include "core/date_heure.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST(EntitesSgml, DecodageDesEntitesXml) {
   struct Cas {
@@ -100,5 +100,5 @@ TEST(EntitesSgml, Coupure) {
   EXPECT_EQ(CouperTexte("abc def", "|", 4), "abc |def");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -14,7 +14,7 @@
 #include "core/extensions.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using Trace = std::vector<std::string>;
 
@@ -143,5 +143,5 @@ TEST(FenetreProgression, ARegisteredMakerGetsTheCallsInOrderOrLeavesTheDefault) 
   EXPECT_NE(dynamic_cast<TFenetreProgressionSansAffichage*>(aucune.get()), nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

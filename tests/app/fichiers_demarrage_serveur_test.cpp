@@ -15,7 +15,7 @@
 #include "core/support/dossier_temporaire.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -157,5 +157,5 @@ TEST(FichiersDemarrageServeur, AFileMissingBesideTheOtherIsRefusedUnlessAsked) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -9,7 +9,7 @@
 #include "core/support/octets.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::Hex;
 
@@ -48,5 +48,5 @@ TEST(FluxTexte, AnEmptyTextLeavesAnEmptyStreamAndAStreamWithoutMarkUsesTheDefaul
   EXPECT_EQ(texte, "été");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

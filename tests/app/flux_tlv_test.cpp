@@ -10,7 +10,7 @@
 #include "core/support/octets.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::AttendreErreur;
 using test::H;
@@ -252,5 +252,5 @@ TEST(FluxTLV, UpdateAndRewind) {
   EXPECT_EQ(inconnues.Get("r", 0), 9);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

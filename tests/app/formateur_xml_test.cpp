@@ -11,7 +11,7 @@
 #include "core/support/octets.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 std::string Ecrire(const std::function<void(IFormatter&)>& AEcriture) {
   TStringStream flux;
@@ -84,5 +84,5 @@ TEST(FormateurXml, AStreamThatIsNotXmlIsRefused) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

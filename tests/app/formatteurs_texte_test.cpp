@@ -24,7 +24,7 @@ NV_ENUM(TypeLargeTest, uint16_t, Petit, Grand)
 }  // namespace nv::test_texte
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test_texte::TypeCouleurTest;
 using test_texte::TypeLargeTest;
@@ -428,5 +428,5 @@ TEST(FormateurTexteLignes, ReadBlocksMoveTheIndentationToo) {
   EXPECT_EQ(f.IndentationCourante(), "");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

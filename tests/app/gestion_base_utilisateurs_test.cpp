@@ -17,7 +17,7 @@
 #include "kernel/support/identifiants_doubles.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::TBaseXiUtilisateursTest;
 using test::TNetBaseUtilisateursTest;
@@ -295,5 +295,5 @@ TEST_F(GestionBaseUtilisateurs, TextesDesEchecsDeVerrouillage) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

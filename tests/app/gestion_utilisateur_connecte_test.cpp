@@ -11,7 +11,7 @@
 #include "kernel/support/identifiants_doubles.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 class GestionUtilisateurConnecte : public ::testing::Test {
  protected:
@@ -121,5 +121,5 @@ TEST(ChiffrementIdentifiants, EstUneExtension) {
   InstallerChiffrementIdentifiants(precedent.get());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -9,7 +9,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 TDefinitionServiceSysteme Definition() {
   TDefinitionServiceSysteme d;
@@ -165,4 +165,4 @@ TEST(ExecuterCommande, SortieEtStatut) {
   EXPECT_EQ(ExecuterCommande({}, nullptr), -1);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

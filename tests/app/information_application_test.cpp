@@ -8,7 +8,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 using test::Version;
 
@@ -146,4 +146,4 @@ TEST(PaysDistribution, Codes) {
   EXPECT_EQ(PaysDistributionCourant(), FRANCE);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

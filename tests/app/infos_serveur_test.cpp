@@ -18,7 +18,7 @@
 #include "core/support/journaux_espion.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using GP = TypeGenreProcess;
 
@@ -100,5 +100,5 @@ TEST_F(InfosServeur, ADisconnectionGivesTheAdministratorsReasonAndIsJournalled) 
   EXPECT_NE(evenement.Detail.find("connexion 1"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -31,7 +31,7 @@
 #include "core/support/dossier_temporaire.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::DecoderAppel;
 using test::DossierTemporaire;
@@ -243,5 +243,5 @@ INSTANTIATE_TEST_SUITE_P(Tailles, JournalChromiumTest,
                                            CasRotation{"QuatreVingtKilo", 80000, true}),
                          [](const ::testing::TestParamInfo<CasRotation>& info) { return info.param.Nom; });
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

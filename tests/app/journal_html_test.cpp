@@ -18,7 +18,7 @@
 #include "core/support/dossier_temporaire.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::DecoderAppel;
 using test::DossierTemporaire;
@@ -274,5 +274,5 @@ TEST(JournalHTMLConstruction, FolderAndNameDefaults) {
   EXPECT_EQ(interne->NiveauActivation(), 1u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -16,7 +16,7 @@
 #include "core/support/dossier_temporaire.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::DecoderAppel;
 using test::DossierTemporaire;
@@ -221,5 +221,5 @@ TEST(JournalSysteme, TheSourceIsNamedAfterTheProgram) {
   EXPECT_EQ(journal.EventLogger().NomSource(), std::string(program_invocation_short_name) + " ");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -16,7 +16,7 @@
 #include "core/textes_traduits.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using Trace = std::vector<std::string>;
 
@@ -112,5 +112,5 @@ TEST(ListesProfesseurs, TheSortRunsInTheWaitWindowClearsThePendingFlagAndRefresh
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

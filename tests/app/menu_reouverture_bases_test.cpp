@@ -15,7 +15,7 @@
 #include "core/valeurs_session.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 struct TElementEssai : IElementMenuRouvrir {
   std::string FCaption;
@@ -133,5 +133,5 @@ TEST_F(MenuRouvrir, RealFilesAndDatedCaptions) {
   EXPECT_EQ(Stockes(2), (std::vector<std::string>{present, " "}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -11,7 +11,7 @@
 #include "core/flux.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using ListePtr = UniqueObjet<TListeMessagesParDestinataire>;
 
@@ -219,5 +219,5 @@ TEST_F(QueueMessages, ErreursDeChargement) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -17,7 +17,7 @@ namespace nv {
 NV_ENUM(TypeCouleurOption, uint8_t, Rouge, Vert, Bleu)
 using TypeCouleursOption = TEnsemble<TypeCouleurOption, 3>;
 
-namespace {
+namespace NV_FICHIER {
 
 using V = TProprietes::TypeValeurProp;
 
@@ -346,5 +346,5 @@ TEST_F(OptionsFichier, EditingOptions) {
   EXPECT_THROW(options.AffecterValeurParDefautAOptionNumero(debug), EExceptionProprieteInexistante);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

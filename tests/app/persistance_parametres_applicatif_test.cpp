@@ -15,7 +15,7 @@
 #include "core/support/journaux_espion.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -140,5 +140,5 @@ TEST(PersistanceParametresApplicatif, RegisteredReadAsTheApplicationDoes) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

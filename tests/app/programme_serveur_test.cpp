@@ -29,7 +29,7 @@ extern char** environ;
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 // The command line that starts the program with these arguments, and the variable that makes the test
 // program stand in for it.
@@ -235,8 +235,6 @@ TEST(ProgrammeServeur, FichierDesProfilsEndommageArreteLeLancement) {
   EXPECT_EQ(test::LireFichier(base + "/Base.profils"), "abîmé");
 }
 
-}  // namespace
-
 TEST(ProgrammeServeur, DeuxServeursParPosteEtPlaceLibereeParUnArretBrutal) {
   test::DossierTemporaire commun, d1, d2, d3, d4, d5;
   const std::vector<std::string> instances{std::string(VariableDossierInstances) + "=" + (commun / "instances")};
@@ -276,3 +274,5 @@ TEST(ProgrammeServeur, DeuxServeursParPosteEtPlaceLibereeParUnArretBrutal) {
     EXPECT_EQ(serveur->Attendre(), 0) << serveur->Erreurs();
   }
 }
+
+}  // namespace NV_FICHIER

@@ -11,7 +11,7 @@
 #include "core/support/octets.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::AttendreErreur;
 using V = TProprietes::TypeValeurProp;
@@ -349,5 +349,5 @@ TEST(Proprietes, UpdateFromStorageKeepsOnlyKnownPaths) {
   EXPECT_EQ(reference2.NbProprietes(), 1);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -12,7 +12,7 @@
 #include "core/support/octets.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::AttendreErreur;
 using V = TProprietes::TypeValeurProp;
@@ -336,5 +336,5 @@ TEST(EncodageSetOf, EncodingAndRoundTrip) {
   EXPECT_EQ(texte, "[0..255]");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

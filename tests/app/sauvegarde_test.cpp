@@ -11,7 +11,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 enum class Issue { Succes, Erreur, Exception };
 
@@ -227,4 +227,4 @@ TEST(OptionsCommunProduits, OptionsLevantUnControleJournaliseesAuDemarrage) {
   OptionsCommunProduitsCourantes = OptionsCommunProduitsParDefaut;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

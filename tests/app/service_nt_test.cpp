@@ -13,7 +13,7 @@ using namespace nv;
 using nv::test::PortServices;
 using nv::test::TGestionnaireServicesMemoire;
 
-namespace {
+namespace NV_FICHIER {
 
 TEST(ServiceNT, SwitchSvc) {
   struct Cas {
@@ -230,4 +230,4 @@ TEST_F(ServiceControlManager, ListeDesServices) {
   EXPECT_EQ(liste.Entree(3), nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

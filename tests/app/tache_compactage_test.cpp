@@ -9,7 +9,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 constexpr double Minute = 1.0 / 1440;
 constexpr double Seconde = 1.0 / 86400;
@@ -233,4 +233,4 @@ TEST_F(TacheCompactage, SansBaseNiTailleJamaisDeCompactage) {
   EXPECT_EQ(BaseCompactableDeRang(-1), nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

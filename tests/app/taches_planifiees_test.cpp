@@ -11,7 +11,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 constexpr double Heure = 1.0 / 24;
 constexpr double Minute = 1.0 / 1440;
@@ -275,4 +275,4 @@ TEST_F(TachesPlanifiees, UneTacheDUnAutreThreadNEstPasLanceeParLaBouclePrincipal
   TSingletonTachesPlanifiees::Enlever(a);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

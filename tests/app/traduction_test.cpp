@@ -12,7 +12,7 @@
 #include "core/traceur.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::TableChaines;
 using test::TraductionTest;
@@ -208,5 +208,5 @@ TEST_F(TraductionTest, MarqueurEtRedirections) {
   EXPECT_EQ(HookChaineRessourceInstalle(), avant);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

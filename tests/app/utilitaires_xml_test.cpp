@@ -8,7 +8,7 @@
 #include <string>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST(UtilitairesXml, SelectionsValuesAndIntegers) {
   TDocumentXml d;
@@ -43,5 +43,5 @@ TEST(UtilitairesXml, AttributesAndElements) {
   EXPECT_EQ(vide->children, nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -23,7 +23,7 @@
 #include "core/support/dossier_temporaire.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::DossierTemporaire;
 using test::LireFichier;
@@ -129,5 +129,5 @@ TEST(VisionneuseJournal, ThePageShowsEveryEventAsTextNewestFirst) {
                 {"", pid}, {"", "Base", "Réseau"}, {"", "Anomalie", "Avertissement", "Informations"}}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

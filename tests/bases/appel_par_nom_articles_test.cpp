@@ -32,7 +32,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDroitDe;
 using Q = TypeDroitQuoi;
@@ -205,11 +205,11 @@ TEST_F(AppelParNomArticles, AnIdentOfAReferenceTheCopyHasNotIsRefusedBeforeAnyth
   EXPECT_EQ(Serveur.BaseXi->FViolation->NombreArticles(), 1u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // A number whose table follows a genre travels as the ident given, whatever table the copy binds to its
 // genre: the server stores its own number of that ident, also of an article the copy does not have.
@@ -242,5 +242,5 @@ TEST(AppelParNomGenre, ANumberOfAGenresTableTravelsAsTheIdentGiven) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -12,7 +12,7 @@
 #include "model/shared/support/base_drv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // What the rows of a manifest put in a base: its blocks, tables, queries and display queries, in row
 // order, each with its class.
@@ -128,5 +128,5 @@ TEST(Assemblage, ARowTakingAnObjectNoEarlierRowMadeIsRefused) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

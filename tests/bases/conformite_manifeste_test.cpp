@@ -16,7 +16,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 struct TCasConformite {
   std::string Nom;
@@ -61,5 +61,5 @@ INSTANTIATE_TEST_SUITE_P(Drv, ConformiteManifeste,
 INSTANTIATE_TEST_SUITE_P(ZYV, ConformiteManifeste,
                          ::testing::ValuesIn(CasDe<manifeste::TablesZYV<TBaseXiZYV>, &JeuZYV>()), NomDuCas);
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

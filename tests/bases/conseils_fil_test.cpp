@@ -13,7 +13,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::vector<TNetBaseTables::TInstanciation> TablesClasses() { return {&TInstanciateurClasse::Instancier}; }
 
@@ -47,5 +47,5 @@ TEST(ConseilsFil, TheCreationResultTravelsWithItsClassesAndComesBackByItsClassNa
   EXPECT_TRUE(lu->GetEstUneErreur());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

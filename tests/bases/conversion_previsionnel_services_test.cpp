@@ -16,7 +16,7 @@
 #include "serveur/support/conversion_previsionnel_fichiers_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using namespace fichiers14;
 
@@ -71,5 +71,5 @@ TEST_F(ConversionPrevisionnelServices, ConvertieEnregistreeEtRouverteALeMemeDump
   EXPECT_EQ(EvenementsConversion(), std::vector<std::string>{});
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

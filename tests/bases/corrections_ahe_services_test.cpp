@@ -12,7 +12,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 uint32_t CreerAHE(TBaseXiZYV& ABase, uint32_t AIdent, const char* ACode, const char* ALibelle) {
   return ChargerArticle(*ABase.FAHE, AIdent, [&](TypeAHE& a) {
@@ -55,5 +55,5 @@ TEST(CorrectionsAHEServices, TheEntriesOfAnOldCodeMoveOntoTheNewAHEThroughTheTea
   EXPECT_EQ(b.FRelationProfAHE->NombreArticles(), 2u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

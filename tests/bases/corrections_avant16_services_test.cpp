@@ -16,7 +16,7 @@
 #include "storage/timetable/net_table_zyv_eleves_conseil_lieux.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -122,5 +122,5 @@ TEST_F(CorrectionsAvant16Services, TheOldArticlesThatStoodForNoneAreDeletedTheOt
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

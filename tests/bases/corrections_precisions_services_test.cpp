@@ -12,7 +12,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using F = TypeFormePrecision;
 
@@ -70,5 +70,5 @@ TEST(CorrectionsPrecisionsServices, AnExclusiveRoomEntryBecomesPrimaryThroughThe
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -17,7 +17,7 @@
 #include "storage/timetable/support/etapes_choisies_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeGenreCauseAnnulation;
 using E = TypeEtapeApresChargement;
@@ -152,5 +152,5 @@ TEST(CorrectionsSubstitutsServices, AFailureOfRow27LeavesTheLoadGoingOnAndAListW
   EXPECT_TRUE(s.S.TexteAnnulations().empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -23,7 +23,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using Q = TypeDroitQuoi;
 
@@ -83,5 +83,5 @@ TEST(IndisponibilitesRencontreFil, TheFortyFiveWordsTravelByteForByteAndAShortAr
                                       "DE_Creer DQ_Rencontre_IndispoParent"}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -29,7 +29,7 @@
 #include "users/instanciateur_base_utilisateurs.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using TLignes = manifeste::TablesUtilisateurs<TBaseXiUtilisateurs>;
 
@@ -210,5 +210,5 @@ TEST(GestionnairesManifesteUtilisateurs, TwoRowsTradingPlacesInTheFileKeepTheirT
   });
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -24,7 +24,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using GX = TypeGenreRessourceEx;
 using GM = TypeGenreModificationRessource;
@@ -86,5 +86,5 @@ TEST(ModificationsPublicationsFil, AResourceTravelsAsAnIdentOfItsGenresTable) {
   EXPECT_EQ(b.FPublication->NombreArticles(), publications);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -26,7 +26,7 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRessourceEssai)
 }  // namespace nv
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST(NumerosParGenreProduit, TheDescriptionNamesTheStoredTableOfEachGenreOfBothBases) {
   TStockageZYV s({&TInstanciateurProfesseur::Instancier, &TInstanciateurSalle::Instancier,
@@ -52,5 +52,5 @@ TEST(NumerosParGenreProduit, TheDescriptionNamesTheStoredTableOfEachGenreOfBothB
                                    Compte("PARTIEDECLASSE") + Compte("SALLE")));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -19,7 +19,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 
@@ -129,5 +129,5 @@ TEST_F(OptionsEleves, AsAClientCallsIt) {
   EXPECT_EQ(S.BaseXi->FRelationMatiereEleve->NombreArticles(), options);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

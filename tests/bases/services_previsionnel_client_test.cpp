@@ -23,7 +23,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class ServicesPrevisionnelClient : public ::testing::Test {
  protected:
@@ -91,5 +91,5 @@ TEST_F(ServicesPrevisionnelClient, AForecastCourseTravelsWithItsCompositions) {
   EXPECT_EQ(B.FCoursPrevisionnel->Get(cree).NumeroNiveau, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -20,7 +20,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDroitDe;
 using Q = TypeDroitQuoi;
@@ -121,5 +121,5 @@ TEST_F(DroitsRelationsProfesseur, ATeacherChangesHisOwnLevelsNotAColleagues) {
   EXPECT_EQ(B.FRelationProfNiveau->Get(SonNiveauCollegue).Ordre, 3u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

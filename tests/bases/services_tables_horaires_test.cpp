@@ -26,7 +26,7 @@
 #include "net/services/proxies_services_locaux.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 struct TServiceAttendu {
   const char* Classe;
@@ -310,5 +310,5 @@ TEST(ServicesTablesHorairesListe, NoGuidTwice) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

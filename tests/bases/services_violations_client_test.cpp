@@ -24,7 +24,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDroitDe;
 using Q = TypeDroitQuoi;
@@ -142,5 +142,5 @@ TEST_F(ServicesViolationsClient, APrecisionEntryChangedOnAModelKeepsItsStoredIde
             (std::vector<std::string>{"DE_Modifier DQ_Cours_Precision", "DE_Modifier DQ_Cours_Precision"}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -78,7 +78,7 @@ NV_STOCKAGE_DEFINITIONS(EssaiManifeste)
 }  // namespace nv
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // The keys and references of the trial table, over the product's.
 const TJeuClesReferences& JeuEssai() {
@@ -187,5 +187,5 @@ TEST_F(TableEssaiStockee, TheFileHoldsTheTableAtItsPlaceAndReadsItsArticlesBack)
   relue.NetBase->FermerFichiers();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -8,7 +8,7 @@
 #include <fstream>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST(IPAddress, ParsingTable) {
   const struct {
@@ -139,5 +139,5 @@ TEST(Reseau, ConnectionStateTexts) {
   for (const auto& c : cas) EXPECT_EQ(LibelleEtatConnexion(c.etat), c.texte) << c.etat;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -13,7 +13,7 @@
 #include "core/support/octets.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 std::vector<uint16_t> Valeurs(std::string_view graine, int nombre) {
   TSuitePseudoAleatoire suite(graine.data(), static_cast<int32_t>(graine.size()));
@@ -314,5 +314,5 @@ TEST(TamponsCryptes, ASortKeepingTheTextsOfManyBuffersComparesAsWithout) {
       ASSERT_EQ(ComparerTamponsCryptes(tampons[i].data(), tampons[autre(i, passe)].data(), 20), attendus[k]) << i;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

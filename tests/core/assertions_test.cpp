@@ -15,7 +15,7 @@
 #include <thread>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 struct Boite {
   std::string titre, texte;
@@ -328,5 +328,5 @@ TEST(AssertionsThreads, ListsTheThreadsOfTheProcess) {
   autre.join();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

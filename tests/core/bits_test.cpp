@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using Mots = std::vector<BitSet>;
 
@@ -203,5 +203,5 @@ TEST(BitSetLong, FirstAndLastBitOverTheWholeSet) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -15,7 +15,7 @@
 #include "core/support/octets.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::Hex;
 
@@ -373,5 +373,5 @@ TEST(ChaineCourte, EveryCapacityHasItsLayoutTypeInformationAndAttributes) {
   EXPECT_EQ(info->Champs[1].Taille, 26u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -14,7 +14,7 @@
 #include "core/support/collation_temoin.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST(ChainesMethodes, SearchesFromTheEndAnswerBytePositions) {
   EXPECT_EQ(TMethodesChaine::PositionDernierCaractere(U'a', "banana"), 6);
@@ -488,5 +488,5 @@ TEST(ChainesEncodages, FileNamesAreCleanedAscii) {
     EXPECT_EQ(ChaineEnNomDeFichier(c.texte), c.nom) << c.texte;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -7,7 +7,7 @@
 #include "core/objet_interfacable.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 std::vector<std::string> GAppels;
 int GReinscriptions = 0;
@@ -75,5 +75,5 @@ TEST(NvPartition, EmptyNamesAndLocalFolders) {
   EXPECT_EQ(TNvPartition::GetVolumeInformation(ici), TNvPartition::GetVolumeInformation(ici + "/absent/x"));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

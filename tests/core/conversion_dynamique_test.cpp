@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 // Interfaces that derive virtually from one root, as ours do, and classes that implement several.
 struct IRacine {
@@ -174,5 +174,5 @@ TEST(ConversionDynamiqueDeathTest, ConvertsInTheDestructorsOfStaticObjectsAtExit
       testing::ExitedWithCode(0), "");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

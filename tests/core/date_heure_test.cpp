@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST(DateHeure, EncodesDaysSinceTheOrigin) {
   EXPECT_EQ(EncoderDate(1899, 12, 30), 0.0);
@@ -133,5 +133,5 @@ TEST(DateHeure, ReadsShortDatesOnly) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -16,7 +16,7 @@
 #include "core/support/montages_machine.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::DossierTemporaire;
 using test::MontagesVisibles;
@@ -165,5 +165,5 @@ TEST(DisqueInfos, KindsOfDriveOfTheMachinesMounts) {
   if (!absents.empty()) std::cout << "[   NOTE   ] no mount " << absents << " on this machine: not checked\n";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -9,7 +9,7 @@
 #include "core/support/dossier_temporaire.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST(DocumentXML, MalformedTextsAndMissingFilesAreRefused) {
   for (const char* texte : {"", "<Options><Integer", "<Options></Autre>", "pas du xml", "<a/><b/>"}) {
@@ -61,5 +61,5 @@ TEST(DocumentXML, AWrittenDocumentReadsBack) {
   EXPECT_EQ(relu.Texte(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Racine>\n  <Enfant>été</Enfant>\n</Racine>\n");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

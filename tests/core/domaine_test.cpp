@@ -11,7 +11,7 @@
 #include <initializer_list>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 const TDateTime Rentree = EncoderDate(2011, 9, 5);
 
@@ -495,5 +495,5 @@ TEST(DomaineGrilleEtInterClasse, OwnOperations) {
   EXPECT_EQ(i.GetPlace(3), 0);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 constexpr double Minute = 1.0 / 1440;
 const double Nan = std::numeric_limits<double>::quiet_NaN();
@@ -396,5 +396,5 @@ TEST(DureeFormateurs, ChaineEnDureeRaisesAndChaineEnDureeDefFallsBack) {
   EXPECT_EQ(MessageErreurChaineEnDuree("x", ""), "Impossible de convertir en durée la chaîne \"x\".");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

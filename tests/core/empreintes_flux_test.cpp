@@ -10,7 +10,7 @@
 #include "core/encodage.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using TEncodeur = std::string (*)(std::string_view, std::string_view);
 
@@ -175,5 +175,5 @@ TEST(FluxOctets, RoundTripsAndRejections) {
   EXPECT_FALSE(TCryptageInternet::FluxByteDeCryptage("court", clair, "k"));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

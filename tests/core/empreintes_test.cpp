@@ -14,7 +14,7 @@
 #include "core/support/octets.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 // --- Digests ---
 
@@ -232,5 +232,5 @@ TEST(Empreintes, InterleavedRandomTextAndCompletion) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -10,7 +10,7 @@
 #include "core/support/octets.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 const std::string FFFD = "\xEF\xBF\xBD";
 
@@ -159,5 +159,5 @@ TEST(Encodage, EncoderAndDecoderChooseTheByteForm) {
   EXPECT_EQ(DecoderTexte("a\xFF", TypeEncodage::Utf8), "a" + FFFD);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

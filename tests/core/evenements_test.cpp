@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using TEvenementTexte = TMulticastEvent<void(const std::string&)>;
 using TMethodeTexte = TMethode<void(const std::string&)>;
@@ -186,5 +186,5 @@ TEST(EvenementsManager, OneEventPerEventTypeCreatedOnFirstRequest) {
   EXPECT_EQ(total, 5);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

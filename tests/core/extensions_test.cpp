@@ -13,7 +13,7 @@
 #include "core/type_version.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 constexpr TGUID GuidA = Guid("{A0000000-0000-4000-8000-000000000001}");
 constexpr TGUID GuidB = Guid("{B0000000-0000-4000-8000-000000000002}");
@@ -194,5 +194,5 @@ TEST(NvFactoryGUID, CreatesDistinctVersion4Guids) {
   EXPECT_EQ(vus.size(), 200u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -10,7 +10,7 @@
 #include "core/support/octets.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::Compte;
 using test::H;
@@ -162,5 +162,5 @@ TEST(FichiersExternes, FactoryMakesTheConfigurationOfItsBase) {
   EXPECT_EQ(configuration->InfosDuGenre(3), nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

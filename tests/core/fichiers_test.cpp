@@ -22,7 +22,7 @@
 #include "core/support/montages_machine.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 namespace fs = std::filesystem;
 using test::DossierTemporaire;
@@ -360,5 +360,5 @@ TEST(AccesseursProcessus, EventJournalsComeFromTheExtensionRegistry) {
   TSingletonDictionnaireExtensions::SupprimerExtension(iid);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

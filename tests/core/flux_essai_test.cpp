@@ -11,7 +11,7 @@
 #include "core/support/aller_retour.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST(FluxEssai, WritesTearAtTheChosenByteAndReadsStopThere) {
   struct Cas {
@@ -77,5 +77,5 @@ TEST(FluxEssai, RefusedSeeksAndSizesChangeNothingAndEveryCallIsCounted) {
   EXPECT_EQ(flux.ChangementsTaille, 1);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

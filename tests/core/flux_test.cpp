@@ -17,7 +17,7 @@
 #include "core/support/flux_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::Octets;
 
@@ -411,5 +411,5 @@ TEST(TexteErreurSysteme, NamesTheCommonCausesInFrenchAndTheOthersByNumber) {
   EXPECT_EQ(TexteErreurSysteme(EXDEV).rfind("Erreur système " + std::to_string(EXDEV) + " (", 0), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST(Guid, TextFormRoundTripsInUpperCase) {
   constexpr TGUID g = Guid("{bd0b6898-ecd0-4d46-a6b3-e849b318afcf}");
@@ -21,5 +21,5 @@ TEST(Guid, MalformedTextsAreRefused) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

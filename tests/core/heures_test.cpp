@@ -5,7 +5,7 @@
 #include <climits>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 // The product's usual settings ("h" and ","), restored after each test.
 class Heures : public ::testing::Test {
@@ -217,5 +217,5 @@ TEST_F(Heures, SecondsAndPlacesAsText) {
   EXPECT_EQ(TCustomTime::DureePlaceEnChaine(0, 30, "."), ".");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -9,7 +9,7 @@
 #include <string>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 // Puts the process in a time zone for its lifetime, then puts back the one it found.
 class ZoneHoraire {
@@ -82,5 +82,5 @@ TEST(Horloge, AClockReadsTheOneSetElseTheLocalTime) {
   EXPECT_LE(lu, MaintenantLocal());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -16,7 +16,7 @@
 #include "core/formatter.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using Cardinaux = std::vector<uint32_t>;
 using Textes = std::vector<std::string>;
@@ -689,5 +689,5 @@ TEST(EnsembleAleatoire, BehavesLikeStdSet) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

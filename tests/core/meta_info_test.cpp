@@ -15,7 +15,7 @@
 #include "core/section_critique.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 class TAnimal : public TObject {
   NV_CLASSE(TAnimal, TObject)
@@ -249,5 +249,5 @@ TEST_F(SingletonMetaInfo, ConcurrentDeclarationsUnderTheSection) {
   EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom("TChien")->GetNom(), "TCHIEN");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 struct ITest : virtual IInterface {
   static constexpr TGUID IID = Guid("{11111111-2222-3333-4444-555555555555}");
@@ -270,5 +270,5 @@ TEST(ObjectList, OwnershipAndBounds) {
   a->Free();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

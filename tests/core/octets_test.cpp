@@ -12,7 +12,7 @@
 #include "core/support/octets.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::H;
 using test::Hex;
@@ -169,5 +169,5 @@ TEST(OrdreOctets, ValuesAtTheirLimitsInBothOrders) {
   VerifierOrdre<int64_t>(-256, "00 FF FF FF FF FF FF FF");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -10,7 +10,7 @@
 #include "core/valeurs_session.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::DossierTemporaire;
 
@@ -196,5 +196,5 @@ TEST_F(PositionFenetreRegistre, NothingIsDoneWithoutAnAccessor) {
   SauverPositionFenetre(f, SousClefs, "_1");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -18,7 +18,7 @@
 #include "core/support/services_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 // A temporary object that records its destruction in a journal.
 class TTemporaireEspion : public TObjetTemporaire {
@@ -254,5 +254,5 @@ TEST(OptionsCollecte, SetOperations) {
   EXPECT_EQ(defaut.Bits(), 0x0D);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -15,7 +15,7 @@
 #include "core/support/dossier_temporaire.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::DossierTemporaire;
 
@@ -194,5 +194,5 @@ TEST_F(RegistreIniFichier, KilledWriterLeavesAWholeFile) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

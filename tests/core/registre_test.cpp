@@ -15,7 +15,7 @@
 #include "core/support/dossier_temporaire.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::DossierTemporaire;
 using test::LireFichier;
@@ -380,5 +380,5 @@ TEST(RegistreEntier, TextsOfA32BitValue) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

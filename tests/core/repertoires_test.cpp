@@ -13,7 +13,7 @@
 #include "core/support/dossier_temporaire.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 namespace fs = std::filesystem;
 using test::DossierTemporaire;
@@ -290,5 +290,5 @@ TEST_F(Repertoires, SpecialFoldersOfThisSystem) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

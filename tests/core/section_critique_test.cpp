@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using S = TSectionCritiqueGlobale;
 
@@ -180,5 +180,5 @@ TEST(SectionCritiqueGlobale, RepeatedDeletionAndCreationUnderContention) {
   EXPECT_GE(section->NombreInitialisations(), 1u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -14,7 +14,7 @@
 #include "core/support/services_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 // A minimal error result.
 class TErreurTest : public TObjetInterfacable, public virtual IErreur {
@@ -346,5 +346,5 @@ TEST_F(ServicesApplicationTest, SingletonCreatesItsInstanceOnlyWhenItMust) {
   EXPECT_EQ(GServiceSingleton, nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

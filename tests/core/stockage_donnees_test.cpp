@@ -13,7 +13,7 @@
 #include "core/support/services_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::TObjetCompte;
 
@@ -213,5 +213,5 @@ TEST(ListeInterfaces, HoldsAReferencePerEntryAndComparesByIdentity) {
   objet->Free();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

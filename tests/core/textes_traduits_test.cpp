@@ -7,7 +7,7 @@
 #include <string>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 std::string TraducteurTest(const std::string& ACle) { return "[" + ACle + "]"; }
 std::string ChargeurTest(uint32_t AModule, int32_t AIdentifiant) {
@@ -54,5 +54,5 @@ TEST(TextesTraduits, CreneauxVidesPuisInstalles) {
   EXPECT_EQ(ChargerChaineRessource(chaine), "source");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

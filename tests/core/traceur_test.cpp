@@ -15,7 +15,7 @@
 #include "core/support/dossier_temporaire.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 const THorodatageTrace HeureFixe{2024, 3, 5, 14, 7, 9};
 
@@ -339,5 +339,5 @@ TEST_F(TraceurFichierTest, AnUnopenablePathFallsBackToMemory) {
   EXPECT_FALSE(std::filesystem::exists(FDossier + "/absent"));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -12,7 +12,7 @@
 #include "core/tri_fusion.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST(TriFusion, SortsAsAStableSortDoes) {
   std::mt19937 alea(3);
@@ -47,5 +47,5 @@ TEST(TriFusion, AnswersThatAreNoOrderKeepEveryElementOnce) {
   EXPECT_EQ(reels, avant);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -9,7 +9,7 @@
 #include "core/support/versions.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::Version;
 
@@ -121,5 +121,5 @@ TEST(TypeVersion, TextWithAndWithoutName) {
   for (const Cas& c : cas) EXPECT_EQ(VersionEnChaine(*c.version, c.avecNom, c.k, c.mot), c.attendu) << c.attendu;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

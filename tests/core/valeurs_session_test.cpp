@@ -11,7 +11,7 @@
 #include "core/support/versions.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::DossierTemporaire;
 using test::LireFichier;
@@ -170,5 +170,5 @@ TEST_F(ValeursSession, PathProposedForOpeningABase) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

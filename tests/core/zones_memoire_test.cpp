@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST(ZonesMemoire, BlocksAreWholeAndLargeOnesAlignedOnALargePage) {
   struct Cas {
@@ -109,5 +109,5 @@ TEST(ZonesMemoire, AnAreaWhoseEndsAndMiddleArePresentIsLeftAsItIs) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

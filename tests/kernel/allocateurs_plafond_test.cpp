@@ -9,7 +9,7 @@
 #include "kernel/allocateurs.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST(AllocateurPlafond, BlocksStopGrowingAtAboutTwoMebibytes) {
   struct Cas {
@@ -52,5 +52,5 @@ TEST(AllocateurPlafond, ElementsOfCappedBlocksStayDistinct) {
   EXPECT_EQ(allocateur.NbElementsProchaineAlloc(), 32768);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace nv {
+namespace test_allocateurs {
 namespace {
 
 // Objects whose destruction is counted. TObjetSimple declares that its destruction releases nothing.
@@ -42,10 +43,12 @@ class TObjetSimple : public TObject {
 };
 
 }  // namespace
+}  // namespace test_allocateurs
 
 template <>
-inline constexpr bool ObjetSansChampsGeres<TObjetSimple> = true;
+inline constexpr bool ObjetSansChampsGeres<test_allocateurs::TObjetSimple> = true;
 
+namespace test_allocateurs {
 namespace {
 
 class TObjetRefuse : public TObject {
@@ -438,4 +441,5 @@ TEST_F(AllocateurObjets, RandomAllocationsAndReleasesKeepEveryObjectIntact) {
 }
 
 }  // namespace
+}  // namespace test_allocateurs
 }  // namespace nv

@@ -10,7 +10,7 @@
 #include "kernel/support/base_xi_fixtures.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_base;
 
@@ -307,5 +307,5 @@ TEST(BaseXiConstruction, AFailingStepRaisesAndFreesWhatWasBuilt) {
   EXPECT_EQ(journal, (Journal{"parametres", "tables"}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -13,7 +13,7 @@
 #include "core/formatter.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using Mots = std::vector<std::string>;
 
@@ -363,5 +363,5 @@ TEST(PublisherListeBases, NotifiesTheEventWithItsArgument) {
   EXPECT_EQ(journal, std::vector<std::string>{"a:ELB_AjoutCreation=2"});
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -15,7 +15,7 @@
 #include "core/formatter.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using Liste = TListe_Transactionnelle<uint32_t>;
 using Valeurs = std::vector<uint32_t>;
@@ -656,5 +656,5 @@ TEST(EnsembleTransactionnel, RandomSetMatchesTheModel) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

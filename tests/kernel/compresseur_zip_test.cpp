@@ -18,7 +18,7 @@
 #include "kernel/fichiers_partages.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::DossierTemporaire;
 using test::LireFichier;
@@ -285,5 +285,5 @@ TEST_F(CompresseurZipTest, EntriesThatWouldLeaveTheTargetFolderAreRefused) {
   EXPECT_FALSE(TPath::Exists(cible + "/nouveau"));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -8,7 +8,7 @@
 
 #include "kernel/convertisseurs.h"
 
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv;
 
@@ -100,4 +100,4 @@ TEST(Convertisseurs, PostLectureDansLOrdreEtSeulementPourLesPresents) {
   EXPECT_EQ(journal, (std::vector<std::string>{"libere:A", "libere:B"}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -16,7 +16,7 @@
 #include "core/support/processus.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::DansUnAutreProcessus;
 using test::DossierTemporaire;
@@ -287,5 +287,5 @@ TEST_F(FichiersPartagesTest, TheFileAnswersItsFormattersInterfacesAndKnowsItsHan
   EXPECT_TRUE(fichier.Formatter()->GetWithExceptions());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

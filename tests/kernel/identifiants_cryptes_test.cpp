@@ -18,7 +18,7 @@
 #include "kernel/support/identifiants_doubles.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // The ANSI bytes scrambled as the older layouts stored them, in a buffer of ATaille bytes.
 std::vector<uint8_t> Ancien(const std::string& AAnsi, int32_t ATaille) {
@@ -170,5 +170,5 @@ TEST(ChiffrementEnregistre, AnotherThreadSeesTheEncipheringInstalledSinceItsLast
   InstallerChiffrementIdentifiants(precedent.get());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -29,7 +29,7 @@ struct TypeIdentifiantTest {
 NV_RECORD(nv_test_xi::TypeIdentifiantTest, Ident, Login, Genre)
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_xi;
 
@@ -261,5 +261,5 @@ TEST(ImagesTextesCryptes, AnIndexKeepingThemAnswersAsWithout) {
   TOptionsXi::SetCheckIndexes(false);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -36,7 +36,7 @@ NV_RECORD(nv_test_xi::TypeLibelleTest, Ident, Nom, Code, Genre)
 NV_RECORD(nv_test_xi::TypeNoteGroupeTest, Ident, Groupe, Texte, Nom, Genre)
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_xi;
 
@@ -372,5 +372,5 @@ TEST(IndexImagesOrdre, ASecondFieldTakesImagesOnlyAfterKeyImagesOfTheFirst) {
   xi->Free();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -34,7 +34,7 @@ struct TypeImages {
 NV_RECORD(nv_test_xi::TypeImages, Cle, Groupe, Petit, Octet, Valeur, Reel)
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_xi;
 using enum TypeModeIndexation;
@@ -633,5 +633,5 @@ TEST(IndexImages, ImagesAreSetOutsideTransactionsOnlyAndComputedForPlacedArticle
   EXPECT_EQ(parCle.TrouverNumero_(&masque, 0), 3u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -36,7 +36,7 @@ struct TypeCompte {
 NV_RECORD(nv_test_xi::TypeCompte, Cle, Nom, Login, Valeur, Reel)
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_xi;
 using enum TypeModeIndexation;
@@ -434,5 +434,5 @@ TEST(CollectionTransactionnelle, InsererEnOrdreCommeDesInsertionsUneParUne) {
   EXPECT_EQ(liste.Items(), (std::vector<uint32_t>{10, 20}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

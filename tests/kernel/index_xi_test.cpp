@@ -13,7 +13,7 @@
 #include "kernel/support/xi_fixtures.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_xi;
 using enum TypeModeIndexation;
@@ -514,5 +514,5 @@ TEST(IndexComparaisonInterne, ComparatorOrderAndText) {
   EXPECT_EQ(index->ChampsCompares().size(), 2u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -16,7 +16,7 @@
 #include "kernel/support/invariants_fixtures.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_reseau;
 using test::SansFaute;
@@ -113,5 +113,5 @@ TEST(InvariantsNetBase, EachBrokenInvariantIsNamed) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

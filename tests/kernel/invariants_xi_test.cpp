@@ -30,7 +30,7 @@ struct TypeArticleCS {
 NV_RECORD(nv_test_invariants_xi::TypeArticleCS, Ident, Code, Lien)
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_xi;
 using namespace nv_test_invariants_xi;
@@ -196,5 +196,5 @@ TEST_F(InvariantsXi_, EachBrokenInvariantIsNamed) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

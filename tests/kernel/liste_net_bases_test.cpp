@@ -11,7 +11,7 @@
 #include "kernel/support/base_xi_fixtures.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_base;
 
@@ -271,5 +271,5 @@ TEST(ListeNetBasesGlobale, RoutinesOverTheProgramWideList) {
   TClasseFinalisable::FinaliserClasses();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -11,7 +11,7 @@
 #include "kernel/support/xi_fixtures.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_xi;
 
@@ -158,5 +158,5 @@ TEST(ModificationChamps, WithNoHookFollowingTheFieldsTheWriteIsStillWholeAndAHoo
   EXPECT_EQ(t.Xi->Get(3).Code.VersChaine(), "autre");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -21,7 +21,7 @@
 using namespace nv;
 using namespace nv_test_reseau;
 
-namespace {
+namespace NV_FICHIER {
 
 // A file whose flush fails as a full disk would.
 class TNetFichierFlushEnEchec : public TNetFichier {
@@ -225,4 +225,4 @@ TEST_F(NetBase, ContexteDeSerialisationTrouveLesDonnees) {
   EXPECT_EQ(contexte->GetObjetConnu(NomNetMatieres), FNetBase->NetMatieres());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -21,7 +21,7 @@
 using namespace nv;
 using namespace nv_test_reseau;
 
-namespace {
+namespace NV_FICHIER {
 
 // A journal file that records the commands appended and fails as it is told.
 class TJournalEssai : public TNetFichier {
@@ -308,4 +308,4 @@ TEST(NetBaseMonoFichier, ToutVaDansLeFichierDeControle) {
   EXPECT_EQ(base->FichierControle()->GetNombreDonnees(), base->GetNbNetDonnees());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

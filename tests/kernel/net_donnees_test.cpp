@@ -15,7 +15,7 @@
 #include "kernel/commandes_modification.h"
 #include "kernel/support/base_reseau_fixtures.h"
 
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv;
 using namespace nv_test_reseau;
@@ -752,4 +752,4 @@ TEST(NetDonnees, ErreurAbandonReconnueParSonInterface) {
   EXPECT_EQ(IEnvoiPartiel::IID, Guid("{79809FF8-A5A9-47E5-A885-26BF29C359D1}"));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -12,7 +12,7 @@
 #include "core/objet_interfacable.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 struct Compteurs {
   int Vivants = 0;  // TCompteur instances, backups included
@@ -331,5 +331,5 @@ TEST(InfosTransactionSupplementaire, RestoredOnRollbackAndOwnedByTheTransaction)
   EXPECT_EQ(liberations, 1);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

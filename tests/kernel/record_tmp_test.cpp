@@ -10,7 +10,7 @@
 #include "kernel/xi.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using internal::TRecordTmp;
 
@@ -56,5 +56,5 @@ TEST(RecordTemporaire, EmptyOnEveryUseAndReleasedAtTheEndOfItsScope) {
   VerifierRecordTemporaire<GrandGere>(false);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -15,7 +15,7 @@
 #include "kernel/verificateurs.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using nv_test_base::TBaseXiTest;
 using nv_test_base::TypeMatiereTest;
@@ -450,5 +450,5 @@ TEST_F(ServiceVerification, TableVerifierRunFromTheIdleLoopReportsWithoutCorrect
   EXPECT_EQ(publications.size(), 3u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -11,7 +11,7 @@
 #include "kernel/verificateurs.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_base;
 using nv_test_xi::Matiere;
@@ -459,5 +459,5 @@ TEST_F(VerificateurBase, StepsBeforeAndReplacedTableVerifiers) {
   EXPECT_FALSE(Verifier(*FVerifBase, {OV_AvecMessage}));  // no checks left for subjects
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

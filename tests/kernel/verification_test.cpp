@@ -9,7 +9,7 @@
 #include "kernel/verification.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST(OptionsVerification, Text) {
   struct Cas {
@@ -194,5 +194,5 @@ TEST_F(Composite, Trace) {
   EXPECT_EQ(FComposite->TraceDebug(), "");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

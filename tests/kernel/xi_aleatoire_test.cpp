@@ -28,7 +28,7 @@ struct TypeAleatoire {
 NV_RECORD(nv_test_xi::TypeAleatoire, Cle, Groupe, Valeur, Texte)
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_xi;
 using enum TypeModeIndexation;
@@ -255,5 +255,5 @@ TEST_P(XiAleatoire, MatchesTheModelAfterEveryStep) {
 
 INSTANTIATE_TEST_SUITE_P(Graines, XiAleatoire, ::testing::Values(1u, 2u, 3u, 20240613u, 987654321u));
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

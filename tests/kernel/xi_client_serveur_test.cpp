@@ -67,7 +67,7 @@ NV_RECORD(nv_test_cs::TypeNeufDefautCS, Ident, Code, Defaut)
 NV_RECORD(nv_test_cs::TypeNeufTexteCS, Ident, Code, Nom)
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_cs;
 
@@ -574,5 +574,5 @@ TEST_F(XiClientServeur, PersistenceInterface) {
   EXPECT_EQ(&FClasses->ClassTypeXiCS(), &TXiClassesCS::ClasseStatique());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -10,7 +10,7 @@
 #include "kernel/support/xi_fixtures.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_xi;
 using Numeros = std::vector<uint32_t>;
@@ -374,5 +374,5 @@ TEST(ParcoursNumerosEtDomaines, GrowthAndResult) {
   EXPECT_TRUE(builder.Items.empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

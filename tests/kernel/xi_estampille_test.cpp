@@ -13,7 +13,7 @@
 #include "kernel/support/xi_fixtures.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_xi;
 
@@ -226,5 +226,5 @@ TEST(EstampilleXi, NoTwoTablesEverHoldTheSameStamp) {
   EXPECT_NE(a->Estampille(), avantNiveau);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -11,7 +11,7 @@
 #include "kernel/support/xi_fixtures.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv_test_xi;
 
@@ -562,5 +562,5 @@ TEST(Xi, DebugImages) {
   EXPECT_TRUE(table->ImageDebugArticles(nullptr, 1, 0).empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -19,7 +19,7 @@
 #include "services/shared/support/services_partages_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TypeDomaine Semaines(std::initializer_list<int> ASemaines) {
   TypeDomaine d;
@@ -174,5 +174,5 @@ TEST_F(UtilitaireAnneeScolaireService, MovingTheDatesShiftsThePeriodsAndAlternat
   EXPECT_EQ(Z.FPeriodeCalendrier->Get(AnneeComplete).DomainePeriode, TypeDomaine::DomainePlein());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -22,7 +22,7 @@
 #include "net/transport/support/sockets_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // A raw value of three bytes without type information.
 struct TTroisOctetsEssai {
@@ -318,5 +318,5 @@ TEST_F(AppelsParNom, UnAppelMalFormeNEnvoieRien) {
   EXPECT_EQ(ChercherProxyParNom(Proxies, "IServiceInconnu"), nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -15,7 +15,7 @@
 #include "serveur/utilisateur_connecte_requete.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class AppelsServices : public ::testing::Test {
  protected:
@@ -301,5 +301,5 @@ TEST_F(AppelsServices, UnServeurPairTravailleSousLAdministrateurQuIlAPresenteJam
   EXPECT_EQ(logins, (std::vector<std::string>{"ADMIN"}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -43,7 +43,7 @@
 #include "storage/timetable/tache_backup.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // A data folder of its own and the application registered in the version its bases are written in.
 class DossierProgramme : public ::testing::Test {
@@ -473,5 +473,5 @@ TEST_F(BaseProgramme, AFileItCannotReadIsRefusedAndLeftAsItWas) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

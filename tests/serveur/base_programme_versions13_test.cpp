@@ -23,7 +23,7 @@
 #include "storage/timetable/support/parametres_zyv_stockes.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string EnTexte(const TypeVersion& AVersion) {
   return std::to_string(AVersion.NoVersion) + "." + std::to_string(AVersion.NoSousVersion) + "." +
@@ -648,5 +648,5 @@ TEST_F(BaseProgrammeVersions13, ABaseBefore13IsRefusedAndLeftAsItWas) {
   EXPECT_EQ(LireFichier(Fichier()), fichier);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

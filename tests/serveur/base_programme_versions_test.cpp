@@ -17,7 +17,7 @@
 #include "storage/timetable/support/base_format15_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // The program's base written in the version the server writes, past every boundary of the corrections.
 class BaseProgrammeVersionsAnciennes : public ::testing::Test {
@@ -128,5 +128,5 @@ TEST_F(BaseProgrammeVersionsAnciennes, A15_0_1_0BaseLosesTheArticlesThatStoodFor
   programme->Fermer();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

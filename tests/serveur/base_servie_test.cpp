@@ -52,7 +52,7 @@
 #include "users/tables_utilisateurs.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 bool UnFichierAttendSonFlush(TNetBase* ABase) {
   for (int32_t i = 0; i < ABase->GetNbNetFichiers(); ++i)
@@ -550,5 +550,5 @@ TEST_F(BaseServie, TheYearlyAlternationsOfANewBaseAreTiedToTheWholeYear) {
   Relire(fichier, [&](TNetBase* ARelue) { verifier(ARelue, "read back"); });
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -13,7 +13,7 @@
 #include "users/support/bases_utilisateurs_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 class BasesUtilisateursServeur : public ::testing::Test {
  protected:
@@ -79,5 +79,5 @@ TEST_F(BasesUtilisateursServeur, SansSuperviseurLeLoginLocalEchoueAvecSaRaison) 
   EXPECT_TRUE(TBasesUtilisateurs::GetInfoUtilisateurLogue(0)->Fictif());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

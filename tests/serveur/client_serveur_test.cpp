@@ -37,7 +37,7 @@
 #include <QUdpSocket>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class ClientServeur : public ::testing::Test {
  protected:
@@ -756,5 +756,5 @@ TEST(ClientServeurPreuve, UnServeurQuiNeProuvePasSaConnaissanceDuMotDePasseEstRe
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

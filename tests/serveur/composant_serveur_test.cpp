@@ -17,7 +17,7 @@
 #include "serveur/support/serveur_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class ComposantServeur : public ::testing::Test {
  protected:
@@ -740,11 +740,11 @@ TEST(ActivationComposant, UdpPuisTcpEtRienQuandLUnNeDemarrePas) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // Each refused identification, authentication or login of a direct connection is one journal line:
 // the address, and the login when the server knows it (the real user's for the guest working for one),
@@ -779,5 +779,5 @@ TEST_F(ComposantServeur, LesRefusDeConnexionSontJournalisesSansMotDePasse) {
   for (const std::string& ligne : journal) EXPECT_EQ(ligne.find("motdepasse"), std::string::npos) << ligne;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

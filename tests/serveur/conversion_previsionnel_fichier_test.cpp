@@ -38,7 +38,7 @@
 #include "storage/timetable/support/parametres_zyv_stockes.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using namespace fichiers14;
 
@@ -299,5 +299,5 @@ TEST_F(ConversionPrevisionnelFichier, UneConversionEnEchecLaisseLaBaseCommeLueEt
   EXPECT_EQ(EvenementsConversion().size(), 1u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -10,7 +10,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using E = TypeEtapeApresChargement;
 
@@ -74,5 +74,5 @@ TEST(ConversionPrevisionnelServeur, EnregistrementSeul) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -21,7 +21,7 @@
 #include "storage/timetable/support/net_base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class CopieBaseClient : public ::testing::Test {
  protected:
@@ -110,5 +110,5 @@ TEST_F(CopieBaseClient, ACutStreamGivesNothingAndAWholeOneReadAfterItLoads) {
   EXPECT_EQ(copie.BaseXi().FCivilite->NumeroArticleDeNom("Docteur"), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -24,7 +24,7 @@
 #include <vector>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -215,5 +215,5 @@ TEST(CrochetsServeur, EveryHookIsInstalledByTheServerOrSaysWhyNot) {
         << "gives no reason why";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -17,7 +17,7 @@
 #include "engine/placement/support/services_placement_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using E = TypeEtatCours;
 using G = TypeGenreRessource;
@@ -160,5 +160,5 @@ TEST_F(DepositionnementApresChargement, TheStepRunsOnTheLoadOfA16_0_3_4BaseAndNo
   TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

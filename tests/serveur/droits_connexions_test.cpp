@@ -27,7 +27,7 @@
 #include "users/tables_utilisateurs.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 constexpr uint32_t IdentProfil = 500;
 
@@ -337,5 +337,5 @@ TEST_F(DroitsConnexions, TheServerInformationRightsAreTheConnectionsRights) {
   InstallerFabriqueDroitDeZYV(std::move(fabrique));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -13,7 +13,7 @@
 #include "kernel/support/base_reseau_fixtures.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using namespace ::nv_test_reseau;
 
@@ -123,5 +123,5 @@ TEST_F(FluxBase, UneBaseRelueDeSonFluxEtUnFluxCoupeRefuse) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

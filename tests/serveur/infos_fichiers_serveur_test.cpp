@@ -18,7 +18,7 @@
 #include "serveur/support/bases_fichiers_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 namespace fs = std::filesystem;
 using V = TypeExisteAVerifier;
@@ -242,5 +242,5 @@ TEST_F(InfosFichiersServeur, TheBaseChangeGoesToItsExtensionWithNamesInside) {
                                                            dossier + "Autre.zyv -> " + dossier + "Nouvelle.zyv"}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -23,7 +23,7 @@
 #include "serveur/base_programme.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class JournauxTronques : public ::testing::Test {
  protected:
@@ -133,5 +133,5 @@ TEST_F(JournauxTronques, ATailThatCannotBeCutAfterItsCopyIsRefused) {
   EXPECT_FALSE(std::filesystem::exists(Fichier() + SuffixeCopieAvantTroncature));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

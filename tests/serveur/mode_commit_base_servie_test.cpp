@@ -20,7 +20,7 @@
 #include "users/mode_commit_serveur.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 template <class I>
 struct Enregistrement {
@@ -88,5 +88,5 @@ TEST(ModeCommitBaseServie, TheServedBaseRefusesModificationsWhileAClientHoldsThe
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

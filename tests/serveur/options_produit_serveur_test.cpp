@@ -20,7 +20,7 @@
 #include "storage/timetable/net_table_zyv_vocabulaire.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class TDialogueOui : public IDialogueAssertion {
  public:
@@ -95,5 +95,5 @@ TEST_F(OptionsProduitServeur, LesPonderationsEnSoixantiemesSuiventLeFichierDOpti
   EXPECT_EQ(PonderationNeutre(), "1/1");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -15,7 +15,7 @@
 #include "kernel/support/ordres_fixtures.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class TApplicationChangementsEssai : public TApplicationClientServeur {
   NV_CLASSE(TApplicationChangementsEssai, TApplicationClientServeur)
@@ -138,5 +138,5 @@ TEST(OrdreNotificationChangementZYVSansApplication, CarriesNoChangeAndRecordsNot
   EXPECT_NO_THROW(lu->TraiterLocalement(lu.get()));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -33,7 +33,7 @@
 #include "serveur/utilisateur_connecte_requete.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -340,5 +340,5 @@ TEST_F(OrdresBaseServeur, AStreamThatCannotBeMadeRaises) {
   EXPECT_ANY_THROW(Executer(*flux));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

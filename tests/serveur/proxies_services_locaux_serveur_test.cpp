@@ -15,7 +15,7 @@
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 struct BaseZYV {
   BaseZYV() : Base(Creer<TBaseXiZYV>(0)) {}
@@ -92,5 +92,5 @@ TEST(ProxiesServicesLocauxServeur, TheProxiesHandedByClientTypeBits) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

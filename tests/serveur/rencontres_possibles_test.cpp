@@ -11,7 +11,7 @@
 #include "serveur/droits_connexions.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 struct TCasBase {
   const char* Nom;
@@ -60,5 +60,5 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RencontresPossibles, NoBaseHasNoMeetings) { EXPECT_FALSE(RencontresPossibles(nullptr)); }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

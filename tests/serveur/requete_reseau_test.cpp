@@ -13,7 +13,7 @@
 #include "serveur/lien_client.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 constexpr TGUID ListeCible = Guid("{01020304-0506-0708-090A-0B0C0D0E0F10}");
 constexpr TGUID ServiceAlternance = Guid("{92D53126-5302-44C8-81D9-A0B8C8449B85}");
@@ -204,5 +204,5 @@ TEST(RequeteReseau, UneBaseEnSimulationFaitTraiterLaRequeteIci) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -7,7 +7,7 @@
 #include "serveur/support/serveur_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // With a data folder, the start runs the security settings' start-up over the component's blacklist and
 // limiter before listening: the file is created with the defaults, level 3 is in force, the log armed.
@@ -38,5 +38,5 @@ TEST(ReseauServeurProgramme, StartAppliesTheSecuritySettingsOfTheDataFolder) {
   sans->Arreter();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

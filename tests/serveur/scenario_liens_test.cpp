@@ -11,7 +11,7 @@
 #include "serveur/support/serveur_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class ScenarioLiens : public ::testing::Test {
  protected:
@@ -77,5 +77,5 @@ TEST_F(ScenarioLiens, LInterlocuteurDesClientsLoguesAtteintLesConnexionsLoguees)
   EXPECT_TRUE(E.Recus(nonLogue).empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -34,7 +34,7 @@
 #include "serveur/support/utilisateurs_droits_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -248,5 +248,5 @@ TEST_F(SubstitutionSallesClients, ASubstitutionOfOneRoomOnTheAWeeksAndAnotherOnT
   EXPECT_EQ(CoursEnSalle(relu->Base()), apres);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

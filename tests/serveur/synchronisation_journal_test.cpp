@@ -21,7 +21,7 @@
 #include "serveur/support/serveur_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 struct TFin {
   uint64_t Ticket;
@@ -154,5 +154,5 @@ TEST_F(SynchroniseurJournal, ItsDestructionSynchronisesWhatIsLeftAndTellsNothing
   EXPECT_TRUE(FFins.empty()) << "nothing told once gone";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

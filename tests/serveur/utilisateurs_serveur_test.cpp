@@ -7,7 +7,7 @@
 #include "net/transport/support/sockets_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST(UtilisateursDeTable, InviteSuperviseurEtGroupesDuProfilZero) {
   TChiffrementInstalle chiffrement;
@@ -45,5 +45,5 @@ TEST(UtilisateursDeTable, InviteSuperviseurEtGroupesDuProfilZero) {
   EXPECT_EQ(vide.NumeroInvite(), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -17,7 +17,7 @@
 #include "serveur/support/bases_fichiers_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using LecteurParametresBase = BasesFichiersEssai;
 
@@ -129,5 +129,5 @@ TEST_F(LecteurParametresBase, ARankAboveZeroHeldByAnotherBaseIsNeverTaken) {
   LibererNetBaseDeRang(1);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

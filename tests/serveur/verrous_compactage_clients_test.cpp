@@ -25,7 +25,7 @@
 #include "serveur/support/serveur_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class VerrousCompactageClients : public ::testing::Test {
  protected:
@@ -116,5 +116,5 @@ TEST_F(VerrousCompactageClients, AClientDroppedWhileItHoldsLocksGivesBackOnlyIts
   EXPECT_EQ(Verrous().Compteur(), 0);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "users/chiffrement_identifiants.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using GA = TypeGenreAutorisation;
 
@@ -351,5 +351,5 @@ TEST_F(AncienneBaseUtilisateurs, ErreursArretentLaLecture) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -18,7 +18,7 @@
 #include "users/support/bases_utilisateurs_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 // A logged-in user that writes each announcement (its slot) in a journal.
 class TInfoEspion : public TInfoUtilisateurLogue {
@@ -499,5 +499,5 @@ TEST_F(BasesUtilisateurs, DeconnexionAutomatiqueSelonLeGroupe) {
   EXPECT_EQ(IdentMonoProfil(), 10u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

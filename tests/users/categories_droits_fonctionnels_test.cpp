@@ -14,7 +14,7 @@
 #include "model/params/droits_fonctionnels.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeCategoriesAutorisations;
 using GA = TypeGenreAutorisation;
@@ -866,5 +866,5 @@ TEST(CatalogueDroitsFonctionnels, TextesMalFormesRefuses) {
     EXPECT_THROW(AppliquerEffetDroit(effet, droits, {}), std::invalid_argument) << effet;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -14,7 +14,7 @@
 #include "kernel/nouveau_mot_de_passe.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 // The real enciphering installed for a test, its prefixes drawn from a list when one is given.
 class ChiffrementIdentifiants : public ::testing::Test {
@@ -183,5 +183,5 @@ TEST_F(ChiffrementIdentifiants, FormeHexadecimale) {
   EXPECT_THROW(HexaVersMotDePasseCrypte(hexaMdp + "00"), EConvertError);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -11,7 +11,7 @@
 #include "users/regles_droit_de_zyv.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 constexpr auto EE = TypeEnsembleDroits::Elementaires;
 constexpr auto ET = TypeEnsembleDroits::Transversaux;
@@ -280,11 +280,11 @@ TEST(DroitsUtilisateurLogue, EquipeDuProfesseur) {
   EXPECT_TRUE(autres->Regles().EquipePedagogique().empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 // The carrying base as the update sees it: teacher 12 is principal teacher of a class with teacher 20;
 // the base has teachers 12, 20 and 30. Records every call.
@@ -352,5 +352,5 @@ TEST(DroitsUtilisateurLogue, EquipeEtExtractionDeLaBasePorteuse) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

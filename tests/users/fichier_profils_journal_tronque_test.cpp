@@ -27,7 +27,7 @@
 #include "users/tables_utilisateurs.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::Compte;
 using test::Entier;
@@ -256,5 +256,5 @@ TEST_F(FichierProfilsJournalTronque, AFileDamagedElsewhereIsStillRefused) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

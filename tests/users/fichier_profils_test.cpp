@@ -26,7 +26,7 @@
 #include "users/objets_serveur_programme.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::Compte;
 using test::Entier;
@@ -570,5 +570,5 @@ TEST_F(FichierProfils, DemarrageDuServeurEtPremierMotDePasse) {
   EXPECT_EQ(MotDePasseCrypteVersChaine(Base(*g).FXiUtilisateur->Get(1).MotDePasse), "");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeCategoriesAutorisations;
 using GA = TypeGenreAutorisation;
@@ -159,5 +159,5 @@ TEST(GestionAdministrationDroits, TransmetAuAffichageAvecLeNomDuGroupe) {
   EXPECT_EQ(TGestionAdministrationDroits::LibelleCategorie(AucuneCategorieAutorisation), "");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

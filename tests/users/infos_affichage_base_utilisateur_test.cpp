@@ -18,7 +18,7 @@
 #include "users/tables_utilisateurs.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using enum TypeGenreAutorisation;
 
@@ -385,5 +385,5 @@ TEST_F(InfosAffichageBU, IncrementalUpdatesEqualAFullRebuild) {
   EXPECT_GT(m->NombreArticles(), 20u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -21,7 +21,7 @@
 #include "users/support/bases_utilisateurs_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::Compte;
 using test::Entier;
@@ -372,5 +372,5 @@ TEST_F(OrdresModificationBaseUtilisateurs, ChangementsDiffusesParLeServeur) {
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

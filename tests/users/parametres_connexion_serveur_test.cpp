@@ -20,7 +20,7 @@
 #include "users/objets_serveur_programme.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class TServeurEssai : public TObjetInterfacable, public virtual IServeurParametresStockes {
   NV_CLASSE(TServeurEssai, TObjetInterfacable)
@@ -336,5 +336,5 @@ TEST_F(ParametresConnexionServeur, TheProgramRegistersBothObjectsAndRemovesThem)
   EXPECT_EQ(ModeCommitApplication(), cCommitLocal);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

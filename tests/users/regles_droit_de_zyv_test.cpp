@@ -13,7 +13,7 @@
 #include "users/categories_droits_fonctionnels.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using Q = TypeDroitQuoi;
 using D = TypeDroitDe;
@@ -493,5 +493,5 @@ TEST(ReglesDroitDeZYV, LaFabriqueInstalleeDonneDesObjetsDeDroits) {
   EXPECT_FALSE(droits->AutoriseAction(static_cast<D>(9), Q::DQ_Matiere));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

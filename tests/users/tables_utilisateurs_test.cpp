@@ -15,7 +15,7 @@
 #include "users/chiffrement_identifiants.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 class TablesUtilisateurs : public ::testing::Test {
  protected:
@@ -404,5 +404,5 @@ TEST_F(DroitsAffectations, FusionAvecUneBaseRecue) {
   delete recue;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

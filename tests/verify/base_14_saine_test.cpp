@@ -16,7 +16,7 @@
 #include "verify/verifications_apres_chargement.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using namespace fichiers14;
 
@@ -65,5 +65,5 @@ TEST_F(Base14Saine, ChaqueVerificateurDeLArbreTourneSansRienSignaler) {
   EXPECT_EQ(verifiees, 190u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

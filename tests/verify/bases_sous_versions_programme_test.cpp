@@ -34,7 +34,7 @@
 #include "verify/verifications_apres_chargement.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -589,5 +589,5 @@ TEST_F(BasesSousVersionsProgramme, EachSubReleaseOf15IsCorrectedByTheRowsPastItT
   programme->Fermer();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

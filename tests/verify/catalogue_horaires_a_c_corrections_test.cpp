@@ -20,7 +20,7 @@
 #include "verify/verifications_apres_chargement.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using L = std::vector<std::string>;
 using I = TypeIncompatibiliteMatiereClasse;
@@ -374,11 +374,11 @@ TEST_F(CorrectionsHorairesAC, BaseSaineInchangeeAvecCorrection) {
   EXPECT_EQ(Images(), images);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::VersionZYV;
 using Et = TypeEtapeApresChargement;
@@ -463,5 +463,5 @@ TEST_F(ChargementHorairesAC, NomsDeClassesEtHeuresSelonLaVersion) {
   EXPECT_EQ(B().FClasse->Get(blanc).Nom, "7B");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

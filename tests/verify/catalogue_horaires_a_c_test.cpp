@@ -20,7 +20,7 @@
 #include "verify/verifications_apres_chargement.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using L = std::vector<std::string>;
 
@@ -198,5 +198,5 @@ TEST_F(CatalogueHorairesAC, DatesDAbsence) {
   EXPECT_TRUE(B().FAbsenceRessource->Existe(bonne));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -19,7 +19,7 @@
 #include "verify/support/base_horaires_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using L = std::vector<std::string>;
 
@@ -376,5 +376,5 @@ TEST_F(AlignementsHoraires, MatiereEtCouleurDuServiceUniqueEtAlignementsFantomes
   EXPECT_EQ(Images(), images);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

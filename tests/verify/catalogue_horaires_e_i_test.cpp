@@ -30,7 +30,7 @@
 #include "verify/verifications_apres_chargement.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using L = std::vector<std::string>;
@@ -477,5 +477,5 @@ TEST_F(ChargementLiens, Sous15015Seulement) {
   EXPECT_EQ(evenements().size(), 1u) << "nothing more to correct, nothing more journalled";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

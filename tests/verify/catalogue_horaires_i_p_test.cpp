@@ -26,7 +26,7 @@
 #include "verify/verifications_apres_chargement.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using L = std::vector<std::string>;
 using GP = TypeGenreParticipantConseil;
@@ -642,5 +642,5 @@ TEST_F(CatalogueHorairesIP, EtapesDuChargement) {
   EXPECT_FALSE(B().FJourFerie->Existe(ferie));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -20,7 +20,7 @@
 #include "verify/support/base_horaires_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using L = std::vector<std::string>;
 
@@ -393,5 +393,5 @@ TEST_F(CatalogueHorairesPR, SemaineDUneEtiquetteDeCours) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

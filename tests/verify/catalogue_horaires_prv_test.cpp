@@ -20,7 +20,7 @@
 #include "verify/support/chargement_version_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using L = std::vector<std::string>;
 using G = TypeGenreDureePrev;
@@ -448,5 +448,5 @@ TEST_F(ChargementPRV, DureesDesStructuresSous16035) {
               B().FRelationStructureMatiereMEF->Get(mauvais).NumeroStructure != structure);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -23,7 +23,7 @@
 #include "verify/support/chargement_version_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using L = std::vector<std::string>;
 using G = TypeGenreRessource;
@@ -672,5 +672,5 @@ TEST_F(CatalogueHorairesRRMatiereMEF, LiensDeStructure) {
   EXPECT_EQ(Un<V>(B().FRelationMatiereMEF, RelationMEF(), Sans), L{});
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -23,7 +23,7 @@ namespace nv {
 namespace test {
 NV_NON_ATTENDU(IServiceRelationPartiesDeClasse)
 }  // namespace test
-namespace {
+namespace NV_FICHIER {
 
 using L = std::vector<std::string>;
 
@@ -558,5 +558,5 @@ TEST_F(CatalogueHorairesRV, TablesVidesRienASignaler) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -19,7 +19,7 @@
 #include "verify/support/base_horaires_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using L = std::vector<std::string>;
 using E = TypeEtatCours;
@@ -349,5 +349,5 @@ TEST_F(CatalogueHorairesRencontres, ViolationEnEchecDesactiveLaGestion) {
   if (precedent) TSingletonDictionnaireExtensions::AjouterExtension(IModeCommitApplication::IID, precedent.get());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

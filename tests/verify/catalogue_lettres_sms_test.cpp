@@ -18,7 +18,7 @@
 #include "verify/verifications_declarees.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::Image;
 using test::Images;
@@ -272,5 +272,5 @@ TEST_F(LettresEtSMS, DestinataireSupprimeSansTesterLaCible) {
   EXPECT_FALSE(Base->FLettreEnvoyee->Existe(lettre));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

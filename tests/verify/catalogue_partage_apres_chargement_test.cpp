@@ -18,7 +18,7 @@
 #include "verify/verifications_apres_chargement.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using E = TypeEtapeApresChargement;
 
@@ -85,11 +85,11 @@ TEST_F(ApresChargementPartage, NomsRognesEtLiensCreesParLeursEtapes) {
   EXPECT_EQ(B().FMatiere->Get(Matiere).Libelle, "Maths");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::VersionZYV;
 
@@ -114,5 +114,5 @@ TEST_F(ChargementVersion, LiensSous16011EtNomsSous15) {
   EXPECT_EQ(B().FGroupeGEP->Get(Groupe).Nom, "G1");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -14,7 +14,7 @@
 #include "verify/support/catalogue_partage_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOrigineCreationAlternance;
 using F = TypeFrequencePlace;
@@ -187,5 +187,5 @@ TEST_F(CalendriersPartage, PeriodesHorsCalendrierOuHorsAnneeSupprimees) {
   EXPECT_FALSE(B().FPeriodeCalendrier->Existe(seule));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

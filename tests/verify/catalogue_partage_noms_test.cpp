@@ -18,7 +18,7 @@
 #include "verify/support/images_tables.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 struct NomsPartage : test::CataloguePartageEssai {
   test::TFabriqueArticles Fabrique{B()};
@@ -154,5 +154,5 @@ TEST_F(NomsPartage, RenommageRefuseSupprimeAuSecondPassage) {
   EXPECT_EQ(B().FGroupeGEP->Get(seul).Nom, "H ");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -15,7 +15,7 @@
 #include "verify/support/catalogue_partage_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 struct OriginesPartage : test::CataloguePartageEssai {
   test::TFabriqueArticles Fabrique{B()};
@@ -147,5 +147,5 @@ TEST_F(OriginesPartage, PartieDeDivisionGEPSansRelationSupprimee) {
   EXPECT_FALSE(B().FDivisionGEP->Existe(seule));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -19,7 +19,7 @@
 #include "verify/verifications_apres_chargement.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::TBasePartageEssai;
 
@@ -359,5 +359,5 @@ TEST_F(CataloguePartagePZ, UneReferenceCasseeParLigneDeclaree) {
   EXPECT_EQ(lignes, 54);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

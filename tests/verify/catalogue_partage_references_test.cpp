@@ -27,7 +27,7 @@
 #include "verify/verifications_declarees.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::TBaseZyvCourante;
 using test::TEnregistrementEssai;
@@ -265,5 +265,5 @@ TEST_F(CataloguePartage, ChaqueReferenceCasseeUneLigneEtSaCorrection) {
   EXPECT_EQ(lignes, 33);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

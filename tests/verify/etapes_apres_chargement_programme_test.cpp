@@ -25,7 +25,7 @@
 #include "verify/verifications_apres_chargement.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using E = TypeEtapeApresChargement;
 
@@ -125,5 +125,5 @@ TEST_F(EtapesApresChargementProgramme, LesEtapesSansObjetSurUnServeurNeChangentR
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

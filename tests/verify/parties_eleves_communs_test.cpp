@@ -21,7 +21,7 @@
 #include "verify/verifications_apres_chargement.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using E = TypeEtatCours;
 using G = TypeGenreRessource;
@@ -92,5 +92,5 @@ TEST_F(PartiesAvecElevesCommuns, SansGestionParElevesRienNEstDepositionne) {
   EXPECT_TRUE(Journaux->Evenements.empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -19,7 +19,7 @@
 #include "verify/verifications_declarees.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::Image;
 using test::Images;
@@ -133,5 +133,5 @@ TEST(ReferencesEndommagees, UneLigneSansCorrectionEtLaValeurOuLaSuppressionAvec)
   EXPECT_LE(sansCible, 4);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

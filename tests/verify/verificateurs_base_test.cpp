@@ -32,7 +32,7 @@
 #include "verify/verifications_declarees.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::TBaseZyvCourante;
 
@@ -429,5 +429,5 @@ TEST_F(Arbre, LesBasesServeurRecoiventLArbre) {
   EXPECT_EQ(arbre->Elements().size(), 190u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

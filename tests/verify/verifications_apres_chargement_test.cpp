@@ -11,7 +11,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 std::vector<std::string> GAppels;  // what the rows and the previous steps were called with, this test
 
@@ -73,5 +73,5 @@ TEST(VerificationsApresChargement, EnregistreesDevantLesPrecedentes) {
   if (avant) TSingletonDictionnaireExtensions::AjouterExtension(IEtapesApresChargementExternes::IID, avant.get());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -18,7 +18,7 @@
 #include "verify/noms_uniques.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::TBaseZyvCourante;
 
@@ -305,12 +305,12 @@ TEST_F(VerificationsDeclarees, NomUniqueSansEspaces) {
 // and its room is deleted. A verifier of rows (on a class standing for the rooms' table) gives the site
 // another test and kind, and adds a check of its own.
 struct TXiSalleEssai : TXiSalle {};
-}  // namespace
+}  // namespace NV_FICHIER
 #define NV_VERIFICATIONS_SalleEssai(E)               \
   E(Reference, NumeroSite, Existe, TXiSite, Rapport) \
   E(Verification, TNomSansTrimDeSalleEssai)
 NV_VERIFICATIONS(TXiSalleEssai, NV_VERIFICATIONS_SalleEssai)
-namespace {
+namespace NV_FICHIER {
 NV_VERIFICATEUR_TABLE(SalleEssai, TXiSalleEssai)
 
 TEST_F(VerificationsDeclarees, ReferencesDeclarees) {
@@ -342,11 +342,11 @@ TEST_F(VerificationsDeclarees, ReferencesDeclarees) {
   EXPECT_FALSE(Salles.Existe(sansSite));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST_F(VerificationsDeclarees, LignesDeDeclaration) {
   Salle("Bonne");
@@ -375,19 +375,19 @@ TEST_F(VerificationsDeclarees, LignesDeDeclaration) {
   EXPECT_TRUE(Salles.Existe(surVide));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv
 
 // Rows replacing every declared reference run in the rows' order, whatever the declarations' order.
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 struct TXiSalleOrdreEssai : TXiSalle {};
-}  // namespace
+}  // namespace NV_FICHIER
 #define NV_VERIFICATIONS_SalleOrdreEssai(E)          \
   E(Reference, NumeroSite, Existe, TXiSite, Rapport) \
   E(Reference, NumeroSalleGEP, ZeroOuExiste, TXiSalleGEP, Suppression)
 NV_VERIFICATIONS(TXiSalleOrdreEssai, NV_VERIFICATIONS_SalleOrdreEssai)
-namespace {
+namespace NV_FICHIER {
 NV_VERIFICATEUR_TABLE(SalleOrdreEssai, TXiSalleOrdreEssai)
 
 TEST_F(VerificationsDeclarees, LignesDansLeurOrdre) {
@@ -406,11 +406,11 @@ TEST_F(VerificationsDeclarees, LignesDansLeurOrdre) {
                                               "NumeroSalleGEP TVerificationReferenceSuppression"}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 // Rows naming both declared references of the rooms, in the other order than their declaration: the
 // site first, mended to the main site, then replaced by a check of a class of its own made of its
@@ -422,7 +422,7 @@ class TSiteRemplace : public TVerificationReferenceModification {
  public:
   using TVerificationReferenceModification::TVerificationReferenceModification;
 };
-}  // namespace
+}  // namespace NV_FICHIER
 #define NV_VERIFICATIONS_SalleOrdonnee(E)                                \
   E(ReferenceVers, NumeroSite, Existe, TXiSite, y.NumeroSitePrincipal()) \
   E(Reference, NumeroSalleGEP, ZeroOuExiste, TXiSalleGEP, Modification)
@@ -433,7 +433,7 @@ struct TXiSalleSiteRemplace : TXiSalle {};
 NV_VERIFICATIONS(TXiSalleSiteRemplace, NV_VERIFICATIONS_SalleSiteRemplace)
 #define NV_VERIFICATIONS_SalleSansGEP(E) E(RetraitReference, NumeroSalleGEP)
 NV_VERIFICATIONS(TXiSalleSansGEP, NV_VERIFICATIONS_SalleSansGEP)
-namespace {
+namespace NV_FICHIER {
 NV_VERIFICATEUR_TABLE(SalleOrdonnee, TXiSalleOrdonnee)
 NV_VERIFICATEUR_TABLE(SalleSiteRemplace, TXiSalleSiteRemplace)
 NV_VERIFICATEUR_TABLE(SalleSansGEP, TXiSalleSansGEP)
@@ -487,5 +487,5 @@ TEST_F(VerificationsDeclarees, OrdreRemplacementEtRetraitDesReferences) {
   EXPECT_FALSE(verificateur->Verifier(avec.get()));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -11,7 +11,7 @@
 #include "verify/support/base_horaires_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 struct VerificationsHoraires : test::BaseHorairesEssai {};
 
@@ -99,5 +99,5 @@ TEST_F(VerificationsHoraires, DomaineDUneDisponibiliteChangeParSonServiceSeuleme
   EXPECT_FALSE(ModifierDomaineViaServiceDisponibiliteCourant(Semaines(3, 5)));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -14,7 +14,7 @@
 #include "verify/verifications_partage_p_z.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::TBasePartageEssai;
 
@@ -346,5 +346,5 @@ TEST_F(VerificationsProfesseurs, ServiceAbsentLaCorrectionNAboutitPas) {
   EXPECT_TRUE(B->FProfesseur->Existe(prof));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

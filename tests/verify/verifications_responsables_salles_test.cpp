@@ -21,7 +21,7 @@
 #include "verify/verifications_partage_p_z.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::TBasePartageEssai;
 
@@ -221,5 +221,5 @@ TEST_F(VerificationsResponsablesSalles, RenommageRefuseSuppressionParLeService) 
   EXPECT_EQ(Images({B->FSalle}), autres);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -21,7 +21,7 @@
 #include "model/timetable/support/services_cours_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -272,5 +272,5 @@ TEST_F(AbsencesRessource, WeeksTheViewsStartOnAndTeachersMarked) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -9,7 +9,7 @@
 #include <cmath>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST(AccumulateursStatistiques, EachGapLengthFillsItsFields) {
   struct Cas {
@@ -111,5 +111,5 @@ TEST(AccumulateursStatistiques, RunningMeanAndDeviation) {
   EXPECT_EQ(c.Nombre, 3);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -15,7 +15,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using R = TypeReponseDouble;
 
@@ -232,5 +232,5 @@ TEST_F(AppelsGardes, ASplitOverPartOfAPeriodRaisesTheServiceMessage) {
   EXPECT_EQ(B->FCours->GetArticle(copie)->FContenu.DomainePotentiel, SemainesEssai(31, 52));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -12,7 +12,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -199,5 +199,5 @@ TEST(MatieresDuCours, ByTeacherRelation) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

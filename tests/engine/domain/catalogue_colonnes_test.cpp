@@ -17,7 +17,7 @@
 using namespace nv;
 using namespace nv::test;
 
-namespace {
+namespace NV_FICHIER {
 
 std::string TraductionEssai(const std::string& ACle) { return "[" + ACle + "]"; }
 
@@ -445,4 +445,4 @@ TEST(CatalogueDroits, ColonnesProfesseurEtClasse) {
   EXPECT_EQ(NomColonneClasse(35), "");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

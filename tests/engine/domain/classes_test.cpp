@@ -15,7 +15,7 @@
 #include "model/params/parametres_libelle.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using modele::TClasse;
@@ -177,5 +177,5 @@ TEST_F(Classes, SummariesOfTheCurrentClass) {
   EXPECT_TRUE(ClasseCouranteDuCalendrier(0));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

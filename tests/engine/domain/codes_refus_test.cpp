@@ -7,7 +7,7 @@
 #include <string>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeCodeRefus;
 using O = TypeObstacleSuperposition;
@@ -70,5 +70,5 @@ TEST(CodesRefus, RefusedPlacement) {
   EXPECT_EQ(o.Octets[1], 0x08);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

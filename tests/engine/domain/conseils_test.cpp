@@ -18,7 +18,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using P = TypeGenreParticipantConseil;
@@ -337,5 +337,5 @@ TEST_F(ConseilsDeClasse, CouncilsOfTheCurrentResourceAndItsLastChange) {
   EXPECT_EQ(StrDerniereModificationRessource(TypeGenreRessourceEx::greProfesseur, SemainesEssai(30, 40)), "");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -62,7 +62,7 @@
 #include "model/timetable/table_zyv_structure_gep.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // The discipline service, writing the GEP link into the table as the service does.
 class TServiceDisciplineEssai : public TObjetInterfacable,
@@ -171,7 +171,7 @@ TEST_F(TCorrespondancesEssai, TheYearsWeekCountIsPutBackAfterTheRunAndAfterAThro
 
 using G = TypeGenreRessource;
 
-}  // namespace
+}  // namespace NV_FICHIER
 
 NV_NON_ATTENDU(IServiceDivisionGEP)
 NV_NON_ATTENDU(IServiceGroupeGEP)
@@ -184,7 +184,7 @@ NV_NON_ATTENDU(IServiceContrainteMatiereClasse)
 NV_NON_ATTENDU(IServiceMEF)
 NV_NON_ATTENDU(IServiceModalite)
 
-namespace {
+namespace NV_FICHIER {
 
 // A recording double of one service interface I, on the base it is registered with; the methods the
 // runs call note a line and, unless the test said otherwise, write the change into the table.
@@ -1308,5 +1308,5 @@ TEST(CorrespondancesModalitesElectionCours, NormalCoursesNotFathersWithAGEPSubje
   EXPECT_EQ(e.b.B->FCours->NumArticleCourant(), simple);  // the current course is put back
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

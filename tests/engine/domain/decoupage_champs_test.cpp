@@ -10,7 +10,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 struct CasSplit {
   std::string Texte;
@@ -88,4 +88,4 @@ TEST(WrapperGenreListe, ViderMetZero) {
   static_assert(sizeof(TypeWrapperGenreListe) == 1);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

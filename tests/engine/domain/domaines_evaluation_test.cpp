@@ -15,7 +15,7 @@
 #include "model/params/support/services_annee_absences_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TypeDomaine Semaines(std::initializer_list<int> AS) {
   TypeDomaine d;
@@ -219,5 +219,5 @@ TEST(DomainesEvaluation, PeriodKindsAndTwoBasesKeepTheirOwn) {
   EXPECT_TRUE(DomainesEvaluation(*autre).DomaineSemainesJumelees.EstVide());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -9,7 +9,7 @@
 #include "engine/domain/support/echanges_gep_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST(EchangesGEP, WithoutTheExchangesEveryCallAnswersItsNeutralValue) {
   ASSERT_FALSE(GetEchangesGEPMoteur());
@@ -62,5 +62,5 @@ TEST(EchangesGEP, TheRecordingDoubleIsReachedNotesTheCallsAndAnswersAsSet) {
   EXPECT_FALSE(GetEchangesGEPMoteur()) << "the previous registration is back";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -22,7 +22,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using V = std::vector<uint32_t>;
@@ -286,5 +286,5 @@ TEST_F(EcoleEssai, NoResourceIsHeldTwiceAtAPlace) {
     }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -11,7 +11,7 @@
 #include "model/params/parametres_configuration.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -126,5 +126,5 @@ TEST_F(Effectifs, CurrentArticlesAndTheTableOfTheBase) {
   EXPECT_EQ(EffectifRessourceNumero(G::Classe, A), 30u) << "entered sizes need no table";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

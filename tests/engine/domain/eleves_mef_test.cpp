@@ -10,7 +10,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class ElevesMEF : public ::testing::Test {
  protected:
@@ -373,5 +373,5 @@ TEST(SelectionEleves, OneNumberForMotherAndDaughter) {
   EXPECT_EQ(infoMere + infoFille, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

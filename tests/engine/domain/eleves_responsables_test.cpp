@@ -13,7 +13,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using V = std::vector<uint32_t>;
@@ -258,5 +258,5 @@ TEST_F(ElevesResponsables, CivilityNames) {
   EXPECT_EQ(StrNomCiviliteCourante(*B), "Mme");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -10,7 +10,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string TexteTraduitEssai(const std::string& ACle) { return "<" + ACle + ">"; }
 
@@ -345,5 +345,5 @@ TEST_F(EntitesGEP, PupilWalksByDivisionGuardiansAndRegime) {
   for (uint32_t e : {e1, e2, e3, sans}) EXPECT_FALSE(base->FEleveGEP->GetArticle(e)->FContenu.ATraiter);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

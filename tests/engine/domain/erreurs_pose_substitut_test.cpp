@@ -15,7 +15,7 @@
 #include "kernel/xi_client_serveur.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeObstacleSuperposition;
 using nv_test_reseau::Matiere;
@@ -151,5 +151,5 @@ TEST_F(FormeErreurPose, TruncatedDataOversizedCountsAndBadValuesFailCleanly) {
   EXPECT_THROW(Lire(bits, A.NetBase), Exception);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

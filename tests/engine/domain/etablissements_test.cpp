@@ -17,7 +17,7 @@
 using namespace nv;
 using namespace nv::test;
 
-namespace {
+namespace NV_FICHIER {
 
 using P = TypeSocleEntPartenaire;
 
@@ -598,4 +598,4 @@ TEST_F(Etablissements, TypesDatesPathsAndDescriptions) {
   EXPECT_EQ(CheminExportationTambrixEtablissement(*B.B, autre + 10), "");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -10,7 +10,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // The course display settings are the program's: each test puts them back.
 struct TDeploiementEssai {
@@ -76,5 +76,5 @@ TEST(ExtractionCours, OnlyNormalCoursesChange) {
   EXPECT_FALSE(ModifierEstExtraitCours(nullptr, simple, true, true));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

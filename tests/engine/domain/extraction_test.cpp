@@ -15,7 +15,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using V = std::vector<uint32_t>;
@@ -251,5 +251,5 @@ TEST_F(Extraction, EveryChangeGoesThroughTheTableOnce) {
   EXPECT_TRUE(B->FClasse->Get(C1).EstExtraite);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

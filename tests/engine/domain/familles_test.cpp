@@ -15,7 +15,7 @@
 #include "model/timetable/table_zyv_conseils.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using F = TypeGenreFamille;
 
@@ -170,5 +170,5 @@ TEST_F(Familles, CouncilSessionTimesAndPlaces) {
   EXPECT_EQ(appels, 1) << "the first true stops the walk";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -17,7 +17,7 @@
 #include "model/timetable/support/services_cours_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using V = std::vector<uint32_t>;
@@ -315,5 +315,5 @@ TEST_F(Groupes, ServiceCallsThroughTheBaseOfARank) {
   EXPECT_FALSE(AppelServiceRessourceCoursDirect_ModifierPrecisionDeRelation(rang, 12, {}, 0, 0, 0, ""));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

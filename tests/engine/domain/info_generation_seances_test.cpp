@@ -21,7 +21,7 @@
 #include "model/params/parametres_ressources.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using GAP = TypeGenreGenerationAutomatiquePartie;
@@ -316,5 +316,5 @@ TEST(ErreursCoursComplexe, RoundTripThroughTheBinaryFormatter) {
   EXPECT_THROW(lu->Relancer(), ERepartitionCoursComplexe);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

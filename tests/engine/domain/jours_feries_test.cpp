@@ -11,7 +11,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TypeDomaine Semaines(std::initializer_list<int> AS) {
   TypeDomaine d;
@@ -102,5 +102,5 @@ TEST(JoursFeries, PeriodOfADateAndPlacementsOnHolidays) {
   EXPECT_TRUE(PlaceEtDureeSurJourFerie(*base, vendredi, nullptr, true));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -13,7 +13,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string TexteCle(const std::string& ACle) { return "[" + ACle + "]"; }
 std::string TexteAutre(const std::string& ACle) { return "autre " + ACle; }
@@ -87,5 +87,5 @@ TEST_F(JoursOuvres, TextesRelusApresChangement) {
   EXPECT_EQ(NomJourSysteme(2, true), "autre WinParamLongLundi");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

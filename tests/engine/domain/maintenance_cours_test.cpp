@@ -21,7 +21,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using S = TypeStatutCours;
@@ -470,5 +470,5 @@ TEST(MaintenanceCours, TheAlternationsOfACalendarsCoursesAreRecomputed) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -7,7 +7,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST(MarquesCours, Famille7OfTheListedCoursesUpToTheLastIndex) {
   TBaseZyvEssai B;
@@ -29,5 +29,5 @@ TEST(MarquesCours, Famille7OfTheListedCoursesUpToTheLastIndex) {
   EXPECT_EQ(familles(k1), TypeSmallSet({7}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

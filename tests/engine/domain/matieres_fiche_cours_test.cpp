@@ -11,7 +11,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 uint32_t Matiere(TBaseZyvEssai& ABase, const char* ALibelle, const char* ACode) {
   TypeMatiere m;
@@ -138,5 +138,5 @@ TEST(MatieresFicheCours, SheetCountsThroughItsImplementation) {
   EXPECT_EQ(edition.NombreRubriques(), 0);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -12,7 +12,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // A current base whose places last AMinutesPlace (one place per sequence).
 void DefinirPlaces(TBaseZyvCourante& ABase, uint32_t AMinutesPlace) {
@@ -109,5 +109,5 @@ TEST(MultiBases, TheSchoolYearsConsideredLiveWithTheirBase) {
   EXPECT_TRUE(BaseZyvCourante()->AnneesEleveConsiderees().Contient(TypeGenreAnnee::IA_Precedente));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

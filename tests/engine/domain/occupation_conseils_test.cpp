@@ -13,7 +13,7 @@
 #include "model/timetable/table_zyv_classe.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using O = TypeGenreOccupant;
@@ -318,5 +318,5 @@ TEST_F(OccupationConseils, OwnCoursesOfAParticipant) {
   EXPECT_TRUE(p->PlacesCours.empty()) << "a hindering course that is not compulsory does not count";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

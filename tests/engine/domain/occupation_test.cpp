@@ -17,7 +17,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using TSemaines = std::array<uint32_t, TypeDomaine::SemaineMax>;
@@ -286,5 +286,5 @@ TEST_F(Occupation, TwoBasesKeepTheirOwnMarksAndRows) {
   EXPECT_EQ(OccupationsRessources(*E).RessourcesAMettreAJour[G::Professeur].Count(), 0);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 class TOptionsMoteurEssai : public TOptionsWrapper {
  public:
@@ -35,5 +35,5 @@ TEST(OptionsExpertMoteur, EachKeyBindsItsOwnVariable) {
   OptionsExpertMoteurCourantes = OptionsExpertMoteurParDefaut;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

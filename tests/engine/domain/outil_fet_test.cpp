@@ -30,7 +30,7 @@
 #include "model/params/parametres_annee.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using namespace nv::fet;
 
@@ -395,5 +395,5 @@ TEST(ExemplesFet, FetClLitLesFichiersReduits) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

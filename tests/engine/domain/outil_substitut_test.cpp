@@ -17,7 +17,7 @@
 #include "model/timetable/support/services_cours_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using V = std::vector<std::string>;
 using St = TypeStatutCours;
@@ -161,5 +161,5 @@ TEST_F(OutilSubstitut, RemovalInsideTheMakingRoomLock) {
   EXPECT_EQ(services.Appels.back(), "Substitut.DeverrouillerMajAnnulationsPourFairePlace") << "unlocked all the same";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

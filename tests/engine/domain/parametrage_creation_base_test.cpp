@@ -15,7 +15,7 @@
 #include "kernel/liste_net_bases.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // Monday to Friday working, first day 2, 2 places per sequence, 9 sequences a day, sequences of one
 // hour (1/24 day = 0x3FA5555555555555).
@@ -150,5 +150,5 @@ TEST(ParametrageCreationBase, ParametrerSetsTheGridOfTheNewBase) {
   EXPECT_THROW(reglages.Parametrer(nullptr), EParametrageCreationBase);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

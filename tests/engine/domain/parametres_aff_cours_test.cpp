@@ -12,7 +12,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -102,5 +102,5 @@ TEST_F(ParametresAffCours, ResourcesFollowTheirGenresDefaultAndExceptions) {
   EXPECT_TRUE(RessourceEstDeployee(nullptr, G::Groupe, groupe));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

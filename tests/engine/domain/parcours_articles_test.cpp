@@ -17,7 +17,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using ST = TypeStatutCours;
@@ -609,5 +609,5 @@ TEST(GenreArticleDispo, OfAResourceGenre) {
     EXPECT_EQ(GenreArticleDispoDeGenreRessource(genre), TypeGenreArticleDispo::GA_Professeur);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

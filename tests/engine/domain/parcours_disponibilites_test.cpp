@@ -14,7 +14,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using GA = TypeGenreArticleDispo;
@@ -206,5 +206,5 @@ TEST_F(ParcoursDisponibilites, ARoutineThatThrowsLeavesTheTablesWhereTheyWere) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

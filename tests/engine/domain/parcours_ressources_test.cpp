@@ -17,7 +17,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using TVisites = std::vector<std::pair<G, uint32_t>>;
@@ -342,5 +342,5 @@ TEST_F(ParcoursRessources, AStructureWalkThatThrowsLeavesItsTableWhereItWas) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

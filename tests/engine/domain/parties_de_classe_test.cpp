@@ -13,7 +13,7 @@
 #include "model/params/parametres_configuration.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using GAP = TypeGenreGenerationAutomatiquePartie;
@@ -249,5 +249,5 @@ TEST_F(PartiesDeClasse, NationalGroupAndPrecisedGroupOfACourse) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

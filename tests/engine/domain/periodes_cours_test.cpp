@@ -13,7 +13,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -124,5 +124,5 @@ TEST(PeriodesCours, CountsOfTeachersClassesAndPartsOverThePeriods) {
   EXPECT_EQ(aucune.MinClassesEtParties, TypeComptesPeriodesCours::Aucun);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -17,7 +17,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using V = std::vector<uint32_t>;
@@ -370,5 +370,5 @@ TEST_F(PonderationsCalendriers, TheAlternationOfAClassIsItsTeachersRow) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "model/params/parametres_ressources.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using R = TypeRepartissabilite;
@@ -486,5 +486,5 @@ TEST_F(PrecisionsCoursComplexe, ATeacherLeadingBothGroupsIsUpdatedOnceWithTheFir
   EXPECT_EQ(Decrire(*q), Decrire(*p));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "model/timetable/support/services_cours_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -328,5 +328,5 @@ TEST_F(PredicatsCoursRessource, RoutinesQuiAppellentLesServices) {
   EXPECT_FALSE(RemettrePonderationNeutreRelationCourante(*B)) << "the failure is swallowed";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

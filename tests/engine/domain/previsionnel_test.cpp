@@ -13,7 +13,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TypeDuree H(double AHeures) { return TypeDuree::CreerDepuisReel(AHeures * 60, TypeDuree::UnitesMinutes); }
 
@@ -361,5 +361,5 @@ TEST_F(PrevisionnelBase, HeadcountsOfAServiceAndItsTeachers) {
   EXPECT_FALSE(TCoursPrevisionnel::CoursPrevisionnelLieAuNiveau(*base, cours, 2));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -11,7 +11,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 struct TProfesseursEssai : ::testing::Test {
   TBaseZyvEssai B;
@@ -264,5 +264,5 @@ TEST_F(TProfesseursEssai, MainTeachersOfTheCurrentClass) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

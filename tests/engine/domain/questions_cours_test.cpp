@@ -19,7 +19,7 @@
 #include "model/params/support/services_non_attendus_modele.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using P = TypeGenrePeriode;
@@ -383,5 +383,5 @@ TEST(QuestionsCours, TheGepConstantsAreCountedAndTheGridServiceTakenFromTheProxy
   EXPECT_EQ(service.get(), static_cast<IServiceParametresGrille*>(&grille));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

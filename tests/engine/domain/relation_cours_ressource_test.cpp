@@ -20,7 +20,7 @@
 #include "model/timetable/support/services_cours_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -465,5 +465,5 @@ TEST_F(RelationCoursRessource, ExtremesOverTheCalendarPeriods) {
   EXPECT_EQ(NombreMinProfesseursParPeriode(), std::numeric_limits<uint32_t>::max());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

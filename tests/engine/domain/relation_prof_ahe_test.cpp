@@ -8,7 +8,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST(RelationProfAHE, TotalsLookUpsAndWalks) {
   TBaseZyvEssai base;
@@ -72,5 +72,5 @@ TEST(RelationProfAHE, TotalsLookUpsAndWalks) {
   EXPECT_EQ(premier, prof);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -13,7 +13,7 @@
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TypeDuree H(double AHeures) { return TypeDuree::CreerDepuisReel(AHeures * 60, TypeDuree::UnitesMinutes); }
 
@@ -140,5 +140,5 @@ TEST_F(RelationsMEFGEP, WalkOfANationalTeachersLinks) {
   EXPECT_EQ(table.NumArticleCourant(), l1);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

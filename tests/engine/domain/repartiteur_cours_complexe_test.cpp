@@ -20,7 +20,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using M = TypeModeRepartitionCours;
@@ -652,5 +652,5 @@ TEST_F(RepartiteurScenarios, SansCoursNiServiceRienNeSePropage) {
   EXPECT_EQ(resultat, Res::rRepartitionImpossibleMauvaisesPrecisions);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

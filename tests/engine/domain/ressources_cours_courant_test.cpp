@@ -15,7 +15,7 @@
 #include "model/timetable/support/services_cours_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using V = std::vector<std::string>;
@@ -159,5 +159,5 @@ TEST_F(RessourcesCoursCourant, AParentCourseAndEachOfItsChildren) {
   EXPECT_EQ(B->FCours->NumArticleCourant(), pere);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -12,7 +12,7 @@
 #include "engine/domain/support/cours_complexe_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -153,5 +153,5 @@ TEST_F(SaisiesPrecision, AFailingOrMissingServiceAnswersFalseAndStoresNothing) {
   EXPECT_EQ(E.B->FSaisiePrecision->NombreArticles(), avant);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

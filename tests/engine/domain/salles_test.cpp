@@ -16,7 +16,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using O = TypeOptionGroupeDeSalle;
@@ -426,5 +426,5 @@ TEST_F(Salles, AjoutAuGroupeSansMotifsEtPositions) {
   EXPECT_FALSE(SalleAjoutableAuGroupeDeSalles(x, 999)) << "no room";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -8,7 +8,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using P = TypeGenrePeriode;
 using S = TypeSemaineFrequence;
@@ -84,5 +84,5 @@ TEST_F(SemainesLibelles, WeekLabelAndFlagOfACourse) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -23,7 +23,7 @@
 #include "model/timetable/table_zyv_ponderation.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -365,5 +365,5 @@ TEST_F(ServicesEVS, TheTableIsKeptWithItsBase) {
   EXPECT_EQ(TableServicesEVS(), table);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

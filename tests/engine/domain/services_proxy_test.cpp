@@ -20,7 +20,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using GA = TypeGenreGenerationAutomatiquePartie;
@@ -478,5 +478,5 @@ TEST_F(ServicesProxy, AutomaticPartitionsByKindAndDeletionDuringTheWalk) {
   EXPECT_EQ(vues, (TCardinalDynArray{premiere}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

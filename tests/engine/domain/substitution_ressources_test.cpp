@@ -14,7 +14,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -110,5 +110,5 @@ TEST(SubstitutionRessources, FormeDeFluxRelationEtSesCinquanteDeuxSalles) {
   EXPECT_THROW(UniqueObjet<TObject>(g->DeserialiserObjet(nullptr)), std::exception);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -10,7 +10,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using S = TypeStatutCours;
 
@@ -143,5 +143,5 @@ TEST_F(TSubstitutsEssai, AWalkOnWeeksOutsideEveryRelationCallsNothing) {
   EXPECT_TRUE(v.Substituts.empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TypeDomaine S(int ADebut, int AFin) {
   TypeDomaine d;
@@ -129,5 +129,5 @@ TEST(TableauDomaine, SemainesSansIndiceEtCommunes) {
   EXPECT_TRUE(t.IntersectionElements().EstVide());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -10,7 +10,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using V = std::vector<uint32_t>;
@@ -99,5 +99,5 @@ TEST_F(TableauxRessources, RemovingAResourceWithItsLinkedOnes) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

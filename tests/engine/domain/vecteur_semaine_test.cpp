@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using V = TVecteurSemaineCardinal;
 using Op = TypeOperationVecteur;
@@ -190,5 +190,5 @@ TEST(VecteurSemaineInteger, SignedValuesWrapCompareAndGiveTheirMaximum) {
   EXPECT_EQ(liste.GetVecteur(1)->GetValeur(1), 1);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

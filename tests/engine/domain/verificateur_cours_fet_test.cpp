@@ -15,7 +15,7 @@
 #include "engine/domain/verifications_cours.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 constexpr size_t CoursEchantillon = 30;
 
@@ -65,5 +65,5 @@ TEST(VerificateurCoursFet, EveryExampleSchoolVerifiesCleanAndItsPlacedCoursesFit
   EXPECT_GT(places, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -21,7 +21,7 @@
 #include "model/timetable/table_zyv_libelle_cours.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using S = TypeStatutCours;
 using P = TypeParenteCours;
@@ -534,5 +534,5 @@ TEST_F(TVerificateurCoursEssai, PuttingAFatherBackUnplacesAndWritesItsChildrenOn
   EXPECT_EQ(B->FCours->Get(fils).Place, B->FParametresGrille->PlacesParSemaine());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

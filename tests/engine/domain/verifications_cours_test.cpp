@@ -20,7 +20,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using S = TypeStatutCours;
@@ -636,5 +636,5 @@ TEST(VerificationsCours, TheIdentifierIndexOfABaseOfARank) {
   M.B->FCours->Contenu(cours)->IdentifiantCours = 30;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

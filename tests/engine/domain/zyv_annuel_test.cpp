@@ -13,7 +13,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using D = TypeGenreDisponibilite;
@@ -351,5 +351,5 @@ TEST_F(ZyvAnnuel, PositionsRemisesEnPlace) {
   EXPECT_EQ(courant.NumeroRessource(), autreClasse);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

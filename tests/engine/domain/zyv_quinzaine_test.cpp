@@ -17,7 +17,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using D = TypeGenreDisponibilite;
@@ -308,5 +308,5 @@ TEST(CouleursZyv, ModeAccessibilite) {
   EXPECT_FALSE(ModeAccessibiliteCouleurs());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "model/params/parametres_annee.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -172,5 +172,5 @@ TEST(AnalyseurSuperpositionFet, AtItsPlaceNothingBlocksAndElsewhereTheCoursesSha
   EXPECT_GT(total.ALeurPlace, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -21,7 +21,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using S = TypeStatutCours;
@@ -375,5 +375,5 @@ TEST(AnalyseurSuperpositionPlacee, AtItsOwnPlaceOnlyATeacherOfTwoOccurrencesBloc
             << " blocked through a teacher of two occurrences\n";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

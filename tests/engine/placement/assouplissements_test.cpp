@@ -20,7 +20,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using A = TypeGenreAssouplissement;
 using D = TypeDiagnostic;
@@ -516,5 +516,5 @@ TEST_F(AssouplissementsForces, AForcedWeekReincrementsByTheStoredDeltaTheOthersB
   EXPECT_FALSE(base->CalculerReincrement(10, 3, true, nullptr, increment));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

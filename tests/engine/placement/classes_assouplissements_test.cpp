@@ -24,7 +24,7 @@
 #include "model/params/parametres_grille.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using A = TypeGenreAssouplissement;
 using D = TypeDiagnostic;
@@ -587,5 +587,5 @@ TEST_F(ClassesAssouplissements, APeakBeyondTheRoomsOccurrences) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -20,7 +20,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using D = TypeDiagnostic;
@@ -613,5 +613,5 @@ TEST_F(ContributionsClasses, TheMealServicesACourseMeets) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -13,7 +13,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::TBaseZyvEssai;
 
@@ -131,5 +131,5 @@ TEST(CliquesParties, RecomputingReplacesAndEmptyingNumbersFromZeroAgain) {
   EXPECT_FALSE(TClique::Existe(*autre, 0)) << "each base keeps its own store";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

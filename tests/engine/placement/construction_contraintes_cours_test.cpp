@@ -28,7 +28,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // --- the course sets -----------------------------------------------------------------------------------
 
@@ -431,5 +431,5 @@ TEST_F(ConstructionMatieres, ChildrenCarryTheirDiagnosticsAndViolationDiagnostic
   EXPECT_TRUE(Mere->ContraintesFilles().empty()) << "no couple in use once the evaluation is over";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

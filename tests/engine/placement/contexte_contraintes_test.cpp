@@ -18,7 +18,7 @@
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using D = TypeDiagnostic;
@@ -498,5 +498,5 @@ TEST_F(ContexteCours, ACopyTakesTheCourseFieldsButNotTheRoomCounts) {
   EXPECT_TRUE(trois.DJApres.empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -19,7 +19,7 @@
 #include "model/params/parametres_configuration.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using E = TypeEtatCours;
@@ -318,11 +318,11 @@ TEST(ContrainteSite, CasDUneJournee) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // A heterogeneous father evaluated: it starts on its first child's site and ends on its second's, one
 // change inside it. After a cousin on the end site it may not come without a travel record; before it,
@@ -410,5 +410,5 @@ TEST(ContrainteSite, OccupationReutilisee) {
   EXPECT_EQ(m.Lecture(), "10t 11t 12t 13t 14t 15t 18t 19t");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "model/params/requetes_domaines.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using G = TypeGenreRessource;
@@ -333,5 +333,5 @@ TEST(ContraintesCalendrier, ClassCouncilsOccupyTeachersAndRoomsOnTheirOwnWeeks) 
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "model/params/support/base_placee.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using G = TypeGenreRessource;
@@ -183,5 +183,5 @@ TEST(ContraintesCoursGeneree, EveryPlaceOfEveryCourseIsWhatTheNaiveEvaluationFin
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

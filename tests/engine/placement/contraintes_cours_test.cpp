@@ -22,7 +22,7 @@
 #include "engine/placement/valeurs_intermediaires.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using S = TypeStatutCours;
@@ -715,5 +715,5 @@ TEST_F(ContraintesCours, TheEnginesSetsAreReadFromTheirSlots) {
   EtatMoteur(*B).Liberer();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

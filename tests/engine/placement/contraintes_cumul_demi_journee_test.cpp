@@ -40,7 +40,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using G = TypeGenreRessource;
@@ -783,5 +783,5 @@ TEST_F(CumulDemiJourneeAssoupli, TheCourseDiagnosedAtItsOwnPlaceGetsTheVerdictOf
     }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

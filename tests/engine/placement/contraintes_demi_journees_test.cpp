@@ -28,7 +28,7 @@
 #include "model/params/support/base_placee.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using G = TypeGenreRessource;
@@ -579,5 +579,5 @@ TEST_F(DemiJourneesBasePlacee, EveryCourseWithDiagnosticsGivesTheNaiveReferences
 
 TEST_F(DemiJourneesBasePlacee, EveryCourseButTheParentsWithoutDiagnosticsToo) { Comparer(false); }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -17,7 +17,7 @@
 #include "engine/placement/support/jeu_contraintes_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using E = TypeEtatCours;
@@ -168,5 +168,5 @@ TEST(CacheDemiPension, WhatTheMealInformationKeepsOfAClassFollowsEveryChange) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -19,7 +19,7 @@
 #include "model/params/parametres_calculateur.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using G = TypeGenreRessource;
@@ -423,5 +423,5 @@ TEST(ContraintesDisponibilites, TheSetsOwnResourceEvaluationWeighsATeachersWishO
   EXPECT_EQ(b.Valeurs(1), "3:5") << "the constraint's bonus alone";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -15,7 +15,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using I = TypeIncompatibiliteMatiereClasse;
 using D = TypeDiagnostic;
@@ -170,5 +170,5 @@ TEST_F(ContraintesMatiereClasse, WithATableACourseIsFoundByItsKeyWithAZeroFlag) 
   EXPECT_FALSE(ChercherPermutation(*B, 5, d1, d2));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

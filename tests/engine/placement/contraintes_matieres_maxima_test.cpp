@@ -30,7 +30,7 @@
 #include "model/params/parametres_calculateur.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 constexpr uint32_t S1 = 11, S2 = 12, S3 = 13;
 
@@ -740,5 +740,5 @@ TEST_F(MaximaMatieres, TheDayCountersOfTheSharedClassesOfWeeksJudgeAsTheWeekByWe
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

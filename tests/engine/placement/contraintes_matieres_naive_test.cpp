@@ -15,7 +15,7 @@
 #include "model/params/support/base_placee.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 
@@ -113,5 +113,5 @@ TEST(ContraintesMatieresNaive, OnEveryExampleSchoolTheRestrictedNormalSetForbids
   EXPECT_GT(retenues, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -15,7 +15,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 constexpr uint32_t S1 = 11, S2 = 12, S3 = 13, X = 20, Y = 21;
 
@@ -360,5 +360,5 @@ TEST_F(CouplesMatieres, CouplesAndChildrenAreTakenBackUntilWhatTheyWereMadeForCh
   EXPECT_EQ(couple->Filles.size(), 2u) << "the day maximum's two children";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

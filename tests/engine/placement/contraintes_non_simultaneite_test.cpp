@@ -26,7 +26,7 @@
 #include "model/params/support/base_placee.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using D = TypeDiagnostic;
@@ -501,5 +501,5 @@ TEST(NonSimultaneiteGeneree, EveryCourseOfThePlacedBaseHasTheNaiveImpossibleWeek
             << " with an occupation peak\n";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

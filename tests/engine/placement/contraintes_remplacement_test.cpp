@@ -16,7 +16,7 @@
 #include "engine/placement/support/jeu_contraintes_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using D = TypeDiagnostic;
@@ -279,5 +279,5 @@ TEST(ContraintePrioriteRemplacementProf, AtASinglePlaceEveryPlaceTheCourseCovers
   EXPECT_EQ(banc.V.DomaineDuDiagnostic(4, D::DiagRemplacementHorsPriorite1) * Evalue, Evalue);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -19,7 +19,7 @@
 #include "model/params/parametres_calculateur.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using D = TypeDiagnostic;
@@ -358,5 +358,5 @@ TEST(ContrainteRepartitionQuinzaineMemeMatiere, AFortnightlyCourseGoesToTheLight
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -30,7 +30,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using G = TypeGenreRessource;
@@ -596,5 +596,5 @@ TEST_F(SuccessionsAssouplies, AForbiddenSuccessionIsSuspectWhenBothSubjectsAreRe
   AttendreIdentite(R.PremiereViolationALaPlace(23), jour);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "engine/placement/valeurs_places.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 const TypeDomaine Tout = TypeDomaine::DomainePlein();
@@ -203,5 +203,5 @@ TEST_F(JeuDeContraintes, EveryConstraintIsFreedOnceWhateverLeavesFirst) {
   EXPECT_EQ(J.Liberees, (std::vector<std::string>{"seule", "a", "b", "mere.fille", "mere"}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

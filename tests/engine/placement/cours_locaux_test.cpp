@@ -12,7 +12,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -113,5 +113,5 @@ TEST_F(CoursLocaux, AGroupBringsTheComponentsTheCourseLacksAndTakesThemAway) {
   EXPECT_TRUE(Ressources(cours).empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -31,7 +31,7 @@
 #include "model/timetable/support/services_cours_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using P = TypeGenrePeriode;
@@ -901,5 +901,5 @@ TEST(IndexDesPlaces, MadeOnTheFilledCourseTableFindsTheChildrenAtTheirPlaces) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -22,7 +22,7 @@
 #include "model/params/support/base_placee.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using TRessource = std::pair<G, uint32_t>;
@@ -172,5 +172,5 @@ TEST(CousinsGeneree, TheSearchFindsWhatAScanOfTheRelationsFindsOnThePlacedBase) 
   EXPECT_GT(trouves, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using S = TypeStatutCours;
@@ -385,5 +385,5 @@ TEST_F(Cousins, TheWholeCourseSearchByNumberFindsTheSameCousins) {
       *B, 9999, W(1, 52), Normaux, [](void*, const TypeCousinTrouve&) { return true; }, nullptr, true, tampons));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

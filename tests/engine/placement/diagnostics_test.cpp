@@ -15,7 +15,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using D = TypeDiagnostic;
@@ -431,5 +431,5 @@ TEST(DiagnosticsMoteur, TheTwoStoresAreMadeForTheMainBaseOnly) {
   EXPECT_EQ(DiagnosticsAssouplis(), nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -11,7 +11,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 constexpr uint32_t Moins1 = 0xFFFFFFFFu, Moins2 = 0xFFFFFFFEu, Moins3 = 0xFFFFFFFDu;
@@ -153,5 +153,5 @@ TEST_F(EnregistrementsDirects, ARelationIsDeletedWithThoseItImplies) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeObjetMoteur;
 
@@ -103,5 +103,5 @@ TEST(ObjetsMoteurPrincipaux, GoWithTheirBaseAndAreReachedAtRankZero) {
   EXPECT_EQ(Journal.size(), 2 * NombreObjetsMoteur);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -22,7 +22,7 @@
 #include "model/params/parametres_calculateur.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using E = TypeEtatCours;
@@ -251,5 +251,5 @@ TEST(CacheMeilleurePlace, TheOccupationKeptStandsOnlyForTheSameResourceCousinsAn
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

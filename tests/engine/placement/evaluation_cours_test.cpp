@@ -25,7 +25,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using S = TypeStatutCours;
@@ -461,5 +461,5 @@ TEST(ResultatEvaluationCours, TheTwentyEightBytesAtTheirOffsets) {
   EXPECT_EQ(OctetsResultatEvaluationCours(TypeResultatEvaluationCours()), Octets{});
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -21,7 +21,7 @@
 #include "model/params/support/base_placee.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -177,5 +177,5 @@ TEST(EvaluationGeneree, EveryPlaceOfEveryCourseIsWhatTheNaiveEvaluationFindsOnTh
             << "occurrences there), " << bilan.SurUnCollegue << " onto a colleague's slot\n";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -29,7 +29,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using O = TypeGenreOption;
@@ -541,5 +541,5 @@ TEST_F(EvaluationRessource, TheOddCourseWeightFollowsTheShareOfOddCourses) {
   EXPECT_NE(PoidsCoursImpairParDefaut(*B), 0) << "no course is odd with one place a sequence";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

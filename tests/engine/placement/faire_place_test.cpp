@@ -21,7 +21,7 @@
 #include "model/timetable/support/services_cours_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using S = TypeStatutCours;
@@ -332,5 +332,5 @@ TEST_F(FairePlaceCours, RemovingAChildGoesThroughTheStateChangeRemovingAnyOtherT
   EXPECT_TRUE(Journal.empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

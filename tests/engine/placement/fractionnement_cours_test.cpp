@@ -15,7 +15,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using E = TypeEtatCours;
 using Pa = TypeParenteCours;
@@ -179,5 +179,5 @@ TEST_F(FractionnementCours, TheCurrentCourseIsSplitByTheCourseService) {
   EXPECT_EQ(FractionnerCoursCourant(*B, D), Services.Refus) << "passed on as it stands";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -35,7 +35,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using G = TypeGenreRessource;
@@ -422,5 +422,5 @@ TEST(GestionViolationsSlot, TheEngineStateMakesTheManagerOverTheCourseSet) {
   EXPECT_EQ(GestionViolationsDeBase(*B), nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

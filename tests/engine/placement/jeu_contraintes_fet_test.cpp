@@ -27,7 +27,7 @@
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using G = TypeGenreRessource;
@@ -300,5 +300,5 @@ TEST(JeuContraintesFet, TheNormalSetForbidsNoCourseAtItsPlaceAndSubjectRulesOfTh
   EXPECT_GT(total.MaximaRefuses, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

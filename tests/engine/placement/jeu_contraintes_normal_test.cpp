@@ -29,7 +29,7 @@
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using G = TypeGenreRessource;
@@ -250,5 +250,5 @@ TEST_F(JeuNormal, TheWholeMapWithTheSubjectIncompatibilitiesRelaxed) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

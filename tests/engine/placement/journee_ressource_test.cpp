@@ -17,7 +17,7 @@
 #include <string>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TypeMotsPlaces Places(std::initializer_list<int32_t> APlaces) {
   TypeMotsPlaces m;
@@ -161,5 +161,5 @@ TEST(JourneeRessource, ACourseInEachKindOfRegion) {
   EXPECT_EQ(Texte(s), Texte({16 + 36, 0, 0, 0, 0, 0, 0, 0}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

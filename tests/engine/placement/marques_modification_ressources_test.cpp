@@ -19,7 +19,7 @@
 #include "model/params/support/services_non_attendus_modele.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -161,5 +161,5 @@ TEST(MarquesModificationsRessources, ABaseWithoutTheServiceSendsNothing) {
   EXPECT_NO_THROW(MarquerModificationsRessourcesDeCours(9999u, k, SemainesEssai(1, 52)));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

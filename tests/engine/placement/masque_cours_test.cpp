@@ -16,7 +16,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 TypeDomaine W(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
@@ -342,5 +342,5 @@ TEST_F(MasqueCours, WhatAResourceLiesWithin) {
         << static_cast<int>(c.g1) << " " << c.n1 << " contains " << static_cast<int>(c.g2) << " " << c.n2;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

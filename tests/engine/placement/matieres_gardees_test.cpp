@@ -12,7 +12,7 @@
 #include "model/params/requetes_ressource.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using E = TypeEtatCours;
@@ -138,5 +138,5 @@ TEST(MatieresGardees, TheSubjectsKeptFollowEveryChangeOfTheTablesRead) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

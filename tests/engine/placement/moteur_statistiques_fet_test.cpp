@@ -21,7 +21,7 @@
 #include "model/params/parametres_configuration.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -154,5 +154,5 @@ TEST(MoteurStatistiquesFet, EveryTeachersFreeDaysAndGapsAreThoseOfAPlainCount) {
   EXPECT_GT(professeursAvecTrous, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

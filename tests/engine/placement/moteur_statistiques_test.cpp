@@ -25,7 +25,7 @@
 #include "model/timetable/table_zyv_preferences_placement.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::SemainesEssai;
 using test::TBaseZyvEssai;
@@ -451,5 +451,5 @@ TEST_F(MoteurStatistiquesEssai, TheEngineOfTheCurrentBaseAndItsName) {
   EXPECT_NE(&MoteurStatistiques(*autre), &Moteur());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -18,7 +18,7 @@
 #include "model/params/support/base_placee.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 constexpr size_t Matin = 0, DemiPension = 1, ApresMidi = 2;
@@ -145,5 +145,5 @@ TEST(OccupationGeneree, TheOccupationIsWhatScansOfTheTablesGiveOnThePlacedBase) 
   EXPECT_GT(Comparer(*base.B, fet::SemainesDeLAnnee(*base.B)), base.Numeros.Profs.size());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -20,7 +20,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using Z = TypeZoneJournee;
 
@@ -443,5 +443,5 @@ TEST_F(OccupationRessourceDeBase, TheCoursesOfAListOfRelations) {
   ExpectMemeOccupation(obtenue, attendue);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

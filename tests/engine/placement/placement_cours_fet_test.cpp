@@ -21,7 +21,7 @@
 #include "model/params/parametres_grille.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -140,5 +140,5 @@ TEST(PlacementCoursFet, ACourseRemovedAndPlacedBackIsAsBeforeAndAnAutomaticPlace
   EXPECT_GT(surCollegue, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -38,7 +38,7 @@
 #include "model/params/parametres_calculateur.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using P = TypeGenrePeriode;
@@ -603,5 +603,5 @@ TEST_F(PlacementCoursViolations, APlacementRecordsTheCoursesViolationsAndARemova
   EXPECT_EQ(Gestion->VerifierInvariants(), "");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

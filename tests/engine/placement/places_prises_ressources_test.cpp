@@ -32,7 +32,7 @@ void PrintTo(const TypePlacesPrises& APrises, std::ostream* AFlux) {
 }  // namespace nv
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using E = TypeEtatCours;
@@ -300,5 +300,5 @@ TEST(PlacesPrisesFet, OnEveryExampleSchoolTheyEqualTheirComputationAfterTheImpor
   EXPECT_GT(retenues, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -23,7 +23,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 uint32_t Ajouter(TXiPoidsCours& ATable, uint32_t ACours, uint32_t AClasse, uint32_t APoids) {
   TArticleXi<TypePoidsCours>* article = ATable.CreerArticle(TypePoidsCours{ACours, AClasse, APoids});
@@ -255,5 +255,5 @@ TEST_F(PoidsDesCours, TheWaitWindowFrom701Courses) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IFenetrePatience::IID);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

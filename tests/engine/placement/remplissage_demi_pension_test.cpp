@@ -27,7 +27,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -458,5 +458,5 @@ TEST(RemplissageDemiPensionGeneree, TheIncrementalTableIsTheRecomputedOneAfterEa
   EXPECT_GT(incrementales, 150u) << recalculs << " recomputations";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "engine/placement/support/rencontres_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using E = TypeEtatCours;
 using V = TypeVoeuRencontre;
@@ -302,5 +302,5 @@ TEST_F(CalculateurRencontres, BuiltWithTheEngineObjectsOfRankZeroOnly) {
   EXPECT_EQ(CalculateurRencontresCourant(*B), nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -19,7 +19,7 @@
 #include "model/params/parametres_calculateur.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using E = TypeEtatCours;
 using M = TypeModeEvaluationRencontre;
@@ -301,5 +301,5 @@ TEST(GrilleRencontres, OneDayOfMinutes) {
   EXPECT_EQ(info.BitsetsParSemaine, 45u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -10,7 +10,7 @@
 #include "model/timetable/table_zyv_relations_rencontre.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const TDateTime Debut = JourEssai(2025, 9, 1), Fin = JourEssai(2026, 7, 3);
 
@@ -111,5 +111,5 @@ TEST(SessionsRencontre, SmallRoutines) {
   EXPECT_EQ(d1 + d2, 0);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -23,7 +23,7 @@
 #include "model/params/parametres_configuration.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using S = TypeStatutCours;
@@ -529,5 +529,5 @@ TEST_F(RequetesContraintesCours, PhantomPartsByTheirFamilies) {
   EXPECT_FALSE(Jeu->EnModePartiesFantomes());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

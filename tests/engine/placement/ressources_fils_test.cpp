@@ -14,7 +14,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using P = TypeGenrePeriode;
@@ -172,5 +172,5 @@ TEST_F(RessourcesFils, ClassPartBringsThePartsLinkedToIt) {
   EXPECT_EQ(o.B, (V{1, 0, 0, 0}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -30,7 +30,7 @@
 #include "model/params/parametres_grille.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -306,5 +306,5 @@ TEST(SolutionsFet, UnFichierIllisiblePourFetClEstRefuse) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -41,7 +41,7 @@
 #include "model/params/parametres_grille.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using G = TypeGenreRessource;
@@ -259,5 +259,5 @@ TEST(SolutionsFetViolations, ADayMaximumOneBelowThePeakGivesOneViolationPerTeach
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

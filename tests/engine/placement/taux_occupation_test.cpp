@@ -26,7 +26,7 @@ static void PrintTo(const Fraction& AFraction, std::ostream* AFlux) {
   *AFlux << AFraction.Numerateur << "/" << AFraction.Denominateur;
 }
 
-namespace {
+namespace NV_FICHIER {
 
 using test::JourEssai;
 using test::SemainesEssai;
@@ -435,5 +435,5 @@ TEST_F(TauxOccupation, TheCurrentArticleOverTheCurrentWorkingWeeks) {
   EXPECT_EQ(TauxOccupationRessourceCourante(*B, G::Professeur), 0);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

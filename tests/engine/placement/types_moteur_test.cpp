@@ -9,7 +9,7 @@
 #include <initializer_list>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TypeInfoGrilleCalcul Grille(uint32_t AJours, uint32_t ASequences, uint32_t APlacesParSequence) {
   TypeInfoGrilleCalcul g;
@@ -107,5 +107,5 @@ TEST(TypesMoteur, HalfDayCountersAddFieldByFieldAndRecordsAreNumberedByDayAndWee
   EXPECT_EQ(TypeInfosDP().size(), 364u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

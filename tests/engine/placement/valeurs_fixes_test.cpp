@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using T = TFixedArrayOfTypeValeur;
 
@@ -150,5 +150,5 @@ TEST(ValeursFixes, WeeksOutsideTheYearAreIgnored) {
   EXPECT_EQ(t.ValeurExtreme(TypeDomaine::DomainePlein(), 1), 0);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -15,7 +15,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using GD = TypeGenreDiagnostic;
@@ -743,5 +743,5 @@ TEST(ReservesValeurs, ACumulGivenBackComesBackEmptyAndResized) {
   TCumulParPlace::Liberer(reserves, cumul);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

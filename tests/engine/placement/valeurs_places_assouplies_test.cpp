@@ -22,7 +22,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using GD = TypeGenreDiagnostic;
@@ -769,5 +769,5 @@ TEST(ValeursPlacesCourantes, TheMakerBuildsRelaxedValuesOverTheSetOfTheSlot) {
   EtatMoteur(*b).Liberer();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

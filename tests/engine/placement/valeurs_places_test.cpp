@@ -23,7 +23,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using GD = TypeGenreDiagnostic;
@@ -717,5 +717,5 @@ TEST_F(ValeursPlaces, ADerivedKindGetsTheForbidsOfEachPlaceInTurnOnSeveralPlaces
   EXPECT_EQ(v.Appels.size(), 5u) << "two starts for places 4 and 5, one for the day's last place";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

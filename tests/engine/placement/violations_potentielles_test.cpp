@@ -19,7 +19,7 @@
 #include "engine/domain/support/services_moteur_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using D = TypeDiagnostic;
@@ -496,5 +496,5 @@ TEST_F(ContributionViolation, TheViolationServiceIsTheBasesProxy) {
   EXPECT_TRUE(GetServiceViolation(*B.B));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -11,7 +11,7 @@
 #include "model/params/support/base_placee.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST(BasePlaceeInvariants, EveryTableOfTheBenchmarksBaseIsSound) {
   const base_placee::BasePlacee base(base_placee::TailleBench);
@@ -28,5 +28,5 @@ TEST(BasePlaceeInvariants, EveryTableOfTheBenchmarksBaseIsSound) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

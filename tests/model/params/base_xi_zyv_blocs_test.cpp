@@ -14,7 +14,7 @@
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST(BaseXiZYVAvecBlocs, TheDirectoryHoldsTheBlocksAndTheTablesReadThem) {
   TBaseEssai<TBaseXiZYV> base;
@@ -60,5 +60,5 @@ TEST(BaseXiZYVAvecBlocs, ANewBasesGridAndSiteTakeTheChosenSequencesAndPlaces) {
   EXPECT_EQ(matiere.EffectifParGroupe, base->FParametresPrevisionnel->NombreElevesParGroupeParDefaut());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

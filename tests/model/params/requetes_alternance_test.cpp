@@ -11,7 +11,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using F = TypeFrequencePlace;
 using O = TypeOrigineCreationAlternance;
@@ -130,5 +130,5 @@ TEST_F(RequetesAlternance, WhichCodesMayChange) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

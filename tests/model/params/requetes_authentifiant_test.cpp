@@ -19,7 +19,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using GA = TypeGenreAuthentifiant;
 using GC = TypeGenreConnexion;
@@ -444,5 +444,5 @@ TEST_F(RequetesAuthentifiant, GuardianDisplayStrings) {
   EXPECT_EQ(Texte(R->GetMotDePasseVestrelDeProfesseurNumero(prof)), "X");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

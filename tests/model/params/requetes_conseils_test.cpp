@@ -11,7 +11,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using E = TypeEtatCours;
@@ -273,5 +273,5 @@ TEST_F(RequetesConseils, CoursesHinderingASession) {
   EXPECT_TRUE(FSessions->DomaineAnnulationSurSessionConseilCoursNumero(sansConseil).EstVide());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -367,5 +367,5 @@ TEST_F(RequetesContraintes, WeeksAndLimitsOfAnAbsence) {
   EXPECT_EQ(semaineFin, 2u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -13,7 +13,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using P = TypeGenrePeriode;
 using G = TypeGenreRessource;
@@ -255,5 +255,5 @@ TEST_F(RequetesCours, CoursesOfAResourceOnTheSameDay) {
             (TCardinalDynArray{deX, deX1}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -8,7 +8,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TypeDomaine S(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
 
@@ -122,5 +122,5 @@ TEST_F(RequetesDomaines, ClosedWeeksByCalendarRankAndTheirRemoval) {
   EXPECT_EQ(FDomaines->DomaineTraitementCalendrierNumero(C, S(10, 14), true), S(13, 24));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -13,7 +13,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using R = TypeRechercheEleveCompatible;
@@ -261,5 +261,5 @@ TEST_F(RequetesEleves, TeachersOfAPupilOnWeeks) {
   EXPECT_EQ(profs.Count(), 0);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

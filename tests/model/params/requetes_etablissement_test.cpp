@@ -12,7 +12,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using R = TypeRangEtablissement;
 
@@ -149,5 +149,5 @@ TEST_F(RequetesEtablissement, TheBasesSchools) {
   EXPECT_FALSE(EB->IlExisteUnEtUnSeulEtablissementIssuDeGEPouSTSWEB());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -16,7 +16,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using E = TypeEtatCours;
@@ -295,5 +295,5 @@ TEST_F(RequetesEtiquetteCours, AssignableLabelsAndWeeks) {
   EXPECT_TRUE(FRequetes->DomainePossiblePourEtiquettePourCours(9999).EstVide());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -11,7 +11,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using X = TypeGenreRessourceEx;
@@ -73,5 +73,5 @@ TEST(RequetesModificationRessource, LastModificationDateThroughLinkedResources) 
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 constexpr uint32_t Aucun = 0xFFFFFFFFu;
 
@@ -295,5 +295,5 @@ TEST_F(RequetesPersonne, NoFreeIdentifierLeft) {
   EXPECT_TRUE(ZS->EstUnIdentSconetDisponiblePourLesEleves(100042, eleve, false));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

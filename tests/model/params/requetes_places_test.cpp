@@ -12,7 +12,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TDateTime Jour(int AAnnee, int AMois, int AJour) { return JourEssai(AAnnee, AMois, AJour); }
 
@@ -310,5 +310,5 @@ TEST_F(RequetesPlaces, AGridWithoutPlacesAnswersWithoutDividingByZero) {
   EXPECT_EQ(places.PlaceZyVEnPlaceHebdo(12), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

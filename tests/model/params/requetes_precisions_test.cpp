@@ -13,7 +13,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using K = TypeGenreRecherchePrecision;
@@ -297,5 +297,5 @@ TEST_F(RequetesPrecisions, AMissingCourseOrRowIsAnError) {
   EXPECT_ANY_THROW(Q->ChercherPrecisionsDeLaRelationCoursRessourceNumero(999, K::RP_Matiere, Plein, p, true));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

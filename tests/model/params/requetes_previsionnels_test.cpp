@@ -10,7 +10,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TypeDuree Heures(double AHeures) { return TypeDuree::Create(AHeures / 24); }
 
@@ -229,5 +229,5 @@ TEST_F(RequetesPrevisionnels, DefaultDiscipline) {
   EXPECT_EQ(Requetes().GetNumeroDisciplineParDefaut(0, 999), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

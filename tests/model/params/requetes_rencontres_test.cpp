@@ -10,7 +10,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class RequetesRencontres : public ::testing::Test {
  protected:
@@ -96,5 +96,5 @@ TEST_F(RequetesRencontres, TheWeeksOfASessionAreItsPeriods) {
   EXPECT_THROW(Q->DomaineDeLaSessionRencontreNumero(999), EExceptionArticleInexistant);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -15,7 +15,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using R = TypeGenreRessourceEtNumero;
@@ -505,5 +505,5 @@ TEST_F(RequetesRessource, ClassesOrPartsMetInTwoSets) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -9,7 +9,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST(RequetesStructuresGEP, HeadcountOfADivisionPart) {
   TBaseZyvEssai B;
@@ -59,5 +59,5 @@ TEST(RequetesStructuresGEP, HeadcountOfADivisionPart) {
   EXPECT_EQ(q->EffectifDePartieGEPNumero(999, groupe), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -11,7 +11,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using E = TypeEtatCours;
@@ -291,5 +291,5 @@ TEST_F(RequetesSubstituts, LinksOfClassPartsAndPupils) {
   EXPECT_TRUE(FParties->NumerosCoursInterdisantLiensEntresParties(p1, p4).empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

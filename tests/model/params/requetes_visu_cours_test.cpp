@@ -10,7 +10,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using GF = TypeGenreFamille;
@@ -178,5 +178,5 @@ TEST_F(RequetesVisuCours, ShownStateAndLessonPrinting) {
   EXPECT_EQ(C->ImpressionSeancesProfsParDefautDuCours(pere), I::TISP_Classes);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

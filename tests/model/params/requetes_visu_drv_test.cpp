@@ -12,7 +12,7 @@
 #include "model/shared/support/base_drv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using MNP = TypeModeNomEtPrenom;
 
@@ -234,5 +234,5 @@ TEST_F(RequetesVisuDrv, CoordinatesAndSingleFields) {
   EXPECT_EQ(situations->StrLibelleLong(marie + 1), "");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -12,7 +12,7 @@
 #include "model/shared/support/base_drv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class RequetesVisuEtablissement : public ::testing::Test {
  protected:
@@ -105,5 +105,5 @@ TEST_F(RequetesVisuEtablissement, BaseEstablishments) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

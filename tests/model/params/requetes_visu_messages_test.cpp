@@ -12,7 +12,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using GIM = TypeGenreIndividuMessage;
 
@@ -143,5 +143,5 @@ TEST_F(RequetesVisuMessages, AddresseesOfEveryGenre) {
   EXPECT_EQ(structure, TypeStructureNomDestinataire{});
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

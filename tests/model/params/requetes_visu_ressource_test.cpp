@@ -12,7 +12,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using NP = TypeNomEtPrenomProfesseur;
@@ -205,5 +205,5 @@ TEST_F(RequetesVisuRessource, JoinedListsAndNamesByGenre) {
     EXPECT_NE(V->StrGenre(genre), "???");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

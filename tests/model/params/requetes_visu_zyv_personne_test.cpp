@@ -12,7 +12,7 @@
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class RequetesVisuZYVPersonne : public ::testing::Test {
  protected:
@@ -122,5 +122,5 @@ TEST_F(RequetesVisuZYVPersonne, CouncilMembers) {
         << c.Numero << c.EstPresident << c.AvecPrenom << c.AvecCivilite;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -8,7 +8,7 @@
 #include <string>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using T = TUtilitaireTelephone;
 
@@ -64,5 +64,5 @@ TEST(UtilitaireTelephone, MaskedEntryAndBareNumber) {
   EXPECT_EQ(T::StrTelephoneToNumeroTelephone(" - . / "), "");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

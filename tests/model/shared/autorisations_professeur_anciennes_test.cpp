@@ -22,7 +22,7 @@
 #include "model/shared/support/base_drv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // Bytes in a buffer of their own size, so that a read past its end is seen by the sanitizers.
 std::vector<uint8_t> Octets(std::string_view AHex) {
@@ -437,5 +437,5 @@ TEST(FormesAnciennes, ALayoutMustFollowItsEntriesToItsSize) {
   SUCCEED();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

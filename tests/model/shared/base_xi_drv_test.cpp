@@ -11,7 +11,7 @@
 #include "model/shared/support/base_drv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // The creation order of the shared tables, from the design.
 const std::vector<std::string> TablesPartagees = {"TXiFichierExterne",
@@ -193,5 +193,5 @@ TEST(AssemblageBase, ABaseWithoutAnAssemblyIsRefused) {
   EXPECT_EQ(base->NombreTables(), 104);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

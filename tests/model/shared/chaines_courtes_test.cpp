@@ -12,7 +12,7 @@
 #include "core/support/aller_retour.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 struct CasCapacite {
   size_t capacite;
@@ -121,5 +121,5 @@ TEST(ChainesCourtesTables, CaseDiffersByteForByteButNotForIndexes) {
   EXPECT_THROW(endommage.VersChaine(), Exception);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -11,7 +11,7 @@
 #include "model/shared/support/base_drv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using OC = TypeOrigineCreationCivilite;
 
@@ -270,5 +270,5 @@ TEST(ProfessionsSituations, SituationsAllowedForAProfession) {
   EXPECT_EQ(B->FSituation->GetLibelleLong(0), "");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

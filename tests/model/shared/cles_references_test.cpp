@@ -16,7 +16,7 @@
 #include "model/shared/support/cles_references.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class ClesEtReferences : public ::testing::Test {
  protected:
@@ -77,5 +77,5 @@ TEST_F(ClesEtReferences, PersonsNeedTheirRequiredLogins) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -7,7 +7,7 @@
 #include "model/shared/support/base_drv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class Etablissements : public ::testing::Test {
  protected:
@@ -152,5 +152,5 @@ TEST_F(Etablissements, ListsByReferenceAndPupilOrigins) {
   EXPECT_EQ(B->FProvenance->NumeroArticleDeLibelleLong("Autre établissement"), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

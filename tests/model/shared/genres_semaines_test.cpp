@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST(GenresSemaines, FrequencyToWeekKind) {
   EXPECT_EQ(GenrePeriodeDeFrequencePlace(TypeFrequencePlace::QZ1), TypeGenrePeriode::SemaineA);
@@ -28,5 +28,5 @@ TEST(GenresSemaines, FortnightWeeksAreInverse) {
   EXPECT_EQ(InfoType<TypeGenrePeriode>()->NomsValeurs.back(), "SemaineQ");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

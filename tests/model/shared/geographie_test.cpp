@@ -10,7 +10,7 @@
 #include "model/shared/support/base_drv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class Geographie : public ::testing::Test {
  protected:
@@ -206,5 +206,5 @@ TEST_F(Geographie, ZonesAndCountries) {
   EXPECT_EQ(B->FPays->NumeroArticleParDefaut(), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

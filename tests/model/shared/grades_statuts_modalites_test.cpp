@@ -12,7 +12,7 @@
 #include "model/shared/base_xi_drv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using OG = TypeOrigineCreationGrade;
 using OS = TypeOrigineCreationStatutProfesseur;
@@ -149,5 +149,5 @@ TEST_F(ListesProfesseurs, KinshipLinksMayShareACodeAndAMissingOneHasNoLabel) {
   EXPECT_EQ(B->FLienParente->GetLibelleLong(beauPere + 1), "");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -10,7 +10,7 @@
 #include "model/shared/base_xi_drv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class Historiques : public ::testing::Test {
  protected:
@@ -172,5 +172,5 @@ TEST_F(Historiques, ANewForecastStructureHasNoHeadcountAndTheDefaultNumber) {
   EXPECT_EQ(s.NumeroDiscipline, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

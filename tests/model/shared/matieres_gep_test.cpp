@@ -17,7 +17,7 @@ namespace nv::test {
 
 NV_NON_ATTENDU(IServiceMatiereGEP)
 
-namespace {
+namespace NV_FICHIER {
 
 using R = TypeRangEtablissement;
 
@@ -217,5 +217,5 @@ TEST_F(MatieresGEP, TheBaseAnswersForTheNationalSubjectsAndCreatesThemThroughThe
   EXPECT_EQ(nomenclature->CodeDe(cree), "MATHS");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -20,7 +20,7 @@
 #include "model/shared/support/base_autre_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // A storage of the subjects whose stored record is 12 bytes: ident, colour, group size (the label is
 // the ident's text).
@@ -205,5 +205,5 @@ TEST(BaseXiDrv, TablesWithTheArgumentsOfTheirRows) {
   EXPECT_EQ(base->FGroupeGEP->FTableEtablissementBase, base->FEtablissementBase);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

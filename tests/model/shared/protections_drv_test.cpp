@@ -13,7 +13,7 @@
 #include "model/shared/support/cles_references.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using OA = TypeOrigineCreationAlternance;
 
@@ -135,5 +135,5 @@ INSTANTIATE_TEST_SUITE_P(Drv, Protections, ::testing::ValuesIn(CasProteges),
                            return std::string(AInfo.param.table + 3) + std::to_string(AInfo.index);
                          });
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

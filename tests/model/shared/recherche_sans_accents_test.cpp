@@ -25,7 +25,7 @@ namespace nv {
 NV_TABLE(EssaiAccents)
 NV_TABLE_DEFINITIONS(EssaiAccents)
 
-namespace {
+namespace NV_FICHIER {
 
 class RechercheSansAccents : public ::testing::Test {
  protected:
@@ -97,5 +97,5 @@ TEST_F(RechercheSansAccents, OnlyTheFirstArticleFromTheMasksPlaceIsExamined) {
   EXPECT_EQ(Recherche(9, "Zz", "Z").Trouver(), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -10,7 +10,7 @@
 #include "model/shared/support/base_drv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionGroupeDeSalle;
 
@@ -308,5 +308,5 @@ TEST_F(Salles, ClimbsAndSelectionsEndOnACyclicBase) {
   EXPECT_EQ(R().PrioriteMaxDeGroupeDeSallesNumero(g1), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

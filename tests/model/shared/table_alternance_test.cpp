@@ -14,7 +14,7 @@
 #include "model/shared/base_xi_drv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using OA = TypeOrigineCreationAlternance;
 using OR = TypeOrigineCreationRAPCC;
@@ -334,5 +334,5 @@ TEST_F(LiensTrimestriels, OriginsDefaultsAndTheEmptyLink) {
   EXPECT_EQ(FLiens.NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(A1, C, T1), LienA1);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

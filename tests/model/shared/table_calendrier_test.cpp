@@ -13,7 +13,7 @@
 #include "model/shared/base_xi_drv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOrigineCreationPeriodeCalendrier;
 
@@ -212,5 +212,5 @@ TEST_F(Calendriers, PeriodDefaultsKeysAndOrigins) {
   EXPECT_EQ(FPeriodes.NumeroDeDomaineEtLibelle(Domaine("[1]"), "S9"), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -12,7 +12,7 @@
 #include "model/shared/table_drv_sequence.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // The grid parameters as the constraint tables read them.
 class TParametresGrilleEssai : public TParametresBase, public TParametresGrilleContraintes {
@@ -178,5 +178,5 @@ TEST_F(Contraintes, SequencesByCode) {
   EXPECT_EQ(FBase->FSequenceGrille->NombreIndexesComparaison(), 1);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

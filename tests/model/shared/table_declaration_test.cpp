@@ -62,7 +62,7 @@ namespace nv {
 NV_TABLE(EssaiSignalement)
 NV_TABLE_DEFINITIONS(EssaiSignalement)
 
-namespace {
+namespace NV_FICHIER {
 
 // The twenty tables, created in dependency order, given the genre association, then referenced.
 class DeclarationTables : public ::testing::Test {
@@ -382,11 +382,11 @@ TEST(DeclarationTable, AnIndexOverAnUnknownFieldStopsTheCreation) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST(IndexParMethode, OrdonneParLaMethodeEtNommeSesChamps) {
   UniqueObjet<TXiEssaiMethode> table(Creer<TXiEssaiMethode>(std::vector<std::string>{"Valeur"}));
@@ -410,5 +410,5 @@ TEST(IndexParMethode, UnChampInconnuEmpecheLaCreation) {
                EExceptionErreurCreationIndex);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

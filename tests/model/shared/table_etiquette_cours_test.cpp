@@ -10,7 +10,7 @@
 #include "model/shared/base_xi_drv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOrigineCreationEtiquetteCours;
 using G = TypeGenreRessource;
@@ -158,5 +158,5 @@ TEST_F(EtiquettesCours, SearchOfAReason) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -21,7 +21,7 @@
 #include "model/shared/support/configuration_fichiers_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // The report carried by an external-file result raised by AAction; CRFEX_OK when nothing was raised.
 template <class F>
@@ -328,5 +328,5 @@ TEST_F(FichiersExternes, ModifiedAndRenamedContents) {
   EXPECT_FALSE(Table().LeFichierPhysiqueExterneAEteRenomme(999, renomme));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

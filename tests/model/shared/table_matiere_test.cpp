@@ -13,7 +13,7 @@
 #include "model/shared/table_drv_meta_matiere.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 struct TParametresEssai : TParametresPrevisionnelMatiere {
   uint32_t NombreElevesParGroupeParDefaut() const override { return 24; }
@@ -308,5 +308,5 @@ TEST_F(TableMatiere, PredefinedMetaSubjectsByOrigin) {
   EXPECT_EQ(FMetas->FIndexParOrdreEtLibelle->NumerosArticles(), (std::vector<uint32_t>{perso1, perso2, francais, art}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -13,7 +13,7 @@
 #include "model/shared/table_drv_options.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOrigineCreationNiveau;
 
@@ -262,5 +262,5 @@ TEST_F(Niveaux, GroupsOfSubjectsOptionsAndFirstLanguages) {
   EXPECT_EQ(FBase->FSurMatiere->NumeroArticleDeLibelle("LETTRES"), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

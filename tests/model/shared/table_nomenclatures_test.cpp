@@ -18,7 +18,7 @@
 #include "model/shared/table_drv_orientation.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class Nomenclatures : public ::testing::Test {
  protected:
@@ -282,5 +282,5 @@ TEST_F(GroupesGEP, NamesPerEstablishmentAndTheContractsTheyUse) {
   EXPECT_THROW(FBase->FContrat->DetruireCS(vide), EExceptionReferencementArticleSurSuppression);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

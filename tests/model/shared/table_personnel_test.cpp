@@ -14,7 +14,7 @@
 #include "model/shared/support/conformite_tables.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using M = TypeModeConnectionPersonnel;
 using OF = TypeOrigineCreationFonctionPersonnel;
@@ -320,5 +320,5 @@ TEST_F(Personnels, ExtractedAndSanctioningMembersComeFirst) {
   EXPECT_EQ(ordre(FBase->FPersonnel->FIndexParSanctionFonctionNomEtPrenom), (TCardinalDynArray{a, c, b, d}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

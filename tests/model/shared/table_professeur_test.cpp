@@ -16,7 +16,7 @@
 #include "model/shared/support/cles_references.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using OS = TypeOrigineCreationStatutProfesseur;
 using OAP = TypeOrigineCreationAutorisationProfesseur;
@@ -299,5 +299,5 @@ TEST_F(Professeur, LookUpsByReferenceAnswerInCreationOrder) {
   EXPECT_TRUE(B->FProfesseur->NumerosArticlesDeGradeNumero(0).empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

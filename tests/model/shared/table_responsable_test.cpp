@@ -12,7 +12,7 @@
 #include "model/shared/support/conformite_tables.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class Responsables : public ::testing::Test {
  protected:
@@ -236,5 +236,5 @@ TEST_F(Responsables, GEPGuardiansAccentsAside) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

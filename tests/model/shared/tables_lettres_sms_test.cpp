@@ -18,7 +18,7 @@
 #include "model/shared/table_cp_sms.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreIndividuMessage;
 using C = TypeCategorieMessage;
@@ -251,5 +251,5 @@ TEST(MessagesCP, LabelsOfTheCategories) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -23,7 +23,7 @@
 #include "model/shared/support/conformite_tables.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // A text of three lower-case letters for i (base 26): "aaa", "aab"...
 std::string L(int i) {
@@ -603,5 +603,5 @@ TEST(TablesLieuxPersonnes, ProtectedArticlesFollowVidageAndRollbacks) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "model/shared/table_drv_internet.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class Portail : public ::testing::Test {
  protected:
@@ -233,5 +233,5 @@ TEST_F(Competences, IdentifiersLongerThanFiveCharactersAreNeverFound) {
   EXPECT_NE(long_, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

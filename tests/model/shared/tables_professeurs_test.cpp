@@ -11,7 +11,7 @@
 #include "model/shared/support/base_drv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using OFP = TypeOrigineCreationFonctionProf;
 using OAP = TypeOrigineCreationAutorisationProfesseur;
@@ -353,5 +353,5 @@ TEST_F(Professeurs, GEPTeachersOfAnEstablishmentByIndividualNumber) {
   EXPECT_EQ(ProfesseurGEP(principal, "0000000002", "Autre"), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

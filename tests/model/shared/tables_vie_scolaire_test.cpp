@@ -14,7 +14,7 @@
 #include "model/shared/table_drv_regimes_examens.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using OI = TypeOrigineCreationInfoMedicale;
 using GI = TypeGenreInfoMedicale;
@@ -252,5 +252,5 @@ TEST(Regimes, ExamsByOriginAndByAbbreviationAndLabel) {
   EXPECT_TRUE(examens.EstModifiable(user));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "model/shared/table_drv_trajet_site.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class Trajets : public ::testing::Test {
  protected:
@@ -204,5 +204,5 @@ TEST_F(Paliers, ASubItemsTeacherAndStaffNumbersAreNoReferences) {
   EXPECT_NO_THROW(FBase->FProfesseur->DetruireCS(professeur));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

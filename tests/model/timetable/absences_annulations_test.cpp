@@ -7,7 +7,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -316,5 +316,5 @@ TEST_F(Annulations, AbsencesCancellingACourseOverADomain) {
   EXPECT_THROW(B->FAbsenceRessource->DetruireCS(a2), EExceptionReferencementArticleSurSuppression);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -5,7 +5,7 @@
 #include "model/timetable/support/previsionnel_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class AlignementsPrevisionnels : public PrevisionnelEssai {
  protected:
@@ -47,5 +47,5 @@ TEST_F(AlignementsPrevisionnels, ASubjectAppearsOncePerAlignment) {
   EXPECT_THROW(table.DetruireCS(ml2), EExceptionReferencementArticleSurSuppression);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

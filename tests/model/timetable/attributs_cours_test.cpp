@@ -17,7 +17,7 @@
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class AttributsCours : public ::testing::Test {
  protected:
@@ -317,5 +317,5 @@ TEST(ConversionsCours, TheStoredDistributionModeOfAGeneratedOne) {
   EXPECT_EQ(static_cast<int>(M::Alterne), 2);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -15,7 +15,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // The creation order of the timetable tables, from the design.
 const std::vector<std::string> TablesZYV = {"TXiJourFerie",
@@ -302,5 +302,5 @@ TEST_F(BaseXiZYV, BlocksAndQueriesComeInTheirOrder) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

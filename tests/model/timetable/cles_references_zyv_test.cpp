@@ -12,7 +12,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class ClesEtReferencesZYV : public ::testing::Test {
  protected:
@@ -34,5 +34,5 @@ TEST_F(ClesEtReferencesZYV, AReferencedArticleCannotBeDeleted) {
   VerifierArticlesReferencesNonSupprimables(*FBase, JeuZYV());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -7,7 +7,7 @@
 #include "model/timetable/table_zyv_modifications_publications.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -95,5 +95,5 @@ TEST(TypesParcours, BuilderGrowsByTensThenHundreds) {
   EXPECT_EQ(tableau[7].Numero, 1u);  // the same number twice: two entries, in call order
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -17,7 +17,7 @@ namespace nv::test {
 NV_NON_ATTENDU(IServiceCours)
 NV_NON_ATTENDU(IServiceCoursDirect)
 
-namespace {
+namespace NV_FICHIER {
 
 class TVerrousEssai : public TObjetInterfacable,
                       public virtual TNonAttendu<IServiceCours>,
@@ -74,5 +74,5 @@ TEST(CompactageVerrouille, TheLockIsReleasedWhenTheOperationRaisesAndAFailingRel
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

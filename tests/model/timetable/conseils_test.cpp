@@ -11,7 +11,7 @@
 #include "model/timetable/support/parametres_sessions_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using PC = TypeGenreParticipantConseil;
 using S = TypeStatutCours;
@@ -337,5 +337,5 @@ TEST_F(Conseils, HinderingCourses) {
   EXPECT_EQ(table->NumerosSessionsDeCoursNumero(fils), (TCardinalDynArray{session}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

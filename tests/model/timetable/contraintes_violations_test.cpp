@@ -10,7 +10,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using I = TypeIncompatibiliteMatiereClasse;
 using G = TypeGenreRessource;
@@ -267,5 +267,5 @@ TEST_F(Violations, TheCoursesOfAViolation) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

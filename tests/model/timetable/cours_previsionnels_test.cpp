@@ -10,7 +10,7 @@
 #include "model/timetable/support/previsionnel_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TypeCompositionCoursPrev Composition(uint32_t ANombre, TypeDuree ADuree, bool AQuinzaine = false,
                                      bool ADedoublement = false) {
@@ -190,5 +190,5 @@ TEST_F(CoursPrevisionnels, TheCourseOfAnAlignmentHasNoService) {
   EXPECT_EQ(Cours(0, l), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -8,7 +8,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using GA = TypeGenreArticleDispo;
 using GD = TypeGenreDisponibilite;
@@ -182,5 +182,5 @@ TEST_F(DisponibilitesEtDates, PublicationsByKindResourceAndCalendar) {
   EXPECT_EQ(B->TableArticleDispoDuGenre(GA::GA_Cours), B->FCours);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

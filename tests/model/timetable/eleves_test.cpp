@@ -9,7 +9,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreAnnee;
 using R = TypeIndiceRechercheResponsable;
@@ -319,5 +319,5 @@ TEST_F(Eleves, NationalResponsiblesGroupsAndSubjects) {
   EXPECT_EQ(B->FRelationGroupeEleveGEP->NumerosElevesGEPDeGroupeGEPNumero(g2), (TCardinalDynArray{eleve}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

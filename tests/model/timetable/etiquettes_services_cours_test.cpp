@@ -8,7 +8,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TypeDomaine Semaines(int ADebut, int AFin) {
   TypeDomaine d;
@@ -125,5 +125,5 @@ TEST_F(EtiquettesServicesCours, ServicesOfACourseComeInAscendingOrder) {
   EXPECT_THROW(B->FServiceGEP->DetruireCS(4), EExceptionReferencementArticleSurSuppression);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -12,7 +12,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using GF = TypeGenreFamille;
 
@@ -207,5 +207,5 @@ TEST_F(FamillesPoles, AClassSubjectWeighsOneAndTheSubjectsOfAClassAreAscending) 
   EXPECT_EQ(B->FRelationClasseMatiere->NumerosMatieresDeClasseNumero(classe), (TCardinalDynArray{4, 9}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

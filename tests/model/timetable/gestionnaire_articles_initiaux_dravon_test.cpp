@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::TBaseXiAutre;
 
@@ -41,5 +41,5 @@ TEST(GestionnaireArticlesInitiauxZYV, KeepsOnlyTheProductBase) {
   EXPECT_THROW(Creer<TGestionnaireArticlesInitiauxZYV>(partagee.get()), EInvalidCast);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

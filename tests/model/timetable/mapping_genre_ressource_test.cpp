@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using L = TCardinalDynArray;
@@ -94,5 +94,5 @@ TEST(MappingGenreRessourceCardinaux, ACopyIsAValueOfItsOwn) {
   EXPECT_EQ(b.NombreAssocs(), 2);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

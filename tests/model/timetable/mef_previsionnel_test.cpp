@@ -8,7 +8,7 @@
 #include "model/timetable/support/previsionnel_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class MEFPrevisionnel : public PrevisionnelEssai {
  protected:
@@ -172,5 +172,5 @@ TEST_F(MEFPrevisionnel, TheChoiceOfTheServiceThatTakesANewRelation) {
             0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

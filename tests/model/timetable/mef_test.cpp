@@ -6,7 +6,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // The forecast parameters as the MEF tables read them.
 class TPrevisionnelEssai : public TParametresPrevisionnelMEF {
@@ -220,5 +220,5 @@ TEST_F(MEF, TheMEFsOfAClassAndTheClassesOfAMEF) {
   EXPECT_EQ(B->FRelationClasseMEF->NumerosMEFDeClasseNumero(c1 + c2 + 1), TCardinalDynArray{});
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

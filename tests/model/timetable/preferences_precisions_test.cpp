@@ -7,7 +7,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -181,5 +181,5 @@ TEST_F(PreferencesEtPrecisions, PrecisionEntriesNeedTheirThreeReservedArticles) 
   EXPECT_EQ(t.NumerosArticlesDeMatierePreciseeNumero(reserves.MatiereVide).size(), 5u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

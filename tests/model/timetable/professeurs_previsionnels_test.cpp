@@ -8,7 +8,7 @@
 #include "model/timetable/support/previsionnel_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class ProfesseursPrevisionnels : public PrevisionnelEssai {
  protected:
@@ -162,5 +162,5 @@ TEST_F(ProfesseursPrevisionnels, WalksEndOnALoopOfLinks) {
   EXPECT_EQ(Liens().NumeroProfesseurPrevisionnelPereDeProfesseurPrevisionnelNumero(x), z);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

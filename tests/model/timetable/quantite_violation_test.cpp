@@ -14,7 +14,7 @@
 #include <utility>
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using L = TypeLectureQuantiteViolation;
@@ -194,5 +194,5 @@ TEST(QuantiteViolationCumul, AddingThenRemovingGivesTheRecordBack) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

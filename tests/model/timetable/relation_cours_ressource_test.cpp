@@ -13,7 +13,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using S = TypeStatutCours;
@@ -397,5 +397,5 @@ TEST_P(ChampsDifferents, EachFieldItsTag) {
 INSTANTIATE_TEST_SUITE_P(ZYV, ChampsDifferents, ::testing::ValuesIn(CasChamps),
                          [](const ::testing::TestParamInfo<CasChamp>& AInfo) { return AInfo.param.nom; });
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -7,7 +7,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using S = TypeStatutCours;
 
@@ -151,5 +151,5 @@ TEST_F(RelationsCours, ExceptionalAndSubstituteCourses) {
   EXPECT_THROW(substituts->LeCoursEstUnCoursDeSubstitut(999), EExceptionArticleInexistant);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

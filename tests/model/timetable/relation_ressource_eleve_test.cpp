@@ -6,7 +6,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using GR = TypeGenreRessource;
 
@@ -81,5 +81,5 @@ TEST_F(AppartenancesEleves, AClassAndAClassPartOfOneNumberAreKeptApart) {
   EXPECT_EQ(table->NumeroArticleDeGenreRessourceEtEleve(GR::PartieDivision, classe, a), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -11,7 +11,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using Liste = std::function<TCardinalDynArray(TBaseXiZYV&, uint32_t)>;
 
@@ -266,5 +266,5 @@ TEST_F(RelationsProfesseur, GEPTeacherOfAnEstablishment) {
   EXPECT_THROW(t.NumeroProfesseurGEPDeProfesseurEtDEtablissementBase(sansLien, e1), EExceptionArticleInexistant);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -12,7 +12,7 @@
 #include "model/timetable/support/parametres_sessions_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using V = TypeVoeuRencontre;
 using PR = TypePrioriteRencontre;
@@ -423,5 +423,5 @@ TEST_F(Rencontres, RoomsOfTeachersInASession) {
             (TCardinalDynArray{premiere, deuxieme}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -28,7 +28,7 @@ class TAnnulationSeule : public TResultat {
 NV_SERIALISABLE(TAnnulationSeule)
 
 namespace test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using nv_test_reseau::Matiere;
@@ -368,6 +368,6 @@ TEST(ResultatOperationTableau, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace test
 }  // namespace nv

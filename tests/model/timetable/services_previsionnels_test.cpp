@@ -9,7 +9,7 @@
 #include "model/timetable/support/previsionnel_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreDureePrev;
 
@@ -274,5 +274,5 @@ TEST_F(ServicesPrevisionnels, WalksEndOnLoops) {
   EXPECT_EQ(Liens().EnsembleServicesFilsDeServicePrevNumero(x, false).ToArray(), (TCardinalDynArray{y}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -12,7 +12,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using GAP = TypeGenreGenerationAutomatiquePartie;
 using G = TypeGenreRessource;
@@ -402,5 +402,5 @@ INSTANTIATE_TEST_SUITE_P(ZYV, ArticlesReserves, ::testing::ValuesIn(CasReserves)
                            return std::string(AInfo.param.table + 3);
                          });
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

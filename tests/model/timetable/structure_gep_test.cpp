@@ -7,7 +7,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using GS = TypeGenreGroupeServiceGEP;
 using GL = TypeGenreRelationRessourceGEP;
@@ -126,5 +126,5 @@ TEST_F(StructureGEP, PartsOfADivisionAndTheDivisionOfAPart) {
   EXPECT_EQ(B->FRelationDivisionMEFGEP->NumerosDivisionsDeMEFNumero(m2), (TCardinalDynArray{d[0]}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -9,7 +9,7 @@
 #include "model/timetable/support/previsionnel_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using GS = TypeGenreStructure;
 
@@ -219,5 +219,5 @@ TEST_F(StructuresPrevisionnelles, TheClassStructuresOfAServiceByDiscipline) {
   EXPECT_NE(liens.NumeroArticleDeRelationsStructureServiceClasseParStructureEtService(c0, service), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using S = TypeStatutCours;
 using P = TypeParenteCours;
@@ -365,5 +365,5 @@ TEST_F(Cours, FieldsOfACourseNumber) {
   EXPECT_FALSE(T().LeCoursNumeroEstUnCoursDeCoEnseignement(999));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST(VerrousCompactage, TheCounterNeverGoesBelowZeroAndLocksWhileAboveIt) {
   TVerrousCompactage v;
@@ -59,5 +59,5 @@ TEST(VerrousCompactage, ADisconnectionTakesOffItsClientsLocksAlone) {
   EXPECT_EQ(v.Compteur(), 2);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "client_fil.h"
 
 namespace fil {
-namespace {
+namespace NV_FICHIER {
 
 const std::string MotDePasse = TServeurLance::MotDePasse;
 // The supervisor's four-part key: its login and password, no second identity.
@@ -492,5 +492,5 @@ TEST(ConformiteFilArret, LArretPrevientChaqueClientConnecte) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace fil

@@ -15,7 +15,7 @@
 #include "net/services/support/doubles_relations_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::N;
 using test::TDoubleAide;
@@ -543,5 +543,5 @@ TEST_F(AidesImportsRelations, DefinirRelationAssouplissement) {
   EXPECT_FALSE(DefinirRelationAssouplissementMatiereRessource(diag, G::Classe, classe, true, matiere));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -16,7 +16,7 @@
 #include "storage/shared/support/services_geographie_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::TBaseZyvCourante;
 
@@ -352,5 +352,5 @@ TEST_F(AidesImportsGEP, ClasseDUnePartie) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -21,7 +21,7 @@
 #include "model/timetable/resultat_operation_tableau.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::TBaseZyvCourante;
 
@@ -1137,5 +1137,5 @@ TEST_F(AppelsServicesDeclares, GetterLeveSansServiceOuSansInterface) {
   EXPECT_EQ(GetServiceClasse(Base->ListeProxies()).get(), static_cast<IServiceClasse*>(&Classes));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

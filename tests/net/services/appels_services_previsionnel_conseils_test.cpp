@@ -23,7 +23,7 @@ NV_NON_ATTENDU(IServiceIndisponibiliteParticipantConseil)
 }  // namespace nv::test
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::TBaseZyvCourante;
 
@@ -344,5 +344,5 @@ TEST_F(AppelsServicesPrevisionnelConseils, SansServiceFaux) {
   EXPECT_TRUE(Journal.Lignes.empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

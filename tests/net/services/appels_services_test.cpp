@@ -36,7 +36,7 @@ namespace nv {
     (Valeur, bool, AForcer))
 NV_INTERFACE(IServiceEssaiAppels, IInterface)
 
-namespace {
+namespace NV_FICHIER {
 
 using test::TBaseZyvCourante;
 
@@ -133,7 +133,7 @@ using LTous = L<TBaseXiDrv, D::M_SupprimerTous, TypeFormeAppel::Appel>;
 using LTousAnnuler = L<TBaseXiDrv, D::M_SupprimerTous, TypeFormeAppel::Appel, Annuler>;
 using LDeplacer = L<TBaseXiDrv, D::M_Deplacer, TypeFormeAppel::Appel>;
 
-}  // namespace
+}  // namespace NV_FICHIER
 
 template struct TEnveloppe<LNumero>;
 template struct TEnveloppe<LCree>;
@@ -149,7 +149,7 @@ template struct TEnveloppe<LTous>;
 template struct TEnveloppe<LTousAnnuler>;
 template struct TEnveloppe<LDeplacer>;
 
-namespace {
+namespace NV_FICHIER {
 
 // The wrappers' parameters: the method's, less the created number and the option.
 static_assert(std::is_same_v<LNumero::Arguments, TListeTypes<const std::string&>>);
@@ -368,5 +368,5 @@ TEST_F(AppelsServices, MarquerMatiereExtraite) {
   EXPECT_NO_THROW(MarquerMatiereExtraite(matiere + 100));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -24,7 +24,7 @@
 #include "net/services/support/doubles_relations_essai.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 using test::N;
 using test::TDoubleAide;
@@ -1223,5 +1223,5 @@ TEST_F(ConversionSansClassePrev, CheminComplet) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

@@ -19,7 +19,7 @@
 namespace nv {
 
 namespace test_creation_professeur {
-namespace {
+namespace NV_FICHIER {
 
 using namespace ::nv::test;
 
@@ -49,7 +49,7 @@ struct ParametreAttendu {
   uint8_t Modes;
 };
 
-}  // namespace
+}  // namespace NV_FICHIER
 
 TEST(CreationProfesseur, TheFiftyFourValuesFollowTheRecordsOrderInTheCallingConvention) {
   DeclarerClassesServicesEssai();

@@ -13,7 +13,7 @@
 #include "kernel/support/proxies_fixtures.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 constexpr uint32_t RangEssai = 11;
 
@@ -125,5 +125,5 @@ TEST(FonctionnalitesConsult, EveryFailureIsFalse) {
   EXPECT_FALSE(ModifierFonctionnalitesConsultMode2(RangEssai + 1, Distinctes()));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

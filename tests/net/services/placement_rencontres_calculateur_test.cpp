@@ -7,7 +7,7 @@
 #include "engine/placement/support/rencontres_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST(PlacementRencontresCalculateur, ABlockedGuardianTakesTheMeetingOffTheGrid) {
   TBaseRencontresEssai b;
@@ -35,5 +35,5 @@ TEST(PlacementRencontresCalculateur, ABlockedGuardianTakesTheMeetingOffTheGrid) 
   EXPECT_FALSE(seam.RessourceBloqueeSurRencontreCourante(*b, occupe)) << "off the grid, nobody is blocked";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "net/services/support/services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using Partie = TypePartieServicesLocaux;
 
@@ -302,5 +302,5 @@ TEST(ProxiesServicesLocaux, AProductListRefusesASharedBaseAndAFailureAbortsTheLi
   EXPECT_ANY_THROW(Creer<TProxiesServicesLocauxZYV>(b.Base, nullptr, echec));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

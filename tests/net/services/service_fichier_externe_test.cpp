@@ -17,7 +17,7 @@
 #include "net/services/exceptions_services.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -377,5 +377,5 @@ TEST(ServiceFichierExterne, ObsoleteFilesOfSynchronisedKindsAreSweptInsideTheRoo
   EXPECT_TRUE(fs::exists(e.Fichier(GFEX_LettreEnvoyee, "autre_genre.doc")));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

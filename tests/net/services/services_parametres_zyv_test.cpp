@@ -19,7 +19,7 @@
 #include "net/services/support/services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 struct TServicesEssai {
   TServicesEssai() : FChiffrementPrecedent(InstallerChiffrementIdentifiants(Creer<TChiffrementTest>())) {
@@ -470,5 +470,5 @@ TEST(ServicesParametresZYV, AutomaticTasksChangeTheCopyTheyAreGiven) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

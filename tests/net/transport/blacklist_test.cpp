@@ -10,7 +10,7 @@
 #include "core/date_heure.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 constexpr double Seconde = 1.0 / 86400;
 
@@ -333,5 +333,5 @@ TEST_F(BlackListe, DisplaysAreByteExact) {
             "<TD class=contenubordgauche>0</TD></TR></TABLE>");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

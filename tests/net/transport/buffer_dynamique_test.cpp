@@ -9,7 +9,7 @@
 #include "net/transport/support/transport_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // A queue that lives for the test (the count's last reference is the test's).
 struct File {
@@ -119,5 +119,5 @@ TEST(BufferDynamique, TheLastReferenceFreesTheQueue) {
   f->ReleaseRef();  // deleted here; the sanitizer build checks it
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

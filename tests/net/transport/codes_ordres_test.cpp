@@ -9,7 +9,7 @@
 #include "net/transport/support/transport_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class CodesOrdres_ : public ::testing::Test {
  protected:
@@ -110,5 +110,5 @@ TEST(CodesOrdres, NamesAreTheTraceTextsAndCodesAreUnique) {
   EXPECT_EQ(transport->StrOrdreReseau(0x100001), "CM_DEMANDER_INFOS_VERSION,");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -13,7 +13,7 @@
 #include "net/transport/support/transport_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // zlib's one-call decompression (the test's own reading of a frame).
 std::string Inflater(std::string_view AOctets) {
@@ -316,5 +316,5 @@ TEST_F(CommunicationIp, TheDisconnectionOrderCarriesItsModeAndDate) {
   EXPECT_EQ(FT->FRecus[0].Donnees, donnees);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -25,7 +25,7 @@
 #include "net/transport/support/sockets_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string Le32(uint32_t AValeur) {
   std::string s(4, '\0');
@@ -629,11 +629,11 @@ TEST_F(CommunicationTcp, AnUnknownServiceNameCannotBeListenedOn) {
   EXPECT_THROW(t->Activer(), EActivationImpossible);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST_F(CommunicationTcp, ClientsToContactAreTriedUntilConnectedAndAgainWhenLost) {
   std::vector<std::pair<std::string, uint16_t>> tentatives;
@@ -672,5 +672,5 @@ TEST_F(CommunicationTcp, ClientsToContactAreTriedUntilConnectedAndAgainWhenLost)
   S->ErreurContact(sockets[2].get());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

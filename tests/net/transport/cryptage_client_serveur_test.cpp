@@ -11,7 +11,7 @@
 #include "net/transport/format_trame.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string Octets(const TypeEmpreinteMd5& e) { return std::string(reinterpret_cast<const char*>(e.data()), e.size()); }
 
@@ -497,5 +497,5 @@ TEST(CryptageClientServeur, TheSelfTestReportsNoError) {
   EXPECT_GT(c->TempsUtilisation(), 0.0);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

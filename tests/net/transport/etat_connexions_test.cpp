@@ -27,7 +27,7 @@
 #include "net/transport/support/sockets_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 constexpr double Milliseconde = 1.0 / 86400000.0;
 
@@ -526,5 +526,5 @@ TEST_F(EtatConnexions, AServerThatGoesReleasesItsProfilesPlanning) {
   S->FServiceProfilServeur = IPtr<IPlanningsProfilsServeurs>();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -11,7 +11,7 @@
 #include "net/transport/support/transport_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 void Ecrire(const std::string& ADossier, const std::vector<std::pair<const char*, std::string>>& AGraines) {
   std::filesystem::create_directories(ADossier);
@@ -56,5 +56,5 @@ TEST(GrainesFuzzTransport, DISABLED_WriteFuzzSeeds) {
          });
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -9,7 +9,7 @@
 #include "core/support/octets.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // A record of n bytes with fields written at their offsets.
 struct Enregistrement {
@@ -115,5 +115,5 @@ TEST(HotesServeur, ReceivedShortStringsAreMadeReadable) {
   EXPECT_EQ(c.Host.AnsiVersChaine().size(), 31u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

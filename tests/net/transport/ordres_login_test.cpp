@@ -23,7 +23,7 @@
 #include "net/transport/support/sockets_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string NomOrdre(const std::string& ANom) {
   std::string s(2, '\0');
@@ -341,5 +341,5 @@ TEST(NotificationsBaseUtilisateurs, HandlersAreCalledInOrderAndRemovedOnce) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -15,7 +15,7 @@
 #include "core/support/journaux_espion.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using namespace std::string_literals;
 
@@ -377,5 +377,5 @@ TEST(ParametreSecuriteTexte, TokensAndKindNames) {
   EXPECT_EQ(GenreAdresseDeNom("parametresecuriteclientserveur_aucune"), ParametreSecuriteClientServeur_Erreur);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "net/transport/support/sockets_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 constexpr double Seconde = 1.0 / 86400.0;
 
@@ -362,5 +362,5 @@ TEST(IPEndPoint, TextAndSerialisedForm) {
   EXPECT_FALSE(TIPEndPoint::Equal(&e, nullptr));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -8,7 +8,7 @@
 #include "net/transport/exceptions_reseau.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST(PublisherServeur, EventsGoByTheirNames) {
   EXPECT_EQ(TPublisherServeur::EvenementServeur(ES_OnNomBaseChange), TypeCheminEvenement{"ES_OnNomBaseChange"});
@@ -77,5 +77,5 @@ TEST(ExceptionsReseau, MessagesCarryTheirFields) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

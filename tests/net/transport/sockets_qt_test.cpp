@@ -43,7 +43,7 @@
 #include <QUdpSocket>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // Runs the event loop until ACondition holds or 5 s have passed; whether it holds.
 bool Attendre(const std::function<bool()>& ACondition) {
@@ -777,5 +777,5 @@ TEST_F(SocketsQt, ManyConnectionsWrittenAtOnceEachReadTheirFramesInOrder) {
   EXPECT_EQ(vus.size(), static_cast<size_t>(NbConnexions));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

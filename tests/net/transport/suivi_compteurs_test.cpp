@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // The counter block of a 128-bit number given as its two halves.
 TypeBlocCompteur Bloc(uint64_t AHaut, uint64_t ABas) {
@@ -268,5 +268,5 @@ TEST(SuiviCompteurs, AKeyAtItsBoundRefusesAndTwoKeysAreKept) {
   EXPECT_EQ(s.NombreIntervalles(Cle2), 1u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -8,7 +8,7 @@
 #include "core/objet.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class Handlers {
  public:
@@ -109,5 +109,5 @@ TEST_F(TableOrdres, NothingIsTracedWithoutATrace) {
   EXPECT_TRUE(TraceProtocole()->Lignes()[0].EnEmission);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -11,7 +11,7 @@
 #include "core/support/dossier_temporaire.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class TraceSimple : public ::testing::Test {
  protected:
@@ -161,5 +161,5 @@ TEST_F(TraceSimple, TheTransportTracesTakeTheirLevelsFromTheRegistryAndTheOption
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -12,7 +12,7 @@
 #include "core/octets.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // zlib's one-call reading of a stream that should give ATaille bytes ("" when it fails or gives another
 // size).
@@ -208,5 +208,5 @@ TEST(FluxCompresses, UnDepliageInterrompuNeGeneNiLaTrameNiLeFluxSuivants) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -33,7 +33,7 @@ NV_NON_ATTENDU(IServiceDisponibilite)
 NV_NON_ATTENDU(IServiceSaisiePrecision)
 NV_NON_ATTENDU(IServiceRelationCoursServiceGEP)
 
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using C = TypeGenreCauseAnnulation;
@@ -453,5 +453,5 @@ TEST_F(AccesCoursDirect, AChildDeletedWithItsResourcesDatesItsFatherOnItsOwnReso
   EXPECT_FALSE(F.B->FCours->Get(pere).InfosCours.Contient(0)) << "the father keeps no child with resources";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -27,7 +27,7 @@
 #include "services/courses/support/substituts_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using G = TypeGenreRessource;
@@ -390,5 +390,5 @@ TEST_F(InterfaceSubstituts, AFatherMakesNoTemporarySubstitute) {
   EXPECT_TRUE(E.AucunLocal());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -17,7 +17,7 @@
 #include "services/courses/support/substituts_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeGenreCauseAnnulation;
 using G = TypeGenreRessource;
@@ -398,5 +398,5 @@ TEST(OperationsSubstituts, NoneLeavesACourseOrRelationWithANegativeIdentifierRai
   EXPECT_EQ(couvertes, declarees) << "every operation of the interface is called";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -26,7 +26,7 @@
 #include "services/timetable/support/declarations_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeGenreCauseAnnulation;
 using G = TypeGenreRessource;
@@ -433,5 +433,5 @@ TEST_F(Substituts, ARefusalReadInBytesComesOutAsTheMakingRoomError) {
   EXPECT_TRUE(E.AucunLocal());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -32,7 +32,7 @@
 #include "net/services/exceptions_services.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using Q = TypeGenrePeriode;
@@ -690,5 +690,5 @@ TEST_F(SubstitutionRessources, CorrigerDomainesRelationDuCoursParPeriode) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -29,7 +29,7 @@
 #include "storage/timetable/corrections_salles.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeCodeRefus;
 using Et = TypeEtatCours;
@@ -419,5 +419,5 @@ TEST(RemplacementRessourcesServicesReels, ASuspiciousRoomIsReplacedByItsGroupThr
   TSetupBaseXi::SetListeProxies(b.operator->(), nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "services/timetable/support/absences_cours_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using C = TypeGenreCauseAnnulation;
@@ -132,5 +132,5 @@ TEST_F(AnnulationCoursDirect, TheArrayChangeFailingOnItsLastElementRollsBackWhol
   EXPECT_EQ(F.B->FAnnulationCours->Get(b).DomaineAnnulation, SemainesEssai(7, 7));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -28,7 +28,7 @@ namespace nv::test {
 
 NV_NON_ATTENDU(IServiceRelationGroupeComposante)
 
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeCodeRefus;
 using Et = TypeEtatCours;
@@ -552,5 +552,5 @@ TEST_F(CoursComplexe, APartitionsFailedCreationsCountTowardTheBound) {
   EXPECT_EQ(Classes.CreationsPartition, 1001);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

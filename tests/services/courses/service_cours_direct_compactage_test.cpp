@@ -17,7 +17,7 @@
 #include "services/courses/support/cours_direct_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using E = TypeEtatCours;
 using G = TypeGenreRessource;
@@ -184,11 +184,11 @@ TEST_F(CompactageCours, ACourseTakenOutOfCompactionNeverMergesWithItsFormerPiece
   Direct->DesactiverRecompactageCoursNumero(999);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST_F(CompactageCours, TheFirstFreeRunOfAFatherIsOfTheWeeksItsFirstPlaceIsFreeIn) {
   const uint32_t pere = Nouveau(E::APoser, SemainesEssai(1, 20), TypeParenteCours::CoursPere);
@@ -223,5 +223,5 @@ TEST_F(CompactageCours, TheFirstFreeRunOfAFatherIsOfTheWeeksItsFirstPlaceIsFreeI
   EXPECT_EQ(longueur, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 
 namespace nv::test {
 
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeCodeRefus;
 
@@ -244,6 +244,6 @@ TEST_F(CoursDirectFil, ADeletionOfTwoCoursesIsReadAsIdentsAndAnswersItsCountedRe
   EXPECT_EQ(Hex(flux.DataString()), Hex(Entier(1) + H("03 000000") + Entier(1)));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 
 }  // namespace nv::test

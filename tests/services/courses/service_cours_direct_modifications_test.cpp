@@ -18,7 +18,7 @@
 #include "services/courses/support/cours_direct_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeCodeRefus;
 using E = TypeEtatCours;
@@ -193,11 +193,11 @@ TEST_F(ModificationsCours, ARewriteOnAModelKeepsTheIdentOfTheCourse) {
   EXPECT_FALSE(MessageErreur([&] { S().ModifierCoursSurModele(999, modele); }).empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST_F(ModificationsCours, ASiteOnOneOfTwoPeriodsSplitsTheCourseAndResettingItLetsThePiecesMergeBack) {
   Creer<TServicePlacementCoursDirect>(F.Liste.get(), nullptr, static_cast<TBaseXi*>(F.B.operator->()));
@@ -223,5 +223,5 @@ TEST_F(ModificationsCours, ASiteOnOneOfTwoPeriodsSplitsTheCourseAndResettingItLe
   EXPECT_EQ(Lu(k).DomainePotentiel, SemainesEssai(1, 52));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

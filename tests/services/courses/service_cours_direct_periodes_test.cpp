@@ -15,7 +15,7 @@
 #include "services/courses/support/cours_direct_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using E = TypeEtatCours;
 using G = TypeGenreRessource;
@@ -196,5 +196,5 @@ TEST_F(PeriodesCours, TheCoursesOfAFirstPeriodLeftEmptyAreDeletedWithTheirChildr
   EXPECT_EQ(Direct->Verrous, 0);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

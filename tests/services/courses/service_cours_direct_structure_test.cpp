@@ -16,7 +16,7 @@
 #include "services/courses/support/cours_direct_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeCodeRefus;
 using E = TypeEtatCours;
@@ -177,5 +177,5 @@ TEST_F(StructureCours, TheSplitOfAnArrayIsRefusedWholeWhenACourseIsOfAnotherCale
   Direct->FractionnerCoursDuTableau({}, periode);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -20,7 +20,7 @@
 
 namespace nv::test {
 
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeCodeRefus;
 using E = TypeEtatCours;
@@ -385,6 +385,6 @@ TEST_F(CoursDirect, ASplitChecksItsCourseAndWholePeriodsAndSplitsNothingWhenEver
   EXPECT_EQ(F.B->FCours->Get(k).DomainePotentiel, SemainesEssai(1, 20));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 
 }  // namespace nv::test

@@ -27,7 +27,7 @@
 #include "services/timetable/support/declarations_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeCodeRefus;
 using E = TypeEtatCours;
@@ -491,5 +491,5 @@ TEST_F(PlacementDirect, TheViolationsAreRefusedWithoutAManager) {
             MsgMajViolationsInactives);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -29,7 +29,7 @@
 #include "services/timetable/support/declarations_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeCodeRefus;
 using Et = TypeEtatCours;
@@ -683,5 +683,5 @@ TEST_F(RessourcesCours, ItsNumbersTravelAsIdentsTheResourcesOverTheTableOfTheirG
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

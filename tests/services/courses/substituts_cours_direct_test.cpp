@@ -13,7 +13,7 @@
 #include "services/courses/support/substituts_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeGenreCauseAnnulation;
 
@@ -108,5 +108,5 @@ TEST_F(SubstitutsCoursDirect, TheLastUnlockOfTheCompactionMergesTheSubstitutesTh
   EXPECT_TRUE(E.AucunLocal());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "services/shared/support/base_utilisateurs_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 struct TGroupeAttendu {
   std::string Nom;
@@ -172,5 +172,5 @@ TEST(ArticlesInitiauxUtilisateurs, ExampleRightsAreTheListedMembersWithFiftyTwoW
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

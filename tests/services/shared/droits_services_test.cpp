@@ -38,7 +38,7 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceDroitsGenreEssai)
 }  // namespace nv
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 constexpr TypeDroitQuoi Sujet = TypeDroitQuoi::DQ_Professeurs_Identite;
 
@@ -332,5 +332,5 @@ TEST(DroitsServicesParGenre, TheSubjectOfAMethodIsTheOneItsGenreChooses) {
   TDroitsServices::Retirer(IServiceDroitsGenreEssai::IID);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -24,7 +24,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -367,5 +367,5 @@ TEST_F(PrioritesGroupe, TheOccurrenceUpdateRanksTheUsersOfARoomOfSeveralOccurren
   EXPECT_EQ(Lues(), (std::vector<std::tuple<G, uint32_t, uint32_t>>{{G::Professeur, Profs[1], 1}}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using H = _THttpChaine;
 
@@ -369,5 +369,5 @@ TEST(HttpChaine, FormatageDesSeparateurs) {
   EXPECT_EQ(H::FormaterDate("05.03/2024,1", {',', '-'}), "05-03-2024,1");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -17,7 +17,7 @@
 #include "users/objets_serveur_programme.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class InstanciateurBaseUtilisateurs : public ::testing::Test {
  protected:
@@ -316,5 +316,5 @@ TEST_F(ImportDeBase, TheOtherServersStreamIsMergedIntoTheFileElementByElement) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -16,7 +16,7 @@
 #include "kernel/support/base_reseau_fixtures.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 
@@ -244,5 +244,5 @@ TEST_F(FormePartielle, GoldenBytesThenAnotherBasesNumbers) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -23,7 +23,7 @@
 #include "storage/shared/net_table_drv_pays.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using D = TypeDroitDe;
@@ -472,5 +472,5 @@ TEST(ServiceCoordonneesClient, APeersCallsTravelByIdentAndOnlyTheServiceAsksTheR
   EXPECT_FALSE(s.B->FCoordonnees->Existe(n));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

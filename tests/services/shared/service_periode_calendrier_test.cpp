@@ -28,7 +28,7 @@
 #include "services/shared/support/services_partages_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using OA = TypeOrigineCreationAlternance;
@@ -693,5 +693,5 @@ TEST_F(ServicePeriodeCalendrier, AFrequencyColourChangeReachesThePeriodsInsideIt
   EXPECT_EQ(P(dehors).Couleur, CouleurA);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "services/shared/support/services_partages_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using C = TypeContraintesProfesseur;
@@ -420,5 +420,5 @@ TEST_F(ServiceProfesseurContraintes, RightsAreAskedForTheTeacherConcerned) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

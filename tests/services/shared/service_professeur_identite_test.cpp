@@ -27,7 +27,7 @@
 #include "services/shared/support/services_partages_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using Appel = std::function<void(IServiceProfesseur&, uint32_t)>;
@@ -547,5 +547,5 @@ TEST_F(ServiceProfesseurIdentite, RightsAreAskedForTheTeacherConcernedOnTheMetho
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -22,7 +22,7 @@
 #include "services/shared/support/services_partages_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using G = TypeGenreAuthentifiant;
@@ -459,5 +459,5 @@ TEST_F(ServiceProfesseurLogins, EachMethodAsksTheRightOfItsSubjectForTheTeacher)
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -66,7 +66,7 @@ NV_NON_ATTENDU(IServicePublication)
 NV_NON_ATTENDU(IServicePrioriteRessourceGroupeDeSalles)
 NV_NON_ATTENDU(IServicePrefsOptim)
 
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using G = TypeGenreAuthentifiant;
@@ -929,5 +929,5 @@ TEST_F(ServiceProfesseur, AWholeRecordChangeWithDetailsIsUndoneWhenItsContactDet
   EXPECT_EQ(B()->FProfesseur->Get(n).NumeroCoordonnees, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

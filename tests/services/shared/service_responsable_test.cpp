@@ -49,7 +49,7 @@ NV_NON_ATTENDU(IServiceResponsablesEleve)
 NV_NON_ATTENDU(IServiceConvocationConseil)
 NV_NON_ATTENDU(IServiceIndisponibiliteParticipantConseil)
 
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using G = TypeGenreAuthentifiant;
@@ -936,5 +936,5 @@ TEST_F(ServiceResponsable, WithNoFreeNationalIdentifierLeftNoneIsWrittenAndNoneI
   EXPECT_EQ(Resp(dernier).IdentSconet, Aucun);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

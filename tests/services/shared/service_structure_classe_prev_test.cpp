@@ -11,7 +11,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using GD = TypeGenreDureePrev;
 
@@ -81,5 +81,5 @@ TEST_F(StructuresClassePrev, AStructureSharedByTwoServicesGoesWithBothLinks) {
   EXPECT_EQ(B->FRelationStructureServiceClassePrev->NombreArticles(), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

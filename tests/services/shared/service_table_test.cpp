@@ -36,7 +36,7 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceGenreEssai)
 }  // namespace nv
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 
@@ -263,5 +263,5 @@ TEST(RefusCours, TheRefusalsOfACourseChangeAreRaisedAsTheRefusalOfTheOperation) 
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

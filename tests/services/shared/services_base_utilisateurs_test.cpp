@@ -19,7 +19,7 @@
 #include "users/ordres_modification_base_utilisateurs.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 constexpr const char* MsgArticleParDefaut = "Le traitement n'est pas autorisé sur un article par défaut";
 
@@ -595,5 +595,5 @@ TEST(ServicesBaseUtilisateurs, AnImportWithoutStreamOrUsersBaseManagerIsRefused)
   EXPECT_NE(Refus([&] { service->RecupererDonnees(&flux, true, true, gc, gm, uc, um); }), "");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

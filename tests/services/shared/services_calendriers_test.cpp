@@ -34,7 +34,7 @@ namespace nv::test {
 NV_NON_ATTENDU(IServicePublication)
 NV_NON_ATTENDU(IServiceSaisiePrecision)
 
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOrigineCreationAlternance;
 using R = TypeOrigineCreationRAPCC;
@@ -885,5 +885,5 @@ TEST_F(ServicesCalendriers, CalendarCreationAndPlainChanges) {
   EXPECT_EQ(std::string(Base()->FCalendrier->Get(d).Libelle), "Renommé");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

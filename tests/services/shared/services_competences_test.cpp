@@ -22,7 +22,7 @@
 #include "services/shared/support/services_partages_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 
@@ -357,5 +357,5 @@ TEST_F(ServicesCompetences, AModalitysTeachersAreLeftWithoutOneBeforeItIsDeleted
   EXPECT_TRUE(B()->FModaliteAffectation->Existe(numero));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -26,7 +26,7 @@
 #include "storage/shared/net_table_drv_pays.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 template <class I>
 std::vector<std::string> NomsDesMethodes() {
@@ -535,5 +535,5 @@ TEST(ServicesEtablissementsClient, APeersCallsTravelByIdentAndARefusedFolderReac
   EXPECT_EQ(s.B->FEtablissementBase->Get(base).CheminExportationSocleEnt, "ent/exports");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -40,7 +40,7 @@ NV_NON_ATTENDU(IServiceRelationGroupeEleveGEP)
 NV_NON_ATTENDU(IServiceRelationMatiereEleveGEP)
 NV_NON_ATTENDU(IServiceRelationMatiereMEFGEP)
 
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 
@@ -773,5 +773,5 @@ TEST(CorrectionsAHE, OldCodesAreConvertedThroughTheRealAHEService) {
   net->SetProxiesServicesLocaux(nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -16,7 +16,7 @@
 #include "services/shared/support/services_partages_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 
@@ -255,5 +255,5 @@ TEST_F(ServicesInternet, TheArrayAlgorithmFollowsItsOption) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

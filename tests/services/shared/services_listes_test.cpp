@@ -37,7 +37,7 @@ struct TypeRenvoiListes {
 NV_RECORD(nv_test_listes::TypeRenvoiListes, Ident, NumeroSurMatiere, NumeroSousItem)
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using nv_test_listes::TypeRenvoiListes;
 using O = TypeOptionOperationTableau;
@@ -612,5 +612,5 @@ TEST(ServicesListesClient, AZoneRecordAndTheFailuresOfAnArrayDeletionTravelAsIde
   EXPECT_EQ(s.B->FZone->NumerosArticles(), std::vector<uint32_t>{etranger});
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -48,7 +48,7 @@ NV_NON_ATTENDU(IServiceAlignementMatierePrevisionnel)
 NV_NON_ATTENDU(IServiceSaisiePrecision)
 NV_NON_ATTENDU(IServiceRelationClassePrevMef)
 
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 
@@ -943,5 +943,5 @@ TEST_F(ServicesMatieres, TheInitialArticlesOfANewBaseMakeTheEmptySubjectThroughT
   EXPECT_FALSE(B()->FMatiere->EstSupprimable(vide));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -21,7 +21,7 @@
 
 namespace nv::test {
 
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 
@@ -330,6 +330,6 @@ TEST_F(ServicesMedical, WholeRecordChangesKeepTheIdentAndTheFileFieldsAreWritten
   EXPECT_TRUE(Z().FDossierMedical->Get(f).HospitatlisationAutorise);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 
 }  // namespace nv::test

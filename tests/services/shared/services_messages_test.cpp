@@ -25,7 +25,7 @@
 #include "services/shared/support/services_partages_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 namespace fs = std::filesystem;
 using O = TypeOptionOperationTableau;
@@ -518,5 +518,5 @@ TEST_F(ServicesMessages, ATemplatesDocumentIsRenamedRewrittenAndItsDigestRecorde
   EXPECT_EQ(B()->FFichierExterne->Get(article.NumeroFichierExterne).Taille, 12);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -31,7 +31,7 @@ NV_NON_ATTENDU(IServiceResponsablesEleve)
 NV_NON_ATTENDU(IServiceResponsablesEleveGEP)
 NV_NON_ATTENDU(IServiceEleveGEP)
 
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 
@@ -841,5 +841,5 @@ TEST(ClientNomenclaturesContact, ACreationTravelsByIdentAndItsLabelIsCutAt40) {
   EXPECT_THROW(departements->ModifierLibelle(ain + 5, "Aisne"), EExceptionArticleInexistant);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

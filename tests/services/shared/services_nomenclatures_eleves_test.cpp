@@ -26,7 +26,7 @@ namespace nv::test {
 
 NV_NON_ATTENDU(IServiceEleveGEP)
 
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using A = TypeGenreAnnee;
@@ -527,6 +527,6 @@ TEST_F(ServicesNomenclaturesEleves, HistoricalPupilsAndClassesAreMadeAndDeletedA
   EXPECT_FALSE(Z().FClasseHistorique->Existe(c));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 
 }  // namespace nv::test

@@ -33,7 +33,7 @@
 #include "services/shared/support/services_partages_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using P = TypePeriodeNotationOfficielle;
 using Q = TypeDroitQuoi;
@@ -667,5 +667,5 @@ TEST_F(ServicesParametres, AFrequencyDomainTravelsAsItsEightBytes) {
   EXPECT_EQ(Hex(invocateur->Requete), "02 FE FF FF FF FF FF 1F 00 00");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -31,7 +31,7 @@ namespace nv::test {
 NV_NON_ATTENDU(IServiceGroupeGEP)
 NV_NON_ATTENDU(IServiceDivisionGEP)
 
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using G = TypeGenreAuthentifiant;
@@ -712,5 +712,5 @@ TEST_F(ServicesPersonnel, TwoMethodsOfTheLoginServiceAskTheirOwnSubjects) {
   EXPECT_NE(MotDePasseCrypteVersChaine(stockes.B->FAuthentifiant->Get(n).MotDePasse), "REFUSE");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

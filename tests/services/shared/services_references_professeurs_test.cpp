@@ -33,7 +33,7 @@ namespace nv::test {
 NV_NON_ATTENDU(IServiceDisponibilite)
 NV_NON_ATTENDU(IServiceRelationProfesseurProfesseurGEP)
 
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using Q = TypeDroitQuoi;
@@ -159,7 +159,7 @@ class TServicesGEPEssai : public TObjetInterfacable,
   }
 };
 
-}  // namespace
+}  // namespace NV_FICHIER
 
 class ServicesReferencesProfesseurs : public ::testing::Test {
  protected:

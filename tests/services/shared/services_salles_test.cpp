@@ -20,7 +20,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using O = TypeOptionOperationTableau;
@@ -206,5 +206,5 @@ TEST_F(Salles, ANationalRoomsDeletionUnlinksItsRoomsInOneTransaction) {
   EXPECT_EQ(B->FSalle->Get(b).NumeroSalleGEP, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -20,7 +20,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // Gives the courses their new site for real, or refuses them all.
 class TCoursSitesEspion : public TEspion<IServiceCours> {
@@ -153,5 +153,5 @@ TEST_F(Sites, TheTravelTimesOfASiteStopAtTheFirstRefusalKeepingTheFormerPairs) {
   EXPECT_EQ(B->FTrajetSite->NombreArticles(), 5u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

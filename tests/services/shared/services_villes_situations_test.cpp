@@ -18,7 +18,7 @@
 #include "services/shared/service_table.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using A = TypeGenreAnnee;
 using O = TypeOptionOperationTableau;
@@ -152,5 +152,5 @@ TEST_F(Villes, AGuardiansReferenceIsCheckedBeforeItIsWritten) {
   EXPECT_EQ(tableau->FEchecs, TCardinalDynArray{9999});
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

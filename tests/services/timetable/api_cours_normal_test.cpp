@@ -28,7 +28,7 @@
 #include "storage/timetable/corrections_salles.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -860,5 +860,5 @@ TEST_F(ApiCoursNormal, NoClientReachesTheCourseInterface) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -24,7 +24,7 @@
 #include "services/timetable/support/espions_services.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -162,5 +162,5 @@ TEST_F(CascadesReelles, APupilsDeletionEmptiesItsMeetingsAndFamiliesThroughTheir
   EXPECT_EQ(B->FRelationRessourceEleve->NombreArticles(), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

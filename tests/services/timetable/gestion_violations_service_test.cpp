@@ -16,7 +16,7 @@
 #include "services/timetable/services_violations_precisions.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using D = TypeDiagnostic;
 using G = TypeGenreRessource;
@@ -141,5 +141,5 @@ TEST_F(GestionViolationsService, AfterRandomPosesRemovalsAndSplitsTheTablesEqual
   EXPECT_EQ(Service->Nombre("Lien."), 0);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -13,7 +13,7 @@
 #include "services/timetable/support/absences_cours_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using S = TypeStatutCours;
@@ -181,5 +181,5 @@ TEST_F(InfosAbsences, ATwoDayAbsenceIsFourHalfDays) {
                                                     dj(1, 0, 4, " matin"), dj(1, 5, 7, " après-midi")}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -15,7 +15,7 @@
 #include "services/timetable/support/absences_cours_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using S = TypeStatutCours;
@@ -277,5 +277,5 @@ TEST_F(AbsencesRessource, PlacesAndMemoChangeWithoutRecomputing) {
   EXPECT_THROW(Absences()->ModifierMemoAbsence(absence + 10, "x"), EExceptionArticleInexistant);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -52,7 +52,7 @@ NV_NON_ATTENDU(IServicePublication)
 NV_NON_ATTENDU(IServicePrioriteRessourceGroupeDeSalles)
 NV_NON_ATTENDU(IServicePrefsOptim)
 
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using G = TypeGenreRessource;
@@ -702,5 +702,5 @@ TEST_F(ServiceClasse, ACourseRefusingTheCalendarKeepsTheClassItsUnavailabilities
   EXPECT_EQ(B->FCours->Get(cours).NumeroCalendrier, calendrier);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

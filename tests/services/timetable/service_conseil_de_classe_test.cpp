@@ -15,7 +15,7 @@
 #include "services/timetable/support/conseils_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using E = TypeEtatCours;
@@ -233,5 +233,5 @@ TEST_F(ConseilsDeClasse, ATeacherMadeObligatoryWhereThePlaceConflicts) {
   EXPECT_EQ(Professeurs(verrouille, true), std::vector<uint32_t>{prof});
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

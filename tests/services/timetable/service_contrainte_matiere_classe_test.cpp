@@ -26,7 +26,7 @@
 #include "services/shared/resultats_services.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using I = TypeIncompatibiliteMatiereClasse;
@@ -503,5 +503,5 @@ TEST_F(ContraintesMatieresClasses, TheCallWrapperReachesTheService) {
   TSetupBaseXi::SetListeProxies(B.operator->(), nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -21,7 +21,7 @@
 #include "services/timetable/support/eleves_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using A = TypeGenreAnnee;
@@ -255,5 +255,5 @@ TEST_F(ChampsEleve, ItsParametersAreDeclaredOverTheirTables) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

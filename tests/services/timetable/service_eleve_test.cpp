@@ -20,7 +20,7 @@
 #include "services/timetable/support/eleves_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using A = TypeGenreAnnee;
@@ -336,5 +336,5 @@ TEST_F(ServiceEleve, ContactDetailsAreCreatedOrChangedWithThePupil) {
   EXPECT_EQ(B->FEleve->NombreArticles(), eleves);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "services/timetable/support/absences_cours_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -161,5 +161,5 @@ TEST_F(CorrespondancesGEP, AClassWithoutNationalDivisionKeepsItsCoursesLinks) {
   EXPECT_FALSE(F.B->FRelationCoursServiceGEP->Existe(autre));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

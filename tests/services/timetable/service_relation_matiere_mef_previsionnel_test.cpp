@@ -18,7 +18,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreDureePrev;
 using M = TypeModaliteDElection;
@@ -275,5 +275,5 @@ TEST_F(RelationEtPrevisionnel, AStructureWhoseChangeIsRefusedWithNoneOfTheNewDis
   EXPECT_EQ(B->FStructurePRV->Get(structures[0]).GenreDuree, G::gdpClasse);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

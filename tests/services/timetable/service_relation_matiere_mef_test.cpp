@@ -16,7 +16,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreDureePrev;
 using O = TypeOptionOperationTableau;
@@ -290,5 +290,5 @@ TEST_F(RelationsMatiereMEF, AHeadCountResetsTheWholeClassAndSplitStructuresAndAr
   EXPECT_EQ(compte(G::gdpReduite), 2u) << "the reduced kind is never reset";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

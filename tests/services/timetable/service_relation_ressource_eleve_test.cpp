@@ -19,7 +19,7 @@
 #include "services/shared/resultats_services.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using G = TypeGenreRessource;
@@ -172,5 +172,5 @@ TEST_F(AppartenancesEleves, JoiningAClassLeavesTheFormerOneWithItsPartsAndEndsAD
   EXPECT_NE(Appartenance(eleve, G::Classe, Autre), 0u) << "a change of group leaves the class";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -25,7 +25,7 @@
 #include "services/timetable/support/declarations_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using E = TypeEtatCours;
 using G = TypeGenreRessource;
@@ -424,5 +424,5 @@ TEST_F(ServiceRencontre, ItsRowDeclaresTheMeetingsSubjectsByKindOfChange) {
   EXPECT_EQ(DeclarationDe(*proxy, "RecalerPlaceApresModifDebutSession", "ANumeroSession").Table, B->FSessionRencontre);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -13,7 +13,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class CreationPrevisionnel : public PrevisionnelServicesEssai {
  protected:
@@ -168,5 +168,5 @@ TEST_F(CreationPrevisionnel, ACreationFromTheMEFRefusedAnywhereLeavesNothing) {
   EXPECT_EQ(Peres().size(), 1u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

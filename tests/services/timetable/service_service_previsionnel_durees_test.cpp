@@ -14,7 +14,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreDureePrev;
 
@@ -225,5 +225,5 @@ TEST_F(AlignementsPartages, LeavingASharedAlignmentGivesTheSonACopyOfTheCourse) 
   EXPECT_EQ(reste.Couleur, TXiAlignementPrevisionnel::CouleurParDefaut());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -16,7 +16,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreDureePrev;
 
@@ -280,5 +280,5 @@ TEST_F(ServicePrevisionnel, SonsAreMadeOnlyUnderAPlainFatherAndNothingIsWrittenO
   TInstantanePrevisionnel(*B.operator->()).VerifierEgal(avant);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

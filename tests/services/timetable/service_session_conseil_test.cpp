@@ -15,7 +15,7 @@
 #include "services/timetable/support/conseils_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using E = TypeEtatCours;
@@ -212,5 +212,5 @@ TEST_F(SessionsConseil, ADeletionTakesWhatHangsOnTheSession) {
   EXPECT_EQ(F.B->FSessionConseil->Get(autre).Libelle.VersChaine(), std::string(20, 'L'));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

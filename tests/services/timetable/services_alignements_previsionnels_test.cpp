@@ -13,7 +13,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class AlignementsPrevisionnels : public PrevisionnelServicesEssai {
  protected:
@@ -145,5 +145,5 @@ TEST_F(AlignementsPrevisionnels, AnAlignmentGoesWithItsSubjectsBeforeItsCourses)
   EXPECT_THROW(Alignements()->ModifierMatiere(alignement, Francais), EExceptionArticleInexistant);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "services/timetable/support/absences_cours_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using C = TypeGenreCauseAnnulation;
@@ -153,5 +153,5 @@ TEST_F(AnnulationsSubstituts, TheCancellationsAreLocalToTheServer) {
   EXPECT_EQ(e->Masque, VisibiliteLocale);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -16,7 +16,7 @@
 #include "services/timetable/support/conseils_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using E = TypeEtatCours;
@@ -169,5 +169,5 @@ TEST_F(Indisponibilites, AConvocationsParticipantIsCheckedByItsGenre) {
   EXPECT_TRUE(F.B->FConvocationConseil->Get(c).EstObligatoire);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

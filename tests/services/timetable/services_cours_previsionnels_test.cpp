@@ -11,7 +11,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class CoursPrevisionnel : public PrevisionnelServicesEssai {
  protected:
@@ -122,5 +122,5 @@ TEST_F(CoursPrevisionnel, RecordsLevelsAndDeletionsAreChecked) {
   EXPECT_THROW(Cours()->Supprimer(cours), EExceptionArticleInexistant);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

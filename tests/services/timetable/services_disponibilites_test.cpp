@@ -29,7 +29,7 @@
 #include "services/timetable/support/declarations_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using G = TypeGenreArticleDispo;
@@ -482,5 +482,5 @@ TEST_F(DisponibilitesRencontre, ItsRowDeclaresTheUnavailabilitySubjectOfEachGenr
             nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -23,7 +23,7 @@ namespace nv::test {
 
 NV_NON_ATTENDU(IServiceRelationGroupeEleveGEP)
 
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using A = TypeGenreAnnee;
@@ -208,5 +208,5 @@ TEST_F(ElevesGEP, ANationalPupilsSubjectChangesAfterTheCheckOfTheSubject) {
   EXPECT_FALSE(B->FRelationGroupeEleveGEP->Existe(appartenance));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -23,7 +23,7 @@ namespace nv::test {
 
 NV_NON_ATTENDU(IServiceRelationFamille)
 
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using F = TypeGenreFamille;
@@ -230,5 +230,5 @@ TEST_F(ServicesFamilles, TheirParametersAreDeclaredOverTheirTables) {
             TypeDroitDe::DE_Modifier);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

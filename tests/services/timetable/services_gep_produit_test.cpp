@@ -19,7 +19,7 @@ namespace nv::test {
 
 NV_NON_ATTENDU(IServiceRelationCoursServiceGEP)
 
-namespace {
+namespace NV_FICHIER {
 
 class ServicesNationauxProduit : public PrevisionnelServicesEssai {
  protected:
@@ -92,5 +92,5 @@ TEST_F(ServicesNationauxProduit, TheDurationsOfANationalSubjectMEFLinkAreWritten
   EXPECT_THROW(service->ModifierMatiere(lien, 0), EExceptionArticleInexistant);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -40,7 +40,7 @@ namespace nv::test {
 
 NV_NON_ATTENDU(IServicePublication)
 
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using G = TypeGenreRessource;
@@ -470,5 +470,5 @@ TEST_F(ServicesGroupes, TheirRowsDeclareTheClassesSubject) {
   EXPECT_EQ(TDroitsServices::ActionDe(*groupes, "SupprimerTous"), TypeDroitDe::DE_Supprimer);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

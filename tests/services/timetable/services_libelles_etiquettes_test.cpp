@@ -15,7 +15,7 @@
 #include "services/timetable/support/absences_cours_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using C = TypeGenreCauseAnnulation;
@@ -179,5 +179,5 @@ TEST_F(LibellesEtiquettes, TheTagsOfSeveralCoursesChangeTogetherOrNotAtAll) {
   EXPECT_TRUE(Tags(Cours).empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -10,7 +10,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 
@@ -105,5 +105,5 @@ TEST_F(LiensRelationsMEF, ALinksStructureOrRelationChangesToAnExistingOne) {
   EXPECT_TRUE(B->FStructurePRV->Existe(t)) << "a plain deletion leaves the structure";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

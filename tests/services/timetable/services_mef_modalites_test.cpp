@@ -20,7 +20,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using A = TypeGenreAnnee;
 using G = TypeGenreDureePrev;
@@ -228,5 +228,5 @@ TEST_F(Modalites, WithoutCGAModalityWithoutCounterpartLosesItsNationalModality) 
   EXPECT_EQ(Lue(op).NumeroModaliteGEP, nOP);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

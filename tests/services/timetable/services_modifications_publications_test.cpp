@@ -23,7 +23,7 @@
 #include "net/services/serialisateurs_articles.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using G = TypeGenreRessource;
@@ -361,5 +361,5 @@ TEST_F(ModificationsPublications, TheResourceNumberIsDeclaredOverTheTableOfEachE
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "services/timetable/support/absences_cours_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using SM = TypeStatutMotif;
@@ -188,5 +188,5 @@ TEST_F(MotifsFeries, ATeacherLinkNeedsItsAbsenceAndTeacher) {
   EXPECT_FALSE(F.B->FRelationAbsenceProf->Existe(lien));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -13,7 +13,7 @@
 #include "services/timetable/support/conseils_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using E = TypeEtatCours;
 using P = TypeGenreParticipantConseil;
@@ -86,5 +86,5 @@ TEST(ParticipantsConseilDeclarations, TheEMailMethodsUnderEachFamilysName) {
   EXPECT_NE(std::find(autre.begin(), autre.end(), "ModifierAccepteEMailTableau"), autre.end());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

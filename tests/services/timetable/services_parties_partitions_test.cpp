@@ -28,7 +28,7 @@
 #include "net/services/proxies_services_locaux.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using G = TypeGenreGenerationAutomatiquePartie;
@@ -661,5 +661,5 @@ TEST_F(PartiesPartitions, RefusedCallsWriteNothing) {
   EXPECT_TRUE(B->FPartieDeClasse->Existe(vide));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

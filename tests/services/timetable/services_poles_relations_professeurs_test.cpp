@@ -34,7 +34,7 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServicePoleLocalEssai)
 }  // namespace nv
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 
@@ -324,5 +324,5 @@ TEST_F(PolesRelationsProfesseurs, ALocalOnlyServiceRefusesRemoteCalls) {
   EXPECT_FALSE(B->FPoleDisciplinaire->Existe(pole));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -150,5 +150,5 @@ TEST_F(Ponderations, OnePreferencePerResourceHoldingTheLastValuesAndTheFirstIden
   EXPECT_EQ(lue.Ident, ident);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -15,7 +15,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using E = TypeEtatServiceRepart;
 using C = TypeCauseEchecRepart;
@@ -196,5 +196,5 @@ TEST_F(ProfesseursPrevisionnels, ADeletionOrAGroupingRefusedAnywhereLeavesNothin
   EXPECT_GT(VerifierRefusPartoutSansTrace([&] { Postes()->Supprimer(f); }), 1u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

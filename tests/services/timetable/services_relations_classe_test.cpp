@@ -16,7 +16,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using GR = TypeGenreRessource;
 using O = TypeOptionOperationTableau;
@@ -196,5 +196,5 @@ TEST_F(ClassesPrevMEF, AHeadCountChangedGivesTheFullOnesTheirDefaultAndTheClasss
   EXPECT_EQ(Lu(complet).Effectif, 6u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -21,7 +21,7 @@
 #include "services/timetable/support/declarations_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 
@@ -300,5 +300,5 @@ TEST_F(RelationsPartiesDeClasse, ItsRowDeclaresTheClassesSubjectAndLinkingAsAMod
   EXPECT_EQ(TDroitsServices::ActionDe(*droits, "Creer"), TypeDroitDe::DE_Creer);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -9,7 +9,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class RelationsPrevisionnel : public PrevisionnelServicesEssai {
  protected:
@@ -84,5 +84,5 @@ TEST_F(RelationsPrevisionnel, AClassStructuresLinkIsAPlainRecord) {
   EXPECT_EQ(B->FRelationStructureServiceClassePrev->NombreArticles(), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -21,7 +21,7 @@
 #include "services/shared/resultats_services.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using ON = TypeOrigineCreationNiveau;
@@ -173,11 +173,11 @@ TEST_F(RelationsProfNiveau, ArraysReportTheirFailures) {
   EXPECT_TRUE(NiveauxDe(Prof).empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // A teacher's subjects, with aligned forecast positions wishing that teacher.
 class RelationsProfMatiere : public ::testing::Test {
@@ -275,5 +275,5 @@ TEST_F(RelationsProfMatiere, ATeacherWishedByNoPositionHasNoMainSubjectButThoseS
   EXPECT_TRUE(Principale(parMain));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "net/services/proxies_services_locaux.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 
@@ -121,5 +121,5 @@ TEST_F(ResponsablesEleves, ANationalLinksDeletionUnlinksItsNationalPupilsAndItIs
   EXPECT_NE(ConversionDynamique<TProxyServiceLocal>(ConversionDynamique<TObject>(proxy.get())), nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -19,7 +19,7 @@
 #include "services/timetable/support/declarations_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 
@@ -190,5 +190,5 @@ TEST_F(SessionsRencontre, TheirParametersAreDeclaredOverTheirTablesUnderTheSessi
             TypeDroitDe::DE_Modifier);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

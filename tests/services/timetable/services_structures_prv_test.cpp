@@ -15,7 +15,7 @@
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using GS = TypeGenreStructure;
 using GD = TypeGenreDureePrev;
@@ -138,5 +138,5 @@ TEST_F(StructuresPRV, TheStructureOfARelationTakesItsDurationOfTheKindAsked) {
   EXPECT_EQ(cree, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "services/shared/resultats_services.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;
 using P = TypeParenteCours;
@@ -472,5 +472,5 @@ TEST_F(ViolationsPrecisions, AllTheEntriesAreDeletedInTableOrder) {
   EXPECT_EQ(B->FSaisiePrecision->NombreArticles(), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -12,7 +12,7 @@
 #include "model/shared/table_drv_meta_matiere.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using O = TypeOrigineCreationMetaMatiere;
 
@@ -95,5 +95,5 @@ TEST_F(PolitiqueArticlesInitiaux, AFailingCreationIsJournalledAndAnswersZero) {
                 "Base|Création de l'article initial METAMATIERE SVT impossible|service des méta-matières en échec"}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -34,7 +34,7 @@
 #include "storage/shared/support/services_professeurs_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 template <class T>
 void VerifierConformite(TXiClientServeur<T>& ATable, TBaseXi& ABase, TNetXi* ANetXi,
@@ -446,5 +446,5 @@ TEST(Conformite, MessagesEnvoyesFabriques) {
   VerifierConformiteFabriquee(f, *f.BaseXi->FSMSEnvoye, "SMSENVOYE");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

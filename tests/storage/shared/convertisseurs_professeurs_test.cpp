@@ -14,7 +14,7 @@
 #include "storage/shared/support/services_professeurs_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 struct ConvertisseurInspecteur : ::testing::Test {
   ConvertisseurInspecteur() : Services(Creer<TServicesProfesseursEssai>()) { Services->Enregistrer(f.BaseXi); }
@@ -137,5 +137,5 @@ TEST(InfosProfesseurTbxAvantDravon, InitialiseAvecLaDateDuJourEtLeResteVide) {
   EXPECT_FALSE(infos.DestinataireInfosGenerales);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -25,7 +25,7 @@
 #include "storage/shared/support/records_stockes.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // --- a block layout ------------------------------------------------------------------------------------
 
@@ -775,5 +775,5 @@ TEST(DeclarationStockage, AServiceNotRegisteredIsNamed) {
   EXPECT_EQ(service.get(), static_cast<IServiceMatiere*>(f.ServiceMatiere.get()));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

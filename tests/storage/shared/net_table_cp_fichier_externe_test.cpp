@@ -18,7 +18,7 @@
 #include "storage/shared/support/records_stockes.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Fichiers = {&TInstanciateurFichierExterneDRV::Instancier};
 
@@ -218,5 +218,5 @@ TEST(StockageFichierExterne, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

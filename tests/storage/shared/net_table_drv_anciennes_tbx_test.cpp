@@ -17,7 +17,7 @@
 #include "storage/shared/support/records_stockes.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Anciennes = {&TInstanciateurEnumerationTbxAvant11_0_0::Instancier,
                                                                &TInstanciateurTexteTbxAvant1200::Instancier};
@@ -285,5 +285,5 @@ TEST(StockageAnciennesTBX, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -20,7 +20,7 @@
 #include "storage/shared/support/services_personnel_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurAutorisationPersonnel::Instancier,
                                                             &TInstanciateurAutorisationProfesseur::Instancier};
@@ -510,5 +510,5 @@ TEST(StockageAutorisationProfesseur, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -20,7 +20,7 @@
 #include "storage/shared/support/services_vocabulaire_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurCalendrier::Instancier,
                                                             &TInstanciateurAlternance::Instancier};
@@ -290,5 +290,5 @@ TEST(StockageCalendrier, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -19,7 +19,7 @@
 #include "storage/shared/support/services_vocabulaire_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {
     &TInstanciateurCivilite::Instancier, &TInstanciateurActeurDossier::Instancier,
@@ -388,5 +388,5 @@ TEST(StockageCivilite, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -17,7 +17,7 @@
 #include "storage/shared/support/services_vocabulaire_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {
     &TInstanciateurClassePrev::Instancier, &TInstanciateurClasseHistorique::Instancier,
@@ -222,5 +222,5 @@ TEST(StockageClassePrev, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

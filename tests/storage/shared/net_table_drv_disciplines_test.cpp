@@ -16,7 +16,7 @@
 #include "storage/shared/support/records_stockes.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {
     &TInstanciateurDisciplineGEP::Instancier, &TInstanciateurDiscipline::Instancier,
@@ -266,5 +266,5 @@ TEST(StockageDisciplines, ContractsAreMandatoryAsEachLayoutSays) {
   EXPECT_NE(ecriture.find("Numero = 0"), std::string::npos) << ecriture;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

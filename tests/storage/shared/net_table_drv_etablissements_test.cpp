@@ -21,7 +21,7 @@
 #include "storage/shared/support/services_geographie_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurDepartement::Instancier,
                                                             &TInstanciateurPays::Instancier,
@@ -375,5 +375,5 @@ TEST(StockageEtablissements, ExampleBaseEstablishmentOnlyInAnEmptyTable) {
   EXPECT_TRUE(h.Services.Appels.empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -20,7 +20,7 @@
 #include "storage/shared/support/services_dossiers_eleves_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurEtiquetteCours::Instancier};
 
@@ -340,5 +340,5 @@ TEST_F(StockageEtiquetteCours, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

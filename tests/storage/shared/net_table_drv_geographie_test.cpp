@@ -24,7 +24,7 @@
 #include "storage/shared/support/services_geographie_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {
     &TInstanciateurDepartement::Instancier, &TInstanciateurVille::Instancier, &TInstanciateurZone::Instancier};
@@ -499,5 +499,5 @@ TEST(StockageGeographie, DISABLED_WriteFuzzSeeds) {
         << std::string(1, static_cast<char>(135 + i)) << un << graines[i].second;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

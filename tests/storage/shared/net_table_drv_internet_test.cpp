@@ -17,7 +17,7 @@
 #include "storage/shared/support/records_stockes.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {
     &TInstanciateurInternetAliment::Instancier,   &TInstanciateurInternetEnumere::Instancier,
@@ -258,5 +258,5 @@ TEST(StockageInternet, DISABLED_WriteFuzzSeeds) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -26,7 +26,7 @@
 #include "storage/shared/support/services_messages_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurFichierExterneDRV::Instancier,
                                                             &TInstanciateurLettreType::Instancier,
@@ -663,5 +663,5 @@ TEST(StockageLettres, DISABLED_WriteFuzzSeeds) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -19,7 +19,7 @@
 #include "storage/shared/support/services_dossiers_eleves_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurLienParente::Instancier,
                                                             &TInstanciateurLieuDossier::Instancier,
@@ -294,5 +294,5 @@ TEST(StockageLieuxHistoriques, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -23,7 +23,7 @@
 #include "storage/shared/support/records_stockes.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // The group size of a subject read from a layout that does not hold it: the forecast block's default.
 constexpr uint32_t EffectifParDefaut = 0xFFFFFFFF;
@@ -626,5 +626,5 @@ TEST(StockageMatiere, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

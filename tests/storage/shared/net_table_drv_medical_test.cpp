@@ -19,7 +19,7 @@
 #include "storage/shared/support/services_dossiers_eleves_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurTexteTbxAvant1200::Instancier,
                                                             &TInstanciateurDossierMedical::Instancier,
@@ -344,5 +344,5 @@ TEST(StockageMedical, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

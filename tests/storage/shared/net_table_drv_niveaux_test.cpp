@@ -20,7 +20,7 @@
 #include "storage/shared/support/services_niveaux_pays_salles_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurMetaMatiere::Instancier,
                                                             &TInstanciateurNiveau::Instancier,
@@ -522,5 +522,5 @@ TEST(StockageNiveaux, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "storage/shared/support/services_vocabulaire_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {
     &TInstanciateurAHE::Instancier, &TInstanciateurAlternanceGEP::Instancier, &TInstanciateurConstanteGEP::Instancier,
@@ -305,5 +305,5 @@ TEST(StockageNomenclaturesGEP, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -20,7 +20,7 @@
 #include "storage/shared/support/services_niveaux_pays_salles_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {
     &TInstanciateurPays::Instancier, &TInstanciateurPeriodeCalendrier::Instancier,
@@ -536,5 +536,5 @@ TEST(StockagePays, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -24,7 +24,7 @@
 #include "storage/shared/support/services_personnel_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {
     &TInstanciateurAuthentifiant::Instancier,   &TInstanciateurAutorisationPersonnel::Instancier,
@@ -602,5 +602,5 @@ TEST(StockagePersonnel, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

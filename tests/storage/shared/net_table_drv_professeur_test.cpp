@@ -37,7 +37,7 @@
 #include "storage/shared/support/services_professeurs_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using ::testing::HasSubstr;
 
@@ -512,5 +512,5 @@ TEST(StockageProfesseur, DISABLED_WriteFuzzSeeds) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "storage/shared/support/services_regimes_liens_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {
     &TInstanciateurRegimeEleve::Instancier, &TInstanciateurRegimeSortie::Instancier,
@@ -354,5 +354,5 @@ TEST(StockageRegimes, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

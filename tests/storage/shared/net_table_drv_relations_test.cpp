@@ -22,7 +22,7 @@
 #include "storage/shared/support/services_regimes_liens_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {
     &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier,
@@ -427,5 +427,5 @@ TEST(StockageRelations, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

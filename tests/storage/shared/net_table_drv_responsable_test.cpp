@@ -22,7 +22,7 @@
 #include "storage/shared/support/services_personnes_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurResponsable::Instancier};
 
@@ -397,5 +397,5 @@ TEST(StockageResponsable, FailedCredentialsAreReportedAndTheGuardianKept) {
   EXPECT_EQ(f.Responsable(1).NumeroCoordonnees, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -15,7 +15,7 @@
 #include "storage/shared/support/records_stockes.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurProfession::Instancier,
                                                             &TInstanciateurSituation::Instancier,
@@ -158,5 +158,5 @@ TEST(StockageSituations, ALinkNeedsItsProfessionAndSituation) {
     EXPECT_NE(texte.find(attendu), std::string::npos) << texte;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -20,7 +20,7 @@
 #include "storage/shared/support/services_messages_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurSMSType::Instancier,
                                                             &TInstanciateurSMSEnvoye::Instancier};
@@ -399,5 +399,5 @@ TEST(StockageSMS, DISABLED_WriteFuzzSeeds) {
     std::ofstream(std::string(dossier) + "/" + nom + ".bin", std::ios::binary) << Octet(255) + Octet(rang++) + donnee;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -16,7 +16,7 @@
 #include "storage/shared/support/records_stockes.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {
     &TInstanciateurMEFStat4GEP::Instancier, &TInstanciateurMEFGEP::Instancier, &TInstanciateurModaliteGEP::Instancier,
@@ -184,5 +184,5 @@ TEST(StockageStructuresGEP, DISABLED_WriteFuzzSeeds) {
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

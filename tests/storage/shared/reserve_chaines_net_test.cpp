@@ -8,7 +8,7 @@
 #include "core/objet.h"
 
 namespace nv {
-namespace {
+namespace NV_FICHIER {
 
 TEST(ReserveChainesNet, HandlesGivenReadAndGivenBack) {
   TReserveChainesNet reserve;
@@ -43,5 +43,5 @@ TEST(ReserveChainesNet, ForeignOrDamagedHandlesAreRefused) {
   EXPECT_EQ(reserve.NombreVivantes(), 1u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv

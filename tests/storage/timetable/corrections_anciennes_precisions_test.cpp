@@ -17,7 +17,7 @@
 #include "storage/timetable/support/services_corrections_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using M = TypeModeRepartition;
@@ -246,5 +246,5 @@ TEST(ConversionAnciennesPrecisionsSansTable, RienNiAucunAppel) {
   EXPECT_EQ(autre.CoursComplexe.NombreCreations, 0);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

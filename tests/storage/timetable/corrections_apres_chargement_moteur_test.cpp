@@ -27,7 +27,7 @@
 #include "storage/timetable/support/etapes_choisies_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class GestionCompteuse : public TGestionViolations {
   NV_CLASSE(GestionCompteuse, TGestionViolations)
@@ -282,5 +282,5 @@ TEST(EtapesApresChargementMoteur, Rows13And21MendWhatTheyFindOnOldBasesOnly) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 using namespace nv;
 using E = TypeEtapeApresChargement;
 
-namespace {
+namespace NV_FICHIER {
 
 TypeVersion V(uint32_t A, uint32_t B, uint32_t C, uint32_t D) {
   TypeVersion v;
@@ -248,4 +248,4 @@ TEST(CorrectionsApresChargement, ResultatFauxQuandUneBasePropreEstModifiee) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -19,7 +19,7 @@
 #include "storage/timetable/support/services_corrections_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -155,5 +155,5 @@ TEST_F(CorrectionSallesSuspectes, SalleDejaTenueParLeCoursPasseeEtSuppressionAcc
   EXPECT_TRUE(correction.CoursSuspects().empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -26,7 +26,7 @@
 #include "storage/timetable/corrections_apres_chargement.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -298,5 +298,5 @@ TEST_F(CorrectionsSelonVersion, LesEtapesDuServeurJournalisentLaSessionModifieeE
                 std::to_string(static_cast<int>(TypeOptionOperationTableau::OOT_ContinuerSiErreur)));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "storage/timetable/support/services_corrections_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using P = TypeParenteCours;
@@ -207,5 +207,5 @@ TEST_F(CorrectionsCoursVersion13, LignesCinqEtDixSelonVersion) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

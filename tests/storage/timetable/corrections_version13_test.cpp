@@ -18,7 +18,7 @@
 #include "storage/timetable/support/services_corrections_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 using M = TypeModeRepartition;
@@ -286,5 +286,5 @@ TEST_F(CorrectionsVersion13, PonderationsEtAlternancesDesFils) {
   EXPECT_EQ(B->FRelationCoursRessource->Get(relationSans).NumeroPonderation, w1);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -18,7 +18,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using nv_test_reseau::NetMatiere;
 using nv_test_reseau::NetSalle;
@@ -351,5 +351,5 @@ TEST_F(Fichiers10, AFileBefore10IsLeftWhole) {
   EXPECT_EQ(b.Matieres()->NombreArticles(), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

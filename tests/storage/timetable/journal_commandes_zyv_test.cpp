@@ -21,7 +21,7 @@
 #include "storage/timetable/support/net_base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string Contenu(TMemoryStream& AFlux) {
   const std::string_view octets = AFlux.Contenu();
@@ -113,5 +113,5 @@ TEST(JournalCommandesZYV, EveryStoredTableWritesItsArticleCommandBlocksAsTheirSe
   EXPECT_GT(blocs, tables.size() * 3);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

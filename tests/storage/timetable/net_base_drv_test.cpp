@@ -22,7 +22,7 @@
 #include "storage/timetable/support/net_base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // The tables a base of this version writes after "PARAMBASE", in the order of the file.
 const std::vector<std::string>& TablesEcrites = TablesEcritesDrv;
@@ -257,5 +257,5 @@ TEST_F(BaseDrv, ABaseWithoutParameterDatumOrSharedTablesIsRefused) {
   Liberer(baseXi);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -40,7 +40,7 @@
 #include "storage/timetable/utilisateurs_bases_serveur.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using Trace = std::vector<std::string>;
 
@@ -722,5 +722,5 @@ TEST(MoteurNetBaseServeur, TheCourseSubscriberIsSubscribedOnceAndMarksTheCourseR
   EXPECT_FALSE(marques[TypeGenreRessource::Professeur].Find(prof, position)) << "subscribed twice";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

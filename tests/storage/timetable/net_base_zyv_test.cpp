@@ -39,7 +39,7 @@
 #include "storage/timetable/support/net_base_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // The product tables a base of the writing version writes after the shared ones, in the order of the
 // file. The tables only older files hold register nothing: the former establishments ("ETABLISSEMENT-
@@ -716,5 +716,5 @@ TEST_F(BaseZYV, TheGlobalBaseVariablesFollowTheBasesOfEachRank) {
   Liberer(partagee);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

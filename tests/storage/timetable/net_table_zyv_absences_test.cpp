@@ -13,7 +13,7 @@
 #include "storage/timetable/support/tables_stockees_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   static const std::vector<TNetBaseTables::TInstanciation> instanciations = {
@@ -253,5 +253,5 @@ TEST(StockageAbsencesZYV, LesCausesDesAnnulations) {
   EXPECT_EQ(rien.GenreCauseAnnulation, neuve.GenreCauseAnnulation);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -16,7 +16,7 @@
 #include "storage/timetable/support/tables_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   static const std::vector<TNetBaseTables::TInstanciation> instanciations = {
@@ -314,5 +314,5 @@ TEST(StockageClasse, LaClasseVide) {
   EXPECT_EQ(echec.F.BaseXi->FClasse->NumeroArticleVide(), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -20,7 +20,7 @@
 #include "storage/timetable/support/tables_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // In the order of the product base: the old parents before the convocations.
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
@@ -275,5 +275,5 @@ TEST(StockageConseilsClasse, LesAnciensCoursGenants) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -20,7 +20,7 @@
 #include "storage/timetable/support/tables_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // In the order of the product base.
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
@@ -343,5 +343,5 @@ TEST(StockageConseils, LesPeriodesAnciennes) {
   EXPECT_EQ(static_cast<std::string>(e.Article(e.F.BaseXi->FPeriodeNotation, 1).Libelle), "Premier trimestre d'");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

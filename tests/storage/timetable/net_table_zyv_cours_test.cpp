@@ -11,7 +11,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
 
@@ -270,5 +270,5 @@ TEST(StockageCours, UneCreationDonneSonPereAuCoursEtUneSuppressionRien) {
   EXPECT_EQ(table.FCompteurIdentifiant, 900u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -16,7 +16,7 @@
 #include "storage/timetable/support/eleves_stockes_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
 std::string Id(uint32_t AValeur) { return Entier(static_cast<int32_t>(AValeur)); }
@@ -415,5 +415,5 @@ TEST(StockageEleve, UnRecordCoupeArreteLaLecture) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

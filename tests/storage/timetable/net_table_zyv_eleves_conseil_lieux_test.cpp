@@ -14,7 +14,7 @@
 #include "storage/timetable/support/eleves_stockes_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string Id(uint32_t AValeur) { return Entier(static_cast<int32_t>(AValeur)); }
 
@@ -210,5 +210,5 @@ TEST(StockageElevesConseilLieux, LesLieuxDeNaissanceDeviennentDesVilles) {
   EXPECT_EQ(lieux->NumeroVilleDeLieu(77, e.F.BaseXi), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

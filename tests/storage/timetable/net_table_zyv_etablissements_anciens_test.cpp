@@ -21,7 +21,7 @@
 #include "storage/timetable/support/services_etablissement_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurEtablissementZYVAvantDravon::Instancier,
                                                             &TInstanciateurEtablissementVS::Instancier};
@@ -200,5 +200,5 @@ TEST(StockageEtablissementsAnciens, TeachersEstablishments) {
   EXPECT_EQ(g.Convertisseurs()->Translater(NomTranslateurEtablissementVS, 4), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -17,7 +17,7 @@
 #include "storage/timetable/support/tables_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // In the order of the product base.
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
@@ -242,5 +242,5 @@ TEST(StockageGroupes, LeGroupeEtLaPartieVides) {
   EXPECT_EQ(echec.F.BaseXi->FPartieDeClasse->NumeroArticleVide(), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

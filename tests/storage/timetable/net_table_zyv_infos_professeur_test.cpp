@@ -21,7 +21,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
 
@@ -247,5 +247,5 @@ TEST(StockageInfosProfesseur, UnServiceEnEchecEstSilencieuxEtLaLectureContinue) 
   EXPECT_EQ(e.Services->Appels.size(), 2u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -19,7 +19,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
 
@@ -373,5 +373,5 @@ TEST(StockagePrevisionnel, LesLiensDeStructureSontLusContreLesAnciensServicesAva
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
 TOctetsNetArticle Net(const std::string& AOctets) {
@@ -241,5 +241,5 @@ TEST(StockageRelationMatiereMEF, LesDisciplinesDesStructures) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

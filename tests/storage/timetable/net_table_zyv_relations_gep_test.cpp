@@ -9,7 +9,7 @@
 #include "storage/timetable/support/tables_stockees_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   static const std::vector<TNetBaseTables::TInstanciation> instanciations = {
@@ -106,5 +106,5 @@ TEST(StockageRelationsGEPZYV, LesDispositionsAnciennes) {
   EXPECT_EQ(m.ModaliteDElection, TypeModaliteDElection::Facultative);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

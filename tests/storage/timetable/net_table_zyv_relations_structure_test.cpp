@@ -12,7 +12,7 @@
 #include "storage/timetable/support/tables_stockees_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // In the order of the product base: the placings before the courses.
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
@@ -186,5 +186,5 @@ TEST(StockageRelationsStructureZYV, LaFamilleDUnCoursSurvitALEnregistrementEtAuR
   EXPECT_EQ(e.Article(e.F.BaseXi->FRelationFamille, 1).NumeroElement, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -10,7 +10,7 @@
 #include "storage/timetable/support/tables_stockees_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   static const std::vector<TNetBaseTables::TInstanciation> instanciations = {
@@ -209,5 +209,5 @@ TEST(StockageRencontresZYV, LesResponsablesDesElevesAnciens) {
   EXPECT_EQ(g.DestinataireInfosEleve2, neuf.DestinataireInfosEleve2);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -13,7 +13,7 @@
 #include "storage/timetable/support/tables_stockees_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   static const std::vector<TNetBaseTables::TInstanciation> instanciations = {
@@ -232,5 +232,5 @@ TEST(StockageRessourcesDateesZYV, LAssouplissementVide) {
   EXPECT_EQ(e.F.BaseXi->FRelationAssouplissementMatiereRessource->NumeroArticleVide(), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
 
@@ -198,5 +198,5 @@ TEST(StockageServiceGEP, LaDispositionDAvant15LitSesTextesEtSaDiscipline) {
   EXPECT_EQ(s.NumeroEtablissement, e.Numero("TXiEtablissementBase", e.Etablissement));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

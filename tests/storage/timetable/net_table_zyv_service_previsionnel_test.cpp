@@ -18,7 +18,7 @@
 #include "storage/timetable/support/services_previsionnel_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
 
@@ -377,5 +377,5 @@ TEST(StockageServicePrevisionnel, LeConvertisseurNoteUnNomParServiceEtRecritLesS
   EXPECT_EQ(services.Get(deux).NumeroClassePrev, e.ClassePrev);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

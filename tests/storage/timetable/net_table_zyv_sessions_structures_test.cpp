@@ -16,7 +16,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string Cardinal(uint32_t AValeur) { return Entier(static_cast<int32_t>(AValeur)); }
 std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
@@ -192,5 +192,5 @@ TEST(StockagePetitesTablesZYV, ForecastStructuresReferencesAndTheLegacyEmptyDisc
   EXPECT_NE(g.Lire("SOUSFAMILLE", {TRecord(70).A(0, Cardinal(8)).Octets}), "") << "no family";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -17,7 +17,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
 std::string Cardinal(uint32_t AValeur) { return Entier(static_cast<int32_t>(AValeur)); }
@@ -275,5 +275,5 @@ TEST(StockageViolation, Bases15SwitchViolationsOnWhenAnyAndDropTheEmptyGroupViol
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -20,7 +20,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
 TOctetsNetArticle Net(const std::string& AOctets) {
@@ -635,5 +635,5 @@ TEST(StockageRelationAbsenceProf, LeProfesseurEstConvertiAvantLAbsence) {
   EXPECT_LT(professeur, absence);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

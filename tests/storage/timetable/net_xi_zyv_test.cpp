@@ -65,7 +65,7 @@ NV_STOCKAGE_DEFINITIONS(EssaiSansTable)
 }  // namespace nv
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 TEST(StockageZYV, LaBaseDUneTableDuProduitEstUneBaseDuProduit) {
   // A product base: the storage object reaches it.
@@ -125,5 +125,5 @@ TEST(StockageZYV, UneTableSansTableEnMemoireVoitChaqueRecordParSaConversion) {
   EXPECT_EQ(courant.NetXi("ESSAISANSTABLE"), nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

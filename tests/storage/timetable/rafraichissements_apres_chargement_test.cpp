@@ -17,7 +17,7 @@
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using G = TypeGenreRessource;
 
@@ -85,5 +85,5 @@ TEST(RafraichissementsApresChargement, TheReinitialisationComputesTheClassSizesF
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -16,7 +16,7 @@
 #include "storage/timetable/support/tables_stockees_zyv_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   static const std::vector<TNetBaseTables::TInstanciation> instanciations = {
@@ -277,5 +277,5 @@ TEST(ReferencesParGenreZYV, UnePlacementDeFamilleInconnue) {
   EXPECT_EQ(r.NumeroElement, 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -15,7 +15,7 @@
 using namespace nv;
 namespace fs = std::filesystem;
 
-namespace {
+namespace NV_FICHIER {
 
 constexpr double Minute = 1.0 / 1440;
 
@@ -236,4 +236,4 @@ TEST(TacheBackupNom, ExtensionRemplacee) {
   EXPECT_EQ(TTacheBackup::NomBackup("/d/Base.~zyv"), "/d/Base.~zyv");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -19,7 +19,7 @@
 #include <QSpinBox>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeCategoriesAutorisations;
 using GA = TypeGenreAutorisation;
@@ -274,5 +274,5 @@ TEST(AffichageDroitsFonctionnels, PanneauQt) {
   EXPECT_TRUE(panneau.findChildren<QCheckBox*>().isEmpty()) << "freed controls leave the panel";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

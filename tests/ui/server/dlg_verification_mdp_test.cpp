@@ -15,7 +15,7 @@
 #include <QKeyEvent>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // What the operator does each time the dialog is shown: a text and OK, or a cancel ("" with OK false).
 struct TGeste {
@@ -177,5 +177,5 @@ TEST(DlgVerificationMDP, InviteDuSuperviseur) {
   }
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

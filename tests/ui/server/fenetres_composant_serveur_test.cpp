@@ -24,7 +24,7 @@
 #include "ui/server/support/utilisateurs_serveur_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // The storage of the connection parameters: what the component gave it when asked to write.
 class TStockageEspion : public TObjetInterfacable, public virtual IStockageParametresConnexionServeur {
@@ -270,5 +270,5 @@ TEST_F(FenetresComposantServeur, SettingsAndPortsChangeOnlyOnceTheComponentIsSto
   EXPECT_TRUE(D->Messages.empty()) << D->Messages.front();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -30,7 +30,7 @@
 #include <QPixmap>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using enum TypeGenreAutorisation;
 
@@ -475,5 +475,5 @@ TEST_F(AdminUtilisateursServeur, UserCreatedInTheDialogReachesTheClientAndTheFil
   relue->LibererBases();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -23,7 +23,7 @@
 #include <QKeyEvent>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // Enter pressed in an edit (through the window's filters, as typed).
 void Entree(QWidget* AEdit) {
@@ -483,5 +483,5 @@ TEST_F(FicheMotDePasse, NothingTypedReachesAMessage) {
   for (const std::string& m : D->Messages) EXPECT_EQ(m.find("SECRET"), std::string::npos) << m;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

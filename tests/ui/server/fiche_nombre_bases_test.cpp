@@ -21,7 +21,7 @@
 #include <QMenu>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class FenetresRouvrir : public ::testing::Test {
  protected:
@@ -114,5 +114,5 @@ TEST_F(FenetresRouvrir, AnnulerChangesNothing) {
   EXPECT_EQ(LireValeurSession(NomValeurNombreBasesMemorisees), "3");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

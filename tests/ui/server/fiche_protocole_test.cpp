@@ -9,7 +9,7 @@
 #include "ui/server/support/fenetres_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class FicheProtocoleEssai : public ::testing::Test {
  protected:
@@ -91,5 +91,5 @@ TEST_F(FicheProtocoleEssai, TheWindowShowsTheTraceLive) {
   EXPECT_FALSE(f->isVisible());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include <QWidget>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 // A timer that never fires on its own: the test reads how often the period was restarted.
 class THorlogeComptee : public THorlogeActivite {
@@ -82,5 +82,5 @@ TEST(FiltreActiviteUtilisateur, LesEntreesAtteignentLeControleurEnMarche) {
   QApplication::sendEvent(&widget, &touche);  // no controller: nothing happens
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

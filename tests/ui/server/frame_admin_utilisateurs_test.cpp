@@ -18,7 +18,7 @@
 #include <QPixmap>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class ListeUtilisateurs : public ::testing::Test {
  protected:
@@ -170,5 +170,5 @@ TEST_F(ListeUtilisateurs, FormWithItsCreationLine) {
   EXPECT_EQ(lecture.ListeUtilisateurs->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -19,7 +19,7 @@
 #include <QSpinBox>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 using C = TypeCategoriesAutorisations;
 using GA = TypeGenreAutorisation;
@@ -384,5 +384,5 @@ TEST(FrameDroitsFonctionnels, UneAutreFrameEstRemplacee) {
   EXPECT_EQ(nouvelle->Vue().NombreLignes(), 14);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -10,7 +10,7 @@
 #include "ui/server/support/fenetres_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 class TServeurConnexionEssai : public IServeurParametresConnexion {
  public:
@@ -137,5 +137,5 @@ TEST_F(ParamConnexions, TheFormFollowsTheServerAndRefusesChangesWhileItListens) 
   EXPECT_FALSE(S.ChargementBase);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -14,7 +14,7 @@
 #include <QMouseEvent>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 constexpr double Seconde = 1.0 / 86400;
 
@@ -190,5 +190,5 @@ TEST_F(ParamSecuControle, TheFormShowsItsColumnsCellsAndFollowsTheServerEvent) {
   publisher->NotifierEvenementServeur(ES_OnChangementClientsConnectes, nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

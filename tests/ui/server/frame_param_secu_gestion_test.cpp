@@ -13,7 +13,7 @@
 #include <QKeyEvent>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 const std::string Bom = "\xEF\xBB\xBF";
 const std::string Privilegiee = "ParametreSecuriteClientServeur_AdressePrivilegiee";
@@ -227,5 +227,5 @@ TEST_F(ParamSecuGestion, TheFormOpensWithItsTextsAndDrivesTheViewModel) {
   EXPECT_TRUE(dialogues->Messages.empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

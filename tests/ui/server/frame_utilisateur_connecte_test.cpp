@@ -14,7 +14,7 @@
 #include <QKeyEvent>
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 constexpr double Heure = 1.0 / 24;
 
@@ -228,5 +228,5 @@ TEST_F(UtilisateurConnecte, TheFrameAndItsHosts) {
   EXPECT_EQ(fiche.FFrame->ListeConnections->rowCount(), 5);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

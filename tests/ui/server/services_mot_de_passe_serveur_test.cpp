@@ -25,7 +25,7 @@
 #include "ui/server/support/utilisateurs_serveur_essai.h"
 
 namespace nv::test {
-namespace {
+namespace NV_FICHIER {
 
 struct TSaisies {
   std::string Actuel, Nouveau, Confirmation;
@@ -201,5 +201,5 @@ TEST_F(ServicesMotDePasseServeur, NoTeacherWindowNorConsultationWithoutALoadedBa
   EXPECT_TRUE(D->Messages.empty());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 }  // namespace nv::test

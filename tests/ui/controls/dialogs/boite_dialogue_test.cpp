@@ -15,7 +15,7 @@
 using namespace nv;
 using B = TNvBDBouton;
 
-namespace {
+namespace NV_FICHIER {
 
 TEST(BoiteDeDialogue, BoutonEnModalResult) {
   const std::vector<std::pair<B, int32_t>> table{{B::NvBAucun, 0}, {B::NvBYes, 6},         {B::NvBYesToAll, 10},
@@ -143,4 +143,4 @@ TEST_F(BoiteSousQTest, TitreMasqueGardeLAireDuCadre) {
   EXPECT_EQ(boite.ClientHeight(), client);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -8,7 +8,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 // 14 pixels a line, a line every 40 characters.
 int32_t Mesure(const std::string& ATexte, int32_t, bool) {
@@ -100,4 +100,4 @@ TEST_F(CadreNCheckBox, AdaptateurSurLesChoixVisibles) {
   EXPECT_EQ(sansCadre.GetNbCheckBox(), 0u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -17,7 +17,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 TEST(DialogueCouleur, Geometrie) {
   EXPECT_EQ(ZonePalette({97, 97}), TZonePalette::czpspPCar);
@@ -257,4 +257,4 @@ TEST_F(DialogueCouleurSousQt, MarqueursPardessusLaPalette) {
   EXPECT_FALSE(dialogue.Execute(nullptr));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -19,7 +19,7 @@
 using namespace nv;
 namespace fs = std::filesystem;
 
-namespace {
+namespace NV_FICHIER {
 
 class DialogueFichiers : public ::testing::Test {
  protected:
@@ -169,4 +169,4 @@ TEST_F(DialogueFichiers, LeDialogueDuProgrammeNonNatifAvecNosCasesDessous) {
   EXPECT_TRUE(vu);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

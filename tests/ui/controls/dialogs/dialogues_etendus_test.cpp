@@ -19,7 +19,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 class DialoguesEtendus : public ::testing::Test {
  protected:
@@ -117,4 +117,4 @@ TEST_F(DialoguesEtendus, LeChoixDeRepertoireRendLeDossierAvecDelimiteur) {
   EXPECT_EQ(std::filesystem::current_path(), courant);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

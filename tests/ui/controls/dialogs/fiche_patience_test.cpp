@@ -17,7 +17,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 class FichePatience : public ::testing::Test {
  protected:
@@ -118,4 +118,4 @@ TEST_F(FichePatience, UnSkinQuiNEnEstPasUnEstRefuse) {
   EXPECT_THROW(CreerFichePatience(&autre, "", "", false, false, false, false), EInvalidCast);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -10,7 +10,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 using S = TEStateBouton;
 
@@ -142,4 +142,4 @@ TEST_F(BoutonImage, SourisSousQTest) {
   EXPECT_EQ(clics, 1) << "released outside";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

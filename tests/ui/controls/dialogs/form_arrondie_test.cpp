@@ -12,7 +12,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 TEST(FormArrondie, BorderWidthMinimal) {
   EXPECT_EQ(BorderWidthMinimal(2, 8), 4);
@@ -141,4 +141,4 @@ TEST_F(FormSousQTest, RechercheParNom) {
   form.hide();
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

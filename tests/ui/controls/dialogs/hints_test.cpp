@@ -14,7 +14,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 using P = TypePositionPointe;
 
@@ -160,4 +160,4 @@ TEST_F(GestionHints, ClavierSansEffetClicQuiMasque) {
   EXPECT_EQ(gestion.HintAffiche(), nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

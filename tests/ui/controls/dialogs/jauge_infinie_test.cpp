@@ -16,7 +16,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 class JaugeInfinie : public ::testing::Test {
  protected:
@@ -139,4 +139,4 @@ TEST_F(JaugeInfinie, StartAvantLaFenetreNeFaitRienStartAutoDemarreAuShow) {
   ASSERT_TRUE(AttendreEtapes(jauge, 0));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

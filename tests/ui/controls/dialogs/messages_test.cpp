@@ -21,7 +21,7 @@ using M = TZyVMsgDlgBtn;
 using T = TZyVMsgDlgType;
 using B = TNvBDBouton;
 
-namespace {
+namespace NV_FICHIER {
 
 std::vector<std::string> Legendes(TNvCustomBoiteDeDialogue& ABoite) {
   std::vector<std::string> legendes;
@@ -290,4 +290,4 @@ TEST_F(Messages, DialoguesDuNoyauParLAdaptateur) {
   EXPECT_EQ(scenario.Boutons[1], (std::vector<std::string>{"&Oui", "&Non"}));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

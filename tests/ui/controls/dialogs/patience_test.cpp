@@ -22,7 +22,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 class Patience : public ::testing::Test {
  protected:
@@ -235,4 +235,4 @@ TEST_F(Patience, LeSkinDonneSesCouleursSaJaugeEtLaPoliceDuBouton) {
   FReference = nullptr;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -19,7 +19,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 // The shown skinned wait window; nil when none.
 TNvSkinPatience* PatienceMontree() {
@@ -196,4 +196,4 @@ TEST_F(Patienter, LePanneauGraphiqueDessineSurLePanneauFini) {
   EXPECT_EQ(CouleurDePixel(image.pixel(20, 10)), clWhite);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

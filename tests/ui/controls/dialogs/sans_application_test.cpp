@@ -15,7 +15,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 // Exits with 0 when every check holds, else with the number of the first one that failed.
 void SansApplication() {
@@ -54,4 +54,4 @@ TEST(SansApplication, LesCrochetsLesMessagesEtLesDialoguesJournalisent) {
   EXPECT_EXIT(SansApplication(), ::testing::ExitedWithCode(0), "");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -16,7 +16,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 constexpr char BS = CarRetourArriereZyVEdit;
 
@@ -306,4 +306,4 @@ TEST_F(SaisieDuree, ExceptionTermineEnErreur) {
   EXPECT_TRUE(EtatSaisie() & esErreur);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

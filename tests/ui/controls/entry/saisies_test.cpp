@@ -22,7 +22,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 using TEv = TypeEvenementSaisie;
 using TTouche = TypeToucheDeValidation;
@@ -357,4 +357,4 @@ TEST_F(Saisies, BoutonsDuNombre) {
   EXPECT_EQ(texte, "5");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

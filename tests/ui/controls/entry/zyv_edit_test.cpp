@@ -13,7 +13,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 struct TCasFiltre {
   const char* Nom;
@@ -213,4 +213,4 @@ TEST_F(ZyVEdit, ControleDeLaPlageEnSortant) {
   EXPECT_EQ(sorties, 3);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -17,7 +17,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 struct TApplicationAvant {
   TApplicationAvant() { test::AssurerApplicationQt(); }
@@ -173,4 +173,4 @@ TEST_F(DessinTexte, CentreVideOuGrave) {
   EXPECT_LT(colonne, 110);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

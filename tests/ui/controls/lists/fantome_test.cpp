@@ -16,7 +16,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 const QRect Ecran(0, 0, 1024, 768);
 
@@ -147,4 +147,4 @@ TEST(InstanceFantome, BulleAjusteeASonTexteEtPolice) {
   EXPECT_EQ(seul.size(), QSize(132, 23));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -8,7 +8,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 class GeometrieListe : public ::testing::Test {
  protected:
@@ -153,4 +153,4 @@ TEST_F(GeometrieListe, ZonesDeRedimensionnement) {
   EXPECT_EQ(LargeurApresRedimensionnement(FModele, info, 0, 1), 1);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -21,7 +21,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 using TTouche = TypeToucheDeValidation;
 
@@ -409,4 +409,4 @@ TEST_F(GestesListe, CouleursDuFantomeParDefaut) {
   Souris(QEvent::MouseButtonRelease, depart, Qt::NoButton);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

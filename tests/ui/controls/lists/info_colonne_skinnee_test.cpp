@@ -19,7 +19,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 struct TApplicationAvant {
   TApplicationAvant() { test::AssurerApplicationQt(); }
@@ -97,4 +97,4 @@ TEST_F(InfoColonneSkinnee, TitreCentre) {
   FListe.ColonneAffichee(1)->DessinerCellule(0, 1, rect, 0);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

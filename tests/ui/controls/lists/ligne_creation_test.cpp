@@ -19,7 +19,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 struct TApplicationAvant {
   TApplicationAvant() { test::AssurerApplicationQt(); }
@@ -140,4 +140,4 @@ TEST_F(LigneCreation, CellulesEntreLesImagesEtLibelle) {
   EXPECT_EQ(ecrits(), 0);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

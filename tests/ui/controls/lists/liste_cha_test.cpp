@@ -9,7 +9,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 class ListeCha : public ::testing::Test {
  protected:
@@ -111,4 +111,4 @@ TEST_F(ListeCha, DestructionSansLesDonnees) {
   EXPECT_EQ(FB, "B");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

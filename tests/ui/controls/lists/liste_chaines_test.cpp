@@ -19,7 +19,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 struct TApplicationAvant {
   TApplicationAvant() { test::AssurerApplicationQt(); }
@@ -293,4 +293,4 @@ TEST_F(ListeChaines, Curseurs) {
   EXPECT_GE(CompteurCurseurs(), 1);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -30,7 +30,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 using TCellules = std::set<std::pair<int, int>>;
 
@@ -380,4 +380,4 @@ TEST_F(ListeDessinee, FocusParLesAscenseurs) {
   FListe.setParent(nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

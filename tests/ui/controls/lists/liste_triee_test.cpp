@@ -13,7 +13,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 struct TApplicationAvant {
   TApplicationAvant() { test::AssurerApplicationQt(); }
@@ -128,4 +128,4 @@ TEST_F(ListeTriee, LeModeEtLeCurseurDeGlisserSontCeuxDeLaListeInterieure) {
   EXPECT_EQ(TGlisserControle::De(FListe), nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

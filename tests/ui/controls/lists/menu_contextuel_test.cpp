@@ -13,7 +13,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 // The application comes first: the fixture's menus are widgets.
 struct TApplicationAvant {
@@ -156,4 +156,4 @@ TEST_F(MenuContextuel, CouleursDuSkin) {
   EXPECT_EQ(FPopup.FEndGradientColor, e);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

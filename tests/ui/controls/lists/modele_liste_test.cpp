@@ -10,7 +10,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 struct TCasSetter {
   const char* Nom;
@@ -233,4 +233,4 @@ TEST(ModeleListe, EnsembleDeSelection) {
   EXPECT_EQ(modele.NombreLignesSelectionnees(), 0);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -21,7 +21,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 struct TApplicationAvant {
   TApplicationAvant() { test::AssurerApplicationQt(); }
@@ -172,4 +172,4 @@ TEST_F(NvSkinListeGlisser, UnGlisserDeLaListeInterieureFinitSurLaListe) {
   EXPECT_EQ(FJournal, lance + "F(4,5)" + lance + "F(4,5)");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -26,7 +26,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 struct TApplicationAvant {
   TApplicationAvant() { test::AssurerApplicationQt(); }
@@ -225,4 +225,4 @@ TEST_F(ListeTrieeRelais, ColonnesDeChaqueSorte) {
   EXPECT_EQ(FListe.Liste().GetNomColonne(3), "C");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -24,7 +24,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 struct TApplicationAvant {
   TApplicationAvant() { test::AssurerApplicationQt(); }
@@ -503,4 +503,4 @@ TEST_F(NvSkinListe, SimulerClicLignes) {
   EXPECT_EQ(FListe.Liste().Modele().GetLigneSelectionnee(1), 5u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -13,7 +13,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 class ParcoursListe : public ::testing::Test {
  protected:
@@ -106,4 +106,4 @@ TEST_F(ParcoursListe, ZonesVidesNeParcourentRien) {
   EXPECT_EQ(FPeintes.size(), 7u);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

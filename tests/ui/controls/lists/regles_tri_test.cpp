@@ -13,7 +13,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 struct TApplicationAvant {
   TApplicationAvant() { test::AssurerApplicationQt(); }
@@ -172,4 +172,4 @@ TEST(GlisserCurseurTri, CentreGardeDansLaBarre) {
 
 TEST(MenuTri, LibellesOuTrier) { EXPECT_EQ(LibellesMenuTri({"Nom", ""}), (std::vector<std::string>{"Nom", "Trier"})); }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -19,7 +19,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 struct TApplicationAvant {
   TApplicationAvant() { test::AssurerApplicationQt(); }
@@ -350,4 +350,4 @@ TEST(RelaisEvenementsListeTriee, CouleursFantomeDeLaListeInterne) {
   EXPECT_EQ(forme, formeInterne);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -8,7 +8,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 TEST(DessinControlesSkinnes, DispositionDuGlypheEtDuTexte) {
   // Rectangle (10, 20) 100 x 40: centre (60, 40); glyph 16 x 12, text 30 x 10, spacing 4.
@@ -143,4 +143,4 @@ TEST(DessinControlesSkinnes, DessinDuParentALaPlaceDuControle) {
   EXPECT_EQ(FeuilleOngletParente(&controle), nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -17,7 +17,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 class Menus : public ::testing::Test {
  protected:
@@ -213,4 +213,4 @@ TEST_F(Menus, EvenementsDuPopup) {
   QApplication::setEffectEnabled(Qt::UI_General, false);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

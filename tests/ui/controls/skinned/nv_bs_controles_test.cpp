@@ -22,7 +22,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 class Enveloppes : public ::testing::Test {
  protected:
@@ -258,4 +258,4 @@ TEST_F(Enveloppes, MenuDUneEditionEnLectureSeule) {
   EXPECT_EQ(edit.CreerMenuContextuel()->actions()[7]->isEnabled(), false) << "all selected already";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -15,7 +15,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 class EnveloppesShell : public ::testing::Test {
  protected:
@@ -79,4 +79,4 @@ TEST_F(EnveloppesShell, DossiersDuDossierCourant) {
   EXPECT_TRUE(arbre.model());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -11,7 +11,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 TDateTime D(int j, int m, int a) { return EncoderDate(a, m, j); }
 
@@ -108,4 +108,4 @@ TEST_F(Calendrier, ListePartageeAvecLeCalendrier) {
   EXPECT_TRUE(edit.Calendrier()->EstInterdite(D(25, 12, 2024)));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -13,7 +13,7 @@
 using namespace nv;
 using S = TCheckBoxState;
 
-namespace {
+namespace NV_FICHIER {
 
 TEST(CaseACocher, TailleAutomatique) {
   // The default box (11) and a line of 14: 20 high; an empty caption leaves the box and 2 pixels.
@@ -170,4 +170,4 @@ TEST_F(CaseSousQTest, EspaceAuRelachementDoubleClicEtAccelerateur) {
   EXPECT_TRUE(boite->hasFocus());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

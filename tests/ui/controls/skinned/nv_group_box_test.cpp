@@ -15,7 +15,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 TEST(GroupBox, BorderWidthMinimal) {
   EXPECT_EQ(BorderWidthMinimal(1, 8), 3) << "1 + Round(2.4)";
@@ -170,4 +170,4 @@ TEST_F(GroupBoxSousQTest, BoitesSkinnees) {
   EXPECT_EQ(cbBoite.CheckBox()->Police(), caseACocher);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

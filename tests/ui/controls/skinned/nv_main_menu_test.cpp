@@ -16,7 +16,7 @@
 using namespace nv;
 using G = EnumGenreElementPrincipal;
 
-namespace {
+namespace NV_FICHIER {
 
 TEST(MainMenu, GenresDesElements) {
   EXPECT_EQ(GenreElementMenuPrincipal(true, "Fichier", false, true), G::Barre);
@@ -193,4 +193,4 @@ TEST_F(MainMenuSousQt, CocheDeLaListePropre) {
   barre.SetImages(nullptr);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -18,7 +18,7 @@
 using namespace nv;
 using T = TToucheLimite;
 
-namespace {
+namespace NV_FICHIER {
 
 // An application that keeps the simple messages it is asked to show.
 class TApplicationMessagesEssai : public TApplicationNorvane {
@@ -299,4 +299,4 @@ TEST_F(MemoSousQTest, EvenementsDuMemoLevesParLePanneau) {
   FFenetre.reset();  // while the handlers' list lives: the memo loses its focus as it goes
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

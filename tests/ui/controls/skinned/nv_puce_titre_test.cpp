@@ -17,7 +17,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 QRect Bords(int l, int t, int r, int b) { return {l, t, r - l, b - t}; }
 
@@ -155,4 +155,4 @@ TEST_F(PuceTitreSousQt, TransparentSurUnePageDOnglets) {
   EXPECT_EQ(image.pixelColor(20, 2), QColor(255, 0, 0));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

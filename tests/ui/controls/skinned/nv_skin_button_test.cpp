@@ -17,7 +17,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 TEST(BoutonSkinne, Regles) {
   EXPECT_EQ(LargeurBoutonPourTexte(60, 25), 90);
@@ -236,4 +236,4 @@ TEST_F(BoutonSousQTest, AspectSimpleSansEntreeDeSkin) {
   EXPECT_EQ(CouleurDePixel(bouton->grab().toImage().pixel(3, 3)), ColorToRGB(clBtnFace));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -11,7 +11,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 class SkinMemo : public ::testing::Test {
  protected:
@@ -79,4 +79,4 @@ TEST_F(SkinMemo, UneLigneParMolette) {
   EXPECT_EQ(FMemo->verticalScrollBar()->value(), avant);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

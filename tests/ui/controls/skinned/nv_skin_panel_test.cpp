@@ -16,7 +16,7 @@
 using namespace nv;
 using B = TPanelBevel;
 
-namespace {
+namespace NV_FICHIER {
 
 TEST(SkinPanel, LargeurBord) {
   EXPECT_EQ(LargeurBordPanel(3, 2, B::bvRaised, B::bvNone, TBorderStyle::bsSingle), 6);
@@ -147,4 +147,4 @@ TEST_F(SkinPanelSousQt, TransparentSurUnePageDOnglets) {
   EXPECT_EQ(image.pixelColor(20, 10), CouleurQt(clYellow));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -8,7 +8,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 class OutilsCouleurs : public ::testing::Test {
  protected:
@@ -140,4 +140,4 @@ TEST_F(OutilsCouleurs, FichierCurseur) {
   EXPECT_FALSE(LireCurseur(EcrireCurseur(image, QPoint(40, 0)))) << "a hot spot outside the picture";
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

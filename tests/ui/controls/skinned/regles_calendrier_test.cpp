@@ -10,7 +10,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 TDateTime D(int j, int m, int a) { return EncoderDate(a, m, j); }
 
@@ -97,4 +97,4 @@ TEST(ReglesCalendrier, SaisieTapee) {
   std::setlocale(LC_ALL, "C");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -8,7 +8,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 TEST(DroitesParMorceaux, InterpolationEtExtrapolation) {
   TDroitesParMorceaux courbe;
@@ -153,4 +153,4 @@ TEST(BitmapChangeColor, ImageVideRefusee) {
   EXPECT_NE(CouleurDePixel(image->Image().pixel(0, 0)), clBlack);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -11,7 +11,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 TEST(FichierSkin, LuEtDessine) {
   test::DossierTemporaire dossier;
@@ -97,4 +97,4 @@ TEST(FichierSkin, FichiersEndommagesRefuses) {
   EXPECT_TRUE(skin.Vide());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

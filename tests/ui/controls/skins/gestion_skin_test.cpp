@@ -19,7 +19,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 // A form that takes part in skinning.
 class TFicheSkinnee : public QWidget, public TSkinnableDelegue<TNvCustomSkinnable> {
@@ -246,4 +246,4 @@ TEST_F(GestionSkin, EnregistrementEtCreateurDuServeur) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

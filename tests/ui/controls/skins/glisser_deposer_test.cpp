@@ -23,7 +23,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 struct TApplicationAvant {
   TApplicationAvant() { test::AssurerApplicationQt(); }
@@ -239,4 +239,4 @@ TEST_F(GlisserAutomatique, UneZoneDefilanteGlisseDepuisSaVue) {
   EXPECT_EQ(FJournal, "G" + std::to_string(Qt::DragMoveCursor) + "F(7,8)");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -18,7 +18,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 struct TLigneManifeste {
   std::string Genre, Nom;
@@ -201,4 +201,4 @@ TEST_F(Images, FichierDeSkinDeLaConstruction) {
   EXPECT_EQ(bouton->Rectangle(EnumAspectSkin::Desactive), bouton->Rectangle(EnumAspectSkin::Normal));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

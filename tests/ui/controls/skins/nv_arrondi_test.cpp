@@ -16,7 +16,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 using K = TCoinsArrondisKind;
 
@@ -212,4 +212,4 @@ TEST_F(ArbreArrondi, TransmetteurSansContenuEtExclusions) {
   EXPECT_FALSE(autre->isEnabledTo(&parent));
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -13,7 +13,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 // A skinnable panel (the makers' own controls keep their skin data themselves).
 class TPanneauSkinnable : public QWidget, public TSkinnableDelegue<TNvCustomSkinnable> {
@@ -130,4 +130,4 @@ TEST_F(Skinnable, AdaptateurDesControlesDuMoteur) {
   EXPECT_EQ(dedans->GetNvSkinData(), FSkinA.get());
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -11,7 +11,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 std::vector<TColor> Pixels(const TBitmap& ABitmap) {
   std::vector<TColor> pixels;
@@ -175,4 +175,4 @@ TEST(CleJeuxCouleurs, OliveEtJeuVide) {
   EXPECT_EQ(JeuxCouleurs(EnumJeuCouleurs::Givre).Nom, "Givré");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

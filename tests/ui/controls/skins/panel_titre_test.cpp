@@ -15,7 +15,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 TEST(DispositionTitre, BoutonsEtLibelle) {
   const TDispositionTitre d = CalculerDispositionTitre(300, 22, 2, false, true, Qt::AlignTop, [](int) { return 13; });
@@ -233,4 +233,4 @@ TEST_F(SkinPanelTitre, TitreDeDialogueInactif) {
   EXPECT_EQ(titre.CouleurFinDegrade(), souris.CouleurMoyen1);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

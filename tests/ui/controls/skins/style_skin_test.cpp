@@ -14,7 +14,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 class StyleSkin : public ::testing::Test {
  protected:
@@ -77,4 +77,4 @@ TEST_F(StyleSkin, ControleDuMoteurPeintSonEntree) {
   EXPECT_EQ(dynamic_cast<TStyleSkin*>(edition.style()), nullptr);  // varies: the widget's style is any
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -11,7 +11,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 class UtilitairesAffichage : public ::testing::Test {
  protected:
@@ -128,4 +128,4 @@ TEST_F(UtilitairesAffichage, EperluettesEtTextesRaccourcis) {
   EXPECT_EQ(raccourci.substr(raccourci.size() - 11), "fichier.txt");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

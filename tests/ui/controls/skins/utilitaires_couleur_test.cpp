@@ -7,7 +7,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 TEST(UtilitairesCouleur, OrdreDesOctetsDUnPixel) {
   const TypeCouleurRGB rgb = TUtilitairesCouleur::GetRGB(0x00112233);
@@ -87,4 +87,4 @@ TEST(UtilitairesCouleur, CouleurDominante) {
   EXPECT_EQ(TUtilitairesCouleur::CouleurDominante(*vide), clBlack);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -18,7 +18,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 const TDateTime Lundi = EncoderDate(2026, 9, 7);
 
@@ -183,9 +183,9 @@ TEST(DessinerTexteAjuste, VingtEtHuitPoints) {
   EXPECT_LE(premier, 56);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 
-namespace {
+namespace NV_FICHIER {
 
 TEST_F(ChoixPeriodeWidget, DatesEnTexte) {
   EXPECT_EQ(FChoix.PremierJourTexte(), "07/09/2026");
@@ -199,4 +199,4 @@ TEST_F(ChoixPeriodeWidget, DatesEnTexte) {
   EXPECT_EQ(FChoix.PremierJourTexte(), "07/09/2026");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

@@ -23,7 +23,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 using M = TypeModeEditionCustomDomaine;
 
@@ -248,9 +248,9 @@ TEST_F(EditeurDomaine, MoisChoisisDansLaBandeDesMois) {
   EXPECT_EQ(FVus.back(), "post");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 
-namespace {
+namespace NV_FICHIER {
 
 TEST_F(EditeurDomaine, UneSeuleBulleDansLeProgramme) {
   FEditeur.Modele().CellHint = true;
@@ -277,9 +277,9 @@ TEST_F(EditeurDomaine, UneSeuleBulleDansLeProgramme) {
   EXPECT_FALSE(EtatBulleDomaine().BulleActive);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 
-namespace {
+namespace NV_FICHIER {
 
 // A choice's post-modification handler that changes the cell hint leaves it as it was after the release.
 TEST_F(EditeurDomaine, LaBulleRevientApresLaPostModification) {
@@ -354,9 +354,9 @@ TEST_F(EditeurDomaine, DatesEnTexte) {
   EXPECT_EQ(FEditeur.DernierJourTexte(), "27/09/2026");
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 
-namespace {
+namespace NV_FICHIER {
 
 TEST_F(EditeurDomaine, ValeurSaisieHorsDesBornes) {
   FEditeur.SetEditionValeur(true);
@@ -385,9 +385,9 @@ TEST_F(EditeurDomaine, ValeurSaisieHorsDesBornes) {
   EtatSaisie() = 0;
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
 
-namespace {
+namespace NV_FICHIER {
 
 TEST_F(EditeurDomaine, CouleursDesCellulesSuiventLaCouleurJusquACeQuOnLesDonne) {
   FEditeur.SetColor(clSilver);
@@ -404,4 +404,4 @@ TEST_F(EditeurDomaine, CouleursDesCellulesSuiventLaCouleurJusquACeQuOnLesDonne) 
   EXPECT_EQ(CouleurDePixel(image.pixel(Centre(3))), clRed);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

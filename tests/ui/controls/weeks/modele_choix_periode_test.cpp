@@ -11,7 +11,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 TypeDomaine Semaines(int32_t ADebut, int32_t AFin) {
   TypeDomaine d;
@@ -251,4 +251,4 @@ TEST_F(ChoixPeriodes, RangsRefuses) {
   EXPECT_EQ(FChoix.Calendrier(2).NombreSemaines(), 10);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

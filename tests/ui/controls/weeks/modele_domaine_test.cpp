@@ -8,7 +8,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 using M = TypeModeEditionCustomDomaine;
 constexpr TModificateursDomaine Rien{};
@@ -252,4 +252,4 @@ TEST(CouleursPeriodesDomaine, Table) {
   EXPECT_EQ(CouleursPeriodesDomaine[9], 0x0000FF);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER

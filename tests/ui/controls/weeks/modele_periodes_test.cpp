@@ -13,7 +13,7 @@
 
 using namespace nv;
 
-namespace {
+namespace NV_FICHIER {
 
 TypeDomaine Semaines(std::initializer_list<int32_t> ASemaines) {
   TypeDomaine d;
@@ -253,4 +253,4 @@ TEST_F(ModeleMois, AuDelaDe15JamaisChoisis) {
   EXPECT_EQ(FDomaine.Mois().FMois, Mois({12, 13, 14, 15}).FMois);
 }
 
-}  // namespace
+}  // namespace NV_FICHIER
