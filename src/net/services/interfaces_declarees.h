@@ -80,6 +80,17 @@ bool ResultatDansRegistre(const TTypeValeur* AType);
 // The modes of a parameter of that type and passing.
 uint8_t ModesParametre(TypePassage APassage, const TTypeValeur* AType);
 
+// A declared parameter before its layout: its passing, and the function that gives its type.
+struct TParametreADecrire {
+  TypePassage Passage = TypePassage::Valeur;
+  const TTypeValeur* (*Type)() = nullptr;
+};
+// The layout of a method (see above) from its name, convention, result type (nil: none), the names of
+// its declared parameters and their passing and types (ANombre of them), and its serving-side call.
+TMethodeDeclaree DecrireMethodeDe(const char* ANom, TypeConventionAppel AConvention, const TTypeValeur* (*AResultat)(),
+                                  const char* const* ANoms, const TParametreADecrire* AParametres, size_t ANombre,
+                                  void (*AAppeler)(IInterface*, TImagePile, const TMethodeDeclaree&));
+
 namespace declarees_detail {
 
 template <class L, class M>
@@ -125,53 +136,28 @@ void AppelerServeur(IInterface* AService, TImagePile AImage, const TMethodeDecla
                            std::make_index_sequence<Parametres::Taille>());
 }
 
-// The layout of method M (see above), from the types of its parameters.
+// The layout of method M (see above), from the types of its parameters: the parameters as a table,
+// read by one function for every method (DecrireMethodeDe).
 template <class I, class M, class... P>
 TMethodeDeclaree DecrireMethode(TListeTypes<P...>*) {
-  TMethodeDeclaree m;
-  m.Nom = M::Nom;
-  m.Convention = M::Convention;
   using R = typename M::Resultat;
-  int32_t pile = 0;
-  if (M::Convention == TypeConventionAppel::ccSafecall) {
-    m.ResultatDansEax = true;
-    m.Parametres.push_back({"HResult", 0, ModeSortie, TypeValeurDe<int32_t>()});
-  } else if constexpr (!std::is_void_v<R>) {
-    const TTypeValeur* type = TypeValeurDe<R>();
-    m.ResultatDansEax = ResultatDansRegistre(type);
-    m.IndiceResultat = 0;
-    if (m.ResultatDansEax) {
-      m.Parametres.push_back({"Result", 0, ModeSortie, type});
-    } else {
-      m.Parametres.push_back({"Result", pile + 8, ModeSortie | ModeParAdresse, type});
-      pile += 4;
-    }
-  }
-  m.OffsetInterface = pile + 8;
-  pile += 4;
-  m.PremierDeclare = static_cast<int32_t>(m.Parametres.size());
-  size_t k = 0;
-  [[maybe_unused]] auto ajouter = [&](TypePassage APassage, const TTypeValeur* AType) {
-    const uint8_t modes = ModesParametre(APassage, AType);
-    m.Parametres.push_back({M::NomsParametres[k++], pile + 8, modes, AType});
-    pile += (modes & ModeParAdresse) ? 4 : static_cast<int32_t>((AType->Taille32 + 3) / 4 * 4);
-  };
-  (ajouter(P::Passage, TypeValeurDe<typename P::Type>()), ...);
-  if constexpr (!std::is_void_v<R>) {
-    if (M::Convention == TypeConventionAppel::ccSafecall) {
-      m.IndiceResultat = static_cast<int32_t>(m.Parametres.size());
-      m.Parametres.push_back({"Result", pile + 8, ModeSortie | ModeParAdresse, TypeValeurDe<R>()});
-      pile += 4;
-    }
-  }
-  m.TaillePile = static_cast<uint16_t>(pile);
-  m.Appeler = &AppelerServeur<I, M>;
-  return m;
+  static constexpr TParametreADecrire parametres[sizeof...(P) + 1] = {{P::Passage, &TypeValeurDe<typename P::Type>}...,
+                                                                      {}};
+  const TTypeValeur* (*resultat)() = nullptr;
+  if constexpr (!std::is_void_v<R>) resultat = &TypeValeurDe<R>;
+  return DecrireMethodeDe(M::Nom, M::Convention, resultat, M::NomsParametres, parametres, sizeof...(P),
+                          &AppelerServeur<I, M>);
+}
+
+template <class I, class M>
+TMethodeDeclaree DecrireMethodeDeclaree() {
+  return DecrireMethode<I, M>(static_cast<typename M::Parametres*>(nullptr));
 }
 
 template <class I, class... M>
 void DecrireMethodes(std::vector<TMethodeDeclaree>& AMethodes, TListeTypes<M...>*) {
-  (AMethodes.push_back(DecrireMethode<I, M>(static_cast<typename M::Parametres*>(nullptr))), ...);
+  static constexpr TMethodeDeclaree (*const decrire[sizeof...(M) + 1])() = {&DecrireMethodeDeclaree<I, M>..., nullptr};
+  for (size_t k = 0; k < sizeof...(M); ++k) AMethodes.push_back(decrire[k]());
 }
 
 template <class I>

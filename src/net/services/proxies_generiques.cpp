@@ -180,6 +180,47 @@ uint8_t ModesParametre(TypePassage APassage, const TTypeValeur* AType) {
   return 0;
 }
 
+TMethodeDeclaree DecrireMethodeDe(const char* ANom, TypeConventionAppel AConvention, const TTypeValeur* (*AResultat)(),
+                                  const char* const* ANoms, const TParametreADecrire* AParametres, size_t ANombre,
+                                  void (*AAppeler)(IInterface*, TImagePile, const TMethodeDeclaree&)) {
+  TMethodeDeclaree m;
+  m.Nom = ANom;
+  m.Convention = AConvention;
+  const bool safecall = AConvention == TypeConventionAppel::ccSafecall;
+  int32_t pile = 0;
+  if (safecall) {
+    m.ResultatDansEax = true;
+    m.Parametres.push_back({"HResult", 0, ModeSortie, TypeValeurDe<int32_t>()});
+  } else if (AResultat) {
+    const TTypeValeur* type = AResultat();
+    m.ResultatDansEax = ResultatDansRegistre(type);
+    m.IndiceResultat = 0;
+    if (m.ResultatDansEax) {
+      m.Parametres.push_back({"Result", 0, ModeSortie, type});
+    } else {
+      m.Parametres.push_back({"Result", pile + 8, ModeSortie | ModeParAdresse, type});
+      pile += 4;
+    }
+  }
+  m.OffsetInterface = pile + 8;
+  pile += 4;
+  m.PremierDeclare = static_cast<int32_t>(m.Parametres.size());
+  for (size_t k = 0; k < ANombre; ++k) {
+    const TTypeValeur* type = AParametres[k].Type();
+    const uint8_t modes = ModesParametre(AParametres[k].Passage, type);
+    m.Parametres.push_back({ANoms[k], pile + 8, modes, type});
+    pile += (modes & ModeParAdresse) ? 4 : static_cast<int32_t>((type->Taille32 + 3) / 4 * 4);
+  }
+  if (AResultat && safecall) {
+    m.IndiceResultat = static_cast<int32_t>(m.Parametres.size());
+    m.Parametres.push_back({"Result", pile + 8, ModeSortie | ModeParAdresse, AResultat()});
+    pile += 4;
+  }
+  m.TaillePile = static_cast<uint16_t>(pile);
+  m.Appeler = AAppeler;
+  return m;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Run-time implementations
 
