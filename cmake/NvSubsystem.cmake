@@ -52,30 +52,7 @@ function(nv_options_code_de_test cible)
   target_compile_definitions(${cible} PRIVATE NV_FICHIER=)
 endfunction()
 
-# The test files compiled alone, each for its reason. They define doubles of the services that never
-# expect a call (NV_NON_ATTENDU) which other test files define too: two of them in one unit would define
-# the same double twice.
-set(NV_TESTS_HORS_UNITE_DOUBLES
-    tests/engine/domain/correspondances_gep_test.cpp
-    tests/model/shared/matieres_gep_test.cpp
-    tests/model/timetable/compactage_verrouille_test.cpp
-    tests/net/services/appels_services_previsionnel_conseils_test.cpp
-    tests/services/courses/acces_cours_direct_test.cpp
-    tests/services/courses/service_cours_complexe_test.cpp
-    tests/services/shared/service_professeur_test.cpp
-    tests/services/shared/service_responsable_test.cpp
-    tests/services/shared/services_calendriers_test.cpp
-    tests/services/shared/services_gep_test.cpp
-    tests/services/shared/services_matieres_test.cpp
-    tests/services/shared/services_nomenclatures_contact_test.cpp
-    tests/services/shared/services_nomenclatures_eleves_test.cpp
-    tests/services/shared/services_personnel_test.cpp
-    tests/services/timetable/service_classe_test.cpp
-    tests/services/timetable/services_eleves_gep_test.cpp
-    tests/services/timetable/services_familles_test.cpp
-    tests/services/timetable/services_gep_produit_test.cpp
-    tests/services/timetable/services_groupes_test.cpp
-    tests/verify/catalogue_horaires_r_v_test.cpp)
+# The test files compiled alone, each for its reason.
 # They use, outside the namespace of what they keep to themselves, names that they keep there.
 set(NV_TESTS_HORS_UNITE_NOMS
     tests/bases/appel_par_nom_articles_test.cpp
@@ -89,11 +66,17 @@ set(NV_TESTS_HORS_UNITE_SURCHARGES tests/storage/timetable/references_genre_zyv_
 # nv_unite_de_test(<target>): the target's files compiled eight to a unit (see above).
 function(nv_unite_de_test cible)
   if(NV_UNITE)
-    foreach(fichier ${NV_TESTS_HORS_UNITE_DOUBLES} ${NV_TESTS_HORS_UNITE_NOMS} ${NV_TESTS_HORS_UNITE_SURCHARGES})
+    foreach(fichier ${NV_TESTS_HORS_UNITE_NOMS} ${NV_TESTS_HORS_UNITE_SURCHARGES})
       set_source_files_properties("${PROJECT_SOURCE_DIR}/${fichier}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()
     set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8 UNITY_BUILD_UNIQUE_ID NV_FICHIER
                                               JOB_POOL_COMPILE nv_compilation_tests)
+    # gcc takes a file a unit includes for a header, and says of a type of its anonymous namespace used by
+    # a type of another namespace (a fixture under its test) what would be true of a header read by
+    # several units.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${cible} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
 

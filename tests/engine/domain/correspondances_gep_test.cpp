@@ -35,6 +35,7 @@
 #include "model/params/services_parametres_zyv.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "model/params/support/services_annee_absences_essai.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/service_drv_discipline.h"
 #include "model/shared/service_drv_matiere.h"
@@ -173,16 +174,9 @@ using G = TypeGenreRessource;
 
 }  // namespace NV_FICHIER
 
-NV_NON_ATTENDU(IServiceDivisionGEP)
-NV_NON_ATTENDU(IServiceGroupeGEP)
 NV_NON_ATTENDU(IServiceProfesseurGEP)
-NV_NON_ATTENDU(IServiceRelationCoursServiceGEP)
-NV_NON_ATTENDU(IServiceRelationProfesseurProfesseurGEP)
 NV_NON_ATTENDU(IServiceParametresGEP)
 NV_NON_ATTENDU(IServiceMatiereGEP)
-NV_NON_ATTENDU(IServiceContrainteMatiereClasse)
-NV_NON_ATTENDU(IServiceMEF)
-NV_NON_ATTENDU(IServiceModalite)
 
 namespace NV_FICHIER {
 

@@ -17,9 +17,7 @@
 #include "net/services/appels_services_declares.h"
 
 namespace nv::test {
-NV_NON_ATTENDU(IServiceAlignementMatierePrevisionnel)
 NV_NON_ATTENDU(IServiceIndisponibiliteConseil)
-NV_NON_ATTENDU(IServiceIndisponibiliteParticipantConseil)
 }  // namespace nv::test
 
 namespace nv {

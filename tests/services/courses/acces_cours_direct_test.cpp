@@ -29,10 +29,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServiceDisponibilite)
-NV_NON_ATTENDU(IServiceSaisiePrecision)
-NV_NON_ATTENDU(IServiceRelationCoursServiceGEP)
-
 namespace NV_FICHIER {
 
 using G = TypeGenreRessource;

@@ -26,8 +26,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServiceRelationGroupeComposante)
-
 namespace NV_FICHIER {
 
 using C = TypeCodeRefus;

@@ -47,25 +47,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServiceDisponibilite)
-NV_NON_ATTENDU(IServiceProfesseurHistorique)
-NV_NON_ATTENDU(IServiceIndisponibiliteParticipantConseil)
-NV_NON_ATTENDU(IServiceRelationFamille)
-NV_NON_ATTENDU(IServiceRelationProfsIncompatibles)
-NV_NON_ATTENDU(IServiceRelationRemplacantMatiere)
-NV_NON_ATTENDU(IServiceDisponibiliteRencontre)
-NV_NON_ATTENDU(IServiceRelationSessionRencontreProfSalle)
-NV_NON_ATTENDU(IServiceLettreEnvoyee)
-NV_NON_ATTENDU(IServiceLettreEnvoyeeDRV)
-NV_NON_ATTENDU(IServiceSMSEnvoye)
-NV_NON_ATTENDU(IServiceSMSEnvoyeDRV)
-NV_NON_ATTENDU(IServiceRelationProfesseurProfesseurGEP)
-NV_NON_ATTENDU(IServiceRelationProfPoleDisciplinaire)
-NV_NON_ATTENDU(IServicePoleDisciplinaire)
-NV_NON_ATTENDU(IServicePublication)
-NV_NON_ATTENDU(IServicePrioriteRessourceGroupeDeSalles)
-NV_NON_ATTENDU(IServicePrefsOptim)
-
 namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;

@@ -39,16 +39,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServiceDisponibiliteRencontre)
-NV_NON_ATTENDU(IServiceLettreEnvoyee)
-NV_NON_ATTENDU(IServiceLettreEnvoyeeDRV)
-NV_NON_ATTENDU(IServiceSMSEnvoye)
-NV_NON_ATTENDU(IServiceSMSEnvoyeDRV)
-NV_NON_ATTENDU(IServicePublication)
-NV_NON_ATTENDU(IServiceResponsablesEleve)
-NV_NON_ATTENDU(IServiceConvocationConseil)
-NV_NON_ATTENDU(IServiceIndisponibiliteParticipantConseil)
-
 namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;

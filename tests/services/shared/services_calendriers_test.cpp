@@ -31,9 +31,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServicePublication)
-NV_NON_ATTENDU(IServiceSaisiePrecision)
-
 namespace NV_FICHIER {
 
 using O = TypeOrigineCreationAlternance;

@@ -31,15 +31,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServiceEleveGEP)
-NV_NON_ATTENDU(IServiceMEF)
-NV_NON_ATTENDU(IServiceModalite)
-NV_NON_ATTENDU(IServiceRelationDivisionMEFGEP)
-NV_NON_ATTENDU(IServiceRelationGroupeDivisionGEP)
-NV_NON_ATTENDU(IServiceRelationGroupeEleveGEP)
-NV_NON_ATTENDU(IServiceRelationMatiereEleveGEP)
-NV_NON_ATTENDU(IServiceRelationMatiereMEFGEP)
-
 namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;

@@ -41,13 +41,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServiceRelationFamille)
-NV_NON_ATTENDU(IServiceRelationRemplacantMatiere)
-NV_NON_ATTENDU(IServiceContrainteMatiereClasse)
-NV_NON_ATTENDU(IServiceAlignementMatierePrevisionnel)
-NV_NON_ATTENDU(IServiceSaisiePrecision)
-NV_NON_ATTENDU(IServiceRelationClassePrevMef)
-
 namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;

@@ -26,11 +26,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServiceResponsableGEP)
-NV_NON_ATTENDU(IServiceResponsablesEleve)
-NV_NON_ATTENDU(IServiceResponsablesEleveGEP)
-NV_NON_ATTENDU(IServiceEleveGEP)
-
 namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;

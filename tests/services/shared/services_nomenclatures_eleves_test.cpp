@@ -24,8 +24,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServiceEleveGEP)
-
 namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;

@@ -28,9 +28,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServiceGroupeGEP)
-NV_NON_ATTENDU(IServiceDivisionGEP)
-
 namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;

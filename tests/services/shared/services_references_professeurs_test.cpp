@@ -30,9 +30,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServiceDisponibilite)
-NV_NON_ATTENDU(IServiceRelationProfesseurProfesseurGEP)
-
 namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;

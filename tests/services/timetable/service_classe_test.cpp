@@ -41,17 +41,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServiceContrainteMatiereClasse)
-NV_NON_ATTENDU(IServiceDisponibilite)
-NV_NON_ATTENDU(IServiceRelationFamille)
-NV_NON_ATTENDU(IServiceRelationClasseMEF)
-NV_NON_ATTENDU(IServiceRelationGroupeComposante)
-NV_NON_ATTENDU(IServiceConseilDeClasse)
-NV_NON_ATTENDU(IServiceRelationClasseSessionRencontre)
-NV_NON_ATTENDU(IServicePublication)
-NV_NON_ATTENDU(IServicePrioriteRessourceGroupeDeSalles)
-NV_NON_ATTENDU(IServicePrefsOptim)
-
 namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;

@@ -14,14 +14,13 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/xi.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "net/services/proxies_services_locaux.h"
 #include "services/shared/resultats_services.h"
 #include "services/timetable/services_relations_gep.h"
 #include "services/timetable/support/eleves_essai.h"
 
 namespace nv::test {
-
-NV_NON_ATTENDU(IServiceRelationGroupeEleveGEP)
 
 namespace NV_FICHIER {
 

@@ -21,8 +21,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServiceRelationFamille)
-
 namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;

@@ -12,12 +12,11 @@
 
 #include "core/exceptions_serialisables.h"
 #include "kernel/support/services_non_attendus.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "services/timetable/support/espions_services.h"
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {
-
-NV_NON_ATTENDU(IServiceRelationCoursServiceGEP)
 
 namespace NV_FICHIER {
 

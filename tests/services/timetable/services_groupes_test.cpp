@@ -38,8 +38,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServicePublication)
-
 namespace NV_FICHIER {
 
 using O = TypeOptionOperationTableau;

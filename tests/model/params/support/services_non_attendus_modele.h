@@ -13,7 +13,9 @@
 // the substitute relations, the weekly course tags, the absences and their reasons, teacher links and bank
 // holidays, the national services, violations, class-subject relations, the
 // hindering courses of a session, the grid block; the contact details and the services that detach them
-// (pupils, council chairs and other participants); the calendars and their links.
+// (pupils, council chairs and other participants); the calendars and their links; and those the services'
+// own tests fake: availabilities, sent letters and SMS, publications, the GEP exchange's tables, councils,
+// meetings and their sessions, families, precisions, the relations of teachers, classes, groups and MEF.
 //
 // `TProfesseurParArticleEssai` gives the teacher creation with every field to its doubles as one record.
 //
@@ -32,6 +34,7 @@
 #include "model/shared/service_drv_genre_etablissement.h"
 #include "model/shared/service_drv_geographie.h"
 #include "model/shared/service_drv_matiere.h"
+#include "model/shared/service_drv_messages.h"
 #include "model/shared/service_drv_niveaux_pays_salles.h"
 #include "model/shared/service_drv_parametres_annee.h"
 #include "model/shared/service_drv_personnel.h"
@@ -39,13 +42,18 @@
 #include "model/shared/service_drv_professeur.h"
 #include "model/shared/service_drv_relation_calendrier.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
+#include "model/timetable/service_drv_responsable_gep.h"
 #include "model/timetable/service_zyv_absence_ressource.h"
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_conseils.h"
 #include "model/timetable/service_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/service_zyv_disponibilite.h"
 #include "model/timetable/service_zyv_eleve.h"
+#include "model/timetable/service_zyv_eleve_gep.h"
+#include "model/timetable/service_zyv_familles.h"
+#include "model/timetable/service_zyv_mef.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
 #include "model/timetable/service_zyv_previsionnel.h"
 #include "model/timetable/service_zyv_relation_matiere_eleve.h"
@@ -55,6 +63,7 @@
 #include "model/timetable/service_zyv_relations_professeur.h"
 #include "model/timetable/service_zyv_rencontre.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
+#include "model/timetable/service_zyv_saisie_precision.h"
 #include "model/timetable/service_zyv_services_gep.h"
 #include "model/timetable/service_zyv_vocabulaire.h"
 
@@ -156,6 +165,47 @@ NV_NON_ATTENDU(IServiceInfoMedicale)
 NV_NON_ATTENDU(IServiceLieuDossier)
 NV_NON_ATTENDU(IServiceActeurDossier)
 NV_NON_ATTENDU(IServiceObjetDossier)
+NV_NON_ATTENDU(IServiceAlignementMatierePrevisionnel)
+NV_NON_ATTENDU(IServiceConseilDeClasse)
+NV_NON_ATTENDU(IServiceContrainteMatiereClasse)
+NV_NON_ATTENDU(IServiceConvocationConseil)
+NV_NON_ATTENDU(IServiceDisponibilite)
+NV_NON_ATTENDU(IServiceDisponibiliteRencontre)
+NV_NON_ATTENDU(IServiceDivisionGEP)
+NV_NON_ATTENDU(IServiceEleveGEP)
+NV_NON_ATTENDU(IServiceGroupeGEP)
+NV_NON_ATTENDU(IServiceIndisponibiliteParticipantConseil)
+NV_NON_ATTENDU(IServiceLettreEnvoyee)
+NV_NON_ATTENDU(IServiceLettreEnvoyeeDRV)
+NV_NON_ATTENDU(IServiceMEF)
+NV_NON_ATTENDU(IServiceModalite)
+NV_NON_ATTENDU(IServicePoleDisciplinaire)
+NV_NON_ATTENDU(IServicePrefsOptim)
+NV_NON_ATTENDU(IServicePrioriteRessourceGroupeDeSalles)
+NV_NON_ATTENDU(IServiceProfesseurHistorique)
+NV_NON_ATTENDU(IServicePublication)
+NV_NON_ATTENDU(IServiceRelationClasseMEF)
+NV_NON_ATTENDU(IServiceRelationClassePrevMef)
+NV_NON_ATTENDU(IServiceRelationClasseSessionRencontre)
+NV_NON_ATTENDU(IServiceRelationCoursServiceGEP)
+NV_NON_ATTENDU(IServiceRelationDivisionMEFGEP)
+NV_NON_ATTENDU(IServiceRelationFamille)
+NV_NON_ATTENDU(IServiceRelationGroupeComposante)
+NV_NON_ATTENDU(IServiceRelationGroupeDivisionGEP)
+NV_NON_ATTENDU(IServiceRelationGroupeEleveGEP)
+NV_NON_ATTENDU(IServiceRelationMatiereEleveGEP)
+NV_NON_ATTENDU(IServiceRelationMatiereMEFGEP)
+NV_NON_ATTENDU(IServiceRelationProfPoleDisciplinaire)
+NV_NON_ATTENDU(IServiceRelationProfesseurProfesseurGEP)
+NV_NON_ATTENDU(IServiceRelationProfsIncompatibles)
+NV_NON_ATTENDU(IServiceRelationRemplacantMatiere)
+NV_NON_ATTENDU(IServiceRelationSessionRencontreProfSalle)
+NV_NON_ATTENDU(IServiceResponsableGEP)
+NV_NON_ATTENDU(IServiceResponsablesEleve)
+NV_NON_ATTENDU(IServiceResponsablesEleveGEP)
+NV_NON_ATTENDU(IServiceSMSEnvoye)
+NV_NON_ATTENDU(IServiceSMSEnvoyeDRV)
+NV_NON_ATTENDU(IServiceSaisiePrecision)
 
 // A teachers' double that receives the creation with every field as one record: the 54 values are put
 // back into a record (`ProfesseurDesArguments` over a record with every field zero) and handed to

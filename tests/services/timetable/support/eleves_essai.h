@@ -41,17 +41,6 @@
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServiceConvocationConseil)
-NV_NON_ATTENDU(IServiceIndisponibiliteParticipantConseil)
-NV_NON_ATTENDU(IServiceRelationFamille)
-NV_NON_ATTENDU(IServicePublication)
-NV_NON_ATTENDU(IServiceSMSEnvoye)
-NV_NON_ATTENDU(IServiceSMSEnvoyeDRV)
-NV_NON_ATTENDU(IServiceLettreEnvoyee)
-NV_NON_ATTENDU(IServiceLettreEnvoyeeDRV)
-NV_NON_ATTENDU(IServiceEleveGEP)
-NV_NON_ATTENDU(IServiceResponsablesEleve)
-
 // Counts the writes of a table's existing records.
 class THookModifications : public THookXi {
  public:
