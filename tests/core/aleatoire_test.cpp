@@ -255,7 +255,9 @@ TEST(TamponsCryptes, ImagesAreThoseOfTheUnscrambledTexts) {
       const bool avecImage = ImageAsciiSansCasse(DecrypterTamponEnChaine(tampon.data(), taille), attendue);
       SCOPED_TRACE(texte.substr(0, 12) + " / " + std::to_string(taille));
       ASSERT_EQ(ImageTamponCrypte(tampon.data(), taille, image), avecImage);
-      if (avecImage) EXPECT_EQ(image, attendue);
+      if (avecImage) {
+        EXPECT_EQ(image, attendue);
+      }
     }
   }
   uint64_t image = 0;

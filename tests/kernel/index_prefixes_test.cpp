@@ -95,7 +95,9 @@ TEST(PrefixeCle, TheSecondFieldJoinsTheImageWhenItHasOneToo) {
     const TypePrefixeCle p = Ordre(c.Champs).Prefixe();
     EXPECT_EQ(p.FGenreSuivant, c.Suivant) << c.Champs[0];
     EXPECT_EQ(p.FInverseSuivant, c.InverseSuivant) << c.Champs[0];
-    if (p.Defini()) EXPECT_EQ(p.FNombreChamps, static_cast<int32_t>(c.Champs.size())) << c.Champs[0];
+    if (p.Defini()) {
+      EXPECT_EQ(p.FNombreChamps, static_cast<int32_t>(c.Champs.size())) << c.Champs[0];
+    }
   }
 }
 
@@ -498,7 +500,9 @@ TEST_P(SerieTest, CreationsInSeriesEndAsTheSameCreationsOneByOne) {
       std::vector<int32_t> refus;
       EXPECT_EQ(numeros, UnParUn(*unParUn.Xi, articles, lus, refus));
       EXPECT_EQ(parLots ? serieParLots.Refus() : serie.Refus, refus);
-      if (parLots) EXPECT_EQ(serieParLots.ParLots + serieParLots.ParRemplir, lus);
+      if (parLots) {
+        EXPECT_EQ(serieParLots.ParLots + serieParLots.ParRemplir, lus);
+      }
     } else if (choix < 75) {
       const uint32_t n = tirer(unParUn.Xi->NumeroMax() + 2);
       EXPECT_EQ(enSerie.Xi->DetruireArticle(n), unParUn.Xi->DetruireArticle(n));
@@ -535,7 +539,9 @@ TEST(Serie, AFillerThatThrowsLeavesTheArticlesFilledBeforeInTheTable) {
     EXPECT_EQ(t.Xi->NumerosArticles(), (std::vector<uint32_t>{1, 2, 3, 4}));
     EXPECT_EQ(std::vector<uint32_t>(numeros.begin(), numeros.begin() + 4), (std::vector<uint32_t>{1, 2, 3, 4}));
     EXPECT_EQ(t.Index[0]->NumerosArticles(), (std::vector<uint32_t>{1, 2, 3, 4}));
-    if (parLots) EXPECT_EQ(serieParLots.ParLots, 3);
+    if (parLots) {
+      EXPECT_EQ(serieParLots.ParLots, 3);
+    }
     // The table goes on as usual.
     const TypeImages suivant{10, 0, 10, 10, 0, 0};
     EXPECT_EQ(t.Xi->CreerArticle_Untyped(&suivant), 5u);

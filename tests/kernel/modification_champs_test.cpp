@@ -85,7 +85,9 @@ TEST(ModificationChamps, TheIndexesOverOtherFieldsAreLeftOutAndEveryIndexEndsAsA
       journal.clear();
       ASSERT_TRUE(entiere.Xi->ModifierArticle(numero, m));
       ASSERT_TRUE(modification.Modifier(numero, &m));
-      if (pas == 0) EXPECT_EQ(journal, c.Demandes);
+      if (pas == 0) {
+        EXPECT_EQ(journal, c.Demandes);
+      }
       ASSERT_EQ(champs.Ordres(), entiere.Ordres()) << "step " << pas;
       ASSERT_EQ(champs.Xi->Get(numero).Groupe, m.Groupe);
     }

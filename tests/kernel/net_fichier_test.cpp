@@ -547,7 +547,9 @@ TEST_F(FichierDeBase, UnJournalTronqueEstCopieAvantLaCoupe) {
     EXPECT_EQ(fichier->CopieAvantTroncature(), c.Copie);
     EXPECT_EQ(fichier->OctetsRetiresJournal(), c.Copie.empty() ? 0 : coupe - finPremier);
     EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(Nom())), c.Taille);
-    if (!c.Copie.empty()) EXPECT_EQ(LireFichier(c.Copie), tronque);
+    if (!c.Copie.empty()) {
+      EXPECT_EQ(LireFichier(c.Copie), tronque);
+    }
   }
   EXPECT_EQ(LireFichier(copie), tronque) << "an earlier copy is never overwritten";
 

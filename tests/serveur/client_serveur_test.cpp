@@ -609,7 +609,9 @@ TEST_F(ClientServeur, ChaqueRefusEstJournaliseAvecLeLoginEtLAdresseJamaisLeMotDe
   for (int essai = 0; essai < 12; ++essai) {
     TNvClientServeur client;
     std::string erreur;
-    if (client.Connecter("127.0.0.1", Port, erreur)) EXPECT_NE(client.Identifier("DUPONT", "mauvais"), LoginOk);
+    if (client.Connecter("127.0.0.1", Port, erreur)) {
+      EXPECT_NE(client.Identifier("DUPONT", "mauvais"), LoginOk);
+    }
     client.Deconnecter();
     Tourner([&] { return Lignes().empty(); });
   }
@@ -697,7 +699,9 @@ TEST_F(ClientServeur, UnFloodDUneAutreAdresseNAffameJamaisUnClientLogue) {
     s->connectToHost(QHostAddress(QHostAddress::LocalHost), Port);
     flot.push_back(std::move(s));
     if (i % 3 == 0) flot[i / 3]->disconnectFromHost();
-    if (i % 10 == 9) EXPECT_EQ(service->Compter(i), i + 1);
+    if (i % 10 == 9) {
+      EXPECT_EQ(service->Compter(i), i + 1);
+    }
   }
   EXPECT_TRUE(Tourner([&] {
     return std::all_of(flot.begin(), flot.end(),

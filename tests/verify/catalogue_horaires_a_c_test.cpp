@@ -171,14 +171,15 @@ TEST_F(CatalogueHorairesAC, ReferencesParGenreSeulementPourLeursGenres) {
     const L lignes = Seul(c.Check(), c.Table, numero, Avec);
     EXPECT_EQ(lignes.empty(), !c.Echoue);
     EXPECT_EQ(c.Table->Existe(numero), !c.Echoue);
-    if (c.Echoue && c.Check == genre)
+    if (c.Echoue && c.Check == genre) {
       EXPECT_EQ(lignes[0], Num("GenreConvoque incorrect pour le ConvocationConseil ", numero));
-    else if (c.Echoue)
+    } else if (c.Echoue) {
       EXPECT_EQ(lignes[0].substr(0, lignes[0].find(' ')) + " incorrect",
                 std::string(c.Table == B().FAbsenceRessource  ? "NumeroRessource"
                             : c.Table == B().FAnnulationCours ? "NumeroCauseAnnulation"
                                                               : "NumeroConvoque") +
                     " incorrect");
+    }
     EXPECT_EQ(Images({c.Table}), autres);
     if (c.Table->Existe(numero)) c.Table->DetruireArticle(numero);
   }

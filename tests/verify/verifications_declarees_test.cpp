@@ -158,7 +158,9 @@ TEST_F(VerificationsDeclarees, GenresParOptionsEtFormesDeMessages) {
     EXPECT_EQ(lignes, attendu);
     EXPECT_TRUE(Salles.Existe(bonne));
     EXPECT_EQ(Salles.Existe(fausse), c.Etat != Supprime);
-    if (c.Etat != Supprime) EXPECT_EQ(Salles.Get(fausse).Capacite, c.Etat == Repare ? 1u : CapaciteFausse);
+    if (c.Etat != Supprime) {
+      EXPECT_EQ(Salles.Get(fausse).Capacite, c.Etat == Repare ? 1u : CapaciteFausse);
+    }
   }
 }
 

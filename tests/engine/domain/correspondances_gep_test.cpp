@@ -452,7 +452,9 @@ TEST(CorrespondancesProfesseurs, EachTeacherFindsItsGEPTeacherByLinkIndividualNu
 
     CorrespondancesProfesseurs(*b.B.B);
     EXPECT_EQ(b.LiensDe(prof), c.LiensAttendus);
-    if (autre) EXPECT_EQ(b.LiensDe(autre), std::vector<std::string>{"222"});
+    if (autre) {
+      EXPECT_EQ(b.LiensDe(autre), std::vector<std::string>{"222"});
+    }
     bool civilite = false;
     for (const std::string& appel : b.Profs.Appels) civilite |= appel.rfind("Professeur.ModifierCivilite", 0) == 0;
     EXPECT_EQ(civilite, c.CiviliteModifiee);
@@ -549,7 +551,9 @@ TEST(CorrespondanceGroupeCourant, AMatchOfOneEstablishmentBaseStandsWhateverTheO
     CorrespondancesGroupes(*b.B.B);
     const uint32_t attendu = c.Attendu == 1 ? g1 : (c.Attendu == 2 ? g2 : 0);
     EXPECT_EQ(b.B->FGroupe->Get(groupe).NumeroGroupeGEP, attendu);
-    if (attendu != 0) EXPECT_TRUE(b.B->FGroupeGEP->Get(attendu).Traite);
+    if (attendu != 0) {
+      EXPECT_TRUE(b.B->FGroupeGEP->Get(attendu).Traite);
+    }
     // A match writes the components' links again as they are; no match clears those without a name.
     EXPECT_EQ(b.DivisionDe(sansNom), attendu != 0 ? divisionSansNom : 0u);
     EXPECT_EQ(b.DivisionDe(avecNom), divisionAvecNom);

@@ -145,7 +145,9 @@ TEST_F(ClassesAssouplissements, TheSetHoldsTwelveEntriesInOrderOverTheWholeYear)
     SCOPED_TRACE(testing::Message() << "entry " << i);
     const Cas& c = cas[i];
     EXPECT_EQ(&R(i).ClassType(), &c.classe);
-    if (i < 11) EXPECT_EQ(R(i).Genre(), c.genre);
+    if (i < 11) {
+      EXPECT_EQ(R(i).Genre(), c.genre);
+    }
     EXPECT_EQ(R(i).Diagnostic(), c.diagnostic);
     EXPECT_EQ(R(i).GenresRessource().Octets[0], c.genres);
     EXPECT_EQ(R(i).Domaine(), Tout);

@@ -371,7 +371,9 @@ TEST_F(Cousins, TheWholeCourseSearchByNumberFindsTheSameCousins) {
       }
       EXPECT_EQ(B->FCours->NumArticleCourant(), deQ) << "no table moved";
       EXPECT_EQ(B->FSalle->NumArticleCourant(), c);
-      if (cherchees == W(1, 52)) EXPECT_GE(attendues.size(), 6u);
+      if (cherchees == W(1, 52)) {
+        EXPECT_GE(attendues.size(), 6u);
+      }
     }
   // The first true stops; an unknown course has no cousin.
   int visites = 0;

@@ -160,7 +160,9 @@ TEST_F(EvaluationSubstituts, TheReplacementReasonsAreOffAndTheReplacedCourseIsNo
     EXPECT_EQ(v.Domaine, evaluation);
     EXPECT_EQ(v.Inactifs, attendus);
     EXPECT_EQ(v.CousinIgnore, c.Ignore);
-    if (c.Ignore != 0) EXPECT_EQ(v.DomaineCousinIgnore, substitution);
+    if (c.Ignore != 0) {
+      EXPECT_EQ(v.DomaineCousinIgnore, substitution);
+    }
     EXPECT_TRUE(E.AucunLocal());
   }
 }

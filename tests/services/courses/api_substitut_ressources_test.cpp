@@ -201,8 +201,12 @@ TEST(RessourcesSubstituts, ATeachersReplacementThroughTheDirectServiceEndsAsItsC
         MessageErreur([&] { remplacer(s.Prof3, c.Annulation, c.ForcerRemplacantsDeRemplacants); });
     EXPECT_EQ(!erreur.empty(), c.Leve) << erreur;
     EXPECT_EQ(s.E.TexteSubstituts(), c.Substituts);
-    if (!c.Leve && !c.Substituts.empty()) EXPECT_EQ(s.Ressources(final, G::Professeur), TCardinalDynArray{s.Prof3});
-    if (c.Annulation == A::GARPAnnulerCours) EXPECT_EQ(final, 0u) << "the new substitute is gone";
+    if (!c.Leve && !c.Substituts.empty()) {
+      EXPECT_EQ(s.Ressources(final, G::Professeur), TCardinalDynArray{s.Prof3});
+    }
+    if (c.Annulation == A::GARPAnnulerCours) {
+      EXPECT_EQ(final, 0u) << "the new substitute is gone";
+    }
     EXPECT_TRUE(s.E.AucunLocal());
   }
 }
@@ -391,8 +395,12 @@ TEST(OperationsSubstituts, NoneLeavesACourseOrRelationWithANegativeIdentifierRai
     } catch (const std::exception& e) {
       erreur = std::string("raised: ") + e.what();
     }
-    if (c.Resultat == Leve::Oui) EXPECT_FALSE(erreur.empty()) << "expected to raise";
-    if (c.Resultat == Leve::Non) EXPECT_TRUE(erreur.empty()) << erreur;
+    if (c.Resultat == Leve::Oui) {
+      EXPECT_FALSE(erreur.empty()) << "expected to raise";
+    }
+    if (c.Resultat == Leve::Non) {
+      EXPECT_TRUE(erreur.empty()) << erreur;
+    }
     EXPECT_TRUE(s.E.AucunLocal()) << erreur;
   }
   EXPECT_EQ(couvertes, declarees) << "every operation of the interface is called";

@@ -370,7 +370,9 @@ TEST_F(ServiceProfesseurIdentite, EachFieldMethodStoresWhatItShould) {
     const bool vivant = B()->FProfesseur->Existe(n);
     const TypeProfesseur avant = vivant ? Lire(n) : TypeProfesseur{};
     EXPECT_EQ(Essayer(c.Faire, n), c.Attendue);
-    if (c.Attendue != Issue::Accepte && vivant) EXPECT_EQ(Lire(n).Ident, avant.Ident);
+    if (c.Attendue != Issue::Accepte && vivant) {
+      EXPECT_EQ(Lire(n).Ident, avant.Ident);
+    }
     if (c.Verifier) c.Verifier(n);
   }
 }

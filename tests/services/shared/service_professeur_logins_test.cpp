@@ -165,7 +165,9 @@ TEST_F(ServiceProfesseurLogins, AnInitialLoginOfAGenreIsAlwaysANewRecord) {
     EXPECT_NE(nouveau, ancien);
     EXPECT_EQ(B()->FAuthentifiant->Get(nouveau).GenreAuthentifiant, c.genre);
     // The former record stays, held by nobody.
-    if (ancien != 0) EXPECT_TRUE(B()->FAuthentifiant->Existe(ancien));
+    if (ancien != 0) {
+      EXPECT_TRUE(B()->FAuthentifiant->Existe(ancien));
+    }
   }
 
   // A genre no field holds: refused, nothing made.

@@ -284,7 +284,9 @@ TEST_F(ServicesEtablissements, TheEMailAuthorisationIsCorrectedAlwaysOnAnExistin
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     const uint32_t etablissement = Etablissement(c.nom);
-    if (c.existant) ASSERT_FALSE(Service<IServiceEtablissement>()->ModifierAdresse1(etablissement, "1 rue A"));
+    if (c.existant) {
+      ASSERT_FALSE(Service<IServiceEtablissement>()->ModifierAdresse1(etablissement, "1 rue A"));
+    }
     const size_t avant = NombreCoordonnees();
     ASSERT_FALSE(Service<IServiceEtablissement>()->ModifierEmail(etablissement, "a@b.example", c.correction));
     EXPECT_EQ(NombreCoordonnees(), avant + (c.existant ? 0 : 1));

@@ -530,8 +530,9 @@ TEST_F(ServicesMatieres, EachRecordNumberTravelsWithItsTableUnderTheCommonMask) 
         else if (propre)
           attendue = s.Propre;
         EXPECT_EQ(TableDuParametre(*B(), parametres->ChercherParNom(parametre)), attendue);
-        if (parametre.starts_with("ATableau"))
+        if (parametre.starts_with("ATableau")) {
           EXPECT_EQ(TableDuParametre(*B(), parametres->ChercherParNom(parametre + ".Elements")), s.Propre);
+        }
       }
     }
   }

@@ -151,7 +151,9 @@ TEST_F(MotifsFeries, HolidaysAreKeptMerged) {
     Feries()->Creer(Jour(10, c.nouvelle.first), Jour(10, c.nouvelle.second), numero);
     EXPECT_EQ(Plages(), c.attendues);
     ASSERT_TRUE(F.B->FJourFerie->Existe(numero));
-    if (c.survivante >= 0) EXPECT_EQ(numero, existantes[static_cast<size_t>(c.survivante)]);
+    if (c.survivante >= 0) {
+      EXPECT_EQ(numero, existantes[static_cast<size_t>(c.survivante)]);
+    }
     const TypeJourFerie f = F.B->FJourFerie->Get(numero);
     EXPECT_LE(f.DateDebut, Jour(10, c.nouvelle.first));
     EXPECT_GE(f.DateFin, Jour(10, c.nouvelle.second));

@@ -267,7 +267,9 @@ TEST_F(PolesRelationsProfesseurs, ArraysOfTheProductsPatternUnderEachOption) {
     const uint32_t b = Pole("B" + std::to_string(static_cast<int>(option)));
     IPtr<IResultat> r = service->SupprimerTableau({a, b}, option);
     EXPECT_EQ(bool(r), option == O::OOT_ContinuerSiErreurRetourSucces);
-    if (r) EXPECT_EQ(r->NombreFils(), 0);
+    if (r) {
+      EXPECT_EQ(r->NombreFils(), 0);
+    }
   }
 
   // Inside another service's deletion: the cascade's first failure rolls the whole deletion back.

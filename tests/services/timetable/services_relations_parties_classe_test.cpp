@@ -145,8 +145,12 @@ TEST_F(RelationsPartiesDeClasse, LinkingMakesBothDirectionsWithTheGivenFlags) {
     EXPECT_EQ(Drapeaux(b, a), c.attendu);
     EXPECT_EQ(Liens().NombreArticles(), avant + (allerAvant ? 0 : 1) + (retourAvant ? 0 : 1));
     // An existing link is changed in place, never repeated.
-    if (allerAvant) EXPECT_EQ(Lien(a, b), allerAvant);
-    if (retourAvant) EXPECT_EQ(Lien(b, a), retourAvant);
+    if (allerAvant) {
+      EXPECT_EQ(Lien(a, b), allerAvant);
+    }
+    if (retourAvant) {
+      EXPECT_EQ(Lien(b, a), retourAvant);
+    }
   }
 }
 

@@ -260,8 +260,9 @@ TEST_F(BaseZYV, ANewBaseAndTheBaseReadBackBreakNoInvariant) {
   const auto verifier = [](TBaseZYVEssai& ABase) {
     EXPECT_TRUE(SansFaute(InvariantsNetBase(*ABase.NetBase, true)));
     for (int32_t i = 0; i < ABase.BaseXi->NombreTables(); ++i)
-      if (TXiClientServeur_* table = ABase.BaseXi->TableDIndice(i); table && table->IndexParIdent())
+      if (TXiClientServeur_* table = ABase.BaseXi->TableDIndice(i); table && table->IndexParIdent()) {
         EXPECT_EQ(table->IndexComparaison(1), table->IndexParIdent()) << table->ClassName();
+      }
   };
   {
     TBaseZYVEssai b(Fichier());

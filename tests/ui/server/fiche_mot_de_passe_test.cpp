@@ -275,13 +275,17 @@ TEST_F(FicheMotDePasse, ANewPasswordTooLongIsRefusedWithTheServersTextNeverCut) 
       AF.NewPassword->setText(QString::fromStdString(c.Nouveau));
       Entree(AF.NewPassword);
       EXPECT_EQ(AF.BtnOk->isDefault(), !c.Appel.empty());
-      if (!c.Appel.empty()) EXPECT_EQ(AF.focusWidget(), AF.ConfirmPassword);
+      if (!c.Appel.empty()) {
+        EXPECT_EQ(AF.focusWidget(), AF.ConfirmPassword);
+      }
       AF.ConfirmPassword->setText(QString::fromStdString(c.Nouveau));
       tape = AF.NewPassword->text().toStdString();
       confirme = AF.ConfirmPassword->text().toStdString();
       EXPECT_TRUE(AF.BtnOk->isEnabled());
       AF.BtnOk->click();
-      if (c.Appel.empty()) EXPECT_EQ(AF.focusWidget(), AF.NewPassword);
+      if (c.Appel.empty()) {
+        EXPECT_EQ(AF.focusWidget(), AF.NewPassword);
+      }
       return AF.result() == QDialog::Accepted;
     });
     EXPECT_EQ(tape, c.Tape);

@@ -126,7 +126,9 @@ inline std::string DonneeSansFinDeRecords(const std::string& ANom, const std::st
     const std::string record =
         AContenu.substr(debut, (suivant == std::string::npos ? AContenu.size() : suivant) - debut);
     EXPECT_GT(record.size(), 4 + AOctetsRetires) << ANom;
-    if (!AFin.empty()) EXPECT_EQ(record.substr(record.size() - AOctetsRetires), AFin) << ANom;
+    if (!AFin.empty()) {
+      EXPECT_EQ(record.substr(record.size() - AOctetsRetires), AFin) << ANom;
+    }
     contenu += record.substr(0, record.size() - AOctetsRetires);
     debut = suivant;
   }

@@ -66,7 +66,9 @@ TEST_F(DialoguesEtendus, LesCasesMontreesEtLaHauteurDuConteneur) {
     EXPECT_TRUE(dialogue.ConteneurHaut()->isHidden());
     for (uint32_t i = 1; i <= NombreCheckBoxDialogue; ++i)
       EXPECT_EQ(dialogue.Parametre(i)->isVisible(), i <= c.Montrees);
-    if (c.Montrees >= 3) EXPECT_EQ(dialogue.Parametre(3)->y(), 60);
+    if (c.Montrees >= 3) {
+      EXPECT_EQ(dialogue.Parametre(3)->y(), 60);
+    }
     EXPECT_EQ(dialogue.Parametre(1)->text(), "Parametre 1");
     EXPECT_EQ(dialogue.GroupBoxParametre()->title(), "Paramètres");
   }

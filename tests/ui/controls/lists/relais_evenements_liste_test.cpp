@@ -313,7 +313,9 @@ TYPED_TEST(RelaisEvenementsListe, ChaqueEvenementRelaye) {
     SCOPED_TRACE(ligne.Nom);
     ASSERT_NO_FATAL_FAILURE({
       const std::string sans = ligne.Declencher(interne);
-      if (ligne.SansGestionnaire) EXPECT_EQ(sans, ligne.SansGestionnaire);
+      if (ligne.SansGestionnaire) {
+        EXPECT_EQ(sans, ligne.SansGestionnaire);
+      }
     });
     this->FContexte.Journal.clear();
     ligne.Brancher(this->FListe, this->FListe, this->FContexte);
