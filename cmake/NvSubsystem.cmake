@@ -34,10 +34,10 @@
 # build, -DNV_UNITE=OFF for one unit a file): a test file reads the same heavy headers as its neighbours
 # (the bases and their tables, the services), which took most of its time, and they are now read once
 # for eight files. Measured with gcc 12, user time: eight service test files 106 s one by one, 31 s as
-# one unit (1.8 GB at most). What a file keeps to itself goes in `namespace NV_FICHIER { }` instead of an
-# anonymous namespace: NV_FICHIER is empty (an anonymous namespace) when the file is compiled alone, and
-# a name of the file's own within a unit of several files, so that two files' helpers of the same name
-# never meet. A unit of eight takes up to about three times the memory of a file alone: the test
+# one unit (1.8 GB at most). What a file keeps to itself goes in `namespace NV_FICHIER { }` (or in an
+# anonymous namespace inside a namespace of the file's own): NV_FICHIER is empty (an anonymous namespace)
+# when the file is compiled alone, and a name of the file's own within a unit of several files, so that
+# two files' helpers of the same name never meet. A unit of eight takes up to about three times the memory of a file alone: the test
 # programs' compilations share a pool of one job per 3 GB of the machine's memory.
 option(NV_UNITE "Compile the test programs' files eight to a translation unit" ON)
 cmake_host_system_information(RESULT nv_memoire_mo QUERY TOTAL_PHYSICAL_MEMORY)

@@ -30,10 +30,11 @@
 //   E(Parcours, Nom, IndexNom, Champ1, ...)   a walk of the index from the key (TypeIter)
 //   E(ModeGestionIdent, NonIndexe|Unique|NonUnique)
 //
-// Then, in namespace nv: `NV_TABLE(X)` in the unit's header (record, field descriptions, forward
-// declarations of the referenced tables, class `TXi<X>_Base`), and `NV_TABLE_DEFINITIONS(X)` in its
-// .cpp, after including the headers of the referenced tables (constructor and references; the
-// lookups are defined in the class).
+// Then, in namespace nv: `NV_TABLE(X)` in the unit's header (record, its members for the service
+// descriptions, forward declarations of the referenced tables, class `TXi<X>_Base`), and
+// `NV_TABLE_DEFINITIONS(X)` in its .cpp, after including the headers of the referenced tables (the
+// record's field descriptions, constructor and references; the lookups are defined in the class). The
+// field descriptions stand in the .cpp because every file that includes a base reads every table header.
 // The hand-written `TXi<X>` derives from `TXi<X>_Base` (through the protection policies it needs).
 //
 // Adding an entry kind (stored layouts by version, service) means one handler `NV_TD<pass>_<Kind>`
