@@ -22,7 +22,14 @@
 #include "model/params/parametres_annee.h"
 #include "model/params/support/base_placee.h"
 #include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace bench_base_generee {
 

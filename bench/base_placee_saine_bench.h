@@ -19,10 +19,14 @@
 #include "model/params/requetes_domaines.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace bench_base_saine {
 

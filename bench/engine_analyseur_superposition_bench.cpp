@@ -27,8 +27,15 @@
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
 #include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace bench_analyseur_superposition {
 namespace {

@@ -51,7 +51,14 @@
 #include "mesures_bench.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace bench_contraintes_cours {
 namespace {

@@ -32,6 +32,9 @@
 #include "mesures_bench.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace bench_contraintes_demi_journees {
 namespace {

@@ -34,6 +34,10 @@
 #include "engine/placement/cousinage.h"
 #include "engine/placement/support/jeu_contraintes_essai.h"
 #include "mesures_bench.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace bench_cousinage {
 namespace {

@@ -33,7 +33,13 @@
 #include "engine/placement/cousins.h"
 #include "engine/placement/occupation_ressource.h"
 #include "mesures_bench.h"
+#include "model/shared/table_drv_relation_salles.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "sqlite_bench.h"
 
 namespace bench_cousins {

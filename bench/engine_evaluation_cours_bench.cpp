@@ -47,6 +47,10 @@
 #include "model/params/parametres_calculateur.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace bench_evaluation_cours {
 namespace {

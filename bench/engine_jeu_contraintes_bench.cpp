@@ -37,6 +37,10 @@
 #include "engine/placement/support/matieres_naive.h"
 #include "mesures_bench.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace bench_jeu_contraintes {
 namespace {

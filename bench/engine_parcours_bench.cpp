@@ -24,6 +24,8 @@
 #include "engine/domain/parcours_articles.h"
 #include "mesures_bench.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 #include "sqlite_bench.h"
 
 namespace bench_parcours {

@@ -37,6 +37,10 @@
 #include "mesures_bench.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace bench_placement_cours {
 namespace {

@@ -23,6 +23,10 @@
 #include "mesures_bench.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace bench_remplissage_demi_pension {
 namespace {

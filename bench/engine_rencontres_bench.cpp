@@ -23,6 +23,9 @@
 #include "engine/placement/support/rencontres_naif.h"
 #include "engine/placement/valeurs_places.h"
 #include "mesures_bench.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/types_cours.h"
 
 namespace bench_rencontres {
 namespace {

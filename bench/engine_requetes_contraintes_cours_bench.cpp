@@ -28,7 +28,12 @@
 #include "engine/placement/evaluation_cours.h"
 #include "mesures_bench.h"
 #include "model/params/parametres_annee.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace bench_requetes_contraintes_cours {
 namespace {

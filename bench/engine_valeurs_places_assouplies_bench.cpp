@@ -50,6 +50,9 @@
 #include "engine/placement/valeurs_intermediaires.h"
 #include "engine/placement/valeurs_places_assouplies.h"
 #include "mesures_bench.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_violation.h"
 
 namespace bench_valeurs_places_assouplies {
 namespace {

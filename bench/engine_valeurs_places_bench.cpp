@@ -31,6 +31,8 @@
 #include "engine/placement/valeurs_intermediaires.h"
 #include "engine/placement/valeurs_places.h"
 #include "mesures_bench.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 
 namespace bench_valeurs_places {
 namespace {

@@ -22,6 +22,8 @@
 #include "mesures_bench.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_grille.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 #include "sqlite_bench.h"
 
 namespace bench_zyv_annuel {

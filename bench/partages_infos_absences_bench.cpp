@@ -25,6 +25,11 @@
 
 #include "base_generee_bench.h"
 #include "mesures_bench.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "services/timetable/infos_absences.h"
 #include "sqlite_bench.h"
 

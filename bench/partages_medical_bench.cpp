@@ -21,6 +21,7 @@
 
 #include "base_partagee_bench.h"
 #include "mesures_bench.h"
+#include "model/shared/table_drv_medical.h"
 #include "services/shared/services_medical.h"
 #include "sqlite_bench.h"
 #include "storage/shared/net_table_drv_medical.h"

@@ -22,6 +22,11 @@
 
 #include "base_generee_bench.h"
 #include "mesures_bench.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "services/shared/groupes_de_salles.h"
 #include "sqlite_bench.h"
 

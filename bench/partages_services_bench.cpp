@@ -21,6 +21,7 @@
 
 #include "base_partagee_bench.h"
 #include "mesures_bench.h"
+#include "model/shared/table_drv_internet.h"
 #include "net/services/droits_services.h"
 #include "services/shared/services_internet.h"
 #include "sqlite_bench.h"

@@ -21,6 +21,8 @@
 
 #include "base_partagee_bench.h"
 #include "mesures_bench.h"
+#include "model/shared/messages_cp.h"
+#include "model/shared/table_cp_sms.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "net/services/droits_services.h"
 #include "services/shared/services_messages.h"

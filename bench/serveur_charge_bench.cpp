@@ -69,6 +69,7 @@
 #include "kernel/identifiants_cryptes.h"
 #include "mesures_bench.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_civilite.h"
 #include "net/services/droits_services.h"
 #include "net/services/support/services_essai.h"
 #include "serveur/base_programme.h"

@@ -34,6 +34,7 @@
 #include "kernel/formatters_net.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_declaration.h"
+#include "model/shared/table_drv_matiere.h"
 #include "sqlite_bench.h"
 #include "storage/shared/declaration_stockage.h"
 #include "storage/shared/net_base_tables.h"

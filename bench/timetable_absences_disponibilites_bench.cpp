@@ -33,6 +33,8 @@
 #include "compteur_allocations_bench.h"
 #include "mesures_bench.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 #include "sqlite_bench.h"
 
 namespace bench_absences {

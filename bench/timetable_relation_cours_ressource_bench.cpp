@@ -25,6 +25,12 @@
 
 #include "base_generee_bench.h"
 #include "mesures_bench.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/collections_genre_ressource.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "sqlite_bench.h"
 
 namespace bench_relation {

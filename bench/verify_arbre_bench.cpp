@@ -29,6 +29,7 @@
 #include "core/erreur.h"
 #include "mesures_bench.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "sqlite_bench.h"
 #include "verify/verificateurs_base.h"
 #include "verify/verifications_declarees.h"

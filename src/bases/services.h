@@ -31,6 +31,7 @@
 
 #include "bases/assemblage.h"
 #include "core/conversion_dynamique.h"
+#include "model/shared/table_cp_fichier_externe.h"
 #include "net/services/droits_services.h"
 #include "net/services/proxies_services_locaux.h"
 #include "net/services/service_fichier_externe.h"

@@ -18,6 +18,7 @@
 #include "kernel/fichiers_partages.h"
 #include "kernel/journaux_tronques.h"
 #include "kernel/liste_net_bases.h"
+#include "model/shared/table_cp_fichier_externe.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/service_fichier_externe.h"
 #include "serveur/conversion_previsionnel_serveur.h"

@@ -7,8 +7,12 @@
 #include "engine/placement/analyseur_superposition.h"
 #include "kernel/proxies_services.h"
 #include "model/params/requetes_cours.h"
+#include "model/shared/genres_semaines.h"
 #include "model/shared/table_drv_calendrier.h"
+#include "model/timetable/place_et_duree.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 #include "storage/timetable/net_base_serveur.h"
 
 namespace nv {

@@ -9,7 +9,9 @@
 #include "core/extensions.h"
 #include "engine/domain/verifications_cours.h"
 #include "model/params/parametres_configuration.h"
+#include "model/shared/table_drv_responsable.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_eleve.h"
 #include "users/tables_utilisateurs.h"
 
 namespace nv {

@@ -9,9 +9,17 @@
 #include "engine/domain/previsionnel.h"
 #include "model/params/requetes_ressource.h"
 #include "model/params/requetes_substituts.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_cours_previsionnel.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/appels_services_declares.h"
 
 namespace nv {

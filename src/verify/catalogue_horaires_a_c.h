@@ -51,6 +51,7 @@
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/table_zyv_convocations_conseil.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
 #include "verify/catalogue_partage_a_l.h"
 #include "verify/declaration_verifications.h"
 #include "verify/noms_uniques.h"

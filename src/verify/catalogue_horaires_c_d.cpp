@@ -9,6 +9,11 @@
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_previsionnels.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/appels_services_declares.h"
 
 namespace nv {

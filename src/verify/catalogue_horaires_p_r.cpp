@@ -8,9 +8,15 @@
 #include "engine/domain/previsionnel.h"
 #include "model/params/requetes_previsionnels.h"
 #include "model/params/requetes_ressource.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
 #include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/appels_services_declares.h"
 
 namespace nv {

@@ -9,8 +9,11 @@
 #include "kernel/options_verification.h"
 #include "model/params/requetes_previsionnels.h"
 #include "model/shared/table_drv_division_gep.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "net/services/appels_services_declares.h"
 
 namespace nv {

@@ -11,7 +11,15 @@
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/parties_de_classe.h"
 #include "engine/domain/relations_mef_gep.h"
+#include "model/shared/table_drv_professeur_gep.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
 #include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 #include "net/services/appels_services_declares.h"
 
 namespace nv {

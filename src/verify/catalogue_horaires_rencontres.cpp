@@ -4,6 +4,10 @@
 #include "core/erreur.h"
 #include "engine/placement/gestion_violations.h"
 #include "model/params/requetes_ressource.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/table_zyv_violation.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/appels_services_declares.h"
 
 namespace nv {

@@ -47,6 +47,7 @@
 #include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_responsable_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"

@@ -5,7 +5,12 @@
 
 #include "core/conversion_dynamique.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_inspecteur_pedagogique.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
 
 namespace nv {
 

@@ -13,7 +13,16 @@
 #include "model/params/service_drv_etablissement.h"
 #include "model/shared/service_drv_personnes.h"
 #include "model/shared/service_drv_relation_calendrier.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_autorisation_personnel.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_groupe_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 #include "net/services/appels_services_declares.h"
 
 namespace nv {

@@ -4,6 +4,10 @@
 
 #include "core/erreur.h"
 #include "model/params/parametres_annee.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_matiere_gep.h"
 #include "net/services/appels_services_declares.h"
 
 namespace nv {

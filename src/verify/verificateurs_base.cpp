@@ -7,6 +7,7 @@
 #include "engine/domain/verificateur_cours.h"
 #include "model/shared/table_cp_lettres.h"
 #include "model/shared/table_cp_sms.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "storage/timetable/net_base_serveur.h"
 #include "verify/catalogue_verifications.h"
 #include "verify/declaration_verifications.h"

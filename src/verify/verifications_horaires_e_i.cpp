@@ -38,6 +38,7 @@
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/appels_services.h"
 #include "net/services/appels_services_declares.h"
 #include "verify/verifications_partage_p_z.h"

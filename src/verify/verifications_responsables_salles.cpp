@@ -13,6 +13,7 @@
 #include "model/shared/table_drv_responsable_gep.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/shared/table_drv_salle_gep.h"
+#include "model/shared/table_drv_trajet_site.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_structure_prv.h"
 #include "net/services/appels_services_declares.h"

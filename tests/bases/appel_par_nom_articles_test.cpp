@@ -11,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
+#include "model/timetable/table_zyv_violation.h"
 #include "net/services/proxies_services_locaux.h"
 #include "serveur/appel_par_nom.h"
 #include "services/shared/support/services_partages_essai.h"

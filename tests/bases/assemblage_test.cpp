@@ -10,6 +10,14 @@
 #include "bases/manifeste_zyv.h"
 #include "core/formatter.h"
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_departement.h"
+#include "model/shared/table_drv_internet.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_ville.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_famille.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

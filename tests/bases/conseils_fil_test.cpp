@@ -8,6 +8,7 @@
 #include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "services/timetable/service_conseil_de_classe.h"
 #include "storage/timetable/net_table_zyv_classe.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"

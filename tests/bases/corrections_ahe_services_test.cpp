@@ -6,7 +6,10 @@
 
 #include <string>
 
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 #include "net/services/proxies_services_locaux.h"
 #include "storage/timetable/corrections_version13.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"

@@ -9,8 +9,15 @@
 #include <vector>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_etiquette_cours.h"
+#include "model/shared/table_drv_regimes_examens.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_relation_ressource_eleve.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "net/services/proxies_services_locaux.h"
 #include "storage/timetable/corrections_avant16.h"
 #include "storage/timetable/net_table_zyv_eleves_conseil_lieux.h"

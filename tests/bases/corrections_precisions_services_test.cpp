@@ -6,7 +6,15 @@
 
 #include <string>
 
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_saisie_precision.h"
 #include "net/services/proxies_services_locaux.h"
 #include "storage/timetable/corrections_version13.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"

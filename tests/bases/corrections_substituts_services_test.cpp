@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
 #include "services/courses/support/substituts_essai.h"
 #include "storage/timetable/corrections_apres_chargement.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/proxies_services_locaux.h"
 #include "services/shared/support/services_partages_essai.h"

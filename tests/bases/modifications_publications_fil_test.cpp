@@ -8,8 +8,11 @@
 
 #include <string>
 
+#include "model/shared/table_drv_responsable.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
 #include "net/services/proxies_services_locaux.h"
 #include "services/shared/support/services_partages_essai.h"
 #include "storage/shared/net_table_drv_calendrier.h"

@@ -9,7 +9,11 @@
 
 #include "core/support/aller_retour.h"
 #include "core/support/octets.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_regimes_examens.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/proxies_services_locaux.h"
 #include "services/shared/support/services_partages_essai.h"
 #include "services/timetable/service_relation_matiere_eleve.h"

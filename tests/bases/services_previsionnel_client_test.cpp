@@ -7,7 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/domain/previsionnel.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_niveau.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "net/services/proxies_services_locaux.h"
 #include "services/shared/support/services_partages_essai.h"
 #include "services/timetable/services_cours_previsionnels.h"

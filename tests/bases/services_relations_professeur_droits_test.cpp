@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 #include "net/services/proxies_services_locaux.h"
 #include "services/shared/support/services_partages_essai.h"
 #include "storage/shared/net_table_drv_matiere.h"

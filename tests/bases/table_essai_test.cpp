@@ -16,6 +16,7 @@
 #include "model/shared/support/base_drv_essai.h"
 #include "model/shared/support/cles_references.h"
 #include "model/shared/table_declaration.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/support/cles_references_zyv.h"
 #include "storage/shared/declaration_stockage.h"
 #include "storage/timetable/carte_identite_zyv.h"

@@ -15,6 +15,8 @@
 #include "model/params/support/base_zyv_essai.h"
 #include "model/params/support/parametres_drv_essai.h"
 #include "model/shared/service_drv_niveaux_pays_salles.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "services/shared/support/services_partages_essai.h"
 

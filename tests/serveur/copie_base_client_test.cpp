@@ -15,6 +15,8 @@
 #include "core/support/octets.h"
 #include "kernel/net_donnees.h"
 #include "kernel/support/identifiants_doubles.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "serveur/flux_base.h"
 #include "storage/timetable/support/base_format15_essai.h"

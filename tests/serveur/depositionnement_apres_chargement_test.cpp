@@ -15,6 +15,8 @@
 #include "engine/placement/etat_moteur.h"
 #include "engine/placement/support/jeu_contraintes_essai.h"
 #include "engine/placement/support/services_placement_essai.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

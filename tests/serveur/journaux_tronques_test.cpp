@@ -19,6 +19,7 @@
 #include "core/support/processus.h"
 #include "kernel/net_fichier.h"
 #include "kernel/support/identifiants_doubles.h"
+#include "model/shared/table_drv_civilite.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "serveur/base_programme.h"
 

@@ -16,6 +16,7 @@
 #include "engine/domain/repartiteur_cours_complexe.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_ponderation.h"
 #include "serveur/base_programme.h"
 #include "storage/timetable/net_table_zyv_vocabulaire.h"
 

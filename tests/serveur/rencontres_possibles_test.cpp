@@ -8,6 +8,10 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/params/parametres_configuration.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/types_cours.h"
 #include "serveur/droits_connexions.h"
 
 namespace nv::test {

@@ -13,8 +13,15 @@
 #include <vector>
 
 #include "model/params/requetes_previsionnels.h"
+#include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
 #include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/table_zyv_structure_prv.h"
+#include "model/timetable/types_cours.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "verify/support/base_horaires_essai.h"
 #include "verify/support/chargement_version_essai.h"

@@ -12,7 +12,16 @@
 #include <vector>
 
 #include "engine/domain/support/base_zyv_courante.h"
+#include "model/shared/messages_cp.h"
+#include "model/shared/table_cp_fichier_externe.h"
+#include "model/shared/table_cp_lettres.h"
+#include "model/shared/table_cp_sms.h"
+#include "model/shared/table_drv_inspecteur_pedagogique.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
 #include "verify/support/images_tables.h"
 #include "verify/verificateurs_base.h"
 #include "verify/verifications_declarees.h"

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_matiere.h"
 #include "storage/timetable/corrections_apres_chargement.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "verify/catalogue_partage_a_l.h"

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "model/params/parametres_annee.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "verify/catalogue_partage_a_l.h"
 #include "verify/catalogue_partage_m_p.h"
 #include "verify/support/catalogue_partage_essai.h"

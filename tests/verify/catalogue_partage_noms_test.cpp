@@ -11,6 +11,12 @@
 #include <vector>
 
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_matiere_gep.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "verify/catalogue_partage_a_l.h"
 #include "verify/catalogue_partage_m_p.h"

@@ -10,6 +10,15 @@
 #include <vector>
 
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_personnel.h"
+#include "model/shared/table_drv_regimes_examens.h"
+#include "model/timetable/table_zyv_service_gep.h"
 #include "model/timetable/table_zyv_structure_gep.h"
 #include "verify/catalogue_partage_a_l.h"
 #include "verify/support/catalogue_partage_essai.h"

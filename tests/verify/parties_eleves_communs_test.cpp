@@ -16,7 +16,10 @@
 #include "engine/placement/support/services_placement_essai.h"
 #include "kernel/net_fichier.h"
 #include "model/params/parametres_configuration.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/types_cours.h"
 #include "verify/catalogue_horaires_i_p.h"
 #include "verify/verifications_apres_chargement.h"
 

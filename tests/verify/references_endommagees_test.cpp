@@ -13,6 +13,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/verificateurs.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "verify/support/article_casse_essai.h"
 #include "verify/support/images_tables.h"
 #include "verify/verificateurs_base.h"

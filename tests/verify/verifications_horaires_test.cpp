@@ -7,6 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
 #include "net/services/appels_services_declares.h"
 #include "verify/support/base_horaires_essai.h"
 

@@ -9,7 +9,17 @@
 #include <vector>
 
 #include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_autorisation_professeur.h"
 #include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_professeur_gep.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
 #include "verify/support/base_partage_essai.h"
 #include "verify/verifications_partage_p_z.h"
 

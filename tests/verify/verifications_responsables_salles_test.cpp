@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_responsable.h"

@@ -15,6 +15,8 @@
 #include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 

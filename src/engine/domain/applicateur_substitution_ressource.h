@@ -36,7 +36,9 @@
 
 #include "core/domaine.h"
 #include "engine/domain/substitution_ressources.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -4,7 +4,12 @@
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/parcours_ressources.h"
 #include "model/params/requetes_precisions.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

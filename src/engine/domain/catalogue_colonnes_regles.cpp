@@ -18,6 +18,7 @@
 #include "model/params/parametres_configuration.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_etablissement.h"
+#include "model/shared/table_drv_site.h"
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv {

@@ -14,6 +14,8 @@
 #include "model/params/requetes_contraintes.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 
 namespace nv {

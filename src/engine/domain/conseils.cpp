@@ -15,8 +15,12 @@
 #include "model/params/requetes_substituts.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_conseils.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

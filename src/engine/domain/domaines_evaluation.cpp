@@ -11,7 +11,11 @@
 #include "model/params/requetes_domaines.h"
 #include "model/params/requetes_ressource.h"
 #include "model/shared/service_drv_parametres_annee.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -5,7 +5,12 @@
 #include "engine/domain/parcours_ressources.h"
 #include "kernel/index_xi.h"
 #include "model/params/parametres_configuration.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 
 namespace nv {
 

@@ -8,7 +8,22 @@
 #include "engine/domain/entites_gep.h"
 #include "engine/domain/parcours_articles.h"
 #include "model/params/parametres_annee.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_historiques_eleves.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_provenance.h"
+#include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_ville.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 
 namespace nv {
 

@@ -5,6 +5,15 @@
 
 #include "engine/domain/acces_articles.h"
 #include "engine/domain/predicats_cours_ressource.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
 
 namespace nv {
 

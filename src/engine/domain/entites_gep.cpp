@@ -8,7 +8,17 @@
 #include "core/textes_traduits.h"
 #include "engine/domain/acces_articles.h"
 #include "engine/domain/parcours_articles.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_discipline_gep.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur_gep.h"
+#include "model/shared/table_drv_regimes_examens.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 
 namespace nv {
 

@@ -30,6 +30,7 @@
 
 #include "core/exceptions_serialisables.h"
 #include "core/listes.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/place_et_duree.h"
 
 namespace nv {

@@ -18,6 +18,9 @@
 #include "model/params/requetes_etablissement.h"
 #include "model/params/service_drv_etablissement.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_genre_etablissement.h"
 
 namespace nv {
 

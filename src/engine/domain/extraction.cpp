@@ -5,6 +5,17 @@
 
 #include "engine/domain/parametres_aff_cours.h"
 #include "engine/domain/parcours_articles.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

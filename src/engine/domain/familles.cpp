@@ -9,6 +9,7 @@
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_famille.h"
 
 namespace nv {
 

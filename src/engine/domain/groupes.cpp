@@ -9,6 +9,14 @@
 #include "engine/domain/parcours_articles.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/xi_courant.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/timetable/collections_genre_ressource.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

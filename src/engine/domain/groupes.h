@@ -26,6 +26,7 @@
 #include "engine/domain/parcours_ressources.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
 
 namespace nv {
 

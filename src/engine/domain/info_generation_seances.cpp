@@ -13,7 +13,13 @@
 #include "engine/domain/saisies_precision.h"
 #include "model/params/parametres_ressources.h"
 #include "model/params/requetes_ressource.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_alternance.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_saisie_precision.h"
 
 namespace nv {
 

@@ -10,6 +10,7 @@
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_places.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 
 namespace nv {
 

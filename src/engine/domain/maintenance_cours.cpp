@@ -15,6 +15,7 @@
 #include "model/params/requetes_cours.h"
 #include "model/params/requetes_domaines.h"
 #include "model/params/requetes_visu_cours.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/compactage_verrouille.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/table_zyv_cours.h"

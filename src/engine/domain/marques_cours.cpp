@@ -1,5 +1,6 @@
 // The marks of courses.
 #include "engine/domain/marques_cours.h"
+#include "model/timetable/table_zyv_cours.h"
 
 #include <algorithm>
 

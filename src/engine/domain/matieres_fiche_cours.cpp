@@ -1,7 +1,9 @@
 // Subjects and the course editing sheet.
 #include "engine/domain/matieres_fiche_cours.h"
 
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
 
 namespace nv {
 

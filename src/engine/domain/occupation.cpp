@@ -14,7 +14,13 @@
 #include "kernel/index_xi.h"
 #include "model/params/requetes_contraintes.h"
 #include "model/params/requetes_cours.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -9,9 +9,14 @@
 #include "engine/domain/parcours_ressources.h"
 #include "model/params/requetes_conseils.h"
 #include "model/params/requetes_ressource.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

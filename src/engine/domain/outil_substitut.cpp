@@ -9,6 +9,7 @@
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

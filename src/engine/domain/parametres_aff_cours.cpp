@@ -3,6 +3,9 @@
 
 #include "engine/domain/outil_duree.h"
 #include "engine/domain/parcours_articles.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -10,6 +10,10 @@
 #include "kernel/liste_net_bases.h"
 #include "kernel/objets_transactionnels.h"
 #include "model/params/requetes_ressource.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 

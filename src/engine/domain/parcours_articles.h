@@ -33,8 +33,14 @@
 #include "kernel/xi_courant.h"
 #include "model/params/parametres_proprietes.h"
 #include "model/shared/genres_ressource.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/types_cours.h"
 
 namespace nv {

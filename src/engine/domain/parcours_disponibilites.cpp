@@ -1,5 +1,10 @@
 // The availabilities of an article and the current article of an availability genre.
 #include "engine/domain/parcours_disponibilites.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 
 namespace nv {
 

@@ -15,6 +15,10 @@
 
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/parcours_ressources.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 
 namespace nv {
 

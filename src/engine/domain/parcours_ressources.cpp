@@ -1,5 +1,11 @@
 // Traversals of a resource and of the resources linked to it.
 #include "engine/domain/parcours_ressources.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,7 +5,16 @@
 #include "engine/domain/effectifs.h"
 #include "engine/domain/parcours_articles.h"
 #include "kernel/liste_net_bases.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -14,6 +14,16 @@
 #include "model/params/requetes_domaines.h"
 #include "model/params/requetes_precisions.h"
 #include "model/params/requetes_ressource.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 

@@ -14,7 +14,11 @@
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/predicats_cours_ressource.h"
 #include "engine/domain/relation_cours_ressource.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 

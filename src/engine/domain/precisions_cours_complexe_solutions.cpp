@@ -14,7 +14,11 @@
 #include "engine/domain/relation_cours_ressource.h"
 #include "model/params/parametres_ressources.h"
 #include "model/params/requetes_visu_ressource.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -10,8 +10,12 @@
 #include "engine/domain/precisions_cours_complexe.h"
 #include "engine/domain/relation_cours_ressource.h"
 #include "engine/domain/saisies_precision.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_saisie_precision.h"
 
 namespace nv {
 

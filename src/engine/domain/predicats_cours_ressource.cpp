@@ -9,7 +9,16 @@
 #include "engine/domain/zyv_annuel.h"
 #include "model/params/requetes_domaines.h"
 #include "model/params/requetes_ressource.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/place_et_duree.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -14,7 +14,16 @@
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/relations_mef_gep.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/table_drv_niveau.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 
 namespace nv {
 

@@ -15,6 +15,10 @@
 #include "model/params/parametres_libelle.h"
 #include "model/params/requetes_contraintes.h"
 #include "model/params/requetes_personne.h"
+#include "model/shared/table_drv_fonction_prof.h"
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_modalites_professeur.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/table_zyv_classe.h"
 
 namespace nv {

@@ -2,7 +2,10 @@
 #include "engine/domain/relation_prof_ahe.h"
 
 #include "engine/domain/parcours_articles.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv {
 

@@ -4,6 +4,8 @@
 #include "engine/domain/acces_articles.h"
 #include "engine/domain/parcours_articles.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv {
 

@@ -10,6 +10,7 @@
 #include "engine/domain/precisions_cours_complexe.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_cours.h"
 
 namespace nv {
 

@@ -12,7 +12,11 @@
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/repartiteur_cours_complexe.h"
 #include "engine/domain/salles.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -11,6 +11,7 @@
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/repartiteur_cours_complexe.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 
 namespace nv {
 

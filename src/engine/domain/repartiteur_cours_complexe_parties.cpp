@@ -11,7 +11,13 @@
 #include "engine/domain/parties_de_classe.h"
 #include "engine/domain/precisions_cours_complexe.h"
 #include "engine/domain/repartiteur_cours_complexe.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -15,6 +15,9 @@
 #include "engine/domain/repartiteur_cours_complexe.h"
 #include "model/params/parametres_ressources.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

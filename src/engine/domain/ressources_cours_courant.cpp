@@ -8,6 +8,7 @@
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -12,7 +12,16 @@
 #include "kernel/liste_net_bases.h"
 #include "model/params/requetes_ressource.h"
 #include "model/params/requetes_visu_ressource.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_salle_gep.h"
+#include "model/shared/table_drv_site.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -5,7 +5,10 @@
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/questions_cours.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -17,8 +17,12 @@
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 

@@ -8,6 +8,7 @@
 #include "kernel/index_xi.h"
 #include "model/params/parametres_configuration.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 

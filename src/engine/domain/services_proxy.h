@@ -29,6 +29,7 @@
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_conseils.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 
 namespace nv {
 

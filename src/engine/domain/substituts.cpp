@@ -2,6 +2,7 @@
 
 #include "engine/domain/parcours_articles.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours.h"
 
 namespace nv {
 

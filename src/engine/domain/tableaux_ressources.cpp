@@ -2,6 +2,7 @@
 #include "engine/domain/tableaux_ressources.h"
 
 #include "engine/domain/parcours_ressources.h"
+#include "model/timetable/table_zyv_cours.h"
 
 namespace nv {
 

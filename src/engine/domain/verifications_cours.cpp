@@ -13,6 +13,7 @@
 #include "model/params/requetes_ressource.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_matiere.h"
+#include "model/timetable/place_et_duree.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"

@@ -29,6 +29,7 @@
 #include "core/type_info.h"
 #include "model/shared/genres_semaines.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/types_cours.h"
 
 namespace nv {

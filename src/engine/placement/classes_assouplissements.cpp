@@ -12,9 +12,14 @@
 #include "model/params/parametres_calculateur.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_contraintes.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_contraintes.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_violation.h"
 
 namespace nv {
 

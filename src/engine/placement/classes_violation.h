@@ -40,6 +40,7 @@
 
 #include "core/domaine.h"
 #include "engine/placement/violations_potentielles.h"
+#include "model/timetable/table_zyv_violation.h"
 
 namespace nv {
 

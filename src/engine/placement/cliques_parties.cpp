@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 
 namespace nv {
 

@@ -11,6 +11,9 @@
 #include "engine/domain/repartiteur_cours_complexe.h"
 #include "model/params/requetes_ressource.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 

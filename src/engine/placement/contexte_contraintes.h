@@ -48,6 +48,7 @@
 #include "model/params/requetes_ressource.h"
 #include "model/shared/genres_ressource.h"
 #include "model/shared/genres_semaines.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/types_cours.h"
 
 namespace nv {

@@ -12,7 +12,14 @@
 #include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_trajet_site.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_violation.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -46,6 +46,7 @@
 
 #include "core/domaine.h"
 #include "engine/placement/contraintes_cours.h"
+#include "model/timetable/diagnostic.h"
 
 namespace nv {
 

@@ -29,6 +29,7 @@
 #include "core/objet.h"
 #include "core/tableau_indices.h"
 #include "engine/placement/types_moteur.h"
+#include "model/timetable/diagnostic.h"
 
 namespace nv {
 

@@ -12,7 +12,16 @@
 #include "model/params/requetes_domaines.h"
 #include "model/params/requetes_places.h"
 #include "model/params/requetes_ressource.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -67,6 +67,7 @@
 #include "engine/placement/violations_potentielles.h"
 #include "model/params/requetes_ressource.h"
 #include "model/shared/genres_ressource.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/diagnostic.h"
 #include "model/timetable/table_zyv_violation.h"
 

@@ -24,7 +24,10 @@
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_contraintes.h"
 #include "model/params/requetes_ressource.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -50,6 +50,7 @@
 #include "core/listes.h"
 #include "engine/placement/contraintes_cours.h"
 #include "engine/placement/types_moteur.h"
+#include "model/timetable/diagnostic.h"
 
 namespace nv {
 

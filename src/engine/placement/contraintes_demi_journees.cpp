@@ -10,7 +10,11 @@
 #include "engine/placement/valeurs_places_assouplies.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_contraintes.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 

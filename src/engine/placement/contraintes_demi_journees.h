@@ -53,6 +53,7 @@
 #include "core/domaine.h"
 #include "engine/placement/contraintes_cours.h"
 #include "model/params/requetes_contraintes.h"
+#include "model/timetable/diagnostic.h"
 
 namespace nv {
 

@@ -16,8 +16,16 @@
 #include "engine/placement/valeurs_places_assouplies.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/params/requetes_contraintes.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_violation.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

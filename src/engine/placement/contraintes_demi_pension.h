@@ -70,6 +70,7 @@
 #include "engine/placement/types_moteur.h"
 #include "model/params/parametres_grille.h"
 #include "model/shared/table_drv_contraintes.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/remplissage_services.h"
 
 namespace nv {

@@ -42,6 +42,7 @@
 
 #include "core/domaine.h"
 #include "engine/placement/contraintes_cours.h"
+#include "model/timetable/diagnostic.h"
 
 namespace nv {
 

@@ -4,6 +4,7 @@
 #include "core/textes_traduits.h"
 #include "engine/domain/parcours_articles.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 
 namespace nv {
 

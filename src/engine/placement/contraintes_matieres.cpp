@@ -14,6 +14,10 @@
 #include "engine/placement/valeurs_places.h"
 #include "model/params/requetes_ressource.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

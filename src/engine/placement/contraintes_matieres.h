@@ -59,6 +59,7 @@
 #include "core/tableau_indices.h"
 #include "engine/placement/contraintes_cours.h"
 #include "engine/placement/types_moteur.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 
 namespace nv {

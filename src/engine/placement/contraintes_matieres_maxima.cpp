@@ -12,6 +12,9 @@
 #include "model/params/parametres_calculateur.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -42,6 +42,8 @@
 #include "core/domaine.h"
 #include "engine/placement/contraintes_cumul_demi_journee.h"
 #include "engine/placement/types_moteur.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_violation.h"
 
 namespace nv {
 

@@ -41,6 +41,7 @@
 #include "engine/placement/contraintes_cours.h"
 #include "engine/placement/diagnostics.h"
 #include "engine/placement/types_moteur.h"
+#include "model/timetable/diagnostic.h"
 
 namespace nv {
 

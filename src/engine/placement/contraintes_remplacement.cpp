@@ -10,6 +10,8 @@
 #include "engine/placement/contexte_contraintes.h"
 #include "engine/placement/valeurs_places.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 
 namespace nv {
 

@@ -37,6 +37,7 @@
 
 #include "core/domaine.h"
 #include "engine/placement/contraintes_cours.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/table_zyv_disponibilite.h"
 
 namespace nv {

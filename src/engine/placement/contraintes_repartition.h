@@ -41,6 +41,7 @@
 #include "core/listes.h"
 #include "engine/placement/contraintes_cours.h"
 #include "engine/placement/valeurs_fixes.h"
+#include "model/timetable/diagnostic.h"
 
 namespace nv {
 

@@ -8,7 +8,10 @@
 #include "engine/placement/contexte_contraintes.h"
 #include "engine/placement/contraintes_matieres.h"
 #include "engine/placement/valeurs_places.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_cours.h"
 
 namespace nv {
 

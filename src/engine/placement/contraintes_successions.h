@@ -51,7 +51,9 @@
 #include "core/domaine.h"
 #include "engine/placement/contraintes_cours.h"
 #include "model/params/parametres_grille.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_violation.h"
 
 namespace nv {
 

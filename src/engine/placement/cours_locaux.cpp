@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "model/params/requetes_alternance.h"
+#include "model/shared/table_drv_alternance.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 

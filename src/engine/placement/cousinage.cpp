@@ -20,6 +20,9 @@
 #include "kernel/transaction_gardee.h"
 #include "model/params/parametres_annee.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -50,6 +50,7 @@
 #include "engine/placement/types_moteur.h"
 #include "kernel/objets_transactionnels.h"
 #include "model/shared/genres_semaines.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/service_zyv_cours.h"
 
 namespace nv {

@@ -8,7 +8,13 @@
 #include "engine/placement/contexte_contraintes.h"
 #include "engine/placement/etat_moteur.h"
 #include "model/params/requetes_ressource.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/collections_genre_ressource.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 
 namespace nv {
 

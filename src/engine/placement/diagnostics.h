@@ -37,6 +37,7 @@
 #include "core/objet.h"
 #include "engine/placement/types_moteur.h"
 #include "model/shared/genres_ressource.h"
+#include "model/timetable/diagnostic.h"
 
 namespace nv {
 

@@ -18,6 +18,8 @@
 #include "core/domaine.h"
 #include "model/shared/genres_ressource.h"
 #include "model/timetable/collections_genre_ressource.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 

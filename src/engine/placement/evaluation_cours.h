@@ -59,6 +59,7 @@
 #include "engine/placement/valeurs_places.h"
 #include "kernel/objets_transactionnels.h"
 #include "model/shared/genres_semaines.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 
 namespace nv {

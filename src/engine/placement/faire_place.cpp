@@ -12,6 +12,10 @@
 #include "model/params/requetes_cours.h"
 #include "model/params/requetes_domaines.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

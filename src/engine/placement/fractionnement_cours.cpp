@@ -6,6 +6,8 @@
 #include "engine/placement/gestion_violations.h"
 #include "model/params/parametres_annee.h"
 #include "model/timetable/compactage_verrouille.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -18,6 +18,9 @@
 #include "model/params/service_parametres_calculateur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_violation.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -56,6 +56,8 @@
 #include "core/domaine.h"
 #include "engine/placement/gestion_violations_requetes.h"
 #include "engine/placement/violations_potentielles.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/table_zyv_violation.h"
 
 namespace nv {

@@ -14,8 +14,14 @@
 #include "engine/placement/valeurs_places_assouplies.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_ressource.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/quantite_violation.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_violation.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -8,6 +8,9 @@
 #include "engine/placement/moteur_statistiques.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 

@@ -30,6 +30,8 @@
 #include "model/params/requetes_alternance.h"
 #include "model/params/requetes_domaines.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 

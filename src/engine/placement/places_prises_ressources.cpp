@@ -9,7 +9,11 @@
 #include "engine/domain/parcours_ressources.h"
 #include "kernel/xi.h"
 #include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

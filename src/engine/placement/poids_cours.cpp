@@ -14,7 +14,13 @@
 
 #include "engine/domain/parcours_articles.h"
 #include "kernel/index_xi.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_classe_matiere.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -16,6 +16,11 @@
 #include "model/params/parametres_grille.h"
 #include "model/params/service_parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

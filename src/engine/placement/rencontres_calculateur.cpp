@@ -12,8 +12,10 @@
 #include "engine/placement/etat_moteur.h"
 #include "engine/placement/valeurs_places.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/service_zyv_rencontre.h"
 #include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
 
 namespace nv {
 

@@ -36,6 +36,7 @@
 #include "core/objet.h"
 #include "core/tableau_indices.h"
 #include "engine/placement/rencontres_contraintes.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

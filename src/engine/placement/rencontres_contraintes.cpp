@@ -9,7 +9,10 @@
 #include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

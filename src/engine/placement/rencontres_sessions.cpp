@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
 
 namespace nv {
 

@@ -30,7 +30,14 @@
 #include "model/params/parametres_annee.h"
 #include "model/params/requetes_cours.h"
 #include "model/params/requetes_ressource.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -17,10 +17,14 @@
 #include "engine/placement/remplissage_demi_pension.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_disponibilite.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

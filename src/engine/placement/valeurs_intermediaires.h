@@ -36,6 +36,7 @@
 #include "engine/domain/tableau_domaine.h"
 #include "engine/placement/diagnostics.h"
 #include "engine/placement/valeurs_places.h"
+#include "model/timetable/diagnostic.h"
 
 namespace nv {
 

@@ -11,6 +11,7 @@
 #include "engine/placement/etat_moteur.h"
 #include "engine/placement/valeurs_intermediaires.h"
 #include "model/params/parametres_annee.h"
+#include "model/shared/genres_semaines.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/base_xi_zyv.h"

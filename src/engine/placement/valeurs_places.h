@@ -52,6 +52,7 @@
 #include "engine/placement/diagnostics.h"
 #include "engine/placement/masque_cours.h"
 #include "engine/placement/types_moteur.h"
+#include "model/timetable/diagnostic.h"
 
 namespace nv {
 

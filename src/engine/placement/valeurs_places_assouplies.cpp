@@ -18,6 +18,7 @@
 #include "engine/placement/gestion_violations_requetes.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 
 namespace nv {
 

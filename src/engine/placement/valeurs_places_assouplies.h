@@ -55,6 +55,7 @@
 #include "engine/placement/valeurs_intermediaires.h"
 #include "engine/placement/valeurs_places.h"
 #include "engine/placement/violations_potentielles.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/table_zyv_violation.h"
 
 namespace nv {

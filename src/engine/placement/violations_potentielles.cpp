@@ -10,6 +10,7 @@
 #include "engine/domain/relation_cours_ressource.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
 
 namespace nv {
 

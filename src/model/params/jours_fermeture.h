@@ -16,6 +16,7 @@
 #include "core/objet_serialisable.h"
 #include "core/tableaux_instances.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/genres_semaines.h"
 
 namespace nv {
 

@@ -25,6 +25,7 @@
 #include "kernel/parametres_base.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/types_parametres.h"
+#include "model/shared/table_drv_contraintes.h"
 #include "model/timetable/diagnostic.h"
 
 namespace nv {

@@ -29,6 +29,7 @@
 #include "kernel/base_xi.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/table_zyv_disponibilite.h"
 
 namespace nv {

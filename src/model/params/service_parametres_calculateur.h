@@ -13,6 +13,7 @@
 #include "kernel/interfaces_invocables.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/params/types_parametres.h"
+#include "model/shared/table_drv_contraintes.h"
 #include "model/timetable/diagnostic.h"
 
 namespace nv {

@@ -15,6 +15,7 @@
 
 #include "kernel/interfaces_invocables.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/genres_semaines.h"
 
 namespace nv {
 

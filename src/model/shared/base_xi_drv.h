@@ -4,9 +4,11 @@
 // product's base.
 //
 // Its members are the base's directory: one typed pointer to each block, table and query, in creation
-// order, so that any layer above reads `base.FParametresGrille->...` once it includes the block's own
-// header, without a cast or a look-up by class. The blocks and queries live in the layers above the
-// bases (model/params): their classes are only declared here. The base does not create them: its
+// order, so that any layer above reads `base.FParametresGrille->...` or `base.FSalle->...` once it
+// includes that block's or table's own header, without a cast or a look-up by class. The tables, blocks
+// and queries are only declared here: a unit that reads the base includes the headers of what it reads,
+// not all 104 tables (the tables' headers live beside this one, the blocks and queries in the layers
+// above the bases, model/params). The base does not create them: its
 // creation steps ask the assembly registered for its class (assemblage_base.h), which the manifest of
 // the base (src/bases/manifeste_drv.h) makes, each object after those its constructor takes. Each
 // object is registered with the base as soon as it is created, so the base's lists have the manifest's
@@ -22,68 +24,114 @@
 #include "kernel/base_xi.h"
 #include "model/shared/assemblage_base.h"
 #include "model/shared/nomenclature_matieres_gep.h"
-#include "model/shared/table_cp_fichier_externe.h"
-#include "model/shared/table_cp_lettres.h"
-#include "model/shared/table_cp_sms.h"
-#include "model/shared/table_drv_alternance.h"
-#include "model/shared/table_drv_authentifiant.h"
-#include "model/shared/table_drv_autorisation_personnel.h"
-#include "model/shared/table_drv_autorisation_professeur.h"
-#include "model/shared/table_drv_calendrier.h"
-#include "model/shared/table_drv_civilite.h"
-#include "model/shared/table_drv_competences.h"
-#include "model/shared/table_drv_contraintes.h"
-#include "model/shared/table_drv_contrat.h"
-#include "model/shared/table_drv_coordonnees.h"
-#include "model/shared/table_drv_departement.h"
-#include "model/shared/table_drv_discipline.h"
-#include "model/shared/table_drv_discipline_gep.h"
-#include "model/shared/table_drv_division_gep.h"
-#include "model/shared/table_drv_dossiers.h"
-#include "model/shared/table_drv_etablissement.h"
-#include "model/shared/table_drv_etablissement_base.h"
-#include "model/shared/table_drv_etiquette_cours.h"
-#include "model/shared/table_drv_fonction_personnel.h"
-#include "model/shared/table_drv_fonction_prof.h"
-#include "model/shared/table_drv_genre_etablissement.h"
-#include "model/shared/table_drv_grades_statuts.h"
-#include "model/shared/table_drv_groupe_gep.h"
-#include "model/shared/table_drv_historiques_eleves.h"
-#include "model/shared/table_drv_inspecteur_pedagogique.h"
-#include "model/shared/table_drv_internet.h"
-#include "model/shared/table_drv_matiere.h"
-#include "model/shared/table_drv_matiere_gep.h"
-#include "model/shared/table_drv_medical.h"
-#include "model/shared/table_drv_meta_matiere.h"
-#include "model/shared/table_drv_modalites_professeur.h"
-#include "model/shared/table_drv_niveau.h"
-#include "model/shared/table_drv_nomenclatures_gep.h"
-#include "model/shared/table_drv_options.h"
-#include "model/shared/table_drv_orientation.h"
-#include "model/shared/table_drv_paliers.h"
-#include "model/shared/table_drv_pays.h"
-#include "model/shared/table_drv_personnel.h"
-#include "model/shared/table_drv_professeur.h"
-#include "model/shared/table_drv_professeur_gep.h"
-#include "model/shared/table_drv_professeur_historique.h"
-#include "model/shared/table_drv_profession.h"
-#include "model/shared/table_drv_provenance.h"
-#include "model/shared/table_drv_regimes_examens.h"
-#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
-#include "model/shared/table_drv_relation_profession_situation.h"
-#include "model/shared/table_drv_relation_salles.h"
-#include "model/shared/table_drv_responsable.h"
-#include "model/shared/table_drv_responsable_gep.h"
-#include "model/shared/table_drv_salle.h"
-#include "model/shared/table_drv_salle_gep.h"
-#include "model/shared/table_drv_sequence.h"
-#include "model/shared/table_drv_site.h"
-#include "model/shared/table_drv_situation.h"
-#include "model/shared/table_drv_trajet_site.h"
-#include "model/shared/table_drv_ville.h"
-#include "model/shared/table_drv_zone.h"
 
 namespace nv {
+
+// The tables, defined in their own headers: a unit includes those it uses.
+class TXiAHE;
+class TXiActeMedical;
+class TXiActeurDossier;
+class TXiAlternance;
+class TXiAlternanceGEP;
+class TXiAuthentifiant;
+class TXiAutorisationPersonnel;
+class TXiAutorisationProfesseur;
+class TXiAvisOrientation;
+class TXiCalendrier;
+class TXiCivilite;
+class TXiClasseHistorique;
+class TXiClassePrev;
+class TXiCompetence;
+class TXiConstanteGEP;
+class TXiContraintesClasse;
+class TXiContraintesProfesseur;
+class TXiContrat;
+class TXiControleDemiPension;
+class TXiCoordonnees;
+class TXiDepartement;
+class TXiDiscipline;
+class TXiDisciplineGEP;
+class TXiDivisionGEP;
+class TXiDomaineProfessionnel;
+class TXiDossierMedical;
+class TXiElementPilierDeCompetence;
+class TXiEleveHistorique;
+class TXiEtablissement;
+class TXiEtablissementBase;
+class TXiEtiquetteCours;
+class TXiExamenScolaire;
+class TXiFichierExterne;
+class TXiFonctionEntreprise;
+class TXiFonctionPersonnel;
+class TXiFonctionProf;
+class TXiGenreEtablissement;
+class TXiGrade;
+class TXiGroupeGEP;
+class TXiInfoMedicale;
+class TXiInspecteurPedagogique;
+class TXiInternetAliment;
+class TXiInternetEnumere;
+class TXiInternetEvenement;
+class TXiInternetListeReponse;
+class TXiInternetRelationRepasAliment;
+class TXiInternetRepas;
+class TXiLV1;
+class TXiLettreEnvoyeeDRV;
+class TXiLettreTypeDRV;
+class TXiLienParente;
+class TXiLieuDossier;
+class TXiMEFGEP;
+class TXiMEFStat4GEP;
+class TXiMatiere;
+class TXiMatiereGEP;
+class TXiMetaMatiere;
+class TXiModaliteAffectation;
+class TXiModaliteGEP;
+class TXiModaliteService;
+class TXiMotifDeSortie;
+class TXiNatureSupport;
+class TXiNiveau;
+class TXiObjetDossier;
+class TXiOption;
+class TXiOrientation;
+class TXiPalier;
+class TXiPays;
+class TXiPeriodeCalendrier;
+class TXiPersonnel;
+class TXiPilierDeCompetence;
+class TXiProfesseur;
+class TXiProfesseurGEP;
+class TXiProfesseurHistorique;
+class TXiProfession;
+class TXiProvenance;
+class TXiRegimeEleve;
+class TXiRegimeSortie;
+class TXiRelationAlternancePeriodeCalendrierCalendrier;
+class TXiRelationDossierInfoMedical;
+class TXiRelationMatiereMatiereGEP;
+class TXiRelationPalierPilierDeCompetence;
+class TXiRelationProfessionSituation;
+class TXiRelationSalles;
+class TXiResponsable;
+class TXiResponsableGEP;
+class TXiSMSEnvoyeDRV;
+class TXiSMSTypeDRV;
+class TXiSalle;
+class TXiSalleGEP;
+class TXiSequence;
+class TXiSequenceGrille;
+class TXiSite;
+class TXiSituation;
+class TXiSousItem;
+class TXiStatsPageInternet;
+class TXiStatut;
+class TXiStatutEleve;
+class TXiStructureClassePrev;
+class TXiSujetDeStage;
+class TXiSurMatiere;
+class TXiTrajetSite;
+class TXiVille;
+class TXiZone;
 
 // The blocks and queries of the shared base, defined in model/params.
 class TParametresAnnee;
@@ -249,7 +297,7 @@ class TBaseXiDrv : public TBaseXi {
   TRequetesVisuVille* FRequetesVisuVille = nullptr;
 
   // The national subjects as the conversion of older bases needs them: the national subjects' table.
-  virtual TNomenclatureMatieresGEP* NomenclatureMatieresGEP() { return FMatiereGEP; }
+  virtual TNomenclatureMatieresGEP* NomenclatureMatieresGEP();
 
  protected:
   // Each step asks the assembly of the base's class (a product base's assembly creates the shared rows

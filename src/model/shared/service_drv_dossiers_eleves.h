@@ -13,6 +13,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/genres_ressource.h"
 #include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_dossiers.h"
 #include "model/shared/table_drv_etiquette_cours.h"

@@ -11,6 +11,7 @@
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/option_operation_tableau.h"
+#include "model/shared/table_drv_matiere_gep.h"
 
 namespace nv {
 

@@ -1,5 +1,26 @@
 // The genres of the timetable base and their look-ups.
 #include "model/timetable/base_xi_zyv.h"
+#include "model/shared/messages_cp.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_famille.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/table_zyv_service_gep.h"
 
 namespace nv {
 

@@ -6,7 +6,9 @@
 // assembly of its class creates them (src/bases/manifeste_zyv.h: the shared rows, then the product's);
 // every object a row takes was created by an earlier row of either base, with one exception: the family
 // relations are created before the courses and get no course table (they reach courses through the
-// genre `FamCours`). The blocks and queries are only declared here (model/params defines them).
+// genre `FamCours`). The tables, blocks and queries are only declared here (each table in its own
+// header, model/params defines the blocks and queries), and so are the genre enumerations that the
+// tables define, which its look-ups take: a unit includes what it reads.
 //
 // Genres: for each of the eleven genre enumerations its tables name, one array of tables by value (the
 // table of a value, nil when it has none). The `TableDuGenre...` methods read the base's declarations;
@@ -17,49 +19,108 @@
 
 #include <cstdint>
 
+#include "core/objet.h"
 #include "model/shared/base_xi_drv.h"
-#include "model/timetable/table_zyv_absences.h"
-#include "model/timetable/table_zyv_alignement_previsionnel.h"
-#include "model/timetable/table_zyv_annulation_cours.h"
-#include "model/timetable/table_zyv_classe.h"
-#include "model/timetable/table_zyv_conseils.h"
-#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
-#include "model/timetable/table_zyv_convocations_conseil.h"
-#include "model/timetable/table_zyv_cours.h"
-#include "model/timetable/table_zyv_cours_previsionnel.h"
-#include "model/timetable/table_zyv_disponibilite.h"
-#include "model/timetable/table_zyv_eleve.h"
-#include "model/timetable/table_zyv_eleve_gep.h"
-#include "model/timetable/table_zyv_etiquettes_services_cours.h"
-#include "model/timetable/table_zyv_famille.h"
-#include "model/timetable/table_zyv_groupe.h"
-#include "model/timetable/table_zyv_libelle_cours.h"
-#include "model/timetable/table_zyv_mef.h"
-#include "model/timetable/table_zyv_modalite.h"
-#include "model/timetable/table_zyv_modifications_publications.h"
-#include "model/timetable/table_zyv_participants_conseil.h"
-#include "model/timetable/table_zyv_partie_de_classe.h"
-#include "model/timetable/table_zyv_pole_disciplinaire.h"
-#include "model/timetable/table_zyv_ponderation.h"
-#include "model/timetable/table_zyv_preferences_placement.h"
-#include "model/timetable/table_zyv_professeur_previsionnel.h"
-#include "model/timetable/table_zyv_relation_classe_matiere.h"
-#include "model/timetable/table_zyv_relation_classe_mef.h"
-#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
-#include "model/timetable/table_zyv_relation_cours.h"
-#include "model/timetable/table_zyv_relation_cours_ressource.h"
-#include "model/timetable/table_zyv_relation_ressource_eleve.h"
-#include "model/timetable/table_zyv_relations_professeur.h"
-#include "model/timetable/table_zyv_relations_rencontre.h"
-#include "model/timetable/table_zyv_rencontres.h"
-#include "model/timetable/table_zyv_saisie_precision.h"
-#include "model/timetable/table_zyv_service_gep.h"
-#include "model/timetable/table_zyv_service_previsionnel.h"
-#include "model/timetable/table_zyv_structure_gep.h"
-#include "model/timetable/table_zyv_structure_prv.h"
-#include "model/timetable/table_zyv_violation.h"
+#include "model/shared/genres_ressource.h"
+#include "model/timetable/infos_eleve.h"
 
 namespace nv {
+
+// The genres the tables define, by which the base answers a table.
+enum class TypeGenreArticleDispo : uint8_t;
+enum class TypeGenreFamille : uint8_t;
+enum class TypeGenreParticipantConseil : uint8_t;
+enum class TypeGenreRencontre : uint8_t;
+enum class TypeGenreRessourceEx : uint8_t;
+
+// The tables, defined in their own headers: a unit includes those it uses.
+class TXiAbsenceRessource;
+class TXiAlignementMatierePrevisionnel;
+class TXiAlignementPrevisionnel;
+class TXiAnnulationCours;
+class TXiAutreParticipantConseil;
+class TXiClasse;
+class TXiConseilDeClasse;
+class TXiContrainteMatiereClasse;
+class TXiConvocationConseil;
+class TXiCours;
+class TXiCoursGenantSession;
+class TXiCoursPrevisionnel;
+class TXiDisponibilite;
+class TXiDisponibiliteRencontre;
+class TXiEleve;
+class TXiEleveGEP;
+class TXiFamille;
+class TXiGroupe;
+class TXiHoraireSession;
+class TXiIndisponibiliteConseil;
+class TXiIndisponibiliteParticipantConseil;
+class TXiJourFerie;
+class TXiLibelleCours;
+class TXiMEF;
+class TXiModalite;
+class TXiModificationRessource;
+class TXiMotifAbsenceRessource;
+class TXiPartieDeClasse;
+class TXiPartition;
+class TXiPeriodeNotation;
+class TXiPoleDisciplinaire;
+class TXiPonderation;
+class TXiPrefsOptim;
+class TXiPresidentConseil;
+class TXiPrioriteRessourceGroupeDeSalles;
+class TXiProfesseurPrevisionnel;
+class TXiPublication;
+class TXiRelationAbsenceProf;
+class TXiRelationAssouplissementMatiereRessource;
+class TXiRelationClasseMEF;
+class TXiRelationClasseMatiere;
+class TXiRelationClassePrevMef;
+class TXiRelationClasseSessionRencontre;
+class TXiRelationCours;
+class TXiRelationCoursEtiquette;
+class TXiRelationCoursRessource;
+class TXiRelationCoursServiceGEP;
+class TXiRelationCoursSubstitut;
+class TXiRelationDisciplineStructurePRV;
+class TXiRelationDivisionMEFGEP;
+class TXiRelationFamille;
+class TXiRelationGroupeComposante;
+class TXiRelationGroupeDivisionGEP;
+class TXiRelationGroupeEleveGEP;
+class TXiRelationMatiereEleve;
+class TXiRelationMatiereEleveGEP;
+class TXiRelationMatiereMEF;
+class TXiRelationMatiereMEFGEP;
+class TXiRelationPartiesDeClasse;
+class TXiRelationProfAHE;
+class TXiRelationProfMatiere;
+class TXiRelationProfNiveau;
+class TXiRelationProfPoleDisciplinaire;
+class TXiRelationProfesseurPrevisionnel;
+class TXiRelationProfesseurProfesseurGEP;
+class TXiRelationProfsIncompatibles;
+class TXiRelationRelationsMatiereMEF;
+class TXiRelationRemplacantMatiere;
+class TXiRelationRencontreResponsable;
+class TXiRelationRessourceEleve;
+class TXiRelationServicePrevisionnelMatiereMEF;
+class TXiRelationServicesPrevisionnels;
+class TXiRelationSessionRencontreProfSalle;
+class TXiRelationStructureMatiereMEF;
+class TXiRelationStructureServiceClassePrev;
+class TXiRelationViolationCours;
+class TXiRencontre;
+class TXiResponsablesEleve;
+class TXiResponsablesEleveGEP;
+class TXiSaisiePrecision;
+class TXiServiceGEP;
+class TXiServicePrevisionnel;
+class TXiSessionConseil;
+class TXiSessionRencontre;
+class TXiSousFamille;
+class TXiStructurePRV;
+class TXiViolation;
 
 // The product's blocks and queries, defined in model/params.
 class TParametresCalculateur;

@@ -12,6 +12,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/genres_ressource.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
 #include "model/timetable/table_zyv_violation.h"

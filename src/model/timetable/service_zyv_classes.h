@@ -15,6 +15,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/genres_ressource.h"
 #include "model/shared/table_drv_contraintes.h"
 #include "model/shared/table_famille.h"
 #include "model/timetable/resultat_operation_tableau.h"

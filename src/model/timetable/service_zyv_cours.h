@@ -29,6 +29,7 @@
 #include "core/type_info.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/genres_ressource.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/diagnostic.h"
 #include "model/timetable/place_et_duree.h"
 #include "model/timetable/remplissage_services.h"

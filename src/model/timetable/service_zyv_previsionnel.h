@@ -23,6 +23,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/table_drv_division_gep.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/service_zyv_relation_matiere_mef.h"
 #include "model/timetable/table_zyv_alignement_previsionnel.h"

@@ -15,6 +15,8 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/genres_ressource.h"
+#include "model/shared/table_drv_etiquette_cours.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_absences.h"
 #include "model/timetable/table_zyv_disponibilite.h"

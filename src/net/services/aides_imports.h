@@ -29,6 +29,7 @@
 #include "engine/domain/relations_assouplissement.h"
 #include "kernel/xi_courant.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -3,6 +3,8 @@
 // the current link without disturbing the walk.
 #include "kernel/xi_courant.h"
 #include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/timetable/table_zyv_service_gep.h"
 #include "model/timetable/table_zyv_structure_gep.h"
 #include "net/services/aides_imports.h"
 #include "net/services/appels_services.h"

@@ -1,6 +1,7 @@
 // The meeting and course helpers (aides_imports.h).
 #include <cmath>
 
+#include "model/shared/table_drv_responsable.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_relations_rencontre.h"
 #include "model/timetable/table_zyv_rencontres.h"

@@ -4,6 +4,8 @@
 #include "core/chaines.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_geographie.h"
+#include "model/shared/table_drv_departement.h"
+#include "model/shared/table_drv_ville.h"
 #include "net/services/aides_imports.h"
 #include "net/services/appels_services_declares.h"
 #include "storage/shared/net_table_drv_geographie.h"

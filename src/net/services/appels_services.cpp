@@ -6,6 +6,7 @@
 #include "core/formatter.h"
 #include "kernel/liste_net_bases.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/appels_services_declares.h"
 

@@ -20,6 +20,7 @@
 #include "kernel/utilisateurs_droits.h"
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/params/services_parametres_zyv.h"
+#include "model/shared/genres_ressource.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/service_drv_discipline.h"
 #include "model/shared/service_drv_genre_etablissement.h"

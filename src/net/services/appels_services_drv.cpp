@@ -3,6 +3,11 @@
 
 #include "kernel/identifiants_cryptes.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/shared/table_drv_salle.h"
 #include "net/services/appels_services_declares.h"
 #include "net/services/internal/appels_services_corps.h"
 

@@ -1,8 +1,13 @@
 // The bodies of the wrappers of the product-table services.
+#include "model/shared/table_drv_contraintes.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/table_zyv_cours_previsionnel.h"
 #include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/appels_services_declares.h"
 #include "net/services/internal/appels_services_corps.h"
 

@@ -14,7 +14,12 @@
 #include "engine/domain/previsionnel.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_previsionnels.h"
+#include "model/shared/table_drv_niveau.h"
 #include "model/timetable/service_zyv_previsionnel.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 #include "net/services/internal/conversion_previsionnel_outils.h"
 
 namespace nv {

@@ -6,7 +6,14 @@
 #include <vector>
 
 #include "engine/domain/previsionnel.h"
+#include "model/shared/table_drv_division_gep.h"
 #include "model/timetable/service_zyv_previsionnel.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "net/services/conversion_previsionnel.h"
 #include "net/services/internal/conversion_previsionnel_outils.h"
 

@@ -2,6 +2,8 @@
 #include "net/services/placement_rencontres_calculateur.h"
 
 #include "engine/placement/rencontres_calculateur.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -3,6 +3,7 @@
 
 #include "core/conversion_dynamique.h"
 #include "kernel/identifiants_cryptes.h"
+#include "model/timetable/diagnostic.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

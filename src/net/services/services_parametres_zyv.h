@@ -26,7 +26,9 @@
 #include "kernel/net_base.h"
 #include "model/params/service_parametres_calculateur.h"
 #include "model/params/services_parametres_zyv.h"
+#include "model/shared/table_drv_contraintes.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "net/services/droits_services.h"
 #include "net/services/service_dravon.h"
 

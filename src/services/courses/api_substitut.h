@@ -60,8 +60,11 @@
 #include "core/domaine.h"
 #include "core/mappings.h"
 #include "model/timetable/collections_genre_ressource.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/maj_annulations_verrouillee.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_relation_cours.h"
 #include "services/courses/acces_cours_direct.h"
 
 namespace nv {

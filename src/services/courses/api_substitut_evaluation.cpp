@@ -13,8 +13,14 @@
 #include "model/params/parametres_calculateur.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_substituts.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "services/courses/api_substitut.h"
 
 namespace nv {

@@ -6,8 +6,14 @@
 #include "engine/domain/absences_ressource.h"
 #include "engine/domain/questions_cours.h"
 #include "engine/placement/cours_locaux.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/collections_genre_ressource.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_etiquettes_services_cours.h"
 #include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "services/courses/api_substitut.h"
 
 namespace nv {

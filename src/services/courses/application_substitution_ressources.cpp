@@ -5,7 +5,9 @@
 
 #include "engine/domain/applicateur_substitution_ressource.h"
 #include "kernel/transaction_gardee.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "net/services/exceptions_services.h"
 
 namespace nv {

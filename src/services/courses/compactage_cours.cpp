@@ -5,6 +5,11 @@
 
 #include "engine/domain/relation_cours_ressource.h"
 #include "model/params/parametres_annee.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <set>
 
+#include "model/shared/genres_semaines.h"
 #include "services/courses/acces_cours_direct.h"
 
 namespace nv {

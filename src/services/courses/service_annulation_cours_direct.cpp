@@ -1,5 +1,7 @@
 #include "services/courses/service_annulation_cours_direct.h"
 
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
 #include "services/timetable/services_libelles_etiquettes.h"

@@ -8,8 +8,10 @@
 #include "core/textes_traduits.h"
 #include "model/params/requetes_cours.h"
 #include "model/params/requetes_visu_cours.h"
+#include "model/timetable/collections_genre_ressource.h"
 #include "model/timetable/compactage_verrouille.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

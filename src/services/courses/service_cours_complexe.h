@@ -29,6 +29,10 @@
 #include <vector>
 
 #include "engine/domain/info_generation_seances.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/services_parametres_zyv.h"
 #include "services/shared/service_table.h"
 

@@ -7,9 +7,14 @@
 #include "core/textes_traduits.h"
 #include "model/params/parametres_ressources.h"
 #include "model/params/requetes_visu_ressource.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/collections_genre_ressource.h"
 #include "model/timetable/service_zyv_classes.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "services/courses/service_cours_complexe.h"
 
 namespace nv {

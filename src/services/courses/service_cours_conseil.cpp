@@ -1,6 +1,8 @@
 #include "services/courses/service_cours_conseil.h"
 
 #include "core/horloge.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

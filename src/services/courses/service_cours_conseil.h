@@ -18,6 +18,8 @@
 #include <span>
 
 #include "model/timetable/service_zyv_conseils.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 #include "services/courses/acces_cours_direct.h"
 #include "services/shared/service_table.h"
 

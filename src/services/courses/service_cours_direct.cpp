@@ -9,7 +9,11 @@
 #include "model/params/requetes_alternance.h"
 #include "model/params/requetes_ressource.h"
 #include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/collections_genre_ressource.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
 

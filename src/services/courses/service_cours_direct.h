@@ -86,7 +86,10 @@
 #include <span>
 #include <string>
 
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/droits_services.h"
 #include "services/courses/acces_cours_direct.h"
 #include "services/shared/service_table.h"

@@ -2,9 +2,15 @@
 #include <algorithm>
 
 #include "model/params/requetes_alternance.h"
+#include "model/shared/genres_semaines.h"
 #include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/service_zyv_conseils.h"
 #include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/exceptions_services.h"
 #include "services/courses/service_cours_direct.h"
 

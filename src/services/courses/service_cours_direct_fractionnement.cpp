@@ -2,6 +2,7 @@
 #include "engine/domain/codes_refus.h"
 #include "engine/placement/fractionnement_cours.h"
 #include "model/params/requetes_domaines.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "net/services/exceptions_services.h"
 #include "services/courses/service_cours_direct.h"
 

@@ -13,6 +13,10 @@
 #include "model/params/requetes_domaines.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/compactage_verrouille.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/exceptions_services.h"
 #include "services/courses/service_cours_direct.h"
 

@@ -39,7 +39,10 @@
 
 #include <cstdint>
 
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/place_et_duree.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "net/services/droits_services.h"
 #include "services/courses/acces_cours_direct.h"
 #include "services/shared/service_table.h"

@@ -3,6 +3,12 @@
 #include "services/courses/service_ressource_cours_direct.h"
 
 #include "engine/domain/substitution_ressources.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
 #include "services/courses/application_substitution_ressources.h"

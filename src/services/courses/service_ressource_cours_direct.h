@@ -45,6 +45,7 @@
 #include <string>
 
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "net/services/droits_services.h"
 #include "services/courses/acces_cours_direct.h"
 #include "services/shared/service_table.h"

@@ -7,9 +7,14 @@
 #include "engine/placement/analyseur_superposition.h"
 #include "model/params/requetes_domaines.h"
 #include "model/params/requetes_ressource.h"
+#include "model/timetable/collections_genre_ressource.h"
 #include "model/timetable/compactage_verrouille.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "services/courses/service_ressource_cours_direct.h"
 
 namespace nv {

@@ -34,6 +34,7 @@
 #include <cstdint>
 
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "services/courses/acces_cours_direct.h"
 #include "services/shared/service_table.h"
 

@@ -9,9 +9,16 @@
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_precisions.h"
 #include "model/params/requetes_substituts.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

@@ -6,9 +6,16 @@
 #include "core/extensions.h"
 #include "core/formatter.h"
 #include "model/params/service_drv_personnes_salles.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_inspecteur_pedagogique.h"
+#include "model/shared/table_drv_personnel.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_conseils.h"
 #include "model/timetable/service_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

@@ -34,6 +34,7 @@
 #include <string_view>
 
 #include "model/shared/service_drv_personnes.h"
+#include "model/shared/table_drv_coordonnees.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

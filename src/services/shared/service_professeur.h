@@ -31,6 +31,9 @@
 #include <string>
 
 #include "model/params/service_drv_personnes_salles.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_professeur.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

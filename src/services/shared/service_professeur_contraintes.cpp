@@ -22,6 +22,7 @@
 #include "core/exceptions_serialisables.h"
 #include "model/params/parametres_grille.h"
 #include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_professeur.h"
 
 namespace nv {
 

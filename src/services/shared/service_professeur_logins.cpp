@@ -24,6 +24,8 @@
 #include "kernel/nouveau_mot_de_passe.h"
 #include "model/params/requetes_authentifiant.h"
 #include "model/shared/service_drv_personnes.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_professeur.h"
 #include "services/shared/http_chaine.h"
 #include "services/shared/service_professeur.h"
 

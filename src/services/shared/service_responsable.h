@@ -37,6 +37,8 @@
 #include <string>
 
 #include "model/params/service_drv_personnes_salles.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_responsable.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

@@ -3,7 +3,10 @@
 #include <string_view>
 #include <vector>
 
+#include "model/shared/table_drv_division_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

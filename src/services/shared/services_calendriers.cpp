@@ -2,6 +2,8 @@
 
 #include "core/conversion_dynamique.h"
 #include "model/shared/service_drv_niveaux_pays_salles.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_cours.h"

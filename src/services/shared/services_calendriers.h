@@ -37,6 +37,8 @@
 
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/service_drv_relation_calendrier.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "services/shared/service_table.h"
 

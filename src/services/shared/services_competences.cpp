@@ -1,6 +1,8 @@
 #include "services/shared/services_competences.h"
 
 #include "model/params/service_drv_personnes_salles.h"
+#include "model/shared/table_drv_competences.h"
+#include "model/shared/table_drv_paliers.h"
 #include "model/shared/table_drv_professeur.h"
 #include "net/services/interfaces_declarees.h"
 

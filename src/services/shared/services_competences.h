@@ -31,6 +31,12 @@
 #include "model/shared/service_drv_dossiers_eleves.h"
 #include "model/shared/service_drv_matiere.h"
 #include "model/shared/service_drv_personnel.h"
+#include "model/shared/table_drv_competences.h"
+#include "model/shared/table_drv_modalites_professeur.h"
+#include "model/shared/table_drv_options.h"
+#include "model/shared/table_drv_orientation.h"
+#include "model/shared/table_drv_paliers.h"
+#include "model/shared/table_drv_regimes_examens.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

@@ -33,6 +33,10 @@
 
 #include "model/params/service_drv_etablissement.h"
 #include "model/shared/service_drv_genre_etablissement.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_genre_etablissement.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

@@ -33,7 +33,12 @@
 #include <string>
 
 #include "model/shared/service_drv_matiere_gep.h"
+#include "model/shared/table_drv_discipline_gep.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "services/shared/service_table.h"
 

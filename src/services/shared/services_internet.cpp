@@ -1,5 +1,6 @@
 #include "services/shared/services_internet.h"
 
+#include "model/shared/table_drv_internet.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

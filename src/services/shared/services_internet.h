@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/shared/service_drv_internet.h"
+#include "model/shared/table_drv_internet.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

@@ -36,6 +36,12 @@
 #include "model/shared/service_drv_internet.h"
 #include "model/shared/service_drv_matiere.h"
 #include "model/shared/service_drv_relation_calendrier.h"
+#include "model/shared/table_drv_internet.h"
+#include "model/shared/table_drv_options.h"
+#include "model/shared/table_drv_orientation.h"
+#include "model/shared/table_drv_paliers.h"
+#include "model/shared/table_drv_sequence.h"
+#include "model/shared/table_drv_zone.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "model/params/service_drv_personnes_salles.h"
+#include "model/shared/table_drv_medical.h"
+#include "model/shared/table_drv_professeur.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

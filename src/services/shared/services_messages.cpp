@@ -4,6 +4,7 @@
 #include "core/conversion_dynamique.h"
 #include "core/formatter.h"
 #include "model/shared/assemblage_base.h"
+#include "model/shared/table_cp_sms.h"
 #include "net/services/interfaces_declarees.h"
 #include "services/shared/services_messages_communs.h"
 #include "storage/shared/net_table_drv_lettres.h"

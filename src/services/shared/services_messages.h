@@ -47,6 +47,7 @@
 #include <span>
 #include <string>
 
+#include "model/shared/messages_cp.h"
 #include "model/shared/service_drv_messages.h"
 #include "model/shared/table_cp_lettres.h"
 #include "model/shared/table_cp_sms.h"

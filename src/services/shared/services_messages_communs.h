@@ -12,6 +12,7 @@
 
 #include "core/conversion_dynamique.h"
 #include "model/shared/assemblage_base.h"
+#include "model/shared/messages_cp.h"
 #include "services/shared/resultats_services.h"
 #include "services/shared/services_messages.h"
 

@@ -2,7 +2,10 @@
 #include <filesystem>
 
 #include "core/formatter.h"
+#include "model/shared/messages_cp.h"
 #include "model/shared/service_cp_fichier_externe.h"
+#include "model/shared/table_cp_fichier_externe.h"
+#include "model/shared/table_cp_lettres.h"
 #include "net/services/interfaces_declarees.h"
 #include "services/shared/services_messages.h"
 #include "services/shared/services_messages_communs.h"

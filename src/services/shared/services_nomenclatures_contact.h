@@ -37,6 +37,12 @@
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/service_drv_geographie.h"
 #include "model/shared/service_drv_nomenclatures_contact.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_departement.h"
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_orientation.h"
+#include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_profession.h"
 #include "model/shared/table_drv_relation_profession_situation.h"
 #include "services/shared/service_table.h"
 

@@ -5,9 +5,12 @@
 #include "core/conversion_dynamique.h"
 #include "core/erreur.h"
 #include "core/formatter.h"
+#include "model/shared/table_drv_regimes_examens.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_eleve.h"
 #include "model/timetable/service_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
 

@@ -51,6 +51,7 @@
 #include "model/params/parametres_ressources.h"
 #include "model/params/service_parametres_grille.h"
 #include "model/params/services_parametres_drv.h"
+#include "model/shared/genres_semaines.h"
 #include "model/shared/service_drv_parametres_annee.h"
 #include "net/services/droits_services.h"
 #include "net/services/service_dravon.h"

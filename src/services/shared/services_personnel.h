@@ -36,6 +36,11 @@
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/service_drv_personnel.h"
 #include "model/shared/service_drv_personnes.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_autorisation_personnel.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_fonction_personnel.h"
+#include "model/shared/table_drv_personnel.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

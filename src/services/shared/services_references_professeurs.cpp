@@ -5,9 +5,20 @@
 
 #include "core/conversion_dynamique.h"
 #include "model/params/service_drv_personnes_salles.h"
+#include "model/shared/table_drv_autorisation_professeur.h"
+#include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_fonction_prof.h"
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_modalites_professeur.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_professeur_gep.h"
+#include "model/shared/table_drv_professeur_historique.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_services_gep.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_service_gep.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

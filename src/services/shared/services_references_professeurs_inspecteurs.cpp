@@ -3,6 +3,10 @@
 #include "model/params/requetes_authentifiant.h"
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/shared/service_drv_personnes.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_inspecteur_pedagogique.h"
+#include "model/shared/table_drv_professeur.h"
 #include "net/services/interfaces_declarees.h"
 #include "services/shared/services_references_professeurs.h"
 

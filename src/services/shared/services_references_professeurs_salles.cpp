@@ -1,8 +1,10 @@
 // The room groups' service of services_references_professeurs.h: memberships, their availabilities and
 // their priorities.
 #include "core/conversion_dynamique.h"
+#include "model/shared/table_drv_relation_salles.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 #include "net/services/interfaces_declarees.h"
 #include "services/shared/services_references_professeurs.h"
 

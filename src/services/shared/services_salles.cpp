@@ -3,12 +3,21 @@
 #include <vector>
 
 #include "model/shared/service_drv_niveaux_pays_salles.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_salle_gep.h"
+#include "model/shared/table_drv_site.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/service_zyv_disponibilite.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
 #include "model/timetable/service_zyv_rencontre.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_violation.h"
 #include "net/services/interfaces_declarees.h"
 #include "services/shared/groupes_de_salles.h"
 

@@ -27,6 +27,8 @@
 #include <string>
 
 #include "model/params/service_drv_personnes_salles.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_salle_gep.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "services/shared/service_table.h"
 

@@ -1,8 +1,12 @@
 #include "services/shared/services_sites.h"
 
 #include "model/params/parametres_configuration.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_site.h"
+#include "model/shared/table_drv_trajet_site.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

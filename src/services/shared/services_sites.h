@@ -22,6 +22,8 @@
 #include <string>
 
 #include "model/params/service_drv_personnes_salles.h"
+#include "model/shared/table_drv_site.h"
+#include "model/shared/table_drv_trajet_site.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

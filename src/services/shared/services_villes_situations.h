@@ -28,6 +28,10 @@
 #include "model/shared/service_drv_geographie.h"
 #include "model/shared/service_drv_nomenclatures_contact.h"
 #include "model/shared/service_drv_nomenclatures_eleve.h"
+#include "model/shared/table_drv_historiques_eleves.h"
+#include "model/shared/table_drv_responsable_gep.h"
+#include "model/shared/table_drv_situation.h"
+#include "model/shared/table_drv_ville.h"
 #include "model/timetable/service_drv_responsable_gep.h"
 #include "services/shared/service_table.h"
 

@@ -6,6 +6,9 @@
 #include "core/aleatoire.h"
 #include "engine/domain/codes_refus.h"
 #include "model/timetable/compactage_verrouille.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

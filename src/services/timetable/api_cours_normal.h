@@ -29,7 +29,9 @@
 
 #include "core/exceptions_serialisables.h"
 #include "kernel/chemins_evenements.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/proxies_services_locaux.h"
 #include "net/services/services_parametres_zyv.h"
 

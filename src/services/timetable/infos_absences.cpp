@@ -9,7 +9,11 @@
 #include "model/params/requetes_places.h"
 #include "model/params/requetes_substituts.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 

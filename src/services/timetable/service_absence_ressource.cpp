@@ -9,7 +9,14 @@
 #include "model/params/requetes_places.h"
 #include "model/params/requetes_ressource.h"
 #include "model/params/requetes_substituts.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

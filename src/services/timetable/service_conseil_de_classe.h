@@ -38,6 +38,7 @@
 #include "model/timetable/service_zyv_conseils.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

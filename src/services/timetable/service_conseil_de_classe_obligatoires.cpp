@@ -4,6 +4,12 @@
 #include "engine/domain/conseils.h"
 #include "model/params/requetes_conseils.h"
 #include "model/params/requetes_ressource.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "services/timetable/service_conseil_de_classe.h"
 #include "services/timetable/services_convocations_conseil.h"
 

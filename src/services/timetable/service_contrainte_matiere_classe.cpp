@@ -3,6 +3,7 @@
 #include "model/shared/table_drv_matiere.h"
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/table_zyv_violation.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"

@@ -40,8 +40,15 @@
 #include <string>
 #include <type_traits>
 
+#include "model/shared/table_drv_historiques_eleves.h"
+#include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_provenance.h"
+#include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_ville.h"
 #include "model/timetable/service_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_mef.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "model/shared/service_drv_personnes.h"
+#include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_division_gep.h"
+#include "model/timetable/table_zyv_eleve.h"
 #include "net/services/exceptions_services.h"
 #include "services/timetable/service_eleve.h"
 

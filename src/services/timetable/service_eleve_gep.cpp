@@ -2,8 +2,16 @@
 
 #include <vector>
 
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_historiques_eleves.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_ville.h"
 #include "model/timetable/service_zyv_eleve.h"
 #include "model/timetable/service_zyv_services_gep.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
 #include "net/services/interfaces_declarees.h"
 #include "services/timetable/service_eleve.h"
 

@@ -4,9 +4,19 @@
 
 #include "model/params/requetes_ressource.h"
 #include "model/params/requetes_visu_cours.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/timetable/collections_genre_ressource.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

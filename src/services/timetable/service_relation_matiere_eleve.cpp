@@ -1,5 +1,7 @@
 #include "services/timetable/service_relation_matiere_eleve.h"
 
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/table_zyv_eleve.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

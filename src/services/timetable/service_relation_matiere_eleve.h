@@ -24,6 +24,7 @@
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/service_zyv_relation_matiere_eleve.h"
 #include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/types_cours.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

@@ -40,8 +40,10 @@
 #include <span>
 
 #include "core/listes.h"
+#include "model/shared/table_drv_division_gep.h"
 #include "model/timetable/service_zyv_relation_matiere_mef.h"
 #include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/types_cours.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

@@ -3,9 +3,13 @@
 #include <exception>
 
 #include "model/params/requetes_previsionnels.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_relation_classe_prev_mef.h"
 #include "model/timetable/table_zyv_service_previsionnel.h"
 #include "model/timetable/table_zyv_structure_prv.h"
+#include "model/timetable/types_cours.h"
 #include "services/timetable/service_relation_matiere_mef.h"
 #include "services/timetable/service_service_previsionnel.h"
 

@@ -9,7 +9,9 @@
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_eleve.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

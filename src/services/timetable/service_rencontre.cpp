@@ -7,7 +7,15 @@
 #include "engine/placement/diagnostics.h"
 #include "engine/placement/rencontres_calculateur.h"
 #include "model/params/requetes_rencontres.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

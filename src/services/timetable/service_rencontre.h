@@ -48,6 +48,7 @@
 
 #include "model/timetable/service_zyv_rencontre.h"
 #include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/types_cours.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

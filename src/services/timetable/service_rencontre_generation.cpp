@@ -5,7 +5,16 @@
 #include "model/params/requetes_eleves.h"
 #include "model/params/requetes_precisions.h"
 #include "model/params/requetes_rencontres.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/types_cours.h"
 #include "services/timetable/service_rencontre.h"
 
 namespace nv {

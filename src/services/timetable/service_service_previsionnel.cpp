@@ -2,6 +2,14 @@
 #include "services/timetable/service_service_previsionnel.h"
 
 #include "model/params/requetes_previsionnels.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

@@ -40,8 +40,10 @@
 #include <cstdint>
 #include <span>
 
+#include "model/shared/table_drv_division_gep.h"
 #include "model/timetable/service_zyv_previsionnel.h"
 #include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/types_cours.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

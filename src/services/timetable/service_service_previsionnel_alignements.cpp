@@ -5,6 +5,9 @@
 #include "engine/domain/previsionnel.h"
 #include "model/params/requetes_previsionnels.h"
 #include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 
 namespace nv {
 

@@ -4,6 +4,12 @@
 
 #include "core/erreur.h"
 #include "model/params/requetes_previsionnels.h"
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 
 namespace nv {
 

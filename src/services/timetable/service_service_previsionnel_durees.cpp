@@ -3,6 +3,10 @@
 #include "services/timetable/service_service_previsionnel.h"
 
 #include "model/params/requetes_previsionnels.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 
 namespace nv {
 

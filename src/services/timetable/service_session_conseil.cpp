@@ -7,7 +7,10 @@
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_conseils.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

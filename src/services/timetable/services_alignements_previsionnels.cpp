@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "model/params/requetes_previsionnels.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

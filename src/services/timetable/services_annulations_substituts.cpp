@@ -1,5 +1,7 @@
 #include "services/timetable/services_annulations_substituts.h"
 
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
 #include "services/timetable/services_libelles_etiquettes.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
 

@@ -1,6 +1,9 @@
 #include "services/timetable/services_cours_genants_horaires.h"
 
 #include "model/params/requetes_conseils.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

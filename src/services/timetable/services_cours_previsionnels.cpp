@@ -2,6 +2,8 @@
 
 #include "engine/domain/previsionnel.h"
 #include "model/params/requetes_previsionnels.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "core/formatter.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
 

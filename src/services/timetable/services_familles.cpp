@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "model/timetable/table_zyv_famille.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

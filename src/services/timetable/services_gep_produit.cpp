@@ -1,5 +1,11 @@
 #include "services/timetable/services_gep_produit.h"
 
+#include "model/shared/table_drv_discipline_gep.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_professeur_gep.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
+#include "model/timetable/table_zyv_service_gep.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

@@ -21,6 +21,9 @@
 #include <string>
 
 #include "model/timetable/service_zyv_services_gep.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/types_cours.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

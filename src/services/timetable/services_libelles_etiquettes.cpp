@@ -3,6 +3,11 @@
 #include "app/application_client_serveur.h"
 #include "model/params/requetes_etiquette_cours.h"
 #include "model/params/requetes_substituts.h"
+#include "model/shared/table_drv_etiquette_cours.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

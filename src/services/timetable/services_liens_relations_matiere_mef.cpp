@@ -1,6 +1,8 @@
 #include "services/timetable/services_liens_relations_matiere_mef.h"
 
 #include "model/timetable/service_zyv_relation_matiere_mef.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

@@ -4,11 +4,20 @@
 
 #include "core/chaines.h"
 #include "core/domaine.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/service_zyv_eleve.h"
 #include "model/timetable/service_zyv_previsionnel.h"
 #include "model/timetable/service_zyv_relation_matiere_mef.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

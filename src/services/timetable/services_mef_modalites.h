@@ -30,6 +30,8 @@
 
 #include "model/timetable/service_zyv_mef.h"
 #include "model/timetable/service_zyv_vocabulaire.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_modalite.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "app/application_client_serveur.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "net/services/interfaces_declarees.h"
 

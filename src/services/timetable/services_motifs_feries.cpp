@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/timetable/table_zyv_absences.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

@@ -31,6 +31,7 @@
 #include <string>
 
 #include "core/date_heure.h"
+#include "model/shared/table_drv_etiquette_cours.h"
 #include "model/timetable/service_zyv_absence_ressource.h"
 #include "model/timetable/service_zyv_vocabulaire.h"
 #include "model/timetable/table_zyv_absences.h"

@@ -1,5 +1,9 @@
 #include "services/timetable/services_participants_conseil.h"
 
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

@@ -26,6 +26,7 @@
 #include "model/shared/service_drv_personnes.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/timetable/service_zyv_conseils.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
 #include "model/timetable/table_zyv_participants_conseil.h"
 #include "services/shared/service_table.h"
 

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "model/params/parametres_configuration.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/service_zyv_absence_ressource.h"
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_cours.h"
@@ -10,6 +14,15 @@
 #include "model/timetable/service_zyv_relation_ressource_eleve.h"
 #include "model/timetable/service_zyv_saisie_precision.h"
 #include "model/timetable/service_zyv_services_gep.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/table_zyv_saisie_precision.h"
+#include "model/timetable/table_zyv_violation.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

@@ -29,6 +29,7 @@
 #include "model/timetable/service_zyv_relations_professeur.h"
 #include "model/timetable/service_zyv_vocabulaire.h"
 #include "model/timetable/table_zyv_pole_disciplinaire.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

@@ -6,6 +6,14 @@
 #include "model/timetable/service_zyv_previsionnel.h"
 #include "model/timetable/service_zyv_relation_matiere_mef.h"
 #include "model/timetable/service_zyv_saisie_precision.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_saisie_precision.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

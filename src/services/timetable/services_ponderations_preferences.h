@@ -21,8 +21,11 @@
 #include <cstdint>
 #include <span>
 
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_vocabulaire.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

@@ -14,6 +14,7 @@
 #include <span>
 
 #include "model/timetable/service_zyv_assouplissement.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

@@ -1,7 +1,12 @@
 #include "services/timetable/services_professeurs_previsionnels.h"
 
 #include "model/params/requetes_previsionnels.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/service_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 #include "net/services/interfaces_declarees.h"
 #include "services/timetable/services_relations_professeurs_matieres_niveaux.h"
 

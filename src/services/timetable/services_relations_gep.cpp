@@ -1,5 +1,6 @@
 #include "services/timetable/services_relations_gep.h"
 
+#include "model/shared/table_drv_matiere_gep.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

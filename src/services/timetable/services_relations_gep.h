@@ -24,7 +24,9 @@
 
 #include "model/timetable/service_zyv_services_gep.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_service_gep.h"
 #include "model/timetable/table_zyv_structure_gep.h"
+#include "model/timetable/types_cours.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

@@ -1,5 +1,6 @@
 #include "services/timetable/services_relations_parties_classe.h"
 
+#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

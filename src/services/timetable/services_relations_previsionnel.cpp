@@ -1,5 +1,7 @@
 #include "services/timetable/services_relations_previsionnel.h"
 
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

@@ -9,6 +9,7 @@
 #include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

@@ -28,6 +28,7 @@
 #include <span>
 
 #include "model/timetable/service_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 #include "services/shared/service_table.h"
 
 namespace nv {

@@ -1,6 +1,10 @@
 #include "services/timetable/services_responsables_eleve.h"
 
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/shared/table_drv_responsable_gep.h"
 #include "model/timetable/service_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

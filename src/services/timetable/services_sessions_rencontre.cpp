@@ -1,5 +1,10 @@
 #include "services/timetable/services_sessions_rencontre.h"
 
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

@@ -3,6 +3,11 @@
 #include <exception>
 
 #include "engine/domain/previsionnel.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

@@ -1,6 +1,7 @@
 #include "services/timetable/services_violations_precisions.h"
 
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_violation.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

@@ -46,6 +46,7 @@
 #include "kernel/base_xi.h"
 #include "kernel/net_donnees.h"
 #include "kernel/xi_client_serveur.h"
+#include "model/shared/table_drv_competences.h"
 #include "storage/shared/reserve_chaines_net.h"
 
 namespace nv::stockage {

@@ -9,6 +9,7 @@
 #include "core/octets.h"
 #include "model/params/droits_fonctionnels.h"
 #include "model/shared/service_drv_personnel.h"
+#include "model/shared/table_drv_autorisation_professeur.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/autorisations_professeur.h"
 #include "model/shared/autorisations_professeur_anciennes.h"
 #include "model/shared/table_drv_autorisation_professeur.h"
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"

@@ -6,6 +6,8 @@
 
 #include "core/chaines.h"
 #include "model/params/parametres_annee.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_alternance.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

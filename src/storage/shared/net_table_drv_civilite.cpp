@@ -3,6 +3,9 @@
 #include "storage/shared/net_table_drv_civilite.h"
 
 #include "core/chaines.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_dossiers.h"
+#include "model/shared/table_drv_orientation.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

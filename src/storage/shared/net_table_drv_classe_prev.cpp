@@ -2,6 +2,7 @@
 // declarations.
 #include "storage/shared/net_table_drv_classe_prev.h"
 
+#include "model/shared/table_drv_niveau.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

@@ -7,6 +7,8 @@
 #include "core/pays_distribution.h"
 #include "core/textes_traduits.h"
 #include "kernel/xi_client_serveur.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_genre_etablissement.h"
 #include "model/shared/table_drv_pays.h"
 #include "storage/shared/articles_initiaux.h"
 

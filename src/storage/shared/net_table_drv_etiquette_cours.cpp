@@ -9,6 +9,8 @@
 #include "core/conversion_dynamique.h"
 #include "core/textes_traduits.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/genres_ressource.h"
+#include "model/shared/table_drv_etiquette_cours.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

@@ -5,6 +5,7 @@
 #include "core/chaines.h"
 #include "core/conversion_dynamique.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_regimes_examens.h"
 #include "storage/shared/articles_initiaux.h"
 #include "storage/shared/net_table_drv_anciennes_tbx.h"
 

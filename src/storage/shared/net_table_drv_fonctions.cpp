@@ -5,6 +5,9 @@
 
 #include "core/chaines.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
+#include "model/shared/table_drv_fonction_personnel.h"
+#include "model/shared/table_drv_fonction_prof.h"
+#include "model/shared/table_drv_grades_statuts.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

@@ -8,6 +8,9 @@
 #include "core/conversion_dynamique.h"
 #include "core/textes_traduits.h"
 #include "kernel/xi_client_serveur.h"
+#include "model/shared/table_drv_departement.h"
+#include "model/shared/table_drv_ville.h"
+#include "model/shared/table_drv_zone.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

@@ -29,6 +29,7 @@
 #include "kernel/net_base.h"
 #include "model/shared/messages_cp.h"
 #include "model/shared/service_drv_messages.h"
+#include "model/shared/table_cp_fichier_externe.h"
 #include "model/shared/table_cp_lettres.h"
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
 #include "storage/shared/declaration_stockage.h"

@@ -5,6 +5,7 @@
 #include "core/chaines.h"
 #include "core/textes_traduits.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_dossiers.h"
 #include "storage/shared/articles_initiaux.h"
 #include "storage/shared/enumerations_cardinal.h"
 

@@ -11,6 +11,7 @@
 #include "kernel/xi_client_serveur.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_meta_matiere.h"
 #include "storage/shared/articles_initiaux.h"
 

@@ -7,6 +7,8 @@
 
 #include "core/chaines.h"
 #include "core/textes_traduits.h"
+#include "model/shared/table_drv_meta_matiere.h"
+#include "model/shared/table_drv_niveau.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

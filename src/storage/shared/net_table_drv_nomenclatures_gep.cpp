@@ -1,6 +1,7 @@
 // Storage of the national codes and constants: the codecs made from the declarations.
 #include "storage/shared/net_table_drv_nomenclatures_gep.h"
 
+#include "model/shared/table_drv_contrat.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

@@ -8,6 +8,8 @@
 #include "core/chaines.h"
 #include "core/domaine.h"
 #include "core/textes_traduits.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_dossiers.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

@@ -8,6 +8,10 @@
 #include "core/chaines.h"
 #include "kernel/convertisseurs.h"
 #include "model/shared/service_drv_personnel.h"
+#include "model/shared/table_drv_autorisation_personnel.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_modalites_professeur.h"
 #include "storage/shared/articles_initiaux.h"
 #include "storage/shared/net_table_drv_structures_gep.h"
 

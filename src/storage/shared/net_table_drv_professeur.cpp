@@ -10,6 +10,7 @@
 #include "kernel/proxies_services.h"
 #include "model/params/requetes_authentifiant.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_autorisation_professeur.h"
 #include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_contraintes.h"
@@ -22,6 +23,7 @@
 #include "model/shared/table_drv_inspecteur_pedagogique.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_modalites_professeur.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_historique.h"
 #include "storage/shared/articles_initiaux.h"
 

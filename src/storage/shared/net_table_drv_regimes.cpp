@@ -3,6 +3,8 @@
 #include "storage/shared/net_table_drv_regimes.h"
 
 #include "core/chaines.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_regimes_examens.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

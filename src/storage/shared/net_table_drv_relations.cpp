@@ -3,6 +3,8 @@
 // calendar links are given and the initial-articles manager of the calendar links.
 #include "storage/shared/net_table_drv_relations.h"
 
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

@@ -10,9 +10,12 @@
 #include "kernel/xi_client_serveur.h"
 #include "model/params/requetes_authentifiant.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_pays.h"
 #include "model/shared/table_drv_profession.h"
 #include "model/shared/table_drv_situation.h"
+#include "model/shared/table_drv_ville.h"
 
 namespace nv {
 

@@ -4,6 +4,8 @@
 
 #include "core/chaines.h"
 #include "core/textes_traduits.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_site.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

@@ -11,6 +11,7 @@
 #include "kernel/proxies_services.h"
 #include "kernel/xi_client_serveur.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_cp_sms.h"
 #include "storage/shared/articles_initiaux.h"
 #include "storage/shared/net_table_drv_lettres.h"
 

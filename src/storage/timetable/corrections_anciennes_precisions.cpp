@@ -7,9 +7,13 @@
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/precisions_cours_complexe.h"
 #include "engine/domain/repartiteur_cours_complexe.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/table_zyv_anciennes_precisions.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv {
 

@@ -15,6 +15,10 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_absence_ressource.h"
 #include "model/timetable/service_zyv_relation_ressource_eleve.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "storage/shared/net_table_drv_etiquette_cours.h"
 #include "storage/timetable/net_table_zyv_eleves_conseil_lieux.h"
 

@@ -6,8 +6,15 @@
 #include "engine/domain/codes_refus.h"
 #include "engine/domain/parcours_articles.h"
 #include "model/params/parametres_annee.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "storage/timetable/corrections_anciennes_precisions.h"
 
 namespace nv {

@@ -9,9 +9,17 @@
 #include "model/params/parametres_calculateur.h"
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/params/service_parametres_calculateur.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_responsable.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_previsionnel.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 #include "storage/timetable/service_requis.h"
 
 namespace nv {

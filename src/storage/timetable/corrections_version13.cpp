@@ -8,10 +8,18 @@
 #include "model/params/parametres_configuration.h"
 #include "model/params/requetes_alternance.h"
 #include "model/params/services_parametres_zyv.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_relation_prof_ahe.h"
 #include "model/timetable/service_zyv_saisie_precision.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_saisie_precision.h"
+#include "model/timetable/types_cours.h"
 #include "storage/timetable/service_requis.h"
 
 namespace nv {

@@ -12,7 +12,16 @@
 #include "engine/domain/ponderations_calendriers.h"
 #include "engine/placement/analyseur_superposition.h"
 #include "kernel/proxies_services.h"
+#include "model/timetable/collections_genre_ressource.h"
+#include "model/timetable/place_et_duree.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -27,6 +27,7 @@
 #include "kernel/progression.h"
 #include "kernel/verificateurs.h"
 #include "kernel/verrouillage_base.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "storage/timetable/formatteurs_zyv.h"
 #include "storage/timetable/parametres_base_zyv.h"

@@ -6,6 +6,7 @@
 #include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_absences.h"
 #include "model/timetable/table_zyv_cours.h"
 
 namespace nv {

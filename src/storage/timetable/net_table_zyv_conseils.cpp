@@ -12,6 +12,7 @@
 #include "model/shared/table_drv_responsable.h"
 #include "model/shared/table_drv_ville.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "storage/shared/articles_initiaux.h"
 #include "storage/shared/coordonnees_extraites.h"

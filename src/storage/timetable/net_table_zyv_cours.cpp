@@ -10,11 +10,13 @@
 #include "model/shared/table_drv_site.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_libelle_cours.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_participants_conseil.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

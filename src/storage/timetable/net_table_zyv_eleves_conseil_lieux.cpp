@@ -10,6 +10,7 @@
 #include "kernel/proxies_services.h"
 #include "model/params/requetes_eleves.h"
 #include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_ville.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_eleve.h"
 #include "model/timetable/table_zyv_classe.h"

@@ -7,6 +7,7 @@
 #include "kernel/proxies_services.h"
 #include "model/params/requetes_etablissement.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_genre_etablissement.h"
 #include "storage/shared/net_table_drv_geographie.h"

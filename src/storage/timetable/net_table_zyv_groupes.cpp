@@ -10,6 +10,8 @@
 #include "model/shared/table_drv_niveau.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

@@ -6,6 +6,7 @@
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_ponderation.h"
 
 namespace nv {

@@ -5,6 +5,7 @@
 #include "model/shared/table_drv_etiquette_cours.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours.h"
 #include "model/timetable/table_zyv_service_gep.h"
 
 namespace nv {

@@ -4,6 +4,7 @@
 
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 
 namespace nv {
 

@@ -9,6 +9,8 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_famille.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 
 namespace nv {
 

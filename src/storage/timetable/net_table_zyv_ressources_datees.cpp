@@ -9,7 +9,9 @@
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/service_zyv_assouplissement.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_service_gep.h"
 #include "storage/shared/declaration_stockage.h"
 #include "storage/timetable/net_xi_zyv.h"

@@ -11,6 +11,7 @@
 #include "model/timetable/table_zyv_alignement_previsionnel.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 
 namespace nv {
 

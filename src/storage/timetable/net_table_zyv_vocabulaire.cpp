@@ -8,10 +8,16 @@
 #include "core/chaines.h"
 #include "core/methodes_types.h"
 #include "kernel/proxies_services.h"
+#include "model/shared/table_drv_etiquette_cours.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_vocabulaire.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_pole_disciplinaire.h"
+#include "model/timetable/table_zyv_ponderation.h"
 #include "storage/shared/articles_initiaux.h"
 
 namespace nv {

@@ -8,6 +8,8 @@
 #include "model/params/requetes_authentifiant.h"
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/appels_services.h"
 #include "net/services/appels_services_declares.h"

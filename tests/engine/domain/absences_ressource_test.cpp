@@ -18,7 +18,13 @@
 #include "engine/domain/semaines_libelles.h"
 #include "model/params/requetes_places.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_etiquette_cours.h"
+#include "model/timetable/place_et_duree.h"
 #include "model/timetable/support/services_cours_essai.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -13,6 +13,11 @@
 
 #include "engine/domain/support/services_moteur_essai.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_violation.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -13,6 +13,9 @@
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_site.h"
 
 using namespace nv;
 using namespace nv::test;

@@ -13,6 +13,11 @@
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/parametres_libelle.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

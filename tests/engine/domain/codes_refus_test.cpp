@@ -1,6 +1,7 @@
 // Refusal lists and placement results: the text of a set, counting, the first refusal only, merging,
 // and when a placement counts as refused.
 #include "engine/domain/codes_refus.h"
+#include "model/timetable/place_et_duree.h"
 
 #include <gtest/gtest.h>
 

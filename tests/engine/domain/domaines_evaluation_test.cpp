@@ -13,6 +13,10 @@
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "model/params/support/services_annee_absences_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

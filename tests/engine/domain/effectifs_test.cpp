@@ -9,6 +9,10 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/params/parametres_configuration.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_groupe.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -8,6 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_regimes_examens.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -8,6 +8,14 @@
 
 #include "core/textes_traduits.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur_gep.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -13,6 +13,8 @@
 #include "core/support/octets.h"
 #include "kernel/support/base_reseau_fixtures.h"
 #include "kernel/xi_client_serveur.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/place_et_duree.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

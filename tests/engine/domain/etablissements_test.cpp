@@ -13,6 +13,9 @@
 #include "core/textes_traduits.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/domain/support/services_etablissement_essai.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_genre_etablissement.h"
 
 using namespace nv;
 using namespace nv::test;

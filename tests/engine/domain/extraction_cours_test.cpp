@@ -8,6 +8,8 @@
 #include "engine/domain/extraction.h"
 #include "engine/domain/parametres_aff_cours.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -13,6 +13,12 @@
 
 #include "engine/domain/parametres_aff_cours.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_rencontres.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

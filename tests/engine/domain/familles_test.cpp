@@ -13,6 +13,7 @@
 #include "engine/placement/etat_moteur.h"
 #include "model/params/parametres_annee.h"
 #include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_famille.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -14,7 +14,14 @@
 
 #include "engine/domain/parcours_articles.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/collections_genre_ressource.h"
 #include "model/timetable/support/services_cours_essai.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

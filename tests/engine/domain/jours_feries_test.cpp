@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

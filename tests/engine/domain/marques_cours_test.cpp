@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/table_zyv_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

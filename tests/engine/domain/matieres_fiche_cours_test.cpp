@@ -9,6 +9,8 @@
 #include <deque>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/collections_genre_ressource.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

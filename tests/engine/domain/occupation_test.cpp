@@ -15,6 +15,12 @@
 #include "engine/domain/outil_duree.h"
 #include "model/params/requetes_cours.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

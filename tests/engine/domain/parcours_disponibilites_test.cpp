@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -11,6 +11,15 @@
 #include "engine/domain/effectifs.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/params/parametres_configuration.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_service_gep.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

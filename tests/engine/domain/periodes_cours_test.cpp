@@ -11,6 +11,8 @@
 
 #include "engine/placement/support/jeu_contraintes_essai.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/timetable/table_zyv_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

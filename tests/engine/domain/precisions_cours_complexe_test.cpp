@@ -16,6 +16,9 @@
 #include "engine/domain/support/cours_complexe_essai.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_ressources.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_saisie_precision.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -15,7 +15,13 @@
 
 #include "engine/domain/parcours_articles.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/support/services_cours_essai.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

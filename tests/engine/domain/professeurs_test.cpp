@@ -9,6 +9,14 @@
 #include "engine/domain/outil_duree.h"
 #include "model/params/parametres_libelle.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_conseils.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -17,6 +17,16 @@
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/timetable/collections_genre_ressource.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -17,7 +17,18 @@
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/support/services_cours_essai.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -11,6 +11,8 @@
 
 #include "model/params/support/base_zyv_essai.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -18,6 +18,13 @@
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_ressources.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

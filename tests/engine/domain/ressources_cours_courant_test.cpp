@@ -13,6 +13,9 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/timetable/support/services_cours_essai.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

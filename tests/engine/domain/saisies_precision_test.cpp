@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/domain/support/cours_complexe_essai.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_saisie_precision.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

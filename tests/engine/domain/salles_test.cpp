@@ -14,6 +14,15 @@
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/zyv_annuel.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_salle_gep.h"
+#include "model/shared/table_drv_site.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

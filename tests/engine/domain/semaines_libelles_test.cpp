@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/domain/support/base_zyv_courante.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -16,11 +16,18 @@
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/support/services_annee_absences_essai.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_relation_matiere_matiere_gep.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

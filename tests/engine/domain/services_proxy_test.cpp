@@ -18,6 +18,12 @@
 #include "engine/domain/support/services_moteur_essai.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

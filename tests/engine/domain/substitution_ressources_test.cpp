@@ -12,6 +12,7 @@
 #include "core/binary_formatter.h"
 #include "core/flux.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/table_zyv_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

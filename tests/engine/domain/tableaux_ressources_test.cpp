@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/collections_genre_ressource.h"
+#include "model/timetable/table_zyv_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

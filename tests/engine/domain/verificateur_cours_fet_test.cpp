@@ -13,6 +13,8 @@
 #include "engine/domain/support/import_fet.h"
 #include "engine/domain/verificateur_cours.h"
 #include "engine/domain/verifications_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

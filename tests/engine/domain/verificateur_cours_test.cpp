@@ -15,10 +15,15 @@
 #include "engine/domain/support/services_moteur_essai.h"
 #include "model/params/requetes_domaines.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/support/cles_references_zyv.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

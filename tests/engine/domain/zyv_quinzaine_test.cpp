@@ -15,6 +15,11 @@
 #include "core/extensions.h"
 #include "engine/domain/parcours_articles.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

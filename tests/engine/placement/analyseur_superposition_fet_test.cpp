@@ -16,6 +16,12 @@
 #include "engine/domain/support/import_fet.h"
 #include "engine/placement/analyseur_superposition.h"
 #include "model/params/parametres_annee.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -19,6 +19,13 @@
 #include "model/params/requetes_domaines.h"
 #include "model/params/support/base_placee.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -18,6 +18,9 @@
 #include "engine/placement/support/gestion_violations_double.h"
 #include "engine/placement/valeurs_intermediaires.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_violation.h"
 
 namespace nv {
 namespace NV_FICHIER {

@@ -22,6 +22,16 @@
 #include "engine/placement/valeurs_intermediaires.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/table_zyv_violation.h"
 
 namespace nv {
 namespace NV_FICHIER {

@@ -18,6 +18,17 @@
 #include <utility>
 
 #include "engine/domain/support/base_zyv_courante.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_classe_matiere.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_violation.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 namespace NV_FICHIER {

@@ -26,6 +26,9 @@
 #include "engine/placement/support/contraintes_matieres_essai.h"
 #include "engine/placement/support/demi_journees_naive.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -17,6 +17,9 @@
 
 #include "engine/placement/support/jeu_contraintes_essai.h"
 #include "model/params/parametres_configuration.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

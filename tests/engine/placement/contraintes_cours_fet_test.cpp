@@ -16,6 +16,11 @@
 #include "engine/domain/support/import_fet.h"
 #include "engine/placement/support/disponibilites_naive.h"
 #include "model/params/support/base_placee.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -26,6 +26,11 @@
 #include "engine/placement/valeurs_places_assouplies.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/params/support/base_placee.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -15,6 +15,11 @@
 
 #include "engine/placement/contraintes_demi_pension.h"
 #include "engine/placement/support/jeu_contraintes_essai.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

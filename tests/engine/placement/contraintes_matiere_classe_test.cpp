@@ -13,6 +13,8 @@
 #include "core/textes_traduits.h"
 #include "kernel/support/xi_fixtures.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

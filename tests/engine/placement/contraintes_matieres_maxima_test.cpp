@@ -28,6 +28,11 @@
 #include "engine/placement/support/contraintes_matieres_essai.h"
 #include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_calculateur.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_violation.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -13,6 +13,8 @@
 #include "engine/domain/support/import_fet.h"
 #include "engine/placement/support/matieres_naive.h"
 #include "model/params/support/base_placee.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -13,6 +13,9 @@
 
 #include "engine/placement/support/contraintes_matieres_essai.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -24,6 +24,12 @@
 #include "engine/placement/support/non_simultaneite_naive.h"
 #include "kernel/support/xi_fixtures.h"
 #include "model/params/support/base_placee.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

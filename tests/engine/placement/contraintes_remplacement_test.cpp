@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "engine/placement/support/jeu_contraintes_essai.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

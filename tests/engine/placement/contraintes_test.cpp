@@ -12,6 +12,7 @@
 #include "engine/placement/contexte_contraintes.h"
 #include "engine/placement/valeurs_intermediaires.h"
 #include "engine/placement/valeurs_places.h"
+#include "model/timetable/diagnostic.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -28,7 +28,11 @@
 #include "kernel/objets_transactionnels.h"
 #include "kernel/xi.h"
 #include "model/params/parametres_annee.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/support/services_cours_essai.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

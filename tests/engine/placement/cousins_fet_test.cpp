@@ -20,6 +20,11 @@
 #include "engine/domain/support/import_fet.h"
 #include "engine/placement/cousins.h"
 #include "model/params/support/base_placee.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

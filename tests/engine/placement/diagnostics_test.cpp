@@ -13,6 +13,10 @@
 #include "engine/placement/contexte_contraintes.h"
 #include "engine/placement/etat_moteur.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/collections_genre_ressource.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

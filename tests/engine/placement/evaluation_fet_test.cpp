@@ -19,6 +19,11 @@
 #include "engine/domain/support/fichier_fet.h"
 #include "engine/domain/support/import_fet.h"
 #include "model/params/support/base_placee.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

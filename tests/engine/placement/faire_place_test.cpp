@@ -18,7 +18,12 @@
 #include "engine/domain/codes_refus.h"
 #include "engine/domain/marques_cours.h"
 #include "engine/placement/support/jeu_contraintes_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/place_et_duree.h"
 #include "model/timetable/support/services_cours_essai.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -13,6 +13,8 @@
 #include "engine/domain/support/services_maintenance_essai.h"
 #include "engine/placement/support/jeu_contraintes_essai.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -24,7 +24,11 @@
 #include "engine/placement/contraintes_cours.h"
 #include "engine/placement/etat_moteur.h"
 #include "engine/placement/valeurs_places.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

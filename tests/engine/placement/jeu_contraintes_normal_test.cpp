@@ -26,7 +26,12 @@
 #include "engine/placement/valeurs_places.h"
 #include "engine/placement/valeurs_places_assouplies.h"
 #include "model/params/parametres_calculateur.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

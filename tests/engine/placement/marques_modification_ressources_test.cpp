@@ -17,6 +17,7 @@
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

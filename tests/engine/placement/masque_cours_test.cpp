@@ -14,6 +14,10 @@
 
 #include "engine/placement/poids_cours.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

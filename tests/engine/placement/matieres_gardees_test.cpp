@@ -10,6 +10,11 @@
 
 #include "engine/placement/support/jeu_contraintes_essai.h"
 #include "model/params/requetes_ressource.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

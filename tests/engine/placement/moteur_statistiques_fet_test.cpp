@@ -19,6 +19,11 @@
 #include "engine/domain/support/import_fet.h"
 #include "engine/placement/moteur_statistiques.h"
 #include "model/params/parametres_configuration.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -22,7 +22,11 @@
 #include "model/params/parametres_calculateur.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 namespace NV_FICHIER {

@@ -18,6 +18,10 @@
 #include <vector>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 namespace NV_FICHIER {

@@ -19,6 +19,11 @@
 #include "engine/placement/placement_cours.h"
 #include "engine/placement/support/services_placement_essai.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

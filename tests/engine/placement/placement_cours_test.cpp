@@ -36,6 +36,15 @@
 #include "kernel/base_xi.h"
 #include "kernel/objets_transactionnels.h"
 #include "model/params/parametres_calculateur.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_violation.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

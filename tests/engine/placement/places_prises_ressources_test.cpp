@@ -18,7 +18,14 @@
 
 #include "engine/domain/support/import_fet.h"
 #include "engine/placement/support/jeu_contraintes_essai.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 // Each place taken as "place:weeks/family", for a failure's message.

@@ -21,6 +21,10 @@
 #include "engine/domain/support/services_moteur_essai.h"
 #include "kernel/index_xi.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_classe_matiere.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

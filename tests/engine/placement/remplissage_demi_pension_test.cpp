@@ -25,6 +25,12 @@
 #include "model/params/service_parametres_grille.h"
 #include "model/params/support/base_placee.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -16,6 +16,9 @@
 
 #include "engine/placement/etat_moteur.h"
 #include "engine/placement/support/rencontres_essai.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -17,6 +17,9 @@
 #include "engine/placement/support/rencontres_naif.h"
 #include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_calculateur.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

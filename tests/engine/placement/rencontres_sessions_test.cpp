@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/placement/support/rencontres_essai.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

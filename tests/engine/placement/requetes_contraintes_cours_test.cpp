@@ -21,6 +21,12 @@
 #include "engine/placement/support/jeu_contraintes_essai.h"
 #include "engine/placement/valeurs_intermediaires.h"
 #include "model/params/parametres_configuration.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

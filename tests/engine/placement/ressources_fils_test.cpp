@@ -12,6 +12,13 @@
 #include <vector>
 
 #include "engine/domain/support/base_zyv_courante.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -18,6 +18,13 @@
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/jours_feries.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 

@@ -3,6 +3,7 @@
 // lists the engine acts on, the meal rule and the never-inactive diagnostics, the half-day counters'
 // sum and the day-and-week numbering of the context records.
 #include "engine/placement/types_moteur.h"
+#include "model/timetable/diagnostic.h"
 
 #include <gtest/gtest.h>
 

@@ -20,6 +20,9 @@
 #include "engine/placement/support/gestion_violations_double.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_violation.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -21,6 +21,8 @@
 #include "engine/placement/masque_cours.h"
 #include "engine/placement/valeurs_intermediaires.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -17,6 +17,11 @@
 #include "core/extensions.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/domain/support/services_moteur_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_violation.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv {
 namespace NV_FICHIER {

@@ -11,7 +11,11 @@
 #include "model/params/parametres_ressources.h"
 #include "model/params/support/parametres_drv_essai.h"
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -13,6 +13,7 @@
 #include "kernel/commandes_modification.h"
 #include "kernel/support/net_donnees_fixtures.h"
 #include "model/params/support/parametres_drv_essai.h"
+#include "model/shared/genres_semaines.h"
 
 namespace nv::test_commandes_parametres {
 namespace {

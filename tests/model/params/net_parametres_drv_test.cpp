@@ -17,6 +17,7 @@
 #include "core/encodage.h"
 #include "core/support/octets.h"
 #include "model/params/support/parametres_drv_essai.h"
+#include "model/shared/genres_semaines.h"
 
 namespace nv::test_net_parametres_drv {
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/params/support/parametres_drv_essai.h"
+#include "model/shared/genres_semaines.h"
 
 namespace nv::test_parametres_annee {
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/params/support/parametres_zyv_essai.h"
+#include "model/timetable/diagnostic.h"
 
 namespace nv::test_parametres_calculateur {
 namespace {

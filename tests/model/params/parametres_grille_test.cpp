@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/params/support/parametres_drv_essai.h"
+#include "model/shared/table_drv_contraintes.h"
 
 namespace nv::test_parametres_grille {
 namespace {

@@ -10,6 +10,7 @@
 
 #include "core/heures.h"
 #include "model/params/support/parametres_zyv_essai.h"
+#include "model/timetable/table_zyv_conseils.h"
 
 namespace nv::test_parametres_libelle {
 namespace {

@@ -9,6 +9,11 @@
 #include <string>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -17,6 +17,11 @@
 
 #include "kernel/identifiants_cryptes.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_inspecteur_pedagogique.h"
+#include "model/shared/table_drv_personnel.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -12,6 +12,16 @@
 #include <string>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etiquette_cours.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_groupe.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

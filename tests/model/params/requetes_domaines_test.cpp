@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_calendrier.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

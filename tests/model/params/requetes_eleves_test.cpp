@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

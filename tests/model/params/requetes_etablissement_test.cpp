@@ -10,6 +10,10 @@
 #include <string>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_ville.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

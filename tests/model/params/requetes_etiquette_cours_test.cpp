@@ -14,6 +14,13 @@
 #include "core/textes_traduits.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_etiquette_cours.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

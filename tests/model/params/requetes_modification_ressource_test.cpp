@@ -9,6 +9,8 @@
 #include <map>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -12,6 +12,15 @@
 #include <string>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_departement.h"
+#include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_personnel.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/shared/table_drv_ville.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -10,6 +10,8 @@
 
 #include "core/date_heure.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -8,6 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

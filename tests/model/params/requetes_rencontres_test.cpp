@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -13,6 +13,13 @@
 #include <vector>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/collections_genre_ressource.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -7,6 +7,10 @@
 #include <string>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

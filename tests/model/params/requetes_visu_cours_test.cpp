@@ -8,6 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_autorisation_professeur.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_famille.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -10,6 +10,16 @@
 #include <string>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_departement.h"
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_inspecteur_pedagogique.h"
+#include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_profession.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/shared/table_drv_situation.h"
+#include "model/shared/table_drv_ville.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -10,6 +10,11 @@
 #include <string>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_departement.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_ville.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

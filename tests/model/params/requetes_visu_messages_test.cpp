@@ -10,6 +10,16 @@
 #include <string>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/messages_cp.h"
+#include "model/shared/table_cp_fichier_externe.h"
+#include "model/shared/table_cp_lettres.h"
+#include "model/shared/table_cp_sms.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_inspecteur_pedagogique.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -10,6 +10,17 @@
 #include <string>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

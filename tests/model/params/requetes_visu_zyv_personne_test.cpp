@@ -10,6 +10,13 @@
 #include <string>
 
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_departement.h"
+#include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_ville.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

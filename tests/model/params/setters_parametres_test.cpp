@@ -13,6 +13,7 @@
 
 #include "core/support/octets.h"
 #include "model/params/support/parametres_drv_essai.h"
+#include "model/shared/genres_semaines.h"
 
 namespace nv::test_setters_parametres {
 namespace {

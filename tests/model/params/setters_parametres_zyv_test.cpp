@@ -14,6 +14,9 @@
 #include "core/support/octets.h"
 #include "kernel/identifiants_cryptes.h"
 #include "model/params/support/parametres_zyv_essai.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_conseils.h"
 
 namespace nv::test_setters_parametres_zyv {
 namespace {

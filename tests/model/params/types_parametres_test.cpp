@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "model/params/support/parametres_drv_essai.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
 
 namespace nv::test_types_parametres {
 namespace {

@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "core/support/octets.h"
+#include "model/shared/autorisations_professeur.h"
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_autorisation_professeur.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -9,6 +9,11 @@
 #include "core/pays_distribution.h"
 #include "kernel/identifiants_cryptes.h"
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_profession.h"
+#include "model/shared/table_drv_relation_profession_situation.h"
+#include "model/shared/table_drv_situation.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

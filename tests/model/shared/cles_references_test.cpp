@@ -14,6 +14,10 @@
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/support/base_drv_essai.h"
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_inspecteur_pedagogique.h"
+#include "model/shared/table_drv_personnel.h"
+#include "model/shared/table_drv_responsable.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

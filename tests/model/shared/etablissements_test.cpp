@@ -5,6 +5,11 @@
 #include <string>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_genre_etablissement.h"
+#include "model/shared/table_drv_provenance.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -8,6 +8,11 @@
 #include "core/pays_distribution.h"
 #include "model/shared/parametres_selon_pays.h"
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_departement.h"
+#include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_ville.h"
+#include "model/shared/table_drv_zone.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

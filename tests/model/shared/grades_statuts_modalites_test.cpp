@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_modalites_professeur.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

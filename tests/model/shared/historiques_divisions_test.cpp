@@ -8,6 +8,11 @@
 
 #include "core/date_heure.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_historiques_eleves.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

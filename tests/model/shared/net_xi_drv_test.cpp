@@ -18,6 +18,21 @@
 #include "kernel/net_base_trans.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/support/base_autre_essai.h"
+#include "model/shared/table_cp_fichier_externe.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_discipline_gep.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_meta_matiere.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

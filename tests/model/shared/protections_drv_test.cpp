@@ -11,6 +11,18 @@
 
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_cp_lettres.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_autorisation_personnel.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_dossiers.h"
+#include "model/shared/table_drv_etiquette_cours.h"
+#include "model/shared/table_drv_fonction_personnel.h"
+#include "model/shared/table_drv_fonction_prof.h"
+#include "model/shared/table_drv_medical.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_regimes_examens.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_salle_gep.h"
+#include "model/shared/table_drv_site.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_calendrier.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

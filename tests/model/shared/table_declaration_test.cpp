@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/shared/support/tables_essai_blocs.h"
+#include "model/shared/table_famille.h"
 
 namespace nv {
 

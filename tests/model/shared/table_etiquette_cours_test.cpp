@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/genres_ressource.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

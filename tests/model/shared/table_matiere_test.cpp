@@ -11,6 +11,7 @@
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_meta_matiere.h"
+#include "model/shared/table_famille.h"
 
 namespace nv {
 namespace NV_FICHIER {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_options.h"
 
 namespace nv::test {

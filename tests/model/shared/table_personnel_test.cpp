@@ -12,6 +12,9 @@
 
 #include "model/shared/support/base_drv_essai.h"
 #include "model/shared/support/conformite_tables.h"
+#include "model/shared/table_drv_autorisation_personnel.h"
+#include "model/shared/table_drv_fonction_personnel.h"
+#include "model/shared/table_famille.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -14,6 +14,11 @@
 
 #include "model/shared/support/base_drv_essai.h"
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_autorisation_professeur.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_matiere.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -10,6 +10,8 @@
 
 #include "model/shared/support/base_drv_essai.h"
 #include "model/shared/support/conformite_tables.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_responsable_gep.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -14,6 +14,7 @@
 #include "model/shared/messages_cp.h"
 #include "model/shared/support/base_drv_essai.h"
 #include "model/shared/support/configuration_fichiers_essai.h"
+#include "model/shared/table_cp_fichier_externe.h"
 #include "model/shared/table_cp_lettres.h"
 #include "model/shared/table_cp_sms.h"
 

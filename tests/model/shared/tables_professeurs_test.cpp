@@ -8,7 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/autorisations_professeur.h"
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_autorisation_professeur.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_discipline_gep.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_fonction_prof.h"
+#include "model/shared/table_drv_inspecteur_pedagogique.h"
+#include "model/shared/table_drv_professeur_gep.h"
+#include "model/shared/table_drv_professeur_historique.h"
+#include "model/shared/table_famille.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

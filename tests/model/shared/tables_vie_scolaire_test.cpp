@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_contraintes.h"
 #include "model/shared/table_drv_dossiers.h"
 #include "model/shared/table_drv_medical.h"
 #include "model/shared/table_drv_regimes_examens.h"

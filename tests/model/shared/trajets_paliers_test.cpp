@@ -11,6 +11,8 @@
 #include "model/shared/support/cles_references.h"
 #include "model/shared/table_drv_competences.h"
 #include "model/shared/table_drv_paliers.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_site.h"
 #include "model/shared/table_drv_trajet_site.h"
 
 namespace nv::test {

@@ -4,7 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_etiquette_cours.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -2,7 +2,9 @@
 // alignments and subjects.
 #include <gtest/gtest.h>
 
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/support/previsionnel_essai.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -13,8 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/genres_semaines.h"
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

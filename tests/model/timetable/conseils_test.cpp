@@ -7,8 +7,14 @@
 #include <cmath>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/support/cles_references_zyv.h"
 #include "model/timetable/support/parametres_sessions_essai.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -7,7 +7,14 @@
 #include <string>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_violation.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

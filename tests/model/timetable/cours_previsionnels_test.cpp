@@ -8,6 +8,9 @@
 
 #include "core/formatter.h"
 #include "model/timetable/support/previsionnel_essai.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_ponderation.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -5,7 +5,15 @@
 
 #include "core/date_heure.h"
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -6,7 +6,18 @@
 
 #include "core/date_heure.h"
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_responsable.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_mef.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

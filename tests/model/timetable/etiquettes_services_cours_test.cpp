@@ -5,7 +5,11 @@
 #include <map>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_etiquette_cours.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
+#include "model/timetable/table_zyv_service_gep.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

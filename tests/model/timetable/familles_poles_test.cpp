@@ -9,7 +9,17 @@
 #include <string>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_famille.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_pole_disciplinaire.h"
+#include "model/timetable/table_zyv_relation_classe_matiere.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -2,6 +2,7 @@
 // product's base only when it is one.
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
 #include "model/shared/support/base_autre_essai.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/gestionnaire_articles_initiaux_zyv.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,14 @@
 
 #include <vector>
 
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_niveau.h"
 #include "model/timetable/support/previsionnel_essai.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

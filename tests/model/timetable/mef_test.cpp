@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -4,7 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_saisie_precision.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -5,7 +5,11 @@
 
 #include <vector>
 
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/support/previsionnel_essai.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

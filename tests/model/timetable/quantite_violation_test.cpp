@@ -4,6 +4,8 @@
 // (counts wrapping in 8 bits, the bytes outside the reading left alone, sets by union and difference),
 // and adding then removing giving the record back byte for byte.
 #include "model/timetable/quantite_violation.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_violation.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,22 @@
 #include <functional>
 #include <string>
 
+#include "model/shared/genres_semaines.h"
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/collections_genre_ressource.h"
+#include "model/timetable/place_et_duree.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -5,6 +5,9 @@
 
 #include "model/shared/support/base_drv_essai.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -4,6 +4,10 @@
 
 #include "model/shared/support/base_drv_essai.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -8,7 +8,17 @@
 #include <string>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_professeur_gep.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_pole_disciplinaire.h"
+#include "model/timetable/table_zyv_relation_classe_matiere.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

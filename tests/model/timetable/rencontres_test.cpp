@@ -8,8 +8,17 @@
 #include <functional>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/support/cles_references_zyv.h"
 #include "model/timetable/support/parametres_sessions_essai.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_niveau.h"
 #include "model/timetable/support/previsionnel_essai.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -9,7 +9,16 @@
 #include <string>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/collections_genre_ressource.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -4,7 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_discipline_gep.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

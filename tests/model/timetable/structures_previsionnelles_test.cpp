@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_division_gep.h"
 #include "model/timetable/support/previsionnel_essai.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

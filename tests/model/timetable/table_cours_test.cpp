@@ -10,8 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/genres_semaines.h"
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/place_et_duree.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -14,6 +14,10 @@
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/resultat_operation_tableau.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
 #include "net/services/appels_services_declares.h"
 
 namespace nv::test {

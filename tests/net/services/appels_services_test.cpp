@@ -17,6 +17,10 @@
 #include "kernel/net_base_trans.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/shared/support/base_autre_essai.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_pays.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "net/services/appels_services_declares.h"
 #include "net/services/internal/appels_services_corps.h"
 

@@ -4,6 +4,8 @@
 // automatic proxy's description reads back byte for byte, every method bound to the declaration.
 #include <gtest/gtest.h>
 
+#include "model/shared/table_drv_alternance.h"
+#include "model/timetable/place_et_duree.h"
 #include "net/services/support/interfaces_nombreuses.h"
 
 namespace nv {

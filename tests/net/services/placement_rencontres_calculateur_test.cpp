@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/placement/support/rencontres_essai.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 namespace NV_FICHIER {

@@ -14,6 +14,8 @@
 #include "core/encodage.h"
 #include "core/support/aller_retour.h"
 #include "core/support/octets.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_alternance.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/support/services_essai.h"
 

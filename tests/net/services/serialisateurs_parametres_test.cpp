@@ -12,6 +12,7 @@
 
 #include "core/support/aller_retour.h"
 #include "core/support/octets.h"
+#include "model/timetable/place_et_duree.h"
 #include "net/services/support/services_essai.h"
 
 namespace nv::test_serialisateurs {

@@ -14,6 +14,7 @@
 #include "core/support/dossier_temporaire.h"
 #include "core/support/journaux_espion.h"
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_cp_fichier_externe.h"
 #include "net/services/exceptions_services.h"
 
 namespace nv::test {

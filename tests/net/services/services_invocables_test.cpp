@@ -12,6 +12,8 @@
 #include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_matiere.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/support/services_essai.h"
 

@@ -16,6 +16,7 @@
 #include "kernel/support/identifiants_doubles.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/support/parametres_drv_essai.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "net/services/support/services_essai.h"
 
 namespace nv::test {

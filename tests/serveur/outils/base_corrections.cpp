@@ -28,6 +28,7 @@
 #include "core/extensions.h"
 #include "core/flux.h"
 #include "core/support/textes_erreurs.h"
+#include "model/shared/table_drv_alternance.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "serveur/base_programme.h"
 #include "serveur/flux_base.h"

@@ -13,6 +13,14 @@
 #include <vector>
 
 #include "engine/domain/erreurs_pose_substitut.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "net/services/interfaces_declarees.h"
 #include "services/courses/support/substituts_essai.h"
 

@@ -28,7 +28,14 @@
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/exceptions_services.h"
 
 namespace nv::test {

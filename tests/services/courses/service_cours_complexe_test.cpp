@@ -21,7 +21,14 @@
 #include "engine/domain/codes_refus.h"
 #include "engine/domain/precisions_cours_complexe.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/collections_genre_ressource.h"
 #include "model/timetable/service_zyv_classes.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "services/courses/support/cours_direct_essai.h"
 
 namespace nv::test {

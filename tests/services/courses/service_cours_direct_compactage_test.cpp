@@ -11,6 +11,15 @@
 #include <vector>
 
 #include "model/params/parametres_grille.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_site.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "model/timetable/verrous_compactage.h"
 #include "services/courses/compactage_cours.h"
 #include "services/courses/service_cours_direct.h"

@@ -8,6 +8,8 @@
 
 #include "core/conversion_dynamique.h"
 #include "core/support/octets.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/droits_services.h"
 #include "net/services/interfaces_declarees.h"
 #include "net/services/proxies_generiques.h"

@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "engine/domain/codes_refus.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "services/courses/service_cours_direct.h"
 #include "services/courses/support/cours_direct_essai.h"
 

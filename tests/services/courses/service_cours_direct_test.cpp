@@ -15,7 +15,12 @@
 
 #include "engine/domain/codes_refus.h"
 #include "model/params/parametres_annee.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "services/courses/support/cours_direct_essai.h"
 
 namespace nv::test {

@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_calendrier.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours.h"
 #include "model/timetable/verrous_compactage.h"
 #include "services/courses/support/substituts_essai.h"
 

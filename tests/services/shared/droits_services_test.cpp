@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/shared/genres_ressource.h"
+#include "model/shared/table_drv_internet.h"
 #include "services/shared/service_table.h"
 #include "services/shared/services_internet.h"
 #include "services/shared/support/services_partages_essai.h"

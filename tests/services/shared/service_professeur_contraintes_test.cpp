@@ -14,6 +14,8 @@
 
 #include "core/conversion_dynamique.h"
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/support/cles_references_zyv.h"
 #include "services/shared/support/services_partages_essai.h"
 

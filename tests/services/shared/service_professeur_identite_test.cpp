@@ -21,9 +21,17 @@
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/service_drv_professeur.h"
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_professeur_historique.h"
 #include "model/timetable/service_zyv_previsionnel.h"
 #include "model/timetable/service_zyv_relations_professeur.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 #include "services/shared/support/services_partages_essai.h"
 
 namespace nv::test {

@@ -18,6 +18,8 @@
 #include "kernel/identifiants_cryptes.h"
 #include "kernel/nouveau_mot_de_passe.h"
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/support/cles_references_zyv.h"
 #include "services/shared/support/services_partages_essai.h"
 

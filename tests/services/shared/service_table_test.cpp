@@ -13,6 +13,7 @@
 
 #include "core/support/octets.h"
 #include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_internet.h"
 #include "net/services/serialisateurs_articles.h"
 #include "services/shared/resultats_services.h"
 #include "services/shared/support/services_partages_essai.h"

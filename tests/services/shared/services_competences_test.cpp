@@ -17,7 +17,13 @@
 #include "kernel/support/services_non_attendus.h"
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_competences.h"
+#include "model/shared/table_drv_modalites_professeur.h"
+#include "model/shared/table_drv_options.h"
+#include "model/shared/table_drv_orientation.h"
+#include "model/shared/table_drv_paliers.h"
 #include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_regimes_examens.h"
 #include "model/timetable/support/cles_references_zyv.h"
 #include "services/shared/support/services_partages_essai.h"
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/conversion_dynamique.h"
+#include "model/shared/table_drv_internet.h"
 #include "services/shared/support/services_partages_essai.h"
 
 namespace nv::test {

@@ -17,6 +17,10 @@
 #include "core/conversion_dynamique.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/table_drv_dossiers.h"
+#include "model/shared/table_drv_medical.h"
+#include "model/shared/table_drv_modalites_professeur.h"
+#include "model/shared/table_drv_professeur.h"
 #include "services/shared/support/services_partages_essai.h"
 
 namespace nv::test {

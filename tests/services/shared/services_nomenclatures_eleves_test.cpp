@@ -18,7 +18,13 @@
 #include "core/conversion_dynamique.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_historiques_eleves.h"
+#include "model/shared/table_drv_provenance.h"
+#include "model/shared/table_drv_regimes_examens.h"
 #include "model/timetable/service_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
 #include "net/services/exceptions_services.h"
 #include "services/shared/support/services_partages_essai.h"
 

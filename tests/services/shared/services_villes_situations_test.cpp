@@ -13,7 +13,13 @@
 
 #include "core/exceptions_serialisables.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "model/shared/table_drv_historiques_eleves.h"
+#include "model/shared/table_drv_responsable_gep.h"
+#include "model/shared/table_drv_situation.h"
+#include "model/shared/table_drv_ville.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
 #include "net/services/proxies_services_locaux.h"
 #include "services/shared/service_table.h"
 

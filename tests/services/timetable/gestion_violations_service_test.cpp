@@ -13,6 +13,10 @@
 
 #include "engine/placement/gestion_violations.h"
 #include "engine/placement/support/gestion_violations_essai.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 #include "services/timetable/services_violations_precisions.h"
 
 namespace nv::test {

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/collections_genre_ressource.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/types_cours.h"
 #include "services/timetable/support/absences_cours_essai.h"
 
 namespace nv::test {

@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/table_drv_etiquette_cours.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "services/timetable/support/absences_cours_essai.h"
 
 namespace nv::test {

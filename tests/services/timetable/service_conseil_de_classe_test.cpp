@@ -12,6 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "services/timetable/support/conseils_essai.h"
 
 namespace nv::test {

@@ -18,7 +18,10 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/service_zyv_assouplissement.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/table_zyv_violation.h"
 #include "net/services/appels_services_declares.h"
 #include "net/services/exceptions_services.h"

@@ -14,6 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_historiques_eleves.h"
+#include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_ville.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_mef.h"
 #include "net/services/droits_services.h"
 #include "net/services/exceptions_services.h"
 #include "services/shared/support/services_partages_essai.h"

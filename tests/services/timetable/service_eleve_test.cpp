@@ -16,6 +16,19 @@
 #include <vector>
 
 #include "core/date_heure.h"
+#include "model/shared/table_cp_lettres.h"
+#include "model/shared/table_cp_sms.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_famille.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
 #include "services/shared/resultats_services.h"
 #include "services/timetable/support/eleves_essai.h"
 

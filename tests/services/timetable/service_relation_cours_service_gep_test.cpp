@@ -11,6 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_service_gep.h"
 #include "services/timetable/support/absences_cours_essai.h"
 
 namespace nv::test {

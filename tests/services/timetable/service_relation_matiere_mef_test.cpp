@@ -12,6 +12,18 @@
 
 #include <vector>
 
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_discipline_gep.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "services/timetable/service_service_previsionnel.h"
 #include "services/timetable/support/previsionnel_services_essai.h"
 

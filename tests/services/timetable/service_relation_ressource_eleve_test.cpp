@@ -14,7 +14,12 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/params/parametres_configuration.h"
+#include "model/shared/table_drv_regimes_examens.h"
 #include "model/timetable/service_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "net/services/proxies_services_locaux.h"
 #include "services/shared/resultats_services.h"
 

@@ -9,6 +9,10 @@
 
 #include <vector>
 
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "services/timetable/service_service_previsionnel.h"
 #include "services/timetable/support/previsionnel_services_essai.h"
 

@@ -10,6 +10,12 @@
 
 #include "engine/domain/previsionnel.h"
 #include "model/params/requetes_previsionnels.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "services/timetable/service_service_previsionnel.h"
 #include "services/timetable/support/previsionnel_services_essai.h"
 

@@ -13,6 +13,16 @@
 #include <vector>
 
 #include "model/params/requetes_previsionnels.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/table_zyv_structure_prv.h"
+#include "model/timetable/types_cours.h"
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {

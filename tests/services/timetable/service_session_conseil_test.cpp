@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "model/params/requetes_conseils.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 #include "services/timetable/support/conseils_essai.h"
 
 namespace nv::test {

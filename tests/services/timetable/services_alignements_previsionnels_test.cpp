@@ -10,6 +10,10 @@
 
 #include <vector>
 
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {

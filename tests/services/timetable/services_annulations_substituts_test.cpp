@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/exceptions_services.h"
 #include "services/timetable/support/absences_cours_essai.h"
 

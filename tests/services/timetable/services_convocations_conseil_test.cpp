@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/exceptions_services.h"
 #include "services/timetable/support/conseils_essai.h"
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/domain/previsionnel.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {

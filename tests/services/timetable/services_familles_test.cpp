@@ -13,6 +13,8 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_famille.h"
 #include "net/services/droits_services.h"
 #include "net/services/proxies_services_locaux.h"
 #include "services/shared/resultats_services.h"

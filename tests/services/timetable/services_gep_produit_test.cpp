@@ -13,6 +13,12 @@
 #include "core/exceptions_serialisables.h"
 #include "kernel/support/services_non_attendus.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_professeur_gep.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_service_gep.h"
 #include "services/timetable/support/espions_services.h"
 #include "services/timetable/support/previsionnel_services_essai.h"
 

@@ -12,6 +12,12 @@
 #include <vector>
 
 #include "model/params/requetes_etiquette_cours.h"
+#include "model/shared/table_drv_etiquette_cours.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
+#include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/types_cours.h"
 #include "services/timetable/support/absences_cours_essai.h"
 
 namespace nv::test {

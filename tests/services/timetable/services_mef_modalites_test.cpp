@@ -15,7 +15,17 @@
 #include <vector>
 
 #include "core/exceptions_serialisables.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "services/timetable/support/espions_services.h"
 #include "services/timetable/support/previsionnel_services_essai.h"
 

@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "model/shared/table_drv_etiquette_cours.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 #include "services/timetable/support/absences_cours_essai.h"
 
 namespace nv::test {

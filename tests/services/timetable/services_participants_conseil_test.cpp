@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
+#include "model/timetable/types_cours.h"
 #include "services/timetable/support/conseils_essai.h"
 
 namespace nv::test {

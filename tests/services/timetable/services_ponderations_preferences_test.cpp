@@ -13,7 +13,13 @@
 #include <string>
 
 #include "core/exceptions_serialisables.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 #include "services/timetable/support/espions_services.h"
 #include "services/timetable/support/previsionnel_services_essai.h"
 

@@ -11,6 +11,9 @@
 
 #include <vector>
 
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 #include "services/timetable/services_relations_professeurs_matieres_niveaux.h"
 #include "services/timetable/support/previsionnel_services_essai.h"
 

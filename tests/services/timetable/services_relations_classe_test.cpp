@@ -12,6 +12,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_classe_matiere.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/types_cours.h"
 #include "services/timetable/service_service_previsionnel.h"
 #include "services/timetable/support/previsionnel_services_essai.h"
 

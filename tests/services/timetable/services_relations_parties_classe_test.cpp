@@ -15,6 +15,7 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "net/services/droits_services.h"
 #include "net/services/proxies_services_locaux.h"
 #include "services/shared/resultats_services.h"

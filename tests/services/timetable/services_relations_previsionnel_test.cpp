@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/shared/table_drv_division_gep.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {

@@ -17,6 +17,12 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 #include "net/services/proxies_services_locaux.h"
 #include "services/shared/resultats_services.h"
 

@@ -11,6 +11,10 @@
 #include <string>
 
 #include "engine/domain/support/base_zyv_courante.h"
+#include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
 #include "net/services/proxies_services_locaux.h"
 
 namespace nv::test {

@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "engine/domain/previsionnel.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_structure_prv.h"
+#include "model/timetable/types_cours.h"
 #include "services/timetable/support/previsionnel_services_essai.h"
 
 namespace nv::test {

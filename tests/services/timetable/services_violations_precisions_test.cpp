@@ -14,6 +14,15 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_saisie_precision.h"
+#include "model/timetable/table_zyv_violation.h"
+#include "model/timetable/types_cours.h"
 #include "net/services/proxies_services_locaux.h"
 #include "services/shared/resultats_services.h"
 

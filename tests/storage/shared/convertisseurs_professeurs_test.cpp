@@ -10,6 +10,7 @@
 #include "kernel/support/identifiants_doubles.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_drv_infos_professeur_tbx.h"
+#include "model/shared/table_drv_inspecteur_pedagogique.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/services_professeurs_essai.h"
 

@@ -15,6 +15,7 @@
 #include "core/support/octets.h"
 #include "core/support/textes_erreurs.h"
 #include "core/support/versions.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
 #include "storage/shared/net_table_drv_pays.h"
 #include "storage/shared/net_table_drv_personnel.h"

@@ -13,6 +13,7 @@
 #include "core/support/octets.h"
 #include "core/support/versions.h"
 #include "model/shared/support/configuration_fichiers_essai.h"
+#include "model/shared/table_cp_fichier_externe.h"
 #include "storage/shared/net_table_cp_fichier_externe.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/records_stockes.h"

@@ -10,6 +10,7 @@
 
 #include "core/support/octets.h"
 #include "core/support/versions.h"
+#include "model/shared/table_drv_medical.h"
 #include "storage/shared/net_table_drv_acte_medical.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/records_stockes.h"

@@ -10,6 +10,9 @@
 
 #include "core/support/octets.h"
 #include "core/support/versions.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_historiques_eleves.h"
+#include "model/shared/table_drv_niveau.h"
 #include "storage/shared/net_table_drv_classe_prev.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"

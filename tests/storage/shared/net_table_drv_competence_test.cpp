@@ -12,6 +12,7 @@
 #include "core/encodage.h"
 #include "core/support/octets.h"
 #include "core/support/versions.h"
+#include "model/shared/table_drv_competences.h"
 #include "storage/shared/net_table_drv_anciennes_tbx.h"
 #include "storage/shared/net_table_drv_competence.h"
 #include "storage/shared/support/base_tables_communes_essai.h"

@@ -13,6 +13,8 @@
 #include "core/support/octets.h"
 #include "core/support/versions.h"
 #include "core/textes_traduits.h"
+#include "model/shared/genres_ressource.h"
+#include "model/shared/table_drv_etiquette_cours.h"
 #include "storage/shared/net_table_drv_etiquette_cours.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"

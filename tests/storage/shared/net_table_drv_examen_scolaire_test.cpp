@@ -11,6 +11,8 @@
 
 #include "core/support/octets.h"
 #include "core/support/versions.h"
+#include "model/shared/table_drv_competences.h"
+#include "model/shared/table_drv_regimes_examens.h"
 #include "storage/shared/net_table_drv_anciennes_tbx.h"
 #include "storage/shared/net_table_drv_examen_scolaire.h"
 #include "storage/shared/support/base_tables_communes_essai.h"

@@ -12,6 +12,13 @@
 
 #include "core/support/octets.h"
 #include "core/support/versions.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_fonction_personnel.h"
+#include "model/shared/table_drv_fonction_prof.h"
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_orientation.h"
 #include "storage/shared/net_table_drv_fonctions.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"

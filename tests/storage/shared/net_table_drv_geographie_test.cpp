@@ -13,6 +13,9 @@
 
 #include "core/support/octets.h"
 #include "core/support/versions.h"
+#include "model/shared/table_drv_departement.h"
+#include "model/shared/table_drv_ville.h"
+#include "model/shared/table_drv_zone.h"
 #include "storage/shared/net_table_drv_disciplines.h"
 #include "storage/shared/net_table_drv_etablissements.h"
 #include "storage/shared/net_table_drv_geographie.h"

@@ -12,6 +12,9 @@
 
 #include "core/support/octets.h"
 #include "core/support/versions.h"
+#include "model/shared/table_drv_dossiers.h"
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_historiques_eleves.h"
 #include "storage/shared/net_table_drv_lieux_historiques.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"

@@ -17,6 +17,7 @@
 #include "kernel/commandes_modification.h"
 #include "kernel/net_base_trans.h"
 #include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_meta_matiere.h"
 #include "storage/shared/support/base_stockage_essai.h"
 #include "storage/shared/support/conformite_stockage.h"

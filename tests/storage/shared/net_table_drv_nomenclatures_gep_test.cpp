@@ -11,6 +11,9 @@
 
 #include "core/support/octets.h"
 #include "core/support/versions.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
 #include "storage/shared/net_table_drv_nomenclatures_gep.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"

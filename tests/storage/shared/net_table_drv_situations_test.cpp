@@ -9,6 +9,9 @@
 
 #include "core/support/octets.h"
 #include "core/support/versions.h"
+#include "model/shared/table_drv_profession.h"
+#include "model/shared/table_drv_relation_profession_situation.h"
+#include "model/shared/table_drv_situation.h"
 #include "storage/shared/net_table_drv_situations.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"

@@ -9,7 +9,10 @@
 
 #include "app/formateur_xml.h"
 #include "core/flux.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_eleve.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
 namespace nv::test_carte_identite_zyv {

@@ -12,7 +12,13 @@
 
 #include "engine/domain/precisions_cours_complexe.h"
 #include "engine/domain/support/cours_complexe_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/table_zyv_anciennes_precisions.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_saisie_precision.h"
+#include "model/timetable/types_cours.h"
 #include "storage/timetable/corrections_version13.h"
 #include "storage/timetable/support/services_corrections_essai.h"
 

@@ -16,6 +16,12 @@
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "storage/timetable/support/services_corrections_essai.h"
 
 namespace nv::test {

@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "engine/domain/support/base_zyv_courante.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "storage/timetable/corrections_apres_chargement.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/etapes_choisies_essai.h"

@@ -15,6 +15,16 @@
 #include "engine/domain/support/cours_complexe_essai.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_configuration.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_saisie_precision.h"
+#include "model/timetable/types_cours.h"
 #include "storage/timetable/support/services_corrections_essai.h"
 
 namespace nv::test {

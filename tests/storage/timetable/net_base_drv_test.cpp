@@ -15,6 +15,7 @@
 #include "model/params/net_parametres_drv.h"
 #include "model/params/parametres_grille.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_civilite.h"
 #include "storage/shared/support/base_stockage_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/records_stockes.h"

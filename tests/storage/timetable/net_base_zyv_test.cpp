@@ -30,6 +30,8 @@
 #include "model/params/parametres_grille.h"
 #include "model/params/parametres_libelle.h"
 #include "model/params/support/parametres_drv_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/records_stockes.h"
 #include "storage/timetable/carte_identite_zyv.h"

@@ -17,6 +17,8 @@
 #include "core/support/versions.h"
 #include "model/params/parametres_libelle.h"
 #include "model/params/support/parametres_zyv_essai.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "storage/timetable/support/parametres_zyv_stockes.h"
 
 namespace nv::test_net_parametres_zyv {

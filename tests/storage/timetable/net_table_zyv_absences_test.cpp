@@ -8,6 +8,14 @@
 #include <vector>
 
 #include "core/exceptions_serialisables.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_rencontres.h"
 #include "storage/timetable/net_table_zyv_absences.h"
 #include "storage/timetable/net_table_zyv_vocabulaire.h"
 #include "storage/timetable/support/tables_stockees_zyv_essai.h"

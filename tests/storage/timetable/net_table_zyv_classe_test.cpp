@@ -7,7 +7,14 @@
 #include <vector>
 
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 #include "storage/shared/net_table_drv_disciplines.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/timetable/net_table_zyv_classe.h"

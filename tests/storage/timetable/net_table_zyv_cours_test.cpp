@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/types_cours.h"
 #include "storage/timetable/net_table_zyv_cours.h"
 #include "storage/timetable/net_table_zyv_relations_cours.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"

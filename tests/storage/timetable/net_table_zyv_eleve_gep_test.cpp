@@ -8,6 +8,14 @@
 #include <vector>
 
 #include "core/support/octets.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_historiques_eleves.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_provenance.h"
+#include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_ville.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/timetable/support/eleves_stockes_essai.h"
 

@@ -10,7 +10,10 @@
 #include "core/exceptions_serialisables.h"
 #include "core/support/octets.h"
 #include "model/shared/support/conformite_tables.h"
+#include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_ville.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
 #include "storage/timetable/support/eleves_stockes_essai.h"
 
 namespace nv::test {

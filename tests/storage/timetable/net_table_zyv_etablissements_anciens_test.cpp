@@ -13,6 +13,8 @@
 #include "kernel/convertisseurs.h"
 #include "kernel/proxies_services.h"
 #include "model/params/requetes_etablissement.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "storage/shared/support/records_stockes.h"
 #include "storage/shared/support/services_geographie_essai.h"

@@ -9,7 +9,13 @@
 #include <vector>
 
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_structure_prv.h"
+#include "model/timetable/types_cours.h"
 #include "storage/timetable/net_table_zyv_relation_matiere_mef.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 

@@ -5,6 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
+#include "model/timetable/types_cours.h"
 #include "storage/timetable/net_table_zyv_relations_gep.h"
 #include "storage/timetable/support/tables_stockees_zyv_essai.h"
 

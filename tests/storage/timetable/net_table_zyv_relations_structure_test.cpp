@@ -6,6 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_famille.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/types_cours.h"
 #include "storage/timetable/net_table_zyv_cours.h"
 #include "storage/timetable/net_table_zyv_relations_structure.h"
 #include "storage/timetable/net_table_zyv_vocabulaire.h"

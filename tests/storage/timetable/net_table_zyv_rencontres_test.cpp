@@ -6,6 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/types_cours.h"
 #include "storage/timetable/net_table_zyv_rencontres.h"
 #include "storage/timetable/support/tables_stockees_zyv_essai.h"
 

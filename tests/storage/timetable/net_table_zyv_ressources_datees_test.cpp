@@ -8,6 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
 #include "storage/timetable/net_table_zyv_ressources_datees.h"
 #include "storage/timetable/support/services_vocabulaire_zyv_essai.h"
 #include "storage/timetable/support/tables_stockees_zyv_essai.h"

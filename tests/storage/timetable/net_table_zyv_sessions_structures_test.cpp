@@ -10,8 +10,17 @@
 
 #include "core/support/octets.h"
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_niveau.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_famille.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/table_zyv_structure_prv.h"
+#include "model/timetable/types_cours.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 

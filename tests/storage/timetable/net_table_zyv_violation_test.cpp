@@ -12,7 +12,13 @@
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/service_parametres_calculateur.h"
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_violation.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 

@@ -8,6 +8,16 @@
 #include <vector>
 
 #include "core/methodes_types.h"
+#include "model/shared/table_drv_etiquette_cours.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_famille.h"
+#include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_pole_disciplinaire.h"
+#include "model/timetable/table_zyv_ponderation.h"
 #include "storage/timetable/net_table_zyv_vocabulaire.h"
 #include "storage/timetable/support/services_vocabulaire_zyv_essai.h"
 #include "storage/timetable/support/tables_stockees_zyv_essai.h"

@@ -14,6 +14,7 @@
 #include "core/support/octets.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_calculateur.h"
+#include "model/timetable/diagnostic.h"
 #include "storage/timetable/net_parametres_zyv.h"
 #include "storage/timetable/ordre_fichier_bases.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"

@@ -13,6 +13,7 @@
 #include "model/params/parametres_configuration.h"
 #include "model/params/requetes_cours.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/types_cours.h"
 #include "storage/timetable/corrections_apres_chargement.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 

@@ -18,6 +18,8 @@
 #include "kernel/liste_net_bases.h"
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/support/cles_references_zyv.h"
 #include "net/services/proxies_services_locaux.h"
 #include "ui/server/fenetres_composant_serveur.h"

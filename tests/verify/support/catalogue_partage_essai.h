@@ -14,6 +14,9 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/liste_net_bases.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/proxies_services_locaux.h"
 #include "verify/verificateurs_base.h"

@@ -10,8 +10,15 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/domain/support/service_cours_complexe_essai.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/support/service_saisie_precision_essai.h"
 #include "model/timetable/support/services_cours_essai.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 
 namespace nv::test {
 

@@ -38,6 +38,9 @@
 #include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 

@@ -16,9 +16,20 @@
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/genres_semaines.h"
 #include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::fet {
 

@@ -17,6 +17,7 @@
 #include "kernel/base_xi.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 

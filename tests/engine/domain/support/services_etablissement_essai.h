@@ -20,6 +20,8 @@
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/service_drv_etablissement.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
 
 namespace nv::test {
 

@@ -17,6 +17,9 @@
 
 #include "engine/domain/support/services_moteur_essai.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 

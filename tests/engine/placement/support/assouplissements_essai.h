@@ -20,6 +20,7 @@
 #include "model/params/service_parametres_calculateur.h"
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
 

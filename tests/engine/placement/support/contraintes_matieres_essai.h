@@ -20,6 +20,12 @@
 #include "engine/placement/etat_moteur.h"
 #include "engine/placement/valeurs_places.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 

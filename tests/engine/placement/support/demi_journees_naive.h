@@ -38,7 +38,14 @@
 #include "model/params/parametres_calculateur.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_contraintes.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 

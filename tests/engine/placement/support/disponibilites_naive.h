@@ -50,7 +50,12 @@
 #include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 

@@ -21,6 +21,7 @@
 #include "engine/placement/etat_moteur.h"
 #include "engine/placement/gestion_violations_requetes.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_violation.h"
 
 namespace nv::test {
 

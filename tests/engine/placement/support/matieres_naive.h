@@ -51,7 +51,13 @@
 #include "engine/placement/types_moteur.h"
 #include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_annee.h"
+#include "model/shared/genres_semaines.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 

@@ -19,8 +19,11 @@
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_relations_rencontre.h"
 #include "model/timetable/table_zyv_rencontres.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 

@@ -20,6 +20,7 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_violation.h"
 
 namespace nv::test {
 

@@ -17,6 +17,8 @@
 #include "core/erreur.h"
 #include "engine/domain/support/services_moteur_essai.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
 
 namespace nv::test {
 

@@ -34,7 +34,18 @@
 #include "core/objet.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test::base_placee {
 

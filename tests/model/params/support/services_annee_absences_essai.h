@@ -20,6 +20,7 @@
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/genres_semaines.h"
 #include "model/shared/service_drv_parametres_annee.h"
 #include "model/timetable/service_zyv_absence_ressource.h"
 

@@ -41,6 +41,7 @@
 #include "model/shared/service_drv_personnes.h"
 #include "model/shared/service_drv_professeur.h"
 #include "model/shared/service_drv_relation_calendrier.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_drv_responsable_gep.h"
 #include "model/timetable/service_zyv_absence_ressource.h"

@@ -18,6 +18,8 @@
 #include "kernel/net_base_trans.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_civilite.h"
 
 namespace nv::test {
 

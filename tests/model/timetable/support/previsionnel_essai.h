@@ -11,6 +11,9 @@
 
 #include "model/shared/support/base_drv_essai.h"
 #include "model/timetable/support/cles_references_zyv.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 
 namespace nv::test {
 

@@ -20,6 +20,7 @@
 #include "kernel/support/proxies_fixtures.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_saisie_precision.h"
+#include "model/timetable/table_zyv_saisie_precision.h"
 
 namespace nv::test {
 

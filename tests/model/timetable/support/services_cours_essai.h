@@ -19,6 +19,8 @@
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 

@@ -19,7 +19,14 @@
 
 #include "engine/domain/previsionnel.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/table_drv_division_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
+#include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "net/services/support/doubles_relations_essai.h"
 
 namespace nv::test {

@@ -16,6 +16,7 @@
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 
 namespace nv::test {
 

@@ -14,6 +14,14 @@
 #include <vector>
 
 #include "engine/placement/cours_locaux.h"
+#include "model/shared/genres_semaines.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/types_cours.h"
 #include "services/courses/api_substitut.h"
 #include "services/courses/service_annulation_cours_direct.h"
 #include "services/courses/service_substitut_direct.h"

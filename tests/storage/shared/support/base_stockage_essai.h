@@ -21,6 +21,7 @@
 #include "kernel/proxies_services.h"
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_matiere.h"
 #include "storage/shared/net_base_tables.h"
 #include "storage/shared/net_table_drv_matiere.h"
 #include "storage/shared/support/tables_stockees_essai.h"

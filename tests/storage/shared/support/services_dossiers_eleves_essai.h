@@ -18,6 +18,10 @@
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_dossiers_eleves.h"
+#include "model/shared/table_drv_dossiers.h"
+#include "model/shared/table_drv_etiquette_cours.h"
+#include "model/shared/table_drv_medical.h"
+#include "model/shared/table_drv_regimes_examens.h"
 
 namespace nv::test {
 

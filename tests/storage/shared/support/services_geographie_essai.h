@@ -23,6 +23,12 @@
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_genre_etablissement.h"
 #include "model/shared/service_drv_geographie.h"
+#include "model/shared/table_drv_departement.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_genre_etablissement.h"
+#include "model/shared/table_drv_ville.h"
+#include "model/shared/table_drv_zone.h"
 
 namespace nv::test {
 

@@ -13,7 +13,11 @@
 #include <string>
 
 #include "core/empreintes.h"
+#include "model/shared/messages_cp.h"
 #include "model/shared/service_drv_messages.h"
+#include "model/shared/table_cp_fichier_externe.h"
+#include "model/shared/table_cp_lettres.h"
+#include "model/shared/table_cp_sms.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "storage/shared/net_table_drv_lettres.h"
 #include "storage/shared/support/services_geographie_essai.h"

@@ -19,6 +19,7 @@
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_niveaux_pays_salles.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_meta_matiere.h"
 #include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_salle.h"

@@ -22,6 +22,10 @@
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_personnel.h"
+#include "model/shared/table_drv_autorisation_personnel.h"
+#include "model/shared/table_drv_autorisation_professeur.h"
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_modalites_professeur.h"
 
 namespace nv::test {
 

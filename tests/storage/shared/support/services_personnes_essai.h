@@ -17,6 +17,8 @@
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_personnes.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_coordonnees.h"
 
 namespace nv::test {
 

@@ -28,6 +28,7 @@
 #include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_autorisation_professeur.h"
 #include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_inspecteur_pedagogique.h"
 #include "model/shared/table_drv_matiere.h"

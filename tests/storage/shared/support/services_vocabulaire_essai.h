@@ -17,6 +17,11 @@
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_fonction_prof.h"
+#include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_orientation.h"
 

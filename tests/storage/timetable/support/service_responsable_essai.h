@@ -18,6 +18,7 @@
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/support/cles_references.h"
+#include "model/shared/table_drv_responsable.h"
 
 namespace nv::test {
 

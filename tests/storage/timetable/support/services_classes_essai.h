@@ -24,6 +24,10 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_conseils.h"
+#include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_groupe.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 
 namespace nv::test {
 

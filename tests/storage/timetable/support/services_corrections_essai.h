@@ -28,10 +28,15 @@
 #include "model/params/parametres_configuration.h"
 #include "model/params/services_parametres_zyv.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/service_zyv_relation_prof_ahe.h"
+#include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/types_cours.h"
 
 namespace nv::test {
 

@@ -18,6 +18,7 @@
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve.h"
 
 namespace nv::test {
 

@@ -18,6 +18,8 @@
 #include "model/params/service_drv_etablissement.h"
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_etablissement.h"
 
 namespace nv::test {
 

@@ -17,6 +17,7 @@
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_previsionnel.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 
 namespace nv::test {
 

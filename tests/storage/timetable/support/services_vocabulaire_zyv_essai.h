@@ -12,9 +12,17 @@
 
 #include "core/methodes_types.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/shared/table_drv_etiquette_cours.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/diagnostic.h"
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_vocabulaire.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_pole_disciplinaire.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
 #include "storage/shared/support/services_geographie_essai.h"
 
 namespace nv::test {
