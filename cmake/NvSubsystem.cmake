@@ -50,6 +50,13 @@ set_property(GLOBAL APPEND PROPERTY JOB_POOLS nv_compilation_tests=${nv_travaux_
 function(nv_options_code_de_test cible)
   target_compile_options(${cible} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1> $<$<CONFIG:Release>:-O1>)
   target_compile_definitions(${cible} PRIVATE NV_FICHIER=)
+  nv_programme_d_essai(${cible})
+endfunction()
+
+# nv_programme_d_essai(<target>): a test, benchmark or fuzz program, which is never installed, is linked
+# at a fixed address (the top CMakeLists.txt says why).
+function(nv_programme_d_essai cible)
+  target_link_options(${cible} PRIVATE -no-pie)
 endfunction()
 
 # The test files compiled alone, each for its reason.
