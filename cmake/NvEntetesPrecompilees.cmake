@@ -13,9 +13,16 @@
 # a compiled header of 100 to 200 MB (with its debugging information), and instantiating the templates
 # that its inline functions use, costs what the parsing saved or more. A header of the kernel's and
 # GoogleTest's for the model test programs saved nothing measurable per file and cost 13 s to build;
-# broader headers (e.g. kernel/net_base.h) made a table unit slower than none. So the only family is the
+# broader headers (e.g. kernel/net_base.h) made a table unit slower than none. So the first family is the
 # tables'; its header holds only what a table unit includes, and only kernel and core headers: the
 # tables' own headers change as tables are written.
+#
+# The second is the services': a service unit reads the services' own base (service_table.h), the
+# declared interfaces and the local proxies before its own code, nine units in ten the same headers, and
+# spends most of its time parsing them. Measured with gcc 12 on 15 cores, every unit compiled at once:
+# the 110 service units 1,214 s summed with the tables' header, 868 s with theirs (which costs 11 s
+# once); services_violations_precisions.cpp alone, 7.9 s against 6.6 s. The libraries above the
+# services (the bases, the verifiers, the server's windows) take it too.
 #
 # nv_famille_pch(<library> <headers...>) declares a family: <library> compiles the header; every
 # subsystem library declared after it that stands on it, with the same code generation options (Qt asks
@@ -54,6 +61,13 @@ nv_famille_pch(nv_model_shared <algorithm> <cstdint> <cstring> <functional> <map
                <utility> <vector> [["core/chaine_courte.h"]] [["core/infos_champs.h"]] [["core/listes.h"]]
                [["core/type_info.h"]] [["kernel/index_xi.h"]] [["kernel/xi.h"]] [["kernel/xi_client_serveur.h"]]
                [["kernel/xi_courant.h"]])
+nv_famille_pch(nv_services_shared <algorithm> <cstdint> <cstring> <functional> <map> <memory> <string> <string_view>
+               <utility> <vector> [["core/chaine_courte.h"]] [["core/infos_champs.h"]] [["core/listes.h"]]
+               [["core/type_info.h"]] [["kernel/index_xi.h"]] [["kernel/xi.h"]] [["kernel/xi_client_serveur.h"]]
+               [["kernel/xi_courant.h"]] [["model/params/services_parametres_zyv.h"]]
+               [["net/services/interfaces_declarees.h"]] [["net/services/proxies_services_locaux.h"]]
+               [["net/services/service_dravon.h"]] [["net/services/services_parametres_zyv.h"]]
+               [["services/shared/service_table.h"]])
 set(NV_PCH_TESTS <gmock/gmock.h> <gtest/gtest.h>)
 
 function(nv_entetes_precompilees)
