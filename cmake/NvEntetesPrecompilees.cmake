@@ -22,7 +22,13 @@
 # spends most of its time parsing them. Measured with gcc 12 on 15 cores, every unit compiled at once:
 # the 110 service units 1,214 s summed with the tables' header, 868 s with theirs (which costs 11 s
 # once); services_violations_precisions.cpp alone, 7.9 s against 6.6 s. The libraries above the
-# services (the bases, the verifiers, the server's windows) take it too.
+# services (the bases, the verifiers, the school-year tools) take it too.
+#
+# The third is the controls': a control unit reads Qt's widgets, painter and events, most of its time.
+# Measured the same way: the 93 control units 429 s summed with the tables' header, 173 s with theirs
+# (8 s once). The server's windows, above the controls, take it. A family of the domain's headers
+# (the product base, the course table, the grid) saved the domain's units 13 % but cost the storage and
+# network libraries above it as much: it was left out.
 #
 # nv_famille_pch(<library> <headers...>) declares a family: <library> compiles the header; every
 # subsystem library declared after it that stands on it, with the same code generation options (Qt asks
@@ -68,6 +74,10 @@ nv_famille_pch(nv_services_shared <algorithm> <cstdint> <cstring> <functional> <
                [["net/services/interfaces_declarees.h"]] [["net/services/proxies_services_locaux.h"]]
                [["net/services/service_dravon.h"]] [["net/services/services_parametres_zyv.h"]]
                [["services/shared/service_table.h"]])
+nv_famille_pch(nv_ui_controls <algorithm> <cstdint> <cstring> <functional> <map> <memory> <string> <string_view>
+               <utility> <vector> <QApplication> <QFontMetrics> <QKeyEvent> <QMouseEvent> <QPainter> <QPointer>
+               <QRect> <QWidget> [["core/couleurs.h"]] [["core/objet.h"]] [["core/type_info.h"]]
+               [["app/graphiques.h"]])
 set(NV_PCH_TESTS <gmock/gmock.h> <gtest/gtest.h>)
 
 function(nv_entetes_precompilees)
