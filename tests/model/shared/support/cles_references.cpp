@@ -416,6 +416,13 @@ TEnregistrementEssai::TEnregistrementEssai(TXiClientServeur_& ATable) : FTable(A
   FTable.InitialiserArticle_(FContenu);
 }
 
+TEnregistrementEssai::TEnregistrementEssai(TXiClientServeur_& ATable, const void* AContenu) : FTable(ATable) {
+  const TypeGestionContenuArticle& gestion = FTable.GestionContenu();
+  FContenu = ::operator new(static_cast<size_t>(gestion.FTailleContenu), AlignementEnregistrement);
+  gestion.FProcInitialise(FContenu);
+  gestion.FProcCopie(AContenu, FContenu);
+}
+
 TEnregistrementEssai::TEnregistrementEssai(const TEnregistrementEssai& AAutre) : FTable(AAutre.FTable) {
   const TypeGestionContenuArticle& gestion = FTable.GestionContenu();
   FContenu = ::operator new(static_cast<size_t>(gestion.FTailleContenu), AlignementEnregistrement);
@@ -854,6 +861,20 @@ void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesRef
     EXPECT_NO_THROW(cible->DetruireCS_(reference_));
     EXPECT_FALSE(cible->Existe(reference_));
   }
+}
+
+void VerifierConformiteDeTable(TBaseXi& ABase, TXiClientServeur_& ATable, const TJeuClesReferences& AJeu) {
+  TFabriqueArticles fabrique(ABase, AJeu);
+  VerifierDeclaration(ATable, ABase);
+  // A table with room for few records keeps one value free for the record created inside the
+  // rolled-back transaction.
+  const uint32_t capacite = fabrique.Capacite(ATable.ClassName());
+  const int nombre = capacite > 12 ? 12 : static_cast<int>(capacite) - 1;
+  const TypeGestionContenuArticle& gestion = ATable.GestionContenu();
+  VerifierModificationsArticles(
+      ATable, ABase,
+      [&](int, void* AContenu) { gestion.FProcCopie(fabrique.Nouveau(ATable.ClassName()).Contenu(), AContenu); },
+      nombre);
 }
 
 }  // namespace nv::test

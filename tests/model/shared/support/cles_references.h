@@ -83,6 +83,8 @@ class TEnregistrementEssai {
  public:
   // A record holding the table's defaults (InitialiserArticle).
   explicit TEnregistrementEssai(TXiClientServeur_& ATable);
+  // A copy of a record of the table (an article's content).
+  TEnregistrementEssai(TXiClientServeur_& ATable, const void* AContenu);
   TEnregistrementEssai(const TEnregistrementEssai& AAutre);
   TEnregistrementEssai& operator=(const TEnregistrementEssai&) = delete;
   ~TEnregistrementEssai();
@@ -157,20 +159,15 @@ void VerifierClesUniques(TBaseXi& ABase, const TJeuClesReferences& AJeu);
 void VerifierReferencesNullesEtInconnues(TBaseXi& ABase, const TJeuClesReferences& AJeu);
 void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesReferences& AJeu);
 
-// The conformance checks (conformite_tables.h) of the table a field of a test base designates, on a
-// base of its own (TBaseEssai<B>), with records made from a set of rows.
+// The conformance checks (conformite_tables.h) of a table of a base of its own, with records made from a
+// set of rows.
+void VerifierConformiteDeTable(TBaseXi& ABase, TXiClientServeur_& ATable, const TJeuClesReferences& AJeu);
+
+// The same, of the table a field of a test base designates, on a base of its own (TBaseEssai<B>).
 template <class TBase, class TTable>
 void VerifierConformiteDeTable(TTable* TBase::*AChamp, const TJeuClesReferences& AJeu = JeuDrv()) {
   TBaseEssai<TBase> base;
-  TFabriqueArticles fabrique(*base.BaseXi, AJeu);
-  TTable& table = *(base.BaseXi->*AChamp);
-  VerifierDeclaration(table, *base.BaseXi);
-  // A table with room for few records keeps one value free for the record created inside the
-  // rolled-back transaction.
-  const uint32_t capacite = fabrique.Capacite(table.ClassName());
-  const int nombre = capacite > 12 ? 12 : static_cast<int>(capacite) - 1;
-  VerifierModifications<typename TTable::TypeArticle>(
-      table, *base.BaseXi, [&](int) { return fabrique.Article(table); }, nombre);
+  VerifierConformiteDeTable(*base.BaseXi, *(base.BaseXi->*AChamp), AJeu);
 }
 
 }  // namespace nv::test

@@ -8,7 +8,8 @@
 //   in step with the articles (in order, holding the live articles it admits, finding each unique one
 //   by its key), and a rollback gives back exactly the articles that were there.
 // The stored side of a table is checked by storage/shared/support/conformite_stockage.h.
-// Header only; gtest assertions; one thread.
+// The checks are compiled once (conformite_tables.cpp), over the untyped table; gtest assertions; one
+// thread.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,71 +31,10 @@ namespace nv::test {
 
 // Every numbered index in order and holding exactly the live articles it admits; each article of a
 // unique index is found by its own key. The index order is checked with the kernel's own check.
-template <class T>
-void VerifierIndexesEnPhase(TXiClientServeur<T>& ATable) {
-  const bool avant = TOptionsXi::CheckIndexes();
-  TOptionsXi::SetCheckIndexes(true);
-  std::vector<uint32_t> vivants = ATable.NumerosArticles();
-  std::sort(vivants.begin(), vivants.end());
-  for (int32_t n = 1; n <= ATable.NombreIndexesComparaison(); ++n) {
-    TIndexComparaison_* index = ATable.IndexComparaison(n);
-    if (!index) continue;
-    SCOPED_TRACE(ATable.ClassName() + " index " + std::to_string(n));
-    EXPECT_NO_THROW(index->VerifierOrdre());
-    std::vector<uint32_t> indexes = index->NumerosArticles();
-    std::sort(indexes.begin(), indexes.end());
-    std::vector<uint32_t> admis;
-    for (uint32_t numero : vivants)
-      if (index->ModeIndexation(ATable.ContenuArticle_(numero)) != TypeModeIndexation::modeNonIndexe)
-        admis.push_back(numero);
-    EXPECT_EQ(indexes, admis);
-    if (index->UniformementUnique()) {
-      for (uint32_t numero : vivants) EXPECT_EQ(index->TrouverNumero_(ATable.ContenuArticle_(numero), 0), numero);
-    }
-  }
-  TOptionsXi::SetCheckIndexes(avant);
-}
+void VerifierIndexesEnPhase(TXiClientServeur_& ATable);
 
 // The declaration: fields, indexes, references.
-template <class T>
-void VerifierDeclaration(TXiClientServeur<T>& ATable, TBaseXi& ABase) {
-  SCOPED_TRACE(ATable.ClassName());
-  const TTypeInfo* info = InfoType<T>();
-  ASSERT_FALSE(info->Champs.empty());
-  if (ATable.IndexParIdent()) {
-    EXPECT_STREQ(info->Champs.front().Nom, "Ident");
-    EXPECT_EQ(info->Champs.front().Offset, 0u);
-    EXPECT_EQ(info->Champs.front().Taille, 4u);
-  } else {
-    for (const TChampType& c : info->Champs) EXPECT_STRNE(c.Nom, "Ident");
-    EXPECT_EQ(ATable.IndexComparaison(1), nullptr);
-  }
-  auto estChamp = [&](const TInfoChamp* AChamp) {
-    for (const TChampType& c : info->Champs)
-      if (AChamp && static_cast<size_t>(AChamp->Offset()) >= c.Offset &&
-          static_cast<size_t>(AChamp->Offset()) < c.Offset + c.Taille)
-        return true;
-    return false;
-  };
-  for (int32_t n = 1; n <= ATable.NombreIndexesComparaison(); ++n) {
-    if (TIndexComparaison_* index = ATable.IndexComparaison(n)) {
-      for (const TInfoChamp* champ : index->ChampsCompares()) EXPECT_TRUE(estChamp(champ)) << "index " << n;
-    }
-  }
-  for (const TReferencement* reference : ATable.Referencements()) {
-    SCOPED_TRACE(reference->ToString());
-    EXPECT_TRUE(estChamp(reference->FChamp));
-    EXPECT_EQ(reference->FChamp->Size(), 4);
-    bool dansLaBase = false;
-    for (int32_t i = 0; i < ABase.NombreTables(); ++i)
-      // varies: a table's references are simple or by genre
-      if (const auto* simple = dynamic_cast<const TReferencementSimple*>(reference))
-        dansLaBase = dansLaBase || ABase.TableDIndice(i) == simple->FTableDest;
-      else
-        dansLaBase = true;
-    EXPECT_TRUE(dansLaBase);
-  }
-}
+void VerifierDeclaration(TXiClientServeur_& ATable, TBaseXi& ABase);
 
 // The live articles, in number order, as copies of their records.
 template <class T>
@@ -161,63 +101,20 @@ uint32_t IdentDe(const T& AArticle) {
   else
     return 0;
 }
-template <class T>
-void DonnerIdent(T& AArticle, uint32_t AIdent) {
-  if constexpr (requires { AArticle.Ident; }) AArticle.Ident = AIdent;
-}
 
 // Creations, modifications, deletions and rollbacks through base transactions, the indexes checked
-// after each step. The table must be empty; AArticle(i) gives distinct valid records (i from 0).
+// after each step. The table must be empty; AArticle(i, AContenu) writes distinct valid records (i from
+// 0) over a record of the table's defaults. Compiled once for every table: the records are the table's
+// own, through its management of contents.
+void VerifierModificationsArticles(TXiClientServeur_& ATable, TBaseXi& ABase,
+                                   const std::function<void(int, void*)>& AArticle, int ANombre = 12);
+
+// The same, with a maker of typed records.
 template <class T>
 void VerifierModifications(TXiClientServeur<T>& ATable, TBaseXi& ABase, const std::function<T(int)>& AArticle,
                            int ANombre = 12) {
-  SCOPED_TRACE(ATable.ClassName());
-  ASSERT_EQ(ATable.NombreArticles(), 0u);
-  std::vector<uint32_t> numeros;
-  for (int i = 0; i < ANombre; ++i) {
-    T article = AArticle(i);
-    DonnerIdent(article, 0);
-    numeros.push_back(ATable.CreerCS(article));
-    ASSERT_NE(numeros.back(), 0u) << "article " << i;
-    VerifierIndexesEnPhase(ATable);
-  }
-  const auto avant = Articles(ATable);
-
-  // A rolled-back transaction gives back every article as it was.
-  {
-    IPtr<ITransactionBase> transaction = ABase.CreerTransaction(false);
-    for (int i = 0; i < ANombre / 3; ++i) {
-      T article = AArticle(ANombre + i);
-      DonnerIdent(article, IdentDe(ATable.Get(numeros[i])));
-      ATable.ModifierCS(numeros[i], article);
-      VerifierIndexesEnPhase(ATable);
-    }
-    for (int i = ANombre / 3; i < ANombre / 2; ++i) {
-      ATable.DetruireCS(numeros[i]);
-      VerifierIndexesEnPhase(ATable);
-    }
-    T nouveau = AArticle(2 * ANombre);
-    DonnerIdent(nouveau, 0);
-    EXPECT_NE(ATable.CreerCS(nouveau), 0u);
-    VerifierIndexesEnPhase(ATable);
-    transaction->Rollback();
-  }
-  VerifierIndexesEnPhase(ATable);
-  VerifierMemesArticles(avant, Articles(ATable));
-
-  // The same changes committed stay, in step.
-  {
-    IPtr<ITransactionBase> transaction = ABase.CreerTransaction(false);
-    for (int i = 0; i < ANombre / 3; ++i) {
-      T article = AArticle(ANombre + i);
-      DonnerIdent(article, IdentDe(ATable.Get(numeros[i])));
-      ATable.ModifierCS(numeros[i], article);
-    }
-    for (int i = ANombre / 3; i < ANombre / 2; ++i) ATable.DetruireCS(numeros[i]);
-    transaction->Commit();
-  }
-  VerifierIndexesEnPhase(ATable);
-  EXPECT_EQ(ATable.NombreArticles(), static_cast<uint32_t>(ANombre - (ANombre / 2 - ANombre / 3)));
+  VerifierModificationsArticles(
+      ATable, ABase, [&](int i, void* AContenu) { *static_cast<T*>(AContenu) = AArticle(i); }, ANombre);
 }
 
 }  // namespace nv::test
