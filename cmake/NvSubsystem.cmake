@@ -1,4 +1,4 @@
-# nv_subsystem(<name> FOLDER <paths under src/...> DEPS <targets...>)
+# nv_subsystem(<name> FOLDER <paths under src/...> DEPS <targets...> [FICHIERS_PAR_UNITE <n>])
 #
 # One static library per subsystem: every .cpp under src/<path> of each of its folders (their internal/
 # parts included) goes into the library nv_<name>; every *_test.cpp under tests/<path> of each goes into
@@ -39,7 +39,19 @@
 # when the file is compiled alone, and a name of the file's own within a unit of several files, so that
 # two files' helpers of the same name never meet. A unit of eight takes up to about three times the memory of a file alone: the test
 # programs' compilations share a pool of one job per 3 GB of the machine's memory.
-option(NV_UNITE "Compile the test programs' files eight to a translation unit" ON)
+#
+# The libraries' files are compiled several to a unit too, for the same reason: a library's files read
+# the same headers (the tables, the bases, the services' interfaces) and generate the same inline code of
+# them, once per unit instead of once per file. A library's files keep their anonymous namespaces: two
+# files of one unit must not keep a name of the same spelling to themselves (a helper, a constant, an
+# alias of another type), which the compiler says when the two clash and scripts/check-unites says in
+# every case, overloads included. FICHIERS_PAR_UNITE <n> in nv_subsystem sets how many files make a unit (eight by
+# default, fewer where each file generates much code of its own); the files of NV_SOURCES_HORS_UNITE are
+# compiled alone, each over 30 s by itself. Measured with gcc 12, -O2, the libraries alone on 15 cores,
+# steps' times summed: kernel 418 / 130 s, core 226 / 101 s, shared tables 210 / 85 s one file a unit /
+# eight.
+option(NV_UNITE "Compile the test programs' and the libraries' files several to a translation unit" ON)
+set(NV_SOURCES_HORS_UNITE src/bases/enregistrements.cpp src/verify/verificateurs_base.cpp)
 cmake_host_system_information(RESULT nv_memoire_mo QUERY TOTAL_PHYSICAL_MEMORY)
 math(EXPR nv_travaux_tests "${nv_memoire_mo} / 3072")
 if(nv_travaux_tests LESS 1)
@@ -96,7 +108,10 @@ function(nv_fichiers_des_dossiers sortie motif)
 endfunction()
 
 function(nv_subsystem name)
-  cmake_parse_arguments(NV "" "" "FOLDER;DEPS" ${ARGN})
+  cmake_parse_arguments(NV "" "FICHIERS_PAR_UNITE" "FOLDER;DEPS" ${ARGN})
+  if(NOT NV_FICHIERS_PAR_UNITE)
+    set(NV_FICHIERS_PAR_UNITE 8)
+  endif()
   # A subsystem may hold several folders (the engine's domain model and its placement engine): their
   # sources make one library, their tests one test program.
   list(TRANSFORM NV_FOLDER PREPEND "${PROJECT_SOURCE_DIR}/src/" OUTPUT_VARIABLE src_dirs)
@@ -108,6 +123,12 @@ function(nv_subsystem name)
     set(sources "${CMAKE_CURRENT_BINARY_DIR}/nv_${name}_vide.cpp")
   endif()
   add_library(nv_${name} STATIC ${sources} ${headers})
+  if(NV_UNITE AND NV_FICHIERS_PAR_UNITE GREATER 1)
+    foreach(fichier ${NV_SOURCES_HORS_UNITE})
+      set_source_files_properties("${PROJECT_SOURCE_DIR}/${fichier}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
+    set_target_properties(nv_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${NV_FICHIERS_PAR_UNITE})
+  endif()
   nv_dossiers_entetes(nv_${name} src ${headers})
   target_link_libraries(nv_${name} PUBLIC ${NV_DEPS})
   # Subsystems on Qt, and every one above them, run moc on their Q_OBJECT classes.

@@ -19,7 +19,7 @@ namespace {
 
 using enum TypeModeIndexation;
 
-std::string Nombre(int64_t AValeur) { return std::to_string(AValeur); }
+std::string NombreInvariantsXi(int64_t AValeur) { return std::to_string(AValeur); }
 
 const char* TexteMode(TypeModeIndexation AMode) {
   switch (AMode) {
@@ -32,7 +32,7 @@ const char* TexteMode(TypeModeIndexation AMode) {
 
 // The levels of a stack are walked at most this many times, so that a level that names itself as its
 // own parent ends the walk.
-constexpr int32_t NiveauxAuPlus = 1 << 16;
+constexpr int32_t NiveauxAuPlusInvariantsXi = 1 << 16;
 
 class TVerificationXi {
  public:
@@ -62,16 +62,16 @@ class TVerificationXi {
   // The stack of open levels: their tags, their backups.
   void Niveaux() {
     if (FXi.NbDemandesTransaction() < 0)
-      Faute("compte de niveaux demandés négatif (" + Nombre(FXi.NbDemandesTransaction()) + ")");
+      Faute("compte de niveaux demandés négatif (" + NombreInvariantsXi(FXi.NbDemandesTransaction()) + ")");
     std::unordered_set<const TInfosTransaction*> vus;
     int32_t profondeur = 0;
     for (const TInfosTransaction* niveau = FXi.InfosTransaction(); niveau; ++profondeur) {
-      if (profondeur == NiveauxAuPlus || !vus.insert(niveau).second) {
+      if (profondeur == NiveauxAuPlusInvariantsXi || !vus.insert(niveau).second) {
         Faute("la pile des niveaux de transaction boucle");
         break;
       }
       const int32_t tag = niveau->TagTransactionCourante();
-      const std::string nom = "le niveau de transaction de tag " + Nombre(tag);
+      const std::string nom = "le niveau de transaction de tag " + NombreInvariantsXi(tag);
       if (tag <= 0 || tag % 4 != 0) Faute(nom + " n'a pas un tag multiple de 4 positif");
       if (std::find(FTagsNiveaux.begin(), FTagsNiveaux.end(), tag) != FTagsNiveaux.end())
         Faute(nom + " est ouvert deux fois");
@@ -83,15 +83,16 @@ class TVerificationXi {
         break;
       }
       if (parent->NBDemandesTransaction < 0)
-        Faute(nom + " garde un compte de niveaux demandés négatif (" + Nombre(parent->NBDemandesTransaction) + ")");
+        Faute(nom + " garde un compte de niveaux demandés négatif (" +
+              NombreInvariantsXi(parent->NBDemandesTransaction) + ")");
       niveau = parent->FInfosTransaction;
     }
     if (FXi.InfosTransaction()) return;
     if (const int32_t backups = FXi.AllocateurBackups().NbElemsAlloues(); backups != 0)
-      Faute(Nombre(backups) + " copies de sauvegarde vivent hors de tout niveau de transaction");
+      Faute(NombreInvariantsXi(backups) + " copies de sauvegarde vivent hors de tout niveau de transaction");
     if (const int32_t objets = FXi.AllocateurArticles().NbElemsAlloues();
         objets != static_cast<int64_t>(FXi.NombreArticles()))
-      Faute(Nombre(objets) + " objets d'articles vivent pour " + Nombre(FXi.NombreArticles()) +
+      Faute(NombreInvariantsXi(objets) + " objets d'articles vivent pour " + NombreInvariantsXi(FXi.NombreArticles()) +
             " articles, hors de tout niveau de transaction");
   }
 
@@ -104,13 +105,13 @@ class TVerificationXi {
         Faute(ANom + " tient une sauvegarde sans copie ou sans article");
         continue;
       }
-      const std::string article = "l'article " + Nombre(s.FArticle->FNumero);
+      const std::string article = "l'article " + NombreInvariantsXi(s.FArticle->FNumero);
       if (!backups.insert(s.FBackup).second) Faute(ANom + " tient deux fois la copie de " + article);
       if (!articles.insert(s.FArticle).second) Faute(ANom + " sauvegarde deux fois " + article);
       const bool marque = std::any_of(FTagsNiveaux.begin(), FTagsNiveaux.end(),
                                       [&](int32_t ATag) { return s.FArticle->FTag == ATag + 2; });
       if (!marque)
-        Faute(article + ", sauvegardé par " + ANom + ", porte le tag " + Nombre(s.FArticle->FTag) +
+        Faute(article + ", sauvegardé par " + ANom + ", porte le tag " + NombreInvariantsXi(s.FArticle->FTag) +
               " et non celui d'une sauvegarde de ce niveau ou d'un niveau intérieur");
     }
   }
@@ -128,42 +129,47 @@ class TVerificationXi {
     const uint64_t s = uint64_t{FXi.NombreArticles()} + trous.size();
     const size_t places = FEmplacements.size();
     if (s > places)
-      Faute("S = " + Nombre(static_cast<int64_t>(s)) + " (" + Nombre(FXi.NombreArticles()) + " articles, " +
-            Nombre(static_cast<int64_t>(trous.size())) + " trous) dépasse les " + Nombre(static_cast<int64_t>(places)) +
-            " places de la liste des articles");
+      Faute("S = " + NombreInvariantsXi(static_cast<int64_t>(s)) + " (" + NombreInvariantsXi(FXi.NombreArticles()) +
+            " articles, " + NombreInvariantsXi(static_cast<int64_t>(trous.size())) + " trous) dépasse les " +
+            NombreInvariantsXi(static_cast<int64_t>(places)) + " places de la liste des articles");
     std::vector<uint8_t> estTrou(places + 1, 0);
     uint32_t precedent = 0;
     for (const uint32_t trou : trous) {
       if (trou <= precedent)
-        Faute("le trou " + Nombre(trou) + " suit le trou " + Nombre(precedent) + " (trous non croissants)");
+        Faute("le trou " + NombreInvariantsXi(trou) + " suit le trou " + NombreInvariantsXi(precedent) +
+              " (trous non croissants)");
       precedent = trou;
       if (trou == 0 || trou >= s)
-        Faute("le trou " + Nombre(trou) + " n'est pas entre 1 et S - 1 = " + Nombre(static_cast<int64_t>(s) - 1));
+        Faute("le trou " + NombreInvariantsXi(trou) +
+              " n'est pas entre 1 et S - 1 = " + NombreInvariantsXi(static_cast<int64_t>(s) - 1));
       if (trou >= 1 && trou <= places) estTrou[trou] = 1;
     }
     int64_t vivants = 0;
     std::unordered_set<const TArticleXi_*> objets;
     for (size_t n = 1; n <= places; ++n) {
       const TArticleXi_* article = FEmplacements[n - 1];
-      const std::string numero = Nombre(static_cast<int64_t>(n));
+      const std::string numero = NombreInvariantsXi(static_cast<int64_t>(n));
       if (n <= s) {
         if (article && estTrou[n]) Faute("le numéro " + numero + " est à la fois un article et un trou");
         if (!article && !estTrou[n]) Faute("le numéro " + numero + " n'est ni un article ni un trou");
       } else if (article) {
-        Faute("la place " + numero + ", au-delà de S = " + Nombre(static_cast<int64_t>(s)) + ", tient un article");
+        Faute("la place " + numero + ", au-delà de S = " + NombreInvariantsXi(static_cast<int64_t>(s)) +
+              ", tient un article");
       }
       if (!article) continue;
       ++vivants;
       if (!objets.insert(article).second) Faute("l'objet de l'article " + numero + " est aussi à une autre place");
-      if (article->FNumero != n) Faute("la place " + numero + " tient un article numéroté " + Nombre(article->FNumero));
+      if (article->FNumero != n)
+        Faute("la place " + numero + " tient un article numéroté " + NombreInvariantsXi(article->FNumero));
       if (article->FTag == -1)
         Faute("l'article " + numero + " est un objet libéré");
       else if (!TagValide(article->FTag))
-        Faute("l'article " + numero + " porte le tag " + Nombre(article->FTag) +
+        Faute("l'article " + numero + " porte le tag " + NombreInvariantsXi(article->FTag) +
               ", qui n'est ni 0, ni -2, ni celui d'un niveau ouvert");
     }
     if (vivants != FXi.NombreArticles())
-      Faute("la table compte " + Nombre(FXi.NombreArticles()) + " articles, sa liste en tient " + Nombre(vivants));
+      Faute("la table compte " + NombreInvariantsXi(FXi.NombreArticles()) + " articles, sa liste en tient " +
+            NombreInvariantsXi(vivants));
     FNumerotationSaine = FFautes.size() == fautesAvant;
   }
 
@@ -173,15 +179,15 @@ class TVerificationXi {
     if (index->Xi() != &FXi) Faute("l'index de création est celui d'une autre table");
     if (!FNumerotationSaine) return;
     if (index->NombreArticlesIndex() != FXi.NombreArticles())
-      Faute("l'index de création compte " + Nombre(index->NombreArticlesIndex()) + " articles pour " +
-            Nombre(FXi.NombreArticles()));
+      Faute("l'index de création compte " + NombreInvariantsXi(index->NombreArticlesIndex()) + " articles pour " +
+            NombreInvariantsXi(FXi.NombreArticles()));
     else if (index->NumerosArticles() != FXi.NumerosArticles())
       Faute("l'index de création ne donne pas les numéros vivants dans l'ordre");
   }
 
   std::string NomIndex(TIndexComparaison_& AIndex) const {
     if (FCs && &AIndex == FCs->IndexParIdent()) return "l'index des idents";
-    if (AIndex.Num() > 0) return "l'index " + Nombre(AIndex.Num());
+    if (AIndex.Num() > 0) return "l'index " + NombreInvariantsXi(AIndex.Num());
     if (auto* interne = ConversionDynamique<TIndexComparaisonInterne_>(&AIndex))
       return "l'index de référencement (" + interne->ToString() + ")";
     return "l'index sans numéro " + AIndex.ClassName();
@@ -206,8 +212,10 @@ class TVerificationXi {
       TIndexComparaison_* i = FXi.IndexComparaison(n);
       if (!i) continue;
       // Entry N is index number N: an index made without a number (0) is declared under none.
-      if (i->Num() != n) Faute("l'index déclaré sous le numéro " + Nombre(n) + " se dit " + Nombre(i->Num()));
-      if (!crochets.count(i)) Faute("l'index " + Nombre(n) + " n'est pas un crochet de la table : il ne la suit pas");
+      if (i->Num() != n)
+        Faute("l'index déclaré sous le numéro " + NombreInvariantsXi(n) + " se dit " + NombreInvariantsXi(i->Num()));
+      if (!crochets.count(i))
+        Faute("l'index " + NombreInvariantsXi(n) + " n'est pas un crochet de la table : il ne la suit pas");
     }
     for (TIndexComparaison_* i : index) {
       const std::string nom = NomIndex(*i);
@@ -229,24 +237,26 @@ class TVerificationXi {
     std::vector<uint8_t> vu(FEmplacements.size() + 1, 0);
     const auto tenir = [&](uint32_t ANumero, const char* AOu) {
       if (!Contenu(ANumero)) {
-        Faute(ANom + " tient " + AOu + " le numéro " + Nombre(ANumero) + ", qui n'est pas un article");
+        Faute(ANom + " tient " + AOu + " le numéro " + NombreInvariantsXi(ANumero) + ", qui n'est pas un article");
         return false;
       }
-      if (vu[ANumero]++) Faute(ANom + " tient deux fois l'article " + Nombre(ANumero));
+      if (vu[ANumero]++) Faute(ANom + " tient deux fois l'article " + NombreInvariantsXi(ANumero));
       return true;
     };
     const std::span<const uint32_t> places = AIndex.ArticlesTries().Valeurs();
     for (const uint32_t numero : places) tenir(numero, "parmi ses articles placés");
     for (const uint32_t numero : AIndex.ArticlesModifies().Valeurs())
       if (tenir(numero, "parmi ses articles à placer") && AIndex.ModeIndexation(Contenu(numero)) == modeNonIndexe)
-        Faute("l'article " + Nombre(numero) + " attend d'être placé dans " + ANom + " mais il n'y est pas indexé");
+        Faute("l'article " + NombreInvariantsXi(numero) + " attend d'être placé dans " + ANom +
+              " mais il n'y est pas indexé");
     for (size_t n = 1; n <= FEmplacements.size(); ++n) {
       const void* contenu = FEmplacements[n - 1] ? Contenu(static_cast<uint32_t>(n)) : nullptr;
       if (!contenu) continue;
       const TypeModeIndexation mode = AIndex.ModeIndexation(contenu);
-      if (mode != modeNonIndexe && !vu[n]) Faute("l'article " + Nombre(static_cast<int64_t>(n)) + " manque à " + ANom);
+      if (mode != modeNonIndexe && !vu[n])
+        Faute("l'article " + NombreInvariantsXi(static_cast<int64_t>(n)) + " manque à " + ANom);
       if (mode == modeNonIndexe && vu[n])
-        Faute("l'article " + Nombre(static_cast<int64_t>(n)) + ", non indexé, figure dans " + ANom);
+        Faute("l'article " + NombreInvariantsXi(static_cast<int64_t>(n)) + ", non indexé, figure dans " + ANom);
     }
     Ordre(AIndex, ANom, places);
     Images(AIndex, ANom, places);
@@ -259,9 +269,9 @@ class TVerificationXi {
       const void* contenuA = Contenu(a);
       const void* contenuB = Contenu(b);
       if (!contenuA || !contenuB) continue;
-      const std::string paire = "les articles " + Nombre(a) + " et " + Nombre(b) + " (rangs " +
-                                Nombre(static_cast<int64_t>(i) + 1) + " et " + Nombre(static_cast<int64_t>(i) + 2) +
-                                ") de " + ANom;
+      const std::string paire = "les articles " + NombreInvariantsXi(a) + " et " + NombreInvariantsXi(b) + " (rangs " +
+                                NombreInvariantsXi(static_cast<int64_t>(i) + 1) + " et " +
+                                NombreInvariantsXi(static_cast<int64_t>(i) + 2) + ") de " + ANom;
       const int comparaison = AIndex.ComparaisonArticles(contenuA, contenuB, 0);
       if (comparaison > 0) {
         Faute(paire + " ne sont pas dans l'ordre de ses clés");
@@ -282,14 +292,14 @@ class TVerificationXi {
     if (!AIndex.Prefixe().Defini()) return;
     const std::span<const uint32_t> images = AIndex.Prefixes();
     if (images.size() != ANumeros.size()) {
-      Faute(ANom + " garde " + Nombre(static_cast<int64_t>(images.size())) + " images de clés pour " +
-            Nombre(static_cast<int64_t>(ANumeros.size())) + " articles placés");
+      Faute(ANom + " garde " + NombreInvariantsXi(static_cast<int64_t>(images.size())) + " images de clés pour " +
+            NombreInvariantsXi(static_cast<int64_t>(ANumeros.size())) + " articles placés");
       return;
     }
     for (size_t i = 0; i < images.size(); ++i)
       if (const void* contenu = Contenu(ANumeros[i]); contenu && images[i] != AIndex.Prefixe().Calculer(contenu))
-        Faute(ANom + " garde pour l'article " + Nombre(ANumeros[i]) + " l'image " + Nombre(images[i]) +
-              ", qui n'est pas celle de sa clé");
+        Faute(ANom + " garde pour l'article " + NombreInvariantsXi(ANumeros[i]) + " l'image " +
+              NombreInvariantsXi(images[i]) + ", qui n'est pas celle de sa clé");
   }
 
   // The ident index of the ident mode, the idents against the counter, and no ident twice under a
@@ -302,7 +312,7 @@ class TVerificationXi {
       return;
     }
     if (!index) {
-      Faute("la table gère des idents (mode " + Nombre(mode) + ") sans index des idents");
+      Faute("la table gère des idents (mode " + NombreInvariantsXi(mode) + ") sans index des idents");
       return;
     }
     if (mode == 1 && !index->UniformementUnique()) Faute("l'index des idents n'est pas unique");
@@ -315,13 +325,13 @@ class TVerificationXi {
       const auto numero = static_cast<uint32_t>(n);
       const uint32_t ident = FCs->GetIdent_(contenu);
       if (ident > FCs->CompteurIdent())
-        Faute("l'article " + Nombre(numero) + " a l'ident " + Nombre(ident) + ", au-delà du compteur d'idents " +
-              Nombre(FCs->CompteurIdent()));
+        Faute("l'article " + NombreInvariantsXi(numero) + " a l'ident " + NombreInvariantsXi(ident) +
+              ", au-delà du compteur d'idents " + NombreInvariantsXi(FCs->CompteurIdent()));
       if (mode != 1) continue;
       const auto [premier, nouveau] = parIdent.emplace(ident, numero);
       if (!nouveau)
-        Faute("les articles " + Nombre(premier->second) + " et " + Nombre(numero) + " ont le même ident " +
-              Nombre(ident));
+        Faute("les articles " + NombreInvariantsXi(premier->second) + " et " + NombreInvariantsXi(numero) +
+              " ont le même ident " + NombreInvariantsXi(ident));
     }
   }
 
@@ -353,7 +363,8 @@ class TVerificationXi {
         const std::vector<TReferencement*>& inverses = destination->ReferencementsInverses();
         const auto fois = std::count(inverses.begin(), inverses.end(), reference);
         if (fois != 1)
-          Faute(nom + " figure " + Nombre(fois) + " fois parmi les références inverses de " + destination->ClassName());
+          Faute(nom + " figure " + NombreInvariantsXi(fois) + " fois parmi les références inverses de " +
+                destination->ClassName());
       }
     }
     for (TReferencement* inverse : FCs->ReferencementsInverses()) {

@@ -42,7 +42,7 @@ uint32_t LongueurClaireAnnoncee(const std::string& ABloc) {
 }
 
 // Deciphers a block under a key text: the clear bytes, or false when the key or the block is wrong.
-bool Dechiffrer(const std::string& ABloc, const std::string& ACle, std::string& AClair) {
+bool DechiffrerComposantServeurLogin(const std::string& ABloc, const std::string& ACle, std::string& AClair) {
   UniqueObjet<TClassCryptageClientServeur> c(Creer<TClassCryptageClientServeur>());
   c->SetGenreCryptage(Genre_Cryptage_AES);
   c->SetAction(Action_Decryptage);
@@ -108,7 +108,7 @@ TNvServeur::TypeIdentification TNvServeur::IdentifierClient(uint8_t AGenreClient
   // One try: the first match records its identity, a second one ends the search.
   auto essayer = [&](const std::string& ACle, auto&& AEnregistrer) {
     std::string clair;
-    if (!Dechiffrer(bloc, ACle, clair) || clair.size() != sizeof(TypeMasqueCryptage)) return;
+    if (!DechiffrerComposantServeurLogin(bloc, ACle, clair) || clair.size() != sizeof(TypeMasqueCryptage)) return;
     if (++r.NombreCorrespondances == 1) {
       std::memcpy(r.Masque.data(), clair.data(), r.Masque.size());
       AEnregistrer();
@@ -229,7 +229,8 @@ bool TNvServeur::TraiterDemandeAuthentification(const TypeAdresseSocket& AAdress
   std::string clair;
   bool accepte = false;
   if (identifie &&
-      Dechiffrer(bloc, CleCryptageIdentifiants(c.Login, c.MotDePasse, c.LoginEtendu, c.MotDePasseEtendu), clair) &&
+      DechiffrerComposantServeurLogin(
+          bloc, CleCryptageIdentifiants(c.Login, c.MotDePasse, c.LoginEtendu, c.MotDePasseEtendu), clair) &&
       clair.size() == 48) {
     TypeReponseChallenge preuve;
     std::memcpy(preuve.data(), clair.data(), preuve.size());

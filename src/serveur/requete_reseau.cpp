@@ -14,7 +14,7 @@ namespace nv {
 namespace {
 
 // The binary formatter of the orders' wire (their data are raw bytes).
-IBinaryFormatter& Binaire(IFormatter* AFormatter) {
+IBinaryFormatter& BinaireRequeteReseau(IFormatter* AFormatter) {
   auto* binaire = ConversionDynamique<IBinaryFormatter>(AFormatter);
   if (!binaire) throw EFormatterError(MsgErreurLectureFlux);
   return *binaire;
@@ -28,7 +28,7 @@ void EcrireDonnees(IFormatter* AFormatter, TMemoryStream& ADonnees) {
     std::string octets(static_cast<size_t>(taille), '\0');
     ADonnees.SetPosition(0);
     ADonnees.ReadBuffer(octets.data(), taille);
-    Binaire(AFormatter).WriteBuffer(octets.data(), taille);
+    BinaireRequeteReseau(AFormatter).WriteBuffer(octets.data(), taille);
   }
 }
 
@@ -43,7 +43,8 @@ void LireDonnees(IFormatter* AFormatter, TMemoryStream& ADonnees) {
   const int64_t reste = source ? source->Size() - source->Position() : 0;
   if (taille > reste) throw EFormatterError(FormaterMessage(MsgLongueurDonneesInvalide, {std::to_string(taille)}));
   std::string octets(static_cast<size_t>(taille), '\0');
-  if (Binaire(AFormatter).ReadBuffer(octets.data(), taille) < 0) throw EFormatterError(MsgErreurLectureFlux);
+  if (BinaireRequeteReseau(AFormatter).ReadBuffer(octets.data(), taille) < 0)
+    throw EFormatterError(MsgErreurLectureFlux);
   ADonnees.WriteBuffer(octets.data(), taille);
   ADonnees.SetPosition(0);
 }

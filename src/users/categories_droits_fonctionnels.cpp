@@ -13,7 +13,7 @@ namespace nv {
 
 namespace {
 
-constexpr auto E = TypeEnsembleDroits::Elementaires;
+constexpr auto ECategoriesDroitsFonctionnels = TypeEnsembleDroits::Elementaires;
 constexpr auto T = TypeEnsembleDroits::Transversaux;
 constexpr int32_t SemainesMax = 52;
 
@@ -32,7 +32,7 @@ uint32_t LireNombre(std::string_view& ATexte, std::string_view AEntier) {
 // "E12" or "T80..81": the set and the range.
 void LireElement(std::string_view AItem, TypeEnsembleDroits& AEnsemble, uint8_t& ADebut, uint8_t& AFin) {
   if (AItem.size() < 2 || (AItem[0] != 'E' && AItem[0] != 'T')) TexteInvalide(AItem);
-  AEnsemble = AItem[0] == 'E' ? E : T;
+  AEnsemble = AItem[0] == 'E' ? ECategoriesDroitsFonctionnels : T;
   std::string_view reste = AItem.substr(1);
   const uint32_t debut = LireNombre(reste, AItem);
   uint32_t fin = debut;

@@ -26,9 +26,6 @@ namespace nv {
 
 namespace {
 
-IPtr<IErreur> Numerote(const TVerificationArticle& ACheck, const std::string& ATexte) {
-  return MessageVerification(ACheck, TypeMessageVerification::Numerote, ATexte);
-}
 IPtr<IErreur> Simple(const TVerificationArticle& ACheck, const std::string& ATexte) {
   return MessageVerification(ACheck, TypeMessageVerification::Simple, ATexte);
 }

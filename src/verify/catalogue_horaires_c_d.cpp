@@ -20,10 +20,6 @@ namespace nv {
 
 namespace {
 
-IPtr<IErreur> Numerote(const TVerificationArticle& ACheck, const std::string& ATexte) {
-  return MessageVerification(ACheck, TypeMessageVerification::Numerote, ATexte);
-}
-
 // The second correction of the forecast courses' frame: no further check, the course deleted through its service.
 IPtr<IErreur> SupprimerCoursPrevisionnel(uint32_t ANumero, TOptionsVerificationArticle* AOptions) {
   if (AOptions) AOptions->SetStopperVerifications(true);

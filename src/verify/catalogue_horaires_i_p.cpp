@@ -33,10 +33,6 @@ namespace nv {
 
 namespace {
 
-IPtr<IErreur> Numerote(const TVerificationArticle& ACheck, const std::string& ATexte) {
-  return MessageVerification(ACheck, TypeMessageVerification::Numerote, ATexte);
-}
-
 // The second pass of an own correction: the checks of the article stop and it is deleted through its
 // service, the table's text telling whether the call went through.
 struct TTextesSuppression {

@@ -21,14 +21,6 @@
 
 namespace nv {
 
-namespace {
-
-IPtr<IErreur> Numerote(const TVerificationArticle& ACheck, const std::string& ATexte) {
-  return MessageVerification(ACheck, TypeMessageVerification::Numerote, ATexte);
-}
-
-}  // namespace
-
 // --- publications ---
 
 const char* TVerificateurRessourceDePublication::Champ() const { return "NumeroRessource"; }

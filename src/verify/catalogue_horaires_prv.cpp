@@ -30,10 +30,6 @@ bool TCorrectionStructurePRV::SupprimerViaService() { return SupprimerViaService
 
 namespace {
 
-IPtr<IErreur> Numerote(const TVerificationArticle& ACheck, const std::string& ATexte) {
-  return MessageVerification(ACheck, TypeMessageVerification::Numerote, ATexte);
-}
-
 bool Positive(TypeDuree ADuree) { return ADuree > 0.0; }
 
 // The service's forecast course, 0 when it has none.

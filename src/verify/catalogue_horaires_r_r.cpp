@@ -32,10 +32,6 @@ namespace nv {
 
 namespace {
 
-IPtr<IErreur> Numerote(const TVerificationArticle& ACheck, const std::string& ATexte) {
-  return MessageVerification(ACheck, TypeMessageVerification::Numerote, ATexte);
-}
-
 const TypeCours* CoursDe(TBaseXiZYV& ABase, uint32_t ANumeroCours) {
   const auto* article = ABase.FCours->GetArticle(ANumeroCours);
   return article ? &article->FContenu : nullptr;

@@ -26,10 +26,6 @@ namespace nv {
 
 namespace {
 
-IPtr<IErreur> Numerote(const TVerificationArticle& ACheck, const std::string& ATexte) {
-  return MessageVerification(ACheck, TypeMessageVerification::Numerote, ATexte);
-}
-
 bool ClasseOuPartie(TypeGenreRessource AGenre) {
   return AGenre == TypeGenreRessource::Classe || AGenre == TypeGenreRessource::PartieDivision;
 }

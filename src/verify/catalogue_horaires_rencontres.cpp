@@ -12,14 +12,6 @@
 
 namespace nv {
 
-namespace {
-
-IPtr<IErreur> Numerote(const TVerificationArticle& ACheck, const std::string& ATexte) {
-  return MessageVerification(ACheck, TypeMessageVerification::Numerote, ATexte);
-}
-
-}  // namespace
-
 // --- meetings ---
 
 IPtr<IErreur> TVerificateurPlaceDeRencontreSiPlace::Tester(TOptionsVerificationArticle*) {

@@ -40,6 +40,10 @@ IPtr<IErreur> MessageVerification(const TVerificationArticle& ACheck, TypeMessag
   return NouvelleErreur(ATexte);
 }
 
+IPtr<IErreur> Numerote(const TVerificationArticle& ACheck, const std::string& ATexte) {
+  return MessageVerification(ACheck, TypeMessageVerification::Numerote, ATexte);
+}
+
 void ArreterRetestSiEchec(TVerificationArticle& ACheck, TOptionsVerificationArticle* AOptions) {
   if (!AOptions || !AOptions->VerifierCorrection() || AOptions->StopperVerifications()) return;
   TXiClientServeur_* xi = ACheck.XiObj();

@@ -46,6 +46,8 @@ TBaseXiDrv& BaseDrvDe(const TVerificationArticle& ACheck);
 // The message of a check on its table's current article, in the form asked.
 IPtr<IErreur> MessageVerification(const TVerificationArticle& ACheck, TypeMessageVerification AForme,
                                   const std::string& ATexte);
+// The message with the number of the check's current article (TypeMessageVerification::Numerote).
+IPtr<IErreur> Numerote(const TVerificationArticle& ACheck, const std::string& ATexte);
 
 // After a correction: the check is tested once more, quietly; when the article still fails, its retest
 // ends (the article was reported with its correction, and would be reported again at each retest).

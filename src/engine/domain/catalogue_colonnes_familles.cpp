@@ -6,14 +6,14 @@ namespace nv::catalogue {
 
 namespace {
 
-// The sources of the titles in the rows below: K a translation key, X a fixed text, G a key by the grid's
-// unit (hours, sequences).
+// The sources of the titles in the rows below: K a translation key, X a fixed text, GColonnesFamilles a key by the
+// grid's unit (hours, sequences).
 constexpr TypeTitre Aucun{};
 constexpr TypeTitre K(std::string_view ACle) { return {TypeSourceTitre::Cle, ACle, {}}; }
 constexpr TypeTitre X(std::string_view ATexte) { return {TypeSourceTitre::Texte, ATexte, {}}; }
 constexpr TypeTitre MemeCle{TypeSourceTitre::MemeCle, {}, {}};
 constexpr TypeTitre CopieCourt{TypeSourceTitre::CopieCourt, {}, {}};
-constexpr TypeTitre G(std::string_view AHeures, std::string_view ASequences) {
+constexpr TypeTitre GColonnesFamilles(std::string_view AHeures, std::string_view ASequences) {
   return {TypeSourceTitre::SelonGrille, AHeures, ASequences};
 }
 
@@ -73,11 +73,11 @@ constexpr TypeDefColonne ColonnesMatiere[] = {
     {"ColMatiereFamille", K("WinColonFamilleCourt"), K("WinColonFamilleLong"), LMoyenne},
 };
 
-constexpr TypeTitre TitreTrouDemiHeureCourt = G("WinColonDemiHCourt", "WinColonDemiSeqCourt");
-constexpr TypeTitre TitreTrouDemiHeureLong = G("WinColonDemiHLong", "WinColonDemiSeqLong");
-constexpr TypeTitre TitreTrou1h = G("WinColonTrou1hCourt", "WinColonTrou1seqCourt");
-constexpr TypeTitre TitreTrouNhCourt = G("WinColonTrouNhCourt", "WinColonTrouNSeqCourt");
-constexpr TypeTitre TitreTrouNhLong = G("WinColonTrouNhLong", "WinColonTrouNSeqCourt");
+constexpr TypeTitre TitreTrouDemiHeureCourt = GColonnesFamilles("WinColonDemiHCourt", "WinColonDemiSeqCourt");
+constexpr TypeTitre TitreTrouDemiHeureLong = GColonnesFamilles("WinColonDemiHLong", "WinColonDemiSeqLong");
+constexpr TypeTitre TitreTrou1h = GColonnesFamilles("WinColonTrou1hCourt", "WinColonTrou1seqCourt");
+constexpr TypeTitre TitreTrouNhCourt = GColonnesFamilles("WinColonTrouNhCourt", "WinColonTrouNSeqCourt");
+constexpr TypeTitre TitreTrouNhLong = GColonnesFamilles("WinColonTrouNhLong", "WinColonTrouNSeqCourt");
 constexpr std::string_view TexteCritere1 = "Critère 1 de référence";
 constexpr std::string_view TexteCritere2 = "Critère 2 de référence";
 

@@ -40,7 +40,7 @@ const TypeInfoAnnee* InfoAnnee(TBaseXiZYV& ABase, uint32_t ANumeroEleve, TypeGen
   return eleve ? &eleve->FContenu.InfosAnnees[AGenreAnnee] : nullptr;
 }
 
-const TParametresAnnee* Annee(TBaseXiZYV& ABase) { return ABase.FParametresAnnee; }
+const TParametresAnnee* AnneeElevesMef(TBaseXiZYV& ABase) { return ABase.FParametresAnnee; }
 
 std::string Decimal(uint32_t AValeur) { return std::to_string(AValeur); }
 
@@ -112,8 +112,8 @@ TCardinalDynArray TEleve::ListeOptionsOrdonnees(TBaseXiZYV& ABase, uint32_t ANum
 
 TDateTime TEleve::GetDateDebutScolarite(TBaseXiZYV& ABase, const TypeEleve& AEleve, TypeGenreAnnee AGenreAnnee) {
   const TDateTime date = AEleve.InfosAnnees[AGenreAnnee].DateDebutScolarite;
-  if (date != 0 || AGenreAnnee != TypeGenreAnnee::IA_EnCours || !Annee(ABase)) return date;
-  return Annee(ABase)->PremiereDate();
+  if (date != 0 || AGenreAnnee != TypeGenreAnnee::IA_EnCours || !AnneeElevesMef(ABase)) return date;
+  return AnneeElevesMef(ABase)->PremiereDate();
 }
 
 TDateTime TEleve::GetDateDebutScolarite(TBaseXiZYV& ABase, uint32_t ANumeroEleve, TypeGenreAnnee AGenreAnnee) {
@@ -123,8 +123,8 @@ TDateTime TEleve::GetDateDebutScolarite(TBaseXiZYV& ABase, uint32_t ANumeroEleve
 
 TDateTime TEleve::GetDateFinScolarite(TBaseXiZYV& ABase, const TypeEleve& AEleve, TypeGenreAnnee AGenreAnnee) {
   const TDateTime date = AEleve.InfosAnnees[AGenreAnnee].DateFinScolarite;
-  if (date != 0 || AGenreAnnee != TypeGenreAnnee::IA_EnCours || !Annee(ABase)) return date;
-  return Annee(ABase)->DerniereDate();
+  if (date != 0 || AGenreAnnee != TypeGenreAnnee::IA_EnCours || !AnneeElevesMef(ABase)) return date;
+  return AnneeElevesMef(ABase)->DerniereDate();
 }
 
 TDateTime TEleve::GetDateFinScolarite(TBaseXiZYV& ABase, uint32_t ANumeroEleve, TypeGenreAnnee AGenreAnnee) {

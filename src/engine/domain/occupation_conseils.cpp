@@ -22,36 +22,42 @@ namespace nv {
 
 namespace {
 
-using G = TypeGenreOccupant;
+using GOccupationConseils = TypeGenreOccupant;
 
 // A session of more places than this is taken as damaged: its occupation holds no place.
 constexpr uint32_t PlacesSessionMax = 1u << 20;
 
-size_t Rang(G AGenre) { return static_cast<size_t>(AGenre); }
+size_t Rang(GOccupationConseils AGenre) { return static_cast<size_t>(AGenre); }
 uint32_t Mots(uint32_t APlaces) { return (APlaces + 31) / 32; }
 
-bool EstRessource(G AGenre) {
-  return AGenre == G::goProfPrincipal || AGenre == G::goProfesseur || AGenre == G::goClasse || AGenre == G::goSalle;
+bool EstRessource(GOccupationConseils AGenre) {
+  return AGenre == GOccupationConseils::goProfPrincipal || AGenre == GOccupationConseils::goProfesseur ||
+         AGenre == GOccupationConseils::goClasse || AGenre == GOccupationConseils::goSalle;
 }
-bool EstConvoque(G AGenre) { return AGenre == G::goEleve || AGenre == G::goParent || AGenre == G::goAutreConvoque; }
-bool EstProfesseur(G AGenre) { return AGenre == G::goProfPrincipal || AGenre == G::goProfesseur; }
+bool EstConvoque(GOccupationConseils AGenre) {
+  return AGenre == GOccupationConseils::goEleve || AGenre == GOccupationConseils::goParent ||
+         AGenre == GOccupationConseils::goAutreConvoque;
+}
+bool EstProfesseur(GOccupationConseils AGenre) {
+  return AGenre == GOccupationConseils::goProfPrincipal || AGenre == GOccupationConseils::goProfesseur;
+}
 
-TypeGenreRessource GenreRessourceDe(G AGenre) {
+TypeGenreRessource GenreRessourceDe(GOccupationConseils AGenre) {
   switch (AGenre) {
-    case G::goProfPrincipal:
-    case G::goProfesseur: return TypeGenreRessource::Professeur;
-    case G::goClasse: return TypeGenreRessource::Classe;
+    case GOccupationConseils::goProfPrincipal:
+    case GOccupationConseils::goProfesseur: return TypeGenreRessource::Professeur;
+    case GOccupationConseils::goClasse: return TypeGenreRessource::Classe;
     default: return TypeGenreRessource::Salle;
   }
 }
 
-TypeGenreParticipantConseil GenreParticipantDe(G AGenre) {
+TypeGenreParticipantConseil GenreParticipantDe(GOccupationConseils AGenre) {
   switch (AGenre) {
-    case G::goPresident: return TypeGenreParticipantConseil::pcPresident;
-    case G::goProfPrincipal:
-    case G::goProfesseur: return TypeGenreParticipantConseil::pcProfesseur;
-    case G::goEleve: return TypeGenreParticipantConseil::pcEleve;
-    case G::goParent: return TypeGenreParticipantConseil::pcParentDEleve;
+    case GOccupationConseils::goPresident: return TypeGenreParticipantConseil::pcPresident;
+    case GOccupationConseils::goProfPrincipal:
+    case GOccupationConseils::goProfesseur: return TypeGenreParticipantConseil::pcProfesseur;
+    case GOccupationConseils::goEleve: return TypeGenreParticipantConseil::pcEleve;
+    case GOccupationConseils::goParent: return TypeGenreParticipantConseil::pcParentDEleve;
     default: return TypeGenreParticipantConseil::pcAutre;
   }
 }
@@ -61,14 +67,16 @@ bool EstPrincipal(TBaseXiZYV& ABase, uint32_t AProfesseur, uint32_t AConseil) {
          ABase.FRequetesConseils->LeProfNumeroEstProfPrincipalDuConseilNumero(AProfesseur, AConseil);
 }
 
-G GenreDeConvoque(TBaseXiZYV& ABase, TypeGenreParticipantConseil AGenre, uint32_t ANumero, uint32_t AConseil) {
+GOccupationConseils GenreDeConvoque(TBaseXiZYV& ABase, TypeGenreParticipantConseil AGenre, uint32_t ANumero,
+                                    uint32_t AConseil) {
   switch (AGenre) {
-    case TypeGenreParticipantConseil::pcPresident: return G::goPresident;
+    case TypeGenreParticipantConseil::pcPresident: return GOccupationConseils::goPresident;
     case TypeGenreParticipantConseil::pcProfesseur:
-      return EstPrincipal(ABase, ANumero, AConseil) ? G::goProfPrincipal : G::goProfesseur;
-    case TypeGenreParticipantConseil::pcEleve: return G::goEleve;
-    case TypeGenreParticipantConseil::pcParentDEleve: return G::goParent;
-    default: return G::goAutreConvoque;
+      return EstPrincipal(ABase, ANumero, AConseil) ? GOccupationConseils::goProfPrincipal
+                                                    : GOccupationConseils::goProfesseur;
+    case TypeGenreParticipantConseil::pcEleve: return GOccupationConseils::goEleve;
+    case TypeGenreParticipantConseil::pcParentDEleve: return GOccupationConseils::goParent;
+    default: return GOccupationConseils::goAutreConvoque;
   }
 }
 
@@ -85,7 +93,7 @@ uint32_t RangProfesseur(TBaseXiZYV& ABase, uint32_t ANumero) {
   return ABase.FProfesseur ? RangNumeroDuGenre(ABase, TypeGenreRessource::Professeur, ANumero) : 0;
 }
 
-TypeOccupationParticipant* Chercher(TypeOccupationConseil& AOccupation, uint32_t ANumero, G AGenre) {
+TypeOccupationParticipant* Chercher(TypeOccupationConseil& AOccupation, uint32_t ANumero, GOccupationConseils AGenre) {
   for (TypeOccupationParticipant& p : AOccupation.Participants)
     if (p.Numero == ANumero && p.Genre == AGenre) return &p;
   return nullptr;
@@ -93,7 +101,7 @@ TypeOccupationParticipant* Chercher(TypeOccupationConseil& AOccupation, uint32_t
 
 // What adding a council counted, taken back exactly by its removal.
 void Apporter(TBaseXiZYV& ABase, TypeOccupationConseil& AOccupation, TypeApportConseil& AApport, uint32_t ANumero,
-              uint32_t ANombre, bool AObligatoire, G AGenre) {
+              uint32_t ANombre, bool AObligatoire, GOccupationConseils AGenre) {
   if (ANumero == 0 || ANombre == 0) return;
   AjouterOccurrenceParticipant(ABase, ANumero, ANombre, AObligatoire, AOccupation, AGenre);
   AApport.Participants.push_back({ANumero, AGenre, ANombre, AObligatoire});
@@ -128,33 +136,33 @@ void RecalculerParticipants(TBaseXiZYV& ABase, TypeOccupationConseil& AOccupatio
 
     TCardinalDynArray conseils;
     switch (p.Genre) {
-      case G::goPresident:
+      case GOccupationConseils::goPresident:
         MarquerIndisponibilitesParticipant(ABase, session, TypeGenreParticipantConseil::pcPresident, p.Numero,
                                            p.Indisponibilites);
         if (requetes) conseils = requetes->GetTableauConseilsDePresidentNumeroPourLaSessionNumero(session, p.Numero);
         break;
-      case G::goProfPrincipal:
-      case G::goProfesseur:
+      case GOccupationConseils::goProfPrincipal:
+      case GOccupationConseils::goProfesseur:
         MarquerIndisponibilitesParticipant(ABase, session, TypeGenreParticipantConseil::pcProfesseur, p.Numero,
                                            p.Indisponibilites);
         if (requetes)
           conseils = requetes->GetTableauConseilsDeClasseDeRessourceNumeroPourLaSessionNumero(
               session, TypeGenreRessource::Professeur, p.Numero, false);
         break;
-      case G::goClasse:
+      case GOccupationConseils::goClasse:
         AOccupation.NumeroClasse = p.Numero;
         for (uint32_t q = 0; q < nbPlaces; ++q)
           if (AOccupation.Cellules[q] & CelluleUnConseilIndisponible) p.Indisponibilites[q / 32] |= 1u << (q % 32);
         break;
-      case G::goEleve:
-      case G::goParent:
-      case G::goAutreConvoque:
+      case GOccupationConseils::goEleve:
+      case GOccupationConseils::goParent:
+      case GOccupationConseils::goAutreConvoque:
         MarquerIndisponibilitesParticipant(ABase, session, GenreParticipantDe(p.Genre), p.Numero, p.Indisponibilites);
         if (requetes)
           conseils = requetes->GetTableauConseilsDeRessourceConvoqueeNumeroPourLaSessionNumero(
               session, GenreParticipantDe(p.Genre), p.Numero, false);
         break;
-      case G::goSalle:
+      case GOccupationConseils::goSalle:
         if (requetes)
           conseils = requetes->GetTableauConseilsDeClasseDeRessourceNumeroPourLaSessionNumero(
               session, TypeGenreRessource::Salle, p.Numero, false);
@@ -170,7 +178,7 @@ void RecalculerParticipants(TBaseXiZYV& ABase, TypeOccupationConseil& AOccupatio
         InsererTrie(p.ConseilsParPlace[q], conseil);
     }
 
-    if (p.Genre != G::goClasse)
+    if (p.Genre != GOccupationConseils::goClasse)
       for (uint32_t q = 0; q < nbPlaces; ++q) {
         uint32_t& cellule = AOccupation.Cellules[q];
         if (!p.ConseilsParPlace[q].empty() && (cellule & CelluleCompte) != CelluleCompte) ++cellule;
@@ -220,8 +228,8 @@ void ConstruireSynthese(TBaseXiZYV& ABase, TypeOccupationConseil& AOccupation) {
     if (p.Numero == 0) continue;
     p.Marques.assign(nbPlaces, 0);
     const bool professeur = EstProfesseur(p.Genre);
-    const bool convoque =
-        professeur || p.Genre == G::goEleve || p.Genre == G::goParent || p.Genre == G::goAutreConvoque;
+    const bool convoque = professeur || p.Genre == GOccupationConseils::goEleve ||
+                          p.Genre == GOccupationConseils::goParent || p.Genre == GOccupationConseils::goAutreConvoque;
     for (uint32_t q = 0; q < nbPlaces; ++q) {
       uint8_t marque = 0;
       const bool propre = Contient(p.PlacesCours, q);
@@ -236,7 +244,8 @@ void ConstruireSynthese(TBaseXiZYV& ABase, TypeOccupationConseil& AOccupation) {
           marque |= SyntheseConseilProfesseur;
           bloque = UnConseilConvoqueLaRessource(ABase, TypeGenreRessource::Professeur, p.Numero, autres);
         } else {
-          marque |= p.Genre == G::goAutreConvoque ? SyntheseConseilAutreConvoque : SyntheseAutreConseil;
+          marque |=
+              p.Genre == GOccupationConseils::goAutreConvoque ? SyntheseConseilAutreConvoque : SyntheseAutreConseil;
         }
       }
       const bool indisponible = p.Indisponible(q);
@@ -286,13 +295,13 @@ void AjouterOccurrenceParticipant(TBaseXiZYV& ABase, uint32_t ANumero, uint32_t 
   nouveau.NbMots = Mots(AOccupation.NbPlaces);
 
   auto& liste = AOccupation.Participants;
-  const bool professeur = AGenre == G::goProfesseur && ANumero != 0;
+  const bool professeur = AGenre == GOccupationConseils::goProfesseur && ANumero != 0;
   const uint32_t rang = professeur ? RangProfesseur(ABase, ANumero) : 0;
   size_t position = liste.size();
   for (size_t i = 0; i + 1 < liste.size(); ++i) {
     const TypeOccupationParticipant& suivant = liste[i + 1];
-    if (suivant.Genre > AGenre || (professeur && suivant.Genre == G::goProfesseur && suivant.Numero != 0 &&
-                                   RangProfesseur(ABase, suivant.Numero) > rang)) {
+    if (suivant.Genre > AGenre || (professeur && suivant.Genre == GOccupationConseils::goProfesseur &&
+                                   suivant.Numero != 0 && RangProfesseur(ABase, suivant.Numero) > rang)) {
       position = i + 1;
       break;
     }
@@ -346,7 +355,7 @@ void ReinitialiserOccupationPourSession(TBaseXiZYV& ABase, TypeOccupationConseil
   AOccupation.NbParGenre.fill(0);
   AOccupation.DebutGenre.fill(1);
   for (size_t k = 0; k < NombreGenresOccupant; ++k)
-    AjouterOccurrenceParticipant(ABase, 0, 1, false, AOccupation, static_cast<G>(k));
+    AjouterOccurrenceParticipant(ABase, 0, 1, false, AOccupation, static_cast<GOccupationConseils>(k));
 }
 
 void ConstruireOccupationConseil(TBaseXiZYV& ABase, uint32_t ANumeroConseil, bool AGarderContexte, bool ARecalculer,
@@ -376,14 +385,15 @@ void AjouterConseilAOccupation(TBaseXiZYV& ABase, uint32_t ANumeroConseil, bool 
     if (cours.EstExtrait) AOccupation.DureeExtraite += cours.Duree;
     InsererTrie(AOccupation.Conseils, ANumeroConseil);
 
-    Apporter(ABase, AOccupation, apport, cours.NumeroPresident, 1, false, G::goPresident);
+    Apporter(ABase, AOccupation, apport, cours.NumeroPresident, 1, false, GOccupationConseils::goPresident);
     ParcoursRessourcesDeCoursSurDomaine(
         ABase, numeroCours, TypeDomaine::DomainePlein(), {}, [&](TypeRessourceParcourue& ARessource) {
-          G genre = G::goSalle;
+          GOccupationConseils genre = GOccupationConseils::goSalle;
           if (ARessource.Genre == TypeGenreRessource::Professeur)
-            genre = EstPrincipal(ABase, ARessource.Numero, ANumeroConseil) ? G::goProfPrincipal : G::goProfesseur;
+            genre = EstPrincipal(ABase, ARessource.Numero, ANumeroConseil) ? GOccupationConseils::goProfPrincipal
+                                                                           : GOccupationConseils::goProfesseur;
           else if (ARessource.Genre == TypeGenreRessource::Classe)
-            genre = G::goClasse;
+            genre = GOccupationConseils::goClasse;
           const uint32_t nombre =
               ABase.FRequetesRessource
                   ? ABase.FRequetesRessource->NombreDOccurencesNecessairesPourCoursNumero(

@@ -17,7 +17,7 @@ namespace nv {
 namespace {
 
 using GA = TypeGenreGenerationAutomatiquePartie;
-constexpr TypeOptionOperationTableau Continuer = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
+using TypeOptionOperationTableau::OOT_ContinuerSiErreur;
 
 // Some course of any status holds the resource through a relation, whatever the relation's weeks.
 bool RessourceTenueParUnCours(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
@@ -92,8 +92,9 @@ bool SupprimerGroupeCourant(TBaseXiZYV& ABase) {
 }
 
 bool AppelServiceGroupe_SupprimerTableau(TBaseXiZYV& ABase, const TCardinalDynArray& AGroupes) {
-  return AppelGardeTableau<IServiceGroupe>(
-      ABase, AGroupes, [&](IServiceGroupe& AService) { return AService.SupprimerTableau(AGroupes, Continuer); });
+  return AppelGardeTableau<IServiceGroupe>(ABase, AGroupes, [&](IServiceGroupe& AService) {
+    return AService.SupprimerTableau(AGroupes, OOT_ContinuerSiErreur);
+  });
 }
 
 bool AppelServiceGroupe_ModifierNom(TBaseXiZYV& ABase, uint32_t ANumeroGroupe, const std::string& ANom) {
@@ -108,7 +109,7 @@ bool ModifierNomGroupeCourant(TBaseXiZYV& ABase, const std::string& ANom) {
 bool AppelServiceGroupe_ModifierEffectifTableau(TBaseXiZYV& ABase, const TCardinalDynArray& AGroupes,
                                                 uint32_t AEffectif) {
   return AppelGardeTableau<IServiceGroupe>(ABase, AGroupes, [&](IServiceGroupe& AService) {
-    return AService.ModifierEffectifTableau(AGroupes, AEffectif, Continuer);
+    return AService.ModifierEffectifTableau(AGroupes, AEffectif, OOT_ContinuerSiErreur);
   });
 }
 
@@ -157,14 +158,14 @@ bool SupprimerPartieCourante(TBaseXiZYV& ABase, bool AGestionParEleve) {
 bool AppelServicePartieDeClasse_SupprimerTableau(TBaseXiZYV& ABase, const TCardinalDynArray& AParties,
                                                  bool AGestionParEleve) {
   return AppelGardeTableau<IServicePartieDeClasse>(ABase, AParties, [&](IServicePartieDeClasse& AService) {
-    return AService.SupprimerTableau(AParties, AGestionParEleve, Continuer);
+    return AService.SupprimerTableau(AParties, AGestionParEleve, OOT_ContinuerSiErreur);
   });
 }
 
 bool AppelServicePartieDeClasse_ModifierEffectifTableau(TBaseXiZYV& ABase, const TCardinalDynArray& AParties,
                                                         uint32_t AEffectif) {
   return AppelGardeTableau<IServicePartieDeClasse>(ABase, AParties, [&](IServicePartieDeClasse& AService) {
-    return AService.ModifierEffectifTableau(AParties, AEffectif, Continuer);
+    return AService.ModifierEffectifTableau(AParties, AEffectif, OOT_ContinuerSiErreur);
   });
 }
 
@@ -211,7 +212,7 @@ uint32_t AppelServicePartition_Creer(TBaseXiZYV& ABase, const std::string& ANom,
 bool AppelServicePartition_SupprimerTableau(TBaseXiZYV& ABase, const TCardinalDynArray& APartitions,
                                             bool AGestionParEleve) {
   return AppelGardeTableau<IServicePartition>(ABase, APartitions, [&](IServicePartition& AService) {
-    return AService.SupprimerTableau(APartitions, AGestionParEleve, Continuer);
+    return AService.SupprimerTableau(APartitions, AGestionParEleve, OOT_ContinuerSiErreur);
   });
 }
 

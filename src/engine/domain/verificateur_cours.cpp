@@ -42,7 +42,7 @@ TBaseXiZYV* BaseZyvDeVerification(TBaseXi* ABaseXi) {
 
 namespace {
 
-using S = TypeStatutCours;
+using SVerificateurCours = TypeStatutCours;
 using P = TypeParenteCours;
 using E = TypeEtatCours;
 using G = TypeGenreRessource;
@@ -63,10 +63,11 @@ uint32_t PlacesParJour(TBaseXiZYV& ABase) { return ABase.FParametresGrille->Plac
 
 bool EstPlace(const TypeCours& ACours) { return ACours.Etat == E::Impose || ACours.Etat == E::Pose; }
 bool EstSubstitut(const TypeCours& ACours) {
-  return ACours.StatutCours == S::EnseignementRemplacement || ACours.StatutCours == S::EnseignementAnnule ||
-         ACours.StatutCours == S::EnseignementPermanence;
+  return ACours.StatutCours == SVerificateurCours::EnseignementRemplacement ||
+         ACours.StatutCours == SVerificateurCours::EnseignementAnnule ||
+         ACours.StatutCours == SVerificateurCours::EnseignementPermanence;
 }
-bool EstNormal(const TypeCours& ACours) { return ACours.StatutCours == S::EnseignementNormal; }
+bool EstNormal(const TypeCours& ACours) { return ACours.StatutCours == SVerificateurCours::EnseignementNormal; }
 
 // The father given by the course relations (the course itself without relation) and the parentage that
 // follows from it.
@@ -169,13 +170,13 @@ class TVerificateurReferencementCorrigeableDeCours : public TModification {
     const auto ajouter = [&](const TypeReferenceCours& R) {
       if (!ReferenceCoursValide(*base, c, R)) texte += std::string(R.Champ) + " ";
     };
-    if (c.StatutCours != S::ConseilDeClasse) ajouter(ReferencesCours::Matiere);
+    if (c.StatutCours != SVerificateurCours::ConseilDeClasse) ajouter(ReferencesCours::Matiere);
     if (EstNormal(c)) {
       ajouter(ReferencesCours::Site);
       ajouter(ReferencesCours::Ponderation);
       ajouter(ReferencesCours::Alternance);
       ajouter(ReferencesCours::Modalite);
-    } else if (c.StatutCours == S::ConseilDeClasse) {
+    } else if (c.StatutCours == SVerificateurCours::ConseilDeClasse) {
       ajouter(ReferencesCours::President);
     }
     if (texte.empty()) return nullptr;
@@ -505,7 +506,7 @@ class TVerificateurConseilDeCours : public TSuppression {
   using TSuppression::TSuppression;
   IPtr<IErreur> Tester(TOptionsVerificationArticle*) override {
     TBaseXiZYV* base = Base();
-    if (!base || Cours().StatutCours != S::ConseilDeClasse) return nullptr;
+    if (!base || Cours().StatutCours != SVerificateurCours::ConseilDeClasse) return nullptr;
     const bool conseil =
         base->FConseilDeClasse && base->FConseilDeClasse->NumeroArticleDeCoursNumero(NumeroCourant()) != 0;
     return conseil ? nullptr : Erreur("ConseilDeClasse inexistant");

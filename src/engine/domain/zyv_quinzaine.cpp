@@ -22,7 +22,7 @@ namespace nv {
 
 namespace {
 
-uint32_t PlacesParSemaine(const TBaseXiZYV* ABase) {
+uint32_t PlacesParSemaineZyvQuinzaine(const TBaseXiZYV* ABase) {
   const auto* grille = ABase ? ABase->FParametresGrille : nullptr;
   return grille ? grille->PlacesParSemaine() : 0;
 }
@@ -80,12 +80,12 @@ bool EstGroupeDeSalles(TBaseXiZYV& ABase, uint32_t ANumeroSalle) {
 }  // namespace
 
 void DimensionnerJourneesSimples(TBaseXiZYV& ABase, TypeZYVRessource& AZYV) {
-  const uint32_t taille = PlacesParSemaine(&ABase);
+  const uint32_t taille = PlacesParSemaineZyvQuinzaine(&ABase);
   for (TypeSimpleZYVRessource& tableau : AZYV) tableau.resize(taille, 0);
 }
 
 void ViderZYVRessource(TBaseXiZYV& ABase, TypeZYVRessource& AZYV) {
-  const uint32_t taille = PlacesParSemaine(&ABase);
+  const uint32_t taille = PlacesParSemaineZyvQuinzaine(&ABase);
   for (TypeSimpleZYVRessource& tableau : AZYV)
     std::fill_n(tableau.begin(), std::min<size_t>(taille, tableau.size()), 0u);
 }
@@ -115,7 +115,7 @@ void ConstruireZYVRessourceParcourue(TBaseXiZYV& ABase, TypeGenreRessource AGenr
   TXiClientServeur_* tableRessource = ABase.TableDuGenreRessource(AGenre);
   if (!tableRessource) return;
   const uint32_t numero = tableRessource->NumArticleCourant();
-  const uint32_t taille = PlacesParSemaine(&ABase);
+  const uint32_t taille = PlacesParSemaineZyvQuinzaine(&ABase);
 
   TypeMasqueStatuts statuts = MasqueStatut(TypeStatutCours::EnseignementNormal);
   if (APourSubstituts)

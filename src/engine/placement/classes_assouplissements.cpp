@@ -28,14 +28,17 @@ using D = TypeDiagnostic;
 using G = TypeGenreRessource;
 using P = TypePlageViolation;
 
-constexpr bool Entre(TypeDiagnostic ADiagnostic, TypeDiagnostic APremier, TypeDiagnostic ADernier) {
+constexpr bool EntreClassesAssouplissements(TypeDiagnostic ADiagnostic, TypeDiagnostic APremier,
+                                            TypeDiagnostic ADernier) {
   return ADiagnostic >= APremier && ADiagnostic <= ADernier;
 }
 constexpr bool MatieresIncompatibles(TypeDiagnostic ADiagnostic) {
-  return Entre(ADiagnostic, D::DiagMatieresIncompatiblesJournee, D::DiagMatieresIncompatiblesDeuxJours);
+  return EntreClassesAssouplissements(ADiagnostic, D::DiagMatieresIncompatiblesJournee,
+                                      D::DiagMatieresIncompatiblesDeuxJours);
 }
 constexpr bool MaximumHoraireMatiere(TypeDiagnostic ADiagnostic) {
-  return Entre(ADiagnostic, D::DiagMaximumHoraireMatiereJourneeAB, D::DiagMaximumHoraireMatiereMatinOuSoirQ);
+  return EntreClassesAssouplissements(ADiagnostic, D::DiagMaximumHoraireMatiereJourneeAB,
+                                      D::DiagMaximumHoraireMatiereMatinOuSoirQ);
 }
 
 // A limit of the constraints query as the deltas use it: its low byte, signed.

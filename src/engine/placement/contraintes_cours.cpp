@@ -41,7 +41,7 @@ using G = TypeGenreRessource;
 using D = TypeDiagnostic;
 using O = TypeOptionEvaluation;
 
-constexpr uint32_t SansMatin = 0xFFFFFFFFu;
+constexpr uint32_t SansMatinCours = 0xFFFFFFFFu;
 
 // The diagnostics switched off for a child whose father is not placed: its day and week cannot be judged.
 constexpr TypeDiagnostics DiagnosticsPereNonPlace = [] {
@@ -158,7 +158,7 @@ void TViolable::PlagerViolationSurPlage(uint32_t ADebutComplicite, uint32_t AFin
   PreViolation.FIdentite.FDernierJour = static_cast<TypeJourViole>(AFinComplicite / placesParJour);
   PreViolation.FIdentite.FPlage = APlage;
   PreViolation.FDureeDP = 0;
-  if (AFinMatin == SansMatin || AFinMatin == ADebutSoir) {
+  if (AFinMatin == SansMatinCours || AFinMatin == ADebutSoir) {
     PreViolation.FDebutDP = placesParSemaine;  // no meal break
   } else if (AFinMatin > ADebutSoir) {
     // The half-days overlap: the grid's meal time when half-board concerns the day.

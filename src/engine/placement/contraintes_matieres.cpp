@@ -26,7 +26,7 @@ namespace {
 using G = TypeGenreRessource;
 using I = TypeIncompatibiliteMatiereClasse;
 
-TBaseXiZYV* BaseDe(const TContrainte& AContrainte) { return static_cast<TBaseXiZYV*>(AContrainte.BaseXiZYV()); }
+TBaseXiZYV* BaseDeMatieres(const TContrainte& AContrainte) { return static_cast<TBaseXiZYV*>(AContrainte.BaseXiZYV()); }
 
 // Empties a record array and keeps its storage (made when it has none).
 void ViderTableau(TypeTableauIndices& ATableau) {
@@ -82,12 +82,12 @@ bool TContraintesMatieres::Applicable(const TypeDomaine& ADomaine) {
 }
 
 TContrainteCoupleMatieres* TContraintesMatieres::CreerCouple() {
-  return Creer<TContrainteCoupleMatieres>(BaseDe(*this), FDiagnostics, this);
+  return Creer<TContrainteCoupleMatieres>(BaseDeMatieres(*this), FDiagnostics, this);
 }
 
 void TContraintesMatieres::ChercherCouples() {
   ViderTableau(FNumerosContraintes);
-  TBaseXiZYV* base = BaseDe(*this);
+  TBaseXiZYV* base = BaseDeMatieres(*this);
   const TContexteContraintesCours* contexte = ContexteCours();
   if (!base || !contexte || !base->FContrainteMatiereClasse || FNumeroClasse == 0) return;
   TXiContrainteMatiereClasse& table = *base->FContrainteMatiereClasse;
@@ -163,7 +163,7 @@ void TContraintesMatieres::Initialiser(TValeursPlaces& AValeursPlaces, const Typ
   // Couples left in use by an Initialiser that did not reach its Finaliser: freed, with the idle ones.
   if (!FContraintesFilles.empty()) LibererCouples();
   RestaurerPosition();
-  TBaseXiZYV* base = BaseDe(*this);
+  TBaseXiZYV* base = BaseDeMatieres(*this);
   const TContexteContraintesCours* contexte = ContexteCours();
   FNumeroClasse = base && contexte ? ClasseJugee(*base, contexte->RessourceAEvaluer) : 0;
   if (!base || !base->FContrainteMatiereClasse) return;
@@ -227,7 +227,7 @@ std::span<const TContraintesMatieres::TypeClasseSemainesCours> TContraintesMatie
 
 void TContraintesMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   ViderTableau(FMatieresDuCousin);
-  TBaseXiZYV* base = BaseDe(*this);
+  TBaseXiZYV* base = BaseDeMatieres(*this);
   const TContexteContraintesCours* contexte = ContexteCours();
   // Only the children read the cousin's subjects: without any (their kinds all switched off), no look-up.
   const bool avecFilles =
@@ -290,7 +290,7 @@ void TContraintesMatieres::LibererCouples() {
 void TContraintesMatieres::RestaurerPosition() {
   if (!FPositionSauvee) return;
   FPositionSauvee = false;
-  if (TBaseXiZYV* base = BaseDe(*this); base && base->FContrainteMatiereClasse)
+  if (TBaseXiZYV* base = BaseDeMatieres(*this); base && base->FContrainteMatiereClasse)
     base->FContrainteMatiereClasse->RestaurerCourant();
 }
 
@@ -309,7 +309,7 @@ void TContrainteCoupleMatieres::LireArticleCourant() {
   FNumeroClasse = FMatiere1 = FMatiere2 = 0;
   FSeuil.fill(0);
   FNumeroContrainte.fill(0);
-  TBaseXiZYV* base = BaseDe(*this);
+  TBaseXiZYV* base = BaseDeMatieres(*this);
   if (!base || !base->FContrainteMatiereClasse) return;
   TXiContrainteMatiereClasse& table = *base->FContrainteMatiereClasse;
   if (table.NumArticleCourant() == 0) return;
@@ -409,7 +409,7 @@ void TContrainteCoupleMatieres::CalculerPresenceSimple(const TypeDomaine& ADomai
 
 void TContrainteCoupleMatieres::CalculerPresencePere(const TypeDomaine& ADomaine) {
   const TContexteContraintesCours& contexte = *ContexteCours();
-  TBaseXiZYV& base = *BaseDe(*this);
+  TBaseXiZYV& base = *BaseDeMatieres(*this);
   const TMasqueCours& masque = *contexte.CoursAEvaluerPlus.Masque;
   const uint32_t numeroPere = contexte.CoursAEvaluer.Numero;
   const uint32_t duree = std::min(contexte.CoursAEvaluer.Duree, masque.Duree());

@@ -23,8 +23,8 @@ namespace {
 using D = TypeDiagnostic;
 using I = TypeIncompatibiliteMatiereClasse;
 using P = TypePlageViolation;
-constexpr TypeGenreDiagnostic PourRessource = TypeGenreDiagnostic::DiagnoPourRessource;
-constexpr uint32_t SansMatin = 0xFFFFFFFFu;
+constexpr TypeGenreDiagnostic PourRessourceMatieresMaxima = TypeGenreDiagnostic::DiagnoPourRessource;
+constexpr uint32_t SansMatinMatieresMaxima = 0xFFFFFFFFu;
 
 TContrainteCoupleMatieres* CoupleDe(const TContrainte& AContrainte) {
   TContrainte* mere = AContrainte.ContrainteMere();
@@ -60,7 +60,7 @@ void Ajouter(TValeursPlaces& AValeursPlaces, const TypeDomaine& ASemaines, uint6
   if (AValeur == 0 || AFin < ADebut || AFin >= AValeursPlaces.InfoBase().PlacesParSemaine) return;
   const auto valeur = static_cast<int32_t>(std::clamp<int64_t>(AValeur, -2147483647, 2147483647));
   AValeursPlaces.Incrementer(ASemaines, static_cast<uint32_t>(ADebut), static_cast<uint32_t>(AFin), ADuree, nullptr,
-                             valeur, nullptr, D::DiagAucun, PourRessource);
+                             valeur, nullptr, D::DiagAucun, PourRessourceMatieresMaxima);
 }
 
 // The record of the couple that a violation of a half-day or a day range stands for.
@@ -183,11 +183,11 @@ TypeDomaine TContrainteMaxHeuresMatiere::FiltrerEmpieteesCousin(const TypeDomain
 void TContrainteMaxHeuresMatiere::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   try {
     if (FCumulerSemainesJumelles)
-      AppliquerCumuls(AValeursPlaces, ADomaine, PourRessource, D::DiagMaximumHoraireMatiereMatinAB,
+      AppliquerCumuls(AValeursPlaces, ADomaine, PourRessourceMatieresMaxima, D::DiagMaximumHoraireMatiereMatinAB,
                       D::DiagMaximumHoraireMatiereSoirAB, D::DiagMaximumHoraireMatiereMatinOuSoirAB,
                       D::DiagMaximumHoraireMatiereJourneeAB);
     else
-      AppliquerCumuls(AValeursPlaces, ADomaine, PourRessource, D::DiagMaximumHoraireMatiereMatinQ,
+      AppliquerCumuls(AValeursPlaces, ADomaine, PourRessourceMatieresMaxima, D::DiagMaximumHoraireMatiereMatinQ,
                       D::DiagMaximumHoraireMatiereSoirQ, D::DiagMaximumHoraireMatiereMatinOuSoirQ,
                       D::DiagMaximumHoraireMatiereJourneeQ);
   } catch (...) {
@@ -301,7 +301,7 @@ TypeDomaine TContrainteIncompatibiliteMatiere::FiltrerEmpieteesCousin(const Type
 
 void TContrainteIncompatibiliteMatiere::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   try {
-    AppliquerCumuls(AValeursPlaces, ADomaine, PourRessource, D::DiagMatieresIncompatiblesMatin,
+    AppliquerCumuls(AValeursPlaces, ADomaine, PourRessourceMatieresMaxima, D::DiagMatieresIncompatiblesMatin,
                     D::DiagMatieresIncompatiblesSoir, D::DiagMatieresIncompatiblesMatinOuSoir,
                     D::DiagMatieresIncompatiblesJournee);
   } catch (...) {
@@ -384,18 +384,18 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& AValeursPlaces, cons
   const uint32_t genants[] = {CoursBloquant(*cousin, numero)};
   const uint32_t mat1 = couple->Matiere1(), mat2 = couple->Matiere2();
   const D cause = D::DiagMatieresIncompatiblesDeuxJours;
-  PlagerViolation(debutJour, finJour, P::pvJournee, SansMatin, SansMatin);
-  AValeursPlaces.Interdire(semaines, debutJour, finJour, duree, masque, contexte->Genants(), cause, PourRessource, true,
-                           genants, mat1, mat2);
+  PlagerViolation(debutJour, finJour, P::pvJournee, SansMatinMatieresMaxima, SansMatinMatieresMaxima);
+  AValeursPlaces.Interdire(semaines, debutJour, finJour, duree, masque, contexte->Genants(), cause,
+                           PourRessourceMatieresMaxima, true, genants, mat1, mat2);
   if (veilleOuverte) {
-    PlagerViolation(debutJour - parJour, finJour, P::pvJournee, SansMatin, SansMatin);
-    AValeursPlaces.Interdire(semaines, debutJour - parJour, debutJour - 1, 0, nullptr, nullptr, cause, PourRessource,
-                             true, genants, mat1, mat2);
+    PlagerViolation(debutJour - parJour, finJour, P::pvJournee, SansMatinMatieresMaxima, SansMatinMatieresMaxima);
+    AValeursPlaces.Interdire(semaines, debutJour - parJour, debutJour - 1, 0, nullptr, nullptr, cause,
+                             PourRessourceMatieresMaxima, true, genants, mat1, mat2);
   }
   if (lendemainOuvert) {
-    PlagerViolation(debutJour, finJour + parJour, P::pvJournee, SansMatin, SansMatin);
-    AValeursPlaces.Interdire(semaines, finJour + 1, finJour + parJour, 0, nullptr, nullptr, cause, PourRessource, true,
-                             genants, mat1, mat2);
+    PlagerViolation(debutJour, finJour + parJour, P::pvJournee, SansMatinMatieresMaxima, SansMatinMatieresMaxima);
+    AValeursPlaces.Interdire(semaines, finJour + 1, finJour + parJour, 0, nullptr, nullptr, cause,
+                             PourRessourceMatieresMaxima, true, genants, mat1, mat2);
   }
 }
 
@@ -466,7 +466,7 @@ void TContrainteDeuxJoursMatiere::Finaliser(TValeursPlaces& AValeursPlaces, cons
     for (uint32_t j = 0; j < jours; ++j)
       if (FValeursJours[j] != 0)
         AValeursPlaces.Incrementer(ADomaine, j * parJour, j * parJour + parJour - 1, 0, nullptr, FValeursJours[j],
-                                   nullptr, D::DiagAucun, PourRessource);
+                                   nullptr, D::DiagAucun, PourRessourceMatieresMaxima);
   }
   TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
 }

@@ -24,8 +24,8 @@ using G = TypeGenreRessource;
 using D = TypeDiagnostic;
 using O = TypeOptionEvaluation;
 
-constexpr uint32_t SansMatin = 0xFFFFFFFFu;
-constexpr TypeGenreDiagnostic PourRessource = TypeGenreDiagnostic::DiagnoPourRessource;
+constexpr uint32_t SansMatinNonSimultaneite = 0xFFFFFFFFu;
+constexpr TypeGenreDiagnostic PourRessourceNonSimultaneite = TypeGenreDiagnostic::DiagnoPourRessource;
 
 // The cause of a cousin: imposed ones are locked.
 D CauseCousin(const TypeCours& ACousin) {
@@ -94,12 +94,14 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& AValeursPlac
   if (masque && contexte->OptionsEvaluation.Contient(O::oeAvecPermutations)) {
     TypeDiagnostics diagnostics1, diagnostics2;
     if (ChercherPermutation(*base, numero, diagnostics1, diagnostics2)) {
-      AValeursPlaces.InterdireSurPlageCoursPermutable(semaines, debut, fin, duree, *masque, cause, PourRessource);
+      AValeursPlaces.InterdireSurPlageCoursPermutable(semaines, debut, fin, duree, *masque, cause,
+                                                      PourRessourceNonSimultaneite);
       return;
     }
   }
   const uint32_t genants[] = {numero};
-  AValeursPlaces.Interdire(semaines, debut, fin, duree, masque, nullptr, cause, PourRessource, true, genants);
+  AValeursPlaces.Interdire(semaines, debut, fin, duree, masque, nullptr, cause, PourRessourceNonSimultaneite, true,
+                           genants);
 }
 
 // --- TContrainteNonSimultaneiteGroupeDeSalles -----------------------------------------------------------
@@ -169,7 +171,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Initialiser(TValeursPlaces& AVale
       // Not enough rooms in the group for the course, whatever the other courses.
       compteurs->InitialiserValeurs(0, ADomaine);
       for (uint32_t p = 0; p < places; ++p)
-        AValeursPlaces.InterdirePlace(ADomaine, p, D::DiagOccupe, PourRessource, false);
+        AValeursPlaces.InterdirePlace(ADomaine, p, D::DiagOccupe, PourRessourceNonSimultaneite, false);
       return;
     }
     capacite = occurrences - necessaires + 1;
@@ -201,7 +203,8 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& /*AVale
     else
       causes.Occupe = causes.Occupe + semaines;
     FGenants->AjouterGenant(numero, q, semaines);
-    PlagerViolation(q, q + (duree ? duree - 1 : 0), TypePlageViolation::pvTransitoire, SansMatin, SansMatin);
+    PlagerViolation(q, q + (duree ? duree - 1 : 0), TypePlageViolation::pvTransitoire, SansMatinNonSimultaneite,
+                    SansMatinNonSimultaneite);
     PourChaqueSemaine(semaines, [&](int32_t w) {
       // The cousins in the way are gathered only for a decrement that forbids.
       std::span<const uint32_t> genants;
@@ -211,7 +214,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& /*AVale
         genants = FGenantsSemaine;
       }
       compteurs->DecrementerValSurPlaceLimitee(w, q, duree, masque, 1, CauseGroupeDeSalles(DiagnosticsGroupe(w, q)),
-                                               PourRessource, genants, avecInterdiction);
+                                               PourRessourceNonSimultaneite, genants, avecInterdiction);
     });
   }
 }
@@ -252,9 +255,11 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Finaliser(TValeursPlaces& AValeur
           if (!manque) continue;
           std::sort(FGenantsSemaine.begin(), FGenantsSemaine.end());
           FGenantsSemaine.erase(std::unique(FGenantsSemaine.begin(), FGenantsSemaine.end()), FGenantsSemaine.end());
-          PlagerViolation(s, s + duree - 1, TypePlageViolation::pvTransitoire, SansMatin, SansMatin);
-          AValeursPlaces.InterdirePlace(w, s, CauseGroupeDeSalles(causes), PourRessource, true, FGenantsSemaine);
-          AValeursPlaces.InterdirePlace(w, s, D::DiagPicOccupation, PourRessource, true);
+          PlagerViolation(s, s + duree - 1, TypePlageViolation::pvTransitoire, SansMatinNonSimultaneite,
+                          SansMatinNonSimultaneite);
+          AValeursPlaces.InterdirePlace(w, s, CauseGroupeDeSalles(causes), PourRessourceNonSimultaneite, true,
+                                        FGenantsSemaine);
+          AValeursPlaces.InterdirePlace(w, s, D::DiagPicOccupation, PourRessourceNonSimultaneite, true);
         }
       }
     });

@@ -21,30 +21,35 @@
 namespace nv {
 
 namespace {
-using O = TypeObjetMoteur;
+using OEtatMoteur = TypeObjetMoteur;
 }  // namespace
 
 // Each object's unit fills its slot when it comes.
 constexpr TFabriquesObjetsMoteur FabriquesObjetsMoteur = [] {
   TFabriquesObjetsMoteur fabriques{};
-  fabriques[static_cast<size_t>(O::JeuDeContraintesCoursCourant)] = FabriquerJeuDeContraintesCoursCourant;
-  fabriques[static_cast<size_t>(O::JeuDeContraintesCoursSubstituts)] = FabriquerJeuDeContraintesCoursSubstituts;
-  fabriques[static_cast<size_t>(O::DiagnosticsCourants)] = FabriquerDiagnosticsMoteur;
-  fabriques[static_cast<size_t>(O::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
-  fabriques[static_cast<size_t>(O::JeuDAssouplissementsCourant)] = FabriquerJeuDAssouplissements;
-  fabriques[static_cast<size_t>(O::ValeursPlacesCourantes)] = FabriquerValeursPlacesCourantes;
-  fabriques[static_cast<size_t>(O::GestionViolationsCourante)] = FabriquerGestionViolations;
-  fabriques[static_cast<size_t>(O::CalculateurRencontresCourant)] = FabriquerCalculateurRencontres;
+  fabriques[static_cast<size_t>(OEtatMoteur::JeuDeContraintesCoursCourant)] = FabriquerJeuDeContraintesCoursCourant;
+  fabriques[static_cast<size_t>(OEtatMoteur::JeuDeContraintesCoursSubstituts)] =
+      FabriquerJeuDeContraintesCoursSubstituts;
+  fabriques[static_cast<size_t>(OEtatMoteur::DiagnosticsCourants)] = FabriquerDiagnosticsMoteur;
+  fabriques[static_cast<size_t>(OEtatMoteur::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
+  fabriques[static_cast<size_t>(OEtatMoteur::JeuDAssouplissementsCourant)] = FabriquerJeuDAssouplissements;
+  fabriques[static_cast<size_t>(OEtatMoteur::ValeursPlacesCourantes)] = FabriquerValeursPlacesCourantes;
+  fabriques[static_cast<size_t>(OEtatMoteur::GestionViolationsCourante)] = FabriquerGestionViolations;
+  fabriques[static_cast<size_t>(OEtatMoteur::CalculateurRencontresCourant)] = FabriquerCalculateurRencontres;
   return fabriques;
 }();
 
 namespace {
 // The order of the release: the manager, the relaxation set, the relaxed values, then the others from
 // the last built to the first.
-constexpr O OrdreLiberation[NombreObjetsMoteur] = {
-    O::GestionViolationsCourante,       O::JeuDAssouplissementsCourant, O::ValeursPlacesCourantes,
-    O::CalculateurRencontresCourant,    O::DiagnosticsAssouplis,        O::DiagnosticsCourants,
-    O::JeuDeContraintesCoursSubstituts, O::JeuDeContraintesCoursCourant};
+constexpr OEtatMoteur OrdreLiberation[NombreObjetsMoteur] = {OEtatMoteur::GestionViolationsCourante,
+                                                             OEtatMoteur::JeuDAssouplissementsCourant,
+                                                             OEtatMoteur::ValeursPlacesCourantes,
+                                                             OEtatMoteur::CalculateurRencontresCourant,
+                                                             OEtatMoteur::DiagnosticsAssouplis,
+                                                             OEtatMoteur::DiagnosticsCourants,
+                                                             OEtatMoteur::JeuDeContraintesCoursSubstituts,
+                                                             OEtatMoteur::JeuDeContraintesCoursCourant};
 }  // namespace
 
 TEtatMoteur::~TEtatMoteur() { Liberer(); }
@@ -77,7 +82,7 @@ void TEtatMoteur::RendreValeursDeTravail(UniqueObjet<TValeursPlaces> AValeurs) {
 
 void TEtatMoteur::Liberer() {
   FValeursDeTravail.reset();
-  for (O objet : OrdreLiberation)
+  for (OEtatMoteur objet : OrdreLiberation)
     if (TObject* o = std::exchange(FObjets[static_cast<size_t>(objet)], nullptr)) o->Free();
 }
 

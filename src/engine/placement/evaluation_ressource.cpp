@@ -32,7 +32,7 @@
 namespace nv {
 
 namespace {
-using G = TypeGenreOption;
+using GEvaluationRessource = TypeGenreOption;
 
 // The saturating product and sum; small operands (a day's criteria, the usual weights) cannot reach the
 // bounds, and give the plain result at once.
@@ -66,13 +66,13 @@ TypeOptions OptionsDeStatistiques(const TypeStatistiquesSurJournee& AStats, uint
   // A division by 1 (one place a sequence, the usual grid) skipped.
   const auto divise = [](int32_t a, int32_t b) { return b == 1 ? a : a / b; };
   TypeOptions o{};
-  o[G::Regroupement] = divise(AStats.Regroupement * 4, c * c) + AStats.JourneeLibre * 100;
-  o[G::TrouProf] = divise(AStats.DureeTrous * 2, c);
-  o[G::TrouClasse] = o[G::TrouProf];
-  o[G::JourneeLibre] = AStats.JourneeLibre * 5;
-  o[G::VoeuRessource] = AStats.VoeuRessource;
-  o[G::CoursImpair] = AStats.CoursImpair;
-  o[G::TrouQuinzaine] = divise(AStats.TrouQuinzaine * 2, c);
+  o[GEvaluationRessource::Regroupement] = divise(AStats.Regroupement * 4, c * c) + AStats.JourneeLibre * 100;
+  o[GEvaluationRessource::TrouProf] = divise(AStats.DureeTrous * 2, c);
+  o[GEvaluationRessource::TrouClasse] = o[GEvaluationRessource::TrouProf];
+  o[GEvaluationRessource::JourneeLibre] = AStats.JourneeLibre * 5;
+  o[GEvaluationRessource::VoeuRessource] = AStats.VoeuRessource;
+  o[GEvaluationRessource::CoursImpair] = AStats.CoursImpair;
+  o[GEvaluationRessource::TrouQuinzaine] = divise(AStats.TrouQuinzaine * 2, c);
   return o;
 }
 
@@ -132,7 +132,7 @@ THookPartCoursImpairs* PartCoursImpairs(TXiCours& ATable) {
 }  // namespace
 
 int32_t PoidsCoursImpairParDefaut(TBaseXiZYV& ABase) {
-  if (!ABase.FCours || !ABase.FParametresGrille) return OptionsCalculDef()[G::CoursImpair];
+  if (!ABase.FCours || !ABase.FParametresGrille) return OptionsCalculDef()[GEvaluationRessource::CoursImpair];
   const uint32_t c = ABase.FParametresGrille->PlacesParSequence();
   THookPartCoursImpairs* part = PartCoursImpairs(*ABase.FCours);
   int64_t cours = 0, impairs = 0;
@@ -151,7 +151,7 @@ int32_t PoidsCoursImpairParDefaut(TBaseXiZYV& ABase) {
     if (part) part->Retenir(c, cours, impairs);
   }
   const int64_t pourcentage = cours == 0 ? 0 : impairs * 100 / cours;
-  return pourcentage >= 10 ? 0 : OptionsCalculDef()[G::CoursImpair];
+  return pourcentage >= 10 ? 0 : OptionsCalculDef()[GEvaluationRessource::CoursImpair];
 }
 
 TypeParametresEvaluationRessource TypeParametresEvaluationRessource::DeBase(TBaseXiZYV& ABase) {
@@ -394,10 +394,12 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TCont
   const bool professeur = GenreRessource() == TypeGenreRessource::Professeur;
   const bool classe =
       GenreRessource() == TypeGenreRessource::Classe || GenreRessource() == TypeGenreRessource::PartieDivision;
-  const bool regions = poids[G::Regroupement] != 0 || (professeur && poids[G::TrouProf] != 0) ||
-                       (classe && (poids[G::TrouClasse] != 0 || poids[G::CoursImpair] != 0));
-  if (!regions && poids[G::DemiHeureStupide] == 0 && poids[G::JourneeLibre] == 0 && poids[G::VoeuRessource] == 0 &&
-      poids[G::TrouQuinzaine] == 0 && !AValeursPlaces.Diagnostics() &&
+  const bool regions =
+      poids[GEvaluationRessource::Regroupement] != 0 || (professeur && poids[GEvaluationRessource::TrouProf] != 0) ||
+      (classe && (poids[GEvaluationRessource::TrouClasse] != 0 || poids[GEvaluationRessource::CoursImpair] != 0));
+  if (!regions && poids[GEvaluationRessource::DemiHeureStupide] == 0 &&
+      poids[GEvaluationRessource::JourneeLibre] == 0 && poids[GEvaluationRessource::VoeuRessource] == 0 &&
+      poids[GEvaluationRessource::TrouQuinzaine] == 0 && !AValeursPlaces.Diagnostics() &&
       std::clamp(0, FParametres.BorneMin, std::max(FParametres.BorneMin, FParametres.BorneMax)) == 0)
     return;
 
@@ -577,14 +579,14 @@ TypeOptions TEvaluationRessource::PoidsDuGenre() const {
       const int32_t minutes = occupation.EstInfinie() ? 0 : occupation.EnEntier(TypeDuree::UnitesMinutes);
       const int32_t h = FParametres.MinutesDemiJournee > 0 ? minutes / FParametres.MinutesDemiJournee : 0;
       const int32_t r = static_cast<int32_t>(FParametres.JoursParSemaine) - h;
-      p[G::JourneeLibre] = r > 0 ? Produit(p[G::JourneeLibre], r) : 0;
+      p[GEvaluationRessource::JourneeLibre] = r > 0 ? Produit(p[GEvaluationRessource::JourneeLibre], r) : 0;
       break;
     }
     case TypeGenreRessource::Classe:
-    case TypeGenreRessource::PartieDivision: p[G::JourneeLibre] = 3; break;
+    case TypeGenreRessource::PartieDivision: p[GEvaluationRessource::JourneeLibre] = 3; break;
     case TypeGenreRessource::Salle:
-      p[G::JourneeLibre] = 0;
-      p[G::VoeuRessource] = 0;
+      p[GEvaluationRessource::JourneeLibre] = 0;
+      p[GEvaluationRessource::VoeuRessource] = 0;
       break;
     default: break;
   }
@@ -676,16 +678,20 @@ int32_t TEvaluationRessource::ValeurAvecCours(const TypeStatistiquesSurJournee& 
     if (APoids != 0) Ajouter(R, Produit(APoids, AEcart));
   };
   int32_t R = 0;
-  if (P[G::Regroupement] != 0)
-    R = Produit(P[G::Regroupement],
-                ecart(divise(AApres.Regroupement * 4, c * c) + AApres.JourneeLibre * 100, B[G::Regroupement])) /
+  if (P[GEvaluationRessource::Regroupement] != 0)
+    R = Produit(P[GEvaluationRessource::Regroupement],
+                ecart(divise(AApres.Regroupement * 4, c * c) + AApres.JourneeLibre * 100,
+                      B[GEvaluationRessource::Regroupement])) /
         100;
-  if (P[G::DemiHeureStupide] != 0)
-    ajouter(R, P[G::DemiHeureStupide], DemiHeureStupide(AOccupees, AMasque, AIndisponiblesDures, APlaceJour, ADuree));
-  ajouter(R, P[G::JourneeLibre], ecart(AApres.JourneeLibre * 5, B[G::JourneeLibre]));
-  ajouter(R, P[G::VoeuRessource], ecart(AApres.VoeuRessource, B[G::VoeuRessource]));
+  if (P[GEvaluationRessource::DemiHeureStupide] != 0)
+    ajouter(R, P[GEvaluationRessource::DemiHeureStupide],
+            DemiHeureStupide(AOccupees, AMasque, AIndisponiblesDures, APlaceJour, ADuree));
+  ajouter(R, P[GEvaluationRessource::JourneeLibre],
+          ecart(AApres.JourneeLibre * 5, B[GEvaluationRessource::JourneeLibre]));
+  ajouter(R, P[GEvaluationRessource::VoeuRessource],
+          ecart(AApres.VoeuRessource, B[GEvaluationRessource::VoeuRessource]));
   // Gaps; half-hour gaps weigh three times more for a resource nearly full (its rate read when it matters).
-  const auto trous = [&](G AGenre) {
+  const auto trous = [&](GEvaluationRessource AGenre) {
     if (P[AGenre] == 0) return;
     ajouter(R, P[AGenre], ecart(divise(AApres.DureeTrous * 2, c), B[AGenre]));
     const int32_t demiHeures = ecart(AApres.TrousDemiH, FStatsDepart.TrousDemiH);
@@ -693,19 +699,21 @@ int32_t TEvaluationRessource::ValeurAvecCours(const TypeStatistiquesSurJournee& 
       Ajouter(R, Produit(Produit(3, P[AGenre]), demiHeures));
   };
   switch (GenreRessource()) {
-    case TypeGenreRessource::Professeur: trous(G::TrouProf); break;
+    case TypeGenreRessource::Professeur: trous(GEvaluationRessource::TrouProf); break;
     case TypeGenreRessource::Classe:
     case TypeGenreRessource::PartieDivision:
-      trous(G::TrouClasse);
+      trous(GEvaluationRessource::TrouClasse);
       // Odd courses count only while they are under a tenth of the base's (read when it matters).
-      if (P[G::CoursImpair] != 0) {
-        const int32_t impairs = ecart(AApres.CoursImpair, B[G::CoursImpair]);
-        if (impairs != 0 && !SansOptionCoursImpairs()) Ajouter(R, Produit(P[G::CoursImpair], impairs));
+      if (P[GEvaluationRessource::CoursImpair] != 0) {
+        const int32_t impairs = ecart(AApres.CoursImpair, B[GEvaluationRessource::CoursImpair]);
+        if (impairs != 0 && !SansOptionCoursImpairs())
+          Ajouter(R, Produit(P[GEvaluationRessource::CoursImpair], impairs));
       }
       break;
     default: break;
   }
-  ajouter(R, P[G::TrouQuinzaine], ecart(divise(AApres.TrouQuinzaine * 2, c), B[G::TrouQuinzaine]));
+  ajouter(R, P[GEvaluationRessource::TrouQuinzaine],
+          ecart(divise(AApres.TrouQuinzaine * 2, c), B[GEvaluationRessource::TrouQuinzaine]));
   return std::clamp(R, FParametres.BorneMin, std::max(FParametres.BorneMin, FParametres.BorneMax));
 }
 
@@ -715,24 +723,27 @@ TEvaluationRessource::TypeCoefficients TEvaluationRessource::Coefficients(const 
   const bool professeur = GenreRessource() == TypeGenreRessource::Professeur;
   const bool classe =
       GenreRessource() == TypeGenreRessource::Classe || GenreRessource() == TypeGenreRessource::PartieDivision;
-  const int32_t trous = professeur ? P[G::TrouProf] : classe ? P[G::TrouClasse] : 0;
-  const int32_t impairs = classe ? P[G::CoursImpair] : 0;
+  const int32_t trous = professeur ? P[GEvaluationRessource::TrouProf]
+                        : classe   ? P[GEvaluationRessource::TrouClasse]
+                                   : 0;
+  const int32_t impairs = classe ? P[GEvaluationRessource::CoursImpair] : 0;
   // A day's blocks hold at most its 256 places and twice the meal window's excess: the grouping stays
   // below (3 x 256)^2, the other statistics below 256 or 512. With weights within 512 the largest
   // product, 512 x 4 x 3 x 3 x 65536, and every sum stay below 2^31. One place a sequence leaves no odd
   // half-hour.
   for (const int32_t poids :
-       {P[G::Regroupement], P[G::JourneeLibre], P[G::VoeuRessource], trous, impairs, P[G::TrouQuinzaine]})
+       {P[GEvaluationRessource::Regroupement], P[GEvaluationRessource::JourneeLibre],
+        P[GEvaluationRessource::VoeuRessource], trous, impairs, P[GEvaluationRessource::TrouQuinzaine]})
     if (poids < -512 || poids > 512) return K;
   if (FParametres.PlacesParSequence > 1) return K;
   K.Lineaires = true;
-  K.Regroupement = P[G::Regroupement];
-  K.JourneeLibre = 5 * P[G::JourneeLibre];
-  K.Voeux = P[G::VoeuRessource];
+  K.Regroupement = P[GEvaluationRessource::Regroupement];
+  K.JourneeLibre = 5 * P[GEvaluationRessource::JourneeLibre];
+  K.Voeux = P[GEvaluationRessource::VoeuRessource];
   K.DureeTrous = 2 * trous;
   K.DemiHeures = 3 * trous;
   K.Impairs = impairs;
-  K.Quinzaine = 2 * P[G::TrouQuinzaine];
+  K.Quinzaine = 2 * P[GEvaluationRessource::TrouQuinzaine];
   return K;
 }
 

@@ -26,7 +26,7 @@ void Soustraire(TypeStatistiquesSurJournee& AStats, const TypeStatistiquesSurJou
   AStats.CoursImpair -= AApport.CoursImpair;
   AStats.TrousDemiH -= AApport.TrousDemiH;
 }
-void Ajouter(TypeStatistiquesSurJournee& AStats, const TypeStatistiquesSurJournee& AApport) {
+void AjouterJourneeRessource(TypeStatistiquesSurJournee& AStats, const TypeStatistiquesSurJournee& AApport) {
   AStats.Regroupement += AApport.Regroupement;
   AStats.DureeTrous += AApport.DureeTrous;
   AStats.NombreTrous += AApport.NombreTrous;
@@ -254,7 +254,7 @@ void TJourneeDecoupee::AjouterRegion(TypeRegion AGenre, int32_t ADebut, int32_t 
   r.Genre = AGenre;
   r.Apport = {};
   Apporter(AGenre, ADebut, AFin, r.Apport);
-  Ajouter(FStatistiques, r.Apport);
+  AjouterJourneeRessource(FStatistiques, r.Apport);
   std::fill(FRegionDePlace.begin() + ADebut, FRegionDePlace.begin() + AFin + 1, static_cast<uint8_t>(FNombreRegions));
   ++FNombreRegions;
 }

@@ -21,14 +21,14 @@ namespace {
 
 using G = TypeGenreRessource;
 using S = TypeStatutCours;
-using P = TypeParenteCours;
+using PPlacesPrisesRessources = TypeParenteCours;
 
 constexpr S TousStatuts[] = {S::EnseignementNormal, S::EnseignementRemplacement, S::EnseignementAnnule,
                              S::EnseignementPermanence, S::ConseilDeClasse};
 
 // Whether the course's own record takes nothing, whatever its father.
 bool NePrendRien(const TypeCours& ACours) {
-  return ACours.Parente == P::CoursPere || !EstPlace(ACours.Etat) || ACours.Duree == 0 ||
+  return ACours.Parente == PPlacesPrisesRessources::CoursPere || !EstPlace(ACours.Etat) || ACours.Duree == 0 ||
          ACours.DomaineCours.ValeurMasquee() == 0;
 }
 
@@ -175,11 +175,12 @@ H* HookDe(TXi& ATable) {
 bool ApportCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, TypeApportCours& AApport) {
   const TypeCours* cours = ABase.FCours->Contenu(ANumeroCours);
   if (!cours || NePrendRien(*cours)) return false;
-  if (cours->Parente == P::CoursFils && !ABase.FCours->Contenu(cours->NumeroCoursPere)) return false;
+  if (cours->Parente == PPlacesPrisesRessources::CoursFils && !ABase.FCours->Contenu(cours->NumeroCoursPere))
+    return false;
   AApport.Place = ABase.FCours->PlaceVraie(*cours);
   AApport.Duree = cours->Duree;
   AApport.Semaines = cours->DomaineCours.ValeurMasquee();
-  AApport.Famille = cours->Parente == P::CoursFils ? cours->NumeroCoursPere : ANumeroCours;
+  AApport.Famille = cours->Parente == PPlacesPrisesRessources::CoursFils ? cours->NumeroCoursPere : ANumeroCours;
   AApport.Cours = ANumeroCours;
   return true;
 }
@@ -410,7 +411,7 @@ void TPlacesPrisesRessources::CoursChange(uint32_t ANumeroCours, bool AAjouter, 
   }
   if (!AFils) return;
   TypeCours masque{};
-  masque.Parente = P::CoursFils;
+  masque.Parente = PPlacesPrisesRessources::CoursFils;
   masque.NumeroCoursPere = ANumeroCours;
   for (S statut : TousStatuts) {
     masque.StatutCours = statut;

@@ -41,7 +41,7 @@ bool RepartitionActive(TBaseXiZYV& ABase) {
 }
 
 // The class a relation's resource stands for here: itself, a class part's class; 0 for any other kind.
-uint32_t ClasseDeRessource(TBaseXiZYV& ABase, G AGenre, uint32_t ANumero) {
+uint32_t ClasseDeRessourceRemplissageDemiPension(TBaseXiZYV& ABase, G AGenre, uint32_t ANumero) {
   if (AGenre == G::Classe) return ANumero;
   if (AGenre == G::PartieDivision && ABase.FPartieDeClasse)
     return ABase.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(ANumero);
@@ -287,7 +287,8 @@ bool ControlerDemiPensionDesClasses(TBaseXiZYV& ABase, const TCardinalDynArray& 
     if (!relation.DomaineRelation.Rencontre(ADomaine) || !relation.DomaineRelation.Rencontre(ADomaineControle))
       continue;
     if (!CoursToucheDemiPension(ABase, relation.GenreRessource, placeDansJour, ADuree - 1)) continue;
-    const uint32_t classe = ClasseDeRessource(ABase, relation.GenreRessource, relation.NumeroRessource);
+    const uint32_t classe =
+        ClasseDeRessourceRemplissageDemiPension(ABase, relation.GenreRessource, relation.NumeroRessource);
     if (classe == 0) continue;
     const TypeDomaine semaines = relation.DomaineRelation * ADomaineControle;
     auto deja =

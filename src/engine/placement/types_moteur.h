@@ -97,18 +97,15 @@ struct TypeProprietesDiagnostic {
   TypeClasseViolation Violation = TypeClasseViolation::Potentielle;
 };
 
-namespace types_moteur_detail {
-using D = TypeDiagnostic;
-using A = TypeGroupeAffichageDiagnostic;
-using V = TypeClasseViolation;
-constexpr A O = A::Occupations;
-constexpr A P = A::Pedagogie;
-constexpr A N = A::Aucun;
-}  // namespace types_moteur_detail
-
-// One row per diagnostic, in the enumeration's order.
+// One row per diagnostic, in the enumeration's order. Its short names are the lambda's own: a header
+// is read after the sources before it in a unit of several files, whose own short names they would meet.
 inline constexpr std::array<TypeProprietesDiagnostic, NombreDiagnostics> ProprietesDiagnostics = [] {
-  using namespace types_moteur_detail;
+  using D = TypeDiagnostic;
+  using A = TypeGroupeAffichageDiagnostic;
+  using V = TypeClasseViolation;
+  constexpr A O = A::Occupations;
+  constexpr A P = A::Pedagogie;
+  constexpr A N = A::Aucun;
   return std::array<TypeProprietesDiagnostic, NombreDiagnostics>{{
       {D::DiagAucun, false, false, N},
       {D::DiagVoeuCours, false, false, N},

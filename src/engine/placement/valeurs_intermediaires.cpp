@@ -19,7 +19,7 @@ void PourChaqueSemaineDe(const TypeDomaine& ADomaine, F&& AAction) {
   for (uint64_t mot = ADomaine.ValeurMasquee(); mot; mot &= mot - 1) AAction(std::countr_zero(mot));
 }
 
-TypeDomaine Semaine(int32_t ASemaine) {
+TypeDomaine SemaineValeursIntermediaires(int32_t ASemaine) {
   TypeDomaine d;
   d.Inclure(ASemaine);
   return d;
@@ -202,7 +202,8 @@ bool TValeursIntermediaires::DecrementerValPlace(int32_t ASemaine, uint32_t APla
   if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
   const TypeArgsEtendus args{AValeur, APourMat1, APourMat2, AGenants};
   const bool r = DecrementerSemainePlace(ASemaine, APlace, ACauseDiagno, AGenreDiagno, args);
-  if (r && AGererPlageBleue) Notifier(Semaine(ASemaine), APlace, APlace, 0, ACauseDiagno, AGenreDiagno);
+  if (r && AGererPlageBleue)
+    Notifier(SemaineValeursIntermediaires(ASemaine), APlace, APlace, 0, ACauseDiagno, AGenreDiagno);
   return r;
 }
 
@@ -225,7 +226,8 @@ bool TValeursIntermediaires::SurPlage(int32_t ASemaine, uint32_t ADebut, uint32_
   FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
   if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
   const bool r = AParcours();
-  if (r && AGererPlageBleue) Notifier(Semaine(ASemaine), ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+  if (r && AGererPlageBleue)
+    Notifier(SemaineValeursIntermediaires(ASemaine), ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
   return r;
 }
 
@@ -323,7 +325,7 @@ TypeDomaine TValeursIntermediaires::DecrementerParCumulEnDeuxTemps(
   const int derniere = ADomaine.DerniereSemaine();
   if (derniere == 0) return resultat;
   FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
-  const TypeDomaine derniereSeule = Semaine(derniere);
+  const TypeDomaine derniereSeule = SemaineValeursIntermediaires(derniere);
   for (const TypeDomaine& semaines : {ADomaine - derniereSeule, derniereSeule}) {
     if (semaines.EstVide()) continue;
     const TypeDomaine r = DecrementerParCumulSurSemaines(semaines, ADebut, AFin, ADuree, ACumul, AExclus, ACauseDiagno,

@@ -13,14 +13,14 @@ namespace nv {
 
 namespace {
 
-constexpr auto Indice = TypeRoleValeurParametre::Indice;
-constexpr auto Valeur = TypeRoleValeurParametre::Valeur;
-constexpr auto Booleen = TypeGenreValeurParametre::Booleen;
-constexpr auto Entier = TypeGenreValeurParametre::Entier;
-constexpr auto Cardinal = TypeGenreValeurParametre::Cardinal;
-constexpr auto Chaine = TypeGenreValeurParametre::Chaine;
-constexpr auto DateTime = TypeGenreValeurParametre::DateTime;
-constexpr auto Domaine = TypeGenreValeurParametre::Domaine;
+using TypeGenreValeurParametre::Booleen;
+using TypeGenreValeurParametre::Cardinal;
+using TypeGenreValeurParametre::Chaine;
+using TypeGenreValeurParametre::DateTime;
+using TypeGenreValeurParametre::Domaine;
+using TypeGenreValeurParametre::Entier;
+using TypeRoleValeurParametre::Indice;
+using TypeRoleValeurParametre::Valeur;
 
 using ArgCardinal = TArgValeur<uint32_t>;
 using ArgEntier = TArgValeur<int32_t>;

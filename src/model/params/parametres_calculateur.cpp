@@ -9,13 +9,13 @@ namespace nv {
 
 namespace {
 
-constexpr auto Indice = TypeRoleValeurParametre::Indice;
-constexpr auto Valeur = TypeRoleValeurParametre::Valeur;
-constexpr auto SiChange = TypeRoleValeurParametre::SiChange;
-constexpr auto Booleen = TypeGenreValeurParametre::Booleen;
-constexpr auto Entier = TypeGenreValeurParametre::Entier;
-constexpr auto Cardinal = TypeGenreValeurParametre::Cardinal;
-constexpr auto Int64 = TypeGenreValeurParametre::Int64;
+using TypeGenreValeurParametre::Booleen;
+using TypeGenreValeurParametre::Cardinal;
+using TypeGenreValeurParametre::Entier;
+using TypeGenreValeurParametre::Int64;
+using TypeRoleValeurParametre::Indice;
+using TypeRoleValeurParametre::SiChange;
+using TypeRoleValeurParametre::Valeur;
 
 using ArgBooleen = TArgValeur<bool>;
 using ArgCardinal = TArgValeur<uint32_t>;

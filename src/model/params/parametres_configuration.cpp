@@ -10,13 +10,13 @@ namespace nv {
 
 namespace {
 
-constexpr auto Indice = TypeRoleValeurParametre::Indice;
-constexpr auto Valeur = TypeRoleValeurParametre::Valeur;
-constexpr auto SiChange = TypeRoleValeurParametre::SiChange;
-constexpr auto Booleen = TypeGenreValeurParametre::Booleen;
-constexpr auto Entier = TypeGenreValeurParametre::Entier;
-constexpr auto Cardinal = TypeGenreValeurParametre::Cardinal;
-constexpr auto Chaine = TypeGenreValeurParametre::Chaine;
+using TypeGenreValeurParametre::Booleen;
+using TypeGenreValeurParametre::Cardinal;
+using TypeGenreValeurParametre::Chaine;
+using TypeGenreValeurParametre::Entier;
+using TypeRoleValeurParametre::Indice;
+using TypeRoleValeurParametre::SiChange;
+using TypeRoleValeurParametre::Valeur;
 
 using ArgBooleen = TArgValeur<bool>;
 using ArgCardinal = TArgValeur<uint32_t>;

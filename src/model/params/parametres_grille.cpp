@@ -13,13 +13,13 @@ namespace nv {
 
 namespace {
 
-constexpr auto Indice = TypeRoleValeurParametre::Indice;
-constexpr auto Valeur = TypeRoleValeurParametre::Valeur;
-constexpr auto SiChange = TypeRoleValeurParametre::SiChange;
-constexpr auto Booleen = TypeGenreValeurParametre::Booleen;
-constexpr auto Entier = TypeGenreValeurParametre::Entier;
-constexpr auto Cardinal = TypeGenreValeurParametre::Cardinal;
-constexpr auto Reel = TypeGenreValeurParametre::Reel;
+using TypeGenreValeurParametre::Booleen;
+using TypeGenreValeurParametre::Cardinal;
+using TypeGenreValeurParametre::Entier;
+using TypeGenreValeurParametre::Reel;
+using TypeRoleValeurParametre::Indice;
+using TypeRoleValeurParametre::SiChange;
+using TypeRoleValeurParametre::Valeur;
 
 using ArgCardinal = TArgValeur<uint32_t>;
 using ArgBooleen = TArgValeur<bool>;

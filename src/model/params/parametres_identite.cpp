@@ -125,12 +125,12 @@ int32_t TypeInfosLogo::Couleur(uint32_t ALigne) const { return Element(FCouleur,
 
 namespace {
 
-constexpr auto Indice = TypeRoleValeurParametre::Indice;
-constexpr auto Valeur = TypeRoleValeurParametre::Valeur;
-constexpr auto Booleen = TypeGenreValeurParametre::Booleen;
-constexpr auto Entier = TypeGenreValeurParametre::Entier;
-constexpr auto Cardinal = TypeGenreValeurParametre::Cardinal;
-constexpr auto Chaine = TypeGenreValeurParametre::Chaine;
+using TypeGenreValeurParametre::Booleen;
+using TypeGenreValeurParametre::Cardinal;
+using TypeGenreValeurParametre::Chaine;
+using TypeGenreValeurParametre::Entier;
+using TypeRoleValeurParametre::Indice;
+using TypeRoleValeurParametre::Valeur;
 
 using ArgBooleen = TArgValeur<bool>;
 using ArgCardinal = TArgValeur<uint32_t>;

@@ -7,12 +7,12 @@ namespace nv {
 
 namespace {
 
-constexpr auto Valeur = TypeRoleValeurParametre::Valeur;
-constexpr auto SiChange = TypeRoleValeurParametre::SiChange;
-constexpr auto Booleen = TypeGenreValeurParametre::Booleen;
-constexpr auto Cardinal = TypeGenreValeurParametre::Cardinal;
-constexpr auto Reel = TypeGenreValeurParametre::Reel;
-constexpr auto DateTime = TypeGenreValeurParametre::DateTime;
+using TypeGenreValeurParametre::Booleen;
+using TypeGenreValeurParametre::Cardinal;
+using TypeGenreValeurParametre::DateTime;
+using TypeGenreValeurParametre::Reel;
+using TypeRoleValeurParametre::SiChange;
+using TypeRoleValeurParametre::Valeur;
 
 using ArgPreferences = TArgValeur<TypePreferencesPrev>;
 using ArgBooleen = TArgValeur<bool>;

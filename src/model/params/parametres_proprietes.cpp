@@ -53,14 +53,14 @@ bool operator==(const TypeValeursProprietes& A, const TypeValeursProprietes& B) 
 
 namespace {
 
-constexpr auto Valeur = TypeRoleValeurParametre::Valeur;
-constexpr auto SiChange = TypeRoleValeurParametre::SiChange;
-constexpr auto Booleen = TypeGenreValeurParametre::Booleen;
-constexpr auto Cardinal = TypeGenreValeurParametre::Cardinal;
-constexpr auto Chaine = TypeGenreValeurParametre::Chaine;
-constexpr auto Reel = TypeGenreValeurParametre::Reel;
-constexpr auto DateTime = TypeGenreValeurParametre::DateTime;
-constexpr auto Domaine = TypeGenreValeurParametre::Domaine;
+using TypeGenreValeurParametre::Booleen;
+using TypeGenreValeurParametre::Cardinal;
+using TypeGenreValeurParametre::Chaine;
+using TypeGenreValeurParametre::DateTime;
+using TypeGenreValeurParametre::Domaine;
+using TypeGenreValeurParametre::Reel;
+using TypeRoleValeurParametre::SiChange;
+using TypeRoleValeurParametre::Valeur;
 
 using F = TypeFonctionnalitesConsult;
 using ArgChaine = TArgValeur<std::string>;

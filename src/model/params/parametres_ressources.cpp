@@ -13,12 +13,12 @@ const TChaineRessource& GSuffixePartiesDbl = DeclarerChaineRessource("Parametres
 
 namespace {
 
-constexpr auto Valeur = TypeRoleValeurParametre::Valeur;
-constexpr auto SiChange = TypeRoleValeurParametre::SiChange;
-constexpr auto Booleen = TypeGenreValeurParametre::Booleen;
-constexpr auto Cardinal = TypeGenreValeurParametre::Cardinal;
-constexpr auto Chaine = TypeGenreValeurParametre::Chaine;
-constexpr auto Reel = TypeGenreValeurParametre::Reel;
+using TypeGenreValeurParametre::Booleen;
+using TypeGenreValeurParametre::Cardinal;
+using TypeGenreValeurParametre::Chaine;
+using TypeGenreValeurParametre::Reel;
+using TypeRoleValeurParametre::SiChange;
+using TypeRoleValeurParametre::Valeur;
 
 using N = TypeNommagePartie;
 using ArgReel = TArgValeur<double>;

@@ -10,15 +10,15 @@ namespace nv {
 
 namespace {
 
-constexpr auto Indice = TypeRoleValeurParametre::Indice;
-constexpr auto Valeur = TypeRoleValeurParametre::Valeur;
-constexpr auto SiChange = TypeRoleValeurParametre::SiChange;
-constexpr auto Booleen = TypeGenreValeurParametre::Booleen;
-constexpr auto Entier = TypeGenreValeurParametre::Entier;
-constexpr auto Cardinal = TypeGenreValeurParametre::Cardinal;
-constexpr auto Chaine = TypeGenreValeurParametre::Chaine;
-constexpr auto Reel = TypeGenreValeurParametre::Reel;
-constexpr auto DateTime = TypeGenreValeurParametre::DateTime;
+using TypeGenreValeurParametre::Booleen;
+using TypeGenreValeurParametre::Cardinal;
+using TypeGenreValeurParametre::Chaine;
+using TypeGenreValeurParametre::DateTime;
+using TypeGenreValeurParametre::Entier;
+using TypeGenreValeurParametre::Reel;
+using TypeRoleValeurParametre::Indice;
+using TypeRoleValeurParametre::SiChange;
+using TypeRoleValeurParametre::Valeur;
 
 // The arguments of each setter: the copy ("CS"), then the record's fields.
 struct ArgExport {

@@ -15,7 +15,7 @@ bool Contient(const TCardinalDynArray& ANumeros, uint32_t ANumero) {
   return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
 }
 
-void Ajouter(ListeGenreRessourceEtNumero& AListe, TypeGenreRessource AGenre, uint32_t ANumero) {
+void AjouterRequeteRessource(ListeGenreRessourceEtNumero& AListe, TypeGenreRessource AGenre, uint32_t ANumero) {
   AListe.Add(TypeGenreRessourceEtNumero{AGenre, ANumero});
 }
 }  // namespace
@@ -132,7 +132,7 @@ ListeGenreRessourceEtNumero TRequetesRessource::ListeRessourcesLiees(TypeGenreRe
   ListeGenreRessourceEtNumero liste;
   ParcourirRessourcesLiees(AGenreRessource, ANumeroRessource, AAussiLesPartiesLiees, AAussiLaMere, AAussiLesGroupes,
                            AToutesLesSalles, [&liste](TypeGenreRessource AGenre, uint32_t ANumero) {
-                             Ajouter(liste, AGenre, ANumero);
+                             AjouterRequeteRessource(liste, AGenre, ANumero);
                              return false;
                            });
   return liste;

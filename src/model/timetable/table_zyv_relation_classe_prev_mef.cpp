@@ -43,7 +43,7 @@ uint32_t TXiRelationClassePrevMef::EffectifDeLaClassePrevNumero(uint32_t ANumero
 
 namespace {
 
-using TLien = TypeRelationServicePrevisionnelMatiereMEF;
+using TLienRelationClassePrevMef = TypeRelationServicePrevisionnelMatiereMEF;
 
 bool MemesDurees(const TypeServicePrevisionnel& AService, const TypeRelationMatiereMEF& ARelation) {
   return AService.DureeClasse == ARelation.DureeClasseEtablissement &&
@@ -61,14 +61,14 @@ bool MemesMatiereDisciplineEtPonderation(const TypeServicePrevisionnel& AService
 
 TCardinalDynArray TXiRelationServicePrevisionnelMatiereMEF::NumerosRelationsMatiereMEFDeServicePrevNumero(
     uint32_t ANumero) {
-  return ChampsDesLiensDe(*FIndexParServiceEtRelation, ANumero, &TLien::NumeroServicePrev,
-                          &TLien::NumeroRelationMatiereMEF);
+  return ChampsDesLiensDe(*FIndexParServiceEtRelation, ANumero, &TLienRelationClassePrevMef::NumeroServicePrev,
+                          &TLienRelationClassePrevMef::NumeroRelationMatiereMEF);
 }
 
 TCardinalDynArray TXiRelationServicePrevisionnelMatiereMEF::NumerosServicePrevsDeRelationMatiereMEFNumero(
     uint32_t ANumero) {
-  return ChampsDesLiensDe(*FIndexParRelationEtService, ANumero, &TLien::NumeroRelationMatiereMEF,
-                          &TLien::NumeroServicePrev);
+  return ChampsDesLiensDe(*FIndexParRelationEtService, ANumero, &TLienRelationClassePrevMef::NumeroRelationMatiereMEF,
+                          &TLienRelationClassePrevMef::NumeroServicePrev);
 }
 
 TCardinalDynArray TXiRelationServicePrevisionnelMatiereMEF::NumerosMEFDeServicePrevNumero(uint32_t ANumero) {

@@ -17,12 +17,12 @@ NV_TABLE_DEFINITIONS(RelationCoursRessource)
 
 namespace {
 
-using TRelation = TypeRelationCoursRessource;
+using TLienCoursRessource = TypeRelationCoursRessource;
 using G = TypeGenreRessource;
 
 }  // namespace
 
-void TXiRelationCoursRessource::InitialiserArticle(TRelation& AArticle) {
+void TXiRelationCoursRessource::InitialiserArticle(TLienCoursRessource& AArticle) {
   ViderArticle(AArticle);
   AArticle.DomaineRelation = TypeDomaine::DomainePlein();
   AArticle.NumeroAlternance =
@@ -36,13 +36,13 @@ void TXiRelationCoursRessource::InitialiserArticle(TRelation& AArticle) {
 template <class F>
 void TXiRelationCoursRessource::PourChaqueRelationDuCours(uint32_t ANumeroCours, G AGenre, uint32_t ANumero,
                                                           int32_t ANiveau, F AFaire) {
-  TRelation masque{};
+  TLienCoursRessource masque{};
   masque.NumeroCours = ANumeroCours;
   masque.GenreRessource = AGenre;
   masque.NumeroRessource = ANumero;
-  TypeIter<TRelation> iter = FIndexParCoursEtRessource->InitSearch(masque, ANiveau);
+  TypeIter<TLienCoursRessource> iter = FIndexParCoursEtRessource->InitSearch(masque, ANiveau);
   while (iter.Suivant()) {
-    const TRelation& relation = iter.FArticle->FContenu;
+    const TLienCoursRessource& relation = iter.FArticle->FContenu;
     if (relation.NumeroCours != ANumeroCours || (ANiveau >= 2 && relation.GenreRessource != AGenre) ||
         (ANiveau >= 3 && relation.NumeroRessource != ANumero))
       break;
@@ -52,12 +52,12 @@ void TXiRelationCoursRessource::PourChaqueRelationDuCours(uint32_t ANumeroCours,
 
 template <class F>
 void TXiRelationCoursRessource::PourChaqueRelationDeRessource(G AGenre, uint32_t ANumero, F AFaire) {
-  TRelation masque{};
+  TLienCoursRessource masque{};
   masque.GenreRessource = AGenre;
   masque.NumeroRessource = ANumero;
-  TypeIter<TRelation> iter = FIndexParRessourceEtCours->InitSearch(masque, 2);
+  TypeIter<TLienCoursRessource> iter = FIndexParRessourceEtCours->InitSearch(masque, 2);
   while (iter.Suivant()) {
-    const TRelation& relation = iter.FArticle->FContenu;
+    const TLienCoursRessource& relation = iter.FArticle->FContenu;
     if (relation.GenreRessource != AGenre || relation.NumeroRessource != ANumero) break;
     AFaire(iter.Numero(), relation);
   }
@@ -74,14 +74,15 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDeRessourceNumeroEtG
 void TXiRelationCoursRessource::NumerosArticlesDeRessourceNumeroEtGenre(uint32_t ANumero, G AGenre,
                                                                         TCardinalDynArray& ANumeros) {
   ANumeros.clear();
-  PourChaqueRelationDeRessource(AGenre, ANumero, [&](uint32_t n, const TRelation&) { ANumeros.push_back(n); });
+  PourChaqueRelationDeRessource(AGenre, ANumero,
+                                [&](uint32_t n, const TLienCoursRessource&) { ANumeros.push_back(n); });
 }
 
 TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDeRessource(G AGenre, uint32_t ANumero,
                                                                         const TypeEnsembleStatut& AStatutsDuCours,
                                                                         const TypeDomaine& ADomaine, bool ATout) {
   TCardinalDynArray numeros;
-  PourChaqueRelationDeRessource(AGenre, ANumero, [&](uint32_t n, const TRelation& ARelation) {
+  PourChaqueRelationDeRessource(AGenre, ANumero, [&](uint32_t n, const TLienCoursRessource& ARelation) {
     if (!ATout && !ARelation.DomaineRelation.Rencontre(ADomaine)) return;
     const TArticleXi<TypeCours>* cours = FTableCours->GetArticle(ARelation.NumeroCours);
     if (cours && AStatutsDuCours.Contient(cours->FContenu.StatutCours)) numeros.push_back(n);
@@ -92,7 +93,7 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDeRessource(G AGenre
 TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDeRessource(G AGenre, uint32_t ANumero,
                                                                         const TypeDomaine& ADomaine) {
   TCardinalDynArray numeros;
-  PourChaqueRelationDeRessource(AGenre, ANumero, [&](uint32_t n, const TRelation& ARelation) {
+  PourChaqueRelationDeRessource(AGenre, ANumero, [&](uint32_t n, const TLienCoursRessource& ARelation) {
     if (ARelation.DomaineRelation.Rencontre(ADomaine)) numeros.push_back(n);
   });
   return numeros;
@@ -104,7 +105,7 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosCoursDeRessource(G AGenre, u
                                                                      const TypeEnsembleParenteCours& AParentesRefusees,
                                                                      bool ATout) {
   EnsembleCardinal cours;
-  PourChaqueRelationDeRessource(AGenre, ANumero, [&](uint32_t, const TRelation& ARelation) {
+  PourChaqueRelationDeRessource(AGenre, ANumero, [&](uint32_t, const TLienCoursRessource& ARelation) {
     if (!ATout && !ARelation.DomaineRelation.Rencontre(ADomaine)) return;
     const TArticleXi<TypeCours>* article = FTableCours->GetArticle(ARelation.NumeroCours);
     if (!article || !AStatutsDuCours.Contient(article->FContenu.StatutCours) ||
@@ -119,7 +120,7 @@ TypeNumerosEtDomaines TXiRelationCoursRessource::ListeCoursDeRessourceNumeroDuGe
     G AGenre, uint32_t ANumero, const TypeEnsembleStatut& AStatutsDuCours, const TypeDomaine& ADomaineDeReference) {
   TypeNumerosEtDomaines liste;
   for (uint32_t n : NumerosArticlesDeRessource(AGenre, ANumero, AStatutsDuCours, ADomaineDeReference, false)) {
-    const TRelation& relation = GetArticleEx(n)->FContenu;
+    const TLienCoursRessource& relation = GetArticleEx(n)->FContenu;
     liste.push_back(TypeNumeroEtDomaine{relation.NumeroCours, relation.DomaineRelation, 0});
   }
   return liste;
@@ -131,7 +132,7 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosCoursDeRessourceChevauchantS
   const uint32_t debut = APlaceDuree.Place;
   const uint32_t fin = APlaceDuree.Place + APlaceDuree.Duree;
   EnsembleCardinal cours;
-  PourChaqueRelationDeRessource(AGenre, ANumero, [&](uint32_t, const TRelation& ARelation) {
+  PourChaqueRelationDeRessource(AGenre, ANumero, [&](uint32_t, const TLienCoursRessource& ARelation) {
     const uint64_t semainesRelation = ARelation.DomaineRelation.Valeur() & semaines;
     if (semainesRelation == 0) return;
     const TArticleXi<TypeCours>* article = FTableCours->GetArticle(ARelation.NumeroCours);
@@ -149,9 +150,9 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosCoursDeRessourceChevauchantS
 
 TCardinalDynArray TXiRelationCoursRessource::NumerosDArticlesDeProfesseurProprietaireNumero(uint32_t ANumero) {
   TCardinalDynArray numeros;
-  TRelation masque{};
+  TLienCoursRessource masque{};
   masque.GenreRessource = G::Salle;
-  TypeIter<TRelation> iter = FIndexParRessourceEtCours->InitSearch(masque, 1);
+  TypeIter<TLienCoursRessource> iter = FIndexParRessourceEtCours->InitSearch(masque, 1);
   while (iter.Suivant() && iter.FArticle->FContenu.GenreRessource == G::Salle)
     if (iter.FArticle->FContenu.NumeroProfesseurProprietaire == ANumero) numeros.push_back(iter.Numero());
   return numeros;
@@ -162,7 +163,7 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosDArticlesDeProfesseurProprie
 TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDuCoursSurDomaine(uint32_t ANumeroCours,
                                                                               const TypeDomaine& ADomaine) {
   TCardinalDynArray numeros;
-  PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 1, [&](uint32_t n, const TRelation& ARelation) {
+  PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 1, [&](uint32_t n, const TLienCoursRessource& ARelation) {
     if (ARelation.DomaineRelation.Rencontre(ADomaine)) numeros.push_back(n);
   });
   return numeros;
@@ -171,7 +172,7 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDuCoursSurDomaine(ui
 TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDuCoursDuGenreSurDomaine(uint32_t ANumeroCours, G AGenre,
                                                                                      const TypeDomaine& ADomaine) {
   TCardinalDynArray numeros;
-  PourChaqueRelationDuCours(ANumeroCours, AGenre, 0, 2, [&](uint32_t n, const TRelation& ARelation) {
+  PourChaqueRelationDuCours(ANumeroCours, AGenre, 0, 2, [&](uint32_t n, const TLienCoursRessource& ARelation) {
     if (ARelation.DomaineRelation.Rencontre(ADomaine)) numeros.push_back(n);
   });
   return numeros;
@@ -179,12 +180,13 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDuCoursDuGenreSurDom
 
 TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDuCoursDuGenre(uint32_t ANumeroCours, G AGenre) {
   TCardinalDynArray numeros;
-  PourChaqueRelationDuCours(ANumeroCours, AGenre, 0, 2, [&](uint32_t n, const TRelation&) { numeros.push_back(n); });
+  PourChaqueRelationDuCours(ANumeroCours, AGenre, 0, 2,
+                            [&](uint32_t n, const TLienCoursRessource&) { numeros.push_back(n); });
   return numeros;
 }
 
 uint32_t TXiRelationCoursRessource::NumeroArticleDuCoursDeRessource(uint32_t ANumeroCours, G AGenre, uint32_t ANumero) {
-  TRelation masque{};
+  TLienCoursRessource masque{};
   masque.NumeroCours = ANumeroCours;
   masque.GenreRessource = AGenre;
   masque.NumeroRessource = ANumero;
@@ -195,7 +197,7 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDuCoursDeRessource(u
                                                                                uint32_t ANumero) {
   TCardinalDynArray numeros;
   PourChaqueRelationDuCours(ANumeroCours, AGenre, ANumero, 3,
-                            [&](uint32_t n, const TRelation&) { numeros.push_back(n); });
+                            [&](uint32_t n, const TLienCoursRessource&) { numeros.push_back(n); });
   return numeros;
 }
 
@@ -203,7 +205,7 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDuCoursDeRessource(u
                                                                                uint32_t ANumero,
                                                                                const TypeDomaine& ADomaine) {
   TCardinalDynArray numeros;
-  PourChaqueRelationDuCours(ANumeroCours, AGenre, ANumero, 3, [&](uint32_t n, const TRelation& ARelation) {
+  PourChaqueRelationDuCours(ANumeroCours, AGenre, ANumero, 3, [&](uint32_t n, const TLienCoursRessource& ARelation) {
     if (ARelation.DomaineRelation.Rencontre(ADomaine)) numeros.push_back(n);
   });
   return numeros;
@@ -212,7 +214,7 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDuCoursDeRessource(u
 void TXiRelationCoursRessource::ListesRessourcesDeCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                                               TypeListesRessources& AListes) {
   AListes.Vider();
-  PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 1, [&](uint32_t, const TRelation& ARelation) {
+  PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 1, [&](uint32_t, const TLienCoursRessource& ARelation) {
     if (ARelation.DomaineRelation.Rencontre(ADomaine)) AListes[ARelation.GenreRessource].Add(ARelation.NumeroRessource);
   });
 }
@@ -220,7 +222,7 @@ void TXiRelationCoursRessource::ListesRessourcesDeCoursNumero(uint32_t ANumeroCo
 void TXiRelationCoursRessource::EnsemblesRessourcesDeCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                                                  TypeEnsemblesRessources& AEnsembles) {
   AEnsembles.Vider();
-  PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 1, [&](uint32_t, const TRelation& ARelation) {
+  PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 1, [&](uint32_t, const TLienCoursRessource& ARelation) {
     if (ARelation.DomaineRelation.Rencontre(ADomaine))
       AEnsembles[ARelation.GenreRessource].Add(ARelation.NumeroRessource);
   });
@@ -229,7 +231,7 @@ void TXiRelationCoursRessource::EnsemblesRessourcesDeCoursNumero(uint32_t ANumer
 TCardinalDynArray TXiRelationCoursRessource::NumerosRessourcesDuCoursDuGenre(uint32_t ANumeroCours, G AGenre,
                                                                              const TypeDomaine& ADomaine) {
   EnsembleCardinal ressources;
-  PourChaqueRelationDuCours(ANumeroCours, AGenre, 0, 2, [&](uint32_t, const TRelation& ARelation) {
+  PourChaqueRelationDuCours(ANumeroCours, AGenre, 0, 2, [&](uint32_t, const TLienCoursRessource& ARelation) {
     if (ARelation.DomaineRelation.Rencontre(ADomaine)) ressources.Add(ARelation.NumeroRessource);
   });
   return ressources.ToArray();
@@ -243,7 +245,7 @@ int32_t TXiRelationCoursRessource::NombreRessourcesDuCoursDuGenre(uint32_t ANume
 namespace {
 
 // The selection rule of ListeRessourcesDeCoursNumero and MappingRessourcesDeCoursNumero.
-bool EstPrise(const TRelation& ARelation, bool ATout, bool AAussiDomaineVide, const TypeDomaine& ADomaine) {
+bool EstPrise(const TLienCoursRessource& ARelation, bool ATout, bool AAussiDomaineVide, const TypeDomaine& ADomaine) {
   return ATout || ARelation.DomaineRelation.Rencontre(ADomaine) ||
          (AAussiDomaineVide && ARelation.DomaineRelation.EstVide());
 }
@@ -254,7 +256,7 @@ void TXiRelationCoursRessource::ListeRessourcesDeCoursNumero(uint32_t ANumeroCou
                                                              bool AAvecDoublons, const TypeDomaine& ADomaine,
                                                              ListeGenreRessourceEtNumero& AListe) {
   AListe.Clear();
-  PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 1, [&](uint32_t, const TRelation& ARelation) {
+  PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 1, [&](uint32_t, const TLienCoursRessource& ARelation) {
     if (!EstPrise(ARelation, ATout, AAussiDomaineVide, ADomaine)) return;
     const TypeGenreRessourceEtNumero ressource{ARelation.GenreRessource, ARelation.NumeroRessource};
     if (AAvecDoublons || AListe.IndexOf(ressource) < 0) AListe.Add(ressource);
@@ -265,7 +267,7 @@ void TXiRelationCoursRessource::MappingRessourcesDeCoursNumero(uint32_t ANumeroC
                                                                bool ATout, bool AAussiDomaineVide,
                                                                TypeEnsemblesRessources& AEnsembles) {
   AEnsembles.Vider();
-  PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 1, [&](uint32_t, const TRelation& ARelation) {
+  PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 1, [&](uint32_t, const TLienCoursRessource& ARelation) {
     if (EstPrise(ARelation, ATout, AAussiDomaineVide, ADomaine))
       AEnsembles[ARelation.GenreRessource].Add(ARelation.NumeroRessource);
   });
@@ -273,7 +275,7 @@ void TXiRelationCoursRessource::MappingRessourcesDeCoursNumero(uint32_t ANumeroC
 
 TypeDomaine TXiRelationCoursRessource::DomaineDeRessourceDuCours(uint32_t ANumeroCours, G AGenre, uint32_t ANumero) {
   TypeDomaine domaine;
-  PourChaqueRelationDuCours(ANumeroCours, AGenre, ANumero, 3, [&](uint32_t, const TRelation& ARelation) {
+  PourChaqueRelationDuCours(ANumeroCours, AGenre, ANumero, 3, [&](uint32_t, const TLienCoursRessource& ARelation) {
     domaine = domaine + ARelation.DomaineRelation;
   });
   return domaine;
@@ -283,7 +285,7 @@ TypeChaineCourte16 TXiRelationCoursRessource::NomDuGroupePreciseSiUnSeulProfDans
     uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
   TypeChaineCourte16 nom{};
   int32_t nombre = 0;
-  PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 2, [&](uint32_t, const TRelation& ARelation) {
+  PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 2, [&](uint32_t, const TLienCoursRessource& ARelation) {
     if (!ARelation.DomaineRelation.Rencontre(ADomaine)) return;
     if (++nombre == 1) nom = ARelation.NomGroupe;
   });
@@ -293,7 +295,7 @@ TypeChaineCourte16 TXiRelationCoursRessource::NomDuGroupePreciseSiUnSeulProfDans
 uint32_t TXiRelationCoursRessource::NumeroProfesseurProprietaireDuCoursDeRessource(uint32_t ANumeroCours, G AGenre,
                                                                                    uint32_t ANumero) {
   uint32_t proprietaire = 0;
-  PourChaqueRelationDuCours(ANumeroCours, AGenre, ANumero, 3, [&](uint32_t, const TRelation& ARelation) {
+  PourChaqueRelationDuCours(ANumeroCours, AGenre, ANumero, 3, [&](uint32_t, const TLienCoursRessource& ARelation) {
     if (proprietaire == 0) proprietaire = ARelation.NumeroProfesseurProprietaire;
   });
   return proprietaire;
@@ -303,7 +305,7 @@ bool TXiRelationCoursRessource::EstProfesseurProprietaireDuCoursDuGenreRessource
                                                                                  uint32_t ANumeroCours, G AGenre) {
   if (ANumeroProfesseur == 0) return true;
   bool trouve = false;
-  PourChaqueRelationDuCours(ANumeroCours, AGenre, 0, 2, [&](uint32_t, const TRelation& ARelation) {
+  PourChaqueRelationDuCours(ANumeroCours, AGenre, 0, 2, [&](uint32_t, const TLienCoursRessource& ARelation) {
     trouve = trouve || ARelation.NumeroProfesseurProprietaire == ANumeroProfesseur;
   });
   return trouve;
@@ -312,28 +314,28 @@ bool TXiRelationCoursRessource::EstProfesseurProprietaireDuCoursDuGenreRessource
 // --- Values of a relation number ---
 
 uint32_t TXiRelationCoursRessource::NumeroMatiereDeLaRelationCoursRessourceNumero(uint32_t ANumero) {
-  const TRelation relation = Get(ANumero);
+  const TLienCoursRessource relation = Get(ANumero);
   const uint32_t vide = FTableMatiere ? FTableMatiere->NumeroArticleVide() : 0;
   if (relation.GenreRessource == G::Professeur && relation.NumeroMatiere != vide) return relation.NumeroMatiere;
   return FTableCours->Get(relation.NumeroCours).NumeroMatiere;
 }
 
 uint32_t TXiRelationCoursRessource::NumeroPonderationDeLaRelationCoursRessourceNumero(uint32_t ANumero) {
-  const TRelation relation = Get(ANumero);
+  const TLienCoursRessource relation = Get(ANumero);
   if (relation.GenreRessource == G::Professeur && relation.NumeroPonderation != 0) return relation.NumeroPonderation;
   return FTableCours->Get(relation.NumeroCours).NumeroPonderation;
 }
 
 uint32_t TXiRelationCoursRessource::NumeroAlternanceDeLaRelationCoursRessourceNumero(uint32_t ANumero) {
-  const TRelation relation = Get(ANumero);
+  const TLienCoursRessource relation = Get(ANumero);
   const uint32_t vide =
       FTableAlternance ? FTableAlternance->NumeroAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide) : 0;
   if (relation.GenreRessource == G::Professeur && relation.NumeroAlternance != vide) return relation.NumeroAlternance;
   return FTableCours->Get(relation.NumeroCours).NumeroAlternance;
 }
 
-TypeChampsRelationCoursRessource TXiRelationCoursRessource::ChampsDifferentsEntreRelations(const TRelation& A,
-                                                                                           const TRelation& B) {
+TypeChampsRelationCoursRessource TXiRelationCoursRessource::ChampsDifferentsEntreRelations(
+    const TLienCoursRessource& A, const TLienCoursRessource& B) {
   using C = TypeChampRelationCoursRessource;
   TypeChampsRelationCoursRessource champs;
   if (A.NumeroCours != B.NumeroCours) champs.Inclure(C::rcrNumeroCours);

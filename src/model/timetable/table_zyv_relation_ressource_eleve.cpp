@@ -11,11 +11,11 @@ NV_TABLE_DEFINITIONS(RelationRessourceEleve)
 
 namespace {
 
-using TRelation = TypeRelationRessourceEleve;
+using TLienRessourceEleve = TypeRelationRessourceEleve;
 
 // A field of each article of a list, in the list's order.
 TCardinalDynArray Champs(TXiRelationRessourceEleve& ATable, const TCardinalDynArray& AArticles,
-                         uint32_t TRelation::*AChamp) {
+                         uint32_t TLienRessourceEleve::*AChamp) {
   TCardinalDynArray numeros;
   for (uint32_t article : AArticles) numeros.push_back(ATable.GetArticleEx(article)->FContenu.*AChamp);
   return numeros;
@@ -30,7 +30,7 @@ void TXiRelationRessourceEleve::InitialiserArticle(TypeRelationRessourceEleve& A
 
 TCardinalDynArray TXiRelationRessourceEleve::NumerosArticlesDeRessourceNumeroEtGenre(uint32_t ANumero,
                                                                                      TypeGenreRessource AGenre) {
-  TRelation masque{};
+  TLienRessourceEleve masque{};
   masque.GenreRessource = AGenre;
   masque.NumeroRessource = ANumero;
   return FIndexParGenreRessourceEtEleve->TrouverNumeros(masque, 2).ToArray();
@@ -38,12 +38,12 @@ TCardinalDynArray TXiRelationRessourceEleve::NumerosArticlesDeRessourceNumeroEtG
 
 TCardinalDynArray TXiRelationRessourceEleve::NumerosElevesDeRessourceNumeroEtGenre(uint32_t ANumero,
                                                                                    TypeGenreRessource AGenre) {
-  return Champs(*this, NumerosArticlesDeRessourceNumeroEtGenre(ANumero, AGenre), &TRelation::NumeroEleve);
+  return Champs(*this, NumerosArticlesDeRessourceNumeroEtGenre(ANumero, AGenre), &TLienRessourceEleve::NumeroEleve);
 }
 
 TCardinalDynArray TXiRelationRessourceEleve::NumerosArticlesDeEleveNumeroDansGenreRessource(
     uint32_t ANumeroEleve, TypeGenreRessource AGenreRessource) {
-  TRelation masque{};
+  TLienRessourceEleve masque{};
   masque.NumeroEleve = ANumeroEleve;
   masque.GenreRessource = AGenreRessource;
   return FIndexParEleveGenreEtRessource->TrouverNumeros(masque, 2).ToArray();
@@ -51,11 +51,11 @@ TCardinalDynArray TXiRelationRessourceEleve::NumerosArticlesDeEleveNumeroDansGen
 
 TCardinalDynArray TXiRelationRessourceEleve::NumerosPartiesDeEleveNumero(uint32_t ANumeroEleve) {
   return Champs(*this, NumerosArticlesDeEleveNumeroDansGenreRessource(ANumeroEleve, TypeGenreRessource::PartieDivision),
-                &TRelation::NumeroRessource);
+                &TLienRessourceEleve::NumeroRessource);
 }
 
 uint32_t TXiRelationRessourceEleve::NumeroDerniereClasseDeLEleve(uint32_t ANumeroEleve) {
-  TRelation masque{};
+  TLienRessourceEleve masque{};
   masque.GenreRessource = TypeGenreRessource::Classe;
   masque.NumeroEleve = ANumeroEleve;
   const ListeCardinal classes = FIndexParGenreEtEleve->TrouverNumeros(masque, 0);

@@ -25,7 +25,7 @@ namespace nv {
 
 namespace {
 
-using G = TypeGenreRessource;
+using GAidesImportsRelations = TypeGenreRessource;
 
 // The subject of the base associated with a GEP subject: the first subject linked to it (0 when none).
 uint32_t MatiereAssocieeALaMatiereGEP(TBaseXiZYV& ABase, uint32_t AMatiereGEP) {
@@ -37,7 +37,7 @@ uint32_t MatiereAssocieeALaMatiereGEP(TBaseXiZYV& ABase, uint32_t AMatiereGEP) {
 
 void SupprimerRelationRessourceEleveSiExistante(TypeGenreRessource AGenre, uint32_t ANumeroRessource,
                                                 uint32_t ANumeroEleve, bool AGestionParEleve) {
-  if (AGenre != G::Classe && AGenre != G::PartieDivision) return;
+  if (AGenre != GAidesImportsRelations::Classe && AGenre != GAidesImportsRelations::PartieDivision) return;
   TBaseXiZYV& base = BaseXiZYVCourante();
   TXiCourant* table = base.TableDuGenreRessource(AGenre);
   if (!table) return;
@@ -54,7 +54,7 @@ void SupprimerClassesDeEleveCourant(bool AGestionParEleve, bool ASupprimerLiensA
   TCardinalDynArray liens;
   ParcoursClassesDEleve(base, eleve, [&]() {
     const uint32_t lien = base.FRelationRessourceEleve->NumeroArticleDeGenreRessourceEtEleve(
-        G::Classe, base.FClasse->NumArticleCourant(), eleve);
+        GAidesImportsRelations::Classe, base.FClasse->NumArticleCourant(), eleve);
     if (lien != 0) liens.push_back(lien);
     return false;
   });
@@ -69,7 +69,8 @@ bool CreerRelationsEleveCourantAvecPartiesDeSaClasse(void* ADonnees) {
   const uint32_t classe = base.FRelationRessourceEleve->NumeroDerniereClasseDeLEleve(eleve);
   for (uint32_t partie : donnees->Parties) {
     if (base.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(partie) != classe) continue;
-    if (!CreationRelationRessourceEleveViaServiceRelationRessourceEleve(partie, eleve, G::PartieDivision, true) &&
+    if (!CreationRelationRessourceEleveViaServiceRelationRessourceEleve(partie, eleve,
+                                                                        GAidesImportsRelations::PartieDivision, true) &&
         donnees->Erreur)
       *donnees->Erreur = true;
   }

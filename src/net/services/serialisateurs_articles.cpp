@@ -18,7 +18,7 @@ namespace {
 
 [[noreturn]] void ErreurLecture() { throw EReadError(MsgErreurLectureFlux); }
 
-void EcrireBloc(IFormatter* AFormatter, const char* ANom, const std::string& AValeur) {
+void EcrireBlocSerialisateursArticles(IFormatter* AFormatter, const char* ANom, const std::string& AValeur) {
   AFormatter->WriteStartingBlock(ANom);
   AFormatter->WriteString(AValeur);
   AFormatter->WriteEndingBlock();
@@ -151,7 +151,8 @@ void TSerialisateurNumeroArticle::DeserialiserTout(IFormatter* AFormatter, TypeC
 
 void TSerialisateurNumeroArticle::TracerInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TSerialisateurParametreCardinal::TracerInvocation(AFormatter, AFormat);
-  EcrireBloc(AFormatter, "NomTable", FXiClientServeur ? NomStocke(FXiClientServeur) : std::string());
+  EcrireBlocSerialisateursArticles(AFormatter, "NomTable",
+                                   FXiClientServeur ? NomStocke(FXiClientServeur) : std::string());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -249,10 +250,12 @@ void TSerialisateurNumeroEtGenreArticle::DeserialiserTout(IFormatter* AFormatter
 void TSerialisateurNumeroEtGenreArticle::TracerInvocation(IFormatter* AFormatter,
                                                           TypeClasseFormatSerialisation AFormat) {
   TSerialisateurParametreCardinal::TracerInvocation(AFormatter, AFormat);
-  EcrireBloc(AFormatter, "InfoParametreGenre",
-             FInfoParametreGenre ? FInfoParametreGenre->FNom : NomCourt(FNomCompletParametreGenre));
+  EcrireBlocSerialisateursArticles(
+      AFormatter, "InfoParametreGenre",
+      FInfoParametreGenre ? FInfoParametreGenre->FNom : NomCourt(FNomCompletParametreGenre));
   AFormatter->WriteStartingBlock("Tables");
-  for (TXiClientServeur_* table : FTables) EcrireBloc(AFormatter, "Table", table ? NomStocke(table) : "NIL");
+  for (TXiClientServeur_* table : FTables)
+    EcrireBlocSerialisateursArticles(AFormatter, "Table", table ? NomStocke(table) : "NIL");
   AFormatter->WriteEndingBlock();
 }
 
@@ -386,7 +389,8 @@ void TSerialisateurArticle::DeserialiserTout(IFormatter* AFormatter, TypeClasseF
 
 void TSerialisateurArticle::TracerInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TSerialisateurParametreRaw::TracerInvocation(AFormatter, AFormat);
-  EcrireBloc(AFormatter, "NomNetTable", FXiClientServeur ? NomStocke(FXiClientServeur) : std::string());
+  EcrireBlocSerialisateursArticles(AFormatter, "NomNetTable",
+                                   FXiClientServeur ? NomStocke(FXiClientServeur) : std::string());
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -16,9 +16,9 @@ namespace {
 inline constexpr const char* MsgPasUnSerialisateur =
     "Un objet de classe %s a été lu à la place d'un sérialiseur de paramètre";
 
-[[noreturn]] void ErreurLecture() { throw EReadError(MsgErreurLectureFlux); }
+[[noreturn]] void ErreurLectureSerialisateursParametres() { throw EReadError(MsgErreurLectureFlux); }
 
-void EcrireBloc(IFormatter* AFormatter, const char* ANom, const std::string& AValeur) {
+void EcrireBlocSerialisateursParametres(IFormatter* AFormatter, const char* ANom, const std::string& AValeur) {
   AFormatter->WriteStartingBlock(ANom);
   AFormatter->WriteString(AValeur);
   AFormatter->WriteEndingBlock();
@@ -100,7 +100,7 @@ void TSerialisateurParametre::CopierMemoire(const void* ASource, void* ACible, b
 void TSerialisateurParametre::ReinitialiserMemoire(void* AValeur, bool) { Type().Reinitialiser(AValeur); }
 
 void TSerialisateurParametre::TracerInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
-  EcrireBloc(AFormatter, "Classe", ClassName());
+  EcrireBlocSerialisateursParametres(AFormatter, "Classe", ClassName());
 }
 
 void TSerialisateurParametre::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
@@ -146,11 +146,11 @@ void TSerialisateurParametreRaw::FormateurVersConteneur(TConteneurParametre* ACo
   Type();
   auto* octets = static_cast<uint8_t*>(Valeur(ConteneurDe<TConteneurParametreRaw>(AConteneur)));
   if (TBinaryFormatter* binaire = FormatterBinaireSimple(AFormatter)) {
-    if (binaire->ReadBuffer(octets, FTaille) < 0) ErreurLecture();
+    if (binaire->ReadBuffer(octets, FTaille) < 0) ErreurLectureSerialisateursParametres();
     return;
   }
   for (int32_t i = 0; i < FTaille; ++i)
-    if (AFormatter->ReadByte(octets[i]) < 0) ErreurLecture();
+    if (AFormatter->ReadByte(octets[i]) < 0) ErreurLectureSerialisateursParametres();
 }
 
 void TSerialisateurParametreRaw::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
@@ -162,13 +162,13 @@ void TSerialisateurParametreRaw::DeserialiserTout(IFormatter* AFormatter, TypeCl
   TLectureAvecExceptions avecExceptions(AFormatter);
   TSerialisateurParametre::DeserialiserTout(AFormatter, AFormat);
   AFormatter->ReadInteger(FTaille);
-  if (FTaille < 1) ErreurLecture();
+  if (FTaille < 1) ErreurLectureSerialisateursParametres();
   FType = nullptr;
 }
 
 void TSerialisateurParametreRaw::TracerInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TSerialisateurParametre::TracerInvocation(AFormatter, AFormat);
-  EcrireBloc(AFormatter, "Taille", std::to_string(FTaille));
+  EcrireBlocSerialisateursParametres(AFormatter, "Taille", std::to_string(FTaille));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -185,7 +185,7 @@ void TSerialisateurParametreString::FormateurVersConteneur(TConteneurParametre* 
   Type();
   if (AFormatter->ReadString(*static_cast<std::string*>(Valeur(ConteneurDe<TConteneurParametreString>(AConteneur)))) <
       0)
-    ErreurLecture();
+    ErreurLectureSerialisateursParametres();
 }
 
 void TSerialisateurParametreWideString::ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
@@ -201,7 +201,7 @@ void TSerialisateurParametreWideString::FormateurVersConteneur(TConteneurParamet
   Type();
   auto* valeur = static_cast<std::u16string*>(Valeur(ConteneurDe<TConteneurParametreWideString>(AConteneur)));
   std::string texte;
-  if (AFormatter->ReadString(texte) < 0) ErreurLecture();
+  if (AFormatter->ReadString(texte) < 0) ErreurLectureSerialisateursParametres();
   *valeur = Utf8VersUtf16(texte);
 }
 
@@ -265,7 +265,7 @@ void TSerialisateurParametreInterface::DeserialiserTout(IFormatter* AFormatter, 
 
 void TSerialisateurParametreInterface::TracerInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TSerialisateurParametre::TracerInvocation(AFormatter, AFormat);
-  EcrireBloc(AFormatter, "Guid", FGuid.ToString());
+  EcrireBlocSerialisateursParametres(AFormatter, "Guid", FGuid.ToString());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -424,7 +424,7 @@ void TSerialisateurParametreRecord::DeserialiserTout(IFormatter* AFormatter, Typ
 
 void TSerialisateurParametreRecord::TracerInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TSerialisateurParametre::TracerInvocation(AFormatter, AFormat);
-  EcrireBloc(AFormatter, "Taille", std::to_string(FTaille));
+  EcrireBlocSerialisateursParametres(AFormatter, "Taille", std::to_string(FTaille));
   AFormatter->WriteStartingBlock("InfoChamps");
   FInfoChamps->TracerInvocation(AFormatter, AFormat);
   AFormatter->WriteEndingBlock();
@@ -635,13 +635,13 @@ void TSerialisateurParametreTableauTailleFixe::DeserialiserTout(IFormatter* AFor
   TLectureAvecExceptions avecExceptions(AFormatter);
   TSerialisateurParametreTableau::DeserialiserTout(AFormatter, AFormat);
   AFormatter->ReadInteger(FNombreElements);
-  if (FNombreElements < 0) ErreurLecture();
+  if (FNombreElements < 0) ErreurLectureSerialisateursParametres();
 }
 
 void TSerialisateurParametreTableauTailleFixe::TracerInvocation(IFormatter* AFormatter,
                                                                 TypeClasseFormatSerialisation AFormat) {
   TSerialisateurParametreTableau::TracerInvocation(AFormatter, AFormat);
-  EcrireBloc(AFormatter, "NombreElements", std::to_string(FNombreElements));
+  EcrireBlocSerialisateursParametres(AFormatter, "NombreElements", std::to_string(FNombreElements));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -55,7 +55,7 @@ int ParProfil(const TypeClient& A, const TypeClient& B, int32_t) {
   return Comparer(A.IdentProfilServeur, B.IdentProfilServeur);
 }
 
-uint64_t Id(const void* A) { return reinterpret_cast<uintptr_t>(A); }
+uint64_t IdTcp(const void* A) { return reinterpret_cast<uintptr_t>(A); }
 
 }  // namespace
 
@@ -172,7 +172,7 @@ bool TCommunicationTcpServeur::ActiverCommunication() {
   TTraceSimple::FormatterEtTracer(
       NomTraceReseau,
       "TCommunicationTcpServeur(%x).ActiverCommunication (port serveur = \"%s\", adresse serveur = \"%s\") --->", 1,
-      Id(this), FPortLocal, FAdresseLocal);
+      IdTcp(this), FPortLocal, FAdresseLocal);
   FClients.reset(Creer<TXiClientConnecte>());
   NotifierChangementClientsConnectes(0, GCCC_Initialisation, 0);
   uint16_t port = 0;
@@ -187,7 +187,7 @@ bool TCommunicationTcpServeur::ActiverCommunication() {
   }
   if (!ok) throw EActivationImpossible(FPortLocal);
   TTraceSimple::FormatterEtTracer(NomTraceReseau, "TCommunicationTcpServeur(%x).ActiverCommunication () <---", 1,
-                                  Id(this));
+                                  IdTcp(this));
   return ok;
 }
 

@@ -14,9 +14,9 @@ namespace nv {
 
 namespace {
 
-constexpr double MsParJour = 86400000.0;
+constexpr double MsParJourTcpLimites = 86400000.0;
 // The lines of one address and text are written at most once in this time.
-constexpr double IntervalleRefusJournalises = 1000.0 / MsParJour;
+constexpr double IntervalleRefusJournalises = 1000.0 / MsParJourTcpLimites;
 // Beyond this many addresses and texts followed, those of past seconds are forgotten.
 constexpr size_t NombreMaxRefusSuivis = 1024;
 
@@ -115,7 +115,7 @@ void TCommunicationTcpServeur::VerifierDelaisConnexions() {
   if (FDelaiTrameIncompleteMs == 0 && FDelaiNonAuthentifieMs == 0) return;
   const TDateTime maintenant = FHorloge();
   auto depasse = [maintenant](TDateTime ADepuis, uint32_t ADelaiMs) {
-    return ADelaiMs != 0 && ADepuis != 0 && (maintenant - ADepuis) * MsParJour >= ADelaiMs;
+    return ADelaiMs != 0 && ADepuis != 0 && (maintenant - ADepuis) * MsParJourTcpLimites >= ADelaiMs;
   };
   struct Coupure {
     int32_t Ident;

@@ -29,7 +29,7 @@ TypeTimerInactivite TimerPresence(TDateTime AMaintenant) {
   t.Echeance = AMaintenant + DelaiPresenceSecondes / SecondesParJour;
   return t;
 }
-constexpr uint32_t TailleHostClientAncien = 53;
+constexpr uint32_t TailleHostClientAncienUdp = 53;
 constexpr uint32_t TailleDemandePresence = 12;
 
 int ParAdresse(const TypeClient& A, const TypeClient& B, int32_t) {
@@ -286,7 +286,7 @@ bool TCommunicationUdpServeur::TraiterDemandeHost(const TypeAdresseSocket& aAdre
 bool TCommunicationUdpServeur::TraiterEnvoiHost(const TypeAdresseSocket& aAdresseDistant,
                                                 const TypeInfosEchange& aInfosEchange, uint32_t, const void* aParametre,
                                                 uint32_t aTaille) {
-  if (aTaille != TailleHostClient && aTaille != TailleHostClientAncien) return true;
+  if (aTaille != TailleHostClient && aTaille != TailleHostClientAncienUdp) return true;
   if (!TrouverClientPresent(aAdresseDistant)) return true;
   TypeEnvoiHostClient hote;
   std::memset(static_cast<void*>(&hote), 0, sizeof hote);

@@ -19,7 +19,7 @@ bool Crypter(const std::string& ACle, const void* AClair, size_t ATaille, std::s
 }
 
 template <class T>
-void Ajouter(std::string& ADonnees, const T& AValeur) {
+void AjouterReponsesLogin(std::string& ADonnees, const T& AValeur) {
   ADonnees.append(reinterpret_cast<const char*>(&AValeur), sizeof AValeur);
 }
 
@@ -84,7 +84,7 @@ bool ConstruireReponseIdentification(uint8_t AGenreUtilisateur, uint32_t AIdUtil
   if (ALogin) p.LoginUtilisateur = *ALogin;
   p.IdEtendu = AIdEtendu;
   p.Resultat = AResultat;
-  Ajouter(ADonnees, p);
+  AjouterReponsesLogin(ADonnees, p);
   ADonnees += bloc;
   return true;
 }
@@ -101,7 +101,7 @@ bool ConstruireReponseAuthentification(TypeResultatReponseLogin AResultat, const
   p.ReponseChallenge = AReponse;
   p.CleSessionEnClair = ACleEnClair ? ACleSession : AutreCle(ACleSession);
   p.TailleCryptee = static_cast<uint32_t>(bloc.size());
-  Ajouter(ADonnees, p);
+  AjouterReponsesLogin(ADonnees, p);
   ADonnees += bloc;
   ADonnees.append(2, '\0');
   return true;

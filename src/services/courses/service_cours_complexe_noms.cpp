@@ -23,7 +23,7 @@ namespace {
 
 using G = TypeGenreRessource;
 using GAP = TypeGenreGenerationAutomatiquePartie;
-using O = TEnumOptionsNomGroupe;
+using OCoursComplexeNoms = TEnumOptionsNomGroupe;
 
 // The first tries of a name: ending with "#", its base and the base followed by 1, numbered with digits;
 // with "&", followed by A, numbered with letters; an empty name as "_#"; otherwise the name itself.
@@ -209,16 +209,16 @@ std::string TServiceCoursComplexe::NomGroupe(const TypeEnsemblesRessources& ARes
     };
     const TypeNommageGroupe nommage =
         b.FParametresRessources ? b.FParametresRessources->NommageGroupesGeneres() : TypeNommageGroupe{};
-    for (O element : nommage.PatternNom) {
+    for (OCoursComplexeNoms element : nommage.PatternNom) {
       switch (element) {
-        case O::eongNiveau: nom += LettreCommune(noms(true), defaut); break;
-        case O::eongClasse: nom += LettreCommune(noms(false), defaut); break;
-        case O::eongCodeMatiere:
+        case OCoursComplexeNoms::eongNiveau: nom += LettreCommune(noms(true), defaut); break;
+        case OCoursComplexeNoms::eongClasse: nom += LettreCommune(noms(false), defaut); break;
+        case OCoursComplexeNoms::eongCodeMatiere:
           if (matiere) nom += ACode;
           break;
-        case O::eongSuff: nom += nommage.SuffixeNom; break;
-        case O::eongNumABC: nom += "&"; break;
-        case O::eongNum123: nom += "#"; break;
+        case OCoursComplexeNoms::eongSuff: nom += nommage.SuffixeNom; break;
+        case OCoursComplexeNoms::eongNumABC: nom += "&"; break;
+        case OCoursComplexeNoms::eongNum123: nom += "#"; break;
         default: break;
       }
     }

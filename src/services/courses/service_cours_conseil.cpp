@@ -11,7 +11,7 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceCoursConseilDeClasse)
 
 namespace {
 
-using O = TypeOptionOperationTableau;
+using OCoursConseil = TypeOptionOperationTableau;
 using E = TypeEtatCours;
 
 constexpr const char* Cours = "FCours";
@@ -58,7 +58,7 @@ void TServiceCoursConseilDeClasse::DepositionnerCoursConseil(uint32_t ANoCoursCo
 }
 
 IPtr<IResultat> TServiceCoursConseilDeClasse::DepositionnerTableauCoursConseil(const TCardinalDynArray& ATableauCours,
-                                                                               O AOption) {
+                                                                               OCoursConseil AOption) {
   return TableauStandard(TypeOperationTableau::Modification, ATableauCours, AOption,
                          SansResultat([this](uint32_t n) { DepositionnerCoursConseil(n); }));
 }
@@ -101,7 +101,7 @@ void TServiceCoursConseilDeClasse::ModifierPresidentConseilCoursConseil(uint32_t
 }
 
 IPtr<IResultat> TServiceCoursConseilDeClasse::ModifierPresidentConseilTableauCoursConseils(
-    const TCardinalDynArray& ATableauCours, uint32_t ANumeroPresident, O AOption) {
+    const TCardinalDynArray& ATableauCours, uint32_t ANumeroPresident, OCoursConseil AOption) {
   return TableauStandard(TypeOperationTableau::Modification, ATableauCours, AOption,
                          SansResultat([&](uint32_t n) { ModifierPresidentConseilCoursConseil(n, ANumeroPresident); }));
 }

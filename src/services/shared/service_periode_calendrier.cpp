@@ -31,7 +31,7 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServicePeriodeCalendrier)
 
 namespace {
 
-using O = TypeOptionOperationTableau;
+using OPeriodeCalendrier = TypeOptionOperationTableau;
 using OA = TypeOrigineCreationAlternance;
 using OP = TypeOrigineCreationPeriodeCalendrier;
 using OR = TypeOrigineCreationRAPCC;
@@ -204,15 +204,16 @@ void TServicePeriodeCalendrier::Supprimer(uint32_t ANumeroPeriodeCalendrier) {
         BaseXiZYV()->FSessionRencontre->NumerosArticlesDePeriodeCalendrierNumero(ANumeroPeriodeCalendrier);
     if (!sessions.empty())
       ServiceDeListe<IServiceSessionRencontre>(ListeProxies())
-          ->ModifierPeriodeCalendrierTableau(sessions, periodes->NumeroAnneeComplete(), O::OOT_AnnulerSiErreur);
+          ->ModifierPeriodeCalendrierTableau(sessions, periodes->NumeroAnneeComplete(),
+                                             OPeriodeCalendrier::OOT_AnnulerSiErreur);
     const TCardinalDynArray liensPeriode = liens->NumerosArticlesDePeriodeCalendrierNumero(ANumeroPeriodeCalendrier);
     if (!liensPeriode.empty()) {
       std::set<uint32_t> alternances;
       for (uint32_t lien : liensPeriode) alternances.insert(liens->Get(lien).NumeroAlternance);
       ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
-          ->SupprimerTableau(liensPeriode, O::OOT_AnnulerSiErreur);
+          ->SupprimerTableau(liensPeriode, OPeriodeCalendrier::OOT_AnnulerSiErreur);
       RetablirAlternancesAnnuellesTableau(TCardinalDynArray(alternances.begin(), alternances.end()),
-                                          O::OOT_AnnulerSiErreur);
+                                          OPeriodeCalendrier::OOT_AnnulerSiErreur);
     }
     periodes->DetruireCS(ANumeroPeriodeCalendrier);
   });
@@ -382,7 +383,8 @@ void TServicePeriodeCalendrier::ModifierAlternance(uint32_t ANumeroPeriodeCalend
       if (existe) {
         if (!(domaine == TypeDomaine::DomainePlein())) {
           const TCardinalDynArray horsCalendrier = liens->NumerosArticlesDAlternanceEtDeCalendrier(a, 0);
-          if (!horsCalendrier.empty()) serviceLiens->SupprimerTableau(horsCalendrier, O::OOT_AnnulerSiErreur);
+          if (!horsCalendrier.empty())
+            serviceLiens->SupprimerTableau(horsCalendrier, OPeriodeCalendrier::OOT_AnnulerSiErreur);
         }
         for (uint32_t c2 : CalendriersParRang()) {
           const TCardinalDynArray liensA = liens->NumerosArticlesDAlternanceEtDeCalendrier(a, c2);
@@ -392,7 +394,7 @@ void TServicePeriodeCalendrier::ModifierAlternance(uint32_t ANumeroPeriodeCalend
             couverts = couverts + periodes->Get(liens->Get(l).NumeroPeriodeCalendrier).DomainePeriode;
           if (couverts == domaine) continue;
           const TypeDomaine domaineA = alternances->Get(a).DomaineAlternance;
-          serviceLiens->SupprimerTableau(liensA, O::OOT_AnnulerSiErreur);
+          serviceLiens->SupprimerTableau(liensA, OPeriodeCalendrier::OOT_AnnulerSiErreur);
           DeplacerCoursAnnuelsDAlternance(c2, domaineA, a, vide);
         }
         if (!(alternances->Get(a).DomaineAlternance == domaine))
@@ -851,7 +853,8 @@ void TServicePeriodeCalendrier::DetacherDesAutresCalendriers(uint32_t ANumeroPer
   for (uint32_t c : autres) {
     const TCardinalDynArray liensC =
         liens->NumerosArticlesDePeriodeCalendrierEtDeCalendrier(ANumeroPeriodeCalendrier, c);
-    if (!liensC.empty()) serviceLiens->ModifierPeriodeCalendrierTableau(liensC, numeroCopie, O::OOT_AnnulerSiErreur);
+    if (!liensC.empty())
+      serviceLiens->ModifierPeriodeCalendrierTableau(liensC, numeroCopie, OPeriodeCalendrier::OOT_AnnulerSiErreur);
   }
 }
 
@@ -907,7 +910,7 @@ void TServicePeriodeCalendrier::MettreAJourLesPeriodesCalendrierSurModificationA
             if (liens->Get(l).NumeroCalendrier != hebdo) ailleurs.push_back(l);
           if (!ailleurs.empty())
             ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ListeProxies())
-                ->SupprimerTableau(ailleurs, O::OOT_AnnulerSiErreur);
+                ->SupprimerTableau(ailleurs, OPeriodeCalendrier::OOT_AnnulerSiErreur);
           continue;
         }
         if (decalage->DecalerDomaineSiPossible(domaine, true, false))
@@ -985,7 +988,7 @@ void TServicePeriodeCalendrier::MettreAJourLesPeriodesCalendrierSurChangementAnn
         // Refused classes are passed over: the new year goes on without them.
         if (!restees.empty())
           ServiceDeListe<IServiceClasse>(ListeProxies())
-              ->ModifierCalendrierTableau(restees, 0, O::OOT_ContinuerSiErreur);
+              ->ModifierCalendrierTableau(restees, 0, OPeriodeCalendrier::OOT_ContinuerSiErreur);
       }
       ServiceDeListe<IServiceCours>(ListeProxies())->RemplacerCalendrier(0xFFFFFFFFu, 0);
     }

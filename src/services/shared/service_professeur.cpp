@@ -54,13 +54,13 @@ namespace {
 constexpr const char* Professeurs = TableProfesseurs;
 constexpr const char* Authentifiants = "FAuthentifiant";
 constexpr const char* CoordonneesT = "FCoordonnees";
-constexpr auto Annuler = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 // A step whose dependents are deleted by the array deletion of their service.
 template <class I>
 void SupprimerParTableau(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros, uint32_t,
                          uint32_t) {
-  ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, Annuler);
+  ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, OOT_AnnulerSiErreur);
 }
 
 TCardinalDynArray EnTableau(const std::vector<uint32_t>& ANumeros) {
@@ -436,12 +436,12 @@ const TCascadeProfesseur TServiceProfesseur::Cascades[29] = {
     {"2: the classes it is second main teacher of take the reserved empty teacher",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FClasse->NumerosArticlesDeProfPrincipal2Numero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& classes, uint32_t, uint32_t vide) {
-       ServiceDeListe<IServiceClasse>(l)->ModifierProfPrincipal2Tableau(classes, vide, Annuler);
+       ServiceDeListe<IServiceClasse>(l)->ModifierProfPrincipal2Tableau(classes, vide, OOT_AnnulerSiErreur);
      }},
     {"3: the classes it is main teacher of take the reserved empty teacher",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FClasse->NumerosArticlesDeProfPrincipalNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& classes, uint32_t, uint32_t vide) {
-       ServiceDeListe<IServiceClasse>(l)->ModifierProfPrincipalTableau(classes, vide, Annuler);
+       ServiceDeListe<IServiceClasse>(l)->ModifierProfPrincipalTableau(classes, vide, OOT_AnnulerSiErreur);
      }},
     {"4: the teacher's availabilities are deleted",
      [](TBaseXiDrv& b, uint32_t n) {
@@ -460,7 +460,7 @@ const TCascadeProfesseur TServiceProfesseur::Cascades[29] = {
                                                                                                                true);
      },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& services, uint32_t, uint32_t) {
-       ServiceDeListe<IServiceProfesseurPrevisionnel>(l)->ModifierProfSouhaiteTableau(services, 0, Annuler);
+       ServiceDeListe<IServiceProfesseurPrevisionnel>(l)->ModifierProfSouhaiteTableau(services, 0, OOT_AnnulerSiErreur);
      }},
     {"7: the forecast services it was proposed for lose it",
      [](TBaseXiDrv& b, uint32_t n) {
@@ -468,7 +468,7 @@ const TCascadeProfesseur TServiceProfesseur::Cascades[29] = {
                                                                                                               true);
      },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& services, uint32_t, uint32_t) {
-       ServiceDeListe<IServiceProfesseurPrevisionnel>(l)->ModifierProfProposeTableau(services, 0, Annuler);
+       ServiceDeListe<IServiceProfesseurPrevisionnel>(l)->ModifierProfProposeTableau(services, 0, OOT_AnnulerSiErreur);
      }},
     {"8: the teacher leaves every course",
      [](TBaseXiDrv&, uint32_t) { return TCardinalDynArray(); },
@@ -481,7 +481,7 @@ const TCascadeProfesseur TServiceProfesseur::Cascades[29] = {
      },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& relations, uint32_t, uint32_t) {
        ServiceDeListe<IServiceRessourceCoursDirect>(l)->ModifierProfesseurProprietaireTableauRelationCoursRessource(relations,
-                                                                                                            0, Annuler);
+                                                                                                            0, OOT_AnnulerSiErreur);
      }},
     {"10: its family relations are deleted",
      [](TBaseXiDrv& b, uint32_t n) {
@@ -552,7 +552,7 @@ const TCascadeProfesseur TServiceProfesseur::Cascades[29] = {
     {"24: the poles it coordinates take the reserved empty teacher",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FPoleDisciplinaire->NumerosArticlesDeCoordinateurNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& poles, uint32_t, uint32_t vide) {
-       ServiceDeListe<IServicePoleDisciplinaire>(l)->ModifierCoordinateurTableau(poles, vide, Annuler);
+       ServiceDeListe<IServicePoleDisciplinaire>(l)->ModifierCoordinateurTableau(poles, vide, OOT_AnnulerSiErreur);
      }},
     {"25: its resource modifications are deleted",
      [](TBaseXiDrv& b, uint32_t n) {

@@ -29,7 +29,7 @@ namespace nv {
 namespace {
 
 using O = TypeOptionOperationTableau;
-constexpr TypeOperationTableau Modification = TypeOperationTableau::Modification;
+using TypeOperationTableau::Modification;
 
 // The teacher's live constraints record, changed by AModifier and written back, in a transaction of its
 // own; "Modification impossible" when the teacher has none. The teacher record was read by the caller.

@@ -45,7 +45,7 @@ namespace nv {
 namespace {
 
 using O = TypeOptionOperationTableau;
-constexpr TypeOperationTableau Modification = TypeOperationTableau::Modification;
+using TypeOperationTableau::Modification;
 
 template <class I>
 IPtr<I> ServiceDe(TServiceProfesseur& AService) {

@@ -43,7 +43,7 @@ constexpr const char* CoordonneesT = "FCoordonnees";
 constexpr const char* Civilites = "FCivilite";
 constexpr const char* Situations = "FSituation";
 constexpr const char* Professions = "FProfession";
-constexpr auto Annuler = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 using G = TypeGenreAuthentifiant;
 using Q = TypeDroitQuoi;
 
@@ -792,26 +792,26 @@ IPtr<IResultat> TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
     TListeProxiesServicesInvocables* liste = ListeProxies();
     ServiceDeListe<IServiceDisponibiliteRencontre>(liste)->SupprimerTableau(  // 3
         produit.FDisponibiliteRencontre->NumerosArticlesDElementNumeroEtGenre(n, TypeGenreRencontre::GR_Responsable),
-        Annuler);
+        OOT_AnnulerSiErreur);
     ServiceDeListe<IServiceRencontre>(liste)->SupprimerOuDetacherResponsableTableau(  // 4
-        produit.FRelationRencontreResponsable->NumerosRencontresDeResponsableNumero(n), n, Annuler);
+        produit.FRelationRencontreResponsable->NumerosRencontresDeResponsableNumero(n), n, OOT_AnnulerSiErreur);
     ServiceDeListe<IServiceLettreEnvoyeeDRV>(liste)->SupprimerTableau(  // 5
         EnTableau(base.FLettreEnvoyee->NumerosArticlesDestinataireNumeroEtGenre(
             n, TypeGenreIndividuMessage::GIM_Responsable)),
-        Annuler);
+        OOT_AnnulerSiErreur);
     ServiceDeListe<IServiceSMSEnvoyeDRV>(liste)->SupprimerTableau(  // 6
         EnTableau(
             base.FSMSEnvoye->NumerosArticlesDestinataireNumeroEtGenre(n, TypeGenreIndividuMessage::GIM_Responsable)),
-        Annuler);
+        OOT_AnnulerSiErreur);
     ServiceDeListe<IServiceModificationRessource>(liste)->SupprimerTableau(  // 7
         produit.FModificationRessource->NumerosArticlesDeRessourceNumeroEtGenre(n,
                                                                                 TypeGenreRessourceEx::greResponsable),
-        Annuler);
+        OOT_AnnulerSiErreur);
     ServiceDeListe<IServicePublication>(liste)->SupprimerTableau(  // 8
         produit.FPublication->NumerosArticlesDeRessourceNumeroEtGenre(n, TypeGenreRessourceEx::greResponsable),
-        Annuler);
+        OOT_AnnulerSiErreur);
     ServiceDeListe<IServiceResponsablesEleve>(liste)->AffecterResponsableParDefautATableau(  // 9
-        produit.FResponsablesEleve->NumerosArticlesDeResponsable1ou2DeNumero(n), n, Annuler);
+        produit.FResponsablesEleve->NumerosArticlesDeResponsable1ou2DeNumero(n), n, OOT_AnnulerSiErreur);
     table->DetruireCS(n);  // 10
     if (base.FCoordonnees->Existe(responsable.NumeroCoordonnees))
       ServiceDeListe<IServiceCoordonnees>(liste)->Supprimer(responsable.NumeroCoordonnees);  // 11
@@ -859,10 +859,10 @@ IPtr<IResultat> TServiceResponsable::EnleverContraintesDeDelegue(uint32_t ANumer
                   P::pcParentDEleve, n)
             : produit.FConvocationConseil->NumerosArticlesDeConvoqueNumeroEtGenre(n, P::pcParentDEleve);
     TListeProxiesServicesInvocables* liste = ListeProxies();
-    ServiceDeListe<IServiceConvocationConseil>(liste)->SupprimerTableau(convocations, Annuler);
+    ServiceDeListe<IServiceConvocationConseil>(liste)->SupprimerTableau(convocations, OOT_AnnulerSiErreur);
     ServiceDeListe<IServiceIndisponibiliteParticipantConseil>(liste)->SupprimerTableau(
         produit.FIndisponibiliteParticipantConseil->NumerosArticlesDeParticipantNumeroEtGenre(n, P::pcParentDEleve),
-        Annuler);
+        OOT_AnnulerSiErreur);
   });
   return nullptr;
 }

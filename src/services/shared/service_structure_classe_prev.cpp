@@ -16,7 +16,7 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceStructureClassePrev)
 namespace {
 
 using O = TypeOptionOperationTableau;
-using G = TypeGenreDureePrev;
+using GStructureClassePrev = TypeGenreDureePrev;
 
 constexpr const char* Structures = "FStructureClassePrev";
 constexpr const char* Disciplines = "FDiscipline";
@@ -60,7 +60,7 @@ void TServiceStructureClassePrev::Creer(uint32_t ANumeroDiscipline, TypeGenreDur
     s.NumeroDiscipline = ANumeroDiscipline;
     s.GenreDuree = AGenreDuree;
     // A split class is always two structures.
-    s.NombreStructures = AGenreDuree == G::gdpDedoublee ? 2 : ANombreStructures;
+    s.NombreStructures = AGenreDuree == GStructureClassePrev::gdpDedoublee ? 2 : ANombreStructures;
   });
 }
 
@@ -114,7 +114,8 @@ void TServiceStructureClassePrev::CreerDeServicePrevPourGenresDuree(uint32_t ANu
     const TypeServicePrevisionnel service = services.Get(ANumeroServicePrev);
     IPtr<IServiceRelationStructureServiceClassePrev> liens =
         ServiceDeListe<IServiceRelationStructureServiceClassePrev>(ListeProxies());
-    for (G genre : {G::gdpClasse, G::gdpDedoublee, G::gdpReduite}) {
+    for (GStructureClassePrev genre :
+         {GStructureClassePrev::gdpClasse, GStructureClassePrev::gdpDedoublee, GStructureClassePrev::gdpReduite}) {
       if (!AGenresDureePrev.Contient(genre) || service.Desactive) continue;
       if (TXiServicePrevisionnel::ValeurDureeDuGenre(genre, service) == 0.0) continue;
       uint32_t structure = 0;

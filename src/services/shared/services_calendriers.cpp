@@ -32,17 +32,17 @@ constexpr const char* Periodes = "FPeriodeCalendrier";
 constexpr const char* Liens = "FRelationAlternancePeriodeCalendrierCalendrier";
 constexpr const char* Alternances = "FAlternance";
 constexpr const char* AlternancesGEP = "FAlternanceGEP";
-constexpr auto Annuler = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
-constexpr auto Continuer = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_ContinuerSiErreur;
 // The frequency domains a calendar is built from: the weeks worked, of frequency 1, of frequency 2.
 constexpr size_t NombreDomainesFrequences = 3;
 constexpr const char* MsgDomainesFrequencesIncomplets = "Domaines de fréquences incomplets : %s au lieu de 3";
 
-using O = TypeOrigineCreationAlternance;
+using OCalendriers = TypeOrigineCreationAlternance;
 using R = TypeOrigineCreationRAPCC;
 
 // The product's tables, when the base has them.
-TBaseXiZYV* BaseProduit(TBaseXiDrv* ABase) {
+TBaseXiZYV* BaseProduitCalendriers(TBaseXiDrv* ABase) {
   // varies: a shared base alone, or the product's base that holds the shared tables
   return ConversionDynamique<TBaseXiZYV>(static_cast<TBaseXi*>(ABase));
 }
@@ -75,34 +75,39 @@ void TServiceCalendrier::Supprimer(uint32_t ANumeroCalendrier) {
   const uint32_t remplacant = calendriers->NumeroCalendrierAffectableParDefautSauf(ANumeroCalendrier);
   const TypeModeleCalendrier modele = calendriers->Get(ANumeroCalendrier).ModeleCalendrier;
   TListeProxiesServicesInvocables* liste = ListeProxies();
-  TBaseXiZYV* produit = BaseProduit(FBaseXiDRV);
+  TBaseXiZYV* produit = BaseProduitCalendriers(FBaseXiDRV);
   EnTransaction(CreerTransaction(false), [&] {
     if (produit) {
       const TCardinalDynArray classes = produit->FClasse->NumerosArticlesDeCalendrierNumero(ANumeroCalendrier);
       if (!classes.empty())
-        ServiceDeListe<IServiceClasse>(liste)->ModifierCalendrierTableau(classes, remplacant, Annuler);
+        ServiceDeListe<IServiceClasse>(liste)->ModifierCalendrierTableau(classes, remplacant, OOT_AnnulerSiErreur);
     }
     // Each list is read when its step comes: a period's deletion takes its links with it.
     const TCardinalDynArray periodes = liens->NumerosPeriodesCalendrierUniquementdeCalendrier(ANumeroCalendrier);
-    if (!periodes.empty()) ServiceDeListe<IServicePeriodeCalendrier>(liste)->SupprimerTableau(periodes, Annuler);
+    if (!periodes.empty())
+      ServiceDeListe<IServicePeriodeCalendrier>(liste)->SupprimerTableau(periodes, OOT_AnnulerSiErreur);
     const TCardinalDynArray siens = liens->NumerosArticlesDeCalendrierNumero(ANumeroCalendrier);
     if (!siens.empty())
-      ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(liste)->SupprimerTableau(siens, Annuler);
+      ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(liste)->SupprimerTableau(
+          siens, OOT_AnnulerSiErreur);
     if (produit) {
       const TCardinalDynArray cours = produit->FCours->NumerosArticlesDeCalendrierNumero(ANumeroCalendrier);
       // The refusals answered are not looked at: a course left on the calendar makes its deletion refuse.
       if (!cours.empty()) ServiceDeListe<IServiceCours>(liste)->ModifierCalendrier(cours, remplacant);
       const TCardinalDynArray publications =
           produit->FPublication->NumerosArticlesDeCalendrierNumero(ANumeroCalendrier);
-      if (!publications.empty()) ServiceDeListe<IServicePublication>(liste)->SupprimerTableau(publications, Annuler);
+      if (!publications.empty())
+        ServiceDeListe<IServicePublication>(liste)->SupprimerTableau(publications, OOT_AnnulerSiErreur);
     }
     TXiAlternance* alternances = FBaseXiDRV->FAlternance;
     if (modele == TypeModeleCalendrier::Trimestriel)
-      for (O origine : {O::OCA_PreSiTrim_T1, O::OCA_PreSiTrim_T2, O::OCA_PreSiTrim_T3, O::OCA_PreSiTrim_T12,
-                        O::OCA_PreSiTrim_T13, O::OCA_PreSiTrim_T23})
+      for (OCalendriers origine :
+           {OCalendriers::OCA_PreSiTrim_T1, OCalendriers::OCA_PreSiTrim_T2, OCalendriers::OCA_PreSiTrim_T3,
+            OCalendriers::OCA_PreSiTrim_T12, OCalendriers::OCA_PreSiTrim_T13, OCalendriers::OCA_PreSiTrim_T23})
         alternances->_AffecterAlternanceStd(origine, 0);
     else if (modele == TypeModeleCalendrier::Semestriel)
-      for (O origine : {O::OCA_PreSiSem_S1, O::OCA_PreSiSem_S2}) alternances->_AffecterAlternanceStd(origine, 0);
+      for (OCalendriers origine : {OCalendriers::OCA_PreSiSem_S1, OCalendriers::OCA_PreSiSem_S2})
+        alternances->_AffecterAlternanceStd(origine, 0);
     calendriers->DetruireCS(ANumeroCalendrier);
   });
 }
@@ -143,9 +148,9 @@ void TServiceCalendrier::ReinitialiserDeModele(TypeModeleCalendrier AModeleCalen
     for (uint32_t periode : liens->NumerosPeriodesCalendrierDeCalendrier(calendrier, false))
       if (periode != anneeComplete) servicePeriodes->DetacherDesAutresCalendriers(periode, calendrier);
     const TCardinalDynArray periodes = liens->NumerosPeriodesCalendrierUniquementdeCalendrier(calendrier);
-    if (!periodes.empty()) servicePeriodes->SupprimerTableau(periodes, Annuler);
+    if (!periodes.empty()) servicePeriodes->SupprimerTableau(periodes, OOT_AnnulerSiErreur);
     const TCardinalDynArray siens = liens->NumerosArticlesDeCalendrierNumero(calendrier);
-    if (!siens.empty()) serviceLiens->SupprimerTableau(siens, Annuler);
+    if (!siens.empty()) serviceLiens->SupprimerTableau(siens, OOT_AnnulerSiErreur);
     servicePeriodes->CreerPourCalendrier(AModeleCalendrier, calendrier, APremiereDate, ADerniereDate,
                                          ADomainesFrequences);
     serviceLiens->CreerRelationsAlternancesAnnuellesCalendrier(calendrier);
@@ -290,7 +295,8 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::CreerRelationsAltern
   EnTransaction(CreerTransaction(false), [&] {
     CreerSiAbsent(ANumeroCalendrier != 0 ? R::OCRAPCC_Pre_AltVidePeAnnuelle : R::OCRAPCC_Vide,
                   alternances->NumeroArticleVide(), anneeComplete, ANumeroCalendrier);
-    for (O origine : {O::OCA_Pre_H, O::OCA_Pre_Q, O::OCA_Pre_Q1, O::OCA_Pre_Q2}) {
+    for (OCalendriers origine :
+         {OCalendriers::OCA_Pre_H, OCalendriers::OCA_Pre_Q, OCalendriers::OCA_Pre_Q1, OCalendriers::OCA_Pre_Q2}) {
       uint32_t alternance = 0;
       if (!alternances->ExisteParOrigineCreation(origine, alternance)) continue;
       const TypeDomaine semaines = liens->DomaineDeLAlternance(alternance);
@@ -314,7 +320,7 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::DetacherPeriodeCalen
     // Past a refused link: the others still go, and the partial result is dropped.
     SupprimerTableau(
         liens->NumerosArticlesDePeriodeCalendrierEtDeCalendrier(ANumeroPeriodeCalendrier, ANumeroCalendrier),
-        Continuer);
+        OOT_ContinuerSiErreur);
   });
 }
 
@@ -328,7 +334,7 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::RemplacerPeriodeCale
     const TCardinalDynArray siens =
         liens->NumerosArticlesDePeriodeCalendrierEtDeCalendrier(ANumeroPeriodeARemplacer, ANumeroCalendrier);
     // A link the other period already has stays where it is; the partial result is dropped.
-    if (!siens.empty()) ModifierPeriodeCalendrierTableau(siens, ANumeroPeriodeRemplacante, Continuer);
+    if (!siens.empty()) ModifierPeriodeCalendrierTableau(siens, ANumeroPeriodeRemplacante, OOT_ContinuerSiErreur);
     // Each period keeps its link to the empty alternation: the replaced one so that it still belongs to the
     // calendar when it is detached, the replacing one as every period of a calendar. Either may be there
     // already (the empty alternation's link moved or stayed): then it is not made twice.
@@ -371,7 +377,7 @@ void TServiceAlternance::Supprimer(uint32_t ANumeroAlternance) {
   TXiAlternance* alternances = FBaseXiDRV->FAlternance;
   VerifierSupprimable(alternances, ANumeroAlternance);
   TListeProxiesServicesInvocables* liste = ListeProxies();
-  TBaseXiZYV* produit = BaseProduit(FBaseXiDRV);
+  TBaseXiZYV* produit = BaseProduitCalendriers(FBaseXiDRV);
   EnTransaction(CreerTransaction(false), [&] {
     const uint32_t vide = alternances->NumeroArticleVide();
     if (produit) {
@@ -392,12 +398,14 @@ void TServiceAlternance::Supprimer(uint32_t ANumeroAlternance) {
       const TCardinalDynArray precisions =
           produit->FSaisiePrecision->NumerosArticlesDAlternancePreciseeNumero(ANumeroAlternance);
       if (!precisions.empty())
-        ServiceDeListe<IServiceSaisiePrecision>(liste)->ModifierAlternanceTableau(precisions, vide, Annuler);
+        ServiceDeListe<IServiceSaisiePrecision>(liste)->ModifierAlternanceTableau(precisions, vide,
+                                                                                  OOT_AnnulerSiErreur);
     }
     const TCardinalDynArray liens =
         FBaseXiDRV->FRelationAlternancePeriodeCalendrierCalendrier->NumerosArticlesDAlternanceNumero(ANumeroAlternance);
     if (!liens.empty())
-      ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(liste)->SupprimerTableau(liens, Annuler);
+      ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(liste)->SupprimerTableau(
+          liens, OOT_AnnulerSiErreur);
     alternances->DetruireCS(ANumeroAlternance);
   });
 }
@@ -433,10 +441,10 @@ void TServiceAlternance::ModifierDomaineAlternance(uint32_t ANumeroAlternance,
 void TServiceAlternance::SupprimerpourCalendrierhebdoInutilisees() {
   TXiAlternance* alternances = FBaseXiDRV->FAlternance;
   TXiRelationAlternancePeriodeCalendrierCalendrier* liens = FBaseXiDRV->FRelationAlternancePeriodeCalendrierCalendrier;
-  TBaseXiZYV* produit = BaseProduit(FBaseXiDRV);
+  TBaseXiZYV* produit = BaseProduitCalendriers(FBaseXiDRV);
   EnTransaction(CreerTransaction(false), [&] {
     TypeAlternance masque{};
-    masque.OrigineCreation = O::OCA_Expl_Hebdo;
+    masque.OrigineCreation = OCalendriers::OCA_Expl_Hebdo;
     const TCardinalDynArray hebdomadaires =
         alternances->IndexParOrigineCreationSaufUtilisateur()->TrouverNumeros(masque, 1).ToArray();
     for (uint32_t alternance : hebdomadaires) {

@@ -59,11 +59,11 @@ constexpr const char* MatieresGEP = "FMatiereGEP";
 constexpr const char* Matieres = "FMatiere";
 constexpr const char* MEFs = "FMEFGEP";
 constexpr const char* CodesMEF = "FMEFStat4GEP";
-constexpr const char* Modalites = "FModaliteGEP";
+constexpr const char* ModalitesGep = "FModaliteGEP";
 constexpr const char* Liens = "FRelationMatiereMatiereGEP";
 constexpr const char* AHEs = "FAHE";
 constexpr const char* ProfesseursGEP = "FProfesseurGEP";
-constexpr const char* Etablissements = "FEtablissementBase";
+constexpr const char* EtablissementsGep = "FEtablissementBase";
 constexpr const char* Contrats = "FContrat";
 
 // A creation from a model record: references checked by the table, the stored record given back.
@@ -161,7 +161,7 @@ const TNumeroDeclare TServiceDivisionGEP::Numeros[19] = {
     {"ModifierTraiteTableau", "ATableauDivisionsGEP.Elements", Divisions},
     {"ModifierANFF", "ANumeroDivisionGEP", Divisions},
     {"ModifierEtablissementBase", "ANumeroDivisionGEP", Divisions},
-    {"ModifierEtablissementBase", "ANumeroEtablissementBase", Etablissements},
+    {"ModifierEtablissementBase", "ANumeroEtablissementBase", EtablissementsGep},
     {"ModifierContrat", "ANumeroDivisionGEP", Divisions},
     {"ModifierContrat", "ANumeroContrat", Contrats},
     {"ModifierContratTableau", "ATableauDivisions.Elements", Divisions},
@@ -263,7 +263,7 @@ NV_MODIFIER_GEP_TABLEAU(TServiceDivisionGEP, ModifierContratTableau, ModifierCon
 const TNumeroDeclare TServiceGroupeGEP::Numeros[16] = {
     {"CreerSurModele", "AGroupeGEP", Groupes},
     {"CreerSurModele", "ANumeroCree", Groupes},
-    {"Creer", "ANumeroEtablissementBase", Etablissements},
+    {"Creer", "ANumeroEtablissementBase", EtablissementsGep},
     {"Creer", "ANumeroCree", Groupes},
     {"Supprimer", "ANumeroGroupeGEP", Groupes},
     {"SupprimerTableau", "ATableauGroupesGEP.Elements", Groupes},
@@ -272,7 +272,7 @@ const TNumeroDeclare TServiceGroupeGEP::Numeros[16] = {
     {"ModifierTraite", "ANumeroGroupeGEP", Groupes},
     {"ModifierANFF", "ANumeroGroupeGEP", Groupes},
     {"ModifierEtablissementBase", "ANumeroGroupeGEP", Groupes},
-    {"ModifierEtablissementBase", "ANumeroEtablissementBase", Etablissements},
+    {"ModifierEtablissementBase", "ANumeroEtablissementBase", EtablissementsGep},
     {"ModifierContrat", "ANumeroGroupeGEP", Groupes},
     {"ModifierContrat", "ANumeroContrat", Contrats},
     {"ModifierContratTableau", "ATableauGroupes.Elements", Groupes},
@@ -335,7 +335,7 @@ const TNumeroDeclare TServiceMatiereGEP::Numeros[12] = {
     {"ModifierETP", "ANumeroMatiereGEP", MatieresGEP},
     {"ModifierTraite", "ANumeroMatiereGEP", MatieresGEP},
     {"ModifierEtablissementBase", "ANumeroMatiereGEP", MatieresGEP},
-    {"ModifierEtablissementBase", "ANumeroEtablissementBase", Etablissements}};
+    {"ModifierEtablissementBase", "ANumeroEtablissementBase", EtablissementsGep}};
 
 const TCascadeDeclaree TServiceMatiereGEP::Cascades[3] = {
     {"the pupil-subject links deleted through IServiceRelationMatiereEleveGEP",
@@ -483,13 +483,13 @@ NV_MODIFIER_GEP(TServiceMEFStat4GEP, ModifierIndemnitePP, IndemnitePP, bool)
 
 const TActionDeclaree TServiceModaliteGEP::Actions[1] = {{"TransfererVersZyV", TypeDroitDe::DE_Modifier}};
 const TNumeroDeclare TServiceModaliteGEP::Numeros[7] = {
-    {"CreerSurModele", "AModaliteGEP", Modalites},
-    {"CreerSurModele", "ANumeroCree", Modalites},
-    {"Creer", "ANumeroCree", Modalites},
-    {"Supprimer", "ANumeroModaliteGEP", Modalites},
-    {"ModifierTraite", "ANumeroModaliteGEP", Modalites},
-    {"ModifierTraiteTableau", "ATableauModalitesGEP.Elements", Modalites},
-    {"ModifierCoEns", "ANumeroModaliteGEP", Modalites}};
+    {"CreerSurModele", "AModaliteGEP", ModalitesGep},
+    {"CreerSurModele", "ANumeroCree", ModalitesGep},
+    {"Creer", "ANumeroCree", ModalitesGep},
+    {"Supprimer", "ANumeroModaliteGEP", ModalitesGep},
+    {"ModifierTraite", "ANumeroModaliteGEP", ModalitesGep},
+    {"ModifierTraiteTableau", "ATableauModalitesGEP.Elements", ModalitesGep},
+    {"ModifierCoEns", "ANumeroModaliteGEP", ModalitesGep}};
 
 const TCascadeDeclaree TServiceModaliteGEP::Cascades[2] = {
     {"the product's modalities of the national modality lose it through IServiceModalite",

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* Aliments = "FInternetAliment";
 constexpr const char* Repas = "FInternetRepas";
-constexpr const char* Liens = "FInternetRelationRepasAliment";
+constexpr const char* LiensInternet = "FInternetRelationRepasAliment";
 constexpr const char* Evenements = "FInternetEvenement";
 constexpr const char* Enumeres = "FInternetEnumere";
 constexpr const char* Reponses = "FInternetListeReponse";
@@ -114,15 +114,15 @@ const TActionDeclaree TServiceInternetRelationRepasAliment::Actions[2] = {
     {"AjouterRelationAlimentAuRepas", TypeDroitDe::DE_Creer},
     {"AjouterTableauRelationAlimentAuRepas", TypeDroitDe::DE_Creer}};
 const TNumeroDeclare TServiceInternetRelationRepasAliment::Numeros[9] = {
-    {"CreerSurModele", "AInternetRelationRepasAliment", Liens},
-    {"CreerSurModele", "ANumeroCree", Liens},
+    {"CreerSurModele", "AInternetRelationRepasAliment", LiensInternet},
+    {"CreerSurModele", "ANumeroCree", LiensInternet},
     {"AjouterRelationAlimentAuRepas", "ANumeroInternetAliment", Aliments},
     {"AjouterRelationAlimentAuRepas", "ANumeroInternetRepas", Repas},
-    {"AjouterRelationAlimentAuRepas", "ANumeroCree", Liens},
+    {"AjouterRelationAlimentAuRepas", "ANumeroCree", LiensInternet},
     {"AjouterTableauRelationAlimentAuRepas", "ATableauInternetAliments.Elements", Aliments},
     {"AjouterTableauRelationAlimentAuRepas", "ANumeroInternetRepas", Repas},
-    {"Supprimer", "ANumeroInternetRelationRepasAliment", Liens},
-    {"SupprimerTableauRelationAlimentDuRepas", "ATableauRelations.Elements", Liens}};
+    {"Supprimer", "ANumeroInternetRelationRepasAliment", LiensInternet},
+    {"SupprimerTableauRelationAlimentDuRepas", "ATableauRelations.Elements", LiensInternet}};
 
 IPtr<IResultat> TServiceInternetRelationRepasAliment::CreerSurModele(
     TypeInternetRelationRepasAliment& AInternetRelationRepasAliment, uint32_t& ANumeroCree) {

@@ -66,11 +66,11 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceEtiquetteCours)
 namespace {
 
 using O = TypeOptionOperationTableau;
-constexpr auto Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* Matieres = "FMatiere";
+constexpr const char* TableMatieres = "FMatiere";
 constexpr const char* MetaMatieres = "FMetaMatiere";
-constexpr const char* Disciplines = "FDiscipline";
+constexpr const char* TableDisciplines = "FDiscipline";
 constexpr const char* DisciplinesGEP = "FDisciplineGEP";
 constexpr const char* Niveaux = "FNiveau";
 constexpr const char* ClassesPrev = "FClassePrev";
@@ -80,7 +80,7 @@ inline constexpr const char* MsgGenreRessourceInvalide = "Genre de ressource inv
 
 // A creation from a model record, which gets the stored record back; a refusal without a reason raises.
 template <class T>
-uint32_t CreerModele(TXiClientServeur<T>* ATable, T& AArticle) {
+uint32_t CreerModeleMatieres(TXiClientServeur<T>* ATable, T& AArticle) {
   const uint32_t numero = ATable->CreerCS(AArticle);
   if (numero == 0) DeclencherCreationImpossible(ATable);
   AArticle = ATable->Get(numero);
@@ -90,13 +90,13 @@ uint32_t CreerModele(TXiClientServeur<T>* ATable, T& AArticle) {
 // A subject step whose dependents are deleted by the array deletion of their service.
 template <class I>
 void SupprimerParTableau(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros, uint32_t) {
-  ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, Annuler);
+  ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, OOT_AnnulerSiErreur);
 }
 
 // A cascade step whose dependents are deleted by the array deletion of their service.
 template <class I>
 void SupprimerDependants(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros) {
-  ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, Annuler);
+  ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, OOT_AnnulerSiErreur);
 }
 
 }  // namespace
@@ -120,36 +120,36 @@ void SupprimerDependants(TListeProxiesServicesInvocables* AListe, const TCardina
 // --- subjects -----------------------------------------------------------------------------------------
 
 const TNumeroDeclare TServiceMatiere::Numeros[19] = {
-    {"CreerSurModele", "AMatiere", Matieres},
-    {"CreerSurModele", "ANumeroCree", Matieres},
-    {"Creer", "ANumeroCree", Matieres},
-    {"Supprimer", "ANumeroMatiere", Matieres},
-    {"SupprimerTableau", "ATableauMatieres.Elements", Matieres},
-    {"ModifierCode", "ANumeroMatiere", Matieres},
-    {"ModifierLibelle", "ANumeroMatiere", Matieres},
-    {"ModifierCodeEtLibelle", "ANumeroMatiere", Matieres},
-    {"ModifierLibelleLong", "ANumeroMatiere", Matieres},
-    {"ModifierCouleur", "ANumeroMatiere", Matieres},
-    {"ModifierCouleurTableau", "ATableauMatieres.Elements", Matieres},
-    {"ModifierEffectifParGroupe", "ANumeroMatiere", Matieres},
-    {"ModifierEffectifParGroupeTableau", "ATableauMatieres.Elements", Matieres},
-    {"ModifierDiscipline", "ANumeroMatiere", Matieres},
-    {"ModifierDiscipline", "ANumeroDiscipline", Disciplines},
-    {"ModifierDisciplineTableau", "ATableauMatieres.Elements", Matieres},
-    {"ModifierDisciplineTableau", "ANumeroDiscipline", Disciplines},
-    {"ModifierMetaMatiereDeMatiere", "ANumeroMatiere", Matieres},
-    {"ModifierMetaMatiereTableau", "ATableauMatieres.Elements", Matieres}};
+    {"CreerSurModele", "AMatiere", TableMatieres},
+    {"CreerSurModele", "ANumeroCree", TableMatieres},
+    {"Creer", "ANumeroCree", TableMatieres},
+    {"Supprimer", "ANumeroMatiere", TableMatieres},
+    {"SupprimerTableau", "ATableauMatieres.Elements", TableMatieres},
+    {"ModifierCode", "ANumeroMatiere", TableMatieres},
+    {"ModifierLibelle", "ANumeroMatiere", TableMatieres},
+    {"ModifierCodeEtLibelle", "ANumeroMatiere", TableMatieres},
+    {"ModifierLibelleLong", "ANumeroMatiere", TableMatieres},
+    {"ModifierCouleur", "ANumeroMatiere", TableMatieres},
+    {"ModifierCouleurTableau", "ATableauMatieres.Elements", TableMatieres},
+    {"ModifierEffectifParGroupe", "ANumeroMatiere", TableMatieres},
+    {"ModifierEffectifParGroupeTableau", "ATableauMatieres.Elements", TableMatieres},
+    {"ModifierDiscipline", "ANumeroMatiere", TableMatieres},
+    {"ModifierDiscipline", "ANumeroDiscipline", TableDisciplines},
+    {"ModifierDisciplineTableau", "ATableauMatieres.Elements", TableMatieres},
+    {"ModifierDisciplineTableau", "ANumeroDiscipline", TableDisciplines},
+    {"ModifierMetaMatiereDeMatiere", "ANumeroMatiere", TableMatieres},
+    {"ModifierMetaMatiereTableau", "ATableauMatieres.Elements", TableMatieres}};
 
 const TEtapeSuppressionMatiere TServiceMatiere::Etapes[20] = {
     {"1: the teachers preferring it take the empty subject",
      [](TBaseXiDrv& b, uint32_t n) { return b.FProfesseur->NumerosArticlesDeMatierePrefNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& professeurs, uint32_t vide) {
-       ServiceDeListe<IServiceProfesseur>(l)->ModifierMatierePrefTableau(professeurs, vide, Annuler);
+       ServiceDeListe<IServiceProfesseur>(l)->ModifierMatierePrefTableau(professeurs, vide, OOT_AnnulerSiErreur);
      }},
     {"2: its parents' meetings take the empty subject",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRencontre->NumerosArticlesDeMatiereNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& rencontres, uint32_t vide) {
-       ServiceDeListe<IServiceRencontre>(l)->ModifierMatiereTableau(rencontres, vide, Annuler);
+       ServiceDeListe<IServiceRencontre>(l)->ModifierMatiereTableau(rencontres, vide, OOT_AnnulerSiErreur);
      }},
     {"3: its course-resource relations take the empty subject, one call each",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationCoursRessource->NumerosArticlesDeMatiereNumero(n); },
@@ -187,12 +187,13 @@ const TEtapeSuppressionMatiere TServiceMatiere::Etapes[20] = {
     {"9: its forecast alignments take the empty subject",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FAlignementPrevisionnel->NumerosArticlesDeMatiereNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& alignements, uint32_t vide) {
-       ServiceDeListe<IServiceAlignementPrevisionnel>(l)->ModifierMatiereTableau(alignements, vide, Annuler);
+       ServiceDeListe<IServiceAlignementPrevisionnel>(l)->ModifierMatiereTableau(alignements, vide,
+                                                                                 OOT_AnnulerSiErreur);
      }},
     {"10: the subject constraints naming it first or second are deleted, not their symmetric ones",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FContrainteMatiereClasse->NumerosArticlesDeMatiereNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& contraintes, uint32_t) {
-       ServiceDeListe<IServiceContrainteMatiereClasse>(l)->SupprimerTableau(contraintes, false, Annuler);
+       ServiceDeListe<IServiceContrainteMatiereClasse>(l)->SupprimerTableau(contraintes, false, OOT_AnnulerSiErreur);
      }},
     {"11: its class-subject relations are deleted",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationClasseMatiere->NumerosArticlesDeMatiereNumero(n); },
@@ -209,8 +210,9 @@ const TEtapeSuppressionMatiere TServiceMatiere::Etapes[20] = {
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationProfMatiere->NumerosArticlesDeMatiereNumero(n); },
      SupprimerParTableau<IServiceRelationProfMatiere>},
     {"15: its relaxation-subject-resource relations are deleted",
-     [](TBaseXiDrv& b,
-        uint32_t n) { return Produit(b).FRelationAssouplissementMatiereRessource->NumerosArticlesDeMatiereNumero(n); },
+     [](TBaseXiDrv& b, uint32_t n) {
+       return Produit(b).FRelationAssouplissementMatiereRessource->NumerosArticlesDeMatiereNumero(n);
+     },
      SupprimerParTableau<IServiceRelationAssouplissementMatiereRessource>},
     {"16: its substitute-subject relations are deleted",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationRemplacantMatiere->NumerosArticlesDeMatiereNumero(n); },
@@ -227,7 +229,7 @@ const TEtapeSuppressionMatiere TServiceMatiere::Etapes[20] = {
     {"20: the entered precisions of it take the empty subject",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FSaisiePrecision->NumerosArticlesDeMatierePreciseeNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& saisies, uint32_t vide) {
-       ServiceDeListe<IServiceSaisiePrecision>(l)->ModifierMatiereTableau(saisies, vide, Annuler);
+       ServiceDeListe<IServiceSaisiePrecision>(l)->ModifierMatiereTableau(saisies, vide, OOT_AnnulerSiErreur);
      }}};
 
 void TServiceMatiere::CreerSurModele(TypeMatiere& AMatiere, uint32_t& ANumeroCree) {
@@ -309,7 +311,7 @@ void TServiceMatiere::ModifierEffectifParGroupe(uint32_t ANumeroMatiere, uint32_
         Produit(*FBaseXiDRV)
             .FRelationMatiereMEF->NumerosArticlesDeMatiereNumeroDEffectifParGroupe(ANumeroMatiere, ancien);
     ServiceDeListe<IServiceRelationMatiereMEF>(ListeProxies())
-        ->ModifierEffectifParGroupeTableau(relations, AEffectifParGroupe, Annuler);
+        ->ModifierEffectifParGroupeTableau(relations, AEffectifParGroupe, OOT_AnnulerSiErreur);
   });
 }
 NV_MODIFIER_MATIERES_TABLEAU(TServiceMatiere, ModifierEffectifParGroupeTableau, ModifierEffectifParGroupe, uint32_t)
@@ -326,11 +328,11 @@ void TServiceMatiere::ModifierDiscipline(uint32_t ANumeroMatiere, uint32_t ANume
     TListeProxiesServicesInvocables* liste = ListeProxies();
     ServiceDeListe<IServiceRelationMatiereMEF>(liste)->ModifierDisciplineTableau(
         produit.FRelationMatiereMEF->NumerosArticlesDeMatiereNumeroDeDiscipline(ANumeroMatiere, ancienne),
-        ANumeroDiscipline, Annuler);
+        ANumeroDiscipline, OOT_AnnulerSiErreur);
     ServiceDeListe<IServiceRelationDisciplineStructurePRV>(liste)->ModifierDisciplineTableau(
         produit.FRelationDisciplineStructurePRV->GetTableauDeMatiereEtDisciplineParDefautOuDiscipline(ANumeroMatiere,
                                                                                                       ancienne),
-        ANumeroDiscipline, Annuler);
+        ANumeroDiscipline, OOT_AnnulerSiErreur);
   });
 }
 NV_MODIFIER_MATIERES_TABLEAU(TServiceMatiere, ModifierDisciplineTableau, ModifierDiscipline, uint32_t)
@@ -357,7 +359,7 @@ const TNumeroDeclare TServiceMetaMatiere::Numeros[10] = {
     {"SupprimerTableau", "ATableauMetaMatieres.Elements", MetaMatieres}};
 
 IPtr<IResultat> TServiceMetaMatiere::CreerSurModele(TypeMetaMatiere& AMetaMatiere, uint32_t& ANumeroCree) {
-  ANumeroCree = CreerModele(Table(), AMetaMatiere);
+  ANumeroCree = CreerModeleMatieres(Table(), AMetaMatiere);
   return nullptr;
 }
 
@@ -367,7 +369,7 @@ IPtr<IResultat> TServiceMetaMatiere::Creer(const std::string& ALibelle, const st
   Table()->InitialiserArticle_(&famille);
   famille.Libelle = TypeChaineCourte30(ALibelle);
   famille.LibelleLong = TypeChaineCourte50(ALibelleLong);
-  ANumeroCree = CreerModele(Table(), famille);
+  ANumeroCree = CreerModeleMatieres(Table(), famille);
   return nullptr;
 }
 
@@ -416,64 +418,66 @@ IPtr<IResultat> TServiceMetaMatiere::SupprimerTableau(const TCardinalDynArray& A
 // --- disciplines --------------------------------------------------------------------------------------
 
 const TNumeroDeclare TServiceDiscipline::Numeros[11] = {
-    {"CreerSurModele", "ADiscipline", Disciplines},
-    {"CreerSurModele", "ANumeroCree", Disciplines},
-    {"Creer", "ANumeroCree", Disciplines},
-    {"Supprimer", "ANumeroDiscipline", Disciplines},
-    {"SupprimerTableau", "ATableauDisciplines.Elements", Disciplines},
-    {"ModifierNom", "ANumeroDiscipline", Disciplines},
-    {"ModifierDisciplineGEP", "ANumeroDiscipline", Disciplines},
+    {"CreerSurModele", "ADiscipline", TableDisciplines},
+    {"CreerSurModele", "ANumeroCree", TableDisciplines},
+    {"Creer", "ANumeroCree", TableDisciplines},
+    {"Supprimer", "ANumeroDiscipline", TableDisciplines},
+    {"SupprimerTableau", "ATableauDisciplines.Elements", TableDisciplines},
+    {"ModifierNom", "ANumeroDiscipline", TableDisciplines},
+    {"ModifierDisciplineGEP", "ANumeroDiscipline", TableDisciplines},
     {"ModifierDisciplineGEP", "ANumeroDisciplineGEP", DisciplinesGEP},
-    {"ModifierDisciplineGEPTableau", "ATableauDisciplines.Elements", Disciplines},
+    {"ModifierDisciplineGEPTableau", "ATableauDisciplines.Elements", TableDisciplines},
     {"ModifierDisciplineGEPTableau", "ANumeroDisciplineGEP", DisciplinesGEP},
-    {"ModifierLibelle", "ANumeroDiscipline", Disciplines}};
+    {"ModifierLibelle", "ANumeroDiscipline", TableDisciplines}};
 
 const TCascadeDeclaree TServiceDiscipline::Cascades[9] = {
     {"its subject-MEF relations lose it",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationMatiereMEF->NumerosArticlesDeDisciplineNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& relations) {
-       ServiceDeListe<IServiceRelationMatiereMEF>(l)->ModifierDisciplineTableau(relations, 0, Annuler);
+       ServiceDeListe<IServiceRelationMatiereMEF>(l)->ModifierDisciplineTableau(relations, 0, OOT_AnnulerSiErreur);
      }},
     {"its forecast structures lose it",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FStructurePRV->NumerosArticlesDeDisciplineNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& structures) {
-       ServiceDeListe<IServiceStructurePRV>(l)->ModifierDisciplineTableau(structures, 0, Annuler);
+       ServiceDeListe<IServiceStructurePRV>(l)->ModifierDisciplineTableau(structures, 0, OOT_AnnulerSiErreur);
      }},
     {"its forecast services lose it",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FServicePrevisionnel->NumerosArticlesDeDisciplineNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& services) {
-       ServiceDeListe<IServiceServicePrevisionnel>(l)->ModifierDisciplineTableau(services, 0, Annuler);
+       ServiceDeListe<IServiceServicePrevisionnel>(l)->ModifierDisciplineTableau(services, 0, OOT_AnnulerSiErreur);
      }},
     {"its forecast teachers lose it",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FProfesseurPrevisionnel->NumerosArticlesDeDisciplineNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& professeurs) {
-       ServiceDeListe<IServiceProfesseurPrevisionnel>(l)->ModifierDisciplineTableau(professeurs, 0, Annuler);
+       ServiceDeListe<IServiceProfesseurPrevisionnel>(l)->ModifierDisciplineTableau(professeurs, 0,
+                                                                                    OOT_AnnulerSiErreur);
      }},
     {"its subjects lose it", [](TBaseXiDrv& b, uint32_t n) { return b.FMatiere->NumerosArticlesDeDisciplineNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& matieres) {
-       ServiceDeListe<IServiceMatiere>(l)->ModifierDisciplineTableau(matieres, 0, Annuler);
+       ServiceDeListe<IServiceMatiere>(l)->ModifierDisciplineTableau(matieres, 0, OOT_AnnulerSiErreur);
      }},
     {"its teachers lose it",
      [](TBaseXiDrv& b, uint32_t n) { return b.FProfesseur->NumerosArticlesDeDisciplineNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& professeurs) {
-       ServiceDeListe<IServiceProfesseur>(l)->ModifierDisciplineTableau(professeurs, 0, Annuler);
+       ServiceDeListe<IServiceProfesseur>(l)->ModifierDisciplineTableau(professeurs, 0, OOT_AnnulerSiErreur);
      }},
     {"the teachers recruited in it lose it",
      [](TBaseXiDrv& b, uint32_t n) { return b.FProfesseur->NumerosArticlesDeDisciplineRecrutNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& professeurs) {
-       ServiceDeListe<IServiceProfesseur>(l)->ModifierDisciplineRecrutTableau(professeurs, 0, Annuler);
+       ServiceDeListe<IServiceProfesseur>(l)->ModifierDisciplineRecrutTableau(professeurs, 0, OOT_AnnulerSiErreur);
      }},
     {"its forecast-class structures lose it",
      [](TBaseXiDrv& b, uint32_t n) { return b.FStructureClassePrev->NumerosArticlesDeDisciplineNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& structures) {
-       ServiceDeListe<IServiceStructureClassePrev>(l)->ModifierDisciplineTableau(structures, 0, Annuler);
+       ServiceDeListe<IServiceStructureClassePrev>(l)->ModifierDisciplineTableau(structures, 0, OOT_AnnulerSiErreur);
      }},
     {"its discipline-forecast-structure relations lose it",
      [](TBaseXiDrv& b, uint32_t n) {
        return Produit(b).FRelationDisciplineStructurePRV->NumerosArticlesDeDisciplineNumero(n);
      },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& relations) {
-       ServiceDeListe<IServiceRelationDisciplineStructurePRV>(l)->ModifierDisciplineTableau(relations, 0, Annuler);
+       ServiceDeListe<IServiceRelationDisciplineStructurePRV>(l)->ModifierDisciplineTableau(relations, 0,
+                                                                                            OOT_AnnulerSiErreur);
      }}};
 
 bool TServiceDiscipline::ObtenirInterface(const TGUID& iid, IInterface** obj) {
@@ -564,26 +568,26 @@ const TCascadeDeclaree TServiceNiveau::Cascades[7] = {
     {"its forecast courses lose it",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FCoursPrevisionnel->NumerosArticlesDeNiveauNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& cours) {
-       ServiceDeListe<IServiceCoursPrevisionnel>(l)->ModifierNiveauTableau(cours, 0, Annuler);
+       ServiceDeListe<IServiceCoursPrevisionnel>(l)->ModifierNiveauTableau(cours, 0, OOT_AnnulerSiErreur);
      }},
     {"its MEF lose it", [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FMEF->NumerosArticlesDeNiveauNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& mefs) {
-       ServiceDeListe<IServiceMEF>(l)->ModifierNiveauTableau(mefs, 0, Annuler);
+       ServiceDeListe<IServiceMEF>(l)->ModifierNiveauTableau(mefs, 0, OOT_AnnulerSiErreur);
      }},
     {"its classes lose it, their groups keeping theirs",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FClasse->NumerosArticlesDeNiveauNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& classes) {
-       ServiceDeListe<IServiceClasse>(l)->ModifierNiveauTableau(classes, 0, false, Annuler);
+       ServiceDeListe<IServiceClasse>(l)->ModifierNiveauTableau(classes, 0, false, OOT_AnnulerSiErreur);
      }},
     {"its groups lose it",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FGroupe->NumerosArticlesDeNiveauNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& groupes) {
-       ServiceDeListe<IServiceGroupe>(l)->ModifierNiveauTableau(groupes, 0, Annuler);
+       ServiceDeListe<IServiceGroupe>(l)->ModifierNiveauTableau(groupes, 0, OOT_AnnulerSiErreur);
      }},
     {"its forecast structures lose it",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FStructurePRV->NumerosArticlesDeNiveauNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& structures) {
-       ServiceDeListe<IServiceStructurePRV>(l)->ModifierNiveauTableau(structures, 0, Annuler);
+       ServiceDeListe<IServiceStructurePRV>(l)->ModifierNiveauTableau(structures, 0, OOT_AnnulerSiErreur);
      }},
     {"its teacher-level relations are deleted",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FRelationProfNiveau->NumerosArticlesDeNiveauNumero(n); },
@@ -591,11 +595,11 @@ const TCascadeDeclaree TServiceNiveau::Cascades[7] = {
     {"its forecast classes lose it",
      [](TBaseXiDrv& b, uint32_t n) { return b.FClassePrev->NumerosArticlesDeNiveauNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& classes) {
-       ServiceDeListe<IServiceClassePrev>(l)->ModifierNiveauTableau(classes, 0, Annuler);
+       ServiceDeListe<IServiceClassePrev>(l)->ModifierNiveauTableau(classes, 0, OOT_AnnulerSiErreur);
      }}};
 
 IPtr<IResultat> TServiceNiveau::CreerSurModele(TypeNiveau& ANiveau, uint32_t& ANumeroCree) {
-  ANumeroCree = CreerModele(Table(), ANiveau);
+  ANumeroCree = CreerModeleMatieres(Table(), ANiveau);
   return nullptr;
 }
 
@@ -603,7 +607,7 @@ IPtr<IResultat> TServiceNiveau::Creer(const std::string& ALibelle, uint32_t& ANu
   TypeNiveau niveau{};
   Table()->InitialiserArticle_(&niveau);
   niveau.Libelle = ALibelle;
-  ANumeroCree = CreerModele(Table(), niveau);
+  ANumeroCree = CreerModeleMatieres(Table(), niveau);
   return nullptr;
 }
 

@@ -29,16 +29,16 @@ constexpr const char* Infos = "FInfoMedicale";
 constexpr const char* Lieux = "FLieuDossier";
 constexpr const char* Objets = "FObjetDossier";
 constexpr const char* Natures = "FNatureSupport";
-constexpr const char* Liens = "FRelationDossierInfoMedical";
+constexpr const char* LiensMedical = "FRelationDossierInfoMedical";
 
 // The links deleted through the links' service, the first refusal raising.
-void SupprimerLiens(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ALiens) {
+void SupprimerLiensMedical(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ALiens) {
   ServiceDeListe<IServiceRelationDossierInfoMedical>(AListe)->SupprimerTableau(ALiens, O::OOT_AnnulerSiErreur);
 }
 
 // A record of a table without cascade: live, then destroyed (the table refuses one still referenced).
 template <class T>
-void Detruire(TXiClientServeur<T>* ATable, uint32_t ANumero) {
+void DetruireMedical(TXiClientServeur<T>* ATable, uint32_t ANumero) {
   TXi::VerifierReference(ATable, ANumero, false);
   ATable->DetruireCS(ANumero);
 }
@@ -75,7 +75,7 @@ IPtr<IResultat> TServiceActeMedical::ModifierLibelle(uint32_t ANumeroActeMedical
   return nullptr;
 }
 IPtr<IResultat> TServiceActeMedical::Supprimer(uint32_t ANumeroActeMedical) {
-  Detruire(Table(), ANumeroActeMedical);
+  DetruireMedical(Table(), ANumeroActeMedical);
   return nullptr;
 }
 IPtr<IResultat> TServiceActeMedical::SupprimerTableau(const TCardinalDynArray& ATableauActesMedicals,
@@ -100,7 +100,7 @@ IPtr<IResultat> TServiceActeurDossier::Modifier(uint32_t ANumeroActeurDossier, T
   return nullptr;
 }
 IPtr<IResultat> TServiceActeurDossier::Supprimer(uint32_t ANumeroActeurDossier) {
-  Detruire(Table(), ANumeroActeurDossier);
+  DetruireMedical(Table(), ANumeroActeurDossier);
   return nullptr;
 }
 IPtr<IResultat> TServiceActeurDossier::SupprimerTableau(const TCardinalDynArray& ATableauActeursDossier,
@@ -125,7 +125,7 @@ const TNumeroDeclare TServiceDossierMedical::Numeros[10] = {
 const TCascadeDeclaree TServiceDossierMedical::Cascades[1] = {
     {"the file's links to the medical items deleted through IServiceRelationDossierInfoMedical",
      [](TBaseXiDrv& b, uint32_t n) { return b.FRelationDossierInfoMedical->NumerosArticlesDeDossierMedicalNumero(n); },
-     &SupprimerLiens}};
+     &SupprimerLiensMedical}};
 
 IPtr<IResultat> TServiceDossierMedical::CreerSurModele(TypeDossierMedical& ADossierMedical, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ADossierMedical);
@@ -186,7 +186,7 @@ const TNumeroDeclare TServiceInfoMedicale::Numeros[8] = {
 const TCascadeDeclaree TServiceInfoMedicale::Cascades[1] = {
     {"the item's links in every file deleted through IServiceRelationDossierInfoMedical",
      [](TBaseXiDrv& b, uint32_t n) { return b.FRelationDossierInfoMedical->NumerosArticlesDInfoMedicaleNumero(n); },
-     &SupprimerLiens}};
+     &SupprimerLiensMedical}};
 
 IPtr<IResultat> TServiceInfoMedicale::CreerSurModele(TypeInfoMedicale& AInfoMedicale, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AInfoMedicale);
@@ -257,7 +257,7 @@ IPtr<IResultat> TServiceLieuDossier::ModifierNom(uint32_t ANumeroLieuDossier, co
   return nullptr;
 }
 IPtr<IResultat> TServiceLieuDossier::Supprimer(uint32_t ANumeroLieuDossier) {
-  Detruire(Table(), ANumeroLieuDossier);
+  DetruireMedical(Table(), ANumeroLieuDossier);
   return nullptr;
 }
 IPtr<IResultat> TServiceLieuDossier::SupprimerTableau(const TCardinalDynArray& ATableauLieuxDossier,
@@ -290,7 +290,7 @@ IPtr<IResultat> TServiceObjetDossier::ModifierCouleur(uint32_t ANumeroObjetDossi
   return nullptr;
 }
 IPtr<IResultat> TServiceObjetDossier::Supprimer(uint32_t ANumeroObjetDossier) {
-  Detruire(Table(), ANumeroObjetDossier);
+  DetruireMedical(Table(), ANumeroObjetDossier);
   return nullptr;
 }
 IPtr<IResultat> TServiceObjetDossier::SupprimerTableau(const TCardinalDynArray& ATableauObjetsDossier,
@@ -327,16 +327,16 @@ void TServiceNatureSupport::ModifierLibelle(uint32_t ANumeroNatureSupport, const
 // --- links of a medical file to an item -----------------------------------------------------------------
 
 const TNumeroDeclare TServiceRelationDossierInfoMedical::Numeros[10] = {
-    {"CreerSurModele", "ARelationDossierInfoMedical", Liens},
-    {"CreerSurModele", "ANumeroCree", Liens},
+    {"CreerSurModele", "ARelationDossierInfoMedical", LiensMedical},
+    {"CreerSurModele", "ANumeroCree", LiensMedical},
     {"Creer", "ANumeroDossierMedical", Dossiers},
     {"Creer", "ANumeroInfoMedicale", Infos},
-    {"Creer", "ANumeroCree", Liens},
+    {"Creer", "ANumeroCree", LiensMedical},
     {"CreerTableau", "ANumeroDossierMedical", Dossiers},
     {"CreerTableau", "ATableauInfoMedicale.Elements", Infos},
-    {"ModifierDateRappel", "ANumeroRelationDossierInfoMedical", Liens},
-    {"Supprimer", "ANumeroRelationDossierInfoMedical", Liens},
-    {"SupprimerTableau", "ATableauRelationsDossierInfoMedical.Elements", Liens}};
+    {"ModifierDateRappel", "ANumeroRelationDossierInfoMedical", LiensMedical},
+    {"Supprimer", "ANumeroRelationDossierInfoMedical", LiensMedical},
+    {"SupprimerTableau", "ATableauRelationsDossierInfoMedical.Elements", LiensMedical}};
 
 IPtr<IResultat> TServiceRelationDossierInfoMedical::CreerSurModele(
     TypeRelationDossierInfoMedical& ARelationDossierInfoMedical, uint32_t& ANumeroCree) {
@@ -372,7 +372,7 @@ IPtr<IResultat> TServiceRelationDossierInfoMedical::ModifierDateRappel(uint32_t 
 }
 // No transaction of its own: the deletions of a file and of an item run it inside theirs.
 IPtr<IResultat> TServiceRelationDossierInfoMedical::Supprimer(uint32_t ANumeroRelationDossierInfoMedical) {
-  Detruire(Table(), ANumeroRelationDossierInfoMedical);
+  DetruireMedical(Table(), ANumeroRelationDossierInfoMedical);
   return nullptr;
 }
 IPtr<IResultat> TServiceRelationDossierInfoMedical::SupprimerTableau(

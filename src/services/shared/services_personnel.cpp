@@ -35,7 +35,7 @@ constexpr const char* Personnels = "FPersonnel";
 constexpr const char* Profils = "FAutorisationPersonnel";
 constexpr const char* Fonctions = "FFonctionPersonnel";
 constexpr const char* Contrats = "FContrat";
-constexpr const char* Civilites = "FCivilite";
+constexpr const char* CivilitesPersonnel = "FCivilite";
 constexpr const char* Coordonnees = "FCoordonnees";
 
 }  // namespace
@@ -168,9 +168,9 @@ const TNumeroDeclare TServicePersonnel::Numeros[32] = {
     {"CreerSurModeleAvecCoordonnees", "ANumeroCree", Personnels},
     {"Creer", "ANumeroCree", Personnels},
     {"ModifierCivilite", "ANumeroPersonnel", Personnels},
-    {"ModifierCivilite", "ANumeroCivilite", Civilites},
+    {"ModifierCivilite", "ANumeroCivilite", CivilitesPersonnel},
     {"ModifierCiviliteTableau", "ATableauPersonnel.Elements", Personnels},
-    {"ModifierCiviliteTableau", "ANumeroCivilite", Civilites},
+    {"ModifierCiviliteTableau", "ANumeroCivilite", CivilitesPersonnel},
     {"ModifierNom", "ANumeroPersonnel", Personnels},
     {"ModifierPrenom", "ANumeroPersonnel", Personnels},
     {"ModifierFonction", "ANumeroPersonnel", Personnels},

@@ -37,8 +37,8 @@ using O = TypeOptionOperationTableau;
 
 constexpr const char* ProfesseursGEP = "FProfesseurGEP";
 constexpr const char* Historiques = "FProfesseurHistorique";
-constexpr const char* Profils = "FAutorisationProfesseur";
-constexpr const char* Fonctions = "FFonctionProf";
+constexpr const char* ProfilsReferencesProfesseurs = "FAutorisationProfesseur";
+constexpr const char* FonctionsReferencesProfesseurs = "FFonctionProf";
 constexpr const char* Grades = "FGrade";
 constexpr const char* Statuts = "FStatut";
 constexpr const char* Modalites = "FModaliteService";
@@ -168,14 +168,14 @@ IPtr<IResultat> TServiceProfesseurHistorique::SupprimerTableau(const TCardinalDy
 // --- teachers' rights profiles ------------------------------------------------------------------------
 
 const TNumeroDeclare TServiceAutorisationProfesseur::Numeros[8] = {
-    {"CreerSurModele", "AAutorisationProfesseur", Profils},
-    {"CreerSurModele", "ANumeroCree", Profils},
-    {"ModifierSurModele", "ANumeroAutorisationProfesseur", Profils},
-    {"ModifierSurModele", "AAutorisationProfesseur", Profils},
-    {"ModifierLibelle", "ANumeroAutorisationProfesseur", Profils},
-    {"Supprimer", "ANumeroAutorisationProfesseur", Profils},
-    {"SupprimerTableau", "ATableauAutorisationsProfesseur.Elements", Profils},
-    {"ModifierOptionsDeconnexionAutomatique", "ANumeroAutorisationProfesseur", Profils}};
+    {"CreerSurModele", "AAutorisationProfesseur", ProfilsReferencesProfesseurs},
+    {"CreerSurModele", "ANumeroCree", ProfilsReferencesProfesseurs},
+    {"ModifierSurModele", "ANumeroAutorisationProfesseur", ProfilsReferencesProfesseurs},
+    {"ModifierSurModele", "AAutorisationProfesseur", ProfilsReferencesProfesseurs},
+    {"ModifierLibelle", "ANumeroAutorisationProfesseur", ProfilsReferencesProfesseurs},
+    {"Supprimer", "ANumeroAutorisationProfesseur", ProfilsReferencesProfesseurs},
+    {"SupprimerTableau", "ATableauAutorisationsProfesseur.Elements", ProfilsReferencesProfesseurs},
+    {"ModifierOptionsDeconnexionAutomatique", "ANumeroAutorisationProfesseur", ProfilsReferencesProfesseurs}};
 
 IPtr<IResultat> TServiceAutorisationProfesseur::CreerSurModele(TypeAutorisationProfesseur& AAutorisationProfesseur,
                                                                uint32_t& ANumeroCree) {
@@ -248,11 +248,12 @@ void SupprimerLibelle(S& AService, TXiClientServeur_* ATable, uint32_t ANumero, 
 
 }  // namespace
 
-const TNumeroDeclare TServiceFonctionProf::Numeros[5] = {{"CreerSurModele", "AFonctionProf", Fonctions},
-                                                         {"CreerSurModele", "ANumeroCree", Fonctions},
-                                                         {"Creer", "ANumeroCree", Fonctions},
-                                                         {"Supprimer", "ANumeroFonctionProf", Fonctions},
-                                                         {"ModifierLibelle", "ANumeroFonctionProf", Fonctions}};
+const TNumeroDeclare TServiceFonctionProf::Numeros[5] = {
+    {"CreerSurModele", "AFonctionProf", FonctionsReferencesProfesseurs},
+    {"CreerSurModele", "ANumeroCree", FonctionsReferencesProfesseurs},
+    {"Creer", "ANumeroCree", FonctionsReferencesProfesseurs},
+    {"Supprimer", "ANumeroFonctionProf", FonctionsReferencesProfesseurs},
+    {"ModifierLibelle", "ANumeroFonctionProf", FonctionsReferencesProfesseurs}};
 
 void TServiceFonctionProf::CreerSurModele(TypeFonctionProf& AFonctionProf, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AFonctionProf);

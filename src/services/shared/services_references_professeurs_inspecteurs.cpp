@@ -17,8 +17,8 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceInspecteurPedagogique)
 namespace {
 
 constexpr const char* Inspecteurs = "FInspecteurPedagogique";
-constexpr const char* Authentifiants = "FAuthentifiant";
-constexpr const char* Coordonnees = "FCoordonnees";
+constexpr const char* AuthentifiantsReferencesProfesseursInspecteurs = "FAuthentifiant";
+constexpr const char* CoordonneesReferencesProfesseursInspecteurs = "FCoordonnees";
 
 }  // namespace
 
@@ -33,7 +33,7 @@ const TNumeroDeclare TServiceInspecteurPedagogique::Numeros[20] = {
     {"CreerSurModele", "AInspecteurPedagogique", Inspecteurs},
     {"CreerSurModele", "ANumeroCree", Inspecteurs},
     {"CreerSurModeleAvecCoordonnees", "AInspecteurPedagogique", Inspecteurs},
-    {"CreerSurModeleAvecCoordonnees", "ACoordonnees", Coordonnees},
+    {"CreerSurModeleAvecCoordonnees", "ACoordonnees", CoordonneesReferencesProfesseursInspecteurs},
     {"CreerSurModeleAvecCoordonnees", "ANumeroCree", Inspecteurs},
     {"Creer", "ANumeroCree", Inspecteurs},
     {"ModifierCivilite", "ANumeroInspecteurPedagogique", Inspecteurs},
@@ -43,11 +43,11 @@ const TNumeroDeclare TServiceInspecteurPedagogique::Numeros[20] = {
     {"ModifierLoginSelonModeTableau", "ATableauInspecteurPedagogique.Elements", Inspecteurs},
     {"AffecterMotDePasseAleatoireTableau", "ATableauInspecteurPedagogique.Elements", Inspecteurs},
     {"ModifierCoordonnees", "ANumeroInspecteurPedagogique", Inspecteurs},
-    {"ModifierCoordonnees", "ACoordonnees", Coordonnees},
+    {"ModifierCoordonnees", "ACoordonnees", CoordonneesReferencesProfesseursInspecteurs},
     {"ModifierAuthentifiant", "ANumeroInspecteurPedagogique", Inspecteurs},
-    {"ModifierAuthentifiant", "AAuthentifiant", Authentifiants},
+    {"ModifierAuthentifiant", "AAuthentifiant", AuthentifiantsReferencesProfesseursInspecteurs},
     {"ModifierAuthentifiantCAS", "ANumeroInspecteurPedagogique", Inspecteurs},
-    {"ModifierAuthentifiantCAS", "AAuthentifiantCAS", Authentifiants},
+    {"ModifierAuthentifiantCAS", "AAuthentifiantCAS", AuthentifiantsReferencesProfesseursInspecteurs},
     {"Supprimer", "ANumeroInspecteurPedagogique", Inspecteurs},
     {"SupprimerTableau", "ATableauInspecteurPedagogique.Elements", Inspecteurs}};
 

@@ -30,7 +30,7 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 using OG = TypeOptionGroupeDeSalle;
-constexpr auto Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 constexpr const char* Salles = "FSalle";
 constexpr const char* SallesGEP = "FSalleGEP";
@@ -42,7 +42,7 @@ constexpr TypeOptionsGroupeDeSalle MembresDirects{OG::TOGS_Racine, OG::TOGS_Fill
 // The array deletion of the dependents through their service, when there are some.
 template <class I>
 void SupprimerPar(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros) {
-  if (!ANumeros.empty()) ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, Annuler);
+  if (!ANumeros.empty()) ServiceDeListe<I>(AListe)->SupprimerTableau(ANumeros, OOT_AnnulerSiErreur);
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ void TServiceSalle::Supprimer(uint32_t ANumeroSalle) {
         const uint32_t parent = groupes->NumeroGroupeDeSalles(ANumeroSalle);
         if (!membres.empty())
           ServiceDeListe<IServiceRelationSalles>(liste)->RaccrochementGroupeTableau(
-              membres, parent, groupes->PrioriteMaxDeGroupeDeSallesNumero(parent), Annuler);
+              membres, parent, groupes->PrioriteMaxDeGroupeDeSallesNumero(parent), OOT_AnnulerSiErreur);
       } else {
         SupprimerPar<IServiceRelationSalles>(liste, membres);
       }
@@ -205,7 +205,7 @@ void TServiceSalle::ModifierSite(uint32_t ANumeroSalle, uint32_t ANumeroSite) {
     if (salle.NombreDOccurences > 1) {
       const TCardinalDynArray membres =
           FBaseXiDRV->FRelationSalles->ListeSallesDeGroupeDeSallesNumero(ANumeroSalle, TousLesMembres);
-      if (!membres.empty()) ModifierSiteTableau(membres, ANumeroSite, Annuler);
+      if (!membres.empty()) ModifierSiteTableau(membres, ANumeroSite, OOT_AnnulerSiErreur);
     }
   });
 }

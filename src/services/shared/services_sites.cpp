@@ -17,9 +17,9 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceTrajetSite)
 namespace {
 
 using O = TypeOptionOperationTableau;
-constexpr auto Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* Sites = "FSite";
+constexpr const char* TableSites = "FSite";
 constexpr const char* Trajets = "FTrajetSite";
 
 TCardinalDynArray EnTableau(const std::vector<uint32_t>& ANumeros) {
@@ -30,14 +30,14 @@ TCardinalDynArray EnTableau(const std::vector<uint32_t>& ANumeros) {
 
 // --- the sites ---------------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceSite::Numeros[8] = {{"CreerSurModele", "ASite", Sites},
-                                                 {"CreerSurModele", "ANumeroCree", Sites},
-                                                 {"Creer", "ANumeroCree", Sites},
-                                                 {"Supprimer", "ANumeroSite", Sites},
-                                                 {"SupprimerTableau", "ATableauSites.Elements", Sites},
-                                                 {"ModifierNom", "ANumeroSite", Sites},
-                                                 {"ModifierCouleur", "ANumeroSite", Sites},
-                                                 {"ModifierCouleurTableau", "ATableauSites.Elements", Sites}};
+const TNumeroDeclare TServiceSite::Numeros[8] = {{"CreerSurModele", "ASite", TableSites},
+                                                 {"CreerSurModele", "ANumeroCree", TableSites},
+                                                 {"Creer", "ANumeroCree", TableSites},
+                                                 {"Supprimer", "ANumeroSite", TableSites},
+                                                 {"SupprimerTableau", "ATableauSites.Elements", TableSites},
+                                                 {"ModifierNom", "ANumeroSite", TableSites},
+                                                 {"ModifierCouleur", "ANumeroSite", TableSites},
+                                                 {"ModifierCouleurTableau", "ATableauSites.Elements", TableSites}};
 
 void TServiceSite::CreerSurModele(TypeSite& ASite, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ASite);
@@ -62,11 +62,12 @@ void TServiceSite::Supprimer(uint32_t ANumeroSite) {
                         TypeOperationTableau::Suppression);
     const TCardinalDynArray salles = FBaseXiDRV->FSalle->NumerosArticlesDeSiteNumero(ANumeroSite);
     if (!salles.empty())
-      ServiceDeListe<IServiceSalle>(liste)->ModifierSiteTableau(salles, table->NumeroSitePrincipal(), Annuler);
+      ServiceDeListe<IServiceSalle>(liste)->ModifierSiteTableau(salles, table->NumeroSitePrincipal(),
+                                                                OOT_AnnulerSiErreur);
     IPtr<IServiceTrajetSite> trajets = ServiceDeListe<IServiceTrajetSite>(liste);
     for (const TCardinalDynArray& t : {FBaseXiDRV->FTrajetSite->NumerosArticlesDeSiteANumero(ANumeroSite),
                                        FBaseXiDRV->FTrajetSite->NumerosArticlesDeSiteBNumero(ANumeroSite)})
-      if (!t.empty()) trajets->SupprimerTableau(t, Annuler);
+      if (!t.empty()) trajets->SupprimerTableau(t, OOT_AnnulerSiErreur);
     table->DetruireCS(ANumeroSite);
   });
 }
@@ -127,14 +128,14 @@ void TServiceSite::ModifierMaxChangementsEleves(uint32_t AMaxChangement) {
 const TNumeroDeclare TServiceTrajetSite::Numeros[10] = {
     {"CreerSurModele", "ATrajetSite", Trajets},
     {"CreerSurModele", "ANumeroCree", Trajets},
-    {"Creer", "ANumeroSiteA", Sites},
-    {"Creer", "ANumeroSiteB", Sites},
+    {"Creer", "ANumeroSiteA", TableSites},
+    {"Creer", "ANumeroSiteB", TableSites},
     {"Creer", "ANumeroCree", Trajets},
     {"Supprimer", "ANumeroTrajetSite", Trajets},
     {"SupprimerTableau", "ATableauTrajetsSite.Elements", Trajets},
     {"ModifierDureeTrajet", "ANumeroTrajetSite", Trajets},
     {"ModifierDureeTrajetTableau", "ATableauTrajetsSite.Elements", Trajets},
-    {"CreerTrajetsDuSite", "ANumeroSite", Sites}};
+    {"CreerTrajetsDuSite", "ANumeroSite", TableSites}};
 
 void TServiceTrajetSite::CreerSurModele(TypeTrajetSite& ATrajetSite, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ATrajetSite);

@@ -33,7 +33,7 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 using V = TypeVerificationModification;
-constexpr auto Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 constexpr const char* Villes = "FVille";
 constexpr const char* Situations = "FSituation";
@@ -89,17 +89,18 @@ void TServiceVille::Supprimer(uint32_t ANumeroVille) {
     TBaseXiZYV& produit = Produit(*FBaseXiDRV);
     TListeProxiesServicesInvocables* liste = ListeProxies();
     SiDependants(FBaseXiDRV->FCoordonnees->NumerosArticlesDeVilleNumero(ANumeroVille), [&](const TCardinalDynArray& d) {
-      ServiceDeListe<IServiceCoordonnees>(FBaseXiDRV->ListeProxies())->ModifierNumeroVilleTableau(d, 0, Annuler);
+      ServiceDeListe<IServiceCoordonnees>(FBaseXiDRV->ListeProxies())
+          ->ModifierNumeroVilleTableau(d, 0, OOT_AnnulerSiErreur);
     });
     SiDependants(produit.FEleve->NumerosArticlesDeVilleNaissanceNumero(ANumeroVille), [&](const TCardinalDynArray& d) {
-      ServiceDeListe<IServiceEleve>(liste)->ModifierVilleNaissanceTableau(d, 0, Annuler);
+      ServiceDeListe<IServiceEleve>(liste)->ModifierVilleNaissanceTableau(d, 0, OOT_AnnulerSiErreur);
     });
     SiDependants(produit.FEleveGEP->NumerosArticlesDeVilleNumero(ANumeroVille), [&](const TCardinalDynArray& d) {
-      ServiceDeListe<IServiceEleveGEP>(liste)->ModifierVilleTableau(d, 0, Annuler);
+      ServiceDeListe<IServiceEleveGEP>(liste)->ModifierVilleTableau(d, 0, OOT_AnnulerSiErreur);
     });
     SiDependants(produit.FEleveGEP->NumerosArticlesDeVilleNaissanceNumero(ANumeroVille),
                  [&](const TCardinalDynArray& d) {
-                   ServiceDeListe<IServiceEleveGEP>(liste)->ModifierVilleNaissanceTableau(d, 0, Annuler);
+                   ServiceDeListe<IServiceEleveGEP>(liste)->ModifierVilleNaissanceTableau(d, 0, OOT_AnnulerSiErreur);
                  });
     FBaseXiDRV->FVille->DetruireCS(ANumeroVille);
   });
@@ -164,15 +165,15 @@ void TServiceSituation::Supprimer(uint32_t ANumeroSituation) {
     TListeProxiesServicesInvocables* liste = ListeProxies();
     SiDependants(FBaseXiDRV->FRelationProfessionSituation->NumerosArticlesDeSituationNumero(ANumeroSituation),
                  [&](const TCardinalDynArray& d) {
-                   ServiceDeListe<IServiceRelationProfessionSituation>(liste)->SupprimerTableau(d, Annuler);
+                   ServiceDeListe<IServiceRelationProfessionSituation>(liste)->SupprimerTableau(d, OOT_AnnulerSiErreur);
                  });
     SiDependants(FBaseXiDRV->FResponsable->NumerosArticlesDeSituationNumero(ANumeroSituation),
                  [&](const TCardinalDynArray& d) {
-                   ServiceDeListe<IServiceResponsable>(liste)->ModifierSituationTableau(d, 0, Annuler);
+                   ServiceDeListe<IServiceResponsable>(liste)->ModifierSituationTableau(d, 0, OOT_AnnulerSiErreur);
                  });
     SiDependants(FBaseXiDRV->FResponsableGEP->NumerosArticlesDeSituationNumero(ANumeroSituation),
                  [&](const TCardinalDynArray& d) {
-                   ServiceDeListe<IServiceResponsableGEP>(liste)->ModifierSituationTableau(d, 0, Annuler);
+                   ServiceDeListe<IServiceResponsableGEP>(liste)->ModifierSituationTableau(d, 0, OOT_AnnulerSiErreur);
                  });
     FBaseXiDRV->FSituation->DetruireCS(ANumeroSituation);
   });
@@ -235,11 +236,12 @@ IPtr<IResultat> TServiceStatutEleve::Supprimer(uint32_t ANumeroStatutEleve) {
     for (TypeGenreAnnee annee : {TypeGenreAnnee::IA_EnCours, TypeGenreAnnee::IA_Precedente}) {
       SiDependants(produit.FEleve->NumerosArticlesDeStatutEleveNumero(ANumeroStatutEleve, TypeGenresAnnees{annee}),
                    [&](const TCardinalDynArray& d) {
-                     ServiceDeListe<IServiceEleve>(liste)->ModifierStatutTableau(d, 0, annee, Annuler);
+                     ServiceDeListe<IServiceEleve>(liste)->ModifierStatutTableau(d, 0, annee, OOT_AnnulerSiErreur);
                    });
       SiDependants(produit.FEleveGEP->NumerosArticlesDeStatutEleveNumero(ANumeroStatutEleve, TypeGenresAnnees{annee}),
                    [&](const TCardinalDynArray& d) {
-                     ServiceDeListe<IServiceEleveGEP>(liste)->ModifierStatutEleveTableau(d, 0, annee, Annuler);
+                     ServiceDeListe<IServiceEleveGEP>(liste)->ModifierStatutEleveTableau(d, 0, annee,
+                                                                                         OOT_AnnulerSiErreur);
                    });
     }
     FBaseXiDRV->FStatutEleve->DetruireCS(ANumeroStatutEleve);
@@ -259,10 +261,12 @@ void TServiceResponsableGEP::Supprimer(uint32_t ANumeroResponsableGEP) {
   EnTransaction(CreerTransaction(false), [&] {
     TXiResponsablesEleveGEP* liens = Produit(*FBaseXiDRV).FResponsablesEleveGEP;
     SiDependants(liens->NumerosArticlesDeResponsableGEP2Numero(ANumeroResponsableGEP), [&](const TCardinalDynArray& d) {
-      ServiceDeListe<IServiceResponsablesEleveGEP>(ListeProxies())->ModifierResponsableGEP2Tableau(d, 0, Annuler);
+      ServiceDeListe<IServiceResponsablesEleveGEP>(ListeProxies())
+          ->ModifierResponsableGEP2Tableau(d, 0, OOT_AnnulerSiErreur);
     });
     SiDependants(liens->NumerosArticlesDeResponsableGEP1Numero(ANumeroResponsableGEP), [&](const TCardinalDynArray& d) {
-      ServiceDeListe<IServiceResponsablesEleveGEP>(ListeProxies())->ModifierResponsableGEP1Tableau(d, 0, Annuler);
+      ServiceDeListe<IServiceResponsablesEleveGEP>(ListeProxies())
+          ->ModifierResponsableGEP1Tableau(d, 0, OOT_AnnulerSiErreur);
     });
     FBaseXiDRV->FResponsableGEP->DetruireCS(ANumeroResponsableGEP);
   });

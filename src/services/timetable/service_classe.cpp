@@ -58,7 +58,7 @@ using O = TypeOptionOperationTableau;
 using G = TypeGenreRessource;
 using D = TypeDroitQuoi;
 
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 constexpr const char* Classes = "FClasse";
 constexpr const char* Calendriers = "FCalendrier";
 constexpr const char* Niveaux = "FNiveau";
@@ -76,7 +76,7 @@ struct TEtapeSuppressionClasse {
 
 // The step deleting the records through the plain array deletion of the service of interface I.
 template <class I>
-void SupprimerPar(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros, uint32_t, bool) {
+void SupprimerParClasse(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros, uint32_t, bool) {
   SupprimerParService<I>(AListe, ANumeros);
 }
 
@@ -86,62 +86,63 @@ const TEtapeSuppressionClasse EtapesSuppression[] = {
     {"its subject constraints",
      [](TBaseXiZYV& b, uint32_t c) { return b.FContrainteMatiereClasse->NumerosArticlesDeClasseNumero(c); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& n, uint32_t, bool) {
-       ServiceDeListe<IServiceContrainteMatiereClasse>(l)->SupprimerTableau(n, false, Annuler);
+       ServiceDeListe<IServiceContrainteMatiereClasse>(l)->SupprimerTableau(n, false, OOT_AnnulerSiErreur);
      }},
     {"its availabilities",
      [](TBaseXiZYV& b, uint32_t c) {
        return b.FDisponibilite->NumerosArticlesDArticleNumeroEtGenre(c, TypeGenreArticleDispo::GA_Classe);
      },
-     SupprimerPar<IServiceDisponibilite>},
+     SupprimerParClasse<IServiceDisponibilite>},
     {"its family links",
      [](TBaseXiZYV& b, uint32_t c) {
        return b.FRelationFamille->NumerosArticlesDElementNumeroEtGenre(c, TypeGenreFamille::FamClasse);
      },
-     SupprimerPar<IServiceRelationFamille>},
+     SupprimerParClasse<IServiceRelationFamille>},
     {"its partitions", [](TBaseXiZYV& b, uint32_t c) { return b.FPartition->NumerosArticlesDeClasseNumero(c); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& n, uint32_t, bool AGestionParEleve) {
-       ServiceDeListe<IServicePartition>(l)->SupprimerTableau(n, AGestionParEleve, Annuler);
+       ServiceDeListe<IServicePartition>(l)->SupprimerTableau(n, AGestionParEleve, OOT_AnnulerSiErreur);
      }},
     {"its parts", [](TBaseXiZYV& b, uint32_t c) { return b.FPartieDeClasse->NumerosArticlesDeClasseNumero(c); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& n, uint32_t, bool AGestionParEleve) {
-       ServiceDeListe<IServicePartieDeClasse>(l)->SupprimerTableau(n, AGestionParEleve, Annuler);
+       ServiceDeListe<IServicePartieDeClasse>(l)->SupprimerTableau(n, AGestionParEleve, OOT_AnnulerSiErreur);
      }},
     {"its subject relaxations",
      [](TBaseXiZYV& b, uint32_t c) {
        return b.FRelationAssouplissementMatiereRessource->NumerosArticlesDeRessourceNumero(c);
      },
-     SupprimerPar<IServiceRelationAssouplissementMatiereRessource>},
+     SupprimerParClasse<IServiceRelationAssouplissementMatiereRessource>},
     {"its class-subject links",
      [](TBaseXiZYV& b, uint32_t c) { return b.FRelationClasseMatiere->NumerosArticlesDeClasseNumero(c); },
-     SupprimerPar<IServiceRelationClasseMatiere>},
+     SupprimerParClasse<IServiceRelationClasseMatiere>},
     {"its class-MEF links",
      [](TBaseXiZYV& b, uint32_t c) { return b.FRelationClasseMEF->NumerosArticlesDeClasseNumero(c); },
-     SupprimerPar<IServiceRelationClasseMEF>},
+     SupprimerParClasse<IServiceRelationClasseMEF>},
     {"its places among groups' components",
      [](TBaseXiZYV& b, uint32_t c) {
        return b.FRelationGroupeComposante->NumerosArticlesDeComposanteNumeroEtGenre(c, G::Classe);
      },
-     SupprimerPar<IServiceRelationGroupeComposante>},
+     SupprimerParClasse<IServiceRelationGroupeComposante>},
     {"its pupils' memberships",
      [](TBaseXiZYV& b, uint32_t c) {
        return b.FRelationRessourceEleve->NumerosArticlesDeRessourceNumeroEtGenre(c, G::Classe);
      },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& n, uint32_t, bool AGestionParEleve) {
-       ServiceDeListe<IServiceRelationRessourceEleve>(l)->SupprimerTableau(n, AGestionParEleve, true, true, Annuler);
+       ServiceDeListe<IServiceRelationRessourceEleve>(l)->SupprimerTableau(n, AGestionParEleve, true, true,
+                                                                           OOT_AnnulerSiErreur);
      }},
     {"its councils",
      [](TBaseXiZYV& b, uint32_t c) { return b.FRequetesConseils->NumerosConseilsDeClasseDeClasseNumero(c); },
-     SupprimerPar<IServiceConseilDeClasse>},
+     SupprimerParClasse<IServiceConseilDeClasse>},
     // The courses release the class themselves: the step always runs, on the class alone.
     {"its places in the courses", [](TBaseXiZYV&, uint32_t c) { return TCardinalDynArray{c}; },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray&, uint32_t c, bool) {
        ServiceDeListe<IServiceCours>(l)->SupprimerToutesRelationsDeRessourceAvecException(G::Classe, c);
      }},
     {"its meetings", [](TBaseXiZYV& b, uint32_t c) { return b.FRencontre->NumerosArticlesDeClasseNumero(c); },
-     SupprimerPar<IServiceRencontre>},
+     SupprimerParClasse<IServiceRencontre>},
     {"its meeting sessions' links",
      [](TBaseXiZYV& b, uint32_t c) { return b.FRelationClasseSessionRencontre->NumerosArticlesDeClasseNumero(c); },
-     SupprimerPar<IServiceRelationClasseSessionRencontre>},
+     SupprimerParClasse<IServiceRelationClasseSessionRencontre>},
     {"its violations, one by one",
      [](TBaseXiZYV& b, uint32_t c) {
        return b.FViolation->NumerosArticlesDeRessourceIdentiteNumeroEtGenre(c, G::Classe);
@@ -154,25 +155,25 @@ const TEtapeSuppressionClasse EtapesSuppression[] = {
      [](TBaseXiZYV& b, uint32_t c) {
        return b.FModificationRessource->NumerosArticlesDeRessourceNumeroEtGenre(c, TypeGenreRessourceEx::greClasse);
      },
-     SupprimerPar<IServiceModificationRessource>},
+     SupprimerParClasse<IServiceModificationRessource>},
     {"its publications",
      [](TBaseXiZYV& b, uint32_t c) {
        return b.FPublication->NumerosArticlesDeRessourceNumeroEtGenre(c, TypeGenreRessourceEx::greClasse);
      },
-     SupprimerPar<IServicePublication>},
+     SupprimerParClasse<IServicePublication>},
     {"its room-group priorities",
      [](TBaseXiZYV& b, uint32_t c) {
        return b.FPrioriteRessourceGroupeDeSalles->NumerosArticlesDeRessourceNumeroEtGenre(c, G::Classe);
      },
-     SupprimerPar<IServicePrioriteRessourceGroupeDeSalles>},
+     SupprimerParClasse<IServicePrioriteRessourceGroupeDeSalles>},
     {"its absences",
      [](TBaseXiZYV& b, uint32_t c) {
        return b.FAbsenceRessource->NumerosArticlesDeRessourceNumeroEtGenre(c, G::Classe);
      },
-     SupprimerPar<IServiceAbsenceRessource>},
+     SupprimerParClasse<IServiceAbsenceRessource>},
     {"its optimisation preferences",
      [](TBaseXiZYV& b, uint32_t c) { return b.FPrefsOptim->NumerosArticlesDeRessourceNumeroEtGenre(c, G::Classe); },
-     SupprimerPar<IServicePrefsOptim>}};
+     SupprimerParClasse<IServicePrefsOptim>}};
 static_assert(std::size(EtapesSuppression) == 20);
 
 // AArticle created in ATable after the check of its references, given back as stored.
@@ -508,7 +509,7 @@ void TServiceClasse::ModifierCalendrier(uint32_t ANumeroClasse, uint32_t ANumero
         FBaseXiZYV->FRequetesDisponibilite->NumerosIndisponibilitesIncompatiblesAvecCalendrierNumero(
             TypeGenreArticleDispo::GA_Classe, ANumeroClasse, ANumeroCalendrier, true, annee);
     if (!incompatibles.empty())
-      ServiceDeListe<IServiceDisponibilite>(ListeProxies())->SupprimerTableau(incompatibles, Annuler);
+      ServiceDeListe<IServiceDisponibilite>(ListeProxies())->SupprimerTableau(incompatibles, OOT_AnnulerSiErreur);
     const TCardinalDynArray cours =
         CousinsDeRessourceEnTableau(*FBaseXiZYV, G::Classe, ANumeroClasse, {TypeStatutCours::EnseignementNormal}, annee,
                                     TFiltreCousin::FiltreNonFils, nullptr, false, false);

@@ -16,7 +16,7 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 using I = TypeIncompatibiliteMatiereClasse;
-using G = TypeGenreSuccessionImposee;
+using GContrainteMatiereClasse = TypeGenreSuccessionImposee;
 
 constexpr const char* TableContraintes = "FContrainteMatiereClasse";
 constexpr const char* Classes = "FClasse";
@@ -28,9 +28,10 @@ bool PorteMaxHeures(I AIncompatibilite) {
 
 }  // namespace
 
-void VerifierValeursContrainteMatiere(I AIncompatibilite, uint32_t AMaxHeures, G AGenreSuccessionImposee) {
+void VerifierValeursContrainteMatiere(I AIncompatibilite, uint32_t AMaxHeures,
+                                      GContrainteMatiereClasse AGenreSuccessionImposee) {
   if (AMaxHeures != 0 && !PorteMaxHeures(AIncompatibilite)) throw EArgumentInvalide(MsgValeurContrainteIncompatible);
-  if (AGenreSuccessionImposee != G::gsiAucune && AIncompatibilite != I::SuccessionImposee)
+  if (AGenreSuccessionImposee != GContrainteMatiereClasse::gsiAucune && AIncompatibilite != I::SuccessionImposee)
     throw EArgumentInvalide(MsgValeurContrainteIncompatible);
 }
 
@@ -62,7 +63,8 @@ void TServiceContrainteMatiereClasse::CreerSurModele(TypeContrainteMatiereClasse
 }
 
 void TServiceContrainteMatiereClasse::Creer(uint32_t ANumeroClasse, uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2,
-                                            I AIncompatibilite, uint32_t AMaxHeures, G AGenreSuccessionImposee,
+                                            I AIncompatibilite, uint32_t AMaxHeures,
+                                            GContrainteMatiereClasse AGenreSuccessionImposee,
                                             bool ASupprimerIncoherence, bool AUniquementSiPossible,
                                             uint32_t& ANumeroCree) {
   ANumeroCree = 0;
@@ -115,7 +117,8 @@ void TServiceContrainteMatiereClasse::Creer(uint32_t ANumeroClasse, uint32_t ANu
             ASupprimerIncoherence, AUniquementSiPossible, complement);
     // Every pair constrained in a class is also kept together at the school level.
     if (ANumeroClasse != 0 && !table.Existe(0, ANumeroMatiere1, ANumeroMatiere2, I::MemeJournee))
-      Creer(0, ANumeroMatiere1, ANumeroMatiere2, I::MemeJournee, 0, G::gsiAucune, false, false, complement);
+      Creer(0, ANumeroMatiere1, ANumeroMatiere2, I::MemeJournee, 0, GContrainteMatiereClasse::gsiAucune, false, false,
+            complement);
   });
   ANumeroCree = cree;
 }
@@ -171,7 +174,7 @@ void TServiceContrainteMatiereClasse::ModifierMaxHeures(uint32_t ANumeroContrain
 }
 
 void TServiceContrainteMatiereClasse::ModifierGenreSuccessionImposee(uint32_t ANumeroContrainteMatiereClasse,
-                                                                     G AGenreSuccessionImposee) {
+                                                                     GContrainteMatiereClasse AGenreSuccessionImposee) {
   ModifierAvecSymetrique(ANumeroContrainteMatiereClasse,
                          [&](TypeContrainteMatiereClasse& c) { c.GenreSuccessionImposee = AGenreSuccessionImposee; });
 }

@@ -45,15 +45,15 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceEleve)
 namespace {
 
 using O = TypeOptionOperationTableau;
-using D = TypeDroitQuoi;
+using DEleve = TypeDroitQuoi;
 using P = TypeGenreParticipantConseil;
 
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 constexpr const char* Eleves = "FEleve";
 constexpr const char* Coordonnees = "FCoordonnees";
 
 // The subject of a field of one school year, by the year: the current one, then the previous one.
-constexpr TypeDroitQuoi SujetsAnnee[2] = {D::DQ_Eleve_ScolariteAnneeEnCours, D::DQ_Eleve_Scolarite};
+constexpr TypeDroitQuoi SujetsAnnee[2] = {DEleve::DQ_Eleve_ScolariteAnneeEnCours, DEleve::DQ_Eleve_Scolarite};
 static_assert(std::size(SujetsAnnee) == static_cast<size_t>(TypeGenreAnnee::IA_Precedente) + 1);
 
 // The records given deleted through the array deletion of their service (none: no call).
@@ -86,7 +86,7 @@ void SupprimerPar(TListeProxiesServicesInvocables* AListe, const TCardinalDynArr
 #define NV_CE_NUMEROS_C(M, Ty, Par, Ch, MC, V, T) NV_CE_NUMEROS(M, Par, V, T)
 // A row's own subject: the identity's, for its single method and its twin.
 #define NV_CE_IDENTITE(M, T) \
-  {#M, D::DQ_Eleve_Identite}, NV_CE_SI(NV_CE_T_##T)({NV_CE_CHAINE(NV_CE_NOM_##T), D::DQ_Eleve_Identite}, )
+  {#M, DEleve::DQ_Eleve_Identite}, NV_CE_SI(NV_CE_T_##T)({NV_CE_CHAINE(NV_CE_NOM_##T), DEleve::DQ_Eleve_Identite}, )
 #define NV_CE_SUJET_P(M, Ty, Par, Ch, V, T, S) NV_CE_SI(NV_CE_I_##S)(NV_CE_IDENTITE(M, T))
 #define NV_CE_SUJET_A(M, Ty, Par, Ch, V, T)
 #define NV_CE_SUJET_C(M, Ty, Par, Ch, MC, V, T) NV_CE_IDENTITE(M, T)
@@ -143,10 +143,10 @@ const TNumeroDeclare TServiceEleve::Numeros[NombreNumeros] = {
     NV_CHAMPS_ELEVE(NV_CE_NUMEROS_P, NV_CE_NUMEROS_A, NV_CE_NUMEROS_C)};
 
 const TSujetDeclare TServiceEleve::Sujets[NombreSujets] = {
-    {"ModifierEmail", D::DQ_Eleve_Identite},
-    {"ModifierTelephone", D::DQ_Eleve_Identite},
-    {"ModifierAdresse", D::DQ_Eleve_Identite},
-    {"ModifierCoordonnees", D::DQ_Eleve_Identite},
+    {"ModifierEmail", DEleve::DQ_Eleve_Identite},
+    {"ModifierTelephone", DEleve::DQ_Eleve_Identite},
+    {"ModifierAdresse", DEleve::DQ_Eleve_Identite},
+    {"ModifierCoordonnees", DEleve::DQ_Eleve_Identite},
     NV_CHAMPS_ELEVE(NV_CE_SUJET_P, NV_CE_SUJET_A, NV_CE_SUJET_C)};
 
 const TSujetParGenreDeclare TServiceEleve::SujetsParGenre[NombreSujetsParGenre] = {
@@ -190,7 +190,7 @@ void TServiceEleve::SupprimerAppartenances(uint32_t ANumeroEleve, bool AGestionP
       FBaseXiZYV->FRelationRessourceEleve->NumerosArticlesDEleveNumero(ANumeroEleve);
   if (!appartenances.empty())
     ServiceDeListe<IServiceRelationRessourceEleve>(ListeProxies())
-        ->SupprimerTableau(appartenances, AGestionParEleve, false, false, Annuler);
+        ->SupprimerTableau(appartenances, AGestionParEleve, false, false, OOT_AnnulerSiErreur);
 }
 
 void TServiceEleve::SupprimerRencontres(uint32_t ANumeroEleve) {
@@ -437,7 +437,7 @@ void TServiceEleve::TtSurChangementAnneeScolaire(uint32_t ANumeroEleve, bool ACo
           options->NumerosArticlesDEleveNumeroSurGenreAnnee(ANumeroEleve, A::IA_EnCours, 0);
       if (!courantes.empty())
         ServiceDeListe<IServiceRelationMatiereEleve>(liste)->ModifierGenreAnneeTableau(courantes, A::IA_Precedente,
-                                                                                       Annuler);
+                                                                                       OOT_AnnulerSiErreur);
       // Within this transaction: the whole record replaced as ModifierSurModele does.
       Table()->ExceptionSurReferencesInvalides_(&eleve);
       RemplacerEleve(ANumeroEleve, eleve);

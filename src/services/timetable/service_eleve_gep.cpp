@@ -24,7 +24,7 @@ namespace {
 using O = TypeOptionOperationTableau;
 using A = TypeGenreAnnee;
 
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 constexpr const char* ElevesGEP = "FEleveGEP";
 constexpr const char* Villes = "FVille";
 constexpr const char* Pays = "FPays";
@@ -125,7 +125,7 @@ void TServiceEleveGEP::Supprimer(uint32_t ANumeroEleveGEP) {
     TListeProxiesServicesInvocables* liste = ListeProxies();
     // The school pupils are unlinked, not deleted.
     if (const TCardinalDynArray eleves = b.FEleve->NumerosArticlesDEleveGEPNumero(ANumeroEleveGEP); !eleves.empty())
-      ServiceDeListe<IServiceEleve>(liste)->ModifierGEPTableau(eleves, 0, Annuler);
+      ServiceDeListe<IServiceEleve>(liste)->ModifierGEPTableau(eleves, 0, OOT_AnnulerSiErreur);
     if (const TCardinalDynArray matieres = b.FRelationMatiereEleveGEP->NumerosArticlesDEleveGEPNumero(ANumeroEleveGEP);
         !matieres.empty())
       SupprimerParService<IServiceRelationMatiereEleveGEP>(liste, matieres);

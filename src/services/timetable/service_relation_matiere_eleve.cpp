@@ -13,26 +13,26 @@ namespace {
 using O = TypeOptionOperationTableau;
 
 constexpr const char* Options = "FRelationMatiereEleve";
-constexpr const char* Eleves = "FEleve";
-constexpr const char* Matieres = "FMatiere";
+constexpr const char* ElevesRelationMatiereEleve = "FEleve";
+constexpr const char* MatieresRelationMatiereEleve = "FMatiere";
 
 }  // namespace
 
 const TNumeroDeclare TServiceRelationMatiereEleve::Numeros[18] = {
     {"CreerSurModele", "ARelationMatiereEleve", Options},
     {"CreerSurModele", "ANumeroCree", Options},
-    {"Creer", "ANumeroMatiere", Matieres},
-    {"Creer", "ANumeroEleve", Eleves},
+    {"Creer", "ANumeroMatiere", MatieresRelationMatiereEleve},
+    {"Creer", "ANumeroEleve", ElevesRelationMatiereEleve},
     {"Creer", "ANumeroCree", Options},
-    {"CreerRelationsMatiereTableauEleves", "ANumeroMatiere", Matieres},
-    {"CreerRelationsMatiereTableauEleves", "ATableauEleves.Elements", Eleves},
+    {"CreerRelationsMatiereTableauEleves", "ANumeroMatiere", MatieresRelationMatiereEleve},
+    {"CreerRelationsMatiereTableauEleves", "ATableauEleves.Elements", ElevesRelationMatiereEleve},
     {"CreerRelationsMatiereTableauEleves", "AArticlesCrees.Elements", Options},
     {"Supprimer", "ANumeroRelationMatiereEleve", Options},
     {"SupprimerTableau", "ATableauRelationsMatiereEleve.Elements", Options},
     {"ModifierMatiere", "ANumeroRelationMatiereEleve", Options},
-    {"ModifierMatiere", "ANumeroMatiere", Matieres},
+    {"ModifierMatiere", "ANumeroMatiere", MatieresRelationMatiereEleve},
     {"ModifierMatiereTableau", "ATableauRelationsMatiereEleve.Elements", Options},
-    {"ModifierMatiereTableau", "ANumeroMatiere", Matieres},
+    {"ModifierMatiereTableau", "ANumeroMatiere", MatieresRelationMatiereEleve},
     {"ModifierOrdre", "ANumeroRelationMatiereEleve", Options},
     {"ModifierOrdreTableau", "ATableauRelationsMatiereEleve.Elements", Options},
     {"ModifierGenreAnnee", "ANumeroRelationMatiereEleve", Options},

@@ -21,11 +21,11 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationMatiereMEF)
 namespace {
 
 using O = TypeOptionOperationTableau;
-using G = TypeGenreDureePrev;
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using GRelationMatiereMef = TypeGenreDureePrev;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 constexpr const char* Relations = "FRelationMatiereMEF";
-constexpr const char* Matieres = "FMatiere";
+constexpr const char* MatieresRelationMatiereMef = "FMatiere";
 constexpr const char* MEFs = "FMEF";
 constexpr const char* Etablissements = "FEtablissementBase";
 constexpr const char* Ponderations = "FPonderation";
@@ -42,14 +42,14 @@ const TNumeroDeclare TServiceRelationMatiereMEF::Numeros[44] = {
     {"CreerSurModele", "ARelationMatiereMEF", Relations},
     {"CreerSurModele", "ANumeroCree", Relations},
     {"Creer", "ANumeroRelationMere", Relations},
-    {"Creer", "ANumeroMatiere", Matieres},
+    {"Creer", "ANumeroMatiere", MatieresRelationMatiereMef},
     {"Creer", "ANumeroMEF", MEFs},
     {"Creer", "ANumeroEtablissement", Etablissements},
     {"Creer", "ANumeroCree", Relations},
     {"Supprimer", "ANumeroRelationMatiereMEF", Relations},
     {"SupprimerTableau", "ATableauRelations.Elements", Relations},
     {"ModifierMatiere", "ANumeroRelationMatiereMEF", Relations},
-    {"ModifierMatiere", "ANumeroMatiere", Matieres},
+    {"ModifierMatiere", "ANumeroMatiere", MatieresRelationMatiereMef},
     {"ModifierPonderation", "ANumeroRelationMatiereMEF", Relations},
     {"ModifierPonderation", "ANumeroPonderation", Ponderations},
     {"ModifierPonderationTableau", "ATableauRelations.Elements", Relations},
@@ -77,7 +77,7 @@ const TNumeroDeclare TServiceRelationMatiereMEF::Numeros[44] = {
     {"ActualiserDureeDesStructuresPRV", "ANumeroRelationMatiereMEF", Relations},
     {"CreerUnSousService", "ANumeroRelationMere", Relations},
     {"CreerUnSousService", "ANumeroCree", Relations},
-    {"CreerManuelle", "ANumeroMatiere", Matieres},
+    {"CreerManuelle", "ANumeroMatiere", MatieresRelationMatiereMef},
     {"CreerManuelle", "ATableauMEF.Elements", MEFs},
     {"GererActivation", "ANumeroRelationMatiereMEF", Relations},
     {"GererActivationTableau", "ATableauRelations.Elements", Relations},
@@ -99,7 +99,8 @@ bool TServiceRelationMatiereMEF::MEFAvecNiveau(uint32_t ANumeroMEF) {
 }
 
 void TServiceRelationMatiereMEF::DetacherStructures(const TCardinalDynArray& ALiens) {
-  if (!ALiens.empty()) Service<IServiceRelationStructureMatiereMEF>()->DetacherStructureTableau(ALiens, Annuler);
+  if (!ALiens.empty())
+    Service<IServiceRelationStructureMatiereMEF>()->DetacherStructureTableau(ALiens, OOT_AnnulerSiErreur);
 }
 
 // --- records ----------------------------------------------------------------------------------------------
@@ -178,7 +179,7 @@ void TServiceRelationMatiereMEF::Supprimer(uint32_t ANumeroRelationMatiereMEF) {
     if (estMere) {
       // Each daughter becomes a mother of itself and stays.
       const TCardinalDynArray filles = meresFilles.NumerosArticlesDeRelationMereNumero(n);
-      if (!filles.empty()) liens->SupprimerTableau(filles, Annuler);
+      if (!filles.empty()) liens->SupprimerTableau(filles, OOT_AnnulerSiErreur);
     } else if (const uint32_t lien = meresFilles.NumeroArticleDeRelationFilleNumero(n); meresFilles.Existe(lien)) {
       liens->Supprimer(lien);
     }
@@ -310,15 +311,15 @@ void TServiceRelationMatiereMEF::ModifierDureeEtablissement(uint32_t ANumero, Ty
     conformes.AddValues(
         FBaseXiZYV->FRelationServicePrevisionnelMatiereMEF->NumerosServicesPrevCompatiblesAvecRelationMatiereMEFNumero(
             ANumero));
-    TypeDuree& duree = AGenre == G::gdpClasse      ? relation.DureeClasseEtablissement
-                       : AGenre == G::gdpDedoublee ? relation.DureeDedoubleeEtablissement
-                                                   : relation.DureeReduiteEtablissement;
+    TypeDuree& duree = AGenre == GRelationMatiereMef::gdpClasse      ? relation.DureeClasseEtablissement
+                       : AGenre == GRelationMatiereMef::gdpDedoublee ? relation.DureeDedoubleeEtablissement
+                                                                     : relation.DureeReduiteEtablissement;
     const TypeDuree ancienne = duree;
     duree = TypeDuree{ADuree};
     table->ModifierCS(ANumero, relation);
-    const TypeChangement changement = AGenre == G::gdpClasse      ? TypeChangement::DureeClasse
-                                      : AGenre == G::gdpDedoublee ? TypeChangement::DureeDedoublee
-                                                                  : TypeChangement::DureeReduite;
+    const TypeChangement changement = AGenre == GRelationMatiereMef::gdpClasse      ? TypeChangement::DureeClasse
+                                      : AGenre == GRelationMatiereMef::gdpDedoublee ? TypeChangement::DureeDedoublee
+                                                                                    : TypeChangement::DureeReduite;
     // Carried to the services even when the value did not change.
     PropagerAuxServicesPrevisionnels(ANumero, changement, conformes, 0, ADuree);
     if (ancienne.FValeur != ADuree) ActualiserStructuresPourDuree(ANumero, AGenre, TypeDuree{ADuree}, ancienne);
@@ -326,16 +327,16 @@ void TServiceRelationMatiereMEF::ModifierDureeEtablissement(uint32_t ANumero, Ty
 }
 
 void TServiceRelationMatiereMEF::ModifierDureeClasseEtablissement(uint32_t ANumeroRelationMatiereMEF, double ADuree) {
-  ModifierDureeEtablissement(ANumeroRelationMatiereMEF, G::gdpClasse, ADuree);
+  ModifierDureeEtablissement(ANumeroRelationMatiereMEF, GRelationMatiereMef::gdpClasse, ADuree);
 }
 
 void TServiceRelationMatiereMEF::ModifierDureeDedoubleeEtablissement(uint32_t ANumeroRelationMatiereMEF,
                                                                      double ADuree) {
-  ModifierDureeEtablissement(ANumeroRelationMatiereMEF, G::gdpDedoublee, ADuree);
+  ModifierDureeEtablissement(ANumeroRelationMatiereMEF, GRelationMatiereMef::gdpDedoublee, ADuree);
 }
 
 void TServiceRelationMatiereMEF::ModifierDureeReduiteEtablissement(uint32_t ANumeroRelationMatiereMEF, double ADuree) {
-  ModifierDureeEtablissement(ANumeroRelationMatiereMEF, G::gdpReduite, ADuree);
+  ModifierDureeEtablissement(ANumeroRelationMatiereMEF, GRelationMatiereMef::gdpReduite, ADuree);
 }
 
 void TServiceRelationMatiereMEF::ModifierRelationMere(uint32_t ANumeroRelationMatiereMEF,
@@ -403,7 +404,8 @@ void TServiceRelationMatiereMEF::CreerManuelle(uint32_t ANumeroMatiere, const TC
       relation.DureeClasseEtablissement = b.FParametresGrille->DureeSequence();
       relation.CreationManuelle = true;
       table->ModifierCS(n, relation);
-      if (MEFAvecNiveau(mef)) CreerSiNecessaireStructurePRVPourDureesDuGenre(n, TypeGenresDureePrev{G::gdpClasse});
+      if (MEFAvecNiveau(mef))
+        CreerSiNecessaireStructurePRVPourDureesDuGenre(n, TypeGenresDureePrev{GRelationMatiereMef::gdpClasse});
       for (uint32_t classe : ClassesPrevDuMEF(mef)) CreerServicePrevisionnelDansClassePrev(n, classe);
     }
   });

@@ -19,7 +19,7 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 using G = TypeGenreDureePrev;
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 TypeDuree DureeDuGenre(const TypeRelationMatiereMEF& ARelation, TypeGenreDureePrev AGenre) {
   return AGenre == G::gdpClasse      ? ARelation.DureeClasseEtablissement
@@ -34,7 +34,8 @@ TypeDuree DureeDuGenre(const TypeRelationMatiereMEF& ARelation, TypeGenreDureePr
 void TServiceRelationMatiereMEF::ReinitialiserStructure(uint32_t ANumeroStructure) {
   const TCardinalDynArray disciplines =
       FBaseXiZYV->FRelationDisciplineStructurePRV->NumerosArticlesDeStructureNumero(ANumeroStructure);
-  if (!disciplines.empty()) Service<IServiceRelationDisciplineStructurePRV>()->SupprimerTableau(disciplines, Annuler);
+  if (!disciplines.empty())
+    Service<IServiceRelationDisciplineStructurePRV>()->SupprimerTableau(disciplines, OOT_AnnulerSiErreur);
   IPtr<IServiceStructurePRV> structures = Service<IServiceStructurePRV>();
   structures->ModifierNombreClasses(ANumeroStructure, 0, false);
   structures->ModifierNombreGroupes(ANumeroStructure, 0, false);
@@ -122,7 +123,7 @@ void TServiceRelationMatiereMEF::ActualiserDureeDesStructuresPRV(uint32_t ANumer
         structures->ModifierNombreGroupes(s, 0, false);
       const TCardinalDynArray disciplines = b.FRelationDisciplineStructurePRV->NumerosArticlesDeStructureNumero(s);
       if (!disciplines.empty())
-        Service<IServiceRelationDisciplineStructurePRV>()->SupprimerTableau(disciplines, Annuler);
+        Service<IServiceRelationDisciplineStructurePRV>()->SupprimerTableau(disciplines, OOT_AnnulerSiErreur);
       if (b.FRelationStructureMatiereMEF->StructurePRVNumeroLieeARelationUnique(s)) {
         // Its cascade takes the link; the relation then gets the structure of its new duration.
         structures->Supprimer(s);
@@ -233,7 +234,8 @@ void TServiceRelationMatiereMEF::ActualiserStructuresPourDiscipline(uint32_t ANu
         const TCardinalDynArray disciplines =
             b.FRelationDisciplineStructurePRV->GetTableauDeStructurePRVEtDisciplineParDefautOuDiscipline(s, AAncienne);
         if (!disciplines.empty())
-          Service<IServiceRelationDisciplineStructurePRV>()->ModifierDisciplineTableau(disciplines, ANouvelle, Annuler);
+          Service<IServiceRelationDisciplineStructurePRV>()->ModifierDisciplineTableau(disciplines, ANouvelle,
+                                                                                       OOT_AnnulerSiErreur);
       } else {
         TypeStructurePRV cle = structure;
         cle.NumeroDiscipline = ANouvelle;
@@ -244,7 +246,7 @@ void TServiceRelationMatiereMEF::ActualiserStructuresPourDiscipline(uint32_t ANu
           liensService->ModifierStructure(l, existante);
           const TCardinalDynArray disciplines = b.FRelationDisciplineStructurePRV->NumerosArticlesDeStructureNumero(s);
           if (!disciplines.empty())
-            Service<IServiceRelationDisciplineStructurePRV>()->SupprimerTableau(disciplines, Annuler);
+            Service<IServiceRelationDisciplineStructurePRV>()->SupprimerTableau(disciplines, OOT_AnnulerSiErreur);
           structures->ModifierNombreClasses(existante, 0, false);
           structures->ModifierNombreGroupes(existante, 0, false);
         }

@@ -21,12 +21,12 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationRessourceEleve)
 namespace {
 
 using O = TypeOptionOperationTableau;
-using G = TypeGenreRessource;
+using GRelationRessourceEleve = TypeGenreRessource;
 
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 constexpr const char* Appartenances = "FRelationRessourceEleve";
 constexpr const char* Eleves = "FEleve";
-static_assert(std::size(TablesGenreRessource) == static_cast<size_t>(G::Salle) + 1);
+static_assert(std::size(TablesGenreRessource) == static_cast<size_t>(GRelationRessourceEleve::Salle) + 1);
 
 }  // namespace
 
@@ -71,10 +71,10 @@ void TServiceRelationRessourceEleve::QuitterPartie(uint32_t AEleve, uint32_t APa
     // A link removed with the reverse of an earlier one is gone already.
     TypeRelationPartiesDeClasse relation{};
     if (!liens->TryGet(lien, relation)) continue;
-    TCardinalDynArray premiers =
-        b.FRelationRessourceEleve->NumerosElevesDeRessourceNumeroEtGenre(relation.NumeroPartie1, G::PartieDivision);
-    TCardinalDynArray seconds =
-        b.FRelationRessourceEleve->NumerosElevesDeRessourceNumeroEtGenre(relation.NumeroPartie2, G::PartieDivision);
+    TCardinalDynArray premiers = b.FRelationRessourceEleve->NumerosElevesDeRessourceNumeroEtGenre(
+        relation.NumeroPartie1, GRelationRessourceEleve::PartieDivision);
+    TCardinalDynArray seconds = b.FRelationRessourceEleve->NumerosElevesDeRessourceNumeroEtGenre(
+        relation.NumeroPartie2, GRelationRessourceEleve::PartieDivision);
     std::sort(premiers.begin(), premiers.end());
     std::sort(seconds.begin(), seconds.end());
     TCardinalDynArray communs;
@@ -87,9 +87,9 @@ void TServiceRelationRessourceEleve::QuitterPartie(uint32_t AEleve, uint32_t APa
         liens->NumerosArticlesDePartie1ET2(relation.NumeroPartie1, relation.NumeroPartie2);
     if (!service) service = ServiceDeListe<IServiceRelationPartiesDeClasse>(ListeProxies());
     if (ASupprimerLiensAuto || !relation.CreationManuelle)
-      service->SupprimerTableau(entreLesDeux, Annuler);
+      service->SupprimerTableau(entreLesDeux, OOT_AnnulerSiErreur);
     else
-      service->ModifierObligatoireTableau(entreLesDeux, false, Annuler);
+      service->ModifierObligatoireTableau(entreLesDeux, false, OOT_AnnulerSiErreur);
   }
 }
 
@@ -101,24 +101,25 @@ void TServiceRelationRessourceEleve::SupprimerAvec(uint32_t ANumero, bool AGesti
   const TypeRelationRessourceEleve appartenance = table->Get(ANumero);
   const uint32_t eleve = appartenance.NumeroEleve;
   auto supprimer = [&] {
-    if (appartenance.GenreRessource == G::Classe) {
+    if (appartenance.GenreRessource == GRelationRessourceEleve::Classe) {
       // Leaving a class takes the pupil out of every part it is in, as an array stopping at the first
       // failure: inside this transaction, which that failure rolls back whole.
       const TCardinalDynArray parties =
-          FBaseXiZYV->FRelationRessourceEleve->NumerosArticlesDeEleveNumeroDansGenreRessource(eleve, G::PartieDivision);
+          FBaseXiZYV->FRelationRessourceEleve->NumerosArticlesDeEleveNumeroDansGenreRessource(
+              eleve, GRelationRessourceEleve::PartieDivision);
       ADejaSupprimees.insert(parties.begin(), parties.end());
       if (!parties.empty()) {
         std::set<uint32_t> deja;
-        TableauStandard(TypeOperationTableau::Suppression, parties, Annuler, [&](uint32_t n) {
+        TableauStandard(TypeOperationTableau::Suppression, parties, OOT_AnnulerSiErreur, [&](uint32_t n) {
           SupprimerAvec(n, AGestionParEleve, ASupprimerLiensAuto, AGestionEleveDelegue, deja, false);
           return IPtr<IResultat>();
         });
       }
-    } else if (appartenance.GenreRessource == G::PartieDivision) {
+    } else if (appartenance.GenreRessource == GRelationRessourceEleve::PartieDivision) {
       QuitterPartie(eleve, appartenance.NumeroRessource, ASupprimerLiensAuto);
     }
     table->DetruireCS(ANumero);
-    if (AGestionEleveDelegue && appartenance.GenreRessource == G::Classe)
+    if (AGestionEleveDelegue && appartenance.GenreRessource == GRelationRessourceEleve::Classe)
       ServiceDeListe<IServiceEleve>(ListeProxies())->ChangerStatutDelegue(eleve, false, AGestionParEleve, true);
   };
   if (ATransaction)
@@ -152,17 +153,18 @@ IPtr<IResultat> TServiceRelationRessourceEleve::CreationRelationRessourceEleve(u
   TBaseXiZYV& b = *FBaseXiZYV;
   TXiRelationRessourceEleve* appartenances = b.FRelationRessourceEleve;
   EnTransaction(*this, [&] {
-    if (AGenreRessource == G::Classe) {
+    if (AGenreRessource == GRelationRessourceEleve::Classe) {
       // One class at a time: the former one is left, with its parts.
       const TCardinalDynArray classes =
-          appartenances->NumerosArticlesDeEleveNumeroDansGenreRessource(ANumeroEleve, G::Classe);
+          appartenances->NumerosArticlesDeEleveNumeroDansGenreRessource(ANumeroEleve, GRelationRessourceEleve::Classe);
       if (!classes.empty())
-        SupprimerTableau(classes, b.FParametresConfiguration->GestionParEleves(), false, AGestionEleveDelegue, Annuler);
-    } else if (AGenreRessource == G::PartieDivision) {
+        SupprimerTableau(classes, b.FParametresConfiguration->GestionParEleves(), false, AGestionEleveDelegue,
+                         OOT_AnnulerSiErreur);
+    } else if (AGenreRessource == GRelationRessourceEleve::PartieDivision) {
       if (appartenances->NumeroDerniereClasseDeLEleve(ANumeroEleve) == 0)
         CreationRelationRessourceEleve(ANumeroEleve,
                                        b.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(ANumeroRessource),
-                                       G::Classe, AGestionEleveDelegue);
+                                       GRelationRessourceEleve::Classe, AGestionEleveDelegue);
       if (!b.FRequetesRelationRessourceEleve->LElevePeutEtreAjouteDansPartie(ANumeroEleve, ANumeroRessource))
         DeclencherModificationImpossible(Table());
     }
@@ -173,7 +175,7 @@ IPtr<IResultat> TServiceRelationRessourceEleve::CreationRelationRessourceEleve(u
             TypeGenreRessourceEx::greEleve, ANumeroEleve,
             {TypeGenreModificationRessource::gmrEdt, TypeGenreModificationRessource::gmrEdtActualise},
             TypeDomaine::DomainePlein());
-    if (AGenreRessource == G::PartieDivision) {
+    if (AGenreRessource == GRelationRessourceEleve::PartieDivision) {
       const TCardinalDynArray parties = appartenances->NumerosPartiesDeEleveNumero(ANumeroEleve);
       if (!parties.empty())
         ServiceDeListe<IServiceRelationPartiesDeClasse>(ListeProxies())

@@ -29,10 +29,10 @@ using E = TypeEtatCours;
 using Q = TypeDroitQuoi;
 using V = TypeVerificationModification;
 
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 constexpr const char* Rencontres = "FRencontre";
 constexpr const char* Sessions = "FSessionRencontre";
-constexpr const char* Eleves = "FEleve";
+constexpr const char* ElevesRencontre = "FEleve";
 
 bool EstPlacee(const TypeRencontre& ARencontre) {
   return (ARencontre.Etat == E::Impose || ARencontre.Etat == E::Pose) && ARencontre.Place < PlaceRencontreAucune;
@@ -55,7 +55,7 @@ const TNumeroDeclare TServiceRencontre::Numeros[46] = {
     {"CreerSurModele", "ARencontre", Rencontres},
     {"CreerSurModele", "ANumeroCree", Rencontres},
     {"Creer", "ANumeroSessionRencontre", Sessions},
-    {"Creer", "ANumeroEleve", Eleves},
+    {"Creer", "ANumeroEleve", ElevesRencontre},
     {"Creer", "ANumeroProfesseur", TableProfesseurs},
     {"Creer", "ANumeroCree", Rencontres},
     {"Supprimer", "ANumeroRencontre", Rencontres},
@@ -80,13 +80,13 @@ const TNumeroDeclare TServiceRencontre::Numeros[46] = {
     {"ModifierEstIndispensableDe", "ANumeroRencontre", Rencontres},
     {"ModifierCreationManuelleDe", "ANumeroRencontre", Rencontres},
     {"ModifierMatiereModifieeParUtilisateurDe", "ANumeroRencontre", Rencontres},
-    {"MAJDElevePourSession", "ANumeroEleve", Eleves},
+    {"MAJDElevePourSession", "ANumeroEleve", ElevesRencontre},
     {"MAJDElevePourSession", "ANumeroSession", Sessions},
     {"ActualiserDeClassePourSession", "ANumeroClasse", "FClasse"},
     {"ActualiserDeClassePourSession", "ANumeroSession", Sessions},
-    {"SeparerResponsablesDElevePourSession", "ANumeroEleve", Eleves},
+    {"SeparerResponsablesDElevePourSession", "ANumeroEleve", ElevesRencontre},
     {"SeparerResponsablesDElevePourSession", "ANumeroSession", Sessions},
-    {"ReunirResponsablesDElevePourSession", "ANumeroEleve", Eleves},
+    {"ReunirResponsablesDElevePourSession", "ANumeroEleve", ElevesRencontre},
     {"ReunirResponsablesDElevePourSession", "ANumeroSession", Sessions},
     {"SupprimerOuDetacherResponsable", "ANumeroRencontre", Rencontres},
     {"SupprimerOuDetacherResponsable", "ANumeroResponsable", "FResponsable"},

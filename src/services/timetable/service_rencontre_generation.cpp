@@ -22,9 +22,9 @@ namespace nv {
 namespace {
 
 using O = TypeOptionOperationTableau;
-using G = TypeGenreRessource;
+using GRencontreGeneration = TypeGenreRessource;
 
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 }  // namespace
 
@@ -41,20 +41,20 @@ struct TServiceRencontre::TGeneration {
   TypePrecisionsDuCours Precisions;
 
   // The normal courses of the resource on the weeks, father courses passed over.
-  TCardinalDynArray Cours(TBaseXiZYV& ABase, G AGenre, uint32_t ARessource) const {
+  TCardinalDynArray Cours(TBaseXiZYV& ABase, GRencontreGeneration AGenre, uint32_t ARessource) const {
     return ABase.FRelationCoursRessource->NumerosCoursDeRessource(
         AGenre, ARessource, {TypeStatutCours::EnseignementNormal}, Domaine, {TypeParenteCours::CoursPere}, false);
   }
   // The teachers of the course for the resource on the weeks.
-  TCardinalDynArray Professeurs(TBaseXiZYV& ABase, uint32_t ACours, G AGenre, uint32_t ARessource) {
+  TCardinalDynArray Professeurs(TBaseXiZYV& ABase, uint32_t ACours, GRencontreGeneration AGenre, uint32_t ARessource) {
     ABase.FRequetesPrecisions->ChercherPrecisionsDuCours(TypeGenreRecherchePrecision::RP_Professeur, ACours, ARessource,
                                                          AGenre, Domaine, Precisions, true);
-    return Precisions.Ressources(G::Professeur);
+    return Precisions.Ressources(GRencontreGeneration::Professeur);
   }
   // The teacher's first subject in the course on the weeks; the course's own subject when he has none.
   uint32_t Matiere(TBaseXiZYV& ABase, uint32_t ACours, uint32_t AProfesseur) {
     ABase.FRequetesPrecisions->ChercherPrecisionsDuCours(TypeGenreRecherchePrecision::RP_Matiere, ACours, AProfesseur,
-                                                         G::Professeur, Domaine, Precisions, true);
+                                                         GRencontreGeneration::Professeur, Domaine, Precisions, true);
     const TCardinalDynArray matieres = Precisions.Autres(TypeAutrePrecision::apMatiere);
     return matieres.empty() ? ABase.FCours->Get(ACours).NumeroMatiere : matieres.front();
   }
@@ -70,17 +70,17 @@ void TServiceRencontre::Generer(uint32_t ANumeroClasse, uint32_t ANumeroSession,
   g.Article = base.FSessionRencontre->Get(ANumeroSession);
   g.Domaine = base.FRequetesRencontres->DomaineDeLaSessionRencontreNumero(ANumeroSession);
   g.Choix = AChoixResponsable;
-  const TCardinalDynArray coursDeClasse = g.Cours(base, G::Classe, ANumeroClasse);
+  const TCardinalDynArray coursDeClasse = g.Cours(base, GRencontreGeneration::Classe, ANumeroClasse);
 
   // 1. With the doubling: each teacher's subjects in the class, then each pupil's beyond those in his parts.
   if (g.Article.DoublerDureeRencontreParDefaut) {
     for (uint32_t cours : coursDeClasse)
-      for (uint32_t professeur : g.Professeurs(base, cours, G::Classe, ANumeroClasse))
+      for (uint32_t professeur : g.Professeurs(base, cours, GRencontreGeneration::Classe, ANumeroClasse))
         g.Matieres[professeur].insert(g.Matiere(base, cours, professeur));
     for (uint32_t eleve : AEleves)
       for (uint32_t partie : base.FRelationRessourceEleve->NumerosPartiesDeEleveNumero(eleve))
-        for (uint32_t cours : g.Cours(base, G::PartieDivision, partie))
-          for (uint32_t professeur : g.Professeurs(base, cours, G::PartieDivision, partie)) {
+        for (uint32_t cours : g.Cours(base, GRencontreGeneration::PartieDivision, partie))
+          for (uint32_t professeur : g.Professeurs(base, cours, GRencontreGeneration::PartieDivision, partie)) {
             const uint32_t matiere = g.Matiere(base, cours, professeur);
             const auto deLaClasse = g.Matieres.find(professeur);
             if (deLaClasse == g.Matieres.end() || !deLaClasse->second.contains(matiere))
@@ -91,7 +91,7 @@ void TServiceRencontre::Generer(uint32_t ANumeroClasse, uint32_t ANumeroSession,
   // 2. The class's courses: each teacher meets every pupil once.
   for (uint32_t cours : coursDeClasse) {
     if (!base.FCours->Existe(cours)) continue;
-    for (uint32_t professeur : g.Professeurs(base, cours, G::Classe, ANumeroClasse)) {
+    for (uint32_t professeur : g.Professeurs(base, cours, GRencontreGeneration::Classe, ANumeroClasse)) {
       if (g.Faits.contains(professeur) || !base.FProfesseur->Existe(professeur)) continue;
       g.Faits.insert(professeur);
       TraiterCours(g, cours, professeur, AEleves);
@@ -102,8 +102,8 @@ void TServiceRencontre::Generer(uint32_t ANumeroClasse, uint32_t ANumeroSession,
   // 3. Each pupil's parts' courses: the teachers the class did not give meet that pupil.
   for (uint32_t eleve : AEleves)
     for (uint32_t partie : base.FRelationRessourceEleve->NumerosPartiesDeEleveNumero(eleve))
-      for (uint32_t cours : g.Cours(base, G::PartieDivision, partie))
-        for (uint32_t professeur : g.Professeurs(base, cours, G::PartieDivision, partie))
+      for (uint32_t cours : g.Cours(base, GRencontreGeneration::PartieDivision, partie))
+        for (uint32_t professeur : g.Professeurs(base, cours, GRencontreGeneration::PartieDivision, partie))
           if (!g.Faits.contains(professeur)) TraiterCours(g, cours, professeur, {eleve});
 }
 
@@ -210,8 +210,8 @@ void TServiceRencontre::ActualiserDeClassePourSession(uint32_t ANumeroClasse, ui
   TXi::VerifierReference(FBaseXiZYV->FClasse, ANumeroClasse, false);
   TXi::VerifierReference(FBaseXiZYV->FSessionRencontre, ANumeroSession, false);
   EnTransaction(*this, [&] {
-    const TCardinalDynArray eleves =
-        FBaseXiZYV->FRelationRessourceEleve->NumerosElevesDeRessourceNumeroEtGenre(ANumeroClasse, G::Classe);
+    const TCardinalDynArray eleves = FBaseXiZYV->FRelationRessourceEleve->NumerosElevesDeRessourceNumeroEtGenre(
+        ANumeroClasse, GRencontreGeneration::Classe);
     if (!FBaseXiZYV->FRelationClasseSessionRencontre->LaClasseNumeroEstLieeALaSessionNumero(ANumeroClasse,
                                                                                             ANumeroSession)) {
       for (uint32_t eleve : eleves) SupprimerRencontresEtDisponibilitesDeLEleve(eleve, ANumeroSession);
@@ -249,9 +249,10 @@ void TServiceRencontre::SupprimerRencontresEtDisponibilitesDeLEleve(uint32_t AEl
       disponibilites.push_back(disponibilite);
   }
   if (!disponibilites.empty())
-    ServiceDeListe<IServiceDisponibiliteRencontre>(ListeProxies())->SupprimerTableau(disponibilites, Annuler);
+    ServiceDeListe<IServiceDisponibiliteRencontre>(ListeProxies())
+        ->SupprimerTableau(disponibilites, OOT_AnnulerSiErreur);
   const TCardinalDynArray rencontres = base.FRencontre->NumerosArticlesDEleveNumeroDeSessionNumero(AEleve, ASession);
-  if (!rencontres.empty()) SupprimerTableau(rencontres, Annuler);
+  if (!rencontres.empty()) SupprimerTableau(rencontres, OOT_AnnulerSiErreur);
 }
 
 void TServiceRencontre::ActualiserDeSession(uint32_t ANumeroSession) {

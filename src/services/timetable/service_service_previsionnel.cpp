@@ -19,7 +19,7 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceServicePrevisionnel)
 namespace {
 
 using O = TypeOptionOperationTableau;
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 constexpr const char* Services = "FServicePrevisionnel";
 constexpr const char* AlignementsMatiere = "FAlignementMatierePrevisionnel";
@@ -115,7 +115,8 @@ TCardinalDynArray TServiceServicePrevisionnel::FilsAutomatiques(uint32_t ANumero
 void TServiceServicePrevisionnel::SupprimerRelationsMatiereMEF(uint32_t ANumero) {
   const TCardinalDynArray liens =
       FBaseXiZYV->FRelationServicePrevisionnelMatiereMEF->NumerosArticlesDeServicePrevNumero(ANumero);
-  if (!liens.empty()) Service<IServiceRelationServicePrevisionnelMatiereMEF>()->SupprimerTableau(liens, Annuler);
+  if (!liens.empty())
+    Service<IServiceRelationServicePrevisionnelMatiereMEF>()->SupprimerTableau(liens, OOT_AnnulerSiErreur);
 }
 
 void TServiceServicePrevisionnel::CreerStructures(uint32_t ANumero) {
@@ -156,7 +157,7 @@ void TServiceServicePrevisionnel::Supprimer(uint32_t ANumeroServicePrevisionnel)
         }
       }
       const TCardinalDynArray fils = FilsDirects(n);
-      if (!fils.empty()) SupprimerTableau(fils, Annuler);
+      if (!fils.empty()) SupprimerTableau(fils, OOT_AnnulerSiErreur);
       SupprimerRelationsMatiereMEF(n);
     } else {
       SupprimerAlignement(n);
@@ -177,7 +178,7 @@ void TServiceServicePrevisionnel::Supprimer(uint32_t ANumeroServicePrevisionnel)
     SupprimerStructures(n);
     // The sons a grouping turned back into a plain father was given go as well.
     const TCardinalDynArray fils = FilsDirects(n);
-    if (!fils.empty()) SupprimerTableau(fils, Annuler);
+    if (!fils.empty()) SupprimerTableau(fils, OOT_AnnulerSiErreur);
     table->DetruireCS(n);
   });
 }
@@ -207,7 +208,7 @@ void TServiceServicePrevisionnel::ModifierDesactive(uint32_t ANumeroServicePrevi
       CreerStructures(n);
     const TCardinalDynArray fils = FilsDirects(n);
     if (!fils.empty())
-      ModifierDesactiveTableau(fils, ADesactive, Annuler);
+      ModifierDesactiveTableau(fils, ADesactive, OOT_AnnulerSiErreur);
     else if (TXiServicePrevisionnel::PereDoitAvoirUnFils(service))
       CreerServicesPrevFilsDePere(n, false);
   });
@@ -245,7 +246,8 @@ void TServiceServicePrevisionnel::ModifierDiscipline(uint32_t ANumeroServicePrev
     const TCardinalDynArray structures =
         FBaseXiZYV->FRelationStructureServiceClassePrev->NumerosStructuresClassePrevDeServiceEtDiscipline(n, ancienne);
     if (!structures.empty())
-      Service<IServiceStructureClassePrev>()->ModifierDisciplineTableau(structures, ANumeroDiscipline, Annuler);
+      Service<IServiceStructureClassePrev>()->ModifierDisciplineTableau(structures, ANumeroDiscipline,
+                                                                        OOT_AnnulerSiErreur);
     for (uint32_t fils : FilsAutomatiques(n)) ModifierDiscipline(fils, ANumeroDiscipline);
   });
 }
@@ -300,7 +302,7 @@ void TServiceServicePrevisionnel::ModifierPonderation(uint32_t ANumeroServicePre
     if (postes.empty()) return;
     TRequetesPrevisionnels& requetes = *FBaseXiZYV->FRequetesPrevisionnels;
     const TypeDuree duree = requetes.DureeAnnualise(requetes.NumeroCoursPrevisionnelDeServicePrev(n), true);
-    Service<IServiceProfesseurPrevisionnel>()->InitialiserDureeTableau(postes, duree.FValeur, Annuler);
+    Service<IServiceProfesseurPrevisionnel>()->InitialiserDureeTableau(postes, duree.FValeur, OOT_AnnulerSiErreur);
   });
 }
 

@@ -14,7 +14,7 @@ namespace nv {
 namespace {
 
 using O = TypeOptionOperationTableau;
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 constexpr TColor CouleurParDefaut = TXiAlignementPrevisionnel::CouleurParDefaut();
 
 }  // namespace
@@ -154,7 +154,7 @@ void TServiceServicePrevisionnel::DetacherDAlignement(uint32_t ANumeroServicePre
     if (!AConserverProfesseurs) {
       const TCardinalDynArray actuels =
           b.FProfesseurPrevisionnel->NumerosArticlesDAlignementMatiereNumero(alignementMatiereCourant);
-      if (!actuels.empty()) postes->SupprimerTableau(actuels, Annuler);
+      if (!actuels.empty()) postes->SupprimerTableau(actuels, OOT_AnnulerSiErreur);
       uint32_t poste = 0;
       postes->Creer(alignementMatiereCourant, nouveauCours, 0, poste);
     } else if (partage) {

@@ -17,7 +17,7 @@ namespace {
 
 using G = TypeGenreDureePrev;
 using O = TypeOptionOperationTableau;
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 // The subject-MEF relation's establishment duration of each kind.
 bool DureesEtablissementEgales(const TypeServicePrevisionnel& AService, const TypeRelationMatiereMEF& ARelation) {
@@ -111,7 +111,7 @@ void TServiceServicePrevisionnel::CreerRegroupement(uint32_t ANumeroServicePrevi
     if (!service.EstRegroupement) {
       // A root father becomes a grouping: its sons go, and with them its class structures.
       const TCardinalDynArray fils = FilsDirects(n);
-      if (!fils.empty()) SupprimerTableau(fils, Annuler);
+      if (!fils.empty()) SupprimerTableau(fils, OOT_AnnulerSiErreur);
       TypeServicePrevisionnel regroupement = service;
       regroupement.EstRegroupement = true;
       regroupement.Desactive = false;

@@ -14,9 +14,9 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 using G = TypeGenreDureePrev;
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-TypeDuree& DureeDuGenre(TypeServicePrevisionnel& AService, G AGenre) {
+TypeDuree& DureeDuGenreServicePrevisionnelDurees(TypeServicePrevisionnel& AService, G AGenre) {
   switch (AGenre) {
     case G::gdpClasse: return AService.DureeClasse;
     case G::gdpDedoublee: return AService.DureeDedoublee;
@@ -60,7 +60,7 @@ void TServiceServicePrevisionnel::ReporterDureesSurCoursPrevisionnel(uint32_t AN
         b.FRequetesPrevisionnels->NumerosProfesseursPrevisionnelDeCoursPrevisionnelNumero(cours);
     if (!postes.empty())
       Service<IServiceProfesseurPrevisionnel>()->InitialiserDureeTableau(
-          postes, b.FRequetesPrevisionnels->DureeAnnualise(cours, true).FValeur, Annuler);
+          postes, b.FRequetesPrevisionnels->DureeAnnualise(cours, true).FValeur, OOT_AnnulerSiErreur);
     return;
   }
   if (!(total > 0.0)) return;
@@ -76,12 +76,12 @@ void TServiceServicePrevisionnel::ActualisationDureeDuGenre(uint32_t ANumero, Ty
                                                             double AValeur) {
   TXiClientServeur<TypeServicePrevisionnel>* table = Table();
   TypeServicePrevisionnel service = table->Get(ANumero);
-  const TypeDuree ancienne = DureeDuGenre(service, AGenre);
+  const TypeDuree ancienne = DureeDuGenreServicePrevisionnelDurees(service, AGenre);
   const TypeDuree valeur{AValeur};
   if (service.EstRegroupement) {
     for (uint32_t fils : FilsDirects(ANumero)) ActualisationDureeDuGenre(fils, AGenre, AValeur);
     service = table->Get(ANumero);
-    DureeDuGenre(service, AGenre) = valeur;
+    DureeDuGenreServicePrevisionnelDurees(service, AGenre) = valeur;
     table->ModifierCS(ANumero, service);
     return;
   }
@@ -94,7 +94,7 @@ void TServiceServicePrevisionnel::ActualisationDureeDuGenre(uint32_t ANumero, Ty
       uint32_t fils = 0;
       if (liens.ExisteFilsCreationAutoDeGenreDuree(ANumero, AGenre, fils)) {
         TypeServicePrevisionnel sonFils = table->Get(fils);
-        ActualisationDureeDuGenre(fils, AGenre, DureeDuGenre(sonFils, AGenre).FValeur + ecart);
+        ActualisationDureeDuGenre(fils, AGenre, DureeDuGenreServicePrevisionnelDurees(sonFils, AGenre).FValeur + ecart);
       } else if (TXiServicePrevisionnel::PereDoitAvoirUnFils(service) && TypeDuree{ecart} > 0.0) {
         // A new son only for a duration to add: a son of a negative duration would be no son.
         uint32_t cree = 0;
@@ -102,7 +102,7 @@ void TServiceServicePrevisionnel::ActualisationDureeDuGenre(uint32_t ANumero, Ty
       }
     }
     service = table->Get(ANumero);
-    DureeDuGenre(service, AGenre) = valeur;
+    DureeDuGenreServicePrevisionnelDurees(service, AGenre) = valeur;
     table->ModifierCS(ANumero, service);
     SynchroniserStructureClassePrevDuGenre(ANumero, AGenre, valeur, ancienne);
     return;
@@ -116,7 +116,7 @@ void TServiceServicePrevisionnel::ActualisationDureeDuGenre(uint32_t ANumero, Ty
   DetacherDAlignement(ANumero, true);
   service = table->Get(ANumero);
   service.DureeClasse = service.DureeDedoublee = service.DureeReduite = TypeDuree{};
-  DureeDuGenre(service, AGenre) = valeur;
+  DureeDuGenreServicePrevisionnelDurees(service, AGenre) = valeur;
   table->ModifierCS(ANumero, service);
   ReporterDureesSurCoursPrevisionnel(ANumero);
 }

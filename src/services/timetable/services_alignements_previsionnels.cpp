@@ -19,7 +19,7 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceAlignementMatierePrevisionnel)
 namespace {
 
 using O = TypeOptionOperationTableau;
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 constexpr const char* Alignements = "FAlignementPrevisionnel";
 constexpr const char* AlignementsMatiere = "FAlignementMatierePrevisionnel";
@@ -130,13 +130,13 @@ void TServiceAlignementPrevisionnel::RegrouperAlignementMatiere(uint32_t AAligne
   const uint32_t sansSouhait = std::max(sansSouhaitSource, compter(cible));
   IPtr<IServiceProfesseurPrevisionnel> postes = ServiceDeListe<IServiceProfesseurPrevisionnel>(liste);
   const TCardinalDynArray anciens = b.FProfesseurPrevisionnel->NumerosArticlesDAlignementMatiereNumero(cible);
-  if (!anciens.empty()) postes->SupprimerTableau(anciens, Annuler);
+  if (!anciens.empty()) postes->SupprimerTableau(anciens, OOT_AnnulerSiErreur);
   uint32_t cree = 0;
   for (uint32_t k = 0; k < sansSouhait; ++k) postes->Creer(cible, ACoursCible, 0, cree);
   for (uint32_t souhaite : souhaites.ToArray()) postes->Creer(cible, ACoursCible, souhaite, cree);
   if (!services.empty())
-    ServiceDeListe<IServiceServicePrevisionnel>(liste)->ModifierAlignementMatierePrevisionnelTableau(services, cible,
-                                                                                                     Annuler);
+    ServiceDeListe<IServiceServicePrevisionnel>(liste)->ModifierAlignementMatierePrevisionnelTableau(
+        services, cible, OOT_AnnulerSiErreur);
 }
 
 void TServiceAlignementPrevisionnel::RegrouperAlignementAvecAlignementCible(
@@ -195,8 +195,8 @@ const TCascadeZYV TServiceAlignementMatierePrevisionnel::Cascades[2] = {
     {"its services detached (subject 0) through IServiceServicePrevisionnel",
      [](TBaseXiZYV& b, uint32_t n) { return b.FServicePrevisionnel->NumerosArticlesDAlignementMatiereNumero(n); },
      [](TListeProxiesServicesInvocables* l, const TCardinalDynArray& services) {
-       ServiceDeListe<IServiceServicePrevisionnel>(l)->ModifierAlignementMatierePrevisionnelTableau(services, 0,
-                                                                                                    Annuler);
+       ServiceDeListe<IServiceServicePrevisionnel>(l)->ModifierAlignementMatierePrevisionnelTableau(
+           services, 0, OOT_AnnulerSiErreur);
      }},
     {"its forecast teachers deleted through IServiceProfesseurPrevisionnel",
      [](TBaseXiZYV& b, uint32_t n) { return b.FProfesseurPrevisionnel->NumerosArticlesDAlignementMatiereNumero(n); },

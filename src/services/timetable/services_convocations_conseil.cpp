@@ -24,7 +24,7 @@ constexpr const char* Convocations = "FConvocationConseil";
 constexpr const char* Conseils = "FConseilDeClasse";
 constexpr const char* IndisposConseil = "FIndisponibiliteConseil";
 constexpr const char* IndisposParticipant = "FIndisponibiliteParticipantConseil";
-constexpr const char* Sessions = "FSessionConseil";
+constexpr const char* SessionsConvocationsConseil = "FSessionConseil";
 
 // A participant's unavailabilities: a teacher's under the teachers' right, any other's under the
 // participants'.
@@ -253,16 +253,16 @@ const TSujetParGenreDeclare TServiceIndisponibiliteParticipantConseil::SujetsPar
 const TNumeroDeclare TServiceIndisponibiliteParticipantConseil::Numeros[14] = {
     {"CreerSurModele", "AIndisponibiliteParticipantConseil", IndisposParticipant},
     {"CreerSurModele", "ANumeroCree", IndisposParticipant},
-    {"Creer", "ANumeroSession", Sessions},
+    {"Creer", "ANumeroSession", SessionsConvocationsConseil},
     {"Creer", "ANumeroParticipant", nullptr, "AGenreParticipant", TablesGenreParticipantConseil},
     {"Creer", "ANumeroCree", IndisposParticipant},
     {"Supprimer", "ANumeroIndisponibiliteParticipantConseil", IndisposParticipant},
     {"SupprimerTableau", "ATableauIndisponibilitesParticipantConseil.Elements", IndisposParticipant},
     {"ModifierPlaces", "ANumeroIndisponibiliteParticipantConseil", IndisposParticipant},
-    {"EnleverIndisponibiliteAuParticipantConseil", "ANumeroSession", Sessions},
+    {"EnleverIndisponibiliteAuParticipantConseil", "ANumeroSession", SessionsConvocationsConseil},
     {"EnleverIndisponibiliteAuParticipantConseil", "ANumeroParticipant", nullptr, "AGenreParticipant",
      TablesGenreParticipantConseil},
-    {"AjouterIndisponibiliteAuParticipantConseil", "ANumeroSession", Sessions},
+    {"AjouterIndisponibiliteAuParticipantConseil", "ANumeroSession", SessionsConvocationsConseil},
     {"AjouterIndisponibiliteAuParticipantConseil", "ANumeroParticipant", nullptr, "AGenreParticipant",
      TablesGenreParticipantConseil},
     {"DecalerIndispoParticipantSurModification", "ANumeroIndisponibiliteParticipantConseil", IndisposParticipant},

@@ -18,21 +18,22 @@ using O = TypeOptionOperationTableau;
 using V = TypeVerificationModification;
 using PCG = TypePrioriteCoursGenant;
 
-constexpr const char* Periodes = "FPeriodeNotation";
-constexpr const char* Sessions = "FSessionConseil";
+constexpr const char* PeriodesCoursGenantsHoraires = "FPeriodeNotation";
+constexpr const char* SessionsCoursGenantsHoraires = "FSessionConseil";
 constexpr const char* Genants = "FCoursGenantSession";
 constexpr const char* Horaires = "FHoraireSession";
-constexpr const char* Cours = "FCours";
+constexpr const char* TableCoursGenants = "FCours";
 
 }  // namespace
 
 // --- the marking periods ----------------------------------------------------------------------------------
 
-const TNumeroDeclare TServicePeriodeNotation::Numeros[5] = {{"CreerSurModele", "APeriodeNotation", Periodes},
-                                                            {"CreerSurModele", "ANumeroCree", Periodes},
-                                                            {"Creer", "ANumeroCree", Periodes},
-                                                            {"Supprimer", "ANumeroPeriodeNotation", Periodes},
-                                                            {"ModifierLibelle", "ANumeroPeriodeNotation", Periodes}};
+const TNumeroDeclare TServicePeriodeNotation::Numeros[5] = {
+    {"CreerSurModele", "APeriodeNotation", PeriodesCoursGenantsHoraires},
+    {"CreerSurModele", "ANumeroCree", PeriodesCoursGenantsHoraires},
+    {"Creer", "ANumeroCree", PeriodesCoursGenantsHoraires},
+    {"Supprimer", "ANumeroPeriodeNotation", PeriodesCoursGenantsHoraires},
+    {"ModifierLibelle", "ANumeroPeriodeNotation", PeriodesCoursGenantsHoraires}};
 
 // A period names no other record: it is created without a check of references.
 uint32_t TServicePeriodeNotation::CreerSansVerification(TypePeriodeNotation& APeriode) {
@@ -81,18 +82,18 @@ const TActionDeclaree TServiceCoursGenantSession::Actions[2] = {
 const TNumeroDeclare TServiceCoursGenantSession::Numeros[14] = {
     {"CreerSurModele", "ACoursGenantSession", Genants},
     {"CreerSurModele", "ANumeroCree", Genants},
-    {"Creer", "ANumeroSession", Sessions},
-    {"Creer", "ANumeroCours", Cours},
+    {"Creer", "ANumeroSession", SessionsCoursGenantsHoraires},
+    {"Creer", "ANumeroCours", TableCoursGenants},
     {"Creer", "ANumeroCree", Genants},
-    {"CreerPourSession", "ANumeroSession", Sessions},
+    {"CreerPourSession", "ANumeroSession", SessionsCoursGenantsHoraires},
     {"Supprimer", "ANumeroCoursGenantSession", Genants},
     {"SupprimerTableau", "ATableauCoursGenantsSession.Elements", Genants},
     {"ModifierPriorite", "ANumeroCoursGenantSession", Genants},
     {"ModifierPrioriteTableau", "ATableauCoursGenantsSession.Elements", Genants},
-    {"ChangerPrioriteDuCoursNumeroDeSessionNumero", "ANumeroCours", Cours},
-    {"ChangerPrioriteDuCoursNumeroDeSessionNumero", "ANumeroSession", Sessions},
-    {"ChangerTableauPrioriteDesCoursDeSessionNumero", "ATableauCours.Elements", Cours},
-    {"ChangerTableauPrioriteDesCoursDeSessionNumero", "ANumeroSession", Sessions}};
+    {"ChangerPrioriteDuCoursNumeroDeSessionNumero", "ANumeroCours", TableCoursGenants},
+    {"ChangerPrioriteDuCoursNumeroDeSessionNumero", "ANumeroSession", SessionsCoursGenantsHoraires},
+    {"ChangerTableauPrioriteDesCoursDeSessionNumero", "ATableauCours.Elements", TableCoursGenants},
+    {"ChangerTableauPrioriteDesCoursDeSessionNumero", "ANumeroSession", SessionsCoursGenantsHoraires}};
 
 void TServiceCoursGenantSession::CreerSurModele(TypeCoursGenantSession& ACoursGenantSession, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ACoursGenantSession);
@@ -168,7 +169,7 @@ IPtr<IResultat> TServiceCoursGenantSession::ChangerTableauPrioriteDesCoursDeSess
 const TNumeroDeclare TServiceHoraireSession::Numeros[7] = {
     {"CreerSurModele", "AHoraireSession", Horaires},
     {"CreerSurModele", "ANumeroCree", Horaires},
-    {"Creer", "ANumeroSession", Sessions},
+    {"Creer", "ANumeroSession", SessionsCoursGenantsHoraires},
     {"Creer", "ANumeroCree", Horaires},
     {"Supprimer", "ANumeroHoraireSession", Horaires},
     {"SupprimerTableau", "ATableauHorairesSession.Elements", Horaires},

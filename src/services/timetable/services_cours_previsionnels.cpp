@@ -14,10 +14,10 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* Cours = "FCoursPrevisionnel";
+constexpr const char* TableCoursPrevisionnels = "FCoursPrevisionnel";
 constexpr const char* Niveaux = "FNiveau";
 constexpr const char* Services = "FServicePrevisionnel";
-constexpr const char* Alignements = "FAlignementPrevisionnel";
+constexpr const char* AlignementsCoursPrevisionnels = "FAlignementPrevisionnel";
 
 // The duration when it is positive (within the durations' tolerance), zero otherwise.
 TypeDuree SiPositive(TypeDuree ADuree) { return ADuree > 0.0 ? ADuree : TypeDuree{}; }
@@ -27,24 +27,24 @@ TypeDuree SiPositive(TypeDuree ADuree) { return ADuree > 0.0 ? ADuree : TypeDure
 const TActionDeclaree TServiceCoursPrevisionnel::Actions[1] = {{"ReInitialiserSuivantDuree", TypeDroitDe::DE_Modifier}};
 
 const TNumeroDeclare TServiceCoursPrevisionnel::Numeros[18] = {
-    {"CreerSurModele", "ACoursPrevisionnel", Cours},
-    {"CreerSurModele", "ANumeroCree", Cours},
+    {"CreerSurModele", "ACoursPrevisionnel", TableCoursPrevisionnels},
+    {"CreerSurModele", "ANumeroCree", TableCoursPrevisionnels},
     {"Creer", "ANumeroNiveau", Niveaux},
     {"Creer", "ANumeroService", Services},
-    {"Creer", "ANumeroAlignement", Alignements},
-    {"Creer", "ANumeroCree", Cours},
-    {"Supprimer", "ANumeroCoursPrevisionnel", Cours},
-    {"SupprimerTableau", "ATableauCours.Elements", Cours},
-    {"ModifierNiveau", "ANumeroCoursPrevisionnel", Cours},
+    {"Creer", "ANumeroAlignement", AlignementsCoursPrevisionnels},
+    {"Creer", "ANumeroCree", TableCoursPrevisionnels},
+    {"Supprimer", "ANumeroCoursPrevisionnel", TableCoursPrevisionnels},
+    {"SupprimerTableau", "ATableauCours.Elements", TableCoursPrevisionnels},
+    {"ModifierNiveau", "ANumeroCoursPrevisionnel", TableCoursPrevisionnels},
     {"ModifierNiveau", "ANumeroNiveau", Niveaux},
-    {"ModifierNiveauTableau", "ATableauCours.Elements", Cours},
+    {"ModifierNiveauTableau", "ATableauCours.Elements", TableCoursPrevisionnels},
     {"ModifierNiveauTableau", "ANumeroNiveau", Niveaux},
-    {"ModifierSurModele", "ANumeroCoursPrevisionnel", Cours},
-    {"ModifierSurModele", "ACoursPrevisionnel", Cours},
+    {"ModifierSurModele", "ANumeroCoursPrevisionnel", TableCoursPrevisionnels},
+    {"ModifierSurModele", "ACoursPrevisionnel", TableCoursPrevisionnels},
     {"CreerPourService", "ANumeroService", Services},
-    {"CreerPourService", "ANumeroAlignement", Alignements},
-    {"CreerPourService", "ANumeroCree", Cours},
-    {"ReInitialiserSuivantDuree", "ANumeroCoursPrevisionnel", Cours}};
+    {"CreerPourService", "ANumeroAlignement", AlignementsCoursPrevisionnels},
+    {"CreerPourService", "ANumeroCree", TableCoursPrevisionnels},
+    {"ReInitialiserSuivantDuree", "ANumeroCoursPrevisionnel", TableCoursPrevisionnels}};
 
 void TServiceCoursPrevisionnel::CreerSurModele(TypeCoursPrevisionnel& ACoursPrevisionnel, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ACoursPrevisionnel);

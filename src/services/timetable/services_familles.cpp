@@ -17,7 +17,7 @@ using O = TypeOptionOperationTableau;
 
 constexpr const char* Familles = "FFamille";
 constexpr const char* SousFamilles = "FSousFamille";
-constexpr const char* Relations = "FRelationFamille";
+constexpr const char* RelationsFamilles = "FRelationFamille";
 // The table of the elements of each genre, in the order of TypeGenreFamille (FamAucun has none: such an
 // element travels as it is).
 constexpr const char* const TablesGenreFamille[8] = {nullptr,   "FMatiere", "FProfesseur", "FGroupe",
@@ -108,18 +108,18 @@ void TServiceSousFamille::ModifierNom(uint32_t ANumeroSousFamille, const std::st
 const TActionDeclaree TServiceRelationFamille::Actions[1] = {{"AssocierSousFamilleAElement", TypeDroitDe::DE_Modifier}};
 
 const TNumeroDeclare TServiceRelationFamille::Numeros[12] = {
-    {"CreerSurModele", "ARelationFamille", Relations},
-    {"CreerSurModele", "ANumeroCree", Relations},
+    {"CreerSurModele", "ARelationFamille", RelationsFamilles},
+    {"CreerSurModele", "ANumeroCree", RelationsFamilles},
     {"Creer", "ANumeroSousFamille", SousFamilles},
     {"Creer", "ANumeroElement", nullptr, "AGenreFamille", TablesGenreFamille},
-    {"Creer", "ANumeroCree", Relations},
+    {"Creer", "ANumeroCree", RelationsFamilles},
     {"AssocierSousFamilleAElement", "ANumeroSousFamille", SousFamilles},
     {"AssocierSousFamilleAElement", "ANumeroElement", nullptr, "AGenreFamille", TablesGenreFamille},
-    {"AssocierSousFamilleAElement", "ANumeroRelation", Relations},
-    {"Supprimer", "ANumeroRelationFamille", Relations},
-    {"SupprimerTableau", "ATableauRelationsFamille.Elements", Relations},
-    {"ModifierSurModele", "ANumeroRelationFamille", Relations},
-    {"ModifierSurModele", "ARelationFamille", Relations}};
+    {"AssocierSousFamilleAElement", "ANumeroRelation", RelationsFamilles},
+    {"Supprimer", "ANumeroRelationFamille", RelationsFamilles},
+    {"SupprimerTableau", "ATableauRelationsFamille.Elements", RelationsFamilles},
+    {"ModifierSurModele", "ANumeroRelationFamille", RelationsFamilles},
+    {"ModifierSurModele", "ARelationFamille", RelationsFamilles}};
 
 TypeRelationFamille TServiceRelationFamille::RelationDeSousFamille(uint32_t ANumeroSousFamille,
                                                                    TypeGenreFamille AGenreFamille,

@@ -28,8 +28,8 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceModalite)
 namespace {
 
 using O = TypeOptionOperationTableau;
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
-constexpr O Continuer = O::OOT_ContinuerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_ContinuerSiErreur;
 
 constexpr const char* MEFs = "FMEF";
 constexpr const char* Niveaux = "FNiveau";
@@ -40,7 +40,7 @@ constexpr const char* ModalitesGEP = "FModaliteGEP";
 // The pupils of one year lose the MEF.
 template <TypeGenreAnnee A>
 void SansMEF(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& AEleves) {
-  ServiceDeListe<IServiceEleve>(AListe)->ModifierMEFTableau(AEleves, 0, A, Annuler);
+  ServiceDeListe<IServiceEleve>(AListe)->ModifierMEFTableau(AEleves, 0, A, OOT_AnnulerSiErreur);
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ void TServiceMEF::RecreerStructuresDesRelationsDuMEF(uint32_t ANumeroMEF) {
         b.FRelationRelationsMatiereMEF->NombreFillesDeRelationMatiereMEFNumero(r) > 0)
       continue;
     const TCardinalDynArray siens = b.FRelationStructureMatiereMEF->NumerosArticlesDeRelationMatiereMEFNumero(r);
-    if (!siens.empty()) liens->DetacherStructureTableau(siens, Annuler);
+    if (!siens.empty()) liens->DetacherStructureTableau(siens, OOT_AnnulerSiErreur);
     relations->CreerSiNecessaireStructurePRVPourDureesDuGenre(r, TousGenresDureePrev);
   }
 }
@@ -179,7 +179,7 @@ void TServiceMEF::ModifierEffectif(uint32_t ANumeroMEF, uint32_t AEffectifMEF) {
         FBaseXiZYV->FRelationMatiereMEF->NumerosArticlesDeMEFNumeroEtEffectif(ANumeroMEF, ancien);
     if (!relations.empty())
       ServiceDeListe<IServiceRelationMatiereMEF>(ListeProxies())
-          ->ModifierEffectifTableau(relations, AEffectifMEF, Annuler);
+          ->ModifierEffectifTableau(relations, AEffectifMEF, OOT_AnnulerSiErreur);
   });
 }
 
@@ -291,8 +291,8 @@ void TServiceModalite::TraiterCorrespondances() {
     }
     // The partial results of these arrays are not looked at.
     if (!traitees.empty())
-      ServiceDeListe<IServiceModaliteGEP>(ListeProxies())->ModifierTraiteTableau(traitees, true, Continuer);
-    if (!sansCorrespondance.empty()) ModifierGEPTableauModalite(sansCorrespondance, 0, Continuer);
+      ServiceDeListe<IServiceModaliteGEP>(ListeProxies())->ModifierTraiteTableau(traitees, true, OOT_ContinuerSiErreur);
+    if (!sansCorrespondance.empty()) ModifierGEPTableauModalite(sansCorrespondance, 0, OOT_ContinuerSiErreur);
     // Second pass: a national modality still untreated gets a local one of its code; those of this pass are
     // not marked treated.
     for (uint32_t g : nationales.NumerosArticles()) {

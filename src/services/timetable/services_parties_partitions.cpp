@@ -36,7 +36,7 @@ namespace {
 using O = TypeOptionOperationTableau;
 using G = TypeGenreGenerationAutomatiquePartie;
 
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 constexpr const char* Parties = "FPartieDeClasse";
 constexpr const char* Partitions = "FPartition";
@@ -153,13 +153,14 @@ void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse, bool AGes
     // What refers to the part goes first, in this order.
     if (const TCardinalDynArray a = b.FRelationGroupeComposante->NumerosArticlesDeComposanteNumeroEtGenre(n, Genre);
         !a.empty())
-      ServiceDeListe<IServiceRelationGroupeComposante>(l)->SupprimerTableau(a, Annuler);
+      ServiceDeListe<IServiceRelationGroupeComposante>(l)->SupprimerTableau(a, OOT_AnnulerSiErreur);
     if (const TCardinalDynArray a = b.FRelationRessourceEleve->NumerosArticlesDeRessourceNumeroEtGenre(n, Genre);
         !a.empty())
-      ServiceDeListe<IServiceRelationRessourceEleve>(l)->SupprimerTableau(a, AGestionParEleve, true, true, Annuler);
+      ServiceDeListe<IServiceRelationRessourceEleve>(l)->SupprimerTableau(a, AGestionParEleve, true, true,
+                                                                          OOT_AnnulerSiErreur);
     ServiceDeListe<IServiceCours>(l)->SupprimerToutesRelationsDeRessourceAvecException(Genre, n);
     if (const TCardinalDynArray a = b.FRelationPartiesDeClasse->NumerosArticleDePartie1OU2(n); !a.empty())
-      ServiceDeListe<IServiceRelationPartiesDeClasse>(l)->SupprimerTableau(a, Annuler);
+      ServiceDeListe<IServiceRelationPartiesDeClasse>(l)->SupprimerTableau(a, OOT_AnnulerSiErreur);
     if (const TCardinalDynArray a = b.FViolation->NumerosArticlesDeRessourceIdentiteNumeroEtGenre(n, Genre);
         !a.empty()) {
       IPtr<IServiceViolation> violations = ServiceDeListe<IServiceViolation>(l);
@@ -167,11 +168,11 @@ void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse, bool AGes
     }
     if (const TCardinalDynArray a = b.FModificationRessource->NumerosArticlesDeRessourceNumeroEtGenre(n, GenreEx);
         !a.empty())
-      ServiceDeListe<IServiceModificationRessource>(l)->SupprimerTableau(a, Annuler);
+      ServiceDeListe<IServiceModificationRessource>(l)->SupprimerTableau(a, OOT_AnnulerSiErreur);
     if (const TCardinalDynArray a = b.FPublication->NumerosArticlesDeRessourceNumeroEtGenre(n, GenreEx); !a.empty())
-      ServiceDeListe<IServicePublication>(l)->SupprimerTableau(a, Annuler);
+      ServiceDeListe<IServicePublication>(l)->SupprimerTableau(a, OOT_AnnulerSiErreur);
     if (const TCardinalDynArray a = b.FAbsenceRessource->NumerosArticlesDeRessourceNumeroEtGenre(n, Genre); !a.empty())
-      ServiceDeListe<IServiceAbsenceRessource>(l)->SupprimerTableau(a, Annuler);
+      ServiceDeListe<IServiceAbsenceRessource>(l)->SupprimerTableau(a, OOT_AnnulerSiErreur);
     table->DetruireCS(n);
     // A partition lives while it has parts. A part outside any partition (0) leaves none behind.
     if (partie.NumeroPartition != 0 &&
@@ -354,10 +355,10 @@ void TServicePartition::Supprimer(uint32_t ANumeroPartition, bool AGestionParEle
     // The deletion of its last part deletes the partition itself (a nested call of this method).
     if (const TCardinalDynArray parties = b.FPartieDeClasse->NumerosArticlesDePartitionNumero(ANumeroPartition);
         !parties.empty())
-      ServiceDeListe<IServicePartieDeClasse>(l)->SupprimerTableau(parties, AGestionParEleve, Annuler);
+      ServiceDeListe<IServicePartieDeClasse>(l)->SupprimerTableau(parties, AGestionParEleve, OOT_AnnulerSiErreur);
     if (const TCardinalDynArray saisies = b.FSaisiePrecision->NumerosArticlesDePartitionImposeeNumero(ANumeroPartition);
         !saisies.empty())
-      ServiceDeListe<IServiceSaisiePrecision>(l)->ModifierPartitionTableau(saisies, 0, Annuler);
+      ServiceDeListe<IServiceSaisiePrecision>(l)->ModifierPartitionTableau(saisies, 0, OOT_AnnulerSiErreur);
     if (table->Existe(ANumeroPartition)) table->DetruireCS(ANumeroPartition);
   });
 }

@@ -25,7 +25,7 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationAssouplissementMatiereRessour
 namespace {
 
 using O = TypeOptionOperationTableau;
-constexpr auto Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 constexpr const char* Ponderations = "FPonderation";
 constexpr const char* Preferences = "FPrefsOptim";
@@ -90,19 +90,22 @@ void TServicePonderation::Supprimer(uint32_t ANumeroPonderation) {
     };
     recrire(FBaseXiZYV->FRelationMatiereMEF->NumerosArticlesDePonderationNumero(ANumeroPonderation),
             [&](const TCardinalDynArray& d) {
-              ServiceDeListe<IServiceRelationMatiereMEF>(liste)->ModifierPonderationTableau(d, neutre, Annuler);
+              ServiceDeListe<IServiceRelationMatiereMEF>(liste)->ModifierPonderationTableau(d, neutre,
+                                                                                            OOT_AnnulerSiErreur);
             });
     recrire(FBaseXiZYV->FServicePrevisionnel->NumerosArticlesDePonderationNumero(ANumeroPonderation),
             [&](const TCardinalDynArray& d) {
-              ServiceDeListe<IServiceServicePrevisionnel>(liste)->ModifierPonderationTableau(d, neutre, Annuler);
+              ServiceDeListe<IServiceServicePrevisionnel>(liste)->ModifierPonderationTableau(d, neutre,
+                                                                                             OOT_AnnulerSiErreur);
             });
     recrire(FBaseXiZYV->FStructurePRV->NumerosArticlesDePonderationNumero(ANumeroPonderation),
             [&](const TCardinalDynArray& d) {
-              ServiceDeListe<IServiceStructurePRV>(liste)->ModifierPonderationTableau(d, neutre, Annuler);
+              ServiceDeListe<IServiceStructurePRV>(liste)->ModifierPonderationTableau(d, neutre, OOT_AnnulerSiErreur);
             });
     recrire(FBaseXiZYV->FSaisiePrecision->NumerosArticlesDePonderationPreciseeNumero(ANumeroPonderation),
             [&](const TCardinalDynArray& d) {
-              ServiceDeListe<IServiceSaisiePrecision>(liste)->ModifierPonderationTableau(d, neutre, Annuler);
+              ServiceDeListe<IServiceSaisiePrecision>(liste)->ModifierPonderationTableau(d, neutre,
+                                                                                         OOT_AnnulerSiErreur);
             });
     table->DetruireCS(ANumeroPonderation);
   });

@@ -20,7 +20,7 @@ namespace {
 using O = TypeOptionOperationTableau;
 using E = TypeEtatServiceRepart;
 using C = TypeCauseEchecRepart;
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 constexpr const char* Postes = "FProfesseurPrevisionnel";
 constexpr const char* LiensPostes = "FRelationProfesseurPrevisionnel";
@@ -152,7 +152,8 @@ void TServiceProfesseurPrevisionnel::Supprimer(uint32_t ANumeroProfesseurPrevisi
       niveaux = b.FRequetesPrevisionnels->NumerosNiveauxDeProfesseurPrevisionnel(ANumeroProfesseurPrevisionnel);
     TListeProxiesServicesInvocables* liste = ListeProxies();
     if (!relations.empty())
-      ServiceDeListe<IServiceRelationProfesseurPrevisionnel>(liste)->SupprimerTableau(relations, Annuler, false);
+      ServiceDeListe<IServiceRelationProfesseurPrevisionnel>(liste)->SupprimerTableau(relations, OOT_AnnulerSiErreur,
+                                                                                      false);
     table->DetruireCS(ANumeroProfesseurPrevisionnel);
     for (uint32_t niveau : niveaux) {
       const uint32_t relation = b.FRelationProfNiveau->NumeroArticleParProfEtNiveau(souhaite, niveau);
@@ -279,7 +280,7 @@ void TServiceProfesseurPrevisionnel::ModifierProfPropose(uint32_t ANumeroProfess
     if (TXiProfesseurPrevisionnel::EstRegroupement(poste)) {
       const TCardinalDynArray fils =
           FBaseXiZYV->FRelationProfesseurPrevisionnel->NumerosFilssDePereNumero(ANumeroProfesseurPrevisionnel);
-      if (!fils.empty()) ModifierProfProposeTableau(fils, ANumeroProfPropose, Annuler);
+      if (!fils.empty()) ModifierProfProposeTableau(fils, ANumeroProfPropose, OOT_AnnulerSiErreur);
     }
   });
 }
@@ -380,7 +381,7 @@ void TServiceProfesseurPrevisionnel::Regroupement(uint32_t ANumeroProfesseurPrev
       const uint32_t regroupement = fRegroupe ? f : g;
       const TCardinalDynArray fils = liens.NumerosFilssDePereNumero(regroupement);
       Supprimer(regroupement);
-      if (!fils.empty()) RegroupementTableau(fils, fRegroupe ? g : f, Annuler);
+      if (!fils.empty()) RegroupementTableau(fils, fRegroupe ? g : f, OOT_AnnulerSiErreur);
       return;
     }
     const uint32_t pereF = liens.ProfesseurPrevisionnelNumeroEstFils(f)

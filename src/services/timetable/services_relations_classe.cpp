@@ -27,9 +27,9 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 using GR = TypeGenreRessource;
-constexpr O Annuler = O::OOT_AnnulerSiErreur;
+using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* Classes = "FClasse";
+constexpr const char* ClassesRelationsClasse = "FClasse";
 constexpr const char* Matieres = "FMatiere";
 constexpr const char* MEFs = "FMEF";
 constexpr const char* ClassesPrev = "FClassePrev";
@@ -46,13 +46,13 @@ const TActionDeclaree TServiceRelationClasseMatiere::Actions[1] = {{"Construire"
 const TNumeroDeclare TServiceRelationClasseMatiere::Numeros[10] = {
     {"CreerSurModele", "ARelationClasseMatiere", LiensMatieres},
     {"CreerSurModele", "ANumeroCree", LiensMatieres},
-    {"Creer", "ANumeroClasse", Classes},
+    {"Creer", "ANumeroClasse", ClassesRelationsClasse},
     {"Creer", "ANumeroMatiere", Matieres},
     {"Creer", "ANumeroCree", LiensMatieres},
     {"Supprimer", "ANumeroRelationClasseMatiere", LiensMatieres},
     {"SupprimerTableau", "ATableauRelations.Elements", LiensMatieres},
     {"ModifierPoids", "ANumeroRelationClasseMatiere", LiensMatieres},
-    {"Construire", "ANumeroClasse", Classes},
+    {"Construire", "ANumeroClasse", ClassesRelationsClasse},
     {"Construire", "ATableauMatieres.Elements", Matieres}};
 
 void TServiceRelationClasseMatiere::CreerSurModele(TypeRelationClasseMatiere& ARelationClasseMatiere,
@@ -137,7 +137,7 @@ void TServiceRelationClasseMatiere::CreerParDefautSelonCours() {
 const TNumeroDeclare TServiceRelationClasseMEF::Numeros[7] = {
     {"CreerSurModele", "ARelationClasseMEF", LiensMEF},
     {"CreerSurModele", "ANumeroCree", LiensMEF},
-    {"Creer", "ANumeroClasse", Classes},
+    {"Creer", "ANumeroClasse", ClassesRelationsClasse},
     {"Creer", "ANumeroMEF", MEFs},
     {"Creer", "ANumeroCree", LiensMEF},
     {"Supprimer", "ANumeroRelationClasseMEF", LiensMEF},
@@ -220,7 +220,7 @@ void TServiceRelationClassePrevMef::Supprimer(uint32_t ANumeroRelationClassePrev
         }
         if (const uint32_t l = liensServices.NumeroArticleParServiceEtRelation(s, r); l != 0) aSupprimer.push_back(l);
       }
-      if (!aSupprimer.empty()) liensMEF->SupprimerTableau(aSupprimer, Annuler);
+      if (!aSupprimer.empty()) liensMEF->SupprimerTableau(aSupprimer, OOT_AnnulerSiErreur);
       if (toutDuMEF && b.FServicePrevisionnel->Existe(s)) services->Supprimer(s);
     }
     table->DetruireCS(ANumeroRelationClassePrevMef);
@@ -228,7 +228,8 @@ void TServiceRelationClassePrevMef::Supprimer(uint32_t ANumeroRelationClassePrev
     TCardinalDynArray restants;
     for (uint32_t s : complets)
       if (b.FServicePrevisionnel->Existe(s)) restants.push_back(s);
-    if (!restants.empty()) services->ModifierEffectifTableau(restants, EffectifParDefautDeLAncetre, Annuler);
+    if (!restants.empty())
+      services->ModifierEffectifTableau(restants, EffectifParDefautDeLAncetre, OOT_AnnulerSiErreur);
   });
 }
 
@@ -254,10 +255,10 @@ void TServiceRelationClassePrevMef::ModifierEffectif(uint32_t ANumeroRelationCla
     table->ModifierCS(ANumeroRelationClassePrevMef, lien);
     IPtr<IServiceServicePrevisionnel> services = ServiceDeListe<IServiceServicePrevisionnel>(ListeProxies());
     if (complets.Count() > 0)
-      services->ModifierEffectifTableau(complets.ToArray(), EffectifParDefautDeLAncetre, Annuler);
+      services->ModifierEffectifTableau(complets.ToArray(), EffectifParDefautDeLAncetre, OOT_AnnulerSiErreur);
     if (!memeEffectif.empty())
       services->ModifierEffectifTableau(memeEffectif, b.FRelationClassePrevMef->EffectifDeLaClassePrevNumero(classe),
-                                        Annuler);
+                                        OOT_AnnulerSiErreur);
   });
 }
 

@@ -12,7 +12,7 @@ namespace {
 using O = TypeOptionOperationTableau;
 
 constexpr const char* Liens = "FRelationPartiesDeClasse";
-constexpr const char* Parties = "FPartieDeClasse";
+constexpr const char* PartiesRelationsPartiesClasse = "FPartieDeClasse";
 
 }  // namespace
 
@@ -22,8 +22,8 @@ const TActionDeclaree TServiceRelationPartiesDeClasse::Actions[2] = {
 const TNumeroDeclare TServiceRelationPartiesDeClasse::Numeros[15] = {
     {"CreerSurModele", "ARelationPartiesDeClasse", Liens},
     {"CreerSurModele", "ANumeroCree", Liens},
-    {"Creer", "ANumeroPartie1", Parties},
-    {"Creer", "ANumeroPartie2", Parties},
+    {"Creer", "ANumeroPartie1", PartiesRelationsPartiesClasse},
+    {"Creer", "ANumeroPartie2", PartiesRelationsPartiesClasse},
     {"Creer", "ANumeroCree", Liens},
     {"Supprimer", "ANumeroRelationPartiesDeClasse", Liens},
     {"SupprimerTableau", "ATableauRelationsPartiesDeClasse.Elements", Liens},
@@ -31,10 +31,10 @@ const TNumeroDeclare TServiceRelationPartiesDeClasse::Numeros[15] = {
     {"ModifierObligatoireTableau", "ATableauRelationsPartiesDeClasse.Elements", Liens},
     {"ModifierCreationManuelle", "ANumeroRelationPartiesDeClasse", Liens},
     {"ModifierCreationManuelleTableau", "ATableauRelationsPartiesDeClasse.Elements", Liens},
-    {"LierLesParties", "ANumeroPartie1", Parties},
-    {"LierLesParties", "ANumeroPartie2", Parties},
-    {"LierLaPartieAuxParties", "ANumeroPartie", Parties},
-    {"LierLaPartieAuxParties", "ATableauPartiesDeClasse.Elements", Parties}};
+    {"LierLesParties", "ANumeroPartie1", PartiesRelationsPartiesClasse},
+    {"LierLesParties", "ANumeroPartie2", PartiesRelationsPartiesClasse},
+    {"LierLaPartieAuxParties", "ANumeroPartie", PartiesRelationsPartiesClasse},
+    {"LierLaPartieAuxParties", "ATableauPartiesDeClasse.Elements", PartiesRelationsPartiesClasse}};
 
 void TServiceRelationPartiesDeClasse::CreerSurModele(TypeRelationPartiesDeClasse& ARelationPartiesDeClasse,
                                                      uint32_t& ANumeroCree) {

@@ -27,7 +27,7 @@ constexpr const char* Niveaux = "FNiveau";
 constexpr const char* Matieres = "FMatiere";
 constexpr const char* Disciplines = "FDiscipline";
 constexpr const char* Ponderations = "FPonderation";
-constexpr const char* RelationsMEF = "FRelationMatiereMEF";
+constexpr const char* RelationsMEFStructuresPrv = "FRelationMatiereMEF";
 
 }  // namespace
 
@@ -66,7 +66,7 @@ const TNumeroDeclare TServiceStructurePRV::Numeros[34] = {
     {"ModifierNombreClasses", "ANumeroStructurePRV", Structures},
     {"ModifierNombreGroupes", "ANumeroStructurePRV", Structures},
     {"ModifierModalite", "ANumeroStructurePRV", Structures},
-    {"CreerDeRelationMatiereMEF", "ANumeroRelationMatiereMEF", RelationsMEF},
+    {"CreerDeRelationMatiereMEF", "ANumeroRelationMatiereMEF", RelationsMEFStructuresPrv},
     {"CreerDeRelationMatiereMEF", "ANumeroCree", Structures}};
 
 const TCascadeZYV TServiceStructurePRV::Cascades[2] = {

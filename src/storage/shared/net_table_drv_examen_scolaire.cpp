@@ -12,7 +12,7 @@
 namespace nv {
 
 namespace {
-using O = TypeOrigineCreationExamenScolaire;
+using OExamenScolaire = TypeOrigineCreationExamenScolaire;
 constexpr const char* SCLV2 = "collège option LV2";
 constexpr const char* SCDPRO = "collège option découverte professionnelle";
 constexpr const char* SP = "professionnelle sans option";
@@ -20,43 +20,45 @@ constexpr const char* SPDPRO = "professionnelle, option découverte professionne
 }  // namespace
 
 const TExamenScolairePredefini ExamensScolairesPredefinis[20] = {
-    {O::OCES_Pre_BrevetSCLV2_LATIN, "SC-LV2", SCLV2, "collège, option LV2, option facultative Latin",
+    {OExamenScolaire::OCES_Pre_BrevetSCLV2_LATIN, "SC-LV2", SCLV2, "collège, option LV2, option facultative Latin",
      "Option facultative Latin"},
-    {O::OCES_Pre_BrevetSCLV2_GREC, "SC-LV2", SCLV2, "collège, option LV2, option facultative Grec",
+    {OExamenScolaire::OCES_Pre_BrevetSCLV2_GREC, "SC-LV2", SCLV2, "collège, option LV2, option facultative Grec",
      "Option facultative Grec"},
-    {O::OCES_Pre_BrevetSCLV2_LANGUE, "SC-LV2", SCLV2, "collège, option LV2, option facultative Langue régionale",
-     "Option facultative Langue régionale"},
-    {O::OCES_Pre_BrevetSCDPRO_LV2, "SC DP6", SCDPRO,
+    {OExamenScolaire::OCES_Pre_BrevetSCLV2_LANGUE, "SC-LV2", SCLV2,
+     "collège, option LV2, option facultative Langue régionale", "Option facultative Langue régionale"},
+    {OExamenScolaire::OCES_Pre_BrevetSCDPRO_LV2, "SC DP6", SCDPRO,
      "collège, option découverte professionnelle, option facultative LV2", "Option facultative LV2"},
-    {O::OCES_Pre_BrevetSCDPRO_LANGUE, "SC DP6", SCDPRO,
+    {OExamenScolaire::OCES_Pre_BrevetSCDPRO_LANGUE, "SC DP6", SCDPRO,
      "collège, option découverte professionnelle, option facultative Langue régionale",
      "Option facultative Langue régionale"},
-    {O::OCES_Pre_BrevetSP_LV1, "SP", SP, "professionnelle LV1 sans option ", "Candidat inscrit en LV1"},
-    {O::OCES_Pre_BrevetSP_SCP, "SP", SP, "professionnelle Sciences Physiques sans option",
+    {OExamenScolaire::OCES_Pre_BrevetSP_LV1, "SP", SP, "professionnelle LV1 sans option ", "Candidat inscrit en LV1"},
+    {OExamenScolaire::OCES_Pre_BrevetSP_SCP, "SP", SP, "professionnelle Sciences Physiques sans option",
      "Candidat inscrit en Sc. Physiques"},
-    {O::OCES_Pre_BrevetSPA, "SPA", "professionnelle, option agricole", "professionnelle, option agricole", ""},
-    {O::OCES_Pre_BrevetST, "ST", "technologique, sans option", "technologique, sans option", ""},
-    {O::OCES_Pre_BrevetSTA, "STA", "technologique, option agricole", "technologique, option agricole", ""},
-    {O::OCES_Pre_BrevetSCLV2_SANSOPTION, "SC-LV2", SCLV2, "collège, option LV2, sans option facultative",
+    {OExamenScolaire::OCES_Pre_BrevetSPA, "SPA", "professionnelle, option agricole", "professionnelle, option agricole",
+     ""},
+    {OExamenScolaire::OCES_Pre_BrevetST, "ST", "technologique, sans option", "technologique, sans option", ""},
+    {OExamenScolaire::OCES_Pre_BrevetSTA, "STA", "technologique, option agricole", "technologique, option agricole",
+     ""},
+    {OExamenScolaire::OCES_Pre_BrevetSCLV2_SANSOPTION, "SC-LV2", SCLV2, "collège, option LV2, sans option facultative",
      "Sans option facultative"},
-    {O::OCES_Pre_BrevetSCDPRO_SANSOPTION, "SC DP6", SCDPRO,
+    {OExamenScolaire::OCES_Pre_BrevetSCDPRO_SANSOPTION, "SC DP6", SCDPRO,
      "collège, option découverte professionnelle, sans option facultative", "Sans option facultative"},
-    {O::OCES_Pre_BrevetSCLV2_DECOUVERTE_PROFESSIONNELLE, "SC-LV2", SCLV2,
+    {OExamenScolaire::OCES_Pre_BrevetSCLV2_DECOUVERTE_PROFESSIONNELLE, "SC-LV2", SCLV2,
      "collège, option LV2, option facultative découverte professionnelle",
      "Option facultative découverte professionnelle 3h"},
-    {O::OCES_Pre_BrevetSCDPRO_LATIN, "SC DP6", SCDPRO,
+    {OExamenScolaire::OCES_Pre_BrevetSCDPRO_LATIN, "SC DP6", SCDPRO,
      "collège, option découverte professionnelle, option facultative Latin", "Option facultative Latin"},
-    {O::OCES_Pre_BrevetSCDPRO_GREC, "SC DP6", SCDPRO,
+    {OExamenScolaire::OCES_Pre_BrevetSCDPRO_GREC, "SC DP6", SCDPRO,
      "collège, option découverte professionnelle, option facultative Grec", "Option facultative Grec"},
-    {O::OCES_Pre_BrevetSPDPRO_LV1, "SP DP6", SPDPRO, "professionnelle LV1 option découverte professionnelle",
-     "Candidat inscrit en LV1"},
-    {O::OCES_Pre_BrevetSPDPRO_SCP, "SP DP6", SPDPRO,
+    {OExamenScolaire::OCES_Pre_BrevetSPDPRO_LV1, "SP DP6", SPDPRO,
+     "professionnelle LV1 option découverte professionnelle", "Candidat inscrit en LV1"},
+    {OExamenScolaire::OCES_Pre_BrevetSPDPRO_SCP, "SP DP6", SPDPRO,
      "professionnelle Sciences Physiques option découverte professionnelle", "Candidat inscrit en Sc. Physiques"},
-    {O::OCES_Pre_BrevetSTDPRO, "ST DP6", "technologique, option découverte professionnelle",
+    {OExamenScolaire::OCES_Pre_BrevetSTDPRO, "ST DP6", "technologique, option découverte professionnelle",
      "technologique, option découverte professionnelle", ""},
-    {O::OCES_Pre_BrevetSCLV2_HISTOIRE_DES_ARTS, "SC-LV2", SCLV2,
+    {OExamenScolaire::OCES_Pre_BrevetSCLV2_HISTOIRE_DES_ARTS, "SC-LV2", SCLV2,
      "collège, option LV2, option facultative Histoire des Arts", "Option facultative Histoire des Arts"},
-    {O::OCES_Pre_BrevetSCDPRO_HISTOIRE_DES_ARTS, "SC DP6", SCDPRO,
+    {OExamenScolaire::OCES_Pre_BrevetSCDPRO_HISTOIRE_DES_ARTS, "SC DP6", SCDPRO,
      "collège, option découverte professionnelle, option facultative Histoire des Arts",
      "Option facultative Histoire des Arts"},
 };
@@ -69,7 +71,7 @@ TypeOrigineCreationExamenScolaire OrigineCreationExamenScolaireDe(const std::str
     if (ComparerChainesSelonLocale(abreviation, Rogner(examen.Abreviation), TypeComparaisonLocale::IgnorerCasse) == 0 &&
         ComparerChainesSelonLocale(libelle, Rogner(examen.LibelleLong), TypeComparaisonLocale::IgnorerCasse) == 0)
       return examen.Origine;
-  return O::OCES_Utilisateur;
+  return OExamenScolaire::OCES_Utilisateur;
 }
 
 void TReglesNetExamenScolaire::LibelleLongAncien(stockage::TContexteCodec&, const std::string& ALibelleLong,

@@ -13,34 +13,37 @@
 namespace nv {
 
 namespace {
-using O = TypeOrigineCreationInfoMedicale;
-using G = TypeGenreInfoMedicale;
+using OMedical = TypeOrigineCreationInfoMedicale;
+using GMedical = TypeGenreInfoMedicale;
 }  // namespace
 
 const TInfoMedicalePredefinie InfosMedicalesPredefinies[23] = {
-    {O::OCIFM_Pre_Vaccin_Tetanos, G::IFM_Vaccination, false, "TbxInfoMedicaleTetanos", "Tétanos"},
-    {O::OCIFM_Pre_Vaccin_BCG, G::IFM_Vaccination, false, "TbxInfoMedicaleBCG", "BCG"},
-    {O::OCIFM_Pre_Vaccin_HepatiteB, G::IFM_Vaccination, false, "TbxInfoMedicaleHepatiteB", "Hépatite B"},
-    {O::OCIFM_Pre_Vaccin_ROR, G::IFM_Vaccination, false, "TbxInfoMedicaleROR", "ROR"},
-    {O::OCIFM_Pre_Vaccin_DTPolio, G::IFM_Vaccination, false, "TbxInfoMedicaleDTPolio", "DTPolio"},
-    {O::OCIFM_Pre_Allergene_Arachide, G::IFM_Allergie, true, "TbxInfoMedicaleArachide", "Arachide"},
-    {O::OCIFM_Pre_Allergene_Oeuf, G::IFM_Allergie, true, "TbxInfoMedicaleOeuf", "Oeuf"},
-    {O::OCIFM_Pre_Allergene_Lait, G::IFM_Allergie, true, "TbxInfoMedicaleLait", "Lait"},
-    {O::OCIFM_Pre_Allergene_Soja, G::IFM_Allergie, true, "TbxInfoMedicaleSoja", "Soja"},
-    {O::OCIFM_Pre_Allergene_Poisson, G::IFM_Allergie, true, "TbxInfoMedicalePoisson", "Poisson"},
-    {O::OCIFM_Pre_Allergene_Gluten, G::IFM_Allergie, true, "TbxInfoMedicaleGluten", "Gluten"},
-    {O::OCIFM_Pre_Allergene_FruitsCoques, G::IFM_Allergie, true, "TbxInfoMedicaleFruitsCoques", "Fruits à coques"},
-    {O::OCIFM_Pre_Allergene_Crustaces, G::IFM_Allergie, true, "TbxInfoMedicaleCrustaces", "Crustacés"},
-    {O::OCIFM_Pre_Allergene_Acariens, G::IFM_Allergie, false, "TbxInfoMedicaleAcariens", "Acariens"},
-    {O::OCIFM_Pre_Allergene_Graminees, G::IFM_Allergie, false, "TbxInfoMedicaleGraminees", "Graminées"},
-    {O::OCIFM_Pre_Allergene_Pollens, G::IFM_Allergie, false, "TbxInfoMedicalePollens", "Pollens"},
-    {O::OCIFM_Pre_Allergene_Aspirine, G::IFM_Allergie, false, "TbxInfoMedicaleAspirine", "Aspirine"},
-    {O::OCIFM_Pre_Allergene_Chlore, G::IFM_Allergie, false, "TbxInfoMedicaleChlore", "Chlore"},
-    {O::OCIFM_Pre_Allergene_Peniciline, G::IFM_Allergie, false, "TbxInfoMedicalePeniciline", "Pénicilline"},
-    {O::OCIFM_Pre_Allergene_Cortisone, G::IFM_Allergie, false, "TbxInfoMedicaleCortisone", "Cortisone"},
-    {O::OCIFM_Pre_Restriction_Casher, G::IFM_Restriction, false, "TbxInfoMedicaleCasher", "Casher"},
-    {O::OCIFM_Pre_Restriction_Halal, G::IFM_Restriction, false, "TbxInfoMedicaleHalal", "Halâl"},
-    {O::OCIFM_Pre_Restriction_Vegetarien, G::IFM_Restriction, false, "TbxInfoMedicaleVegetarien", "Végétarien"},
+    {OMedical::OCIFM_Pre_Vaccin_Tetanos, GMedical::IFM_Vaccination, false, "TbxInfoMedicaleTetanos", "Tétanos"},
+    {OMedical::OCIFM_Pre_Vaccin_BCG, GMedical::IFM_Vaccination, false, "TbxInfoMedicaleBCG", "BCG"},
+    {OMedical::OCIFM_Pre_Vaccin_HepatiteB, GMedical::IFM_Vaccination, false, "TbxInfoMedicaleHepatiteB", "Hépatite B"},
+    {OMedical::OCIFM_Pre_Vaccin_ROR, GMedical::IFM_Vaccination, false, "TbxInfoMedicaleROR", "ROR"},
+    {OMedical::OCIFM_Pre_Vaccin_DTPolio, GMedical::IFM_Vaccination, false, "TbxInfoMedicaleDTPolio", "DTPolio"},
+    {OMedical::OCIFM_Pre_Allergene_Arachide, GMedical::IFM_Allergie, true, "TbxInfoMedicaleArachide", "Arachide"},
+    {OMedical::OCIFM_Pre_Allergene_Oeuf, GMedical::IFM_Allergie, true, "TbxInfoMedicaleOeuf", "Oeuf"},
+    {OMedical::OCIFM_Pre_Allergene_Lait, GMedical::IFM_Allergie, true, "TbxInfoMedicaleLait", "Lait"},
+    {OMedical::OCIFM_Pre_Allergene_Soja, GMedical::IFM_Allergie, true, "TbxInfoMedicaleSoja", "Soja"},
+    {OMedical::OCIFM_Pre_Allergene_Poisson, GMedical::IFM_Allergie, true, "TbxInfoMedicalePoisson", "Poisson"},
+    {OMedical::OCIFM_Pre_Allergene_Gluten, GMedical::IFM_Allergie, true, "TbxInfoMedicaleGluten", "Gluten"},
+    {OMedical::OCIFM_Pre_Allergene_FruitsCoques, GMedical::IFM_Allergie, true, "TbxInfoMedicaleFruitsCoques",
+     "Fruits à coques"},
+    {OMedical::OCIFM_Pre_Allergene_Crustaces, GMedical::IFM_Allergie, true, "TbxInfoMedicaleCrustaces", "Crustacés"},
+    {OMedical::OCIFM_Pre_Allergene_Acariens, GMedical::IFM_Allergie, false, "TbxInfoMedicaleAcariens", "Acariens"},
+    {OMedical::OCIFM_Pre_Allergene_Graminees, GMedical::IFM_Allergie, false, "TbxInfoMedicaleGraminees", "Graminées"},
+    {OMedical::OCIFM_Pre_Allergene_Pollens, GMedical::IFM_Allergie, false, "TbxInfoMedicalePollens", "Pollens"},
+    {OMedical::OCIFM_Pre_Allergene_Aspirine, GMedical::IFM_Allergie, false, "TbxInfoMedicaleAspirine", "Aspirine"},
+    {OMedical::OCIFM_Pre_Allergene_Chlore, GMedical::IFM_Allergie, false, "TbxInfoMedicaleChlore", "Chlore"},
+    {OMedical::OCIFM_Pre_Allergene_Peniciline, GMedical::IFM_Allergie, false, "TbxInfoMedicalePeniciline",
+     "Pénicilline"},
+    {OMedical::OCIFM_Pre_Allergene_Cortisone, GMedical::IFM_Allergie, false, "TbxInfoMedicaleCortisone", "Cortisone"},
+    {OMedical::OCIFM_Pre_Restriction_Casher, GMedical::IFM_Restriction, false, "TbxInfoMedicaleCasher", "Casher"},
+    {OMedical::OCIFM_Pre_Restriction_Halal, GMedical::IFM_Restriction, false, "TbxInfoMedicaleHalal", "Halâl"},
+    {OMedical::OCIFM_Pre_Restriction_Vegetarien, GMedical::IFM_Restriction, false, "TbxInfoMedicaleVegetarien",
+     "Végétarien"},
 };
 
 TypeOrigineCreationInfoMedicale OrigineCreationInfoMedicaleDeLibelle(const std::string& ALibelle,
@@ -50,7 +53,7 @@ TypeOrigineCreationInfoMedicale OrigineCreationInfoMedicaleDeLibelle(const std::
     if (info.TypeInfo == ATypeInfo &&
         ComparerChainesSelonLocale(libelle, info.Mot, TypeComparaisonLocale::IgnorerCasse) == 0)
       return info.Origine;
-  return O::OCIFM_Utilisateur;
+  return OMedical::OCIFM_Utilisateur;
 }
 
 void TReglesNetInfoMedicale::OrigineCourante(stockage::TContexteCodec& AContexte, const uint32_t& AValeur,

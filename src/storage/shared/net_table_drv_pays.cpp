@@ -20,7 +20,7 @@ using OPC = TypeOrigineCreationPeriodeCalendrier;
 using OOD = TypeOrigineCreationObjetDossier;
 using GCD = TypeGenreCategorieDossier;
 
-bool MemeLibelle(std::string_view A, std::string_view B) {
+bool MemeLibellePays(std::string_view A, std::string_view B) {
   return ComparerChainesSelonLocale(A, B, TypeComparaisonLocale::IgnorerCasse) == 0;
 }
 
@@ -57,12 +57,12 @@ TypeOrigineCreationPeriodeCalendrier OrigineCreationPeriodeCalendrierDeLibelle(c
   static constexpr TNoms angleterre{{"Term 1", "Term 2", "Term 3"}, {"Semester 1", "Semester 2"}};
   static constexpr TNoms autres{{"Trimestre 1", "Trimestre 2", "Trimestre 3"}, {"Semestre 1", "Semestre 2"}};
   const TNoms& noms = APays == ITALIE ? italie : APays == PAYSBAS ? paysBas : APays == ANGLETERRE ? angleterre : autres;
-  if (MemeLibelle(ALibelle, LibelleAnneeComplete)) return OPC::OCPC_Pre_AnneeComplete;
+  if (MemeLibellePays(ALibelle, LibelleAnneeComplete)) return OPC::OCPC_Pre_AnneeComplete;
   for (const char* nom : noms.Trimestres)
-    if (MemeLibelle(ALibelle, nom)) return OPC::OCPC_Expl_Trimestriel;
+    if (MemeLibellePays(ALibelle, nom)) return OPC::OCPC_Expl_Trimestriel;
   for (const char* nom : noms.Semestres)
-    if (MemeLibelle(ALibelle, nom)) return OPC::OCPC_Expl_Semestriel;
-  if (MemeLibelle(ALibelle, "F")) return OPC::OCPC_Expl_Hebdo;
+    if (MemeLibellePays(ALibelle, nom)) return OPC::OCPC_Expl_Semestriel;
+  if (MemeLibellePays(ALibelle, "F")) return OPC::OCPC_Expl_Hebdo;
   for (uint32_t semaine = 1; semaine <= 52; ++semaine)
     if (ALibelle == std::to_string(semaine)) return OPC::OCPC_Expl_Hebdo;
   return OPC::OCPC_Utilisateur;
@@ -98,7 +98,7 @@ TypeOrigineCreationObjetDossier OrigineCreationObjetDossierDeLibelle(TypeGenreCa
   };
   const std::string_view libelle = Rogner(ALibelle);
   for (const auto& n : noms)
-    if (n.Genre == AGenre && MemeLibelle(libelle, n.Libelle)) return n.Origine;
+    if (n.Genre == AGenre && MemeLibellePays(libelle, n.Libelle)) return n.Origine;
   return OOD::OCOD_Utilisateur;
 }
 

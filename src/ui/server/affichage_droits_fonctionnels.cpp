@@ -59,8 +59,6 @@ int32_t Nombre(const TValeurDroit& AValeur) {
   return 0;
 }
 
-QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -255,7 +253,7 @@ void TPanelControlesDroitsQt::CreerControle(TControleDroit& AControle, const TSu
   const std::string nom = AControle.Nom;
   switch (AControle.Type) {
     case TypeControleDroit::CaseACocher: {
-      auto* c = new QCheckBox(Q(AControle.Texte), FPanel);
+      auto* c = new QCheckBox(QString::fromStdString(AControle.Texte), FPanel);
       c->setChecked(AControle.Coche);
       c->setFocusPolicy(Qt::StrongFocus);
       if (ASurModification)
@@ -281,13 +279,13 @@ void TPanelControlesDroitsQt::CreerControle(TControleDroit& AControle, const TSu
       break;
     }
     default: {
-      auto* l = new QLabel(Q(AControle.Texte), FPanel);
+      auto* l = new QLabel(QString::fromStdString(AControle.Texte), FPanel);
       l->adjustSize();
       w = l;
       break;
     }
   }
-  w->setObjectName(Q(nom));
+  w->setObjectName(QString::fromStdString(nom));
   w->move(AControle.Gauche, AControle.Haut);
   w->setEnabled(AControle.Active);
   w->show();

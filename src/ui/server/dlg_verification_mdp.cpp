@@ -17,8 +17,6 @@ namespace nv {
 
 namespace {
 
-QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
-
 // A click still in progress lets the mouse go before the dialog opens.
 void RelacherSouris() {
   if (QWidget* capture = QWidget::mouseGrabber()) capture->releaseMouse();
@@ -97,10 +95,10 @@ TDlgVerificationMDP::TDlgVerificationMDP(QWidget* AParent) : QDialog(AParent) {
 }
 
 void TDlgVerificationMDP::PoserTextes() {
-  Label1->setText(Q(TexteLabelMotDePasseVerification));
-  OKBtn->setText(Q(TexteValiderVerification));
-  CancelBtn->setText(Q(TexteAnnulerVerification));
-  LUserName->setText(Q(TexteLabelIdentifiantVerification));
+  Label1->setText(QString::fromStdString(TexteLabelMotDePasseVerification));
+  OKBtn->setText(QString::fromStdString(TexteValiderVerification));
+  CancelBtn->setText(QString::fromStdString(TexteAnnulerVerification));
+  LUserName->setText(QString::fromStdString(TexteLabelIdentifiantVerification));
 }
 
 void TDlgVerificationMDP::showEvent(QShowEvent* AEvenement) {
@@ -127,9 +125,9 @@ bool TDlgVerificationMDP::SaisieEtVerifie(const std::string& ATitre, const TVeri
   TVueVerificationMDP vue(AVerifier, ANbreEssaisMax, AMessage ? AMessage : TMessageAvecDelai(AfficherMessageAvecDelai));
   if (AEssaiInitialAuto && vue.EssaiInitial(AMDPInitial)) return true;
   TDlgVerificationMDP dlg;
-  dlg.setWindowTitle(Q(TVueVerificationMDP::Titre(ATitre)));
-  dlg.PUserName->setText(Q(ALoginInitial));
-  dlg.EditMotDePasse->setText(Q(MajusculesLocale(AMDPInitial)));
+  dlg.setWindowTitle(QString::fromStdString(TVueVerificationMDP::Titre(ATitre)));
+  dlg.PUserName->setText(QString::fromStdString(ALoginInitial));
+  dlg.EditMotDePasse->setText(QString::fromStdString(MajusculesLocale(AMDPInitial)));
   RelacherSouris();
   while (!vue.Trouve() && vue.EssaisRestants()) {
     const bool ok = AExecution ? AExecution(dlg) : dlg.exec() == QDialog::Accepted;
@@ -142,7 +140,7 @@ bool TDlgVerificationMDP::SaisieEtVerifie(const std::string& ATitre, const TVeri
 }
 
 void AfficherMessageAvecDelai(const std::string& AMessage, int32_t ADelai) {
-  QMessageBox boite(QMessageBox::Information, QString(), Q(AMessage), QMessageBox::Ok);
+  QMessageBox boite(QMessageBox::Information, QString(), QString::fromStdString(AMessage), QMessageBox::Ok);
   QTimer::singleShot(ADelai, &boite, &QMessageBox::accept);
   boite.exec();
 }

@@ -30,8 +30,6 @@ namespace {
 
 void Information(const std::string& AMessage) { GetDialoguesOperateur()->AfficherInformation(AMessage); }
 
-QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
-
 // The translation of a key, or the French text when no translation is loaded.
 std::string Traduction(const std::string& ACle, const char* ADefaut) {
   std::string texte = TexteTraduit(ACle);
@@ -69,7 +67,7 @@ bool LireGroupe(uint32_t ANumero, TypeGroupeUtilisateurs& AGroupe) {
   return ANumero != 0 && table && table->TryGet(ANumero, AGroupe);
 }
 
-std::string Login(const TypeAffichageBaseUtilisateur& A) {
+std::string LoginBaseUtilisateur(const TypeAffichageBaseUtilisateur& A) {
   try {
     return LoginCrypteVersChaine(A.Article.Utilisateur.LoginUtilisateur);
   } catch (const std::exception&) {
@@ -189,7 +187,7 @@ std::string TVueBaseUtilisateur::TexteCellule(uint32_t ALigne, int AColonne) {
     return AColonne == 0 ? a.Article.GroupeUtilisateurs.Nom
                          : TexteTypeGroupe(a.Article.GroupeUtilisateurs.Autorisations);
   if (a.Article.TableBaseUtilisateur == tbuUtilisateur && AColonne == 0)
-    return "   " + Login(a) + "-" + a.Article.Utilisateur.NomUtilisateur;
+    return "   " + LoginBaseUtilisateur(a) + "-" + a.Article.Utilisateur.NomUtilisateur;
   return {};
 }
 
@@ -388,7 +386,8 @@ void TVueBaseUtilisateur::SupprimerLigneCourante() {
       Information(MsgSuppressionInterdite);
       return;
     }
-    if (!FQuestion || !FQuestion(std::string(QuestionSupprimerUtilisateur) + " '" + Login(u) + "'?")) return;
+    if (!FQuestion || !FQuestion(std::string(QuestionSupprimerUtilisateur) + " '" + LoginBaseUtilisateur(u) + "'?"))
+      return;
     if (SupprimerUtilisateur(u.Article.NumeroArticle)) {
       u.Article.NumeroArticle = 0;
       FInfosAffichage->MettreAJourAffichage(u);
@@ -566,13 +565,14 @@ TFrameBaseUtilisateur::TFrameBaseUtilisateur(TVueBaseUtilisateur::TypeAffichage 
   auto* dispositionGauche = new QVBoxLayout(gauche);
   dispositionGauche->setContentsMargins(0, 0, 0, 0);
   dispositionGauche->setSpacing(6);
-  TitreListeProfils = new QLabel(Q(" Groupes d'utilisateurs"), gauche);
+  TitreListeProfils = new QLabel(QString::fromStdString(" Groupes d'utilisateurs"), gauche);
   QFont gras = TitreListeProfils->font();
   gras.setBold(true);
   TitreListeProfils->setFont(gras);
   ListeProfilsUtilisateurs = new QTableWidget(gauche);
   ListeProfilsUtilisateurs->setColumnCount(2);
-  ListeProfilsUtilisateurs->setHorizontalHeaderLabels({Q(Traduction("WinConstNom", "Nom")), Q("Type")});
+  ListeProfilsUtilisateurs->setHorizontalHeaderLabels(
+      {QString::fromStdString(Traduction("WinConstNom", "Nom")), QString::fromStdString("Type")});
   ListeProfilsUtilisateurs->horizontalHeader()->setFont(gras);
   ListeProfilsUtilisateurs->setColumnWidth(0, LargeurColonneNom);
   ListeProfilsUtilisateurs->setColumnWidth(1, LargeurColonneType);
@@ -589,13 +589,13 @@ TFrameBaseUtilisateur::TFrameBaseUtilisateur(TVueBaseUtilisateur::TypeAffichage 
   dispositionGauche->addWidget(TitreListeProfils);
   dispositionGauche->addWidget(ListeProfilsUtilisateurs, 1);
 
-  GBDeconnexionAutomatique = new QGroupBox(Q("Déconnexion automatique"), gauche);
+  GBDeconnexionAutomatique = new QGroupBox(QString::fromStdString("Déconnexion automatique"), gauche);
   auto* dispositionDeconnexion = new QHBoxLayout(GBDeconnexionAutomatique);
   const std::string texte = TexteDeconnexionAuto;
   const size_t marque = texte.find(" %d ");
   // The box's text wraps in a label beside it (the box keeps it as its accessible name); a click on
   // either label toggles the box.
-  const QString debut = Q(marque == std::string::npos ? texte : texte.substr(0, marque));
+  const QString debut = QString::fromStdString(marque == std::string::npos ? texte : texte.substr(0, marque));
   CBDeconnexionAutomatique = new QCheckBox;
   CBDeconnexionAutomatique->setAccessibleName(debut);
   LabelDebutDeconnexionAutomatique = new QLabel(debut);
@@ -603,7 +603,8 @@ TFrameBaseUtilisateur::TFrameBaseUtilisateur(TVueBaseUtilisateur::TypeAffichage 
   EditDelaiDeconnexion = new QLineEdit;
   EditDelaiDeconnexion->setMaxLength(4);
   EditDelaiDeconnexion->setFixedWidth(40);
-  LabelFinDeconnexionAutomatique = new QLabel(Q(marque == std::string::npos ? "" : texte.substr(marque + 4)));
+  LabelFinDeconnexionAutomatique =
+      new QLabel(QString::fromStdString(marque == std::string::npos ? "" : texte.substr(marque + 4)));
   auto* ligneCase = new QHBoxLayout;
   ligneCase->addWidget(CBDeconnexionAutomatique, 0, Qt::AlignTop);
   ligneCase->addWidget(LabelDebutDeconnexionAutomatique, 1);
@@ -628,7 +629,7 @@ TFrameBaseUtilisateur::TFrameBaseUtilisateur(TVueBaseUtilisateur::TypeAffichage 
   PanelTitreAutorisations->setFont(gras);
   PanelDetailsAutorisations = new QWidget(droite);
   PanelUtilisateurs = new QWidget(droite);
-  LabelProblemeAffichageDroit = new QLabel(Q("Problème d'affichage"), droite);
+  LabelProblemeAffichageDroit = new QLabel(QString::fromStdString("Problème d'affichage"), droite);
   LabelProblemeAffichageDroit->setAlignment(Qt::AlignCenter);
   LabelProblemeAffichageDroit->setWordWrap(true);
   dispositionDroite->addWidget(PanelTitreAutorisations);
@@ -662,8 +663,8 @@ TFrameBaseUtilisateur::TFrameBaseUtilisateur(TVueBaseUtilisateur::TypeAffichage 
     TypeAffichageBaseUtilisateur a;
     FVue.Infos().ExisteAffichageDeLigneNumero(static_cast<uint32_t>(ligne + 1), a);
     QMenu menu(this);
-    QAction* deployer = menu.addAction(Q("&Déployer"));
-    QAction* replier = menu.addAction(Q("&Replier"));
+    QAction* deployer = menu.addAction(QString::fromStdString("&Déployer"));
+    QAction* replier = menu.addAction(QString::fromStdString("&Replier"));
     deployer->setEnabled(!a.EstDeploye);
     replier->setEnabled(a.EstDeploye);
     QAction* choix = menu.exec(ListeProfilsUtilisateurs->viewport()->mapToGlobal(APoint));
@@ -716,7 +717,7 @@ void TFrameBaseUtilisateur::Remplir() {
   for (uint32_t l = 1; l <= n; ++l) {
     const bool groupe = FVue.EstLigneGroupe(l);
     for (int c = 0; c < 2; ++c) {
-      auto* item = new QTableWidgetItem(Q(FVue.TexteCellule(l, c)));
+      auto* item = new QTableWidgetItem(QString::fromStdString(FVue.TexteCellule(l, c)));
       QFont police = item->font();
       police.setBold(groupe);
       police.setItalic(!groupe);
@@ -727,8 +728,8 @@ void TFrameBaseUtilisateur::Remplir() {
     if (!groupe) ListeProfilsUtilisateurs->setSpan(static_cast<int>(l - 1), 0, 1, 2);
   }
   if (creation) {
-    auto* nouveau = new QTableWidgetItem(Q("Nouveau"));
-    nouveau->setToolTip(Q("Cliquez ici pour créer un groupe"));
+    auto* nouveau = new QTableWidgetItem(QString::fromStdString("Nouveau"));
+    nouveau->setToolTip(QString::fromStdString("Cliquez ici pour créer un groupe"));
     ListeProfilsUtilisateurs->setItem(static_cast<int>(n), 0, nouveau);
     auto* type = new QTableWidgetItem();
     type->setFlags(type->flags() & ~Qt::ItemIsEditable);
@@ -752,12 +753,12 @@ void TFrameBaseUtilisateur::Actualiser() {
   GBDeconnexionAutomatique->setEnabled(etat.Actif);
   CBDeconnexionAutomatique->setChecked(etat.Coche);
   EditDelaiDeconnexion->setEnabled(etat.ValeurActive);
-  EditDelaiDeconnexion->setText(Q(etat.Valeur));
+  EditDelaiDeconnexion->setText(QString::fromStdString(etat.Valeur));
   const bool groupe = FVue.IlYaUnGroupeCourant();
-  PanelTitreAutorisations->setText(Q(FVue.TitreDroit()));
+  PanelTitreAutorisations->setText(QString::fromStdString(FVue.TitreDroit()));
   PanelTitreAutorisations->setVisible(groupe);
   const std::string label = FVue.TexteLabel();
-  LabelProblemeAffichageDroit->setText(Q(label));
+  LabelProblemeAffichageDroit->setText(QString::fromStdString(label));
   if (FVue.Affichage() == TVueBaseUtilisateur::TypeAffichage::Groupes) {
     PanelDetailsAutorisations->setVisible(false);
     LabelProblemeAffichageDroit->setVisible(true);
@@ -767,7 +768,7 @@ void TFrameBaseUtilisateur::Actualiser() {
       if (FFrameDroits)
         LabelProblemeAffichageDroit->setVisible(false);
       else if (!message.empty())
-        LabelProblemeAffichageDroit->setText(Q(message));
+        LabelProblemeAffichageDroit->setText(QString::fromStdString(message));
     }
   } else {
     LabelProblemeAffichageDroit->setVisible(!groupe);
@@ -809,7 +810,7 @@ void TFrameBaseUtilisateur::SurCelluleCliquee(int ALigne, int AColonne) {
 
 TFicheBaseUtilisateur::TFicheBaseUtilisateur(TEtatAdministration& AEtat, TQuestionOperateur AQuestion, QWidget* AParent)
     : QDialog(AParent) {
-  setWindowTitle(Q("Administration des utilisateurs"));
+  setWindowTitle(QString::fromStdString("Administration des utilisateurs"));
   resize(824, 518);
   ControleOnglets = new QTabWidget(this);
   const struct {
@@ -831,8 +832,8 @@ TFicheBaseUtilisateur::TFicheBaseUtilisateur(TEtatAdministration& AEtat, TQuesti
       // The page stays empty.
       page = new QWidget;
     }
-    const int onglet = ControleOnglets->addTab(page, Q(a.Nom));
-    ControleOnglets->setTabToolTip(onglet, Q(a.Description));
+    const int onglet = ControleOnglets->addTab(page, QString::fromStdString(a.Nom));
+    ControleOnglets->setTabToolTip(onglet, QString::fromStdString(a.Description));
     (a.Affichage == TVueBaseUtilisateur::TypeAffichage::Groupes ? FGroupes : FUtilisateurs) = frame;
   }
   // Each display shows the users base as it is when it is activated.
@@ -842,7 +843,7 @@ TFicheBaseUtilisateur::TFicheBaseUtilisateur(TEtatAdministration& AEtat, TQuesti
       frame->Actualiser();
     }
   });
-  BtnFermer = new QPushButton(Q(Traduction("WinConstFermer", "Fermer")), this);
+  BtnFermer = new QPushButton(QString::fromStdString(Traduction("WinConstFermer", "Fermer")), this);
   connect(BtnFermer, &QPushButton::clicked, this, &QDialog::reject);
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(8, 8, 8, 8);
@@ -866,7 +867,8 @@ bool TFicheBaseUtilisateur::AdministrerBaseUtilisateur(TEtatAdministration& AEta
     TFicheBaseUtilisateur fiche(
         AEtat,
         [AParent](const std::string& AQuestion) {
-          return QMessageBox::question(AParent, Q("Administration des utilisateurs"), Q(AQuestion),
+          return QMessageBox::question(AParent, QString::fromStdString("Administration des utilisateurs"),
+                                       QString::fromStdString(AQuestion),
                                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
         },
         AParent);

@@ -39,11 +39,10 @@ NV_TEXTE(GMinimumProfesseur, "Le mot de passe doit comporter au minimum 6 caract
 #undef NV_TEXTE
 
 std::string R(const TChaineRessource& AChaine) { return ChargerChaineRessource(AChaine); }
-QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
 
-void Information(const std::string& AMessage) { GetDialoguesOperateur()->AfficherInformation(AMessage); }
+void InformationMotDePasse(const std::string& AMessage) { GetDialoguesOperateur()->AfficherInformation(AMessage); }
 
-size_t NombreCaracteres(const std::string& ATexte) { return CaracteresDe(ATexte).size(); }
+size_t NombreCaracteresSaisis(const std::string& ATexte) { return CaracteresDe(ATexte).size(); }
 
 // The base concerned made current for the time of a call.
 class TBaseCouranteTemporaire {
@@ -91,7 +90,7 @@ bool TVueMotDePasse::NouveauTropLong() const {
     return false;
   } catch (const EMotDePasseTropLong& e) {
     // The server's own refusal: the limit, never the text typed.
-    Information(e.Message());
+    InformationMotDePasse(e.Message());
     return true;
   }
 }
@@ -108,7 +107,7 @@ bool TVueMotDePasse::Preparer(TypeUtilisationFicheMotDePasse AUtilisation, uint3
     std::optional<TypeUtilisateurMotDePasse> utilisateur = FServices.UtilisateurConnecte();
     if (!utilisateur) return false;
     if (!utilisateur->MDPModifiable) {
-      Information(MsgMotDePasseVerrouille());
+      InformationMotDePasse(MsgMotDePasseVerrouille());
       return false;
     }
     FUtilisateur = *utilisateur;
@@ -182,12 +181,12 @@ bool TVueMotDePasse::Afficher() {
 
 void TVueMotDePasse::SetNouveau(const std::string& ATexte) {
   FSaisieNouveau = ATexte;
-  OkActif = NombreCaracteres(FSaisieNouveau) >= LongueurMinimum();
+  OkActif = NombreCaracteresSaisis(FSaisieNouveau) >= LongueurMinimum();
 }
 
 void TVueMotDePasse::SetIdentifiant(const std::string& ATexte) {
   FSaisieIdentifiant = ATexte;
-  OkActif = NombreCaracteres(FSaisieIdentifiant) > LongueurMinIdentifiantExclue;
+  OkActif = NombreCaracteresSaisis(FSaisieIdentifiant) > LongueurMinIdentifiantExclue;
   if (OkActif) OkParDefaut = true;
 }
 
@@ -195,16 +194,16 @@ void TVueMotDePasse::EntreeMotDePasse() {
   using enum TypeUtilisationFicheMotDePasse;
   if (FUtilisation != Changement && FUtilisation != ChangementLogin) return;
   if (!MotDePasseActuelCorrect())
-    Information(TexteTraduit("FicMotDePasse/ActuelIncorrect"));
+    InformationMotDePasse(TexteTraduit("FicMotDePasse/ActuelIncorrect"));
   else
     Focus =
         FUtilisation == ChangementLogin ? TypeControleMotDePasse::NewIdentifiant : TypeControleMotDePasse::NewPassword;
 }
 
 void TVueMotDePasse::EntreeNouveau() {
-  if (NombreCaracteres(FSaisieNouveau) < LongueurMinimum()) {
-    Information(TexteTraduit("FicProfesseurMotDePasseDoitcontenir") + " " + std::to_string(LongueurMinimum()) + " " +
-                TexteTraduit("FicProfesseurMotDePasseCaracteres"));
+  if (NombreCaracteresSaisis(FSaisieNouveau) < LongueurMinimum()) {
+    InformationMotDePasse(TexteTraduit("FicProfesseurMotDePasseDoitcontenir") + " " +
+                          std::to_string(LongueurMinimum()) + " " + TexteTraduit("FicProfesseurMotDePasseCaracteres"));
     OkParDefaut = false;
   } else if (NouveauTropLong()) {
     OkParDefaut = false;
@@ -230,15 +229,15 @@ bool TVueMotDePasse::Valider() {
     case Initial:
     case Changement: {
       if (FUtilisation == Changement && !MotDePasseActuelCorrect()) {
-        Information(MsgMotDePasseIncorrect());
+        InformationMotDePasse(MsgMotDePasseIncorrect());
         Focus = TypeControleMotDePasse::Password;
         return false;
       }
       if (FSaisieNouveau != FSaisieConfirmation) {
         if (!FSaisieConfirmation.empty()) {
-          Information(TexteTraduit("FicMotDePasse/EtConfirmationDifferents"));
+          InformationMotDePasse(TexteTraduit("FicMotDePasse/EtConfirmationDifferents"));
         } else {
-          Information(TexteTraduit("FicMotDePasse/ConfirmerNouveauMotPasse"));
+          InformationMotDePasse(TexteTraduit("FicMotDePasse/ConfirmerNouveauMotPasse"));
           Focus = TypeControleMotDePasse::ConfirmPassword;
         }
         return false;
@@ -252,8 +251,8 @@ bool TVueMotDePasse::Valider() {
       TypeMotDePasseCrypte nouveau;
       ChaineVersMotDePasseCrypte(nouveau, FSaisieNouveau);
       if (FProfesseurClient != 0) {
-        if (NombreCaracteres(FSaisieNouveau) < LongueurMinMotDePasseProfesseur) {
-          Information(MsgMotDePasseMinimumProfesseur());
+        if (NombreCaracteresSaisis(FSaisieNouveau) < LongueurMinMotDePasseProfesseur) {
+          InformationMotDePasse(MsgMotDePasseMinimumProfesseur());
           return false;
         }
         return FServices.ProfesseurExiste(FIBase, FProfesseurClient) &&
@@ -269,7 +268,7 @@ bool TVueMotDePasse::Valider() {
       } else if (!FSaisieMotDePasse.empty() && EgauxSansCasse(FSaisieMotDePasse, MotDePasseCrypteVersChaine(second))) {
         FCptrConsult = 2;
       } else {
-        Information(TexteTraduit("FicMotDePassePourConsultationIncorrect"));
+        InformationMotDePasse(TexteTraduit("FicMotDePassePourConsultationIncorrect"));
         Focus = TypeControleMotDePasse::Password;
         FCptrConsult = -1;
         return false;
@@ -278,7 +277,7 @@ bool TVueMotDePasse::Valider() {
     }
     case ChangementLogin: {
       if (!MotDePasseActuelCorrect()) {
-        Information(MsgMotDePasseIncorrect());
+        InformationMotDePasse(MsgMotDePasseIncorrect());
         Focus = TypeControleMotDePasse::Password;
         return false;
       }
@@ -300,24 +299,24 @@ TFicheMotDePasse::TFicheMotDePasse(IServicesMotDePasse& AServices, QWidget* APar
     : QDialog(AParent), FVue(AServices) {
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   PanelPassword = new QFrame(this);
-  LabelPassword = new QLabel(Q(R(GLabelPassword)), PanelPassword);
+  LabelPassword = new QLabel(QString::fromStdString(R(GLabelPassword)), PanelPassword);
   Password = new QLineEdit(PanelPassword);
   PanelNewPassword = new QFrame(this);
-  LabelNouveau = new QLabel(Q(R(GLabelNouveau)), PanelNewPassword);
+  LabelNouveau = new QLabel(QString::fromStdString(R(GLabelNouveau)), PanelNewPassword);
   NewPassword = new QLineEdit(PanelNewPassword);
-  Label2 = new QLabel(Q(R(GLabelConfirmation)), PanelNewPassword);
+  Label2 = new QLabel(QString::fromStdString(R(GLabelConfirmation)), PanelNewPassword);
   ConfirmPassword = new QLineEdit(PanelNewPassword);
   PanelInitial = new QFrame(this);
-  Label1 = new QLabel(Q(R(GLabel1)), PanelInitial);
-  Label3 = new QLabel(Q(R(GLabel3)), PanelInitial);
-  Label4 = new QLabel(Q(R(GLabel4)), PanelInitial);
+  Label1 = new QLabel(QString::fromStdString(R(GLabel1)), PanelInitial);
+  Label3 = new QLabel(QString::fromStdString(R(GLabel3)), PanelInitial);
+  Label4 = new QLabel(QString::fromStdString(R(GLabel4)), PanelInitial);
   PanelNewLogin = new QFrame(this);
-  LabelNouvelIdentifiant = new QLabel(Q(R(GLabelNouvelIdentifiant)), PanelNewLogin);
+  LabelNouvelIdentifiant = new QLabel(QString::fromStdString(R(GLabelNouvelIdentifiant)), PanelNewLogin);
   LabelIdentifiantActuelle = new QLabel(PanelNewLogin);
   NewIdentifiant = new QLineEdit(PanelNewLogin);
   PanelBouton = new QFrame(this);
-  BtnOk = new QPushButton(Q(R(GBtnOk)), PanelBouton);
-  BtnCancel = new QPushButton(Q(R(GBtnCancel)), PanelBouton);
+  BtnOk = new QPushButton(QString::fromStdString(R(GBtnOk)), PanelBouton);
+  BtnCancel = new QPushButton(QString::fromStdString(R(GBtnCancel)), PanelBouton);
   PanelNewLogin->hide();
 
   // FormCreate.
@@ -325,9 +324,9 @@ TFicheMotDePasse::TFicheMotDePasse(IServicesMotDePasse& AServices, QWidget* APar
   // to be refused when too long rather than cut by the edit.
   Password->setMaxLength(LongueurMaxMotDePasse);
   for (QLineEdit* e : {Password, NewPassword, ConfirmPassword}) e->setEchoMode(QLineEdit::Password);
-  Label2->setText(Q(TexteTraduit("FicMotDePasse/ConfirmationMotDePasse")));
-  BtnOk->setText(Q(TexteTraduit("WinConstOK")));
-  BtnCancel->setText(Q(TexteTraduit("WinConstAnnuler")));
+  Label2->setText(QString::fromStdString(TexteTraduit("FicMotDePasse/ConfirmationMotDePasse")));
+  BtnOk->setText(QString::fromStdString(TexteTraduit("WinConstOK")));
+  BtnCancel->setText(QString::fromStdString(TexteTraduit("WinConstAnnuler")));
   BtnOk->setAutoDefault(false);
   BtnCancel->setAutoDefault(false);
 
@@ -394,7 +393,7 @@ bool TFicheMotDePasse::eventFilter(QObject* AObjet, QEvent* AEvenement) {
 void TFicheMotDePasse::Saisie(QLineEdit* AEdit, const std::function<void(const std::string&)>& AVers) {
   // The edits hold upper case, as the passwords and logins are enciphered.
   connect(AEdit, &QLineEdit::textChanged, this, [this, AEdit, AVers](const QString& ATexte) {
-    const QString majuscules = Q(MajusculesLocale(ATexte.toStdString()));
+    const QString majuscules = QString::fromStdString(MajusculesLocale(ATexte.toStdString()));
     if (majuscules != ATexte) {
       const int position = AEdit->cursorPosition();
       AEdit->setText(majuscules);  // comes back here once, in upper case
@@ -408,15 +407,15 @@ void TFicheMotDePasse::Saisie(QLineEdit* AEdit, const std::function<void(const s
 
 bool TFicheMotDePasse::Preparer() {
   if (!FVue.Afficher()) return false;
-  setWindowTitle(Q(FVue.Caption));
-  if (!FVue.TexteLabelPassword.empty()) LabelPassword->setText(Q(FVue.TexteLabelPassword));
-  if (!FVue.TexteLabelNouveau.empty()) LabelNouveau->setText(Q(FVue.TexteLabelNouveau));
-  if (!FVue.TexteLabel1.empty()) Label1->setText(Q(FVue.TexteLabel1));
+  setWindowTitle(QString::fromStdString(FVue.Caption));
+  if (!FVue.TexteLabelPassword.empty()) LabelPassword->setText(QString::fromStdString(FVue.TexteLabelPassword));
+  if (!FVue.TexteLabelNouveau.empty()) LabelNouveau->setText(QString::fromStdString(FVue.TexteLabelNouveau));
+  if (!FVue.TexteLabel1.empty()) Label1->setText(QString::fromStdString(FVue.TexteLabel1));
   Label3->setVisible(FVue.Label3et4Visibles);
   Label4->setVisible(FVue.Label3et4Visibles);
   if (FVue.PanelNewLoginVisible) {
-    LabelNouvelIdentifiant->setText(Q(FVue.TexteLabelNouvelIdentifiant));
-    LabelIdentifiantActuelle->setText(Q(FVue.TexteLabelIdentifiantActuel));
+    LabelNouvelIdentifiant->setText(QString::fromStdString(FVue.TexteLabelNouvelIdentifiant));
+    LabelIdentifiantActuelle->setText(QString::fromStdString(FVue.TexteLabelIdentifiantActuel));
     NewIdentifiant->setMaxLength(LongueurMaxIdentifiant);
   }
   PanelPassword->setVisible(FVue.PanelPasswordVisible);

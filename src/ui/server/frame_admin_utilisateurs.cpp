@@ -27,8 +27,6 @@ namespace {
 
 void Information(const std::string& AMessage) { GetDialoguesOperateur()->AfficherInformation(AMessage); }
 
-QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
-
 // The translation of a key, or the French text when no translation is loaded.
 std::string Traduction(const std::string& ACle, const char* ADefaut) {
   std::string texte = TexteTraduit(ACle);
@@ -408,10 +406,11 @@ TFrameAdminUtilisateurUtilisateurs::TFrameAdminUtilisateurUtilisateurs(TInfosAff
       FVue(AInfosAffichage, std::move(AActualisable), std::move(AQuestion), [] { QApplication::beep(); }) {
   ListeUtilisateurs = new QTableWidget(this);
   ListeUtilisateurs->setColumnCount(NombreColonnes);
-  ListeUtilisateurs->setHorizontalHeaderLabels(
-      {Q("Identifiant de connexion"), Q(Traduction("WinConstNom", "Nom")), Q("Mot de passe"), Q("V")});
+  ListeUtilisateurs->setHorizontalHeaderLabels({QString::fromStdString("Identifiant de connexion"),
+                                                QString::fromStdString(Traduction("WinConstNom", "Nom")),
+                                                QString::fromStdString("Mot de passe"), QString::fromStdString("V")});
   ListeUtilisateurs->horizontalHeaderItem(3)->setToolTip(
-      Q("Verrou : pour interdire la modification du mot de passe par l'utilisateur"));
+      QString::fromStdString("Verrou : pour interdire la modification du mot de passe par l'utilisateur"));
   QFont gras = ListeUtilisateurs->horizontalHeader()->font();
   gras.setBold(true);
   ListeUtilisateurs->horizontalHeader()->setFont(gras);
@@ -446,7 +445,8 @@ void TFrameAdminUtilisateurUtilisateurs::Remplir() {
   ListeUtilisateurs->setRowCount(static_cast<int>(n) + (creation ? 1 : 0));
   for (uint32_t r = 1; r <= n; ++r) {
     for (int c = 0; c < NombreColonnes; ++c) {
-      auto* item = new QTableWidgetItem(Q(c == 3 && FVue.Verrouille(r) ? "V" : FVue.TexteCellule(r, c)));
+      auto* item =
+          new QTableWidgetItem(QString::fromStdString(c == 3 && FVue.Verrouille(r) ? "V" : FVue.TexteCellule(r, c)));
       if (c == 3) item->setForeground(QColor(200, 0, 0));
       if (c >= 2 || FVue.LectureSeule()) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       if (c == 3) item->setTextAlignment(Qt::AlignCenter);
@@ -455,8 +455,9 @@ void TFrameAdminUtilisateurUtilisateurs::Remplir() {
   }
   if (creation) {
     const int l = static_cast<int>(n);
-    auto* nouveau = new QTableWidgetItem(Q(FVue.EnCreation() ? FVue.LoginEnCreation() : "Nouveau"));
-    nouveau->setToolTip(Q("Cliquez ici pour créer un utilisateur"));
+    auto* nouveau =
+        new QTableWidgetItem(QString::fromStdString(FVue.EnCreation() ? FVue.LoginEnCreation() : "Nouveau"));
+    nouveau->setToolTip(QString::fromStdString("Cliquez ici pour créer un utilisateur"));
     ListeUtilisateurs->setItem(l, 0, nouveau);
     for (int c = 1; c < NombreColonnes; ++c) {
       auto* item = new QTableWidgetItem();
@@ -562,7 +563,8 @@ void TFrameAdminUtilisateurUtilisateurs::SurCelluleCliquee(int ALigne, int AColo
       bool ok = false;
       // A masked entry that starts empty: the stored password is never put back.
       const QString texte =
-          QInputDialog::getText(this, Q("Mot de passe"), Q("Mot de passe"), QLineEdit::Password, QString(), &ok);
+          QInputDialog::getText(this, QString::fromStdString("Mot de passe"), QString::fromStdString("Mot de passe"),
+                                QLineEdit::Password, QString(), &ok);
       if (!ok || FVue.ModifierMotDePasse(rang, texte.left(LongueurMaxMotDePasseUtilisateur).toStdString()) !=
                      TypeSaisieUtilisateur::Refusee)
         break;
@@ -582,14 +584,14 @@ void TCadreAdminListeUtilisateurs::AdministrerListeUtilisateursDuGroupe(
     const TypeAffichageBaseUtilisateur& AGroupe, TInfosAffichageBaseUtilisateur& ADonneesAffichage,
     std::function<void()> AActualisable, TQuestionOperateur AQuestion, QWidget* AParent) {
   QDialog dialogue(AParent);
-  dialogue.setWindowTitle(Q(Titre(AGroupe)));
+  dialogue.setWindowTitle(QString::fromStdString(Titre(AGroupe)));
   auto* disposition = new QVBoxLayout(&dialogue);
   auto* frame = new TFrameAdminUtilisateurUtilisateurs(ADonneesAffichage, std::move(AActualisable),
                                                        std::move(AQuestion), &dialogue);
   frame->SetGroupeUtilisateur(AGroupe);
   frame->setMinimumWidth(frame->GetLargeurMin() + 6);
   disposition->addWidget(frame);
-  auto* fermer = new QPushButton(Q(Traduction("WinConstFermer", "Fermer")), &dialogue);
+  auto* fermer = new QPushButton(QString::fromStdString(Traduction("WinConstFermer", "Fermer")), &dialogue);
   QObject::connect(fermer, &QPushButton::clicked, &dialogue, &QDialog::reject);
   disposition->addWidget(fermer);
   frame->MettreEnCreation();

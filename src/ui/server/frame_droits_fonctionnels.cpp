@@ -20,8 +20,6 @@ std::unique_ptr<IAffichageDroitsFonctionnels> NouvelAffichage(TAffichageDroitsFo
   return affichage;
 }
 
-QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
-
 // The frame's places: the list's column, the gap between the list and the boxes.
 constexpr int LargeurColonneCategorie = 177;
 constexpr int LargeurListeCategories = 171;
@@ -180,7 +178,7 @@ TFrameDroitsFonctionnels::TFrameDroitsFonctionnels(QWidget* AOwner, IPiloteAffic
   resize(709, 363);
   ListeCategories = new QTableWidget(0, 1, this);
   ListeCategories->setGeometry(0, 0, LargeurListeCategories, height());
-  ListeCategories->setHorizontalHeaderItem(0, new QTableWidgetItem(Q(TitreColonneCategorie)));
+  ListeCategories->setHorizontalHeaderItem(0, new QTableWidgetItem(QString::fromStdString(TitreColonneCategorie)));
   QFont gras = ListeCategories->horizontalHeader()->font();
   gras.setBold(true);
   ListeCategories->horizontalHeader()->setFont(gras);
@@ -239,7 +237,7 @@ void TFrameDroitsFonctionnels::Actualiser() {
     ListeCategories->setRowCount(v.NombreLignes());
     const QBrush fond = palette().brush(QPalette::Disabled, QPalette::Base);
     for (int32_t r = 1; r <= v.NombreLignes(); ++r) {
-      auto* item = new QTableWidgetItem(Q(v.TexteLigne(r)));
+      auto* item = new QTableWidgetItem(QString::fromStdString(v.TexteLigne(r)));
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       if (v.AvecCouleurNonEditable && r != v.LigneSelectionnee()) item->setBackground(fond);
       ListeCategories->setItem(r - 1, 0, item);
@@ -256,12 +254,12 @@ void TFrameDroitsFonctionnels::Actualiser() {
   }
   if (v.GBDroitsVisible) {
     const QSignalBlocker bloque(CaseGBDroits);
-    CaseGBDroits->setText(Q(v.TitreCategorie));
+    CaseGBDroits->setText(QString::fromStdString(v.TitreCategorie));
     CaseGBDroits->adjustSize();
     CaseGBDroits->setChecked(v.CaseCategorieCochee);
     CaseGBDroits->setEnabled(v.CaseCategorieActive);
   } else {
-    GBDroitsSansCheck->setTitle(Q(v.TitreCategorie));
+    GBDroitsSansCheck->setTitle(QString::fromStdString(v.TitreCategorie));
   }
   PanelDroits->setEnabled(v.PanelDroitsActif);
   if (QWidget* conteneur = FPiloteAED.ConteneurDroits()) conteneur->setVisible(true);

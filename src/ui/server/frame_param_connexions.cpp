@@ -28,9 +28,7 @@ std::string AvecNombre(std::string AModele, int64_t ANombre) {
   return AModele;
 }
 
-void Information(const std::string& AMessage) { GetDialoguesOperateur()->AfficherInformation(AMessage); }
-
-QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
+void InformationParamConnexions(const std::string& AMessage) { GetDialoguesOperateur()->AfficherInformation(AMessage); }
 
 }  // namespace
 
@@ -77,9 +75,11 @@ bool TVueParamConnexions::EntrerPort(int ATag, const std::string& ATexte) {
     if (static_cast<unsigned char>(c) > ' ') texte += c;
   int64_t port = 0;
   switch (VerifierPort(texte, ATag == TagUdp, port)) {
-    case TypeResultatPort::ServiceInconnu: Information(FormaterMessage(MsgServiceIntrouvable, {texte})); break;
-    case TypeResultatPort::Reserve: Information(AvecNombre(MsgPortReserve, port)); break;
-    case TypeResultatPort::Invalide: Information(AvecNombre(MsgPortInvalide, port)); return false;
+    case TypeResultatPort::ServiceInconnu:
+      InformationParamConnexions(FormaterMessage(MsgServiceIntrouvable, {texte}));
+      break;
+    case TypeResultatPort::Reserve: InformationParamConnexions(AvecNombre(MsgPortReserve, port)); break;
+    case TypeResultatPort::Invalide: InformationParamConnexions(AvecNombre(MsgPortInvalide, port)); return false;
     case TypeResultatPort::Accepte: break;
   }
   if (ATag == TagUdp)
@@ -91,7 +91,7 @@ bool TVueParamConnexions::EntrerPort(int ATag, const std::string& ATexte) {
 
 bool TVueParamConnexions::ChangerChargementBase(bool ACoche) {
   if (FEnService && !ACoche) {
-    Information(TexteTraduit("FicheParametresConnexionChargerBaseSiServiceActif"));
+    InformationParamConnexions(TexteTraduit("FicheParametresConnexionChargerBaseSiServiceActif"));
     ACoche = true;
   }
   FServeur.SetChargementBase(ACoche);
@@ -109,25 +109,34 @@ TFrameParamConnexions::TFrameParamConnexions(IServeurParametresConnexion& AServe
                                              std::function<void()> AEnregistrer, std::vector<std::string> AAdresses,
                                              QWidget* AParent)
     : QWidget(AParent), FVue(AServeur, AEnService, std::move(AEnregistrer), std::move(AAdresses)) {
-  PanelTitreConnexions = new QLabel(Q(" " + TexteTraduit("FicheParametresConnexionTitreConnections")), this);
-  LabelMessage = new QLabel(Q(TexteTraduit("FicheParametresConnexionLeServeurDoitEtreArrete")), this);
-  GroupBoxPortUDP = new QGroupBox(Q(ChargerChaineRessource(GAccesAutomatique)), this);
-  LabelPortDEcouteUDP = new QLabel(Q(TexteTraduit("FicheParametresConnexionPortUDPServeur")), GroupBoxPortUDP);
-  LabelCommentaireUDP = new QLabel(Q(TexteTraduit("FicheParametresConnexionCommentaireUDPServeur")), GroupBoxPortUDP);
+  PanelTitreConnexions =
+      new QLabel(QString::fromStdString(" " + TexteTraduit("FicheParametresConnexionTitreConnections")), this);
+  LabelMessage =
+      new QLabel(QString::fromStdString(TexteTraduit("FicheParametresConnexionLeServeurDoitEtreArrete")), this);
+  GroupBoxPortUDP = new QGroupBox(QString::fromStdString(ChargerChaineRessource(GAccesAutomatique)), this);
+  LabelPortDEcouteUDP =
+      new QLabel(QString::fromStdString(TexteTraduit("FicheParametresConnexionPortUDPServeur")), GroupBoxPortUDP);
+  LabelCommentaireUDP = new QLabel(
+      QString::fromStdString(TexteTraduit("FicheParametresConnexionCommentaireUDPServeur")), GroupBoxPortUDP);
   PanelSaisiePortDEcouteUDP = new QLineEdit(GroupBoxPortUDP);
-  GroupBoxPortTCP = new QGroupBox(Q(ChargerChaineRessource(GAccesDirect)), this);
-  LabelPortDEcouteTCP = new QLabel(Q(TexteTraduit("FicheParametresConnexionPortTCPServeur")), GroupBoxPortTCP);
-  LabelCommentaireTCP = new QLabel(Q(TexteTraduit("FicheParametresConnexionCommentaireTCPServeur")), GroupBoxPortTCP);
+  GroupBoxPortTCP = new QGroupBox(QString::fromStdString(ChargerChaineRessource(GAccesDirect)), this);
+  LabelPortDEcouteTCP =
+      new QLabel(QString::fromStdString(TexteTraduit("FicheParametresConnexionPortTCPServeur")), GroupBoxPortTCP);
+  LabelCommentaireTCP = new QLabel(
+      QString::fromStdString(TexteTraduit("FicheParametresConnexionCommentaireTCPServeur")), GroupBoxPortTCP);
   PanelSaisiePortDEcouteTCP = new QLineEdit(GroupBoxPortTCP);
-  LabelPourInformations = new QLabel(Q(TexteTraduit("FicheParametresConnexionLabelInformation")), this);
-  LabelAdresseIP = new QLabel(Q(FVue.TexteLabelAdresses()), this);
+  LabelPourInformations =
+      new QLabel(QString::fromStdString(TexteTraduit("FicheParametresConnexionLabelInformation")), this);
+  LabelAdresseIP = new QLabel(QString::fromStdString(FVue.TexteLabelAdresses()), this);
   ListAdressesIp = new QListWidget(this);
-  for (const std::string& a : FVue.Adresses()) ListAdressesIp->addItem(Q(a));
-  LabelPortTCP = new QLabel(Q(TexteTraduit("FicheParametresConnexionValeurPortTCP")), this);
+  for (const std::string& a : FVue.Adresses()) ListAdressesIp->addItem(QString::fromStdString(a));
+  LabelPortTCP = new QLabel(QString::fromStdString(TexteTraduit("FicheParametresConnexionValeurPortTCP")), this);
   LabelValeurPortTCP = new QLabel(this);
-  BtnDefaut = new QPushButton(Q(TexteTraduit("FicheParametresConnexionReinitialiserParametres")), this);
-  GroupBoxOptions = new QGroupBox(Q(TexteTraduit("FicheParametresConnexionOptions")), this);
-  CBChargerBase = new QCheckBox(Q(TexteTraduit("FicheParametresConnexionChargeAutomatique")), GroupBoxOptions);
+  BtnDefaut =
+      new QPushButton(QString::fromStdString(TexteTraduit("FicheParametresConnexionReinitialiserParametres")), this);
+  GroupBoxOptions = new QGroupBox(QString::fromStdString(TexteTraduit("FicheParametresConnexionOptions")), this);
+  CBChargerBase =
+      new QCheckBox(QString::fromStdString(TexteTraduit("FicheParametresConnexionChargeAutomatique")), GroupBoxOptions);
   PanelSaisiePortDEcouteUDP->setProperty("tag", TVueParamConnexions::TagUdp);
   PanelSaisiePortDEcouteTCP->setProperty("tag", TVueParamConnexions::TagTcp);
   for (QLineEdit* e : {PanelSaisiePortDEcouteUDP, PanelSaisiePortDEcouteTCP}) {
@@ -177,9 +186,9 @@ TFrameParamConnexions::TFrameParamConnexions(IServeurParametresConnexion& AServe
 
 void TFrameParamConnexions::Actualiser() {
   CBChargerBase->setChecked(FVue.ChargementBase());
-  PanelSaisiePortDEcouteUDP->setText(Q(FVue.PortUdp()));
-  PanelSaisiePortDEcouteTCP->setText(Q(FVue.PortTcp()));
-  LabelValeurPortTCP->setText(Q(FVue.PortTcp()));
+  PanelSaisiePortDEcouteUDP->setText(QString::fromStdString(FVue.PortUdp()));
+  PanelSaisiePortDEcouteTCP->setText(QString::fromStdString(FVue.PortTcp()));
+  LabelValeurPortTCP->setText(QString::fromStdString(FVue.PortTcp()));
   const bool edition = FVue.EditionPortsPossible();
   PanelSaisiePortDEcouteUDP->setEnabled(edition);
   PanelSaisiePortDEcouteTCP->setEnabled(edition);

@@ -53,8 +53,6 @@ bool TexteEnHeure(std::string_view ATexte, TDateTime& AHeure) {
   return true;
 }
 
-QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -161,15 +159,15 @@ TFrameParamSecuControle::TFrameParamSecuControle(TParametreSecuriteClientServeur
                                                  TPublisherServeur* APublisher, QWidget* AParent)
     : QWidget(AParent), FVue(AParametres), FPublisher(APublisher) {
   PanelTitreDernieresConnexions = new QLabel(this);
-  LabelIPPosteConnecte =
-      new QLabel(Q(TexteTraduit("FichePanneauControleSecuriteClientServeurAdressesIpConnectees")), this);
+  LabelIPPosteConnecte = new QLabel(
+      QString::fromStdString(TexteTraduit("FichePanneauControleSecuriteClientServeurAdressesIpConnectees")), this);
   ZyVSortedStringListIPPosteConnecte = new TNvSkinListe(this);
   LabelRappelNiveauSecurite = new QLabel(this);
-  PanelTitreDernieresSaturations =
-      new QLabel(Q(TexteTraduit("FichePanneauControleSecuriteClientServeurDerniereSaturation")), this);
+  PanelTitreDernieresSaturations = new QLabel(
+      QString::fromStdString(TexteTraduit("FichePanneauControleSecuriteClientServeurDerniereSaturation")), this);
   ZyVStringListSaturation = new TNvSkinListe(this);
-  ZyVSpeedButtonRafraichir =
-      new QPushButton(Q(TexteTraduit("FichePanneauControleSecuriteClientServeurRafraichir")), this);
+  ZyVSpeedButtonRafraichir = new QPushButton(
+      QString::fromStdString(TexteTraduit("FichePanneauControleSecuriteClientServeurRafraichir")), this);
 
   TNvSkinListe* a = ZyVSortedStringListIPPosteConnecte;
   TNvSkinListe* s = ZyVStringListSaturation;
@@ -271,8 +269,8 @@ void TFrameParamSecuControle::Actualiser() {
 }
 
 void TFrameParamSecuControle::Remplir() {
-  PanelTitreDernieresConnexions->setText(Q(FVue.TitreDernieresConnexions()));
-  LabelRappelNiveauSecurite->setText(Q(FVue.TexteRappelNiveau()));
+  PanelTitreDernieresConnexions->setText(QString::fromStdString(FVue.TitreDernieresConnexions()));
+  LabelRappelNiveauSecurite->setText(QString::fromStdString(FVue.TexteRappelNiveau()));
   for (TNvSkinListe* liste : {ZyVSortedStringListIPPosteConnecte, ZyVStringListSaturation}) {
     TModeleListe& modele = liste->Liste().Modele();
     const size_t lignes =

@@ -28,8 +28,6 @@ bool EstRegleApplicationDeFenetre(const TypeEnregistrementParametreSecuriteClien
 
 std::string Couper(const std::string& ATexte) { return ATexte.substr(0, LongueurMaxAdresseSaisie); }
 
-QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -221,8 +219,8 @@ namespace {
 QTableWidget* NouvelleListe(QWidget* AParent, uint32_t AGenre) {
   auto* l = new QTableWidget(1, 2, AParent);
   l->setProperty("tag", AGenre);
-  l->setHorizontalHeaderLabels({Q(TexteTraduit("FicheParametreSecuriteClientServeurDe")),
-                                Q(TexteTraduit("FicheParametreSecuriteClientServeurA"))});
+  l->setHorizontalHeaderLabels({QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurDe")),
+                                QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurA"))});
   QFont gras = l->horizontalHeader()->font();
   gras.setBold(true);
   l->horizontalHeader()->setFont(gras);
@@ -249,51 +247,60 @@ QColor CouleurGenre(uint32_t AGenre, bool AFiltrage) {
 TFrameParamSecuGestion::TFrameParamSecuGestion(TParametreSecuriteClientServeur& AParametres,
                                                std::function<bool()> AServeurActif, QWidget* AParent)
     : QWidget(AParent), FVue(AParametres, std::move(AServeurActif)) {
-  ZyVPanelTitre = new QLabel(Q(" " + TexteTraduit("FicheParametreSecuriteClientServeurParametreDeSecurite")), this);
-  GroupBoxPrivilegiees =
-      new QGroupBox(Q(TexteTraduit("FicheParametreSecuriteClientServeurAdressesPrivilegiees")), this);
+  ZyVPanelTitre = new QLabel(
+      QString::fromStdString(" " + TexteTraduit("FicheParametreSecuriteClientServeurParametreDeSecurite")), this);
+  GroupBoxPrivilegiees = new QGroupBox(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurAdressesPrivilegiees")), this);
   ZyVStringListAdressesPrivilegieesClient =
       NouvelleListe(GroupBoxPrivilegiees, ParametreSecuriteClientServeur_AdressePrivilegiee);
-  GroupBoxAddressesControlees =
-      new QGroupBox(Q(TexteTraduit("FicheParametreSecuriteClientServeurAdressesControlees")), this);
+  GroupBoxAddressesControlees = new QGroupBox(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurAdressesControlees")), this);
   RadioButtonadresseinterdiction = new QRadioButton(
-      Q(TexteTraduit("FicheParametreSecuriteClientServeurGereradressesParInterdiction")), GroupBoxAddressesControlees);
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurGereradressesParInterdiction")),
+      GroupBoxAddressesControlees);
   RadioButtonadresseautorisation = new QRadioButton(
-      Q(TexteTraduit("FicheParametreSecuriteClientServeurGereradressesParAutorisation")), GroupBoxAddressesControlees);
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurGereradressesParAutorisation")),
+      GroupBoxAddressesControlees);
   ZyVStringListAdresseInterditeCLient = NouvelleListe(GroupBoxAddressesControlees, FVue.GenreListeControlee());
-  GroupBoxNiveauSecurite =
-      new QGroupBox(Q(TexteTraduit("FicheParametreSecuriteClientServeurControleAdresseIPNonPrivilegiees")), this);
+  GroupBoxNiveauSecurite = new QGroupBox(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurControleAdresseIPNonPrivilegiees")),
+      this);
   TrackBarNiveauSecurite = new QSlider(Qt::Horizontal, GroupBoxNiveauSecurite);
   TrackBarNiveauSecurite->setRange(1, 4);
   TrackBarNiveauSecurite->setSingleStep(1);
   TrackBarNiveauSecurite->setPageStep(1);
-  LabelNiveauDesactive =
-      new QLabel(Q(TexteTraduit("FicheParametreSecuriteClientServeurDesactive")), GroupBoxNiveauSecurite);
-  LabelNiveauFaible = new QLabel(Q(TexteTraduit("FicheParametreSecuriteClientServeurFaible")), GroupBoxNiveauSecurite);
-  LabelNiveauMoyen = new QLabel(Q(TexteTraduit("FicheParametreSecuriteClientServeurMoyen")), GroupBoxNiveauSecurite);
-  LabelNiveauEleve = new QLabel(Q(TexteTraduit("FicheParametreSecuriteClientServeurEleve")), GroupBoxNiveauSecurite);
+  LabelNiveauDesactive = new QLabel(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurDesactive")), GroupBoxNiveauSecurite);
+  LabelNiveauFaible = new QLabel(QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurFaible")),
+                                 GroupBoxNiveauSecurite);
+  LabelNiveauMoyen = new QLabel(QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurMoyen")),
+                                GroupBoxNiveauSecurite);
+  LabelNiveauEleve = new QLabel(QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurEleve")),
+                                GroupBoxNiveauSecurite);
   LabelTitreTexteNiveauSecurite = new QLabel(GroupBoxNiveauSecurite);
   LabelProtectionDesIdentifiants = new QLabel(GroupBoxNiveauSecurite);
   LabeljournalisationSaturation = new QLabel(GroupBoxNiveauSecurite);
   LabelLimitationDuNombreDeTentative = new QLabel(GroupBoxNiveauSecurite);
-  CheckBoxFiltrageDesApplications =
-      new QGroupBox(Q(TexteTraduit("FicheParametreSecuriteClientServeurFiltragesDesApplications")), this);
+  CheckBoxFiltrageDesApplications = new QGroupBox(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurFiltragesDesApplications")), this);
   CheckBoxFiltrageDesApplications->setCheckable(true);
   CheckBoxFiltrageDesApplications->hide();
-  auto* labelNet = new QLabel(Q(TexteTraduit("FicheParametreSecuriteClientServeurConnecterZovidiUniquementDepuis")),
-                              CheckBoxFiltrageDesApplications);
+  auto* labelNet = new QLabel(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurConnecterZovidiUniquementDepuis")),
+      CheckBoxFiltrageDesApplications);
   ZyVStringListSaisissezIPPosteNet =
       NouvelleListe(CheckBoxFiltrageDesApplications, ParametreSecuriteClientServeur_AdresseServeurHttp);
-  CheckBoxPointNetInterdireClient =
-      new QCheckBox(Q(TexteTraduit("FicheParametreSecuriteClientServeurInterdireAdressesZyvClient")),
-                    CheckBoxFiltrageDesApplications);
-  auto* labelRelais = new QLabel(Q(TexteTraduit("FicheParametreSecuriteClientServeurConnecterZyvRelaisUniquement")),
-                                 CheckBoxFiltrageDesApplications);
+  CheckBoxPointNetInterdireClient = new QCheckBox(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurInterdireAdressesZyvClient")),
+      CheckBoxFiltrageDesApplications);
+  auto* labelRelais = new QLabel(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurConnecterZyvRelaisUniquement")),
+      CheckBoxFiltrageDesApplications);
   ZyVStringListSaisissezIPPosteRelais =
       NouvelleListe(CheckBoxFiltrageDesApplications, ParametreSecuriteClientServeur_AdresseRelais);
-  CheckBoxRelaisInterdireClient =
-      new QCheckBox(Q(TexteTraduit("FicheParametreSecuriteClientServeurInterdireAdressesZyvClient")),
-                    CheckBoxFiltrageDesApplications);
+  CheckBoxRelaisInterdireClient = new QCheckBox(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurInterdireAdressesZyvClient")),
+      CheckBoxFiltrageDesApplications);
 
   auto* privilegiees = new QVBoxLayout(GroupBoxPrivilegiees);
   privilegiees->addWidget(ZyVStringListAdressesPrivilegieesClient);
@@ -403,11 +410,11 @@ void TFrameParamSecuGestion::MontrerNiveau() {
     etiquettes[i]->setFont(f);
   }
   LabelNiveauDesactive->setStyleSheet(v == 1 ? "color: red" : "color: black");
-  LabelTitreTexteNiveauSecurite->setText(Q(FVue.NomNiveau(v)));
+  LabelTitreTexteNiveauSecurite->setText(QString::fromStdString(FVue.NomNiveau(v)));
   const auto& lignes = FVue.DescriptionNiveau(v);
-  LabelProtectionDesIdentifiants->setText(Q("- " + lignes[0]));
-  LabeljournalisationSaturation->setText(Q("- " + lignes[1]));
-  LabelLimitationDuNombreDeTentative->setText(Q("- " + lignes[2]));
+  LabelProtectionDesIdentifiants->setText(QString::fromStdString("- " + lignes[0]));
+  LabeljournalisationSaturation->setText(QString::fromStdString("- " + lignes[1]));
+  LabelLimitationDuNombreDeTentative->setText(QString::fromStdString("- " + lignes[2]));
 }
 
 void TFrameParamSecuGestion::ReconstruireListes() {
@@ -425,12 +432,12 @@ void TFrameParamSecuGestion::RemplirListe(QTableWidget* AListe) {
   AListe->clearContents();
   AListe->setRowCount(static_cast<int>(lignes.size()) + 1);
   // The entry row: the pending first address, if any.
-  AListe->setItem(0, 0, new QTableWidgetItem(Q(FVue.PremiereIPSaisie())));
+  AListe->setItem(0, 0, new QTableWidgetItem(QString::fromStdString(FVue.PremiereIPSaisie())));
   AListe->setItem(0, 1, new QTableWidgetItem(QString()));
   const QColor couleur = CouleurGenre(genre, FVue.Filtrage());
   for (size_t i = 0; i < lignes.size(); ++i) {
     for (int c = 0; c < 2; ++c) {
-      auto* item = new QTableWidgetItem(Q(c == 0 ? lignes[i].IP1 : lignes[i].IP2));
+      auto* item = new QTableWidgetItem(QString::fromStdString(c == 0 ? lignes[i].IP1 : lignes[i].IP2));
       item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
       QFont f = item->font();
       f.setBold(true);

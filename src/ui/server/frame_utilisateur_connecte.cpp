@@ -50,9 +50,8 @@ NV_TEXTE(GTitreListe, "Liste des utilisateurs connectés")
 #undef NV_TEXTE
 
 std::string R(const TChaineRessource& AChaine) { return ChargerChaineRessource(AChaine); }
-QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
 
-std::string AvecNombre(std::string AModele, const std::string& AMarque, int64_t ANombre) {
+std::string AvecNombreUtilisateurConnecte(std::string AModele, const std::string& AMarque, int64_t ANombre) {
   const size_t p = AModele.find(AMarque);
   if (p != std::string::npos) AModele.replace(p, AMarque.size(), std::to_string(ANombre));
   return AModele;
@@ -63,7 +62,7 @@ std::string TexteAdresse(uint32_t AAdresse) {
          std::to_string((AAdresse >> 16) & 0xFF) + "." + std::to_string(AAdresse >> 24);
 }
 
-constexpr int LargeursColonnes[5] = {191, 115, 195, 190, 60};
+constexpr int LargeursColonnesUtilisateurConnecte[5] = {191, 115, 195, 190, 60};
 
 }  // namespace
 
@@ -71,8 +70,8 @@ std::string TexteDureeConnexion(TDateTime AAge) {
   if (AAge < 0) AAge = 0;
   const int64_t jours = static_cast<int64_t>(std::floor(AAge));
   std::string t;
-  if (jours >= 2) t = AvecNombre(R(GJours), "%0:d", jours);
-  if (jours == 1) t = AvecNombre(R(GJour), "%0:d", jours);
+  if (jours >= 2) t = AvecNombreUtilisateurConnecte(R(GJours), "%0:d", jours);
+  if (jours == 1) t = AvecNombreUtilisateurConnecte(R(GJour), "%0:d", jours);
   return t + HeureEnChaineLongue(AAge - static_cast<double>(jours));
 }
 
@@ -150,7 +149,7 @@ std::string TVueUtilisateurConnecte::Cellule(size_t ARang, int AColonne) {
         const uint32_t n = NombreConnexionsRelais(l.IdentConnexion);
         return retrait + (n == 0   ? R(GRelaisAucune)
                           : n == 1 ? R(GRelaisUne)
-                                   : AvecNombre(R(GRelaisPlusieurs), "%d", n));
+                                   : AvecNombreUtilisateurConnecte(R(GRelaisPlusieurs), "%d", n));
       }
       if (!l.Udp && l.Login != LoginInvite)
         if (std::optional<std::string> nom = FClients.NomUtilisateur(l.Login)) return retrait + *nom;
@@ -244,9 +243,11 @@ TFrameUtilisateurConnecte::TFrameUtilisateurConnecte(IClientsServeurListe& AClie
   PanelUtilisateursConnectes = new QWidget(this);
   ListeConnections = new QTableWidget(0, 5, PanelUtilisateursConnectes);
   ListeConnections->setHorizontalHeaderLabels(
-      {Q(R(GColPoste)), Q(R(GColIdentifiant)), Q(R(GColUtilisateur)), Q(R(GColEtat)), Q(R(GColDuree))});
-  ListeConnections->horizontalHeaderItem(1)->setToolTip(Q(R(GBulleIdentifiant)));
-  for (int c = 0; c < 5; ++c) ListeConnections->setColumnWidth(c, LargeursColonnes[c]);
+      {QString::fromStdString(R(GColPoste)), QString::fromStdString(R(GColIdentifiant)),
+       QString::fromStdString(R(GColUtilisateur)), QString::fromStdString(R(GColEtat)),
+       QString::fromStdString(R(GColDuree))});
+  ListeConnections->horizontalHeaderItem(1)->setToolTip(QString::fromStdString(R(GBulleIdentifiant)));
+  for (int c = 0; c < 5; ++c) ListeConnections->setColumnWidth(c, LargeursColonnesUtilisateurConnecte[c]);
   QFont gras = ListeConnections->horizontalHeader()->font();
   gras.setBold(true);
   ListeConnections->horizontalHeader()->setFont(gras);
@@ -284,7 +285,7 @@ void TFrameUtilisateurConnecte::Actualiser() {
   ListeConnections->setRowCount(static_cast<int>(FVue.NombreLignes()));
   for (size_t r = 0; r < FVue.NombreLignes(); ++r) {
     for (int c = 0; c < 5; ++c) {
-      auto* item = new QTableWidgetItem(Q(FVue.Cellule(r, c)));
+      auto* item = new QTableWidgetItem(QString::fromStdString(FVue.Cellule(r, c)));
       QFont f = item->font();
       f.setBold(FVue.EnGras(r));
       item->setFont(f);
@@ -318,7 +319,7 @@ TFicheZYVUtilisateursConnectes::TFicheZYVUtilisateursConnectes(IClientsServeurLi
                                                                std::function<bool(const std::string&)> AConfirmer,
                                                                QWidget* AParent)
     : QDialog(AParent) {
-  setWindowTitle(Q(TexteTraduit("FicheZYV_UtilisateursConnectesTitreFiche")));
+  setWindowTitle(QString::fromStdString(TexteTraduit("FicheZYV_UtilisateursConnectesTitreFiche")));
   PanelListeConnections = new QWidget(this);
   FFrame = new TFrameUtilisateurConnecte(AClients, APublisher, std::move(AConfirmer), PanelListeConnections);
   auto* panneau = new QVBoxLayout(PanelListeConnections);
@@ -327,7 +328,7 @@ TFicheZYVUtilisateursConnectes::TFicheZYVUtilisateursConnectes(IClientsServeurLi
   auto* principal = new QVBoxLayout(this);
   principal->addWidget(PanelListeConnections);
   int largeur = 0;
-  for (int l : LargeursColonnes) largeur += l;
+  for (int l : LargeursColonnesUtilisateurConnecte) largeur += l;
   PanelListeConnections->setMinimumWidth(largeur);
 }
 
@@ -335,7 +336,7 @@ TFicheUtilisateursConnectes::TFicheUtilisateursConnectes(IClientsServeurListe& A
                                                          std::function<bool(const std::string&)> AConfirmer,
                                                          QWidget* AParent)
     : QWidget(AParent) {
-  PanelTitreConnections = new QLabel(Q(R(GTitreListe)), this);
+  PanelTitreConnections = new QLabel(QString::fromStdString(R(GTitreListe)), this);
   PanelListe = new QWidget(this);
   FFrame = new TFrameUtilisateurConnecte(AClients, APublisher, std::move(AConfirmer), PanelListe);
   auto* liste = new QVBoxLayout(PanelListe);

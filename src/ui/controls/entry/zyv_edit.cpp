@@ -18,9 +18,9 @@ namespace nv {
 
 namespace {
 
-int32_t Longueur(const TEtatZyVEdit& AEtat) { return static_cast<int32_t>(AEtat.Texte.size()); }
+int32_t LongueurZyvEdit(const TEtatZyVEdit& AEtat) { return static_cast<int32_t>(AEtat.Texte.size()); }
 
-void Placer(TEtatZyVEdit& AEtat, int32_t ACaret) {
+void PlacerZyvEdit(TEtatZyVEdit& AEtat, int32_t ACaret) {
   AEtat.Caret = ACaret;
   AEtat.DebutSelection = ACaret;
   AEtat.LongueurSelection = 0;
@@ -29,21 +29,21 @@ void Placer(TEtatZyVEdit& AEtat, int32_t ACaret) {
 // The character replaces the selection, the caret after it.
 void Taper(TEtatZyVEdit& AEtat, char AKey) {
   AEtat.Texte.replace(static_cast<size_t>(AEtat.DebutSelection), static_cast<size_t>(AEtat.LongueurSelection), 1, AKey);
-  Placer(AEtat, AEtat.DebutSelection + 1);
+  PlacerZyvEdit(AEtat, AEtat.DebutSelection + 1);
 }
 
 void Selectionner(TEtatZyVEdit& AEtat, int32_t ADebut, int32_t ALongueur) {
   AEtat.DebutSelection = ADebut;
-  AEtat.LongueurSelection = std::min(ALongueur, Longueur(AEtat) - ADebut);
+  AEtat.LongueurSelection = std::min(ALongueur, LongueurZyvEdit(AEtat) - ADebut);
   AEtat.Caret = ADebut + AEtat.LongueurSelection;
 }
 
-bool EstSeparateur(char AKey) { return AKey == '.' || AKey == ','; }
+bool EstSeparateurZyvEdit(char AKey) { return AKey == '.' || AKey == ','; }
 
 }  // namespace
 
 void DeleteCharZyVEdit(TEtatZyVEdit& AEtat, char AKey, int32_t ADecimals) {
-  const int32_t len = Longueur(AEtat);
+  const int32_t len = LongueurZyvEdit(AEtat);
   const int32_t p = AEtat.Caret + (AKey == ToucheSupprZyVEdit ? 1 : 0);
   if (p == 0 || p == len + 1) return;
   std::string& texte = AEtat.Texte;
@@ -51,52 +51,52 @@ void DeleteCharZyVEdit(TEtatZyVEdit& AEtat, char AKey, int32_t ADecimals) {
   if (ADecimals == 0) {
     if (p == 1 && len == 1) {
       texte = "0";
-      Placer(AEtat, 1);
+      PlacerZyvEdit(AEtat, 1);
     } else {
       retirer();
-      Placer(AEtat, p - 1);
+      PlacerZyvEdit(AEtat, p - 1);
     }
     return;
   }
   if (p > len - ADecimals) {
     retirer();
     texte += '0';
-    Placer(AEtat, p - 1);
+    PlacerZyvEdit(AEtat, p - 1);
   } else if (p == len - ADecimals) {
-    Placer(AEtat, AKey == ToucheSupprZyVEdit ? len - ADecimals : len - ADecimals - 1);
+    PlacerZyvEdit(AEtat, AKey == ToucheSupprZyVEdit ? len - ADecimals : len - ADecimals - 1);
   } else if (p == 1 && len - ADecimals - 1 == 1) {
     texte[0] = '0';
-    Placer(AEtat, 1);
+    PlacerZyvEdit(AEtat, 1);
   } else {
     retirer();
-    Placer(AEtat, p - 1);
+    PlacerZyvEdit(AEtat, p - 1);
   }
 }
 
 void DeleteSelectionZyVEdit(TEtatZyVEdit& AEtat, int32_t ADecimals) {
   const int32_t debut = AEtat.DebutSelection;
   const int32_t nombre = AEtat.LongueurSelection;
-  Placer(AEtat, debut + nombre);
+  PlacerZyvEdit(AEtat, debut + nombre);
   for (int32_t i = 0; i < nombre; ++i) DeleteCharZyVEdit(AEtat, CarRetourArriereZyVEdit, ADecimals);
-  Placer(AEtat, debut);
+  PlacerZyvEdit(AEtat, debut);
 }
 
 bool FiltrerCaractereZyVEdit(TEtatZyVEdit& AEtat, char AKey, int32_t ADecimals) {
-  if (EstSeparateur(AKey))
-    Placer(AEtat, AEtat.DebutSelection);
+  if (EstSeparateurZyvEdit(AKey))
+    PlacerZyvEdit(AEtat, AEtat.DebutSelection);
   else if (AEtat.LongueurSelection > 0) {
     // Backspace over a selection removes the selection only.
     DeleteSelectionZyVEdit(AEtat, ADecimals);
     if (AKey == CarRetourArriereZyVEdit) return true;
   }
   const bool chiffre = AKey >= '0' && AKey <= '9';
-  if (!chiffre && !EstSeparateur(AKey) && AKey != CarRetourArriereZyVEdit) return false;
-  if (EstSeparateur(AKey) && ADecimals == 0) return false;
-  const int32_t len = Longueur(AEtat);
+  if (!chiffre && !EstSeparateurZyvEdit(AKey) && AKey != CarRetourArriereZyVEdit) return false;
+  if (EstSeparateurZyvEdit(AKey) && ADecimals == 0) return false;
+  const int32_t len = LongueurZyvEdit(AEtat);
   const int32_t caret = AEtat.Caret;
   if (caret == len && ADecimals > 0 && chiffre) return false;
-  if (EstSeparateur(AKey)) {
-    Placer(AEtat, len - ADecimals);
+  if (EstSeparateurZyvEdit(AKey)) {
+    PlacerZyvEdit(AEtat, len - ADecimals);
     return false;
   }
   if (AKey == CarRetourArriereZyVEdit) {

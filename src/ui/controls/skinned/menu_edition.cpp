@@ -13,16 +13,16 @@ namespace nv {
 
 namespace {
 
-const TChaineRessource& Texte(const char* ANom, const char* ATexte) {
+const TChaineRessource& TexteMenuEdition(const char* ANom, const char* ATexte) {
   return DeclarerChaineRessource("NvMenuEdition", ANom, ATexte);
 }
 
-const TChaineRessource& GAnnuler = Texte("Annuler", "Annuler");
-const TChaineRessource& GCouper = Texte("Couper", "Couper");
-const TChaineRessource& GCopier = Texte("Copier", "Copier");
-const TChaineRessource& GColler = Texte("Coller", "Coller");
-const TChaineRessource& GSupprimer = Texte("Supprimer", "Supprimer");
-const TChaineRessource& GSelectionnerTout = Texte("SelectionnerTout", "Sélectionner tout");
+const TChaineRessource& GAnnuler = TexteMenuEdition("Annuler", "Annuler");
+const TChaineRessource& GCouper = TexteMenuEdition("Couper", "Couper");
+const TChaineRessource& GCopier = TexteMenuEdition("Copier", "Copier");
+const TChaineRessource& GColler = TexteMenuEdition("Coller", "Coller");
+const TChaineRessource& GSupprimer = TexteMenuEdition("Supprimer", "Supprimer");
+const TChaineRessource& GSelectionnerTout = TexteMenuEdition("SelectionnerTout", "Sélectionner tout");
 
 void Ajouter(QMenu& AMenu, const TChaineRessource& ATexte, bool AActif, const std::function<void()>& AOperation) {
   QAction* action = AMenu.addAction(QString::fromStdString(ChargerChaineRessource(ATexte)));

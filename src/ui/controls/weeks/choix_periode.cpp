@@ -22,8 +22,10 @@ namespace {
 
 TDateTime Aujourdhui(TDateTime ADate) { return ADate != 0 ? ADate : std::floor(MaintenantLocal()); }
 
-QRect VersQRect(const TRectangle& A) { return QRect(QPoint(A.Left, A.Top), QPoint(A.Right - 1, A.Bottom - 1)); }
-QRect VersQRect(const TPlacement& A) { return QRect(A.Left, A.Top, A.Width, A.Height); }
+QRect VersQRectChoixPeriode(const TRectangle& A) {
+  return QRect(QPoint(A.Left, A.Top), QPoint(A.Right - 1, A.Bottom - 1));
+}
+QRect VersQRectChoixPeriode(const TPlacement& A) { return QRect(A.Left, A.Top, A.Width, A.Height); }
 
 int32_t TaillePoints(const QFont& APolice) { return APolice.pointSize() > 0 ? APolice.pointSize() : 8; }
 
@@ -49,7 +51,7 @@ void DessinerTexteAjuste(QPainter& ACanvas, const QRect& ARect, const std::strin
                      });
     police.setPointSize(std::max(ajuste.Taille, 1));
     ACanvas.setFont(police);
-    rect = VersQRect(ajuste.Rectangle);
+    rect = VersQRectChoixPeriode(ajuste.Rectangle);
     if (!ajuste.Centre) flags = static_cast<uint16_t>(flags & ~DT_CENTER);
   }
   flags |= DT_NOPREFIX;
@@ -81,7 +83,7 @@ void TCustomPanelPeriode::paintEvent(QPaintEvent* AEvenement) {
   const int32_t l = modele.LargeurCellule();
   for (size_t k = 0; k < periodes.size(); ++k) {
     const TypeDomaine& d = periodes[k];
-    const QRect r = VersQRect(modele.RectanglePeriode(k, height()));
+    const QRect r = VersQRectChoixPeriode(modele.RectanglePeriode(k, height()));
     TColor couleur = c.SurAccederCouleurPeriode ? c.SurAccederCouleurPeriode(&c, d)
                                                 : TModeleChoixPeriode::CouleurPeriode(static_cast<int32_t>(k + 1));
     const std::string nom = c.SurAccederNomPeriode ? c.SurAccederNomPeriode(&c, d) : TModeleChoixPeriode::NomPeriode(d);
@@ -294,9 +296,9 @@ void TNvChoixPeriode::EffacerLesDomaines() {
 void TNvChoixPeriode::DisposerPanneaux() {
   FModele->DisposerPanneaux(width(), height(), QFontMetrics(FontInfosMois).height());
   FPanelLibelle->setVisible(FModele->LibelleVisible());
-  if (FModele->LibelleVisible()) FPanelLibelle->setGeometry(VersQRect(FModele->PlacementLibelle()));
-  FPanelMois->setGeometry(VersQRect(FModele->PlacementMois()));
-  FPanelDomaine->setGeometry(VersQRect(FModele->PlacementBande()));
+  if (FModele->LibelleVisible()) FPanelLibelle->setGeometry(VersQRectChoixPeriode(FModele->PlacementLibelle()));
+  FPanelMois->setGeometry(VersQRectChoixPeriode(FModele->PlacementMois()));
+  FPanelDomaine->setGeometry(VersQRectChoixPeriode(FModele->PlacementBande()));
   // The label lies under the strip, which stands above it.
   FPanelDomaine->raise();
 }
@@ -467,8 +469,8 @@ void TNvChoixPeriodes::DisposerPanneaux() {
   if (FModele.NombreCalendrier() == 0) return;
   FModele.DisposerPanneaux(width(), height(), QFontMetrics(Calendrier(1).FontInfosMois).height());
   for (uint32_t i = 1; i <= FModele.NombreCalendrier(); ++i)
-    Calendrier(i).setGeometry(VersQRect(FModele.PlacementCalendrier(i)));
-  FPanelLibelle->setGeometry(VersQRect(FModele.PlacementLibelle()));
+    Calendrier(i).setGeometry(VersQRectChoixPeriode(FModele.PlacementCalendrier(i)));
+  FPanelLibelle->setGeometry(VersQRectChoixPeriode(FModele.PlacementLibelle()));
 }
 
 void TNvChoixPeriodes::resizeEvent(QResizeEvent* AEvenement) {

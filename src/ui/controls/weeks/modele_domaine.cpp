@@ -19,7 +19,7 @@ TDateTime LireDateCourte(const std::string& ATexte, TDateTime ASiVide) {
 
 namespace {
 
-TypeDomaine Intervalle(int32_t A, int32_t B) {
+TypeDomaine IntervalleModeleDomaine(int32_t A, int32_t B) {
   TypeDomaine d;
   d.InclureIntervalle(std::min(A, B), std::max(A, B));
   return d;
@@ -195,7 +195,7 @@ bool TModeleDomaine::Relacher(int32_t AX, TModificateursDomaine AShift) {
 void TModeleDomaine::MettreAJourSelection(int32_t ASemaine, TModificateursDomaine AShift) {
   const int32_t precedente = FSemaineDrag;
   FSemaineDrag = ASemaine;
-  const TypeDomaine r = Intervalle(FSemaine0, ASemaine) * FMaskDomaine;
+  const TypeDomaine r = IntervalleModeleDomaine(FSemaine0, ASemaine) * FMaskDomaine;
   const bool ancreChoisie = FDomaineSauve.Contient(FSemaine0);
   int32_t premiere = std::min(FSemaine0, ASemaine);
   int32_t derniere = std::max(FSemaine0, ASemaine);
