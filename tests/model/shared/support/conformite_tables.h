@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -23,7 +22,6 @@
 #include "core/infos_champs.h"
 #include "core/type_info.h"
 #include "kernel/base_xi.h"
-#include "kernel/index_xi.h"
 #include "kernel/xi.h"
 #include "kernel/xi_client_serveur.h"
 
