@@ -40,6 +40,14 @@ if(NV_BUILD_TESTS AND TARGET nv_storage_shared)
       "CHAINE_DANS_BLOC|a string field in the block layout TypeNetEssaiFautif"
       "CONVERSION|no conversion between this stored value and this field")
 endif()
+if(NV_BUILD_TESTS AND TARGET nv_services_shared)
+  # A service declaring its record numbers by rows that forget one
+  # (tests/services/shared/numeros_refuses.cpp).
+  nv_declarations_refusees(NumerosRefuses tests/services/shared/numeros_refuses.cpp nv_services_shared
+      "TEMOIN|"
+      "NUMERO_SANS_GENRE|a record-number parameter of the interface's rows gives no kind"
+      "TABLEAU_SANS_GENRE|a record-number parameter of the interface's rows gives no kind")
+endif()
 if(NV_BUILD_TESTS)
   # The enumeration lists that would not give the values and the names alike
   # (tests/core/enumerations_refusees.cpp).

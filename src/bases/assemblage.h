@@ -76,6 +76,7 @@ class TAssemblageVide : public TAssemblageBase {
   void InstancierRequetes(TBaseXiDrv&) const override {}
   void InstancierRequetesVisu(TBaseXiDrv&) const override {}
   TXiClientServeur_* TableDuMembre(TBaseXiDrv&, std::string_view) const override { return nullptr; }
+  TXiClientServeur_* TableDuType(TBaseXiDrv&, TTableDeType) const override { return nullptr; }
 };
 
 // A table member as a client-server table (nil for a table of another kind).
@@ -85,6 +86,16 @@ TXiClientServeur_* CommeTableClientServeur(T* ATable) {
     return ATable;
   else
     return nullptr;
+}
+
+// Whether a table member is the base's table of the records of that mark (a client-server table of that
+// record type).
+template <class T>
+bool TableDeMarque(T*, TTableDeType AMarque) {
+  if constexpr (std::is_base_of_v<TXiClientServeur_, T>)
+    return AMarque == &MarqueTable<typename T::TypeArticle>;
+  else
+    return false;
 }
 
 // One instance of an assembly class, made at its first use and never changed.
@@ -156,6 +167,17 @@ const A& Assemblage() {
 #define NV_MF_TABLE_DU_MEMBRE_ServiceServeur(...)
 #define NV_MF_TABLE_DU_MEMBRE_ServiceFichierExterne(...)
 
+#define NV_MF_TABLE_DU_TYPE(K, ...) NV_MF_TABLE_DU_TYPE_##K(__VA_ARGS__)
+#define NV_MF_TABLE_DU_TYPE_Bloc(...)
+#define NV_MF_TABLE_DU_TYPE_Table(Classe, Membre, ...) \
+  if (::nv::manifeste::TableDeMarque(b.Membre, AMarque)) return b.Membre;
+#define NV_MF_TABLE_DU_TYPE_Requete(...)
+#define NV_MF_TABLE_DU_TYPE_RequeteVisu(...)
+#define NV_MF_TABLE_DU_TYPE_Donnee(...)
+#define NV_MF_TABLE_DU_TYPE_Service(...)
+#define NV_MF_TABLE_DU_TYPE_ServiceServeur(...)
+#define NV_MF_TABLE_DU_TYPE_ServiceFichierExterne(...)
+
 #define NV_MF_VISU(K, ...) NV_MF_VISU_##K(__VA_ARGS__)
 #define NV_MF_VISU_Bloc(...)
 #define NV_MF_VISU_Table(...)
@@ -187,6 +209,11 @@ const A& Assemblage() {
       [[maybe_unused]] Base& b = static_cast<Base&>(ABase);                                                    \
       LISTE(NV_MF_TABLE_DU_MEMBRE)                                                                             \
       return Parent::TableDuMembre(ABase, AMembre);                                                            \
+    }                                                                                                          \
+    ::nv::TXiClientServeur_* TableDuType(::nv::TBaseXiDrv& ABase, ::nv::TTableDeType AMarque) const override { \
+      [[maybe_unused]] Base& b = static_cast<Base&>(ABase);                                                    \
+      LISTE(NV_MF_TABLE_DU_TYPE)                                                                               \
+      return Parent::TableDuType(ABase, AMarque);                                                              \
     }                                                                                                          \
   };
 

@@ -104,6 +104,7 @@ void DeclarerDroits(const char* AClasse, TypeDroitQuoi ASujet) {
     for (const TNumeroDeclare& n : S::Numeros)
       if (n.Table && std::string_view(n.Table) == TableProfesseurs)
         droits.Professeurs.push_back({n.Methode, n.Parametre});
+  AjouterProfesseursDesRangees(droits, *droits.Interface);
   if constexpr (requires { S::ArticlesDeProfesseur; })
     for (const TArticleDeProfesseurDeclare& a : S::ArticlesDeProfesseur)
       droits.Professeurs.push_back({a.Methode, a.Parametre, a.ProfesseurDe});

@@ -18,6 +18,20 @@
 // for each of them, the third word (unique within the interface) naming its description
 // (`M_Supprimer_Liste`); the method itself keeps the shared name, its slot its place in the list.
 //
+// A parameter that carries record numbers says so by the kind in its type's place, the table named by
+// the type of its records (a declared record type, checked by the compiler):
+//   (Valeur, Numero(TypeMatiere), ANumeroMatiere)       one record of that table (a uint32_t)
+//   (Const, Numeros(TypeMatiere), ATableauMatieres)     an array of them (a TCardinalDynArray)
+//   (Var, Article(TypeMatiere), AMatiere)               a whole record of that table
+//   (Valeur, NumeroSelonGenre(AGenre, TypeProfesseur, Aucune, TypeSalle), ANumero)
+//                                                       a number whose table the value of AGenre chooses:
+//                                                       the table of genre g is the g-th (`Aucune`: the
+//                                                       number of that genre travels untranslated)
+//   (Valeur, NumeroSansTable, ANumeroX)                 a number that travels as it is, on purpose
+// The kind gives the C++ argument (uint32_t, the array, the record) and, to the remote service layer,
+// what travels as an ident and which parameters are teachers' numbers; no byte of the description
+// changes with it.
+//
 // From the list come, here, the C++ interface (a struct deriving virtually from its ancestor, with its
 // `IID` and one pure virtual method per entry) and `TDeclarationInterface<I>`, the compile-time
 // description that the remote service layer reads: per method its name, convention, result type,
@@ -32,6 +46,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "core/interface.h"
 #include "core/type_info.h"
@@ -62,11 +77,116 @@ struct TypeArgumentDe<TypePassage::Out, T> {
 template <TypePassage P, class T>
 using TArgument = typename TypeArgumentDe<P, T>::Type;
 
+// --- the record-number kinds of a parameter -----------------------------------------------------------
+
+// What a kind says of a parameter: one number, an array of numbers, a whole record, a number whose
+// table a genre chooses, or a number that travels as it is.
+enum class TypeGenreNumero : uint8_t { Numero, Numeros, Article, SelonGenre, SansTable };
+
+// The mark of the table of records of type A: an address of its own for each record type, taken
+// without the type's definition; the bases find their table of that record type by it.
+template <class A>
+inline constexpr char MarqueTable = 0;
+// A table named by its mark; nil: no table (a genre whose numbers travel untranslated).
+using TTableDeType = const char*;
+
+// The kind of a parameter as the remote service layer reads it: its kind, the tables (one, or one per
+// genre value) and, for a number by genre, the name of the genre's parameter.
+struct TGenreNumeroDeclare {
+  TypeGenreNumero Genre = TypeGenreNumero::Numero;
+  const TTableDeType* Tables = nullptr;
+  uint32_t NombreTables = 0;
+  const char* ParametreGenre = nullptr;
+};
+
+// A parameter name as a template argument.
+template <size_t N>
+struct TNomParametre {
+  char Texte[N];
+  consteval TNomParametre(const char (&ATexte)[N]) {  // NOLINT: a literal in a row
+    for (size_t i = 0; i < N; ++i) Texte[i] = ATexte[i];
+  }
+};
+
+// No table: a genre whose numbers travel untranslated.
+struct Aucune;
+
+namespace genres_detail {
+template <class A>
+constexpr TTableDeType TableDe() {
+  if constexpr (std::is_same_v<A, Aucune>)
+    return nullptr;
+  else
+    return &MarqueTable<A>;
+}
+}  // namespace genres_detail
+
+template <class A>
+struct TNumeroDe {
+  using TypeCpp = uint32_t;
+  static constexpr TTableDeType Tables[1] = {genres_detail::TableDe<A>()};
+  static constexpr TGenreNumeroDeclare Declaration{TypeGenreNumero::Numero, Tables, 1, nullptr};
+};
+template <class A>
+struct TNumerosDe {
+  using TypeCpp = std::vector<uint32_t>;
+  static constexpr TTableDeType Tables[1] = {genres_detail::TableDe<A>()};
+  static constexpr TGenreNumeroDeclare Declaration{TypeGenreNumero::Numeros, Tables, 1, nullptr};
+};
+template <class A>
+struct TArticleDe {
+  using TypeCpp = A;
+  static constexpr TTableDeType Tables[1] = {genres_detail::TableDe<A>()};
+  static constexpr TGenreNumeroDeclare Declaration{TypeGenreNumero::Article, Tables, 1, nullptr};
+};
+template <TNomParametre G, class... A>
+struct TNumeroSelonGenreDe {
+  using TypeCpp = uint32_t;
+  static constexpr TTableDeType Tables[sizeof...(A)] = {genres_detail::TableDe<A>()...};
+  static constexpr TGenreNumeroDeclare Declaration{TypeGenreNumero::SelonGenre, Tables, sizeof...(A), G.Texte};
+};
+struct TNumeroSansTable {
+  using TypeCpp = uint32_t;
+  static constexpr TGenreNumeroDeclare Declaration{TypeGenreNumero::SansTable, nullptr, 0, nullptr};
+};
+
+// The C++ type of a row's type: the kind's, or the type itself.
+template <class T>
+struct TypeCppDe {
+  using Type = T;
+};
+template <class T>
+requires requires { typename T::TypeCpp; }
+struct TypeCppDe<T> {
+  using Type = typename T::TypeCpp;
+};
+// The kind of a row's type (nil for a type that names none).
+template <class T>
+constexpr const TGenreNumeroDeclare* GenreNumeroDe() {
+  if constexpr (requires { T::Declaration; })
+    return &T::Declaration;
+  else
+    return nullptr;
+}
+
+// Whether a parameter of that name and C++ type is, by the house's naming, a record number or an array
+// of them: "ANumero..." (but "ANumeroOrdre...") for a number, "ATableau..." for an array. A row must then
+// give its kind.
+consteval bool NomDeNumero(const char* ANom, bool ATableau) {
+  auto commence = [](const char* ATexte, const char* APrefixe) {
+    for (; *APrefixe; ++ATexte, ++APrefixe)
+      if (*ATexte != *APrefixe) return false;
+    return true;
+  };
+  return ATableau ? commence(ANom, "ATableau") : commence(ANom, "ANumero");
+}
+
 template <TypePassage P, class T>
 struct TParametreDeclare {
   static constexpr TypePassage Passage = P;
-  using Type = T;
-  using Argument = TArgument<P, T>;
+  using Type = typename TypeCppDe<T>::Type;
+  using Argument = TArgument<P, Type>;
+  static constexpr const TGenreNumeroDeclare* Genre = GenreNumeroDe<T>();
 };
 
 template <class... T>
@@ -91,6 +211,41 @@ struct TDeclarationInterface<IInterface> {
   using Methodes = TListeTypes<>;
 };
 
+// Whether every parameter of I's rows (and of its ancestors') that the house's naming makes a record
+// number or an array of them ("ANumero...", "ATableau...", of C++ type uint32_t or an array of them)
+// gives its kind: a service that declares its record numbers by its rows alone asks it of its interface.
+namespace genres_detail {
+template <class P>
+consteval bool SansGenreManquant(const char* ANom) {
+  if (P::Genre) return true;
+  if constexpr (std::is_same_v<typename P::Type, uint32_t>)
+    return !NomDeNumero(ANom, false);
+  else if constexpr (std::is_same_v<typename P::Type, std::vector<uint32_t>>)
+    return !NomDeNumero(ANom, true);
+  else
+    return true;
+}
+template <class M, class... P>
+consteval bool MethodeAvecGenres(TListeTypes<P...>*) {
+  size_t i = 0;
+  bool complet = true;
+  ((complet = complet && SansGenreManquant<P>(M::NomsParametres[i]), ++i), ...);
+  return complet;
+}
+template <class... M>
+consteval bool MethodesAvecGenres(TListeTypes<M...>*) {
+  return (MethodeAvecGenres<M>(static_cast<typename M::Parametres*>(nullptr)) && ...);
+}
+}  // namespace genres_detail
+template <class I>
+consteval bool NumerosDeclares() {
+  if constexpr (std::is_same_v<I, IInterface>)
+    return true;
+  else
+    return NumerosDeclares<typename TDeclarationInterface<I>::Ancetre>() &&
+           genres_detail::MethodesAvecGenres(static_cast<typename TDeclarationInterface<I>::Methodes*>(nullptr));
+}
+
 // The remote service layer's view of a declared interface (net/services/interfaces_declarees.h),
 // defined by NV_INTERFACE_INVOCABLE_DEFINITIONS(I).
 struct TInterfaceDeclaree;
@@ -108,11 +263,26 @@ const TInterfaceDeclaree& InterfaceDeclaree();
 #define NV_II_VIRGULES_AIDE(m, a1, ...) m a1 __VA_OPT__(, NV_II_VIRGULES_ENCORE NV_PARENS(m, __VA_ARGS__))
 #define NV_II_VIRGULES_ENCORE() NV_II_VIRGULES_AIDE
 
-#define NV_II_P_DECL(P, T, N) ::nv::TArgument<::nv::TypePassage::P, T> N
-#define NV_II_P_TYPE(P, T, N) ::nv::TParametreDeclare<::nv::TypePassage::P, T>
+// The type of a row's parameter: its kind's type for Numero(X), Numeros(X), Article(X),
+// NumeroSelonGenre(G, X...) and NumeroSansTable, the type as written otherwise (a type written in a row
+// starts with a name).
+#define NV_II_TYPE(T) NV_II_TYPE_AIDE(NV_II_SONDE_##T, (T), ~)
+#define NV_II_TYPE_AIDE(...) NV_II_TYPE_CHOISI(__VA_ARGS__)
+#define NV_II_TYPE_CHOISI(SONDE, TYPE, ...) NV_II_SANS_PARENS TYPE
+#define NV_II_SANS_PARENS(...) __VA_ARGS__
+#define NV_II_SONDE_Numero(X) ~, (::nv::TNumeroDe<X>)
+#define NV_II_SONDE_Numeros(X) ~, (::nv::TNumerosDe<X>)
+#define NV_II_SONDE_Article(X) ~, (::nv::TArticleDe<X>)
+#define NV_II_SONDE_NumeroSelonGenre(G, ...) ~, (::nv::TNumeroSelonGenreDe<#G, __VA_ARGS__>)
+#define NV_II_SONDE_NumeroSansTable ~, (::nv::TNumeroSansTable)
+// The C++ type of a row's parameter.
+#define NV_II_CPP(T) typename ::nv::TypeCppDe<NV_II_TYPE(T)>::Type
+
+#define NV_II_P_DECL(P, T, N) ::nv::TArgument<::nv::TypePassage::P, NV_II_CPP(T)> N
+#define NV_II_P_TYPE(P, T, N) ::nv::TParametreDeclare<::nv::TypePassage::P, NV_II_TYPE(T)>
 #define NV_II_P_NOM(P, T, N) #N,
 #define NV_II_P_ARG(P, T, N) N
-#define NV_II_P_ARGTYPE(P, T, N) ::nv::TArgument<::nv::TypePassage::P, T>
+#define NV_II_P_ARGTYPE(P, T, N) ::nv::TArgument<::nv::TypePassage::P, NV_II_CPP(T)>
 
 // --- the entries ------------------------------------------------------------------------------------
 

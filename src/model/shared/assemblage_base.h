@@ -19,6 +19,7 @@
 
 #include "core/objet.h"
 #include "core/objet_interfacable.h"
+#include "kernel/interfaces_invocables.h"
 
 namespace nv {
 
@@ -39,6 +40,9 @@ class TAssemblageBase {
   // The table of the base held by the member of that name ("FMatiere"), as the services name the
   // tables of their record-number parameters; nil for a name that is no table member.
   virtual TXiClientServeur_* TableDuMembre(TBaseXiDrv& ABase, std::string_view AMembre) const = 0;
+  // The table of the base whose records are of the type of that mark (kernel/interfaces_invocables.h), as
+  // the services' rows name the tables of their record numbers; nil when the base has none.
+  virtual TXiClientServeur_* TableDuType(TBaseXiDrv& ABase, TTableDeType AMarque) const = 0;
 };
 
 class TAssemblagesBases : public TClasseNonInstanciable {

@@ -17,38 +17,42 @@
 
 namespace nv {
 
+struct TypeDiscipline;
+
 // Whole, methods in slot order. Creer: a subject of that label, code and meta-subject (the colour and the
 // default sub-subjects are accepted and not used); ANumeroCree: the new subject. The array methods report
 // the elements that failed in their result; every other failure raises.
-#define NV_INTERFACE_IServiceMatiere(E)                                                                            \
-  E(Guid, "{EAC648A8-4D88-4286-8112-393EB9E6ED5F}")                                                                \
-  E(Methode, CreerSurModele, void, (Var, TypeMatiere, AMatiere), (Out, uint32_t, ANumeroCree))                     \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Const, std::string, ACode),                             \
-    (Valeur, uint32_t, ANumeroMetaMatiere), (Valeur, TColor, ACouleur), (Valeur, bool, AvecSousMatieresParDefaut), \
-    (Out, uint32_t, ANumeroCree))                                                                                  \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroMatiere))                                                  \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMatieres),                      \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
-  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                      \
-  E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroMatiere), (Const, std::string, ACode))                  \
-  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroMatiere), (Const, std::string, ALibelle))            \
-  E(Methode, ModifierCodeEtLibelle, void, (Valeur, uint32_t, ANumeroMatiere), (Const, std::string, ACode),         \
-    (Const, std::string, ALibelle))                                                                                \
-  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroMatiere), (Const, std::string, ALibelleLong))    \
-  E(Methode, ModifierCouleur, void, (Valeur, uint32_t, ANumeroMatiere), (Valeur, TColor, ACouleurMatiere))         \
-  E(Methode, ModifierCouleurTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMatieres),                \
-    (Valeur, TColor, ACouleurMatiere), (Valeur, TypeOptionOperationTableau, AOption))                              \
-  E(Methode, ModifierEffectifParGroupe, void, (Valeur, uint32_t, ANumeroMatiere),                                  \
-    (Valeur, uint32_t, AEffectifParGroupe))                                                                        \
-  E(Methode, ModifierEffectifParGroupeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMatieres),      \
-    (Valeur, uint32_t, AEffectifParGroupe), (Valeur, TypeOptionOperationTableau, AOption))                         \
-  E(Methode, ModifierDiscipline, void, (Valeur, uint32_t, ANumeroMatiere), (Valeur, uint32_t, ANumeroDiscipline))  \
-  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMatieres),             \
-    (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                          \
-  E(Methode, ModifierMetaMatiereDeMatiere, void, (Valeur, uint32_t, ANumeroMatiere),                               \
-    (Valeur, uint32_t, ANumeroMetaMatiere))                                                                        \
-  E(Methode, ModifierMetaMatiereTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMatieres),            \
-    (Valeur, uint32_t, ANumeroMetaMatiere), (Valeur, TypeOptionOperationTableau, AOption))
+#define NV_INTERFACE_IServiceMatiere(E)                                                                               \
+  E(Guid, "{EAC648A8-4D88-4286-8112-393EB9E6ED5F}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeMatiere), AMatiere), (Out, Numero(TypeMatiere), ANumeroCree))    \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Const, std::string, ACode),                                \
+    (Valeur, NumeroSansTable, ANumeroMetaMatiere), (Valeur, TColor, ACouleur),                                        \
+    (Valeur, bool, AvecSousMatieresParDefaut), (Out, Numero(TypeMatiere), ANumeroCree))                               \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                          \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeMatiere), ATableauMatieres),                      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                         \
+  E(Methode, ModifierCode, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Const, std::string, ACode))          \
+  E(Methode, ModifierLibelle, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Const, std::string, ALibelle))    \
+  E(Methode, ModifierCodeEtLibelle, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Const, std::string, ACode), \
+    (Const, std::string, ALibelle))                                                                                   \
+  E(Methode, ModifierLibelleLong, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere),                                \
+    (Const, std::string, ALibelleLong))                                                                               \
+  E(Methode, ModifierCouleur, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TColor, ACouleurMatiere)) \
+  E(Methode, ModifierCouleurTableau, IPtr<IResultat>, (Const, Numeros(TypeMatiere), ATableauMatieres),                \
+    (Valeur, TColor, ACouleurMatiere), (Valeur, TypeOptionOperationTableau, AOption))                                 \
+  E(Methode, ModifierEffectifParGroupe, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere),                          \
+    (Valeur, uint32_t, AEffectifParGroupe))                                                                           \
+  E(Methode, ModifierEffectifParGroupeTableau, IPtr<IResultat>, (Const, Numeros(TypeMatiere), ATableauMatieres),      \
+    (Valeur, uint32_t, AEffectifParGroupe), (Valeur, TypeOptionOperationTableau, AOption))                            \
+  E(Methode, ModifierDiscipline, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere),                                 \
+    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline))                                                              \
+  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, Numeros(TypeMatiere), ATableauMatieres),             \
+    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))               \
+  E(Methode, ModifierMetaMatiereDeMatiere, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere),                       \
+    (Valeur, NumeroSansTable, ANumeroMetaMatiere))                                                                    \
+  E(Methode, ModifierMetaMatiereTableau, IPtr<IResultat>, (Const, Numeros(TypeMatiere), ATableauMatieres),            \
+    (Valeur, NumeroSansTable, ANumeroMetaMatiere), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceMatiere, IInterface)
 
 // The first languages' and the option combinations' services, whole (slot order): Creer makes a language

@@ -40,6 +40,8 @@ struct TParametreDeclareDescription {
   int32_t Offset = 0;
   uint8_t Modes = 0;
   const TTypeValeur* Type = nullptr;
+  // The record-number kind its row gives; nil for none.
+  const TGenreNumeroDeclare* Genre = nullptr;
 };
 
 struct TMethodeDeclaree {
@@ -84,6 +86,7 @@ uint8_t ModesParametre(TypePassage APassage, const TTypeValeur* AType);
 struct TParametreADecrire {
   TypePassage Passage = TypePassage::Valeur;
   const TTypeValeur* (*Type)() = nullptr;
+  const TGenreNumeroDeclare* Genre = nullptr;
 };
 // The layout of a method (see above) from its name, convention, result type (nil: none), the names of
 // its declared parameters and their passing and types (ANombre of them), and its serving-side call.
@@ -141,8 +144,8 @@ void AppelerServeur(IInterface* AService, TImagePile AImage, const TMethodeDecla
 template <class I, class M, class... P>
 TMethodeDeclaree DecrireMethode(TListeTypes<P...>*) {
   using R = typename M::Resultat;
-  static constexpr TParametreADecrire parametres[sizeof...(P) + 1] = {{P::Passage, &TypeValeurDe<typename P::Type>}...,
-                                                                      {}};
+  static constexpr TParametreADecrire parametres[sizeof...(P) + 1] = {
+      {P::Passage, &TypeValeurDe<typename P::Type>, P::Genre}..., {}};
   const TTypeValeur* (*resultat)() = nullptr;
   if constexpr (!std::is_void_v<R>) resultat = &TypeValeurDe<R>;
   return DecrireMethodeDe(M::Nom, M::Convention, resultat, M::NomsParametres, parametres, sizeof...(P),

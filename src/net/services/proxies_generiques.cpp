@@ -208,7 +208,7 @@ TMethodeDeclaree DecrireMethodeDe(const char* ANom, TypeConventionAppel AConvent
   for (size_t k = 0; k < ANombre; ++k) {
     const TTypeValeur* type = AParametres[k].Type();
     const uint8_t modes = ModesParametre(AParametres[k].Passage, type);
-    m.Parametres.push_back({ANoms[k], pile + 8, modes, type});
+    m.Parametres.push_back({ANoms[k], pile + 8, modes, type, AParametres[k].Genre});
     pile += (modes & ModeParAdresse) ? 4 : static_cast<int32_t>((type->Taille32 + 3) / 4 * 4);
   }
   if (AResultat && safecall) {

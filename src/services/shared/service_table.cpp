@@ -6,6 +6,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/formatter.h"
 #include "model/shared/assemblage_base.h"
+#include "model/shared/table_drv_professeur.h"
 #include "net/services/serialisateurs_articles.h"
 #include "net/services/serialisateurs_parametres.h"
 #include "net/services/services_invocables.h"
@@ -80,7 +81,63 @@ TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDecla
   for (const TNumeroDeclare& n : ANumeros)
     if (n.Table && std::string_view(n.Table) == TableProfesseurs)
       droits.Professeurs.push_back({n.Methode, n.Parametre});
+  AjouterProfesseursDesRangees(droits, AInterface);
   return droits;
+}
+
+namespace {
+
+// The name of a row's parameter as the proxy's serialisers know it: an array's elements for an array.
+std::string NomDeclare(const TParametreDeclareDescription& AParametre) {
+  return AParametre.Genre->Genre == TypeGenreNumero::Numeros ? AParametre.Nom + ".Elements" : AParametre.Nom;
+}
+
+}  // namespace
+
+void AjouterProfesseursDesRangees(TDroitsServiceDeclares& ADroits, const TInterfaceDeclaree& AInterface) {
+  for (const TMethodeDeclaree& m : AInterface.Methodes)
+    for (const TParametreDeclareDescription& p : m.Parametres) {
+      if (!p.Genre || p.Genre->NombreTables != 1 || p.Genre->Tables[0] != &MarqueTable<TypeProfesseur>) continue;
+      if (p.Genre->Genre == TypeGenreNumero::Numero || p.Genre->Genre == TypeGenreNumero::Numeros)
+        ADroits.Professeurs.push_back({m.Nom, NomDeclare(p)});
+    }
+}
+
+void DeclarerNumerosDesRangees(TProxyGeneriqueServiceInvocable* AProxy, const TInterfaceDeclaree& AInterface,
+                               TBaseXiDrv& ABase) {
+  const TAssemblageBase& assemblage = TAssemblagesBases::De(ABase.ClassType());
+  DeclarerNumerosDesRangees(AProxy, AInterface,
+                            [&](TTableDeType AMarque) { return assemblage.TableDuType(ABase, AMarque); });
+}
+
+void DeclarerNumerosDesRangees(TProxyGeneriqueServiceInvocable* AProxy, const TInterfaceDeclaree& AInterface,
+                               const TTablesDeTypes& ATables) {
+  for (const TMethodeDeclaree& m : AInterface.Methodes)
+    for (const TParametreDeclareDescription& p : m.Parametres) {
+      if (!p.Genre || p.Genre->Genre == TypeGenreNumero::SansTable) continue;
+      const std::string nom = NomDeclare(p);
+      auto table = [&](TTableDeType AMarque) {
+        TXiClientServeur_* t = ATables(AMarque);
+        if (!t) throw EServiceInvocable(FormaterMessage(MsgTableParametreInconnue, {AInterface.Nom, m.Nom, nom}));
+        return t;
+      };
+      switch (p.Genre->Genre) {
+        case TypeGenreNumero::Numero:
+        case TypeGenreNumero::Numeros:
+          DeclarerParametreNumeroArticle(*AProxy, m.Nom, nom, table(p.Genre->Tables[0]));
+          break;
+        case TypeGenreNumero::Article: DeclarerParametreArticle(*AProxy, m.Nom, nom, table(p.Genre->Tables[0])); break;
+        case TypeGenreNumero::SelonGenre: {
+          std::vector<TXiClientServeur_*> tables;
+          for (uint32_t g = 0; g < p.Genre->NombreTables; ++g)
+            tables.push_back(p.Genre->Tables[g] ? table(p.Genre->Tables[g]) : nullptr);
+          DeclarerParametreNumeroEtGenreArticle(*AProxy, m.Nom, nom, static_cast<int32_t>(tables.size()) - 1, tables,
+                                                p.Genre->ParametreGenre);
+          break;
+        }
+        case TypeGenreNumero::SansTable: break;
+      }
+    }
 }
 
 TXiClientServeur_* TableDeMembre(TBaseXiDrv& ABase, std::string_view AMembre) {

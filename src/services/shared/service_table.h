@@ -12,10 +12,14 @@
 // - `static constexpr bool ArticlesParDefaut`: whether the table keeps default records that may be
 //   neither modified nor deleted (their checks run before any transaction, before any read);
 // - `static constexpr TActionDeclaree Actions[]`: the action of each method whose name does not give it;
-// - `static constexpr TNumeroDeclare Numeros[]`: the parameters that carry record numbers, with the
-//   table of each (a name "A<Tableau>.Elements" stands for every element of an array); a teacher's
-//   number is asked of the rights for that teacher; a number whose table another parameter (a genre)
-//   chooses names that parameter and the table of each genre;
+// - the record numbers its parameters carry are said by the kinds of its interface's rows (Numero(X),
+//   Numeros(X), Article(X), NumeroSelonGenre(G, X...), NumeroSansTable: kernel/interfaces_invocables.h);
+//   a teacher's number is asked of the rights for that teacher. A class without the table below asks
+//   every row named like a record number to give its kind (the compiler refuses it otherwise);
+// - `static const TNumeroDeclare Numeros[]` (optional): the record numbers a kind cannot say (a field
+//   of a record or of an array's elements, a method's result), with the table of each (a name
+//   "A<Tableau>.Elements" stands for every element of an array; a number whose table another parameter,
+//   a genre, chooses names that parameter and the table of each genre);
 // - `static const TArticleDeProfesseurDeclare ArticlesDeProfesseur[]` (optional): the parameters that carry
 //   the number of a record of a teacher (a relation of a teacher's), with the routine that finds its
 //   teacher, for whom the rights are then asked;
@@ -40,11 +44,11 @@
 // (`DeclencherSiRefus`), so that the transaction around is rolled back.
 //
 // Registration: `DefinirProxies` registers one automatic proxy of I with the declared mask and the
-// serialisers of its record-number and record parameters (a local-only service: a local proxy, with no
-// serialiser). The service's row in its base's manifest
+// serialisers of its record-number and record parameters, from its rows and its `Numeros` (a local-only
+// service: a local proxy, with no serialiser). The service's row in its base's manifest
 // (src/bases) creates it on the lists of local proxies and declares its rights: the subject of the row,
-// the actions of `Actions` and the teachers' numbers of `Numeros` (the action of every method must
-// follow from its name or from `Actions`, which a test checks).
+// the actions of `Actions` and the teachers' numbers of `Numeros` and of the rows (the action of every
+// method must follow from its name or from `Actions`, which a test checks).
 //
 // Ownership: services are counted (kept alive by their proxies); the bases are borrowed.
 // Threads: the main thread, one call at a time.
@@ -242,6 +246,22 @@ void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TN
 void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,
                      TBaseXiDrv& ABase);
 
+// The table of the base whose records are of a row's record type, by its mark.
+using TTablesDeTypes = std::function<TXiClientServeur_*(TTableDeType AMarque)>;
+inline constexpr const char* MsgTableParametreInconnue = "La base n'a pas la table du paramètre %s de %s.%s";
+// Declares on the proxy the record numbers that the rows of its interface give (AInterface: the
+// proxy's declaration): a number or the elements of an array get the serialiser of their table's numbers,
+// a record that of its table's whole records, a number by genre the serialiser of numbers and genre over
+// the table of each genre; the tables found by ATables (or in ABase), EServiceInvocable
+// (MsgTableParametreInconnue) for a record type the base holds no table of.
+void DeclarerNumerosDesRangees(TProxyGeneriqueServiceInvocable* AProxy, const TInterfaceDeclaree& AInterface,
+                               const TTablesDeTypes& ATables);
+void DeclarerNumerosDesRangees(TProxyGeneriqueServiceInvocable* AProxy, const TInterfaceDeclaree& AInterface,
+                               TBaseXiDrv& ABase);
+// The parameters of AInterface's rows that carry a teacher's number (a number or the elements of an array
+// of the teachers' table), as the rights ask for that teacher, in the rows' order.
+void AjouterProfesseursDesRangees(TDroitsServiceDeclares& ADroits, const TInterfaceDeclaree& AInterface);
+
 // The single operation of an array's element that has no result of its own (AOperation(number)), as the
 // array algorithm calls it.
 template <class F>
@@ -325,7 +345,11 @@ class TServiceTable : public B, public virtual I {
       this->AjouterProxy(I::IID, IPtr<IProxyServiceInvocable>(::nv::Creer<TProxyServiceLocal>()), S::Visibilite);
     } else {
       IPtr<TProxyAutoServiceInvocable> proxy = this->template ProxyAuto<I>();
-      DeclarerNumeros(proxy.get(), S::Numeros, *this->FBaseXiDRV);
+      if constexpr (requires { S::Numeros; })
+        DeclarerNumeros(proxy.get(), S::Numeros, *this->FBaseXiDRV);
+      else
+        static_assert(NumerosDeclares<I>(), "a record-number parameter of the interface's rows gives no kind");
+      DeclarerNumerosDesRangees(proxy.get(), InterfaceDeclaree<I>(), *this->FBaseXiDRV);
       this->AjouterProxy(I::IID, proxy, S::Visibilite);
     }
   }

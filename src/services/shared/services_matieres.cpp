@@ -68,7 +68,6 @@ namespace {
 using O = TypeOptionOperationTableau;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* TableMatieres = "FMatiere";
 constexpr const char* MetaMatieres = "FMetaMatiere";
 constexpr const char* TableDisciplines = "FDiscipline";
 constexpr const char* DisciplinesGEP = "FDisciplineGEP";
@@ -118,27 +117,6 @@ void SupprimerDependants(TListeProxiesServicesInvocables* AListe, const TCardina
   }
 
 // --- subjects -----------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceMatiere::Numeros[19] = {
-    {"CreerSurModele", "AMatiere", TableMatieres},
-    {"CreerSurModele", "ANumeroCree", TableMatieres},
-    {"Creer", "ANumeroCree", TableMatieres},
-    {"Supprimer", "ANumeroMatiere", TableMatieres},
-    {"SupprimerTableau", "ATableauMatieres.Elements", TableMatieres},
-    {"ModifierCode", "ANumeroMatiere", TableMatieres},
-    {"ModifierLibelle", "ANumeroMatiere", TableMatieres},
-    {"ModifierCodeEtLibelle", "ANumeroMatiere", TableMatieres},
-    {"ModifierLibelleLong", "ANumeroMatiere", TableMatieres},
-    {"ModifierCouleur", "ANumeroMatiere", TableMatieres},
-    {"ModifierCouleurTableau", "ATableauMatieres.Elements", TableMatieres},
-    {"ModifierEffectifParGroupe", "ANumeroMatiere", TableMatieres},
-    {"ModifierEffectifParGroupeTableau", "ATableauMatieres.Elements", TableMatieres},
-    {"ModifierDiscipline", "ANumeroMatiere", TableMatieres},
-    {"ModifierDiscipline", "ANumeroDiscipline", TableDisciplines},
-    {"ModifierDisciplineTableau", "ATableauMatieres.Elements", TableMatieres},
-    {"ModifierDisciplineTableau", "ANumeroDiscipline", TableDisciplines},
-    {"ModifierMetaMatiereDeMatiere", "ANumeroMatiere", TableMatieres},
-    {"ModifierMetaMatiereTableau", "ATableauMatieres.Elements", TableMatieres}};
 
 const TEtapeSuppressionMatiere TServiceMatiere::Etapes[20] = {
     {"1: the teachers preferring it take the empty subject",

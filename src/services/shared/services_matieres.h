@@ -66,7 +66,6 @@ class TServiceMatiere : public TServiceTable<TServiceMatiere, IServiceMatiere, T
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[19];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   // Invariant 1.
   static const TEtapeSuppressionMatiere Etapes[20];

@@ -24,7 +24,7 @@ struct TNonAttendu : virtual I {};
 }
 
 // A parameter without its name (none is read).
-#define NV_NA_PARAMETRE(P, T, N) ::nv::TArgument<::nv::TypePassage::P, T>
+#define NV_NA_PARAMETRE(P, T, N) ::nv::TArgument<::nv::TypePassage::P, NV_II_CPP(T)>
 #define NV_NA_METHODE(K, ...) NV_NA_METHODE_##K(__VA_ARGS__)
 #define NV_NA_METHODE_Guid(G)
 #define NV_NA_METHODE_Methode(NOM, R, ...) \

@@ -1,0 +1,50 @@
+// A service that declares its record numbers by its interface's rows alone, over rows that forget one:
+// one case per NV_CAS_..., each compiled alone by a test of its own (cmake/NvTables.cmake), which passes
+// when the compiler refuses it with the expected message; NV_CAS_TEMOIN gives every kind and must compile.
+#include <cstdint>
+#include <span>
+
+#include "kernel/interfaces_invocables.h"
+#include "model/shared/table_drv_matiere.h"
+#include "services/shared/service_table.h"
+
+namespace nv {
+
+#if defined(NV_CAS_NUMERO_SANS_GENRE)
+#define NV_NUMERO_ESSAI(E) (Valeur, uint32_t, ANumeroMatiere)
+#else
+#define NV_NUMERO_ESSAI(E) (Valeur, Numero(TypeMatiere), ANumeroMatiere)
+#endif
+#if defined(NV_CAS_TABLEAU_SANS_GENRE)
+#define NV_TABLEAU_ESSAI(E) (Const, TCardinalDynArray, ATableauMatieres)
+#else
+#define NV_TABLEAU_ESSAI(E) (Const, Numeros(TypeMatiere), ATableauMatieres)
+#endif
+
+#define NV_INTERFACE_IServiceNumerosEssai(E)                                                          \
+  E(Guid, "{0D7E1C55-2B8C-4C7A-9E43-5A1F3B6D2C90}")                                                   \
+  E(Methode, Supprimer, void, NV_NUMERO_ESSAI(E))                                                     \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, NV_TABLEAU_ESSAI(E),                                  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                    \
+  E(Methode, Creer, void, (Var, Article(TypeMatiere), AMatiere), (Out, Numero(TypeMatiere), ANumeroCree), \
+    (Valeur, NumeroSansTable, ANumeroMetaMatiere), (Valeur, uint32_t, AEffectif))
+NV_INTERFACE(IServiceNumerosEssai, IInterface)
+
+class TServiceNumerosEssai : public TServiceTable<TServiceNumerosEssai, IServiceNumerosEssai, TypeMatiere> {
+ public:
+  using TServiceTable::TServiceTable;
+  static constexpr const char* Classe = "TServiceNumerosEssai";
+  static constexpr uint32_t Visibilite = VisibiliteCommune;
+  static constexpr bool ArticlesParDefaut = true;
+  static constexpr std::span<const TActionDeclaree> Actions{};
+  static constexpr std::span<const TCascadeDeclaree> Cascades{};
+  static TXiClientServeur<TypeMatiere>* TableDe(TBaseXiDrv& ABase) { return ABase.FMatiere; }
+
+  void Supprimer(uint32_t) override {}
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray&, TypeOptionOperationTableau) override { return {}; }
+  void Creer(TypeMatiere&, uint32_t&, uint32_t, uint32_t) override {}
+};
+
+template class TServiceTable<TServiceNumerosEssai, IServiceNumerosEssai, TypeMatiere>;
+
+}  // namespace nv
