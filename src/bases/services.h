@@ -15,7 +15,8 @@
 // The rights of a built service (`NV_MF_DROITS`, in a function run at static initialisation): its row's
 // subject with its class's `Actions` (the methods whose name does not give the action), its `Sujets`
 // (the methods of another subject), its `SujetsParGenre` (the methods whose subject a parameter chooses), the teachers'
-// numbers of its `Numeros`, the teachers' records of its `ArticlesDeProfesseur` and its `ReglesPropres`, when the class
+// numbers of its interface's rows and of its `Numeros`, the teachers' records of its `ArticlesDeProfesseur` and its
+// `ReglesPropres`, when the class
 // has them, for its first interface and for a second
 // one that peers may call (`Auto`); none for `SansDroits`. A stand-in declared with rights (`FacticeDroits`) has its
 // row's subject and the `Actions` of `TDroitsFactice` of its first interface (manifeste_drv.h). The compiler checks

@@ -28,6 +28,7 @@
 //                                                       the table of genre g is the g-th (`Aucune`: the
 //                                                       number of that genre travels untranslated)
 //   (Valeur, NumeroSansTable, ANumeroX)                 a number that travels as it is, on purpose
+//   (Const, NumerosSansTable, ATableauX)                an array of them
 // The kind gives the C++ argument (uint32_t, the array, the record) and, to the remote service layer,
 // what travels as an ident and which parameters are teachers' numbers; no byte of the description
 // changes with it.
@@ -147,6 +148,10 @@ struct TNumeroSelonGenreDe {
 };
 struct TNumeroSansTable {
   using TypeCpp = uint32_t;
+  static constexpr TGenreNumeroDeclare Declaration{TypeGenreNumero::SansTable, nullptr, 0, nullptr};
+};
+struct TNumerosSansTable {
+  using TypeCpp = std::vector<uint32_t>;
   static constexpr TGenreNumeroDeclare Declaration{TypeGenreNumero::SansTable, nullptr, 0, nullptr};
 };
 
@@ -275,6 +280,7 @@ const TInterfaceDeclaree& InterfaceDeclaree();
 #define NV_II_SONDE_Article(X) ~, (::nv::TArticleDe<X>)
 #define NV_II_SONDE_NumeroSelonGenre(G, ...) ~, (::nv::TNumeroSelonGenreDe<#G, __VA_ARGS__>)
 #define NV_II_SONDE_NumeroSansTable ~, (::nv::TNumeroSansTable)
+#define NV_II_SONDE_NumerosSansTable ~, (::nv::TNumerosSansTable)
 // The C++ type of a row's parameter.
 #define NV_II_CPP(T) typename ::nv::TypeCppDe<NV_II_TYPE(T)>::Type
 

@@ -34,6 +34,10 @@
 
 namespace nv {
 
+struct TypeCours;
+struct TypeGroupe;
+struct TypeMatiere;
+
 class TBaseXiZYV;
 class TPrecisionsCoursComplexe;
 
@@ -99,15 +103,15 @@ namespace nv {
 // when it refuses, else the group of each lesson in group order and the lessons.
 // ChercherGroupeFinalCours: the group standing for the pupils of a lesson, 0 when none.
 // Both may raise ERepartitionCoursComplexe or ENommageRessource.
-#define NV_INTERFACE_IServiceCoursComplexe(E)                                                                         \
-  E(Guid, "{3FA386B1-B71A-4EF5-B719-CE96DAF60D63}")                                                                   \
-  E(Methode, CreerSeancesCours, bool, (Valeur, uint32_t, ANoCoursRacine), (Const, TypeDomaine, ADomaine),             \
-    (Valeur, TypeModeRepartitionCours, AMode), (Const, TTabInfoPartition, ATabPartitionsACreer),                      \
-    (Const, TTabInfoPartie, ATabPartiesACreer), (Const, TTabGenreRessourceEtNumero, ATabRessEleves),                  \
-    (Const, TTabPrecisionProf, APrecisionsProf), (Const, TTabPrecisionGroupe, APrecisionsGroupe),                     \
-    (Out, TCardinalDynArray, ANumerosGroupesSeances), (Out, TCardinalDynArray, ANumerosCoursFils))                    \
-  E(Methode, ChercherGroupeFinalCours, uint32_t, (Valeur, uint32_t, ANoSeance), (Const, std::string, APrefixeRequis), \
-    (Valeur, uint32_t, AMatiereCaracteristique))
+#define NV_INTERFACE_IServiceCoursComplexe(E)                                                                      \
+  E(Guid, "{3FA386B1-B71A-4EF5-B719-CE96DAF60D63}")                                                                \
+  E(Methode, CreerSeancesCours, bool, (Valeur, Numero(TypeCours), ANoCoursRacine), (Const, TypeDomaine, ADomaine), \
+    (Valeur, TypeModeRepartitionCours, AMode), (Const, TTabInfoPartition, ATabPartitionsACreer),                   \
+    (Const, TTabInfoPartie, ATabPartiesACreer), (Const, TTabGenreRessourceEtNumero, ATabRessEleves),               \
+    (Const, TTabPrecisionProf, APrecisionsProf), (Const, TTabPrecisionGroupe, APrecisionsGroupe),                  \
+    (Out, Numeros(TypeGroupe), ANumerosGroupesSeances), (Out, Numeros(TypeCours), ANumerosCoursFils))              \
+  E(Methode, ChercherGroupeFinalCours, uint32_t, (Valeur, Numero(TypeCours), ANoSeance),                           \
+    (Const, std::string, APrefixeRequis), (Valeur, Numero(TypeMatiere), AMatiereCaracteristique))
 NV_INTERFACE(IServiceCoursComplexe, IInterface)
 
 // The naming of a created resource failed.

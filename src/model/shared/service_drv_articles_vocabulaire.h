@@ -29,86 +29,95 @@
 
 namespace nv {
 
+struct TypeControleDemiPension;
+
 // The civilities' service, whole (slot order): CreerSurModele a civility from the record, Creer one of that
 // name; ModifierNom and ModifierOrigineCreation refuse the predefined civilities; Supprimer clears the
 // civility on every person holding it first.
-#define NV_INTERFACE_IServiceCivilite(E)                                                                    \
-  E(Guid, "{672C70C9-CDC7-4C50-9B9A-D5EA2A9935C8}")                                                         \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeCivilite, ACivilite), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANomCivilite), (Out, uint32_t, ANumeroCree))      \
-  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCivilite), (Const, std::string, ANom)) \
-  E(Methode, ModifierOrigineCreation, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCivilite),                 \
-    (Valeur, TypeOrigineCreationCivilite, AOrigineCreation))                                                \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroCivilite))
+#define NV_INTERFACE_IServiceCivilite(E)                                                                           \
+  E(Guid, "{672C70C9-CDC7-4C50-9B9A-D5EA2A9935C8}")                                                                \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeCivilite), ACivilite),                             \
+    (Out, Numero(TypeCivilite), ANumeroCree))                                                                      \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANomCivilite), (Out, Numero(TypeCivilite), ANumeroCree)) \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, Numero(TypeCivilite), ANumeroCivilite),                        \
+    (Const, std::string, ANom))                                                                                    \
+  E(Methode, ModifierOrigineCreation, IPtr<IResultat>, (Valeur, Numero(TypeCivilite), ANumeroCivilite),            \
+    (Valeur, TypeOrigineCreationCivilite, AOrigineCreation))                                                       \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeCivilite), ANumeroCivilite))
 NV_INTERFACE(IServiceCivilite, IInterface)
 
 // The file actors' service, whole (slot order): Creer an actor from the record; Modifier replaces the
 // actor's record (its Ident kept).
 #define NV_INTERFACE_IServiceActeurDossier(E)                                                                \
   E(Guid, "{A3202AF9-B3A2-46DE-B27C-C99654522E27}")                                                          \
-  E(Methode, Creer, IPtr<IResultat>, (Var, TypeActeurDossier, AActeurDossier), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroActeurDossier),                            \
-    (Var, TypeActeurDossier, AActeurDossier))                                                                \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroActeurDossier))                           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauActeursDossier),          \
+  E(Methode, Creer, IPtr<IResultat>, (Var, Article(TypeActeurDossier), AActeurDossier),                      \
+    (Out, Numero(TypeActeurDossier), ANumeroCree))                                                           \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeActeurDossier), ANumeroActeurDossier),           \
+    (Var, Article(TypeActeurDossier), AActeurDossier))                                                       \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeActeurDossier), ANumeroActeurDossier))          \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeActeurDossier), ATableauActeursDossier), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceActeurDossier, IInterface)
 
 // The orientation opinions' service, whole (slot order): Creer makes an opinion of that label.
-#define NV_INTERFACE_IServiceAvisOrientation(E)                                                      \
-  E(Guid, "{AEA0098C-3C2E-4604-9CC2-9D95A75E89C5}")                                                  \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeAvisOrientation, AAvisOrientation),          \
-    (Out, uint32_t, ANumeroCree))                                                                    \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))   \
-  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroAvisOrientation),           \
-    (Const, std::string, ALibelle))                                                                  \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroAvisOrientation))                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAvisOrientation), \
+#define NV_INTERFACE_IServiceAvisOrientation(E)                                                                       \
+  E(Guid, "{AEA0098C-3C2E-4604-9CC2-9D95A75E89C5}")                                                                   \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeAvisOrientation), AAvisOrientation),                  \
+    (Out, Numero(TypeAvisOrientation), ANumeroCree))                                                                  \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, Numero(TypeAvisOrientation), ANumeroCree)) \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeAvisOrientation), ANumeroAvisOrientation),         \
+    (Const, std::string, ALibelle))                                                                                   \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeAvisOrientation), ANumeroAvisOrientation))               \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeAvisOrientation), ATableauAvisOrientation),       \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAvisOrientation, IInterface)
 
 // The alternations' service, whole (methods in slot order): Creer makes an alternation of that origin,
 // code, numerator, frequency choice and weeks; SupprimerpourCalendrierhebdoInutilisees deletes the
 // weekly-calendar alternations that nothing uses.
-#define NV_INTERFACE_IServiceAlternance(E)                                                                        \
-  E(Guid, "{92D53126-5302-44C8-81D9-A0B8C8449B85}")                                                               \
-  E(Methode, CreerSurModele, void, (Var, TypeAlternance, AAlternance), (Out, uint32_t, ANumeroCree))              \
-  E(Methode, Creer, void, (Valeur, TypeOrigineCreationAlternance, AOrigineCreation), (Const, std::string, ACode), \
-    (Valeur, uint32_t, ANumerateur), (Valeur, TypeChoixFrequencePlace, AChoixFrequence),                          \
-    (Const, TypeDomaineHebdomadaire, ADomaineAlternance), (Out, uint32_t, ANumeroCree))                           \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAlternance))                                              \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAlternances),                  \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                \
-  E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroAlternance), (Const, std::string, ACode))              \
-  E(Methode, ModifierNumerateur, void, (Valeur, uint32_t, ANumeroAlternance), (Valeur, uint32_t, ANumerateur))    \
-  E(Methode, ModifierChoixFrequence, void, (Valeur, uint32_t, ANumeroAlternance),                                 \
-    (Valeur, TypeChoixFrequencePlace, AChoixFrequence))                                                           \
-  E(Methode, ModifierDomaineAlternance, void, (Valeur, uint32_t, ANumeroAlternance),                              \
-    (Const, TypeDomaineHebdomadaire, ADomaineAlternance))                                                         \
+#define NV_INTERFACE_IServiceAlternance(E)                                                                         \
+  E(Guid, "{92D53126-5302-44C8-81D9-A0B8C8449B85}")                                                                \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeAlternance), AAlternance),                                    \
+    (Out, Numero(TypeAlternance), ANumeroCree))                                                                    \
+  E(Methode, Creer, void, (Valeur, TypeOrigineCreationAlternance, AOrigineCreation), (Const, std::string, ACode),  \
+    (Valeur, uint32_t, ANumerateur), (Valeur, TypeChoixFrequencePlace, AChoixFrequence),                           \
+    (Const, TypeDomaineHebdomadaire, ADomaineAlternance), (Out, Numero(TypeAlternance), ANumeroCree))              \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeAlternance), ANumeroAlternance))                                 \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeAlternance), ATableauAlternances),             \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
+  E(Methode, ModifierCode, void, (Valeur, Numero(TypeAlternance), ANumeroAlternance), (Const, std::string, ACode)) \
+  E(Methode, ModifierNumerateur, void, (Valeur, Numero(TypeAlternance), ANumeroAlternance),                        \
+    (Valeur, uint32_t, ANumerateur))                                                                               \
+  E(Methode, ModifierChoixFrequence, void, (Valeur, Numero(TypeAlternance), ANumeroAlternance),                    \
+    (Valeur, TypeChoixFrequencePlace, AChoixFrequence))                                                            \
+  E(Methode, ModifierDomaineAlternance, void, (Valeur, Numero(TypeAlternance), ANumeroAlternance),                 \
+    (Const, TypeDomaineHebdomadaire, ADomaineAlternance))                                                          \
   E(Methode, SupprimerpourCalendrierhebdoInutilisees, void)
 NV_INTERFACE(IServiceAlternance, IInterface)
 
 // The contracts' service, whole (slot order): Creer makes a contract of the first character of ACode;
 // Supprimer moves the groups, national groups and divisions of the contract to the empty contract first.
-#define NV_INTERFACE_IServiceContrat(E)                                                        \
-  E(Guid, "{68C3EE60-CC1B-4A4E-80F9-1E3E290C0CF3}")                                            \
-  E(Methode, CreerSurModele, void, (Var, TypeContrat, AContrat), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Const, std::string, ACode), (Out, uint32_t, ANumeroCree))           \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroContrat))
+#define NV_INTERFACE_IServiceContrat(E)                                                                            \
+  E(Guid, "{68C3EE60-CC1B-4A4E-80F9-1E3E290C0CF3}")                                                                \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeContrat), AContrat), (Out, Numero(TypeContrat), ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ACode), (Out, Numero(TypeContrat), ANumeroCree))                    \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeContrat), ANumeroContrat))
 NV_INTERFACE(IServiceContrat, IInterface)
 
 // The forecast classes: Creer one of that name; CreerAPartirDesClasses one per class of the timetable.
-#define NV_INTERFACE_IServiceClassePrev(E)                                                                   \
-  E(Guid, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}")                                                          \
-  E(Methode, CreerSurModele, void, (Var, TypeClassePrev, AClassePrev), (Out, uint32_t, ANumeroCree))         \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))                          \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroClassePrev))                                         \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClassesPrev),             \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                           \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroClassePrev), (Const, std::string, ANom))           \
-  E(Methode, ModifierNiveau, void, (Valeur, uint32_t, ANumeroClassePrev), (Valeur, uint32_t, ANumeroNiveau)) \
-  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClassesPrev),        \
-    (Valeur, uint32_t, ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                        \
+#define NV_INTERFACE_IServiceClassePrev(E)                                                                       \
+  E(Guid, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}")                                                              \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeClassePrev), AClassePrev),                                  \
+    (Out, Numero(TypeClassePrev), ANumeroCree))                                                                  \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Out, Numero(TypeClassePrev), ANumeroCree))                \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeClassePrev), ANumeroClassePrev))                               \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeClassePrev), ATableauClassesPrev),           \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
+  E(Methode, ModifierNom, void, (Valeur, Numero(TypeClassePrev), ANumeroClassePrev), (Const, std::string, ANom)) \
+  E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeClassePrev), ANumeroClassePrev),                          \
+    (Valeur, Numero(TypeNiveau), ANumeroNiveau))                                                                 \
+  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, Numeros(TypeClassePrev), ATableauClassesPrev),      \
+    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                  \
   E(Methode, CreerAPartirDesClasses, void)
 NV_INTERFACE(IServiceClassePrev, IInterface)
 
@@ -116,15 +125,16 @@ NV_INTERFACE(IServiceClassePrev, IInterface)
 // one of that name and kind; the predefined functions can be neither modified nor deleted.
 #define NV_INTERFACE_IServiceFonctionPersonnel(E)                                                                      \
   E(Guid, "{349D6FF9-7F23-4731-B64B-477C2D3FA955}")                                                                    \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeFonctionPersonnel, AFonctionPersonnel),                        \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeFonctionPersonnel), AFonctionPersonnel),               \
+    (Out, Numero(TypeFonctionPersonnel), ANumeroCree))                                                                 \
   E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Valeur, TypeGenreFonctionPersonnel, AGenreFonction), \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
-  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroFonctionPersonnel), (Const, std::string, ANom))   \
-  E(Methode, ModifierGenre, IPtr<IResultat>, (Valeur, uint32_t, ANumeroFonctionPersonnel),                             \
+    (Out, Numero(TypeFonctionPersonnel), ANumeroCree))                                                                 \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, Numero(TypeFonctionPersonnel), ANumeroFonctionPersonnel),          \
+    (Const, std::string, ANom))                                                                                        \
+  E(Methode, ModifierGenre, IPtr<IResultat>, (Valeur, Numero(TypeFonctionPersonnel), ANumeroFonctionPersonnel),        \
     (Valeur, TypeGenreFonctionPersonnel, AGenreFonction))                                                              \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroFonctionPersonnel))                                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauFonctionsPersonnel),                \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeFonctionPersonnel), ANumeroFonctionPersonnel))            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeFonctionPersonnel), ATableauFonctionsPersonnel),   \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceFonctionPersonnel, IInterface)
 
@@ -132,55 +142,65 @@ NV_INTERFACE(IServiceFonctionPersonnel, IInterface)
 // function with its origin), 25 characters kept.
 #define NV_INTERFACE_IServiceFonctionProf(E)                                                                           \
   E(Guid, "{03824899-2966-4E65-B15C-9917DF15E18D}")                                                                    \
-  E(Methode, CreerSurModele, void, (Var, TypeFonctionProf, AFonctionProf), (Out, uint32_t, ANumeroCree))               \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeFonctionProf), AFonctionProf),                                    \
+    (Out, Numero(TypeFonctionProf), ANumeroCree))                                                                      \
   E(Methode, Creer, void, (Valeur, TypeOrigineCreationFonctionProf, AOrigineCreation), (Const, std::string, ALibelle), \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroFonctionProf))                                                 \
-  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroFonctionProf), (Const, std::string, ALibelle))
+    (Out, Numero(TypeFonctionProf), ANumeroCree))                                                                      \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeFonctionProf), ANumeroFonctionProf))                                 \
+  E(Methode, ModifierLibelle, void, (Valeur, Numero(TypeFonctionProf), ANumeroFonctionProf),                           \
+    (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceFonctionProf, IInterface)
 
-#define NV_INTERFACE_IServiceGrade(E)                                                      \
-  E(Guid, "{971DCD28-F38C-49A1-A3D3-57EF0189B288}")                                        \
-  E(Methode, CreerSurModele, void, (Var, TypeGrade, AGrade), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))    \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroGrade))                            \
-  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroGrade), (Const, std::string, ALibelle))
+#define NV_INTERFACE_IServiceGrade(E)                                                                        \
+  E(Guid, "{971DCD28-F38C-49A1-A3D3-57EF0189B288}")                                                          \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeGrade), AGrade), (Out, Numero(TypeGrade), ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, Numero(TypeGrade), ANumeroCree))             \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeGrade), ANumeroGrade))                                     \
+  E(Methode, ModifierLibelle, void, (Valeur, Numero(TypeGrade), ANumeroGrade), (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceGrade, IInterface)
 
 // The orientations' service, whole (slot order): Creer makes an orientation of that label (12 characters
 // kept) and cycle; Modifier replaces the record, its Ident kept; AForcerSiParDefaut changes nothing.
-#define NV_INTERFACE_IServiceOrientation(E)                                                                           \
-  E(Guid, "{A30E0AF4-866A-45CA-9A09-21F69F4C0D9D}")                                                                   \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeOrientation, AOrientation), (Out, uint32_t, ANumeroCree))     \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Valeur, TypeCycle, ACycle),                     \
-    (Out, uint32_t, ANumeroCree))                                                                                     \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroOrientation), (Var, TypeOrientation, AOrientation)) \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroOrientation), (Valeur, bool, AForcerSiParDefaut))
+#define NV_INTERFACE_IServiceOrientation(E)                                                       \
+  E(Guid, "{A30E0AF4-866A-45CA-9A09-21F69F4C0D9D}")                                               \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeOrientation), AOrientation),      \
+    (Out, Numero(TypeOrientation), ANumeroCree))                                                  \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Valeur, TypeCycle, ACycle), \
+    (Out, Numero(TypeOrientation), ANumeroCree))                                                  \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeOrientation), ANumeroOrientation),    \
+    (Var, Article(TypeOrientation), AOrientation))                                                \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeOrientation), ANumeroOrientation),   \
+    (Valeur, bool, AForcerSiParDefaut))
 NV_INTERFACE(IServiceOrientation, IInterface)
 
 // The half-board checks' service, whole (slot order): AGenreRepas chooses the meal (0 lunch, 1 dinner)
 // whose figures a method writes, any other value refused.
-#define NV_INTERFACE_IServiceControleDemiPension(E)                                                                    \
-  E(Guid, "{092AFBE0-E13D-4CF7-8F0A-AAC411B20F82}")                                                                    \
-  E(Methode, Creer, IPtr<IResultat>, (Valeur, TDateTime, ADate), (Valeur, TDateTime, AHeure),                          \
-    (Valeur, bool, AVerrouille), (Valeur, uint32_t, AGenreRepas), (Valeur, uint32_t, ANbrInscrits),                    \
-    (Valeur, uint32_t, ANbrAPreparer), (Valeur, uint32_t, ANbrAPreparerSup), (Valeur, uint32_t, ANbrServis),           \
-    (Valeur, uint32_t, ANbrServisSup), (Out, uint32_t, ANumeroCree))                                                   \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroControleDemiPension),                                \
-    (Valeur, uint32_t, AGenreRepas), (Valeur, uint32_t, ANbrInscrits), (Valeur, uint32_t, ANbrAbsents),                \
-    (Valeur, uint32_t, ANbrAPreparer), (Valeur, uint32_t, ANbrServis), (Valeur, uint32_t, ANbrServisSup))              \
-  E(Methode, ModifierNombreRepasAPreparerDemiPension, IPtr<IResultat>, (Valeur, uint32_t, ANumeroControleDemiPension), \
-    (Valeur, uint32_t, ANombre), (Valeur, uint32_t, AGenreRepas))                                                      \
-  E(Methode, ModifierNombreRepasAPreparerSupDemiPension, IPtr<IResultat>,                                              \
-    (Valeur, uint32_t, ANumeroControleDemiPension), (Valeur, uint32_t, ANombre), (Valeur, uint32_t, AGenreRepas))      \
-  E(Methode, ModifierNombreRepasServisDemiPension, IPtr<IResultat>, (Valeur, uint32_t, ANumeroControleDemiPension),    \
-    (Valeur, uint32_t, ANombre), (Valeur, uint32_t, AGenreRepas))                                                      \
-  E(Methode, ModifierNombreRepasServisSupDemiPension, IPtr<IResultat>, (Valeur, uint32_t, ANumeroControleDemiPension), \
-    (Valeur, uint32_t, ANombre), (Valeur, uint32_t, AGenreRepas))                                                      \
-  E(Methode, ModifierVerrouillageDemiPension, IPtr<IResultat>, (Valeur, uint32_t, ANumeroControleDemiPension),         \
-    (Valeur, bool, AVerrouille), (Valeur, uint32_t, AGenreRepas), (Valeur, TDateTime, AHeure),                         \
-    (Valeur, uint32_t, ANbrInscrits), (Valeur, uint32_t, ANbrAPreparer), (Valeur, uint32_t, ANbrServis))               \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroControleDemiPension))
+#define NV_INTERFACE_IServiceControleDemiPension(E)                                                            \
+  E(Guid, "{092AFBE0-E13D-4CF7-8F0A-AAC411B20F82}")                                                            \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, TDateTime, ADate), (Valeur, TDateTime, AHeure),                  \
+    (Valeur, bool, AVerrouille), (Valeur, uint32_t, AGenreRepas), (Valeur, uint32_t, ANbrInscrits),            \
+    (Valeur, uint32_t, ANbrAPreparer), (Valeur, uint32_t, ANbrAPreparerSup), (Valeur, uint32_t, ANbrServis),   \
+    (Valeur, uint32_t, ANbrServisSup), (Out, Numero(TypeControleDemiPension), ANumeroCree))                    \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeControleDemiPension), ANumeroControleDemiPension), \
+    (Valeur, uint32_t, AGenreRepas), (Valeur, uint32_t, ANbrInscrits), (Valeur, uint32_t, ANbrAbsents),        \
+    (Valeur, uint32_t, ANbrAPreparer), (Valeur, uint32_t, ANbrServis), (Valeur, uint32_t, ANbrServisSup))      \
+  E(Methode, ModifierNombreRepasAPreparerDemiPension, IPtr<IResultat>,                                         \
+    (Valeur, Numero(TypeControleDemiPension), ANumeroControleDemiPension), (Valeur, uint32_t, ANombre),        \
+    (Valeur, uint32_t, AGenreRepas))                                                                           \
+  E(Methode, ModifierNombreRepasAPreparerSupDemiPension, IPtr<IResultat>,                                      \
+    (Valeur, Numero(TypeControleDemiPension), ANumeroControleDemiPension), (Valeur, uint32_t, ANombre),        \
+    (Valeur, uint32_t, AGenreRepas))                                                                           \
+  E(Methode, ModifierNombreRepasServisDemiPension, IPtr<IResultat>,                                            \
+    (Valeur, Numero(TypeControleDemiPension), ANumeroControleDemiPension), (Valeur, uint32_t, ANombre),        \
+    (Valeur, uint32_t, AGenreRepas))                                                                           \
+  E(Methode, ModifierNombreRepasServisSupDemiPension, IPtr<IResultat>,                                         \
+    (Valeur, Numero(TypeControleDemiPension), ANumeroControleDemiPension), (Valeur, uint32_t, ANombre),        \
+    (Valeur, uint32_t, AGenreRepas))                                                                           \
+  E(Methode, ModifierVerrouillageDemiPension, IPtr<IResultat>,                                                 \
+    (Valeur, Numero(TypeControleDemiPension), ANumeroControleDemiPension), (Valeur, bool, AVerrouille),        \
+    (Valeur, uint32_t, AGenreRepas), (Valeur, TDateTime, AHeure), (Valeur, uint32_t, ANbrInscrits),            \
+    (Valeur, uint32_t, ANbrAPreparer), (Valeur, uint32_t, ANbrServis))                                         \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeControleDemiPension), ANumeroControleDemiPension))
 NV_INTERFACE(IServiceControleDemiPension, IInterface)
 
 }  // namespace nv

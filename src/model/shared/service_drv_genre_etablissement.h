@@ -15,12 +15,14 @@ namespace nv {
 
 // Whole, methods in slot order. Creer: a user kind of that label (25 characters kept; the caller gives it
 // its origin afterwards).
-#define NV_INTERFACE_IServiceGenreEtablissement(E)                                                                   \
-  E(Guid, "{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}")                                                                  \
-  E(Methode, CreerSurModele, void, (Var, TypeGenreEtablissement, AGenreEtablissement), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))                              \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroGenreEtablissement))                                         \
-  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroGenreEtablissement), (Const, std::string, ALibelle))
+#define NV_INTERFACE_IServiceGenreEtablissement(E)                                                            \
+  E(Guid, "{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}")                                                           \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeGenreEtablissement), AGenreEtablissement),               \
+    (Out, Numero(TypeGenreEtablissement), ANumeroCree))                                                       \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, Numero(TypeGenreEtablissement), ANumeroCree)) \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeGenreEtablissement), ANumeroGenreEtablissement))            \
+  E(Methode, ModifierLibelle, void, (Valeur, Numero(TypeGenreEtablissement), ANumeroGenreEtablissement),      \
+    (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceGenreEtablissement, IInterface)
 
 }  // namespace nv

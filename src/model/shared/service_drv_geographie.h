@@ -22,16 +22,20 @@ namespace nv {
 // The departments' service, whole (slot order): both creations normalise the code, Modifier and ModifierCode
 // keep it as given (cut to 3 characters); Supprimer first moves the department's towns to their twin
 // without department, or detaches them, and clears it on the contact details.
-#define NV_INTERFACE_IServiceDepartement(E)                                                                            \
-  E(Guid, "{16BA345A-69ED-4D14-A3E9-47898F34C081}")                                                                    \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeDepartement, ADepartement), (Out, uint32_t, ANumeroCree))      \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ACode), (Const, std::string, ALibelle),                      \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDepartement), (Var, TypeDepartement, ADepartement))  \
-  E(Methode, ModifierCode, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDepartement), (Const, std::string, ACode))       \
-  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDepartement), (Const, std::string, ALibelle)) \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDepartement))                                       \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDepartements),                      \
+#define NV_INTERFACE_IServiceDepartement(E)                                                              \
+  E(Guid, "{16BA345A-69ED-4D14-A3E9-47898F34C081}")                                                      \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeDepartement), ADepartement),             \
+    (Out, Numero(TypeDepartement), ANumeroCree))                                                         \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ACode), (Const, std::string, ALibelle),        \
+    (Out, Numero(TypeDepartement), ANumeroCree))                                                         \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeDepartement), ANumeroDepartement),           \
+    (Var, Article(TypeDepartement), ADepartement))                                                       \
+  E(Methode, ModifierCode, IPtr<IResultat>, (Valeur, Numero(TypeDepartement), ANumeroDepartement),       \
+    (Const, std::string, ACode))                                                                         \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeDepartement), ANumeroDepartement),    \
+    (Const, std::string, ALibelle))                                                                      \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeDepartement), ANumeroDepartement))          \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeDepartement), ATableauDepartements), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceDepartement, IInterface)
 
@@ -53,13 +57,13 @@ NV_INTERFACE(IServiceVille, IInterface)
 // afterwards). The predefined zones can be neither modified nor deleted, AForcerSiParDefaut or not.
 // Modifier: every field of the stored zone replaced by AZone's but its ident, which AZone gets back. The
 // array deletion reports the elements that failed (and counts those deleted) in its result.
-#define NV_INTERFACE_IServiceZone(E)                                                                          \
-  E(Guid, "{2C25FF07-E67B-4C56-B771-2F43F28226A3}")                                                           \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeZone, AZone), (Out, uint32_t, ANumeroCree))           \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))            \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroZone), (Var, TypeZone, AZone))              \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroZone), (Valeur, bool, AForcerSiParDefaut)) \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauZones),                    \
+#define NV_INTERFACE_IServiceZone(E)                                                                                  \
+  E(Guid, "{2C25FF07-E67B-4C56-B771-2F43F28226A3}")                                                                   \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeZone), AZone), (Out, Numero(TypeZone), ANumeroCree))  \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, Numero(TypeZone), ANumeroCree))            \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeZone), ANumeroZone), (Var, Article(TypeZone), AZone))     \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeZone), ANumeroZone), (Valeur, bool, AForcerSiParDefaut)) \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeZone), ATableauZones),                            \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceZone, IInterface)
 

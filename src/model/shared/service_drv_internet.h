@@ -15,113 +15,128 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceInternetAliment(E)                                                                    \
-  E(Guid, "{0E99FE23-D6B9-466E-B48B-FFE06BD11CB4}")                                                                \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeInternetAliment, AInternetAliment),                        \
-    (Out, uint32_t, ANumeroCree))                                                                                  \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Valeur, TypeGenrePlat, APlat),                   \
-    (Out, uint32_t, ANumeroCree))                                                                                  \
-  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetAliment), (Const, std::string, ANom)) \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetAliment))
+#define NV_INTERFACE_IServiceInternetAliment(E)                                                           \
+  E(Guid, "{0E99FE23-D6B9-466E-B48B-FFE06BD11CB4}")                                                       \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeInternetAliment), AInternetAliment),      \
+    (Out, Numero(TypeInternetAliment), ANumeroCree))                                                      \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Valeur, TypeGenrePlat, APlat),          \
+    (Out, Numero(TypeInternetAliment), ANumeroCree))                                                      \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, Numero(TypeInternetAliment), ANumeroInternetAliment), \
+    (Const, std::string, ANom))                                                                           \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeInternetAliment), ANumeroInternetAliment))
 NV_INTERFACE(IServiceInternetAliment, IInterface)
 
 #define NV_INTERFACE_IServiceInternetRepas(E)                                                                         \
   E(Guid, "{9A714FA5-B16D-4D81-99A9-C9D89A2AEBC2}")                                                                   \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeInternetRepas, AInternetRepas), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeInternetRepas), AInternetRepas),                      \
+    (Out, Numero(TypeInternetRepas), ANumeroCree))                                                                    \
   E(Methode, Creer, IPtr<IResultat>, (Valeur, TDateTime, ADate), (Const, std::string, ANom), (Valeur, bool, APublie), \
-    (Out, uint32_t, ANumeroCree))                                                                                     \
-  E(Methode, ModifierDate, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetRepas), (Valeur, TDateTime, ADate))     \
-  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetRepas), (Const, std::string, ANom))      \
-  E(Methode, ModifierPublie, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetRepas), (Valeur, bool, APublie))      \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetRepas))
+    (Out, Numero(TypeInternetRepas), ANumeroCree))                                                                    \
+  E(Methode, ModifierDate, IPtr<IResultat>, (Valeur, Numero(TypeInternetRepas), ANumeroInternetRepas),                \
+    (Valeur, TDateTime, ADate))                                                                                       \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, Numero(TypeInternetRepas), ANumeroInternetRepas),                 \
+    (Const, std::string, ANom))                                                                                       \
+  E(Methode, ModifierPublie, IPtr<IResultat>, (Valeur, Numero(TypeInternetRepas), ANumeroInternetRepas),              \
+    (Valeur, bool, APublie))                                                                                          \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeInternetRepas), ANumeroInternetRepas))
 NV_INTERFACE(IServiceInternetRepas, IInterface)
 
-#define NV_INTERFACE_IServiceInternetRelationRepasAliment(E)                                                          \
-  E(Guid, "{824A86E6-48B2-42E9-A2FE-A02D7143FD7B}")                                                                   \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeInternetRelationRepasAliment, AInternetRelationRepasAliment), \
-    (Out, uint32_t, ANumeroCree))                                                                                     \
-  E(Methode, AjouterRelationAlimentAuRepas, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetAliment),              \
-    (Valeur, uint32_t, ANumeroInternetRepas), (Out, uint32_t, ANumeroCree))                                           \
-  E(Methode, AjouterTableauRelationAlimentAuRepas, IPtr<IResultat>,                                                   \
-    (Const, TCardinalDynArray, ATableauInternetAliments), (Valeur, uint32_t, ANumeroInternetRepas),                   \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetRelationRepasAliment))                     \
-  E(Methode, SupprimerTableauRelationAlimentDuRepas, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),  \
+#define NV_INTERFACE_IServiceInternetRelationRepasAliment(E)                                                  \
+  E(Guid, "{824A86E6-48B2-42E9-A2FE-A02D7143FD7B}")                                                           \
+  E(Methode, CreerSurModele, IPtr<IResultat>,                                                                 \
+    (Var, Article(TypeInternetRelationRepasAliment), AInternetRelationRepasAliment),                          \
+    (Out, Numero(TypeInternetRelationRepasAliment), ANumeroCree))                                             \
+  E(Methode, AjouterRelationAlimentAuRepas, IPtr<IResultat>,                                                  \
+    (Valeur, Numero(TypeInternetAliment), ANumeroInternetAliment),                                            \
+    (Valeur, Numero(TypeInternetRepas), ANumeroInternetRepas),                                                \
+    (Out, Numero(TypeInternetRelationRepasAliment), ANumeroCree))                                             \
+  E(Methode, AjouterTableauRelationAlimentAuRepas, IPtr<IResultat>,                                           \
+    (Const, Numeros(TypeInternetAliment), ATableauInternetAliments),                                          \
+    (Valeur, Numero(TypeInternetRepas), ANumeroInternetRepas), (Valeur, TypeOptionOperationTableau, AOption)) \
+  E(Methode, Supprimer, IPtr<IResultat>,                                                                      \
+    (Valeur, Numero(TypeInternetRelationRepasAliment), ANumeroInternetRelationRepasAliment))                  \
+  E(Methode, SupprimerTableauRelationAlimentDuRepas, IPtr<IResultat>,                                         \
+    (Const, Numeros(TypeInternetRelationRepasAliment), ATableauRelations),                                    \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceInternetRelationRepasAliment, IInterface)
 
-#define NV_INTERFACE_IServiceInternetEvenement(E)                                                                     \
-  E(Guid, "{8C7BF32A-4741-404B-B087-4B1D3C563732}")                                                                   \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeInternetEvenement, AInternetEvenement),                       \
-    (Out, uint32_t, ANumeroCree))                                                                                     \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ATitre), (Valeur, TDateTime, ADateDeDebut),                 \
-    (Valeur, TDateTime, ADateDeFin), (Valeur, TDateTime, AHeureDeDebut), (Valeur, TDateTime, AHeureDeFin),            \
-    (Valeur, bool, ASansHoraire), (Valeur, TColor, ACouleur), (Const, std::string, ACommentaire),                     \
-    (Valeur, TypeListeInternetPublics, AListePublics), (Valeur, bool, APublie),                                       \
-    (Valeur, TypeGenreInternetEvenement, AGenre), (Valeur, uint32_t, AIdentZYVSession), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, ModifierTitre, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                            \
-    (Const, std::string, ATitre))                                                                                     \
-  E(Methode, ModifierDateDeDebut, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                      \
-    (Valeur, TDateTime, ADateDeDebut))                                                                                \
-  E(Methode, ModifierDateDeFin, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                        \
-    (Valeur, TDateTime, ADateDeFin))                                                                                  \
-  E(Methode, ModifierHeureDeDebut, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                     \
-    (Valeur, TDateTime, AHeureDeDebut))                                                                               \
-  E(Methode, ModifierHeureDeFin, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                       \
-    (Valeur, TDateTime, AHeureDeFin))                                                                                 \
-  E(Methode, ModifierSansHoraire, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                      \
-    (Valeur, bool, ASansHoraire))                                                                                     \
-  E(Methode, ModifierCouleur, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                          \
-    (Valeur, TColor, ACouleur))                                                                                       \
-  E(Methode, ModifierCommentaire, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                      \
-    (Const, std::string, ACommentaire))                                                                               \
-  E(Methode, ModifierListePublics, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                     \
-    (Valeur, TypeListeInternetPublics, AListePublics))                                                                \
-  E(Methode, ModifierPublie, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement), (Valeur, bool, APublie))  \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement))                                \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauInternetEvenements),               \
+#define NV_INTERFACE_IServiceInternetEvenement(E)                                                                      \
+  E(Guid, "{8C7BF32A-4741-404B-B087-4B1D3C563732}")                                                                    \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeInternetEvenement), AInternetEvenement),               \
+    (Out, Numero(TypeInternetEvenement), ANumeroCree))                                                                 \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ATitre), (Valeur, TDateTime, ADateDeDebut),                  \
+    (Valeur, TDateTime, ADateDeFin), (Valeur, TDateTime, AHeureDeDebut), (Valeur, TDateTime, AHeureDeFin),             \
+    (Valeur, bool, ASansHoraire), (Valeur, TColor, ACouleur), (Const, std::string, ACommentaire),                      \
+    (Valeur, TypeListeInternetPublics, AListePublics), (Valeur, bool, APublie),                                        \
+    (Valeur, TypeGenreInternetEvenement, AGenre), (Valeur, uint32_t, AIdentZYVSession),                                \
+    (Out, Numero(TypeInternetEvenement), ANumeroCree))                                                                 \
+  E(Methode, ModifierTitre, IPtr<IResultat>, (Valeur, Numero(TypeInternetEvenement), ANumeroInternetEvenement),        \
+    (Const, std::string, ATitre))                                                                                      \
+  E(Methode, ModifierDateDeDebut, IPtr<IResultat>, (Valeur, Numero(TypeInternetEvenement), ANumeroInternetEvenement),  \
+    (Valeur, TDateTime, ADateDeDebut))                                                                                 \
+  E(Methode, ModifierDateDeFin, IPtr<IResultat>, (Valeur, Numero(TypeInternetEvenement), ANumeroInternetEvenement),    \
+    (Valeur, TDateTime, ADateDeFin))                                                                                   \
+  E(Methode, ModifierHeureDeDebut, IPtr<IResultat>, (Valeur, Numero(TypeInternetEvenement), ANumeroInternetEvenement), \
+    (Valeur, TDateTime, AHeureDeDebut))                                                                                \
+  E(Methode, ModifierHeureDeFin, IPtr<IResultat>, (Valeur, Numero(TypeInternetEvenement), ANumeroInternetEvenement),   \
+    (Valeur, TDateTime, AHeureDeFin))                                                                                  \
+  E(Methode, ModifierSansHoraire, IPtr<IResultat>, (Valeur, Numero(TypeInternetEvenement), ANumeroInternetEvenement),  \
+    (Valeur, bool, ASansHoraire))                                                                                      \
+  E(Methode, ModifierCouleur, IPtr<IResultat>, (Valeur, Numero(TypeInternetEvenement), ANumeroInternetEvenement),      \
+    (Valeur, TColor, ACouleur))                                                                                        \
+  E(Methode, ModifierCommentaire, IPtr<IResultat>, (Valeur, Numero(TypeInternetEvenement), ANumeroInternetEvenement),  \
+    (Const, std::string, ACommentaire))                                                                                \
+  E(Methode, ModifierListePublics, IPtr<IResultat>, (Valeur, Numero(TypeInternetEvenement), ANumeroInternetEvenement), \
+    (Valeur, TypeListeInternetPublics, AListePublics))                                                                 \
+  E(Methode, ModifierPublie, IPtr<IResultat>, (Valeur, Numero(TypeInternetEvenement), ANumeroInternetEvenement),       \
+    (Valeur, bool, APublie))                                                                                           \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeInternetEvenement), ANumeroInternetEvenement))            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeInternetEvenement), ATableauInternetEvenements),   \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceInternetEvenement, IInterface)
 
-#define NV_INTERFACE_IServiceInternetEnumere(E)                                                                    \
-  E(Guid, "{6FEDA771-CDBC-42B8-843F-2103ED79DA4A}")                                                                \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeInternetEnumere, AInternetEnumere),                        \
-    (Out, uint32_t, ANumeroCree))                                                                                  \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Valeur, bool, AChoixMultiple),                   \
-    (Out, uint32_t, ANumeroCree))                                                                                  \
-  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEnumere), (Const, std::string, ANom)) \
-  E(Methode, ModifierChoixMultiple, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEnumere),                   \
-    (Valeur, bool, AChoixMultiple))                                                                                \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEnumere))
+#define NV_INTERFACE_IServiceInternetEnumere(E)                                                                     \
+  E(Guid, "{6FEDA771-CDBC-42B8-843F-2103ED79DA4A}")                                                                 \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeInternetEnumere), AInternetEnumere),                \
+    (Out, Numero(TypeInternetEnumere), ANumeroCree))                                                                \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Valeur, bool, AChoixMultiple),                    \
+    (Out, Numero(TypeInternetEnumere), ANumeroCree))                                                                \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, Numero(TypeInternetEnumere), ANumeroInternetEnumere),           \
+    (Const, std::string, ANom))                                                                                     \
+  E(Methode, ModifierChoixMultiple, IPtr<IResultat>, (Valeur, Numero(TypeInternetEnumere), ANumeroInternetEnumere), \
+    (Valeur, bool, AChoixMultiple))                                                                                 \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeInternetEnumere), ANumeroInternetEnumere))
 NV_INTERFACE(IServiceInternetEnumere, IInterface)
 
-#define NV_INTERFACE_IServiceInternetListeReponse(E)                                                          \
-  E(Guid, "{2F227C19-453C-4606-B77B-F5BF63321748}")                                                           \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeInternetListeReponse, AInternetListeReponse),         \
-    (Out, uint32_t, ANumeroCree))                                                                             \
-  E(Methode, Creer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEnumere), (Valeur, uint32_t, ARangAffiche),    \
-    (Const, std::string, ATexte), (Out, uint32_t, ANumeroCree))                                               \
-  E(Methode, ModifierInternetNumeroEnumere, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetListeReponse), \
-    (Valeur, uint32_t, ANumeroEnumere))                                                                       \
-  E(Methode, ModifierRangAffiche, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetListeReponse),           \
-    (Valeur, uint32_t, ARangAffiche))                                                                         \
-  E(Methode, ModifierTexte, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetListeReponse),                 \
-    (Const, std::string, ATexte))                                                                             \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetListeReponse))
+#define NV_INTERFACE_IServiceInternetListeReponse(E)                                                                  \
+  E(Guid, "{2F227C19-453C-4606-B77B-F5BF63321748}")                                                                   \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeInternetListeReponse), AInternetListeReponse),        \
+    (Out, Numero(TypeInternetListeReponse), ANumeroCree))                                                             \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, Numero(TypeInternetEnumere), ANumeroEnumere),                           \
+    (Valeur, uint32_t, ARangAffiche), (Const, std::string, ATexte),                                                   \
+    (Out, Numero(TypeInternetListeReponse), ANumeroCree))                                                             \
+  E(Methode, ModifierInternetNumeroEnumere, IPtr<IResultat>,                                                          \
+    (Valeur, Numero(TypeInternetListeReponse), ANumeroInternetListeReponse),                                          \
+    (Valeur, Numero(TypeInternetEnumere), ANumeroEnumere))                                                            \
+  E(Methode, ModifierRangAffiche, IPtr<IResultat>,                                                                    \
+    (Valeur, Numero(TypeInternetListeReponse), ANumeroInternetListeReponse), (Valeur, uint32_t, ARangAffiche))        \
+  E(Methode, ModifierTexte, IPtr<IResultat>, (Valeur, Numero(TypeInternetListeReponse), ANumeroInternetListeReponse), \
+    (Const, std::string, ATexte))                                                                                     \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeInternetListeReponse), ANumeroInternetListeReponse))
 NV_INTERFACE(IServiceInternetListeReponse, IInterface)
 
 // The statistics of the web space's pages, whole (slot order). Creer: the statistics of a tab of a space
 // on a date, every field from the arguments.
-#define NV_INTERFACE_IServiceStatsPageInternet(E)                                                                    \
-  E(Guid, "{0AF5C0B3-C76E-4676-8822-9BCFBF72C76E}")                                                                  \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeStatsPageInternet, AStatsPageInternet),                      \
-    (Out, uint32_t, ANumeroCree))                                                                                    \
-  E(Methode, Creer, IPtr<IResultat>, (Valeur, TypeGenreOngletInternet, AOnglet), (Valeur, TypeGenreEspace, AEspace), \
-    (Valeur, TDateTime, ADate), (Valeur, uint32_t, ANombreDAcces), (Valeur, uint32_t, ANombreDeVisualisation),       \
-    (Valeur, TDateTime, ATempsSurPage), (Out, uint32_t, ANumeroCree))                                                \
-  E(Methode, ModifierNombreDAcces, IPtr<IResultat>, (Valeur, uint32_t, ANumeroStatsPageInternet),                    \
-    (Valeur, uint32_t, ANombreDAcces))                                                                               \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroStatsPageInternet))
+#define NV_INTERFACE_IServiceStatsPageInternet(E)                                                                      \
+  E(Guid, "{0AF5C0B3-C76E-4676-8822-9BCFBF72C76E}")                                                                    \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeStatsPageInternet), AStatsPageInternet),               \
+    (Out, Numero(TypeStatsPageInternet), ANumeroCree))                                                                 \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, TypeGenreOngletInternet, AOnglet), (Valeur, TypeGenreEspace, AEspace),   \
+    (Valeur, TDateTime, ADate), (Valeur, uint32_t, ANombreDAcces), (Valeur, uint32_t, ANombreDeVisualisation),         \
+    (Valeur, TDateTime, ATempsSurPage), (Out, Numero(TypeStatsPageInternet), ANumeroCree))                             \
+  E(Methode, ModifierNombreDAcces, IPtr<IResultat>, (Valeur, Numero(TypeStatsPageInternet), ANumeroStatsPageInternet), \
+    (Valeur, uint32_t, ANombreDAcces))                                                                                 \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeStatsPageInternet), ANumeroStatsPageInternet))
 NV_INTERFACE(IServiceStatsPageInternet, IInterface)
 
 }  // namespace nv

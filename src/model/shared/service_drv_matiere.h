@@ -58,33 +58,37 @@ NV_INTERFACE(IServiceMatiere, IInterface)
 // The first languages' and the option combinations' services, whole (slot order): Creer makes a language
 // of that label, a combination of those three options (12 characters kept each); Modifier replaces the
 // record, its Ident kept.
-#define NV_INTERFACE_IServiceLV1(E)                                                                \
-  E(Guid, "{C95C0A5F-9F8D-4735-8B3A-07C71CC6FD39}")                                                \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeLV1, ALV1), (Out, uint32_t, ANumeroCree))  \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLV1), (Var, TypeLV1, ALV1))      \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLV1))
+#define NV_INTERFACE_IServiceLV1(E)                                                                               \
+  E(Guid, "{C95C0A5F-9F8D-4735-8B3A-07C71CC6FD39}")                                                               \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeLV1), ALV1), (Out, Numero(TypeLV1), ANumeroCree)) \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, Numero(TypeLV1), ANumeroCree))         \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeLV1), ANumeroLV1), (Var, Article(TypeLV1), ALV1))     \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeLV1), ANumeroLV1))
 NV_INTERFACE(IServiceLV1, IInterface)
-#define NV_INTERFACE_IServiceOption(E)                                                                  \
-  E(Guid, "{594F6BB7-4E53-4A37-A738-6BE65148A60A}")                                                     \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeOption, AOption), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, AOpt1), (Const, std::string, AOpt2),          \
-    (Const, std::string, AOpt3), (Out, uint32_t, ANumeroCree))                                          \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroOption), (Var, TypeOption, AOption))  \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroOption))                             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauOptions),            \
+#define NV_INTERFACE_IServiceOption(E)                                                         \
+  E(Guid, "{594F6BB7-4E53-4A37-A738-6BE65148A60A}")                                            \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeOption), AOption),             \
+    (Out, Numero(TypeOption), ANumeroCree))                                                    \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, AOpt1), (Const, std::string, AOpt2), \
+    (Const, std::string, AOpt3), (Out, Numero(TypeOption), ANumeroCree))                       \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeOption), ANumeroOption),           \
+    (Var, Article(TypeOption), AOption))                                                       \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeOption), ANumeroOption))          \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeOption), ATableauOptions), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceOption, IInterface)
 
 // The subject groupings, whole (slot order). Creer: a grouping of that label (cut to 12 characters).
 // The array deletion reports the elements that failed (and counts those deleted) in its result.
-#define NV_INTERFACE_IServiceSurMatiere(E)                                                                            \
-  E(Guid, "{8A5C243D-B280-4E1C-B72E-0AA448CEF01C}")                                                                   \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeSurMatiere, ASurMatiere), (Out, uint32_t, ANumeroCree))       \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))                    \
-  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSurMatiere), (Const, std::string, ALibelle)) \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSurMatiere))                                       \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSurMatieres),                      \
+#define NV_INTERFACE_IServiceSurMatiere(E)                                                                       \
+  E(Guid, "{8A5C243D-B280-4E1C-B72E-0AA448CEF01C}")                                                              \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeSurMatiere), ASurMatiere),                       \
+    (Out, Numero(TypeSurMatiere), ANumeroCree))                                                                  \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, Numero(TypeSurMatiere), ANumeroCree)) \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeSurMatiere), ANumeroSurMatiere),              \
+    (Const, std::string, ALibelle))                                                                              \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeSurMatiere), ANumeroSurMatiere))                    \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeSurMatiere), ATableauSurMatieres),           \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceSurMatiere, IInterface)
 

@@ -15,25 +15,29 @@
 
 namespace nv {
 
-struct TypeMatiereGEP;
+struct TypeEtablissementBase;
 
 // Whole, methods in slot order. CreerSurModele: a national subject from the record (not changed);
 // ANumeroCree: the new article. Supprimer: with ADeleteRelationGEP, the subjects' links to it go too. The
 // array method reports the elements that failed in its result; every other failure raises.
-#define NV_INTERFACE_IServiceMatiereGEP(E)                                                                         \
-  E(Guid, "{EF787B64-8454-40C5-B86F-DC3650CFFCBA}")                                                                \
-  E(Methode, CreerSurModele, void, (Var, TypeMatiereGEP, AMatiereGEP), (Out, uint32_t, ANumeroCree))               \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroMatiereGEP), (Valeur, bool, ADeleteRelationGEP))           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMatieresGEP),                   \
-    (Valeur, bool, ADeleteRelationGEP), (Valeur, TypeOptionOperationTableau, AOption))                             \
-  E(Methode, ModifierMatricule, void, (Valeur, uint32_t, ANumeroMatiereGEP), (Const, std::string, AMatricule))     \
-  E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroMatiereGEP), (Const, std::string, ACode))               \
-  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroMatiereGEP), (Const, std::string, ALibelle))         \
-  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroMatiereGEP), (Const, std::string, ALibelleLong)) \
-  E(Methode, ModifierETP, void, (Valeur, uint32_t, ANumeroMatiereGEP), (Valeur, bool, AETP))                       \
-  E(Methode, ModifierTraite, void, (Valeur, uint32_t, ANumeroMatiereGEP), (Valeur, bool, ATraite))                 \
-  E(Methode, ModifierEtablissementBase, void, (Valeur, uint32_t, ANumeroMatiereGEP),                               \
-    (Valeur, uint32_t, ANumeroEtablissementBase))
+#define NV_INTERFACE_IServiceMatiereGEP(E)                                                                             \
+  E(Guid, "{EF787B64-8454-40C5-B86F-DC3650CFFCBA}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeMatiereGEP), AMatiereGEP),                                        \
+    (Out, Numero(TypeMatiereGEP), ANumeroCree))                                                                        \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeMatiereGEP), ANumeroMatiereGEP), (Valeur, bool, ADeleteRelationGEP)) \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeMatiereGEP), ATableauMatieresGEP),                 \
+    (Valeur, bool, ADeleteRelationGEP), (Valeur, TypeOptionOperationTableau, AOption))                                 \
+  E(Methode, ModifierMatricule, void, (Valeur, Numero(TypeMatiereGEP), ANumeroMatiereGEP),                             \
+    (Const, std::string, AMatricule))                                                                                  \
+  E(Methode, ModifierCode, void, (Valeur, Numero(TypeMatiereGEP), ANumeroMatiereGEP), (Const, std::string, ACode))     \
+  E(Methode, ModifierLibelle, void, (Valeur, Numero(TypeMatiereGEP), ANumeroMatiereGEP),                               \
+    (Const, std::string, ALibelle))                                                                                    \
+  E(Methode, ModifierLibelleLong, void, (Valeur, Numero(TypeMatiereGEP), ANumeroMatiereGEP),                           \
+    (Const, std::string, ALibelleLong))                                                                                \
+  E(Methode, ModifierETP, void, (Valeur, Numero(TypeMatiereGEP), ANumeroMatiereGEP), (Valeur, bool, AETP))             \
+  E(Methode, ModifierTraite, void, (Valeur, Numero(TypeMatiereGEP), ANumeroMatiereGEP), (Valeur, bool, ATraite))       \
+  E(Methode, ModifierEtablissementBase, void, (Valeur, Numero(TypeMatiereGEP), ANumeroMatiereGEP),                     \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase))
 NV_INTERFACE(IServiceMatiereGEP, IInterface)
 
 }  // namespace nv

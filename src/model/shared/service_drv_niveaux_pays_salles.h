@@ -25,39 +25,49 @@
 
 namespace nv {
 
+struct TypeAlternance;
+struct TypeSalle;
+
 // The subject families' service, whole (slot order); every method answers a result, none on success of a
 // single-record method. Creer: a user family of that label and long label (30 and 50 characters kept;
 // the caller gives it its origin afterwards); Modifier: the family's record replaced, its ident kept.
-#define NV_INTERFACE_IServiceMetaMatiere(E)                                                                            \
-  E(Guid, "{690CA196-816F-42EB-B26A-23D8C6E0844B}")                                                                    \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeMetaMatiere, AMetaMatiere), (Out, uint32_t, ANumeroCree))      \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Const, std::string, ALibelleLong),               \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMetaMatiere), (Var, TypeMetaMatiere, AMetaMatiere))  \
-  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMetaMatiere), (Const, std::string, ALibelle)) \
-  E(Methode, ModifierCouleur, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMetaMatiere), (Valeur, TColor, ACouleur))     \
-  E(Methode, ModifierCouleurTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMetaMatieres),                \
-    (Valeur, TColor, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))                                         \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMetaMatiere))                                       \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMetaMatieres),                      \
+#define NV_INTERFACE_IServiceMetaMatiere(E)                                                                    \
+  E(Guid, "{690CA196-816F-42EB-B26A-23D8C6E0844B}")                                                            \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeMetaMatiere), AMetaMatiere),                   \
+    (Out, Numero(TypeMetaMatiere), ANumeroCree))                                                               \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Const, std::string, ALibelleLong),       \
+    (Out, Numero(TypeMetaMatiere), ANumeroCree))                                                               \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeMetaMatiere), ANumeroMetaMatiere),                 \
+    (Var, Article(TypeMetaMatiere), AMetaMatiere))                                                             \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeMetaMatiere), ANumeroMetaMatiere),          \
+    (Const, std::string, ALibelle))                                                                            \
+  E(Methode, ModifierCouleur, IPtr<IResultat>, (Valeur, Numero(TypeMetaMatiere), ANumeroMetaMatiere),          \
+    (Valeur, TColor, ACouleur))                                                                                \
+  E(Methode, ModifierCouleurTableau, IPtr<IResultat>, (Const, Numeros(TypeMetaMatiere), ATableauMetaMatieres), \
+    (Valeur, TColor, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))                                 \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeMetaMatiere), ANumeroMetaMatiere))                \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeMetaMatiere), ATableauMetaMatieres),       \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceMetaMatiere, IInterface)
 
 // The levels' service, whole (slot order); every method answers a result, none on success of a
 // single-record method. Creer: a user level of that label (the caller gives it its origin afterwards);
 // Modifier: the level's record replaced, its ident kept.
-#define NV_INTERFACE_IServiceNiveau(E)                                                                            \
-  E(Guid, "{D3C6C929-6D19-4034-831A-D74E16907927}")                                                               \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeNiveau, ANiveau), (Out, uint32_t, ANumeroCree))           \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))                \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroNiveau), (Var, TypeNiveau, ANiveau))            \
-  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroNiveau), (Const, std::string, ALibelle)) \
-  E(Methode, ModifierTexteInformatif, IPtr<IResultat>, (Valeur, uint32_t, ANumeroNiveau),                         \
-    (Const, std::string, ATexteInformatif))                                                                       \
-  E(Methode, ModifierPublierTexteInformatif, IPtr<IResultat>, (Valeur, uint32_t, ANumeroNiveau),                  \
-    (Valeur, bool, APublierTexteInformatif))                                                                      \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroNiveau))                                       \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauNiveaux),                      \
+#define NV_INTERFACE_IServiceNiveau(E)                                                                       \
+  E(Guid, "{D3C6C929-6D19-4034-831A-D74E16907927}")                                                          \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeNiveau), ANiveau),                           \
+    (Out, Numero(TypeNiveau), ANumeroCree))                                                                  \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, Numero(TypeNiveau), ANumeroCree)) \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeNiveau), ANumeroNiveau),                         \
+    (Var, Article(TypeNiveau), ANiveau))                                                                     \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeNiveau), ANumeroNiveau),                  \
+    (Const, std::string, ALibelle))                                                                          \
+  E(Methode, ModifierTexteInformatif, IPtr<IResultat>, (Valeur, Numero(TypeNiveau), ANumeroNiveau),          \
+    (Const, std::string, ATexteInformatif))                                                                  \
+  E(Methode, ModifierPublierTexteInformatif, IPtr<IResultat>, (Valeur, Numero(TypeNiveau), ANumeroNiveau),   \
+    (Valeur, bool, APublierTexteInformatif))                                                                 \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeNiveau), ANumeroNiveau))                        \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeNiveau), ATableauNiveaux),               \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceNiveau, IInterface)
 
@@ -70,63 +80,71 @@ NV_INTERFACE(IServiceNiveau, IInterface)
 #define NV_INTERFACE_IServicePeriodeCalendrier(E)                                                                     \
   E(Guid, "{683BC482-BA4C-4238-B428-23EDF83BD238}")                                                                   \
   E(Methode, CreerPourCalendrier, void, (Valeur, TypeModeleCalendrier, AModeleCalendrier),                            \
-    (Valeur, uint32_t, ANumeroCalendrier), (Valeur, TDateTime, APremiereDate), (Valeur, TDateTime, ADerniereDate),    \
-    (Const, TDomaineDynArray, ADomainesFrequences))                                                                   \
-  E(Methode, CreerSurModele, void, (Var, TypePeriodeCalendrier, APeriodeCalendrier),                                  \
-    (Valeur, uint32_t, ANumeroCalendrier), (Out, uint32_t, ANumeroCree))                                              \
+    (Valeur, Numero(TypeCalendrier), ANumeroCalendrier), (Valeur, TDateTime, APremiereDate),                          \
+    (Valeur, TDateTime, ADerniereDate), (Const, TDomaineDynArray, ADomainesFrequences))                               \
+  E(Methode, CreerSurModele, void, (Var, Article(TypePeriodeCalendrier), APeriodeCalendrier),                         \
+    (Valeur, Numero(TypeCalendrier), ANumeroCalendrier), (Out, Numero(TypePeriodeCalendrier), ANumeroCree))           \
   E(Methode, Creer, void, (Valeur, TypeOrigineCreationPeriodeCalendrier, AOrigineCreation),                           \
     (Const, std::string, ALibelle), (Const, TypeDomaineHebdomadaire, ADomainePeriodeCalendrier),                      \
-    (Valeur, uint32_t, ANumeroCalendrier), (Out, uint32_t, ANumeroCree))                                              \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier))                                           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPeriodesCalendrier),               \
+    (Valeur, Numero(TypeCalendrier), ANumeroCalendrier), (Out, Numero(TypePeriodeCalendrier), ANumeroCree))           \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier))                      \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypePeriodeCalendrier), ATableauPeriodesCalendrier),  \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
-  E(Methode, ModifierOrigineCreation, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),                             \
+  E(Methode, ModifierOrigineCreation, void, (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),        \
     (Valeur, TypeOrigineCreationPeriodeCalendrier, AOrigineCreation))                                                 \
-  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Const, std::string, ALibelle))     \
-  E(Methode, ModifierDomaine, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),                                     \
+  E(Methode, ModifierLibelle, void, (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),                \
+    (Const, std::string, ALibelle))                                                                                   \
+  E(Methode, ModifierDomaine, void, (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),                \
     (Const, TypeDomaineHebdomadaire, ADomainePeriodeCalendrier))                                                      \
-  E(Methode, ModifierAlternance, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),                                  \
-    (Valeur, uint32_t, ANumeroAlternance))                                                                            \
-  E(Methode, ModifierAbreviation, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),                                 \
+  E(Methode, ModifierAlternance, void, (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),             \
+    (Valeur, Numero(TypeAlternance), ANumeroAlternance))                                                              \
+  E(Methode, ModifierAbreviation, void, (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),            \
     (Const, std::string, AAbreviation))                                                                               \
-  E(Methode, ModifierLibelleRacine, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),                               \
+  E(Methode, ModifierLibelleRacine, void, (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),          \
     (Const, std::string, ALibelleRacine))                                                                             \
-  E(Methode, ModifierCouleur, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, TColor, ACouleur))         \
-  E(Methode, ModifierEstCloturee, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, bool, AEstCloturee))   \
-  E(Methode, ModifierEstClotureeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPeriodesCalendrier),     \
-    (Valeur, bool, AEstCloturee), (Valeur, TypeOptionOperationTableau, AOption))                                      \
-  E(Methode, MettreAJourHebdoSelonFrequence, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier))                      \
-  E(Methode, ActualiserCouleurSurModificationCouleurFrequence, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),    \
+  E(Methode, ModifierCouleur, void, (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),                \
+    (Valeur, TColor, ACouleur))                                                                                       \
+  E(Methode, ModifierEstCloturee, void, (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),            \
+    (Valeur, bool, AEstCloturee))                                                                                     \
+  E(Methode, ModifierEstClotureeTableau, IPtr<IResultat>,                                                             \
+    (Const, Numeros(TypePeriodeCalendrier), ATableauPeriodesCalendrier), (Valeur, bool, AEstCloturee),                \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, MettreAJourHebdoSelonFrequence, void, (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier)) \
+  E(Methode, ActualiserCouleurSurModificationCouleurFrequence, void,                                                  \
+    (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),                                                \
     (Const, TypeDomaineHebdomadaire, ADomaineFrequence), (Valeur, TColor, AAncienneCouleur),                          \
     (Valeur, TColor, ANouvelleCouleur))                                                                               \
   E(Methode, ActualiserCouleurSurModificationCouleurFrequenceTableau, IPtr<IResultat>,                                \
-    (Const, TCardinalDynArray, ATableauPeriodesCalendrier), (Const, TypeDomaineHebdomadaire, ADomaineFrequence),      \
-    (Valeur, TColor, AAncienneCouleur), (Valeur, TColor, ANouvelleCouleur),                                           \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+    (Const, Numeros(TypePeriodeCalendrier), ATableauPeriodesCalendrier),                                              \
+    (Const, TypeDomaineHebdomadaire, ADomaineFrequence), (Valeur, TColor, AAncienneCouleur),                          \
+    (Valeur, TColor, ANouvelleCouleur), (Valeur, TypeOptionOperationTableau, AOption))                                \
   E(Methode, MettreAJourLesPeriodesCalendrierSurModificationAnneeScolaireEnCours, void,                               \
     (Valeur, int32_t, ASemaineDebutAnnee), (Valeur, int32_t, ASemaineFinAnnee),                                       \
     (Valeur, int32_t, AAncienneSemaineFinAnnee), (Valeur, TDateTime, ANouvellePremiereDate),                          \
     (Valeur, TDateTime, ANouvelleDerniereDate), (Const, TDomaineDynArray, ADomainesFrequences))                       \
-  E(Methode, ModifierDomaineAvecModificationAlternances, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),          \
+  E(Methode, ModifierDomaineAvecModificationAlternances, void,                                                        \
+    (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),                                                \
     (Const, TypeDomaineHebdomadaire, ADomainePeriodeCalendrier))                                                      \
   E(Methode, MettreAJourLesPeriodesCalendrierSurChangementAnneeScolaire, void, (Valeur, bool, AConserverLesPeriodes), \
     (Valeur, uint32_t, ANombreSemaines), (Valeur, uint32_t, AAncienNombreSemaines),                                   \
     (Valeur, TDateTime, ANouvellePremiereDate), (Valeur, TDateTime, ANouvelleDerniereDate),                           \
     (Const, TDomaineDynArray, ADomainesFrequences))                                                                   \
-  E(Methode, DetacherDesAutresCalendriers, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),                        \
-    (Valeur, uint32_t, ANumeroCalendrierDeReference))
+  E(Methode, DetacherDesAutresCalendriers, void, (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),   \
+    (Valeur, Numero(TypeCalendrier), ANumeroCalendrierDeReference))
 NV_INTERFACE(IServicePeriodeCalendrier, IInterface)
 
 // The folder objects' service, whole (slot order): Creer a folder object from the record; Modifier
 // replaces the object's record (its Ident kept); ModifierCouleur its colour.
-#define NV_INTERFACE_IServiceObjetDossier(E)                                                                      \
-  E(Guid, "{050F5373-3098-415C-9F3D-7C7CD9092C4D}")                                                               \
-  E(Methode, Creer, IPtr<IResultat>, (Var, TypeObjetDossier, AObjetDossier), (Out, uint32_t, ANumeroCree))        \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroObjetDossier),                                  \
-    (Var, TypeObjetDossier, AObjetDossier))                                                                       \
-  E(Methode, ModifierCouleur, IPtr<IResultat>, (Valeur, uint32_t, ANumeroObjetDossier), (Valeur, TColor, AColor)) \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroObjetDossier))                                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauObjetsDossier),                \
+#define NV_INTERFACE_IServiceObjetDossier(E)                                                               \
+  E(Guid, "{050F5373-3098-415C-9F3D-7C7CD9092C4D}")                                                        \
+  E(Methode, Creer, IPtr<IResultat>, (Var, Article(TypeObjetDossier), AObjetDossier),                      \
+    (Out, Numero(TypeObjetDossier), ANumeroCree))                                                          \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeObjetDossier), ANumeroObjetDossier),           \
+    (Var, Article(TypeObjetDossier), AObjetDossier))                                                       \
+  E(Methode, ModifierCouleur, IPtr<IResultat>, (Valeur, Numero(TypeObjetDossier), ANumeroObjetDossier),    \
+    (Valeur, TColor, AColor))                                                                              \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeObjetDossier), ANumeroObjetDossier))          \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeObjetDossier), ATableauObjetsDossier), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceObjetDossier, IInterface)
 
@@ -134,21 +152,22 @@ NV_INTERFACE(IServiceObjetDossier, IInterface)
 // availabilities, one that leaves it receives a copy of the group's; MiseAJourPrioriteTableau numbers the
 // priorities 1, 2, ... in array order; RaccrochementGroupeTableau moves the rooms into another group after
 // its priority APrioriteMax.
-#define NV_INTERFACE_IServiceRelationSalles(E)                                                                \
-  E(Guid, "{60117620-A6D4-4D8E-A37C-32E2F894FBD8}")                                                           \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationSalles, ARelationSalles), (Out, uint32_t, ANumeroCree))  \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroGroupe), (Valeur, uint32_t, ANumeroSalle),                \
-    (Valeur, uint32_t, APriorite), (Out, uint32_t, ANumeroCree))                                              \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationSalles))                                      \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsSalles),          \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
-  E(Methode, ModifierPrioriteSalleRelationSalle, void, (Valeur, uint32_t, ANumeroRelationSalles),             \
-    (Valeur, uint32_t, APriorite))                                                                            \
-  E(Methode, MiseAJourPrioriteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationSalles),   \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
-  E(Methode, RaccrochementGroupeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationSalles), \
-    (Valeur, uint32_t, ANumeroGroupe), (Valeur, uint32_t, APrioriteMax),                                      \
-    (Valeur, TypeOptionOperationTableau, AOption))
+#define NV_INTERFACE_IServiceRelationSalles(E)                                                                        \
+  E(Guid, "{60117620-A6D4-4D8E-A37C-32E2F894FBD8}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationSalles), ARelationSalles),                               \
+    (Out, Numero(TypeRelationSalles), ANumeroCree))                                                                   \
+  E(Methode, Creer, void, (Valeur, Numero(TypeSalle), ANumeroGroupe), (Valeur, Numero(TypeSalle), ANumeroSalle),      \
+    (Valeur, uint32_t, APriorite), (Out, Numero(TypeRelationSalles), ANumeroCree))                                    \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationSalles), ANumeroRelationSalles))                            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationSalles), ATableauRelationsSalles),        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierPrioriteSalleRelationSalle, void, (Valeur, Numero(TypeRelationSalles), ANumeroRelationSalles),   \
+    (Valeur, uint32_t, APriorite))                                                                                    \
+  E(Methode, MiseAJourPrioriteTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationSalles), ATableauRelationSalles), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, RaccrochementGroupeTableau, IPtr<IResultat>,                                                             \
+    (Const, Numeros(TypeRelationSalles), ATableauRelationSalles), (Valeur, Numero(TypeSalle), ANumeroGroupe),         \
+    (Valeur, uint32_t, APrioriteMax), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationSalles, IInterface)
 
 }  // namespace nv

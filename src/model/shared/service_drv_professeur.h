@@ -21,14 +21,17 @@
 
 namespace nv {
 
+struct TypeProfesseurHistorique;
+
 // The former teachers' service, whole (slot order): Creer makes a former teacher of those names and
 // civility (a plain record number, not translated); Supprimer deletes one that nothing refers to.
-#define NV_INTERFACE_IServiceProfesseurHistorique(E)                                                        \
-  E(Guid, "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}")                                                         \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, APrenom),             \
-    (Valeur, uint32_t, ANumeroCivilite), (Out, uint32_t, ANumeroCree))                                      \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroProfesseurHistorique))                   \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauProfesseursHistoriques), \
+#define NV_INTERFACE_IServiceProfesseurHistorique(E)                                                              \
+  E(Guid, "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}")                                                               \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, APrenom),                   \
+    (Valeur, NumeroSansTable, ANumeroCivilite), (Out, Numero(TypeProfesseurHistorique), ANumeroCree))             \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeProfesseurHistorique), ANumeroProfesseurHistorique)) \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                   \
+    (Const, Numeros(TypeProfesseurHistorique), ATableauProfesseursHistoriques),                                   \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceProfesseurHistorique, IInterface)
 

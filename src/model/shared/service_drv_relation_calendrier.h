@@ -30,24 +30,33 @@ namespace nv {
 #define NV_INTERFACE_IServiceRelationAlternancePeriodeCalendrierCalendrier(E)                                          \
   E(Guid, "{EDC1E850-3839-4614-AC12-4756319F6289}")                                                                    \
   E(Methode, CreerSurModele, void,                                                                                     \
-    (Var, TypeRelationAlternancePeriodeCalendrierCalendrier, ARelationAlternancePeriodeCalendrierCalendrier),          \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
-  E(Methode, Creer, void, (Valeur, TypeOrigineCreationRAPCC, AOrigineCreation), (Valeur, uint32_t, ANumeroAlternance), \
-    (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, uint32_t, ANumeroCalendrier), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationAlternancePeriodeCalendrierCalendrier))                \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                         \
+    (Var, Article(TypeRelationAlternancePeriodeCalendrierCalendrier), ARelationAlternancePeriodeCalendrierCalendrier), \
+    (Out, Numero(TypeRelationAlternancePeriodeCalendrierCalendrier), ANumeroCree))                                     \
+  E(Methode, Creer, void, (Valeur, TypeOrigineCreationRAPCC, AOrigineCreation),                                        \
+    (Valeur, Numero(TypeAlternance), ANumeroAlternance),                                                               \
+    (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),                                                 \
+    (Valeur, Numero(TypeCalendrier), ANumeroCalendrier),                                                               \
+    (Out, Numero(TypeRelationAlternancePeriodeCalendrierCalendrier), ANumeroCree))                                     \
+  E(Methode, Supprimer, void,                                                                                          \
+    (Valeur, Numero(TypeRelationAlternancePeriodeCalendrierCalendrier),                                                \
+     ANumeroRelationAlternancePeriodeCalendrierCalendrier))                                                            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                        \
+    (Const, Numeros(TypeRelationAlternancePeriodeCalendrierCalendrier), ATableauRelations),                            \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierPeriodeCalendrier, void,                                                                          \
-    (Valeur, uint32_t, ANumeroRelationAlternancePeriodeCalendrierCalendrier),                                          \
-    (Valeur, uint32_t, ANumeroPeriodeCalendrier))                                                                      \
-  E(Methode, ModifierPeriodeCalendrierTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),         \
-    (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, TypeOptionOperationTableau, AOption))                       \
-  E(Methode, CreerRelationsAlternancesAnnuellesCalendrier, void, (Valeur, uint32_t, ANumeroCalendrier))                \
-  E(Methode, DetacherPeriodeCalendrierDuCalendrier, void, (Valeur, uint32_t, ANumeroPeriodeCalendrier),                \
-    (Valeur, uint32_t, ANumeroCalendrier))                                                                             \
+    (Valeur, Numero(TypeRelationAlternancePeriodeCalendrierCalendrier),                                                \
+     ANumeroRelationAlternancePeriodeCalendrierCalendrier),                                                            \
+    (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier))                                                 \
+  E(Methode, ModifierPeriodeCalendrierTableau, IPtr<IResultat>,                                                        \
+    (Const, Numeros(TypeRelationAlternancePeriodeCalendrierCalendrier), ATableauRelations),                            \
+    (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier), (Valeur, TypeOptionOperationTableau, AOption))  \
+  E(Methode, CreerRelationsAlternancesAnnuellesCalendrier, void, (Valeur, Numero(TypeCalendrier), ANumeroCalendrier))  \
+  E(Methode, DetacherPeriodeCalendrierDuCalendrier, void, (Valeur, NumeroSansTable, ANumeroPeriodeCalendrier),         \
+    (Valeur, NumeroSansTable, ANumeroCalendrier))                                                                      \
   E(Methode, RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier, void,                                         \
-    (Valeur, uint32_t, ANumeroPeriodeARemplacer), (Valeur, uint32_t, ANumeroCalendrier),                               \
-    (Valeur, uint32_t, ANumeroPeriodeRemplacante))
+    (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeARemplacer),                                                 \
+    (Valeur, Numero(TypeCalendrier), ANumeroCalendrier),                                                               \
+    (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeRemplacante))
 NV_INTERFACE(IServiceRelationAlternancePeriodeCalendrierCalendrier, IInterface)
 
 // The calendars. Supprimer: its classes and courses move to the first other calendar by rank (none when it
@@ -55,42 +64,45 @@ NV_INTERFACE(IServiceRelationAlternancePeriodeCalendrierCalendrier, IInterface)
 // of that model rebuilt over the dates (the three frequency domains indexed by TypeFrequencePlace).
 // MettreAJourhebdomadaireSurChangementFrequences: every week of the weekly calendar follows the year's
 // frequencies.
-#define NV_INTERFACE_IServiceCalendrier(E)                                                                 \
-  E(Guid, "{5AF30104-D380-4818-AC2F-8A783B3AC410}")                                                        \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, TypeModeleCalendrier, AModele),         \
-    (Valeur, uint32_t, ARang), (Out, uint32_t, ANumeroCree))                                               \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroCalendrier))                                       \
-  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroCalendrier), (Const, std::string, ALibelle)) \
-  E(Methode, ModifierRang, void, (Valeur, uint32_t, ANumeroCalendrier), (Valeur, uint32_t, ARang))         \
-  E(Methode, ReinitialiserDeModele, void, (Valeur, TypeModeleCalendrier, AModeleCalendrier),               \
-    (Valeur, TDateTime, APremiereDate), (Valeur, TDateTime, ADerniereDate),                                \
-    (Const, TDomaineDynArray, ADomainesFrequences))                                                        \
+#define NV_INTERFACE_IServiceCalendrier(E)                                                                       \
+  E(Guid, "{5AF30104-D380-4818-AC2F-8A783B3AC410}")                                                              \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, TypeModeleCalendrier, AModele),               \
+    (Valeur, uint32_t, ARang), (Out, Numero(TypeCalendrier), ANumeroCree))                                       \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeCalendrier), ANumeroCalendrier))                               \
+  E(Methode, ModifierLibelle, void, (Valeur, Numero(TypeCalendrier), ANumeroCalendrier),                         \
+    (Const, std::string, ALibelle))                                                                              \
+  E(Methode, ModifierRang, void, (Valeur, Numero(TypeCalendrier), ANumeroCalendrier), (Valeur, uint32_t, ARang)) \
+  E(Methode, ReinitialiserDeModele, void, (Valeur, TypeModeleCalendrier, AModeleCalendrier),                     \
+    (Valeur, TDateTime, APremiereDate), (Valeur, TDateTime, ADerniereDate),                                      \
+    (Const, TDomaineDynArray, ADomainesFrequences))                                                              \
   E(Methode, MettreAJourhebdomadaireSurChangementFrequences, void)
 NV_INTERFACE(IServiceCalendrier, IInterface)
 
 // The sequences of the day grid, whole (slot order). Creer: a sequence of that code (cut to 2
 // characters), first place and length in places. Modifier: every field of the stored sequence replaced by
 // ASequence's but its ident, which ASequence gets back. Every method answers nil on success.
-#define NV_INTERFACE_IServiceSequence(E)                                                                     \
-  E(Guid, "{AC46F093-F6C4-47CD-93CE-2805C0B0FF40}")                                                          \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeSequence, ASequence), (Out, uint32_t, ANumeroCree))  \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ACode), (Valeur, uint32_t, APlaceDebut),           \
-    (Valeur, uint32_t, Duree), (Out, uint32_t, ANumeroCree))                                                 \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSequence), (Var, TypeSequence, ASequence)) \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSequence))
+#define NV_INTERFACE_IServiceSequence(E)                                                           \
+  E(Guid, "{AC46F093-F6C4-47CD-93CE-2805C0B0FF40}")                                                \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeSequence), ASequence),             \
+    (Out, Numero(TypeSequence), ANumeroCree))                                                      \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ACode), (Valeur, uint32_t, APlaceDebut), \
+    (Valeur, uint32_t, Duree), (Out, Numero(TypeSequence), ANumeroCree))                           \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeSequence), ANumeroSequence),           \
+    (Var, Article(TypeSequence), ASequence))                                                       \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeSequence), ANumeroSequence))
 NV_INTERFACE(IServiceSequence, IInterface)
 
 // The named grid sequences, whole (slot order). Creer: a grid sequence of that name (cut to 3
 // characters), shown on screen and in print as told. The array deletion reports the elements that failed
 // (and counts those deleted) in its result; the single methods answer nil on success.
-#define NV_INTERFACE_IServiceSequenceGrille(E)                                                      \
-  E(Guid, "{6402234B-E533-445B-A3CD-41217ED46C98}")                                                 \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeSequenceGrille, ASequenceGrille),           \
-    (Out, uint32_t, ANumeroCree))                                                                   \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Valeur, bool, AffEcran),          \
-    (Valeur, bool, AffImpression), (Out, uint32_t, ANumeroCree))                                    \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroSequenceGrille))                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSequenceGrille), \
+#define NV_INTERFACE_IServiceSequenceGrille(E)                                                                \
+  E(Guid, "{6402234B-E533-445B-A3CD-41217ED46C98}")                                                           \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeSequenceGrille), ASequenceGrille),            \
+    (Out, Numero(TypeSequenceGrille), ANumeroCree))                                                           \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Valeur, bool, AffEcran),                    \
+    (Valeur, bool, AffImpression), (Out, Numero(TypeSequenceGrille), ANumeroCree))                            \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeSequenceGrille), ANumeroSequenceGrille))         \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeSequenceGrille), ATableauSequenceGrille), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceSequenceGrille, IInterface)
 

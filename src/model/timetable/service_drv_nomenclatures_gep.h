@@ -26,104 +26,120 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceConstanteGEP(E)                                                             \
-  E(Guid, "{9C1326D1-AAAC-46EA-A401-18ED3AA2F8EA}")                                                      \
-  E(Methode, CreerSurModele, void, (Var, TypeConstanteGEP, AConstanteGEP), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroConstanteGEP))                                   \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauConstantesGEP),       \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                       \
-  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))            \
-  E(Methode, ModifierNombreSemainesAnnuelles, void, (Valeur, uint32_t, ANumeroConstanteGEP),             \
+struct TypeContrat;
+struct TypeEtablissementBase;
+struct TypeMatiere;
+struct TypeMatiereGEP;
+
+#define NV_INTERFACE_IServiceConstanteGEP(E)                                                                 \
+  E(Guid, "{9C1326D1-AAAC-46EA-A401-18ED3AA2F8EA}")                                                          \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeConstanteGEP), AConstanteGEP),                          \
+    (Out, Numero(TypeConstanteGEP), ANumeroCree))                                                            \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeConstanteGEP), ANumeroConstanteGEP))                       \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeConstanteGEP), ATableauConstantesGEP),   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                           \
+  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Methode, ModifierNombreSemainesAnnuelles, void, (Valeur, Numero(TypeConstanteGEP), ANumeroConstanteGEP), \
     (Valeur, uint32_t, ANombreSemainesAnnuelles))
 NV_INTERFACE(IServiceConstanteGEP, IInterface)
 
-#define NV_INTERFACE_IServiceDivisionGEP(E)                                                                     \
-  E(Guid, "{F1EDFFAF-3E72-428F-AFDC-5D57C63BEC5C}")                                                             \
-  E(Methode, CreerSurModele, void, (Var, TypeDivisionGEP, ADivisionGEP), (Out, uint32_t, ANumeroCree))          \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroDivisionGEP))                                           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDivisionsGEP),               \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                              \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroDivisionGEP), (Const, std::string, ANom))             \
-  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroDivisionGEP), (Valeur, uint32_t, AEffectif))     \
-  E(Methode, ModifierProfesseurGEP, void, (Valeur, uint32_t, ANumeroDivisionGEP),                               \
-    (Valeur, uint32_t, ANumeroProfPrincipal))                                                                   \
-  E(Methode, ModifierProfesseurGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDivisionsGEP),   \
-    (Valeur, uint32_t, ANumeroProfPrincipal), (Valeur, TypeOptionOperationTableau, AOption))                    \
-  E(Methode, ModifierTraite, void, (Valeur, uint32_t, ANumeroDivisionGEP), (Valeur, bool, ATraite))             \
-  E(Methode, ModifierTraiteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDivisionsGEP),          \
-    (Valeur, bool, ATraite), (Valeur, TypeOptionOperationTableau, AOption))                                     \
-  E(Methode, ModifierANFF, void, (Valeur, uint32_t, ANumeroDivisionGEP), (Const, std::string, AANFF))           \
-  E(Methode, ModifierEtablissementBase, void, (Valeur, uint32_t, ANumeroDivisionGEP),                           \
-    (Valeur, uint32_t, ANumeroEtablissementBase))                                                               \
-  E(Methode, ModifierContrat, void, (Valeur, uint32_t, ANumeroDivisionGEP), (Valeur, uint32_t, ANumeroContrat)) \
-  E(Methode, ModifierContratTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDivisions),            \
-    (Valeur, uint32_t, ANumeroContrat), (Valeur, TypeOptionOperationTableau, AOption))
+#define NV_INTERFACE_IServiceDivisionGEP(E)                                                                          \
+  E(Guid, "{F1EDFFAF-3E72-428F-AFDC-5D57C63BEC5C}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeDivisionGEP), ADivisionGEP),                                    \
+    (Out, Numero(TypeDivisionGEP), ANumeroCree))                                                                     \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP))                                 \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeDivisionGEP), ATableauDivisionsGEP),             \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierNom, void, (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP), (Const, std::string, ANom))   \
+  E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP),                          \
+    (Valeur, uint32_t, AEffectif))                                                                                   \
+  E(Methode, ModifierProfesseurGEP, void, (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP),                     \
+    (Valeur, Numero(TypeProfesseurGEP), ANumeroProfPrincipal))                                                       \
+  E(Methode, ModifierProfesseurGEPTableau, IPtr<IResultat>, (Const, Numeros(TypeDivisionGEP), ATableauDivisionsGEP), \
+    (Valeur, Numero(TypeProfesseurGEP), ANumeroProfPrincipal), (Valeur, TypeOptionOperationTableau, AOption))        \
+  E(Methode, ModifierTraite, void, (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP), (Valeur, bool, ATraite))   \
+  E(Methode, ModifierTraiteTableau, IPtr<IResultat>, (Const, Numeros(TypeDivisionGEP), ATableauDivisionsGEP),        \
+    (Valeur, bool, ATraite), (Valeur, TypeOptionOperationTableau, AOption))                                          \
+  E(Methode, ModifierANFF, void, (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP), (Const, std::string, AANFF)) \
+  E(Methode, ModifierEtablissementBase, void, (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP),                 \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase))                                               \
+  E(Methode, ModifierContrat, void, (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP),                           \
+    (Valeur, Numero(TypeContrat), ANumeroContrat))                                                                   \
+  E(Methode, ModifierContratTableau, IPtr<IResultat>, (Const, Numeros(TypeDivisionGEP), ATableauDivisions),          \
+    (Valeur, Numero(TypeContrat), ANumeroContrat), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceDivisionGEP, IInterface)
 
-#define NV_INTERFACE_IServiceGroupeGEP(E)                                                                     \
-  E(Guid, "{F1366307-9674-4B7D-BBCC-BFC2B83F7459}")                                                           \
-  E(Methode, CreerSurModele, void, (Var, TypeGroupeGEP, AGroupeGEP), (Out, uint32_t, ANumeroCree))            \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroEtablissementBase), (Const, std::string, ANom),           \
-    (Out, uint32_t, ANumeroCree))                                                                             \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroGroupeGEP))                                           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauGroupesGEP),               \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroGroupeGEP), (Const, std::string, ANom))             \
-  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroGroupeGEP), (Valeur, uint32_t, AEffectif))     \
-  E(Methode, ModifierTraite, void, (Valeur, uint32_t, ANumeroGroupeGEP), (Valeur, bool, ATraite))             \
-  E(Methode, ModifierANFF, void, (Valeur, uint32_t, ANumeroGroupeGEP), (Const, std::string, AANFF))           \
-  E(Methode, ModifierEtablissementBase, void, (Valeur, uint32_t, ANumeroGroupeGEP),                           \
-    (Valeur, uint32_t, ANumeroEtablissementBase))                                                             \
-  E(Methode, ModifierContrat, void, (Valeur, uint32_t, ANumeroGroupeGEP), (Valeur, uint32_t, ANumeroContrat)) \
-  E(Methode, ModifierContratTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauGroupes),            \
-    (Valeur, uint32_t, ANumeroContrat), (Valeur, TypeOptionOperationTableau, AOption))
+#define NV_INTERFACE_IServiceGroupeGEP(E)                                                                              \
+  E(Guid, "{F1366307-9674-4B7D-BBCC-BFC2B83F7459}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeGroupeGEP), AGroupeGEP),                                          \
+    (Out, Numero(TypeGroupeGEP), ANumeroCree))                                                                         \
+  E(Methode, Creer, void, (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase),                           \
+    (Const, std::string, ANom), (Out, Numero(TypeGroupeGEP), ANumeroCree))                                             \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeGroupeGEP), ANumeroGroupeGEP))                                       \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeGroupeGEP), ATableauGroupesGEP),                   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierNom, void, (Valeur, Numero(TypeGroupeGEP), ANumeroGroupeGEP), (Const, std::string, ANom))         \
+  E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeGroupeGEP), ANumeroGroupeGEP), (Valeur, uint32_t, AEffectif)) \
+  E(Methode, ModifierTraite, void, (Valeur, Numero(TypeGroupeGEP), ANumeroGroupeGEP), (Valeur, bool, ATraite))         \
+  E(Methode, ModifierANFF, void, (Valeur, Numero(TypeGroupeGEP), ANumeroGroupeGEP), (Const, std::string, AANFF))       \
+  E(Methode, ModifierEtablissementBase, void, (Valeur, Numero(TypeGroupeGEP), ANumeroGroupeGEP),                       \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase))                                                 \
+  E(Methode, ModifierContrat, void, (Valeur, Numero(TypeGroupeGEP), ANumeroGroupeGEP),                                 \
+    (Valeur, Numero(TypeContrat), ANumeroContrat))                                                                     \
+  E(Methode, ModifierContratTableau, IPtr<IResultat>, (Const, Numeros(TypeGroupeGEP), ATableauGroupes),                \
+    (Valeur, Numero(TypeContrat), ANumeroContrat), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceGroupeGEP, IInterface)
 
-#define NV_INTERFACE_IServiceMEFGEP(E)                                                                             \
-  E(Guid, "{C58ABEE0-38DE-4B22-8F11-8D005C36FA42}")                                                                \
-  E(Methode, CreerSurModele, void, (Var, TypeMEFGEP, AMEFGEP), (Out, uint32_t, ANumeroCree))                       \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroMEFGEP))                                                   \
-  E(Methode, SupprimerTableauDeMEFsGEP, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMEFsGEP),              \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
-  E(Methode, ModifierMatricule, void, (Valeur, uint32_t, ANumeroMEFGEP), (Const, std::string, AMatricule))         \
-  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroMEFGEP), (Const, std::string, ALibelle))             \
-  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroMEFGEP), (Const, std::string, ALibelleLong))     \
-  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroMEFGEP), (Valeur, uint32_t, AEffectif))             \
-  E(Methode, ModifierNumeroMEFStat4, void, (Valeur, uint32_t, ANumeroMEFGEP), (Valeur, uint32_t, ANumeroMEFStat4)) \
-  E(Methode, ModifierNumeroMEFStat4TableauMEFsGEP, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMEFsGEP),   \
-    (Valeur, uint32_t, ANumeroMEFStat4), (Valeur, TypeOptionOperationTableau, AOption))
+#define NV_INTERFACE_IServiceMEFGEP(E)                                                                               \
+  E(Guid, "{C58ABEE0-38DE-4B22-8F11-8D005C36FA42}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeMEFGEP), AMEFGEP), (Out, Numero(TypeMEFGEP), ANumeroCree))      \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeMEFGEP), ANumeroMEFGEP))                                           \
+  E(Methode, SupprimerTableauDeMEFsGEP, IPtr<IResultat>, (Const, Numeros(TypeMEFGEP), ATableauMEFsGEP),              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierMatricule, void, (Valeur, Numero(TypeMEFGEP), ANumeroMEFGEP), (Const, std::string, AMatricule)) \
+  E(Methode, ModifierLibelle, void, (Valeur, Numero(TypeMEFGEP), ANumeroMEFGEP), (Const, std::string, ALibelle))     \
+  E(Methode, ModifierLibelleLong, void, (Valeur, Numero(TypeMEFGEP), ANumeroMEFGEP),                                 \
+    (Const, std::string, ALibelleLong))                                                                              \
+  E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeMEFGEP), ANumeroMEFGEP), (Valeur, uint32_t, AEffectif))     \
+  E(Methode, ModifierNumeroMEFStat4, void, (Valeur, Numero(TypeMEFGEP), ANumeroMEFGEP),                              \
+    (Valeur, Numero(TypeMEFStat4GEP), ANumeroMEFStat4))                                                              \
+  E(Methode, ModifierNumeroMEFStat4TableauMEFsGEP, IPtr<IResultat>, (Const, Numeros(TypeMEFGEP), ATableauMEFsGEP),   \
+    (Valeur, Numero(TypeMEFStat4GEP), ANumeroMEFStat4), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceMEFGEP, IInterface)
 
-#define NV_INTERFACE_IServiceAHE(E)                                                                         \
-  E(Guid, "{57CC010E-90E4-4706-BA38-3A7E5B628F5A}")                                                         \
-  E(Methode, CreerSurModele, void, (Var, TypeAHE, AAHE), (Out, uint32_t, ANumeroCree))                      \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAHE))                                               \
-  E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroAHE), (Const, std::string, ACode))               \
-  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroAHE), (Const, std::string, ALibelle))         \
-  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroAHE), (Const, std::string, ALibelleLong)) \
-  E(Methode, ModifierGenre, void, (Valeur, uint32_t, ANumeroAHE), (Valeur, TypeGenreAHE, AGenre))           \
-  E(Methode, ModifierGenreTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAHE),                \
-    (Valeur, TypeGenreAHE, AGenre), (Valeur, TypeOptionOperationTableau, AOption))                          \
-  E(Methode, ModifierDepuisGEP, void, (Valeur, uint32_t, ANumeroAHE), (Valeur, bool, ADepuisGEP))           \
-  E(Methode, ModifierDepuisGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAHE),            \
+#define NV_INTERFACE_IServiceAHE(E)                                                                                \
+  E(Guid, "{57CC010E-90E4-4706-BA38-3A7E5B628F5A}")                                                                \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeAHE), AAHE), (Out, Numero(TypeAHE), ANumeroCree))             \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeAHE), ANumeroAHE))                                               \
+  E(Methode, ModifierCode, void, (Valeur, Numero(TypeAHE), ANumeroAHE), (Const, std::string, ACode))               \
+  E(Methode, ModifierLibelle, void, (Valeur, Numero(TypeAHE), ANumeroAHE), (Const, std::string, ALibelle))         \
+  E(Methode, ModifierLibelleLong, void, (Valeur, Numero(TypeAHE), ANumeroAHE), (Const, std::string, ALibelleLong)) \
+  E(Methode, ModifierGenre, void, (Valeur, Numero(TypeAHE), ANumeroAHE), (Valeur, TypeGenreAHE, AGenre))           \
+  E(Methode, ModifierGenreTableau, IPtr<IResultat>, (Const, Numeros(TypeAHE), ATableauAHE),                        \
+    (Valeur, TypeGenreAHE, AGenre), (Valeur, TypeOptionOperationTableau, AOption))                                 \
+  E(Methode, ModifierDepuisGEP, void, (Valeur, Numero(TypeAHE), ANumeroAHE), (Valeur, bool, ADepuisGEP))           \
+  E(Methode, ModifierDepuisGEPTableau, IPtr<IResultat>, (Const, Numeros(TypeAHE), ATableauAHE),                    \
     (Valeur, bool, ADepuisGEP), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAHE, IInterface)
 
-#define NV_INTERFACE_IServiceProfesseurGEP(E)                                                                \
-  E(Guid, "{136B2BC1-DB5A-4A70-A113-3CA320F47A46}")                                                          \
-  E(Methode, CreerSurModele, void, (Var, TypeProfesseurGEP, AProfesseurGEP), (Out, uint32_t, ANumeroCree))   \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroProfesseurGEP), (Valeur, bool, ADeleteRelationsGEP)) \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauProfesseursGEP),          \
-    (Valeur, bool, ADeleteRelationsGEP), (Valeur, TypeOptionOperationTableau, AOption))                      \
-  E(Methode, ModifierDisciplineSconet, void, (Valeur, uint32_t, ANumeroProfesseurGEP),                       \
-    (Valeur, uint32_t, ANumeroDiscipline))                                                                   \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroProfesseurGEP), (Const, std::string, ANom))        \
-  E(Methode, ModifierPrenom, void, (Valeur, uint32_t, ANumeroProfesseurGEP), (Const, std::string, APrenom))  \
-  E(Methode, ModifierTraite, void, (Valeur, uint32_t, ANumeroProfesseurGEP), (Valeur, bool, ATraite))        \
-  E(Methode, ModifierTraiteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauProfesseursGEP),     \
-    (Valeur, bool, ATraite), (Valeur, TypeOptionOperationTableau, AOption))                                  \
-  E(Methode, ModifierEtablissementBase, void, (Valeur, uint32_t, ANumeroProfesseurGEP),                      \
-    (Valeur, uint32_t, ANumeroEtablissementBase))
+#define NV_INTERFACE_IServiceProfesseurGEP(E)                                                                          \
+  E(Guid, "{136B2BC1-DB5A-4A70-A113-3CA320F47A46}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeProfesseurGEP), AProfesseurGEP),                                  \
+    (Out, Numero(TypeProfesseurGEP), ANumeroCree))                                                                     \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeProfesseurGEP), ANumeroProfesseurGEP),                               \
+    (Valeur, bool, ADeleteRelationsGEP))                                                                               \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseurGEP), ATableauProfesseursGEP),           \
+    (Valeur, bool, ADeleteRelationsGEP), (Valeur, TypeOptionOperationTableau, AOption))                                \
+  E(Methode, ModifierDisciplineSconet, void, (Valeur, Numero(TypeProfesseurGEP), ANumeroProfesseurGEP),                \
+    (Valeur, Numero(TypeDisciplineGEP), ANumeroDiscipline))                                                            \
+  E(Methode, ModifierNom, void, (Valeur, Numero(TypeProfesseurGEP), ANumeroProfesseurGEP), (Const, std::string, ANom)) \
+  E(Methode, ModifierPrenom, void, (Valeur, Numero(TypeProfesseurGEP), ANumeroProfesseurGEP),                          \
+    (Const, std::string, APrenom))                                                                                     \
+  E(Methode, ModifierTraite, void, (Valeur, Numero(TypeProfesseurGEP), ANumeroProfesseurGEP), (Valeur, bool, ATraite)) \
+  E(Methode, ModifierTraiteTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseurGEP), ATableauProfesseursGEP),      \
+    (Valeur, bool, ATraite), (Valeur, TypeOptionOperationTableau, AOption))                                            \
+  E(Methode, ModifierEtablissementBase, void, (Valeur, Numero(TypeProfesseurGEP), ANumeroProfesseurGEP),               \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase))
 NV_INTERFACE(IServiceProfesseurGEP, IInterface)
 
 // The links between subjects and national subjects.
@@ -132,67 +148,77 @@ NV_INTERFACE(IServiceProfesseurGEP, IInterface)
 // its national subject.
 #define NV_INTERFACE_IServiceRelationMatiereMatiereGEP(E)                                                            \
   E(Guid, "{EFF20587-CA7D-4FDF-B798-12C364C6F972}")                                                                  \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationMatiereMatiereGEP, ARelationMatiereMatiereGEP),                 \
-    (Out, uint32_t, ANumeroCree))                                                                                    \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroMatiere), (Valeur, uint32_t, ANumeroMatiereGEP),                 \
-    (Const, std::string, ACodeMatiereGEP), (Const, std::string, AMatriculeMatiereGEP), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationMatiereMatiereGEP))                                  \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationMatiereMatiereGEPs),      \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationMatiereMatiereGEP), ARelationMatiereMatiereGEP),        \
+    (Out, Numero(TypeRelationMatiereMatiereGEP), ANumeroCree))                                                       \
+  E(Methode, Creer, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere),                                             \
+    (Valeur, Numero(TypeMatiereGEP), ANumeroMatiereGEP), (Const, std::string, ACodeMatiereGEP),                      \
+    (Const, std::string, AMatriculeMatiereGEP), (Out, Numero(TypeRelationMatiereMatiereGEP), ANumeroCree))           \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationMatiereMatiereGEP), ANumeroRelationMatiereMatiereGEP))     \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                      \
+    (Const, Numeros(TypeRelationMatiereMatiereGEP), ATableauRelationMatiereMatiereGEPs),                             \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
-  E(Methode, DeferencerGEP, void, (Valeur, uint32_t, ANumeroRelationMatiereMatiereGEP))                              \
-  E(Methode, DeferencerGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationMatiereMatiereGEPs),  \
+  E(Methode, DeferencerGEP, void, (Valeur, Numero(TypeRelationMatiereMatiereGEP), ANumeroRelationMatiereMatiereGEP)) \
+  E(Methode, DeferencerGEPTableau, IPtr<IResultat>,                                                                  \
+    (Const, Numeros(TypeRelationMatiereMatiereGEP), ATableauRelationMatiereMatiereGEPs),                             \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationMatiereMatiereGEP, IInterface)
 
 // The national alternation codes: CreerSurModele creates the record as it stands (no reference to check).
-#define NV_INTERFACE_IServiceAlternanceGEP(E)                                                              \
-  E(Guid, "{F2BD3487-986A-4126-AC60-7711B886C06A}")                                                        \
-  E(Methode, CreerSurModele, void, (Var, TypeAlternanceGEP, AAlternanceGEP), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, ModifierNumerateur, void, (Valeur, uint32_t, ANumeroAlternanceGEP), (Valeur, uint32_t, ANumerateur))
+#define NV_INTERFACE_IServiceAlternanceGEP(E)                                                     \
+  E(Guid, "{F2BD3487-986A-4126-AC60-7711B886C06A}")                                               \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeAlternanceGEP), AAlternanceGEP),             \
+    (Out, Numero(TypeAlternanceGEP), ANumeroCree))                                                \
+  E(Methode, ModifierNumerateur, void, (Valeur, Numero(TypeAlternanceGEP), ANumeroAlternanceGEP), \
+    (Valeur, uint32_t, ANumerateur))
 NV_INTERFACE(IServiceAlternanceGEP, IInterface)
 
 // The national disciplines: no deletion. Creer: a discipline of that name (5 characters kept).
-#define NV_INTERFACE_IServiceDisciplineGEP(E)                                                              \
-  E(Guid, "{6960DC87-1658-4E86-B200-B79FB3F08947}")                                                        \
-  E(Methode, CreerSurModele, void, (Var, TypeDisciplineGEP, ADisciplineGEP), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))                        \
-  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroDisciplineGEP), (Const, std::string, ALibelle))
+#define NV_INTERFACE_IServiceDisciplineGEP(E)                                                        \
+  E(Guid, "{6960DC87-1658-4E86-B200-B79FB3F08947}")                                                  \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeDisciplineGEP), ADisciplineGEP),                \
+    (Out, Numero(TypeDisciplineGEP), ANumeroCree))                                                   \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Out, Numero(TypeDisciplineGEP), ANumeroCree)) \
+  E(Methode, ModifierLibelle, void, (Valeur, Numero(TypeDisciplineGEP), ANumeroDisciplineGEP),       \
+    (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceDisciplineGEP, IInterface)
 
 // The national teaching modalities. Creer: a modality of that code (2 characters kept). TransfererVersZyV:
 // copies them into the product's modalities and marks them processed.
-#define NV_INTERFACE_IServiceModaliteGEP(E)                                                            \
-  E(Guid, "{24F87EC7-08F3-43C2-9CB9-91E170135ABA}")                                                    \
-  E(Methode, CreerSurModele, void, (Var, TypeModaliteGEP, AModaliteGEP), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Const, std::string, ACode), (Out, uint32_t, ANumeroCree))                   \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroModaliteGEP))                                  \
-  E(Methode, ModifierTraite, void, (Valeur, uint32_t, ANumeroModaliteGEP), (Valeur, bool, ATraite))    \
-  E(Methode, ModifierTraiteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauModalitesGEP), \
-    (Valeur, bool, ATraite), (Valeur, TypeOptionOperationTableau, AOption))                            \
-  E(Methode, ModifierCoEns, void, (Valeur, uint32_t, ANumeroModaliteGEP), (Valeur, bool, ACoEns))      \
+#define NV_INTERFACE_IServiceModaliteGEP(E)                                                                        \
+  E(Guid, "{24F87EC7-08F3-43C2-9CB9-91E170135ABA}")                                                                \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeModaliteGEP), AModaliteGEP),                                  \
+    (Out, Numero(TypeModaliteGEP), ANumeroCree))                                                                   \
+  E(Methode, Creer, void, (Const, std::string, ACode), (Out, Numero(TypeModaliteGEP), ANumeroCree))                \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeModaliteGEP), ANumeroModaliteGEP))                               \
+  E(Methode, ModifierTraite, void, (Valeur, Numero(TypeModaliteGEP), ANumeroModaliteGEP), (Valeur, bool, ATraite)) \
+  E(Methode, ModifierTraiteTableau, IPtr<IResultat>, (Const, Numeros(TypeModaliteGEP), ATableauModalitesGEP),      \
+    (Valeur, bool, ATraite), (Valeur, TypeOptionOperationTableau, AOption))                                        \
+  E(Methode, ModifierCoEns, void, (Valeur, Numero(TypeModaliteGEP), ANumeroModaliteGEP), (Valeur, bool, ACoEns))   \
   E(Methode, TransfererVersZyV, void)
 NV_INTERFACE(IServiceModaliteGEP, IInterface)
 
 // The rooms of the national data, whole (slot order). Creer: a national room of that name (15 characters
 // kept). Supprimer: the rooms linked to it lose the link first. ModifierNom: its number travels as a
 // plain value, untranslated.
-#define NV_INTERFACE_IServiceSalleGEP(E)                                                         \
-  E(Guid, "{B9ABBA79-DAD9-4FB5-A845-2D789CD2CC18}")                                              \
-  E(Methode, CreerSurModele, void, (Var, TypeSalleGEP, ASalleGEP), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))              \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroSalleGEP))                               \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroSalleGEP), (Const, std::string, ANom)) \
-  E(Methode, ModifierTraite, void, (Valeur, uint32_t, ANumeroSalleGEP), (Valeur, bool, ATraite))
+#define NV_INTERFACE_IServiceSalleGEP(E)                                                                              \
+  E(Guid, "{B9ABBA79-DAD9-4FB5-A845-2D789CD2CC18}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeSalleGEP), ASalleGEP), (Out, Numero(TypeSalleGEP), ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Out, Numero(TypeSalleGEP), ANumeroCree))                       \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeSalleGEP), ANumeroSalleGEP))                                        \
+  E(Methode, ModifierNom, void, (Valeur, NumeroSansTable, ANumeroSalleGEP), (Const, std::string, ANom))               \
+  E(Methode, ModifierTraite, void, (Valeur, Numero(TypeSalleGEP), ANumeroSalleGEP), (Valeur, bool, ATraite))
 NV_INTERFACE(IServiceSalleGEP, IInterface)
 
 // The four-digit statistics codes of the MEF. Creer: a code (4 characters kept). Supprimer: the national
 // MEF of that code lose it.
-#define NV_INTERFACE_IServiceMEFStat4GEP(E)                                                            \
-  E(Guid, "{5585DEE7-B80F-4E06-9A3B-404486E60635}")                                                    \
-  E(Methode, CreerSurModele, void, (Var, TypeMEFStat4GEP, AMEFStat4GEP), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Const, std::string, ACode), (Out, uint32_t, ANumeroCree))                   \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroMEFStat4GEP))                                  \
-  E(Methode, ModifierIndemnitePP, void, (Valeur, uint32_t, ANumeroMEFStat4GEP), (Valeur, bool, AIndemnitePP))
+#define NV_INTERFACE_IServiceMEFStat4GEP(E)                                                         \
+  E(Guid, "{5585DEE7-B80F-4E06-9A3B-404486E60635}")                                                 \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeMEFStat4GEP), AMEFStat4GEP),                   \
+    (Out, Numero(TypeMEFStat4GEP), ANumeroCree))                                                    \
+  E(Methode, Creer, void, (Const, std::string, ACode), (Out, Numero(TypeMEFStat4GEP), ANumeroCree)) \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeMEFStat4GEP), ANumeroMEFStat4GEP))                \
+  E(Methode, ModifierIndemnitePP, void, (Valeur, Numero(TypeMEFStat4GEP), ANumeroMEFStat4GEP),      \
+    (Valeur, bool, AIndemnitePP))
 NV_INTERFACE(IServiceMEFStat4GEP, IInterface)
 
 }  // namespace nv

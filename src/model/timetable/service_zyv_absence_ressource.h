@@ -22,47 +22,63 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceAbsenceRessource(E)                                                                    \
-  E(Guid, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")                                                                 \
-  E(Methode, CreerSurModele, void, (Var, TypeAbsenceRessource, AAbsence), (Out, uint32_t, ANumeroCree))             \
-  E(Methode, Creer, void, (Valeur, uint32_t, APlaceDebut), (Valeur, uint32_t, APlaceFin),                           \
-    (Valeur, uint32_t, ANumeroMotif), (Valeur, uint32_t, ANumeroRessource),                                         \
-    (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, bool, AAnnulerCours),                                   \
-    (Valeur, bool, AAnnulerAussiExceptionnelsSiAnnulation), (Out, uint32_t, ANumeroCree))                           \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAbsenceRessource))                                          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAbsences),                       \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
-  E(Methode, SupprimerToutes, IPtr<IResultat>)                                                                      \
-  E(Methode, RegrouperContinues, void, (Valeur, uint32_t, ANumeroRessource),                                        \
-    (Valeur, TypeGenreRessource, AGenreRessource))                                                                  \
-  E(Methode, Trouer, void, (Valeur, uint32_t, ANumeroAbsenceRessource), (Valeur, uint32_t, APlaceZyvTrouDebut),     \
-    (Valeur, uint32_t, APlaceZyvTrouFin), (Const, TypeDomaineHebdomadaire, ADomaineTrou),                           \
-    (Valeur, bool, ASupprimerSubstituts), (Valeur, bool, ASupprimerSubstitutsStd))                                  \
-  E(Methode, TrouerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAbsences),                          \
-    (Valeur, uint32_t, APlaceZyvTrouDebut), (Valeur, uint32_t, APlaceZyvTrouFin),                                   \
-    (Const, TypeDomaineHebdomadaire, ADomaineTrou), (Valeur, bool, ASupprimerSubstituts),                           \
-    (Valeur, bool, ASupprimerSubstitutsStd), (Valeur, TypeOptionOperationTableau, AOption))                         \
-  E(Methode, ModifierLesPlaces, void, (Valeur, uint32_t, ANumeroAbsenceRessource), (Valeur, uint32_t, APlaceDebut), \
-    (Valeur, uint32_t, APlaceFin))                                                                                  \
-  E(Methode, ModifierMemoAbsence, void, (Valeur, uint32_t, ANumeroAbsenceRessource), (Const, std::string, AMemo))   \
-  E(Methode, TraiterSuppression, void, (Valeur, uint32_t, ANumeroAbsenceRessource),                                 \
-    (Valeur, bool, ASupprimerSubstitutsStandard), (Valeur, bool, AGererSubstitutsLies))                             \
-  E(Methode, TraiterSuppressionTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAbsences),              \
-    (Valeur, bool, ASupprimerSubstitutsStandard), (Valeur, bool, AGererSubstitutsLies),                             \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
-  E(Methode, CreerLesAnnulationsCoursManquantesDues, void)                                                          \
-  E(Methode, CreerLesAnnulationsCoursManquantesDuesAuxAbsencesDeLaRessourceNumeroDuGenre, void,                     \
-    (Valeur, uint32_t, ANumeroRessource), (Valeur, TypeGenreRessource, AGenreRessource))                            \
+struct TypeClasse;
+struct TypeGroupe;
+struct TypePartieDeClasse;
+struct TypeProfesseur;
+struct TypeSalle;
+
+#define NV_INTERFACE_IServiceAbsenceRessource(E)                                                                       \
+  E(Guid, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeAbsenceRessource), AAbsence),                                     \
+    (Out, Numero(TypeAbsenceRessource), ANumeroCree))                                                                  \
+  E(Methode, Creer, void, (Valeur, uint32_t, APlaceDebut), (Valeur, uint32_t, APlaceFin),                              \
+    (Valeur, Numero(TypeMotifAbsenceRessource), ANumeroMotif),                                                         \
+    (Valeur, NumeroSelonGenre(AGenreRessource, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle), \
+     ANumeroRessource),                                                                                                \
+    (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, bool, AAnnulerCours),                                      \
+    (Valeur, bool, AAnnulerAussiExceptionnelsSiAnnulation), (Out, Numero(TypeAbsenceRessource), ANumeroCree))          \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeAbsenceRessource), ANumeroAbsenceRessource))                         \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeAbsenceRessource), ATableauAbsences),              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, SupprimerToutes, IPtr<IResultat>)                                                                         \
+  E(Methode, RegrouperContinues, void,                                                                                 \
+    (Valeur, NumeroSelonGenre(AGenreRessource, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle), \
+     ANumeroRessource),                                                                                                \
+    (Valeur, TypeGenreRessource, AGenreRessource))                                                                     \
+  E(Methode, Trouer, void, (Valeur, Numero(TypeAbsenceRessource), ANumeroAbsenceRessource),                            \
+    (Valeur, uint32_t, APlaceZyvTrouDebut), (Valeur, uint32_t, APlaceZyvTrouFin),                                      \
+    (Const, TypeDomaineHebdomadaire, ADomaineTrou), (Valeur, bool, ASupprimerSubstituts),                              \
+    (Valeur, bool, ASupprimerSubstitutsStd))                                                                           \
+  E(Methode, TrouerTableau, IPtr<IResultat>, (Const, Numeros(TypeAbsenceRessource), ATableauAbsences),                 \
+    (Valeur, uint32_t, APlaceZyvTrouDebut), (Valeur, uint32_t, APlaceZyvTrouFin),                                      \
+    (Const, TypeDomaineHebdomadaire, ADomaineTrou), (Valeur, bool, ASupprimerSubstituts),                              \
+    (Valeur, bool, ASupprimerSubstitutsStd), (Valeur, TypeOptionOperationTableau, AOption))                            \
+  E(Methode, ModifierLesPlaces, void, (Valeur, Numero(TypeAbsenceRessource), ANumeroAbsenceRessource),                 \
+    (Valeur, uint32_t, APlaceDebut), (Valeur, uint32_t, APlaceFin))                                                    \
+  E(Methode, ModifierMemoAbsence, void, (Valeur, Numero(TypeAbsenceRessource), ANumeroAbsenceRessource),               \
+    (Const, std::string, AMemo))                                                                                       \
+  E(Methode, TraiterSuppression, void, (Valeur, Numero(TypeAbsenceRessource), ANumeroAbsenceRessource),                \
+    (Valeur, bool, ASupprimerSubstitutsStandard), (Valeur, bool, AGererSubstitutsLies))                                \
+  E(Methode, TraiterSuppressionTableau, IPtr<IResultat>, (Const, Numeros(TypeAbsenceRessource), ATableauAbsences),     \
+    (Valeur, bool, ASupprimerSubstitutsStandard), (Valeur, bool, AGererSubstitutsLies),                                \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, CreerLesAnnulationsCoursManquantesDues, void)                                                             \
+  E(Methode, CreerLesAnnulationsCoursManquantesDuesAuxAbsencesDeLaRessourceNumeroDuGenre, void,                        \
+    (Valeur, NumeroSelonGenre(AGenreRessource, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle), \
+     ANumeroRessource),                                                                                                \
+    (Valeur, TypeGenreRessource, AGenreRessource))                                                                     \
   E(Methode, RegrouperDeTouslesProfesseurs, void)
 NV_INTERFACE(IServiceAbsenceRessource, IInterface)
 
-#define NV_INTERFACE_IServiceRelationAbsenceProf(E)                                                                    \
-  E(Guid, "{71AC478E-A146-4431-98B6-4798DDB1662C}")                                                                    \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationAbsenceProf, ARelationAbsenceProf), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroAbsence), (Valeur, uint32_t, ANumeroProf),                         \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationAbsenceProf))                                          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),                          \
+#define NV_INTERFACE_IServiceRelationAbsenceProf(E)                                                          \
+  E(Guid, "{71AC478E-A146-4431-98B6-4798DDB1662C}")                                                          \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationAbsenceProf), ARelationAbsenceProf),            \
+    (Out, Numero(TypeRelationAbsenceProf), ANumeroCree))                                                     \
+  E(Methode, Creer, void, (Valeur, Numero(TypeAbsenceRessource), ANumeroAbsence),                            \
+    (Valeur, Numero(TypeProfesseur), ANumeroProf), (Out, Numero(TypeRelationAbsenceProf), ANumeroCree))      \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationAbsenceProf), ANumeroRelationAbsenceProf))         \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationAbsenceProf), ATableauArticles), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationAbsenceProf, IInterface)
 

@@ -24,6 +24,17 @@
 
 namespace nv {
 
+struct TypeCalendrier;
+struct TypeClasse;
+struct TypeContrat;
+struct TypeDivisionGEP;
+struct TypeEtablissementBase;
+struct TypeGroupeGEP;
+struct TypeMatiere;
+struct TypeNiveau;
+struct TypeProfesseur;
+struct TypeSalle;
+
 // The classes' service, whole (methods in slot order). Creer: a class of that name with its own default
 // constraints article (ACreationClasseParDefaut: the class's other fields take the defaults of a new
 // class); CreerInfosCompletAvecContraintes: a class of those fields with a copy of the constraints
@@ -32,132 +43,144 @@ namespace nv {
 #define NV_INTERFACE_IServiceClasse(E)                                                                                 \
   E(Guid, "{762CCFC5-4394-40AC-970E-2153198B3CDC}")                                                                    \
   E(Methode, CreerInfosCompletAvecContraintes, void, (Const, std::string, ANom), (Const, std::string, AInfos),         \
-    (Valeur, uint32_t, AEffectif), (Valeur, uint32_t, ANumeroCalendrier), (Valeur, uint32_t, ANumeroNiveau),           \
-    (Valeur, uint32_t, ANumeroProfPrincipal), (Valeur, uint32_t, ANumeroProfPrincipal2),                               \
-    (Valeur, uint32_t, ANumeroDivisionGEP), (Const, std::string, ANomDivisionGEP), (Valeur, bool, AEstExtraite),       \
-    (Valeur, uint32_t, ANumeroEtablissement), (Valeur, TColor, ACouleur),                                              \
-    (Var, TypeContraintesClasse, AContraintesClasse), (Out, uint32_t, ANumeroCree))                                    \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree),                                    \
+    (Valeur, uint32_t, AEffectif), (Valeur, Numero(TypeCalendrier), ANumeroCalendrier),                                \
+    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal),               \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal2), (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP),    \
+    (Const, std::string, ANomDivisionGEP), (Valeur, bool, AEstExtraite),                                               \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissement), (Valeur, TColor, ACouleur),                         \
+    (Var, Article(TypeContraintesClasse), AContraintesClasse), (Out, Numero(TypeClasse), ANumeroCree))                 \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Out, Numero(TypeClasse), ANumeroCree),                          \
     (Valeur, bool, ACreationClasseParDefaut))                                                                          \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, bool, AGestionParEleve))                     \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),                           \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, bool, AGestionParEleve))           \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),                         \
     (Valeur, bool, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))                                   \
   E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, bool, AGestionParEleve),                                       \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroClasse), (Const, std::string, ANom))                         \
-  E(Methode, ModifierInfos, void, (Valeur, uint32_t, ANumeroClasse), (Const, std::string, AInfos))                     \
-  E(Methode, ModifierInfosTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),                       \
+  E(Methode, ModifierNom, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Const, std::string, ANom))               \
+  E(Methode, ModifierInfos, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Const, std::string, AInfos))           \
+  E(Methode, ModifierInfosTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),                     \
     (Const, std::string, AInfos), (Valeur, TypeOptionOperationTableau, AOption))                                       \
-  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, AEffectif))                 \
-  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),                    \
+  E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, uint32_t, AEffectif))       \
+  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),                  \
     (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                      \
-  E(Methode, ModifierTravailEnDemiJournee, void, (Valeur, uint32_t, ANumeroClasse),                                    \
+  E(Methode, ModifierTravailEnDemiJournee, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                          \
     (Valeur, bool, ATravailEnDemiJournee))                                                                             \
-  E(Methode, ModifierTravailEnDemiJourneeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),        \
+  E(Methode, ModifierTravailEnDemiJourneeTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),      \
     (Valeur, bool, ATravailEnDemiJournee), (Valeur, TypeOptionOperationTableau, AOption))                              \
-  E(Methode, ModifierMaxHeuresParJour, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, AMaxHeuresParJour)) \
-  E(Methode, ModifierMaxHeuresParJourTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),            \
+  E(Methode, ModifierMaxHeuresParJour, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                              \
+    (Valeur, uint32_t, AMaxHeuresParJour))                                                                             \
+  E(Methode, ModifierMaxHeuresParJourTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),          \
     (Valeur, uint32_t, AMaxHeuresParJour), (Valeur, TypeOptionOperationTableau, AOption))                              \
-  E(Methode, ModifierMaxHeuresMatin, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, AMaxHeuresMatin))     \
-  E(Methode, ModifierMaxHeuresMatinTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),              \
+  E(Methode, ModifierMaxHeuresMatin, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                \
+    (Valeur, uint32_t, AMaxHeuresMatin))                                                                               \
+  E(Methode, ModifierMaxHeuresMatinTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),            \
     (Valeur, uint32_t, AMaxHeuresMatin), (Valeur, TypeOptionOperationTableau, AOption))                                \
-  E(Methode, ModifierMaxHeuresApresMidi, void, (Valeur, uint32_t, ANumeroClasse),                                      \
+  E(Methode, ModifierMaxHeuresApresMidi, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                            \
     (Valeur, uint32_t, AMaxHeuresApresMidi))                                                                           \
-  E(Methode, ModifierMaxHeuresApresMidiTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),          \
+  E(Methode, ModifierMaxHeuresApresMidiTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),        \
     (Valeur, uint32_t, AMaxHeuresApresMidi), (Valeur, TypeOptionOperationTableau, AOption))                            \
-  E(Methode, ModifierMaxMatinsTravailles, void, (Valeur, uint32_t, ANumeroClasse),                                     \
+  E(Methode, ModifierMaxMatinsTravailles, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                           \
     (Valeur, uint32_t, AMaxMatinsTravailles))                                                                          \
-  E(Methode, ModifierMaxMatinsTravaillesTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),         \
+  E(Methode, ModifierMaxMatinsTravaillesTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),       \
     (Valeur, uint32_t, AMaxMatinsTravailles), (Valeur, TypeOptionOperationTableau, AOption))                           \
-  E(Methode, ModifierMaxApresMidisTravailles, void, (Valeur, uint32_t, ANumeroClasse),                                 \
+  E(Methode, ModifierMaxApresMidisTravailles, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                       \
     (Valeur, uint32_t, AMaxApresMidisTravailles))                                                                      \
-  E(Methode, ModifierMaxApresMidisTravaillesTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),     \
+  E(Methode, ModifierMaxApresMidisTravaillesTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),   \
     (Valeur, uint32_t, AMaxApresMidisTravailles), (Valeur, TypeOptionOperationTableau, AOption))                       \
-  E(Methode, ModifierCalendrier, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroCalendrier))       \
-  E(Methode, ModifierCalendrierTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),                  \
-    (Valeur, uint32_t, ANumeroCalendrier), (Valeur, TypeOptionOperationTableau, AOption))                              \
-  E(Methode, ModifierNiveau, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroNiveau),               \
-    (Valeur, bool, AAvecRepercutionSurGroupe))                                                                         \
-  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),                      \
-    (Valeur, uint32_t, ANumeroNiveau), (Valeur, bool, AAvecRepercutionSurGroupe),                                      \
+  E(Methode, ModifierCalendrier, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                    \
+    (Valeur, Numero(TypeCalendrier), ANumeroCalendrier))                                                               \
+  E(Methode, ModifierCalendrierTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),                \
+    (Valeur, Numero(TypeCalendrier), ANumeroCalendrier), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                        \
+    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, bool, AAvecRepercutionSurGroupe))                            \
+  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),                    \
+    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, bool, AAvecRepercutionSurGroupe),                            \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierProfPrincipal, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroProfPrincipal)) \
-  E(Methode, ModifierProfPrincipalTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),               \
-    (Valeur, uint32_t, ANumeroProfPrincipal), (Valeur, TypeOptionOperationTableau, AOption))                           \
-  E(Methode, ModifierProfPrincipal2, void, (Valeur, uint32_t, ANumeroClasse),                                          \
-    (Valeur, uint32_t, ANumeroProfPrincipal2))                                                                         \
-  E(Methode, ModifierProfPrincipal2Tableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),              \
-    (Valeur, uint32_t, ANumeroProfPrincipal2), (Valeur, TypeOptionOperationTableau, AOption))                          \
-  E(Methode, ModifierDivisionGEP, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroDivisionGEP))     \
-  E(Methode, ModifierNomDivisionGEP, void, (Valeur, uint32_t, ANumeroClasse), (Const, std::string, ANomDivisionGEP))   \
-  E(Methode, ModifierEtablissement, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroEtablissement)) \
-  E(Methode, ModifierEtablissementTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),               \
-    (Valeur, uint32_t, ANumeroEtablissement), (Valeur, TypeOptionOperationTableau, AOption))                           \
-  E(Methode, ModifierJoursEcourtesMatin, void, (Valeur, uint32_t, ANumeroClasse),                                      \
+  E(Methode, ModifierProfPrincipal, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                 \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal))                                                            \
+  E(Methode, ModifierProfPrincipalTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),             \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal), (Valeur, TypeOptionOperationTableau, AOption))             \
+  E(Methode, ModifierProfPrincipal2, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal2))                                                           \
+  E(Methode, ModifierProfPrincipal2Tableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),            \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfPrincipal2), (Valeur, TypeOptionOperationTableau, AOption))            \
+  E(Methode, ModifierDivisionGEP, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                   \
+    (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP))                                                             \
+  E(Methode, ModifierNomDivisionGEP, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                \
+    (Const, std::string, ANomDivisionGEP))                                                                             \
+  E(Methode, ModifierEtablissement, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                 \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissement))                                                     \
+  E(Methode, ModifierEtablissementTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),             \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissement), (Valeur, TypeOptionOperationTableau, AOption))      \
+  E(Methode, ModifierJoursEcourtesMatin, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                            \
     (Valeur, uint32_t, AJoursEcourtesMatin))                                                                           \
-  E(Methode, ModifierJoursEcourtesMatinTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),          \
+  E(Methode, ModifierJoursEcourtesMatinTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),        \
     (Valeur, uint32_t, AJoursEcourtesMatin), (Valeur, TypeOptionOperationTableau, AOption))                            \
-  E(Methode, ModifierHeuresEcourteesMatin, void, (Valeur, uint32_t, ANumeroClasse),                                    \
+  E(Methode, ModifierHeuresEcourteesMatin, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                          \
     (Valeur, uint32_t, AHeuresEcourteesMatin))                                                                         \
-  E(Methode, ModifierHeuresEcourteesMatinTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),        \
+  E(Methode, ModifierHeuresEcourteesMatinTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),      \
     (Valeur, uint32_t, AHeuresEcourteesMatin), (Valeur, TypeOptionOperationTableau, AOption))                          \
-  E(Methode, ModifierJoursEcourtesApresMidi, void, (Valeur, uint32_t, ANumeroClasse),                                  \
+  E(Methode, ModifierJoursEcourtesApresMidi, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                        \
     (Valeur, uint32_t, AJoursEcourtesApresMidi))                                                                       \
-  E(Methode, ModifierJoursEcourtesApresMidiTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),      \
+  E(Methode, ModifierJoursEcourtesApresMidiTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),    \
     (Valeur, uint32_t, AJoursEcourtesApresMidi), (Valeur, TypeOptionOperationTableau, AOption))                        \
-  E(Methode, ModifierHeuresEcourteesApresMidi, void, (Valeur, uint32_t, ANumeroClasse),                                \
+  E(Methode, ModifierHeuresEcourteesApresMidi, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                      \
     (Valeur, uint32_t, AHeuresEcourteesApresMidi))                                                                     \
-  E(Methode, ModifierHeuresEcourteesApresMidiTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),    \
+  E(Methode, ModifierHeuresEcourteesApresMidiTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),  \
     (Valeur, uint32_t, AHeuresEcourteesApresMidi), (Valeur, TypeOptionOperationTableau, AOption))                      \
-  E(Methode, ModifierJoursConcernesDemiPension, void, (Valeur, uint32_t, ANumeroClasse),                               \
+  E(Methode, ModifierJoursConcernesDemiPension, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                     \
     (Valeur, TypeJoursSemaine, AJoursConcernes))                                                                       \
-  E(Methode, ModifierJoursConcernesDemiPensionTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),   \
+  E(Methode, ModifierJoursConcernesDemiPensionTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses), \
     (Valeur, TypeJoursSemaine, AJoursConcernes), (Valeur, TypeOptionOperationTableau, AOption))                        \
-  E(Methode, AjouterOuRetirerJoursDansJoursConcernesDemiPension, void, (Valeur, uint32_t, ANumeroClasse),              \
+  E(Methode, AjouterOuRetirerJoursDansJoursConcernesDemiPension, void, (Valeur, Numero(TypeClasse), ANumeroClasse),    \
     (Valeur, TypeJoursSemaine, AJoursConcernes), (Valeur, bool, AAjout))                                               \
   E(Methode, AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau, IPtr<IResultat>,                               \
-    (Const, TCardinalDynArray, ATableauClasses), (Valeur, TypeJoursSemaine, AJoursConcernes), (Valeur, bool, AAjout),  \
+    (Const, Numeros(TypeClasse), ATableauClasses), (Valeur, TypeJoursSemaine, AJoursConcernes),                        \
+    (Valeur, bool, AAjout), (Valeur, TypeOptionOperationTableau, AOption))                                             \
+  E(Methode, ReInitialiserContraintesTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),          \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ReInitialiserContraintesTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),            \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierCouleur, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, TColor, ACouleur))                     \
-  E(Methode, ModifierCouleurTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),                     \
+  E(Methode, ModifierCouleur, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, TColor, ACouleur))           \
+  E(Methode, ModifierCouleurTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),                   \
     (Valeur, TColor, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))                                         \
-  E(Methode, AffecterContraintesInitiales, void, (Valeur, uint32_t, ANumeroClasse))
+  E(Methode, AffecterContraintesInitiales, void, (Valeur, Numero(TypeClasse), ANumeroClasse))
 NV_INTERFACE(IServiceClasse, IInterface)
 
 // The groups' service, whole (methods in slot order). Creer: a group of that name; CreerParRepartition:
 // the same, marked as made by a split of pupils; Identifier: the second group merged into the first over
 // the weeks; the MettreAJourContrat methods: the contract follows the group's components (private
 // establishments only, nothing elsewhere). The array methods report the elements that failed in their result.
-#define NV_INTERFACE_IServiceGroupe(E)                                                                            \
-  E(Guid, "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}")                                                               \
-  E(Methode, CreerSurModele, void, (Var, TypeGroupe, AGroupe), (Out, uint32_t, ANumeroCree))                      \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))                               \
-  E(Methode, CreerParRepartition, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))                 \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroGroupe))                                                  \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauGroupes),                      \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                \
-  E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                       \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroGroupe), (Const, std::string, ANom))                    \
-  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroGroupe), (Valeur, uint32_t, AEffectif))            \
-  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauGroupes),               \
-    (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                 \
-  E(Methode, ModifierNiveau, void, (Valeur, uint32_t, ANumeroGroupe), (Valeur, uint32_t, ANumeroNiveau))          \
-  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauGroupes),                 \
-    (Valeur, uint32_t, ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                             \
-  E(Methode, ModifierGEPGroupe, void, (Valeur, uint32_t, ANumeroGroupe), (Valeur, uint32_t, ANumeroGroupeGEP))    \
-  E(Methode, ModifierNomGEPGroupe, void, (Valeur, uint32_t, ANumeroGroupe), (Const, std::string, ANomGroupeGEP))  \
-  E(Methode, ModifierNomTAMBRIX, void, (Valeur, uint32_t, ANumeroGroupe), (Const, std::string, ANomTAMBRIX))      \
-  E(Methode, ModifierContrat, void, (Valeur, uint32_t, ANumeroGroupe), (Valeur, uint32_t, ANumeroContrat))        \
-  E(Methode, ModifierContratTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauGroupes),                \
-    (Valeur, uint32_t, ANumeroContrat), (Valeur, TypeOptionOperationTableau, AOption))                            \
-  E(Methode, MettreAJourContratSiNecessaire, void, (Valeur, uint32_t, ANumeroGroupe))                             \
-  E(Methode, MettreAJourContratTableauSiNecessaire, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauGroupes), \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                \
-  E(Methode, MettreAJourContratDeClasse, void, (Valeur, uint32_t, ANumeroClasse))                                 \
-  E(Methode, Identifier, void, (Valeur, uint32_t, ANumeroGroupe1), (Valeur, uint32_t, ANumeroGroupe2),            \
-    (Const, TypeDomaineHebdomadaire, ADomaine))
+#define NV_INTERFACE_IServiceGroupe(E)                                                                                 \
+  E(Guid, "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeGroupe), AGroupe), (Out, Numero(TypeGroupe), ANumeroCree))        \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Out, Numero(TypeGroupe), ANumeroCree))                          \
+  E(Methode, CreerParRepartition, void, (Const, std::string, ANom), (Out, Numero(TypeGroupe), ANumeroCree))            \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe))                                             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeGroupe), ATableauGroupes),                         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                            \
+  E(Methode, ModifierNom, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe), (Const, std::string, ANom))               \
+  E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe), (Valeur, uint32_t, AEffectif))       \
+  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, Numeros(TypeGroupe), ATableauGroupes),                  \
+    (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                      \
+  E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe),                                        \
+    (Valeur, Numero(TypeNiveau), ANumeroNiveau))                                                                       \
+  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, Numeros(TypeGroupe), ATableauGroupes),                    \
+    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                        \
+  E(Methode, ModifierGEPGroupe, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe),                                     \
+    (Valeur, Numero(TypeGroupeGEP), ANumeroGroupeGEP))                                                                 \
+  E(Methode, ModifierNomGEPGroupe, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe),                                  \
+    (Const, std::string, ANomGroupeGEP))                                                                               \
+  E(Methode, ModifierNomTAMBRIX, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe), (Const, std::string, ANomTAMBRIX)) \
+  E(Methode, ModifierContrat, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe),                                       \
+    (Valeur, Numero(TypeContrat), ANumeroContrat))                                                                     \
+  E(Methode, ModifierContratTableau, IPtr<IResultat>, (Const, Numeros(TypeGroupe), ATableauGroupes),                   \
+    (Valeur, Numero(TypeContrat), ANumeroContrat), (Valeur, TypeOptionOperationTableau, AOption))                      \
+  E(Methode, MettreAJourContratSiNecessaire, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe))                        \
+  E(Methode, MettreAJourContratTableauSiNecessaire, IPtr<IResultat>, (Const, Numeros(TypeGroupe), ATableauGroupes),    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, MettreAJourContratDeClasse, void, (Valeur, Numero(TypeClasse), ANumeroClasse))                            \
+  E(Methode, Identifier, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe1),                                           \
+    (Valeur, Numero(TypeGroupe), ANumeroGroupe2), (Const, TypeDomaineHebdomadaire, ADomaine))
 NV_INTERFACE(IServiceGroupe, IInterface)
 
 // The class parts' service, whole (methods in slot order). Creer: a part of that name of the class, in the
@@ -165,66 +188,85 @@ NV_INTERFACE(IServiceGroupe, IInterface)
 // partitions are made with it. CreerPartieAuto: a generated part (the kind and its value checked first),
 // always linked. AGestionParEleve: the pupils' memberships follow. TransformerPartieEnClasse: a class made
 // of the part; its number. The array methods report the elements that failed in their result.
-#define NV_INTERFACE_IServicePartieDeClasse(E)                                                                         \
-  E(Guid, "{D76966B2-6BD9-492E-AA88-237EAA35719E}")                                                                    \
-  E(Methode, CreerSurModele, void, (Var, TypePartieDeClasse, APartieDeClasse), (Out, uint32_t, ANumeroCree))           \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, uint32_t, ANumeroClasse),                               \
-    (Valeur, uint32_t, ANumeroPartition), (Valeur, bool, AOptionsCreerRelations), (Out, uint32_t, ANumeroCree))        \
-  E(Methode, CreerPartieAuto, void, (Const, std::string, ANom), (Valeur, uint32_t, ANumeroClasse),                     \
-    (Valeur, uint32_t, ANumeroPartition), (Valeur, TypeGenreGenerationAutomatiquePartie, AGenreGenerationAutomatique), \
-    (Valeur, uint32_t, AValeurGeneration), (Out, uint32_t, ANumeroCree))                                               \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPartieDeClasse), (Valeur, bool, AGestionParEleve))             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPartiesDeClasse),                   \
-    (Valeur, bool, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))                                   \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroPartieDeClasse), (Const, std::string, ANom))                 \
-  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroPartieDeClasse), (Valeur, uint32_t, AEffectif))         \
-  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPartiesDeClasse),            \
-    (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                      \
-  E(Methode, ModifierHorsEnseignement, void, (Valeur, uint32_t, ANumeroPartieDeClasse),                                \
-    (Valeur, bool, AHorsEnseignement))                                                                                 \
-  E(Methode, ModifierGenerationAutomatique, void, (Valeur, uint32_t, ANumeroPartieDeClasse),                           \
-    (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique), (Valeur, uint32_t, AValeurGeneration))     \
-  E(Methode, ModifierGenerationAutomatiqueMatiere, void, (Valeur, uint32_t, ANumeroPartieDeClasse),                    \
-    (Valeur, uint32_t, ANumeroMatiere))                                                                                \
-  E(Methode, ModifierDivisionGEP, void, (Valeur, uint32_t, ANumeroPartieDeClasse),                                     \
-    (Valeur, uint32_t, ANumeroDivisionGEP))                                                                            \
-  E(Methode, ModifierNomDivisionGEP, void, (Valeur, uint32_t, ANumeroPartieDeClasse),                                  \
-    (Const, std::string, ANomDivisionGEP))                                                                             \
-  E(Methode, TransformerPartieEnClasse, void, (Valeur, uint32_t, ANumeroPartie), (Out, uint32_t, ANumeroCree))
+#define NV_INTERFACE_IServicePartieDeClasse(E)                                                                        \
+  E(Guid, "{D76966B2-6BD9-492E-AA88-237EAA35719E}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, Article(TypePartieDeClasse), APartieDeClasse),                               \
+    (Out, Numero(TypePartieDeClasse), ANumeroCree))                                                                   \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, Numero(TypeClasse), ANumeroClasse),                    \
+    (Valeur, Numero(TypePartition), ANumeroPartition), (Valeur, bool, AOptionsCreerRelations),                        \
+    (Out, Numero(TypePartieDeClasse), ANumeroCree))                                                                   \
+  E(Methode, CreerPartieAuto, void, (Const, std::string, ANom), (Valeur, Numero(TypeClasse), ANumeroClasse),          \
+    (Valeur, Numero(TypePartition), ANumeroPartition),                                                                \
+    (Valeur, TypeGenreGenerationAutomatiquePartie, AGenreGenerationAutomatique),                                      \
+    (Valeur, NumeroSelonGenre(AGenreGenerationAutomatique, Aucune, TypeMatiere, Aucune, Aucune, Aucune, Aucune),      \
+     AValeurGeneration),                                                                                              \
+    (Out, Numero(TypePartieDeClasse), ANumeroCree))                                                                   \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartieDeClasse),                            \
+    (Valeur, bool, AGestionParEleve))                                                                                 \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypePartieDeClasse), ATableauPartiesDeClasse),        \
+    (Valeur, bool, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))                                  \
+  E(Methode, ModifierNom, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartieDeClasse),                          \
+    (Const, std::string, ANom))                                                                                       \
+  E(Methode, ModifierEffectif, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartieDeClasse),                     \
+    (Valeur, uint32_t, AEffectif))                                                                                    \
+  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, Numeros(TypePartieDeClasse), ATableauPartiesDeClasse), \
+    (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                     \
+  E(Methode, ModifierHorsEnseignement, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartieDeClasse),             \
+    (Valeur, bool, AHorsEnseignement))                                                                                \
+  E(Methode, ModifierGenerationAutomatique, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartieDeClasse),        \
+    (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique), (Valeur, uint32_t, AValeurGeneration))    \
+  E(Methode, ModifierGenerationAutomatiqueMatiere, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartieDeClasse), \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                                    \
+  E(Methode, ModifierDivisionGEP, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartieDeClasse),                  \
+    (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP))                                                            \
+  E(Methode, ModifierNomDivisionGEP, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartieDeClasse),               \
+    (Const, std::string, ANomDivisionGEP))                                                                            \
+  E(Methode, TransformerPartieEnClasse, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartie),                    \
+    (Out, Numero(TypeClasse), ANumeroCree))
 NV_INTERFACE(IServicePartieDeClasse, IInterface)
 
 // The partitions' service, whole (methods in slot order). MettreAJourCouleurDeClasse: the alternating
 // colours of the parts of the class's partitions recomputed. AGestionParEleve: the pupils' memberships
 // follow. The array method reports the elements that failed in its result.
-#define NV_INTERFACE_IServicePartition(E)                                                                           \
-  E(Guid, "{42B571D1-7D39-4F87-A516-84BB0797D0BF}")                                                                 \
-  E(Methode, CreerSurModele, void, (Var, TypePartition, APartition), (Out, uint32_t, ANumeroCree))                  \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, uint32_t, ANumeroClasse),                            \
-    (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique), (Out, uint32_t, ANumeroCree))           \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPartition), (Valeur, bool, AGestionParEleve))               \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauPartitions),                     \
-    (Valeur, bool, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))                                \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroPartition), (Const, std::string, ANom))                   \
-  E(Methode, ModifierCouleurParties, void, (Valeur, uint32_t, ANumeroPartition), (Valeur, TColor, ACouleurParties)) \
-  E(Methode, ModifierGenerationAutomatique, void, (Valeur, uint32_t, ANumeroPartition),                             \
-    (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique))                                         \
-  E(Methode, MettreAJourCouleurDeClasse, void, (Valeur, uint32_t, ANumeroClasse))
+#define NV_INTERFACE_IServicePartition(E)                                                                              \
+  E(Guid, "{42B571D1-7D39-4F87-A516-84BB0797D0BF}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, Article(TypePartition), APartition),                                          \
+    (Out, Numero(TypePartition), ANumeroCree))                                                                         \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, Numero(TypeClasse), ANumeroClasse),                     \
+    (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique), (Out, Numero(TypePartition), ANumeroCree)) \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypePartition), ANumeroPartition), (Valeur, bool, AGestionParEleve))     \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypePartition), ATableauPartitions),                   \
+    (Valeur, bool, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))                                   \
+  E(Methode, ModifierNom, void, (Valeur, Numero(TypePartition), ANumeroPartition), (Const, std::string, ANom))         \
+  E(Methode, ModifierCouleurParties, void, (Valeur, Numero(TypePartition), ANumeroPartition),                          \
+    (Valeur, TColor, ACouleurParties))                                                                                 \
+  E(Methode, ModifierGenerationAutomatique, void, (Valeur, Numero(TypePartition), ANumeroPartition),                   \
+    (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique))                                            \
+  E(Methode, MettreAJourCouleurDeClasse, void, (Valeur, Numero(TypeClasse), ANumeroClasse))
 NV_INTERFACE(IServicePartition, IInterface)
 
 // The links of groups to their components, whole (methods in slot order). Creer: the component of that
 // genre (the table of its number) added to the group; ModifierNumeroComposante: the link names another
 // component. The array method reports the elements that failed in its result.
-#define NV_INTERFACE_IServiceRelationGroupeComposante(E)                                                       \
-  E(Guid, "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}")                                                            \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationGroupeComposante, ARelationGroupeComposante),             \
-    (Out, uint32_t, ANumeroCree))                                                                              \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroGroupe), (Valeur, uint32_t, ANumeroComposante),            \
-    (Valeur, TypeGenreRessource, AGenreComposante), (Out, uint32_t, ANumeroCree))                              \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationGroupeComposante))                             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsGroupeComposante), \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                             \
-  E(Methode, ModifierNumeroComposante, void, (Valeur, uint32_t, ANumeroRelationGroupeComposante),              \
-    (Valeur, uint32_t, ANumeroComposante), (Valeur, TypeGenreRessource, AGenreComposante))
+#define NV_INTERFACE_IServiceRelationGroupeComposante(E)                                                        \
+  E(Guid, "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}")                                                             \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationGroupeComposante), ARelationGroupeComposante),     \
+    (Out, Numero(TypeRelationGroupeComposante), ANumeroCree))                                                   \
+  E(Methode, Creer, void, (Valeur, Numero(TypeGroupe), ANumeroGroupe),                                          \
+    (Valeur,                                                                                                    \
+     NumeroSelonGenre(AGenreComposante, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle), \
+     ANumeroComposante),                                                                                        \
+    (Valeur, TypeGenreRessource, AGenreComposante), (Out, Numero(TypeRelationGroupeComposante), ANumeroCree))   \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationGroupeComposante), ANumeroRelationGroupeComposante))  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                 \
+    (Const, Numeros(TypeRelationGroupeComposante), ATableauRelationsGroupeComposante),                          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                              \
+  E(Methode, ModifierNumeroComposante, void,                                                                    \
+    (Valeur, Numero(TypeRelationGroupeComposante), ANumeroRelationGroupeComposante),                            \
+    (Valeur,                                                                                                    \
+     NumeroSelonGenre(AGenreComposante, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle), \
+     ANumeroComposante),                                                                                        \
+    (Valeur, TypeGenreRessource, AGenreComposante))
 NV_INTERFACE(IServiceRelationGroupeComposante, IInterface)
 
 // The links between two parts of one class, whole (methods in slot order). Creer and CreerSurModele
@@ -232,29 +274,32 @@ NV_INTERFACE(IServiceRelationGroupeComposante, IInterface)
 // (the existing links given the flags), and does nothing for a part with itself or with a part of
 // another class; LierLaPartieAuxParties does so for the part and each part of the array in turn. The
 // array methods report the elements that failed in their result.
-#define NV_INTERFACE_IServiceRelationPartiesDeClasse(E)                                                       \
-  E(Guid, "{B6E25374-26CB-4CB5-A893-938F9D558D52}")                                                           \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationPartiesDeClasse, ARelationPartiesDeClasse),              \
-    (Out, uint32_t, ANumeroCree))                                                                             \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroPartie1), (Valeur, uint32_t, ANumeroPartie2),             \
-    (Valeur, bool, AObligatoire), (Out, uint32_t, ANumeroCree))                                               \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationPartiesDeClasse))                             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsPartiesDeClasse), \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
-  E(Methode, ModifierObligatoire, void, (Valeur, uint32_t, ANumeroRelationPartiesDeClasse),                   \
-    (Valeur, bool, AObligatoire))                                                                             \
-  E(Methode, ModifierObligatoireTableau, IPtr<IResultat>,                                                     \
-    (Const, TCardinalDynArray, ATableauRelationsPartiesDeClasse), (Valeur, bool, AObligatoire),               \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
-  E(Methode, ModifierCreationManuelle, void, (Valeur, uint32_t, ANumeroRelationPartiesDeClasse),              \
-    (Valeur, bool, ACreationManuelle))                                                                        \
-  E(Methode, ModifierCreationManuelleTableau, IPtr<IResultat>,                                                \
-    (Const, TCardinalDynArray, ATableauRelationsPartiesDeClasse), (Valeur, bool, ACreationManuelle),          \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
-  E(Methode, LierLesParties, void, (Valeur, uint32_t, ANumeroPartie1), (Valeur, uint32_t, ANumeroPartie2),    \
-    (Valeur, bool, AObligatoire), (Valeur, bool, ACreationManuelle))                                          \
-  E(Methode, LierLaPartieAuxParties, void, (Valeur, uint32_t, ANumeroPartie),                                 \
-    (Const, TCardinalDynArray, ATableauPartiesDeClasse), (Valeur, bool, AObligatoire),                        \
+#define NV_INTERFACE_IServiceRelationPartiesDeClasse(E)                                                                \
+  E(Guid, "{B6E25374-26CB-4CB5-A893-938F9D558D52}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationPartiesDeClasse), ARelationPartiesDeClasse),              \
+    (Out, Numero(TypeRelationPartiesDeClasse), ANumeroCree))                                                           \
+  E(Methode, Creer, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartie1),                                        \
+    (Valeur, Numero(TypePartieDeClasse), ANumeroPartie2), (Valeur, bool, AObligatoire),                                \
+    (Out, Numero(TypeRelationPartiesDeClasse), ANumeroCree))                                                           \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationPartiesDeClasse), ANumeroRelationPartiesDeClasse))           \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                        \
+    (Const, Numeros(TypeRelationPartiesDeClasse), ATableauRelationsPartiesDeClasse),                                   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierObligatoire, void, (Valeur, Numero(TypeRelationPartiesDeClasse), ANumeroRelationPartiesDeClasse), \
+    (Valeur, bool, AObligatoire))                                                                                      \
+  E(Methode, ModifierObligatoireTableau, IPtr<IResultat>,                                                              \
+    (Const, Numeros(TypeRelationPartiesDeClasse), ATableauRelationsPartiesDeClasse), (Valeur, bool, AObligatoire),     \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierCreationManuelle, void,                                                                           \
+    (Valeur, Numero(TypeRelationPartiesDeClasse), ANumeroRelationPartiesDeClasse), (Valeur, bool, ACreationManuelle))  \
+  E(Methode, ModifierCreationManuelleTableau, IPtr<IResultat>,                                                         \
+    (Const, Numeros(TypeRelationPartiesDeClasse), ATableauRelationsPartiesDeClasse),                                   \
+    (Valeur, bool, ACreationManuelle), (Valeur, TypeOptionOperationTableau, AOption))                                  \
+  E(Methode, LierLesParties, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartie1),                               \
+    (Valeur, Numero(TypePartieDeClasse), ANumeroPartie2), (Valeur, bool, AObligatoire),                                \
+    (Valeur, bool, ACreationManuelle))                                                                                 \
+  E(Methode, LierLaPartieAuxParties, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartie),                        \
+    (Const, Numeros(TypePartieDeClasse), ATableauPartiesDeClasse), (Valeur, bool, AObligatoire),                       \
     (Valeur, bool, ACreationManuelle))
 NV_INTERFACE(IServiceRelationPartiesDeClasse, IInterface)
 

@@ -17,43 +17,50 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceContrainteMatiereClasse(E)                                                         \
-  E(Guid, "{D1879DE9-3582-40E9-9D2B-819A26591A69}")                                                             \
-  E(Methode, CreerSurModele, void, (Var, TypeContrainteMatiereClasse, AContrainteMatiereClasse),                \
-    (Out, uint32_t, ANumeroCree))                                                                               \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroMatiere1),               \
-    (Valeur, uint32_t, ANumeroMatiere2), (Valeur, TypeIncompatibiliteMatiereClasse, AIncompatibilite),          \
-    (Valeur, uint32_t, AMaxHeures), (Valeur, TypeGenreSuccessionImposee, AGenreSuccessionImposee),              \
-    (Valeur, bool, ASupprimerIncoherence), (Valeur, bool, AUniquementSiPossible), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroContrainteMatiereClasse),                               \
-    (Valeur, bool, ASupprimerSymetrique))                                                                       \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauContraintes),                \
-    (Valeur, bool, ASupprimerSymetrique), (Valeur, TypeOptionOperationTableau, AOption))                        \
-  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                   \
-  E(Methode, ModifierMaxHeures, void, (Valeur, uint32_t, ANumeroContrainteMatiereClasse),                       \
-    (Valeur, uint32_t, AMaxHeures))                                                                             \
-  E(Methode, ModifierGenreSuccessionImposee, void, (Valeur, uint32_t, ANumeroContrainteMatiereClasse),          \
-    (Valeur, TypeGenreSuccessionImposee, AGenreSuccessionImposee))                                              \
-  E(Methode, InitialiserContrainteMatiere, void, (Valeur, uint32_t, ANumeroMatiere1),                           \
-    (Valeur, uint32_t, ANumeroMatiere2), (Valeur, TypeIncompatibiliteMatiereClasse, AIncompatibilite))          \
-  E(Methode, Reinitialiser, void)                                                                               \
-  E(Methode, InitialiserContraintesMatieresDeLaClasse, void, (Valeur, uint32_t, ANumeroClasse))
+struct TypeClasse;
+struct TypeMatiere;
+
+#define NV_INTERFACE_IServiceContrainteMatiereClasse(E)                                                                \
+  E(Guid, "{D1879DE9-3582-40E9-9D2B-819A26591A69}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeContrainteMatiereClasse), AContrainteMatiereClasse),              \
+    (Out, Numero(TypeContrainteMatiereClasse), ANumeroCree))                                                           \
+  E(Methode, Creer, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, Numero(TypeMatiere), ANumeroMatiere1), \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere2), (Valeur, TypeIncompatibiliteMatiereClasse, AIncompatibilite),      \
+    (Valeur, uint32_t, AMaxHeures), (Valeur, TypeGenreSuccessionImposee, AGenreSuccessionImposee),                     \
+    (Valeur, bool, ASupprimerIncoherence), (Valeur, bool, AUniquementSiPossible),                                      \
+    (Out, Numero(TypeContrainteMatiereClasse), ANumeroCree))                                                           \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeContrainteMatiereClasse), ANumeroContrainteMatiereClasse),           \
+    (Valeur, bool, ASupprimerSymetrique))                                                                              \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeContrainteMatiereClasse), ATableauContraintes),    \
+    (Valeur, bool, ASupprimerSymetrique), (Valeur, TypeOptionOperationTableau, AOption))                               \
+  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                          \
+  E(Methode, ModifierMaxHeures, void, (Valeur, Numero(TypeContrainteMatiereClasse), ANumeroContrainteMatiereClasse),   \
+    (Valeur, uint32_t, AMaxHeures))                                                                                    \
+  E(Methode, ModifierGenreSuccessionImposee, void,                                                                     \
+    (Valeur, Numero(TypeContrainteMatiereClasse), ANumeroContrainteMatiereClasse),                                     \
+    (Valeur, TypeGenreSuccessionImposee, AGenreSuccessionImposee))                                                     \
+  E(Methode, InitialiserContrainteMatiere, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere1),                       \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere2), (Valeur, TypeIncompatibiliteMatiereClasse, AIncompatibilite))      \
+  E(Methode, Reinitialiser, void)                                                                                      \
+  E(Methode, InitialiserContraintesMatieresDeLaClasse, void, (Valeur, Numero(TypeClasse), ANumeroClasse))
 NV_INTERFACE(IServiceContrainteMatiereClasse, IInterface)
 
 // The class-subject relations, declared whole (methods in slot order): Construire links a class to the
 // subjects it lacks among those given (weight 1), each refusal absorbed; CreerParDefautSelonCours makes
 // every class's links from the subjects its normal courses teach. A failure raises.
-#define NV_INTERFACE_IServiceRelationClasseMatiere(E)                                                           \
-  E(Guid, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")                                                             \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationClasseMatiere, ARelationClasseMatiere),                    \
-    (Out, uint32_t, ANumeroCree))                                                                               \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroMatiere),                \
-    (Valeur, uint32_t, APoids), (Out, uint32_t, ANumeroCree))                                                   \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationClasseMatiere))                                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                  \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                              \
-  E(Methode, ModifierPoids, void, (Valeur, uint32_t, ANumeroRelationClasseMatiere), (Valeur, uint32_t, APoids)) \
-  E(Methode, Construire, void, (Valeur, uint32_t, ANumeroClasse), (Const, TCardinalDynArray, ATableauMatieres)) \
+#define NV_INTERFACE_IServiceRelationClasseMatiere(E)                                                                 \
+  E(Guid, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationClasseMatiere), ARelationClasseMatiere),                 \
+    (Out, Numero(TypeRelationClasseMatiere), ANumeroCree))                                                            \
+  E(Methode, Creer, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, Numero(TypeMatiere), ANumeroMatiere), \
+    (Valeur, uint32_t, APoids), (Out, Numero(TypeRelationClasseMatiere), ANumeroCree))                                \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationClasseMatiere), ANumeroRelationClasseMatiere))              \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationClasseMatiere), ATableauRelations),       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierPoids, void, (Valeur, Numero(TypeRelationClasseMatiere), ANumeroRelationClasseMatiere),          \
+    (Valeur, uint32_t, APoids))                                                                                       \
+  E(Methode, Construire, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                           \
+    (Const, Numeros(TypeMatiere), ATableauMatieres))                                                                  \
   E(Methode, CreerParDefautSelonCours, void)
 NV_INTERFACE(IServiceRelationClasseMatiere, IInterface)
 

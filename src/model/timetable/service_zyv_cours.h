@@ -43,6 +43,18 @@
 
 namespace nv {
 
+struct TypeAbsenceRessource;
+struct TypeAlternance;
+struct TypeCalendrier;
+struct TypeClasse;
+struct TypeEtiquetteCours;
+struct TypeGroupe;
+struct TypeMatiere;
+struct TypePartieDeClasse;
+struct TypePonderation;
+struct TypeProfesseur;
+struct TypeSalle;
+
 class TSubstitutionRessources;
 
 NV_ENUM(TypeCodeRefus, uint8_t, CODE_REFUS_OK, CODE_REFUS_COURS_INEXISTANT, CODE_REFUS_COURS_CLOTURE,
@@ -287,31 +299,35 @@ NV_INTERFACE(IServiceCours, IInterface)
 // ModifierMatiereProfDansCours: the subject a teacher teaches in a course;
 // ModifierProfesseurProprietaireRelationCoursRessource: the owning teacher of a relation (0: none), and of
 // relations in the array form.
-#define NV_INTERFACE_IServiceRessourceCoursDirect(E)                                                                  \
-  E(Guid, "{C8F359AE-B6D9-4C17-90A2-D5CD00978D2F}")                                                                   \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationCoursRessource, AContenuRelation), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroRelation),                                            \
-    (Var, TypeRelationCoursRessource, AContenuRelation))                                                              \
-  E(Methode, SupprimerRelations, IPtr<IResultat>, (Const, TCardinalDynArray, AListeRelations),                        \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
-  E(Methode, ModifierPrecisionDeRelation, void, (Valeur, uint32_t, ANumeroRelationCoursRessource),                    \
-    (Valeur, TypePrecisionsRelation, APrecisions), (Valeur, uint32_t, ANumeroMatiere),                                \
-    (Valeur, uint32_t, ANumeroAlternance), (Valeur, uint32_t, ANumeroPonderation), (Const, std::string, ANomGroupe))  \
-  E(Methode, ModifierRessources, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                          \
-    (Valeur, TypeGenreRessource, AGenreRessources), (Const, TCardinalDynArray, ARessourcesRemplacees),                \
-    (Const, TCardinalDynArray, ARessourcesRemplacantes), (Const, TypeDomaineHebdomadaire, ADomaine),                  \
-    (Valeur, TypeOptionsModifRessource, AOptions))                                                                    \
-  E(Methode, AppliquerSubstitutionRessources, void, (Valeur, TSubstitutionRessources*, ASubst))                       \
-  E(Methode, SetDomaineRelationCoursRessource, TypeRefus, (Valeur, uint32_t, ARelation),                              \
-    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeGenreRessource, AGenreRessourcesRemplacantes),           \
-    (Const, TCardinalDynArray, ANumerosRessourcesRemplacantes), (Valeur, TypeOptionsModifRessource, AOptions))        \
-  E(Methode, ModifierMatiereProfDansCours, void, (Valeur, uint32_t, ACours), (Valeur, uint32_t, AProf),               \
-    (Valeur, uint32_t, AMatiere))                                                                                     \
-  E(Methode, ModifierProfesseurProprietaireRelationCoursRessource, void,                                              \
-    (Valeur, uint32_t, ANumeroRelationCoursRessource), (Valeur, uint32_t, ANumeroProfesseurProprietaire))             \
-  E(Methode, ModifierProfesseurProprietaireTableauRelationCoursRessource, IPtr<IResultat>,                            \
-    (Const, TCardinalDynArray, ATableauArticles), (Valeur, uint32_t, ANumeroProfesseurProprietaire),                  \
-    (Valeur, TypeOptionOperationTableau, AOption))
+#define NV_INTERFACE_IServiceRessourceCoursDirect(E)                                                               \
+  E(Guid, "{C8F359AE-B6D9-4C17-90A2-D5CD00978D2F}")                                                                \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationCoursRessource), AContenuRelation),                   \
+    (Out, Numero(TypeRelationCoursRessource), ANumeroCree))                                                        \
+  E(Methode, ModifierSurModele, void, (Valeur, Numero(TypeRelationCoursRessource), ANumeroRelation),               \
+    (Var, Article(TypeRelationCoursRessource), AContenuRelation))                                                  \
+  E(Methode, SupprimerRelations, IPtr<IResultat>, (Const, Numeros(TypeRelationCoursRessource), AListeRelations),   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
+  E(Methode, ModifierPrecisionDeRelation, void,                                                                    \
+    (Valeur, Numero(TypeRelationCoursRessource), ANumeroRelationCoursRessource),                                   \
+    (Valeur, TypePrecisionsRelation, APrecisions), (Valeur, Numero(TypeMatiere), ANumeroMatiere),                  \
+    (Valeur, Numero(TypeAlternance), ANumeroAlternance), (Valeur, Numero(TypePonderation), ANumeroPonderation),    \
+    (Const, std::string, ANomGroupe))                                                                              \
+  E(Methode, ModifierRessources, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                      \
+    (Valeur, TypeGenreRessource, AGenreRessources), (Const, TCardinalDynArray, ARessourcesRemplacees),             \
+    (Const, TCardinalDynArray, ARessourcesRemplacantes), (Const, TypeDomaineHebdomadaire, ADomaine),               \
+    (Valeur, TypeOptionsModifRessource, AOptions))                                                                 \
+  E(Methode, AppliquerSubstitutionRessources, void, (Valeur, TSubstitutionRessources*, ASubst))                    \
+  E(Methode, SetDomaineRelationCoursRessource, TypeRefus, (Valeur, Numero(TypeRelationCoursRessource), ARelation), \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeGenreRessource, AGenreRessourcesRemplacantes),        \
+    (Const, TCardinalDynArray, ANumerosRessourcesRemplacantes), (Valeur, TypeOptionsModifRessource, AOptions))     \
+  E(Methode, ModifierMatiereProfDansCours, void, (Valeur, Numero(TypeCours), ACours),                              \
+    (Valeur, Numero(TypeProfesseur), AProf), (Valeur, Numero(TypeMatiere), AMatiere))                              \
+  E(Methode, ModifierProfesseurProprietaireRelationCoursRessource, void,                                           \
+    (Valeur, Numero(TypeRelationCoursRessource), ANumeroRelationCoursRessource),                                   \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfesseurProprietaire))                                               \
+  E(Methode, ModifierProfesseurProprietaireTableauRelationCoursRessource, IPtr<IResultat>,                         \
+    (Const, Numeros(TypeRelationCoursRessource), ATableauArticles),                                                \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfesseurProprietaire), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
 
 // The substitute-course interface, inside the server only. TransfererAnnulations: the source course's
@@ -440,17 +456,20 @@ NV_INTERFACE(IServiceCours_DirectBasNiveau, IInterface)
 // The direct writes of the cancellations of courses: Creer makes the cancellation of a course for a cause
 // on the weeks and answers its number; ModifierDomaine removes weeks from a cancellation, then adds weeks
 // to it (ModifierDomaineTableau the same on several, an array operation).
-#define NV_INTERFACE_IServiceAnnulationCoursDirect(E)                                                                  \
-  E(Guid, "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}")                                                                    \
-  E(Methode, Creer, uint32_t, (Valeur, uint32_t, ACours), (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation),   \
-    (Valeur, uint32_t, ANumeroCauseAnnulation), (Const, TypeDomaineHebdomadaire, ADomaineAnnulation))                  \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, AAnnulation))                                                         \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, AAnnulations),                              \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierDomaine, void, (Valeur, uint32_t, AAnnulation), (Const, TypeDomaineHebdomadaire, ADomaineEnleve), \
-    (Const, TypeDomaineHebdomadaire, ADomaineAjoute))                                                                  \
-  E(Methode, ModifierDomaineTableau, IPtr<IResultat>, (Const, TCardinalDynArray, AAnnulations),                        \
-    (Const, TypeDomaineHebdomadaire, ADomaineEnleve), (Const, TypeDomaineHebdomadaire, ADomaineAjoute),                \
+#define NV_INTERFACE_IServiceAnnulationCoursDirect(E)                                                      \
+  E(Guid, "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}")                                                        \
+  E(Methode, Creer, uint32_t, (Valeur, Numero(TypeCours), ACours),                                         \
+    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation),                                             \
+    (Valeur, NumeroSelonGenre(AGenreCauseAnnulation, Aucune, Aucune, Aucune, TypeAbsenceRessource),        \
+     ANumeroCauseAnnulation),                                                                              \
+    (Const, TypeDomaineHebdomadaire, ADomaineAnnulation))                                                  \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeAnnulationCours), AAnnulation))                          \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeAnnulationCours), AAnnulations),       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                         \
+  E(Methode, ModifierDomaine, void, (Valeur, Numero(TypeAnnulationCours), AAnnulation),                    \
+    (Const, TypeDomaineHebdomadaire, ADomaineEnleve), (Const, TypeDomaineHebdomadaire, ADomaineAjoute))    \
+  E(Methode, ModifierDomaineTableau, IPtr<IResultat>, (Const, Numeros(TypeAnnulationCours), AAnnulations), \
+    (Const, TypeDomaineHebdomadaire, ADomaineEnleve), (Const, TypeDomaineHebdomadaire, ADomaineAjoute),    \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAnnulationCoursDirect, IInterface)
 // The direct course services, which do the work of the course interface's operations (the course
@@ -557,21 +576,21 @@ NV_INTERFACE(IServiceCoursDirect, IInterface)
 // MettreAJourViolations: the violations of the courses brought up to date after a change of their weeks.
 #define NV_INTERFACE_IServicePlacementCoursDirect(E)                                                                \
   E(Guid, "{040F665B-B507-45C3-B8F7-9FA748FEA9C5}")                                                                 \
-  E(Methode, Placer, TypeObstaclesSuperposition, (Valeur, uint32_t, ACours), (Valeur, uint32_t, APlace),            \
+  E(Methode, Placer, TypeObstaclesSuperposition, (Valeur, Numero(TypeCours), ACours), (Valeur, uint32_t, APlace),   \
     (Valeur, TypeGenrePeriode, AQuinzaine), (Valeur, uint32_t, ADuree), (Const, TypeDomaineHebdomadaire, ADomaine), \
-    (Valeur, TypeOptionsPlacementCours, AOptionsPlacement), (Out, TCardinalDynArray, ACousinsGenants))              \
-  E(Methode, PoserFils, TypeObstaclesSuperposition, (Valeur, uint32_t, ACoursFils),                                 \
+    (Valeur, TypeOptionsPlacementCours, AOptionsPlacement), (Out, Numeros(TypeCours), ACousinsGenants))             \
+  E(Methode, PoserFils, TypeObstaclesSuperposition, (Valeur, Numero(TypeCours), ACoursFils),                        \
     (Valeur, uint32_t, APlaceRelative), (Valeur, TypeGenrePeriode, AQuinzaine), (Valeur, uint32_t, ADuree),         \
     (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeOptionsPlacementCours, AOptions),                      \
-    (Out, TCardinalDynArray, ACousinsGenants))                                                                      \
-  E(Methode, Deposer, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                                   \
+    (Out, Numeros(TypeCours), ACousinsGenants))                                                                     \
+  E(Methode, Deposer, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                                  \
     (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeOptionsDeposeCours, AOptionsDepose))                   \
-  E(Methode, ModifierDomaine, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours),                           \
+  E(Methode, ModifierDomaine, TypeRefusMultiple, (Const, Numeros(TypeCours), AListeCours),                          \
     (Const, TypeDomaineHebdomadaire, ADomainePotentielAjoute),                                                      \
-    (Const, TypeDomaineHebdomadaire, ADomainePotentielEnleve), (Valeur, uint32_t, ACalendrier),                     \
+    (Const, TypeDomaineHebdomadaire, ADomainePotentielEnleve), (Valeur, Numero(TypeCalendrier), ACalendrier),       \
     (Valeur, bool, APourFractionnementSansDepose))                                                                  \
   E(Methode, ActiverViolations, void, (Valeur, TypeOptionViolation, AAction))                                       \
-  E(Methode, MettreAJourViolations, void, (Const, TCardinalDynArray, ACours),                                       \
+  E(Methode, MettreAJourViolations, void, (Const, Numeros(TypeCours), ACours),                                      \
     (Const, TypeDomaineHebdomadaire, ADomaineModifie), (Valeur, uint32_t, AAnciennePlaceVraie))
 NV_INTERFACE(IServicePlacementCoursDirect, IInterface)
 // How a replaced teacher's slot is dealt with once the replacement is made.
@@ -583,39 +602,51 @@ NV_ENUM(TypeGenreAnnulationRemplacementProfesseur, uint8_t, GARPAucune, GARPAnnu
 // weeks, study period and weighting changed on weeks, identical substitutes of one course merged
 // (CompacterSubstitut), courses moved together by an offset, a resource replaced in a course on a zone's
 // weeks (by force: ForcerRemplacementRessource), the pupils of a course moved to another's place.
-#define NV_INTERFACE_IServiceSubstitutDirect(E)                                                                      \
-  E(Guid, "{489A7991-1228-4542-A0DE-0C84046A8E97}")                                                                  \
-  E(Methode, PoserSubstitut, void, (Valeur, uint32_t, ANoSubstitut), (Const, TypeDomaine, ADomaineDepart),           \
-    (Const, TypeDomaine, ADomaineCible), (Valeur, uint32_t, APlace), (Valeur, uint32_t, ADuree),                     \
-    (Valeur, bool, AForcer), (Out, uint32_t, ACoursResultat))                                                        \
-  E(Methode, TrouerSubstitut, void, (Valeur, uint32_t, ANoSubstitut), (Const, TypePlaceEtDuree, AZone))              \
-  E(Methode, CreerSubstitutPlace, void, (Valeur, uint32_t, ANoCoursNormal), (Const, TypeDomaine, ADomaineAnnule),    \
-    (Const, TypeDomaine, ADomaineSubstitue), (Valeur, uint32_t, APlace), (Valeur, uint32_t, ADuree),                 \
-    (Valeur, bool, AForcer), (Out, uint32_t, ANoSubstitutCree), (Valeur, bool, APourPermanence),                     \
-    (Valeur, bool, AEnleverRessourcesGenantes))                                                                      \
-  E(Methode, ModifierMatiereSubstitut, void, (Valeur, uint32_t, ANoCoursModele), (Valeur, uint32_t, AMatiere),       \
-    (Valeur, uint32_t, APourProf), (Const, TypeDomaine, ADomaine), (Out, uint32_t, ACoursResultat))                  \
-  E(Methode, ModifierDomaineSubstitut, void, (Valeur, uint32_t, ANoSubstitut), (Const, TypeDomaine, ADomaine))       \
-  E(Methode, PermanenceSubstitut, void, (Valeur, uint32_t, ANoSubstitut), (Const, TypeDomaine, ADomaine),            \
-    (Valeur, bool, ADomaineAAjouter))                                                                                \
-  E(Methode, ModifierPonderationSubstitut, void, (Valeur, uint32_t, ANoSubstitut), (Valeur, uint32_t, APonderation), \
-    (Const, TypeDomaine, ADomaine))                                                                                  \
-  E(Methode, CompacterSubstitut, void, (Valeur, uint32_t, ANoSubstitut))                                             \
-  E(Methode, DeplacerCoursSolidairement, TCardinalDynArray, (Const, TCardinalDynArray, AListeCours),                 \
-    (Const, TCardinalDynArray, ACoursAAnnuler), (Const, TypeDomaine, ADomaineRemplace),                              \
-    (Const, TypeDomaine, ADomaineRemplacant), (Valeur, int32_t, ADeltaPlace), (Valeur, bool, AForcer))               \
-  E(Methode, RemplacerRessource, void, (Valeur, uint32_t, ANoCours), (Valeur, TypeGenreRessource, AGenreRessource),  \
-    (Valeur, uint32_t, ANoRemplace), (Valeur, TypeGenreAnnulationRemplacementProfesseur, ATypeAnnulation),           \
-    (Valeur, uint32_t, ANoRemplacant), (Valeur, uint32_t, ANoAbsence), (Const, TypeDomaine, ADomaineInitial),        \
-    (Const, TypePlaceEtDuree, AZonePossible), (Valeur, bool, AForcerRemplacantsDeRemplacants),                       \
-    (Out, uint32_t, ANoCoursFinal))                                                                                  \
-  E(Methode, ForcerTransfertEleves, void, (Valeur, uint32_t, ANoCoursSource), (Valeur, uint32_t, ANoCoursCible),     \
-    (Const, TypeDomaine, ADomaineSource), (Const, TypeDomaine, ADomaineCible), (Out, uint32_t, ANoCoursFinal))       \
-  E(Methode, ForcerRemplacementRessource, void, (Valeur, uint32_t, ANoCours),                                        \
-    (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, uint32_t, ANoRemplace),                                  \
-    (Valeur, TypeGenreAnnulationRemplacementProfesseur, ATypeAnnulation), (Valeur, uint32_t, ANoRemplacant),         \
-    (Valeur, uint32_t, ANoAbsence), (Const, TypeDomaine, ADomaineInitial), (Const, TypePlaceEtDuree, AZonePossible), \
-    (Valeur, bool, ATrouer), (Out, uint32_t, ANoCoursFinal))
+#define NV_INTERFACE_IServiceSubstitutDirect(E)                                                                        \
+  E(Guid, "{489A7991-1228-4542-A0DE-0C84046A8E97}")                                                                    \
+  E(Methode, PoserSubstitut, void, (Valeur, Numero(TypeCours), ANoSubstitut), (Const, TypeDomaine, ADomaineDepart),    \
+    (Const, TypeDomaine, ADomaineCible), (Valeur, uint32_t, APlace), (Valeur, uint32_t, ADuree),                       \
+    (Valeur, bool, AForcer), (Out, Numero(TypeCours), ACoursResultat))                                                 \
+  E(Methode, TrouerSubstitut, void, (Valeur, Numero(TypeCours), ANoSubstitut), (Const, TypePlaceEtDuree, AZone))       \
+  E(Methode, CreerSubstitutPlace, void, (Valeur, Numero(TypeCours), ANoCoursNormal),                                   \
+    (Const, TypeDomaine, ADomaineAnnule), (Const, TypeDomaine, ADomaineSubstitue), (Valeur, uint32_t, APlace),         \
+    (Valeur, uint32_t, ADuree), (Valeur, bool, AForcer), (Out, Numero(TypeCours), ANoSubstitutCree),                   \
+    (Valeur, bool, APourPermanence), (Valeur, bool, AEnleverRessourcesGenantes))                                       \
+  E(Methode, ModifierMatiereSubstitut, void, (Valeur, Numero(TypeCours), ANoCoursModele),                              \
+    (Valeur, Numero(TypeMatiere), AMatiere), (Valeur, Numero(TypeProfesseur), APourProf),                              \
+    (Const, TypeDomaine, ADomaine), (Out, Numero(TypeCours), ACoursResultat))                                          \
+  E(Methode, ModifierDomaineSubstitut, void, (Valeur, Numero(TypeCours), ANoSubstitut),                                \
+    (Const, TypeDomaine, ADomaine))                                                                                    \
+  E(Methode, PermanenceSubstitut, void, (Valeur, Numero(TypeCours), ANoSubstitut), (Const, TypeDomaine, ADomaine),     \
+    (Valeur, bool, ADomaineAAjouter))                                                                                  \
+  E(Methode, ModifierPonderationSubstitut, void, (Valeur, Numero(TypeCours), ANoSubstitut),                            \
+    (Valeur, Numero(TypePonderation), APonderation), (Const, TypeDomaine, ADomaine))                                   \
+  E(Methode, CompacterSubstitut, void, (Valeur, Numero(TypeCours), ANoSubstitut))                                      \
+  E(Methode, DeplacerCoursSolidairement, TCardinalDynArray, (Const, Numeros(TypeCours), AListeCours),                  \
+    (Const, Numeros(TypeCours), ACoursAAnnuler), (Const, TypeDomaine, ADomaineRemplace),                               \
+    (Const, TypeDomaine, ADomaineRemplacant), (Valeur, int32_t, ADeltaPlace), (Valeur, bool, AForcer))                 \
+  E(Methode, RemplacerRessource, void, (Valeur, Numero(TypeCours), ANoCours),                                          \
+    (Valeur, TypeGenreRessource, AGenreRessource),                                                                     \
+    (Valeur, NumeroSelonGenre(AGenreRessource, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle), \
+     ANoRemplace),                                                                                                     \
+    (Valeur, TypeGenreAnnulationRemplacementProfesseur, ATypeAnnulation),                                              \
+    (Valeur, NumeroSelonGenre(AGenreRessource, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle), \
+     ANoRemplacant),                                                                                                   \
+    (Valeur, Numero(TypeAbsenceRessource), ANoAbsence), (Const, TypeDomaine, ADomaineInitial),                         \
+    (Const, TypePlaceEtDuree, AZonePossible), (Valeur, bool, AForcerRemplacantsDeRemplacants),                         \
+    (Out, Numero(TypeCours), ANoCoursFinal))                                                                           \
+  E(Methode, ForcerTransfertEleves, void, (Valeur, Numero(TypeCours), ANoCoursSource),                                 \
+    (Valeur, Numero(TypeCours), ANoCoursCible), (Const, TypeDomaine, ADomaineSource),                                  \
+    (Const, TypeDomaine, ADomaineCible), (Out, Numero(TypeCours), ANoCoursFinal))                                      \
+  E(Methode, ForcerRemplacementRessource, void, (Valeur, Numero(TypeCours), ANoCours),                                 \
+    (Valeur, TypeGenreRessource, AGenreRessource),                                                                     \
+    (Valeur, NumeroSelonGenre(AGenreRessource, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle), \
+     ANoRemplace),                                                                                                     \
+    (Valeur, TypeGenreAnnulationRemplacementProfesseur, ATypeAnnulation),                                              \
+    (Valeur, NumeroSelonGenre(AGenreRessource, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle), \
+     ANoRemplacant),                                                                                                   \
+    (Valeur, Numero(TypeAbsenceRessource), ANoAbsence), (Const, TypeDomaine, ADomaineInitial),                         \
+    (Const, TypePlaceEtDuree, AZonePossible), (Valeur, bool, ATrouer), (Out, Numero(TypeCours), ANoCoursFinal))
 NV_INTERFACE(IServiceSubstitutDirect, IInterface)
 // The cancellations of a course by cause, local to the server (the substitutes' tools call it):
 // AnnulerCoursPourCause adds the weeks to the course's cancellation for that cause (made when there is
@@ -636,13 +667,13 @@ NV_INTERFACE(IServiceAnnulationCours, IInterface)
 // The substitute course that replaces a normal course on some weeks: Creer (on no week: EArgumentInvalide),
 // ModifierDomaine (weeks removed, then added; the relation deleted when none remain), Supprimer; the normal
 // course's weekly tags follow.
-#define NV_INTERFACE_IServiceRelationCoursSubstitut(E)                                                          \
-  E(Guid, "{AC874B22-0D5A-477A-A4A1-6AD5E936AF9A}")                                                             \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANoCoursNormal), (Valeur, uint32_t, ANoCoursSubstitut),            \
-    (Valeur, TypeDomaine, ADomaine), (Out, uint32_t, ANumeroCree))                                              \
-  E(Methode, ModifierDomaine, void, (Valeur, uint32_t, ANumeroRelation), (Valeur, TypeDomaine, ADomaineEnleve), \
-    (Valeur, TypeDomaine, ADomaineAjoute))                                                                      \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelation))
+#define NV_INTERFACE_IServiceRelationCoursSubstitut(E)                                                                 \
+  E(Guid, "{AC874B22-0D5A-477A-A4A1-6AD5E936AF9A}")                                                                    \
+  E(Methode, Creer, void, (Valeur, Numero(TypeCours), ANoCoursNormal), (Valeur, Numero(TypeCours), ANoCoursSubstitut), \
+    (Valeur, TypeDomaine, ADomaine), (Out, Numero(TypeRelationCoursSubstitut), ANumeroCree))                           \
+  E(Methode, ModifierDomaine, void, (Valeur, Numero(TypeRelationCoursSubstitut), ANumeroRelation),                     \
+    (Valeur, TypeDomaine, ADomaineEnleve), (Valeur, TypeDomaine, ADomaineAjoute))                                      \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationCoursSubstitut), ANumeroRelation))
 NV_INTERFACE(IServiceRelationCoursSubstitut, IInterface)
 
 // The tag of a course for one week (stored only when it says something else than the reason the system
@@ -650,25 +681,27 @@ NV_INTERFACE(IServiceRelationCoursSubstitut, IInterface)
 // the course takes place deleted (SupprimerSiCoursNonAnnule), a tag found on every old week carried to the
 // weeks added (AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine), the tag of a week chosen for one
 // course, for several, or week by week for one course among the weeks allowed.
-#define NV_INTERFACE_IServiceRelationCoursEtiquette(E)                                                              \
-  E(Guid, "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}")                                                                 \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationCoursEtiquette, ARelationCoursEtiquette),                      \
-    (Out, uint32_t, ANumeroCree))                                                                                   \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroCours), (Valeur, uint32_t, ANumeroEtiquette),                   \
-    (Valeur, uint32_t, ASemaine), (Out, uint32_t, ANumeroCree))                                                     \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationCoursEtiquette))                                    \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsCoursEtiquette),        \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
-  E(Methode, SupprimerSiCoursNonAnnule, void, (Valeur, uint32_t, ANumeroCours))                                     \
-  E(Methode, AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine, void, (Valeur, uint32_t, ANumeroCours),         \
-    (Valeur, TypeDomaine, AAncienDomaine), (Valeur, TypeDomaine, ANouveauDomaine))                                  \
-  E(Methode, ChangerEtiquetteDuCours, void, (Valeur, uint32_t, ANumeroCours), (Valeur, uint32_t, ANumeroEtiquette), \
-    (Valeur, uint32_t, ASemaine))                                                                                   \
-  E(Methode, ChangerEtiquetteDesCours, void, (Const, TCardinalDynArray, ATableauCours),                             \
-    (Valeur, uint32_t, ANumeroEtiquette), (Valeur, uint32_t, ASemaine))                                             \
-  E(Methode, AffecterEtiquettesSemainesSurCours, void, (Valeur, uint32_t, ANumeroCours),                            \
-    (Valeur, TypeDomaine, ADomaine), (Const, TCardinalDynArray, ANumerosSemaines),                                  \
-    (Const, TCardinalDynArray, ATableauEtiquettes))
+#define NV_INTERFACE_IServiceRelationCoursEtiquette(E)                                                               \
+  E(Guid, "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationCoursEtiquette), ARelationCoursEtiquette),              \
+    (Out, Numero(TypeRelationCoursEtiquette), ANumeroCree))                                                          \
+  E(Methode, Creer, void, (Valeur, Numero(TypeCours), ANumeroCours),                                                 \
+    (Valeur, Numero(TypeEtiquetteCours), ANumeroEtiquette), (Valeur, uint32_t, ASemaine),                            \
+    (Out, Numero(TypeRelationCoursEtiquette), ANumeroCree))                                                          \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationCoursEtiquette), ANumeroRelationCoursEtiquette))           \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                      \
+    (Const, Numeros(TypeRelationCoursEtiquette), ATableauRelationsCoursEtiquette),                                   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, SupprimerSiCoursNonAnnule, void, (Valeur, Numero(TypeCours), ANumeroCours))                             \
+  E(Methode, AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine, void, (Valeur, Numero(TypeCours), ANumeroCours), \
+    (Valeur, TypeDomaine, AAncienDomaine), (Valeur, TypeDomaine, ANouveauDomaine))                                   \
+  E(Methode, ChangerEtiquetteDuCours, void, (Valeur, Numero(TypeCours), ANumeroCours),                               \
+    (Valeur, Numero(TypeEtiquetteCours), ANumeroEtiquette), (Valeur, uint32_t, ASemaine))                            \
+  E(Methode, ChangerEtiquetteDesCours, void, (Const, Numeros(TypeCours), ATableauCours),                             \
+    (Valeur, Numero(TypeEtiquetteCours), ANumeroEtiquette), (Valeur, uint32_t, ASemaine))                            \
+  E(Methode, AffecterEtiquettesSemainesSurCours, void, (Valeur, Numero(TypeCours), ANumeroCours),                    \
+    (Valeur, TypeDomaine, ADomaine), (Const, TCardinalDynArray, ANumerosSemaines),                                   \
+    (Const, NumerosSansTable, ATableauEtiquettes))
 NV_INTERFACE(IServiceRelationCoursEtiquette, IInterface)
 
 }  // namespace nv

@@ -17,32 +17,40 @@
 
 namespace nv {
 
+struct TypeClasse;
+struct TypeCours;
+struct TypeProfesseur;
+struct TypeSalle;
+
 using TTypeDisponibiliteDynArray = std::vector<TypeDisponibilite>;
 
 // CopierArticle: the rows of the source article of that genre copied to the destination (its own rows
 // stay); AffecterStandardsATousLesArticles: every article of the genre gets the rows of the genre's
 // standard article; AffecterValeursStandards: the standard article's rows replaced by those given.
-#define NV_INTERFACE_IServiceDisponibilite(E)                                                                      \
-  E(Guid, "{19D1F152-B9A9-472B-96C7-BC11C0166F2D}")                                                                \
-  E(Methode, CreerSurModele, void, (Var, TypeDisponibilite, ADisponibilite), (Out, uint32_t, ANumeroCree))         \
-  E(Methode, Creer, void, (Valeur, TypeGenreArticleDispo, AGenreArticle), (Valeur, uint32_t, ANumeroArticle),      \
-    (Valeur, TypeGenreDisponibilite, AGenreDisponibilite), (Valeur, uint32_t, APlaceDebut),                        \
-    (Valeur, uint32_t, APlaceFin), (Valeur, TypeDomaineHebdomadaire, ADomaineDisponibilite),                       \
-    (Out, uint32_t, ANumeroCree))                                                                                  \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroDisponibilite))                                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDisponibilites),                \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
-  E(Methode, ModifierPlaces, void, (Valeur, uint32_t, ANumeroDisponibilite), (Valeur, uint32_t, APlaceDebut),      \
-    (Valeur, uint32_t, APlaceFin))                                                                                 \
-  E(Methode, ModifierPlacesTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDisponibilites),           \
-    (Valeur, uint32_t, APlaceDebut), (Valeur, uint32_t, APlaceFin), (Valeur, TypeOptionOperationTableau, AOption)) \
-  E(Methode, ModifierDomaine, void, (Valeur, uint32_t, ANumeroDisponibilite),                                      \
-    (Valeur, TypeDomaineHebdomadaire, ADomaine))                                                                   \
-  E(Methode, CopierArticle, IPtr<IResultat>, (Valeur, TypeGenreArticleDispo, AGenreArticle),                       \
-    (Valeur, uint32_t, ANumeroArticleSrc), (Valeur, uint32_t, ANumeroArticleDest),                                 \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
-  E(Methode, AffecterStandardsATousLesArticles, void, (Valeur, TypeGenreArticleDispo, AGenreArticle))              \
-  E(Methode, AffecterValeursStandards, void, (Valeur, TypeGenreArticleDispo, AGenre),                              \
+#define NV_INTERFACE_IServiceDisponibilite(E)                                                                        \
+  E(Guid, "{19D1F152-B9A9-472B-96C7-BC11C0166F2D}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeDisponibilite), ADisponibilite),                                \
+    (Out, Numero(TypeDisponibilite), ANumeroCree))                                                                   \
+  E(Methode, Creer, void, (Valeur, TypeGenreArticleDispo, AGenreArticle),                                            \
+    (Valeur, NumeroSelonGenre(AGenreArticle, TypeProfesseur, TypeClasse, TypeSalle, TypeCours), ANumeroArticle),     \
+    (Valeur, TypeGenreDisponibilite, AGenreDisponibilite), (Valeur, uint32_t, APlaceDebut),                          \
+    (Valeur, uint32_t, APlaceFin), (Valeur, TypeDomaineHebdomadaire, ADomaineDisponibilite),                         \
+    (Out, Numero(TypeDisponibilite), ANumeroCree))                                                                   \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeDisponibilite), ANumeroDisponibilite))                             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeDisponibilite), ATableauDisponibilites),         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierPlaces, void, (Valeur, Numero(TypeDisponibilite), ANumeroDisponibilite),                        \
+    (Valeur, uint32_t, APlaceDebut), (Valeur, uint32_t, APlaceFin))                                                  \
+  E(Methode, ModifierPlacesTableau, IPtr<IResultat>, (Const, Numeros(TypeDisponibilite), ATableauDisponibilites),    \
+    (Valeur, uint32_t, APlaceDebut), (Valeur, uint32_t, APlaceFin), (Valeur, TypeOptionOperationTableau, AOption))   \
+  E(Methode, ModifierDomaine, void, (Valeur, Numero(TypeDisponibilite), ANumeroDisponibilite),                       \
+    (Valeur, TypeDomaineHebdomadaire, ADomaine))                                                                     \
+  E(Methode, CopierArticle, IPtr<IResultat>, (Valeur, TypeGenreArticleDispo, AGenreArticle),                         \
+    (Valeur, NumeroSelonGenre(AGenreArticle, TypeProfesseur, TypeClasse, TypeSalle, TypeCours), ANumeroArticleSrc),  \
+    (Valeur, NumeroSelonGenre(AGenreArticle, TypeProfesseur, TypeClasse, TypeSalle, TypeCours), ANumeroArticleDest), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, AffecterStandardsATousLesArticles, void, (Valeur, TypeGenreArticleDispo, AGenreArticle))                \
+  E(Methode, AffecterValeursStandards, void, (Valeur, TypeGenreArticleDispo, AGenre),                                \
     (Valeur, TTypeDisponibiliteDynArray, ATabArticles))
 NV_INTERFACE(IServiceDisponibilite, IInterface)
 

@@ -19,92 +19,111 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceEleveGEP(E)                                                                               \
-  E(Guid, "{7D1DE729-F829-4D25-A351-3D78B6F3A28D}")                                                                    \
-  E(Methode, CreerSurModele, void, (Var, TypeEleveGEP, AEleveGEP), (Out, uint32_t, ANumeroCree))                       \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroEleveGEP))                                                     \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauElevesGEP),                         \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                            \
-  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroEleveGEP), (Var, TypeEleveGEP, AEleveGEP))             \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroEleveGEP), (Const, std::string, ANom))                       \
-  E(Methode, ModifierPrenom, void, (Valeur, uint32_t, ANumeroEleveGEP), (Const, std::string, APrenom))                 \
-  E(Methode, ModifierPrenom2, void, (Valeur, uint32_t, ANumeroEleveGEP), (Const, std::string, APrenom2))               \
-  E(Methode, ModifierPrenom3, void, (Valeur, uint32_t, ANumeroEleveGEP), (Const, std::string, APrenom3))               \
-  E(Methode, ModifierNumeroDansEtablissement, void, (Valeur, uint32_t, ANumeroEleveGEP),                               \
-    (Const, std::string, ANumeroDansEtablissement))                                                                    \
-  E(Methode, ModifierResponsablesEleveGEP, void, (Valeur, uint32_t, ANumeroEleveGEP),                                  \
-    (Valeur, uint32_t, ANumeroResponsablesEleveGEP))                                                                   \
-  E(Methode, ModifierResponsablesEleveGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauElevesGEP),      \
-    (Valeur, uint32_t, ANumeroResponsablesEleveGEP), (Valeur, TypeOptionOperationTableau, AOption))                    \
-  E(Methode, ModifierNumeroNational, void, (Valeur, uint32_t, ANumeroEleveGEP), (Const, std::string, ANumeroNational)) \
-  E(Methode, ModifierIdPrv, void, (Valeur, uint32_t, ANumeroEleveGEP), (Valeur, uint32_t, AIdPrv))                     \
-  E(Methode, ModifierDate, void, (Valeur, uint32_t, ANumeroEleveGEP), (Valeur, TDateTime, ADate))                      \
-  E(Methode, ModifierVilleNaissance, void, (Valeur, uint32_t, ANumeroEleveGEP),                                        \
-    (Valeur, uint32_t, ANumeroVilleNaissance))                                                                         \
-  E(Methode, ModifierVilleNaissanceTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauElevesGEP),            \
-    (Valeur, uint32_t, ANumeroVilleNaissance), (Valeur, TypeOptionOperationTableau, AOption))                          \
-  E(Methode, ModifierPaysNationalite, void, (Valeur, uint32_t, ANumeroEleveGEP),                                       \
-    (Valeur, uint32_t, ANumeroPaysNationalite))                                                                        \
-  E(Methode, ModifierPaysNationaliteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauElevesGEP),           \
-    (Valeur, uint32_t, ANumeroPaysNationalite), (Valeur, TypeOptionOperationTableau, AOption))                         \
-  E(Methode, ModifierPaysNaissance, void, (Valeur, uint32_t, ANumeroEleveGEP),                                         \
-    (Valeur, uint32_t, ANumeroPaysNaissance))                                                                          \
-  E(Methode, ModifierPaysNaissanceTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauElevesGEP),             \
-    (Valeur, uint32_t, ANumeroPaysNaissance), (Valeur, TypeOptionOperationTableau, AOption))                           \
-  E(Methode, ModifierSexe, void, (Valeur, uint32_t, ANumeroEleveGEP), (Valeur, bool, ASexe))                           \
-  E(Methode, ModifierMEFGEP, void, (Valeur, uint32_t, ANumeroEleveGEP), (Valeur, uint32_t, ANumeroMEF),                \
-    (Valeur, TypeGenreAnnee, AGenreAnnee))                                                                             \
-  E(Methode, ModifierMEFGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauElevesGEP),                    \
-    (Valeur, uint32_t, ANumeroMEF), (Valeur, TypeGenreAnnee, AGenreAnnee),                                             \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierRedoublant, void, (Valeur, uint32_t, ANumeroEleveGEP), (Valeur, bool, ARedoublant),               \
-    (Valeur, TypeGenreAnnee, AGenreAnnee))                                                                             \
-  E(Methode, ModifierDivisionGEP, void, (Valeur, uint32_t, ANumeroEleveGEP), (Valeur, uint32_t, ANumeroDivision))      \
-  E(Methode, ModifierDivisionGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauElevesGEP),               \
-    (Valeur, uint32_t, ANumeroDivision), (Valeur, TypeOptionOperationTableau, AOption))                                \
-  E(Methode, ModifierTelephone, void, (Valeur, uint32_t, ANumeroEleveGEP), (Const, std::string, ATelephone))           \
-  E(Methode, ModifierRegimeEleve, void, (Valeur, uint32_t, ANumeroEleveGEP), (Valeur, uint32_t, ANumeroRegimeEleve),   \
-    (Valeur, TypeGenreAnnee, AGenreAnnee))                                                                             \
-  E(Methode, ModifierRegimeEleveTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauElevesGEP),               \
-    (Valeur, uint32_t, ANumeroRegimeEleve), (Valeur, TypeGenreAnnee, AGenreAnnee),                                     \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierRegimeSortie, void, (Valeur, uint32_t, ANumeroEleveGEP), (Valeur, uint32_t, ANumeroRegimeSortie), \
-    (Valeur, TypeGenreAnnee, AGenreAnnee))                                                                             \
-  E(Methode, ModifierRegimeSortieTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauElevesGEP),              \
-    (Valeur, uint32_t, ANumeroRegimeSortie), (Valeur, TypeGenreAnnee, AGenreAnnee),                                    \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierStatutEleve, void, (Valeur, uint32_t, ANumeroEleveGEP), (Valeur, uint32_t, ANumeroStatutEleve),   \
-    (Valeur, TypeGenreAnnee, AGenreAnnee))                                                                             \
-  E(Methode, ModifierStatutEleveTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauEleves),                  \
-    (Valeur, uint32_t, ANumeroStatutEleve), (Valeur, TypeGenreAnnee, AGenreAnnee),                                     \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierAvecSMS, void, (Valeur, uint32_t, ANumeroEleveGEP), (Valeur, bool, AAvecSMS))                     \
-  E(Methode, ModifierAdhesionTransport, void, (Valeur, uint32_t, ANumeroEleveGEP), (Valeur, bool, AAdhesionTransport)) \
-  E(Methode, ModifierAdresse, void, (Valeur, uint32_t, ANumeroEleveGEP), (Const, std::string, AAdresse),               \
-    (Valeur, int32_t, AIndexLigne))                                                                                    \
-  E(Methode, ModifierCodePostal, void, (Valeur, uint32_t, ANumeroEleveGEP), (Const, std::string, ACodePostal))         \
-  E(Methode, ModifierEMail, void, (Valeur, uint32_t, ANumeroEleveGEP), (Const, std::string, AEmail))                   \
-  E(Methode, ModifierDateSortieEtablissement, void, (Valeur, uint32_t, ANumeroEleveGEP),                               \
-    (Valeur, TDateTime, ADateSortieEtablissement))                                                                     \
-  E(Methode, ModifierVille, void, (Valeur, uint32_t, ANumeroEleveGEP), (Valeur, uint32_t, ANumeroVille))               \
-  E(Methode, ModifierVilleTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauElevesGEP),                     \
-    (Valeur, uint32_t, ANumeroVille), (Valeur, TypeOptionOperationTableau, AOption))                                   \
-  E(Methode, ModifierProvenance, void, (Valeur, uint32_t, ANumeroEleveGEP), (Valeur, uint32_t, ANumeroProvenance))     \
-  E(Methode, ModifierProvenanceTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauEleves),                   \
-    (Valeur, uint32_t, ANumeroProvenance), (Valeur, TypeOptionOperationTableau, AOption))                              \
-  E(Methode, ModifierMotifDeSortie, void, (Valeur, uint32_t, ANumeroEleveGEP),                                         \
-    (Valeur, uint32_t, ANumeroMotifDeSortie))                                                                          \
-  E(Methode, ModifierMotifDeSortieTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauEleves),                \
-    (Valeur, uint32_t, ANumeroMotifDeSortie), (Valeur, TypeOptionOperationTableau, AOption))                           \
-  E(Methode, ModifierPays, void, (Valeur, uint32_t, ANumeroEleveGEP), (Valeur, uint32_t, ANumeroPays))                 \
-  E(Methode, ModifierPaysTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauElevesGEP),                      \
-    (Valeur, uint32_t, ANumeroPays), (Valeur, TypeOptionOperationTableau, AOption))                                    \
-  E(Methode, ModifierNomClasse, void, (Valeur, uint32_t, ANumeroEleveGEP), (Const, std::string, ANomClasse),           \
-    (Valeur, TypeGenreAnnee, AGenreAnnee))                                                                             \
-  E(Methode, ModifierNomClasseTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauEleves),                    \
-    (Const, std::string, ANomClasse), (Valeur, TypeGenreAnnee, AGenreAnnee),                                           \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+struct TypeDivisionGEP;
+struct TypeMEFGEP;
+struct TypeMotifDeSortie;
+struct TypePays;
+struct TypeProvenance;
+struct TypeRegimeEleve;
+struct TypeRegimeSortie;
+struct TypeStatutEleve;
+struct TypeVille;
+
+#define NV_INTERFACE_IServiceEleveGEP(E)                                                                              \
+  E(Guid, "{7D1DE729-F829-4D25-A351-3D78B6F3A28D}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeEleveGEP), AEleveGEP), (Out, Numero(TypeEleveGEP), ANumeroCree)) \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP))                                        \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),                    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                           \
+  E(Methode, ModifierSurModele, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                                \
+    (Var, Article(TypeEleveGEP), AEleveGEP))                                                                          \
+  E(Methode, ModifierNom, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Const, std::string, ANom))          \
+  E(Methode, ModifierPrenom, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Const, std::string, APrenom))    \
+  E(Methode, ModifierPrenom2, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Const, std::string, APrenom2))  \
+  E(Methode, ModifierPrenom3, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Const, std::string, APrenom3))  \
+  E(Methode, ModifierNumeroDansEtablissement, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                  \
+    (Const, std::string, ANumeroDansEtablissement))                                                                   \
+  E(Methode, ModifierResponsablesEleveGEP, void, (Valeur, uint32_t, ANumeroEleveGEP),                                 \
+    (Valeur, uint32_t, ANumeroResponsablesEleveGEP))                                                                  \
+  E(Methode, ModifierResponsablesEleveGEPTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP), \
+    (Valeur, uint32_t, ANumeroResponsablesEleveGEP), (Valeur, TypeOptionOperationTableau, AOption))                   \
+  E(Methode, ModifierNumeroNational, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                           \
+    (Const, std::string, ANumeroNational))                                                                            \
+  E(Methode, ModifierIdPrv, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Valeur, uint32_t, AIdPrv))        \
+  E(Methode, ModifierDate, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Valeur, TDateTime, ADate))         \
+  E(Methode, ModifierVilleNaissance, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                           \
+    (Valeur, Numero(TypeVille), ANumeroVilleNaissance))                                                               \
+  E(Methode, ModifierVilleNaissanceTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),       \
+    (Valeur, Numero(TypeVille), ANumeroVilleNaissance), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Methode, ModifierPaysNationalite, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                          \
+    (Valeur, Numero(TypePays), ANumeroPaysNationalite))                                                               \
+  E(Methode, ModifierPaysNationaliteTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),      \
+    (Valeur, Numero(TypePays), ANumeroPaysNationalite), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Methode, ModifierPaysNaissance, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                            \
+    (Valeur, Numero(TypePays), ANumeroPaysNaissance))                                                                 \
+  E(Methode, ModifierPaysNaissanceTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),        \
+    (Valeur, Numero(TypePays), ANumeroPaysNaissance), (Valeur, TypeOptionOperationTableau, AOption))                  \
+  E(Methode, ModifierSexe, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Valeur, bool, ASexe))              \
+  E(Methode, ModifierMEFGEP, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                                   \
+    (Valeur, Numero(TypeMEFGEP), ANumeroMEF), (Valeur, TypeGenreAnnee, AGenreAnnee))                                  \
+  E(Methode, ModifierMEFGEPTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),               \
+    (Valeur, Numero(TypeMEFGEP), ANumeroMEF), (Valeur, TypeGenreAnnee, AGenreAnnee),                                  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierRedoublant, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Valeur, bool, ARedoublant),  \
+    (Valeur, TypeGenreAnnee, AGenreAnnee))                                                                            \
+  E(Methode, ModifierDivisionGEP, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                              \
+    (Valeur, Numero(TypeDivisionGEP), ANumeroDivision))                                                               \
+  E(Methode, ModifierDivisionGEPTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),          \
+    (Valeur, Numero(TypeDivisionGEP), ANumeroDivision), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Methode, ModifierTelephone, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                                \
+    (Const, std::string, ATelephone))                                                                                 \
+  E(Methode, ModifierRegimeEleve, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                              \
+    (Valeur, Numero(TypeRegimeEleve), ANumeroRegimeEleve), (Valeur, TypeGenreAnnee, AGenreAnnee))                     \
+  E(Methode, ModifierRegimeEleveTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),          \
+    (Valeur, Numero(TypeRegimeEleve), ANumeroRegimeEleve), (Valeur, TypeGenreAnnee, AGenreAnnee),                     \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierRegimeSortie, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                             \
+    (Valeur, Numero(TypeRegimeSortie), ANumeroRegimeSortie), (Valeur, TypeGenreAnnee, AGenreAnnee))                   \
+  E(Methode, ModifierRegimeSortieTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),         \
+    (Valeur, Numero(TypeRegimeSortie), ANumeroRegimeSortie), (Valeur, TypeGenreAnnee, AGenreAnnee),                   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierStatutEleve, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                              \
+    (Valeur, Numero(TypeStatutEleve), ANumeroStatutEleve), (Valeur, TypeGenreAnnee, AGenreAnnee))                     \
+  E(Methode, ModifierStatutEleveTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauEleves),             \
+    (Valeur, Numero(TypeStatutEleve), ANumeroStatutEleve), (Valeur, TypeGenreAnnee, AGenreAnnee),                     \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierAvecSMS, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Valeur, bool, AAvecSMS))        \
+  E(Methode, ModifierAdhesionTransport, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                        \
+    (Valeur, bool, AAdhesionTransport))                                                                               \
+  E(Methode, ModifierAdresse, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Const, std::string, AAdresse),  \
+    (Valeur, int32_t, AIndexLigne))                                                                                   \
+  E(Methode, ModifierCodePostal, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                               \
+    (Const, std::string, ACodePostal))                                                                                \
+  E(Methode, ModifierEMail, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Const, std::string, AEmail))      \
+  E(Methode, ModifierDateSortieEtablissement, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                  \
+    (Valeur, TDateTime, ADateSortieEtablissement))                                                                    \
+  E(Methode, ModifierVille, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                                    \
+    (Valeur, Numero(TypeVille), ANumeroVille))                                                                        \
+  E(Methode, ModifierVilleTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),                \
+    (Valeur, Numero(TypeVille), ANumeroVille), (Valeur, TypeOptionOperationTableau, AOption))                         \
+  E(Methode, ModifierProvenance, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                               \
+    (Valeur, Numero(TypeProvenance), ANumeroProvenance))                                                              \
+  E(Methode, ModifierProvenanceTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauEleves),              \
+    (Valeur, Numero(TypeProvenance), ANumeroProvenance), (Valeur, TypeOptionOperationTableau, AOption))               \
+  E(Methode, ModifierMotifDeSortie, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                            \
+    (Valeur, Numero(TypeMotifDeSortie), ANumeroMotifDeSortie))                                                        \
+  E(Methode, ModifierMotifDeSortieTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauEleves),           \
+    (Valeur, Numero(TypeMotifDeSortie), ANumeroMotifDeSortie), (Valeur, TypeOptionOperationTableau, AOption))         \
+  E(Methode, ModifierPays, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                                     \
+    (Valeur, Numero(TypePays), ANumeroPays))                                                                          \
+  E(Methode, ModifierPaysTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),                 \
+    (Valeur, Numero(TypePays), ANumeroPays), (Valeur, TypeOptionOperationTableau, AOption))                           \
+  E(Methode, ModifierNomClasse, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                                \
+    (Const, std::string, ANomClasse), (Valeur, TypeGenreAnnee, AGenreAnnee))                                          \
+  E(Methode, ModifierNomClasseTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauEleves),               \
+    (Const, std::string, ANomClasse), (Valeur, TypeGenreAnnee, AGenreAnnee),                                          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ReinitialiserMEFGEPTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceEleveGEP, IInterface)
 

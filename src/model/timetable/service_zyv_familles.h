@@ -18,42 +18,62 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceFamille(E)                                                          \
-  E(Guid, "{2738955B-6FD1-4D14-B1C0-5ABE12ED1A8C}")                                              \
-  E(Methode, CreerSurModele, void, (Var, TypeFamille, AFamille), (Out, uint32_t, ANumeroCree))   \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, TypeGenreFamille, AGenreFamille), \
-    (Out, uint32_t, ANumeroCree))                                                                \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroFamille))                                \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauFamilles),    \
-    (Valeur, TypeOptionOperationTableau, AOption))                                               \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroFamille), (Const, std::string, ANom))
+struct TypeClasse;
+struct TypeCours;
+struct TypeEleve;
+struct TypeGroupe;
+struct TypeMatiere;
+struct TypeProfesseur;
+struct TypeSalle;
+
+#define NV_INTERFACE_IServiceFamille(E)                                                                            \
+  E(Guid, "{2738955B-6FD1-4D14-B1C0-5ABE12ED1A8C}")                                                                \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeFamille), AFamille), (Out, Numero(TypeFamille), ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, TypeGenreFamille, AGenreFamille),                   \
+    (Out, Numero(TypeFamille), ANumeroCree))                                                                       \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeFamille), ANumeroFamille))                                       \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeFamille), ATableauFamilles),                   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
+  E(Methode, ModifierNom, void, (Valeur, Numero(TypeFamille), ANumeroFamille), (Const, std::string, ANom))
 NV_INTERFACE(IServiceFamille, IInterface)
 
-#define NV_INTERFACE_IServiceSousFamille(E)                                                            \
-  E(Guid, "{A2F736F8-9D7C-443D-A1F3-B922DAF630D9}")                                                    \
-  E(Methode, CreerSurModele, void, (Var, TypeSousFamille, ASousFamille), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, uint32_t, ANumeroFamille),              \
-    (Out, uint32_t, ANumeroCree))                                                                      \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroSousFamille))                                  \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSousFamilles),      \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                     \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroSousFamille), (Const, std::string, ANom))
+#define NV_INTERFACE_IServiceSousFamille(E)                                                              \
+  E(Guid, "{A2F736F8-9D7C-443D-A1F3-B922DAF630D9}")                                                      \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeSousFamille), ASousFamille),                        \
+    (Out, Numero(TypeSousFamille), ANumeroCree))                                                         \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, Numero(TypeFamille), ANumeroFamille),     \
+    (Out, Numero(TypeSousFamille), ANumeroCree))                                                         \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeSousFamille), ANumeroSousFamille))                     \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeSousFamille), ATableauSousFamilles), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                       \
+  E(Methode, ModifierNom, void, (Valeur, Numero(TypeSousFamille), ANumeroSousFamille), (Const, std::string, ANom))
 NV_INTERFACE(IServiceSousFamille, IInterface)
 
 // AssocierSousFamilleAElement: the element placed in the sub-family, the relation it already has in the
 // sub-family's family rewritten, or a new one; its number either way.
-#define NV_INTERFACE_IServiceRelationFamille(E)                                                                      \
-  E(Guid, "{F18DA70A-727D-42B2-A5F6-F686E26035AC}")                                                                  \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationFamille, ARelationFamille), (Out, uint32_t, ANumeroCree))       \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroSousFamille), (Valeur, TypeGenreFamille, AGenreFamille),         \
-    (Valeur, uint32_t, ANumeroElement), (Out, uint32_t, ANumeroCree))                                                \
-  E(Methode, AssocierSousFamilleAElement, void, (Valeur, uint32_t, ANumeroSousFamille),                              \
-    (Valeur, TypeGenreFamille, AGenreFamille), (Valeur, uint32_t, ANumeroElement), (Out, uint32_t, ANumeroRelation)) \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationFamille))                                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsFamille),                \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
-  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroRelationFamille),                                    \
-    (Var, TypeRelationFamille, ARelationFamille))
+#define NV_INTERFACE_IServiceRelationFamille(E)                                                                  \
+  E(Guid, "{F18DA70A-727D-42B2-A5F6-F686E26035AC}")                                                              \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationFamille), ARelationFamille),                        \
+    (Out, Numero(TypeRelationFamille), ANumeroCree))                                                             \
+  E(Methode, Creer, void, (Valeur, Numero(TypeSousFamille), ANumeroSousFamille),                                 \
+    (Valeur, TypeGenreFamille, AGenreFamille),                                                                   \
+    (Valeur,                                                                                                     \
+     NumeroSelonGenre(AGenreFamille, Aucune, TypeMatiere, TypeProfesseur, TypeGroupe, TypeClasse, TypeSalle,     \
+                      TypeCours, TypeEleve),                                                                     \
+     ANumeroElement),                                                                                            \
+    (Out, Numero(TypeRelationFamille), ANumeroCree))                                                             \
+  E(Methode, AssocierSousFamilleAElement, void, (Valeur, Numero(TypeSousFamille), ANumeroSousFamille),           \
+    (Valeur, TypeGenreFamille, AGenreFamille),                                                                   \
+    (Valeur,                                                                                                     \
+     NumeroSelonGenre(AGenreFamille, Aucune, TypeMatiere, TypeProfesseur, TypeGroupe, TypeClasse, TypeSalle,     \
+                      TypeCours, TypeEleve),                                                                     \
+     ANumeroElement),                                                                                            \
+    (Out, Numero(TypeRelationFamille), ANumeroRelation))                                                         \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationFamille), ANumeroRelationFamille))                     \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationFamille), ATableauRelationsFamille), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
+  E(Methode, ModifierSurModele, void, (Valeur, Numero(TypeRelationFamille), ANumeroRelationFamille),             \
+    (Var, Article(TypeRelationFamille), ARelationFamille))
 NV_INTERFACE(IServiceRelationFamille, IInterface)
 
 }  // namespace nv

@@ -17,39 +17,45 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceMEF(E)                                                                                   \
-  E(Guid, "{810681E9-D2F4-4B63-B0BF-B200EBB04C7F}")                                                                   \
-  E(Methode, CreerSurModele, void, (Var, TypeMEF, AMEF), (Out, uint32_t, ANumeroCree))                                \
-  E(Methode, Creer, void, (Const, std::string, ACode), (Const, std::string, ACode2), (Const, std::string, ALibelle),  \
-    (Const, std::string, ALibelleLong), (Valeur, bool, ACreationManuelle), (Out, uint32_t, ANumeroCree))              \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroMEF))                                                         \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMEF),                              \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
-  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroMEF), (Const, std::string, ALibelleLong))           \
-  E(Methode, ModifierNiveau, void, (Valeur, uint32_t, ANumeroMEF), (Valeur, uint32_t, ANumeroNiveau))                 \
-  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMEF),                         \
-    (Valeur, uint32_t, ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                                 \
-  E(Methode, ModifierMEFGEP, void, (Valeur, uint32_t, ANumeroMEF), (Valeur, uint32_t, ANumeroMEFGEP))                 \
-  E(Methode, ModifierMEFGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMEF),                         \
-    (Valeur, uint32_t, ANumeroMEFGEP), (Valeur, TypeOptionOperationTableau, AOption))                                 \
-  E(Methode, ModifierEffectifParClasse, void, (Valeur, uint32_t, ANumeroMEF), (Valeur, uint32_t, AEffectifParClasse)) \
-  E(Methode, ModifierEffectifParClasseTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMEF),              \
-    (Valeur, uint32_t, AEffectifParClasse), (Valeur, TypeOptionOperationTableau, AOption))                            \
-  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroMEF), (Valeur, uint32_t, AEffectifMEF))                \
-  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMEF),                       \
-    (Valeur, uint32_t, AEffectifMEF), (Valeur, TypeOptionOperationTableau, AOption))                                  \
-  E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroMEF), (Const, std::string, ACode))                         \
-  E(Methode, ModifierCode2, void, (Valeur, uint32_t, ANumeroMEF), (Const, std::string, ACode2))
+struct TypeClasse;
+struct TypeMEFGEP;
+struct TypeNiveau;
+
+#define NV_INTERFACE_IServiceMEF(E)                                                                                    \
+  E(Guid, "{810681E9-D2F4-4B63-B0BF-B200EBB04C7F}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeMEF), AMEF), (Out, Numero(TypeMEF), ANumeroCree))                 \
+  E(Methode, Creer, void, (Const, std::string, ACode), (Const, std::string, ACode2), (Const, std::string, ALibelle),   \
+    (Const, std::string, ALibelleLong), (Valeur, bool, ACreationManuelle), (Out, Numero(TypeMEF), ANumeroCree))        \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeMEF), ANumeroMEF))                                                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeMEF), ATableauMEF),                                \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierLibelleLong, void, (Valeur, Numero(TypeMEF), ANumeroMEF), (Const, std::string, ALibelleLong))     \
+  E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeMEF), ANumeroMEF), (Valeur, Numero(TypeNiveau), ANumeroNiveau)) \
+  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, Numeros(TypeMEF), ATableauMEF),                           \
+    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                        \
+  E(Methode, ModifierMEFGEP, void, (Valeur, Numero(TypeMEF), ANumeroMEF), (Valeur, Numero(TypeMEFGEP), ANumeroMEFGEP)) \
+  E(Methode, ModifierMEFGEPTableau, IPtr<IResultat>, (Const, Numeros(TypeMEF), ATableauMEF),                           \
+    (Valeur, Numero(TypeMEFGEP), ANumeroMEFGEP), (Valeur, TypeOptionOperationTableau, AOption))                        \
+  E(Methode, ModifierEffectifParClasse, void, (Valeur, Numero(TypeMEF), ANumeroMEF),                                   \
+    (Valeur, uint32_t, AEffectifParClasse))                                                                            \
+  E(Methode, ModifierEffectifParClasseTableau, IPtr<IResultat>, (Const, Numeros(TypeMEF), ATableauMEF),                \
+    (Valeur, uint32_t, AEffectifParClasse), (Valeur, TypeOptionOperationTableau, AOption))                             \
+  E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeMEF), ANumeroMEF), (Valeur, uint32_t, AEffectifMEF))          \
+  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, Numeros(TypeMEF), ATableauMEF),                         \
+    (Valeur, uint32_t, AEffectifMEF), (Valeur, TypeOptionOperationTableau, AOption))                                   \
+  E(Methode, ModifierCode, void, (Valeur, Numero(TypeMEF), ANumeroMEF), (Const, std::string, ACode))                   \
+  E(Methode, ModifierCode2, void, (Valeur, Numero(TypeMEF), ANumeroMEF), (Const, std::string, ACode2))
 NV_INTERFACE(IServiceMEF, IInterface)
 
 // The MEFs of the classes, declared whole (methods in slot order): plain records.
-#define NV_INTERFACE_IServiceRelationClasseMEF(E)                                                                  \
-  E(Guid, "{14E5030D-8855-4204-982A-DBF5D9F9E611}")                                                                \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationClasseMEF, ARelationClasseMEF), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroMEF),                       \
-    (Out, uint32_t, ANumeroCree))                                                                                  \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationClasseMEF))                                        \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                     \
+#define NV_INTERFACE_IServiceRelationClasseMEF(E)                                                             \
+  E(Guid, "{14E5030D-8855-4204-982A-DBF5D9F9E611}")                                                           \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationClasseMEF), ARelationClasseMEF),                 \
+    (Out, Numero(TypeRelationClasseMEF), ANumeroCree))                                                        \
+  E(Methode, Creer, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, Numero(TypeMEF), ANumeroMEF), \
+    (Out, Numero(TypeRelationClasseMEF), ANumeroCree))                                                        \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationClasseMEF), ANumeroRelationClasseMEF))              \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationClasseMEF), ATableauRelations),   \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationClasseMEF, IInterface)
 

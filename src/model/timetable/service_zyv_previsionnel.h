@@ -36,235 +36,288 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceCoursPrevisionnel(E)                                                                   \
-  E(Guid, "{2DDCA35D-52A8-4930-89A1-961454EC5886}")                                                                 \
-  E(Methode, CreerSurModele, void, (Var, TypeCoursPrevisionnel, ACoursPrevisionnel), (Out, uint32_t, ANumeroCree))  \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroNiveau), (Valeur, uint32_t, ANumeroService),                    \
-    (Valeur, uint32_t, ANumeroAlignement), (Out, uint32_t, ANumeroCree))                                            \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel))                                         \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauCours),                          \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
-  E(Methode, ModifierNiveau, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel), (Valeur, uint32_t, ANumeroNiveau)) \
-  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauCours),                     \
-    (Valeur, uint32_t, ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                               \
-  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel),                                 \
-    (Var, TypeCoursPrevisionnel, ACoursPrevisionnel))                                                               \
-  E(Methode, CreerPourService, void, (Valeur, uint32_t, ANumeroService), (Valeur, uint32_t, ANumeroAlignement),     \
-    (Out, uint32_t, ANumeroCree))                                                                                   \
-  E(Methode, ReInitialiserSuivantDuree, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel),                         \
+struct TypeClassePrev;
+struct TypeDiscipline;
+struct TypeMatiere;
+struct TypeNiveau;
+struct TypePonderation;
+struct TypeProfesseur;
+
+#define NV_INTERFACE_IServiceCoursPrevisionnel(E)                                                                \
+  E(Guid, "{2DDCA35D-52A8-4930-89A1-961454EC5886}")                                                              \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeCoursPrevisionnel), ACoursPrevisionnel),                    \
+    (Out, Numero(TypeCoursPrevisionnel), ANumeroCree))                                                           \
+  E(Methode, Creer, void, (Valeur, Numero(TypeNiveau), ANumeroNiveau),                                           \
+    (Valeur, Numero(TypeServicePrevisionnel), ANumeroService),                                                   \
+    (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignement),                                             \
+    (Out, Numero(TypeCoursPrevisionnel), ANumeroCree))                                                           \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeCoursPrevisionnel), ANumeroCoursPrevisionnel))                 \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeCoursPrevisionnel), ATableauCours),          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
+  E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeCoursPrevisionnel), ANumeroCoursPrevisionnel),            \
+    (Valeur, Numero(TypeNiveau), ANumeroNiveau))                                                                 \
+  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, Numeros(TypeCoursPrevisionnel), ATableauCours),     \
+    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                  \
+  E(Methode, ModifierSurModele, void, (Valeur, Numero(TypeCoursPrevisionnel), ANumeroCoursPrevisionnel),         \
+    (Var, Article(TypeCoursPrevisionnel), ACoursPrevisionnel))                                                   \
+  E(Methode, CreerPourService, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroService),                  \
+    (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignement),                                             \
+    (Out, Numero(TypeCoursPrevisionnel), ANumeroCree))                                                           \
+  E(Methode, ReInitialiserSuivantDuree, void, (Valeur, Numero(TypeCoursPrevisionnel), ANumeroCoursPrevisionnel), \
     (Valeur, double, ADureeClasse), (Valeur, double, ADureeDedoublee), (Valeur, double, ADureeReduite))
 NV_INTERFACE(IServiceCoursPrevisionnel, IInterface)
 
-#define NV_INTERFACE_IServiceAlignementPrevisionnel(E)                                                             \
-  E(Guid, "{D1563B0E-6D02-40F6-AC66-49BA742A5619}")                                                                \
-  E(Methode, CreerSurModele, void, (Var, TypeAlignementPrevisionnel, AAlignementPrevisionnel),                     \
-    (Out, uint32_t, ANumeroCree))                                                                                  \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroMatiere), (Valeur, TColor, ACouleur),                          \
-    (Out, uint32_t, ANumeroCree))                                                                                  \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAlignementPrevisionnel))                                   \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAlignementsPrevisionnel),       \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
-  E(Methode, ModifierMatiere, void, (Valeur, uint32_t, ANumeroAlignementPrevisionnel),                             \
-    (Valeur, uint32_t, ANumeroMatiere))                                                                            \
-  E(Methode, ModifierMatiereTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAlignementsPrevisionnel), \
-    (Valeur, uint32_t, ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                             \
-  E(Methode, ModifierCouleur, void, (Valeur, uint32_t, ANumeroAlignementPrevisionnel), (Valeur, TColor, ACouleur)) \
-  E(Methode, RegrouperAlignementAvecAlignementCible, void, (Valeur, uint32_t, ANumeroAlignementPrevisionnel),      \
-    (Valeur, uint32_t, ANumeroAlignementsPrevisionnelCible), (Valeur, uint32_t, ANumeroMatiere),                   \
-    (Valeur, TColor, ACouleur))                                                                                    \
-  E(Methode, RegrouperAlignementAvecAlignementCibleTableau, IPtr<IResultat>,                                       \
-    (Const, TCardinalDynArray, ATableauAlignementsPrevisionnel),                                                   \
-    (Valeur, uint32_t, ANumeroAlignementPrevisionnelCible), (Valeur, uint32_t, ANumeroMatiere),                    \
-    (Valeur, TColor, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))
+#define NV_INTERFACE_IServiceAlignementPrevisionnel(E)                                                           \
+  E(Guid, "{D1563B0E-6D02-40F6-AC66-49BA742A5619}")                                                              \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeAlignementPrevisionnel), AAlignementPrevisionnel),          \
+    (Out, Numero(TypeAlignementPrevisionnel), ANumeroCree))                                                      \
+  E(Methode, Creer, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TColor, ACouleur),             \
+    (Out, Numero(TypeAlignementPrevisionnel), ANumeroCree))                                                      \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnel))       \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                  \
+    (Const, Numeros(TypeAlignementPrevisionnel), ATableauAlignementsPrevisionnel),                               \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
+  E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnel), \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                               \
+  E(Methode, ModifierMatiereTableau, IPtr<IResultat>,                                                            \
+    (Const, Numeros(TypeAlignementPrevisionnel), ATableauAlignementsPrevisionnel),                               \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Methode, ModifierCouleur, void, (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnel), \
+    (Valeur, TColor, ACouleur))                                                                                  \
+  E(Methode, RegrouperAlignementAvecAlignementCible, void,                                                       \
+    (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnel),                                 \
+    (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementsPrevisionnelCible),                           \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TColor, ACouleur))                                   \
+  E(Methode, RegrouperAlignementAvecAlignementCibleTableau, IPtr<IResultat>,                                     \
+    (Const, Numeros(TypeAlignementPrevisionnel), ATableauAlignementsPrevisionnel),                               \
+    (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnelCible),                            \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TColor, ACouleur),                                   \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAlignementPrevisionnel, IInterface)
 
-#define NV_INTERFACE_IServiceProfesseurPrevisionnel(E)                                                                \
-  E(Guid, "{6CDE1A2C-B153-4CDB-85BC-26B51D1B0EBC}")                                                                   \
-  E(Methode, CreerSurModele, void, (Var, TypeProfesseurPrevisionnel, AProfesseurPrevisionnel),                        \
-    (Out, uint32_t, ANumeroCree))                                                                                     \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroAlignementMatiere), (Valeur, uint32_t, ANumeroCoursPrevisionnel), \
-    (Valeur, uint32_t, ANumeroProfSouhaite), (Out, uint32_t, ANumeroCree))                                            \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel))                                      \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),                         \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
-  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                              \
-    (Var, TypeProfesseurPrevisionnel, AProfesseurPrevisionnel))                                                       \
-  E(Methode, ModifierEtatServiceEtProfs, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                     \
-    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                       \
-    (Valeur, uint32_t, ANumeroProfSouhaite), (Valeur, uint32_t, ANumeroProfPropose))                                  \
-  E(Methode, ModifierEtatServiceEtProfsTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),        \
-    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                       \
-    (Valeur, uint32_t, ANumeroProfSouhaite), (Valeur, uint32_t, ANumeroProfPropose),                                  \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
-  E(Methode, ModifierChangementEtat, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                         \
-    (Valeur, bool, AEstRattache), (Valeur, TypeEtatServiceRepart, AEtatService),                                      \
-    (Valeur, TypeCauseEchecRepart, ACauseEchec), (Valeur, uint32_t, ANumeroProfPropose))                              \
-  E(Methode, ModifierChangementEtatTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),            \
-    (Valeur, bool, AEstRattache), (Valeur, TypeEtatServiceRepart, AEtatService),                                      \
-    (Valeur, TypeCauseEchecRepart, ACauseEchec), (Valeur, uint32_t, ANumeroProfPropose),                              \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
-  E(Methode, ModifierChangementEtatProfesseurSouhaite, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),       \
-    (Valeur, bool, AEstRattache), (Valeur, TypeEtatServiceRepart, AEtatService),                                      \
-    (Valeur, TypeCauseEchecRepart, ACauseEchec), (Valeur, uint32_t, ANumeroProfSouhaite))                             \
-  E(Methode, ModifierChangementEtatTableauProfesseurSouhaite, IPtr<IResultat>,                                        \
-    (Const, TCardinalDynArray, ATableauArticles), (Valeur, bool, AEstRattache),                                       \
-    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                       \
-    (Valeur, uint32_t, ANumeroProfSouhaite), (Valeur, TypeOptionOperationTableau, AOption))                           \
-  E(Methode, ModifierProfDeLaDiscipline, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                     \
-    (Valeur, bool, AProfDeLaDiscipline))                                                                              \
-  E(Methode, ModifierDiscipline, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                             \
-    (Valeur, uint32_t, ANumeroDiscipline))                                                                            \
-  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),                \
-    (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                             \
-  E(Methode, ModifierProfPropose, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                            \
-    (Valeur, uint32_t, ANumeroProfPropose))                                                                           \
-  E(Methode, ModifierProfProposeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),               \
-    (Valeur, uint32_t, ANumeroProfPropose), (Valeur, TypeOptionOperationTableau, AOption))                            \
-  E(Methode, ModifierProfSouhaite, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                           \
-    (Valeur, uint32_t, ANumeroProfSouhaite))                                                                          \
-  E(Methode, ModifierProfSouhaiteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),              \
-    (Valeur, uint32_t, ANumeroProfSouhaite), (Valeur, TypeOptionOperationTableau, AOption))                           \
-  E(Methode, ModifierDuree, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel), (Valeur, double, ADuree))        \
-  E(Methode, InitialiserDuree, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel), (Valeur, double, ADuree))     \
-  E(Methode, InitialiserDureeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),                  \
-    (Valeur, double, ADuree), (Valeur, TypeOptionOperationTableau, AOption))                                          \
-  E(Methode, ModifierEstRattache, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                            \
-    (Valeur, bool, AEstRattache))                                                                                     \
-  E(Methode, ModifierEstRattacheTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),               \
-    (Valeur, bool, AEstRattache), (Valeur, TypeOptionOperationTableau, AOption))                                      \
-  E(Methode, Regroupement, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                                   \
-    (Valeur, uint32_t, ANumeroProfesseurPrevARegrouper))                                                              \
-  E(Methode, RegroupementTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),                      \
-    (Valeur, uint32_t, ANumeroProfesseurPrevARegrouper), (Valeur, TypeOptionOperationTableau, AOption))
+#define NV_INTERFACE_IServiceProfesseurPrevisionnel(E)                                                                 \
+  E(Guid, "{6CDE1A2C-B153-4CDB-85BC-26B51D1B0EBC}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeProfesseurPrevisionnel), AProfesseurPrevisionnel),                \
+    (Out, Numero(TypeProfesseurPrevisionnel), ANumeroCree))                                                            \
+  E(Methode, Creer, void, (Valeur, Numero(TypeAlignementMatierePrevisionnel), ANumeroAlignementMatiere),               \
+    (Valeur, Numero(TypeCoursPrevisionnel), ANumeroCoursPrevisionnel),                                                 \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfSouhaite), (Out, Numero(TypeProfesseurPrevisionnel), ANumeroCree))     \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel))             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles),        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierSurModele, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),     \
+    (Var, Article(TypeProfesseurPrevisionnel), AProfesseurPrevisionnel))                                               \
+  E(Methode, ModifierEtatServiceEtProfs, void,                                                                         \
+    (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),                                       \
+    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                        \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfSouhaite), (Valeur, Numero(TypeProfesseur), ANumeroProfPropose))       \
+  E(Methode, ModifierEtatServiceEtProfsTableau, IPtr<IResultat>,                                                       \
+    (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles), (Valeur, TypeEtatServiceRepart, AEtatService),     \
+    (Valeur, TypeCauseEchecRepart, ACauseEchec), (Valeur, Numero(TypeProfesseur), ANumeroProfSouhaite),                \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfPropose), (Valeur, TypeOptionOperationTableau, AOption))               \
+  E(Methode, ModifierChangementEtat, void,                                                                             \
+    (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel), (Valeur, bool, AEstRattache),         \
+    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                        \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfPropose))                                                              \
+  E(Methode, ModifierChangementEtatTableau, IPtr<IResultat>,                                                           \
+    (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles), (Valeur, bool, AEstRattache),                      \
+    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                        \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfPropose), (Valeur, TypeOptionOperationTableau, AOption))               \
+  E(Methode, ModifierChangementEtatProfesseurSouhaite, void,                                                           \
+    (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel), (Valeur, bool, AEstRattache),         \
+    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                        \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfSouhaite))                                                             \
+  E(Methode, ModifierChangementEtatTableauProfesseurSouhaite, IPtr<IResultat>,                                         \
+    (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles), (Valeur, bool, AEstRattache),                      \
+    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                        \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfSouhaite), (Valeur, TypeOptionOperationTableau, AOption))              \
+  E(Methode, ModifierProfDeLaDiscipline, void,                                                                         \
+    (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel), (Valeur, bool, AProfDeLaDiscipline))  \
+  E(Methode, ModifierDiscipline, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),    \
+    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline))                                                               \
+  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>,                                                               \
+    (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles),                                                    \
+    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Methode, ModifierProfPropose, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),   \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfPropose))                                                              \
+  E(Methode, ModifierProfProposeTableau, IPtr<IResultat>,                                                              \
+    (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles),                                                    \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfPropose), (Valeur, TypeOptionOperationTableau, AOption))               \
+  E(Methode, ModifierProfSouhaite, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),  \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfSouhaite))                                                             \
+  E(Methode, ModifierProfSouhaiteTableau, IPtr<IResultat>,                                                             \
+    (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles),                                                    \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfSouhaite), (Valeur, TypeOptionOperationTableau, AOption))              \
+  E(Methode, ModifierDuree, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),         \
+    (Valeur, double, ADuree))                                                                                          \
+  E(Methode, InitialiserDuree, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),      \
+    (Valeur, double, ADuree))                                                                                          \
+  E(Methode, InitialiserDureeTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles), \
+    (Valeur, double, ADuree), (Valeur, TypeOptionOperationTableau, AOption))                                           \
+  E(Methode, ModifierEstRattache, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),   \
+    (Valeur, bool, AEstRattache))                                                                                      \
+  E(Methode, ModifierEstRattacheTableau, IPtr<IResultat>,                                                              \
+    (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles), (Valeur, bool, AEstRattache),                      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, Regroupement, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevisionnel),          \
+    (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevARegrouper))                                     \
+  E(Methode, RegroupementTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseurPrevisionnel), ATableauArticles),     \
+    (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroProfesseurPrevARegrouper),                                     \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceProfesseurPrevisionnel, IInterface)
 
-#define NV_INTERFACE_IServiceRelationStructureMatiereMEF(E)                                              \
-  E(Guid, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")                                                      \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationStructureMatiereMEF, ARelationStructureMatiereMEF), \
-    (Out, uint32_t, ANumeroCree))                                                                        \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroStructure), (Valeur, uint32_t, ANumeroRelation),     \
-    (Out, uint32_t, ANumeroCree))                                                                        \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationStructureMatiereMEF))                    \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),           \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                       \
-  E(Methode, DetacherStructure, void, (Valeur, uint32_t, ANumeroRelationStructureMatiereMEF))            \
-  E(Methode, DetacherStructureTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),   \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                       \
-  E(Methode, ModifierStructure, void, (Valeur, uint32_t, ANumeroRelationStructureMatiereMEF),            \
-    (Valeur, uint32_t, ANumeroStructure))                                                                \
-  E(Methode, ModifierRelationMatiereMEF, void, (Valeur, uint32_t, ANumeroRelationStructureMatiereMEF),   \
-    (Valeur, uint32_t, ANumeroRelationMatiereMEF))
+#define NV_INTERFACE_IServiceRelationStructureMatiereMEF(E)                                                           \
+  E(Guid, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationStructureMatiereMEF), ARelationStructureMatiereMEF),     \
+    (Out, Numero(TypeRelationStructureMatiereMEF), ANumeroCree))                                                      \
+  E(Methode, Creer, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructure),                                       \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelation),                                                        \
+    (Out, Numero(TypeRelationStructureMatiereMEF), ANumeroCree))                                                      \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationStructureMatiereMEF), ANumeroRelationStructureMatiereMEF))  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationStructureMatiereMEF), ATableauRelations), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, DetacherStructure, void,                                                                                 \
+    (Valeur, Numero(TypeRelationStructureMatiereMEF), ANumeroRelationStructureMatiereMEF))                            \
+  E(Methode, DetacherStructureTableau, IPtr<IResultat>,                                                               \
+    (Const, Numeros(TypeRelationStructureMatiereMEF), ATableauRelations),                                             \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierStructure, void,                                                                                 \
+    (Valeur, Numero(TypeRelationStructureMatiereMEF), ANumeroRelationStructureMatiereMEF),                            \
+    (Valeur, Numero(TypeStructurePRV), ANumeroStructure))                                                             \
+  E(Methode, ModifierRelationMatiereMEF, void,                                                                        \
+    (Valeur, Numero(TypeRelationStructureMatiereMEF), ANumeroRelationStructureMatiereMEF),                            \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF))
 NV_INTERFACE(IServiceRelationStructureMatiereMEF, IInterface)
 
 #define NV_INTERFACE_IServiceServicePrevisionnel(E)                                                                    \
   E(Guid, "{76FC294B-8092-464C-A53E-8FBB0F46B77B}")                                                                    \
-  E(Methode, CreerSurModele, void, (Var, TypeServicePrevisionnel, AServicePrevisionnel), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroServicePrevisionnel))                                          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                          \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeServicePrevisionnel), AServicePrevisionnel),                      \
+    (Out, Numero(TypeServicePrevisionnel), ANumeroCree))                                                               \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel))                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices),           \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierDesactive, void, (Valeur, uint32_t, ANumeroServicePrevisionnel), (Valeur, bool, ADesactive))      \
-  E(Methode, ModifierDesactiveTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                  \
+  E(Methode, ModifierDesactive, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),           \
+    (Valeur, bool, ADesactive))                                                                                        \
+  E(Methode, ModifierDesactiveTableau, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices),   \
     (Valeur, bool, ADesactive), (Valeur, TypeOptionOperationTableau, AOption))                                         \
-  E(Methode, ModifierAlignementMatierePrevisionnel, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),              \
-    (Valeur, uint32_t, ANumeroAlignementMatiere))                                                                      \
+  E(Methode, ModifierAlignementMatierePrevisionnel, void,                                                              \
+    (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),                                             \
+    (Valeur, Numero(TypeAlignementMatierePrevisionnel), ANumeroAlignementMatiere))                                     \
   E(Methode, ModifierAlignementMatierePrevisionnelTableau, IPtr<IResultat>,                                            \
-    (Const, TCardinalDynArray, ATableauServices), (Valeur, uint32_t, ANumeroAlignementMatiere),                        \
+    (Const, Numeros(TypeServicePrevisionnel), ATableauServices),                                                       \
+    (Valeur, Numero(TypeAlignementMatierePrevisionnel), ANumeroAlignementMatiere),                                     \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierDiscipline, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                                 \
-    (Valeur, uint32_t, ANumeroDiscipline))                                                                             \
-  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                 \
-    (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                              \
-  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroServicePrevisionnel), (Valeur, uint32_t, AEffectif))    \
-  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                   \
+  E(Methode, ModifierDiscipline, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),          \
+    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline))                                                               \
+  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices),  \
+    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),            \
+    (Valeur, uint32_t, AEffectif))                                                                                     \
+  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices),    \
     (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                      \
-  E(Methode, ModifierPonderation, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                                \
-    (Valeur, uint32_t, ANumeroPonderation))                                                                            \
-  E(Methode, ModifierPonderationTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                \
-    (Valeur, uint32_t, ANumeroPonderation), (Valeur, TypeOptionOperationTableau, AOption))                             \
-  E(Methode, ModifierModaliteDElection, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                          \
+  E(Methode, ModifierPonderation, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),         \
+    (Valeur, Numero(TypePonderation), ANumeroPonderation))                                                             \
+  E(Methode, ModifierPonderationTableau, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices), \
+    (Valeur, Numero(TypePonderation), ANumeroPonderation), (Valeur, TypeOptionOperationTableau, AOption))              \
+  E(Methode, ModifierModaliteDElection, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),   \
     (Valeur, TypeModaliteDElection, AModaliteDElection))                                                               \
-  E(Methode, ModifierMatiere, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                                    \
-    (Valeur, uint32_t, ANumeroMatiere))                                                                                \
-  E(Methode, ModifierMatiereTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                    \
-    (Valeur, uint32_t, ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                                 \
-  E(Methode, ModifierCreationManuelle, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                           \
+  E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),             \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                                     \
+  E(Methode, ModifierMatiereTableau, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices),     \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                      \
+  E(Methode, ModifierCreationManuelle, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),    \
     (Valeur, bool, ACreationManuelle))                                                                                 \
-  E(Methode, ModifierCreationManuelleTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),           \
-    (Valeur, bool, ACreationManuelle), (Valeur, TypeOptionOperationTableau, AOption))                                  \
-  E(Methode, ModifierNombreDeFils, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                               \
+  E(Methode, ModifierCreationManuelleTableau, IPtr<IResultat>,                                                         \
+    (Const, Numeros(TypeServicePrevisionnel), ATableauServices), (Valeur, bool, ACreationManuelle),                    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierNombreDeFils, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),        \
     (Valeur, uint32_t, ANombreDeFils))                                                                                 \
-  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                                  \
-    (Var, TypeServicePrevisionnel, AServicePrevisionnel))                                                              \
-  E(Methode, ActualisationDureeClasseEntiere, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                    \
-    (Valeur, double, ADureeClasseEntiere))                                                                             \
-  E(Methode, ActualisationDureeDedoublee, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                        \
+  E(Methode, ModifierSurModele, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),           \
+    (Var, Article(TypeServicePrevisionnel), AServicePrevisionnel))                                                     \
+  E(Methode, ActualisationDureeClasseEntiere, void,                                                                    \
+    (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel), (Valeur, double, ADureeClasseEntiere))      \
+  E(Methode, ActualisationDureeDedoublee, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel), \
     (Valeur, double, ADureeDedoublee))                                                                                 \
-  E(Methode, ActualisationDureeReduite, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                          \
+  E(Methode, ActualisationDureeReduite, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),   \
     (Valeur, double, ADureeReduite))                                                                                   \
-  E(Methode, ActualisationDuree, void, (Valeur, uint32_t, ANumeroServicePrevisionnel), (Valeur, double, ADureeClasse), \
-    (Valeur, double, ADureeDedoublee), (Valeur, double, ADureeReduite))                                                \
-  E(Methode, ActualisationDureeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                 \
+  E(Methode, ActualisationDuree, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),          \
+    (Valeur, double, ADureeClasse), (Valeur, double, ADureeDedoublee), (Valeur, double, ADureeReduite))                \
+  E(Methode, ActualisationDureeTableau, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices),  \
     (Valeur, double, ADureeClasse), (Valeur, double, ADureeDedoublee), (Valeur, double, ADureeReduite),                \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, CreerAlignement, void, (Valeur, uint32_t, ANumeroServicePrevisionnel))                                    \
-  E(Methode, SupprimerAlignement, void, (Valeur, uint32_t, ANumeroServicePrevisionnel))                                \
-  E(Methode, DetacherDAlignement, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                                \
+  E(Methode, CreerAlignement, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel))             \
+  E(Methode, SupprimerAlignement, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel))         \
+  E(Methode, DetacherDAlignement, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),         \
     (Valeur, bool, AConserverProfesseurs))                                                                             \
-  E(Methode, DetacherTableauDAlignement, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                \
+  E(Methode, DetacherTableauDAlignement, IPtr<IResultat>, (Const, Numeros(TypeServicePrevisionnel), ATableauServices), \
     (Valeur, bool, AConserverProfesseurs), (Valeur, TypeOptionOperationTableau, AOption))                              \
-  E(Methode, ModifierPere, void, (Valeur, uint32_t, ANumeroServicePrevisionnel), (Valeur, bool, AEstPere),             \
-    (Valeur, uint32_t, ANumeroServicePere))                                                                            \
+  E(Methode, ModifierPere, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel),                \
+    (Valeur, bool, AEstPere), (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePere))                           \
   E(Methode, CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev, void,                                     \
-    (Valeur, uint32_t, ANumeroRelationMatiereMEF), (Valeur, uint32_t, ANumeroClassePrev), (Valeur, bool, ADesactive),  \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),                                               \
+    (Valeur, Numero(TypeClassePrev), ANumeroClassePrev), (Valeur, bool, ADesactive),                                   \
+    (Out, Numero(TypeServicePrevisionnel), ANumeroCree))                                                               \
   E(Methode, CreerServicesPrevisionnelSelonRelationClassePrevMEF, void,                                                \
-    (Valeur, uint32_t, ANumeroRelationClassePrevMEF), (Valeur, uint32_t, ANumeroRelationMatiereMEF))                   \
-  E(Methode, CreerDeMEFPourClassePrev, void, (Valeur, uint32_t, ANumeroMEF), (Valeur, uint32_t, ANumeroClassePrev))    \
-  E(Methode, CreerServicePrevFilsEnGroupe, void, (Valeur, uint32_t, ANumeroServicePere), (Valeur, double, ADuree),     \
-    (Valeur, uint32_t, AEffectif), (Valeur, TypeGenreDureePrev, AGenreDuree), (Valeur, bool, ACreationManuelle),       \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
-  E(Methode, CreerServicesPrevFilsDePere, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                        \
+    (Valeur, Numero(TypeRelationClassePrevMef), ANumeroRelationClassePrevMEF),                                         \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF))                                               \
+  E(Methode, CreerDeMEFPourClassePrev, void, (Valeur, Numero(TypeMEF), ANumeroMEF),                                    \
+    (Valeur, Numero(TypeClassePrev), ANumeroClassePrev))                                                               \
+  E(Methode, CreerServicePrevFilsEnGroupe, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePere),        \
+    (Valeur, double, ADuree), (Valeur, uint32_t, AEffectif), (Valeur, TypeGenreDureePrev, AGenreDuree),                \
+    (Valeur, bool, ACreationManuelle), (Out, Numero(TypeServicePrevisionnel), ANumeroCree))                            \
+  E(Methode, CreerServicesPrevFilsDePere, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel), \
     (Valeur, bool, ACreationManuelle))                                                                                 \
-  E(Methode, CreerRegroupement, void, (Valeur, uint32_t, ANumeroServicePrevisionnel))                                  \
+  E(Methode, CreerRegroupement, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrevisionnel))           \
   E(Methode, ForcerDesactivationServicesCrees, void, (Valeur, bool, ADesactivationForcee))
 NV_INTERFACE(IServiceServicePrevisionnel, IInterface)
 
-#define NV_INTERFACE_IServiceRelationServicesPrevisionnels(E)                                                \
-  E(Guid, "{ADC70AE4-6A76-415B-95B3-C96EA8FDF094}")                                                          \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationServicesPrevisionnels, ARelationServicesPrevisionnels), \
-    (Out, uint32_t, ANumeroCree))                                                                            \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroServicePere), (Valeur, uint32_t, ANumeroServiceFils),    \
-    (Out, uint32_t, ANumeroCree))                                                                            \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationServicesPrevisionnels))                      \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),               \
+#define NV_INTERFACE_IServiceRelationServicesPrevisionnels(E)                                                         \
+  E(Guid, "{ADC70AE4-6A76-415B-95B3-C96EA8FDF094}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationServicesPrevisionnels), ARelationServicesPrevisionnels), \
+    (Out, Numero(TypeRelationServicesPrevisionnels), ANumeroCree))                                                    \
+  E(Methode, Creer, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePere),                              \
+    (Valeur, Numero(TypeServicePrevisionnel), ANumeroServiceFils),                                                    \
+    (Out, Numero(TypeRelationServicesPrevisionnels), ANumeroCree))                                                    \
+  E(Methode, Supprimer, void,                                                                                         \
+    (Valeur, Numero(TypeRelationServicesPrevisionnels), ANumeroRelationServicesPrevisionnels))                        \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+    (Const, Numeros(TypeRelationServicesPrevisionnels), ATableauRelations),                                           \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationServicesPrevisionnels, IInterface)
 
-#define NV_INTERFACE_IServiceRelationServicePrevisionnelMatiereMEF(E)                                            \
-  E(Guid, "{1A5676DC-6C76-4DD5-B87B-CEBB1AE3B0AB}")                                                              \
-  E(Methode, CreerSurModele, void,                                                                               \
-    (Var, TypeRelationServicePrevisionnelMatiereMEF, ARelationServicePrevisionnelMatiereMEF),                    \
-    (Out, uint32_t, ANumeroCree))                                                                                \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroServicePrev), (Valeur, uint32_t, ANumeroRelationMatiereMef), \
-    (Out, uint32_t, ANumeroCree))                                                                                \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationServicePrevisionnelMatiereMEF))                  \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                   \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
-  E(Methode, ModifierServicePrev, void, (Valeur, uint32_t, ANumeroRelationServicePrevisionnelMatiereMEF),        \
-    (Valeur, uint32_t, ANumeroService))                                                                          \
-  E(Methode, ModifierRelationMatiereMEF, void, (Valeur, uint32_t, ANumeroRelationServicePrevisionnelMatiereMEF), \
-    (Valeur, uint32_t, ANumeroRelationMatiereMef))
+#define NV_INTERFACE_IServiceRelationServicePrevisionnelMatiereMEF(E)                                          \
+  E(Guid, "{1A5676DC-6C76-4DD5-B87B-CEBB1AE3B0AB}")                                                            \
+  E(Methode, CreerSurModele, void,                                                                             \
+    (Var, Article(TypeRelationServicePrevisionnelMatiereMEF), ARelationServicePrevisionnelMatiereMEF),         \
+    (Out, Numero(TypeRelationServicePrevisionnelMatiereMEF), ANumeroCree))                                     \
+  E(Methode, Creer, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroServicePrev),                       \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMef),                                       \
+    (Out, Numero(TypeRelationServicePrevisionnelMatiereMEF), ANumeroCree))                                     \
+  E(Methode, Supprimer, void,                                                                                  \
+    (Valeur, Numero(TypeRelationServicePrevisionnelMatiereMEF), ANumeroRelationServicePrevisionnelMatiereMEF)) \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                \
+    (Const, Numeros(TypeRelationServicePrevisionnelMatiereMEF), ATableauRelations),                            \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                             \
+  E(Methode, ModifierServicePrev, void,                                                                        \
+    (Valeur, Numero(TypeRelationServicePrevisionnelMatiereMEF), ANumeroRelationServicePrevisionnelMatiereMEF), \
+    (Valeur, Numero(TypeServicePrevisionnel), ANumeroService))                                                 \
+  E(Methode, ModifierRelationMatiereMEF, void,                                                                 \
+    (Valeur, Numero(TypeRelationServicePrevisionnelMatiereMEF), ANumeroRelationServicePrevisionnelMatiereMEF), \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMef))
 NV_INTERFACE(IServiceRelationServicePrevisionnelMatiereMEF, IInterface)
 
-#define NV_INTERFACE_IServiceRelationStructureServiceClassePrev(E)                                                     \
-  E(Guid, "{94591D7B-16ED-42D3-9B13-E735F6F0EE61}")                                                                    \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationStructureServiceClassePrev, ARelationStructureServiceClassePrev), \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroStructure), (Valeur, uint32_t, ANumeroService),                    \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationStructureServiceClassePrev))                           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                        \
-    (Const, TCardinalDynArray, ATableauRelationsStructureServiceClassePrev),                                           \
+#define NV_INTERFACE_IServiceRelationStructureServiceClassePrev(E)                                         \
+  E(Guid, "{94591D7B-16ED-42D3-9B13-E735F6F0EE61}")                                                        \
+  E(Methode, CreerSurModele, void,                                                                         \
+    (Var, Article(TypeRelationStructureServiceClassePrev), ARelationStructureServiceClassePrev),           \
+    (Out, Numero(TypeRelationStructureServiceClassePrev), ANumeroCree))                                    \
+  E(Methode, Creer, void, (Valeur, Numero(TypeStructureClassePrev), ANumeroStructure),                     \
+    (Valeur, Numero(TypeServicePrevisionnel), ANumeroService),                                             \
+    (Out, Numero(TypeRelationStructureServiceClassePrev), ANumeroCree))                                    \
+  E(Methode, Supprimer, void,                                                                              \
+    (Valeur, Numero(TypeRelationStructureServiceClassePrev), ANumeroRelationStructureServiceClassePrev))   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                            \
+    (Const, Numeros(TypeRelationStructureServiceClassePrev), ATableauRelationsStructureServiceClassePrev), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationStructureServiceClassePrev, IInterface)
 
@@ -290,93 +343,113 @@ NV_INTERFACE(IServiceRelationStructureServiceClassePrev, IInterface)
     (Valeur, TypeGenresDureePrev, AGenresDureePrev))
 NV_INTERFACE(IServiceStructureClassePrev, IInterface)
 
-#define NV_INTERFACE_IServiceRelationRelationsMatiereMEF(E)                                                  \
-  E(Guid, "{97DC1C6C-3E25-4044-86EC-FD402FA000E6}")                                                          \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationRelationsMatiereMEF, ARelationRelationsMatiereMEF),     \
-    (Out, uint32_t, ANumeroCree))                                                                            \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroRelationMere), (Valeur, uint32_t, ANumeroRelationFille), \
-    (Out, uint32_t, ANumeroCree))                                                                            \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationRelationsMatiereMEF))                        \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),               \
+#define NV_INTERFACE_IServiceRelationRelationsMatiereMEF(E)                                                           \
+  E(Guid, "{97DC1C6C-3E25-4044-86EC-FD402FA000E6}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationRelationsMatiereMEF), ARelationRelationsMatiereMEF),     \
+    (Out, Numero(TypeRelationRelationsMatiereMEF), ANumeroCree))                                                      \
+  E(Methode, Creer, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMere),                              \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationFille),                                                   \
+    (Out, Numero(TypeRelationRelationsMatiereMEF), ANumeroCree))                                                      \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationRelationsMatiereMEF), ANumeroRelationRelationsMatiereMEF))  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationRelationsMatiereMEF), ATableauRelations), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationRelationsMatiereMEF, IInterface)
 
-#define NV_INTERFACE_IServiceStructurePRV(E)                                                                           \
-  E(Guid, "{F0771858-9D35-4085-A0C3-90E5C10DDB60}")                                                                    \
-  E(Methode, CreerSurModele, void, (Var, TypeStructurePRV, AStructurePRV), (Out, uint32_t, ANumeroCree))               \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroNiveau), (Valeur, uint32_t, ANumeroMatiere),                       \
-    (Valeur, uint32_t, ANumeroSousMatiere), (Valeur, uint32_t, ANumeroDiscipline),                                     \
-    (Valeur, uint32_t, ANumeroPonderation), (Valeur, double, ADureeMEF), (Valeur, TypeGenreDureePrev, AGenreDuree),    \
-    (Valeur, TypeModaliteDElection, AModalite), (Out, uint32_t, ANumeroCree))                                          \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroStructurePRV))                                                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauStructures),                        \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierNiveau, void, (Valeur, uint32_t, ANumeroStructurePRV), (Valeur, uint32_t, ANumeroNiveau))         \
-  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauStructures),                   \
-    (Valeur, uint32_t, ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                                  \
-  E(Methode, ModifierMatiere, void, (Valeur, uint32_t, ANumeroStructurePRV), (Valeur, uint32_t, ANumeroMatiere))       \
-  E(Methode, ModifierSousMatiere, void, (Valeur, uint32_t, ANumeroStructurePRV),                                       \
-    (Valeur, uint32_t, ANumeroSousMatiere))                                                                            \
-  E(Methode, ModifierSousMatiereTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauStructures),              \
-    (Valeur, uint32_t, ANumeroSousMatiere), (Valeur, TypeOptionOperationTableau, AOption))                             \
-  E(Methode, ModifierDiscipline, void, (Valeur, uint32_t, ANumeroStructurePRV), (Valeur, uint32_t, ANumeroDiscipline)) \
-  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauStructures),               \
-    (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                              \
-  E(Methode, ModifierPonderation, void, (Valeur, uint32_t, ANumeroStructurePRV),                                       \
-    (Valeur, uint32_t, ANumeroPonderation))                                                                            \
-  E(Methode, ModifierPonderationTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauStructures),              \
-    (Valeur, uint32_t, ANumeroPonderation), (Valeur, TypeOptionOperationTableau, AOption))                             \
-  E(Methode, ModifierDureeMEF, void, (Valeur, uint32_t, ANumeroStructurePRV), (Valeur, double, ADureeMEF))             \
-  E(Methode, ModifierNombreClasses, void, (Valeur, uint32_t, ANumeroStructurePRV), (Valeur, uint32_t, ANombreClasses), \
-    (Valeur, bool, AActualiserRelationsDiscipline))                                                                    \
-  E(Methode, ModifierNombreGroupes, void, (Valeur, uint32_t, ANumeroStructurePRV), (Valeur, uint32_t, ANombreGroupes), \
-    (Valeur, bool, AActualiserRelationsDiscipline))                                                                    \
-  E(Methode, ModifierModalite, void, (Valeur, uint32_t, ANumeroStructurePRV),                                          \
-    (Valeur, TypeModaliteDElection, AModalite))                                                                        \
-  E(Methode, CreerDeRelationMatiereMEF, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF),                           \
-    (Valeur, TypeGenreDureePrev, AGenreDuree), (Out, uint32_t, ANumeroCree))
+#define NV_INTERFACE_IServiceStructurePRV(E)                                                                          \
+  E(Guid, "{F0771858-9D35-4085-A0C3-90E5C10DDB60}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeStructurePRV), AStructurePRV),                                   \
+    (Out, Numero(TypeStructurePRV), ANumeroCree))                                                                     \
+  E(Methode, Creer, void, (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, Numero(TypeMatiere), ANumeroMatiere), \
+    (Valeur, Numero(TypeMatiere), ANumeroSousMatiere), (Valeur, Numero(TypeDiscipline), ANumeroDiscipline),           \
+    (Valeur, Numero(TypePonderation), ANumeroPonderation), (Valeur, double, ADureeMEF),                               \
+    (Valeur, TypeGenreDureePrev, AGenreDuree), (Valeur, TypeModaliteDElection, AModalite),                            \
+    (Out, Numero(TypeStructurePRV), ANumeroCree))                                                                     \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV))                                \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeStructurePRV), ATableauStructures),               \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                           \
+    (Valeur, Numero(TypeNiveau), ANumeroNiveau))                                                                      \
+  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, Numeros(TypeStructurePRV), ATableauStructures),          \
+    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                       \
+  E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                          \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                                    \
+  E(Methode, ModifierSousMatiere, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                      \
+    (Valeur, Numero(TypeMatiere), ANumeroSousMatiere))                                                                \
+  E(Methode, ModifierSousMatiereTableau, IPtr<IResultat>, (Const, Numeros(TypeStructurePRV), ATableauStructures),     \
+    (Valeur, Numero(TypeMatiere), ANumeroSousMatiere), (Valeur, TypeOptionOperationTableau, AOption))                 \
+  E(Methode, ModifierDiscipline, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                       \
+    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline))                                                              \
+  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, Numeros(TypeStructurePRV), ATableauStructures),      \
+    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))               \
+  E(Methode, ModifierPonderation, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                      \
+    (Valeur, Numero(TypePonderation), ANumeroPonderation))                                                            \
+  E(Methode, ModifierPonderationTableau, IPtr<IResultat>, (Const, Numeros(TypeStructurePRV), ATableauStructures),     \
+    (Valeur, Numero(TypePonderation), ANumeroPonderation), (Valeur, TypeOptionOperationTableau, AOption))             \
+  E(Methode, ModifierDureeMEF, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                         \
+    (Valeur, double, ADureeMEF))                                                                                      \
+  E(Methode, ModifierNombreClasses, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                    \
+    (Valeur, uint32_t, ANombreClasses), (Valeur, bool, AActualiserRelationsDiscipline))                               \
+  E(Methode, ModifierNombreGroupes, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                    \
+    (Valeur, uint32_t, ANombreGroupes), (Valeur, bool, AActualiserRelationsDiscipline))                               \
+  E(Methode, ModifierModalite, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructurePRV),                         \
+    (Valeur, TypeModaliteDElection, AModalite))                                                                       \
+  E(Methode, CreerDeRelationMatiereMEF, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),    \
+    (Valeur, TypeGenreDureePrev, AGenreDuree), (Out, Numero(TypeStructurePRV), ANumeroCree))
 NV_INTERFACE(IServiceStructurePRV, IInterface)
 
-#define NV_INTERFACE_IServiceRelationDisciplineStructurePRV(E)                                                 \
-  E(Guid, "{5D8ABAA7-A238-4B6A-9607-B008E95CB508}")                                                            \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationDisciplineStructurePRV, ARelationDisciplineStructurePRV), \
-    (Out, uint32_t, ANumeroCree))                                                                              \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroStructure), (Valeur, uint32_t, AIndiceStructure),          \
-    (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeGenreStructure, AGenreStructure),                      \
-    (Out, uint32_t, ANumeroCree))                                                                              \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationDisciplineStructurePRV))                       \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                 \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                             \
-  E(Methode, ModifierDiscipline, void, (Valeur, uint32_t, ANumeroRelationDisciplineStructurePRV),              \
-    (Valeur, uint32_t, ANumeroDiscipline))                                                                     \
-  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),        \
-    (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))
+#define NV_INTERFACE_IServiceRelationDisciplineStructurePRV(E)                                                        \
+  E(Guid, "{5D8ABAA7-A238-4B6A-9607-B008E95CB508}")                                                                   \
+  E(Methode, CreerSurModele, void,                                                                                    \
+    (Var, Article(TypeRelationDisciplineStructurePRV), ARelationDisciplineStructurePRV),                              \
+    (Out, Numero(TypeRelationDisciplineStructurePRV), ANumeroCree))                                                   \
+  E(Methode, Creer, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructure), (Valeur, uint32_t, AIndiceStructure), \
+    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline), (Valeur, TypeGenreStructure, AGenreStructure),               \
+    (Out, Numero(TypeRelationDisciplineStructurePRV), ANumeroCree))                                                   \
+  E(Methode, Supprimer, void,                                                                                         \
+    (Valeur, Numero(TypeRelationDisciplineStructurePRV), ANumeroRelationDisciplineStructurePRV))                      \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+    (Const, Numeros(TypeRelationDisciplineStructurePRV), ATableauRelations),                                          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierDiscipline, void,                                                                                \
+    (Valeur, Numero(TypeRelationDisciplineStructurePRV), ANumeroRelationDisciplineStructurePRV),                      \
+    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline))                                                              \
+  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>,                                                              \
+    (Const, Numeros(TypeRelationDisciplineStructurePRV), ATableauRelations),                                          \
+    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationDisciplineStructurePRV, IInterface)
 
-#define NV_INTERFACE_IServiceAlignementMatierePrevisionnel(E)                                                       \
-  E(Guid, "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}")                                                                 \
-  E(Methode, CreerSurModele, void, (Var, TypeAlignementMatierePrevisionnel, AAlignementMatierePrevisionnel),        \
-    (Out, uint32_t, ANumeroCree))                                                                                   \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroMatiere), (Valeur, uint32_t, ANumeroAlignementPrevisionnel),    \
-    (Out, uint32_t, ANumeroCree))                                                                                   \
-  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroAlignementMatierePrevisionnel),                     \
-    (Var, TypeAlignementMatierePrevisionnel, AAlignementMatierePrevisionnel))                                       \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAlignementMatierePrevisionnel))                             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAlignementsMatierePrevisionnel), \
+#define NV_INTERFACE_IServiceAlignementMatierePrevisionnel(E)                                                         \
+  E(Guid, "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeAlignementMatierePrevisionnel), AAlignementMatierePrevisionnel), \
+    (Out, Numero(TypeAlignementMatierePrevisionnel), ANumeroCree))                                                    \
+  E(Methode, Creer, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere),                                              \
+    (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnel),                                      \
+    (Out, Numero(TypeAlignementMatierePrevisionnel), ANumeroCree))                                                    \
+  E(Methode, ModifierSurModele, void,                                                                                 \
+    (Valeur, Numero(TypeAlignementMatierePrevisionnel), ANumeroAlignementMatierePrevisionnel),                        \
+    (Var, Article(TypeAlignementMatierePrevisionnel), AAlignementMatierePrevisionnel))                                \
+  E(Methode, Supprimer, void,                                                                                         \
+    (Valeur, Numero(TypeAlignementMatierePrevisionnel), ANumeroAlignementMatierePrevisionnel))                        \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+    (Const, Numeros(TypeAlignementMatierePrevisionnel), ATableauAlignementsMatierePrevisionnel),                      \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAlignementMatierePrevisionnel, IInterface)
 
 // The flag of the deletions (whether a grouping left without son goes too) comes after the option in the
 // array form.
-#define NV_INTERFACE_IServiceRelationProfesseurPrevisionnel(E)                                                 \
-  E(Guid, "{69B556DE-F65D-4E80-9695-06D8325061A6}")                                                            \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationProfesseurPrevisionnel, ARelationProfesseurPrevisionnel), \
-    (Out, uint32_t, ANumeroCree))                                                                              \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroPere), (Valeur, uint32_t, ANumeroFils),                    \
-    (Out, uint32_t, ANumeroCree))                                                                              \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationProfesseurPrevisionnel),                       \
-    (Valeur, bool, ASupprimerProfPereSiBesoin))                                                                \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                 \
+#define NV_INTERFACE_IServiceRelationProfesseurPrevisionnel(E)                                   \
+  E(Guid, "{69B556DE-F65D-4E80-9695-06D8325061A6}")                                              \
+  E(Methode, CreerSurModele, void,                                                               \
+    (Var, Article(TypeRelationProfesseurPrevisionnel), ARelationProfesseurPrevisionnel),         \
+    (Out, Numero(TypeRelationProfesseurPrevisionnel), ANumeroCree))                              \
+  E(Methode, Creer, void, (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroPere),             \
+    (Valeur, Numero(TypeProfesseurPrevisionnel), ANumeroFils),                                   \
+    (Out, Numero(TypeRelationProfesseurPrevisionnel), ANumeroCree))                              \
+  E(Methode, Supprimer, void,                                                                    \
+    (Valeur, Numero(TypeRelationProfesseurPrevisionnel), ANumeroRelationProfesseurPrevisionnel), \
+    (Valeur, bool, ASupprimerProfPereSiBesoin))                                                  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                  \
+    (Const, Numeros(TypeRelationProfesseurPrevisionnel), ATableauRelations),                     \
     (Valeur, TypeOptionOperationTableau, AOption), (Valeur, bool, ASupprimerProfPereSiBesoin))
 NV_INTERFACE(IServiceRelationProfesseurPrevisionnel, IInterface)
 
@@ -384,16 +457,19 @@ NV_INTERFACE(IServiceRelationProfesseurPrevisionnel, IInterface)
 // changed adjusts the class's forecast services.
 #define NV_INTERFACE_IServiceRelationClassePrevMef(E)                                                                 \
   E(Guid, "{8113E98E-CCAA-4638-B563-863C2A362154}")                                                                   \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationClassePrevMef, ARelationClassePrevMef),                          \
-    (Out, uint32_t, ANumeroCree))                                                                                     \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroClassePrev), (Valeur, uint32_t, ANumeroMEF),                      \
-    (Valeur, uint32_t, AEffectif), (Out, uint32_t, ANumeroCree))                                                      \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationClassePrevMef))                                       \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsClassePrevMef),           \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationClassePrevMef), ARelationClassePrevMef),                 \
+    (Out, Numero(TypeRelationClassePrevMef), ANumeroCree))                                                            \
+  E(Methode, Creer, void, (Valeur, Numero(TypeClassePrev), ANumeroClassePrev), (Valeur, Numero(TypeMEF), ANumeroMEF), \
+    (Valeur, uint32_t, AEffectif), (Out, Numero(TypeRelationClassePrevMef), ANumeroCree))                             \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationClassePrevMef), ANumeroRelationClassePrevMef))              \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+    (Const, Numeros(TypeRelationClassePrevMef), ATableauRelationsClassePrevMef),                                      \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
-  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroRelationClassePrevMef), (Valeur, uint32_t, AEffectif)) \
-  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsClassePrevMef),    \
-    (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))
+  E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeRelationClassePrevMef), ANumeroRelationClassePrevMef),       \
+    (Valeur, uint32_t, AEffectif))                                                                                    \
+  E(Methode, ModifierEffectifTableau, IPtr<IResultat>,                                                                \
+    (Const, Numeros(TypeRelationClassePrevMef), ATableauRelationsClassePrevMef), (Valeur, uint32_t, AEffectif),       \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationClassePrevMef, IInterface)
 
 }  // namespace nv

@@ -19,32 +19,39 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceRelationMatiereEleve(E)                                                                \
-  E(Guid, "{2BA2D272-BBFD-4F38-BFCC-BC847DAD0476}")                                                                 \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationMatiereEleve, ARelationMatiereEleve),                          \
-    (Out, uint32_t, ANumeroCree))                                                                                   \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroMatiere), (Valeur, uint32_t, ANumeroEleve),                     \
-    (Valeur, uint32_t, AOrdre), (Valeur, TypeGenreAnnee, AGenreAnnee),                                              \
-    (Valeur, TypeModaliteDElection, AModaliteDElection), (Out, uint32_t, ANumeroCree))                              \
-  E(Methode, CreerRelationsMatiereTableauEleves, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMatiere),               \
-    (Const, TCardinalDynArray, ATableauEleves), (Valeur, uint32_t, AOrdre), (Valeur, TypeGenreAnnee, AGenreAnnee),  \
-    (Valeur, TypeModaliteDElection, AModaliteDElection), (Valeur, TypeOptionOperationTableau, AOption),             \
-    (Out, TCardinalDynArray, AArticlesCrees))                                                                       \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationMatiereEleve))                                      \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsMatiereEleve),          \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
-  E(Methode, ModifierMatiere, void, (Valeur, uint32_t, ANumeroRelationMatiereEleve),                                \
-    (Valeur, uint32_t, ANumeroMatiere), (Valeur, TypeModaliteDElection, AModaliteDElection))                        \
-  E(Methode, ModifierMatiereTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsMatiereEleve),    \
-    (Valeur, uint32_t, ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption),                              \
-    (Valeur, TypeModaliteDElection, AModaliteDElection))                                                            \
-  E(Methode, ModifierOrdre, void, (Valeur, uint32_t, ANumeroRelationMatiereEleve), (Valeur, uint32_t, AOrdre))      \
-  E(Methode, ModifierOrdreTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsMatiereEleve),      \
-    (Valeur, uint32_t, AOrdre), (Valeur, TypeOptionOperationTableau, AOption))                                      \
-  E(Methode, ModifierGenreAnnee, void, (Valeur, uint32_t, ANumeroRelationMatiereEleve),                             \
-    (Valeur, TypeGenreAnnee, AGenreAnnee))                                                                          \
-  E(Methode, ModifierGenreAnneeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsMatiereEleve), \
-    (Valeur, TypeGenreAnnee, AGenreAnnee), (Valeur, TypeOptionOperationTableau, AOption))
+struct TypeMatiere;
+
+#define NV_INTERFACE_IServiceRelationMatiereEleve(E)                                                                  \
+  E(Guid, "{2BA2D272-BBFD-4F38-BFCC-BC847DAD0476}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationMatiereEleve), ARelationMatiereEleve),                   \
+    (Out, Numero(TypeRelationMatiereEleve), ANumeroCree))                                                             \
+  E(Methode, Creer, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, Numero(TypeEleve), ANumeroEleve),   \
+    (Valeur, uint32_t, AOrdre), (Valeur, TypeGenreAnnee, AGenreAnnee),                                                \
+    (Valeur, TypeModaliteDElection, AModaliteDElection), (Out, Numero(TypeRelationMatiereEleve), ANumeroCree))        \
+  E(Methode, CreerRelationsMatiereTableauEleves, IPtr<IResultat>, (Valeur, Numero(TypeMatiere), ANumeroMatiere),      \
+    (Const, Numeros(TypeEleve), ATableauEleves), (Valeur, uint32_t, AOrdre), (Valeur, TypeGenreAnnee, AGenreAnnee),   \
+    (Valeur, TypeModaliteDElection, AModaliteDElection), (Valeur, TypeOptionOperationTableau, AOption),               \
+    (Out, Numeros(TypeRelationMatiereEleve), AArticlesCrees))                                                         \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationMatiereEleve), ANumeroRelationMatiereEleve))                \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+    (Const, Numeros(TypeRelationMatiereEleve), ATableauRelationsMatiereEleve),                                        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeRelationMatiereEleve), ANumeroRelationMatiereEleve),          \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TypeModaliteDElection, AModaliteDElection))               \
+  E(Methode, ModifierMatiereTableau, IPtr<IResultat>,                                                                 \
+    (Const, Numeros(TypeRelationMatiereEleve), ATableauRelationsMatiereEleve),                                        \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption),                     \
+    (Valeur, TypeModaliteDElection, AModaliteDElection))                                                              \
+  E(Methode, ModifierOrdre, void, (Valeur, Numero(TypeRelationMatiereEleve), ANumeroRelationMatiereEleve),            \
+    (Valeur, uint32_t, AOrdre))                                                                                       \
+  E(Methode, ModifierOrdreTableau, IPtr<IResultat>,                                                                   \
+    (Const, Numeros(TypeRelationMatiereEleve), ATableauRelationsMatiereEleve), (Valeur, uint32_t, AOrdre),            \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierGenreAnnee, void, (Valeur, Numero(TypeRelationMatiereEleve), ANumeroRelationMatiereEleve),       \
+    (Valeur, TypeGenreAnnee, AGenreAnnee))                                                                            \
+  E(Methode, ModifierGenreAnneeTableau, IPtr<IResultat>,                                                              \
+    (Const, Numeros(TypeRelationMatiereEleve), ATableauRelationsMatiereEleve), (Valeur, TypeGenreAnnee, AGenreAnnee), \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationMatiereEleve, IInterface)
 
 }  // namespace nv

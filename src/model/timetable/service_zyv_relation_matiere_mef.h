@@ -19,6 +19,11 @@
 
 namespace nv {
 
+struct TypeDiscipline;
+struct TypeEtablissementBase;
+struct TypeMatiere;
+struct TypePonderation;
+
 using TypeGenresDureePrev = TEnsemble<TypeGenreDureePrev, 3>;
 // Every kind of forecast duration.
 inline constexpr TypeGenresDureePrev TousGenresDureePrev{
@@ -26,58 +31,68 @@ inline constexpr TypeGenresDureePrev TousGenresDureePrev{
 
 #define NV_INTERFACE_IServiceRelationMatiereMEF(E)                                                                     \
   E(Guid, "{9DBEB487-DF9B-487C-8907-AE668991927B}")                                                                    \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationMatiereMEF, ARelationMatiereMEF), (Out, uint32_t, ANumeroCree))   \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroRelationMere), (Valeur, uint32_t, ANumeroMatiere),                 \
-    (Valeur, uint32_t, ANumeroMEF), (Valeur, bool, ADepuisGEP), (Valeur, uint32_t, ANumeroEtablissement),              \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF))                                           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                         \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationMatiereMEF), ARelationMatiereMEF),                        \
+    (Out, Numero(TypeRelationMatiereMEF), ANumeroCree))                                                                \
+  E(Methode, Creer, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMere),                               \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, Numero(TypeMEF), ANumeroMEF), (Valeur, bool, ADepuisGEP),  \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissement), (Out, Numero(TypeRelationMatiereMEF), ANumeroCree)) \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF))                     \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations),           \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierMatiere, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF), (Valeur, uint32_t, ANumeroMatiere)) \
-  E(Methode, ModifierPonderation, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF),                                 \
-    (Valeur, uint32_t, ANumeroPonderation))                                                                            \
-  E(Methode, ModifierPonderationTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),               \
-    (Valeur, uint32_t, ANumeroPonderation), (Valeur, TypeOptionOperationTableau, AOption))                             \
-  E(Methode, ModifierDiscipline, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF),                                  \
-    (Valeur, uint32_t, ANumeroDiscipline))                                                                             \
-  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                \
-    (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                              \
-  E(Methode, ModifierModaliteDElection, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF),                           \
+  E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),               \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                                     \
+  E(Methode, ModifierPonderation, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),           \
+    (Valeur, Numero(TypePonderation), ANumeroPonderation))                                                             \
+  E(Methode, ModifierPonderationTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations), \
+    (Valeur, Numero(TypePonderation), ANumeroPonderation), (Valeur, TypeOptionOperationTableau, AOption))              \
+  E(Methode, ModifierDiscipline, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),            \
+    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline))                                                               \
+  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations),  \
+    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Methode, ModifierModaliteDElection, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),     \
     (Valeur, TypeModaliteDElection, AModaliteDElection))                                                               \
-  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF), (Valeur, uint32_t, AEffectif))     \
-  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                  \
+  E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),              \
+    (Valeur, uint32_t, AEffectif))                                                                                     \
+  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations),    \
     (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                      \
-  E(Methode, ModifierEffectifParGroupe, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF),                           \
+  E(Methode, ModifierEffectifParGroupe, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),     \
     (Valeur, uint32_t, AEffectifParGroupe))                                                                            \
-  E(Methode, ModifierEffectifParGroupeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),         \
-    (Valeur, uint32_t, AEffectifParGroupe), (Valeur, TypeOptionOperationTableau, AOption))                             \
-  E(Methode, ModifierDureeMinimum, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF),                                \
+  E(Methode, ModifierEffectifParGroupeTableau, IPtr<IResultat>,                                                        \
+    (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations), (Valeur, uint32_t, AEffectifParGroupe),               \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierDureeMinimum, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),          \
     (Valeur, double, ADureeMinimum))                                                                                   \
-  E(Methode, ModifierDureeMaximum, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF),                                \
+  E(Methode, ModifierDureeMaximum, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),          \
     (Valeur, double, ADureeMaximum))                                                                                   \
-  E(Methode, ModifierDureeDedoublee, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF),                              \
+  E(Methode, ModifierDureeDedoublee, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),        \
     (Valeur, double, ADureeDedoublee))                                                                                 \
-  E(Methode, ModifierDureeClasseEtablissement, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF),                    \
-    (Valeur, double, ADuree))                                                                                          \
-  E(Methode, ModifierDureeDedoubleeEtablissement, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF),                 \
-    (Valeur, double, ADuree))                                                                                          \
-  E(Methode, ModifierDureeReduiteEtablissement, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF),                   \
-    (Valeur, double, ADuree))                                                                                          \
-  E(Methode, SupprimerServicesPrevisionnel, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF))                       \
-  E(Methode, CreerSiNecessaireStructurePRVPourDureesDuGenre, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF),      \
+  E(Methode, ModifierDureeClasseEtablissement, void,                                                                   \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF), (Valeur, double, ADuree))                     \
+  E(Methode, ModifierDureeDedoubleeEtablissement, void,                                                                \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF), (Valeur, double, ADuree))                     \
+  E(Methode, ModifierDureeReduiteEtablissement, void,                                                                  \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF), (Valeur, double, ADuree))                     \
+  E(Methode, SupprimerServicesPrevisionnel, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF)) \
+  E(Methode, CreerSiNecessaireStructurePRVPourDureesDuGenre, void,                                                     \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),                                               \
     (Valeur, TypeGenresDureePrev, AGenresDureePrev))                                                                   \
-  E(Methode, CreerStructurePRVEtServicesPrevisionnels, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF))            \
-  E(Methode, ModifierRelationMere, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF),                                \
-    (Valeur, uint32_t, ANumeroRelationMere))                                                                           \
-  E(Methode, ActualiserDureeDesStructuresPRV, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF),                     \
-    (Valeur, TypeGenreDureePrev, AGenreDuree), (Valeur, double, ADuree))                                               \
-  E(Methode, CreerUnSousService, void, (Valeur, uint32_t, ANumeroRelationMere), (Out, uint32_t, ANumeroCree))          \
-  E(Methode, CreerManuelle, void, (Valeur, uint32_t, ANumeroMatiere), (Const, TCardinalDynArray, ATableauMEF))         \
-  E(Methode, GererActivation, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF), (Valeur, bool, AActive))            \
-  E(Methode, GererActivationTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                   \
+  E(Methode, CreerStructurePRVEtServicesPrevisionnels, void,                                                           \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF))                                               \
+  E(Methode, ModifierRelationMere, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),          \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMere))                                                     \
+  E(Methode, ActualiserDureeDesStructuresPRV, void,                                                                    \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF), (Valeur, TypeGenreDureePrev, AGenreDuree),    \
+    (Valeur, double, ADuree))                                                                                          \
+  E(Methode, CreerUnSousService, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMere),                  \
+    (Out, Numero(TypeRelationMatiereMEF), ANumeroCree))                                                                \
+  E(Methode, CreerManuelle, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere),                                       \
+    (Const, Numeros(TypeMEF), ATableauMEF))                                                                            \
+  E(Methode, GererActivation, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),               \
+    (Valeur, bool, AActive))                                                                                           \
+  E(Methode, GererActivationTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationMatiereMEF), ATableauRelations),     \
     (Valeur, bool, AActive), (Valeur, TypeOptionOperationTableau, AOption))                                            \
-  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroRelationMatiereMEF),                                   \
-    (Var, TypeRelationMatiereMEF, ARelationMatiereMEF))
+  E(Methode, ModifierSurModele, void, (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF),             \
+    (Var, Article(TypeRelationMatiereMEF), ARelationMatiereMEF))
 NV_INTERFACE(IServiceRelationMatiereMEF, IInterface)
 
 }  // namespace nv

@@ -15,17 +15,22 @@
 
 namespace nv {
 
+struct TypeAHE;
+struct TypeProfesseur;
+
 // Creer: the entry (teacher, AHE, duration), ANumeroCree the new entry; ModifierDuree: the duration of
 // an entry; SupprimerTableau: the entries given, each failure reported in the result as the option says.
-#define NV_INTERFACE_IServiceRelationProfAHE(E)                                                                \
-  E(Guid, "{B87B4740-5939-4C16-AE87-9DC7BBAC00FD}")                                                            \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationProfAHE, ARelationProfAHE), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroProfesseur), (Valeur, uint32_t, ANumeroAHE),               \
-    (Valeur, TypeDuree, ADureeAHE), (Out, uint32_t, ANumeroCree))                                              \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationProfAHE))                                      \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsProfAHE),          \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                             \
-  E(Methode, ModifierDuree, void, (Valeur, uint32_t, ANumeroRelationProfAHE), (Valeur, TypeDuree, ADureeAHE))
+#define NV_INTERFACE_IServiceRelationProfAHE(E)                                                                       \
+  E(Guid, "{B87B4740-5939-4C16-AE87-9DC7BBAC00FD}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationProfAHE), ARelationProfAHE),                             \
+    (Out, Numero(TypeRelationProfAHE), ANumeroCree))                                                                  \
+  E(Methode, Creer, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur), (Valeur, Numero(TypeAHE), ANumeroAHE), \
+    (Valeur, TypeDuree, ADureeAHE), (Out, NumeroSansTable, ANumeroCree))                                              \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationProfAHE), ANumeroRelationProfAHE))                          \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationProfAHE), ATableauRelationsProfAHE),      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierDuree, void, (Valeur, Numero(TypeRelationProfAHE), ANumeroRelationProfAHE),                      \
+    (Valeur, TypeDuree, ADureeAHE))
 NV_INTERFACE(IServiceRelationProfAHE, IInterface)
 
 }  // namespace nv

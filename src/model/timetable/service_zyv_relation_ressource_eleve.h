@@ -19,22 +19,37 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceRelationRessourceEleve(E)                                                             \
-  E(Guid, "{0A882881-09F7-4936-BF1F-26406E10EC8C}")                                                                \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationRessourceEleve, ARelationRessourceEleve),                     \
-    (Out, uint32_t, ANumeroCree))                                                                                  \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroRessource), (Valeur, TypeGenreRessource, AGenreRessource),     \
-    (Valeur, uint32_t, ANumeroEleve), (Out, uint32_t, ANumeroCree))                                                \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationRessourceEleve), (Valeur, bool, AGestionParEleve), \
-    (Valeur, bool, ASupprimerLiensAuto), (Valeur, bool, AGestionEleveDelegue))                                     \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsRessourceEleve),       \
-    (Valeur, bool, AGestionParEleve), (Valeur, bool, ASupprimerLiensAuto), (Valeur, bool, AGestionEleveDelegue),   \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
-  E(Methode, CreationRelationRessourceEleve, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEleve),                    \
-    (Valeur, uint32_t, ANumeroRessource), (Valeur, TypeGenreRessource, AGenreRessource),                           \
-    (Valeur, bool, AGestionEleveDelegue))                                                                          \
-  E(Methode, ChangerEleveDeRessource, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEleve),                           \
-    (Valeur, uint32_t, ANumeroRessourceAvant), (Valeur, uint32_t, ANumeroRessourceApres),                          \
+struct TypeClasse;
+struct TypeEleve;
+struct TypeGroupe;
+struct TypePartieDeClasse;
+struct TypeProfesseur;
+struct TypeSalle;
+
+#define NV_INTERFACE_IServiceRelationRessourceEleve(E)                                                                 \
+  E(Guid, "{0A882881-09F7-4936-BF1F-26406E10EC8C}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationRessourceEleve), ARelationRessourceEleve),                \
+    (Out, Numero(TypeRelationRessourceEleve), ANumeroCree))                                                            \
+  E(Methode, Creer, void,                                                                                              \
+    (Valeur, NumeroSelonGenre(AGenreRessource, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle), \
+     ANumeroRessource),                                                                                                \
+    (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, Numero(TypeEleve), ANumeroEleve),                          \
+    (Out, Numero(TypeRelationRessourceEleve), ANumeroCree))                                                            \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationRessourceEleve), ANumeroRelationRessourceEleve),             \
+    (Valeur, bool, AGestionParEleve), (Valeur, bool, ASupprimerLiensAuto), (Valeur, bool, AGestionEleveDelegue))       \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                        \
+    (Const, Numeros(TypeRelationRessourceEleve), ATableauRelationsRessourceEleve), (Valeur, bool, AGestionParEleve),   \
+    (Valeur, bool, ASupprimerLiensAuto), (Valeur, bool, AGestionEleveDelegue),                                         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, CreationRelationRessourceEleve, IPtr<IResultat>, (Valeur, Numero(TypeEleve), ANumeroEleve),               \
+    (Valeur, NumeroSelonGenre(AGenreRessource, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle), \
+     ANumeroRessource),                                                                                                \
+    (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, bool, AGestionEleveDelegue))                               \
+  E(Methode, ChangerEleveDeRessource, IPtr<IResultat>, (Valeur, Numero(TypeEleve), ANumeroEleve),                      \
+    (Valeur, NumeroSelonGenre(AGenreRessource, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle), \
+     ANumeroRessourceAvant),                                                                                           \
+    (Valeur, NumeroSelonGenre(AGenreRessource, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle), \
+     ANumeroRessourceApres),                                                                                           \
     (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, bool, AGestionEleveDelegue))
 NV_INTERFACE(IServiceRelationRessourceEleve, IInterface)
 

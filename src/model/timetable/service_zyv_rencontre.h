@@ -25,116 +25,153 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceRencontre(E)                                                                             \
-  E(Guid, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}")                                                                   \
-  E(Methode, CreerSurModele, void, (Var, TypeRencontre, ARencontre), (Out, uint32_t, ANumeroCree))                    \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroSessionRencontre), (Valeur, uint32_t, ANumeroEleve),              \
-    (Valeur, uint32_t, ANumeroProfesseur), (Out, uint32_t, ANumeroCree))                                              \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRencontre))                                                   \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRencontres),                       \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
-  E(Methode, ModifierMatiere, void, (Valeur, uint32_t, ANumeroRencontre), (Valeur, uint32_t, ANumeroMatiere))         \
-  E(Methode, ModifierMatiereTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRencontres),                 \
-    (Valeur, uint32_t, ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                                \
-  E(Methode, ModifierClasse, void, (Valeur, uint32_t, ANumeroRencontre), (Valeur, uint32_t, ANumeroClasse))           \
-  E(Methode, ModifierPlace, void, (Valeur, uint32_t, ANumeroRencontre), (Valeur, uint32_t, APlace))                   \
-  E(Methode, ModifierDuree, void, (Valeur, uint32_t, ANumeroRencontre), (Valeur, uint32_t, ADuree))                   \
-  E(Methode, ModifierDureeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRencontres),                   \
-    (Valeur, uint32_t, ADuree), (Valeur, TypeOptionOperationTableau, AOption))                                        \
-  E(Methode, ModifierMeilleurePlace, void, (Valeur, uint32_t, ANumeroRencontre), (Valeur, uint32_t, AMeilleurePlace)) \
-  E(Methode, ModifierNonUrgence, void, (Valeur, uint32_t, ANumeroRencontre), (Valeur, int32_t, ANonUrgence))          \
-  E(Methode, ModifierEtat, void, (Valeur, uint32_t, ANumeroRencontre), (Valeur, TypeEtatCours, AEtat))                \
-  E(Methode, ModifierEtatTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRencontres),                    \
-    (Valeur, TypeEtatCours, AEtat), (Valeur, TypeOptionOperationTableau, AOption))                                    \
-  E(Methode, ModifierVoeuEleve, void, (Valeur, uint32_t, ANumeroRencontre), (Valeur, TypeVoeuRencontre, AVoeuEleve))  \
-  E(Methode, ModifierVoeuEleveTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRencontres),               \
-    (Valeur, TypeVoeuRencontre, AVoeuEleve), (Valeur, TypeOptionOperationTableau, AOption))                           \
-  E(Methode, ModifierVoeuProfesseur, void, (Valeur, uint32_t, ANumeroRencontre),                                      \
-    (Valeur, TypeVoeuRencontre, AVoeuProfesseur))                                                                     \
-  E(Methode, ModifierVoeuProfesseurTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRencontres),          \
-    (Valeur, TypeVoeuRencontre, AVoeuProfesseur), (Valeur, TypeOptionOperationTableau, AOption))                      \
-  E(Methode, ModifierEstIndispensableDe, void, (Valeur, uint32_t, ANumeroRencontre),                                  \
-    (Valeur, bool, AEstIndispensable))                                                                                \
-  E(Methode, ModifierCreationManuelleDe, void, (Valeur, uint32_t, ANumeroRencontre),                                  \
-    (Valeur, bool, ACreationManuelle))                                                                                \
-  E(Methode, ModifierMatiereModifieeParUtilisateurDe, void, (Valeur, uint32_t, ANumeroRencontre),                     \
-    (Valeur, bool, AMatiereModifieeParUtilisateur))                                                                   \
-  E(Methode, MAJDElevePourSession, void, (Valeur, uint32_t, ANumeroEleve), (Valeur, uint32_t, ANumeroSession),        \
-    (Valeur, uint32_t, AChoixResponsable))                                                                            \
-  E(Methode, ActualiserDeClassePourSession, void, (Valeur, uint32_t, ANumeroClasse),                                  \
-    (Valeur, uint32_t, ANumeroSession))                                                                               \
-  E(Methode, SeparerResponsablesDElevePourSession, void, (Valeur, uint32_t, ANumeroEleve),                            \
-    (Valeur, uint32_t, ANumeroSession))                                                                               \
-  E(Methode, ReunirResponsablesDElevePourSession, void, (Valeur, uint32_t, ANumeroEleve),                             \
-    (Valeur, uint32_t, ANumeroSession))                                                                               \
-  E(Methode, SupprimerOuDetacherResponsable, void, (Valeur, uint32_t, ANumeroRencontre),                              \
-    (Valeur, uint32_t, ANumeroResponsable))                                                                           \
-  E(Methode, SupprimerOuDetacherResponsableTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRencontre),   \
-    (Valeur, uint32_t, ANumeroResponsable), (Valeur, TypeOptionOperationTableau, AOption))                            \
-  E(Methode, Dupliquer, void, (Valeur, uint32_t, ANumeroRencontreSrc), (Out, uint32_t, ANumeroCree))                  \
-  E(Methode, ActualiserDeSession, void, (Valeur, uint32_t, ANumeroSession))                                           \
-  E(Methode, DepositionnerHorsSession, void, (Valeur, uint32_t, ANumeroSession))                                      \
-  E(Methode, DepositionnerSession, void, (Valeur, uint32_t, ANumeroSession))                                          \
-  E(Methode, RecalerPlaceApresModifDebutSession, void, (Valeur, uint32_t, ANumeroSession), (Valeur, uint32_t, ADebut))
+struct TypeClasse;
+struct TypeEleve;
+struct TypeMatiere;
+struct TypePeriodeCalendrier;
+struct TypeProfesseur;
+struct TypeResponsable;
+struct TypeSalle;
+
+#define NV_INTERFACE_IServiceRencontre(E)                                                                           \
+  E(Guid, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}")                                                                 \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRencontre), ARencontre),                                       \
+    (Out, Numero(TypeRencontre), ANumeroCree))                                                                      \
+  E(Methode, Creer, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre),                          \
+    (Valeur, Numero(TypeEleve), ANumeroEleve), (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                 \
+    (Out, Numero(TypeRencontre), ANumeroCree))                                                                      \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre))                                    \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRencontre), ATableauRencontres),                \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
+  E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre),                              \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                                  \
+  E(Methode, ModifierMatiereTableau, IPtr<IResultat>, (Const, Numeros(TypeRencontre), ATableauRencontres),          \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                   \
+  E(Methode, ModifierClasse, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre),                               \
+    (Valeur, Numero(TypeClasse), ANumeroClasse))                                                                    \
+  E(Methode, ModifierPlace, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre), (Valeur, uint32_t, APlace))    \
+  E(Methode, ModifierDuree, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre), (Valeur, uint32_t, ADuree))    \
+  E(Methode, ModifierDureeTableau, IPtr<IResultat>, (Const, Numeros(TypeRencontre), ATableauRencontres),            \
+    (Valeur, uint32_t, ADuree), (Valeur, TypeOptionOperationTableau, AOption))                                      \
+  E(Methode, ModifierMeilleurePlace, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre),                       \
+    (Valeur, uint32_t, AMeilleurePlace))                                                                            \
+  E(Methode, ModifierNonUrgence, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre),                           \
+    (Valeur, int32_t, ANonUrgence))                                                                                 \
+  E(Methode, ModifierEtat, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre), (Valeur, TypeEtatCours, AEtat)) \
+  E(Methode, ModifierEtatTableau, IPtr<IResultat>, (Const, Numeros(TypeRencontre), ATableauRencontres),             \
+    (Valeur, TypeEtatCours, AEtat), (Valeur, TypeOptionOperationTableau, AOption))                                  \
+  E(Methode, ModifierVoeuEleve, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre),                            \
+    (Valeur, TypeVoeuRencontre, AVoeuEleve))                                                                        \
+  E(Methode, ModifierVoeuEleveTableau, IPtr<IResultat>, (Const, Numeros(TypeRencontre), ATableauRencontres),        \
+    (Valeur, TypeVoeuRencontre, AVoeuEleve), (Valeur, TypeOptionOperationTableau, AOption))                         \
+  E(Methode, ModifierVoeuProfesseur, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre),                       \
+    (Valeur, TypeVoeuRencontre, AVoeuProfesseur))                                                                   \
+  E(Methode, ModifierVoeuProfesseurTableau, IPtr<IResultat>, (Const, Numeros(TypeRencontre), ATableauRencontres),   \
+    (Valeur, TypeVoeuRencontre, AVoeuProfesseur), (Valeur, TypeOptionOperationTableau, AOption))                    \
+  E(Methode, ModifierEstIndispensableDe, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre),                   \
+    (Valeur, bool, AEstIndispensable))                                                                              \
+  E(Methode, ModifierCreationManuelleDe, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre),                   \
+    (Valeur, bool, ACreationManuelle))                                                                              \
+  E(Methode, ModifierMatiereModifieeParUtilisateurDe, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre),      \
+    (Valeur, bool, AMatiereModifieeParUtilisateur))                                                                 \
+  E(Methode, MAJDElevePourSession, void, (Valeur, Numero(TypeEleve), ANumeroEleve),                                 \
+    (Valeur, Numero(TypeSessionRencontre), ANumeroSession), (Valeur, uint32_t, AChoixResponsable))                  \
+  E(Methode, ActualiserDeClassePourSession, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                      \
+    (Valeur, Numero(TypeSessionRencontre), ANumeroSession))                                                         \
+  E(Methode, SeparerResponsablesDElevePourSession, void, (Valeur, Numero(TypeEleve), ANumeroEleve),                 \
+    (Valeur, Numero(TypeSessionRencontre), ANumeroSession))                                                         \
+  E(Methode, ReunirResponsablesDElevePourSession, void, (Valeur, Numero(TypeEleve), ANumeroEleve),                  \
+    (Valeur, Numero(TypeSessionRencontre), ANumeroSession))                                                         \
+  E(Methode, SupprimerOuDetacherResponsable, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre),               \
+    (Valeur, Numero(TypeResponsable), ANumeroResponsable))                                                          \
+  E(Methode, SupprimerOuDetacherResponsableTableau, IPtr<IResultat>,                                                \
+    (Const, Numeros(TypeRencontre), ATableauRencontre), (Valeur, Numero(TypeResponsable), ANumeroResponsable),      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
+  E(Methode, Dupliquer, void, (Valeur, Numero(TypeRencontre), ANumeroRencontreSrc),                                 \
+    (Out, Numero(TypeRencontre), ANumeroCree))                                                                      \
+  E(Methode, ActualiserDeSession, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSession))                     \
+  E(Methode, DepositionnerHorsSession, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSession))                \
+  E(Methode, DepositionnerSession, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSession))                    \
+  E(Methode, RecalerPlaceApresModifDebutSession, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSession),      \
+    (Valeur, uint32_t, ADebut))
 NV_INTERFACE(IServiceRencontre, IInterface)
 
 // The meeting sessions, whole: Supprimer deletes with the session everything that names it (its
 // participants' unavailabilities, its own, its meetings, its classes' and its teachers' room links); the
 // field changes write one field each (ModifierDebut moves no meeting).
-#define NV_INTERFACE_IServiceSessionRencontre(E)                                                                       \
-  E(Guid, "{EF55A9AC-C24C-49E5-AA3A-9D9017953FA7}")                                                                    \
-  E(Methode, CreerSurModele, void, (Var, TypeSessionRencontre, ASessionRencontre), (Out, uint32_t, ANumeroCree))       \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, TDateTime, AJour),                                  \
-    (Valeur, uint32_t, ADebutSession), (Valeur, uint32_t, ADuree), (Valeur, uint32_t, ADureeRencontre),                \
-    (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, bool, ADoublerDureeRencontreParDefaut),                     \
-    (Out, uint32_t, ANumeroCree))                                                                                      \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroSessionRencontre))                                             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSessionsRencontre),                 \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroSessionRencontre), (Const, std::string, ALibelle))       \
-  E(Methode, ModifierJour, void, (Valeur, uint32_t, ANumeroSessionRencontre), (Valeur, TDateTime, AJour))              \
-  E(Methode, ModifierDebut, void, (Valeur, uint32_t, ANumeroSessionRencontre), (Valeur, uint32_t, ADebutSession))      \
-  E(Methode, ModifierDuree, void, (Valeur, uint32_t, ANumeroSessionRencontre), (Valeur, uint32_t, ADuree))             \
-  E(Methode, ModifierPeriodeCalendrier, void, (Valeur, uint32_t, ANumeroSessionRencontre),                             \
-    (Valeur, uint32_t, ANumeroPeriodeCalendrier))                                                                      \
-  E(Methode, ModifierPeriodeCalendrierTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSessionsRencontre), \
-    (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, TypeOptionOperationTableau, AOption))                       \
-  E(Methode, ModifierDureeRencontre, void, (Valeur, uint32_t, ANumeroSessionRencontre), (Valeur, uint32_t, ADuree))    \
-  E(Methode, ModifierDureeInterRencontresProfesseurs, void, (Valeur, uint32_t, ANumeroSessionRencontre),               \
-    (Valeur, uint32_t, ADureeInterRencontresProfesseurs))                                                              \
-  E(Methode, ModifierDureeInterRencontresResponsables, void, (Valeur, uint32_t, ANumeroSessionRencontre),              \
-    (Valeur, uint32_t, ADureeInterRencontresResponsables))                                                             \
-  E(Methode, ModifierDoublerDureeRencontreParDefaut, void, (Valeur, uint32_t, ANumeroSessionRencontre),                \
-    (Valeur, bool, ADoublerDureeRencontreParDefaut))
+#define NV_INTERFACE_IServiceSessionRencontre(E)                                                                      \
+  E(Guid, "{EF55A9AC-C24C-49E5-AA3A-9D9017953FA7}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeSessionRencontre), ASessionRencontre),                           \
+    (Out, Numero(TypeSessionRencontre), ANumeroCree))                                                                 \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, TDateTime, AJour),                                 \
+    (Valeur, uint32_t, ADebutSession), (Valeur, uint32_t, ADuree), (Valeur, uint32_t, ADureeRencontre),               \
+    (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),                                                \
+    (Valeur, bool, ADoublerDureeRencontreParDefaut), (Out, Numero(TypeSessionRencontre), ANumeroCree))                \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre))                        \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeSessionRencontre), ATableauSessionsRencontre),    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierLibelle, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre),                  \
+    (Const, std::string, ALibelle))                                                                                   \
+  E(Methode, ModifierJour, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre),                     \
+    (Valeur, TDateTime, AJour))                                                                                       \
+  E(Methode, ModifierDebut, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre),                    \
+    (Valeur, uint32_t, ADebutSession))                                                                                \
+  E(Methode, ModifierDuree, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre),                    \
+    (Valeur, uint32_t, ADuree))                                                                                       \
+  E(Methode, ModifierPeriodeCalendrier, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre),        \
+    (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier))                                                \
+  E(Methode, ModifierPeriodeCalendrierTableau, IPtr<IResultat>,                                                       \
+    (Const, Numeros(TypeSessionRencontre), ATableauSessionsRencontre),                                                \
+    (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier), (Valeur, TypeOptionOperationTableau, AOption)) \
+  E(Methode, ModifierDureeRencontre, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre),           \
+    (Valeur, uint32_t, ADuree))                                                                                       \
+  E(Methode, ModifierDureeInterRencontresProfesseurs, void,                                                           \
+    (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre),                                                  \
+    (Valeur, uint32_t, ADureeInterRencontresProfesseurs))                                                             \
+  E(Methode, ModifierDureeInterRencontresResponsables, void,                                                          \
+    (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre),                                                  \
+    (Valeur, uint32_t, ADureeInterRencontresResponsables))                                                            \
+  E(Methode, ModifierDoublerDureeRencontreParDefaut, void,                                                            \
+    (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre), (Valeur, bool, ADoublerDureeRencontreParDefaut))
 NV_INTERFACE(IServiceSessionRencontre, IInterface)
 
 // The classes invited to a session, whole.
-#define NV_INTERFACE_IServiceRelationClasseSessionRencontre(E)                                                       \
-  E(Guid, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")                                                                  \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationClasseSessionRencontre, ARelationClasseSessionRencontre),       \
-    (Out, uint32_t, ANumeroCree))                                                                                    \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroSession),                     \
-    (Out, uint32_t, ANumeroCree))                                                                                    \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationClasseSessionRencontre))                             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsClasseSessionRencontre), \
+#define NV_INTERFACE_IServiceRelationClasseSessionRencontre(E)                                     \
+  E(Guid, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")                                                \
+  E(Methode, CreerSurModele, void,                                                                 \
+    (Var, Article(TypeRelationClasseSessionRencontre), ARelationClasseSessionRencontre),           \
+    (Out, Numero(TypeRelationClasseSessionRencontre), ANumeroCree))                                \
+  E(Methode, Creer, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                             \
+    (Valeur, Numero(TypeSessionRencontre), ANumeroSession),                                        \
+    (Out, Numero(TypeRelationClasseSessionRencontre), ANumeroCree))                                \
+  E(Methode, Supprimer, void,                                                                      \
+    (Valeur, Numero(TypeRelationClasseSessionRencontre), ANumeroRelationClasseSessionRencontre))   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                    \
+    (Const, Numeros(TypeRelationClasseSessionRencontre), ATableauRelationsClasseSessionRencontre), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationClasseSessionRencontre, IInterface)
 
 // The rooms teachers receive in during a session, whole. AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero:
 // the teacher's first room link of the session given the room, or a new link; its number either way.
-#define NV_INTERFACE_IServiceRelationSessionRencontreProfSalle(E)                                                    \
-  E(Guid, "{F67406AD-C152-49B5-B608-6522E4F97182}")                                                                  \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationSessionRencontreProfSalle, ARelationSessionRencontreProfSalle), \
-    (Out, uint32_t, ANumeroCree))                                                                                    \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroProfesseur), (Valeur, uint32_t, ANumeroSalle),                   \
-    (Valeur, uint32_t, ANumeroSessionRencontre), (Out, uint32_t, ANumeroCree))                                       \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationSessionRencontreProfSalle))                          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMachs),                           \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
-  E(Methode, ModifierSalle, void, (Valeur, uint32_t, ANumeroRelationSessionRencontreProfSalle),                      \
-    (Valeur, uint32_t, ANumeroSalle))                                                                                \
-  E(Methode, AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero, void, (Valeur, uint32_t, ANumeroProfesseur), \
-    (Valeur, uint32_t, ANumeroSession), (Valeur, uint32_t, ANumeroSalle), (Out, uint32_t, ANumeroCree))
+#define NV_INTERFACE_IServiceRelationSessionRencontreProfSalle(E)                                                \
+  E(Guid, "{F67406AD-C152-49B5-B608-6522E4F97182}")                                                              \
+  E(Methode, CreerSurModele, void,                                                                               \
+    (Var, Article(TypeRelationSessionRencontreProfSalle), ARelationSessionRencontreProfSalle),                   \
+    (Out, Numero(TypeRelationSessionRencontreProfSalle), ANumeroCree))                                           \
+  E(Methode, Creer, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                                   \
+    (Valeur, Numero(TypeSalle), ANumeroSalle), (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre),  \
+    (Out, Numero(TypeRelationSessionRencontreProfSalle), ANumeroCree))                                           \
+  E(Methode, Supprimer, void,                                                                                    \
+    (Valeur, Numero(TypeRelationSessionRencontreProfSalle), ANumeroRelationSessionRencontreProfSalle))           \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                  \
+    (Const, Numeros(TypeRelationSessionRencontreProfSalle), ATableauMachs),                                      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
+  E(Methode, ModifierSalle, void,                                                                                \
+    (Valeur, Numero(TypeRelationSessionRencontreProfSalle), ANumeroRelationSessionRencontreProfSalle),           \
+    (Valeur, Numero(TypeSalle), ANumeroSalle))                                                                   \
+  E(Methode, AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero, void,                                    \
+    (Valeur, Numero(TypeProfesseur), ANumeroProfesseur), (Valeur, Numero(TypeSessionRencontre), ANumeroSession), \
+    (Valeur, Numero(TypeSalle), ANumeroSalle), (Out, Numero(TypeRelationSessionRencontreProfSalle), ANumeroCree))
 NV_INTERFACE(IServiceRelationSessionRencontreProfSalle, IInterface)
 
 // The minutes of a session's day at which an element (the session, a teacher, a responsible, a meeting)
@@ -145,15 +182,21 @@ using TypeDynArrayIndisponibiliteRencontre = std::vector<BitSet>;
 // genre AGenreRencontre.
 #define NV_INTERFACE_IServiceDisponibiliteRencontre(E)                                                                \
   E(Guid, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}")                                                                   \
-  E(Methode, CreerSurModele, void, (Var, TypeDisponibiliteRencontre, ADisponibiliteRencontre),                        \
-    (Out, uint32_t, ANumeroCree))                                                                                     \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroSessionRencontre), (Valeur, TypeGenreRencontre, AGenreRencontre), \
-    (Valeur, uint32_t, ANumeroRencontre), (Const, TypeDynArrayIndisponibiliteRencontre, AIndisponibilites),           \
-    (Out, uint32_t, ANumeroCree))                                                                                     \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroDisponibiliteRencontre))                                      \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDisponibilitesRencontre),          \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeDisponibiliteRencontre), ADisponibiliteRencontre),               \
+    (Out, Numero(TypeDisponibiliteRencontre), ANumeroCree))                                                           \
+  E(Methode, Creer, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre),                            \
+    (Valeur, TypeGenreRencontre, AGenreRencontre),                                                                    \
+    (Valeur,                                                                                                          \
+     NumeroSelonGenre(AGenreRencontre, Aucune, TypeSessionRencontre, TypeProfesseur, TypeResponsable, TypeRencontre), \
+     ANumeroRencontre),                                                                                               \
+    (Const, TypeDynArrayIndisponibiliteRencontre, AIndisponibilites),                                                 \
+    (Out, Numero(TypeDisponibiliteRencontre), ANumeroCree))                                                           \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeDisponibiliteRencontre), ANumeroDisponibiliteRencontre))            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+    (Const, Numeros(TypeDisponibiliteRencontre), ATableauDisponibilitesRencontre),                                    \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
-  E(Methode, ModifierIndisponibilite, void, (Valeur, uint32_t, ANumeroDisponibiliteRencontre),                        \
+  E(Methode, ModifierIndisponibilite, void,                                                                           \
+    (Valeur, Numero(TypeDisponibiliteRencontre), ANumeroDisponibiliteRencontre),                                      \
     (Const, TypeDynArrayIndisponibiliteRencontre, AIndisponibilites))
 NV_INTERFACE(IServiceDisponibiliteRencontre, IInterface)
 

@@ -19,57 +19,65 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceResponsablesEleve(E)                                                                  \
-  E(Guid, "{70670738-FBC1-4C3F-BF75-0570468AC74B}")                                                                \
-  E(Methode, CreerSurModele, void, (Var, TypeResponsablesEleve, AResponsablesEleve), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroEleve), (Out, uint32_t, ANumeroCree))                          \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroResponsablesEleve))                                        \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauResponsablesEleve),             \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
-  E(Methode, ModifierResponsable1, void, (Valeur, uint32_t, ANumeroResponsablesEleve),                             \
-    (Valeur, uint32_t, ANumeroResponsable1))                                                                       \
-  E(Methode, ModifierResponsable2, void, (Valeur, uint32_t, ANumeroResponsablesEleve),                             \
-    (Valeur, uint32_t, ANumeroResponsable2))                                                                       \
-  E(Methode, ModifierLienParente1, void, (Valeur, uint32_t, ANumeroResponsablesEleve),                             \
-    (Valeur, uint32_t, ANumeroLienParente1))                                                                       \
-  E(Methode, ModifierLienParente1Tableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauResponsablesEleve),  \
-    (Valeur, uint32_t, ANumeroLienParente1), (Valeur, TypeOptionOperationTableau, AOption))                        \
-  E(Methode, ModifierLienParente2, void, (Valeur, uint32_t, ANumeroResponsablesEleve),                             \
-    (Valeur, uint32_t, ANumeroLienParente2))                                                                       \
-  E(Methode, ModifierLienParente2Tableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauResponsablesEleve),  \
-    (Valeur, uint32_t, ANumeroLienParente2), (Valeur, TypeOptionOperationTableau, AOption))                        \
-  E(Methode, ModifierRencontresSeparees, void, (Valeur, uint32_t, ANumeroResponsablesEleve),                       \
-    (Valeur, bool, ARencontresSeparees))                                                                           \
-  E(Methode, ModifierRencontresSepareesTableau, IPtr<IResultat>,                                                   \
-    (Const, TCardinalDynArray, ATableauResponsablesEleve), (Valeur, bool, ARencontresSeparees),                    \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
-  E(Methode, ModifierResponsable1Convoque, void, (Valeur, uint32_t, ANumeroResponsablesEleve),                     \
-    (Valeur, bool, AResponsable1Convoque))                                                                         \
-  E(Methode, ModifierResponsable1ConvoqueTableau, IPtr<IResultat>,                                                 \
-    (Const, TCardinalDynArray, ATableauResponsablesEleve), (Valeur, bool, AResponsable1Convoque),                  \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
-  E(Methode, ModifierResponsable2Convoque, void, (Valeur, uint32_t, ANumeroResponsablesEleve),                     \
-    (Valeur, bool, AResponsable2Convoque))                                                                         \
-  E(Methode, ModifierResponsable2ConvoqueTableau, IPtr<IResultat>,                                                 \
-    (Const, TCardinalDynArray, ATableauResponsablesEleve), (Valeur, bool, AResponsable2Convoque),                  \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
-  E(Methode, ModifierDestinataireInfosEleve1, void, (Valeur, uint32_t, ANumeroResponsablesEleve),                  \
-    (Valeur, bool, ADestinataireInfosEleve1))                                                                      \
-  E(Methode, ModifierDestinataireInfosEleve1Tableau, IPtr<IResultat>,                                              \
-    (Const, TCardinalDynArray, ATableauResponsablesEleve), (Valeur, bool, ADestinataireInfosEleve1),               \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
-  E(Methode, ModifierDestinataireInfosEleve2, void, (Valeur, uint32_t, ANumeroResponsablesEleve),                  \
-    (Valeur, bool, ADestinataireInfosEleve2))                                                                      \
-  E(Methode, ModifierDestinataireInfosEleve2Tableau, IPtr<IResultat>,                                              \
-    (Const, TCardinalDynArray, ATableauResponsablesEleve), (Valeur, bool, ADestinataireInfosEleve2),               \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
-  E(Methode, ModifierNumeroEREGEP, void, (Valeur, uint32_t, ANumeroResponsablesEleve),                             \
-    (Valeur, uint32_t, ANumeroEREGEP))                                                                             \
-  E(Methode, AffecterResponsableParDefautA, void, (Valeur, uint32_t, ANumeroResponsablesEleve),                    \
-    (Valeur, uint32_t, ANumeroResponsable))                                                                        \
-  E(Methode, AffecterResponsableParDefautATableau, IPtr<IResultat>,                                                \
-    (Const, TCardinalDynArray, ATableauResponsablesEleve), (Valeur, uint32_t, ANumeroResponsable),                 \
-    (Valeur, TypeOptionOperationTableau, AOption))
+struct TypeLienParente;
+struct TypeRencontre;
+struct TypeResponsable;
+
+#define NV_INTERFACE_IServiceResponsablesEleve(E)                                                                      \
+  E(Guid, "{70670738-FBC1-4C3F-BF75-0570468AC74B}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeResponsablesEleve), AResponsablesEleve),                          \
+    (Out, Numero(TypeResponsablesEleve), ANumeroCree))                                                                 \
+  E(Methode, Creer, void, (Valeur, Numero(TypeEleve), ANumeroEleve),                                                   \
+    (Out, Numero(TypeResponsablesEleve), ANumeroCree))                                                                 \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve))                       \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve),    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierResponsable1, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),            \
+    (Valeur, Numero(TypeResponsable), ANumeroResponsable1))                                                            \
+  E(Methode, ModifierResponsable2, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),            \
+    (Valeur, Numero(TypeResponsable), ANumeroResponsable2))                                                            \
+  E(Methode, ModifierLienParente1, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),            \
+    (Valeur, Numero(TypeLienParente), ANumeroLienParente1))                                                            \
+  E(Methode, ModifierLienParente1Tableau, IPtr<IResultat>,                                                             \
+    (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve),                                                \
+    (Valeur, Numero(TypeLienParente), ANumeroLienParente1), (Valeur, TypeOptionOperationTableau, AOption))             \
+  E(Methode, ModifierLienParente2, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),            \
+    (Valeur, Numero(TypeLienParente), ANumeroLienParente2))                                                            \
+  E(Methode, ModifierLienParente2Tableau, IPtr<IResultat>,                                                             \
+    (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve),                                                \
+    (Valeur, Numero(TypeLienParente), ANumeroLienParente2), (Valeur, TypeOptionOperationTableau, AOption))             \
+  E(Methode, ModifierRencontresSeparees, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),      \
+    (Valeur, bool, ARencontresSeparees))                                                                               \
+  E(Methode, ModifierRencontresSepareesTableau, IPtr<IResultat>,                                                       \
+    (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve), (Valeur, bool, ARencontresSeparees),           \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierResponsable1Convoque, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),    \
+    (Valeur, bool, AResponsable1Convoque))                                                                             \
+  E(Methode, ModifierResponsable1ConvoqueTableau, IPtr<IResultat>,                                                     \
+    (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve), (Valeur, bool, AResponsable1Convoque),         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierResponsable2Convoque, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),    \
+    (Valeur, bool, AResponsable2Convoque))                                                                             \
+  E(Methode, ModifierResponsable2ConvoqueTableau, IPtr<IResultat>,                                                     \
+    (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve), (Valeur, bool, AResponsable2Convoque),         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierDestinataireInfosEleve1, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve), \
+    (Valeur, bool, ADestinataireInfosEleve1))                                                                          \
+  E(Methode, ModifierDestinataireInfosEleve1Tableau, IPtr<IResultat>,                                                  \
+    (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve), (Valeur, bool, ADestinataireInfosEleve1),      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierDestinataireInfosEleve2, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve), \
+    (Valeur, bool, ADestinataireInfosEleve2))                                                                          \
+  E(Methode, ModifierDestinataireInfosEleve2Tableau, IPtr<IResultat>,                                                  \
+    (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve), (Valeur, bool, ADestinataireInfosEleve2),      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierNumeroEREGEP, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),            \
+    (Valeur, NumeroSansTable, ANumeroEREGEP))                                                                          \
+  E(Methode, AffecterResponsableParDefautA, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),   \
+    (Valeur, Numero(TypeResponsable), ANumeroResponsable))                                                             \
+  E(Methode, AffecterResponsableParDefautATableau, IPtr<IResultat>,                                                    \
+    (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve),                                                \
+    (Valeur, Numero(TypeResponsable), ANumeroResponsable), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceResponsablesEleve, IInterface)
 
 #define NV_INTERFACE_IServiceResponsablesEleveGEP(E)                                                                 \
@@ -101,17 +109,20 @@ NV_INTERFACE(IServiceResponsablesEleve, IInterface)
     (Valeur, uint32_t, ANumeroLienParente2), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceResponsablesEleveGEP, IInterface)
 
-#define NV_INTERFACE_IServiceRelationRencontreResponsable(E)                                                       \
-  E(Guid, "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}")                                                                \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationRencontreResponsable, ARelationRencontreResponsable),         \
-    (Out, uint32_t, ANumeroCree))                                                                                  \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroRencontre), (Valeur, uint32_t, ANumeroResponsable),            \
-    (Out, uint32_t, ANumeroCree))                                                                                  \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationRencontreResponsable))                             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsRencontreResponsable), \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
-  E(Methode, ModifierResponsable, void, (Valeur, uint32_t, ANumeroRelationRencontreResponsable),                   \
-    (Valeur, uint32_t, ANumeroResponsable))
+#define NV_INTERFACE_IServiceRelationRencontreResponsable(E)                                                           \
+  E(Guid, "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationRencontreResponsable), ARelationRencontreResponsable),    \
+    (Out, Numero(TypeRelationRencontreResponsable), ANumeroCree))                                                      \
+  E(Methode, Creer, void, (Valeur, Numero(TypeRencontre), ANumeroRencontre),                                           \
+    (Valeur, Numero(TypeResponsable), ANumeroResponsable),                                                             \
+    (Out, Numero(TypeRelationRencontreResponsable), ANumeroCree))                                                      \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationRencontreResponsable), ANumeroRelationRencontreResponsable)) \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                        \
+    (Const, Numeros(TypeRelationRencontreResponsable), ATableauRelationsRencontreResponsable),                         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierResponsable, void,                                                                                \
+    (Valeur, Numero(TypeRelationRencontreResponsable), ANumeroRelationRencontreResponsable),                           \
+    (Valeur, Numero(TypeResponsable), ANumeroResponsable))
 NV_INTERFACE(IServiceRelationRencontreResponsable, IInterface)
 
 }  // namespace nv

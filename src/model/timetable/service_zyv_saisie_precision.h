@@ -17,32 +17,42 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceSaisiePrecision(E)                                                                     \
-  E(Guid, "{62C68136-2ECE-4698-B06A-2E9A01DE9DC0}")                                                                 \
-  E(Methode, CreerSurModele, void, (Var, TypeSaisiePrecision, ASaisiePrecision), (Out, uint32_t, ANumeroCree))      \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroSaisiePrecision))                                           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSaisiePrecisions),               \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
-  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                       \
-  E(Methode, ModifierFormePrecision, void, (Valeur, uint32_t, ANumeroSaisiePrecision),                              \
-    (Valeur, TypeFormePrecision, AFormePrecision))                                                                  \
-  E(Methode, ModifierPartition, void, (Valeur, uint32_t, ANumeroSaisiePrecision),                                   \
-    (Valeur, uint32_t, ANumeroPartitionImposee))                                                                    \
-  E(Methode, ModifierPartitionTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSaisiePrecisions),       \
-    (Valeur, uint32_t, ANumeroPartitionImposee), (Valeur, TypeOptionOperationTableau, AOption))                     \
-  E(Methode, ModifierMatiere, void, (Valeur, uint32_t, ANumeroSaisiePrecision), (Valeur, uint32_t, ANumeroMatiere)) \
-  E(Methode, ModifierMatiereTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSaisiePrecisions),         \
-    (Valeur, uint32_t, ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                              \
-  E(Methode, ModifierAlternance, void, (Valeur, uint32_t, ANumeroSaisiePrecision),                                  \
-    (Valeur, uint32_t, ANumeroAlternance))                                                                          \
-  E(Methode, ModifierAlternanceTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSaisiePrecisions),      \
-    (Valeur, uint32_t, ANumeroAlternance), (Valeur, TypeOptionOperationTableau, AOption))                           \
-  E(Methode, ModifierPonderation, void, (Valeur, uint32_t, ANumeroSaisiePrecision),                                 \
-    (Valeur, uint32_t, ANumeroPonderation))                                                                         \
-  E(Methode, ModifierPonderationTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauSaisiePrecisions),     \
-    (Valeur, uint32_t, ANumeroPonderation), (Valeur, TypeOptionOperationTableau, AOption))                          \
-  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroSaisiePrecision),                                   \
-    (Var, TypeSaisiePrecision, ASaisiePrecision))
+struct TypeAlternance;
+struct TypeMatiere;
+struct TypePartition;
+struct TypePonderation;
+
+#define NV_INTERFACE_IServiceSaisiePrecision(E)                                                                        \
+  E(Guid, "{62C68136-2ECE-4698-B06A-2E9A01DE9DC0}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeSaisiePrecision), ASaisiePrecision),                              \
+    (Out, Numero(TypeSaisiePrecision), ANumeroCree))                                                                   \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision))                           \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions),       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                          \
+  E(Methode, ModifierFormePrecision, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),              \
+    (Valeur, TypeFormePrecision, AFormePrecision))                                                                     \
+  E(Methode, ModifierPartition, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),                   \
+    (Valeur, Numero(TypePartition), ANumeroPartitionImposee))                                                          \
+  E(Methode, ModifierPartitionTableau, IPtr<IResultat>,                                                                \
+    (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions),                                                   \
+    (Valeur, Numero(TypePartition), ANumeroPartitionImposee), (Valeur, TypeOptionOperationTableau, AOption))           \
+  E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),                     \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                                     \
+  E(Methode, ModifierMatiereTableau, IPtr<IResultat>, (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions), \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                      \
+  E(Methode, ModifierAlternance, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),                  \
+    (Valeur, Numero(TypeAlternance), ANumeroAlternance))                                                               \
+  E(Methode, ModifierAlternanceTableau, IPtr<IResultat>,                                                               \
+    (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions),                                                   \
+    (Valeur, Numero(TypeAlternance), ANumeroAlternance), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Methode, ModifierPonderation, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),                 \
+    (Valeur, Numero(TypePonderation), ANumeroPonderation))                                                             \
+  E(Methode, ModifierPonderationTableau, IPtr<IResultat>,                                                              \
+    (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions),                                                   \
+    (Valeur, Numero(TypePonderation), ANumeroPonderation), (Valeur, TypeOptionOperationTableau, AOption))              \
+  E(Methode, ModifierSurModele, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),                   \
+    (Var, Article(TypeSaisiePrecision), ASaisiePrecision))
 NV_INTERFACE(IServiceSaisiePrecision, IInterface)
 
 }  // namespace nv

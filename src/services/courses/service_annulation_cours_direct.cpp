@@ -18,14 +18,7 @@ constexpr const char* const TablesGenreCause[4] = {nullptr, nullptr, nullptr, "F
 
 }  // namespace
 
-const TNumeroDeclare TServiceAnnulationCoursDirect::Numeros[7] = {
-    {"Creer", "ACours", "FCours"},
-    {"Creer", "ANumeroCauseAnnulation", nullptr, "AGenreCauseAnnulation", TablesGenreCause},
-    {"Creer", "Result", Annulations},
-    {"Supprimer", "AAnnulation", Annulations},
-    {"SupprimerTableau", "AAnnulations.Elements", Annulations},
-    {"ModifierDomaine", "AAnnulation", Annulations},
-    {"ModifierDomaineTableau", "AAnnulations.Elements", Annulations}};
+const TNumeroDeclare TServiceAnnulationCoursDirect::Numeros[1] = {{"Creer", "Result", Annulations}};
 
 uint32_t TServiceAnnulationCoursDirect::Creer(uint32_t ACours, TypeGenreCauseAnnulation AGenreCauseAnnulation,
                                               uint32_t ANumeroCauseAnnulation,

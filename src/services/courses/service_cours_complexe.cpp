@@ -49,8 +49,7 @@ TypeModeRepartition ModeReel(M AMode) {
 const TActionDeclaree TServiceCoursComplexe::Actions[2] = {{"CreerSeancesCours", TypeDroitDe::DE_Creer},
                                                            {"ChercherGroupeFinalCours", TypeDroitDe::DE_Creer}};
 
-const TNumeroDeclare TServiceCoursComplexe::Numeros[17] = {
-    {"CreerSeancesCours", "ANoCoursRacine", "FCours"},
+const TNumeroDeclare TServiceCoursComplexe::Numeros[12] = {
     {"CreerSeancesCours", "ATabPartitionsACreer.Elements.NoClasse", "FClasse"},
     {"CreerSeancesCours", "ATabPartiesACreer.Elements.NoClasseMere", "FClasse"},
     {"CreerSeancesCours", "ATabPartiesACreer.Elements.NoPartition", "FPartition"},
@@ -64,10 +63,6 @@ const TNumeroDeclare TServiceCoursComplexe::Numeros[17] = {
     {"CreerSeancesCours", "APrecisionsProf.Elements.NoPonderation", "FPonderation"},
     {"CreerSeancesCours", "APrecisionsProf.Elements.Salles.Elements", "FSalle"},
     {"CreerSeancesCours", "APrecisionsGroupe.Elements.GroupeReutilise", "FGroupe"},
-    {"CreerSeancesCours", "ANumerosGroupesSeances.Elements", "FGroupe"},
-    {"CreerSeancesCours", "ANumerosCoursFils.Elements", "FCours"},
-    {"ChercherGroupeFinalCours", "ANoSeance", "FCours"},
-    {"ChercherGroupeFinalCours", "AMatiereCaracteristique", "FMatiere"},
     {"ChercherGroupeFinalCours", "Result", "FGroupe"}};
 
 std::vector<TypeSeancePlan> PlanSeances(M AMode, uint32_t ADuree, Q APeriode, int32_t ANbProf, int32_t ANbGroupes) {

@@ -14,8 +14,6 @@ namespace {
 using OCoursConseil = TypeOptionOperationTableau;
 using E = TypeEtatCours;
 
-constexpr const char* Cours = "FCours";
-
 }  // namespace
 
 const TActionDeclaree TServiceCoursConseilDeClasse::Actions[5] = {
@@ -24,18 +22,6 @@ const TActionDeclaree TServiceCoursConseilDeClasse::Actions[5] = {
     {"DeverrouillerCoursConseil", TypeDroitDe::DE_Modifier},
     {"VerrouillerCoursConseil", TypeDroitDe::DE_Modifier},
     {"ModifieEtatPlaceEtDureeCoursConseil", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceCoursConseilDeClasse::Numeros[10] = {
-    {"DepositionnerCoursConseil", "ANoCoursConseil", Cours},
-    {"DepositionnerTableauCoursConseil", "ATableauCours.Elements", Cours},
-    {"DeverrouillerCoursConseil", "ANoCoursConseil", Cours},
-    {"VerrouillerCoursConseil", "ANoCoursConseil", Cours},
-    {"ModifierDerniereModifCoursConseil", "ANoCoursConseil", Cours},
-    {"ModifierPresidentConseilCoursConseil", "ANoCoursConseil", Cours},
-    {"ModifierPresidentConseilCoursConseil", "ANumeroPresident", "FPresidentConseil"},
-    {"ModifierPresidentConseilTableauCoursConseils", "ATableauCours.Elements", Cours},
-    {"ModifierPresidentConseilTableauCoursConseils", "ANumeroPresident", "FPresidentConseil"},
-    {"ModifieEtatPlaceEtDureeCoursConseil", "ANoCoursConseil", Cours}};
 
 template <class F>
 bool TServiceCoursConseilDeClasse::LireCoursConseil(uint32_t ANumero, TypeCours& ACours, F AVerifier) {

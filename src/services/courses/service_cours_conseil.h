@@ -37,7 +37,6 @@ class TServiceCoursConseilDeClasse : public TServiceTable<TServiceCoursConseilDe
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[5];
-  static const TNumeroDeclare Numeros[10];
   static TXiClientServeur<TypeCours>* TableDe(TBaseXiZYV& ABase) { return ABase.FCours; }
 
   void DepositionnerCoursConseil(uint32_t ANoCoursConseil) override;

@@ -40,8 +40,6 @@ using OD = TypeOptionDeposeCours;
 using OP = TypeOptionPlacementCours;
 using R = TypeObstacleSuperposition;
 
-constexpr const char* Cours = "FCours";
-
 [[noreturn]] void Arreter(C ACode) { throw ETransmetteurRefus(ACode); }
 
 }  // namespace
@@ -51,15 +49,6 @@ const TActionDeclaree TServicePlacementCoursDirect::Actions[5] = {{"Placer", Typ
                                                                   {"Deposer", TypeDroitDe::DE_Modifier},
                                                                   {"ActiverViolations", TypeDroitDe::DE_Modifier},
                                                                   {"MettreAJourViolations", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServicePlacementCoursDirect::Numeros[8] = {{"Placer", "ACours", Cours},
-                                                                 {"Placer", "ACousinsGenants.Elements", Cours},
-                                                                 {"PoserFils", "ACoursFils", Cours},
-                                                                 {"PoserFils", "ACousinsGenants.Elements", Cours},
-                                                                 {"Deposer", "AListeCours.Elements", Cours},
-                                                                 {"ModifierDomaine", "AListeCours.Elements", Cours},
-                                                                 {"ModifierDomaine", "ACalendrier", "FCalendrier"},
-                                                                 {"MettreAJourViolations", "ACours.Elements", Cours}};
 
 // --- helpers ---------------------------------------------------------------------------------------------------
 

@@ -76,7 +76,6 @@ class TServicePlacementCoursDirect : public TServiceTable<TServicePlacementCours
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[5];
-  static const TNumeroDeclare Numeros[8];
   static TXiClientServeur<TypeCours>* TableDe(TBaseXiZYV& ABase) { return ABase.FCours; }
 
   TypeObstaclesSuperposition Placer(uint32_t ACours, uint32_t APlace, TypeGenrePeriode AQuinzaine, uint32_t ADuree,

@@ -24,8 +24,6 @@ namespace {
 using G = TypeGenreRessource;
 using PR = TypePrecisionRelation;
 
-constexpr const char* Relations = "FRelationCoursRessource";
-
 }  // namespace
 
 const TActionDeclaree TServiceRessourceCoursDirect::Actions[3] = {
@@ -33,29 +31,11 @@ const TActionDeclaree TServiceRessourceCoursDirect::Actions[3] = {
     {"AppliquerSubstitutionRessources", TypeDroitDe::DE_Modifier},
     {"SetDomaineRelationCoursRessource", TypeDroitDe::DE_Modifier}};
 
-const TNumeroDeclare TServiceRessourceCoursDirect::Numeros[21] = {
-    {"CreerSurModele", "AContenuRelation", Relations},
-    {"CreerSurModele", "ANumeroCree", Relations},
-    {"ModifierSurModele", "ANumeroRelation", Relations},
-    {"ModifierSurModele", "AContenuRelation", Relations},
-    {"SupprimerRelations", "AListeRelations.Elements", Relations},
-    {"ModifierPrecisionDeRelation", "ANumeroRelationCoursRessource", Relations},
-    {"ModifierPrecisionDeRelation", "ANumeroMatiere", "FMatiere"},
-    {"ModifierPrecisionDeRelation", "ANumeroAlternance", "FAlternance"},
-    {"ModifierPrecisionDeRelation", "ANumeroPonderation", "FPonderation"},
+const TNumeroDeclare TServiceRessourceCoursDirect::Numeros[3] = {
     {"ModifierRessources", "ARessourcesRemplacees.Elements", nullptr, "AGenreRessources", TablesGenreRessource},
     {"ModifierRessources", "ARessourcesRemplacantes.Elements", nullptr, "AGenreRessources", TablesGenreRessource},
-    {"ModifierRessources", "AListeCours.Elements", "FCours"},
     {"SetDomaineRelationCoursRessource", "ANumerosRessourcesRemplacantes.Elements", nullptr,
-     "AGenreRessourcesRemplacantes", TablesGenreRessource},
-    {"SetDomaineRelationCoursRessource", "ARelation", Relations},
-    {"ModifierMatiereProfDansCours", "ACours", "FCours"},
-    {"ModifierMatiereProfDansCours", "AProf", TableProfesseurs},
-    {"ModifierMatiereProfDansCours", "AMatiere", "FMatiere"},
-    {"ModifierProfesseurProprietaireRelationCoursRessource", "ANumeroRelationCoursRessource", Relations},
-    {"ModifierProfesseurProprietaireRelationCoursRessource", "ANumeroProfesseurProprietaire", TableProfesseurs},
-    {"ModifierProfesseurProprietaireTableauRelationCoursRessource", "ATableauArticles.Elements", Relations},
-    {"ModifierProfesseurProprietaireTableauRelationCoursRessource", "ANumeroProfesseurProprietaire", TableProfesseurs}};
+     "AGenreRessourcesRemplacantes", TablesGenreRessource}};
 
 const TSujetDeclare TServiceRessourceCoursDirect::Sujets[2] = {
     {"ModifierMatiereProfDansCours", TypeDroitQuoi::DQ_Cours_Prof},

@@ -51,37 +51,7 @@ const TActionDeclaree TServiceSubstitutDirect::Actions[8] = {{"PoserSubstitut", 
                                                              {"ForcerTransfertEleves", TypeDroitDe::DE_Modifier},
                                                              {"ForcerRemplacementRessource", TypeDroitDe::DE_Modifier}};
 
-const TNumeroDeclare TServiceSubstitutDirect::Numeros[30] = {
-    {"PoserSubstitut", "ANoSubstitut", Cours},
-    {"PoserSubstitut", "ACoursResultat", Cours},
-    {"TrouerSubstitut", "ANoSubstitut", Cours},
-    {"CreerSubstitutPlace", "ANoCoursNormal", Cours},
-    {"CreerSubstitutPlace", "ANoSubstitutCree", Cours},
-    {"ModifierMatiereSubstitut", "ANoCoursModele", Cours},
-    {"ModifierMatiereSubstitut", "ACoursResultat", Cours},
-    {"ModifierMatiereSubstitut", "AMatiere", "FMatiere"},
-    {"ModifierMatiereSubstitut", "APourProf", TableProfesseurs},
-    {"ModifierDomaineSubstitut", "ANoSubstitut", Cours},
-    {"PermanenceSubstitut", "ANoSubstitut", Cours},
-    {"ModifierPonderationSubstitut", "ANoSubstitut", Cours},
-    {"ModifierPonderationSubstitut", "APonderation", "FPonderation"},
-    {"CompacterSubstitut", "ANoSubstitut", Cours},
-    {"DeplacerCoursSolidairement", "AListeCours.Elements", Cours},
-    {"DeplacerCoursSolidairement", "ACoursAAnnuler.Elements", Cours},
-    {"DeplacerCoursSolidairement", "Result.Elements", Cours},
-    {"RemplacerRessource", "ANoCours", Cours},
-    {"RemplacerRessource", "ANoCoursFinal", Cours},
-    {"RemplacerRessource", "ANoRemplace", nullptr, "AGenreRessource", TablesGenreRessource},
-    {"RemplacerRessource", "ANoRemplacant", nullptr, "AGenreRessource", TablesGenreRessource},
-    {"RemplacerRessource", "ANoAbsence", "FAbsenceRessource"},
-    {"ForcerTransfertEleves", "ANoCoursSource", Cours},
-    {"ForcerTransfertEleves", "ANoCoursCible", Cours},
-    {"ForcerTransfertEleves", "ANoCoursFinal", Cours},
-    {"ForcerRemplacementRessource", "ANoCours", Cours},
-    {"ForcerRemplacementRessource", "ANoCoursFinal", Cours},
-    {"ForcerRemplacementRessource", "ANoRemplace", nullptr, "AGenreRessource", TablesGenreRessource},
-    {"ForcerRemplacementRessource", "ANoRemplacant", nullptr, "AGenreRessource", TablesGenreRessource},
-    {"ForcerRemplacementRessource", "ANoAbsence", "FAbsenceRessource"}};
+const TNumeroDeclare TServiceSubstitutDirect::Numeros[1] = {{"DeplacerCoursSolidairement", "Result.Elements", Cours}};
 
 TAPISubstitut& TServiceSubstitutDirect::Api() const {
   TAPISubstitut* api = GetAPISubstitut(ListeProxies());

@@ -24,7 +24,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceCoordonnees)
 
 namespace {
 
-constexpr const char* Coordonnees = "FCoordonnees";
 constexpr const char* NomService = "IServiceCoordonnees";
 
 uint32_t Premier(const TCardinalDynArray& ANumeros) { return ANumeros.empty() ? 0 : ANumeros.front(); }
@@ -83,36 +82,6 @@ TypeDroitQuoi SujetProprietaireCoordonnees(TypeProprietaireCoordonnees AGenre) {
 const TActionDeclaree TServiceCoordonnees::Actions[2] = {
     {"MettreAJourIndicatifsTelephonique", TypeDroitDe::DE_Modifier},
     {"FaireSurChangementCoordonnees", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceCoordonnees::Numeros[28] = {
-    {"CreerSurModele", "ACoordonnees", Coordonnees},
-    {"CreerSurModele", "ANumeroCree", Coordonnees},
-    {"ModifierSurModele", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierSurModele", "ACoordonnees", Coordonnees},
-    {"ModifierAdresse1", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierAdresse2", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierAdresse3", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierAdresse4", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierCodePostal", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierNumeroVille", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierNumeroVilleTableau", "ATableauCoordonnees.Elements", Coordonnees},
-    {"ModifierNumeroDepartement", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierNumeroDepartementTableau", "ATableauCoordonnees.Elements", Coordonnees},
-    {"ModifierNumeroPays", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierNumeroPaysTableau", "ATableauCoordonnees.Elements", Coordonnees},
-    {"ModifierAdressePrivee", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierTelephoneFixe", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierTelephonePortable", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierSMSAutorise", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierAutreTelephone", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierEMail", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierEMailAutorise", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierCourrierPapierAutorise", "ANumeroCoordonnees", Coordonnees},
-    {"ModifierSiteInternet", "ANumeroCoordonnees", Coordonnees},
-    {"Supprimer", "ANumeroCoordonnees", Coordonnees},
-    {"SupprimerTableau", "ATableauCoordonnees.Elements", Coordonnees},
-    {"FaireSurChangementCoordonnees", "AOldNumeroCoordonnees", Coordonnees},
-    {"FaireSurChangementCoordonnees", "ANewNumeroCoordonnees", Coordonnees}};
 
 const char* const TServiceCoordonnees::ReglesPropres[26] = {"CreerSurModele",
                                                             "ModifierSurModele",

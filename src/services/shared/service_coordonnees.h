@@ -75,7 +75,6 @@ class TServiceCoordonnees : public TServiceTable<TServiceCoordonnees, IServiceCo
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[28];
   static const char* const ReglesPropres[26];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeCoordonnees>* TableDe(TBaseXiDrv& ABase) { return ABase.FCoordonnees; }

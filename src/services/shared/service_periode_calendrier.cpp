@@ -37,9 +37,6 @@ using OP = TypeOrigineCreationPeriodeCalendrier;
 using OR = TypeOrigineCreationRAPCC;
 using F = TypeFrequencePlace;
 
-constexpr const char* Periodes = "FPeriodeCalendrier";
-constexpr const char* Calendriers = "FCalendrier";
-constexpr const char* Alternances = "FAlternance";
 constexpr uint32_t AucuneAlternance = TXiRelationAlternancePeriodeCalendrierCalendrier::AucuneAlternanceUnique;
 
 // The texts of the generated weekly periods.
@@ -116,32 +113,6 @@ const TActionDeclaree TServicePeriodeCalendrier::Actions[6] = {
     {"MettreAJourLesPeriodesCalendrierSurModificationAnneeScolaireEnCours", TypeDroitDe::DE_Modifier},
     {"MettreAJourLesPeriodesCalendrierSurChangementAnneeScolaire", TypeDroitDe::DE_Modifier},
     {"DetacherDesAutresCalendriers", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServicePeriodeCalendrier::Numeros[24] = {
-    {"CreerPourCalendrier", "ANumeroCalendrier", Calendriers},
-    {"CreerSurModele", "APeriodeCalendrier", Periodes},
-    {"CreerSurModele", "ANumeroCalendrier", Calendriers},
-    {"CreerSurModele", "ANumeroCree", Periodes},
-    {"Creer", "ANumeroCalendrier", Calendriers},
-    {"Creer", "ANumeroCree", Periodes},
-    {"Supprimer", "ANumeroPeriodeCalendrier", Periodes},
-    {"SupprimerTableau", "ATableauPeriodesCalendrier.Elements", Periodes},
-    {"ModifierOrigineCreation", "ANumeroPeriodeCalendrier", Periodes},
-    {"ModifierLibelle", "ANumeroPeriodeCalendrier", Periodes},
-    {"ModifierDomaine", "ANumeroPeriodeCalendrier", Periodes},
-    {"ModifierAlternance", "ANumeroPeriodeCalendrier", Periodes},
-    {"ModifierAlternance", "ANumeroAlternance", Alternances},
-    {"ModifierAbreviation", "ANumeroPeriodeCalendrier", Periodes},
-    {"ModifierLibelleRacine", "ANumeroPeriodeCalendrier", Periodes},
-    {"ModifierCouleur", "ANumeroPeriodeCalendrier", Periodes},
-    {"ModifierEstCloturee", "ANumeroPeriodeCalendrier", Periodes},
-    {"ModifierEstClotureeTableau", "ATableauPeriodesCalendrier.Elements", Periodes},
-    {"MettreAJourHebdoSelonFrequence", "ANumeroPeriodeCalendrier", Periodes},
-    {"ActualiserCouleurSurModificationCouleurFrequence", "ANumeroPeriodeCalendrier", Periodes},
-    {"ActualiserCouleurSurModificationCouleurFrequenceTableau", "ATableauPeriodesCalendrier.Elements", Periodes},
-    {"ModifierDomaineAvecModificationAlternances", "ANumeroPeriodeCalendrier", Periodes},
-    {"DetacherDesAutresCalendriers", "ANumeroPeriodeCalendrier", Periodes},
-    {"DetacherDesAutresCalendriers", "ANumeroCalendrierDeReference", Calendriers}};
 
 // --- the calendars and their periods -------------------------------------------------------------------
 

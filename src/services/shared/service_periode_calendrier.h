@@ -91,7 +91,6 @@ class TServicePeriodeCalendrier
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static const TActionDeclaree Actions[6];
-  static const TNumeroDeclare Numeros[24];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypePeriodeCalendrier>* TableDe(TBaseXiDrv& ABase) { return ABase.FPeriodeCalendrier; }
 

@@ -37,12 +37,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceResponsable)
 
 namespace {
 
-constexpr const char* Responsables = "FResponsable";
-constexpr const char* Authentifiants = "FAuthentifiant";
-constexpr const char* CoordonneesT = "FCoordonnees";
-constexpr const char* Civilites = "FCivilite";
-constexpr const char* Situations = "FSituation";
-constexpr const char* Professions = "FProfession";
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 using G = TypeGenreAuthentifiant;
 using Q = TypeDroitQuoi;
@@ -114,97 +108,6 @@ const TSujetDeclare TServiceResponsable::Sujets[45] = {
 
 // Every responsible number is declared, the whole-login methods of the ENT and CAS slots included: an
 // undeclared number would travel as the client's own number and designate another responsible here.
-const TNumeroDeclare TServiceResponsable::Numeros[89] = {
-    {"Creer", "ANumeroCivilite", Civilites},
-    {"Creer", "ANumeroCree", Responsables},
-    {"CreerAvecInfosComplet", "ANumeroSituation", Situations},
-    {"CreerAvecInfosComplet", "ANumeroCivilite", Civilites},
-    {"CreerAvecInfosComplet", "ANumeroProfession", Professions},
-    {"CreerAvecInfosComplet", "ANumeroCree", Responsables},
-    {"CreerAvecInfosComplet", "ACoordonnees", CoordonneesT},
-    {"CreerAvecInfosComplet", "AAuthentifiant", Authentifiants},
-    {"CreerAvecInfosComplet", "AAuthentifiantENT", Authentifiants},
-    {"CreerAvecInfosCompletAuthDefaut", "ANumeroSituation", Situations},
-    {"CreerAvecInfosCompletAuthDefaut", "ANumeroCivilite", Civilites},
-    {"CreerAvecInfosCompletAuthDefaut", "ANumeroProfession", Professions},
-    {"CreerAvecInfosCompletAuthDefaut", "ANumeroCree", Responsables},
-    {"CreerAvecInfosCompletAuthDefaut", "ACoordonnees", CoordonneesT},
-    {"ModifierSurModele", "ANumeroResponsable", Responsables},
-    {"ModifierSurModele", "AResponsable", Responsables},
-    {"ModifierSurModeleAvecCoordonnees", "ANumeroResponsable", Responsables},
-    {"ModifierSurModeleAvecCoordonnees", "AResponsable", Responsables},
-    {"ModifierSurModeleAvecCoordonnees", "ACoordonnees", CoordonneesT},
-    {"ModifierNom", "ANumeroResponsable", Responsables},
-    {"ModifierPrenoms", "ANumeroResponsable", Responsables},
-    {"ModifierCivilite", "ANumeroResponsable", Responsables},
-    {"ModifierCivilite", "ANumeroCivilite", Civilites},
-    {"ModifierCiviliteTableau", "ATableauResponsables.Elements", Responsables},
-    {"ModifierCiviliteTableau", "ANumeroCivilite", Civilites},
-    {"ModifierAdresse1", "ANumeroResponsable", Responsables},
-    {"ModifierAdresse2", "ANumeroResponsable", Responsables},
-    {"ModifierAdresse3", "ANumeroResponsable", Responsables},
-    {"ModifierAdresse4", "ANumeroResponsable", Responsables},
-    {"ModifierCodePostal", "ANumeroResponsable", Responsables},
-    {"ModifierVille", "ANumeroResponsable", Responsables},
-    {"ModifierVille", "ANumeroVille", "FVille"},
-    {"ModifierPays", "ANumeroResponsable", Responsables},
-    {"ModifierPays", "ANumeroPays", "FPays"},
-    {"ModifierPaysTableau", "ATableauResponsables.Elements", Responsables},
-    {"ModifierPaysTableau", "ANumeroPays", "FPays"},
-    {"ModifierEmail", "ANumeroResponsable", Responsables},
-    {"ModifierTelephoneFixe", "ANumeroResponsable", Responsables},
-    {"ModifierTelephonePortable", "ANumeroResponsable", Responsables},
-    {"ModifierIndicatif", "ANumeroResponsable", Responsables},
-    {"ModifierIndicatifTableau", "ATableauResponsables.Elements", Responsables},
-    {"ModifierTelephoneBureau", "ANumeroResponsable", Responsables},
-    {"ModifierLogin", "ANumeroResponsable", Responsables},
-    {"ModifierLoginSelonModeTableau", "ATableauResponsables.Elements", Responsables},
-    {"ModifierMotDePasse", "ANumeroResponsable", Responsables},
-    {"ModifierMotDePasseAleatoireTableau", "ATableauResponsables.Elements", Responsables},
-    {"ModifierLoginENT", "ANumeroResponsable", Responsables},
-    {"ModifierLoginCAS", "ANumeroResponsable", Responsables},
-    {"ModifierLoginENTTableau", "ATableauResponsables.Elements", Responsables},
-    {"ModifierSituation", "ANumeroResponsable", Responsables},
-    {"ModifierSituation", "ANumeroSituation", Situations},
-    {"ModifierSituationTableau", "ATableauResponsables.Elements", Responsables},
-    {"ModifierSituationTableau", "ANumeroSituation", Situations},
-    {"ModifierProfession", "ANumeroResponsable", Responsables},
-    {"ModifierProfession", "ANumeroProfession", Professions},
-    {"ModifierProfessionTableau", "ATableauResponsables.Elements", Responsables},
-    {"ModifierProfessionTableau", "ANumeroProfession", Professions},
-    {"ModifierAutorisationEmail", "ANumeroResponsable", Responsables},
-    {"ModifierAutorisationEmailTableau", "ATableauResponsables.Elements", Responsables},
-    {"ModifierAutorisationCourrierPapier", "ANumeroResponsable", Responsables},
-    {"ModifierAutorisationCourrierPapierTableau", "ATableauResponsables.Elements", Responsables},
-    {"ModifierAutorisationSMS", "ANumeroResponsable", Responsables},
-    {"ModifierAutorisationSMSTableau", "ATableauResponsables.Elements", Responsables},
-    {"ModifierIdentSconet", "ANumeroResponsable", Responsables},
-    {"ModifierAdressePrivee", "ANumeroResponsable", Responsables},
-    {"ModifierNbEnfantsACharge", "ANumeroResponsable", Responsables},
-    {"ModifierNbEnfantsSecondDegre", "ANumeroResponsable", Responsables},
-    {"ModifierNbEnfantsEtablissement", "ANumeroResponsable", Responsables},
-    {"Supprimer", "ANumeroResponsable", Responsables},
-    {"SupprimerTableau", "ATableauResponsables.Elements", Responsables},
-    {"AffecterAuthentifiantParDefaut", "ANumeroResponsable", Responsables},
-    {"AffecterAuthentifiantENTParDefaut", "ANumeroResponsable", Responsables},
-    {"AffecterAuthentifiantCASParDefaut", "ANumeroResponsable", Responsables},
-    {"ModifierAuthentifiant", "ANumeroResponsable", Responsables},
-    {"ModifierAuthentifiant", "AAuthentifiant", Authentifiants},
-    {"ModifierAuthentifiantENT", "ANumeroResponsable", Responsables},
-    {"ModifierAuthentifiantENT", "AAuthentifiantENT", Authentifiants},
-    {"ModifierAuthentifiantCAS", "ANumeroResponsable", Responsables},
-    {"ModifierAuthentifiantCAS", "AAuthentifiantCAS", Authentifiants},
-    {"ModifierCoordonnees", "ANumeroResponsable", Responsables},
-    {"ModifierCoordonnees", "ANumeroCoordonnees", CoordonneesT},
-    {"ModifierDestinataireInfosGenerales", "ANumeroResponsable", Responsables},
-    {"ModifierDestinataireInfosGeneralesTableau", "ATableauResponsables.Elements", Responsables},
-    {"ModifierEstDelegue", "ANumeroResponsable", Responsables},
-    {"ModifierEstDelegueTableau", "ATableauResponsables.Elements", Responsables},
-    {"EnleverContraintesDeDelegue", "ANumeroResponsable", Responsables},
-    {"ChangerStatutDelegue", "ANumeroResponsable", Responsables},
-    {"ChangerStatutDelegueTableau", "ATableauResponsables.Elements", Responsables},
-    {"ReserverIdentSconetSiNonAttribue", "ANumeroResponsable", Responsables}};
-
 // --- common steps ---------------------------------------------------------------------------------------
 
 void TServiceResponsable::VerifierDoublon(const TypeResponsable& AResponsable, const std::string& AAdresse1,

@@ -52,7 +52,6 @@ class TServiceResponsable : public TServiceTable<TServiceResponsable, IServiceRe
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[8];
   static const TSujetDeclare Sujets[45];
-  static const TNumeroDeclare Numeros[89];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeResponsable>* TableDe(TBaseXiDrv& ABase) { return ABase.FResponsable; }
 

@@ -98,8 +98,7 @@ void AjouterProfesseursDesRangees(TDroitsServiceDeclares& ADroits, const TInterf
   for (const TMethodeDeclaree& m : AInterface.Methodes)
     for (const TParametreDeclareDescription& p : m.Parametres) {
       if (!p.Genre || p.Genre->NombreTables != 1 || p.Genre->Tables[0] != &MarqueTable<TypeProfesseur>) continue;
-      if (p.Genre->Genre == TypeGenreNumero::Numero || p.Genre->Genre == TypeGenreNumero::Numeros)
-        ADroits.Professeurs.push_back({m.Nom, NomDeclare(p)});
+      ADroits.Professeurs.push_back({m.Nom, NomDeclare(p)});
     }
 }
 

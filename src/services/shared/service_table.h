@@ -258,8 +258,8 @@ void DeclarerNumerosDesRangees(TProxyGeneriqueServiceInvocable* AProxy, const TI
                                const TTablesDeTypes& ATables);
 void DeclarerNumerosDesRangees(TProxyGeneriqueServiceInvocable* AProxy, const TInterfaceDeclaree& AInterface,
                                TBaseXiDrv& ABase);
-// The parameters of AInterface's rows that carry a teacher's number (a number or the elements of an array
-// of the teachers' table), as the rights ask for that teacher, in the rows' order.
+// The parameters of AInterface's rows that carry a teacher's number (a number, the elements of an array, a
+// whole record of the teachers' table), as the rights ask for that teacher, in the rows' order.
 void AjouterProfesseursDesRangees(TDroitsServiceDeclares& ADroits, const TInterfaceDeclaree& AInterface);
 
 // The single operation of an array's element that has no result of its own (AOperation(number)), as the

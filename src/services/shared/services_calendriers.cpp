@@ -27,11 +27,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceAlternanceGEP)
 
 namespace {
 
-constexpr const char* Calendriers = "FCalendrier";
-constexpr const char* Periodes = "FPeriodeCalendrier";
-constexpr const char* Liens = "FRelationAlternancePeriodeCalendrierCalendrier";
-constexpr const char* Alternances = "FAlternance";
-constexpr const char* AlternancesGEP = "FAlternanceGEP";
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 using TypeOptionOperationTableau::OOT_ContinuerSiErreur;
 // The frequency domains a calendar is built from: the weeks worked, of frequency 1, of frequency 2.
@@ -54,11 +49,6 @@ TBaseXiZYV* BaseProduitCalendriers(TBaseXiDrv* ABase) {
 const TActionDeclaree TServiceCalendrier::Actions[2] = {
     {"ReinitialiserDeModele", TypeDroitDe::DE_Modifier},
     {"MettreAJourhebdomadaireSurChangementFrequences", TypeDroitDe::DE_Modifier}};
-const TNumeroDeclare TServiceCalendrier::Numeros[4] = {{"Creer", "ANumeroCree", Calendriers},
-                                                       {"Supprimer", "ANumeroCalendrier", Calendriers},
-                                                       {"ModifierLibelle", "ANumeroCalendrier", Calendriers},
-                                                       {"ModifierRang", "ANumeroCalendrier", Calendriers}};
-
 void TServiceCalendrier::Creer(const std::string& ALibelle, TypeModeleCalendrier AModele, uint32_t ARang,
                                uint32_t& ANumeroCree) {
   ANumeroCree = CreerStandard([&](TypeCalendrier& c) {
@@ -177,24 +167,6 @@ const TActionDeclaree TServiceRelationAlternancePeriodeCalendrierCalendrier::Act
     {"DetacherPeriodeCalendrierDuCalendrier", TypeDroitDe::DE_Modifier},
     {"RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier", TypeDroitDe::DE_Modifier}};
 // DetacherPeriodeCalendrierDuCalendrier's numbers travel as plain numbers: not declared.
-const TNumeroDeclare TServiceRelationAlternancePeriodeCalendrierCalendrier::Numeros[16] = {
-    {"CreerSurModele", "ARelationAlternancePeriodeCalendrierCalendrier", Liens},
-    {"CreerSurModele", "ANumeroCree", Liens},
-    {"Creer", "ANumeroAlternance", Alternances},
-    {"Creer", "ANumeroPeriodeCalendrier", Periodes},
-    {"Creer", "ANumeroCalendrier", Calendriers},
-    {"Creer", "ANumeroCree", Liens},
-    {"Supprimer", "ANumeroRelationAlternancePeriodeCalendrierCalendrier", Liens},
-    {"SupprimerTableau", "ATableauRelations.Elements", Liens},
-    {"ModifierPeriodeCalendrier", "ANumeroRelationAlternancePeriodeCalendrierCalendrier", Liens},
-    {"ModifierPeriodeCalendrier", "ANumeroPeriodeCalendrier", Periodes},
-    {"ModifierPeriodeCalendrierTableau", "ATableauRelations.Elements", Liens},
-    {"ModifierPeriodeCalendrierTableau", "ANumeroPeriodeCalendrier", Periodes},
-    {"CreerRelationsAlternancesAnnuellesCalendrier", "ANumeroCalendrier", Calendriers},
-    {"RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier", "ANumeroPeriodeARemplacer", Periodes},
-    {"RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier", "ANumeroCalendrier", Calendriers},
-    {"RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier", "ANumeroPeriodeRemplacante", Periodes}};
-
 void TServiceRelationAlternancePeriodeCalendrierCalendrier::CreerSurModele(
     TypeRelationAlternancePeriodeCalendrierCalendrier& ARelationAlternancePeriodeCalendrierCalendrier,
     uint32_t& ANumeroCree) {
@@ -346,17 +318,6 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::RemplacerPeriodeCale
 
 // --- alternations -------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceAlternance::Numeros[9] = {
-    {"CreerSurModele", "AAlternance", Alternances},
-    {"CreerSurModele", "ANumeroCree", Alternances},
-    {"Creer", "ANumeroCree", Alternances},
-    {"Supprimer", "ANumeroAlternance", Alternances},
-    {"SupprimerTableau", "ATableauAlternances.Elements", Alternances},
-    {"ModifierCode", "ANumeroAlternance", Alternances},
-    {"ModifierNumerateur", "ANumeroAlternance", Alternances},
-    {"ModifierChoixFrequence", "ANumeroAlternance", Alternances},
-    {"ModifierDomaineAlternance", "ANumeroAlternance", Alternances}};
-
 void TServiceAlternance::CreerSurModele(TypeAlternance& AAlternance, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AAlternance);
 }
@@ -459,11 +420,6 @@ void TServiceAlternance::SupprimerpourCalendrierhebdoInutilisees() {
 }
 
 // --- national alternation codes -----------------------------------------------------------------------
-
-const TNumeroDeclare TServiceAlternanceGEP::Numeros[3] = {
-    {"CreerSurModele", "AAlternanceGEP", AlternancesGEP},
-    {"CreerSurModele", "ANumeroCree", AlternancesGEP},
-    {"ModifierNumerateur", "ANumeroAlternanceGEP", AlternancesGEP}};
 
 // Only the creation: the record has no reference to check, and no transaction is opened.
 void TServiceAlternanceGEP::CreerSurModele(TypeAlternanceGEP& AAlternanceGEP, uint32_t& ANumeroCree) {

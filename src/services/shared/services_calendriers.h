@@ -52,7 +52,6 @@ class TServiceCalendrier : public TServiceTable<TServiceCalendrier, IServiceCale
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[4];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeCalendrier>* TableDe(TBaseXiDrv& ABase) { return ABase.FCalendrier; }
 
@@ -76,7 +75,6 @@ class TServiceRelationAlternancePeriodeCalendrierCalendrier
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[16];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeRelationAlternancePeriodeCalendrierCalendrier>* TableDe(TBaseXiDrv& ABase) {
     return ABase.FRelationAlternancePeriodeCalendrierCalendrier;
@@ -118,7 +116,6 @@ class TServiceAlternance : public TServiceTable<TServiceAlternance, IServiceAlte
   // themselves.
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[9];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeAlternance>* TableDe(TBaseXiDrv& ABase) { return ABase.FAlternance; }
 
@@ -145,7 +142,6 @@ class TServiceAlternanceGEP : public TServiceTable<TServiceAlternanceGEP, IServi
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[3];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeAlternanceGEP>* TableDe(TBaseXiDrv& ABase) { return ABase.FAlternanceGEP; }
 

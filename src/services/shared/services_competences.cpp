@@ -22,18 +22,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceModaliteAffectation)
 
 namespace {
 
-constexpr const char* Piliers = "FPilierDeCompetence";
-constexpr const char* Elements = "FElementPilierDeCompetence";
-constexpr const char* Competences = "FCompetence";
-constexpr const char* Paliers = "FPalier";
-constexpr const char* Relations = "FRelationPalierPilierDeCompetence";
-constexpr const char* Orientations = "FOrientation";
-constexpr const char* Avis = "FAvisOrientation";
-constexpr const char* Options = "FOption";
-constexpr const char* Langues = "FLV1";
-constexpr const char* Examens = "FExamenScolaire";
-constexpr const char* Modalites = "FModaliteAffectation";
-
 // Deletes each sub-item through the sub-items' service, one call each, in order.
 void SupprimerSousItems(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ASousItems) {
   IPtr<IServiceSousItem> service = ServiceDeListe<IServiceSousItem>(AListe);
@@ -58,16 +46,6 @@ void ModifierAvecIdent(TXiClientServeur<T>* ATable, uint32_t ANumero, T& AArticl
 }  // namespace
 
 // --- pillars ------------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServicePilierDeCompetence::Numeros[8] = {
-    {"CreerSurModele", "APilierDeCompetence", Piliers},
-    {"CreerSurModele", "ANumeroCree", Piliers},
-    {"Creer", "ANumeroCree", Piliers},
-    {"ModifierCode", "ANumeroPilierDeCompetence", Piliers},
-    {"ModifierLibelle", "ANumeroPilierDeCompetence", Piliers},
-    {"ModifierLibelleCourt", "ANumeroPilierDeCompetence", Piliers},
-    {"Supprimer", "ANumeroPilierDeCompetence", Piliers},
-    {"SupprimerTableau", "ATableauPiliersDeCompetence.Elements", Piliers}};
 
 IPtr<IResultat> TServicePilierDeCompetence::CreerSurModele(TypePilierDeCompetence& APilierDeCompetence,
                                                            uint32_t& ANumeroCree) {
@@ -109,14 +87,6 @@ IPtr<IResultat> TServicePilierDeCompetence::SupprimerTableau(const TCardinalDynA
 
 // --- elements of a pillar -----------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceElementPilierDeCompetence::Numeros[7] = {
-    {"CreerSurModele", "AElementPilierDeCompetence", Elements},
-    {"CreerSurModele", "ANumeroCree", Elements},
-    {"Creer", "ANumeroCree", Elements},
-    {"ModifierCode", "ANumeroElementPilierDeCompetence", Elements},
-    {"ModifierLibelle", "ANumeroElementPilierDeCompetence", Elements},
-    {"Supprimer", "ANumeroElementPilierDeCompetence", Elements},
-    {"SupprimerTableau", "ATableauElementsPilierDeCompetence.Elements", Elements}};
 const TCascadeDeclaree TServiceElementPilierDeCompetence::Cascades[1] = {
     {"the competences of the element deleted in one array call of IServiceCompetence",
      [](TBaseXiDrv& b, uint32_t n) { return b.FCompetence->NumerosArticlesDElementPilierDeCompetenceNumero(n); },
@@ -161,17 +131,6 @@ IPtr<IResultat> TServiceElementPilierDeCompetence::SupprimerTableau(
 
 // --- competences --------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceCompetence::Numeros[10] = {
-    {"CreerSurModele", "ACompetence", Competences},
-    {"CreerSurModele", "ANumeroCree", Competences},
-    {"Creer", "ANumeroElementPilierDeCompetence", Elements},
-    {"Creer", "ANumeroCree", Competences},
-    {"ModifierSurModele", "ANumeroCompetence", Competences},
-    {"ModifierSurModele", "ACompetence", Competences},
-    {"ModifierCode", "ANumeroCompetence", Competences},
-    {"ModifierTexteLibelle", "ANumeroCompetence", Competences},
-    {"Supprimer", "ANumeroCompetence", Competences},
-    {"SupprimerTableau", "ATableauCompetences.Elements", Competences}};
 const TCascadeDeclaree TServiceCompetence::Cascades[1] = {
     {"each sub-item of the competence deleted through IServiceSousItem",
      [](TBaseXiDrv& b, uint32_t n) { return b.FSousItem->NumerosArticlesDeCompetenceNumero(n); }, SupprimerSousItems}};
@@ -213,16 +172,6 @@ IPtr<IResultat> TServiceCompetence::SupprimerTableau(const TCardinalDynArray& AT
 
 // --- levels of mastery --------------------------------------------------------------------------------
 
-const TNumeroDeclare TServicePalier::Numeros[9] = {
-    {"CreerSurModele", "APalier", Paliers},
-    {"CreerSurModele", "ANumeroCree", Paliers},
-    {"Creer", "ANumeroCree", Paliers},
-    {"ModifierLibelle", "ANumeroPalier", Paliers},
-    {"ModifierCode", "ANumeroPalier", Paliers},
-    {"ModifierEquivalenceCadreEuropeen", "ANumeroPalier", Paliers},
-    {"ModifierOrdre", "ANumeroPalier", Paliers},
-    {"Supprimer", "ANumeroPalier", Paliers},
-    {"SupprimerTableauPiliersDeCompetence", "ATableauPiliersDeCompetence.Elements", Paliers}};
 const TCascadeDeclaree TServicePalier::Cascades[2] = {
     {"each link of the level with a pillar deleted through IServiceRelationPalierPilierDeCompetence",
      [](TBaseXiDrv& b, uint32_t n) { return b.FRelationPalierPilierDeCompetence->NumerosArticlesDePalierNumero(n); },
@@ -277,12 +226,6 @@ IPtr<IResultat> TServicePalier::SupprimerTableauPiliersDeCompetence(
 
 // --- links of levels and pillars ----------------------------------------------------------------------
 
-const TNumeroDeclare TServiceRelationPalierPilierDeCompetence::Numeros[4] = {
-    {"Creer", "ANumeroPalier", Paliers},
-    {"Creer", "ANumeroPilierDeCompetence", Piliers},
-    {"Creer", "ANumeroCree", Relations},
-    {"Supprimer", "ANumeroRelationPalierPilierDeCompetence", Relations}};
-
 IPtr<IResultat> TServiceRelationPalierPilierDeCompetence::Creer(uint32_t ANumeroPalier,
                                                                 uint32_t ANumeroPilierDeCompetence,
                                                                 uint32_t& ANumeroCree) {
@@ -299,11 +242,6 @@ IPtr<IResultat> TServiceRelationPalierPilierDeCompetence::Supprimer(uint32_t ANu
 }
 
 // --- orientations -------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceOrientation::Numeros[6] = {
-    {"CreerSurModele", "AOrientation", Orientations}, {"CreerSurModele", "ANumeroCree", Orientations},
-    {"Creer", "ANumeroCree", Orientations},           {"Modifier", "ANumeroOrientation", Orientations},
-    {"Modifier", "AOrientation", Orientations},       {"Supprimer", "ANumeroOrientation", Orientations}};
 
 IPtr<IResultat> TServiceOrientation::CreerSurModele(TypeOrientation& AOrientation, uint32_t& ANumeroCree) {
   // A copy is created: the model goes back unchanged.
@@ -329,14 +267,6 @@ IPtr<IResultat> TServiceOrientation::Supprimer(uint32_t ANumeroOrientation, bool
 
 // --- orientation opinions -----------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceAvisOrientation::Numeros[6] = {
-    {"CreerSurModele", "AAvisOrientation", Avis},
-    {"CreerSurModele", "ANumeroCree", Avis},
-    {"Creer", "ANumeroCree", Avis},
-    {"ModifierLibelle", "ANumeroAvisOrientation", Avis},
-    {"Supprimer", "ANumeroAvisOrientation", Avis},
-    {"SupprimerTableau", "ATableauAvisOrientation.Elements", Avis}};
-
 IPtr<IResultat> TServiceAvisOrientation::CreerSurModele(TypeAvisOrientation& AAvisOrientation, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AAvisOrientation);
   return nullptr;
@@ -361,14 +291,6 @@ IPtr<IResultat> TServiceAvisOrientation::SupprimerTableau(const TCardinalDynArra
 }
 
 // --- option combinations ------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceOption::Numeros[7] = {{"CreerSurModele", "AOption", Options},
-                                                   {"CreerSurModele", "ANumeroCree", Options},
-                                                   {"Creer", "ANumeroCree", Options},
-                                                   {"Modifier", "ANumeroOption", Options},
-                                                   {"Modifier", "AOption", Options},
-                                                   {"Supprimer", "ANumeroOption", Options},
-                                                   {"SupprimerTableau", "ATableauOptions.Elements", Options}};
 
 IPtr<IResultat> TServiceOption::CreerSurModele(TypeOption& AOption, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AOption);
@@ -399,11 +321,6 @@ IPtr<IResultat> TServiceOption::SupprimerTableau(const TCardinalDynArray& ATable
 
 // --- first languages ----------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceLV1::Numeros[6] = {
-    {"CreerSurModele", "ALV1", Langues}, {"CreerSurModele", "ANumeroCree", Langues},
-    {"Creer", "ANumeroCree", Langues},   {"Modifier", "ANumeroLV1", Langues},
-    {"Modifier", "ALV1", Langues},       {"Supprimer", "ANumeroLV1", Langues}};
-
 IPtr<IResultat> TServiceLV1::CreerSurModele(TypeLV1& ALV1, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ALV1);
   return nullptr;
@@ -422,12 +339,6 @@ IPtr<IResultat> TServiceLV1::Supprimer(uint32_t ANumeroLV1) {
 }
 
 // --- school exams -------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceExamenScolaire::Numeros[4] = {
-    {"Creer", "ANumeroCree", Examens},
-    {"ModifierOrigineCreation", "ANumeroExamenScolaire", Examens},
-    {"Supprimer", "ANumeroExamenScolaire", Examens},
-    {"SupprimerTableau", "ATableauExamenScolaire.Elements", Examens}};
 
 IPtr<IResultat> TServiceExamenScolaire::Creer(TypeOrigineCreationExamenScolaire AOrigineCreation,
                                               const std::string& AAbreviation, const std::string& ALibelleCourt,
@@ -461,12 +372,6 @@ IPtr<IResultat> TServiceExamenScolaire::SupprimerTableau(const TCardinalDynArray
 
 // --- assignment modalities ----------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceModaliteAffectation::Numeros[5] = {
-    {"CreerSurModele", "AModaliteAffectation", Modalites},
-    {"CreerSurModele", "ANumeroCree", Modalites},
-    {"Creer", "ANumeroCree", Modalites},
-    {"Supprimer", "ANumeroModaliteAffectation", Modalites},
-    {"ModifierLibelle", "ANumeroModaliteAffectation", Modalites}};
 const TCascadeDeclaree TServiceModaliteAffectation::Cascades[1] = {
     {"the teachers of the modality given none through IServiceProfesseur",
      [](TBaseXiDrv& b, uint32_t n) { return b.FProfesseur->NumerosArticlesDeModaliteAffectationNumero(n); },

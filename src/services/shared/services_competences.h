@@ -50,7 +50,6 @@ class TServicePilierDeCompetence
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[8];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypePilierDeCompetence>* TableDe(TBaseXiDrv& ABase) { return ABase.FPilierDeCompetence; }
 
@@ -75,7 +74,6 @@ class TServiceElementPilierDeCompetence
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static const TCascadeDeclaree Cascades[1];
   static TXiClientServeur<TypeElementPilierDeCompetence>* TableDe(TBaseXiDrv& ABase) {
     return ABase.FElementPilierDeCompetence;
@@ -100,7 +98,6 @@ class TServiceCompetence : public TServiceTable<TServiceCompetence, IServiceComp
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[10];
   static const TCascadeDeclaree Cascades[1];
   static TXiClientServeur<TypeCompetence>* TableDe(TBaseXiDrv& ABase) { return ABase.FCompetence; }
 
@@ -123,7 +120,6 @@ class TServicePalier : public TServiceTable<TServicePalier, IServicePalier, Type
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[9];
   static const TCascadeDeclaree Cascades[2];
   static TXiClientServeur<TypePalier>* TableDe(TBaseXiDrv& ABase) { return ABase.FPalier; }
 
@@ -150,7 +146,6 @@ class TServiceRelationPalierPilierDeCompetence
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[4];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeRelationPalierPilierDeCompetence>* TableDe(TBaseXiDrv& ABase) {
     return ABase.FRelationPalierPilierDeCompetence;
@@ -168,7 +163,6 @@ class TServiceOrientation : public TServiceTable<TServiceOrientation, IServiceOr
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeOrientation>* TableDe(TBaseXiDrv& ABase) { return ABase.FOrientation; }
 
@@ -187,7 +181,6 @@ class TServiceAvisOrientation
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeAvisOrientation>* TableDe(TBaseXiDrv& ABase) { return ABase.FAvisOrientation; }
 
@@ -207,7 +200,6 @@ class TServiceOption : public TServiceTable<TServiceOption, IServiceOption, Type
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeOption>* TableDe(TBaseXiDrv& ABase) { return ABase.FOption; }
 
@@ -228,7 +220,6 @@ class TServiceLV1 : public TServiceTable<TServiceLV1, IServiceLV1, TypeLV1> {
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeLV1>* TableDe(TBaseXiDrv& ABase) { return ABase.FLV1; }
 
@@ -247,7 +238,6 @@ class TServiceExamenScolaire
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[4];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeExamenScolaire>* TableDe(TBaseXiDrv& ABase) { return ABase.FExamenScolaire; }
 
@@ -270,7 +260,6 @@ class TServiceModaliteAffectation
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static const TCascadeDeclaree Cascades[1];
   static TXiClientServeur<TypeModaliteAffectation>* TableDe(TBaseXiDrv& ABase) { return ABase.FModaliteAffectation; }
 

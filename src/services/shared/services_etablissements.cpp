@@ -21,7 +21,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceGenreEtablissement)
 namespace {
 
 constexpr const char* Etablissements = "FEtablissement";
-constexpr const char* EtablissementsBase = "FEtablissementBase";
 constexpr const char* Genres = "FGenreEtablissement";
 
 void VerifierCheminExportation(const std::string& AChemin) {
@@ -257,22 +256,6 @@ bool TServiceEtablissement::PeutEtreSupprime(uint32_t ANumeroEtablissement, bool
 
 // --- base establishments ------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceEtablissementBase::Numeros[14] = {
-    {"Creer", "ANumeroCree", EtablissementsBase},
-    {"Supprimer", "ANumeroEtablissementBase", EtablissementsBase},
-    {"ModifierRang", "ANumeroEtablissementBase", EtablissementsBase},
-    {"ModifierSensible", "ANumeroEtablissementBase", EtablissementsBase},
-    {"ModifierNumeroRNESconet", "ANumeroEtablissementBase", EtablissementsBase},
-    {"ModifierDateFichiersSconet", "ANumeroEtablissementBase", EtablissementsBase},
-    {"ModifierAnneeScolaireSconetEtablissement", "ANumeroEtablissementBase", EtablissementsBase},
-    {"ModifierOrigineConstructionEtablissement", "ANumeroEtablissementBase", EtablissementsBase},
-    {"ModifierOrigineConstructionTableauEtablissements", "ATableauEtablissements.Elements", EtablissementsBase},
-    {"ModifierCheminExportTamBrixEtablissement", "ANumeroEtablissementBase", EtablissementsBase},
-    {"ModifierNumeroHebergementEtablissement", "ANumeroEtablissementBase", EtablissementsBase},
-    {"ModifierCheminExportSocleEntEtablissement", "ANumeroEtablissementBase", EtablissementsBase},
-    {"ModifierEtablissement", "ANumeroEtablissementBase", EtablissementsBase},
-    {"ModifierEtablissement", "ANumeroEtablissement", Etablissements}};
-
 IPtr<IResultat> TServiceEtablissementBase::Creer(TypeRangEtablissement ARang, const std::string& ANom,
                                                  const std::string& ANumeroRNE, uint32_t& ANumeroCree) {
   uint32_t cree = 0;
@@ -335,13 +318,6 @@ IPtr<IResultat> TServiceEtablissementBase::ModifierCheminExportSocleEntEtablisse
 }
 
 // --- kinds of establishment ---------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceGenreEtablissement::Numeros[5] = {
-    {"CreerSurModele", "AGenreEtablissement", Genres},
-    {"CreerSurModele", "ANumeroCree", Genres},
-    {"Creer", "ANumeroCree", Genres},
-    {"Supprimer", "ANumeroGenreEtablissement", Genres},
-    {"ModifierLibelle", "ANumeroGenreEtablissement", Genres}};
 
 void TServiceGenreEtablissement::CreerSurModele(TypeGenreEtablissement& AGenreEtablissement, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AGenreEtablissement);

@@ -122,7 +122,6 @@ class TServiceEtablissementBase
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[14];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeEtablissementBase>* TableDe(TBaseXiDrv& ABase) { return ABase.FEtablissementBase; }
 
@@ -159,7 +158,6 @@ class TServiceGenreEtablissement
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeGenreEtablissement>* TableDe(TBaseXiDrv& ABase) { return ABase.FGenreEtablissement; }
 

@@ -51,21 +51,6 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* Constantes = "FConstanteGEP";
-constexpr const char* Disciplines = "FDisciplineGEP";
-constexpr const char* Divisions = "FDivisionGEP";
-constexpr const char* Groupes = "FGroupeGEP";
-constexpr const char* MatieresGEP = "FMatiereGEP";
-constexpr const char* Matieres = "FMatiere";
-constexpr const char* MEFs = "FMEFGEP";
-constexpr const char* CodesMEF = "FMEFStat4GEP";
-constexpr const char* ModalitesGep = "FModaliteGEP";
-constexpr const char* Liens = "FRelationMatiereMatiereGEP";
-constexpr const char* AHEs = "FAHE";
-constexpr const char* ProfesseursGEP = "FProfesseurGEP";
-constexpr const char* EtablissementsGep = "FEtablissementBase";
-constexpr const char* Contrats = "FContrat";
-
 // A creation from a model record: references checked by the table, the stored record given back.
 template <class T>
 uint32_t CreerModele(TXiClientServeur<T>* ATable, T& AArticle) {
@@ -106,13 +91,6 @@ void JournaliserModaliteNonTransferee(const std::string& ACode, const std::strin
 
 // --- constants ----------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceConstanteGEP::Numeros[5] = {
-    {"CreerSurModele", "AConstanteGEP", Constantes},
-    {"CreerSurModele", "ANumeroCree", Constantes},
-    {"Supprimer", "ANumeroConstanteGEP", Constantes},
-    {"SupprimerTableau", "ATableauConstantesGEP.Elements", Constantes},
-    {"ModifierNombreSemainesAnnuelles", "ANumeroConstanteGEP", Constantes}};
-
 void TServiceConstanteGEP::CreerSurModele(TypeConstanteGEP& AConstanteGEP, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AConstanteGEP);
 }
@@ -128,11 +106,6 @@ NV_MODIFIER_GEP(TServiceConstanteGEP, ModifierNombreSemainesAnnuelles, NombreSem
 
 // --- disciplines --------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceDisciplineGEP::Numeros[4] = {{"CreerSurModele", "ADisciplineGEP", Disciplines},
-                                                          {"CreerSurModele", "ANumeroCree", Disciplines},
-                                                          {"Creer", "ANumeroCree", Disciplines},
-                                                          {"ModifierLibelle", "ANumeroDisciplineGEP", Disciplines}};
-
 void TServiceDisciplineGEP::CreerSurModele(TypeDisciplineGEP& ADisciplineGEP, uint32_t& ANumeroCree) {
   ANumeroCree = CreerModele(Table(), ADisciplineGEP);
 }
@@ -145,27 +118,6 @@ void TServiceDisciplineGEP::Creer(const std::string& ANom, uint32_t& ANumeroCree
 NV_MODIFIER_GEP(TServiceDisciplineGEP, ModifierLibelle, Libelle, const std::string&)
 
 // --- divisions ----------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceDivisionGEP::Numeros[19] = {
-    {"CreerSurModele", "ADivisionGEP", Divisions},
-    {"CreerSurModele", "ANumeroCree", Divisions},
-    {"Supprimer", "ANumeroDivisionGEP", Divisions},
-    {"SupprimerTableau", "ATableauDivisionsGEP.Elements", Divisions},
-    {"ModifierNom", "ANumeroDivisionGEP", Divisions},
-    {"ModifierEffectif", "ANumeroDivisionGEP", Divisions},
-    {"ModifierProfesseurGEP", "ANumeroDivisionGEP", Divisions},
-    {"ModifierProfesseurGEP", "ANumeroProfPrincipal", ProfesseursGEP},
-    {"ModifierProfesseurGEPTableau", "ATableauDivisionsGEP.Elements", Divisions},
-    {"ModifierProfesseurGEPTableau", "ANumeroProfPrincipal", ProfesseursGEP},
-    {"ModifierTraite", "ANumeroDivisionGEP", Divisions},
-    {"ModifierTraiteTableau", "ATableauDivisionsGEP.Elements", Divisions},
-    {"ModifierANFF", "ANumeroDivisionGEP", Divisions},
-    {"ModifierEtablissementBase", "ANumeroDivisionGEP", Divisions},
-    {"ModifierEtablissementBase", "ANumeroEtablissementBase", EtablissementsGep},
-    {"ModifierContrat", "ANumeroDivisionGEP", Divisions},
-    {"ModifierContrat", "ANumeroContrat", Contrats},
-    {"ModifierContratTableau", "ATableauDivisions.Elements", Divisions},
-    {"ModifierContratTableau", "ANumeroContrat", Contrats}};
 
 const TCascadeDeclaree TServiceDivisionGEP::Cascades[8] = {
     {"the pupils of the division's name lose it through IServiceEleve",
@@ -260,24 +212,6 @@ NV_MODIFIER_GEP_TABLEAU(TServiceDivisionGEP, ModifierContratTableau, ModifierCon
 
 // --- groups -------------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceGroupeGEP::Numeros[16] = {
-    {"CreerSurModele", "AGroupeGEP", Groupes},
-    {"CreerSurModele", "ANumeroCree", Groupes},
-    {"Creer", "ANumeroEtablissementBase", EtablissementsGep},
-    {"Creer", "ANumeroCree", Groupes},
-    {"Supprimer", "ANumeroGroupeGEP", Groupes},
-    {"SupprimerTableau", "ATableauGroupesGEP.Elements", Groupes},
-    {"ModifierNom", "ANumeroGroupeGEP", Groupes},
-    {"ModifierEffectif", "ANumeroGroupeGEP", Groupes},
-    {"ModifierTraite", "ANumeroGroupeGEP", Groupes},
-    {"ModifierANFF", "ANumeroGroupeGEP", Groupes},
-    {"ModifierEtablissementBase", "ANumeroGroupeGEP", Groupes},
-    {"ModifierEtablissementBase", "ANumeroEtablissementBase", EtablissementsGep},
-    {"ModifierContrat", "ANumeroGroupeGEP", Groupes},
-    {"ModifierContrat", "ANumeroContrat", Contrats},
-    {"ModifierContratTableau", "ATableauGroupes.Elements", Groupes},
-    {"ModifierContratTableau", "ANumeroContrat", Contrats}};
-
 const TCascadeDeclaree TServiceGroupeGEP::Cascades[4] = {
     {"the product's groups of the national group lose it through IServiceGroupe, one call each",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FGroupe->NumerosArticlesDeGroupeGEPNumero(n); },
@@ -322,20 +256,6 @@ NV_MODIFIER_GEP_REFERENCE(TServiceGroupeGEP, ModifierContrat, NumeroContrat, FCo
 NV_MODIFIER_GEP_TABLEAU(TServiceGroupeGEP, ModifierContratTableau, ModifierContrat, uint32_t)
 
 // --- subjects -----------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceMatiereGEP::Numeros[12] = {
-    {"CreerSurModele", "AMatiereGEP", MatieresGEP},
-    {"CreerSurModele", "ANumeroCree", MatieresGEP},
-    {"Supprimer", "ANumeroMatiereGEP", MatieresGEP},
-    {"SupprimerTableau", "ATableauMatieresGEP.Elements", MatieresGEP},
-    {"ModifierMatricule", "ANumeroMatiereGEP", MatieresGEP},
-    {"ModifierCode", "ANumeroMatiereGEP", MatieresGEP},
-    {"ModifierLibelle", "ANumeroMatiereGEP", MatieresGEP},
-    {"ModifierLibelleLong", "ANumeroMatiereGEP", MatieresGEP},
-    {"ModifierETP", "ANumeroMatiereGEP", MatieresGEP},
-    {"ModifierTraite", "ANumeroMatiereGEP", MatieresGEP},
-    {"ModifierEtablissementBase", "ANumeroMatiereGEP", MatieresGEP},
-    {"ModifierEtablissementBase", "ANumeroEtablissementBase", EtablissementsGep}};
 
 const TCascadeDeclaree TServiceMatiereGEP::Cascades[3] = {
     {"the pupil-subject links deleted through IServiceRelationMatiereEleveGEP",
@@ -388,20 +308,6 @@ NV_MODIFIER_GEP_REFERENCE(TServiceMatiereGEP, ModifierEtablissementBase, NumeroE
                           false)
 
 // --- MEF ----------------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceMEFGEP::Numeros[12] = {
-    {"CreerSurModele", "AMEFGEP", MEFs},
-    {"CreerSurModele", "ANumeroCree", MEFs},
-    {"Supprimer", "ANumeroMEFGEP", MEFs},
-    {"SupprimerTableauDeMEFsGEP", "ATableauMEFsGEP.Elements", MEFs},
-    {"ModifierMatricule", "ANumeroMEFGEP", MEFs},
-    {"ModifierLibelle", "ANumeroMEFGEP", MEFs},
-    {"ModifierLibelleLong", "ANumeroMEFGEP", MEFs},
-    {"ModifierEffectif", "ANumeroMEFGEP", MEFs},
-    {"ModifierNumeroMEFStat4", "ANumeroMEFGEP", MEFs},
-    {"ModifierNumeroMEFStat4", "ANumeroMEFStat4", CodesMEF},
-    {"ModifierNumeroMEFStat4TableauMEFsGEP", "ATableauMEFsGEP.Elements", MEFs},
-    {"ModifierNumeroMEFStat4TableauMEFsGEP", "ANumeroMEFStat4", CodesMEF}};
 
 namespace {
 // The national pupils whose MEF of that year is this one get none.
@@ -457,12 +363,6 @@ NV_MODIFIER_GEP_TABLEAU(TServiceMEFGEP, ModifierNumeroMEFStat4TableauMEFsGEP, Mo
 
 // --- MEF statistics codes -----------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceMEFStat4GEP::Numeros[5] = {{"CreerSurModele", "AMEFStat4GEP", CodesMEF},
-                                                        {"CreerSurModele", "ANumeroCree", CodesMEF},
-                                                        {"Creer", "ANumeroCree", CodesMEF},
-                                                        {"Supprimer", "ANumeroMEFStat4GEP", CodesMEF},
-                                                        {"ModifierIndemnitePP", "ANumeroMEFStat4GEP", CodesMEF}};
-
 const TCascadeDeclaree TServiceMEFStat4GEP::Cascades[1] = {
     {"the national MEF of the code lose it through IServiceMEFGEP",
      [](TBaseXiDrv& b, uint32_t n) { return b.FMEFGEP->NumerosArticlesDeMEFStat4Numero(n); },
@@ -482,15 +382,6 @@ NV_MODIFIER_GEP(TServiceMEFStat4GEP, ModifierIndemnitePP, IndemnitePP, bool)
 // --- modalities ---------------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceModaliteGEP::Actions[1] = {{"TransfererVersZyV", TypeDroitDe::DE_Modifier}};
-const TNumeroDeclare TServiceModaliteGEP::Numeros[7] = {
-    {"CreerSurModele", "AModaliteGEP", ModalitesGep},
-    {"CreerSurModele", "ANumeroCree", ModalitesGep},
-    {"Creer", "ANumeroCree", ModalitesGep},
-    {"Supprimer", "ANumeroModaliteGEP", ModalitesGep},
-    {"ModifierTraite", "ANumeroModaliteGEP", ModalitesGep},
-    {"ModifierTraiteTableau", "ATableauModalitesGEP.Elements", ModalitesGep},
-    {"ModifierCoEns", "ANumeroModaliteGEP", ModalitesGep}};
-
 const TCascadeDeclaree TServiceModaliteGEP::Cascades[2] = {
     {"the product's modalities of the national modality lose it through IServiceModalite",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FModalite->NumerosArticlesDeModaliteGEPNumero(n); },
@@ -551,17 +442,6 @@ void TServiceModaliteGEP::TransfererVersZyV() {
 
 const TActionDeclaree TServiceRelationMatiereMatiereGEP::Actions[2] = {
     {"DeferencerGEP", TypeDroitDe::DE_Modifier}, {"DeferencerGEPTableau", TypeDroitDe::DE_Modifier}};
-const TNumeroDeclare TServiceRelationMatiereMatiereGEP::Numeros[9] = {
-    {"CreerSurModele", "ARelationMatiereMatiereGEP", Liens},
-    {"CreerSurModele", "ANumeroCree", Liens},
-    {"Creer", "ANumeroMatiere", Matieres},
-    {"Creer", "ANumeroMatiereGEP", MatieresGEP},
-    {"Creer", "ANumeroCree", Liens},
-    {"Supprimer", "ANumeroRelationMatiereMatiereGEP", Liens},
-    {"SupprimerTableau", "ATableauRelationMatiereMatiereGEPs.Elements", Liens},
-    {"DeferencerGEP", "ANumeroRelationMatiereMatiereGEP", Liens},
-    {"DeferencerGEPTableau", "ATableauRelationMatiereMatiereGEPs.Elements", Liens}};
-
 void TServiceRelationMatiereMatiereGEP::CreerSurModele(TypeRelationMatiereMatiereGEP& ARelationMatiereMatiereGEP,
                                                        uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARelationMatiereMatiereGEP);
@@ -597,13 +477,6 @@ IPtr<IResultat> TServiceRelationMatiereMatiereGEP::DeferencerGEPTableau(
 }
 
 // --- other teaching hours -----------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceAHE::Numeros[10] = {
-    {"CreerSurModele", "AAHE", AHEs},          {"CreerSurModele", "ANumeroCree", AHEs},
-    {"Supprimer", "ANumeroAHE", AHEs},         {"ModifierCode", "ANumeroAHE", AHEs},
-    {"ModifierLibelle", "ANumeroAHE", AHEs},   {"ModifierLibelleLong", "ANumeroAHE", AHEs},
-    {"ModifierGenre", "ANumeroAHE", AHEs},     {"ModifierGenreTableau", "ATableauAHE.Elements", AHEs},
-    {"ModifierDepuisGEP", "ANumeroAHE", AHEs}, {"ModifierDepuisGEPTableau", "ATableauAHE.Elements", AHEs}};
 
 const TCascadeDeclaree TServiceAHE::Cascades[1] = {
     {"the teacher-AHE links deleted through IServiceRelationProfAHE",

@@ -56,7 +56,6 @@ class TServiceConstanteGEP : public TServiceTable<TServiceConstanteGEP, IService
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeConstanteGEP>* TableDe(TBaseXiDrv& ABase) { return ABase.FConstanteGEP; }
 
@@ -76,7 +75,6 @@ class TServiceDisciplineGEP : public TServiceTable<TServiceDisciplineGEP, IServi
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[4];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeDisciplineGEP>* TableDe(TBaseXiDrv& ABase) { return ABase.FDisciplineGEP; }
 
@@ -94,7 +92,6 @@ class TServiceDivisionGEP : public TServiceTable<TServiceDivisionGEP, IServiceDi
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[19];
   static const TCascadeDeclaree Cascades[8];
   static TXiClientServeur<TypeDivisionGEP>* TableDe(TBaseXiDrv& ABase) { return ABase.FDivisionGEP; }
 
@@ -131,7 +128,6 @@ class TServiceGroupeGEP : public TServiceTable<TServiceGroupeGEP, IServiceGroupe
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[16];
   static const TCascadeDeclaree Cascades[4];
   static TXiClientServeur<TypeGroupeGEP>* TableDe(TBaseXiDrv& ABase) { return ABase.FGroupeGEP; }
 
@@ -158,7 +154,6 @@ class TServiceMatiereGEP : public TServiceTable<TServiceMatiereGEP, IServiceMati
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[12];
   // After the links to the national subject (deleted or unlinked, as the call says).
   static const TCascadeDeclaree Cascades[3];
   static TXiClientServeur<TypeMatiereGEP>* TableDe(TBaseXiDrv& ABase) { return ABase.FMatiereGEP; }
@@ -184,7 +179,6 @@ class TServiceMEFGEP : public TServiceTable<TServiceMEFGEP, IServiceMEFGEP, Type
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[12];
   static const TCascadeDeclaree Cascades[5];
   static TXiClientServeur<TypeMEFGEP>* TableDe(TBaseXiDrv& ABase) { return ABase.FMEFGEP; }
 
@@ -210,7 +204,6 @@ class TServiceMEFStat4GEP : public TServiceTable<TServiceMEFStat4GEP, IServiceME
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static const TCascadeDeclaree Cascades[1];
   static TXiClientServeur<TypeMEFStat4GEP>* TableDe(TBaseXiDrv& ABase) { return ABase.FMEFStat4GEP; }
 
@@ -228,7 +221,6 @@ class TServiceModaliteGEP : public TServiceTable<TServiceModaliteGEP, IServiceMo
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[1];
-  static const TNumeroDeclare Numeros[7];
   static const TCascadeDeclaree Cascades[2];
   static TXiClientServeur<TypeModaliteGEP>* TableDe(TBaseXiDrv& ABase) { return ABase.FModaliteGEP; }
 
@@ -253,7 +245,6 @@ class TServiceRelationMatiereMatiereGEP
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[9];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeRelationMatiereMatiereGEP>* TableDe(TBaseXiDrv& ABase) {
     return ABase.FRelationMatiereMatiereGEP;
@@ -280,7 +271,6 @@ class TServiceAHE : public TServiceTable<TServiceAHE, IServiceAHE, TypeAHE> {
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[10];
   static const TCascadeDeclaree Cascades[1];
   static TXiClientServeur<TypeAHE>* TableDe(TBaseXiDrv& ABase) { return ABase.FAHE; }
 

@@ -14,13 +14,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceInternetListeReponse)
 
 namespace {
 
-constexpr const char* Aliments = "FInternetAliment";
-constexpr const char* Repas = "FInternetRepas";
-constexpr const char* LiensInternet = "FInternetRelationRepasAliment";
-constexpr const char* Evenements = "FInternetEvenement";
-constexpr const char* Enumeres = "FInternetEnumere";
-constexpr const char* Reponses = "FInternetListeReponse";
-
 // The links of a food or a meal, deleted through the links' service; the first refused one raises.
 void SupprimerLiens(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ALiens) {
   IPtr<IServiceInternetRelationRepasAliment> liens;
@@ -32,11 +25,6 @@ void SupprimerLiens(TListeProxiesServicesInvocables* AListe, const TCardinalDynA
 
 // --- foods --------------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceInternetAliment::Numeros[5] = {{"CreerSurModele", "AInternetAliment", Aliments},
-                                                            {"CreerSurModele", "ANumeroCree", Aliments},
-                                                            {"Creer", "ANumeroCree", Aliments},
-                                                            {"ModifierNom", "ANumeroInternetAliment", Aliments},
-                                                            {"Supprimer", "ANumeroInternetAliment", Aliments}};
 const TCascadeDeclaree TServiceInternetAliment::Cascades[1] = {
     {"the links of the food deleted through IServiceInternetRelationRepasAliment",
      [](TBaseXiDrv& b, uint32_t n) {
@@ -66,13 +54,6 @@ IPtr<IResultat> TServiceInternetAliment::Supprimer(uint32_t ANumeroInternetAlime
 
 // --- meals --------------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceInternetRepas::Numeros[7] = {{"CreerSurModele", "AInternetRepas", Repas},
-                                                          {"CreerSurModele", "ANumeroCree", Repas},
-                                                          {"Creer", "ANumeroCree", Repas},
-                                                          {"ModifierDate", "ANumeroInternetRepas", Repas},
-                                                          {"ModifierNom", "ANumeroInternetRepas", Repas},
-                                                          {"ModifierPublie", "ANumeroInternetRepas", Repas},
-                                                          {"Supprimer", "ANumeroInternetRepas", Repas}};
 const TCascadeDeclaree TServiceInternetRepas::Cascades[1] = {
     {"the links of the meal deleted through IServiceInternetRelationRepasAliment",
      [](TBaseXiDrv& b, uint32_t n) { return b.FInternetRelationRepasAliment->NumerosArticlesDInternetRepasNumero(n); },
@@ -113,17 +94,6 @@ IPtr<IResultat> TServiceInternetRepas::Supprimer(uint32_t ANumeroInternetRepas) 
 const TActionDeclaree TServiceInternetRelationRepasAliment::Actions[2] = {
     {"AjouterRelationAlimentAuRepas", TypeDroitDe::DE_Creer},
     {"AjouterTableauRelationAlimentAuRepas", TypeDroitDe::DE_Creer}};
-const TNumeroDeclare TServiceInternetRelationRepasAliment::Numeros[9] = {
-    {"CreerSurModele", "AInternetRelationRepasAliment", LiensInternet},
-    {"CreerSurModele", "ANumeroCree", LiensInternet},
-    {"AjouterRelationAlimentAuRepas", "ANumeroInternetAliment", Aliments},
-    {"AjouterRelationAlimentAuRepas", "ANumeroInternetRepas", Repas},
-    {"AjouterRelationAlimentAuRepas", "ANumeroCree", LiensInternet},
-    {"AjouterTableauRelationAlimentAuRepas", "ATableauInternetAliments.Elements", Aliments},
-    {"AjouterTableauRelationAlimentAuRepas", "ANumeroInternetRepas", Repas},
-    {"Supprimer", "ANumeroInternetRelationRepasAliment", LiensInternet},
-    {"SupprimerTableauRelationAlimentDuRepas", "ATableauRelations.Elements", LiensInternet}};
-
 IPtr<IResultat> TServiceInternetRelationRepasAliment::CreerSurModele(
     TypeInternetRelationRepasAliment& AInternetRelationRepasAliment, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AInternetRelationRepasAliment);
@@ -158,23 +128,6 @@ IPtr<IResultat> TServiceInternetRelationRepasAliment::SupprimerTableauRelationAl
 }
 
 // --- events -------------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceInternetEvenement::Numeros[15] = {
-    {"CreerSurModele", "AInternetEvenement", Evenements},
-    {"CreerSurModele", "ANumeroCree", Evenements},
-    {"Creer", "ANumeroCree", Evenements},
-    {"ModifierTitre", "ANumeroInternetEvenement", Evenements},
-    {"ModifierDateDeDebut", "ANumeroInternetEvenement", Evenements},
-    {"ModifierDateDeFin", "ANumeroInternetEvenement", Evenements},
-    {"ModifierHeureDeDebut", "ANumeroInternetEvenement", Evenements},
-    {"ModifierHeureDeFin", "ANumeroInternetEvenement", Evenements},
-    {"ModifierSansHoraire", "ANumeroInternetEvenement", Evenements},
-    {"ModifierCouleur", "ANumeroInternetEvenement", Evenements},
-    {"ModifierCommentaire", "ANumeroInternetEvenement", Evenements},
-    {"ModifierListePublics", "ANumeroInternetEvenement", Evenements},
-    {"ModifierPublie", "ANumeroInternetEvenement", Evenements},
-    {"Supprimer", "ANumeroInternetEvenement", Evenements},
-    {"SupprimerTableau", "ATableauInternetEvenements.Elements", Evenements}};
 
 IPtr<IResultat> TServiceInternetEvenement::CreerSurModele(TypeInternetEvenement& AInternetEvenement,
                                                           uint32_t& ANumeroCree) {
@@ -232,13 +185,6 @@ IPtr<IResultat> TServiceInternetEvenement::SupprimerTableau(const TCardinalDynAr
 
 // --- answer lists -------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceInternetEnumere::Numeros[6] = {
-    {"CreerSurModele", "AInternetEnumere", Enumeres},
-    {"CreerSurModele", "ANumeroCree", Enumeres},
-    {"Creer", "ANumeroCree", Enumeres},
-    {"ModifierNom", "ANumeroInternetEnumere", Enumeres},
-    {"ModifierChoixMultiple", "ANumeroInternetEnumere", Enumeres},
-    {"Supprimer", "ANumeroInternetEnumere", Enumeres}};
 const TCascadeDeclaree TServiceInternetEnumere::Cascades[1] = {
     {"each answer of the list deleted through IServiceInternetListeReponse",
      [](TBaseXiDrv& b, uint32_t n) { return b.FInternetListeReponse->NumerosArticlesDEnumereNumero(n); },
@@ -273,17 +219,6 @@ IPtr<IResultat> TServiceInternetEnumere::Supprimer(uint32_t ANumeroInternetEnume
 }
 
 // --- answers ------------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceInternetListeReponse::Numeros[9] = {
-    {"CreerSurModele", "AInternetListeReponse", Reponses},
-    {"CreerSurModele", "ANumeroCree", Reponses},
-    {"Creer", "ANumeroEnumere", Enumeres},
-    {"Creer", "ANumeroCree", Reponses},
-    {"ModifierInternetNumeroEnumere", "ANumeroInternetListeReponse", Reponses},
-    {"ModifierInternetNumeroEnumere", "ANumeroEnumere", Enumeres},
-    {"ModifierRangAffiche", "ANumeroInternetListeReponse", Reponses},
-    {"ModifierTexte", "ANumeroInternetListeReponse", Reponses},
-    {"Supprimer", "ANumeroInternetListeReponse", Reponses}};
 
 IPtr<IResultat> TServiceInternetListeReponse::CreerSurModele(TypeInternetListeReponse& AInternetListeReponse,
                                                              uint32_t& ANumeroCree) {

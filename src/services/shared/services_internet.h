@@ -27,7 +27,6 @@ class TServiceInternetAliment
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static const TCascadeDeclaree Cascades[1];
   static TXiClientServeur<TypeInternetAliment>* TableDe(TBaseXiDrv& ABase) { return ABase.FInternetAliment; }
 
@@ -45,7 +44,6 @@ class TServiceInternetRepas : public TServiceTable<TServiceInternetRepas, IServi
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static const TCascadeDeclaree Cascades[1];
   static TXiClientServeur<TypeInternetRepas>* TableDe(TBaseXiDrv& ABase) { return ABase.FInternetRepas; }
 
@@ -67,7 +65,6 @@ class TServiceInternetRelationRepasAliment
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[9];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeInternetRelationRepasAliment>* TableDe(TBaseXiDrv& ABase) {
     return ABase.FInternetRelationRepasAliment;
@@ -94,7 +91,6 @@ class TServiceInternetEvenement
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[15];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeInternetEvenement>* TableDe(TBaseXiDrv& ABase) { return ABase.FInternetEvenement; }
 
@@ -128,7 +124,6 @@ class TServiceInternetEnumere
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static const TCascadeDeclaree Cascades[1];
   static TXiClientServeur<TypeInternetEnumere>* TableDe(TBaseXiDrv& ABase) { return ABase.FInternetEnumere; }
 
@@ -148,7 +143,6 @@ class TServiceInternetListeReponse
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[9];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeInternetListeReponse>* TableDe(TBaseXiDrv& ABase) { return ABase.FInternetListeReponse; }
 

@@ -17,14 +17,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceZone)
 
 namespace {
 
-constexpr const char* Sequences = "FSequence";
-constexpr const char* SequencesGrille = "FSequenceGrille";
-constexpr const char* SousItems = "FSousItem";
-constexpr const char* StatsPages = "FStatsPageInternet";
-constexpr const char* SujetsDeStage = "FSujetDeStage";
-constexpr const char* SurMatieres = "FSurMatiere";
-constexpr const char* Zones = "FZone";
-
 // The number checked, then the record destroyed (refused by the table while another record refers to it).
 template <class T>
 void Detruire(TXiClientServeur<T>* ATable, uint32_t ANumero) {
@@ -43,11 +35,6 @@ void RemplacerSaufIdent(TXiClientServeur<T>* ATable, uint32_t ANumero, T& AArtic
 }  // namespace
 
 // --- sequences of the day grid ------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceSequence::Numeros[6] = {
-    {"CreerSurModele", "ASequence", Sequences}, {"CreerSurModele", "ANumeroCree", Sequences},
-    {"Creer", "ANumeroCree", Sequences},        {"Modifier", "ANumeroSequence", Sequences},
-    {"Modifier", "ASequence", Sequences},       {"Supprimer", "ANumeroSequence", Sequences}};
 
 IPtr<IResultat> TServiceSequence::CreerSurModele(TypeSequence& ASequence, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ASequence);
@@ -73,13 +60,6 @@ IPtr<IResultat> TServiceSequence::Supprimer(uint32_t ANumeroSequence) {
 
 // --- grid sequences -----------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceSequenceGrille::Numeros[5] = {
-    {"CreerSurModele", "ASequenceGrille", SequencesGrille},
-    {"CreerSurModele", "ANumeroCree", SequencesGrille},
-    {"Creer", "ANumeroCree", SequencesGrille},
-    {"Supprimer", "ANumeroSequenceGrille", SequencesGrille},
-    {"SupprimerTableau", "ATableauSequenceGrille.Elements", SequencesGrille}};
-
 IPtr<IResultat> TServiceSequenceGrille::CreerSurModele(TypeSequenceGrille& ASequenceGrille, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ASequenceGrille);
   return nullptr;
@@ -104,14 +84,6 @@ IPtr<IResultat> TServiceSequenceGrille::SupprimerTableau(const TCardinalDynArray
 }
 
 // --- sub-items of the competences ---------------------------------------------------------------------
-
-const TNumeroDeclare TServiceSousItem::Numeros[7] = {{"CreerSurModele", "ASousItem", SousItems},
-                                                     {"CreerSurModele", "ANumeroCree", SousItems},
-                                                     {"Supprimer", "ANumeroSousItem", SousItems},
-                                                     {"ModifierLibelle", "ANumeroSousItem", SousItems},
-                                                     {"ModifierCode", "ANumeroSousItem", SousItems},
-                                                     {"Modifier", "ANumeroSousItem", SousItems},
-                                                     {"Modifier", "ASousItem", SousItems}};
 
 IPtr<IResultat> TServiceSousItem::CreerSurModele(TypeSousItem& ASousItem, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ASousItem);
@@ -140,13 +112,6 @@ IPtr<IResultat> TServiceSousItem::Modifier(uint32_t ANumeroSousItem, TypeSousIte
 }
 
 // --- statistics of the web space's pages --------------------------------------------------------------
-
-const TNumeroDeclare TServiceStatsPageInternet::Numeros[5] = {
-    {"CreerSurModele", "AStatsPageInternet", StatsPages},
-    {"CreerSurModele", "ANumeroCree", StatsPages},
-    {"Creer", "ANumeroCree", StatsPages},
-    {"ModifierNombreDAcces", "ANumeroStatsPageInternet", StatsPages},
-    {"Supprimer", "ANumeroStatsPageInternet", StatsPages}};
 
 IPtr<IResultat> TServiceStatsPageInternet::CreerSurModele(TypeStatsPageInternet& AStatsPageInternet,
                                                           uint32_t& ANumeroCree) {
@@ -179,14 +144,6 @@ IPtr<IResultat> TServiceStatsPageInternet::Supprimer(uint32_t ANumeroStatsPageIn
 
 // --- internship subjects ------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceSujetDeStage::Numeros[6] = {
-    {"CreerSurModele", "ASujetDeStage", SujetsDeStage},
-    {"CreerSurModele", "ANumeroCree", SujetsDeStage},
-    {"Creer", "ANumeroCree", SujetsDeStage},
-    {"ModifierLibelle", "ANumeroSujetDeStage", SujetsDeStage},
-    {"Supprimer", "ANumeroSujetDeStage", SujetsDeStage},
-    {"SupprimerTableau", "ATableauSujetsDeStage.Elements", SujetsDeStage}};
-
 IPtr<IResultat> TServiceSujetDeStage::CreerSurModele(TypeSujetDeStage& ASujetDeStage, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ASujetDeStage);
   return nullptr;
@@ -211,11 +168,6 @@ IPtr<IResultat> TServiceSujetDeStage::SupprimerTableau(const TCardinalDynArray& 
 
 // --- subject groupings --------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceSurMatiere::Numeros[6] = {
-    {"CreerSurModele", "ASurMatiere", SurMatieres},  {"CreerSurModele", "ANumeroCree", SurMatieres},
-    {"Creer", "ANumeroCree", SurMatieres},           {"ModifierLibelle", "ANumeroSurMatiere", SurMatieres},
-    {"Supprimer", "ANumeroSurMatiere", SurMatieres}, {"SupprimerTableau", "ATableauSurMatieres.Elements", SurMatieres}};
-
 IPtr<IResultat> TServiceSurMatiere::CreerSurModele(TypeSurMatiere& ASurMatiere, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ASurMatiere);
   return nullptr;
@@ -239,14 +191,6 @@ IPtr<IResultat> TServiceSurMatiere::SupprimerTableau(const TCardinalDynArray& AT
 }
 
 // --- zones --------------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceZone::Numeros[7] = {{"CreerSurModele", "AZone", Zones},
-                                                 {"CreerSurModele", "ANumeroCree", Zones},
-                                                 {"Creer", "ANumeroCree", Zones},
-                                                 {"Modifier", "ANumeroZone", Zones},
-                                                 {"Modifier", "AZone", Zones},
-                                                 {"Supprimer", "ANumeroZone", Zones},
-                                                 {"SupprimerTableau", "ATableauZones.Elements", Zones}};
 
 IPtr<IResultat> TServiceZone::CreerSurModele(TypeZone& AZone, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AZone);

@@ -54,7 +54,6 @@ class TServiceSequence : public TServiceTable<TServiceSequence, IServiceSequence
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeSequence>* TableDe(TBaseXiDrv& ABase) { return ABase.FSequence; }
 
@@ -73,7 +72,6 @@ class TServiceSequenceGrille
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeSequenceGrille>* TableDe(TBaseXiDrv& ABase) { return ABase.FSequenceGrille; }
 
@@ -92,7 +90,6 @@ class TServiceSousItem : public TServiceTable<TServiceSousItem, IServiceSousItem
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeSousItem>* TableDe(TBaseXiDrv& ABase) { return ABase.FSousItem; }
 
@@ -112,7 +109,6 @@ class TServiceStatsPageInternet
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeStatsPageInternet>* TableDe(TBaseXiDrv& ABase) { return ABase.FStatsPageInternet; }
 
@@ -132,7 +128,6 @@ class TServiceSujetDeStage : public TServiceTable<TServiceSujetDeStage, IService
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeSujetDeStage>* TableDe(TBaseXiDrv& ABase) { return ABase.FSujetDeStage; }
 
@@ -152,7 +147,6 @@ class TServiceSurMatiere : public TServiceTable<TServiceSurMatiere, IServiceSurM
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeSurMatiere>* TableDe(TBaseXiDrv& ABase) { return ABase.FSurMatiere; }
 
@@ -172,7 +166,6 @@ class TServiceZone : public TServiceTable<TServiceZone, IServiceZone, TypeZone> 
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeZone>* TableDe(TBaseXiDrv& ABase) { return ABase.FZone; }
 

@@ -68,12 +68,8 @@ namespace {
 using O = TypeOptionOperationTableau;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* MetaMatieres = "FMetaMatiere";
 constexpr const char* TableDisciplines = "FDiscipline";
 constexpr const char* DisciplinesGEP = "FDisciplineGEP";
-constexpr const char* Niveaux = "FNiveau";
-constexpr const char* ClassesPrev = "FClassePrev";
-constexpr const char* Etiquettes = "FEtiquetteCours";
 
 inline constexpr const char* MsgGenreRessourceInvalide = "Genre de ressource invalide : %s";
 
@@ -324,18 +320,6 @@ NV_MODIFIER_MATIERES_TABLEAU(TServiceMatiere, ModifierMetaMatiereTableau, Modifi
 
 // --- subject families -----------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceMetaMatiere::Numeros[10] = {
-    {"CreerSurModele", "AMetaMatiere", MetaMatieres},
-    {"CreerSurModele", "ANumeroCree", MetaMatieres},
-    {"Creer", "ANumeroCree", MetaMatieres},
-    {"Modifier", "ANumeroMetaMatiere", MetaMatieres},
-    {"Modifier", "AMetaMatiere", MetaMatieres},
-    {"ModifierLibelle", "ANumeroMetaMatiere", MetaMatieres},
-    {"ModifierCouleur", "ANumeroMetaMatiere", MetaMatieres},
-    {"ModifierCouleurTableau", "ATableauMetaMatieres.Elements", MetaMatieres},
-    {"Supprimer", "ANumeroMetaMatiere", MetaMatieres},
-    {"SupprimerTableau", "ATableauMetaMatieres.Elements", MetaMatieres}};
-
 IPtr<IResultat> TServiceMetaMatiere::CreerSurModele(TypeMetaMatiere& AMetaMatiere, uint32_t& ANumeroCree) {
   ANumeroCree = CreerModeleMatieres(Table(), AMetaMatiere);
   return nullptr;
@@ -531,17 +515,6 @@ bool TServiceDiscipline::EstNonUtilisee(uint32_t ANumeroDiscipline) {
 
 // --- levels -------------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceNiveau::Numeros[10] = {{"CreerSurModele", "ANiveau", Niveaux},
-                                                    {"CreerSurModele", "ANumeroCree", Niveaux},
-                                                    {"Creer", "ANumeroCree", Niveaux},
-                                                    {"Modifier", "ANumeroNiveau", Niveaux},
-                                                    {"Modifier", "ANiveau", Niveaux},
-                                                    {"ModifierLibelle", "ANumeroNiveau", Niveaux},
-                                                    {"ModifierTexteInformatif", "ANumeroNiveau", Niveaux},
-                                                    {"ModifierPublierTexteInformatif", "ANumeroNiveau", Niveaux},
-                                                    {"Supprimer", "ANumeroNiveau", Niveaux},
-                                                    {"SupprimerTableau", "ATableauNiveaux.Elements", Niveaux}};
-
 const TCascadeDeclaree TServiceNiveau::Cascades[7] = {
     {"its forecast courses lose it",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FCoursPrevisionnel->NumerosArticlesDeNiveauNumero(n); },
@@ -630,18 +603,6 @@ IPtr<IResultat> TServiceNiveau::SupprimerTableau(const TCardinalDynArray& ATable
 }
 
 // --- forecast classes ---------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceClassePrev::Numeros[10] = {
-    {"CreerSurModele", "AClassePrev", ClassesPrev},
-    {"CreerSurModele", "ANumeroCree", ClassesPrev},
-    {"Creer", "ANumeroCree", ClassesPrev},
-    {"Supprimer", "ANumeroClassePrev", ClassesPrev},
-    {"SupprimerTableau", "ATableauClassesPrev.Elements", ClassesPrev},
-    {"ModifierNom", "ANumeroClassePrev", ClassesPrev},
-    {"ModifierNiveau", "ANumeroClassePrev", ClassesPrev},
-    {"ModifierNiveau", "ANumeroNiveau", Niveaux},
-    {"ModifierNiveauTableau", "ATableauClassesPrev.Elements", ClassesPrev},
-    {"ModifierNiveauTableau", "ANumeroNiveau", Niveaux}};
 
 const TCascadeDeclaree TServiceClassePrev::Cascades[2] = {
     {"its MEF relations are deleted",
@@ -732,15 +693,6 @@ void TServiceClassePrev::CreerAPartirDesClasses() {
 }
 
 // --- course labels ------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceEtiquetteCours::Numeros[8] = {{"CreerSurModele", "AEtiquetteCours", Etiquettes},
-                                                           {"CreerSurModele", "ANumeroCree", Etiquettes},
-                                                           {"Creer", "ANumeroCree", Etiquettes},
-                                                           {"Supprimer", "ANumeroEtiquetteCours", Etiquettes},
-                                                           {"ModifierRaison", "ANumeroEtiquetteCours", Etiquettes},
-                                                           {"ModifierLibelle", "ANumeroEtiquetteCours", Etiquettes},
-                                                           {"ModifierCode", "ANumeroEtiquetteCours", Etiquettes},
-                                                           {"ModifierSurModele", "ANumeroEtiquetteCours", Etiquettes}};
 
 const TCascadeDeclaree TServiceEtiquetteCours::Cascades[1] = {
     {"its links to the courses are deleted",

@@ -107,7 +107,6 @@ class TServiceMetaMatiere : public TServiceTable<TServiceMetaMatiere, IServiceMe
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[10];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeMetaMatiere>* TableDe(TBaseXiDrv& ABase) { return ABase.FMetaMatiere; }
 
@@ -171,7 +170,6 @@ class TServiceNiveau : public TServiceTable<TServiceNiveau, IServiceNiveau, Type
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[10];
   // The level taken off every record that names it (the classes' groups keep theirs).
   static const TCascadeDeclaree Cascades[7];
   static TXiClientServeur<TypeNiveau>* TableDe(TBaseXiDrv& ABase) { return ABase.FNiveau; }
@@ -198,7 +196,6 @@ class TServiceClassePrev : public TServiceTable<TServiceClassePrev, IServiceClas
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[10];
   // Its MEF relations, then its ancestor forecast services (their children go with them).
   static const TCascadeDeclaree Cascades[2];
   static TXiClientServeur<TypeClassePrev>* TableDe(TBaseXiDrv& ABase) { return ABase.FClassePrev; }
@@ -227,7 +224,6 @@ class TServiceEtiquetteCours
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[8];
   // Its links to the courses.
   static const TCascadeDeclaree Cascades[1];
   static TXiClientServeur<TypeEtiquetteCours>* TableDe(TBaseXiDrv& ABase) { return ABase.FEtiquetteCours; }

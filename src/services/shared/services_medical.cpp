@@ -22,15 +22,6 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* Actes = "FActeMedical";
-constexpr const char* Acteurs = "FActeurDossier";
-constexpr const char* Dossiers = "FDossierMedical";
-constexpr const char* Infos = "FInfoMedicale";
-constexpr const char* Lieux = "FLieuDossier";
-constexpr const char* Objets = "FObjetDossier";
-constexpr const char* Natures = "FNatureSupport";
-constexpr const char* LiensMedical = "FRelationDossierInfoMedical";
-
 // The links deleted through the links' service, the first refusal raising.
 void SupprimerLiensMedical(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ALiens) {
   ServiceDeListe<IServiceRelationDossierInfoMedical>(AListe)->SupprimerTableau(ALiens, O::OOT_AnnulerSiErreur);
@@ -54,13 +45,6 @@ void Remplacer(TXiClientServeur<T>* ATable, uint32_t ANumero, T& AArticle) {
 }  // namespace
 
 // --- medical acts ---------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceActeMedical::Numeros[6] = {{"CreerSurModele", "AActeMedical", Actes},
-                                                        {"CreerSurModele", "ANumeroCree", Actes},
-                                                        {"Creer", "ANumeroCree", Actes},
-                                                        {"ModifierLibelle", "ANumeroActeMedical", Actes},
-                                                        {"Supprimer", "ANumeroActeMedical", Actes},
-                                                        {"SupprimerTableau", "ATableauActesMedicals.Elements", Actes}};
 
 IPtr<IResultat> TServiceActeMedical::CreerSurModele(TypeActeMedical& AActeMedical, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AActeMedical);
@@ -86,11 +70,6 @@ IPtr<IResultat> TServiceActeMedical::SupprimerTableau(const TCardinalDynArray& A
 
 // --- file actors ----------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceActeurDossier::Numeros[6] = {
-    {"Creer", "AActeurDossier", Acteurs},           {"Creer", "ANumeroCree", Acteurs},
-    {"Modifier", "ANumeroActeurDossier", Acteurs},  {"Modifier", "AActeurDossier", Acteurs},
-    {"Supprimer", "ANumeroActeurDossier", Acteurs}, {"SupprimerTableau", "ATableauActeursDossier.Elements", Acteurs}};
-
 IPtr<IResultat> TServiceActeurDossier::Creer(TypeActeurDossier& AActeurDossier, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AActeurDossier);
   return nullptr;
@@ -111,17 +90,6 @@ IPtr<IResultat> TServiceActeurDossier::SupprimerTableau(const TCardinalDynArray&
 
 // --- medical files --------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceDossierMedical::Numeros[10] = {
-    {"CreerSurModele", "ADossierMedical", Dossiers},
-    {"CreerSurModele", "ANumeroCree", Dossiers},
-    {"Creer", "ANumeroCree", Dossiers},
-    {"ModifierNomMedecin", "ANumeroDossierMedical", Dossiers},
-    {"ModifierTelephoneMedecin", "ANumeroDossierMedical", Dossiers},
-    {"ModifierHospitalisationAutorise", "ANumeroDossierMedical", Dossiers},
-    {"ModifierCommentaire", "ANumeroDossierMedical", Dossiers},
-    {"ModifierCommentaireParent", "ANumeroDossierMedical", Dossiers},
-    {"Supprimer", "ANumeroDossierMedical", Dossiers},
-    {"SupprimerTableau", "ATableauDossiersMedicals.Elements", Dossiers}};
 const TCascadeDeclaree TServiceDossierMedical::Cascades[1] = {
     {"the file's links to the medical items deleted through IServiceRelationDossierInfoMedical",
      [](TBaseXiDrv& b, uint32_t n) { return b.FRelationDossierInfoMedical->NumerosArticlesDeDossierMedicalNumero(n); },
@@ -174,15 +142,6 @@ IPtr<IResultat> TServiceDossierMedical::SupprimerTableau(const TCardinalDynArray
 
 // --- medical information items --------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceInfoMedicale::Numeros[8] = {
-    {"CreerSurModele", "AInfoMedicale", Infos},
-    {"CreerSurModele", "ANumeroCree", Infos},
-    {"Creer", "ANumeroCree", Infos},
-    {"ModifierLibelle", "ANumeroInfoMedicale", Infos},
-    {"ModifierAlimentaire", "ANumeroInfoMedicale", Infos},
-    {"ModifierOrigineCreation", "ANumeroInfoMedicale", Infos},
-    {"Supprimer", "ANumeroInfoMedicale", Infos},
-    {"SupprimerTableau", "ATableauInfosMedicales.Elements", Infos}};
 const TCascadeDeclaree TServiceInfoMedicale::Cascades[1] = {
     {"the item's links in every file deleted through IServiceRelationDossierInfoMedical",
      [](TBaseXiDrv& b, uint32_t n) { return b.FRelationDossierInfoMedical->NumerosArticlesDInfoMedicaleNumero(n); },
@@ -227,15 +186,6 @@ IPtr<IResultat> TServiceInfoMedicale::SupprimerTableau(const TCardinalDynArray& 
 
 // --- file places ----------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceLieuDossier::Numeros[8] = {{"CreerSurModele", "ALieuDossier", Lieux},
-                                                        {"CreerSurModele", "ANumeroCree", Lieux},
-                                                        {"Creer", "ANumeroCree", Lieux},
-                                                        {"ModifierSurModele", "ANumeroLieuDossier", Lieux},
-                                                        {"ModifierSurModele", "ALieuDossier", Lieux},
-                                                        {"ModifierNom", "ANumeroLieuDossier", Lieux},
-                                                        {"Supprimer", "ANumeroLieuDossier", Lieux},
-                                                        {"SupprimerTableau", "ATableauLieuxDossier.Elements", Lieux}};
-
 IPtr<IResultat> TServiceLieuDossier::CreerSurModele(TypeLieuDossier& ALieuDossier, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ALieuDossier);
   return nullptr;
@@ -268,15 +218,6 @@ IPtr<IResultat> TServiceLieuDossier::SupprimerTableau(const TCardinalDynArray& A
 
 // --- file objects ---------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceObjetDossier::Numeros[7] = {
-    {"Creer", "AObjetDossier", Objets},
-    {"Creer", "ANumeroCree", Objets},
-    {"Modifier", "ANumeroObjetDossier", Objets},
-    {"Modifier", "AObjetDossier", Objets},
-    {"ModifierCouleur", "ANumeroObjetDossier", Objets},
-    {"Supprimer", "ANumeroObjetDossier", Objets},
-    {"SupprimerTableau", "ATableauObjetsDossier.Elements", Objets}};
-
 IPtr<IResultat> TServiceObjetDossier::Creer(TypeObjetDossier& AObjetDossier, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AObjetDossier);
   return nullptr;
@@ -301,11 +242,6 @@ IPtr<IResultat> TServiceObjetDossier::SupprimerTableau(const TCardinalDynArray& 
 
 // --- support-post natures -------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceNatureSupport::Numeros[5] = {{"CreerSurModele", "ANatureSupport", Natures},
-                                                          {"CreerSurModele", "ANumeroCree", Natures},
-                                                          {"Creer", "ANumeroCree", Natures},
-                                                          {"Supprimer", "ANumeroNatureSupport", Natures},
-                                                          {"ModifierLibelle", "ANumeroNatureSupport", Natures}};
 const TCascadeDeclaree TServiceNatureSupport::Cascades[1] = {
     {"the teachers of the nature lose it through IServiceProfesseur",
      [](TBaseXiDrv& b, uint32_t n) { return b.FProfesseur->NumerosArticlesDeNatureSupportNumero(n); },
@@ -325,18 +261,6 @@ void TServiceNatureSupport::ModifierLibelle(uint32_t ANumeroNatureSupport, const
 }
 
 // --- links of a medical file to an item -----------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationDossierInfoMedical::Numeros[10] = {
-    {"CreerSurModele", "ARelationDossierInfoMedical", LiensMedical},
-    {"CreerSurModele", "ANumeroCree", LiensMedical},
-    {"Creer", "ANumeroDossierMedical", Dossiers},
-    {"Creer", "ANumeroInfoMedicale", Infos},
-    {"Creer", "ANumeroCree", LiensMedical},
-    {"CreerTableau", "ANumeroDossierMedical", Dossiers},
-    {"CreerTableau", "ATableauInfoMedicale.Elements", Infos},
-    {"ModifierDateRappel", "ANumeroRelationDossierInfoMedical", LiensMedical},
-    {"Supprimer", "ANumeroRelationDossierInfoMedical", LiensMedical},
-    {"SupprimerTableau", "ATableauRelationsDossierInfoMedical.Elements", LiensMedical}};
 
 IPtr<IResultat> TServiceRelationDossierInfoMedical::CreerSurModele(
     TypeRelationDossierInfoMedical& ARelationDossierInfoMedical, uint32_t& ANumeroCree) {

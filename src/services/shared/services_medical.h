@@ -44,7 +44,6 @@ class TServiceActeMedical : public TServiceTable<TServiceActeMedical, IServiceAc
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeActeMedical>* TableDe(TBaseXiDrv& ABase) { return ABase.FActeMedical; }
 
@@ -64,7 +63,6 @@ class TServiceActeurDossier : public TServiceTable<TServiceActeurDossier, IServi
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeActeurDossier>* TableDe(TBaseXiDrv& ABase) { return ABase.FActeurDossier; }
 
@@ -84,7 +82,6 @@ class TServiceDossierMedical
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[10];
   static const TCascadeDeclaree Cascades[1];
   static TXiClientServeur<TypeDossierMedical>* TableDe(TBaseXiDrv& ABase) { return ABase.FDossierMedical; }
 
@@ -111,7 +108,6 @@ class TServiceInfoMedicale : public TServiceTable<TServiceInfoMedicale, IService
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[8];
   static const TCascadeDeclaree Cascades[1];
   static TXiClientServeur<TypeInfoMedicale>* TableDe(TBaseXiDrv& ABase) { return ABase.FInfoMedicale; }
 
@@ -135,7 +131,6 @@ class TServiceLieuDossier : public TServiceTable<TServiceLieuDossier, IServiceLi
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[8];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeLieuDossier>* TableDe(TBaseXiDrv& ABase) { return ABase.FLieuDossier; }
 
@@ -156,7 +151,6 @@ class TServiceObjetDossier : public TServiceTable<TServiceObjetDossier, IService
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeObjetDossier>* TableDe(TBaseXiDrv& ABase) { return ABase.FObjetDossier; }
 
@@ -176,7 +170,6 @@ class TServiceNatureSupport : public TServiceTable<TServiceNatureSupport, IServi
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static const TCascadeDeclaree Cascades[1];
   static TXiClientServeur<TypeNatureSupport>* TableDe(TBaseXiDrv& ABase) { return ABase.FNatureSupport; }
 
@@ -196,7 +189,6 @@ class TServiceRelationDossierInfoMedical
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[10];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeRelationDossierInfoMedical>* TableDe(TBaseXiDrv& ABase) {
     return ABase.FRelationDossierInfoMedical;

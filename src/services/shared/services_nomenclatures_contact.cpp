@@ -44,16 +44,6 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* Civilites = "FCivilite";
-constexpr const char* LiensParente = "FLienParente";
-constexpr const char* Professions = "FProfession";
-constexpr const char* Situations = "FSituation";
-constexpr const char* LiensProfessionSituation = "FRelationProfessionSituation";
-constexpr const char* FonctionsEntreprise = "FFonctionEntreprise";
-constexpr const char* Domaines = "FDomaineProfessionnel";
-constexpr const char* Pays = "FPays";
-constexpr const char* Departements = "FDepartement";
-
 // A cascade step clearing a reference through a dependent service's array method: every record gets 0,
 // the first refusal raising.
 #define NV_EFFACER(I, Methode)                                         \
@@ -65,12 +55,6 @@ constexpr const char* Departements = "FDepartement";
 
 // --- civilities ---------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceCivilite::Numeros[6] = {{"CreerSurModele", "ACivilite", Civilites},
-                                                     {"CreerSurModele", "ANumeroCree", Civilites},
-                                                     {"Creer", "ANumeroCree", Civilites},
-                                                     {"ModifierNom", "ANumeroCivilite", Civilites},
-                                                     {"ModifierOrigineCreation", "ANumeroCivilite", Civilites},
-                                                     {"Supprimer", "ANumeroCivilite", Civilites}};
 const TCascadeDeclaree TServiceCivilite::Cascades[6] = {
     {"each inspector of the civility loses it through IServiceInspecteurPedagogique, one call each",
      [](TBaseXiDrv& b, uint32_t n) { return b.FInspecteurPedagogique->NumerosArticlesDeCiviliteNumero(n); },
@@ -118,13 +102,6 @@ IPtr<IResultat> TServiceCivilite::Supprimer(uint32_t ANumeroCivilite) {
 
 // --- kinship links ------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceLienParente::Numeros[7] = {{"CreerSurModele", "ALienParente", LiensParente},
-                                                        {"CreerSurModele", "ANumeroCree", LiensParente},
-                                                        {"Creer", "ANumeroCree", LiensParente},
-                                                        {"Supprimer", "ANumeroLienParente", LiensParente},
-                                                        {"ModifierLibelleLong", "ANumeroLienParente", LiensParente},
-                                                        {"ModifierLibelleCourt", "ANumeroLienParente", LiensParente},
-                                                        {"ModifierCodeSconet", "ANumeroLienParente", LiensParente}};
 const TCascadeDeclaree TServiceLienParente::Cascades[4] = {
     {"the pupils' responsible links lose it as first link through IServiceResponsablesEleve",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FResponsablesEleve->NumerosArticlesDeLienParente1Numero(n); },
@@ -158,13 +135,6 @@ void TServiceLienParente::ModifierCodeSconet(uint32_t ANumeroLienParente, const 
 
 // --- professions --------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceProfession::Numeros[7] = {{"CreerSurModele", "AProfession", Professions},
-                                                       {"CreerSurModele", "ANumeroCree", Professions},
-                                                       {"Creer", "ANumeroCree", Professions},
-                                                       {"ModifierLibelleLong", "ANumeroProfession", Professions},
-                                                       {"ModifierLibelleCourt", "ANumeroProfession", Professions},
-                                                       {"ModifierCodeSconet", "ANumeroProfession", Professions},
-                                                       {"Supprimer", "ANumeroProfession", Professions}};
 const TCascadeDeclaree TServiceProfession::Cascades[3] = {
     {"the profession's situation links deleted through IServiceRelationProfessionSituation",
      [](TBaseXiDrv& b, uint32_t n) { return b.FRelationProfessionSituation->NumerosArticlesDeProfessionNumero(n); },
@@ -209,13 +179,6 @@ IPtr<IResultat> TServiceProfession::Supprimer(uint32_t ANumeroProfession) {
 
 // --- situations allowed for a profession --------------------------------------------------------------
 
-const TNumeroDeclare TServiceRelationProfessionSituation::Numeros[5] = {
-    {"Creer", "ANumeroSituation", Situations},
-    {"Creer", "ANumeroProfession", Professions},
-    {"Creer", "ANumeroCree", LiensProfessionSituation},
-    {"Supprimer", "ANumeroRelationProfessionSituation", LiensProfessionSituation},
-    {"SupprimerTableau", "ATableauRelations.Elements", LiensProfessionSituation}};
-
 IPtr<IResultat> TServiceRelationProfessionSituation::Creer(uint32_t ANumeroSituation, uint32_t ANumeroProfession,
                                                            uint32_t& ANumeroCree) {
   TXi::VerifierReference(FBaseXiDRV->FSituation, ANumeroSituation, false);
@@ -241,12 +204,6 @@ IPtr<IResultat> TServiceRelationProfessionSituation::SupprimerTableau(const TCar
 
 // --- functions in a company ---------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceFonctionEntreprise::Numeros[4] = {
-    {"Creer", "ANumeroCree", FonctionsEntreprise},
-    {"ModifierNom", "ANumeroFonctionEntreprise", FonctionsEntreprise},
-    {"Supprimer", "ANumeroFonctionEntreprise", FonctionsEntreprise},
-    {"SupprimerTableau", "ATableauFonctionsEntreprise.Elements", FonctionsEntreprise}};
-
 IPtr<IResultat> TServiceFonctionEntreprise::Creer(const std::string& ANom, uint32_t& ANumeroCree) {
   ANumeroCree = CreerStandard([&](TypeFonctionEntreprise& f) { f.Nom = ANom; });
   return nullptr;
@@ -268,13 +225,6 @@ IPtr<IResultat> TServiceFonctionEntreprise::SupprimerTableau(const TCardinalDynA
 }
 
 // --- professional domains -----------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceDomaineProfessionnel::Numeros[5] = {
-    {"CreerSurModele", "ANumeroCree", Domaines},
-    {"Creer", "ANumeroCree", Domaines},
-    {"ModifierLibelle", "ANumeroDomaineProfessionnel", Domaines},
-    {"Supprimer", "ANumeroDomaineProfessionnel", Domaines},
-    {"SupprimerTableau", "ATableauDomainesProfessionnel.Elements", Domaines}};
 
 IPtr<IResultat> TServiceDomaineProfessionnel::CreerSurModele(TypeDomaineProfessionnel& ADomaineProfessionnel,
                                                              uint32_t& ANumeroCree) {
@@ -304,11 +254,6 @@ IPtr<IResultat> TServiceDomaineProfessionnel::SupprimerTableau(const TCardinalDy
 
 // --- countries ----------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServicePays::Numeros[7] = {
-    {"CreerSurModele", "APays", Pays},    {"CreerSurModele", "ANumeroCree", Pays},
-    {"Creer", "ANumeroCree", Pays},       {"Supprimer", "ANumeroPays", Pays},
-    {"ModifierNom", "ANumeroPays", Pays}, {"ModifierNationalite", "ANumeroPays", Pays},
-    {"ModifierCode", "ANumeroPays", Pays}};
 const TCascadeDeclaree TServicePays::Cascades[8] = {
     {"the contact details lose it through IServiceCoordonnees",
      [](TBaseXiDrv& b, uint32_t n) { return b.FCoordonnees->NumerosArticlesDePaysNumero(n); },
@@ -362,16 +307,6 @@ void TServicePays::ModifierCode(uint32_t ANumeroPays, const std::string& ACode) 
 
 // --- departments --------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceDepartement::Numeros[9] = {
-    {"CreerSurModele", "ADepartement", Departements},
-    {"CreerSurModele", "ANumeroCree", Departements},
-    {"Creer", "ANumeroCree", Departements},
-    {"Modifier", "ANumeroDepartement", Departements},
-    {"Modifier", "ADepartement", Departements},
-    {"ModifierCode", "ANumeroDepartement", Departements},
-    {"ModifierLibelle", "ANumeroDepartement", Departements},
-    {"Supprimer", "ANumeroDepartement", Departements},
-    {"SupprimerTableau", "ATableauDepartements.Elements", Departements}};
 // After the towns (DetacherVilles).
 const TCascadeDeclaree TServiceDepartement::Cascades[1] = {
     {"the contact details lose it through IServiceCoordonnees",

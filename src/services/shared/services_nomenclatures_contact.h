@@ -56,7 +56,6 @@ class TServiceCivilite : public TServiceTable<TServiceCivilite, IServiceCivilite
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static const TCascadeDeclaree Cascades[6];
   static TXiClientServeur<TypeCivilite>* TableDe(TBaseXiDrv& ABase) { return ABase.FCivilite; }
 
@@ -76,7 +75,6 @@ class TServiceLienParente : public TServiceTable<TServiceLienParente, IServiceLi
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static const TCascadeDeclaree Cascades[4];
   static TXiClientServeur<TypeLienParente>* TableDe(TBaseXiDrv& ABase) { return ABase.FLienParente; }
 
@@ -96,7 +94,6 @@ class TServiceProfession : public TServiceTable<TServiceProfession, IServiceProf
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static const TCascadeDeclaree Cascades[3];
   static TXiClientServeur<TypeProfession>* TableDe(TBaseXiDrv& ABase) { return ABase.FProfession; }
 
@@ -119,7 +116,6 @@ class TServiceRelationProfessionSituation
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeRelationProfessionSituation>* TableDe(TBaseXiDrv& ABase) {
     return ABase.FRelationProfessionSituation;
@@ -140,7 +136,6 @@ class TServiceFonctionEntreprise
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[4];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeFonctionEntreprise>* TableDe(TBaseXiDrv& ABase) { return ABase.FFonctionEntreprise; }
 
@@ -160,7 +155,6 @@ class TServiceDomaineProfessionnel
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeDomaineProfessionnel>* TableDe(TBaseXiDrv& ABase) { return ABase.FDomaineProfessionnel; }
 
@@ -180,7 +174,6 @@ class TServicePays : public TServiceTable<TServicePays, IServicePays, TypePays> 
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static const TCascadeDeclaree Cascades[8];
   static TXiClientServeur<TypePays>* TableDe(TBaseXiDrv& ABase) { return ABase.FPays; }
 
@@ -201,7 +194,6 @@ class TServiceDepartement : public TServiceTable<TServiceDepartement, IServiceDe
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[9];
   static const TCascadeDeclaree Cascades[1];
   static TXiClientServeur<TypeDepartement>* TableDe(TBaseXiDrv& ABase) { return ABase.FDepartement; }
 

@@ -28,14 +28,6 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* Provenances = "FProvenance";
-constexpr const char* Regimes = "FRegimeEleve";
-constexpr const char* RegimesSortie = "FRegimeSortie";
-constexpr const char* Motifs = "FMotifDeSortie";
-constexpr const char* ElevesHistoriques = "FEleveHistorique";
-constexpr const char* ClassesHistoriques = "FClasseHistorique";
-constexpr const char* Controles = "FControleDemiPension";
-
 constexpr TypeGenreAnnee Annees[] = {TypeGenreAnnee::IA_EnCours, TypeGenreAnnee::IA_Precedente};
 
 // The pupils, then the national pupils, whose board regime of that year is this one get none.
@@ -64,13 +56,6 @@ constexpr TCascadeDeclaree CascadeRegimeElevesGEP(const char* ADescription) {
 
 // --- provenances ----------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceProvenance::Numeros[7] = {{"CreerSurModele", "AProvenance", Provenances},
-                                                       {"CreerSurModele", "ANumeroCree", Provenances},
-                                                       {"Creer", "ANumeroCree", Provenances},
-                                                       {"Supprimer", "ANumeroProvenance", Provenances},
-                                                       {"ModifierLibelleLong", "ANumeroProvenance", Provenances},
-                                                       {"ModifierLibelleCourt", "ANumeroProvenance", Provenances},
-                                                       {"ModifierCodeSconet", "ANumeroProvenance", Provenances}};
 const TCascadeDeclaree TServiceProvenance::Cascades[2] = {
     {"the pupils lose it through IServiceEleve",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FEleve->NumerosArticlesDeProvenanceNumero(n); },
@@ -102,15 +87,6 @@ void TServiceProvenance::ModifierCodeSconet(uint32_t ANumeroProvenance, const st
 
 // --- board regimes --------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceRegimeEleve::Numeros[9] = {{"CreerSurModele", "ARegimeEleve", Regimes},
-                                                        {"CreerSurModele", "ANumeroCree", Regimes},
-                                                        {"Creer", "ANumeroCree", Regimes},
-                                                        {"ModifierLibelleLong", "ANumeroRegimeEleve", Regimes},
-                                                        {"ModifierLibelleCourt", "ANumeroRegimeEleve", Regimes},
-                                                        {"ModifierGenre", "ANumeroRegimeEleve", Regimes},
-                                                        {"ModifierCodeSconet", "ANumeroRegimeEleve", Regimes},
-                                                        {"ModifierInternat", "ANumeroRegimeEleve", Regimes},
-                                                        {"Supprimer", "ANumeroRegimeEleve", Regimes}};
 const TCascadeDeclaree TServiceRegimeEleve::Cascades[4] = {
     CascadeRegimeEleves<TypeGenreAnnee::IA_EnCours>("the pupils of the regime this year lose it"),
     CascadeRegimeElevesGEP<TypeGenreAnnee::IA_EnCours>("the national pupils of the regime this year lose it"),
@@ -155,15 +131,6 @@ IPtr<IResultat> TServiceRegimeEleve::Supprimer(uint32_t ANumeroRegimeEleve) {
 }
 
 // --- exit regimes ---------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceRegimeSortie::Numeros[7] = {
-    {"CreerSurModele", "ARegimeSortie", RegimesSortie},
-    {"CreerSurModele", "ANumeroCree", RegimesSortie},
-    {"Creer", "ANumeroCree", RegimesSortie},
-    {"Supprimer", "ANumeroRegimeSortie", RegimesSortie},
-    {"SupprimerTableau", "ATableauRegimesSortie.Elements", RegimesSortie},
-    {"ModifierCode", "ANumeroRegimeSortie", RegimesSortie},
-    {"ModifierDescription", "ANumeroRegimeSortie", RegimesSortie}};
 
 void TServiceRegimeSortie::CreerSurModele(TypeRegimeSortie& ARegimeSortie, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARegimeSortie);
@@ -219,13 +186,6 @@ void TServiceRegimeSortie::ModifierDescription(uint32_t ANumeroRegimeSortie, con
 
 // --- reasons for leaving --------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceMotifDeSortie::Numeros[7] = {{"CreerSurModele", "AMotifDeSortie", Motifs},
-                                                          {"CreerSurModele", "ANumeroCree", Motifs},
-                                                          {"Creer", "ANumeroCree", Motifs},
-                                                          {"ModifierLibelleLong", "ANumeroMotifDeSortie", Motifs},
-                                                          {"ModifierLibelleCourt", "ANumeroMotifDeSortie", Motifs},
-                                                          {"ModifierCodeSconet", "ANumeroMotifDeSortie", Motifs},
-                                                          {"Supprimer", "ANumeroMotifDeSortie", Motifs}};
 const TCascadeDeclaree TServiceMotifDeSortie::Cascades[2] = {
     {"the pupils lose it through IServiceEleve",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FEleve->NumerosArticlesDeMotifDeSortieNumero(n); },
@@ -268,11 +228,6 @@ IPtr<IResultat> TServiceMotifDeSortie::Supprimer(uint32_t ANumeroMotifDeSortie) 
 
 // --- historical pupils and classes ----------------------------------------------------------------------
 
-const TNumeroDeclare TServiceEleveHistorique::Numeros[3] = {
-    {"Creer", "ANumeroCree", ElevesHistoriques},
-    {"Supprimer", "ANumeroEleveHistorique", ElevesHistoriques},
-    {"SupprimerTableau", "ATableauElevesHistoriques.Elements", ElevesHistoriques}};
-
 IPtr<IResultat> TServiceEleveHistorique::Creer(const std::string& ANom, const std::string& APrenom,
                                                TDateTime ADateDeNaissance, uint32_t& ANumeroCree) {
   ANumeroCree = CreerStandard([&](TypeEleveHistorique& e) {
@@ -294,11 +249,6 @@ IPtr<IResultat> TServiceEleveHistorique::SupprimerTableau(const TCardinalDynArra
                          [this](uint32_t n) { return Supprimer(n); });
 }
 
-const TNumeroDeclare TServiceClasseHistorique::Numeros[3] = {
-    {"Creer", "ANumeroCree", ClassesHistoriques},
-    {"Supprimer", "ANumeroClasseHistorique", ClassesHistoriques},
-    {"SupprimerTableau", "ATableauClassesHistoriques.Elements", ClassesHistoriques}};
-
 IPtr<IResultat> TServiceClasseHistorique::Creer(const std::string& ANom, uint32_t& ANumeroCree) {
   ANumeroCree = CreerStandard([&](TypeClasseHistorique& c) { c.Nom = ANom; });
   return nullptr;
@@ -316,16 +266,6 @@ IPtr<IResultat> TServiceClasseHistorique::SupprimerTableau(const TCardinalDynArr
 }
 
 // --- half-board checks ----------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceControleDemiPension::Numeros[8] = {
-    {"Creer", "ANumeroCree", Controles},
-    {"Modifier", "ANumeroControleDemiPension", Controles},
-    {"ModifierNombreRepasAPreparerDemiPension", "ANumeroControleDemiPension", Controles},
-    {"ModifierNombreRepasAPreparerSupDemiPension", "ANumeroControleDemiPension", Controles},
-    {"ModifierNombreRepasServisDemiPension", "ANumeroControleDemiPension", Controles},
-    {"ModifierNombreRepasServisSupDemiPension", "ANumeroControleDemiPension", Controles},
-    {"ModifierVerrouillageDemiPension", "ANumeroControleDemiPension", Controles},
-    {"Supprimer", "ANumeroControleDemiPension", Controles}};
 
 TypeGenreRepasEleve TServiceControleDemiPension::GenreRepas(uint32_t AGenreRepas) {
   if (AGenreRepas > static_cast<uint32_t>(TypeGenreRepasEleve::RepasSoir))

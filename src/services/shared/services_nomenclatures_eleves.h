@@ -47,7 +47,6 @@ class TServiceProvenance : public TServiceTable<TServiceProvenance, IServiceProv
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static const TCascadeDeclaree Cascades[2];
   static TXiClientServeur<TypeProvenance>* TableDe(TBaseXiDrv& ABase) { return ABase.FProvenance; }
 
@@ -67,7 +66,6 @@ class TServiceRegimeEleve : public TServiceTable<TServiceRegimeEleve, IServiceRe
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[9];
   static const TCascadeDeclaree Cascades[4];
   static TXiClientServeur<TypeRegimeEleve>* TableDe(TBaseXiDrv& ABase) { return ABase.FRegimeEleve; }
 
@@ -90,7 +88,6 @@ class TServiceRegimeSortie : public TServiceTable<TServiceRegimeSortie, IService
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   // The holders go to the empty exit regime, which the cascade reads from the table (Supprimer).
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeRegimeSortie>* TableDe(TBaseXiDrv& ABase) { return ABase.FRegimeSortie; }
@@ -112,7 +109,6 @@ class TServiceMotifDeSortie : public TServiceTable<TServiceMotifDeSortie, IServi
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static const TCascadeDeclaree Cascades[2];
   static TXiClientServeur<TypeMotifDeSortie>* TableDe(TBaseXiDrv& ABase) { return ABase.FMotifDeSortie; }
 
@@ -133,7 +129,6 @@ class TServiceEleveHistorique
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[3];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeEleveHistorique>* TableDe(TBaseXiDrv& ABase) { return ABase.FEleveHistorique; }
 
@@ -153,7 +148,6 @@ class TServiceClasseHistorique
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[3];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeClasseHistorique>* TableDe(TBaseXiDrv& ABase) { return ABase.FClasseHistorique; }
 
@@ -172,7 +166,6 @@ class TServiceControleDemiPension
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[8];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeControleDemiPension>* TableDe(TBaseXiDrv& ABase) { return ABase.FControleDemiPension; }
 

@@ -28,17 +28,7 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceAutorisationPersonnel)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceFonctionPersonnel)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceContrat)
 
-namespace {
-
-constexpr const char* Authentifiants = "FAuthentifiant";
-constexpr const char* Personnels = "FPersonnel";
-constexpr const char* Profils = "FAutorisationPersonnel";
-constexpr const char* Fonctions = "FFonctionPersonnel";
-constexpr const char* Contrats = "FContrat";
-constexpr const char* CivilitesPersonnel = "FCivilite";
-constexpr const char* Coordonnees = "FCoordonnees";
-
-}  // namespace
+namespace {}  // namespace
 
 // --- logins -------------------------------------------------------------------------------------------
 
@@ -47,20 +37,6 @@ const TActionDeclaree TServiceAuthentifiant::Actions[1] = {
 const TSujetDeclare TServiceAuthentifiant::Sujets[3] = {{"ModifierMotDePasseEnHexa", TypeDroitQuoi::DQ_MDP},
                                                         {"ModifierMasquerMotDePasse", TypeDroitQuoi::DQ_MDP},
                                                         {"ModifierDateModifMDP", TypeDroitQuoi::DQ_MDP}};
-const TNumeroDeclare TServiceAuthentifiant::Numeros[12] = {
-    {"Creer", "AAuthentifiant", Authentifiants},
-    {"Creer", "ANumeroCree", Authentifiants},
-    {"Modifier", "ANumeroAuthentifiant", Authentifiants},
-    {"Modifier", "AAuthentifiant", Authentifiants},
-    {"ModifierLoginEnHexa", "ANumeroAuthentifiant", Authentifiants},
-    {"ModifierMotDePasseEnHexa", "ANumeroAuthentifiant", Authentifiants},
-    {"ModifierMasquerMotDePasse", "ANumeroAuthentifiant", Authentifiants},
-    {"ModifierDateModifMDP", "ANumeroAuthentifiant", Authentifiants},
-    {"Supprimer", "ANumeroAuthentifiant", Authentifiants},
-    {"SupprimerTableau", "ATableauAuthentifiant.Elements", Authentifiants},
-    {"FaireSurChangementAuthentifiant", "AOldNumeroAuthentifiant", Authentifiants},
-    {"FaireSurChangementAuthentifiant", "ANewNumeroAuthentifiant", Authentifiants}};
-
 IPtr<IResultat> TServiceAuthentifiant::Creer(TypeAuthentifiant& AAuthentifiant, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AAuthentifiant);
   return nullptr;
@@ -160,40 +136,6 @@ const TSujetDeclare TServicePersonnel::Sujets[9] = {{"ModifierCivilite", TypeDro
                                                     {"ModifierAuthentifiant", TypeDroitQuoi::DQ_Login},
                                                     {"ModifierAuthentifiantCAS", TypeDroitQuoi::DQ_Login},
                                                     {"AffecterMotDePasseAleatoireTableau", TypeDroitQuoi::DQ_MDP}};
-const TNumeroDeclare TServicePersonnel::Numeros[32] = {
-    {"CreerSurModele", "APersonnel", Personnels},
-    {"CreerSurModele", "ANumeroCree", Personnels},
-    {"CreerSurModeleAvecCoordonnees", "APersonnel", Personnels},
-    {"CreerSurModeleAvecCoordonnees", "ACoordonnees", Coordonnees},
-    {"CreerSurModeleAvecCoordonnees", "ANumeroCree", Personnels},
-    {"Creer", "ANumeroCree", Personnels},
-    {"ModifierCivilite", "ANumeroPersonnel", Personnels},
-    {"ModifierCivilite", "ANumeroCivilite", CivilitesPersonnel},
-    {"ModifierCiviliteTableau", "ATableauPersonnel.Elements", Personnels},
-    {"ModifierCiviliteTableau", "ANumeroCivilite", CivilitesPersonnel},
-    {"ModifierNom", "ANumeroPersonnel", Personnels},
-    {"ModifierPrenom", "ANumeroPersonnel", Personnels},
-    {"ModifierFonction", "ANumeroPersonnel", Personnels},
-    {"ModifierFonction", "ANumeroFonction", Fonctions},
-    {"ModifierFonctionTableau", "ATableauPersonnel.Elements", Personnels},
-    {"ModifierFonctionTableau", "ANumeroFonction", Fonctions},
-    {"ModifierAutorisation", "ANumeroPersonnel", Personnels},
-    {"ModifierAutorisation", "ANumeroAutorisation", Profils},
-    {"ModifierAutorisationTableau", "ATableauPersonnel.Elements", Personnels},
-    {"ModifierAutorisationTableau", "ANumeroAutorisation", Profils},
-    {"ModifierAutoriseSanction", "ANumeroPersonnel", Personnels},
-    {"ModifierPresidentConseil", "ANumeroPersonnel", Personnels},
-    {"ModifierLoginSelonModeTableau", "ATableauPersonnel.Elements", Personnels},
-    {"AffecterMotDePasseAleatoireTableau", "ATableauPersonnel.Elements", Personnels},
-    {"ModifierCoordonnees", "ANumeroPersonnel", Personnels},
-    {"ModifierCoordonnees", "ACoordonnees", Coordonnees},
-    {"ModifierAuthentifiant", "ANumeroPersonnel", Personnels},
-    {"ModifierAuthentifiant", "AAuthentifiant", Authentifiants},
-    {"ModifierAuthentifiantCAS", "ANumeroPersonnel", Personnels},
-    {"ModifierAuthentifiantCAS", "AAuthentifiantCAS", Authentifiants},
-    {"Supprimer", "ANumeroPersonnel", Personnels},
-    {"SupprimerTableau", "ATableauPersonnels.Elements", Personnels}};
-
 // The login is made in the same transaction as the staff record: a refused staff record leaves none.
 IPtr<IResultat> TServicePersonnel::CreerSurModele(TypePersonnel& APersonnel, uint32_t& ANumeroCree) {
   EnTransaction(CreerTransaction(false), [&] {
@@ -370,28 +312,6 @@ IPtr<IResultat> TServicePersonnel::SupprimerTableau(const TCardinalDynArray& ATa
 
 // --- staff rights profiles ----------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceAutorisationPersonnel::Numeros[20] = {
-    {"CreerSurModele", "AAutorisationPersonnel", Profils},
-    {"CreerSurModele", "ANumeroCree", Profils},
-    {"Creer", "ANumeroCree", Profils},
-    {"Modifier", "ANumeroAutorisationPersonnel", Profils},
-    {"Modifier", "AAutorisationPersonnel", Profils},
-    {"ModifierLibelle", "ANumeroAutorisationPersonnel", Profils},
-    {"ModifierSaisieAutorisee", "ANumeroAutorisationPersonnel", Profils},
-    {"ModifierAutAbsence_AutoriserSaisieAbsence", "ANumeroAutorisationPersonnel", Profils},
-    {"ModifierAutAbsence_AutoriserSaisie_FeuilleAppel", "ANumeroAutorisationPersonnel", Profils},
-    {"ModifierAutAbsence_SaisieSimplifiee", "ANumeroAutorisationPersonnel", Profils},
-    {"ModifierAutAbsence_ModifierMotifs", "ANumeroAutorisationPersonnel", Profils},
-    {"ModifierAutAbsence_ModifierAbsencesRepas", "ANumeroAutorisationPersonnel", Profils},
-    {"ModifierAutAbsence_ModifierAbsencesInternat", "ANumeroAutorisationPersonnel", Profils},
-    {"ModifierAutAbsence_AutoriserEnvoiCourrier", "ANumeroAutorisationPersonnel", Profils},
-    {"ModifierAutAbsence_AutoriserEnvoiSMS", "ANumeroAutorisationPersonnel", Profils},
-    {"ModifierAutVieEtablissement_ConsulterActualites", "ANumeroAutorisationPersonnel", Profils},
-    {"ModifierAutVieEtablissement_ConsulterMenus", "ANumeroAutorisationPersonnel", Profils},
-    {"ModifierAutVieEtablissement_ConsulterAgenda", "ANumeroAutorisationPersonnel", Profils},
-    {"Supprimer", "ANumeroAutorisationPersonnel", Profils},
-    {"SupprimerTableau", "ATableauAutorisationsPersonnel.Elements", Profils}};
-
 IPtr<IResultat> TServiceAutorisationPersonnel::CreerSurModele(TypeAutorisationPersonnel& AAutorisationPersonnel,
                                                               uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AAutorisationPersonnel);
@@ -503,15 +423,6 @@ IPtr<IResultat> TServiceAutorisationPersonnel::SupprimerTableau(const TCardinalD
 
 // --- staff functions ----------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceFonctionPersonnel::Numeros[7] = {
-    {"CreerSurModele", "AFonctionPersonnel", Fonctions},
-    {"CreerSurModele", "ANumeroCree", Fonctions},
-    {"Creer", "ANumeroCree", Fonctions},
-    {"ModifierNom", "ANumeroFonctionPersonnel", Fonctions},
-    {"ModifierGenre", "ANumeroFonctionPersonnel", Fonctions},
-    {"Supprimer", "ANumeroFonctionPersonnel", Fonctions},
-    {"SupprimerTableau", "ATableauFonctionsPersonnel.Elements", Fonctions}};
-
 IPtr<IResultat> TServiceFonctionPersonnel::CreerSurModele(TypeFonctionPersonnel& AFonctionPersonnel,
                                                           uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AFonctionPersonnel);
@@ -553,11 +464,6 @@ IPtr<IResultat> TServiceFonctionPersonnel::SupprimerTableau(const TCardinalDynAr
 }
 
 // --- contracts ----------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceContrat::Numeros[4] = {{"CreerSurModele", "AContrat", Contrats},
-                                                    {"CreerSurModele", "ANumeroCree", Contrats},
-                                                    {"Creer", "ANumeroCree", Contrats},
-                                                    {"Supprimer", "ANumeroContrat", Contrats}};
 
 void TServiceContrat::CreerSurModele(TypeContrat& AContrat, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AContrat);

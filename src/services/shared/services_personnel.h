@@ -54,7 +54,6 @@ class TServiceAuthentifiant : public TServiceTable<TServiceAuthentifiant, IServi
   static constexpr bool ArticlesParDefaut = true;
   static const TActionDeclaree Actions[1];
   static const TSujetDeclare Sujets[3];
-  static const TNumeroDeclare Numeros[12];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeAuthentifiant>* TableDe(TBaseXiDrv& ABase) { return ABase.FAuthentifiant; }
 
@@ -81,7 +80,6 @@ class TServicePersonnel : public TServiceTable<TServicePersonnel, IServicePerson
   static constexpr bool ArticlesParDefaut = true;
   static const TActionDeclaree Actions[1];
   static const TSujetDeclare Sujets[9];
-  static const TNumeroDeclare Numeros[32];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypePersonnel>* TableDe(TBaseXiDrv& ABase) { return ABase.FPersonnel; }
 
@@ -131,7 +129,6 @@ class TServiceAutorisationPersonnel
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[20];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeAutorisationPersonnel>* TableDe(TBaseXiDrv& ABase) {
     return ABase.FAutorisationPersonnel;
@@ -196,7 +193,6 @@ class TServiceFonctionPersonnel
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeFonctionPersonnel>* TableDe(TBaseXiDrv& ABase) { return ABase.FFonctionPersonnel; }
 
@@ -218,7 +214,6 @@ class TServiceContrat : public TServiceTable<TServiceContrat, IServiceContrat, T
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[4];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeContrat>* TableDe(TBaseXiDrv& ABase) { return ABase.FContrat; }
 

@@ -35,31 +35,9 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* ProfesseursGEP = "FProfesseurGEP";
-constexpr const char* Historiques = "FProfesseurHistorique";
-constexpr const char* ProfilsReferencesProfesseurs = "FAutorisationProfesseur";
-constexpr const char* FonctionsReferencesProfesseurs = "FFonctionProf";
-constexpr const char* Grades = "FGrade";
-constexpr const char* Statuts = "FStatut";
-constexpr const char* Modalites = "FModaliteService";
-
 }  // namespace
 
 // --- national teachers --------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceProfesseurGEP::Numeros[12] = {
-    {"CreerSurModele", "AProfesseurGEP", ProfesseursGEP},
-    {"CreerSurModele", "ANumeroCree", ProfesseursGEP},
-    {"Supprimer", "ANumeroProfesseurGEP", ProfesseursGEP},
-    {"SupprimerTableau", "ATableauProfesseursGEP.Elements", ProfesseursGEP},
-    {"ModifierDisciplineSconet", "ANumeroProfesseurGEP", ProfesseursGEP},
-    {"ModifierDisciplineSconet", "ANumeroDiscipline", "FDisciplineGEP"},
-    {"ModifierNom", "ANumeroProfesseurGEP", ProfesseursGEP},
-    {"ModifierPrenom", "ANumeroProfesseurGEP", ProfesseursGEP},
-    {"ModifierTraite", "ANumeroProfesseurGEP", ProfesseursGEP},
-    {"ModifierTraiteTableau", "ATableauProfesseursGEP.Elements", ProfesseursGEP},
-    {"ModifierEtablissementBase", "ANumeroProfesseurGEP", ProfesseursGEP},
-    {"ModifierEtablissementBase", "ANumeroEtablissementBase", "FEtablissementBase"}};
 
 void TServiceProfesseurGEP::CreerSurModele(TypeProfesseurGEP& AProfesseurGEP, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AProfesseurGEP);
@@ -136,11 +114,6 @@ void TServiceProfesseurGEP::ModifierEtablissementBase(uint32_t ANumeroProfesseur
 
 // --- former teachers ----------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceProfesseurHistorique::Numeros[3] = {
-    {"Creer", "ANumeroCree", Historiques},
-    {"Supprimer", "ANumeroProfesseurHistorique", Historiques},
-    {"SupprimerTableau", "ATableauProfesseursHistoriques.Elements", Historiques}};
-
 IPtr<IResultat> TServiceProfesseurHistorique::Creer(const std::string& ANom, const std::string& APrenom,
                                                     uint32_t ANumeroCivilite, uint32_t& ANumeroCree) {
   ANumeroCree = CreerStandard([&](TypeProfesseurHistorique& h) {
@@ -166,16 +139,6 @@ IPtr<IResultat> TServiceProfesseurHistorique::SupprimerTableau(const TCardinalDy
 }
 
 // --- teachers' rights profiles ------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceAutorisationProfesseur::Numeros[8] = {
-    {"CreerSurModele", "AAutorisationProfesseur", ProfilsReferencesProfesseurs},
-    {"CreerSurModele", "ANumeroCree", ProfilsReferencesProfesseurs},
-    {"ModifierSurModele", "ANumeroAutorisationProfesseur", ProfilsReferencesProfesseurs},
-    {"ModifierSurModele", "AAutorisationProfesseur", ProfilsReferencesProfesseurs},
-    {"ModifierLibelle", "ANumeroAutorisationProfesseur", ProfilsReferencesProfesseurs},
-    {"Supprimer", "ANumeroAutorisationProfesseur", ProfilsReferencesProfesseurs},
-    {"SupprimerTableau", "ATableauAutorisationsProfesseur.Elements", ProfilsReferencesProfesseurs},
-    {"ModifierOptionsDeconnexionAutomatique", "ANumeroAutorisationProfesseur", ProfilsReferencesProfesseurs}};
 
 IPtr<IResultat> TServiceAutorisationProfesseur::CreerSurModele(TypeAutorisationProfesseur& AAutorisationProfesseur,
                                                                uint32_t& ANumeroCree) {
@@ -248,13 +211,6 @@ void SupprimerLibelle(S& AService, TXiClientServeur_* ATable, uint32_t ANumero, 
 
 }  // namespace
 
-const TNumeroDeclare TServiceFonctionProf::Numeros[5] = {
-    {"CreerSurModele", "AFonctionProf", FonctionsReferencesProfesseurs},
-    {"CreerSurModele", "ANumeroCree", FonctionsReferencesProfesseurs},
-    {"Creer", "ANumeroCree", FonctionsReferencesProfesseurs},
-    {"Supprimer", "ANumeroFonctionProf", FonctionsReferencesProfesseurs},
-    {"ModifierLibelle", "ANumeroFonctionProf", FonctionsReferencesProfesseurs}};
-
 void TServiceFonctionProf::CreerSurModele(TypeFonctionProf& AFonctionProf, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AFonctionProf);
 }
@@ -282,12 +238,6 @@ void TServiceFonctionProf::ModifierLibelle(uint32_t ANumeroFonctionProf, const s
   ModifierStandard(ANumeroFonctionProf, [&](TypeFonctionProf& f) { f.Libelle = ALibelle; });
 }
 
-const TNumeroDeclare TServiceGrade::Numeros[5] = {{"CreerSurModele", "AGrade", Grades},
-                                                  {"CreerSurModele", "ANumeroCree", Grades},
-                                                  {"Creer", "ANumeroCree", Grades},
-                                                  {"Supprimer", "ANumeroGrade", Grades},
-                                                  {"ModifierLibelle", "ANumeroGrade", Grades}};
-
 void TServiceGrade::CreerSurModele(TypeGrade& AGrade, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AGrade);
 }
@@ -307,13 +257,6 @@ void TServiceGrade::Supprimer(uint32_t ANumeroGrade) {
 void TServiceGrade::ModifierLibelle(uint32_t ANumeroGrade, const std::string& ALibelle) {
   ModifierStandard(ANumeroGrade, [&](TypeGrade& g) { g.Libelle = ALibelle; });
 }
-
-const TNumeroDeclare TServiceStatut::Numeros[6] = {{"CreerSurModele", "AStatut", Statuts},
-                                                   {"CreerSurModele", "ANumeroCree", Statuts},
-                                                   {"Creer", "ANumeroCree", Statuts},
-                                                   {"Supprimer", "ANumeroStatut", Statuts},
-                                                   {"ModifierLibelle", "ANumeroStatut", Statuts},
-                                                   {"ModifierStatut", "ANumeroStatut", Statuts}};
 
 void TServiceStatut::CreerSurModele(TypeStatut& AStatut, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AStatut);
@@ -345,12 +288,6 @@ void TServiceStatut::ModifierLibelle(uint32_t ANumeroStatut, const std::string& 
 void TServiceStatut::ModifierStatut(uint32_t ANumeroStatut, TypeStatutProfesseur AStatut) {
   ModifierStandard(ANumeroStatut, [&](TypeStatut& s) { s.Statut = AStatut; });
 }
-
-const TNumeroDeclare TServiceModaliteService::Numeros[5] = {{"CreerSurModele", "AModaliteService", Modalites},
-                                                            {"CreerSurModele", "ANumeroCree", Modalites},
-                                                            {"Creer", "ANumeroCree", Modalites},
-                                                            {"Supprimer", "ANumeroModaliteService", Modalites},
-                                                            {"ModifierLibelle", "ANumeroModaliteService", Modalites}};
 
 void TServiceModaliteService::CreerSurModele(TypeModaliteService& AModaliteService, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AModaliteService);

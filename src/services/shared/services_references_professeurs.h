@@ -71,7 +71,6 @@ class TServiceProfesseurGEP : public TServiceTable<TServiceProfesseurGEP, IServi
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[12];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeProfesseurGEP>* TableDe(TBaseXiDrv& ABase) { return ABase.FProfesseurGEP; }
 
@@ -97,7 +96,6 @@ class TServiceProfesseurHistorique
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[3];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeProfesseurHistorique>* TableDe(TBaseXiDrv& ABase) { return ABase.FProfesseurHistorique; }
 
@@ -118,7 +116,6 @@ class TServiceAutorisationProfesseur
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[8];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeAutorisationProfesseur>* TableDe(TBaseXiDrv& ABase) {
     return ABase.FAutorisationProfesseur;
@@ -144,7 +141,6 @@ class TServiceFonctionProf : public TServiceTable<TServiceFonctionProf, IService
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeFonctionProf>* TableDe(TBaseXiDrv& ABase) { return ABase.FFonctionProf; }
 
@@ -163,7 +159,6 @@ class TServiceGrade : public TServiceTable<TServiceGrade, IServiceGrade, TypeGra
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeGrade>* TableDe(TBaseXiDrv& ABase) { return ABase.FGrade; }
 
@@ -181,7 +176,6 @@ class TServiceStatut : public TServiceTable<TServiceStatut, IServiceStatut, Type
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeStatut>* TableDe(TBaseXiDrv& ABase) { return ABase.FStatut; }
 
@@ -202,7 +196,6 @@ class TServiceModaliteService
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeModaliteService>* TableDe(TBaseXiDrv& ABase) { return ABase.FModaliteService; }
 
@@ -277,7 +270,6 @@ class TServiceRelationSalles
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[11];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeRelationSalles>* TableDe(TBaseXiDrv& ABase) { return ABase.FRelationSalles; }
 

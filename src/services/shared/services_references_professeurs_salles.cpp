@@ -16,9 +16,6 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* Relations = "FRelationSalles";
-constexpr const char* Salles = "FSalle";
-
 // The availabilities live in the product's tables: none in a shared base alone.
 TXiDisponibilite* Disponibilites(TBaseXiDrv* ABase) {
   // varies: a shared base alone has no product tables; a product's base has.
@@ -30,19 +27,6 @@ TXiDisponibilite* Disponibilites(TBaseXiDrv* ABase) {
 
 const TActionDeclaree TServiceRelationSalles::Actions[2] = {{"MiseAJourPrioriteTableau", TypeDroitDe::DE_Modifier},
                                                             {"RaccrochementGroupeTableau", TypeDroitDe::DE_Modifier}};
-const TNumeroDeclare TServiceRelationSalles::Numeros[11] = {
-    {"CreerSurModele", "ARelationSalles", Relations},
-    {"CreerSurModele", "ANumeroCree", Relations},
-    {"Creer", "ANumeroGroupe", Salles},
-    {"Creer", "ANumeroSalle", Salles},
-    {"Creer", "ANumeroCree", Relations},
-    {"Supprimer", "ANumeroRelationSalles", Relations},
-    {"SupprimerTableau", "ATableauRelationsSalles.Elements", Relations},
-    {"ModifierPrioriteSalleRelationSalle", "ANumeroRelationSalles", Relations},
-    {"MiseAJourPrioriteTableau", "ATableauRelationSalles.Elements", Relations},
-    {"RaccrochementGroupeTableau", "ATableauRelationSalles.Elements", Relations},
-    {"RaccrochementGroupeTableau", "ANumeroGroupe", Salles}};
-
 // A room in a group has no availabilities of its own: the group's are its.
 uint32_t TServiceRelationSalles::Rattacher(TypeRelationSalles& ARelation) {
   TXiRelationSalles* table = FBaseXiDRV->FRelationSalles;

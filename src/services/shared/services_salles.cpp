@@ -32,10 +32,6 @@ using O = TypeOptionOperationTableau;
 using OG = TypeOptionGroupeDeSalle;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* Salles = "FSalle";
-constexpr const char* SallesGEP = "FSalleGEP";
-constexpr const char* Sites = "FSite";
-
 constexpr TypeOptionsGroupeDeSalle TousLesMembres{OG::TOGS_Racine, OG::TOGS_Filles, OG::TOGS_PetitesFilles};
 constexpr TypeOptionsGroupeDeSalle MembresDirects{OG::TOGS_Racine, OG::TOGS_Filles};
 
@@ -54,27 +50,6 @@ const TSujetDeclare TServiceSalle::Sujets[4] = {
     {"ModifierNombreDOccurencesTableau", TypeDroitQuoi::DQ_Salle_Caracteristique},
     {"ModifierCapacite", TypeDroitQuoi::DQ_Salle_Caracteristique},
     {"ModifierCapaciteTableau", TypeDroitQuoi::DQ_Salle_Caracteristique}};
-const TNumeroDeclare TServiceSalle::Numeros[19] = {
-    {"CreerSurModele", "ASalle", Salles},
-    {"CreerSurModele", "ANumeroCree", Salles},
-    {"Creer", "ANumeroCree", Salles},
-    {"Supprimer", "ANumeroSalle", Salles},
-    {"SupprimerTableau", "ATableauSalles.Elements", Salles},
-    {"ModifierNom", "ANumeroSalle", Salles},
-    {"ModifierNombreDOccurences", "ANumeroSalle", Salles},
-    {"ModifierNombreDOccurencesTableau", "ATableauSalles.Elements", Salles},
-    {"ModifierCapacite", "ANumeroSalle", Salles},
-    {"ModifierCapaciteTableau", "ATableauSalles.Elements", Salles},
-    {"ModifierSite", "ANumeroSalle", Salles},
-    {"ModifierSite", "ANumeroSite", Sites},
-    {"ModifierSiteTableau", "ATableauSalles.Elements", Salles},
-    {"ModifierSiteTableau", "ANumeroSite", Sites},
-    {"ModifierGEPSalle", "ANumeroSalle", Salles},
-    {"ModifierGEPSalle", "ANumeroSalleGEP", SallesGEP},
-    {"ModifierInfos", "ANumeroSalle", Salles},
-    {"ModifierInfosTableau", "ATableauSalles.Elements", Salles},
-    {"ModifierEmailResponsable", "ANumeroSalle", Salles}};
-
 void TServiceSalle::CreerSurModele(TypeSalle& ASalle, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ASalle);
 }
@@ -236,12 +211,6 @@ void TServiceSalle::ModifierEmailResponsable(uint32_t ANumeroSalle, const std::s
 }
 
 // --- the national rooms ------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceSalleGEP::Numeros[5] = {{"CreerSurModele", "ASalleGEP", SallesGEP},
-                                                     {"CreerSurModele", "ANumeroCree", SallesGEP},
-                                                     {"Creer", "ANumeroCree", SallesGEP},
-                                                     {"Supprimer", "ANumeroSalleGEP", SallesGEP},
-                                                     {"ModifierTraite", "ANumeroSalleGEP", SallesGEP}};
 
 void TServiceSalleGEP::CreerSurModele(TypeSalleGEP& ASalleGEP, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ASalleGEP);

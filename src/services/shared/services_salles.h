@@ -43,7 +43,6 @@ class TServiceSalle : public TServiceTable<TServiceSalle, IServiceSalle, TypeSal
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
   static const TSujetDeclare Sujets[4];
-  static const TNumeroDeclare Numeros[19];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeSalle>* TableDe(TBaseXiDrv& ABase) { return ABase.FSalle; }
 
@@ -78,7 +77,6 @@ class TServiceSalleGEP : public TServiceTable<TServiceSalleGEP, IServiceSalleGEP
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeSalleGEP>* TableDe(TBaseXiDrv& ABase) { return ABase.FSalleGEP; }
 

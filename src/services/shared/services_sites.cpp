@@ -19,9 +19,6 @@ namespace {
 using O = TypeOptionOperationTableau;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* TableSites = "FSite";
-constexpr const char* Trajets = "FTrajetSite";
-
 TCardinalDynArray EnTableau(const std::vector<uint32_t>& ANumeros) {
   return TCardinalDynArray(ANumeros.begin(), ANumeros.end());
 }
@@ -29,15 +26,6 @@ TCardinalDynArray EnTableau(const std::vector<uint32_t>& ANumeros) {
 }  // namespace
 
 // --- the sites ---------------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceSite::Numeros[8] = {{"CreerSurModele", "ASite", TableSites},
-                                                 {"CreerSurModele", "ANumeroCree", TableSites},
-                                                 {"Creer", "ANumeroCree", TableSites},
-                                                 {"Supprimer", "ANumeroSite", TableSites},
-                                                 {"SupprimerTableau", "ATableauSites.Elements", TableSites},
-                                                 {"ModifierNom", "ANumeroSite", TableSites},
-                                                 {"ModifierCouleur", "ANumeroSite", TableSites},
-                                                 {"ModifierCouleurTableau", "ATableauSites.Elements", TableSites}};
 
 void TServiceSite::CreerSurModele(TypeSite& ASite, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ASite);
@@ -124,18 +112,6 @@ void TServiceSite::ModifierMaxChangementsEleves(uint32_t AMaxChangement) {
 }
 
 // --- the travel times --------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceTrajetSite::Numeros[10] = {
-    {"CreerSurModele", "ATrajetSite", Trajets},
-    {"CreerSurModele", "ANumeroCree", Trajets},
-    {"Creer", "ANumeroSiteA", TableSites},
-    {"Creer", "ANumeroSiteB", TableSites},
-    {"Creer", "ANumeroCree", Trajets},
-    {"Supprimer", "ANumeroTrajetSite", Trajets},
-    {"SupprimerTableau", "ATableauTrajetsSite.Elements", Trajets},
-    {"ModifierDureeTrajet", "ANumeroTrajetSite", Trajets},
-    {"ModifierDureeTrajetTableau", "ATableauTrajetsSite.Elements", Trajets},
-    {"CreerTrajetsDuSite", "ANumeroSite", TableSites}};
 
 void TServiceTrajetSite::CreerSurModele(TypeTrajetSite& ATrajetSite, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ATrajetSite);

@@ -36,7 +36,6 @@ class TServiceSite : public TServiceTable<TServiceSite, IServiceSite, TypeSite> 
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[8];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeSite>* TableDe(TBaseXiDrv& ABase) { return ABase.FSite; }
 
@@ -63,7 +62,6 @@ class TServiceTrajetSite : public TServiceTable<TServiceTrajetSite, IServiceTraj
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[10];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeTrajetSite>* TableDe(TBaseXiDrv& ABase) { return ABase.FTrajetSite; }
 

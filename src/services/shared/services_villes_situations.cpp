@@ -36,8 +36,6 @@ using V = TypeVerificationModification;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 constexpr const char* Villes = "FVille";
-constexpr const char* Situations = "FSituation";
-constexpr const char* StatutsEleve = "FStatutEleve";
 
 // Runs ARecrire over the dependents when there are some.
 template <class F>
@@ -139,14 +137,6 @@ bool TServiceVille::CompterUtilisations(uint32_t ANumeroVille, uint32_t& ANbElev
 
 // --- the family situations ---------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceSituation::Numeros[7] = {{"CreerSurModele", "ASituation", Situations},
-                                                      {"CreerSurModele", "ANumeroCree", Situations},
-                                                      {"Creer", "ANumeroCree", Situations},
-                                                      {"Supprimer", "ANumeroSituation", Situations},
-                                                      {"ModifierLibelleLong", "ANumeroSituation", Situations},
-                                                      {"ModifierLibelleCourt", "ANumeroSituation", Situations},
-                                                      {"ModifierCodeSconet", "ANumeroSituation", Situations}};
-
 void TServiceSituation::CreerSurModele(TypeSituation& ASituation, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ASituation);
 }
@@ -192,14 +182,6 @@ void TServiceSituation::ModifierCodeSconet(uint32_t ANumeroSituation, const std:
 }
 
 // --- the pupils' statuses ----------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceStatutEleve::Numeros[7] = {{"CreerSurModele", "AStatutEleve", StatutsEleve},
-                                                        {"CreerSurModele", "ANumeroCree", StatutsEleve},
-                                                        {"Creer", "ANumeroCree", StatutsEleve},
-                                                        {"ModifierLibelleLong", "ANumeroStatutEleve", StatutsEleve},
-                                                        {"ModifierLibelleCourt", "ANumeroStatutEleve", StatutsEleve},
-                                                        {"ModifierCodeSconet", "ANumeroStatutEleve", StatutsEleve},
-                                                        {"Supprimer", "ANumeroStatutEleve", StatutsEleve}};
 
 IPtr<IResultat> TServiceStatutEleve::CreerSurModele(TypeStatutEleve& AStatutEleve, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AStatutEleve);

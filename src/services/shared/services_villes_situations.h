@@ -75,7 +75,6 @@ class TServiceSituation : public TServiceTable<TServiceSituation, IServiceSituat
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeSituation>* TableDe(TBaseXiDrv& ABase) { return ABase.FSituation; }
 
@@ -95,7 +94,6 @@ class TServiceStatutEleve : public TServiceTable<TServiceStatutEleve, IServiceSt
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeStatutEleve>* TableDe(TBaseXiDrv& ABase) { return ABase.FStatutEleve; }
 

@@ -30,7 +30,6 @@ using G = TypeGenreRessource;
 using S = TypeStatutCours;
 using Q = TypeDroitQuoi;
 
-constexpr const char* Absences = "FAbsenceRessource";
 // The rights subject of an absence of each genre of resource, in the order of TypeGenreRessource.
 constexpr TypeDroitQuoi SujetsGenreAbsence[5] = {Q::DQ_Absence_Professeur, Q::DQ_Absence_Classe, Q::DQ_Absence_Classe,
                                                  Q::DQ_Absence_Classe, Q::DQ_Absence};
@@ -50,24 +49,6 @@ const TActionDeclaree TServiceAbsenceRessource::Actions[6] = {
     {"TraiterSuppression", TypeDroitDe::DE_Supprimer},
     {"TraiterSuppressionTableau", TypeDroitDe::DE_Supprimer},
     {"RegrouperDeTouslesProfesseurs", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceAbsenceRessource::Numeros[15] = {
-    {"CreerSurModele", "AAbsence", Absences},
-    {"CreerSurModele", "ANumeroCree", Absences},
-    {"Creer", "ANumeroMotif", "FMotifAbsenceRessource"},
-    {"Creer", "ANumeroRessource", nullptr, "AGenreRessource", TablesGenreRessource},
-    {"Creer", "ANumeroCree", Absences},
-    {"Supprimer", "ANumeroAbsenceRessource", Absences},
-    {"SupprimerTableau", "ATableauAbsences.Elements", Absences},
-    {"RegrouperContinues", "ANumeroRessource", nullptr, "AGenreRessource", TablesGenreRessource},
-    {"Trouer", "ANumeroAbsenceRessource", Absences},
-    {"TrouerTableau", "ATableauAbsences.Elements", Absences},
-    {"ModifierLesPlaces", "ANumeroAbsenceRessource", Absences},
-    {"ModifierMemoAbsence", "ANumeroAbsenceRessource", Absences},
-    {"TraiterSuppression", "ANumeroAbsenceRessource", Absences},
-    {"TraiterSuppressionTableau", "ATableauAbsences.Elements", Absences},
-    {"CreerLesAnnulationsCoursManquantesDuesAuxAbsencesDeLaRessourceNumeroDuGenre", "ANumeroRessource", nullptr,
-     "AGenreRessource", TablesGenreRessource}};
 
 const TSujetParGenreDeclare TServiceAbsenceRessource::SujetsParGenre[3] = {
     {"Creer", "AGenreRessource", SujetsGenreAbsence},

@@ -50,7 +50,6 @@ class TServiceAbsenceRessource
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[6];
-  static const TNumeroDeclare Numeros[15];
   static const TSujetParGenreDeclare SujetsParGenre[3];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeAbsenceRessource>* TableDe(TBaseXiZYV& ABase) { return ABase.FAbsenceRessource; }

@@ -59,11 +59,6 @@ using G = TypeGenreRessource;
 using D = TypeDroitQuoi;
 
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
-constexpr const char* Classes = "FClasse";
-constexpr const char* Calendriers = "FCalendrier";
-constexpr const char* Niveaux = "FNiveau";
-constexpr const char* Divisions = "FDivisionGEP";
-constexpr const char* Etablissements = "FEtablissementBase";
 
 // One step of a class's deletion: the records of a table that refer to the class, and their removal
 // through that table's service (AGestionParEleve handed to the steps that take it).
@@ -196,75 +191,6 @@ const TActionDeclaree TServiceClasse::Actions[4] = {
     {"AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau", TypeDroitDe::DE_Modifier},
     {"ReInitialiserContraintesTableau", TypeDroitDe::DE_Modifier},
     {"AffecterContraintesInitiales", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceClasse::Numeros[67] = {
-    {"CreerInfosCompletAvecContraintes", "ANumeroCree", Classes},
-    {"Creer", "ANumeroCree", Classes},
-    {"Supprimer", "ANumeroClasse", Classes},
-    {"ModifierNom", "ANumeroClasse", Classes},
-    {"ModifierInfos", "ANumeroClasse", Classes},
-    {"ModifierEffectif", "ANumeroClasse", Classes},
-    {"ModifierTravailEnDemiJournee", "ANumeroClasse", Classes},
-    {"ModifierMaxHeuresParJour", "ANumeroClasse", Classes},
-    {"ModifierMaxHeuresMatin", "ANumeroClasse", Classes},
-    {"ModifierMaxHeuresApresMidi", "ANumeroClasse", Classes},
-    {"ModifierMaxMatinsTravailles", "ANumeroClasse", Classes},
-    {"ModifierMaxApresMidisTravailles", "ANumeroClasse", Classes},
-    {"ModifierCalendrier", "ANumeroClasse", Classes},
-    {"ModifierNiveau", "ANumeroClasse", Classes},
-    {"ModifierProfPrincipal", "ANumeroClasse", Classes},
-    {"ModifierProfPrincipal2", "ANumeroClasse", Classes},
-    {"ModifierDivisionGEP", "ANumeroClasse", Classes},
-    {"ModifierNomDivisionGEP", "ANumeroClasse", Classes},
-    {"ModifierEtablissement", "ANumeroClasse", Classes},
-    {"ModifierJoursEcourtesMatin", "ANumeroClasse", Classes},
-    {"ModifierHeuresEcourteesMatin", "ANumeroClasse", Classes},
-    {"ModifierJoursEcourtesApresMidi", "ANumeroClasse", Classes},
-    {"ModifierHeuresEcourteesApresMidi", "ANumeroClasse", Classes},
-    {"ModifierJoursConcernesDemiPension", "ANumeroClasse", Classes},
-    {"AjouterOuRetirerJoursDansJoursConcernesDemiPension", "ANumeroClasse", Classes},
-    {"ModifierCouleur", "ANumeroClasse", Classes},
-    {"AffecterContraintesInitiales", "ANumeroClasse", Classes},
-    {"SupprimerTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierInfosTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierEffectifTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierTravailEnDemiJourneeTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierMaxHeuresParJourTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierMaxHeuresMatinTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierMaxHeuresApresMidiTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierMaxMatinsTravaillesTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierMaxApresMidisTravaillesTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierCalendrierTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierNiveauTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierProfPrincipalTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierProfPrincipal2Tableau", "ATableauClasses.Elements", Classes},
-    {"ModifierEtablissementTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierJoursEcourtesMatinTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierHeuresEcourteesMatinTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierJoursEcourtesApresMidiTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierHeuresEcourteesApresMidiTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierJoursConcernesDemiPensionTableau", "ATableauClasses.Elements", Classes},
-    {"AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau", "ATableauClasses.Elements", Classes},
-    {"ReInitialiserContraintesTableau", "ATableauClasses.Elements", Classes},
-    {"ModifierCouleurTableau", "ATableauClasses.Elements", Classes},
-    {"CreerInfosCompletAvecContraintes", "ANumeroCalendrier", Calendriers},
-    {"ModifierCalendrier", "ANumeroCalendrier", Calendriers},
-    {"ModifierCalendrierTableau", "ANumeroCalendrier", Calendriers},
-    {"CreerInfosCompletAvecContraintes", "ANumeroNiveau", Niveaux},
-    {"ModifierNiveau", "ANumeroNiveau", Niveaux},
-    {"ModifierNiveauTableau", "ANumeroNiveau", Niveaux},
-    {"CreerInfosCompletAvecContraintes", "ANumeroProfPrincipal", TableProfesseurs},
-    {"ModifierProfPrincipal", "ANumeroProfPrincipal", TableProfesseurs},
-    {"ModifierProfPrincipalTableau", "ANumeroProfPrincipal", TableProfesseurs},
-    {"CreerInfosCompletAvecContraintes", "ANumeroProfPrincipal2", TableProfesseurs},
-    {"ModifierProfPrincipal2", "ANumeroProfPrincipal2", TableProfesseurs},
-    {"ModifierProfPrincipal2Tableau", "ANumeroProfPrincipal2", TableProfesseurs},
-    {"CreerInfosCompletAvecContraintes", "ANumeroDivisionGEP", Divisions},
-    {"ModifierDivisionGEP", "ANumeroDivisionGEP", Divisions},
-    {"CreerInfosCompletAvecContraintes", "ANumeroEtablissement", Etablissements},
-    {"ModifierEtablissement", "ANumeroEtablissement", Etablissements},
-    {"ModifierEtablissementTableau", "ANumeroEtablissement", Etablissements},
-    {"CreerInfosCompletAvecContraintes", "AContraintesClasse", "FContraintesClasse"}};
 
 const TSujetDeclare TServiceClasse::Sujets[33] = {
     {"ModifierNom", D::DQ_Classe_Caracteristique},

@@ -57,7 +57,6 @@ class TServiceClasse : public TServiceTable<TServiceClasse, IServiceClasse, Type
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = true;
   static const TActionDeclaree Actions[4];
-  static const TNumeroDeclare Numeros[67];
   static const TSujetDeclare Sujets[33];
   // The deletion's cascade is its own (`Supprimer`): some steps take the pupils' management flag.
   static constexpr std::span<const TCascadeZYV> Cascades{};

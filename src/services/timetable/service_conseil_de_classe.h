@@ -63,7 +63,6 @@ class TServiceConseilDeClasse
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[13];
   static const TSujetDeclare Sujets[5];
-  static const TNumeroDeclare Numeros[37];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeConseilDeClasse>* TableDe(TBaseXiZYV& ABase) { return ABase.FConseilDeClasse; }
 

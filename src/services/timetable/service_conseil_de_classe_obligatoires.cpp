@@ -23,9 +23,6 @@ using G = TypeGenreRessource;
 using D = TypeDiagnosticConseil;
 using Q = TypeDroitQuoi;
 
-constexpr const char* Conseils = "FConseilDeClasse";
-constexpr const char* Sessions = "FSessionConseil";
-
 }  // namespace
 
 const TActionDeclaree TServiceConseilDeClasse::Actions[13] = {
@@ -52,47 +49,6 @@ const TSujetDeclare TServiceConseilDeClasse::Sujets[5] = {
 
 // The out array of `SetObligatoireTableauProfsDansTableauConseils` is not declared: its numbers travel as
 // they are.
-const TNumeroDeclare TServiceConseilDeClasse::Numeros[37] = {
-    {"CreerSurModele", "AConseilDeClasse", Conseils},
-    {"CreerSurModele", "ANumeroCree", Conseils},
-    {"Creer", "ANumeroSession", Sessions},
-    {"Creer", "ANumeroCours", "FCours"},
-    {"Creer", "ANumeroCree", Conseils},
-    {"Supprimer", "ANumeroConseilDeClasse", Conseils},
-    {"SupprimerTableau", "ATableauConseilsDeClasse.Elements", Conseils},
-    {"ModifierClotureNotes", "ANumeroConseilDeClasse", Conseils},
-    {"ModifierCouleurConseil", "ANumeroConseilDeClasse", Conseils},
-    {"TraiterConseilSurModificationPlageDates", "ANumeroConseilDeClasse", Conseils},
-    {"TraiterTableauConseilsSurModificationPlageDates", "ATableauConseilsDeClasse.Elements", Conseils},
-    {"TraiterConseilSurChangementAnneeScolaire", "ANumeroConseilDeClasse", Conseils},
-    {"TraiterTableauConseilsSurChangementAnneeScolaire", "ATableauConseilsDeClasse.Elements", Conseils},
-    {"RendreObligatoireParticipantDeConvocationDans", "ANumeroConseilDeClasse", Conseils},
-    {"RendreObligatoireParticipantDeConvocationDans", "ANumeroParticipant", nullptr, "AGenreParticipant",
-     TablesGenreParticipantConseil},
-    {"SetObligatoireTableauProfsDansTableauConseils", "ATabProfesseurs.Elements", TableProfesseurs},
-    {"SetObligatoireTableauProfsDansTableauConseils", "ATabConseils.Elements", Conseils},
-    {"RendreObligatoireParticipantDeConvocationDansTableau", "ATableauConseilsDeClasse.Elements", Conseils},
-    {"RendreObligatoireParticipantDeConvocationDansTableau", "ANumeroParticipant", nullptr, "AGenreParticipant",
-     TablesGenreParticipantConseil},
-    {"RendreObligatoireParticipantDeConvocationDansTableau", "AConseilsDepositionnes.Elements", Conseils},
-    {"RendreObligatoireProfesseurNumeroDans", "ANumeroConseilDeClasse", Conseils},
-    {"RendreObligatoireProfesseurNumeroDans", "ANumeroProfesseur", TableProfesseurs},
-    {"RendreObligatoireProfesseurNumeroDansTableau", "ATableauConseilsDeClasse.Elements", Conseils},
-    {"RendreObligatoireProfesseurNumeroDansTableau", "ANumeroProfesseur", TableProfesseurs},
-    {"RendreObligatoireProfesseurNumeroDansTableau", "AConseilsDepositionnes.Elements", Conseils},
-    {"Nouveau", "ANumeroSession", Sessions},
-    {"Nouveau", "ATableauClasses.Elements", "FClasse"},
-    {"Nouveau", "ATableauPeriodesCalendrier.Elements", "FPeriodeCalendrier"},
-    {"Nouveau", "ANumeroSessionPourPresence", Sessions},
-    {"Nouveau", "AConseilsCrees.Elements", Conseils},
-    {"EnleverProfesseurDesConseils", "ANumeroProfesseur", TableProfesseurs},
-    {"EnleverProfesseurDesConseils", "ANumeroSession", Sessions},
-    {"EnleverDuConseilRessourceNumeroDuGenre", "ANumeroConseilDeClasse", Conseils},
-    {"EnleverDuConseilRessourceNumeroDuGenre", "ANumeroRessource", nullptr, "AGenreRessource", TablesGenreRessource},
-    {"DupliquerConseilDansSession", "ANoConseil", Conseils},
-    {"DupliquerConseilDansSession", "ANoSessionCible", Sessions},
-    {"DupliquerConseilDansSession", "ANoConseilCree", Conseils}};
-
 bool TServiceConseilDeClasse::Depositionner(uint32_t ANumeroCours, bool AGarde) {
   try {
     ServiceDeListe<IServiceCoursConseilDeClasse>(ListeProxies())->DepositionnerCoursConseil(ANumeroCours);

@@ -18,10 +18,6 @@ using O = TypeOptionOperationTableau;
 using I = TypeIncompatibiliteMatiereClasse;
 using GContrainteMatiereClasse = TypeGenreSuccessionImposee;
 
-constexpr const char* TableContraintes = "FContrainteMatiereClasse";
-constexpr const char* Classes = "FClasse";
-constexpr const char* Matieres = "FMatiere";
-
 bool PorteMaxHeures(I AIncompatibilite) {
   return AIncompatibilite == I::MaxHDemiJournee || AIncompatibilite == I::MaxHJournee;
 }
@@ -39,21 +35,6 @@ const TActionDeclaree TServiceContrainteMatiereClasse::Actions[3] = {
     {"InitialiserContrainteMatiere", TypeDroitDe::DE_Creer},
     {"Reinitialiser", TypeDroitDe::DE_Modifier},
     {"InitialiserContraintesMatieresDeLaClasse", TypeDroitDe::DE_Creer}};
-
-const TNumeroDeclare TServiceContrainteMatiereClasse::Numeros[13] = {
-    {"CreerSurModele", "AContrainteMatiereClasse", TableContraintes},
-    {"CreerSurModele", "ANumeroCree", TableContraintes},
-    {"Creer", "ANumeroClasse", Classes},
-    {"Creer", "ANumeroMatiere1", Matieres},
-    {"Creer", "ANumeroMatiere2", Matieres},
-    {"Creer", "ANumeroCree", TableContraintes},
-    {"Supprimer", "ANumeroContrainteMatiereClasse", TableContraintes},
-    {"SupprimerTableau", "ATableauContraintes.Elements", TableContraintes},
-    {"ModifierMaxHeures", "ANumeroContrainteMatiereClasse", TableContraintes},
-    {"ModifierGenreSuccessionImposee", "ANumeroContrainteMatiereClasse", TableContraintes},
-    {"InitialiserContrainteMatiere", "ANumeroMatiere1", Matieres},
-    {"InitialiserContrainteMatiere", "ANumeroMatiere2", Matieres},
-    {"InitialiserContraintesMatieresDeLaClasse", "ANumeroClasse", Classes}};
 
 void TServiceContrainteMatiereClasse::CreerSurModele(TypeContrainteMatiereClasse& AContrainteMatiereClasse,
                                                      uint32_t& ANumeroCree) {

@@ -57,7 +57,6 @@ class TServiceContrainteMatiereClasse
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[3];
-  static const TNumeroDeclare Numeros[13];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeContrainteMatiereClasse>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FContrainteMatiereClasse;

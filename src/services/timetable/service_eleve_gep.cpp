@@ -26,90 +26,14 @@ using A = TypeGenreAnnee;
 
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 constexpr const char* ElevesGEP = "FEleveGEP";
-constexpr const char* Villes = "FVille";
-constexpr const char* Pays = "FPays";
 
 }  // namespace
 
 const TActionDeclaree TServiceEleveGEP::Actions[1] = {{"ReinitialiserMEFGEPTous", TypeDroitDe::DE_Modifier}};
 
-const TNumeroDeclare TServiceEleveGEP::Numeros[75] = {
-    {"CreerSurModele", "AEleveGEP", ElevesGEP},
-    {"CreerSurModele", "ANumeroCree", ElevesGEP},
-    {"Supprimer", "ANumeroEleveGEP", ElevesGEP},
-    {"SupprimerTableau", "ATableauElevesGEP.Elements", ElevesGEP},
-    {"ModifierSurModele", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierSurModele", "AEleveGEP", ElevesGEP},
-    {"ModifierNom", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierPrenom", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierPrenom2", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierPrenom3", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierNumeroDansEtablissement", "ANumeroEleveGEP", ElevesGEP},
+const TNumeroDeclare TServiceEleveGEP::Numeros[1] = {
     // The responsibles' link number is left undeclared: it travels untranslated (see the header).
-    {"ModifierResponsablesEleveGEP", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierResponsablesEleveGEPTableau", "ATableauElevesGEP.Elements", ElevesGEP},
-    {"ModifierNumeroNational", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierIdPrv", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierDate", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierVilleNaissance", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierVilleNaissance", "ANumeroVilleNaissance", Villes},
-    {"ModifierVilleNaissanceTableau", "ATableauElevesGEP.Elements", ElevesGEP},
-    {"ModifierVilleNaissanceTableau", "ANumeroVilleNaissance", Villes},
-    {"ModifierPaysNationalite", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierPaysNationalite", "ANumeroPaysNationalite", Pays},
-    {"ModifierPaysNationaliteTableau", "ATableauElevesGEP.Elements", ElevesGEP},
-    {"ModifierPaysNationaliteTableau", "ANumeroPaysNationalite", Pays},
-    {"ModifierPaysNaissance", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierPaysNaissance", "ANumeroPaysNaissance", Pays},
-    {"ModifierPaysNaissanceTableau", "ATableauElevesGEP.Elements", ElevesGEP},
-    {"ModifierPaysNaissanceTableau", "ANumeroPaysNaissance", Pays},
-    {"ModifierSexe", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierMEFGEP", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierMEFGEP", "ANumeroMEF", "FMEFGEP"},
-    {"ModifierMEFGEPTableau", "ATableauElevesGEP.Elements", ElevesGEP},
-    {"ModifierMEFGEPTableau", "ANumeroMEF", "FMEFGEP"},
-    {"ModifierRedoublant", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierDivisionGEP", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierDivisionGEP", "ANumeroDivision", "FDivisionGEP"},
-    {"ModifierDivisionGEPTableau", "ATableauElevesGEP.Elements", ElevesGEP},
-    {"ModifierDivisionGEPTableau", "ANumeroDivision", "FDivisionGEP"},
-    {"ModifierTelephone", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierRegimeEleve", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierRegimeEleve", "ANumeroRegimeEleve", "FRegimeEleve"},
-    {"ModifierRegimeEleveTableau", "ATableauElevesGEP.Elements", ElevesGEP},
-    {"ModifierRegimeEleveTableau", "ANumeroRegimeEleve", "FRegimeEleve"},
-    {"ModifierRegimeSortie", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierRegimeSortie", "ANumeroRegimeSortie", "FRegimeSortie"},
-    {"ModifierRegimeSortieTableau", "ATableauElevesGEP.Elements", ElevesGEP},
-    {"ModifierRegimeSortieTableau", "ANumeroRegimeSortie", "FRegimeSortie"},
-    {"ModifierStatutEleve", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierStatutEleve", "ANumeroStatutEleve", "FStatutEleve"},
-    {"ModifierStatutEleveTableau", "ATableauEleves.Elements", ElevesGEP},
-    {"ModifierStatutEleveTableau", "ANumeroStatutEleve", "FStatutEleve"},
-    {"ModifierAvecSMS", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierAdhesionTransport", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierAdresse", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierCodePostal", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierEMail", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierDateSortieEtablissement", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierVille", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierVille", "ANumeroVille", Villes},
-    {"ModifierVilleTableau", "ATableauElevesGEP.Elements", ElevesGEP},
-    {"ModifierVilleTableau", "ANumeroVille", Villes},
-    {"ModifierProvenance", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierProvenance", "ANumeroProvenance", "FProvenance"},
-    {"ModifierProvenanceTableau", "ATableauEleves.Elements", ElevesGEP},
-    {"ModifierProvenanceTableau", "ANumeroProvenance", "FProvenance"},
-    {"ModifierMotifDeSortie", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierMotifDeSortie", "ANumeroMotifDeSortie", "FMotifDeSortie"},
-    {"ModifierMotifDeSortieTableau", "ATableauEleves.Elements", ElevesGEP},
-    {"ModifierMotifDeSortieTableau", "ANumeroMotifDeSortie", "FMotifDeSortie"},
-    {"ModifierPays", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierPays", "ANumeroPays", Pays},
-    {"ModifierPaysTableau", "ATableauElevesGEP.Elements", ElevesGEP},
-    {"ModifierPaysTableau", "ANumeroPays", Pays},
-    {"ModifierNomClasse", "ANumeroEleveGEP", ElevesGEP},
-    {"ModifierNomClasseTableau", "ATableauEleves.Elements", ElevesGEP}};
+    {"ModifierResponsablesEleveGEP", "ANumeroEleveGEP", ElevesGEP}};
 
 // --- creation, deletion, whole record -------------------------------------------------------------------
 

@@ -28,9 +28,6 @@ namespace {
 using O = TypeOptionOperationTableau;
 using G = TypeGenreRessource;
 
-constexpr const char* Liens = "FRelationCoursServiceGEP";
-constexpr const char* Cours = "FCours";
-
 // Every status of course: a resource's courses over the year, whatever they are.
 constexpr TypeEnsembleStatut TousStatuts{TypeStatutCours::EnseignementNormal, TypeStatutCours::ConseilDeClasse,
                                          TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
@@ -40,20 +37,6 @@ constexpr TypeEnsembleStatut TousStatuts{TypeStatutCours::EnseignementNormal, Ty
 
 const TActionDeclaree TServiceRelationCoursServiceGEP::Actions[1] = {
     {"EnleverCorrespondancesCoursNumero", TypeDroitDe::DE_Supprimer}};
-
-const TNumeroDeclare TServiceRelationCoursServiceGEP::Numeros[12] = {
-    {"CreerSurModele", "ARelationCoursServiceGEP", Liens},
-    {"CreerSurModele", "ANumeroCree", Liens},
-    {"Creer", "ANumeroCoursZyv", Cours},
-    {"Creer", "ANumeroServiceGEP", "FServiceGEP"},
-    {"Creer", "ANumeroCree", Liens},
-    {"Supprimer", "ANumeroRelationCoursServiceGEP", Liens},
-    {"SupprimerTableau", "ATableauRelationsCoursServiceGEP.Elements", Liens},
-    {"SupprimerCorrespondancesRessource", "ANumeroRessource", nullptr, "AGenreRessource", TablesGenreRessource},
-    {"SupprimerCorrespondancesRessource", "ANumeroGroupeReference", "FGroupe"},
-    {"SupprimerCorrespondancesRessourcesLieesA", "ANumeroRessource", nullptr, "AGenreRessource", TablesGenreRessource},
-    {"SupprimerCorrespondancesRessourcesLieesA", "ANumeroGroupeReference", "FGroupe"},
-    {"EnleverCorrespondancesCoursNumero", "ANumeroCours", Cours}};
 
 void TServiceRelationCoursServiceGEP::CreerSurModele(TypeRelationCoursServiceGEP& ARelationCoursServiceGEP,
                                                      uint32_t& ANumeroCree) {

@@ -41,7 +41,6 @@ class TServiceRelationCoursServiceGEP
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[1];
-  static const TNumeroDeclare Numeros[12];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationCoursServiceGEP>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationCoursServiceGEP;

@@ -12,31 +12,7 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* Options = "FRelationMatiereEleve";
-constexpr const char* ElevesRelationMatiereEleve = "FEleve";
-constexpr const char* MatieresRelationMatiereEleve = "FMatiere";
-
 }  // namespace
-
-const TNumeroDeclare TServiceRelationMatiereEleve::Numeros[18] = {
-    {"CreerSurModele", "ARelationMatiereEleve", Options},
-    {"CreerSurModele", "ANumeroCree", Options},
-    {"Creer", "ANumeroMatiere", MatieresRelationMatiereEleve},
-    {"Creer", "ANumeroEleve", ElevesRelationMatiereEleve},
-    {"Creer", "ANumeroCree", Options},
-    {"CreerRelationsMatiereTableauEleves", "ANumeroMatiere", MatieresRelationMatiereEleve},
-    {"CreerRelationsMatiereTableauEleves", "ATableauEleves.Elements", ElevesRelationMatiereEleve},
-    {"CreerRelationsMatiereTableauEleves", "AArticlesCrees.Elements", Options},
-    {"Supprimer", "ANumeroRelationMatiereEleve", Options},
-    {"SupprimerTableau", "ATableauRelationsMatiereEleve.Elements", Options},
-    {"ModifierMatiere", "ANumeroRelationMatiereEleve", Options},
-    {"ModifierMatiere", "ANumeroMatiere", MatieresRelationMatiereEleve},
-    {"ModifierMatiereTableau", "ATableauRelationsMatiereEleve.Elements", Options},
-    {"ModifierMatiereTableau", "ANumeroMatiere", MatieresRelationMatiereEleve},
-    {"ModifierOrdre", "ANumeroRelationMatiereEleve", Options},
-    {"ModifierOrdreTableau", "ATableauRelationsMatiereEleve.Elements", Options},
-    {"ModifierGenreAnnee", "ANumeroRelationMatiereEleve", Options},
-    {"ModifierGenreAnneeTableau", "ATableauRelationsMatiereEleve.Elements", Options}};
 
 template <class F>
 IPtr<IResultat> TServiceRelationMatiereEleve::ModificationTableau(const TCardinalDynArray& ANumeros, O AOption,

@@ -48,7 +48,6 @@ class TServiceRelationMatiereEleve : public TServiceTable<TServiceRelationMatier
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[18];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationMatiereEleve>* TableDe(TBaseXiZYV& ABase) { return ABase.FRelationMatiereEleve; }
 

@@ -24,65 +24,12 @@ using O = TypeOptionOperationTableau;
 using GRelationMatiereMef = TypeGenreDureePrev;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* Relations = "FRelationMatiereMEF";
-constexpr const char* MatieresRelationMatiereMef = "FMatiere";
-constexpr const char* MEFs = "FMEF";
-constexpr const char* Etablissements = "FEtablissementBase";
-constexpr const char* Ponderations = "FPonderation";
-constexpr const char* Disciplines = "FDiscipline";
-
 }  // namespace
 
 const TActionDeclaree TServiceRelationMatiereMEF::Actions[3] = {
     {"ActualiserDureeDesStructuresPRV", TypeDroitDe::DE_Modifier},
     {"GererActivation", TypeDroitDe::DE_Modifier},
     {"GererActivationTableau", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceRelationMatiereMEF::Numeros[44] = {
-    {"CreerSurModele", "ARelationMatiereMEF", Relations},
-    {"CreerSurModele", "ANumeroCree", Relations},
-    {"Creer", "ANumeroRelationMere", Relations},
-    {"Creer", "ANumeroMatiere", MatieresRelationMatiereMef},
-    {"Creer", "ANumeroMEF", MEFs},
-    {"Creer", "ANumeroEtablissement", Etablissements},
-    {"Creer", "ANumeroCree", Relations},
-    {"Supprimer", "ANumeroRelationMatiereMEF", Relations},
-    {"SupprimerTableau", "ATableauRelations.Elements", Relations},
-    {"ModifierMatiere", "ANumeroRelationMatiereMEF", Relations},
-    {"ModifierMatiere", "ANumeroMatiere", MatieresRelationMatiereMef},
-    {"ModifierPonderation", "ANumeroRelationMatiereMEF", Relations},
-    {"ModifierPonderation", "ANumeroPonderation", Ponderations},
-    {"ModifierPonderationTableau", "ATableauRelations.Elements", Relations},
-    {"ModifierPonderationTableau", "ANumeroPonderation", Ponderations},
-    {"ModifierDiscipline", "ANumeroRelationMatiereMEF", Relations},
-    {"ModifierDiscipline", "ANumeroDiscipline", Disciplines},
-    {"ModifierDisciplineTableau", "ATableauRelations.Elements", Relations},
-    {"ModifierDisciplineTableau", "ANumeroDiscipline", Disciplines},
-    {"ModifierModaliteDElection", "ANumeroRelationMatiereMEF", Relations},
-    {"ModifierEffectif", "ANumeroRelationMatiereMEF", Relations},
-    {"ModifierEffectifTableau", "ATableauRelations.Elements", Relations},
-    {"ModifierEffectifParGroupe", "ANumeroRelationMatiereMEF", Relations},
-    {"ModifierEffectifParGroupeTableau", "ATableauRelations.Elements", Relations},
-    {"ModifierDureeMinimum", "ANumeroRelationMatiereMEF", Relations},
-    {"ModifierDureeMaximum", "ANumeroRelationMatiereMEF", Relations},
-    {"ModifierDureeDedoublee", "ANumeroRelationMatiereMEF", Relations},
-    {"ModifierDureeClasseEtablissement", "ANumeroRelationMatiereMEF", Relations},
-    {"ModifierDureeDedoubleeEtablissement", "ANumeroRelationMatiereMEF", Relations},
-    {"ModifierDureeReduiteEtablissement", "ANumeroRelationMatiereMEF", Relations},
-    {"SupprimerServicesPrevisionnel", "ANumeroRelationMatiereMEF", Relations},
-    {"CreerSiNecessaireStructurePRVPourDureesDuGenre", "ANumeroRelationMatiereMEF", Relations},
-    {"CreerStructurePRVEtServicesPrevisionnels", "ANumeroRelationMatiereMEF", Relations},
-    {"ModifierRelationMere", "ANumeroRelationMatiereMEF", Relations},
-    {"ModifierRelationMere", "ANumeroRelationMere", Relations},
-    {"ActualiserDureeDesStructuresPRV", "ANumeroRelationMatiereMEF", Relations},
-    {"CreerUnSousService", "ANumeroRelationMere", Relations},
-    {"CreerUnSousService", "ANumeroCree", Relations},
-    {"CreerManuelle", "ANumeroMatiere", MatieresRelationMatiereMef},
-    {"CreerManuelle", "ATableauMEF.Elements", MEFs},
-    {"GererActivation", "ANumeroRelationMatiereMEF", Relations},
-    {"GererActivationTableau", "ATableauRelations.Elements", Relations},
-    {"ModifierSurModele", "ANumeroRelationMatiereMEF", Relations},
-    {"ModifierSurModele", "ARelationMatiereMEF", Relations}};
 
 // --- helpers ----------------------------------------------------------------------------------------------
 

@@ -57,7 +57,6 @@ class TServiceRelationMatiereMEF : public TServiceTable<TServiceRelationMatiereM
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[3];
-  static const TNumeroDeclare Numeros[44];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationMatiereMEF>* TableDe(TBaseXiZYV& ABase) { return ABase.FRelationMatiereMEF; }
 

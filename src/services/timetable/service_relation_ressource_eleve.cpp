@@ -24,28 +24,12 @@ using O = TypeOptionOperationTableau;
 using GRelationRessourceEleve = TypeGenreRessource;
 
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
-constexpr const char* Appartenances = "FRelationRessourceEleve";
-constexpr const char* Eleves = "FEleve";
 static_assert(std::size(TablesGenreRessource) == static_cast<size_t>(GRelationRessourceEleve::Salle) + 1);
 
 }  // namespace
 
 const TActionDeclaree TServiceRelationRessourceEleve::Actions[2] = {
     {"CreationRelationRessourceEleve", TypeDroitDe::DE_Creer}, {"ChangerEleveDeRessource", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceRelationRessourceEleve::Numeros[12] = {
-    {"CreerSurModele", "ARelationRessourceEleve", Appartenances},
-    {"CreerSurModele", "ANumeroCree", Appartenances},
-    {"Creer", "ANumeroRessource", nullptr, "AGenreRessource", TablesGenreRessource},
-    {"Creer", "ANumeroEleve", Eleves},
-    {"Creer", "ANumeroCree", Appartenances},
-    {"Supprimer", "ANumeroRelationRessourceEleve", Appartenances},
-    {"SupprimerTableau", "ATableauRelationsRessourceEleve.Elements", Appartenances},
-    {"CreationRelationRessourceEleve", "ANumeroEleve", Eleves},
-    {"CreationRelationRessourceEleve", "ANumeroRessource", nullptr, "AGenreRessource", TablesGenreRessource},
-    {"ChangerEleveDeRessource", "ANumeroEleve", Eleves},
-    {"ChangerEleveDeRessource", "ANumeroRessourceAvant", nullptr, "AGenreRessource", TablesGenreRessource},
-    {"ChangerEleveDeRessource", "ANumeroRessourceApres", nullptr, "AGenreRessource", TablesGenreRessource}};
 
 void TServiceRelationRessourceEleve::CreerSurModele(TypeRelationRessourceEleve& ARelationRessourceEleve,
                                                     uint32_t& ANumeroCree) {

@@ -30,9 +30,6 @@ using Q = TypeDroitQuoi;
 using V = TypeVerificationModification;
 
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
-constexpr const char* Rencontres = "FRencontre";
-constexpr const char* Sessions = "FSessionRencontre";
-constexpr const char* ElevesRencontre = "FEleve";
 
 bool EstPlacee(const TypeRencontre& ARencontre) {
   return (ARencontre.Etat == E::Impose || ARencontre.Etat == E::Pose) && ARencontre.Place < PlaceRencontreAucune;
@@ -50,54 +47,6 @@ const TActionDeclaree TServiceRencontre::Actions[9] = {
     {"DepositionnerHorsSession", TypeDroitDe::DE_Modifier},
     {"DepositionnerSession", TypeDroitDe::DE_Modifier},
     {"RecalerPlaceApresModifDebutSession", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceRencontre::Numeros[46] = {
-    {"CreerSurModele", "ARencontre", Rencontres},
-    {"CreerSurModele", "ANumeroCree", Rencontres},
-    {"Creer", "ANumeroSessionRencontre", Sessions},
-    {"Creer", "ANumeroEleve", ElevesRencontre},
-    {"Creer", "ANumeroProfesseur", TableProfesseurs},
-    {"Creer", "ANumeroCree", Rencontres},
-    {"Supprimer", "ANumeroRencontre", Rencontres},
-    {"SupprimerTableau", "ATableauRencontres.Elements", Rencontres},
-    {"ModifierMatiere", "ANumeroRencontre", Rencontres},
-    {"ModifierMatiere", "ANumeroMatiere", "FMatiere"},
-    {"ModifierMatiereTableau", "ATableauRencontres.Elements", Rencontres},
-    {"ModifierMatiereTableau", "ANumeroMatiere", "FMatiere"},
-    {"ModifierClasse", "ANumeroRencontre", Rencontres},
-    {"ModifierClasse", "ANumeroClasse", "FClasse"},
-    {"ModifierPlace", "ANumeroRencontre", Rencontres},
-    {"ModifierDuree", "ANumeroRencontre", Rencontres},
-    {"ModifierDureeTableau", "ATableauRencontres.Elements", Rencontres},
-    {"ModifierMeilleurePlace", "ANumeroRencontre", Rencontres},
-    {"ModifierNonUrgence", "ANumeroRencontre", Rencontres},
-    {"ModifierEtat", "ANumeroRencontre", Rencontres},
-    {"ModifierEtatTableau", "ATableauRencontres.Elements", Rencontres},
-    {"ModifierVoeuEleve", "ANumeroRencontre", Rencontres},
-    {"ModifierVoeuEleveTableau", "ATableauRencontres.Elements", Rencontres},
-    {"ModifierVoeuProfesseur", "ANumeroRencontre", Rencontres},
-    {"ModifierVoeuProfesseurTableau", "ATableauRencontres.Elements", Rencontres},
-    {"ModifierEstIndispensableDe", "ANumeroRencontre", Rencontres},
-    {"ModifierCreationManuelleDe", "ANumeroRencontre", Rencontres},
-    {"ModifierMatiereModifieeParUtilisateurDe", "ANumeroRencontre", Rencontres},
-    {"MAJDElevePourSession", "ANumeroEleve", ElevesRencontre},
-    {"MAJDElevePourSession", "ANumeroSession", Sessions},
-    {"ActualiserDeClassePourSession", "ANumeroClasse", "FClasse"},
-    {"ActualiserDeClassePourSession", "ANumeroSession", Sessions},
-    {"SeparerResponsablesDElevePourSession", "ANumeroEleve", ElevesRencontre},
-    {"SeparerResponsablesDElevePourSession", "ANumeroSession", Sessions},
-    {"ReunirResponsablesDElevePourSession", "ANumeroEleve", ElevesRencontre},
-    {"ReunirResponsablesDElevePourSession", "ANumeroSession", Sessions},
-    {"SupprimerOuDetacherResponsable", "ANumeroRencontre", Rencontres},
-    {"SupprimerOuDetacherResponsable", "ANumeroResponsable", "FResponsable"},
-    {"SupprimerOuDetacherResponsableTableau", "ATableauRencontre.Elements", Rencontres},
-    {"SupprimerOuDetacherResponsableTableau", "ANumeroResponsable", "FResponsable"},
-    {"Dupliquer", "ANumeroRencontreSrc", Rencontres},
-    {"Dupliquer", "ANumeroCree", Rencontres},
-    {"ActualiserDeSession", "ANumeroSession", Sessions},
-    {"DepositionnerHorsSession", "ANumeroSession", Sessions},
-    {"DepositionnerSession", "ANumeroSession", Sessions},
-    {"RecalerPlaceApresModifDebutSession", "ANumeroSession", Sessions}};
 
 const TSujetDeclare TServiceRencontre::Sujets[15] = {
     {"ModifierPlace", Q::DQ_Rencontre_Place},

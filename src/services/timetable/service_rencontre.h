@@ -61,7 +61,6 @@ class TServiceRencontre : public TServiceTable<TServiceRencontre, IServiceRencon
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[9];
-  static const TNumeroDeclare Numeros[46];
   static const TSujetDeclare Sujets[15];
   static const TCascadeZYV Cascades[2];
   static TXiClientServeur<TypeRencontre>* TableDe(TBaseXiZYV& ABase) { return ABase.FRencontre; }

@@ -21,16 +21,6 @@ namespace {
 using O = TypeOptionOperationTableau;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* Services = "FServicePrevisionnel";
-constexpr const char* AlignementsMatiere = "FAlignementMatierePrevisionnel";
-constexpr const char* Disciplines = "FDiscipline";
-constexpr const char* Ponderations = "FPonderation";
-constexpr const char* Matieres = "FMatiere";
-constexpr const char* RelationsMEF = "FRelationMatiereMEF";
-constexpr const char* ClassesPrev = "FClassePrev";
-constexpr const char* ClassesPrevMEF = "FRelationClassePrevMef";
-constexpr const char* MEFs = "FMEF";
-
 }  // namespace
 
 const TActionDeclaree TServiceServicePrevisionnel::Actions[8] = {
@@ -42,60 +32,6 @@ const TActionDeclaree TServiceServicePrevisionnel::Actions[8] = {
     {"DetacherDAlignement", TypeDroitDe::DE_Modifier},
     {"DetacherTableauDAlignement", TypeDroitDe::DE_Modifier},
     {"ForcerDesactivationServicesCrees", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceServicePrevisionnel::Numeros[52] = {
-    {"CreerSurModele", "AServicePrevisionnel", Services},
-    {"CreerSurModele", "ANumeroCree", Services},
-    {"Supprimer", "ANumeroServicePrevisionnel", Services},
-    {"SupprimerTableau", "ATableauServices.Elements", Services},
-    {"ModifierDesactive", "ANumeroServicePrevisionnel", Services},
-    {"ModifierDesactiveTableau", "ATableauServices.Elements", Services},
-    {"ModifierAlignementMatierePrevisionnel", "ANumeroServicePrevisionnel", Services},
-    {"ModifierAlignementMatierePrevisionnel", "ANumeroAlignementMatiere", AlignementsMatiere},
-    {"ModifierAlignementMatierePrevisionnelTableau", "ATableauServices.Elements", Services},
-    {"ModifierAlignementMatierePrevisionnelTableau", "ANumeroAlignementMatiere", AlignementsMatiere},
-    {"ModifierDiscipline", "ANumeroServicePrevisionnel", Services},
-    {"ModifierDiscipline", "ANumeroDiscipline", Disciplines},
-    {"ModifierDisciplineTableau", "ATableauServices.Elements", Services},
-    {"ModifierDisciplineTableau", "ANumeroDiscipline", Disciplines},
-    {"ModifierEffectif", "ANumeroServicePrevisionnel", Services},
-    {"ModifierEffectifTableau", "ATableauServices.Elements", Services},
-    {"ModifierPonderation", "ANumeroServicePrevisionnel", Services},
-    {"ModifierPonderation", "ANumeroPonderation", Ponderations},
-    {"ModifierPonderationTableau", "ATableauServices.Elements", Services},
-    {"ModifierPonderationTableau", "ANumeroPonderation", Ponderations},
-    {"ModifierModaliteDElection", "ANumeroServicePrevisionnel", Services},
-    {"ModifierMatiere", "ANumeroServicePrevisionnel", Services},
-    {"ModifierMatiere", "ANumeroMatiere", Matieres},
-    {"ModifierMatiereTableau", "ATableauServices.Elements", Services},
-    {"ModifierMatiereTableau", "ANumeroMatiere", Matieres},
-    {"ModifierCreationManuelle", "ANumeroServicePrevisionnel", Services},
-    {"ModifierCreationManuelleTableau", "ATableauServices.Elements", Services},
-    {"ModifierNombreDeFils", "ANumeroServicePrevisionnel", Services},
-    {"ModifierSurModele", "ANumeroServicePrevisionnel", Services},
-    {"ModifierSurModele", "AServicePrevisionnel", Services},
-    {"ActualisationDureeClasseEntiere", "ANumeroServicePrevisionnel", Services},
-    {"ActualisationDureeDedoublee", "ANumeroServicePrevisionnel", Services},
-    {"ActualisationDureeReduite", "ANumeroServicePrevisionnel", Services},
-    {"ActualisationDuree", "ANumeroServicePrevisionnel", Services},
-    {"ActualisationDureeTableau", "ATableauServices.Elements", Services},
-    {"CreerAlignement", "ANumeroServicePrevisionnel", Services},
-    {"SupprimerAlignement", "ANumeroServicePrevisionnel", Services},
-    {"DetacherDAlignement", "ANumeroServicePrevisionnel", Services},
-    {"DetacherTableauDAlignement", "ATableauServices.Elements", Services},
-    {"ModifierPere", "ANumeroServicePrevisionnel", Services},
-    {"ModifierPere", "ANumeroServicePere", Services},
-    {"CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev", "ANumeroRelationMatiereMEF", RelationsMEF},
-    {"CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev", "ANumeroClassePrev", ClassesPrev},
-    {"CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev", "ANumeroCree", Services},
-    {"CreerServicesPrevisionnelSelonRelationClassePrevMEF", "ANumeroRelationClassePrevMEF", ClassesPrevMEF},
-    {"CreerServicesPrevisionnelSelonRelationClassePrevMEF", "ANumeroRelationMatiereMEF", RelationsMEF},
-    {"CreerDeMEFPourClassePrev", "ANumeroMEF", MEFs},
-    {"CreerDeMEFPourClassePrev", "ANumeroClassePrev", ClassesPrev},
-    {"CreerServicePrevFilsEnGroupe", "ANumeroServicePere", Services},
-    {"CreerServicePrevFilsEnGroupe", "ANumeroCree", Services},
-    {"CreerServicesPrevFilsDePere", "ANumeroServicePrevisionnel", Services},
-    {"CreerRegroupement", "ANumeroServicePrevisionnel", Services}};
 
 // --- helpers ----------------------------------------------------------------------------------------------
 

@@ -60,7 +60,6 @@ class TServiceServicePrevisionnel : public TServiceTable<TServiceServicePrevisio
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[8];
-  static const TNumeroDeclare Numeros[52];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeServicePrevisionnel>* TableDe(TBaseXiZYV& ABase) { return ABase.FServicePrevisionnel; }
 

@@ -23,8 +23,6 @@ using O = TypeOptionOperationTableau;
 using V = TypeVerificationModification;
 using E = TypeEtatCours;
 
-constexpr const char* Sessions = "FSessionConseil";
-constexpr const char* Periodes = "FPeriodeNotation";
 constexpr uint32_t NonPlace = 0xFFFF;
 
 // The courses of the councils that still exist, in the councils' order.
@@ -45,30 +43,6 @@ const TActionDeclaree TServiceSessionConseil::Actions[7] = {
     {"TraiterTableauSessionsSurChangementAnneeScolaire", TypeDroitDe::DE_Modifier},
     {"TraiterSurModificationSession", TypeDroitDe::DE_Modifier},
     {"Dupliquer", TypeDroitDe::DE_Creer}};
-
-const TNumeroDeclare TServiceSessionConseil::Numeros[22] = {
-    {"CreerSurModele", "ASessionConseil", Sessions},
-    {"CreerSurModele", "ANumeroCree", Sessions},
-    {"Creer", "ANumeroCree", Sessions},
-    {"Supprimer", "ANumeroSessionConseil", Sessions},
-    {"ModifierSurModele", "ANumeroSessionConseil", Sessions},
-    {"ModifierSurModele", "ASessionConseil", Sessions},
-    {"ModifierLibelle", "ANumeroSessionConseil", Sessions},
-    {"ModifierDates", "ANumeroSessionConseil", Sessions},
-    {"ModifierJoursEtPlacesDans", "ANumeroSessionConseil", Sessions},
-    {"ModifierPeriodeNotationSessionConseil", "ANumeroSessionConseil", Sessions},
-    {"ModifierPeriodeNotationSessionConseil", "ANumeroPeriodeNotation", Periodes},
-    {"ModifierPeriodeNotationTableau", "ATableauSessionsConseil.Elements", Sessions},
-    {"ModifierPeriodeNotationTableau", "ANumeroPeriodeNotation", Periodes},
-    {"TraiterSessionSurModificationPlageDates", "ANumeroSessionConseil", Sessions},
-    {"TraiterSessionSurModificationPlageHoraire", "ANumeroSessionConseil", Sessions},
-    {"TraiterTableauSessionsSurModificationPlageHoraire", "ATableauSessionConseil.Elements", Sessions},
-    {"TraiterSessionSurChangementAnneeScolaire", "ANumeroSessionConseil", Sessions},
-    {"TraiterTableauSessionsSurChangementAnneeScolaire", "ATableauSessionConseil.Elements", Sessions},
-    {"TraiterSurModificationSession", "ANumeroSessionConseil", Sessions},
-    {"TraiterSurModificationSession", "ASessionConseil", Sessions},
-    {"Dupliquer", "ANoSession", Sessions},
-    {"Dupliquer", "ANoSessionCree", Sessions}};
 
 // What names a session, removed in this order before it.
 const TCascadeZYV TServiceSessionConseil::Cascades[4] = {

@@ -43,7 +43,6 @@ class TServiceSessionConseil
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[7];
-  static const TNumeroDeclare Numeros[22];
   static const TCascadeZYV Cascades[4];
   static TXiClientServeur<TypeSessionConseil>* TableDe(TBaseXiZYV& ABase) { return ABase.FSessionConseil; }
 

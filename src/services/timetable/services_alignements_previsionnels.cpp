@@ -21,10 +21,6 @@ namespace {
 using O = TypeOptionOperationTableau;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* Alignements = "FAlignementPrevisionnel";
-constexpr const char* AlignementsMatiere = "FAlignementMatierePrevisionnel";
-constexpr const char* Matieres = "FMatiere";
-
 }  // namespace
 
 // --- alignments -------------------------------------------------------------------------------------------
@@ -32,25 +28,6 @@ constexpr const char* Matieres = "FMatiere";
 const TActionDeclaree TServiceAlignementPrevisionnel::Actions[2] = {
     {"RegrouperAlignementAvecAlignementCible", TypeDroitDe::DE_Modifier},
     {"RegrouperAlignementAvecAlignementCibleTableau", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceAlignementPrevisionnel::Numeros[17] = {
-    {"CreerSurModele", "AAlignementPrevisionnel", Alignements},
-    {"CreerSurModele", "ANumeroCree", Alignements},
-    {"Creer", "ANumeroMatiere", Matieres},
-    {"Creer", "ANumeroCree", Alignements},
-    {"Supprimer", "ANumeroAlignementPrevisionnel", Alignements},
-    {"SupprimerTableau", "ATableauAlignementsPrevisionnel.Elements", Alignements},
-    {"ModifierMatiere", "ANumeroAlignementPrevisionnel", Alignements},
-    {"ModifierMatiere", "ANumeroMatiere", Matieres},
-    {"ModifierMatiereTableau", "ATableauAlignementsPrevisionnel.Elements", Alignements},
-    {"ModifierMatiereTableau", "ANumeroMatiere", Matieres},
-    {"ModifierCouleur", "ANumeroAlignementPrevisionnel", Alignements},
-    {"RegrouperAlignementAvecAlignementCible", "ANumeroAlignementPrevisionnel", Alignements},
-    {"RegrouperAlignementAvecAlignementCible", "ANumeroAlignementsPrevisionnelCible", Alignements},
-    {"RegrouperAlignementAvecAlignementCible", "ANumeroMatiere", Matieres},
-    {"RegrouperAlignementAvecAlignementCibleTableau", "ATableauAlignementsPrevisionnel.Elements", Alignements},
-    {"RegrouperAlignementAvecAlignementCibleTableau", "ANumeroAlignementPrevisionnelCible", Alignements},
-    {"RegrouperAlignementAvecAlignementCibleTableau", "ANumeroMatiere", Matieres}};
 
 const TCascadeZYV TServiceAlignementPrevisionnel::Cascades[2] = {
     {"its subjects deleted through IServiceAlignementMatierePrevisionnel (their teachers with them)",
@@ -179,17 +156,6 @@ IPtr<IResultat> TServiceAlignementPrevisionnel::RegrouperAlignementAvecAlignemen
 }
 
 // --- the subjects of an alignment -------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceAlignementMatierePrevisionnel::Numeros[9] = {
-    {"CreerSurModele", "AAlignementMatierePrevisionnel", AlignementsMatiere},
-    {"CreerSurModele", "ANumeroCree", AlignementsMatiere},
-    {"Creer", "ANumeroMatiere", Matieres},
-    {"Creer", "ANumeroAlignementPrevisionnel", Alignements},
-    {"Creer", "ANumeroCree", AlignementsMatiere},
-    {"ModifierSurModele", "ANumeroAlignementMatierePrevisionnel", AlignementsMatiere},
-    {"ModifierSurModele", "AAlignementMatierePrevisionnel", AlignementsMatiere},
-    {"Supprimer", "ANumeroAlignementMatierePrevisionnel", AlignementsMatiere},
-    {"SupprimerTableau", "ATableauAlignementsMatierePrevisionnel.Elements", AlignementsMatiere}};
 
 const TCascadeZYV TServiceAlignementMatierePrevisionnel::Cascades[2] = {
     {"its services detached (subject 0) through IServiceServicePrevisionnel",

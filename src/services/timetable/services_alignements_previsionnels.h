@@ -41,7 +41,6 @@ class TServiceAlignementPrevisionnel
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[17];
   // Its subjects, then its courses.
   static const TCascadeZYV Cascades[2];
   static TXiClientServeur<TypeAlignementPrevisionnel>* TableDe(TBaseXiZYV& ABase) {
@@ -79,7 +78,6 @@ class TServiceAlignementMatierePrevisionnel
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[9];
   // Its services detached, then its teachers deleted.
   static const TCascadeZYV Cascades[2];
   static TXiClientServeur<TypeAlignementMatierePrevisionnel>* TableDe(TBaseXiZYV& ABase) {

@@ -13,9 +13,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationCoursSubstitut)
 
 namespace {
 
-constexpr const char* Cours = "FCours";
-constexpr const char* Relations = "FRelationCoursSubstitut";
-
 // The weeks as the direct cancellation service takes them, within weeks 1 to 52.
 TypeDomaineHebdomadaire Semaines(const TypeDomaine& ADomaine) {
   return (ADomaine * TypeDomaine::DomainePlein()).EnDomaineHebdomadaire();
@@ -56,12 +53,6 @@ void TServiceAnnulationCours::DesannulerSurDomaine(const TypeDomaine& ADomaine) 
 }
 
 // --- substitute relations ---------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationCoursSubstitut::Numeros[5] = {{"Creer", "ANoCoursNormal", Cours},
-                                                                   {"Creer", "ANoCoursSubstitut", Cours},
-                                                                   {"Creer", "ANumeroCree", Relations},
-                                                                   {"ModifierDomaine", "ANumeroRelation", Relations},
-                                                                   {"Supprimer", "ANumeroRelation", Relations}};
 
 void TServiceRelationCoursSubstitut::Creer(uint32_t ANoCoursNormal, uint32_t ANoCoursSubstitut, TypeDomaine ADomaine,
                                            uint32_t& ANumeroCree) {

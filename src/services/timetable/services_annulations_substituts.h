@@ -58,7 +58,6 @@ class TServiceRelationCoursSubstitut
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationCoursSubstitut>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationCoursSubstitut;

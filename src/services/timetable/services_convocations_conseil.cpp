@@ -20,12 +20,6 @@ using V = TypeVerificationModification;
 using Q = TypeDroitQuoi;
 using P = TypeGenreParticipantConseil;
 
-constexpr const char* Convocations = "FConvocationConseil";
-constexpr const char* Conseils = "FConseilDeClasse";
-constexpr const char* IndisposConseil = "FIndisponibiliteConseil";
-constexpr const char* IndisposParticipant = "FIndisponibiliteParticipantConseil";
-constexpr const char* SessionsConvocationsConseil = "FSessionConseil";
-
 // A participant's unavailabilities: a teacher's under the teachers' right, any other's under the
 // participants'.
 constexpr TypeDroitQuoi SujetsGenreParticipant[5] = {Q::DQ_Conseil_IndispoProfesseur, Q::DQ_Conseil_IndispoParticipant,
@@ -88,19 +82,6 @@ void AjouterPlage(const TPlagesIndisponibilite& APlages, uint32_t ADebut, uint32
 const TSujetDeclare TServiceConvocationConseil::Sujets[1] = {
     {"ModifierEstObligatoire", Q::DQ_Conseil_CaractereObligatoire}};
 
-const TNumeroDeclare TServiceConvocationConseil::Numeros[11] = {
-    {"CreerSurModele", "AConvocationConseil", Convocations},
-    {"CreerSurModele", "ANumeroCree", Convocations},
-    {"Creer", "ANumeroConseil", Conseils},
-    {"Creer", "ANumeroParticipant", nullptr, "AGenreParticipant", TablesGenreParticipantConseil},
-    {"Creer", "ANumeroCree", Convocations},
-    {"Supprimer", "ANumeroConvocationConseil", Convocations},
-    {"SupprimerTableau", "ATableauConvocationsConseil.Elements", Convocations},
-    {"ModifierRessourceConvoquee", "ANumeroConvocationConseil", Convocations},
-    {"ModifierRessourceConvoquee", "ANumeroParticipant", nullptr, "AGenreParticipant", TablesGenreParticipantConseil},
-    {"ModifierRessourceConvoqueeTableau", "ATableauConvocations.Elements", Convocations},
-    {"ModifierEstObligatoire", "ANumeroConvocationConseil", Convocations}};
-
 void TServiceConvocationConseil::CreerSurModele(TypeConvocationConseil& AConvocationConseil, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AConvocationConseil);
 }
@@ -154,18 +135,6 @@ void TServiceConvocationConseil::ModifierEstObligatoire(uint32_t ANumeroConvocat
 const TActionDeclaree TServiceIndisponibiliteConseil::Actions[2] = {
     {"EnleverIndisponibiliteAuConseil", TypeDroitDe::DE_Modifier},
     {"AjouterIndisponibiliteAuConseil", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceIndisponibiliteConseil::Numeros[10] = {
-    {"CreerSurModele", "AIndisponibiliteConseil", IndisposConseil},
-    {"CreerSurModele", "ANumeroCree", IndisposConseil},
-    {"Creer", "ANumeroConseil", Conseils},
-    {"Creer", "ANumeroCree", IndisposConseil},
-    {"Supprimer", "ANumeroIndisponibiliteConseil", IndisposConseil},
-    {"SupprimerTableau", "ATableauIndisponibilitesConseil.Elements", IndisposConseil},
-    {"ModifierPlaces", "ANumeroIndisponibiliteConseil", IndisposConseil},
-    {"ModifierPlacesTableau", "ATableauIndisponibilitesConseil.Elements", IndisposConseil},
-    {"EnleverIndisponibiliteAuConseil", "ANumeroConseilDeClasse", Conseils},
-    {"AjouterIndisponibiliteAuConseil", "ANumeroConseilDeClasse", Conseils}};
 
 void TServiceIndisponibiliteConseil::CreerSurModele(TypeIndisponibiliteConseil& AIndisponibiliteConseil,
                                                     uint32_t& ANumeroCree) {
@@ -249,24 +218,6 @@ const TSujetParGenreDeclare TServiceIndisponibiliteParticipantConseil::SujetsPar
     {"Creer", "AGenreParticipant", SujetsGenreParticipant},
     {"EnleverIndisponibiliteAuParticipantConseil", "AGenreParticipant", SujetsGenreParticipant},
     {"AjouterIndisponibiliteAuParticipantConseil", "AGenreParticipant", SujetsGenreParticipant}};
-
-const TNumeroDeclare TServiceIndisponibiliteParticipantConseil::Numeros[14] = {
-    {"CreerSurModele", "AIndisponibiliteParticipantConseil", IndisposParticipant},
-    {"CreerSurModele", "ANumeroCree", IndisposParticipant},
-    {"Creer", "ANumeroSession", SessionsConvocationsConseil},
-    {"Creer", "ANumeroParticipant", nullptr, "AGenreParticipant", TablesGenreParticipantConseil},
-    {"Creer", "ANumeroCree", IndisposParticipant},
-    {"Supprimer", "ANumeroIndisponibiliteParticipantConseil", IndisposParticipant},
-    {"SupprimerTableau", "ATableauIndisponibilitesParticipantConseil.Elements", IndisposParticipant},
-    {"ModifierPlaces", "ANumeroIndisponibiliteParticipantConseil", IndisposParticipant},
-    {"EnleverIndisponibiliteAuParticipantConseil", "ANumeroSession", SessionsConvocationsConseil},
-    {"EnleverIndisponibiliteAuParticipantConseil", "ANumeroParticipant", nullptr, "AGenreParticipant",
-     TablesGenreParticipantConseil},
-    {"AjouterIndisponibiliteAuParticipantConseil", "ANumeroSession", SessionsConvocationsConseil},
-    {"AjouterIndisponibiliteAuParticipantConseil", "ANumeroParticipant", nullptr, "AGenreParticipant",
-     TablesGenreParticipantConseil},
-    {"DecalerIndispoParticipantSurModification", "ANumeroIndisponibiliteParticipantConseil", IndisposParticipant},
-    {"DecalerTableauIndispoParticipantSurModification", "ATableauIndisposParticipant.Elements", IndisposParticipant}};
 
 void TServiceIndisponibiliteParticipantConseil::CreerSurModele(
     TypeIndisponibiliteParticipantConseil& AIndisponibiliteParticipantConseil, uint32_t& ANumeroCree) {

@@ -58,7 +58,6 @@ class TServiceConvocationConseil : public TServiceTable<TServiceConvocationConse
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
   static const TSujetDeclare Sujets[1];
-  static const TNumeroDeclare Numeros[11];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeConvocationConseil>* TableDe(TBaseXiZYV& ABase) { return ABase.FConvocationConseil; }
 
@@ -87,7 +86,6 @@ class TServiceIndisponibiliteConseil
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[10];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeIndisponibiliteConseil>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FIndisponibiliteConseil;
@@ -121,7 +119,6 @@ class TServiceIndisponibiliteParticipantConseil
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[4];
   static const TSujetParGenreDeclare SujetsParGenre[3];
-  static const TNumeroDeclare Numeros[14];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeIndisponibiliteParticipantConseil>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FIndisponibiliteParticipantConseil;

@@ -18,22 +18,9 @@ using O = TypeOptionOperationTableau;
 using V = TypeVerificationModification;
 using PCG = TypePrioriteCoursGenant;
 
-constexpr const char* PeriodesCoursGenantsHoraires = "FPeriodeNotation";
-constexpr const char* SessionsCoursGenantsHoraires = "FSessionConseil";
-constexpr const char* Genants = "FCoursGenantSession";
-constexpr const char* Horaires = "FHoraireSession";
-constexpr const char* TableCoursGenants = "FCours";
-
 }  // namespace
 
 // --- the marking periods ----------------------------------------------------------------------------------
-
-const TNumeroDeclare TServicePeriodeNotation::Numeros[5] = {
-    {"CreerSurModele", "APeriodeNotation", PeriodesCoursGenantsHoraires},
-    {"CreerSurModele", "ANumeroCree", PeriodesCoursGenantsHoraires},
-    {"Creer", "ANumeroCree", PeriodesCoursGenantsHoraires},
-    {"Supprimer", "ANumeroPeriodeNotation", PeriodesCoursGenantsHoraires},
-    {"ModifierLibelle", "ANumeroPeriodeNotation", PeriodesCoursGenantsHoraires}};
 
 // A period names no other record: it is created without a check of references.
 uint32_t TServicePeriodeNotation::CreerSansVerification(TypePeriodeNotation& APeriode) {
@@ -78,22 +65,6 @@ void TServicePeriodeNotation::ModifierLibelle(uint32_t ANumeroPeriodeNotation, c
 const TActionDeclaree TServiceCoursGenantSession::Actions[2] = {
     {"ChangerPrioriteDuCoursNumeroDeSessionNumero", TypeDroitDe::DE_Modifier},
     {"ChangerTableauPrioriteDesCoursDeSessionNumero", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceCoursGenantSession::Numeros[14] = {
-    {"CreerSurModele", "ACoursGenantSession", Genants},
-    {"CreerSurModele", "ANumeroCree", Genants},
-    {"Creer", "ANumeroSession", SessionsCoursGenantsHoraires},
-    {"Creer", "ANumeroCours", TableCoursGenants},
-    {"Creer", "ANumeroCree", Genants},
-    {"CreerPourSession", "ANumeroSession", SessionsCoursGenantsHoraires},
-    {"Supprimer", "ANumeroCoursGenantSession", Genants},
-    {"SupprimerTableau", "ATableauCoursGenantsSession.Elements", Genants},
-    {"ModifierPriorite", "ANumeroCoursGenantSession", Genants},
-    {"ModifierPrioriteTableau", "ATableauCoursGenantsSession.Elements", Genants},
-    {"ChangerPrioriteDuCoursNumeroDeSessionNumero", "ANumeroCours", TableCoursGenants},
-    {"ChangerPrioriteDuCoursNumeroDeSessionNumero", "ANumeroSession", SessionsCoursGenantsHoraires},
-    {"ChangerTableauPrioriteDesCoursDeSessionNumero", "ATableauCours.Elements", TableCoursGenants},
-    {"ChangerTableauPrioriteDesCoursDeSessionNumero", "ANumeroSession", SessionsCoursGenantsHoraires}};
 
 void TServiceCoursGenantSession::CreerSurModele(TypeCoursGenantSession& ACoursGenantSession, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ACoursGenantSession);
@@ -165,15 +136,6 @@ IPtr<IResultat> TServiceCoursGenantSession::ChangerTableauPrioriteDesCoursDeSess
 }
 
 // --- the hours of a session -------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceHoraireSession::Numeros[7] = {
-    {"CreerSurModele", "AHoraireSession", Horaires},
-    {"CreerSurModele", "ANumeroCree", Horaires},
-    {"Creer", "ANumeroSession", SessionsCoursGenantsHoraires},
-    {"Creer", "ANumeroCree", Horaires},
-    {"Supprimer", "ANumeroHoraireSession", Horaires},
-    {"SupprimerTableau", "ATableauHorairesSession.Elements", Horaires},
-    {"ModifierHoraire", "ANumeroHoraireSession", Horaires}};
 
 void TServiceHoraireSession::CreerSurModele(TypeHoraireSession& AHoraireSession, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AHoraireSession);

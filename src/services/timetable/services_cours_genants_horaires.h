@@ -38,7 +38,6 @@ class TServicePeriodeNotation
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypePeriodeNotation>* TableDe(TBaseXiZYV& ABase) { return ABase.FPeriodeNotation; }
 
@@ -60,7 +59,6 @@ class TServiceCoursGenantSession : public TServiceTable<TServiceCoursGenantSessi
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[14];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeCoursGenantSession>* TableDe(TBaseXiZYV& ABase) { return ABase.FCoursGenantSession; }
 
@@ -92,7 +90,6 @@ class TServiceHoraireSession
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeHoraireSession>* TableDe(TBaseXiZYV& ABase) { return ABase.FHoraireSession; }
 

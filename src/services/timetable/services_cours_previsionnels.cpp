@@ -14,37 +14,12 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* TableCoursPrevisionnels = "FCoursPrevisionnel";
-constexpr const char* Niveaux = "FNiveau";
-constexpr const char* Services = "FServicePrevisionnel";
-constexpr const char* AlignementsCoursPrevisionnels = "FAlignementPrevisionnel";
-
 // The duration when it is positive (within the durations' tolerance), zero otherwise.
 TypeDuree SiPositive(TypeDuree ADuree) { return ADuree > 0.0 ? ADuree : TypeDuree{}; }
 
 }  // namespace
 
 const TActionDeclaree TServiceCoursPrevisionnel::Actions[1] = {{"ReInitialiserSuivantDuree", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceCoursPrevisionnel::Numeros[18] = {
-    {"CreerSurModele", "ACoursPrevisionnel", TableCoursPrevisionnels},
-    {"CreerSurModele", "ANumeroCree", TableCoursPrevisionnels},
-    {"Creer", "ANumeroNiveau", Niveaux},
-    {"Creer", "ANumeroService", Services},
-    {"Creer", "ANumeroAlignement", AlignementsCoursPrevisionnels},
-    {"Creer", "ANumeroCree", TableCoursPrevisionnels},
-    {"Supprimer", "ANumeroCoursPrevisionnel", TableCoursPrevisionnels},
-    {"SupprimerTableau", "ATableauCours.Elements", TableCoursPrevisionnels},
-    {"ModifierNiveau", "ANumeroCoursPrevisionnel", TableCoursPrevisionnels},
-    {"ModifierNiveau", "ANumeroNiveau", Niveaux},
-    {"ModifierNiveauTableau", "ATableauCours.Elements", TableCoursPrevisionnels},
-    {"ModifierNiveauTableau", "ANumeroNiveau", Niveaux},
-    {"ModifierSurModele", "ANumeroCoursPrevisionnel", TableCoursPrevisionnels},
-    {"ModifierSurModele", "ACoursPrevisionnel", TableCoursPrevisionnels},
-    {"CreerPourService", "ANumeroService", Services},
-    {"CreerPourService", "ANumeroAlignement", AlignementsCoursPrevisionnels},
-    {"CreerPourService", "ANumeroCree", TableCoursPrevisionnels},
-    {"ReInitialiserSuivantDuree", "ANumeroCoursPrevisionnel", TableCoursPrevisionnels}};
 
 void TServiceCoursPrevisionnel::CreerSurModele(TypeCoursPrevisionnel& ACoursPrevisionnel, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ACoursPrevisionnel);

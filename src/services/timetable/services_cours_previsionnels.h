@@ -36,7 +36,6 @@ class TServiceCoursPrevisionnel
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[1];
-  static const TNumeroDeclare Numeros[18];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeCoursPrevisionnel>* TableDe(TBaseXiZYV& ABase) { return ABase.FCoursPrevisionnel; }
 

@@ -31,7 +31,6 @@ static_assert(std::size(TablesGenreArticleDispo) == static_cast<size_t>(G::GA_Co
 constexpr TypeDroitQuoi SujetsGenreArticleDispo[4] = {Q::DQ_Professeurs_Indispo, Q::DQ_Classe_Indispo,
                                                       Q::DQ_Salle_Indispo, Q::DQ_Cours_Indispo};
 
-constexpr const char* DisponibilitesRencontre = "FDisponibiliteRencontre";
 // The table of each genre of a meeting unavailability's element, in the order of TypeGenreRencontre
 // (GR_Aucun has none: such an element travels as it is), and the rights subject of each.
 constexpr const char* const TablesGenreRencontre[5] = {nullptr, "FSessionRencontre", "FProfesseur", "FResponsable",
@@ -48,18 +47,7 @@ const TActionDeclaree TServiceDisponibilite::Actions[3] = {
     {"AffecterStandardsATousLesArticles", TypeDroitDe::DE_Modifier},
     {"AffecterValeursStandards", TypeDroitDe::DE_Modifier}};
 
-const TNumeroDeclare TServiceDisponibilite::Numeros[12] = {
-    {"CreerSurModele", "ADisponibilite", Disponibilites},
-    {"CreerSurModele", "ANumeroCree", Disponibilites},
-    {"Creer", "ANumeroArticle", nullptr, "AGenreArticle", TablesGenreArticleDispo},
-    {"Creer", "ANumeroCree", Disponibilites},
-    {"Supprimer", "ANumeroDisponibilite", Disponibilites},
-    {"SupprimerTableau", "ATableauDisponibilites.Elements", Disponibilites},
-    {"ModifierPlaces", "ANumeroDisponibilite", Disponibilites},
-    {"ModifierPlacesTableau", "ATableauDisponibilites.Elements", Disponibilites},
-    {"ModifierDomaine", "ANumeroDisponibilite", Disponibilites},
-    {"CopierArticle", "ANumeroArticleSrc", nullptr, "AGenreArticle", TablesGenreArticleDispo},
-    {"CopierArticle", "ANumeroArticleDest", nullptr, "AGenreArticle", TablesGenreArticleDispo},
+const TNumeroDeclare TServiceDisponibilite::Numeros[1] = {
     {"AffecterValeursStandards", "ATabArticles.Elements", Disponibilites}};
 
 const TSujetParGenreDeclare TServiceDisponibilite::SujetsParGenre[4] = {
@@ -182,16 +170,6 @@ void TServiceDisponibilite::AffecterValeursStandards(TypeGenreArticleDispo AGenr
 }
 
 // --- the meeting unavailabilities ----------------------------------------------------------------------
-
-const TNumeroDeclare TServiceDisponibiliteRencontre::Numeros[8] = {
-    {"CreerSurModele", "ADisponibiliteRencontre", DisponibilitesRencontre},
-    {"CreerSurModele", "ANumeroCree", DisponibilitesRencontre},
-    {"Creer", "ANumeroSessionRencontre", "FSessionRencontre"},
-    {"Creer", "ANumeroRencontre", nullptr, "AGenreRencontre", TablesGenreRencontre},
-    {"Creer", "ANumeroCree", DisponibilitesRencontre},
-    {"Supprimer", "ANumeroDisponibiliteRencontre", DisponibilitesRencontre},
-    {"SupprimerTableau", "ATableauDisponibilitesRencontre.Elements", DisponibilitesRencontre},
-    {"ModifierIndisponibilite", "ANumeroDisponibiliteRencontre", DisponibilitesRencontre}};
 
 const TSujetParGenreDeclare TServiceDisponibiliteRencontre::SujetsParGenre[1] = {
     {"Creer", "AGenreRencontre", SujetsGenreRencontre}};

@@ -50,7 +50,7 @@ class TServiceDisponibilite
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[3];
-  static const TNumeroDeclare Numeros[12];
+  static const TNumeroDeclare Numeros[1];
   static const TSujetParGenreDeclare SujetsParGenre[4];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeDisponibilite>* TableDe(TBaseXiZYV& ABase) { return ABase.FDisponibilite; }
@@ -89,7 +89,6 @@ class TServiceDisponibiliteRencontre
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[8];
   static const TSujetParGenreDeclare SujetsParGenre[1];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeDisponibiliteRencontre>* TableDe(TBaseXiZYV& ABase) {

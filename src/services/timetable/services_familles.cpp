@@ -15,9 +15,6 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* Familles = "FFamille";
-constexpr const char* SousFamilles = "FSousFamille";
-constexpr const char* RelationsFamilles = "FRelationFamille";
 // The table of the elements of each genre, in the order of TypeGenreFamille (FamAucun has none: such an
 // element travels as it is).
 constexpr const char* const TablesGenreFamille[8] = {nullptr,   "FMatiere", "FProfesseur", "FGroupe",
@@ -27,13 +24,6 @@ static_assert(std::size(TablesGenreFamille) == static_cast<size_t>(TypeGenreFami
 }  // namespace
 
 // --- the families ---------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceFamille::Numeros[6] = {{"CreerSurModele", "AFamille", Familles},
-                                                    {"CreerSurModele", "ANumeroCree", Familles},
-                                                    {"Creer", "ANumeroCree", Familles},
-                                                    {"Supprimer", "ANumeroFamille", Familles},
-                                                    {"SupprimerTableau", "ATableauFamilles.Elements", Familles},
-                                                    {"ModifierNom", "ANumeroFamille", Familles}};
 
 // The sub-families go with their own relations; the relations still naming the family are taken after.
 const TCascadeZYV TServiceFamille::Cascades[2] = {
@@ -67,15 +57,6 @@ void TServiceFamille::ModifierNom(uint32_t ANumeroFamille, const std::string& AN
 
 // --- the sub-families -----------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceSousFamille::Numeros[7] = {
-    {"CreerSurModele", "ASousFamille", SousFamilles},
-    {"CreerSurModele", "ANumeroCree", SousFamilles},
-    {"Creer", "ANumeroFamille", Familles},
-    {"Creer", "ANumeroCree", SousFamilles},
-    {"Supprimer", "ANumeroSousFamille", SousFamilles},
-    {"SupprimerTableau", "ATableauSousFamilles.Elements", SousFamilles},
-    {"ModifierNom", "ANumeroSousFamille", SousFamilles}};
-
 const TCascadeZYV TServiceSousFamille::Cascades[1] = {
     {"its relations",
      [](TBaseXiZYV& b, uint32_t s) { return b.FRelationFamille->NumerosArticlesDeSousFamilleNumero(s); },
@@ -106,20 +87,6 @@ void TServiceSousFamille::ModifierNom(uint32_t ANumeroSousFamille, const std::st
 // --- the relations --------------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceRelationFamille::Actions[1] = {{"AssocierSousFamilleAElement", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceRelationFamille::Numeros[12] = {
-    {"CreerSurModele", "ARelationFamille", RelationsFamilles},
-    {"CreerSurModele", "ANumeroCree", RelationsFamilles},
-    {"Creer", "ANumeroSousFamille", SousFamilles},
-    {"Creer", "ANumeroElement", nullptr, "AGenreFamille", TablesGenreFamille},
-    {"Creer", "ANumeroCree", RelationsFamilles},
-    {"AssocierSousFamilleAElement", "ANumeroSousFamille", SousFamilles},
-    {"AssocierSousFamilleAElement", "ANumeroElement", nullptr, "AGenreFamille", TablesGenreFamille},
-    {"AssocierSousFamilleAElement", "ANumeroRelation", RelationsFamilles},
-    {"Supprimer", "ANumeroRelationFamille", RelationsFamilles},
-    {"SupprimerTableau", "ATableauRelationsFamille.Elements", RelationsFamilles},
-    {"ModifierSurModele", "ANumeroRelationFamille", RelationsFamilles},
-    {"ModifierSurModele", "ARelationFamille", RelationsFamilles}};
 
 TypeRelationFamille TServiceRelationFamille::RelationDeSousFamille(uint32_t ANumeroSousFamille,
                                                                    TypeGenreFamille AGenreFamille,

@@ -39,7 +39,6 @@ class TServiceFamille : public TServiceTable<TServiceFamille, IServiceFamille, T
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static const TCascadeZYV Cascades[2];
   static TXiClientServeur<TypeFamille>* TableDe(TBaseXiZYV& ABase) { return ABase.FFamille; }
 
@@ -60,7 +59,6 @@ class TServiceSousFamille
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static const TCascadeZYV Cascades[1];
   static TXiClientServeur<TypeSousFamille>* TableDe(TBaseXiZYV& ABase) { return ABase.FSousFamille; }
 
@@ -81,7 +79,6 @@ class TServiceRelationFamille
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[1];
-  static const TNumeroDeclare Numeros[12];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationFamille>* TableDe(TBaseXiZYV& ABase) { return ABase.FRelationFamille; }
 

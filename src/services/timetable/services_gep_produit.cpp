@@ -19,36 +19,9 @@ namespace {
 using O = TypeOptionOperationTableau;
 using V = TypeVerificationModification;
 
-constexpr const char* ServicesGEP = "FServiceGEP";
-constexpr const char* MatieresMEF = "FRelationMatiereMEFGEP";
-constexpr const char* ProfsGEP = "FRelationProfesseurProfesseurGEP";
-constexpr const char* MatieresGEP = "FMatiereGEP";
-constexpr const char* ProfesseursGEP = "FProfesseurGEP";
-
 }  // namespace
 
 // --- the national services -----------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceServiceGEP::Numeros[19] = {
-    {"CreerSurModele", "AServiceGEP", ServicesGEP},
-    {"CreerSurModele", "ANumeroCree", ServicesGEP},
-    {"Supprimer", "ANumeroServiceGEP", ServicesGEP},
-    {"SupprimerTableau", "ATableauServicesGEP.Elements", ServicesGEP},
-    {"ModifierMatiereGEP", "ANumeroServiceGEP", ServicesGEP},
-    {"ModifierMatiereGEP", "ANumeroMatiere", MatieresGEP},
-    {"ModifierMatiereGEPTableau", "ATableauServicesGEP.Elements", ServicesGEP},
-    {"ModifierMatiereGEPTableau", "ANumeroMatiere", MatieresGEP},
-    {"ModifierProfesseurGEP", "ANumeroServiceGEP", ServicesGEP},
-    {"ModifierProfesseurGEP", "ANumeroProfesseur", ProfesseursGEP},
-    {"ModifierProfesseurGEPTableau", "ATableauServicesGEP.Elements", ServicesGEP},
-    {"ModifierProfesseurGEPTableau", "ANumeroProfesseur", ProfesseursGEP},
-    {"ModifierDisciplineGEP", "ANumeroServiceGEP", ServicesGEP},
-    {"ModifierDisciplineGEP", "ANumeroDiscipline", "FDisciplineGEP"},
-    {"ModifierDisciplineGEPTableau", "ATableauServicesGEP.Elements", ServicesGEP},
-    {"ModifierDisciplineGEPTableau", "ANumeroDiscipline", "FDisciplineGEP"},
-    {"ModifierTraite", "ANumeroServiceGEP", ServicesGEP},
-    {"ModifierEtablissement", "ANumeroServiceGEP", ServicesGEP},
-    {"ModifierEtablissement", "ANumeroEtablissement", "FEtablissementBase"}};
 
 void TServiceServiceGEP::CreerSurModele(TypeServiceGEP& AServiceGEP, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AServiceGEP);
@@ -114,23 +87,6 @@ void TServiceServiceGEP::ModifierEtablissement(uint32_t ANumeroServiceGEP, uint3
 
 // --- the national subject-MEF links ------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceRelationMatiereMEFGEP::Numeros[15] = {
-    {"CreerSurModele", "ARelationMatiereMEFGEP", MatieresMEF},
-    {"CreerSurModele", "ANumeroCree", MatieresMEF},
-    {"Creer", "ANumeroMatiere", MatieresGEP},
-    {"Creer", "ANumeroMEF", "FMEFGEP"},
-    {"Creer", "ANumeroCree", MatieresMEF},
-    {"Supprimer", "ANumeroRelationMatiereMEFGEP", MatieresMEF},
-    {"SupprimerTableau", "ATableauRelationsMatiereMEFGEP.Elements", MatieresMEF},
-    {"ModifierMatiere", "ANumeroRelationMatiereMEFGEP", MatieresMEF},
-    {"ModifierMatiere", "ANumeroMatiere", MatieresGEP},
-    {"ModifierMatiereTableau", "ATableauRelationsMatiereMEFGEP.Elements", MatieresMEF},
-    {"ModifierMatiereTableau", "ANumeroMatiere", MatieresGEP},
-    {"ModifierDureeService", "ANumeroRelationMatiereMEFGEP", MatieresMEF},
-    {"ModifierDureeMinimum", "ANumeroRelationMatiereMEFGEP", MatieresMEF},
-    {"ModifierDureeMaximum", "ANumeroRelationMatiereMEFGEP", MatieresMEF},
-    {"ModifierDureeDedoublee", "ANumeroRelationMatiereMEFGEP", MatieresMEF}};
-
 void TServiceRelationMatiereMEFGEP::CreerSurModele(TypeRelationMatiereMEFGEP& ARelationMatiereMEFGEP,
                                                    uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARelationMatiereMEFGEP);
@@ -191,17 +147,6 @@ void TServiceRelationMatiereMEFGEP::ModifierDureeDedoublee(uint32_t ANumeroRelat
 
 const TActionDeclaree TServiceRelationProfesseurProfesseurGEP::Actions[2] = {
     {"DeferencerGEP", TypeDroitDe::DE_Modifier}, {"DeferencerGEPTableau", TypeDroitDe::DE_Modifier}};
-const TNumeroDeclare TServiceRelationProfesseurProfesseurGEP::Numeros[9] = {
-    {"CreerSurModele", "ARelationProfesseurProfesseurGEP", ProfsGEP},
-    {"CreerSurModele", "ANumeroCree", ProfsGEP},
-    {"Creer", "ANumeroProfesseur", TableProfesseurs},
-    {"Creer", "ANumeroProfesseurGEP", ProfesseursGEP},
-    {"Creer", "ANumeroCree", ProfsGEP},
-    {"Supprimer", "ANumeroRelation", ProfsGEP},
-    {"SupprimerTableau", "ATableauRelation.Elements", ProfsGEP},
-    {"DeferencerGEP", "ANumeroRelationProfesseurProfesseurGEP", ProfsGEP},
-    {"DeferencerGEPTableau", "ATableauRelationProfesseurProfesseurGEPs.Elements", ProfsGEP}};
-
 void TServiceRelationProfesseurProfesseurGEP::CreerSurModele(
     TypeRelationProfesseurProfesseurGEP& ARelationProfesseurProfesseurGEP, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARelationProfesseurProfesseurGEP);

@@ -36,7 +36,6 @@ class TServiceServiceGEP : public TServiceTable<TServiceServiceGEP, IServiceServ
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[19];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeServiceGEP>* TableDe(TBaseXiZYV& ABase) { return ABase.FServiceGEP; }
 
@@ -66,7 +65,6 @@ class TServiceRelationMatiereMEFGEP : public TServiceTable<TServiceRelationMatie
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[15];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationMatiereMEFGEP>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationMatiereMEFGEP;
@@ -97,7 +95,6 @@ class TServiceRelationProfesseurProfesseurGEP
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[9];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationProfesseurProfesseurGEP>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationProfesseurProfesseurGEP;

@@ -35,9 +35,6 @@ namespace {
 using O = TypeOptionOperationTableau;
 using G = TypeGenreRessource;
 
-constexpr const char* Groupes = "FGroupe";
-constexpr const char* Composantes = "FRelationGroupeComposante";
-
 }  // namespace
 
 // --- the groups -----------------------------------------------------------------------------------------
@@ -46,34 +43,6 @@ const TActionDeclaree TServiceGroupe::Actions[4] = {{"MettreAJourContratSiNecess
                                                     {"MettreAJourContratTableauSiNecessaire", TypeDroitDe::DE_Modifier},
                                                     {"MettreAJourContratDeClasse", TypeDroitDe::DE_Modifier},
                                                     {"Identifier", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceGroupe::Numeros[26] = {
-    {"CreerSurModele", "AGroupe", Groupes},
-    {"CreerSurModele", "ANumeroCree", Groupes},
-    {"Creer", "ANumeroCree", Groupes},
-    {"CreerParRepartition", "ANumeroCree", Groupes},
-    {"Supprimer", "ANumeroGroupe", Groupes},
-    {"ModifierNom", "ANumeroGroupe", Groupes},
-    {"ModifierEffectif", "ANumeroGroupe", Groupes},
-    {"ModifierNiveau", "ANumeroGroupe", Groupes},
-    {"ModifierGEPGroupe", "ANumeroGroupe", Groupes},
-    {"ModifierNomGEPGroupe", "ANumeroGroupe", Groupes},
-    {"ModifierNomTAMBRIX", "ANumeroGroupe", Groupes},
-    {"ModifierContrat", "ANumeroGroupe", Groupes},
-    {"MettreAJourContratSiNecessaire", "ANumeroGroupe", Groupes},
-    {"SupprimerTableau", "ATableauGroupes.Elements", Groupes},
-    {"ModifierEffectifTableau", "ATableauGroupes.Elements", Groupes},
-    {"ModifierNiveauTableau", "ATableauGroupes.Elements", Groupes},
-    {"ModifierContratTableau", "ATableauGroupes.Elements", Groupes},
-    {"MettreAJourContratTableauSiNecessaire", "ATableauGroupes.Elements", Groupes},
-    {"ModifierNiveau", "ANumeroNiveau", "FNiveau"},
-    {"ModifierNiveauTableau", "ANumeroNiveau", "FNiveau"},
-    {"ModifierGEPGroupe", "ANumeroGroupeGEP", "FGroupeGEP"},
-    {"ModifierContrat", "ANumeroContrat", "FContrat"},
-    {"ModifierContratTableau", "ANumeroContrat", "FContrat"},
-    {"MettreAJourContratDeClasse", "ANumeroClasse", "FClasse"},
-    {"Identifier", "ANumeroGroupe1", Groupes},
-    {"Identifier", "ANumeroGroupe2", Groupes}};
 
 // What refers to a group, removed in this order before the group itself.
 const TCascadeZYV TServiceGroupe::Cascades[5] = {
@@ -245,17 +214,6 @@ void TServiceGroupe::Identifier(uint32_t ANumeroGroupe1, uint32_t ANumeroGroupe2
 }
 
 // --- the components -------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationGroupeComposante::Numeros[9] = {
-    {"CreerSurModele", "ARelationGroupeComposante", Composantes},
-    {"CreerSurModele", "ANumeroCree", Composantes},
-    {"Creer", "ANumeroGroupe", Groupes},
-    {"Creer", "ANumeroComposante", nullptr, "AGenreComposante", TablesGenreRessource},
-    {"Creer", "ANumeroCree", Composantes},
-    {"Supprimer", "ANumeroRelationGroupeComposante", Composantes},
-    {"SupprimerTableau", "ATableauRelationsGroupeComposante.Elements", Composantes},
-    {"ModifierNumeroComposante", "ANumeroRelationGroupeComposante", Composantes},
-    {"ModifierNumeroComposante", "ANumeroComposante", nullptr, "AGenreComposante", TablesGenreRessource}};
 
 void TServiceRelationGroupeComposante::MettreAJourContrat(uint32_t ANumeroGroupe) {
   if (PaysDistributionCourant() != FRANCE) return;

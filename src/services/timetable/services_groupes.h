@@ -50,7 +50,6 @@ class TServiceGroupe : public TServiceTable<TServiceGroupe, IServiceGroupe, Type
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = true;
   static const TActionDeclaree Actions[4];
-  static const TNumeroDeclare Numeros[26];
   static const TCascadeZYV Cascades[5];
   static TXiClientServeur<TypeGroupe>* TableDe(TBaseXiZYV& ABase) { return ABase.FGroupe; }
 
@@ -99,7 +98,6 @@ class TServiceRelationGroupeComposante
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[9];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationGroupeComposante>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationGroupeComposante;

@@ -19,23 +19,12 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* Libelles = "FLibelleCours";
-constexpr const char* Cours = "FCours";
-constexpr const char* Etiquettes = "FEtiquetteCours";
-constexpr const char* RelationsEtiquettes = "FRelationCoursEtiquette";
-
 // The weeks a tag relation may name.
 constexpr uint32_t SemaineMaxEtiquette = 55;
 
 }  // namespace
 
 // --- course labels ----------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceLibelleCours::Numeros[5] = {{"CreerSurModele", "ALibelleCours", Libelles},
-                                                         {"CreerSurModele", "ANumeroCree", Libelles},
-                                                         {"Creer", "ANumeroCree", Libelles},
-                                                         {"Supprimer", "ANumeroLibelleCours", Libelles},
-                                                         {"ModifierLibelle", "ANumeroLibelleCours", Libelles}};
 
 const TCascadeZYV TServiceLibelleCours::Cascades[1] = {
     {"the label taken off its courses on every week through IServiceCours, a refusal refusing the deletion",
@@ -66,22 +55,6 @@ const TActionDeclaree TServiceRelationCoursEtiquette::Actions[4] = {
     {"ChangerEtiquetteDuCours", TypeDroitDe::DE_Modifier},
     {"ChangerEtiquetteDesCours", TypeDroitDe::DE_Modifier},
     {"AffecterEtiquettesSemainesSurCours", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceRelationCoursEtiquette::Numeros[14] = {
-    {"CreerSurModele", "ARelationCoursEtiquette", RelationsEtiquettes},
-    {"CreerSurModele", "ANumeroCree", RelationsEtiquettes},
-    {"Creer", "ANumeroCours", Cours},
-    {"Creer", "ANumeroEtiquette", Etiquettes},
-    {"Creer", "ANumeroCree", RelationsEtiquettes},
-    {"Supprimer", "ANumeroRelationCoursEtiquette", RelationsEtiquettes},
-    {"SupprimerTableau", "ATableauRelationsCoursEtiquette.Elements", RelationsEtiquettes},
-    {"SupprimerSiCoursNonAnnule", "ANumeroCours", Cours},
-    {"AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine", "ANumeroCours", Cours},
-    {"ChangerEtiquetteDuCours", "ANumeroCours", Cours},
-    {"ChangerEtiquetteDuCours", "ANumeroEtiquette", Etiquettes},
-    {"ChangerEtiquetteDesCours", "ATableauCours.Elements", Cours},
-    {"ChangerEtiquetteDesCours", "ANumeroEtiquette", Etiquettes},
-    {"AffecterEtiquettesSemainesSurCours", "ANumeroCours", Cours}};
 
 void TServiceRelationCoursEtiquette::CreerSurModele(TypeRelationCoursEtiquette& ARelationCoursEtiquette,
                                                     uint32_t& ANumeroCree) {

@@ -45,7 +45,6 @@ class TServiceLibelleCours
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[5];
   static const TCascadeZYV Cascades[1];
   static TXiClientServeur<TypeLibelleCours>* TableDe(TBaseXiZYV& ABase) { return ABase.FLibelleCours; }
 
@@ -65,7 +64,6 @@ class TServiceRelationCoursEtiquette
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[4];
-  static const TNumeroDeclare Numeros[14];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationCoursEtiquette>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationCoursEtiquette;

@@ -14,23 +14,9 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* Relations = "FRelationMatiereMEF";
-constexpr const char* LiensRelations = "FRelationRelationsMatiereMEF";
-constexpr const char* LiensStructures = "FRelationStructureMatiereMEF";
-constexpr const char* Structures = "FStructurePRV";
-
 }  // namespace
 
 // --- mothers and daughters ----------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationRelationsMatiereMEF::Numeros[7] = {
-    {"CreerSurModele", "ARelationRelationsMatiereMEF", LiensRelations},
-    {"CreerSurModele", "ANumeroCree", LiensRelations},
-    {"Creer", "ANumeroRelationMere", Relations},
-    {"Creer", "ANumeroRelationFille", Relations},
-    {"Creer", "ANumeroCree", LiensRelations},
-    {"Supprimer", "ANumeroRelationRelationsMatiereMEF", LiensRelations},
-    {"SupprimerTableau", "ATableauRelations.Elements", LiensRelations}};
 
 uint32_t TServiceRelationRelationsMatiereMEF::CreerLien(TypeRelationRelationsMatiereMEF& ALien) {
   uint32_t numero = 0;
@@ -80,21 +66,6 @@ IPtr<IResultat> TServiceRelationRelationsMatiereMEF::SupprimerTableau(const TCar
 
 const TActionDeclaree TServiceRelationStructureMatiereMEF::Actions[2] = {
     {"DetacherStructure", TypeDroitDe::DE_Modifier}, {"DetacherStructureTableau", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceRelationStructureMatiereMEF::Numeros[13] = {
-    {"CreerSurModele", "ARelationStructureMatiereMEF", LiensStructures},
-    {"CreerSurModele", "ANumeroCree", LiensStructures},
-    {"Creer", "ANumeroStructure", Structures},
-    {"Creer", "ANumeroRelation", Relations},
-    {"Creer", "ANumeroCree", LiensStructures},
-    {"Supprimer", "ANumeroRelationStructureMatiereMEF", LiensStructures},
-    {"SupprimerTableau", "ATableauRelations.Elements", LiensStructures},
-    {"DetacherStructure", "ANumeroRelationStructureMatiereMEF", LiensStructures},
-    {"DetacherStructureTableau", "ATableauRelations.Elements", LiensStructures},
-    {"ModifierStructure", "ANumeroRelationStructureMatiereMEF", LiensStructures},
-    {"ModifierStructure", "ANumeroStructure", Structures},
-    {"ModifierRelationMatiereMEF", "ANumeroRelationStructureMatiereMEF", LiensStructures},
-    {"ModifierRelationMatiereMEF", "ANumeroRelationMatiereMEF", Relations}};
 
 void TServiceRelationStructureMatiereMEF::CreerSurModele(TypeRelationStructureMatiereMEF& ARelationStructureMatiereMEF,
                                                          uint32_t& ANumeroCree) {

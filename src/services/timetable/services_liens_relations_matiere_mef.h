@@ -38,7 +38,6 @@ class TServiceRelationRelationsMatiereMEF
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationRelationsMatiereMEF>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationRelationsMatiereMEF;
@@ -65,7 +64,6 @@ class TServiceRelationStructureMatiereMEF
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[13];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationStructureMatiereMEF>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationStructureMatiereMEF;

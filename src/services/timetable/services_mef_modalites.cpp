@@ -32,10 +32,6 @@ using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 using TypeOptionOperationTableau::OOT_ContinuerSiErreur;
 
 constexpr const char* MEFs = "FMEF";
-constexpr const char* Niveaux = "FNiveau";
-constexpr const char* MEFsGEP = "FMEFGEP";
-constexpr const char* Modalites = "FModalite";
-constexpr const char* ModalitesGEP = "FModaliteGEP";
 
 // The pupils of one year lose the MEF.
 template <TypeGenreAnnee A>
@@ -46,27 +42,6 @@ void SansMEF(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& A
 }  // namespace
 
 // --- the MEFs ---------------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceMEF::Numeros[20] = {{"CreerSurModele", "AMEF", MEFs},
-                                                 {"CreerSurModele", "ANumeroCree", MEFs},
-                                                 {"Creer", "ANumeroCree", MEFs},
-                                                 {"Supprimer", "ANumeroMEF", MEFs},
-                                                 {"SupprimerTableau", "ATableauMEF.Elements", MEFs},
-                                                 {"ModifierLibelleLong", "ANumeroMEF", MEFs},
-                                                 {"ModifierNiveau", "ANumeroMEF", MEFs},
-                                                 {"ModifierNiveau", "ANumeroNiveau", Niveaux},
-                                                 {"ModifierNiveauTableau", "ATableauMEF.Elements", MEFs},
-                                                 {"ModifierNiveauTableau", "ANumeroNiveau", Niveaux},
-                                                 {"ModifierMEFGEP", "ANumeroMEF", MEFs},
-                                                 {"ModifierMEFGEP", "ANumeroMEFGEP", MEFsGEP},
-                                                 {"ModifierMEFGEPTableau", "ATableauMEF.Elements", MEFs},
-                                                 {"ModifierMEFGEPTableau", "ANumeroMEFGEP", MEFsGEP},
-                                                 {"ModifierEffectifParClasse", "ANumeroMEF", MEFs},
-                                                 {"ModifierEffectifParClasseTableau", "ATableauMEF.Elements", MEFs},
-                                                 {"ModifierEffectif", "ANumeroMEF", MEFs},
-                                                 {"ModifierEffectifTableau", "ATableauMEF.Elements", MEFs},
-                                                 {"ModifierCode", "ANumeroMEF", MEFs},
-                                                 {"ModifierCode2", "ANumeroMEF", MEFs}};
 
 const TCascadeZYV TServiceMEF::Cascades[5] = {
     {"its pupils of the current year lose it through IServiceEleve",
@@ -200,19 +175,6 @@ void TServiceMEF::ModifierCode2(uint32_t ANumeroMEF, const std::string& ACode2) 
 // --- the modalities ---------------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceModalite::Actions[1] = {{"TraiterCorrespondances", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceModalite::Numeros[11] = {
-    {"CreerSurModele", "AModalite", Modalites},
-    {"CreerSurModele", "ANumeroCree", Modalites},
-    {"Creer", "ANumeroModaliteGEP", ModalitesGEP},
-    {"Creer", "ANumeroCree", Modalites},
-    {"Supprimer", "ANumeroModalite", Modalites},
-    {"ModifierGEPModalite", "ANumeroModalite", Modalites},
-    {"ModifierGEPModalite", "ANumeroModaliteGEP", ModalitesGEP},
-    {"ModifierGEPTableauModalite", "ATableauModalites.Elements", Modalites},
-    {"ModifierGEPTableauModalite", "ANumeroModaliteGEP", ModalitesGEP},
-    {"ModifierCode", "ANumeroModalite", Modalites},
-    {"ModifierLibelle", "ANumeroModalite", Modalites}};
 
 void TServiceModalite::CreerSurModele(TypeModalite& AModalite, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AModalite);

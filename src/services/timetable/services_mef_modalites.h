@@ -44,7 +44,6 @@ class TServiceMEF : public TServiceTable<TServiceMEF, IServiceMEF, TypeMEF, TSer
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[20];
   // Its pupils of the current, then of the previous year, its class links, its subject-MEF relations,
   // its forecast-class links.
   static const TCascadeZYV Cascades[5];
@@ -84,7 +83,6 @@ class TServiceModalite : public TServiceTable<TServiceModalite, IServiceModalite
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = true;
   static const TActionDeclaree Actions[1];
-  static const TNumeroDeclare Numeros[11];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeModalite>* TableDe(TBaseXiZYV& ABase) { return ABase.FModalite; }
 

@@ -24,9 +24,6 @@ using O = TypeOptionOperationTableau;
 using G = TypeGenreRessource;
 using GX = TypeGenreRessourceEx;
 
-constexpr const char* Modifications = "FModificationRessource";
-constexpr const char* Publications = "FPublication";
-
 // The dates of the weeks 1 to 52 of the set set to AMoment; the other dates kept.
 void Dater(TypeDatesParSemaine& ADates, const TypeDomaineHebdomadaire& ASemaines, TDateTime AMoment) {
   for (int semaine = 1; semaine <= NombreSemainesDates; ++semaine)
@@ -49,19 +46,6 @@ THorloge Arretee(TDateTime AMoment) {
 const TActionDeclaree TServiceModificationRessource::Actions[2] = {
     {"MarquerModifieeALaDateRessourceNumeroDuGenre", TypeDroitDe::DE_Modifier},
     {"MarquerModifieeALaDateRessourcesDeCoursNumero", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceModificationRessource::Numeros[10] = {
-    {"CreerSurModele", "AModificationRessource", Modifications},
-    {"CreerSurModele", "ANumeroCree", Modifications},
-    {"Creer", "ANumeroRessource", nullptr, "AGenreRessource", TablesGenreRessourceEx},
-    {"Creer", "ANumeroCree", Modifications},
-    {"Supprimer", "ANumeroModificationRessource", Modifications},
-    {"SupprimerTableau", "ATableauModificationsRessource.Elements", Modifications},
-    {"ModifierDatesModification", "ANumeroModificationRessource", Modifications},
-    {"ModifierDatesModificationTableau", "ATableauModificationsRessource.Elements", Modifications},
-    {"MarquerModifieeALaDateRessourceNumeroDuGenre", "ANumeroRessource", nullptr, "AGenreRessource",
-     TablesGenreRessourceEx},
-    {"MarquerModifieeALaDateRessourcesDeCoursNumero", "ANumeroCours", "FCours"}};
 
 void TServiceModificationRessource::CreerSurModele(TypeModificationRessource& AModificationRessource,
                                                    uint32_t& ANumeroCree) {
@@ -151,17 +135,6 @@ void TServiceModificationRessource::MarquerModifieeALaDateRessourcesDeCoursNumer
 }
 
 // --- publications --------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServicePublication::Numeros[9] = {
-    {"CreerSurModele", "APublication", Publications},
-    {"CreerSurModele", "ANumeroCree", Publications},
-    {"Creer", "ANumeroRessource", nullptr, "AGenreRessource", TablesGenreRessourceEx},
-    {"Creer", "ANumeroCalendrier", "FCalendrier"},
-    {"Creer", "ANumeroCree", Publications},
-    {"Supprimer", "ANumeroPublication", Publications},
-    {"SupprimerTableau", "ATableauPublications.Elements", Publications},
-    {"ModifierDatesPublication", "ANumeroPublication", Publications},
-    {"ModifierDatesTableau", "ATableauPublications.Elements", Publications}};
 
 void TServicePublication::CreerSurModele(TypePublication& APublication, uint32_t& ANumeroCree) {
   const THorloge instant = Arretee(FHorloge());

@@ -51,7 +51,6 @@ class TServiceModificationRessource : public TServiceTable<TServiceModificationR
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[10];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeModificationRessource>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FModificationRessource;
@@ -101,7 +100,6 @@ class TServicePublication
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[9];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypePublication>* TableDe(TBaseXiZYV& ABase) { return ABase.FPublication; }
 

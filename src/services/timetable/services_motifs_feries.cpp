@@ -17,23 +17,9 @@ using O = TypeOptionOperationTableau;
 using G = TypeGenreRessource;
 using V = TypeVerificationModification;
 
-constexpr const char* Motifs = "FMotifAbsenceRessource";
-constexpr const char* LiensProfs = "FRelationAbsenceProf";
-constexpr const char* Feries = "FJourFerie";
-
 }  // namespace
 
 // --- absence reasons ---------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceMotifAbsenceRessource::Numeros[8] = {
-    {"CreerSurModele", "AMotifAbsenceRessource", Motifs},
-    {"CreerSurModele", "ANumeroCree", Motifs},
-    {"Creer", "ANumeroCree", Motifs},
-    {"Supprimer", "ANumeroMotifAbsenceRessource", Motifs},
-    {"ModifierCouleurMotif", "ANumeroMotifAbsenceRessource", Motifs},
-    {"ModifierStatutMotifDeGenre", "ANumeroMotifAbsenceRessource", Motifs},
-    {"ModifierStatutDEP", "ANumeroMotifAbsenceRessource", Motifs},
-    {"ModifierLibelle", "ANumeroMotifAbsenceRessource", Motifs}};
 
 const TCascadeZYV TServiceMotifAbsenceRessource::Cascades[1] = {
     {"the absences of the reason deleted through IServiceAbsenceRessource",
@@ -94,15 +80,6 @@ void TServiceMotifAbsenceRessource::ModifierLibelle(uint32_t ANumeroMotifAbsence
 
 // --- teachers linked to an absence -------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceRelationAbsenceProf::Numeros[7] = {
-    {"CreerSurModele", "ARelationAbsenceProf", LiensProfs},
-    {"CreerSurModele", "ANumeroCree", LiensProfs},
-    {"Creer", "ANumeroAbsence", "FAbsenceRessource"},
-    {"Creer", "ANumeroProf", TableProfesseurs},
-    {"Creer", "ANumeroCree", LiensProfs},
-    {"Supprimer", "ANumeroRelationAbsenceProf", LiensProfs},
-    {"SupprimerTableau", "ATableauArticles.Elements", LiensProfs}};
-
 void TServiceRelationAbsenceProf::CreerSurModele(TypeRelationAbsenceProf& ARelationAbsenceProf, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARelationAbsenceProf);
 }
@@ -127,14 +104,6 @@ IPtr<IResultat> TServiceRelationAbsenceProf::SupprimerTableau(const TCardinalDyn
 const TActionDeclaree TServiceJourFerie::Actions[2] = {
     {"RegrouperLesJoursFeries", TypeDroitDe::DE_Modifier},
     {"MettreAJourLesFeriesSurModificationAnneeScolaireEnCours", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceJourFerie::Numeros[7] = {{"CreerSurModele", "AJourFerie", Feries},
-                                                      {"CreerSurModele", "ANumeroCree", Feries},
-                                                      {"Creer", "ANumeroCree", Feries},
-                                                      {"Supprimer", "ANumeroJourFerie", Feries},
-                                                      {"SupprimerTableau", "ATableauJoursFeries.Elements", Feries},
-                                                      {"ModifierDates", "ANumeroJourFerie", Feries},
-                                                      {"RegrouperLesJoursFeries", "ANumeroJourFerie", Feries}};
 
 void TServiceJourFerie::CreerSurModele(TypeJourFerie& AJourFerie, uint32_t& ANumeroCree) {
   uint32_t numero = CreerSurModeleStandard(AJourFerie);

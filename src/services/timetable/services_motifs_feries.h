@@ -49,7 +49,6 @@ class TServiceMotifAbsenceRessource : public TServiceTable<TServiceMotifAbsenceR
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[8];
   static const TCascadeZYV Cascades[1];
   static TXiClientServeur<TypeMotifAbsenceRessource>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FMotifAbsenceRessource;
@@ -75,7 +74,6 @@ class TServiceRelationAbsenceProf : public TServiceTable<TServiceRelationAbsence
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationAbsenceProf>* TableDe(TBaseXiZYV& ABase) { return ABase.FRelationAbsenceProf; }
 
@@ -94,7 +92,6 @@ class TServiceJourFerie : public TServiceTable<TServiceJourFerie, IServiceJourFe
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeJourFerie>* TableDe(TBaseXiZYV& ABase) { return ABase.FJourFerie; }
 

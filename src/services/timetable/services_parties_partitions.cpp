@@ -38,10 +38,6 @@ using G = TypeGenreGenerationAutomatiquePartie;
 
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* Parties = "FPartieDeClasse";
-constexpr const char* Partitions = "FPartition";
-constexpr const char* Classes = "FClasse";
-
 // The table of a generated part's value, by kind of generation: only a subject's is a record number.
 const char* const TablesDeGeneration[6] = {nullptr, "FMatiere", nullptr, nullptr, nullptr, nullptr};
 static_assert(std::size(TablesDeGeneration) == static_cast<size_t>(G::GAPAutre) + 1);
@@ -51,31 +47,6 @@ static_assert(std::size(TablesDeGeneration) == static_cast<size_t>(G::GAPAutre) 
 // --- class parts ---------------------------------------------------------------------------------------
 
 const TActionDeclaree TServicePartieDeClasse::Actions[1] = {{"TransformerPartieEnClasse", TypeDroitDe::DE_Supprimer}};
-
-const TNumeroDeclare TServicePartieDeClasse::Numeros[23] = {
-    {"CreerSurModele", "APartieDeClasse", Parties},
-    {"CreerSurModele", "ANumeroCree", Parties},
-    {"Creer", "ANumeroClasse", Classes},
-    {"Creer", "ANumeroPartition", Partitions},
-    {"Creer", "ANumeroCree", Parties},
-    {"CreerPartieAuto", "ANumeroClasse", Classes},
-    {"CreerPartieAuto", "ANumeroPartition", Partitions},
-    {"CreerPartieAuto", "AValeurGeneration", nullptr, "AGenreGenerationAutomatique", TablesDeGeneration},
-    {"CreerPartieAuto", "ANumeroCree", Parties},
-    {"Supprimer", "ANumeroPartieDeClasse", Parties},
-    {"SupprimerTableau", "ATableauPartiesDeClasse.Elements", Parties},
-    {"ModifierNom", "ANumeroPartieDeClasse", Parties},
-    {"ModifierEffectif", "ANumeroPartieDeClasse", Parties},
-    {"ModifierEffectifTableau", "ATableauPartiesDeClasse.Elements", Parties},
-    {"ModifierHorsEnseignement", "ANumeroPartieDeClasse", Parties},
-    {"ModifierGenerationAutomatique", "ANumeroPartieDeClasse", Parties},
-    {"ModifierGenerationAutomatiqueMatiere", "ANumeroPartieDeClasse", Parties},
-    {"ModifierGenerationAutomatiqueMatiere", "ANumeroMatiere", "FMatiere"},
-    {"ModifierDivisionGEP", "ANumeroPartieDeClasse", Parties},
-    {"ModifierDivisionGEP", "ANumeroDivisionGEP", "FDivisionGEP"},
-    {"ModifierNomDivisionGEP", "ANumeroPartieDeClasse", Parties},
-    {"TransformerPartieEnClasse", "ANumeroPartie", Parties},
-    {"TransformerPartieEnClasse", "ANumeroCree", Classes}};
 
 bool TServicePartieDeClasse::GenerationAcceptee(TBaseXiZYV& ABase, G AGenre, uint32_t AValeur) {
   switch (AGenre) {
@@ -320,18 +291,6 @@ void TServicePartieDeClasse::TransformerPartieEnClasse(uint32_t ANumeroPartie, u
 // --- partitions ----------------------------------------------------------------------------------------
 
 const TActionDeclaree TServicePartition::Actions[1] = {{"MettreAJourCouleurDeClasse", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServicePartition::Numeros[10] = {
-    {"CreerSurModele", "APartition", Partitions},
-    {"CreerSurModele", "ANumeroCree", Partitions},
-    {"Creer", "ANumeroClasse", Classes},
-    {"Creer", "ANumeroCree", Partitions},
-    {"Supprimer", "ANumeroPartition", Partitions},
-    {"SupprimerTableau", "ATableauPartitions.Elements", Partitions},
-    {"ModifierNom", "ANumeroPartition", Partitions},
-    {"ModifierCouleurParties", "ANumeroPartition", Partitions},
-    {"ModifierGenerationAutomatique", "ANumeroPartition", Partitions},
-    {"MettreAJourCouleurDeClasse", "ANumeroClasse", Classes}};
 
 void TServicePartition::CreerSurModele(TypePartition& APartition, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(APartition);

@@ -56,7 +56,6 @@ class TServicePartieDeClasse
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = true;
   static const TActionDeclaree Actions[1];
-  static const TNumeroDeclare Numeros[23];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypePartieDeClasse>* TableDe(TBaseXiZYV& ABase) { return ABase.FPartieDeClasse; }
 
@@ -101,7 +100,6 @@ class TServicePartition : public TServiceTable<TServicePartition, IServicePartit
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[1];
-  static const TNumeroDeclare Numeros[10];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypePartition>* TableDe(TBaseXiZYV& ABase) { return ABase.FPartition; }
 

@@ -18,26 +18,9 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* Poles = "FPoleDisciplinaire";
-constexpr const char* LiensPoles = "FRelationProfPoleDisciplinaire";
-constexpr const char* Incompatibles = "FRelationProfsIncompatibles";
-constexpr const char* Remplacants = "FRelationRemplacantMatiere";
-constexpr const char* LiensAHE = "FRelationProfAHE";
-
 }  // namespace
 
 // --- discipline poles ---------------------------------------------------------------------------------
-
-const TNumeroDeclare TServicePoleDisciplinaire::Numeros[9] = {
-    {"CreerSurModele", "APoleDisciplinaire", Poles},
-    {"CreerSurModele", "ANumeroCree", Poles},
-    {"Creer", "ANumeroCree", Poles},
-    {"Supprimer", "ANumeroPoleDisciplinaire", Poles},
-    {"ModifierLibelle", "ANumeroPoleDisciplinaire", Poles},
-    {"ModifierCoordinateur", "ANumeroPoleDisciplinaire", Poles},
-    {"ModifierCoordinateur", "ANumeroCoordinateur", TableProfesseurs},
-    {"ModifierCoordinateurTableau", "ATableauPoleDisciplinaires.Elements", Poles},
-    {"ModifierCoordinateurTableau", "ANumeroCoordinateur", TableProfesseurs}};
 
 const TCascadeZYV TServicePoleDisciplinaire::Cascades[1] = {
     {"the teachers' links of the pole deleted through IServiceRelationProfPoleDisciplinaire",
@@ -76,14 +59,6 @@ IPtr<IResultat> TServicePoleDisciplinaire::ModifierCoordinateurTableau(
 
 // --- a pole's teachers ---------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceRelationProfPoleDisciplinaire::Numeros[6] = {
-    {"CreerSurModele", "ARelationProfPoleDisciplinaire", LiensPoles},
-    {"CreerSurModele", "ANumeroCree", LiensPoles},
-    {"Creer", "ANumeroProf", TableProfesseurs},
-    {"Creer", "ANumeroPole", Poles},
-    {"Supprimer", "ANumeroRelationProfPoleDisciplinaire", LiensPoles},
-    {"SupprimerTableau", "ATableauRelations.Elements", LiensPoles}};
-
 void TServiceRelationProfPoleDisciplinaire::CreerSurModele(
     TypeRelationProfPoleDisciplinaire& ARelationProfPoleDisciplinaire, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARelationProfPoleDisciplinaire);
@@ -106,14 +81,6 @@ IPtr<IResultat> TServiceRelationProfPoleDisciplinaire::SupprimerTableau(const TC
 }
 
 // --- teachers never at the same time -----------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationProfsIncompatibles::Numeros[6] = {
-    {"CreerSurModele", "ARelationProfsIncompatibles", Incompatibles},
-    {"CreerSurModele", "ANumeroCree", Incompatibles},
-    {"Creer", "ANumeroProf1", TableProfesseurs},
-    {"Creer", "ANumeroProf2", TableProfesseurs},
-    {"Supprimer", "ANumeroRelationProfsIncompatibles", Incompatibles},
-    {"SupprimerTableau", "ATableauRelationsProfsIncompatibles.Elements", Incompatibles}};
 
 void TServiceRelationProfsIncompatibles::CreerSurModele(TypeRelationProfsIncompatibles& ARelationProfsIncompatibles,
                                                         uint32_t& ANumeroCree) {
@@ -138,14 +105,6 @@ IPtr<IResultat> TServiceRelationProfsIncompatibles::SupprimerTableau(
 
 // --- the subjects a substitute can teach ---------------------------------------------------------------
 
-const TNumeroDeclare TServiceRelationRemplacantMatiere::Numeros[6] = {
-    {"CreerSurModele", "ARelationRemplacantMatiere", Remplacants},
-    {"CreerSurModele", "ANumeroCree", Remplacants},
-    {"Creer", "ANumeroRemplacant", TableProfesseurs},
-    {"Creer", "ANumeroMatiere", "FMatiere"},
-    {"Supprimer", "ANumeroRelationRemplacantMatiere", Remplacants},
-    {"SupprimerTableau", "ATableauRelationsRemplacantMatiere.Elements", Remplacants}};
-
 void TServiceRelationRemplacantMatiere::CreerSurModele(TypeRelationRemplacantMatiere& ARelationRemplacantMatiere,
                                                        uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARelationRemplacantMatiere);
@@ -169,15 +128,6 @@ IPtr<IResultat> TServiceRelationRemplacantMatiere::SupprimerTableau(
 }
 
 // --- a teacher's AHE entries ---------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationProfAHE::Numeros[7] = {
-    {"CreerSurModele", "ARelationProfAHE", LiensAHE},
-    {"CreerSurModele", "ANumeroCree", LiensAHE},
-    {"Creer", "ANumeroProfesseur", TableProfesseurs},
-    {"Creer", "ANumeroAHE", "FAHE"},
-    {"Supprimer", "ANumeroRelationProfAHE", LiensAHE},
-    {"SupprimerTableau", "ATableauRelationsProfAHE.Elements", LiensAHE},
-    {"ModifierDuree", "ANumeroRelationProfAHE", LiensAHE}};
 
 void TServiceRelationProfAHE::CreerSurModele(TypeRelationProfAHE& ARelationProfAHE, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARelationProfAHE);

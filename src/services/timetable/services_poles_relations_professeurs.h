@@ -43,7 +43,6 @@ class TServicePoleDisciplinaire
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[9];
   static const TCascadeZYV Cascades[1];
   static TXiClientServeur<TypePoleDisciplinaire>* TableDe(TBaseXiZYV& ABase) { return ABase.FPoleDisciplinaire; }
 
@@ -67,7 +66,6 @@ class TServiceRelationProfPoleDisciplinaire
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationProfPoleDisciplinaire>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationProfPoleDisciplinaire;
@@ -91,7 +89,6 @@ class TServiceRelationProfsIncompatibles
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationProfsIncompatibles>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationProfsIncompatibles;
@@ -114,7 +111,6 @@ class TServiceRelationRemplacantMatiere
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationRemplacantMatiere>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationRemplacantMatiere;
@@ -136,7 +132,6 @@ class TServiceRelationProfAHE
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationProfAHE>* TableDe(TBaseXiZYV& ABase) { return ABase.FRelationProfAHE; }
 

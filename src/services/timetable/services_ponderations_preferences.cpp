@@ -27,27 +27,12 @@ namespace {
 using O = TypeOptionOperationTableau;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* Ponderations = "FPonderation";
-constexpr const char* Preferences = "FPrefsOptim";
-constexpr const char* Assouplissements = "FRelationAssouplissementMatiereRessource";
-
 // A denominator that makes no fraction: zero, or not a number.
 bool DenominateurNul(double ADenominateur) { return std::isnan(ADenominateur) || ADenominateur == 0; }
 
 }  // namespace
 
 // --- the weightings ----------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServicePonderation::Numeros[9] = {
-    {"CreerSurModele", "APonderation", Ponderations},
-    {"CreerSurModele", "ANumeroCree", Ponderations},
-    {"Creer", "ANumeroCree", Ponderations},
-    {"Supprimer", "ANumeroPonderation", Ponderations},
-    {"ModifierNumerateur", "ANumeroPonderation", Ponderations},
-    {"ModifierDenominateur", "ANumeroPonderation", Ponderations},
-    {"ModifierDepuisSTSWEB", "ANumeroPonderation", Ponderations},
-    {"ModifierDepuisSTSWEBTableau", "ATableauPonderations.Elements", Ponderations},
-    {"ModifierNumerateurDenominateur", "ANumeroPonderation", Ponderations}};
 
 void TServicePonderation::CreerSurModele(TypePonderation& APonderation, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(APonderation);
@@ -151,14 +136,6 @@ void TServicePonderation::ModifierNumerateurDenominateur(uint32_t ANumeroPondera
 
 // --- the optimisation preferences --------------------------------------------------------------------------
 
-const TNumeroDeclare TServicePrefsOptim::Numeros[7] = {{"CreerSurModele", "APrefsOptim", Preferences},
-                                                       {"CreerSurModele", "ANumeroCree", Preferences},
-                                                       {"Supprimer", "ANumeroPrefsOptim", Preferences},
-                                                       {"SupprimerTableau", "ATableauArticles.Elements", Preferences},
-                                                       {"ModifierSurModele", "ANumeroPrefsOptim", Preferences},
-                                                       {"ModifierSurModele", "APrefsOptim", Preferences},
-                                                       {"CreerOuModifierSurModele", "APrefsOptim", Preferences}};
-
 void TServicePrefsOptim::CreerSurModele(TypePrefsOptim& APrefsOptim, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(APrefsOptim);
 }
@@ -185,15 +162,6 @@ void TServicePrefsOptim::CreerOuModifierSurModele(TypePrefsOptim& APrefsOptim) {
 }
 
 // --- the relaxations ---------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationAssouplissementMatiereRessource::Numeros[7] = {
-    {"CreerSurModele", "ARelation", Assouplissements},
-    {"CreerSurModele", "ANumeroCree", Assouplissements},
-    {"Creer", "ANumeroRessource", nullptr, "AGenreRessource", TablesGenreRessource},
-    {"Creer", "ANumeroMatiere", "FMatiere"},
-    {"Creer", "ANumeroCree", Assouplissements},
-    {"Supprimer", "ANumeroRelationAssouplissementMatiereRessource", Assouplissements},
-    {"SupprimerTableau", "ATableauRelationsAssoupMatRessources.Elements", Assouplissements}};
 
 void TServiceRelationAssouplissementMatiereRessource::CreerSurModele(
     TypeRelationAssouplissementMatiereRessource& ARelation, uint32_t& ANumeroCree) {

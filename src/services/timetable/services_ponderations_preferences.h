@@ -39,7 +39,6 @@ class TServicePonderation
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[9];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypePonderation>* TableDe(TBaseXiZYV& ABase) { return ABase.FPonderation; }
 
@@ -67,7 +66,6 @@ class TServicePrefsOptim : public TServiceTable<TServicePrefsOptim, IServicePref
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypePrefsOptim>* TableDe(TBaseXiZYV& ABase) { return ABase.FPrefsOptim; }
 
@@ -90,7 +88,6 @@ class TServiceRelationAssouplissementMatiereRessource
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationAssouplissementMatiereRessource>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationAssouplissementMatiereRessource;

@@ -6,21 +6,7 @@ namespace nv {
 
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServicePrioriteRessourceGroupeDeSalles)
 
-namespace {
-
-constexpr const char* Priorites = "FPrioriteRessourceGroupeDeSalles";
-
-}  // namespace
-
-const TNumeroDeclare TServicePrioriteRessourceGroupeDeSalles::Numeros[8] = {
-    {"CreerSurModele", "APrioriteRessourceGroupeDeSalles", Priorites},
-    {"CreerSurModele", "ANumeroCree", Priorites},
-    {"Creer", "ANumeroGroupeDeSalles", "FSalle"},
-    {"Creer", "ANumeroRessource", nullptr, "AGenreRessource", TablesGenreRessource},
-    {"Creer", "ANumeroCree", Priorites},
-    {"Supprimer", "ANumeroPrioriteRessourceGroupeDeSalles", Priorites},
-    {"SupprimerTableau", "ATableauPrioriteRessourceGroupeDeSalles.Elements", Priorites},
-    {"ModifierPrioriteRessource", "ANumeroPrioriteRessourceGroupeDeSalles", Priorites}};
+namespace {}  // namespace
 
 void TServicePrioriteRessourceGroupeDeSalles::CreerSurModele(
     TypePrioriteRessourceGroupeDeSalles& APrioriteRessourceGroupeDeSalles, uint32_t& ANumeroCree) {

@@ -29,7 +29,6 @@ class TServicePrioriteRessourceGroupeDeSalles
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[8];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypePrioriteRessourceGroupeDeSalles>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FPrioriteRessourceGroupeDeSalles;

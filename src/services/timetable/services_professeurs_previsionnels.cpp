@@ -22,12 +22,6 @@ using E = TypeEtatServiceRepart;
 using C = TypeCauseEchecRepart;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* Postes = "FProfesseurPrevisionnel";
-constexpr const char* LiensPostes = "FRelationProfesseurPrevisionnel";
-constexpr const char* AlignementsMatiere = "FAlignementMatierePrevisionnel";
-constexpr const char* CoursPrev = "FCoursPrevisionnel";
-constexpr const char* Disciplines = "FDiscipline";
-
 }  // namespace
 
 // --- forecast teachers ------------------------------------------------------------------------------------
@@ -37,54 +31,6 @@ const TActionDeclaree TServiceProfesseurPrevisionnel::Actions[4] = {
     {"InitialiserDureeTableau", TypeDroitDe::DE_Modifier},
     {"Regroupement", TypeDroitDe::DE_Modifier},
     {"RegroupementTableau", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceProfesseurPrevisionnel::Numeros[46] = {
-    {"CreerSurModele", "AProfesseurPrevisionnel", Postes},
-    {"CreerSurModele", "ANumeroCree", Postes},
-    {"Creer", "ANumeroAlignementMatiere", AlignementsMatiere},
-    {"Creer", "ANumeroCoursPrevisionnel", CoursPrev},
-    {"Creer", "ANumeroProfSouhaite", TableProfesseurs},
-    {"Creer", "ANumeroCree", Postes},
-    {"Supprimer", "ANumeroProfesseurPrevisionnel", Postes},
-    {"SupprimerTableau", "ATableauArticles.Elements", Postes},
-    {"ModifierSurModele", "ANumeroProfesseurPrevisionnel", Postes},
-    {"ModifierSurModele", "AProfesseurPrevisionnel", Postes},
-    {"ModifierEtatServiceEtProfs", "ANumeroProfesseurPrevisionnel", Postes},
-    {"ModifierEtatServiceEtProfs", "ANumeroProfSouhaite", TableProfesseurs},
-    {"ModifierEtatServiceEtProfs", "ANumeroProfPropose", TableProfesseurs},
-    {"ModifierEtatServiceEtProfsTableau", "ATableauArticles.Elements", Postes},
-    {"ModifierEtatServiceEtProfsTableau", "ANumeroProfSouhaite", TableProfesseurs},
-    {"ModifierEtatServiceEtProfsTableau", "ANumeroProfPropose", TableProfesseurs},
-    {"ModifierChangementEtat", "ANumeroProfesseurPrevisionnel", Postes},
-    {"ModifierChangementEtat", "ANumeroProfPropose", TableProfesseurs},
-    {"ModifierChangementEtatTableau", "ATableauArticles.Elements", Postes},
-    {"ModifierChangementEtatTableau", "ANumeroProfPropose", TableProfesseurs},
-    {"ModifierChangementEtatProfesseurSouhaite", "ANumeroProfesseurPrevisionnel", Postes},
-    {"ModifierChangementEtatProfesseurSouhaite", "ANumeroProfSouhaite", TableProfesseurs},
-    {"ModifierChangementEtatTableauProfesseurSouhaite", "ATableauArticles.Elements", Postes},
-    {"ModifierChangementEtatTableauProfesseurSouhaite", "ANumeroProfSouhaite", TableProfesseurs},
-    {"ModifierProfDeLaDiscipline", "ANumeroProfesseurPrevisionnel", Postes},
-    {"ModifierDiscipline", "ANumeroProfesseurPrevisionnel", Postes},
-    {"ModifierDiscipline", "ANumeroDiscipline", Disciplines},
-    {"ModifierDisciplineTableau", "ATableauArticles.Elements", Postes},
-    {"ModifierDisciplineTableau", "ANumeroDiscipline", Disciplines},
-    {"ModifierProfPropose", "ANumeroProfesseurPrevisionnel", Postes},
-    {"ModifierProfPropose", "ANumeroProfPropose", TableProfesseurs},
-    {"ModifierProfProposeTableau", "ATableauArticles.Elements", Postes},
-    {"ModifierProfProposeTableau", "ANumeroProfPropose", TableProfesseurs},
-    {"ModifierProfSouhaite", "ANumeroProfesseurPrevisionnel", Postes},
-    {"ModifierProfSouhaite", "ANumeroProfSouhaite", TableProfesseurs},
-    {"ModifierProfSouhaiteTableau", "ATableauArticles.Elements", Postes},
-    {"ModifierProfSouhaiteTableau", "ANumeroProfSouhaite", TableProfesseurs},
-    {"ModifierDuree", "ANumeroProfesseurPrevisionnel", Postes},
-    {"InitialiserDuree", "ANumeroProfesseurPrevisionnel", Postes},
-    {"InitialiserDureeTableau", "ATableauArticles.Elements", Postes},
-    {"ModifierEstRattache", "ANumeroProfesseurPrevisionnel", Postes},
-    {"ModifierEstRattacheTableau", "ATableauArticles.Elements", Postes},
-    {"Regroupement", "ANumeroProfesseurPrevisionnel", Postes},
-    {"Regroupement", "ANumeroProfesseurPrevARegrouper", Postes},
-    {"RegroupementTableau", "ATableauArticles.Elements", Postes},
-    {"RegroupementTableau", "ANumeroProfesseurPrevARegrouper", Postes}};
 
 void TServiceProfesseurPrevisionnel::CreerSurModele(TypeProfesseurPrevisionnel& AProfesseurPrevisionnel,
                                                     uint32_t& ANumeroCree) {
@@ -422,15 +368,6 @@ IPtr<IResultat> TServiceProfesseurPrevisionnel::RegroupementTableau(const TCardi
 }
 
 // --- groupings of forecast teachers -----------------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationProfesseurPrevisionnel::Numeros[7] = {
-    {"CreerSurModele", "ARelationProfesseurPrevisionnel", LiensPostes},
-    {"CreerSurModele", "ANumeroCree", LiensPostes},
-    {"Creer", "ANumeroPere", Postes},
-    {"Creer", "ANumeroFils", Postes},
-    {"Creer", "ANumeroCree", LiensPostes},
-    {"Supprimer", "ANumeroRelationProfesseurPrevisionnel", LiensPostes},
-    {"SupprimerTableau", "ATableauRelations.Elements", LiensPostes}};
 
 void TServiceRelationProfesseurPrevisionnel::CreerSurModele(
     TypeRelationProfesseurPrevisionnel& ARelationProfesseurPrevisionnel, uint32_t& ANumeroCree) {

@@ -49,7 +49,6 @@ class TServiceProfesseurPrevisionnel
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[4];
-  static const TNumeroDeclare Numeros[46];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeProfesseurPrevisionnel>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FProfesseurPrevisionnel;
@@ -126,7 +125,6 @@ class TServiceRelationProfesseurPrevisionnel
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationProfesseurPrevisionnel>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationProfesseurPrevisionnel;

@@ -29,31 +29,13 @@ using O = TypeOptionOperationTableau;
 using GR = TypeGenreRessource;
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
-constexpr const char* ClassesRelationsClasse = "FClasse";
-constexpr const char* Matieres = "FMatiere";
 constexpr const char* MEFs = "FMEF";
-constexpr const char* ClassesPrev = "FClassePrev";
-constexpr const char* LiensMatieres = "FRelationClasseMatiere";
-constexpr const char* LiensMEF = "FRelationClasseMEF";
-constexpr const char* LiensClassesPrev = "FRelationClassePrevMef";
 
 }  // namespace
 
 // --- a class's subjects -----------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceRelationClasseMatiere::Actions[1] = {{"Construire", TypeDroitDe::DE_Creer}};
-
-const TNumeroDeclare TServiceRelationClasseMatiere::Numeros[10] = {
-    {"CreerSurModele", "ARelationClasseMatiere", LiensMatieres},
-    {"CreerSurModele", "ANumeroCree", LiensMatieres},
-    {"Creer", "ANumeroClasse", ClassesRelationsClasse},
-    {"Creer", "ANumeroMatiere", Matieres},
-    {"Creer", "ANumeroCree", LiensMatieres},
-    {"Supprimer", "ANumeroRelationClasseMatiere", LiensMatieres},
-    {"SupprimerTableau", "ATableauRelations.Elements", LiensMatieres},
-    {"ModifierPoids", "ANumeroRelationClasseMatiere", LiensMatieres},
-    {"Construire", "ANumeroClasse", ClassesRelationsClasse},
-    {"Construire", "ATableauMatieres.Elements", Matieres}};
 
 void TServiceRelationClasseMatiere::CreerSurModele(TypeRelationClasseMatiere& ARelationClasseMatiere,
                                                    uint32_t& ANumeroCree) {
@@ -134,15 +116,6 @@ void TServiceRelationClasseMatiere::CreerParDefautSelonCours() {
 
 // --- a class's MEFs ---------------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceRelationClasseMEF::Numeros[7] = {
-    {"CreerSurModele", "ARelationClasseMEF", LiensMEF},
-    {"CreerSurModele", "ANumeroCree", LiensMEF},
-    {"Creer", "ANumeroClasse", ClassesRelationsClasse},
-    {"Creer", "ANumeroMEF", MEFs},
-    {"Creer", "ANumeroCree", LiensMEF},
-    {"Supprimer", "ANumeroRelationClasseMEF", LiensMEF},
-    {"SupprimerTableau", "ATableauRelations.Elements", LiensMEF}};
-
 void TServiceRelationClasseMEF::CreerSurModele(TypeRelationClasseMEF& ARelationClasseMEF, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARelationClasseMEF);
 }
@@ -163,17 +136,6 @@ IPtr<IResultat> TServiceRelationClasseMEF::SupprimerTableau(const TCardinalDynAr
 }
 
 // --- the forecast classes' MEFs ----------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationClassePrevMef::Numeros[9] = {
-    {"CreerSurModele", "ARelationClassePrevMef", LiensClassesPrev},
-    {"CreerSurModele", "ANumeroCree", LiensClassesPrev},
-    {"Creer", "ANumeroClassePrev", ClassesPrev},
-    {"Creer", "ANumeroMEF", MEFs},
-    {"Creer", "ANumeroCree", LiensClassesPrev},
-    {"Supprimer", "ANumeroRelationClassePrevMef", LiensClassesPrev},
-    {"SupprimerTableau", "ATableauRelationsClassePrevMef.Elements", LiensClassesPrev},
-    {"ModifierEffectif", "ANumeroRelationClassePrevMef", LiensClassesPrev},
-    {"ModifierEffectifTableau", "ATableauRelationsClassePrevMef.Elements", LiensClassesPrev}};
 
 void TServiceRelationClassePrevMef::CreerSurModele(TypeRelationClassePrevMef& ARelationClassePrevMef,
                                                    uint32_t& ANumeroCree) {

@@ -44,7 +44,6 @@ class TServiceRelationClasseMatiere : public TServiceTable<TServiceRelationClass
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[1];
-  static const TNumeroDeclare Numeros[10];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationClasseMatiere>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationClasseMatiere;
@@ -69,7 +68,6 @@ class TServiceRelationClasseMEF
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationClasseMEF>* TableDe(TBaseXiZYV& ABase) { return ABase.FRelationClasseMEF; }
 
@@ -89,7 +87,6 @@ class TServiceRelationClassePrevMef : public TServiceTable<TServiceRelationClass
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[9];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationClassePrevMef>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationClassePrevMef;

@@ -14,30 +14,9 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* MatieresEleves = "FRelationMatiereEleveGEP";
-constexpr const char* GroupesEleves = "FRelationGroupeEleveGEP";
-constexpr const char* GroupesDivisions = "FRelationGroupeDivisionGEP";
-constexpr const char* DivisionsMEF = "FRelationDivisionMEFGEP";
-constexpr const char* ElevesGEP = "FEleveGEP";
-constexpr const char* GroupesGEP = "FGroupeGEP";
-constexpr const char* DivisionsGEP = "FDivisionGEP";
-
 }  // namespace
 
 // --- a national pupil's subjects ------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationMatiereEleveGEP::Numeros[11] = {
-    {"CreerSurModele", "ARelationMatiereEleveGEP", MatieresEleves},
-    {"CreerSurModele", "ANumeroCree", MatieresEleves},
-    {"Creer", "ANumeroEleveGEP", ElevesGEP},
-    {"Creer", "ANumeroMatiereGEP", "FMatiereGEP"},
-    {"Creer", "ANumeroCree", MatieresEleves},
-    {"Supprimer", "ANumeroRelationMatiereEleveGEP", MatieresEleves},
-    {"SupprimerTableau", "ATableauRelationsMatiereEleveGEP.Elements", MatieresEleves},
-    {"ModifierMatiereGEP", "ANumeroRelationMatiereEleveGEP", MatieresEleves},
-    {"ModifierMatiereGEP", "ANumeroMatiereGEP", "FMatiereGEP"},
-    {"ModifierMatiereGEPTableau", "ATableauRelationsMatiereEleveGEP.Elements", MatieresEleves},
-    {"ModifierMatiereGEPTableau", "ANumeroMatiereGEP", "FMatiereGEP"}};
 
 void TServiceRelationMatiereEleveGEP::CreerSurModele(TypeRelationMatiereEleveGEP& ARelationMatiereEleveGEP,
                                                      uint32_t& ANumeroCree) {
@@ -82,15 +61,6 @@ IPtr<IResultat> TServiceRelationMatiereEleveGEP::ModifierMatiereGEPTableau(
 
 // --- a national pupil's groups --------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceRelationGroupeEleveGEP::Numeros[7] = {
-    {"CreerSurModele", "ARelationGroupeEleveGEP", GroupesEleves},
-    {"CreerSurModele", "ANumeroCree", GroupesEleves},
-    {"Creer", "ANumeroEleveGEP", ElevesGEP},
-    {"Creer", "ANumeroGroupeGEP", GroupesGEP},
-    {"Creer", "ANumeroCree", GroupesEleves},
-    {"Supprimer", "ANumeroRelationGroupeEleveGEP", GroupesEleves},
-    {"SupprimerTableau", "ATableauRelations.Elements", GroupesEleves}};
-
 void TServiceRelationGroupeEleveGEP::CreerSurModele(TypeRelationGroupeEleveGEP& ARelationGroupeEleveGEP,
                                                     uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARelationGroupeEleveGEP);
@@ -113,16 +83,6 @@ IPtr<IResultat> TServiceRelationGroupeEleveGEP::SupprimerTableau(const TCardinal
 }
 
 // --- what a national division is made of ----------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationGroupeDivisionGEP::Numeros[8] = {
-    {"CreerSurModele", "ARelationGroupeDivisionGEP", GroupesDivisions},
-    {"CreerSurModele", "ANumeroCree", GroupesDivisions},
-    {"Creer", "ANumeroGroupe", GroupesGEP},
-    {"Creer", "ANumeroDivisionSiPasGroupe", DivisionsGEP},
-    {"Creer", "ANumeroDivision", DivisionsGEP},
-    {"Creer", "ANumeroCree", GroupesDivisions},
-    {"Supprimer", "ANumeroRelationGroupeDivisionGEP", GroupesDivisions},
-    {"SupprimerTableau", "ATableauRelationsGroupeDivisionGEP.Elements", GroupesDivisions}};
 
 void TServiceRelationGroupeDivisionGEP::CreerSurModele(TypeRelationGroupeDivisionGEP& ARelationGroupeDivisionGEP,
                                                        uint32_t& ANumeroCree) {
@@ -151,15 +111,6 @@ IPtr<IResultat> TServiceRelationGroupeDivisionGEP::SupprimerTableau(
 }
 
 // --- a national division's MEF --------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationDivisionMEFGEP::Numeros[7] = {
-    {"CreerSurModele", "ARelationDivisionMEFGEP", DivisionsMEF},
-    {"CreerSurModele", "ANumeroCree", DivisionsMEF},
-    {"Creer", "ANumeroDivision", DivisionsGEP},
-    {"Creer", "ANumeroMEF", "FMEFGEP"},
-    {"Creer", "ANumeroCree", DivisionsMEF},
-    {"Supprimer", "ANumeroRelationDivisionMEFGEP", DivisionsMEF},
-    {"SupprimerTableau", "ATableauRelationsDivisionMEFGEP.Elements", DivisionsMEF}};
 
 void TServiceRelationDivisionMEFGEP::CreerSurModele(TypeRelationDivisionMEFGEP& ARelationDivisionMEFGEP,
                                                     uint32_t& ANumeroCree) {

@@ -41,7 +41,6 @@ class TServiceRelationMatiereEleveGEP
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[11];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationMatiereEleveGEP>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationMatiereEleveGEP;
@@ -68,7 +67,6 @@ class TServiceRelationGroupeEleveGEP
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationGroupeEleveGEP>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationGroupeEleveGEP;
@@ -91,7 +89,6 @@ class TServiceRelationGroupeDivisionGEP
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[8];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationGroupeDivisionGEP>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationGroupeDivisionGEP;
@@ -115,7 +112,6 @@ class TServiceRelationDivisionMEFGEP
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationDivisionMEFGEP>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationDivisionMEFGEP;

@@ -11,30 +11,10 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* Liens = "FRelationPartiesDeClasse";
-constexpr const char* PartiesRelationsPartiesClasse = "FPartieDeClasse";
-
 }  // namespace
 
 const TActionDeclaree TServiceRelationPartiesDeClasse::Actions[2] = {
     {"LierLesParties", TypeDroitDe::DE_Modifier}, {"LierLaPartieAuxParties", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceRelationPartiesDeClasse::Numeros[15] = {
-    {"CreerSurModele", "ARelationPartiesDeClasse", Liens},
-    {"CreerSurModele", "ANumeroCree", Liens},
-    {"Creer", "ANumeroPartie1", PartiesRelationsPartiesClasse},
-    {"Creer", "ANumeroPartie2", PartiesRelationsPartiesClasse},
-    {"Creer", "ANumeroCree", Liens},
-    {"Supprimer", "ANumeroRelationPartiesDeClasse", Liens},
-    {"SupprimerTableau", "ATableauRelationsPartiesDeClasse.Elements", Liens},
-    {"ModifierObligatoire", "ANumeroRelationPartiesDeClasse", Liens},
-    {"ModifierObligatoireTableau", "ATableauRelationsPartiesDeClasse.Elements", Liens},
-    {"ModifierCreationManuelle", "ANumeroRelationPartiesDeClasse", Liens},
-    {"ModifierCreationManuelleTableau", "ATableauRelationsPartiesDeClasse.Elements", Liens},
-    {"LierLesParties", "ANumeroPartie1", PartiesRelationsPartiesClasse},
-    {"LierLesParties", "ANumeroPartie2", PartiesRelationsPartiesClasse},
-    {"LierLaPartieAuxParties", "ANumeroPartie", PartiesRelationsPartiesClasse},
-    {"LierLaPartieAuxParties", "ATableauPartiesDeClasse.Elements", PartiesRelationsPartiesClasse}};
 
 void TServiceRelationPartiesDeClasse::CreerSurModele(TypeRelationPartiesDeClasse& ARelationPartiesDeClasse,
                                                      uint32_t& ANumeroCree) {

@@ -38,7 +38,6 @@ class TServiceRelationPartiesDeClasse
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[15];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationPartiesDeClasse>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationPartiesDeClasse;

@@ -14,25 +14,9 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* Services = "FServicePrevisionnel";
-constexpr const char* LiensServices = "FRelationServicesPrevisionnels";
-constexpr const char* LiensMEF = "FRelationServicePrevisionnelMatiereMEF";
-constexpr const char* RelationsMEF = "FRelationMatiereMEF";
-constexpr const char* LiensStructures = "FRelationStructureServiceClassePrev";
-constexpr const char* StructuresClasse = "FStructureClassePrev";
-
 }  // namespace
 
 // --- the service tree ------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationServicesPrevisionnels::Numeros[7] = {
-    {"CreerSurModele", "ARelationServicesPrevisionnels", LiensServices},
-    {"CreerSurModele", "ANumeroCree", LiensServices},
-    {"Creer", "ANumeroServicePere", Services},
-    {"Creer", "ANumeroServiceFils", Services},
-    {"Creer", "ANumeroCree", LiensServices},
-    {"Supprimer", "ANumeroRelationServicesPrevisionnels", LiensServices},
-    {"SupprimerTableau", "ATableauRelations.Elements", LiensServices}};
 
 uint32_t TServiceRelationServicesPrevisionnels::CreerLien(TypeRelationServicesPrevisionnels& ALien) {
   uint32_t numero = 0;
@@ -86,19 +70,6 @@ IPtr<IResultat> TServiceRelationServicesPrevisionnels::SupprimerTableau(const TC
 
 // --- a service's subject-MEF relations ------------------------------------------------------------------
 
-const TNumeroDeclare TServiceRelationServicePrevisionnelMatiereMEF::Numeros[11] = {
-    {"CreerSurModele", "ARelationServicePrevisionnelMatiereMEF", LiensMEF},
-    {"CreerSurModele", "ANumeroCree", LiensMEF},
-    {"Creer", "ANumeroServicePrev", Services},
-    {"Creer", "ANumeroRelationMatiereMef", RelationsMEF},
-    {"Creer", "ANumeroCree", LiensMEF},
-    {"Supprimer", "ANumeroRelationServicePrevisionnelMatiereMEF", LiensMEF},
-    {"SupprimerTableau", "ATableauRelations.Elements", LiensMEF},
-    {"ModifierServicePrev", "ANumeroRelationServicePrevisionnelMatiereMEF", LiensMEF},
-    {"ModifierServicePrev", "ANumeroService", Services},
-    {"ModifierRelationMatiereMEF", "ANumeroRelationServicePrevisionnelMatiereMEF", LiensMEF},
-    {"ModifierRelationMatiereMEF", "ANumeroRelationMatiereMef", RelationsMEF}};
-
 void TServiceRelationServicePrevisionnelMatiereMEF::CreerSurModele(
     TypeRelationServicePrevisionnelMatiereMEF& ARelationServicePrevisionnelMatiereMEF, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARelationServicePrevisionnelMatiereMEF);
@@ -137,15 +108,6 @@ void TServiceRelationServicePrevisionnelMatiereMEF::ModifierRelationMatiereMEF(
 }
 
 // --- a service's class structures -----------------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationStructureServiceClassePrev::Numeros[7] = {
-    {"CreerSurModele", "ARelationStructureServiceClassePrev", LiensStructures},
-    {"CreerSurModele", "ANumeroCree", LiensStructures},
-    {"Creer", "ANumeroStructure", StructuresClasse},
-    {"Creer", "ANumeroService", Services},
-    {"Creer", "ANumeroCree", LiensStructures},
-    {"Supprimer", "ANumeroRelationStructureServiceClassePrev", LiensStructures},
-    {"SupprimerTableau", "ATableauRelationsStructureServiceClassePrev.Elements", LiensStructures}};
 
 void TServiceRelationStructureServiceClassePrev::CreerSurModele(
     TypeRelationStructureServiceClassePrev& ARelationStructureServiceClassePrev, uint32_t& ANumeroCree) {

@@ -39,7 +39,6 @@ class TServiceRelationServicesPrevisionnels
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationServicesPrevisionnels>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationServicesPrevisionnels;
@@ -67,7 +66,6 @@ class TServiceRelationServicePrevisionnelMatiereMEF
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[11];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationServicePrevisionnelMatiereMEF>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationServicePrevisionnelMatiereMEF;
@@ -94,7 +92,6 @@ class TServiceRelationStructureServiceClassePrev
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationStructureServiceClassePrev>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationStructureServiceClassePrev;

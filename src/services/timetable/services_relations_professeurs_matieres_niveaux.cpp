@@ -21,9 +21,6 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* LiensMatieres = "FRelationProfMatiere";
-constexpr const char* LiensNiveaux = "FRelationProfNiveau";
-
 // The teacher of a relation of the table T of the product's base; 0 when there is none.
 template <class T>
 uint32_t ProfesseurDeRelation(TBaseXi& ABase, uint32_t ANumero) {
@@ -43,18 +40,6 @@ uint32_t ProfesseurDeRelation(TBaseXi& ABase, uint32_t ANumero) {
 // The recomputation of the main subjects changes existing relations.
 const TActionDeclaree TServiceRelationProfMatiere::Actions[1] = {
     {"InitialiserMatierePrincipaleDesRelations", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceRelationProfMatiere::Numeros[10] = {
-    {"CreerSurModele", "ARelationProfMatiere", LiensMatieres},
-    {"CreerSurModele", "ANumeroCree", LiensMatieres},
-    {"Creer", "ANumeroProf", TableProfesseurs},
-    {"Creer", "ANumeroMatiere", "FMatiere"},
-    {"Creer", "ANumeroCree", LiensMatieres},
-    {"Supprimer", "ANumeroRelationProfMatiere", LiensMatieres},
-    {"SupprimerTableau", "ATableauRelations.Elements", LiensMatieres},
-    {"ModifierMatierePrincipale", "ANumeroRelationProfMatiere", LiensMatieres},
-    {"ModifierMatierePrincipaleTableau", "ATableauRelations.Elements", LiensMatieres},
-    {"ModifierCreationManuelle", "ANumeroRelationProfMatiere", LiensMatieres}};
 
 const TArticleDeProfesseurDeclare TServiceRelationProfMatiere::ArticlesDeProfesseur[3] = {
     {"Supprimer", "ANumeroRelationProfMatiere", ProfesseurDeRelation<TypeRelationProfMatiere>},
@@ -147,20 +132,6 @@ void TServiceRelationProfMatiere::InitialiserMatierePrincipaleDesRelations() {
 }
 
 // --- a teacher's levels --------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationProfNiveau::Numeros[12] = {
-    {"CreerSurModele", "ARelationProfNiveau", LiensNiveaux},
-    {"CreerSurModele", "ANumeroCree", LiensNiveaux},
-    {"Creer", "ANumeroProf", TableProfesseurs},
-    {"Creer", "ANumeroNiveau", "FNiveau"},
-    {"Creer", "ANumeroCree", LiensNiveaux},
-    {"Supprimer", "ANumeroRelationProfNiveau", LiensNiveaux},
-    {"SupprimerTableau", "ATableauRelations.Elements", LiensNiveaux},
-    {"CreerDefautDuProfesseur", "ANumeroProfesseur", TableProfesseurs},
-    {"ModifierNombreMaxClasses", "ANumeroRelationProfNiveau", LiensNiveaux},
-    {"ModifierOrdre", "ANumeroRelationProfNiveau", LiensNiveaux},
-    {"ModifierCreationManuelle", "ANumeroRelationProfNiveau", LiensNiveaux},
-    {"ModifierCreationManuelleTableau", "ATableauRelations.Elements", LiensNiveaux}};
 
 const TArticleDeProfesseurDeclare TServiceRelationProfNiveau::ArticlesDeProfesseur[4] = {
     {"Supprimer", "ANumeroRelationProfNiveau", ProfesseurDeRelation<TypeRelationProfNiveau>},

@@ -48,7 +48,6 @@ class TServiceRelationProfMatiere : public TServiceTable<TServiceRelationProfMat
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[1];
-  static const TNumeroDeclare Numeros[10];
   static const TArticleDeProfesseurDeclare ArticlesDeProfesseur[3];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationProfMatiere>* TableDe(TBaseXiZYV& ABase) { return ABase.FRelationProfMatiere; }
@@ -74,7 +73,6 @@ class TServiceRelationProfNiveau : public TServiceTable<TServiceRelationProfNive
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[12];
   static const TArticleDeProfesseurDeclare ArticlesDeProfesseur[4];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationProfNiveau>* TableDe(TBaseXiZYV& ABase) { return ABase.FRelationProfNiveau; }

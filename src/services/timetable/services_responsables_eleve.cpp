@@ -15,10 +15,6 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* Liens = "FResponsablesEleve";
-constexpr const char* Responsables = "FResponsable";
-constexpr const char* LiensParente = "FLienParente";
-
 // The standard array modification over a single one, the same value for every element.
 #define NV_RESPONSABLES_TABLEAU(Service, Methode, Unique, Type)                                     \
   IPtr<IResultat> Service::Methode(const TCardinalDynArray& ATableau, Type AValeur, O AOption) {    \
@@ -47,41 +43,6 @@ constexpr const char* LiensParente = "FLienParente";
 const TActionDeclaree TServiceResponsablesEleve::Actions[2] = {
     {"AffecterResponsableParDefautA", TypeDroitDe::DE_Modifier},
     {"AffecterResponsableParDefautATableau", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceResponsablesEleve::Numeros[33] = {
-    {"CreerSurModele", "AResponsablesEleve", Liens},
-    {"CreerSurModele", "ANumeroCree", Liens},
-    {"Creer", "ANumeroEleve", "FEleve"},
-    {"Creer", "ANumeroCree", Liens},
-    {"Supprimer", "ANumeroResponsablesEleve", Liens},
-    {"SupprimerTableau", "ATableauResponsablesEleve.Elements", Liens},
-    {"ModifierResponsable1", "ANumeroResponsablesEleve", Liens},
-    {"ModifierResponsable1", "ANumeroResponsable1", Responsables},
-    {"ModifierResponsable2", "ANumeroResponsablesEleve", Liens},
-    {"ModifierResponsable2", "ANumeroResponsable2", Responsables},
-    {"ModifierLienParente1", "ANumeroResponsablesEleve", Liens},
-    {"ModifierLienParente1", "ANumeroLienParente1", LiensParente},
-    {"ModifierLienParente1Tableau", "ATableauResponsablesEleve.Elements", Liens},
-    {"ModifierLienParente1Tableau", "ANumeroLienParente1", LiensParente},
-    {"ModifierLienParente2", "ANumeroResponsablesEleve", Liens},
-    {"ModifierLienParente2", "ANumeroLienParente2", LiensParente},
-    {"ModifierLienParente2Tableau", "ATableauResponsablesEleve.Elements", Liens},
-    {"ModifierLienParente2Tableau", "ANumeroLienParente2", LiensParente},
-    {"ModifierRencontresSeparees", "ANumeroResponsablesEleve", Liens},
-    {"ModifierRencontresSepareesTableau", "ATableauResponsablesEleve.Elements", Liens},
-    {"ModifierResponsable1Convoque", "ANumeroResponsablesEleve", Liens},
-    {"ModifierResponsable1ConvoqueTableau", "ATableauResponsablesEleve.Elements", Liens},
-    {"ModifierResponsable2Convoque", "ANumeroResponsablesEleve", Liens},
-    {"ModifierResponsable2ConvoqueTableau", "ATableauResponsablesEleve.Elements", Liens},
-    {"ModifierDestinataireInfosEleve1", "ANumeroResponsablesEleve", Liens},
-    {"ModifierDestinataireInfosEleve1Tableau", "ATableauResponsablesEleve.Elements", Liens},
-    {"ModifierDestinataireInfosEleve2", "ANumeroResponsablesEleve", Liens},
-    {"ModifierDestinataireInfosEleve2Tableau", "ATableauResponsablesEleve.Elements", Liens},
-    {"ModifierNumeroEREGEP", "ANumeroResponsablesEleve", Liens},
-    {"AffecterResponsableParDefautA", "ANumeroResponsablesEleve", Liens},
-    {"AffecterResponsableParDefautA", "ANumeroResponsable", Responsables},
-    {"AffecterResponsableParDefautATableau", "ATableauResponsablesEleve.Elements", Liens},
-    {"AffecterResponsableParDefautATableau", "ANumeroResponsable", Responsables}};
 
 void TServiceResponsablesEleve::CreerSurModele(TypeResponsablesEleve& AResponsablesEleve, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AResponsablesEleve);

@@ -39,7 +39,6 @@ class TServiceResponsablesEleve
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[33];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeResponsablesEleve>* TableDe(TBaseXiZYV& ABase) { return ABase.FResponsablesEleve; }
 

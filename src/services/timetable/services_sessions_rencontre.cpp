@@ -19,35 +19,9 @@ namespace {
 using O = TypeOptionOperationTableau;
 using V = TypeVerificationModification;
 
-constexpr const char* Sessions = "FSessionRencontre";
-constexpr const char* Periodes = "FPeriodeCalendrier";
-constexpr const char* ClassesSessions = "FRelationClasseSessionRencontre";
-constexpr const char* Salles = "FRelationSessionRencontreProfSalle";
-constexpr const char* Invitations = "FRelationRencontreResponsable";
-
 }  // namespace
 
 // --- the sessions ---------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceSessionRencontre::Numeros[18] = {
-    {"CreerSurModele", "ASessionRencontre", Sessions},
-    {"CreerSurModele", "ANumeroCree", Sessions},
-    {"Creer", "ANumeroPeriodeCalendrier", Periodes},
-    {"Creer", "ANumeroCree", Sessions},
-    {"Supprimer", "ANumeroSessionRencontre", Sessions},
-    {"SupprimerTableau", "ATableauSessionsRencontre.Elements", Sessions},
-    {"ModifierLibelle", "ANumeroSessionRencontre", Sessions},
-    {"ModifierJour", "ANumeroSessionRencontre", Sessions},
-    {"ModifierDebut", "ANumeroSessionRencontre", Sessions},
-    {"ModifierDuree", "ANumeroSessionRencontre", Sessions},
-    {"ModifierPeriodeCalendrier", "ANumeroSessionRencontre", Sessions},
-    {"ModifierPeriodeCalendrier", "ANumeroPeriodeCalendrier", Periodes},
-    {"ModifierPeriodeCalendrierTableau", "ATableauSessionsRencontre.Elements", Sessions},
-    {"ModifierPeriodeCalendrierTableau", "ANumeroPeriodeCalendrier", Periodes},
-    {"ModifierDureeRencontre", "ANumeroSessionRencontre", Sessions},
-    {"ModifierDureeInterRencontresProfesseurs", "ANumeroSessionRencontre", Sessions},
-    {"ModifierDureeInterRencontresResponsables", "ANumeroSessionRencontre", Sessions},
-    {"ModifierDoublerDureeRencontreParDefaut", "ANumeroSessionRencontre", Sessions}};
 
 // What names a session, removed in this order before it.
 const TCascadeZYV TServiceSessionRencontre::Cascades[5] = {
@@ -157,15 +131,6 @@ void TServiceSessionRencontre::ModifierDoublerDureeRencontreParDefaut(uint32_t A
 
 // --- the classes invited --------------------------------------------------------------------------------
 
-const TNumeroDeclare TServiceRelationClasseSessionRencontre::Numeros[7] = {
-    {"CreerSurModele", "ARelationClasseSessionRencontre", ClassesSessions},
-    {"CreerSurModele", "ANumeroCree", ClassesSessions},
-    {"Creer", "ANumeroClasse", "FClasse"},
-    {"Creer", "ANumeroSession", Sessions},
-    {"Creer", "ANumeroCree", ClassesSessions},
-    {"Supprimer", "ANumeroRelationClasseSessionRencontre", ClassesSessions},
-    {"SupprimerTableau", "ATableauRelationsClasseSessionRencontre.Elements", ClassesSessions}};
-
 void TServiceRelationClasseSessionRencontre::CreerSurModele(
     TypeRelationClasseSessionRencontre& ARelationClasseSessionRencontre, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARelationClasseSessionRencontre);
@@ -192,22 +157,6 @@ IPtr<IResultat> TServiceRelationClasseSessionRencontre::SupprimerTableau(
 
 const TActionDeclaree TServiceRelationSessionRencontreProfSalle::Actions[1] = {
     {"AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero", TypeDroitDe::DE_Modifier}};
-
-const TNumeroDeclare TServiceRelationSessionRencontreProfSalle::Numeros[14] = {
-    {"CreerSurModele", "ARelationSessionRencontreProfSalle", Salles},
-    {"CreerSurModele", "ANumeroCree", Salles},
-    {"Creer", "ANumeroProfesseur", TableProfesseurs},
-    {"Creer", "ANumeroSalle", "FSalle"},
-    {"Creer", "ANumeroSessionRencontre", Sessions},
-    {"Creer", "ANumeroCree", Salles},
-    {"Supprimer", "ANumeroRelationSessionRencontreProfSalle", Salles},
-    {"SupprimerTableau", "ATableauMachs.Elements", Salles},
-    {"ModifierSalle", "ANumeroRelationSessionRencontreProfSalle", Salles},
-    {"ModifierSalle", "ANumeroSalle", "FSalle"},
-    {"AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero", "ANumeroProfesseur", TableProfesseurs},
-    {"AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero", "ANumeroSession", Sessions},
-    {"AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero", "ANumeroSalle", "FSalle"},
-    {"AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero", "ANumeroCree", Salles}};
 
 void TServiceRelationSessionRencontreProfSalle::CreerSurModele(
     TypeRelationSessionRencontreProfSalle& ARelationSessionRencontreProfSalle, uint32_t& ANumeroCree) {
@@ -254,17 +203,6 @@ void TServiceRelationSessionRencontreProfSalle::AffecterSalleDuProfesseurNumeroP
 }
 
 // --- the responsibles attending a meeting ---------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationRencontreResponsable::Numeros[9] = {
-    {"CreerSurModele", "ARelationRencontreResponsable", Invitations},
-    {"CreerSurModele", "ANumeroCree", Invitations},
-    {"Creer", "ANumeroRencontre", "FRencontre"},
-    {"Creer", "ANumeroResponsable", "FResponsable"},
-    {"Creer", "ANumeroCree", Invitations},
-    {"Supprimer", "ANumeroRelationRencontreResponsable", Invitations},
-    {"SupprimerTableau", "ATableauRelationsRencontreResponsable.Elements", Invitations},
-    {"ModifierResponsable", "ANumeroRelationRencontreResponsable", Invitations},
-    {"ModifierResponsable", "ANumeroResponsable", "FResponsable"}};
 
 void TServiceRelationRencontreResponsable::CreerSurModele(
     TypeRelationRencontreResponsable& ARelationRencontreResponsable, uint32_t& ANumeroCree) {

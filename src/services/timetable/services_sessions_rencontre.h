@@ -43,7 +43,6 @@ class TServiceSessionRencontre
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[18];
   static const TCascadeZYV Cascades[5];
   static TXiClientServeur<TypeSessionRencontre>* TableDe(TBaseXiZYV& ABase) { return ABase.FSessionRencontre; }
 
@@ -86,7 +85,6 @@ class TServiceRelationClasseSessionRencontre
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationClasseSessionRencontre>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationClasseSessionRencontre;
@@ -110,7 +108,6 @@ class TServiceRelationSessionRencontreProfSalle
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[1];
-  static const TNumeroDeclare Numeros[14];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationSessionRencontreProfSalle>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationSessionRencontreProfSalle;
@@ -137,7 +134,6 @@ class TServiceRelationRencontreResponsable
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[9];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationRencontreResponsable>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationRencontreResponsable;

@@ -21,53 +21,9 @@ using O = TypeOptionOperationTableau;
 using GD = TypeGenreDureePrev;
 using GS = TypeGenreStructure;
 
-constexpr const char* Structures = "FStructurePRV";
-constexpr const char* LiensDisciplines = "FRelationDisciplineStructurePRV";
-constexpr const char* Niveaux = "FNiveau";
-constexpr const char* Matieres = "FMatiere";
-constexpr const char* Disciplines = "FDiscipline";
-constexpr const char* Ponderations = "FPonderation";
-constexpr const char* RelationsMEFStructuresPrv = "FRelationMatiereMEF";
-
 }  // namespace
 
 // --- forecast structures ----------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceStructurePRV::Numeros[34] = {
-    {"CreerSurModele", "AStructurePRV", Structures},
-    {"CreerSurModele", "ANumeroCree", Structures},
-    {"Creer", "ANumeroNiveau", Niveaux},
-    {"Creer", "ANumeroMatiere", Matieres},
-    {"Creer", "ANumeroSousMatiere", Matieres},
-    {"Creer", "ANumeroDiscipline", Disciplines},
-    {"Creer", "ANumeroPonderation", Ponderations},
-    {"Creer", "ANumeroCree", Structures},
-    {"Supprimer", "ANumeroStructurePRV", Structures},
-    {"SupprimerTableau", "ATableauStructures.Elements", Structures},
-    {"ModifierNiveau", "ANumeroStructurePRV", Structures},
-    {"ModifierNiveau", "ANumeroNiveau", Niveaux},
-    {"ModifierNiveauTableau", "ATableauStructures.Elements", Structures},
-    {"ModifierNiveauTableau", "ANumeroNiveau", Niveaux},
-    {"ModifierMatiere", "ANumeroStructurePRV", Structures},
-    {"ModifierMatiere", "ANumeroMatiere", Matieres},
-    {"ModifierSousMatiere", "ANumeroStructurePRV", Structures},
-    {"ModifierSousMatiere", "ANumeroSousMatiere", Matieres},
-    {"ModifierSousMatiereTableau", "ATableauStructures.Elements", Structures},
-    {"ModifierSousMatiereTableau", "ANumeroSousMatiere", Matieres},
-    {"ModifierDiscipline", "ANumeroStructurePRV", Structures},
-    {"ModifierDiscipline", "ANumeroDiscipline", Disciplines},
-    {"ModifierDisciplineTableau", "ATableauStructures.Elements", Structures},
-    {"ModifierDisciplineTableau", "ANumeroDiscipline", Disciplines},
-    {"ModifierPonderation", "ANumeroStructurePRV", Structures},
-    {"ModifierPonderation", "ANumeroPonderation", Ponderations},
-    {"ModifierPonderationTableau", "ATableauStructures.Elements", Structures},
-    {"ModifierPonderationTableau", "ANumeroPonderation", Ponderations},
-    {"ModifierDureeMEF", "ANumeroStructurePRV", Structures},
-    {"ModifierNombreClasses", "ANumeroStructurePRV", Structures},
-    {"ModifierNombreGroupes", "ANumeroStructurePRV", Structures},
-    {"ModifierModalite", "ANumeroStructurePRV", Structures},
-    {"CreerDeRelationMatiereMEF", "ANumeroRelationMatiereMEF", RelationsMEFStructuresPrv},
-    {"CreerDeRelationMatiereMEF", "ANumeroCree", Structures}};
 
 const TCascadeZYV TServiceStructurePRV::Cascades[2] = {
     {"its discipline links deleted through IServiceRelationDisciplineStructurePRV",
@@ -240,19 +196,6 @@ void TServiceStructurePRV::CreerDeRelationMatiereMEF(uint32_t ANumeroRelationMat
 }
 
 // --- discipline links of the structures -------------------------------------------------------------------
-
-const TNumeroDeclare TServiceRelationDisciplineStructurePRV::Numeros[11] = {
-    {"CreerSurModele", "ARelationDisciplineStructurePRV", LiensDisciplines},
-    {"CreerSurModele", "ANumeroCree", LiensDisciplines},
-    {"Creer", "ANumeroStructure", Structures},
-    {"Creer", "ANumeroDiscipline", Disciplines},
-    {"Creer", "ANumeroCree", LiensDisciplines},
-    {"Supprimer", "ANumeroRelationDisciplineStructurePRV", LiensDisciplines},
-    {"SupprimerTableau", "ATableauRelations.Elements", LiensDisciplines},
-    {"ModifierDiscipline", "ANumeroRelationDisciplineStructurePRV", LiensDisciplines},
-    {"ModifierDiscipline", "ANumeroDiscipline", Disciplines},
-    {"ModifierDisciplineTableau", "ATableauRelations.Elements", LiensDisciplines},
-    {"ModifierDisciplineTableau", "ANumeroDiscipline", Disciplines}};
 
 void TServiceRelationDisciplineStructurePRV::CreerSurModele(
     TypeRelationDisciplineStructurePRV& ARelationDisciplineStructurePRV, uint32_t& ANumeroCree) {

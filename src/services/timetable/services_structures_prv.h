@@ -42,7 +42,6 @@ class TServiceStructurePRV
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[34];
   // Its discipline links, then its links to subject-MEF relations.
   static const TCascadeZYV Cascades[2];
   static TXiClientServeur<TypeStructurePRV>* TableDe(TBaseXiZYV& ABase) { return ABase.FStructurePRV; }
@@ -94,7 +93,6 @@ class TServiceRelationDisciplineStructurePRV
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[11];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeRelationDisciplineStructurePRV>* TableDe(TBaseXiZYV& ABase) {
     return ABase.FRelationDisciplineStructurePRV;

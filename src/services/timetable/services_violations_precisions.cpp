@@ -13,10 +13,6 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-constexpr const char* Violations = "FViolation";
-constexpr const char* LiensViolations = "FRelationViolationCours";
-constexpr const char* Saisies = "FSaisiePrecision";
-
 // The father of a course as a violation's link names it: the course's father, the course itself when it
 // holds none (the course table keeps a course without father as its own, as the engine and the storage
 // of the links read it, and a link's father may not be 0).
@@ -28,18 +24,6 @@ uint32_t PereDuCours(TXiCours& ACours, uint32_t ANumero) {
 }  // namespace
 
 // --- violations and their links to the courses ---------------------------------------------------------
-
-const TNumeroDeclare TServiceViolation::Numeros[10] = {
-    {"CreerViolationSurModele", "AViolation", Violations},
-    {"CreerViolationSurModele", "ANumeroCree", Violations},
-    {"ModifierViolationSurModele", "ANumeroViolation", Violations},
-    {"ModifierViolationSurModele", "AViolation", Violations},
-    {"SupprimerViolation", "ANumeroViolation", Violations},
-    {"CreerRelationViolationCoursSurModele", "ARelation", LiensViolations},
-    {"CreerRelationViolationCoursSurModele", "ANumeroCree", LiensViolations},
-    {"ModifierRelationViolationCoursSurModele", "ANumeroRelationViolationCours", LiensViolations},
-    {"ModifierRelationViolationCoursSurModele", "ARelation", LiensViolations},
-    {"SupprimerRelationViolationCours", "ANumeroRelationViolationCours", LiensViolations}};
 
 void TServiceViolation::CreerViolationSurModele(TypeViolation& AViolation, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AViolation);
@@ -94,31 +78,6 @@ void TServiceViolation::SupprimerRelationViolationCours(uint32_t ANumeroRelation
 }
 
 // --- precision entries --------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceSaisiePrecision::Numeros[23] = {
-    {"CreerSurModele", "ASaisiePrecision", Saisies},
-    {"CreerSurModele", "ANumeroCree", Saisies},
-    {"Supprimer", "ANumeroSaisiePrecision", Saisies},
-    {"SupprimerTableau", "ATableauSaisiePrecisions.Elements", Saisies},
-    {"ModifierFormePrecision", "ANumeroSaisiePrecision", Saisies},
-    {"ModifierPartition", "ANumeroSaisiePrecision", Saisies},
-    {"ModifierPartition", "ANumeroPartitionImposee", "FPartition"},
-    {"ModifierPartitionTableau", "ATableauSaisiePrecisions.Elements", Saisies},
-    {"ModifierPartitionTableau", "ANumeroPartitionImposee", "FPartition"},
-    {"ModifierMatiere", "ANumeroSaisiePrecision", Saisies},
-    {"ModifierMatiere", "ANumeroMatiere", "FMatiere"},
-    {"ModifierMatiereTableau", "ATableauSaisiePrecisions.Elements", Saisies},
-    {"ModifierMatiereTableau", "ANumeroMatiere", "FMatiere"},
-    {"ModifierAlternance", "ANumeroSaisiePrecision", Saisies},
-    {"ModifierAlternance", "ANumeroAlternance", "FAlternance"},
-    {"ModifierAlternanceTableau", "ATableauSaisiePrecisions.Elements", Saisies},
-    {"ModifierAlternanceTableau", "ANumeroAlternance", "FAlternance"},
-    {"ModifierPonderation", "ANumeroSaisiePrecision", Saisies},
-    {"ModifierPonderation", "ANumeroPonderation", "FPonderation"},
-    {"ModifierPonderationTableau", "ATableauSaisiePrecisions.Elements", Saisies},
-    {"ModifierPonderationTableau", "ANumeroPonderation", "FPonderation"},
-    {"ModifierSurModele", "ANumeroSaisiePrecision", Saisies},
-    {"ModifierSurModele", "ASaisiePrecision", Saisies}};
 
 void TServiceSaisiePrecision::CreerSurModele(TypeSaisiePrecision& ASaisiePrecision, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ASaisiePrecision);

@@ -42,7 +42,6 @@ class TServiceViolation : public TServiceTable<TServiceViolation, IServiceViolat
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[10];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeViolation>* TableDe(TBaseXiZYV& ABase) { return ABase.FViolation; }
 
@@ -68,7 +67,6 @@ class TServiceSaisiePrecision
   static constexpr uint32_t Visibilite = VisibiliteProduit;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[23];
   static constexpr std::span<const TCascadeZYV> Cascades{};
   static TXiClientServeur<TypeSaisiePrecision>* TableDe(TBaseXiZYV& ABase) { return ABase.FSaisiePrecision; }
 

@@ -21,12 +21,11 @@ namespace nv {
 #define NV_TABLEAU_ESSAI(E) (Const, Numeros(TypeMatiere), ATableauMatieres)
 #endif
 
-#define NV_INTERFACE_IServiceNumerosEssai(E)                                                          \
-  E(Guid, "{0D7E1C55-2B8C-4C7A-9E43-5A1F3B6D2C90}")                                                   \
-  E(Methode, Supprimer, void, NV_NUMERO_ESSAI(E))                                                     \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, NV_TABLEAU_ESSAI(E),                                  \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                    \
-  E(Methode, Creer, void, (Var, Article(TypeMatiere), AMatiere), (Out, Numero(TypeMatiere), ANumeroCree), \
+#define NV_INTERFACE_IServiceNumerosEssai(E)                                                                        \
+  E(Guid, "{0D7E1C55-2B8C-4C7A-9E43-5A1F3B6D2C90}")                                                                 \
+  E(Methode, Supprimer, void, NV_NUMERO_ESSAI(E))                                                                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, NV_TABLEAU_ESSAI(E), (Valeur, TypeOptionOperationTableau, AOption)) \
+  E(Methode, Creer, void, (Var, Article(TypeMatiere), AMatiere), (Out, Numero(TypeMatiere), ANumeroCree),           \
     (Valeur, NumeroSansTable, ANumeroMetaMatiere), (Valeur, uint32_t, AEffectif))
 NV_INTERFACE(IServiceNumerosEssai, IInterface)
 

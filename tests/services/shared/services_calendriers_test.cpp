@@ -459,9 +459,11 @@ TEST_F(ServicesCalendriers, EachServiceIsTheRealClassInItsRowWithItsMaskSubjectA
   EXPECT_EQ(TDroitsServices::ActionDe(*liens, "CreerRelationsAlternancesAnnuellesCalendrier"), TypeDroitDe::DE_Creer);
   EXPECT_EQ(TDroitsServices::ActionDe(*alternances, "SupprimerpourCalendrierhebdoInutilisees"),
             TypeDroitDe::DE_Supprimer);
-  // The detaching's numbers travel as they are: no declared parameter of that method.
-  for (const TNumeroDeclare& n : TServiceRelationAlternancePeriodeCalendrierCalendrier::Numeros)
-    EXPECT_STRNE(n.Methode, "DetacherPeriodeCalendrierDuCalendrier");
+  // The detaching's numbers travel as they are: no parameter of that method's row names a table.
+  for (const TMethodeDeclaree& m : InterfaceDeclaree<IServiceRelationAlternancePeriodeCalendrierCalendrier>().Methodes)
+    if (m.Nom == "DetacherPeriodeCalendrierDuCalendrier")
+      for (const TParametreDeclareDescription& p : m.Parametres)
+        EXPECT_TRUE(!p.Genre || p.Genre->Genre == TypeGenreNumero::SansTable) << p.Nom;
 }
 
 // Three calendars by rank; the first, of terms, with a period of its own and one it shares with the second,
