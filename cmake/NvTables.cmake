@@ -46,7 +46,8 @@ if(NV_BUILD_TESTS AND TARGET nv_services_shared)
   nv_declarations_refusees(NumerosRefuses tests/services/shared/numeros_refuses.cpp nv_services_shared
       "TEMOIN|"
       "NUMERO_SANS_GENRE|a record-number parameter of the interface's rows gives no kind"
-      "TABLEAU_SANS_GENRE|a record-number parameter of the interface's rows gives no kind")
+      "TABLEAU_SANS_GENRE|a record-number parameter of the interface's rows gives no kind"
+      "ACTION_INCONNUE|no interface of the service declares that method")
 endif()
 if(NV_BUILD_TESTS)
   # The enumeration lists that would not give the values and the names alike

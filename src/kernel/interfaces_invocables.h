@@ -251,6 +251,34 @@ consteval bool NumerosDeclares() {
            genres_detail::MethodesAvecGenres(static_cast<typename TDeclarationInterface<I>::Methodes*>(nullptr));
 }
 
+// ANom, when one of the interfaces I... (or an ancestor) declares a method of that name; otherwise the
+// compiler refuses it: what the rights tables of a service (`Actions`, `Sujets`...) write as
+// MethodeDe<IServiceX>("Creer").
+namespace genres_detail {
+consteval bool MemeNom(const char* A, const char* B) {
+  for (; *A && *A == *B; ++A, ++B) {
+  }
+  return *A == *B;
+}
+template <class... M>
+consteval bool UneMethodeNommee(const char* ANom, TListeTypes<M...>*) {
+  return (MemeNom(M::Nom, ANom) || ...);
+}
+template <class I>
+consteval bool DeclareLaMethode(const char* ANom) {
+  if constexpr (std::is_same_v<I, IInterface>)
+    return false;
+  else
+    return UneMethodeNommee(ANom, static_cast<typename TDeclarationInterface<I>::Methodes*>(nullptr)) ||
+           DeclareLaMethode<typename TDeclarationInterface<I>::Ancetre>(ANom);
+}
+}  // namespace genres_detail
+template <class... I>
+consteval const char* MethodeDe(const char* ANom) {
+  if (!(genres_detail::DeclareLaMethode<I>(ANom) || ...)) throw "no interface of the service declares that method";
+  return ANom;
+}
+
 // The remote service layer's view of a declared interface (net/services/interfaces_declarees.h),
 // defined by NV_INTERFACE_INVOCABLE_DEFINITIONS(I).
 struct TInterfaceDeclaree;

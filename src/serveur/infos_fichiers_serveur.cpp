@@ -122,11 +122,12 @@ bool LireCarteIdentiteBase(const std::string& AFichier, std::string& ACarte, con
 // --- the service ----------------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceInfosFichiersServeur::Actions[4] = {
-    {"CarteIdentiteBasesZYV", TypeDroitDe::DE_Voir},
-    {"ExisteRepertoireOuFichier", TypeDroitDe::DE_Voir},
-    {"NomExecutable", TypeDroitDe::DE_Voir},
-    {"ChangerBaseServeurEnService", TypeDroitDe::DE_Gerer}};
-const char* const TServiceInfosFichiersServeur::ReglesPropres[1] = {"ExisteRepertoireOuFichier"};
+    {MethodeDe<IServiceInfosFichiersServeur>("CarteIdentiteBasesZYV"), TypeDroitDe::DE_Voir},
+    {MethodeDe<IServiceInfosFichiersServeur>("ExisteRepertoireOuFichier"), TypeDroitDe::DE_Voir},
+    {MethodeDe<IServiceInfosFichiersServeur>("NomExecutable"), TypeDroitDe::DE_Voir},
+    {MethodeDe<IServiceInfosFichiersServeur>("ChangerBaseServeurEnService"), TypeDroitDe::DE_Gerer}};
+const char* const TServiceInfosFichiersServeur::ReglesPropres[1] = {
+    MethodeDe<IServiceInfosFichiersServeur>("ExisteRepertoireOuFichier")};
 
 bool TServiceInfosFichiersServeur::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IServiceInfosFichiersServeur>(this, iid, obj) || TServiceZYV::ObtenirInterface(iid, obj);

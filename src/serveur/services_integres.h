@@ -55,7 +55,8 @@ class TServiceGestionProxies : public TServiceInvocable, public virtual IService
   TypeTableauProxies TableauProxies(uint32_t ATypeDeClient) override;
   // Finding the services a client may call is seeing (the subject, none: the service's row in the
   // product's manifest).
-  static constexpr TActionDeclaree Actions[] = {{"TableauProxies", TypeDroitDe::DE_Voir}};
+  static constexpr TActionDeclaree Actions[] = {
+      {MethodeDe<IServiceGestionProxies>("TableauProxies"), TypeDroitDe::DE_Voir}};
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;

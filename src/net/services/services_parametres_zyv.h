@@ -88,8 +88,9 @@ class TServiceParametresProprietes : public TServiceZYV, public virtual IService
  public:
   using TServiceZYV::TServiceZYV;
   // The methods whose name does not give their action: both change the block.
-  static constexpr TActionDeclaree Actions[] = {{"InitialiserModesConsultationParDefaut", TypeDroitDe::DE_Modifier},
-                                                {"MAJSemainesClotureesSiClotureAutomatique", TypeDroitDe::DE_Modifier}};
+  static constexpr TActionDeclaree Actions[] = {
+      {MethodeDe<IServiceParametresProprietes>("InitialiserModesConsultationParDefaut"), TypeDroitDe::DE_Modifier},
+      {MethodeDe<IServiceParametresProprietes>("MAJSemainesClotureesSiClotureAutomatique"), TypeDroitDe::DE_Modifier}};
   void ModifierMotDePasseConsult1(const std::string& AValeurHexa) override;
   void ModifierMotDePasseConsult2(const std::string& AValeurHexa) override;
   void ModifierFonctionnalitesConsult(TypeModeFonctionnalites AMode, bool AStructuresTRMD, bool AConseils,
@@ -195,8 +196,9 @@ class TServiceParametresLibelle : public TServiceZYV, public virtual IServicePar
  public:
   using TServiceZYV::TServiceZYV;
   // The methods whose name does not give their action: both fill the block.
-  static constexpr TActionDeclaree Actions[] = {{"RemplirLibelleHeures", TypeDroitDe::DE_Modifier},
-                                                {"RemplirSequencesParDefaut", TypeDroitDe::DE_Modifier}};
+  static constexpr TActionDeclaree Actions[] = {
+      {MethodeDe<IServiceParametresLibelle>("RemplirLibelleHeures"), TypeDroitDe::DE_Modifier},
+      {MethodeDe<IServiceParametresLibelle>("RemplirSequencesParDefaut"), TypeDroitDe::DE_Modifier}};
   void ModifierLibelleSemaineA(const std::string& AValeur) override;
   void ModifierLibelleSemaineB(const std::string& AValeur) override;
   void ModifierHeureLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, TDateTime AHoraire) override;

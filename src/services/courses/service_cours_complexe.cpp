@@ -46,8 +46,9 @@ TypeModeRepartition ModeReel(M AMode) {
 
 }  // namespace
 
-const TActionDeclaree TServiceCoursComplexe::Actions[2] = {{"CreerSeancesCours", TypeDroitDe::DE_Creer},
-                                                           {"ChercherGroupeFinalCours", TypeDroitDe::DE_Creer}};
+const TActionDeclaree TServiceCoursComplexe::Actions[2] = {
+    {MethodeDe<IServiceCoursComplexe>("CreerSeancesCours"), TypeDroitDe::DE_Creer},
+    {MethodeDe<IServiceCoursComplexe>("ChercherGroupeFinalCours"), TypeDroitDe::DE_Creer}};
 
 const TNumeroDeclare TServiceCoursComplexe::Numeros[12] = {
     {"CreerSeancesCours", "ATabPartitionsACreer.Elements.NoClasse", "FClasse"},

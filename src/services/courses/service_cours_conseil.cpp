@@ -17,11 +17,11 @@ using E = TypeEtatCours;
 }  // namespace
 
 const TActionDeclaree TServiceCoursConseilDeClasse::Actions[5] = {
-    {"DepositionnerCoursConseil", TypeDroitDe::DE_Modifier},
-    {"DepositionnerTableauCoursConseil", TypeDroitDe::DE_Modifier},
-    {"DeverrouillerCoursConseil", TypeDroitDe::DE_Modifier},
-    {"VerrouillerCoursConseil", TypeDroitDe::DE_Modifier},
-    {"ModifieEtatPlaceEtDureeCoursConseil", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceCoursConseilDeClasse>("DepositionnerCoursConseil"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCoursConseilDeClasse>("DepositionnerTableauCoursConseil"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCoursConseilDeClasse>("DeverrouillerCoursConseil"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCoursConseilDeClasse>("VerrouillerCoursConseil"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCoursConseilDeClasse>("ModifieEtatPlaceEtDureeCoursConseil"), TypeDroitDe::DE_Modifier}};
 
 template <class F>
 bool TServiceCoursConseilDeClasse::LireCoursConseil(uint32_t ANumero, TypeCours& ACours, F AVerifier) {

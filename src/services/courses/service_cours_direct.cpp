@@ -31,19 +31,22 @@ constexpr const char* const TablesRessources[5] = {"FProfesseur", "FGroupe", "FC
 }  // namespace
 
 const TActionDeclaree TServiceCoursDirect::Actions[13] = {
-    {"Dupliquer", TypeDroitDe::DE_Creer},
-    {"DupliquerFils", TypeDroitDe::DE_Creer},
-    {"DupliquerPermuter", TypeDroitDe::DE_Creer},
-    {"SetVerrouJaune", TypeDroitDe::DE_Modifier},
-    {"AncrerSeancesPere", TypeDroitDe::DE_Modifier},
-    {"MajDomainesTousCoursSurModificationPeriode", TypeDroitDe::DE_Modifier},
-    {"RemplacerCalendrier", TypeDroitDe::DE_Modifier},
-    {"CoursFilsEnSimples", TypeDroitDe::DE_Modifier},
-    {"CoursPeresEnSimples", TypeDroitDe::DE_Modifier},
-    {"Fractionner", TypeDroitDe::DE_Modifier},
-    {"FractionnerCoursDuTableau", TypeDroitDe::DE_Modifier},
-    {"VerrouillerCompactage", TypeDroitDe::DE_Modifier},
-    {"DesactiverRecompactageCoursNumero", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceCoursDirect, IServiceCours_DirectBasNiveau>("Dupliquer"), TypeDroitDe::DE_Creer},
+    {MethodeDe<IServiceCoursDirect, IServiceCours_DirectBasNiveau>("DupliquerFils"), TypeDroitDe::DE_Creer},
+    {MethodeDe<IServiceCoursDirect, IServiceCours_DirectBasNiveau>("DupliquerPermuter"), TypeDroitDe::DE_Creer},
+    {MethodeDe<IServiceCoursDirect, IServiceCours_DirectBasNiveau>("SetVerrouJaune"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCoursDirect, IServiceCours_DirectBasNiveau>("AncrerSeancesPere"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCoursDirect, IServiceCours_DirectBasNiveau>("MajDomainesTousCoursSurModificationPeriode"),
+     TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCoursDirect, IServiceCours_DirectBasNiveau>("RemplacerCalendrier"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCoursDirect, IServiceCours_DirectBasNiveau>("CoursFilsEnSimples"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCoursDirect, IServiceCours_DirectBasNiveau>("CoursPeresEnSimples"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCoursDirect, IServiceCours_DirectBasNiveau>("Fractionner"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCoursDirect, IServiceCours_DirectBasNiveau>("FractionnerCoursDuTableau"),
+     TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCoursDirect, IServiceCours_DirectBasNiveau>("VerrouillerCompactage"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCoursDirect, IServiceCours_DirectBasNiveau>("DesactiverRecompactageCoursNumero"),
+     TypeDroitDe::DE_Modifier}};
 
 const TNumeroDeclare TServiceCoursDirect::Numeros[71] = {
     {"CreerCoursSurModele", "AContenuCours", TableCoursDirect},

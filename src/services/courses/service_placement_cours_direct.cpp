@@ -44,11 +44,12 @@ using R = TypeObstacleSuperposition;
 
 }  // namespace
 
-const TActionDeclaree TServicePlacementCoursDirect::Actions[5] = {{"Placer", TypeDroitDe::DE_Modifier},
-                                                                  {"PoserFils", TypeDroitDe::DE_Modifier},
-                                                                  {"Deposer", TypeDroitDe::DE_Modifier},
-                                                                  {"ActiverViolations", TypeDroitDe::DE_Modifier},
-                                                                  {"MettreAJourViolations", TypeDroitDe::DE_Modifier}};
+const TActionDeclaree TServicePlacementCoursDirect::Actions[5] = {
+    {MethodeDe<IServicePlacementCoursDirect>("Placer"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServicePlacementCoursDirect>("PoserFils"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServicePlacementCoursDirect>("Deposer"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServicePlacementCoursDirect>("ActiverViolations"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServicePlacementCoursDirect>("MettreAJourViolations"), TypeDroitDe::DE_Modifier}};
 
 // --- helpers ---------------------------------------------------------------------------------------------------
 

@@ -27,9 +27,9 @@ using PR = TypePrecisionRelation;
 }  // namespace
 
 const TActionDeclaree TServiceRessourceCoursDirect::Actions[3] = {
-    {"SupprimerRelations", TypeDroitDe::DE_Supprimer},
-    {"AppliquerSubstitutionRessources", TypeDroitDe::DE_Modifier},
-    {"SetDomaineRelationCoursRessource", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceRessourceCoursDirect>("SupprimerRelations"), TypeDroitDe::DE_Supprimer},
+    {MethodeDe<IServiceRessourceCoursDirect>("AppliquerSubstitutionRessources"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRessourceCoursDirect>("SetDomaineRelationCoursRessource"), TypeDroitDe::DE_Modifier}};
 
 const TNumeroDeclare TServiceRessourceCoursDirect::Numeros[3] = {
     {"ModifierRessources", "ARessourcesRemplacees.Elements", nullptr, "AGenreRessources", TablesGenreRessource},
@@ -38,20 +38,21 @@ const TNumeroDeclare TServiceRessourceCoursDirect::Numeros[3] = {
      "AGenreRessourcesRemplacantes", TablesGenreRessource}};
 
 const TSujetDeclare TServiceRessourceCoursDirect::Sujets[2] = {
-    {"ModifierMatiereProfDansCours", TypeDroitQuoi::DQ_Cours_Prof},
-    {"AppliquerSubstitutionRessources", TypeDroitQuoi::DQ_Cours_Salle}};
+    {MethodeDe<IServiceRessourceCoursDirect>("ModifierMatiereProfDansCours"), TypeDroitQuoi::DQ_Cours_Prof},
+    {MethodeDe<IServiceRessourceCoursDirect>("AppliquerSubstitutionRessources"), TypeDroitQuoi::DQ_Cours_Salle}};
 
 const TSujetParGenreDeclare TServiceRessourceCoursDirect::SujetsParGenre[2] = {
-    {"ModifierRessources", "AGenreRessources", SujetsGenreRessource},
-    {"SetDomaineRelationCoursRessource", "AGenreRessourcesRemplacantes", SujetsGenreRessource}};
+    {MethodeDe<IServiceRessourceCoursDirect>("ModifierRessources"), "AGenreRessources", SujetsGenreRessource},
+    {MethodeDe<IServiceRessourceCoursDirect>("SetDomaineRelationCoursRessource"), "AGenreRessourcesRemplacantes",
+     SujetsGenreRessource}};
 
 const char* const TServiceRessourceCoursDirect::ReglesPropres[6] = {
-    "CreerSurModele",
-    "ModifierSurModele",
-    "SupprimerRelations",
-    "ModifierPrecisionDeRelation",
-    "ModifierProfesseurProprietaireRelationCoursRessource",
-    "ModifierProfesseurProprietaireTableauRelationCoursRessource"};
+    MethodeDe<IServiceRessourceCoursDirect>("CreerSurModele"),
+    MethodeDe<IServiceRessourceCoursDirect>("ModifierSurModele"),
+    MethodeDe<IServiceRessourceCoursDirect>("SupprimerRelations"),
+    MethodeDe<IServiceRessourceCoursDirect>("ModifierPrecisionDeRelation"),
+    MethodeDe<IServiceRessourceCoursDirect>("ModifierProfesseurProprietaireRelationCoursRessource"),
+    MethodeDe<IServiceRessourceCoursDirect>("ModifierProfesseurProprietaireTableauRelationCoursRessource")};
 
 // --- rights -----------------------------------------------------------------------------------------------------
 

@@ -42,14 +42,15 @@ constexpr const char* Cours = "FCours";
 
 }  // namespace
 
-const TActionDeclaree TServiceSubstitutDirect::Actions[8] = {{"PoserSubstitut", TypeDroitDe::DE_Modifier},
-                                                             {"TrouerSubstitut", TypeDroitDe::DE_Modifier},
-                                                             {"PermanenceSubstitut", TypeDroitDe::DE_Modifier},
-                                                             {"CompacterSubstitut", TypeDroitDe::DE_Modifier},
-                                                             {"DeplacerCoursSolidairement", TypeDroitDe::DE_Modifier},
-                                                             {"RemplacerRessource", TypeDroitDe::DE_Modifier},
-                                                             {"ForcerTransfertEleves", TypeDroitDe::DE_Modifier},
-                                                             {"ForcerRemplacementRessource", TypeDroitDe::DE_Modifier}};
+const TActionDeclaree TServiceSubstitutDirect::Actions[8] = {
+    {MethodeDe<IServiceSubstitutDirect>("PoserSubstitut"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceSubstitutDirect>("TrouerSubstitut"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceSubstitutDirect>("PermanenceSubstitut"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceSubstitutDirect>("CompacterSubstitut"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceSubstitutDirect>("DeplacerCoursSolidairement"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceSubstitutDirect>("RemplacerRessource"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceSubstitutDirect>("ForcerTransfertEleves"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceSubstitutDirect>("ForcerRemplacementRessource"), TypeDroitDe::DE_Modifier}};
 
 const TNumeroDeclare TServiceSubstitutDirect::Numeros[1] = {{"DeplacerCoursSolidairement", "Result.Elements", Cours}};
 

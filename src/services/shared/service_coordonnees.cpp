@@ -80,35 +80,36 @@ TypeDroitQuoi SujetProprietaireCoordonnees(TypeProprietaireCoordonnees AGenre) {
 // --- declarations -------------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceCoordonnees::Actions[2] = {
-    {"MettreAJourIndicatifsTelephonique", TypeDroitDe::DE_Modifier},
-    {"FaireSurChangementCoordonnees", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceCoordonnees>("MettreAJourIndicatifsTelephonique"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCoordonnees>("FaireSurChangementCoordonnees"), TypeDroitDe::DE_Modifier}};
 
-const char* const TServiceCoordonnees::ReglesPropres[26] = {"CreerSurModele",
-                                                            "ModifierSurModele",
-                                                            "ModifierAdresse1",
-                                                            "ModifierAdresse2",
-                                                            "ModifierAdresse3",
-                                                            "ModifierAdresse4",
-                                                            "ModifierCodePostal",
-                                                            "ModifierNumeroVille",
-                                                            "ModifierNumeroVilleTableau",
-                                                            "ModifierNumeroDepartement",
-                                                            "ModifierNumeroDepartementTableau",
-                                                            "ModifierNumeroPays",
-                                                            "ModifierNumeroPaysTableau",
-                                                            "ModifierAdressePrivee",
-                                                            "ModifierTelephoneFixe",
-                                                            "ModifierTelephonePortable",
-                                                            "MettreAJourIndicatifsTelephonique",
-                                                            "ModifierSMSAutorise",
-                                                            "ModifierAutreTelephone",
-                                                            "ModifierEMail",
-                                                            "ModifierEMailAutorise",
-                                                            "ModifierCourrierPapierAutorise",
-                                                            "ModifierSiteInternet",
-                                                            "Supprimer",
-                                                            "SupprimerTableau",
-                                                            "FaireSurChangementCoordonnees"};
+const char* const TServiceCoordonnees::ReglesPropres[26] = {
+    MethodeDe<IServiceCoordonnees>("CreerSurModele"),
+    MethodeDe<IServiceCoordonnees>("ModifierSurModele"),
+    MethodeDe<IServiceCoordonnees>("ModifierAdresse1"),
+    MethodeDe<IServiceCoordonnees>("ModifierAdresse2"),
+    MethodeDe<IServiceCoordonnees>("ModifierAdresse3"),
+    MethodeDe<IServiceCoordonnees>("ModifierAdresse4"),
+    MethodeDe<IServiceCoordonnees>("ModifierCodePostal"),
+    MethodeDe<IServiceCoordonnees>("ModifierNumeroVille"),
+    MethodeDe<IServiceCoordonnees>("ModifierNumeroVilleTableau"),
+    MethodeDe<IServiceCoordonnees>("ModifierNumeroDepartement"),
+    MethodeDe<IServiceCoordonnees>("ModifierNumeroDepartementTableau"),
+    MethodeDe<IServiceCoordonnees>("ModifierNumeroPays"),
+    MethodeDe<IServiceCoordonnees>("ModifierNumeroPaysTableau"),
+    MethodeDe<IServiceCoordonnees>("ModifierAdressePrivee"),
+    MethodeDe<IServiceCoordonnees>("ModifierTelephoneFixe"),
+    MethodeDe<IServiceCoordonnees>("ModifierTelephonePortable"),
+    MethodeDe<IServiceCoordonnees>("MettreAJourIndicatifsTelephonique"),
+    MethodeDe<IServiceCoordonnees>("ModifierSMSAutorise"),
+    MethodeDe<IServiceCoordonnees>("ModifierAutreTelephone"),
+    MethodeDe<IServiceCoordonnees>("ModifierEMail"),
+    MethodeDe<IServiceCoordonnees>("ModifierEMailAutorise"),
+    MethodeDe<IServiceCoordonnees>("ModifierCourrierPapierAutorise"),
+    MethodeDe<IServiceCoordonnees>("ModifierSiteInternet"),
+    MethodeDe<IServiceCoordonnees>("Supprimer"),
+    MethodeDe<IServiceCoordonnees>("SupprimerTableau"),
+    MethodeDe<IServiceCoordonnees>("FaireSurChangementCoordonnees")};
 
 // --- rights -------------------------------------------------------------------------------------------
 

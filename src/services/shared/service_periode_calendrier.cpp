@@ -107,12 +107,16 @@ struct TServicePeriodeCalendrier::TTextesPeriode {
 };
 
 const TActionDeclaree TServicePeriodeCalendrier::Actions[6] = {
-    {"MettreAJourHebdoSelonFrequence", TypeDroitDe::DE_Modifier},
-    {"ActualiserCouleurSurModificationCouleurFrequence", TypeDroitDe::DE_Modifier},
-    {"ActualiserCouleurSurModificationCouleurFrequenceTableau", TypeDroitDe::DE_Modifier},
-    {"MettreAJourLesPeriodesCalendrierSurModificationAnneeScolaireEnCours", TypeDroitDe::DE_Modifier},
-    {"MettreAJourLesPeriodesCalendrierSurChangementAnneeScolaire", TypeDroitDe::DE_Modifier},
-    {"DetacherDesAutresCalendriers", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServicePeriodeCalendrier>("MettreAJourHebdoSelonFrequence"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServicePeriodeCalendrier>("ActualiserCouleurSurModificationCouleurFrequence"),
+     TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServicePeriodeCalendrier>("ActualiserCouleurSurModificationCouleurFrequenceTableau"),
+     TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServicePeriodeCalendrier>("MettreAJourLesPeriodesCalendrierSurModificationAnneeScolaireEnCours"),
+     TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServicePeriodeCalendrier>("MettreAJourLesPeriodesCalendrierSurChangementAnneeScolaire"),
+     TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServicePeriodeCalendrier>("DetacherDesAutresCalendriers"), TypeDroitDe::DE_Modifier}};
 
 // --- the calendars and their periods -------------------------------------------------------------------
 

@@ -11,7 +11,9 @@
 //   table in the base;
 // - `static constexpr bool ArticlesParDefaut`: whether the table keeps default records that may be
 //   neither modified nor deleted (their checks run before any transaction, before any read);
-// - `static constexpr TActionDeclaree Actions[]`: the action of each method whose name does not give it;
+// - `static constexpr TActionDeclaree Actions[]`: the action of each method whose name does not give it
+//   (each method of this table and of the rights' tables below written `MethodeDe<I>("Name")`, which the
+//   compiler refuses for a name its interfaces do not declare);
 // - the record numbers its parameters carry are said by the kinds of its interface's rows (Numero(X),
 //   Numeros(X), Article(X), NumeroSelonGenre(G, X...), NumeroSansTable: kernel/interfaces_invocables.h);
 //   a teacher's number is asked of the rights for that teacher. A class without the table below asks

@@ -147,7 +147,7 @@ const TNumeroDeclare TServiceUtilisateur::Numeros[9] = {{"Creer", "aNumeroCree",
                                                         {"ModifierEmail", "aNumeroUtilisateur", Utilisateurs},
                                                         {"ModifierIdentifiantLDAP", "aNumeroUtilisateur", Utilisateurs},
                                                         {"Supprimer", "aNumeroUtilisateur", Utilisateurs}};
-const char* const TServiceUtilisateur::ReglesPropres[1] = {"ModifierMotDePasse"};
+const char* const TServiceUtilisateur::ReglesPropres[1] = {MethodeDe<IServiceUtilisateur>("ModifierMotDePasse")};
 
 void TServiceUtilisateur::Creer(const std::string& aNom, const TypeLoginCrypte& aLogin, TypeGenreUtilisateur aGenre,
                                 uint32_t& aNumeroCree) {
@@ -264,8 +264,9 @@ void TServiceGroupeUtilisateurs::Supprimer(uint32_t aNumeroGroupeUtilisateurs) {
 
 // --- server profiles -----------------------------------------------------------------------------------
 
-const TActionDeclaree TServiceProfilServeur::Actions[2] = {{"PositionReservee6", TypeDroitDe::DE_Gerer},
-                                                           {"PositionReservee7", TypeDroitDe::DE_Gerer}};
+const TActionDeclaree TServiceProfilServeur::Actions[2] = {
+    {MethodeDe<IServiceProfilServeur>("PositionReservee6"), TypeDroitDe::DE_Gerer},
+    {MethodeDe<IServiceProfilServeur>("PositionReservee7"), TypeDroitDe::DE_Gerer}};
 const TNumeroDeclare TServiceProfilServeur::Numeros[8] = {
     {"Creer", "aNumeroCree", Profils},
     {"ModifierNom", "aNumeroProfilServeur", Profils},
@@ -462,7 +463,8 @@ void TServiceAffectationUtilisateur::Supprimer(uint32_t aNumeroAffectation) {
 
 // --- import --------------------------------------------------------------------------------------------
 
-const TActionDeclaree TServiceImportBaseUtilisateurs::Actions[1] = {{"RecupererDonnees", TypeDroitDe::DE_Gerer}};
+const TActionDeclaree TServiceImportBaseUtilisateurs::Actions[1] = {
+    {MethodeDe<IServiceImportBaseUtilisateurs>("RecupererDonnees"), TypeDroitDe::DE_Gerer}};
 
 IPtr<IResultat> TServiceImportBaseUtilisateurs::RecupererDonnees(TFluxSerialisable* AFluxBaseUtilisateurs,
                                                                  const bool& ACreer, const bool& AMettreAJour,

@@ -47,8 +47,8 @@ TBaseXiZYV* BaseProduitCalendriers(TBaseXiDrv* ABase) {
 // --- calendars ----------------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceCalendrier::Actions[2] = {
-    {"ReinitialiserDeModele", TypeDroitDe::DE_Modifier},
-    {"MettreAJourhebdomadaireSurChangementFrequences", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceCalendrier>("ReinitialiserDeModele"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCalendrier>("MettreAJourhebdomadaireSurChangementFrequences"), TypeDroitDe::DE_Modifier}};
 void TServiceCalendrier::Creer(const std::string& ALibelle, TypeModeleCalendrier AModele, uint32_t ARang,
                                uint32_t& ANumeroCree) {
   ANumeroCree = CreerStandard([&](TypeCalendrier& c) {
@@ -164,8 +164,11 @@ void TServiceCalendrier::MettreAJourhebdomadaireSurChangementFrequences() {
 // --- links alternation - period - calendar ------------------------------------------------------------
 
 const TActionDeclaree TServiceRelationAlternancePeriodeCalendrierCalendrier::Actions[2] = {
-    {"DetacherPeriodeCalendrierDuCalendrier", TypeDroitDe::DE_Modifier},
-    {"RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceRelationAlternancePeriodeCalendrierCalendrier>("DetacherPeriodeCalendrierDuCalendrier"),
+     TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(
+         "RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier"),
+     TypeDroitDe::DE_Modifier}};
 // DetacherPeriodeCalendrierDuCalendrier's numbers travel as plain numbers: not declared.
 void TServiceRelationAlternancePeriodeCalendrierCalendrier::CreerSurModele(
     TypeRelationAlternancePeriodeCalendrierCalendrier& ARelationAlternancePeriodeCalendrierCalendrier,

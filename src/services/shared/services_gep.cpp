@@ -381,7 +381,8 @@ NV_MODIFIER_GEP(TServiceMEFStat4GEP, ModifierIndemnitePP, IndemnitePP, bool)
 
 // --- modalities ---------------------------------------------------------------------------------------
 
-const TActionDeclaree TServiceModaliteGEP::Actions[1] = {{"TransfererVersZyV", TypeDroitDe::DE_Modifier}};
+const TActionDeclaree TServiceModaliteGEP::Actions[1] = {
+    {MethodeDe<IServiceModaliteGEP>("TransfererVersZyV"), TypeDroitDe::DE_Modifier}};
 const TCascadeDeclaree TServiceModaliteGEP::Cascades[2] = {
     {"the product's modalities of the national modality lose it through IServiceModalite",
      [](TBaseXiDrv& b, uint32_t n) { return Produit(b).FModalite->NumerosArticlesDeModaliteGEPNumero(n); },
@@ -441,7 +442,8 @@ void TServiceModaliteGEP::TransfererVersZyV() {
 // --- links of subjects to national subjects -----------------------------------------------------------
 
 const TActionDeclaree TServiceRelationMatiereMatiereGEP::Actions[2] = {
-    {"DeferencerGEP", TypeDroitDe::DE_Modifier}, {"DeferencerGEPTableau", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceRelationMatiereMatiereGEP>("DeferencerGEP"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRelationMatiereMatiereGEP>("DeferencerGEPTableau"), TypeDroitDe::DE_Modifier}};
 void TServiceRelationMatiereMatiereGEP::CreerSurModele(TypeRelationMatiereMatiereGEP& ARelationMatiereMatiereGEP,
                                                        uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARelationMatiereMatiereGEP);

@@ -92,8 +92,8 @@ IPtr<IResultat> TServiceInternetRepas::Supprimer(uint32_t ANumeroInternetRepas) 
 // --- links of a meal to its foods ---------------------------------------------------------------------
 
 const TActionDeclaree TServiceInternetRelationRepasAliment::Actions[2] = {
-    {"AjouterRelationAlimentAuRepas", TypeDroitDe::DE_Creer},
-    {"AjouterTableauRelationAlimentAuRepas", TypeDroitDe::DE_Creer}};
+    {MethodeDe<IServiceInternetRelationRepasAliment>("AjouterRelationAlimentAuRepas"), TypeDroitDe::DE_Creer},
+    {MethodeDe<IServiceInternetRelationRepasAliment>("AjouterTableauRelationAlimentAuRepas"), TypeDroitDe::DE_Creer}};
 IPtr<IResultat> TServiceInternetRelationRepasAliment::CreerSurModele(
     TypeInternetRelationRepasAliment& AInternetRelationRepasAliment, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AInternetRelationRepasAliment);

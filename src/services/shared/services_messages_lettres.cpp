@@ -77,8 +77,9 @@ void DefinirAutorisationsRecuperation(TProxyGeneriqueServiceInvocable* AProxy) {
 // --- sent letters -------------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceLettreEnvoyee::Actions[2] = {
-    {"ChangeModeSuppressionFichierExterne", TypeDroitDe::DE_Modifier},
-    {"RecupererStreamFichier", TypeDroitDe::DE_Voir}};
+    {MethodeDe<IServiceLettreEnvoyee, IServiceLettreEnvoyeeServeur>("ChangeModeSuppressionFichierExterne"),
+     TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceLettreEnvoyee, IServiceLettreEnvoyeeServeur>("RecupererStreamFichier"), TypeDroitDe::DE_Voir}};
 const TNumeroDeclare TServiceLettreEnvoyee::NumerosCommuns[7] = {
     {"ModifierLettreType", "ANumeroLettreEnvoyee", LettresEnvoyees},
     {"ModifierLettreType", "ANumeroLettreType", LettresTypes},
@@ -267,7 +268,8 @@ IPtr<IResultat> TServiceLettreEnvoyeeDRV::Creer(std::string ANomFichier, TFluxSe
 
 // --- letter templates ---------------------------------------------------------------------------------
 
-const TActionDeclaree TServiceLettreType::Actions[1] = {{"RecupererStreamFichier", TypeDroitDe::DE_Voir}};
+const TActionDeclaree TServiceLettreType::Actions[1] = {
+    {MethodeDe<IServiceLettreTypeDrv, IServiceLettreTypeServeur>("RecupererStreamFichier"), TypeDroitDe::DE_Voir}};
 const TNumeroDeclare TServiceLettreType::NumerosCommuns[13] = {
     {"ModifierNomFichier", "ANumeroLettreType", LettresTypes},
     {"ModifierStreamFichier", "ANumeroLettreType", LettresTypes},

@@ -70,8 +70,9 @@ class TServiceParametresAnnee : public TServiceDravon, public virtual IServicePa
   using TServiceDravon::TServiceDravon;
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   // The two methods whose name does not give their action: both change the dates.
-  static constexpr TActionDeclaree Actions[] = {{"AffecterPremiereDate", TypeDroitDe::DE_Modifier},
-                                                {"AffecterDerniereDate", TypeDroitDe::DE_Modifier}};
+  static constexpr TActionDeclaree Actions[] = {
+      {MethodeDe<IServiceParametresAnnee>("AffecterPremiereDate"), TypeDroitDe::DE_Modifier},
+      {MethodeDe<IServiceParametresAnnee>("AffecterDerniereDate"), TypeDroitDe::DE_Modifier}};
 
   void ModifierPremiereEtDerniereDate(TDateTime AValeurPremiere, TDateTime AValeurDerniere, bool AForcer) override;
   void ModifierNombreSemaines(uint32_t AValeur) override;
@@ -118,17 +119,23 @@ class TServiceParametresGrille : public TServiceDravon, public virtual IServiceP
  public:
   using TServiceDravon::TServiceDravon;
   static constexpr uint32_t Visibilite = VisibiliteCommune;
-  static constexpr TActionDeclaree Actions[] = {{"MettreDemiPensionServicesInactifFrom", TypeDroitDe::DE_Modifier}};
+  static constexpr TActionDeclaree Actions[] = {
+      {MethodeDe<IServiceParametresGrille>("MettreDemiPensionServicesInactifFrom"), TypeDroitDe::DE_Modifier}};
   // The half-board methods; the others are the grid's (the row's subject).
   static constexpr TSujetDeclare Sujets[] = {
-      {"ModifierJoursConcernesDemiPension", TypeDroitQuoi::DQ_Parametre_DemiPension},
-      {"ModifierDemiPensionServiceRemplissage", TypeDroitQuoi::DQ_Parametre_DemiPension},
-      {"ModifierDemiPensionServiceActif", TypeDroitQuoi::DQ_Parametre_DemiPension},
-      {"MettreDemiPensionServicesInactifFrom", TypeDroitQuoi::DQ_Parametre_DemiPension},
-      {"ModifierDemiPensionServiceEffectif", TypeDroitQuoi::DQ_Parametre_DemiPension},
-      {"ModifierDemiPensionServiceDebutFin", TypeDroitQuoi::DQ_Parametre_DemiPension},
-      {"ModifierDemiPensionDebutFin", TypeDroitQuoi::DQ_Parametre_DemiPension},
-      {"ModifierDemiPensionActivations", TypeDroitQuoi::DQ_Parametre_DemiPension}};
+      {MethodeDe<IServiceParametresGrille>("ModifierJoursConcernesDemiPension"),
+       TypeDroitQuoi::DQ_Parametre_DemiPension},
+      {MethodeDe<IServiceParametresGrille>("ModifierDemiPensionServiceRemplissage"),
+       TypeDroitQuoi::DQ_Parametre_DemiPension},
+      {MethodeDe<IServiceParametresGrille>("ModifierDemiPensionServiceActif"), TypeDroitQuoi::DQ_Parametre_DemiPension},
+      {MethodeDe<IServiceParametresGrille>("MettreDemiPensionServicesInactifFrom"),
+       TypeDroitQuoi::DQ_Parametre_DemiPension},
+      {MethodeDe<IServiceParametresGrille>("ModifierDemiPensionServiceEffectif"),
+       TypeDroitQuoi::DQ_Parametre_DemiPension},
+      {MethodeDe<IServiceParametresGrille>("ModifierDemiPensionServiceDebutFin"),
+       TypeDroitQuoi::DQ_Parametre_DemiPension},
+      {MethodeDe<IServiceParametresGrille>("ModifierDemiPensionDebutFin"), TypeDroitQuoi::DQ_Parametre_DemiPension},
+      {MethodeDe<IServiceParametresGrille>("ModifierDemiPensionActivations"), TypeDroitQuoi::DQ_Parametre_DemiPension}};
 
   void ModifierJourOuvre(uint32_t AIndiceJour, bool AEstOuvre) override;
   void ModifierPlacesParSequence(uint32_t AValeur) override;

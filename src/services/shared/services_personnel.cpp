@@ -33,10 +33,11 @@ namespace {}  // namespace
 // --- logins -------------------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceAuthentifiant::Actions[1] = {
-    {"FaireSurChangementAuthentifiant", TypeDroitDe::DE_Modifier}};
-const TSujetDeclare TServiceAuthentifiant::Sujets[3] = {{"ModifierMotDePasseEnHexa", TypeDroitQuoi::DQ_MDP},
-                                                        {"ModifierMasquerMotDePasse", TypeDroitQuoi::DQ_MDP},
-                                                        {"ModifierDateModifMDP", TypeDroitQuoi::DQ_MDP}};
+    {MethodeDe<IServiceAuthentifiant>("FaireSurChangementAuthentifiant"), TypeDroitDe::DE_Modifier}};
+const TSujetDeclare TServiceAuthentifiant::Sujets[3] = {
+    {MethodeDe<IServiceAuthentifiant>("ModifierMotDePasseEnHexa"), TypeDroitQuoi::DQ_MDP},
+    {MethodeDe<IServiceAuthentifiant>("ModifierMasquerMotDePasse"), TypeDroitQuoi::DQ_MDP},
+    {MethodeDe<IServiceAuthentifiant>("ModifierDateModifMDP"), TypeDroitQuoi::DQ_MDP}};
 IPtr<IResultat> TServiceAuthentifiant::Creer(TypeAuthentifiant& AAuthentifiant, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AAuthentifiant);
   return nullptr;
@@ -126,16 +127,17 @@ IPtr<IResultat> TServiceAuthentifiant::FaireSurChangementAuthentifiant(uint32_t 
 // --- staff members ------------------------------------------------------------------------------------
 
 const TActionDeclaree TServicePersonnel::Actions[1] = {
-    {"AffecterMotDePasseAleatoireTableau", TypeDroitDe::DE_Modifier}};
-const TSujetDeclare TServicePersonnel::Sujets[9] = {{"ModifierCivilite", TypeDroitQuoi::DQ_Personnel_Identite},
-                                                    {"ModifierCiviliteTableau", TypeDroitQuoi::DQ_Personnel_Identite},
-                                                    {"ModifierNom", TypeDroitQuoi::DQ_Personnel_Identite},
-                                                    {"ModifierPrenom", TypeDroitQuoi::DQ_Personnel_Identite},
-                                                    {"ModifierCoordonnees", TypeDroitQuoi::DQ_Personnel_Identite},
-                                                    {"ModifierLoginSelonModeTableau", TypeDroitQuoi::DQ_Login},
-                                                    {"ModifierAuthentifiant", TypeDroitQuoi::DQ_Login},
-                                                    {"ModifierAuthentifiantCAS", TypeDroitQuoi::DQ_Login},
-                                                    {"AffecterMotDePasseAleatoireTableau", TypeDroitQuoi::DQ_MDP}};
+    {MethodeDe<IServicePersonnel>("AffecterMotDePasseAleatoireTableau"), TypeDroitDe::DE_Modifier}};
+const TSujetDeclare TServicePersonnel::Sujets[9] = {
+    {MethodeDe<IServicePersonnel>("ModifierCivilite"), TypeDroitQuoi::DQ_Personnel_Identite},
+    {MethodeDe<IServicePersonnel>("ModifierCiviliteTableau"), TypeDroitQuoi::DQ_Personnel_Identite},
+    {MethodeDe<IServicePersonnel>("ModifierNom"), TypeDroitQuoi::DQ_Personnel_Identite},
+    {MethodeDe<IServicePersonnel>("ModifierPrenom"), TypeDroitQuoi::DQ_Personnel_Identite},
+    {MethodeDe<IServicePersonnel>("ModifierCoordonnees"), TypeDroitQuoi::DQ_Personnel_Identite},
+    {MethodeDe<IServicePersonnel>("ModifierLoginSelonModeTableau"), TypeDroitQuoi::DQ_Login},
+    {MethodeDe<IServicePersonnel>("ModifierAuthentifiant"), TypeDroitQuoi::DQ_Login},
+    {MethodeDe<IServicePersonnel>("ModifierAuthentifiantCAS"), TypeDroitQuoi::DQ_Login},
+    {MethodeDe<IServicePersonnel>("AffecterMotDePasseAleatoireTableau"), TypeDroitQuoi::DQ_MDP}};
 // The login is made in the same transaction as the staff record: a refused staff record leaves none.
 IPtr<IResultat> TServicePersonnel::CreerSurModele(TypePersonnel& APersonnel, uint32_t& ANumeroCree) {
   EnTransaction(CreerTransaction(false), [&] {

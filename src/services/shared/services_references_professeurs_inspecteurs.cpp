@@ -23,12 +23,19 @@ constexpr const char* CoordonneesReferencesProfesseursInspecteurs = "FCoordonnee
 }  // namespace
 
 const TActionDeclaree TServiceInspecteurPedagogique::Actions[1] = {
-    {"AffecterMotDePasseAleatoireTableau", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceInspecteurPedagogique, IServiceInspecteurPedagogiqueInterne>(
+         "AffecterMotDePasseAleatoireTableau"),
+     TypeDroitDe::DE_Modifier}};
 const TSujetDeclare TServiceInspecteurPedagogique::Sujets[4] = {
-    {"ModifierLoginSelonModeTableau", TypeDroitQuoi::DQ_Login},
-    {"ModifierAuthentifiant", TypeDroitQuoi::DQ_Login},
-    {"ModifierAuthentifiantCAS", TypeDroitQuoi::DQ_Login},
-    {"AffecterMotDePasseAleatoireTableau", TypeDroitQuoi::DQ_MDP}};
+    {MethodeDe<IServiceInspecteurPedagogique, IServiceInspecteurPedagogiqueInterne>("ModifierLoginSelonModeTableau"),
+     TypeDroitQuoi::DQ_Login},
+    {MethodeDe<IServiceInspecteurPedagogique, IServiceInspecteurPedagogiqueInterne>("ModifierAuthentifiant"),
+     TypeDroitQuoi::DQ_Login},
+    {MethodeDe<IServiceInspecteurPedagogique, IServiceInspecteurPedagogiqueInterne>("ModifierAuthentifiantCAS"),
+     TypeDroitQuoi::DQ_Login},
+    {MethodeDe<IServiceInspecteurPedagogique, IServiceInspecteurPedagogiqueInterne>(
+         "AffecterMotDePasseAleatoireTableau"),
+     TypeDroitQuoi::DQ_MDP}};
 const TNumeroDeclare TServiceInspecteurPedagogique::Numeros[20] = {
     {"CreerSurModele", "AInspecteurPedagogique", Inspecteurs},
     {"CreerSurModele", "ANumeroCree", Inspecteurs},

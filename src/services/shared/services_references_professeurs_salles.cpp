@@ -25,8 +25,9 @@ TXiDisponibilite* Disponibilites(TBaseXiDrv* ABase) {
 
 }  // namespace
 
-const TActionDeclaree TServiceRelationSalles::Actions[2] = {{"MiseAJourPrioriteTableau", TypeDroitDe::DE_Modifier},
-                                                            {"RaccrochementGroupeTableau", TypeDroitDe::DE_Modifier}};
+const TActionDeclaree TServiceRelationSalles::Actions[2] = {
+    {MethodeDe<IServiceRelationSalles>("MiseAJourPrioriteTableau"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRelationSalles>("RaccrochementGroupeTableau"), TypeDroitDe::DE_Modifier}};
 // A room in a group has no availabilities of its own: the group's are its.
 uint32_t TServiceRelationSalles::Rattacher(TypeRelationSalles& ARelation) {
   TXiRelationSalles* table = FBaseXiDRV->FRelationSalles;

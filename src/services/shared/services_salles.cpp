@@ -46,10 +46,10 @@ void SupprimerPar(TListeProxiesServicesInvocables* AListe, const TCardinalDynArr
 // --- the rooms ---------------------------------------------------------------------------------------------
 
 const TSujetDeclare TServiceSalle::Sujets[4] = {
-    {"ModifierNombreDOccurences", TypeDroitQuoi::DQ_Salle_Caracteristique},
-    {"ModifierNombreDOccurencesTableau", TypeDroitQuoi::DQ_Salle_Caracteristique},
-    {"ModifierCapacite", TypeDroitQuoi::DQ_Salle_Caracteristique},
-    {"ModifierCapaciteTableau", TypeDroitQuoi::DQ_Salle_Caracteristique}};
+    {MethodeDe<IServiceSalle>("ModifierNombreDOccurences"), TypeDroitQuoi::DQ_Salle_Caracteristique},
+    {MethodeDe<IServiceSalle>("ModifierNombreDOccurencesTableau"), TypeDroitQuoi::DQ_Salle_Caracteristique},
+    {MethodeDe<IServiceSalle>("ModifierCapacite"), TypeDroitQuoi::DQ_Salle_Caracteristique},
+    {MethodeDe<IServiceSalle>("ModifierCapaciteTableau"), TypeDroitQuoi::DQ_Salle_Caracteristique}};
 void TServiceSalle::CreerSurModele(TypeSalle& ASalle, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ASalle);
 }

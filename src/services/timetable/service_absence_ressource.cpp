@@ -43,18 +43,18 @@ bool EstRessourceEleves(G AGenre) { return AGenre == G::Groupe || AGenre == G::C
 }  // namespace
 
 const TActionDeclaree TServiceAbsenceRessource::Actions[6] = {
-    {"RegrouperContinues", TypeDroitDe::DE_Modifier},
-    {"Trouer", TypeDroitDe::DE_Modifier},
-    {"TrouerTableau", TypeDroitDe::DE_Modifier},
-    {"TraiterSuppression", TypeDroitDe::DE_Supprimer},
-    {"TraiterSuppressionTableau", TypeDroitDe::DE_Supprimer},
-    {"RegrouperDeTouslesProfesseurs", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceAbsenceRessource>("RegrouperContinues"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceAbsenceRessource>("Trouer"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceAbsenceRessource>("TrouerTableau"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceAbsenceRessource>("TraiterSuppression"), TypeDroitDe::DE_Supprimer},
+    {MethodeDe<IServiceAbsenceRessource>("TraiterSuppressionTableau"), TypeDroitDe::DE_Supprimer},
+    {MethodeDe<IServiceAbsenceRessource>("RegrouperDeTouslesProfesseurs"), TypeDroitDe::DE_Modifier}};
 
 const TSujetParGenreDeclare TServiceAbsenceRessource::SujetsParGenre[3] = {
-    {"Creer", "AGenreRessource", SujetsGenreAbsence},
-    {"RegrouperContinues", "AGenreRessource", SujetsGenreAbsence},
-    {"CreerLesAnnulationsCoursManquantesDuesAuxAbsencesDeLaRessourceNumeroDuGenre", "AGenreRessource",
-     SujetsGenreAbsence}};
+    {MethodeDe<IServiceAbsenceRessource>("Creer"), "AGenreRessource", SujetsGenreAbsence},
+    {MethodeDe<IServiceAbsenceRessource>("RegrouperContinues"), "AGenreRessource", SujetsGenreAbsence},
+    {MethodeDe<IServiceAbsenceRessource>("CreerLesAnnulationsCoursManquantesDuesAuxAbsencesDeLaRessourceNumeroDuGenre"),
+     "AGenreRessource", SujetsGenreAbsence}};
 
 // --- creation and the cancellations ---------------------------------------------------------------------
 

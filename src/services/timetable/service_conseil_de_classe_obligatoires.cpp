@@ -26,26 +26,31 @@ using Q = TypeDroitQuoi;
 }  // namespace
 
 const TActionDeclaree TServiceConseilDeClasse::Actions[13] = {
-    {"TraiterConseilSurModificationPlageDates", TypeDroitDe::DE_Modifier},
-    {"TraiterTableauConseilsSurModificationPlageDates", TypeDroitDe::DE_Modifier},
-    {"TraiterConseilSurChangementAnneeScolaire", TypeDroitDe::DE_Modifier},
-    {"TraiterTableauConseilsSurChangementAnneeScolaire", TypeDroitDe::DE_Modifier},
-    {"RendreObligatoireParticipantDeConvocationDans", TypeDroitDe::DE_Modifier},
-    {"SetObligatoireTableauProfsDansTableauConseils", TypeDroitDe::DE_Modifier},
-    {"RendreObligatoireParticipantDeConvocationDansTableau", TypeDroitDe::DE_Modifier},
-    {"RendreObligatoireProfesseurNumeroDans", TypeDroitDe::DE_Modifier},
-    {"RendreObligatoireProfesseurNumeroDansTableau", TypeDroitDe::DE_Modifier},
-    {"Nouveau", TypeDroitDe::DE_Creer},
-    {"EnleverProfesseurDesConseils", TypeDroitDe::DE_Modifier},
-    {"EnleverDuConseilRessourceNumeroDuGenre", TypeDroitDe::DE_Modifier},
-    {"DupliquerConseilDansSession", TypeDroitDe::DE_Creer}};
+    {MethodeDe<IServiceConseilDeClasse>("TraiterConseilSurModificationPlageDates"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceConseilDeClasse>("TraiterTableauConseilsSurModificationPlageDates"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceConseilDeClasse>("TraiterConseilSurChangementAnneeScolaire"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceConseilDeClasse>("TraiterTableauConseilsSurChangementAnneeScolaire"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceConseilDeClasse>("RendreObligatoireParticipantDeConvocationDans"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceConseilDeClasse>("SetObligatoireTableauProfsDansTableauConseils"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceConseilDeClasse>("RendreObligatoireParticipantDeConvocationDansTableau"),
+     TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceConseilDeClasse>("RendreObligatoireProfesseurNumeroDans"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceConseilDeClasse>("RendreObligatoireProfesseurNumeroDansTableau"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceConseilDeClasse>("Nouveau"), TypeDroitDe::DE_Creer},
+    {MethodeDe<IServiceConseilDeClasse>("EnleverProfesseurDesConseils"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceConseilDeClasse>("EnleverDuConseilRessourceNumeroDuGenre"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceConseilDeClasse>("DupliquerConseilDansSession"), TypeDroitDe::DE_Creer}};
 
 const TSujetDeclare TServiceConseilDeClasse::Sujets[5] = {
-    {"RendreObligatoireParticipantDeConvocationDans", Q::DQ_Conseil_CaractereObligatoire},
-    {"SetObligatoireTableauProfsDansTableauConseils", Q::DQ_Conseil_CaractereObligatoire},
-    {"RendreObligatoireParticipantDeConvocationDansTableau", Q::DQ_Conseil_CaractereObligatoire},
-    {"RendreObligatoireProfesseurNumeroDans", Q::DQ_Conseil_CaractereObligatoire},
-    {"RendreObligatoireProfesseurNumeroDansTableau", Q::DQ_Conseil_CaractereObligatoire}};
+    {MethodeDe<IServiceConseilDeClasse>("RendreObligatoireParticipantDeConvocationDans"),
+     Q::DQ_Conseil_CaractereObligatoire},
+    {MethodeDe<IServiceConseilDeClasse>("SetObligatoireTableauProfsDansTableauConseils"),
+     Q::DQ_Conseil_CaractereObligatoire},
+    {MethodeDe<IServiceConseilDeClasse>("RendreObligatoireParticipantDeConvocationDansTableau"),
+     Q::DQ_Conseil_CaractereObligatoire},
+    {MethodeDe<IServiceConseilDeClasse>("RendreObligatoireProfesseurNumeroDans"), Q::DQ_Conseil_CaractereObligatoire},
+    {MethodeDe<IServiceConseilDeClasse>("RendreObligatoireProfesseurNumeroDansTableau"),
+     Q::DQ_Conseil_CaractereObligatoire}};
 
 // The out array of `SetObligatoireTableauProfsDansTableauConseils` is not declared: its numbers travel as
 // they are.

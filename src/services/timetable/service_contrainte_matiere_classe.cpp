@@ -32,9 +32,9 @@ void VerifierValeursContrainteMatiere(I AIncompatibilite, uint32_t AMaxHeures,
 }
 
 const TActionDeclaree TServiceContrainteMatiereClasse::Actions[3] = {
-    {"InitialiserContrainteMatiere", TypeDroitDe::DE_Creer},
-    {"Reinitialiser", TypeDroitDe::DE_Modifier},
-    {"InitialiserContraintesMatieresDeLaClasse", TypeDroitDe::DE_Creer}};
+    {MethodeDe<IServiceContrainteMatiereClasse>("InitialiserContrainteMatiere"), TypeDroitDe::DE_Creer},
+    {MethodeDe<IServiceContrainteMatiereClasse>("Reinitialiser"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceContrainteMatiereClasse>("InitialiserContraintesMatieresDeLaClasse"), TypeDroitDe::DE_Creer}};
 
 void TServiceContrainteMatiereClasse::CreerSurModele(TypeContrainteMatiereClasse& AContrainteMatiereClasse,
                                                      uint32_t& ANumeroCree) {

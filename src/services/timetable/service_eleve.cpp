@@ -96,14 +96,15 @@ void SupprimerPar(TListeProxiesServicesInvocables* AListe, const TCardinalDynArr
   {#M, "AGenreAnnee", SujetsAnnee}, NV_CE_SI(NV_CE_T_##T)({NV_CE_CHAINE(NV_CE_NOM_##T), "AGenreAnnee", SujetsAnnee}, )
 #define NV_CE_ANNEE_C(M, Ty, Par, Ch, MC, V, T)
 
-const TActionDeclaree TServiceEleve::Actions[8] = {{"DetacherDeSonResponsable", TypeDroitDe::DE_Modifier},
-                                                   {"DetacherDeSonResponsableTableau", TypeDroitDe::DE_Modifier},
-                                                   {"EnleverContraintesDelegue", TypeDroitDe::DE_Modifier},
-                                                   {"ChangerStatutDelegue", TypeDroitDe::DE_Modifier},
-                                                   {"ChangerStatutDelegueTableau", TypeDroitDe::DE_Modifier},
-                                                   {"TtSurChangementAnneeScolaire", TypeDroitDe::DE_Modifier},
-                                                   {"TtTableauSurChangementAnneeScolaire", TypeDroitDe::DE_Modifier},
-                                                   {"TtSurSortieEtablissement", TypeDroitDe::DE_Modifier}};
+const TActionDeclaree TServiceEleve::Actions[8] = {
+    {MethodeDe<IServiceEleve>("DetacherDeSonResponsable"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceEleve>("DetacherDeSonResponsableTableau"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceEleve>("EnleverContraintesDelegue"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceEleve>("ChangerStatutDelegue"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceEleve>("ChangerStatutDelegueTableau"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceEleve>("TtSurChangementAnneeScolaire"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceEleve>("TtTableauSurChangementAnneeScolaire"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceEleve>("TtSurSortieEtablissement"), TypeDroitDe::DE_Modifier}};
 
 const TNumeroDeclare TServiceEleve::Numeros[NombreNumeros] = {
     {"CreerSurModele", "AEleve", Eleves},

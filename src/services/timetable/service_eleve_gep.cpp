@@ -29,7 +29,8 @@ constexpr const char* ElevesGEP = "FEleveGEP";
 
 }  // namespace
 
-const TActionDeclaree TServiceEleveGEP::Actions[1] = {{"ReinitialiserMEFGEPTous", TypeDroitDe::DE_Modifier}};
+const TActionDeclaree TServiceEleveGEP::Actions[1] = {
+    {MethodeDe<IServiceEleveGEP>("ReinitialiserMEFGEPTous"), TypeDroitDe::DE_Modifier}};
 
 const TNumeroDeclare TServiceEleveGEP::Numeros[1] = {
     // The responsibles' link number is left undeclared: it travels untranslated (see the header).

@@ -36,7 +36,7 @@ constexpr TypeEnsembleStatut TousStatuts{TypeStatutCours::EnseignementNormal, Ty
 }  // namespace
 
 const TActionDeclaree TServiceRelationCoursServiceGEP::Actions[1] = {
-    {"EnleverCorrespondancesCoursNumero", TypeDroitDe::DE_Supprimer}};
+    {MethodeDe<IServiceRelationCoursServiceGEP>("EnleverCorrespondancesCoursNumero"), TypeDroitDe::DE_Supprimer}};
 
 void TServiceRelationCoursServiceGEP::CreerSurModele(TypeRelationCoursServiceGEP& ARelationCoursServiceGEP,
                                                      uint32_t& ANumeroCree) {

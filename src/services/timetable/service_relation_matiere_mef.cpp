@@ -27,9 +27,9 @@ using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 }  // namespace
 
 const TActionDeclaree TServiceRelationMatiereMEF::Actions[3] = {
-    {"ActualiserDureeDesStructuresPRV", TypeDroitDe::DE_Modifier},
-    {"GererActivation", TypeDroitDe::DE_Modifier},
-    {"GererActivationTableau", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceRelationMatiereMEF>("ActualiserDureeDesStructuresPRV"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRelationMatiereMEF>("GererActivation"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRelationMatiereMEF>("GererActivationTableau"), TypeDroitDe::DE_Modifier}};
 
 // --- helpers ----------------------------------------------------------------------------------------------
 

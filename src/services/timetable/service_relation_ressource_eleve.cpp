@@ -29,7 +29,8 @@ static_assert(std::size(TablesGenreRessource) == static_cast<size_t>(GRelationRe
 }  // namespace
 
 const TActionDeclaree TServiceRelationRessourceEleve::Actions[2] = {
-    {"CreationRelationRessourceEleve", TypeDroitDe::DE_Creer}, {"ChangerEleveDeRessource", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceRelationRessourceEleve>("CreationRelationRessourceEleve"), TypeDroitDe::DE_Creer},
+    {MethodeDe<IServiceRelationRessourceEleve>("ChangerEleveDeRessource"), TypeDroitDe::DE_Modifier}};
 
 void TServiceRelationRessourceEleve::CreerSurModele(TypeRelationRessourceEleve& ARelationRessourceEleve,
                                                     uint32_t& ANumeroCree) {

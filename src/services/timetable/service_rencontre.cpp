@@ -38,32 +38,32 @@ bool EstPlacee(const TypeRencontre& ARencontre) {
 }  // namespace
 
 const TActionDeclaree TServiceRencontre::Actions[9] = {
-    {"MAJDElevePourSession", TypeDroitDe::DE_Modifier},
-    {"ActualiserDeClassePourSession", TypeDroitDe::DE_Modifier},
-    {"SeparerResponsablesDElevePourSession", TypeDroitDe::DE_Modifier},
-    {"ReunirResponsablesDElevePourSession", TypeDroitDe::DE_Modifier},
-    {"Dupliquer", TypeDroitDe::DE_Creer},
-    {"ActualiserDeSession", TypeDroitDe::DE_Modifier},
-    {"DepositionnerHorsSession", TypeDroitDe::DE_Modifier},
-    {"DepositionnerSession", TypeDroitDe::DE_Modifier},
-    {"RecalerPlaceApresModifDebutSession", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceRencontre>("MAJDElevePourSession"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRencontre>("ActualiserDeClassePourSession"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRencontre>("SeparerResponsablesDElevePourSession"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRencontre>("ReunirResponsablesDElevePourSession"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRencontre>("Dupliquer"), TypeDroitDe::DE_Creer},
+    {MethodeDe<IServiceRencontre>("ActualiserDeSession"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRencontre>("DepositionnerHorsSession"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRencontre>("DepositionnerSession"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRencontre>("RecalerPlaceApresModifDebutSession"), TypeDroitDe::DE_Modifier}};
 
 const TSujetDeclare TServiceRencontre::Sujets[15] = {
-    {"ModifierPlace", Q::DQ_Rencontre_Place},
-    {"ModifierMeilleurePlace", Q::DQ_Rencontre_Place},
-    {"ModifierNonUrgence", Q::DQ_Rencontre_Place},
-    {"ModifierEtat", Q::DQ_Rencontre_Place},
-    {"ModifierEtatTableau", Q::DQ_Rencontre_Place},
-    {"DepositionnerHorsSession", Q::DQ_Rencontre_Place},
-    {"DepositionnerSession", Q::DQ_Rencontre_Place},
-    {"RecalerPlaceApresModifDebutSession", Q::DQ_Rencontre_Place},
-    {"ModifierDuree", Q::DQ_Rencontre_Duree},
-    {"ModifierDureeTableau", Q::DQ_Rencontre_Duree},
-    {"ModifierVoeuEleve", Q::DQ_Rencontre_DesiderataParent},
-    {"ModifierVoeuEleveTableau", Q::DQ_Rencontre_DesiderataParent},
-    {"ModifierVoeuProfesseur", Q::DQ_Rencontre_DesiderataProfesseur},
-    {"ModifierVoeuProfesseurTableau", Q::DQ_Rencontre_DesiderataProfesseur},
-    {"ModifierEstIndispensableDe", Q::DQ_Rencontre_Desiderata}};
+    {MethodeDe<IServiceRencontre>("ModifierPlace"), Q::DQ_Rencontre_Place},
+    {MethodeDe<IServiceRencontre>("ModifierMeilleurePlace"), Q::DQ_Rencontre_Place},
+    {MethodeDe<IServiceRencontre>("ModifierNonUrgence"), Q::DQ_Rencontre_Place},
+    {MethodeDe<IServiceRencontre>("ModifierEtat"), Q::DQ_Rencontre_Place},
+    {MethodeDe<IServiceRencontre>("ModifierEtatTableau"), Q::DQ_Rencontre_Place},
+    {MethodeDe<IServiceRencontre>("DepositionnerHorsSession"), Q::DQ_Rencontre_Place},
+    {MethodeDe<IServiceRencontre>("DepositionnerSession"), Q::DQ_Rencontre_Place},
+    {MethodeDe<IServiceRencontre>("RecalerPlaceApresModifDebutSession"), Q::DQ_Rencontre_Place},
+    {MethodeDe<IServiceRencontre>("ModifierDuree"), Q::DQ_Rencontre_Duree},
+    {MethodeDe<IServiceRencontre>("ModifierDureeTableau"), Q::DQ_Rencontre_Duree},
+    {MethodeDe<IServiceRencontre>("ModifierVoeuEleve"), Q::DQ_Rencontre_DesiderataParent},
+    {MethodeDe<IServiceRencontre>("ModifierVoeuEleveTableau"), Q::DQ_Rencontre_DesiderataParent},
+    {MethodeDe<IServiceRencontre>("ModifierVoeuProfesseur"), Q::DQ_Rencontre_DesiderataProfesseur},
+    {MethodeDe<IServiceRencontre>("ModifierVoeuProfesseurTableau"), Q::DQ_Rencontre_DesiderataProfesseur},
+    {MethodeDe<IServiceRencontre>("ModifierEstIndispensableDe"), Q::DQ_Rencontre_Desiderata}};
 
 // What refers to a meeting, removed before it: its responsibles' links, and the unavailabilities of the
 // meeting itself, which would otherwise keep it from being deleted.

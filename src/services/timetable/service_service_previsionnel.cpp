@@ -24,14 +24,14 @@ using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 }  // namespace
 
 const TActionDeclaree TServiceServicePrevisionnel::Actions[8] = {
-    {"ActualisationDureeClasseEntiere", TypeDroitDe::DE_Modifier},
-    {"ActualisationDureeDedoublee", TypeDroitDe::DE_Modifier},
-    {"ActualisationDureeReduite", TypeDroitDe::DE_Modifier},
-    {"ActualisationDuree", TypeDroitDe::DE_Modifier},
-    {"ActualisationDureeTableau", TypeDroitDe::DE_Modifier},
-    {"DetacherDAlignement", TypeDroitDe::DE_Modifier},
-    {"DetacherTableauDAlignement", TypeDroitDe::DE_Modifier},
-    {"ForcerDesactivationServicesCrees", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceServicePrevisionnel>("ActualisationDureeClasseEntiere"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceServicePrevisionnel>("ActualisationDureeDedoublee"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceServicePrevisionnel>("ActualisationDureeReduite"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceServicePrevisionnel>("ActualisationDuree"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceServicePrevisionnel>("ActualisationDureeTableau"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceServicePrevisionnel>("DetacherDAlignement"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceServicePrevisionnel>("DetacherTableauDAlignement"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceServicePrevisionnel>("ForcerDesactivationServicesCrees"), TypeDroitDe::DE_Modifier}};
 
 // --- helpers ----------------------------------------------------------------------------------------------
 

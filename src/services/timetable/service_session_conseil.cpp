@@ -36,13 +36,13 @@ TCardinalDynArray CoursDesConseils(TBaseXiZYV& ABase, const TCardinalDynArray& A
 }  // namespace
 
 const TActionDeclaree TServiceSessionConseil::Actions[7] = {
-    {"TraiterSessionSurModificationPlageDates", TypeDroitDe::DE_Modifier},
-    {"TraiterSessionSurModificationPlageHoraire", TypeDroitDe::DE_Modifier},
-    {"TraiterTableauSessionsSurModificationPlageHoraire", TypeDroitDe::DE_Modifier},
-    {"TraiterSessionSurChangementAnneeScolaire", TypeDroitDe::DE_Modifier},
-    {"TraiterTableauSessionsSurChangementAnneeScolaire", TypeDroitDe::DE_Modifier},
-    {"TraiterSurModificationSession", TypeDroitDe::DE_Modifier},
-    {"Dupliquer", TypeDroitDe::DE_Creer}};
+    {MethodeDe<IServiceSessionConseil>("TraiterSessionSurModificationPlageDates"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceSessionConseil>("TraiterSessionSurModificationPlageHoraire"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceSessionConseil>("TraiterTableauSessionsSurModificationPlageHoraire"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceSessionConseil>("TraiterSessionSurChangementAnneeScolaire"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceSessionConseil>("TraiterTableauSessionsSurChangementAnneeScolaire"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceSessionConseil>("TraiterSurModificationSession"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceSessionConseil>("Dupliquer"), TypeDroitDe::DE_Creer}};
 
 // What names a session, removed in this order before it.
 const TCascadeZYV TServiceSessionConseil::Cascades[4] = {

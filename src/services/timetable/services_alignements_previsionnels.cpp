@@ -26,8 +26,9 @@ using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 // --- alignments -------------------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceAlignementPrevisionnel::Actions[2] = {
-    {"RegrouperAlignementAvecAlignementCible", TypeDroitDe::DE_Modifier},
-    {"RegrouperAlignementAvecAlignementCibleTableau", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceAlignementPrevisionnel>("RegrouperAlignementAvecAlignementCible"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceAlignementPrevisionnel>("RegrouperAlignementAvecAlignementCibleTableau"),
+     TypeDroitDe::DE_Modifier}};
 
 const TCascadeZYV TServiceAlignementPrevisionnel::Cascades[2] = {
     {"its subjects deleted through IServiceAlignementMatierePrevisionnel (their teachers with them)",

@@ -80,7 +80,7 @@ void AjouterPlage(const TPlagesIndisponibilite& APlages, uint32_t ADebut, uint32
 // --- the convocations -------------------------------------------------------------------------------------
 
 const TSujetDeclare TServiceConvocationConseil::Sujets[1] = {
-    {"ModifierEstObligatoire", Q::DQ_Conseil_CaractereObligatoire}};
+    {MethodeDe<IServiceConvocationConseil>("ModifierEstObligatoire"), Q::DQ_Conseil_CaractereObligatoire}};
 
 void TServiceConvocationConseil::CreerSurModele(TypeConvocationConseil& AConvocationConseil, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AConvocationConseil);
@@ -133,8 +133,8 @@ void TServiceConvocationConseil::ModifierEstObligatoire(uint32_t ANumeroConvocat
 // --- a council's unavailabilities -------------------------------------------------------------------------
 
 const TActionDeclaree TServiceIndisponibiliteConseil::Actions[2] = {
-    {"EnleverIndisponibiliteAuConseil", TypeDroitDe::DE_Modifier},
-    {"AjouterIndisponibiliteAuConseil", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceIndisponibiliteConseil>("EnleverIndisponibiliteAuConseil"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceIndisponibiliteConseil>("AjouterIndisponibiliteAuConseil"), TypeDroitDe::DE_Modifier}};
 
 void TServiceIndisponibiliteConseil::CreerSurModele(TypeIndisponibiliteConseil& AIndisponibiliteConseil,
                                                     uint32_t& ANumeroCree) {
@@ -209,15 +209,21 @@ void TServiceIndisponibiliteConseil::AjouterIndisponibiliteAuConseil(uint32_t AN
 // --- a participant's unavailabilities ---------------------------------------------------------------------
 
 const TActionDeclaree TServiceIndisponibiliteParticipantConseil::Actions[4] = {
-    {"EnleverIndisponibiliteAuParticipantConseil", TypeDroitDe::DE_Modifier},
-    {"AjouterIndisponibiliteAuParticipantConseil", TypeDroitDe::DE_Modifier},
-    {"DecalerIndispoParticipantSurModification", TypeDroitDe::DE_Modifier},
-    {"DecalerTableauIndispoParticipantSurModification", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceIndisponibiliteParticipantConseil>("EnleverIndisponibiliteAuParticipantConseil"),
+     TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceIndisponibiliteParticipantConseil>("AjouterIndisponibiliteAuParticipantConseil"),
+     TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceIndisponibiliteParticipantConseil>("DecalerIndispoParticipantSurModification"),
+     TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceIndisponibiliteParticipantConseil>("DecalerTableauIndispoParticipantSurModification"),
+     TypeDroitDe::DE_Modifier}};
 
 const TSujetParGenreDeclare TServiceIndisponibiliteParticipantConseil::SujetsParGenre[3] = {
-    {"Creer", "AGenreParticipant", SujetsGenreParticipant},
-    {"EnleverIndisponibiliteAuParticipantConseil", "AGenreParticipant", SujetsGenreParticipant},
-    {"AjouterIndisponibiliteAuParticipantConseil", "AGenreParticipant", SujetsGenreParticipant}};
+    {MethodeDe<IServiceIndisponibiliteParticipantConseil>("Creer"), "AGenreParticipant", SujetsGenreParticipant},
+    {MethodeDe<IServiceIndisponibiliteParticipantConseil>("EnleverIndisponibiliteAuParticipantConseil"),
+     "AGenreParticipant", SujetsGenreParticipant},
+    {MethodeDe<IServiceIndisponibiliteParticipantConseil>("AjouterIndisponibiliteAuParticipantConseil"),
+     "AGenreParticipant", SujetsGenreParticipant}};
 
 void TServiceIndisponibiliteParticipantConseil::CreerSurModele(
     TypeIndisponibiliteParticipantConseil& AIndisponibiliteParticipantConseil, uint32_t& ANumeroCree) {

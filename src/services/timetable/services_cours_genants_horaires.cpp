@@ -63,8 +63,8 @@ void TServicePeriodeNotation::ModifierLibelle(uint32_t ANumeroPeriodeNotation, c
 // --- the hindering courses --------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceCoursGenantSession::Actions[2] = {
-    {"ChangerPrioriteDuCoursNumeroDeSessionNumero", TypeDroitDe::DE_Modifier},
-    {"ChangerTableauPrioriteDesCoursDeSessionNumero", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceCoursGenantSession>("ChangerPrioriteDuCoursNumeroDeSessionNumero"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceCoursGenantSession>("ChangerTableauPrioriteDesCoursDeSessionNumero"), TypeDroitDe::DE_Modifier}};
 
 void TServiceCoursGenantSession::CreerSurModele(TypeCoursGenantSession& ACoursGenantSession, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ACoursGenantSession);

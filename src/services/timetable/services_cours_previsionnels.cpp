@@ -19,7 +19,8 @@ TypeDuree SiPositive(TypeDuree ADuree) { return ADuree > 0.0 ? ADuree : TypeDure
 
 }  // namespace
 
-const TActionDeclaree TServiceCoursPrevisionnel::Actions[1] = {{"ReInitialiserSuivantDuree", TypeDroitDe::DE_Modifier}};
+const TActionDeclaree TServiceCoursPrevisionnel::Actions[1] = {
+    {MethodeDe<IServiceCoursPrevisionnel>("ReInitialiserSuivantDuree"), TypeDroitDe::DE_Modifier}};
 
 void TServiceCoursPrevisionnel::CreerSurModele(TypeCoursPrevisionnel& ACoursPrevisionnel, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ACoursPrevisionnel);

@@ -43,18 +43,18 @@ constexpr TypeDroitQuoi SujetsGenreRencontre[5] = {Q::DQ_Rencontre_Session, Q::D
 }  // namespace
 
 const TActionDeclaree TServiceDisponibilite::Actions[3] = {
-    {"CopierArticle", TypeDroitDe::DE_Creer},
-    {"AffecterStandardsATousLesArticles", TypeDroitDe::DE_Modifier},
-    {"AffecterValeursStandards", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceDisponibilite>("CopierArticle"), TypeDroitDe::DE_Creer},
+    {MethodeDe<IServiceDisponibilite>("AffecterStandardsATousLesArticles"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceDisponibilite>("AffecterValeursStandards"), TypeDroitDe::DE_Modifier}};
 
 const TNumeroDeclare TServiceDisponibilite::Numeros[1] = {
     {"AffecterValeursStandards", "ATabArticles.Elements", Disponibilites}};
 
 const TSujetParGenreDeclare TServiceDisponibilite::SujetsParGenre[4] = {
-    {"Creer", "AGenreArticle", SujetsGenreArticleDispo},
-    {"CopierArticle", "AGenreArticle", SujetsGenreArticleDispo},
-    {"AffecterStandardsATousLesArticles", "AGenreArticle", SujetsGenreArticleDispo},
-    {"AffecterValeursStandards", "AGenre", SujetsGenreArticleDispo}};
+    {MethodeDe<IServiceDisponibilite>("Creer"), "AGenreArticle", SujetsGenreArticleDispo},
+    {MethodeDe<IServiceDisponibilite>("CopierArticle"), "AGenreArticle", SujetsGenreArticleDispo},
+    {MethodeDe<IServiceDisponibilite>("AffecterStandardsATousLesArticles"), "AGenreArticle", SujetsGenreArticleDispo},
+    {MethodeDe<IServiceDisponibilite>("AffecterValeursStandards"), "AGenre", SujetsGenreArticleDispo}};
 
 void TServiceDisponibilite::CreerSurModele(TypeDisponibilite& ADisponibilite, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ADisponibilite);
@@ -172,7 +172,7 @@ void TServiceDisponibilite::AffecterValeursStandards(TypeGenreArticleDispo AGenr
 // --- the meeting unavailabilities ----------------------------------------------------------------------
 
 const TSujetParGenreDeclare TServiceDisponibiliteRencontre::SujetsParGenre[1] = {
-    {"Creer", "AGenreRencontre", SujetsGenreRencontre}};
+    {MethodeDe<IServiceDisponibiliteRencontre>("Creer"), "AGenreRencontre", SujetsGenreRencontre}};
 
 void TServiceDisponibiliteRencontre::CopierIndisponibilites(
     const TypeDynArrayIndisponibiliteRencontre& AIndisponibilites, TypeIndisponibiliteRencontre& ADestination) {

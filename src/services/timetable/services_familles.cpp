@@ -86,7 +86,8 @@ void TServiceSousFamille::ModifierNom(uint32_t ANumeroSousFamille, const std::st
 
 // --- the relations --------------------------------------------------------------------------------------
 
-const TActionDeclaree TServiceRelationFamille::Actions[1] = {{"AssocierSousFamilleAElement", TypeDroitDe::DE_Modifier}};
+const TActionDeclaree TServiceRelationFamille::Actions[1] = {
+    {MethodeDe<IServiceRelationFamille>("AssocierSousFamilleAElement"), TypeDroitDe::DE_Modifier}};
 
 TypeRelationFamille TServiceRelationFamille::RelationDeSousFamille(uint32_t ANumeroSousFamille,
                                                                    TypeGenreFamille AGenreFamille,

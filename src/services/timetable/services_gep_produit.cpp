@@ -146,7 +146,8 @@ void TServiceRelationMatiereMEFGEP::ModifierDureeDedoublee(uint32_t ANumeroRelat
 // --- the teachers' national teachers -----------------------------------------------------------------------
 
 const TActionDeclaree TServiceRelationProfesseurProfesseurGEP::Actions[2] = {
-    {"DeferencerGEP", TypeDroitDe::DE_Modifier}, {"DeferencerGEPTableau", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceRelationProfesseurProfesseurGEP>("DeferencerGEP"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRelationProfesseurProfesseurGEP>("DeferencerGEPTableau"), TypeDroitDe::DE_Modifier}};
 void TServiceRelationProfesseurProfesseurGEP::CreerSurModele(
     TypeRelationProfesseurProfesseurGEP& ARelationProfesseurProfesseurGEP, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(ARelationProfesseurProfesseurGEP);

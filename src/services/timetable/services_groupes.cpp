@@ -39,10 +39,11 @@ using G = TypeGenreRessource;
 
 // --- the groups -----------------------------------------------------------------------------------------
 
-const TActionDeclaree TServiceGroupe::Actions[4] = {{"MettreAJourContratSiNecessaire", TypeDroitDe::DE_Modifier},
-                                                    {"MettreAJourContratTableauSiNecessaire", TypeDroitDe::DE_Modifier},
-                                                    {"MettreAJourContratDeClasse", TypeDroitDe::DE_Modifier},
-                                                    {"Identifier", TypeDroitDe::DE_Modifier}};
+const TActionDeclaree TServiceGroupe::Actions[4] = {
+    {MethodeDe<IServiceGroupe>("MettreAJourContratSiNecessaire"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceGroupe>("MettreAJourContratTableauSiNecessaire"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceGroupe>("MettreAJourContratDeClasse"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceGroupe>("Identifier"), TypeDroitDe::DE_Modifier}};
 
 // What refers to a group, removed in this order before the group itself.
 const TCascadeZYV TServiceGroupe::Cascades[5] = {

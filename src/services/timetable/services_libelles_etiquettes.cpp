@@ -51,10 +51,11 @@ void TServiceLibelleCours::ModifierLibelle(uint32_t ANumeroLibelleCours, const s
 // --- weekly tags ------------------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceRelationCoursEtiquette::Actions[4] = {
-    {"AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine", TypeDroitDe::DE_Modifier},
-    {"ChangerEtiquetteDuCours", TypeDroitDe::DE_Modifier},
-    {"ChangerEtiquetteDesCours", TypeDroitDe::DE_Modifier},
-    {"AffecterEtiquettesSemainesSurCours", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceRelationCoursEtiquette>("AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine"),
+     TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRelationCoursEtiquette>("ChangerEtiquetteDuCours"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRelationCoursEtiquette>("ChangerEtiquetteDesCours"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRelationCoursEtiquette>("AffecterEtiquettesSemainesSurCours"), TypeDroitDe::DE_Modifier}};
 
 void TServiceRelationCoursEtiquette::CreerSurModele(TypeRelationCoursEtiquette& ARelationCoursEtiquette,
                                                     uint32_t& ANumeroCree) {

@@ -65,7 +65,8 @@ IPtr<IResultat> TServiceRelationRelationsMatiereMEF::SupprimerTableau(const TCar
 // --- the structures of the relations ------------------------------------------------------------------------
 
 const TActionDeclaree TServiceRelationStructureMatiereMEF::Actions[2] = {
-    {"DetacherStructure", TypeDroitDe::DE_Modifier}, {"DetacherStructureTableau", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceRelationStructureMatiereMEF>("DetacherStructure"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRelationStructureMatiereMEF>("DetacherStructureTableau"), TypeDroitDe::DE_Modifier}};
 
 void TServiceRelationStructureMatiereMEF::CreerSurModele(TypeRelationStructureMatiereMEF& ARelationStructureMatiereMEF,
                                                          uint32_t& ANumeroCree) {

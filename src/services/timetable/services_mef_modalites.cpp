@@ -174,7 +174,8 @@ void TServiceMEF::ModifierCode2(uint32_t ANumeroMEF, const std::string& ACode2) 
 
 // --- the modalities ---------------------------------------------------------------------------------------
 
-const TActionDeclaree TServiceModalite::Actions[1] = {{"TraiterCorrespondances", TypeDroitDe::DE_Modifier}};
+const TActionDeclaree TServiceModalite::Actions[1] = {
+    {MethodeDe<IServiceModalite>("TraiterCorrespondances"), TypeDroitDe::DE_Modifier}};
 
 void TServiceModalite::CreerSurModele(TypeModalite& AModalite, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AModalite);

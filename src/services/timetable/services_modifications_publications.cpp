@@ -44,8 +44,10 @@ THorloge Arretee(TDateTime AMoment) {
 // --- modification dates --------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceModificationRessource::Actions[2] = {
-    {"MarquerModifieeALaDateRessourceNumeroDuGenre", TypeDroitDe::DE_Modifier},
-    {"MarquerModifieeALaDateRessourcesDeCoursNumero", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceModificationRessource>("MarquerModifieeALaDateRessourceNumeroDuGenre"),
+     TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceModificationRessource>("MarquerModifieeALaDateRessourcesDeCoursNumero"),
+     TypeDroitDe::DE_Modifier}};
 
 void TServiceModificationRessource::CreerSurModele(TypeModificationRessource& AModificationRessource,
                                                    uint32_t& ANumeroCree) {

@@ -102,8 +102,9 @@ IPtr<IResultat> TServiceRelationAbsenceProf::SupprimerTableau(const TCardinalDyn
 // --- bank holidays -----------------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceJourFerie::Actions[2] = {
-    {"RegrouperLesJoursFeries", TypeDroitDe::DE_Modifier},
-    {"MettreAJourLesFeriesSurModificationAnneeScolaireEnCours", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceJourFerie>("RegrouperLesJoursFeries"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceJourFerie>("MettreAJourLesFeriesSurModificationAnneeScolaireEnCours"),
+     TypeDroitDe::DE_Modifier}};
 
 void TServiceJourFerie::CreerSurModele(TypeJourFerie& AJourFerie, uint32_t& ANumeroCree) {
   uint32_t numero = CreerSurModeleStandard(AJourFerie);

@@ -46,7 +46,8 @@ static_assert(std::size(TablesDeGeneration) == static_cast<size_t>(G::GAPAutre) 
 
 // --- class parts ---------------------------------------------------------------------------------------
 
-const TActionDeclaree TServicePartieDeClasse::Actions[1] = {{"TransformerPartieEnClasse", TypeDroitDe::DE_Supprimer}};
+const TActionDeclaree TServicePartieDeClasse::Actions[1] = {
+    {MethodeDe<IServicePartieDeClasse>("TransformerPartieEnClasse"), TypeDroitDe::DE_Supprimer}};
 
 bool TServicePartieDeClasse::GenerationAcceptee(TBaseXiZYV& ABase, G AGenre, uint32_t AValeur) {
   switch (AGenre) {
@@ -290,7 +291,8 @@ void TServicePartieDeClasse::TransformerPartieEnClasse(uint32_t ANumeroPartie, u
 
 // --- partitions ----------------------------------------------------------------------------------------
 
-const TActionDeclaree TServicePartition::Actions[1] = {{"MettreAJourCouleurDeClasse", TypeDroitDe::DE_Modifier}};
+const TActionDeclaree TServicePartition::Actions[1] = {
+    {MethodeDe<IServicePartition>("MettreAJourCouleurDeClasse"), TypeDroitDe::DE_Modifier}};
 
 void TServicePartition::CreerSurModele(TypePartition& APartition, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(APartition);

@@ -27,10 +27,10 @@ using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 // --- forecast teachers ------------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceProfesseurPrevisionnel::Actions[4] = {
-    {"InitialiserDuree", TypeDroitDe::DE_Modifier},
-    {"InitialiserDureeTableau", TypeDroitDe::DE_Modifier},
-    {"Regroupement", TypeDroitDe::DE_Modifier},
-    {"RegroupementTableau", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceProfesseurPrevisionnel>("InitialiserDuree"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceProfesseurPrevisionnel>("InitialiserDureeTableau"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceProfesseurPrevisionnel>("Regroupement"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceProfesseurPrevisionnel>("RegroupementTableau"), TypeDroitDe::DE_Modifier}};
 
 void TServiceProfesseurPrevisionnel::CreerSurModele(TypeProfesseurPrevisionnel& AProfesseurPrevisionnel,
                                                     uint32_t& ANumeroCree) {

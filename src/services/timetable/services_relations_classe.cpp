@@ -35,7 +35,8 @@ constexpr const char* MEFs = "FMEF";
 
 // --- a class's subjects -----------------------------------------------------------------------------------
 
-const TActionDeclaree TServiceRelationClasseMatiere::Actions[1] = {{"Construire", TypeDroitDe::DE_Creer}};
+const TActionDeclaree TServiceRelationClasseMatiere::Actions[1] = {
+    {MethodeDe<IServiceRelationClasseMatiere>("Construire"), TypeDroitDe::DE_Creer}};
 
 void TServiceRelationClasseMatiere::CreerSurModele(TypeRelationClasseMatiere& ARelationClasseMatiere,
                                                    uint32_t& ANumeroCree) {

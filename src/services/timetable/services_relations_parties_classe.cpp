@@ -14,7 +14,8 @@ using O = TypeOptionOperationTableau;
 }  // namespace
 
 const TActionDeclaree TServiceRelationPartiesDeClasse::Actions[2] = {
-    {"LierLesParties", TypeDroitDe::DE_Modifier}, {"LierLaPartieAuxParties", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceRelationPartiesDeClasse>("LierLesParties"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceRelationPartiesDeClasse>("LierLaPartieAuxParties"), TypeDroitDe::DE_Modifier}};
 
 void TServiceRelationPartiesDeClasse::CreerSurModele(TypeRelationPartiesDeClasse& ARelationPartiesDeClasse,
                                                      uint32_t& ANumeroCree) {

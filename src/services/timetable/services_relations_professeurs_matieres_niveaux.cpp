@@ -39,7 +39,7 @@ uint32_t ProfesseurDeRelation(TBaseXi& ABase, uint32_t ANumero) {
 
 // The recomputation of the main subjects changes existing relations.
 const TActionDeclaree TServiceRelationProfMatiere::Actions[1] = {
-    {"InitialiserMatierePrincipaleDesRelations", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceRelationProfMatiere>("InitialiserMatierePrincipaleDesRelations"), TypeDroitDe::DE_Modifier}};
 
 const TArticleDeProfesseurDeclare TServiceRelationProfMatiere::ArticlesDeProfesseur[3] = {
     {"Supprimer", "ANumeroRelationProfMatiere", ProfesseurDeRelation<TypeRelationProfMatiere>},

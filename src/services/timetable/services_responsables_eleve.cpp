@@ -41,8 +41,8 @@ using O = TypeOptionOperationTableau;
 // --- the pupils' links ----------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceResponsablesEleve::Actions[2] = {
-    {"AffecterResponsableParDefautA", TypeDroitDe::DE_Modifier},
-    {"AffecterResponsableParDefautATableau", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceResponsablesEleve>("AffecterResponsableParDefautA"), TypeDroitDe::DE_Modifier},
+    {MethodeDe<IServiceResponsablesEleve>("AffecterResponsableParDefautATableau"), TypeDroitDe::DE_Modifier}};
 
 void TServiceResponsablesEleve::CreerSurModele(TypeResponsablesEleve& AResponsablesEleve, uint32_t& ANumeroCree) {
   ANumeroCree = CreerSurModeleStandard(AResponsablesEleve);

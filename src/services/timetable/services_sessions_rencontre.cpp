@@ -156,7 +156,8 @@ IPtr<IResultat> TServiceRelationClasseSessionRencontre::SupprimerTableau(
 // --- the teachers' rooms --------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceRelationSessionRencontreProfSalle::Actions[1] = {
-    {"AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero", TypeDroitDe::DE_Modifier}};
+    {MethodeDe<IServiceRelationSessionRencontreProfSalle>("AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero"),
+     TypeDroitDe::DE_Modifier}};
 
 void TServiceRelationSessionRencontreProfSalle::CreerSurModele(
     TypeRelationSessionRencontreProfSalle& ARelationSessionRencontreProfSalle, uint32_t& ANumeroCree) {

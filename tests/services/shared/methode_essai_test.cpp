@@ -18,10 +18,10 @@
 #include "storage/shared/net_table_drv_professeur.h"
 
 // 1. Its row.
-#define NV_INTERFACE_IServiceMethodeEssai(E)                                                                \
-  E(Guid, "{6A2F0D94-1C7B-4E35-8B6A-D3E9F2715C48}")                                                         \
-  E(Methode, ModifierCodePour, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                  \
-    (Const, Numeros(TypeAlternance), ATableauAlternances), (Const, std::string, ACode),                     \
+#define NV_INTERFACE_IServiceMethodeEssai(E)                                              \
+  E(Guid, "{6A2F0D94-1C7B-4E35-8B6A-D3E9F2715C48}")                                       \
+  E(Methode, ModifierCodePour, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur), \
+    (Const, Numeros(TypeAlternance), ATableauAlternances), (Const, std::string, ACode),   \
     (Valeur, NumeroSansTable, ANumeroOrdre), (Out, Numero(TypeAlternance), ANumeroPremiere))
 namespace nv {
 NV_INTERFACE(IServiceMethodeEssai, IInterface)

@@ -1,6 +1,7 @@
-// A service that declares its record numbers by its interface's rows alone, over rows that forget one:
-// one case per NV_CAS_..., each compiled alone by a test of its own (cmake/NvTables.cmake), which passes
-// when the compiler refuses it with the expected message; NV_CAS_TEMOIN gives every kind and must compile.
+// A service that declares its record numbers by its interface's rows alone, over rows that forget one, and
+// its rights over a method its interface does not have: one case per NV_CAS_..., each compiled alone by a
+// test of its own (cmake/NvTables.cmake), which passes when the compiler refuses it with the expected
+// message; NV_CAS_TEMOIN gives every kind and names its methods right, and must compile.
 #include <cstdint>
 #include <span>
 
@@ -35,7 +36,14 @@ class TServiceNumerosEssai : public TServiceTable<TServiceNumerosEssai, IService
   static constexpr const char* Classe = "TServiceNumerosEssai";
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
-  static constexpr std::span<const TActionDeclaree> Actions{};
+#if defined(NV_CAS_ACTION_INCONNUE)
+  static constexpr TActionDeclaree Actions[] = {
+      { MethodeDe<IServiceNumerosEssai>("Suprimer"),
+        TypeDroitDe::DE_Supprimer }};
+#else
+  static constexpr TActionDeclaree Actions[] = {
+      {MethodeDe<IServiceNumerosEssai>("Supprimer"), TypeDroitDe::DE_Supprimer}};
+#endif
   static constexpr std::span<const TCascadeDeclaree> Cascades{};
   static TXiClientServeur<TypeMatiere>* TableDe(TBaseXiDrv& ABase) { return ABase.FMatiere; }
 
