@@ -54,6 +54,10 @@ class TAssemblageUtilisateurs final : public TAssemblageBaseUtilisateurs {
     NV_MANIFESTE_UTILISATEURS(NV_MF_TABLE_DU_MEMBRE)
     return nullptr;
   }
+  TXiClientServeur_* TableDuType(TBaseXiUtilisateurs& b, TTableDeType AMarque) const override {
+    NV_MANIFESTE_UTILISATEURS(NV_MF_TABLE_DU_TYPE)
+    return nullptr;
+  }
   std::span<const TInstanciationNetXiUtilisateurs> NetTables() const override { return InstanciationsUtilisateurs; }
 };
 

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "core/objet_interfacable.h"
+#include "kernel/interfaces_invocables.h"
 
 namespace nv {
 
@@ -42,6 +43,9 @@ class TAssemblageBaseUtilisateurs {
   // The table of the base held by the member of that name ("FXiUtilisateur"); nil for a name that is no
   // table member.
   virtual TXiClientServeur_* TableDuMembre(TBaseXiUtilisateurs& ABase, std::string_view AMembre) const = 0;
+  // The table of the base whose records are of the type of that mark (kernel/interfaces_invocables.h); nil
+  // when the base has none.
+  virtual TXiClientServeur_* TableDuType(TBaseXiUtilisateurs& ABase, TTableDeType AMarque) const = 0;
   // The instantiators of the file's data, place 1 first.
   virtual std::span<const TInstanciationNetXiUtilisateurs> NetTables() const = 0;
 };

@@ -25,6 +25,11 @@
 
 namespace nv {
 
+struct TypeAffectationUtilisateur;
+struct TypeGroupeUtilisateurs;
+struct TypeProfilServeur;
+struct TypeUtilisateur;
+
 inline constexpr const char* MsgGenreUtilisateurUniqueExiste = "Un utilisateur de ce genre \"unique\" existe déjà !!";
 inline constexpr const char* MsgMotDePasseNonModifiable = "Autorisation de modification du mot de passe refusée";
 inline constexpr const char* MsgGroupeAdminExiste = "un groupe utilisateurs de type \"Admin\" existe déjà !!";
@@ -48,60 +53,68 @@ inline constexpr int32_t IdentConnexionServeurLocal = 2147483647;
 
 // ModifierMotDePasse is checked by the service itself: the super-user may change any password, any
 // other caller only its own record's, and only when that record's MDPModifiable is true.
-#define NV_INTERFACE_IServiceUtilisateur(E)                                                                         \
-  E(Guid, "{962FC43B-DBEB-4C81-901F-C9CC16B65FCD}")                                                                 \
-  E(Methode, Creer, void, (Const, std::string, aNom), (Const, TypeLoginCrypte, aLogin),                             \
-    (Valeur, TypeGenreUtilisateur, aGenre), (Out, uint32_t, aNumeroCree))                                           \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, aNumeroUtilisateur), (Const, std::string, aNom))                 \
-  E(Methode, ModifierLogin, void, (Valeur, uint32_t, aNumeroUtilisateur), (Const, TypeLoginCrypte, aLogin))         \
-  E(Methode, ModifierMotDePasse, void, (Valeur, uint32_t, aNumeroUtilisateur),                                      \
-    (Const, TypeMotDePasseCrypte, aMotDePasse))                                                                     \
-  E(Methode, ModifierAdminPotentiel, void, (Valeur, uint32_t, aNumeroUtilisateur), (Valeur, bool, aAdminPotentiel)) \
-  E(Methode, ModifierMDPModifiable, void, (Valeur, uint32_t, aNumeroUtilisateur), (Valeur, bool, aMDPModifiable))   \
-  E(Methode, ModifierEmail, void, (Valeur, uint32_t, aNumeroUtilisateur), (Const, std::string, AEmail))             \
-  E(Methode, ModifierIdentifiantLDAP, void, (Valeur, uint32_t, aNumeroUtilisateur),                                 \
-    (Const, std::string, AIdentifiantLDAP))                                                                         \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, aNumeroUtilisateur))
+#define NV_INTERFACE_IServiceUtilisateur(E)                                                                            \
+  E(Guid, "{962FC43B-DBEB-4C81-901F-C9CC16B65FCD}")                                                                    \
+  E(Methode, Creer, void, (Const, std::string, aNom), (Const, TypeLoginCrypte, aLogin),                                \
+    (Valeur, TypeGenreUtilisateur, aGenre), (Out, Numero(TypeUtilisateur), aNumeroCree))                               \
+  E(Methode, ModifierNom, void, (Valeur, Numero(TypeUtilisateur), aNumeroUtilisateur), (Const, std::string, aNom))     \
+  E(Methode, ModifierLogin, void, (Valeur, Numero(TypeUtilisateur), aNumeroUtilisateur),                               \
+    (Const, TypeLoginCrypte, aLogin))                                                                                  \
+  E(Methode, ModifierMotDePasse, void, (Valeur, Numero(TypeUtilisateur), aNumeroUtilisateur),                          \
+    (Const, TypeMotDePasseCrypte, aMotDePasse))                                                                        \
+  E(Methode, ModifierAdminPotentiel, void, (Valeur, Numero(TypeUtilisateur), aNumeroUtilisateur),                      \
+    (Valeur, bool, aAdminPotentiel))                                                                                   \
+  E(Methode, ModifierMDPModifiable, void, (Valeur, Numero(TypeUtilisateur), aNumeroUtilisateur),                       \
+    (Valeur, bool, aMDPModifiable))                                                                                    \
+  E(Methode, ModifierEmail, void, (Valeur, Numero(TypeUtilisateur), aNumeroUtilisateur), (Const, std::string, AEmail)) \
+  E(Methode, ModifierIdentifiantLDAP, void, (Valeur, Numero(TypeUtilisateur), aNumeroUtilisateur),                     \
+    (Const, std::string, AIdentifiantLDAP))                                                                            \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeUtilisateur), aNumeroUtilisateur))
 NV_INTERFACE(IServiceUtilisateur, IInterface)
 
-#define NV_INTERFACE_IServiceGroupeUtilisateurs(E)                                                                    \
-  E(Guid, "{CB0D3342-BFD7-4E40-BF10-0431D89D0CD8}")                                                                   \
-  E(Methode, Creer, void, (Valeur, TypeGenreAutorisation, aAutorisation), (Const, std::string, aNom),                 \
-    (Const, TByteDynArray, aDroits), (Out, uint32_t, aNumeroCree))                                                    \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, aNumeroGroupe), (Const, std::string, aNom))                        \
-  E(Methode, ModifierDroits, void, (Valeur, uint32_t, aNumeroGroupe), (Const, TByteDynArray, aDroits))                \
-  E(Methode, ModifierAutorisations, void, (Valeur, uint32_t, aNumeroGroupe),                                          \
-    (Valeur, TypeGenreAutorisation, aAutorisations))                                                                  \
-  E(Methode, ModifierOptionsDeconnexionAutomatique, void, (Valeur, uint32_t, aNumeroGroupe), (Valeur, bool, aActive), \
-    (Valeur, int32_t, aDelai))                                                                                        \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, aNumeroGroupeUtilisateurs))
+#define NV_INTERFACE_IServiceGroupeUtilisateurs(E)                                                                   \
+  E(Guid, "{CB0D3342-BFD7-4E40-BF10-0431D89D0CD8}")                                                                  \
+  E(Methode, Creer, void, (Valeur, TypeGenreAutorisation, aAutorisation), (Const, std::string, aNom),                \
+    (Const, TByteDynArray, aDroits), (Out, Numero(TypeGroupeUtilisateurs), aNumeroCree))                             \
+  E(Methode, ModifierNom, void, (Valeur, Numero(TypeGroupeUtilisateurs), aNumeroGroupe), (Const, std::string, aNom)) \
+  E(Methode, ModifierDroits, void, (Valeur, Numero(TypeGroupeUtilisateurs), aNumeroGroupe),                          \
+    (Const, TByteDynArray, aDroits))                                                                                 \
+  E(Methode, ModifierAutorisations, void, (Valeur, Numero(TypeGroupeUtilisateurs), aNumeroGroupe),                   \
+    (Valeur, TypeGenreAutorisation, aAutorisations))                                                                 \
+  E(Methode, ModifierOptionsDeconnexionAutomatique, void, (Valeur, Numero(TypeGroupeUtilisateurs), aNumeroGroupe),   \
+    (Valeur, bool, aActive), (Valeur, int32_t, aDelai))                                                              \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeGroupeUtilisateurs), aNumeroGroupeUtilisateurs))
 NV_INTERFACE(IServiceGroupeUtilisateurs, IInterface)
 
 // aIdentConnexion keeps its place on the wire, but a call from a peer must give its own connection
 // ("Emetteur inconnu !?!?!?" otherwise): the service works with the connection of the call.
 #define NV_INTERFACE_IServiceProfilServeur(E)                                                                          \
   E(Guid, "{3EFE287E-A0DB-49B0-AC54-F5AD6AF3D4C0}")                                                                    \
-  E(Methode, Creer, void, (Const, std::string, aNom), (Const, std::string, aPortTcp), (Out, uint32_t, aNumeroCree))    \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, aNumeroProfilServeur), (Const, std::string, aNom))                  \
-  E(Methode, ModifierPortTcp, void, (Valeur, uint32_t, aNumeroProfilServeur), (Const, std::string, aPortTcp))          \
-  E(Methode, SupprimerAssociationPosteHote, void, (Valeur, uint32_t, aNumeroProfilServeur))                            \
-  E(Methode, ModifierBaseAssociee, void, (Valeur, uint32_t, aNumeroProfilServeur), (Valeur, int32_t, aIdentConnexion), \
-    (Const, std::string, aNomBase))                                                                                    \
+  E(Methode, Creer, void, (Const, std::string, aNom), (Const, std::string, aPortTcp),                                  \
+    (Out, Numero(TypeProfilServeur), aNumeroCree))                                                                     \
+  E(Methode, ModifierNom, void, (Valeur, Numero(TypeProfilServeur), aNumeroProfilServeur), (Const, std::string, aNom)) \
+  E(Methode, ModifierPortTcp, void, (Valeur, Numero(TypeProfilServeur), aNumeroProfilServeur),                         \
+    (Const, std::string, aPortTcp))                                                                                    \
+  E(Methode, SupprimerAssociationPosteHote, void, (Valeur, Numero(TypeProfilServeur), aNumeroProfilServeur))           \
+  E(Methode, ModifierBaseAssociee, void, (Valeur, Numero(TypeProfilServeur), aNumeroProfilServeur),                    \
+    (Valeur, int32_t, aIdentConnexion), (Const, std::string, aNomBase))                                                \
   E(Methode, PositionReservee6, void)                                                                                  \
   E(Methode, PositionReservee7, void)                                                                                  \
-  E(Methode, ModifierPlanningCharge, void, (Valeur, uint32_t, aNumeroProfilServeur),                                   \
+  E(Methode, ModifierPlanningCharge, void, (Valeur, Numero(TypeProfilServeur), aNumeroProfilServeur),                  \
     (Valeur, int32_t, aIdentConnexion), (Valeur, bool, aCharge), (Const, std::string, aNomPosteHote))                  \
-  E(Methode, ModifierPlanningEnService, void, (Valeur, uint32_t, aNumeroProfilServeur),                                \
+  E(Methode, ModifierPlanningEnService, void, (Valeur, Numero(TypeProfilServeur), aNumeroProfilServeur),               \
     (Valeur, int32_t, aIdentConnexion), (Valeur, bool, aEnService))                                                    \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, aNumeroProfilServeur))
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeProfilServeur), aNumeroProfilServeur))
 NV_INTERFACE(IServiceProfilServeur, IInterface)
 
-#define NV_INTERFACE_IServiceAffectationUtilisateur(E)                                                        \
-  E(Guid, "{C6BA8A4C-97B3-4F82-9057-4BC9C5B9449B}")                                                           \
-  E(Methode, Creer, void, (Const, uint32_t, aNumeroProfilServeur), (Const, uint32_t, aNumeroUtilisateur),     \
-    (Const, uint32_t, aNumeroGroupe), (Out, uint32_t, aNumeroCree))                                           \
-  E(Methode, ModifierGroupe, void, (Valeur, uint32_t, aNumeroAffectation), (Valeur, uint32_t, aNumeroGroupe)) \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, aNumeroAffectation))
+#define NV_INTERFACE_IServiceAffectationUtilisateur(E)                                                            \
+  E(Guid, "{C6BA8A4C-97B3-4F82-9057-4BC9C5B9449B}")                                                               \
+  E(Methode, Creer, void, (Const, Numero(TypeProfilServeur), aNumeroProfilServeur),                               \
+    (Const, Numero(TypeUtilisateur), aNumeroUtilisateur), (Const, Numero(TypeGroupeUtilisateurs), aNumeroGroupe), \
+    (Out, Numero(TypeAffectationUtilisateur), aNumeroCree))                                                       \
+  E(Methode, ModifierGroupe, void, (Valeur, Numero(TypeAffectationUtilisateur), aNumeroAffectation),              \
+    (Valeur, Numero(TypeGroupeUtilisateurs), aNumeroGroupe))                                                      \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeAffectationUtilisateur), aNumeroAffectation))
 NV_INTERFACE(IServiceAffectationUtilisateur, IInterface)
 
 // Merges another users base, read from the stream, into this one (see the service).

@@ -181,6 +181,9 @@ class TAssemblageDeuxLignesEchangees final : public TAssemblageBaseUtilisateurs 
   TXiClientServeur_* TableDuMembre(TBaseXiUtilisateurs& ABase, std::string_view AMembre) const override {
     return FManifeste.TableDuMembre(ABase, AMembre);
   }
+  TXiClientServeur_* TableDuType(TBaseXiUtilisateurs& ABase, TTableDeType AMarque) const override {
+    return FManifeste.TableDuType(ABase, AMarque);
+  }
   std::span<const TInstanciationNetXiUtilisateurs> NetTables() const override { return FNetTables; }
 
  private:

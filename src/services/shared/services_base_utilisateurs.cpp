@@ -32,11 +32,6 @@ inline constexpr const char* MsgGenreUniqueImport = "Import de la base utilisate
 
 namespace {
 
-constexpr const char* Utilisateurs = "FXiUtilisateur";
-constexpr const char* Groupes = "FXiGroupeUtilisateurs";
-constexpr const char* Profils = "FXiProfilServeur";
-constexpr const char* Affectations = "FXiAffectationUtilisateur";
-
 // 127.0.0.1, first octet in the lowest byte.
 constexpr uint32_t AdresseBouclage = 0x0100007Fu;
 
@@ -132,21 +127,16 @@ void TServiceBaseUtilisateurs::SupprimerAffectations(const TCardinalDynArray& AA
 
 // --- users ---------------------------------------------------------------------------------------------
 
+TXiClientServeur_* TableDuType(TBaseXiUtilisateurs& ABase, TTableDeType AMarque) {
+  return TAssemblagesBaseUtilisateurs::Enregistre().TableDuType(ABase, AMarque);
+}
+
 TXiClientServeur_* TableDeMembre(TBaseXiUtilisateurs& ABase, std::string_view AMembre) {
   TXiClientServeur_* table = TAssemblagesBaseUtilisateurs::Enregistre().TableDuMembre(ABase, AMembre);
   if (!table) throw EServiceInvocable(FormaterMessage(MsgTableMembreInconnue, {std::string(AMembre)}));
   return table;
 }
 
-const TNumeroDeclare TServiceUtilisateur::Numeros[9] = {{"Creer", "aNumeroCree", Utilisateurs},
-                                                        {"ModifierNom", "aNumeroUtilisateur", Utilisateurs},
-                                                        {"ModifierLogin", "aNumeroUtilisateur", Utilisateurs},
-                                                        {"ModifierMotDePasse", "aNumeroUtilisateur", Utilisateurs},
-                                                        {"ModifierAdminPotentiel", "aNumeroUtilisateur", Utilisateurs},
-                                                        {"ModifierMDPModifiable", "aNumeroUtilisateur", Utilisateurs},
-                                                        {"ModifierEmail", "aNumeroUtilisateur", Utilisateurs},
-                                                        {"ModifierIdentifiantLDAP", "aNumeroUtilisateur", Utilisateurs},
-                                                        {"Supprimer", "aNumeroUtilisateur", Utilisateurs}};
 const char* const TServiceUtilisateur::ReglesPropres[1] = {MethodeDe<IServiceUtilisateur>("ModifierMotDePasse")};
 
 void TServiceUtilisateur::Creer(const std::string& aNom, const TypeLoginCrypte& aLogin, TypeGenreUtilisateur aGenre,
@@ -200,14 +190,6 @@ void TServiceUtilisateur::Supprimer(uint32_t aNumeroUtilisateur) {
 }
 
 // --- user groups ---------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceGroupeUtilisateurs::Numeros[6] = {
-    {"Creer", "aNumeroCree", Groupes},
-    {"ModifierNom", "aNumeroGroupe", Groupes},
-    {"ModifierDroits", "aNumeroGroupe", Groupes},
-    {"ModifierAutorisations", "aNumeroGroupe", Groupes},
-    {"ModifierOptionsDeconnexionAutomatique", "aNumeroGroupe", Groupes},
-    {"Supprimer", "aNumeroGroupeUtilisateurs", Groupes}};
 
 void TServiceGroupeUtilisateurs::Creer(TypeGenreAutorisation aAutorisation, const std::string& aNom,
                                        const TByteDynArray& aDroits, uint32_t& aNumeroCree) {
@@ -267,16 +249,6 @@ void TServiceGroupeUtilisateurs::Supprimer(uint32_t aNumeroGroupeUtilisateurs) {
 const TActionDeclaree TServiceProfilServeur::Actions[2] = {
     {MethodeDe<IServiceProfilServeur>("PositionReservee6"), TypeDroitDe::DE_Gerer},
     {MethodeDe<IServiceProfilServeur>("PositionReservee7"), TypeDroitDe::DE_Gerer}};
-const TNumeroDeclare TServiceProfilServeur::Numeros[8] = {
-    {"Creer", "aNumeroCree", Profils},
-    {"ModifierNom", "aNumeroProfilServeur", Profils},
-    {"ModifierPortTcp", "aNumeroProfilServeur", Profils},
-    {"SupprimerAssociationPosteHote", "aNumeroProfilServeur", Profils},
-    {"ModifierBaseAssociee", "aNumeroProfilServeur", Profils},
-    {"ModifierPlanningCharge", "aNumeroProfilServeur", Profils},
-    {"ModifierPlanningEnService", "aNumeroProfilServeur", Profils},
-    {"Supprimer", "aNumeroProfilServeur", Profils}};
-
 int32_t TServiceProfilServeur::ConnexionDeLAppel(int32_t AIdentConnexion) {
   IPtr<IServeurClientsConnectes> serveur = ServeurClientsConnectes();
   const int32_t courante = serveur ? serveur->ConnexionDeLAppel() : 0;
@@ -421,15 +393,6 @@ void TServiceProfilServeur::Supprimer(uint32_t aNumeroProfilServeur) {
 }
 
 // --- assignments ---------------------------------------------------------------------------------------
-
-const TNumeroDeclare TServiceAffectationUtilisateur::Numeros[7] = {
-    {"Creer", "aNumeroProfilServeur", Profils},
-    {"Creer", "aNumeroUtilisateur", Utilisateurs},
-    {"Creer", "aNumeroGroupe", Groupes},
-    {"Creer", "aNumeroCree", Affectations},
-    {"ModifierGroupe", "aNumeroAffectation", Affectations},
-    {"ModifierGroupe", "aNumeroGroupe", Groupes},
-    {"Supprimer", "aNumeroAffectation", Affectations}};
 
 void TServiceAffectationUtilisateur::Creer(const uint32_t& aNumeroProfilServeur, const uint32_t& aNumeroUtilisateur,
                                            const uint32_t& aNumeroGroupe, uint32_t& aNumeroCree) {

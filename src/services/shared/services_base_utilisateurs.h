@@ -128,9 +128,12 @@ class TServiceBaseUtilisateurs : public TServicesBaseTransactionnel {
 // The table of the users base held by the member of that name ("FXiUtilisateur"); EServiceInvocable for a
 // name that is no table member.
 TXiClientServeur_* TableDeMembre(TBaseXiUtilisateurs& ABase, std::string_view AMembre);
+// The table of the users base whose records are of the type of that mark; nil when there is none.
+TXiClientServeur_* TableDuType(TBaseXiUtilisateurs& ABase, TTableDeType AMarque);
 
 // The registration of a users-base service S over its interface I (its rights: its manifest row's
-// subject with the class's `Actions`, `Numeros` and `ReglesPropres`, src/bases/services.h).
+// subject with the class's `Actions`, its interface's rows and its `ReglesPropres`, src/bases/services.h); the
+// record numbers of its proxy are its interface's rows'.
 template <class S, class I>
 class TServiceUTI : public TServiceBaseUtilisateurs, public virtual I {
  public:
@@ -144,8 +147,11 @@ class TServiceUTI : public TServiceBaseUtilisateurs, public virtual I {
   }
   void DefinirProxies() override {
     IPtr<TProxyAutoServiceInvocable> proxy = ProxyAuto<I>();
-    DeclarerNumeros(proxy.get(), S::Numeros,
-                    [this](std::string_view AMembre) { return TableDeMembre(*BaseXiUTI(), AMembre); });
+    if constexpr (requires { S::Numeros; })
+      DeclarerNumeros(proxy.get(), S::Numeros,
+                      [this](std::string_view AMembre) { return TableDeMembre(*BaseXiUTI(), AMembre); });
+    DeclarerNumerosDesRangees(proxy.get(), InterfaceDeclaree<I>(),
+                              [this](TTableDeType AMarque) { return TableDuType(*BaseXiUTI(), AMarque); });
     AjouterProxy(I::IID, proxy, Visibilite);
   }
 };
@@ -156,7 +162,6 @@ class TServiceUtilisateur : public TServiceUTI<TServiceUtilisateur, IServiceUtil
   using TServiceUTI::TServiceUTI;
   static constexpr const char* Classe = "TServiceUtilisateur";
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[9];
   static const char* const ReglesPropres[1];
 
   void Creer(const std::string& aNom, const TypeLoginCrypte& aLogin, TypeGenreUtilisateur aGenre,
@@ -177,7 +182,6 @@ class TServiceGroupeUtilisateurs : public TServiceUTI<TServiceGroupeUtilisateurs
   using TServiceUTI::TServiceUTI;
   static constexpr const char* Classe = "TServiceGroupeUtilisateurs";
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[6];
   static constexpr std::span<const char* const> ReglesPropres{};
 
   void Creer(TypeGenreAutorisation aAutorisation, const std::string& aNom, const TByteDynArray& aDroits,
@@ -198,7 +202,6 @@ class TServiceProfilServeur : public TServiceUTI<TServiceProfilServeur, IService
   using TServiceUTI::TServiceUTI;
   static constexpr const char* Classe = "TServiceProfilServeur";
   static const TActionDeclaree Actions[2];
-  static const TNumeroDeclare Numeros[8];
   static constexpr std::span<const char* const> ReglesPropres{};
 
   void Creer(const std::string& aNom, const std::string& aPortTcp, uint32_t& aNumeroCree) override;
@@ -249,7 +252,6 @@ class TServiceAffectationUtilisateur
   using TServiceUTI::TServiceUTI;
   static constexpr const char* Classe = "TServiceAffectationUtilisateur";
   static constexpr std::span<const TActionDeclaree> Actions{};
-  static const TNumeroDeclare Numeros[7];
   static constexpr std::span<const char* const> ReglesPropres{};
 
   void Creer(const uint32_t& aNumeroProfilServeur, const uint32_t& aNumeroUtilisateur, const uint32_t& aNumeroGroupe,
