@@ -16,7 +16,12 @@
 // the one whose error code travels as a leading result. A name that several methods share is written
 //   E(MethodeSurchargee, Supprimer, Liste, TypeRefusMultiple, (Const, TCardinalDynArray, AListeCours))
 // for each of them, the third word (unique within the interface) naming its description
-// (`M_Supprimer_Liste`); the method itself keeps the shared name, its slot its place in the list.
+// (`M_Supprimer_Liste`); the method itself keeps the shared name, its slot its place in the list. An
+// array method that only runs a single method over each element of its array is written
+//   E(Tableau, ModifierCouleurTableau, ModifierCouleur, Modification, (Const, Numeros(TypeMatiere), ATableau),
+//     (Valeur, TColor, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))
+// its single method second, the kind of its array result third, its parameters as any method's (the array
+// first, the option last): the interface gives its body (model/shared/option_operation_tableau.h).
 //
 // A parameter that carries record numbers says so by the kind in its type's place, the table named by
 // the type of its records (a declared record type, checked by the compiler):
@@ -325,12 +330,19 @@ const TInterfaceDeclaree& InterfaceDeclaree();
 #define NV_II_GUID_Methode(...)
 #define NV_II_GUID_MethodeSafecall(...)
 #define NV_II_GUID_MethodeSurchargee(...)
+#define NV_II_GUID_Tableau(...)
 
 #define NV_II_DECL(K, ...) NV_II_DECL_##K(__VA_ARGS__)
 #define NV_II_DECL_Guid(G)
 #define NV_II_DECL_Methode(NOM, R, ...) virtual R NOM(NV_II_VIRGULES(NV_II_P_DECL, __VA_ARGS__)) = 0;
 #define NV_II_DECL_MethodeSafecall(NOM, R, ...) NV_II_DECL_Methode(NOM, R, __VA_ARGS__)
 #define NV_II_DECL_MethodeSurchargee(NOM, CLE, R, ...) NV_II_DECL_Methode(NOM, R, __VA_ARGS__)
+// An array method whose body runs its single method over each element (model/shared/option_operation_tableau.h).
+#define NV_II_DECL_Tableau(NOM, UNIQUE, OPERATION, ...)                                                             \
+  virtual ::nv::IPtr<::nv::IResultat> NOM(NV_II_VIRGULES(NV_II_P_DECL, __VA_ARGS__)) {                              \
+    return ::nv::Jumeau<::nv::TypeOperationTableau::OPERATION>(this, &std::remove_cvref_t<decltype(*this)>::UNIQUE, \
+                                                               NV_II_VIRGULES(NV_II_P_ARG, __VA_ARGS__));           \
+  }
 
 #define NV_II_TRAIT(K, ...) NV_II_TRAIT_##K(__VA_ARGS__)
 #define NV_II_TRAIT_Guid(G)
@@ -346,6 +358,8 @@ const TInterfaceDeclaree& InterfaceDeclaree();
 #define NV_II_TRAIT_Methode(NOM, R, ...) NV_II_TRAIT_METHODE(M_##NOM, NOM, ccStdcall, &Interface::NOM, R, __VA_ARGS__)
 #define NV_II_TRAIT_MethodeSafecall(NOM, R, ...) \
   NV_II_TRAIT_METHODE(M_##NOM, NOM, ccSafecall, &Interface::NOM, R, __VA_ARGS__)
+#define NV_II_TRAIT_Tableau(NOM, UNIQUE, OPERATION, ...) \
+  NV_II_TRAIT_METHODE(M_##NOM, NOM, ccStdcall, &Interface::NOM, ::nv::IPtr<::nv::IResultat>, __VA_ARGS__)
 // An overloaded name's member pointer is chosen by the method's own parameter list.
 #define NV_II_TRAIT_MethodeSurchargee(NOM, CLE, R, ...)                                                                \
   NV_II_TRAIT_METHODE(M_##NOM##_##CLE, NOM, ccStdcall,                                                                 \
@@ -357,6 +371,7 @@ const TInterfaceDeclaree& InterfaceDeclaree();
 #define NV_II_LISTE_Methode(NOM, ...) , M_##NOM
 #define NV_II_LISTE_MethodeSafecall(NOM, ...) , M_##NOM
 #define NV_II_LISTE_MethodeSurchargee(NOM, CLE, ...) , M_##NOM##_##CLE
+#define NV_II_LISTE_Tableau(NOM, ...) , M_##NOM
 
 // The interface I of the list NV_INTERFACE_<I>, deriving from ANCETRE (IInterface or another declared
 // service interface), and its description. Inside namespace nv.

@@ -83,35 +83,35 @@ NV_INTERFACE(IServiceEtablissement, IInterface)
 // the array operation answers the partial result of the elements that failed. Each other answers nil on
 // success and raises on failure. The two export folders are checked as they are set: a relative path that
 // stays below the folder it is resolved in (no leading separator, drive, ".." part or NUL), or empty.
-#define NV_INTERFACE_IServiceEtablissementBase(E)                                                                   \
-  E(Guid, "{DCA30121-CDF0-490C-B863-C402429402F1}")                                                                 \
-  E(Methode, Creer, IPtr<IResultat>, (Valeur, TypeRangEtablissement, ARang), (Const, std::string, ANom),            \
-    (Const, std::string, ANumeroRNE), (Out, Numero(TypeEtablissementBase), ANumeroCree))                            \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase))         \
-  E(Methode, ModifierRang, IPtr<IResultat>, (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase),      \
-    (Valeur, TypeRangEtablissement, ARang))                                                                         \
-  E(Methode, ModifierSensible, IPtr<IResultat>, (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase),  \
-    (Valeur, bool, ASensible))                                                                                      \
-  E(Methode, ModifierNumeroRNESconet, IPtr<IResultat>,                                                              \
-    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase), (Const, std::string, ANumeroRNESconet))      \
-  E(Methode, ModifierDateFichiersSconet, IPtr<IResultat>,                                                           \
-    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase), (Valeur, TDateTime, ADateFichiersSconet))    \
-  E(Methode, ModifierAnneeScolaireSconetEtablissement, IPtr<IResultat>,                                             \
-    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase), (Valeur, int32_t, AAnneeScolaireSconet))     \
-  E(Methode, ModifierOrigineConstructionEtablissement, IPtr<IResultat>,                                             \
-    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase),                                              \
-    (Valeur, TypeOrigineConstruction, AOrigineConstruction))                                                        \
-  E(Methode, ModifierOrigineConstructionTableauEtablissements, IPtr<IResultat>,                                     \
-    (Const, Numeros(TypeEtablissementBase), ATableauEtablissements),                                                \
-    (Valeur, TypeOrigineConstruction, AOrigineConstruction), (Valeur, TypeOptionOperationTableau, AOption))         \
-  E(Methode, ModifierCheminExportTamBrixEtablissement, IPtr<IResultat>,                                             \
-    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase), (Const, std::string, ACheminExportTamBrix))  \
-  E(Methode, ModifierNumeroHebergementEtablissement, IPtr<IResultat>,                                               \
-    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase), (Const, std::string, ANumeroHebergement))    \
-  E(Methode, ModifierCheminExportSocleEntEtablissement, IPtr<IResultat>,                                            \
-    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase), (Const, std::string, ACheminExportSocleEnt)) \
-  E(Methode, ModifierEtablissement, IPtr<IResultat>,                                                                \
-    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase),                                              \
+#define NV_INTERFACE_IServiceEtablissementBase(E)                                                                      \
+  E(Guid, "{DCA30121-CDF0-490C-B863-C402429402F1}")                                                                    \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, TypeRangEtablissement, ARang), (Const, std::string, ANom),               \
+    (Const, std::string, ANumeroRNE), (Out, Numero(TypeEtablissementBase), ANumeroCree))                               \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase))            \
+  E(Methode, ModifierRang, IPtr<IResultat>, (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase),         \
+    (Valeur, TypeRangEtablissement, ARang))                                                                            \
+  E(Methode, ModifierSensible, IPtr<IResultat>, (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase),     \
+    (Valeur, bool, ASensible))                                                                                         \
+  E(Methode, ModifierNumeroRNESconet, IPtr<IResultat>,                                                                 \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase), (Const, std::string, ANumeroRNESconet))         \
+  E(Methode, ModifierDateFichiersSconet, IPtr<IResultat>,                                                              \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase), (Valeur, TDateTime, ADateFichiersSconet))       \
+  E(Methode, ModifierAnneeScolaireSconetEtablissement, IPtr<IResultat>,                                                \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase), (Valeur, int32_t, AAnneeScolaireSconet))        \
+  E(Methode, ModifierOrigineConstructionEtablissement, IPtr<IResultat>,                                                \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase),                                                 \
+    (Valeur, TypeOrigineConstruction, AOrigineConstruction))                                                           \
+  E(Tableau, ModifierOrigineConstructionTableauEtablissements, ModifierOrigineConstructionEtablissement, Modification, \
+    (Const, Numeros(TypeEtablissementBase), ATableauEtablissements),                                                   \
+    (Valeur, TypeOrigineConstruction, AOrigineConstruction), (Valeur, TypeOptionOperationTableau, AOption))            \
+  E(Methode, ModifierCheminExportTamBrixEtablissement, IPtr<IResultat>,                                                \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase), (Const, std::string, ACheminExportTamBrix))     \
+  E(Methode, ModifierNumeroHebergementEtablissement, IPtr<IResultat>,                                                  \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase), (Const, std::string, ANumeroHebergement))       \
+  E(Methode, ModifierCheminExportSocleEntEtablissement, IPtr<IResultat>,                                               \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase), (Const, std::string, ACheminExportSocleEnt))    \
+  E(Methode, ModifierEtablissement, IPtr<IResultat>,                                                                   \
+    (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase),                                                 \
     (Valeur, Numero(TypeEtablissement), ANumeroEtablissement))
 NV_INTERFACE(IServiceEtablissementBase, IInterface)
 

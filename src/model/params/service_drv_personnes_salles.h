@@ -22,6 +22,7 @@
 #include "kernel/interfaces_invocables.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/requetes_authentifiant.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_contraintes.h"
 #include "model/shared/table_drv_coordonnees.h"
@@ -87,7 +88,7 @@ struct TypeVille;
   E(Methode, Creer, void, (Const, std::string, ANom), (Const, std::string, APrenom),                                   \
     (Out, Numero(TypeProfesseur), ANumeroCree))                                                                        \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur))                                     \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),                 \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeProfesseur), ATableauProfesseurs),          \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                            \
   E(Methode, ModifierSurModele, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                             \
@@ -303,7 +304,7 @@ struct TypeVille;
     (Const, std::string, ALogin))                                                                                      \
   E(Methode, ModifierLoginInternetSelonMode, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                \
     (Valeur, TypeModeCalculLogin, AModeLogin))                                                                         \
-  E(Methode, ModifierLoginInternetSelonModeTableau, IPtr<IResultat>,                                                   \
+  E(Tableau, ModifierLoginInternetSelonModeTableau, ModifierLoginInternetSelonMode, Modification,                      \
     (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, TypeModeCalculLogin, AModeLogin),                  \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierMotDePasseInternet, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                    \
@@ -331,8 +332,9 @@ struct TypeVille;
     (Const, std::string, ALogin))                                                                                      \
   E(Methode, ModifierLoginENTSelonMode, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                     \
     (Valeur, TypeModeCalculLogin, AModeLogin))                                                                         \
-  E(Methode, ModifierLoginENTSelonModeTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseur), ATableauProfesseurs), \
-    (Valeur, TypeModeCalculLogin, AModeLogin), (Valeur, TypeOptionOperationTableau, AOption))                          \
+  E(Tableau, ModifierLoginENTSelonModeTableau, ModifierLoginENTSelonMode, Modification,                                \
+    (Const, Numeros(TypeProfesseur), ATableauProfesseurs), (Valeur, TypeModeCalculLogin, AModeLogin),                  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierLoginCAS, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                              \
     (Const, std::string, ALoginCAS))                                                                                   \
   E(Methode, AffecterAuthentifiantInitialDeGenre, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),           \
@@ -439,8 +441,9 @@ void ProfesseurDesArguments(TypeProfesseur& AProfesseur,
     (Const, std::string, APrenoms))                                                                                    \
   E(Methode, ModifierCivilite, IPtr<IResultat>, (Valeur, Numero(TypeResponsable), ANumeroResponsable),                 \
     (Valeur, Numero(TypeCivilite), ANumeroCivilite))                                                                   \
-  E(Methode, ModifierCiviliteTableau, IPtr<IResultat>, (Const, Numeros(TypeResponsable), ATableauResponsables),        \
-    (Valeur, Numero(TypeCivilite), ANumeroCivilite), (Valeur, TypeOptionOperationTableau, AOption))                    \
+  E(Tableau, ModifierCiviliteTableau, ModifierCivilite, Modification,                                                  \
+    (Const, Numeros(TypeResponsable), ATableauResponsables), (Valeur, Numero(TypeCivilite), ANumeroCivilite),          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierAdresse1, IPtr<IResultat>, (Valeur, Numero(TypeResponsable), ANumeroResponsable),                 \
     (Const, std::string, AAdresse1))                                                                                   \
   E(Methode, ModifierAdresse2, IPtr<IResultat>, (Valeur, Numero(TypeResponsable), ANumeroResponsable),                 \
@@ -455,7 +458,7 @@ void ProfesseurDesArguments(TypeProfesseur& AProfesseur,
     (Valeur, Numero(TypeVille), ANumeroVille))                                                                         \
   E(Methode, ModifierPays, IPtr<IResultat>, (Valeur, Numero(TypeResponsable), ANumeroResponsable),                     \
     (Valeur, Numero(TypePays), ANumeroPays))                                                                           \
-  E(Methode, ModifierPaysTableau, IPtr<IResultat>, (Const, Numeros(TypeResponsable), ATableauResponsables),            \
+  E(Tableau, ModifierPaysTableau, ModifierPays, Modification, (Const, Numeros(TypeResponsable), ATableauResponsables), \
     (Valeur, Numero(TypePays), ANumeroPays), (Valeur, TypeOptionOperationTableau, AOption))                            \
   E(Methode, ModifierEmail, IPtr<IResultat>, (Valeur, Numero(TypeResponsable), ANumeroResponsable),                    \
     (Const, std::string, AEmail), (Valeur, bool, ACorrDefautEmailAutorise))                                            \
@@ -465,8 +468,9 @@ void ProfesseurDesArguments(TypeProfesseur& AProfesseur,
     (Const, std::string, ATelephonePortable))                                                                          \
   E(Methode, ModifierIndicatif, IPtr<IResultat>, (Valeur, Numero(TypeResponsable), ANumeroResponsable),                \
     (Const, std::string, AAIndicatif))                                                                                 \
-  E(Methode, ModifierIndicatifTableau, IPtr<IResultat>, (Const, Numeros(TypeResponsable), ATableauResponsables),       \
-    (Const, std::string, AAIndicatif), (Valeur, TypeOptionOperationTableau, AOption))                                  \
+  E(Tableau, ModifierIndicatifTableau, ModifierIndicatif, Modification,                                                \
+    (Const, Numeros(TypeResponsable), ATableauResponsables), (Const, std::string, AAIndicatif),                        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierTelephoneBureau, IPtr<IResultat>, (Valeur, Numero(TypeResponsable), ANumeroResponsable),          \
     (Const, std::string, ATelephoneBureau))                                                                            \
   E(Methode, ModifierLogin, IPtr<IResultat>, (Valeur, Numero(TypeResponsable), ANumeroResponsable),                    \
@@ -485,26 +489,29 @@ void ProfesseurDesArguments(TypeProfesseur& AProfesseur,
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierSituation, IPtr<IResultat>, (Valeur, Numero(TypeResponsable), ANumeroResponsable),                \
     (Valeur, Numero(TypeSituation), ANumeroSituation))                                                                 \
-  E(Methode, ModifierSituationTableau, IPtr<IResultat>, (Const, Numeros(TypeResponsable), ATableauResponsables),       \
-    (Valeur, Numero(TypeSituation), ANumeroSituation), (Valeur, TypeOptionOperationTableau, AOption))                  \
+  E(Tableau, ModifierSituationTableau, ModifierSituation, Modification,                                                \
+    (Const, Numeros(TypeResponsable), ATableauResponsables), (Valeur, Numero(TypeSituation), ANumeroSituation),        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierProfession, IPtr<IResultat>, (Valeur, Numero(TypeResponsable), ANumeroResponsable),               \
     (Valeur, Numero(TypeProfession), ANumeroProfession))                                                               \
-  E(Methode, ModifierProfessionTableau, IPtr<IResultat>, (Const, Numeros(TypeResponsable), ATableauResponsables),      \
-    (Valeur, Numero(TypeProfession), ANumeroProfession), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Tableau, ModifierProfessionTableau, ModifierProfession, Modification,                                              \
+    (Const, Numeros(TypeResponsable), ATableauResponsables), (Valeur, Numero(TypeProfession), ANumeroProfession),      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierAutorisationEmail, IPtr<IResultat>, (Valeur, Numero(TypeResponsable), ANumeroResponsable),        \
     (Valeur, bool, AAutorisationEmail))                                                                                \
-  E(Methode, ModifierAutorisationEmailTableau, IPtr<IResultat>,                                                        \
+  E(Tableau, ModifierAutorisationEmailTableau, ModifierAutorisationEmail, Modification,                                \
     (Const, Numeros(TypeResponsable), ATableauResponsables), (Valeur, bool, AAutorisationEmail),                       \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierAutorisationCourrierPapier, IPtr<IResultat>,                                                      \
     (Valeur, Numero(TypeResponsable), ANumeroResponsable), (Valeur, bool, AAutorisationCourrierPapier))                \
-  E(Methode, ModifierAutorisationCourrierPapierTableau, IPtr<IResultat>,                                               \
+  E(Tableau, ModifierAutorisationCourrierPapierTableau, ModifierAutorisationCourrierPapier, Modification,              \
     (Const, Numeros(TypeResponsable), ATableauResponsables), (Valeur, bool, AAutorisationCourrierPapier),              \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierAutorisationSMS, IPtr<IResultat>, (Valeur, Numero(TypeResponsable), ANumeroResponsable),          \
     (Valeur, bool, AAutorisationSMS))                                                                                  \
-  E(Methode, ModifierAutorisationSMSTableau, IPtr<IResultat>, (Const, Numeros(TypeResponsable), ATableauResponsables), \
-    (Valeur, bool, AAutorisationSMS), (Valeur, TypeOptionOperationTableau, AOption))                                   \
+  E(Tableau, ModifierAutorisationSMSTableau, ModifierAutorisationSMS, Modification,                                    \
+    (Const, Numeros(TypeResponsable), ATableauResponsables), (Valeur, bool, AAutorisationSMS),                         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierIdentSconet, IPtr<IResultat>, (Valeur, Numero(TypeResponsable), ANumeroResponsable),              \
     (Valeur, uint32_t, AIdentSconet))                                                                                  \
   E(Methode, ModifierAdressePrivee, IPtr<IResultat>, (Valeur, Numero(TypeResponsable), ANumeroResponsable),            \
@@ -582,7 +589,7 @@ NV_INTERFACE(IServiceRegimeEleve, IInterface)
   E(Methode, Creer, void, (Const, std::string, ACode), (Const, std::string, ADescription),                             \
     (Out, Numero(TypeRegimeSortie), ANumeroCree))                                                                      \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRegimeSortie), ANumeroRegimeSortie))                                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRegimeSortie), ATableauRegimesSortie),             \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeRegimeSortie), ATableauRegimesSortie),      \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierCode, void, (Valeur, Numero(TypeRegimeSortie), ANumeroRegimeSortie), (Const, std::string, ACode)) \
   E(Methode, ModifierDescription, void, (Valeur, Numero(TypeRegimeSortie), ANumeroRegimeSortie),                       \

@@ -48,27 +48,27 @@ NV_INTERFACE(IServiceCivilite, IInterface)
 
 // The file actors' service, whole (slot order): Creer an actor from the record; Modifier replaces the
 // actor's record (its Ident kept).
-#define NV_INTERFACE_IServiceActeurDossier(E)                                                                \
-  E(Guid, "{A3202AF9-B3A2-46DE-B27C-C99654522E27}")                                                          \
-  E(Methode, Creer, IPtr<IResultat>, (Var, Article(TypeActeurDossier), AActeurDossier),                      \
-    (Out, Numero(TypeActeurDossier), ANumeroCree))                                                           \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeActeurDossier), ANumeroActeurDossier),           \
-    (Var, Article(TypeActeurDossier), AActeurDossier))                                                       \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeActeurDossier), ANumeroActeurDossier))          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeActeurDossier), ATableauActeursDossier), \
+#define NV_INTERFACE_IServiceActeurDossier(E)                                                                       \
+  E(Guid, "{A3202AF9-B3A2-46DE-B27C-C99654522E27}")                                                                 \
+  E(Methode, Creer, IPtr<IResultat>, (Var, Article(TypeActeurDossier), AActeurDossier),                             \
+    (Out, Numero(TypeActeurDossier), ANumeroCree))                                                                  \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeActeurDossier), ANumeroActeurDossier),                  \
+    (Var, Article(TypeActeurDossier), AActeurDossier))                                                              \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeActeurDossier), ANumeroActeurDossier))                 \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeActeurDossier), ATableauActeursDossier), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceActeurDossier, IInterface)
 
 // The orientation opinions' service, whole (slot order): Creer makes an opinion of that label.
-#define NV_INTERFACE_IServiceAvisOrientation(E)                                                                       \
-  E(Guid, "{AEA0098C-3C2E-4604-9CC2-9D95A75E89C5}")                                                                   \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeAvisOrientation), AAvisOrientation),                  \
-    (Out, Numero(TypeAvisOrientation), ANumeroCree))                                                                  \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, Numero(TypeAvisOrientation), ANumeroCree)) \
-  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeAvisOrientation), ANumeroAvisOrientation),         \
-    (Const, std::string, ALibelle))                                                                                   \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeAvisOrientation), ANumeroAvisOrientation))               \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeAvisOrientation), ATableauAvisOrientation),       \
+#define NV_INTERFACE_IServiceAvisOrientation(E)                                                                        \
+  E(Guid, "{AEA0098C-3C2E-4604-9CC2-9D95A75E89C5}")                                                                    \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeAvisOrientation), AAvisOrientation),                   \
+    (Out, Numero(TypeAvisOrientation), ANumeroCree))                                                                   \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Out, Numero(TypeAvisOrientation), ANumeroCree))  \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeAvisOrientation), ANumeroAvisOrientation),          \
+    (Const, std::string, ALibelle))                                                                                    \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeAvisOrientation), ANumeroAvisOrientation))                \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeAvisOrientation), ATableauAvisOrientation), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAvisOrientation, IInterface)
 
@@ -83,7 +83,7 @@ NV_INTERFACE(IServiceAvisOrientation, IInterface)
     (Valeur, uint32_t, ANumerateur), (Valeur, TypeChoixFrequencePlace, AChoixFrequence),                           \
     (Const, TypeDomaineHebdomadaire, ADomaineAlternance), (Out, Numero(TypeAlternance), ANumeroCree))              \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeAlternance), ANumeroAlternance))                                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeAlternance), ATableauAlternances),             \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeAlternance), ATableauAlternances),      \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
   E(Methode, ModifierCode, void, (Valeur, Numero(TypeAlternance), ANumeroAlternance), (Const, std::string, ACode)) \
   E(Methode, ModifierNumerateur, void, (Valeur, Numero(TypeAlternance), ANumeroAlternance),                        \
@@ -116,8 +116,9 @@ NV_INTERFACE(IServiceContrat, IInterface)
   E(Methode, ModifierNom, void, (Valeur, Numero(TypeClassePrev), ANumeroClassePrev), (Const, std::string, ANom)) \
   E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeClassePrev), ANumeroClassePrev),                          \
     (Valeur, Numero(TypeNiveau), ANumeroNiveau))                                                                 \
-  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, Numeros(TypeClassePrev), ATableauClassesPrev),      \
-    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                  \
+  E(Tableau, ModifierNiveauTableau, ModifierNiveau, Modification,                                                \
+    (Const, Numeros(TypeClassePrev), ATableauClassesPrev), (Valeur, Numero(TypeNiveau), ANumeroNiveau),          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
   E(Methode, CreerAPartirDesClasses, void)
 NV_INTERFACE(IServiceClassePrev, IInterface)
 
@@ -134,7 +135,8 @@ NV_INTERFACE(IServiceClassePrev, IInterface)
   E(Methode, ModifierGenre, IPtr<IResultat>, (Valeur, Numero(TypeFonctionPersonnel), ANumeroFonctionPersonnel),        \
     (Valeur, TypeGenreFonctionPersonnel, AGenreFonction))                                                              \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeFonctionPersonnel), ANumeroFonctionPersonnel))            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeFonctionPersonnel), ATableauFonctionsPersonnel),   \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                 \
+    (Const, Numeros(TypeFonctionPersonnel), ATableauFonctionsPersonnel),                                               \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceFonctionPersonnel, IInterface)
 

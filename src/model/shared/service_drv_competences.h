@@ -21,20 +21,21 @@
 namespace nv {
 
 // Creer: a pillar of that label, code and order; Supprimer: refused while an element or a level names it.
-#define NV_INTERFACE_IServicePilierDeCompetence(E)                                                                     \
-  E(Guid, "{AF1647B0-ED33-4C27-831E-273204389F3B}")                                                                    \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypePilierDeCompetence), APilierDeCompetence),             \
-    (Out, Numero(TypePilierDeCompetence), ANumeroCree))                                                                \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Const, std::string, ACode),                      \
-    (Valeur, int32_t, AOrdre), (Out, Numero(TypePilierDeCompetence), ANumeroCree))                                     \
-  E(Methode, ModifierCode, IPtr<IResultat>, (Valeur, Numero(TypePilierDeCompetence), ANumeroPilierDeCompetence),       \
-    (Const, std::string, ACode))                                                                                       \
-  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypePilierDeCompetence), ANumeroPilierDeCompetence),    \
-    (Const, std::string, ALibelle))                                                                                    \
-  E(Methode, ModifierLibelleCourt, IPtr<IResultat>,                                                                    \
-    (Valeur, Numero(TypePilierDeCompetence), ANumeroPilierDeCompetence), (Const, std::string, ALibelleCourt))          \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypePilierDeCompetence), ANumeroPilierDeCompetence))          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypePilierDeCompetence), ATableauPiliersDeCompetence), \
+#define NV_INTERFACE_IServicePilierDeCompetence(E)                                                                  \
+  E(Guid, "{AF1647B0-ED33-4C27-831E-273204389F3B}")                                                                 \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypePilierDeCompetence), APilierDeCompetence),          \
+    (Out, Numero(TypePilierDeCompetence), ANumeroCree))                                                             \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Const, std::string, ACode),                   \
+    (Valeur, int32_t, AOrdre), (Out, Numero(TypePilierDeCompetence), ANumeroCree))                                  \
+  E(Methode, ModifierCode, IPtr<IResultat>, (Valeur, Numero(TypePilierDeCompetence), ANumeroPilierDeCompetence),    \
+    (Const, std::string, ACode))                                                                                    \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypePilierDeCompetence), ANumeroPilierDeCompetence), \
+    (Const, std::string, ALibelle))                                                                                 \
+  E(Methode, ModifierLibelleCourt, IPtr<IResultat>,                                                                 \
+    (Valeur, Numero(TypePilierDeCompetence), ANumeroPilierDeCompetence), (Const, std::string, ALibelleCourt))       \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypePilierDeCompetence), ANumeroPilierDeCompetence))       \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                              \
+    (Const, Numeros(TypePilierDeCompetence), ATableauPiliersDeCompetence),                                          \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServicePilierDeCompetence, IInterface)
 

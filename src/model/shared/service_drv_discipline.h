@@ -23,14 +23,15 @@ namespace nv {
   E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, Alibelle),                \
     (Out, uint32_t, ANumeroCree))                                                                               \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDiscipline))                                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDisciplines),                \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, TCardinalDynArray, ATableauDisciplines),         \
     (Valeur, TypeOptionOperationTableau, AOption))                                                              \
   E(Methode, SupprimerNonUtilisees, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))             \
   E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDiscipline), (Const, std::string, ANom))   \
   E(Methode, ModifierDisciplineGEP, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDiscipline),                     \
     (Valeur, uint32_t, ANumeroDisciplineGEP))                                                                   \
-  E(Methode, ModifierDisciplineGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDisciplines),    \
-    (Valeur, uint32_t, ANumeroDisciplineGEP), (Valeur, TypeOptionOperationTableau, AOption))                    \
+  E(Tableau, ModifierDisciplineGEPTableau, ModifierDisciplineGEP, Modification,                                 \
+    (Const, TCardinalDynArray, ATableauDisciplines), (Valeur, uint32_t, ANumeroDisciplineGEP),                  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                              \
   E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDiscipline), (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceDiscipline, IInterface)
 

@@ -26,20 +26,20 @@ namespace nv {
 // The medical information items' service, whole (slot order): CreerSurModele an item from the record,
 // Creer one of that kind, label and food flag; the predefined items can be neither modified nor deleted;
 // Supprimer deletes the item's links to the medical files first.
-#define NV_INTERFACE_IServiceInfoMedicale(E)                                                                     \
-  E(Guid, "{9DF9A06B-7F7D-4D9B-BE3E-2FBDC0C4926B}")                                                              \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeInfoMedicale), AInfoMedicale),                   \
-    (Out, Numero(TypeInfoMedicale), ANumeroCree))                                                                \
-  E(Methode, Creer, IPtr<IResultat>, (Valeur, TypeGenreInfoMedicale, ATypeInfo), (Const, std::string, ALibelle), \
-    (Valeur, bool, AAlimentaire), (Out, Numero(TypeInfoMedicale), ANumeroCree))                                  \
-  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeInfoMedicale), ANumeroInfoMedicale),          \
-    (Const, std::string, ALibelle))                                                                              \
-  E(Methode, ModifierAlimentaire, IPtr<IResultat>, (Valeur, Numero(TypeInfoMedicale), ANumeroInfoMedicale),      \
-    (Valeur, bool, AAlimentaire))                                                                                \
-  E(Methode, ModifierOrigineCreation, IPtr<IResultat>, (Valeur, Numero(TypeInfoMedicale), ANumeroInfoMedicale),  \
-    (Valeur, TypeOrigineCreationInfoMedicale, AOrigineCreation))                                                 \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeInfoMedicale), ANumeroInfoMedicale))                \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeInfoMedicale), ATableauInfosMedicales),      \
+#define NV_INTERFACE_IServiceInfoMedicale(E)                                                                       \
+  E(Guid, "{9DF9A06B-7F7D-4D9B-BE3E-2FBDC0C4926B}")                                                                \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeInfoMedicale), AInfoMedicale),                     \
+    (Out, Numero(TypeInfoMedicale), ANumeroCree))                                                                  \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, TypeGenreInfoMedicale, ATypeInfo), (Const, std::string, ALibelle),   \
+    (Valeur, bool, AAlimentaire), (Out, Numero(TypeInfoMedicale), ANumeroCree))                                    \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeInfoMedicale), ANumeroInfoMedicale),            \
+    (Const, std::string, ALibelle))                                                                                \
+  E(Methode, ModifierAlimentaire, IPtr<IResultat>, (Valeur, Numero(TypeInfoMedicale), ANumeroInfoMedicale),        \
+    (Valeur, bool, AAlimentaire))                                                                                  \
+  E(Methode, ModifierOrigineCreation, IPtr<IResultat>, (Valeur, Numero(TypeInfoMedicale), ANumeroInfoMedicale),    \
+    (Valeur, TypeOrigineCreationInfoMedicale, AOrigineCreation))                                                   \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeInfoMedicale), ANumeroInfoMedicale))                  \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeInfoMedicale), ATableauInfosMedicales), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceInfoMedicale, IInterface)
 
@@ -66,32 +66,32 @@ NV_INTERFACE(IServiceEtiquetteCours, IInterface)
 // The school exams' service, whole (slot order): Creer makes an exam of that origin and texts;
 // ModifierOrigineCreation gives an exam an origin; the predefined exams can be neither modified nor
 // deleted.
-#define NV_INTERFACE_IServiceExamenScolaire(E)                                                                      \
-  E(Guid, "{D824167E-1FB7-4536-ADF8-97A9C9BB9196}")                                                                 \
-  E(Methode, Creer, IPtr<IResultat>, (Valeur, TypeOrigineCreationExamenScolaire, AOrigineCreation),                 \
-    (Const, std::string, AAbreviation), (Const, std::string, ALibelleCourt), (Const, std::string, ALibelleLong),    \
-    (Const, std::string, ALibelleOption), (Out, Numero(TypeExamenScolaire), ANumeroCree))                           \
-  E(Methode, ModifierOrigineCreation, IPtr<IResultat>, (Valeur, Numero(TypeExamenScolaire), ANumeroExamenScolaire), \
-    (Valeur, TypeOrigineCreationExamenScolaire, AOrigineCreation))                                                  \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeExamenScolaire), ANumeroExamenScolaire))               \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeExamenScolaire), ATableauExamenScolaire),       \
+#define NV_INTERFACE_IServiceExamenScolaire(E)                                                                       \
+  E(Guid, "{D824167E-1FB7-4536-ADF8-97A9C9BB9196}")                                                                  \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, TypeOrigineCreationExamenScolaire, AOrigineCreation),                  \
+    (Const, std::string, AAbreviation), (Const, std::string, ALibelleCourt), (Const, std::string, ALibelleLong),     \
+    (Const, std::string, ALibelleOption), (Out, Numero(TypeExamenScolaire), ANumeroCree))                            \
+  E(Methode, ModifierOrigineCreation, IPtr<IResultat>, (Valeur, Numero(TypeExamenScolaire), ANumeroExamenScolaire),  \
+    (Valeur, TypeOrigineCreationExamenScolaire, AOrigineCreation))                                                   \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeExamenScolaire), ANumeroExamenScolaire))                \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeExamenScolaire), ATableauExamenScolaire), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceExamenScolaire, IInterface)
 
 // The file places' service, whole (slot order): CreerSurModele a place from the record, Creer one of that
 // kind and name; ModifierSurModele replaces a place's record (its Ident kept); ModifierNom renames a place.
-#define NV_INTERFACE_IServiceLieuDossier(E)                                                                  \
-  E(Guid, "{377F8B67-BFEA-4424-B5F5-D419F0573FCE}")                                                          \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeLieuDossier), ALieuDossier),                 \
-    (Out, Numero(TypeLieuDossier), ANumeroCree))                                                             \
-  E(Methode, Creer, IPtr<IResultat>, (Valeur, TypeGenreLieuDossier, AGenreLieu), (Const, std::string, ANom), \
-    (Out, Numero(TypeLieuDossier), ANumeroCree))                                                             \
-  E(Methode, ModifierSurModele, IPtr<IResultat>, (Valeur, Numero(TypeLieuDossier), ANumeroLieuDossier),      \
-    (Var, Article(TypeLieuDossier), ALieuDossier))                                                           \
-  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, Numero(TypeLieuDossier), ANumeroLieuDossier),            \
-    (Const, std::string, ANom))                                                                              \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeLieuDossier), ANumeroLieuDossier))              \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeLieuDossier), ATableauLieuxDossier),     \
+#define NV_INTERFACE_IServiceLieuDossier(E)                                                                     \
+  E(Guid, "{377F8B67-BFEA-4424-B5F5-D419F0573FCE}")                                                             \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeLieuDossier), ALieuDossier),                    \
+    (Out, Numero(TypeLieuDossier), ANumeroCree))                                                                \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, TypeGenreLieuDossier, AGenreLieu), (Const, std::string, ANom),    \
+    (Out, Numero(TypeLieuDossier), ANumeroCree))                                                                \
+  E(Methode, ModifierSurModele, IPtr<IResultat>, (Valeur, Numero(TypeLieuDossier), ANumeroLieuDossier),         \
+    (Var, Article(TypeLieuDossier), ALieuDossier))                                                              \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, Numero(TypeLieuDossier), ANumeroLieuDossier),               \
+    (Const, std::string, ANom))                                                                                 \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeLieuDossier), ANumeroLieuDossier))                 \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeLieuDossier), ATableauLieuxDossier), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceLieuDossier, IInterface)
 
@@ -104,30 +104,30 @@ NV_INTERFACE(IServiceLieuDossier, IInterface)
   E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeActeMedical), ANumeroActeMedical),             \
     (Const, std::string, ALibelle))                                                                               \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeActeMedical), ANumeroActeMedical))                   \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeActeMedical), ATableauActesMedicals),         \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeActeMedical), ATableauActesMedicals),  \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceActeMedical, IInterface)
 
 // The medical files' service, whole (slot order): Creer a file of that family doctor; Supprimer deletes the
 // file's links to the medical items first.
-#define NV_INTERFACE_IServiceDossierMedical(E)                                                                        \
-  E(Guid, "{8832A548-23D8-4102-905C-D700B0BD8488}")                                                                   \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeDossierMedical), ADossierMedical),                    \
-    (Out, Numero(TypeDossierMedical), ANumeroCree))                                                                   \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANomMedecin),                                               \
-    (Out, Numero(TypeDossierMedical), ANumeroCree))                                                                   \
-  E(Methode, ModifierNomMedecin, IPtr<IResultat>, (Valeur, Numero(TypeDossierMedical), ANumeroDossierMedical),        \
-    (Const, std::string, ANomMedecin))                                                                                \
-  E(Methode, ModifierTelephoneMedecin, IPtr<IResultat>, (Valeur, Numero(TypeDossierMedical), ANumeroDossierMedical),  \
-    (Const, std::string, ATelephoneMedecin))                                                                          \
-  E(Methode, ModifierHospitalisationAutorise, IPtr<IResultat>,                                                        \
-    (Valeur, Numero(TypeDossierMedical), ANumeroDossierMedical), (Valeur, bool, AHospitatlisationAutorise))           \
-  E(Methode, ModifierCommentaire, IPtr<IResultat>, (Valeur, Numero(TypeDossierMedical), ANumeroDossierMedical),       \
-    (Const, std::string, ACommentaire))                                                                               \
-  E(Methode, ModifierCommentaireParent, IPtr<IResultat>, (Valeur, Numero(TypeDossierMedical), ANumeroDossierMedical), \
-    (Const, std::string, ACommentaireParent))                                                                         \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeDossierMedical), ANumeroDossierMedical))                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeDossierMedical), ATableauDossiersMedicals),       \
+#define NV_INTERFACE_IServiceDossierMedical(E)                                                                         \
+  E(Guid, "{8832A548-23D8-4102-905C-D700B0BD8488}")                                                                    \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeDossierMedical), ADossierMedical),                     \
+    (Out, Numero(TypeDossierMedical), ANumeroCree))                                                                    \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANomMedecin),                                                \
+    (Out, Numero(TypeDossierMedical), ANumeroCree))                                                                    \
+  E(Methode, ModifierNomMedecin, IPtr<IResultat>, (Valeur, Numero(TypeDossierMedical), ANumeroDossierMedical),         \
+    (Const, std::string, ANomMedecin))                                                                                 \
+  E(Methode, ModifierTelephoneMedecin, IPtr<IResultat>, (Valeur, Numero(TypeDossierMedical), ANumeroDossierMedical),   \
+    (Const, std::string, ATelephoneMedecin))                                                                           \
+  E(Methode, ModifierHospitalisationAutorise, IPtr<IResultat>,                                                         \
+    (Valeur, Numero(TypeDossierMedical), ANumeroDossierMedical), (Valeur, bool, AHospitatlisationAutorise))            \
+  E(Methode, ModifierCommentaire, IPtr<IResultat>, (Valeur, Numero(TypeDossierMedical), ANumeroDossierMedical),        \
+    (Const, std::string, ACommentaire))                                                                                \
+  E(Methode, ModifierCommentaireParent, IPtr<IResultat>, (Valeur, Numero(TypeDossierMedical), ANumeroDossierMedical),  \
+    (Const, std::string, ACommentaireParent))                                                                          \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeDossierMedical), ANumeroDossierMedical))                  \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeDossierMedical), ATableauDossiersMedicals), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceDossierMedical, IInterface)
 
@@ -148,7 +148,7 @@ NV_INTERFACE(IServiceDossierMedical, IInterface)
     (Valeur, TDateTime, ADateRappel))                                                                        \
   E(Methode, Supprimer, IPtr<IResultat>,                                                                     \
     (Valeur, Numero(TypeRelationDossierInfoMedical), ANumeroRelationDossierInfoMedical))                     \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                              \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                       \
     (Const, Numeros(TypeRelationDossierInfoMedical), ATableauRelationsDossierInfoMedical),                   \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationDossierInfoMedical, IInterface)
@@ -163,7 +163,7 @@ NV_INTERFACE(IServiceRelationDossierInfoMedical, IInterface)
   E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeSujetDeStage), ANumeroSujetDeStage),            \
     (Const, std::string, ALibelle))                                                                                \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeSujetDeStage), ANumeroSujetDeStage))                  \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeSujetDeStage), ATableauSujetsDeStage),         \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeSujetDeStage), ATableauSujetsDeStage),  \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceSujetDeStage, IInterface)
 

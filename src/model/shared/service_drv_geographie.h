@@ -22,20 +22,20 @@ namespace nv {
 // The departments' service, whole (slot order): both creations normalise the code, Modifier and ModifierCode
 // keep it as given (cut to 3 characters); Supprimer first moves the department's towns to their twin
 // without department, or detaches them, and clears it on the contact details.
-#define NV_INTERFACE_IServiceDepartement(E)                                                              \
-  E(Guid, "{16BA345A-69ED-4D14-A3E9-47898F34C081}")                                                      \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeDepartement), ADepartement),             \
-    (Out, Numero(TypeDepartement), ANumeroCree))                                                         \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ACode), (Const, std::string, ALibelle),        \
-    (Out, Numero(TypeDepartement), ANumeroCree))                                                         \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeDepartement), ANumeroDepartement),           \
-    (Var, Article(TypeDepartement), ADepartement))                                                       \
-  E(Methode, ModifierCode, IPtr<IResultat>, (Valeur, Numero(TypeDepartement), ANumeroDepartement),       \
-    (Const, std::string, ACode))                                                                         \
-  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeDepartement), ANumeroDepartement),    \
-    (Const, std::string, ALibelle))                                                                      \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeDepartement), ANumeroDepartement))          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeDepartement), ATableauDepartements), \
+#define NV_INTERFACE_IServiceDepartement(E)                                                                     \
+  E(Guid, "{16BA345A-69ED-4D14-A3E9-47898F34C081}")                                                             \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeDepartement), ADepartement),                    \
+    (Out, Numero(TypeDepartement), ANumeroCree))                                                                \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ACode), (Const, std::string, ALibelle),               \
+    (Out, Numero(TypeDepartement), ANumeroCree))                                                                \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeDepartement), ANumeroDepartement),                  \
+    (Var, Article(TypeDepartement), ADepartement))                                                              \
+  E(Methode, ModifierCode, IPtr<IResultat>, (Valeur, Numero(TypeDepartement), ANumeroDepartement),              \
+    (Const, std::string, ACode))                                                                                \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeDepartement), ANumeroDepartement),           \
+    (Const, std::string, ALibelle))                                                                             \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeDepartement), ANumeroDepartement))                 \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeDepartement), ATableauDepartements), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceDepartement, IInterface)
 

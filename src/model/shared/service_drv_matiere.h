@@ -29,7 +29,7 @@ struct TypeDiscipline;
     (Valeur, NumeroSansTable, ANumeroMetaMatiere), (Valeur, TColor, ACouleur),                                        \
     (Valeur, bool, AvecSousMatieresParDefaut), (Out, Numero(TypeMatiere), ANumeroCree))                               \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeMatiere), ATableauMatieres),                      \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeMatiere), ATableauMatieres),               \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                         \
   E(Methode, ModifierCode, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Const, std::string, ACode))          \
@@ -39,20 +39,23 @@ struct TypeDiscipline;
   E(Methode, ModifierLibelleLong, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere),                                \
     (Const, std::string, ALibelleLong))                                                                               \
   E(Methode, ModifierCouleur, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TColor, ACouleurMatiere)) \
-  E(Methode, ModifierCouleurTableau, IPtr<IResultat>, (Const, Numeros(TypeMatiere), ATableauMatieres),                \
+  E(Tableau, ModifierCouleurTableau, ModifierCouleur, Modification, (Const, Numeros(TypeMatiere), ATableauMatieres),  \
     (Valeur, TColor, ACouleurMatiere), (Valeur, TypeOptionOperationTableau, AOption))                                 \
   E(Methode, ModifierEffectifParGroupe, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere),                          \
     (Valeur, uint32_t, AEffectifParGroupe))                                                                           \
-  E(Methode, ModifierEffectifParGroupeTableau, IPtr<IResultat>, (Const, Numeros(TypeMatiere), ATableauMatieres),      \
-    (Valeur, uint32_t, AEffectifParGroupe), (Valeur, TypeOptionOperationTableau, AOption))                            \
+  E(Tableau, ModifierEffectifParGroupeTableau, ModifierEffectifParGroupe, Modification,                               \
+    (Const, Numeros(TypeMatiere), ATableauMatieres), (Valeur, uint32_t, AEffectifParGroupe),                          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierDiscipline, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere),                                 \
     (Valeur, Numero(TypeDiscipline), ANumeroDiscipline))                                                              \
-  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, Numeros(TypeMatiere), ATableauMatieres),             \
-    (Valeur, Numero(TypeDiscipline), ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))               \
+  E(Tableau, ModifierDisciplineTableau, ModifierDiscipline, Modification,                                             \
+    (Const, Numeros(TypeMatiere), ATableauMatieres), (Valeur, Numero(TypeDiscipline), ANumeroDiscipline),             \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierMetaMatiereDeMatiere, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere),                       \
     (Valeur, NumeroSansTable, ANumeroMetaMatiere))                                                                    \
-  E(Methode, ModifierMetaMatiereTableau, IPtr<IResultat>, (Const, Numeros(TypeMatiere), ATableauMatieres),            \
-    (Valeur, NumeroSansTable, ANumeroMetaMatiere), (Valeur, TypeOptionOperationTableau, AOption))
+  E(Tableau, ModifierMetaMatiereTableau, ModifierMetaMatiereDeMatiere, Modification,                                  \
+    (Const, Numeros(TypeMatiere), ATableauMatieres), (Valeur, NumeroSansTable, ANumeroMetaMatiere),                   \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceMatiere, IInterface)
 
 // The first languages' and the option combinations' services, whole (slot order): Creer makes a language
@@ -65,16 +68,16 @@ NV_INTERFACE(IServiceMatiere, IInterface)
   E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeLV1), ANumeroLV1), (Var, Article(TypeLV1), ALV1))     \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeLV1), ANumeroLV1))
 NV_INTERFACE(IServiceLV1, IInterface)
-#define NV_INTERFACE_IServiceOption(E)                                                         \
-  E(Guid, "{594F6BB7-4E53-4A37-A738-6BE65148A60A}")                                            \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeOption), AOption),             \
-    (Out, Numero(TypeOption), ANumeroCree))                                                    \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, AOpt1), (Const, std::string, AOpt2), \
-    (Const, std::string, AOpt3), (Out, Numero(TypeOption), ANumeroCree))                       \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeOption), ANumeroOption),           \
-    (Var, Article(TypeOption), AOption))                                                       \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeOption), ANumeroOption))          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeOption), ATableauOptions), \
+#define NV_INTERFACE_IServiceOption(E)                                                                \
+  E(Guid, "{594F6BB7-4E53-4A37-A738-6BE65148A60A}")                                                   \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeOption), AOption),                    \
+    (Out, Numero(TypeOption), ANumeroCree))                                                           \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, AOpt1), (Const, std::string, AOpt2),        \
+    (Const, std::string, AOpt3), (Out, Numero(TypeOption), ANumeroCree))                              \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeOption), ANumeroOption),                  \
+    (Var, Article(TypeOption), AOption))                                                              \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeOption), ANumeroOption))                 \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeOption), ATableauOptions), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceOption, IInterface)
 
@@ -88,7 +91,7 @@ NV_INTERFACE(IServiceOption, IInterface)
   E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeSurMatiere), ANumeroSurMatiere),              \
     (Const, std::string, ALibelle))                                                                              \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeSurMatiere), ANumeroSurMatiere))                    \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeSurMatiere), ATableauSurMatieres),           \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeSurMatiere), ATableauSurMatieres),    \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceSurMatiere, IInterface)
 

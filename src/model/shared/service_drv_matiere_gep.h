@@ -25,7 +25,7 @@ struct TypeEtablissementBase;
   E(Methode, CreerSurModele, void, (Var, Article(TypeMatiereGEP), AMatiereGEP),                                        \
     (Out, Numero(TypeMatiereGEP), ANumeroCree))                                                                        \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeMatiereGEP), ANumeroMatiereGEP), (Valeur, bool, ADeleteRelationGEP)) \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeMatiereGEP), ATableauMatieresGEP),                 \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeMatiereGEP), ATableauMatieresGEP),          \
     (Valeur, bool, ADeleteRelationGEP), (Valeur, TypeOptionOperationTableau, AOption))                                 \
   E(Methode, ModifierMatricule, void, (Valeur, Numero(TypeMatiereGEP), ANumeroMatiereGEP),                             \
     (Const, std::string, AMatricule))                                                                                  \

@@ -31,22 +31,23 @@ struct TypeSalle;
 // The subject families' service, whole (slot order); every method answers a result, none on success of a
 // single-record method. Creer: a user family of that label and long label (30 and 50 characters kept;
 // the caller gives it its origin afterwards); Modifier: the family's record replaced, its ident kept.
-#define NV_INTERFACE_IServiceMetaMatiere(E)                                                                    \
-  E(Guid, "{690CA196-816F-42EB-B26A-23D8C6E0844B}")                                                            \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeMetaMatiere), AMetaMatiere),                   \
-    (Out, Numero(TypeMetaMatiere), ANumeroCree))                                                               \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Const, std::string, ALibelleLong),       \
-    (Out, Numero(TypeMetaMatiere), ANumeroCree))                                                               \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeMetaMatiere), ANumeroMetaMatiere),                 \
-    (Var, Article(TypeMetaMatiere), AMetaMatiere))                                                             \
-  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeMetaMatiere), ANumeroMetaMatiere),          \
-    (Const, std::string, ALibelle))                                                                            \
-  E(Methode, ModifierCouleur, IPtr<IResultat>, (Valeur, Numero(TypeMetaMatiere), ANumeroMetaMatiere),          \
-    (Valeur, TColor, ACouleur))                                                                                \
-  E(Methode, ModifierCouleurTableau, IPtr<IResultat>, (Const, Numeros(TypeMetaMatiere), ATableauMetaMatieres), \
-    (Valeur, TColor, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))                                 \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeMetaMatiere), ANumeroMetaMatiere))                \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeMetaMatiere), ATableauMetaMatieres),       \
+#define NV_INTERFACE_IServiceMetaMatiere(E)                                                                     \
+  E(Guid, "{690CA196-816F-42EB-B26A-23D8C6E0844B}")                                                             \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeMetaMatiere), AMetaMatiere),                    \
+    (Out, Numero(TypeMetaMatiere), ANumeroCree))                                                                \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelle), (Const, std::string, ALibelleLong),        \
+    (Out, Numero(TypeMetaMatiere), ANumeroCree))                                                                \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeMetaMatiere), ANumeroMetaMatiere),                  \
+    (Var, Article(TypeMetaMatiere), AMetaMatiere))                                                              \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, Numero(TypeMetaMatiere), ANumeroMetaMatiere),           \
+    (Const, std::string, ALibelle))                                                                             \
+  E(Methode, ModifierCouleur, IPtr<IResultat>, (Valeur, Numero(TypeMetaMatiere), ANumeroMetaMatiere),           \
+    (Valeur, TColor, ACouleur))                                                                                 \
+  E(Tableau, ModifierCouleurTableau, ModifierCouleur, Modification,                                             \
+    (Const, Numeros(TypeMetaMatiere), ATableauMetaMatieres), (Valeur, TColor, ACouleur),                        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                              \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeMetaMatiere), ANumeroMetaMatiere))                 \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeMetaMatiere), ATableauMetaMatieres), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceMetaMatiere, IInterface)
 
@@ -88,7 +89,8 @@ NV_INTERFACE(IServiceNiveau, IInterface)
     (Const, std::string, ALibelle), (Const, TypeDomaineHebdomadaire, ADomainePeriodeCalendrier),                      \
     (Valeur, Numero(TypeCalendrier), ANumeroCalendrier), (Out, Numero(TypePeriodeCalendrier), ANumeroCree))           \
   E(Methode, Supprimer, void, (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier))                      \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypePeriodeCalendrier), ATableauPeriodesCalendrier),  \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
+    (Const, Numeros(TypePeriodeCalendrier), ATableauPeriodesCalendrier),                                              \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierOrigineCreation, void, (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),        \
     (Valeur, TypeOrigineCreationPeriodeCalendrier, AOrigineCreation))                                                 \
@@ -106,7 +108,7 @@ NV_INTERFACE(IServiceNiveau, IInterface)
     (Valeur, TColor, ACouleur))                                                                                       \
   E(Methode, ModifierEstCloturee, void, (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),            \
     (Valeur, bool, AEstCloturee))                                                                                     \
-  E(Methode, ModifierEstClotureeTableau, IPtr<IResultat>,                                                             \
+  E(Tableau, ModifierEstClotureeTableau, ModifierEstCloturee, Modification,                                           \
     (Const, Numeros(TypePeriodeCalendrier), ATableauPeriodesCalendrier), (Valeur, bool, AEstCloturee),                \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, MettreAJourHebdoSelonFrequence, void, (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier)) \
@@ -114,7 +116,8 @@ NV_INTERFACE(IServiceNiveau, IInterface)
     (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),                                                \
     (Const, TypeDomaineHebdomadaire, ADomaineFrequence), (Valeur, TColor, AAncienneCouleur),                          \
     (Valeur, TColor, ANouvelleCouleur))                                                                               \
-  E(Methode, ActualiserCouleurSurModificationCouleurFrequenceTableau, IPtr<IResultat>,                                \
+  E(Tableau, ActualiserCouleurSurModificationCouleurFrequenceTableau,                                                 \
+    ActualiserCouleurSurModificationCouleurFrequence, Modification,                                                   \
     (Const, Numeros(TypePeriodeCalendrier), ATableauPeriodesCalendrier),                                              \
     (Const, TypeDomaineHebdomadaire, ADomaineFrequence), (Valeur, TColor, AAncienneCouleur),                          \
     (Valeur, TColor, ANouvelleCouleur), (Valeur, TypeOptionOperationTableau, AOption))                                \
@@ -135,16 +138,16 @@ NV_INTERFACE(IServicePeriodeCalendrier, IInterface)
 
 // The folder objects' service, whole (slot order): Creer a folder object from the record; Modifier
 // replaces the object's record (its Ident kept); ModifierCouleur its colour.
-#define NV_INTERFACE_IServiceObjetDossier(E)                                                               \
-  E(Guid, "{050F5373-3098-415C-9F3D-7C7CD9092C4D}")                                                        \
-  E(Methode, Creer, IPtr<IResultat>, (Var, Article(TypeObjetDossier), AObjetDossier),                      \
-    (Out, Numero(TypeObjetDossier), ANumeroCree))                                                          \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeObjetDossier), ANumeroObjetDossier),           \
-    (Var, Article(TypeObjetDossier), AObjetDossier))                                                       \
-  E(Methode, ModifierCouleur, IPtr<IResultat>, (Valeur, Numero(TypeObjetDossier), ANumeroObjetDossier),    \
-    (Valeur, TColor, AColor))                                                                              \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeObjetDossier), ANumeroObjetDossier))          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeObjetDossier), ATableauObjetsDossier), \
+#define NV_INTERFACE_IServiceObjetDossier(E)                                                                      \
+  E(Guid, "{050F5373-3098-415C-9F3D-7C7CD9092C4D}")                                                               \
+  E(Methode, Creer, IPtr<IResultat>, (Var, Article(TypeObjetDossier), AObjetDossier),                             \
+    (Out, Numero(TypeObjetDossier), ANumeroCree))                                                                 \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, Numero(TypeObjetDossier), ANumeroObjetDossier),                  \
+    (Var, Article(TypeObjetDossier), AObjetDossier))                                                              \
+  E(Methode, ModifierCouleur, IPtr<IResultat>, (Valeur, Numero(TypeObjetDossier), ANumeroObjetDossier),           \
+    (Valeur, TColor, AColor))                                                                                     \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeObjetDossier), ANumeroObjetDossier))                 \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeObjetDossier), ATableauObjetsDossier), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceObjetDossier, IInterface)
 
@@ -159,7 +162,7 @@ NV_INTERFACE(IServiceObjetDossier, IInterface)
   E(Methode, Creer, void, (Valeur, Numero(TypeSalle), ANumeroGroupe), (Valeur, Numero(TypeSalle), ANumeroSalle),      \
     (Valeur, uint32_t, APriorite), (Out, Numero(TypeRelationSalles), ANumeroCree))                                    \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationSalles), ANumeroRelationSalles))                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationSalles), ATableauRelationsSalles),        \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeRelationSalles), ATableauRelationsSalles), \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierPrioriteSalleRelationSalle, void, (Valeur, Numero(TypeRelationSalles), ANumeroRelationSalles),   \
     (Valeur, uint32_t, APriorite))                                                                                    \

@@ -89,19 +89,20 @@ NV_INTERFACE(IServiceSituation, IInterface)
   E(Methode, ModifierLibelle, IPtr<IResultat>,                                                                    \
     (Valeur, Numero(TypeDomaineProfessionnel), ANumeroDomaineProfessionnel), (Const, std::string, ALibelle))      \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeDomaineProfessionnel), ANumeroDomaineProfessionnel)) \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                   \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                            \
     (Const, Numeros(TypeDomaineProfessionnel), ATableauDomainesProfessionnel),                                    \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceDomaineProfessionnel, IInterface)
 
 // The functions in a company: the deletion has no cascade, so a function still referenced is refused.
-#define NV_INTERFACE_IServiceFonctionEntreprise(E)                                                                     \
-  E(Guid, "{E59B2996-35B5-4788-846C-D563985E6AEA}")                                                                    \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Out, Numero(TypeFonctionEntreprise), ANumeroCree))   \
-  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, Numero(TypeFonctionEntreprise), ANumeroFonctionEntreprise),        \
-    (Const, std::string, ANom))                                                                                        \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeFonctionEntreprise), ANumeroFonctionEntreprise))          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeFonctionEntreprise), ATableauFonctionsEntreprise), \
+#define NV_INTERFACE_IServiceFonctionEntreprise(E)                                                                   \
+  E(Guid, "{E59B2996-35B5-4788-846C-D563985E6AEA}")                                                                  \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Out, Numero(TypeFonctionEntreprise), ANumeroCree)) \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, Numero(TypeFonctionEntreprise), ANumeroFonctionEntreprise),      \
+    (Const, std::string, ANom))                                                                                      \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeFonctionEntreprise), ANumeroFonctionEntreprise))        \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                               \
+    (Const, Numeros(TypeFonctionEntreprise), ATableauFonctionsEntreprise),                                           \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceFonctionEntreprise, IInterface)
 
@@ -112,7 +113,8 @@ NV_INTERFACE(IServiceFonctionEntreprise, IInterface)
     (Valeur, Numero(TypeProfession), ANumeroProfession), (Out, Numero(TypeRelationProfessionSituation), ANumeroCree)) \
   E(Methode, Supprimer, IPtr<IResultat>,                                                                              \
     (Valeur, Numero(TypeRelationProfessionSituation), ANumeroRelationProfessionSituation))                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationProfessionSituation), ATableauRelations), \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
+    (Const, Numeros(TypeRelationProfessionSituation), ATableauRelations),                                             \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationProfessionSituation, IInterface)
 

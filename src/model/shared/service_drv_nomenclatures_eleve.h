@@ -65,22 +65,22 @@ NV_INTERFACE(IServiceMotifDeSortie, IInterface)
 NV_INTERFACE(IServiceStatutEleve, IInterface)
 
 // The historical pupils' service, whole (slot order): Creer a pupil of that name, first name and birth date.
-#define NV_INTERFACE_IServiceEleveHistorique(E)                                                                   \
-  E(Guid, "{10C48E18-49B5-4168-96FC-20F16EC0123C}")                                                               \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, APrenom),                   \
-    (Valeur, TDateTime, ADateDeNaissance), (Out, Numero(TypeEleveHistorique), ANumeroCree))                       \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeEleveHistorique), ANumeroEleveHistorique))           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveHistorique), ATableauElevesHistoriques), \
-    (Valeur, TypeOptionOperationTableau, AOption))
+#define NV_INTERFACE_IServiceEleveHistorique(E)                                                         \
+  E(Guid, "{10C48E18-49B5-4168-96FC-20F16EC0123C}")                                                     \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, APrenom),         \
+    (Valeur, TDateTime, ADateDeNaissance), (Out, Numero(TypeEleveHistorique), ANumeroCree))             \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeEleveHistorique), ANumeroEleveHistorique)) \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                  \
+    (Const, Numeros(TypeEleveHistorique), ATableauElevesHistoriques), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceEleveHistorique, IInterface)
 
 // The historical classes' service, whole (slot order): Creer a class of that name.
-#define NV_INTERFACE_IServiceClasseHistorique(E)                                                                    \
-  E(Guid, "{B6BC5054-D9EB-408C-8366-26B7945794C8}")                                                                 \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Out, Numero(TypeClasseHistorique), ANumeroCree))  \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeClasseHistorique), ANumeroClasseHistorique))           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeClasseHistorique), ATableauClassesHistoriques), \
-    (Valeur, TypeOptionOperationTableau, AOption))
+#define NV_INTERFACE_IServiceClasseHistorique(E)                                                                   \
+  E(Guid, "{B6BC5054-D9EB-408C-8366-26B7945794C8}")                                                                \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Out, Numero(TypeClasseHistorique), ANumeroCree)) \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeClasseHistorique), ANumeroClasseHistorique))          \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                             \
+    (Const, Numeros(TypeClasseHistorique), ATableauClassesHistoriques), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceClasseHistorique, IInterface)
 
 }  // namespace nv

@@ -121,7 +121,7 @@ NV_INTERFACE(IServiceNatureSupport, IInterface)
     (Valeur, Numero(TypeAutorisationPersonnel), ANumeroAutorisationPersonnel),                                      \
     (Valeur, TypeModeConnectionPersonnel, AModeConnection), (Valeur, bool, AConsulterAgenda))                       \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeAutorisationPersonnel), ANumeroAutorisationPersonnel)) \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                     \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                              \
     (Const, Numeros(TypeAutorisationPersonnel), ATableauAutorisationsPersonnel),                                    \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAutorisationPersonnel, IInterface)
@@ -140,7 +140,7 @@ NV_INTERFACE(IServiceAutorisationPersonnel, IInterface)
   E(Methode, ModifierLibelle, IPtr<IResultat>,                                                                        \
     (Valeur, Numero(TypeAutorisationProfesseur), ANumeroAutorisationProfesseur), (Const, std::string, ALibelle))      \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeAutorisationProfesseur), ANumeroAutorisationProfesseur)) \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
     (Const, Numeros(TypeAutorisationProfesseur), ATableauAutorisationsProfesseur),                                    \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierOptionsDeconnexionAutomatique, IPtr<IResultat>,                                                  \
@@ -161,19 +161,22 @@ NV_INTERFACE(IServiceAutorisationProfesseur, IInterface)
     (Out, Numero(TypePersonnel), ANumeroCree))                                                                        \
   E(Methode, ModifierCivilite, IPtr<IResultat>, (Valeur, Numero(TypePersonnel), ANumeroPersonnel),                    \
     (Valeur, Numero(TypeCivilite), ANumeroCivilite))                                                                  \
-  E(Methode, ModifierCiviliteTableau, IPtr<IResultat>, (Const, Numeros(TypePersonnel), ATableauPersonnel),            \
-    (Valeur, Numero(TypeCivilite), ANumeroCivilite), (Valeur, TypeOptionOperationTableau, AOption))                   \
+  E(Tableau, ModifierCiviliteTableau, ModifierCivilite, Modification,                                                 \
+    (Const, Numeros(TypePersonnel), ATableauPersonnel), (Valeur, Numero(TypeCivilite), ANumeroCivilite),              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, Numero(TypePersonnel), ANumeroPersonnel),                         \
     (Const, std::string, ANom))                                                                                       \
   E(Methode, ModifierPrenom, IPtr<IResultat>, (Valeur, Numero(TypePersonnel), ANumeroPersonnel),                      \
     (Const, std::string, APrenom))                                                                                    \
   E(Methode, ModifierFonction, IPtr<IResultat>, (Valeur, Numero(TypePersonnel), ANumeroPersonnel),                    \
     (Valeur, Numero(TypeFonctionPersonnel), ANumeroFonction))                                                         \
-  E(Methode, ModifierFonctionTableau, IPtr<IResultat>, (Const, Numeros(TypePersonnel), ATableauPersonnel),            \
-    (Valeur, Numero(TypeFonctionPersonnel), ANumeroFonction), (Valeur, TypeOptionOperationTableau, AOption))          \
+  E(Tableau, ModifierFonctionTableau, ModifierFonction, Modification,                                                 \
+    (Const, Numeros(TypePersonnel), ATableauPersonnel), (Valeur, Numero(TypeFonctionPersonnel), ANumeroFonction),     \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierAutorisation, IPtr<IResultat>, (Valeur, Numero(TypePersonnel), ANumeroPersonnel),                \
     (Valeur, Numero(TypeAutorisationPersonnel), ANumeroAutorisation))                                                 \
-  E(Methode, ModifierAutorisationTableau, IPtr<IResultat>, (Const, Numeros(TypePersonnel), ATableauPersonnel),        \
+  E(Tableau, ModifierAutorisationTableau, ModifierAutorisation, Modification,                                         \
+    (Const, Numeros(TypePersonnel), ATableauPersonnel),                                                               \
     (Valeur, Numero(TypeAutorisationPersonnel), ANumeroAutorisation), (Valeur, TypeOptionOperationTableau, AOption))  \
   E(Methode, ModifierAutoriseSanction, IPtr<IResultat>, (Valeur, Numero(TypePersonnel), ANumeroPersonnel),            \
     (Valeur, bool, AAutoriseSanction))                                                                                \
@@ -190,7 +193,7 @@ NV_INTERFACE(IServiceAutorisationProfesseur, IInterface)
   E(Methode, ModifierAuthentifiantCAS, IPtr<IResultat>, (Valeur, Numero(TypePersonnel), ANumeroPersonnel),            \
     (Var, Article(TypeAuthentifiant), AAuthentifiantCAS), (Valeur, bool, AActualiserDate))                            \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypePersonnel), ANumeroPersonnel))                           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypePersonnel), ATableauPersonnels),                  \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypePersonnel), ATableauPersonnels),           \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServicePersonnel, IInterface)
 

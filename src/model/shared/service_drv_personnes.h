@@ -39,7 +39,7 @@ namespace nv {
   E(Methode, ModifierDateModifMDP, void, (Valeur, Numero(TypeAuthentifiant), ANumeroAuthentifiant),                 \
     (Valeur, TDateTime, ADate))                                                                                     \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeAuthentifiant), ANumeroAuthentifiant))                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeAuthentifiant), ATableauAuthentifiant),         \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeAuthentifiant), ATableauAuthentifiant),  \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
   E(Methode, FaireSurChangementAuthentifiant, IPtr<IResultat>,                                                      \
     (Valeur, Numero(TypeAuthentifiant), AOldNumeroAuthentifiant),                                                   \
@@ -101,7 +101,7 @@ NV_INTERFACE(IServiceAuthentifiant, IInterface)
   E(Methode, ModifierSiteInternet, IPtr<IResultat>, (Valeur, Numero(TypeCoordonnees), ANumeroCoordonnees),             \
     (Const, std::string, ASiteInternet))                                                                               \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeCoordonnees), ANumeroCoordonnees))                        \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeCoordonnees), ATableauCoordonnees),                \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeCoordonnees), ATableauCoordonnees),         \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, FaireSurChangementCoordonnees, IPtr<IResultat>, (Valeur, Numero(TypeCoordonnees), AOldNumeroCoordonnees), \
     (Valeur, Numero(TypeCoordonnees), ANewNumeroCoordonnees), (Valeur, bool, AAvecSuppression))

@@ -30,7 +30,7 @@ struct TypeProfesseurHistorique;
   E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, APrenom),                   \
     (Valeur, NumeroSansTable, ANumeroCivilite), (Out, Numero(TypeProfesseurHistorique), ANumeroCree))             \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeProfesseurHistorique), ANumeroProfesseurHistorique)) \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                   \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                            \
     (Const, Numeros(TypeProfesseurHistorique), ATableauProfesseursHistoriques),                                   \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceProfesseurHistorique, IInterface)
@@ -49,8 +49,9 @@ NV_INTERFACE(IServiceProfesseurHistorique, IInterface)
     (Out, uint32_t, ANumeroCree))                                                                                      \
   E(Methode, ModifierCivilite, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),                      \
     (Valeur, uint32_t, ANumeroCivilite))                                                                               \
-  E(Methode, ModifierCiviliteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauInspecteurPedagogique),      \
-    (Valeur, uint32_t, ANumeroCivilite), (Valeur, TypeOptionOperationTableau, AOption))                                \
+  E(Tableau, ModifierCiviliteTableau, ModifierCivilite, Modification,                                                  \
+    (Const, TCardinalDynArray, ATableauInspecteurPedagogique), (Valeur, uint32_t, ANumeroCivilite),                    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),                           \
     (Const, std::string, ANom))                                                                                        \
   E(Methode, ModifierPrenom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),                        \
@@ -67,7 +68,7 @@ NV_INTERFACE(IServiceProfesseurHistorique, IInterface)
   E(Methode, ModifierAuthentifiantCAS, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique),              \
     (Var, TypeAuthentifiant, AAuthentifiantCAS), (Valeur, bool, AActualiserDate))                                      \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInspecteurPedagogique))                             \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauInspecteurPedagogique),             \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, TCardinalDynArray, ATableauInspecteurPedagogique),      \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceInspecteurPedagogique, IInterface)
 

@@ -40,14 +40,14 @@ namespace nv {
   E(Methode, Supprimer, void,                                                                                          \
     (Valeur, Numero(TypeRelationAlternancePeriodeCalendrierCalendrier),                                                \
      ANumeroRelationAlternancePeriodeCalendrierCalendrier))                                                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                        \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                 \
     (Const, Numeros(TypeRelationAlternancePeriodeCalendrierCalendrier), ATableauRelations),                            \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierPeriodeCalendrier, void,                                                                          \
     (Valeur, Numero(TypeRelationAlternancePeriodeCalendrierCalendrier),                                                \
      ANumeroRelationAlternancePeriodeCalendrierCalendrier),                                                            \
     (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier))                                                 \
-  E(Methode, ModifierPeriodeCalendrierTableau, IPtr<IResultat>,                                                        \
+  E(Tableau, ModifierPeriodeCalendrierTableau, ModifierPeriodeCalendrier, Modification,                                \
     (Const, Numeros(TypeRelationAlternancePeriodeCalendrierCalendrier), ATableauRelations),                            \
     (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier), (Valeur, TypeOptionOperationTableau, AOption))  \
   E(Methode, CreerRelationsAlternancesAnnuellesCalendrier, void, (Valeur, Numero(TypeCalendrier), ANumeroCalendrier))  \
@@ -95,14 +95,14 @@ NV_INTERFACE(IServiceSequence, IInterface)
 // The named grid sequences, whole (slot order). Creer: a grid sequence of that name (cut to 3
 // characters), shown on screen and in print as told. The array deletion reports the elements that failed
 // (and counts those deleted) in its result; the single methods answer nil on success.
-#define NV_INTERFACE_IServiceSequenceGrille(E)                                                                \
-  E(Guid, "{6402234B-E533-445B-A3CD-41217ED46C98}")                                                           \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeSequenceGrille), ASequenceGrille),            \
-    (Out, Numero(TypeSequenceGrille), ANumeroCree))                                                           \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Valeur, bool, AffEcran),                    \
-    (Valeur, bool, AffImpression), (Out, Numero(TypeSequenceGrille), ANumeroCree))                            \
-  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeSequenceGrille), ANumeroSequenceGrille))         \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeSequenceGrille), ATableauSequenceGrille), \
+#define NV_INTERFACE_IServiceSequenceGrille(E)                                                                       \
+  E(Guid, "{6402234B-E533-445B-A3CD-41217ED46C98}")                                                                  \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, Article(TypeSequenceGrille), ASequenceGrille),                   \
+    (Out, Numero(TypeSequenceGrille), ANumeroCree))                                                                  \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Valeur, bool, AffEcran),                           \
+    (Valeur, bool, AffImpression), (Out, Numero(TypeSequenceGrille), ANumeroCree))                                   \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeSequenceGrille), ANumeroSequenceGrille))                \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeSequenceGrille), ATableauSequenceGrille), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceSequenceGrille, IInterface)
 

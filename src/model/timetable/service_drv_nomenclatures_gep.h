@@ -13,6 +13,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_division_gep.h"
@@ -55,18 +56,21 @@ NV_INTERFACE(IServiceConstanteGEP, IInterface)
     (Valeur, uint32_t, AEffectif))                                                                                   \
   E(Methode, ModifierProfesseurGEP, void, (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP),                     \
     (Valeur, Numero(TypeProfesseurGEP), ANumeroProfPrincipal))                                                       \
-  E(Methode, ModifierProfesseurGEPTableau, IPtr<IResultat>, (Const, Numeros(TypeDivisionGEP), ATableauDivisionsGEP), \
+  E(Tableau, ModifierProfesseurGEPTableau, ModifierProfesseurGEP, Modification,                                      \
+    (Const, Numeros(TypeDivisionGEP), ATableauDivisionsGEP),                                                         \
     (Valeur, Numero(TypeProfesseurGEP), ANumeroProfPrincipal), (Valeur, TypeOptionOperationTableau, AOption))        \
   E(Methode, ModifierTraite, void, (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP), (Valeur, bool, ATraite))   \
-  E(Methode, ModifierTraiteTableau, IPtr<IResultat>, (Const, Numeros(TypeDivisionGEP), ATableauDivisionsGEP),        \
-    (Valeur, bool, ATraite), (Valeur, TypeOptionOperationTableau, AOption))                                          \
+  E(Tableau, ModifierTraiteTableau, ModifierTraite, Modification,                                                    \
+    (Const, Numeros(TypeDivisionGEP), ATableauDivisionsGEP), (Valeur, bool, ATraite),                                \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
   E(Methode, ModifierANFF, void, (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP), (Const, std::string, AANFF)) \
   E(Methode, ModifierEtablissementBase, void, (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP),                 \
     (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase))                                               \
   E(Methode, ModifierContrat, void, (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionGEP),                           \
     (Valeur, Numero(TypeContrat), ANumeroContrat))                                                                   \
-  E(Methode, ModifierContratTableau, IPtr<IResultat>, (Const, Numeros(TypeDivisionGEP), ATableauDivisions),          \
-    (Valeur, Numero(TypeContrat), ANumeroContrat), (Valeur, TypeOptionOperationTableau, AOption))
+  E(Tableau, ModifierContratTableau, ModifierContrat, Modification,                                                  \
+    (Const, Numeros(TypeDivisionGEP), ATableauDivisions), (Valeur, Numero(TypeContrat), ANumeroContrat),             \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceDivisionGEP, IInterface)
 
 #define NV_INTERFACE_IServiceGroupeGEP(E)                                                                              \
@@ -86,7 +90,7 @@ NV_INTERFACE(IServiceDivisionGEP, IInterface)
     (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase))                                                 \
   E(Methode, ModifierContrat, void, (Valeur, Numero(TypeGroupeGEP), ANumeroGroupeGEP),                                 \
     (Valeur, Numero(TypeContrat), ANumeroContrat))                                                                     \
-  E(Methode, ModifierContratTableau, IPtr<IResultat>, (Const, Numeros(TypeGroupeGEP), ATableauGroupes),                \
+  E(Tableau, ModifierContratTableau, ModifierContrat, Modification, (Const, Numeros(TypeGroupeGEP), ATableauGroupes),  \
     (Valeur, Numero(TypeContrat), ANumeroContrat), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceGroupeGEP, IInterface)
 
@@ -103,8 +107,9 @@ NV_INTERFACE(IServiceGroupeGEP, IInterface)
   E(Methode, ModifierEffectif, void, (Valeur, Numero(TypeMEFGEP), ANumeroMEFGEP), (Valeur, uint32_t, AEffectif))     \
   E(Methode, ModifierNumeroMEFStat4, void, (Valeur, Numero(TypeMEFGEP), ANumeroMEFGEP),                              \
     (Valeur, Numero(TypeMEFStat4GEP), ANumeroMEFStat4))                                                              \
-  E(Methode, ModifierNumeroMEFStat4TableauMEFsGEP, IPtr<IResultat>, (Const, Numeros(TypeMEFGEP), ATableauMEFsGEP),   \
-    (Valeur, Numero(TypeMEFStat4GEP), ANumeroMEFStat4), (Valeur, TypeOptionOperationTableau, AOption))
+  E(Tableau, ModifierNumeroMEFStat4TableauMEFsGEP, ModifierNumeroMEFStat4, Modification,                             \
+    (Const, Numeros(TypeMEFGEP), ATableauMEFsGEP), (Valeur, Numero(TypeMEFStat4GEP), ANumeroMEFStat4),               \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceMEFGEP, IInterface)
 
 #define NV_INTERFACE_IServiceAHE(E)                                                                                \
@@ -115,10 +120,10 @@ NV_INTERFACE(IServiceMEFGEP, IInterface)
   E(Methode, ModifierLibelle, void, (Valeur, Numero(TypeAHE), ANumeroAHE), (Const, std::string, ALibelle))         \
   E(Methode, ModifierLibelleLong, void, (Valeur, Numero(TypeAHE), ANumeroAHE), (Const, std::string, ALibelleLong)) \
   E(Methode, ModifierGenre, void, (Valeur, Numero(TypeAHE), ANumeroAHE), (Valeur, TypeGenreAHE, AGenre))           \
-  E(Methode, ModifierGenreTableau, IPtr<IResultat>, (Const, Numeros(TypeAHE), ATableauAHE),                        \
+  E(Tableau, ModifierGenreTableau, ModifierGenre, Modification, (Const, Numeros(TypeAHE), ATableauAHE),            \
     (Valeur, TypeGenreAHE, AGenre), (Valeur, TypeOptionOperationTableau, AOption))                                 \
   E(Methode, ModifierDepuisGEP, void, (Valeur, Numero(TypeAHE), ANumeroAHE), (Valeur, bool, ADepuisGEP))           \
-  E(Methode, ModifierDepuisGEPTableau, IPtr<IResultat>, (Const, Numeros(TypeAHE), ATableauAHE),                    \
+  E(Tableau, ModifierDepuisGEPTableau, ModifierDepuisGEP, Modification, (Const, Numeros(TypeAHE), ATableauAHE),    \
     (Valeur, bool, ADepuisGEP), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAHE, IInterface)
 
@@ -128,7 +133,7 @@ NV_INTERFACE(IServiceAHE, IInterface)
     (Out, Numero(TypeProfesseurGEP), ANumeroCree))                                                                     \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeProfesseurGEP), ANumeroProfesseurGEP),                               \
     (Valeur, bool, ADeleteRelationsGEP))                                                                               \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseurGEP), ATableauProfesseursGEP),           \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeProfesseurGEP), ATableauProfesseursGEP),    \
     (Valeur, bool, ADeleteRelationsGEP), (Valeur, TypeOptionOperationTableau, AOption))                                \
   E(Methode, ModifierDisciplineSconet, void, (Valeur, Numero(TypeProfesseurGEP), ANumeroProfesseurGEP),                \
     (Valeur, Numero(TypeDisciplineGEP), ANumeroDiscipline))                                                            \
@@ -136,8 +141,9 @@ NV_INTERFACE(IServiceAHE, IInterface)
   E(Methode, ModifierPrenom, void, (Valeur, Numero(TypeProfesseurGEP), ANumeroProfesseurGEP),                          \
     (Const, std::string, APrenom))                                                                                     \
   E(Methode, ModifierTraite, void, (Valeur, Numero(TypeProfesseurGEP), ANumeroProfesseurGEP), (Valeur, bool, ATraite)) \
-  E(Methode, ModifierTraiteTableau, IPtr<IResultat>, (Const, Numeros(TypeProfesseurGEP), ATableauProfesseursGEP),      \
-    (Valeur, bool, ATraite), (Valeur, TypeOptionOperationTableau, AOption))                                            \
+  E(Tableau, ModifierTraiteTableau, ModifierTraite, Modification,                                                      \
+    (Const, Numeros(TypeProfesseurGEP), ATableauProfesseursGEP), (Valeur, bool, ATraite),                              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierEtablissementBase, void, (Valeur, Numero(TypeProfesseurGEP), ANumeroProfesseurGEP),               \
     (Valeur, Numero(TypeEtablissementBase), ANumeroEtablissementBase))
 NV_INTERFACE(IServiceProfesseurGEP, IInterface)
@@ -158,7 +164,7 @@ NV_INTERFACE(IServiceProfesseurGEP, IInterface)
     (Const, Numeros(TypeRelationMatiereMatiereGEP), ATableauRelationMatiereMatiereGEPs),                             \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
   E(Methode, DeferencerGEP, void, (Valeur, Numero(TypeRelationMatiereMatiereGEP), ANumeroRelationMatiereMatiereGEP)) \
-  E(Methode, DeferencerGEPTableau, IPtr<IResultat>,                                                                  \
+  E(Tableau, DeferencerGEPTableau, DeferencerGEP, Modification,                                                      \
     (Const, Numeros(TypeRelationMatiereMatiereGEP), ATableauRelationMatiereMatiereGEPs),                             \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationMatiereMatiereGEP, IInterface)
@@ -191,8 +197,9 @@ NV_INTERFACE(IServiceDisciplineGEP, IInterface)
   E(Methode, Creer, void, (Const, std::string, ACode), (Out, Numero(TypeModaliteGEP), ANumeroCree))                \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeModaliteGEP), ANumeroModaliteGEP))                               \
   E(Methode, ModifierTraite, void, (Valeur, Numero(TypeModaliteGEP), ANumeroModaliteGEP), (Valeur, bool, ATraite)) \
-  E(Methode, ModifierTraiteTableau, IPtr<IResultat>, (Const, Numeros(TypeModaliteGEP), ATableauModalitesGEP),      \
-    (Valeur, bool, ATraite), (Valeur, TypeOptionOperationTableau, AOption))                                        \
+  E(Tableau, ModifierTraiteTableau, ModifierTraite, Modification,                                                  \
+    (Const, Numeros(TypeModaliteGEP), ATableauModalitesGEP), (Valeur, bool, ATraite),                              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
   E(Methode, ModifierCoEns, void, (Valeur, Numero(TypeModaliteGEP), ANumeroModaliteGEP), (Valeur, bool, ACoEns))   \
   E(Methode, TransfererVersZyV, void)
 NV_INTERFACE(IServiceModaliteGEP, IInterface)

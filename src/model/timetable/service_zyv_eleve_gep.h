@@ -13,6 +13,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/infos_eleve.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
@@ -46,53 +47,58 @@ struct TypeVille;
     (Const, std::string, ANumeroDansEtablissement))                                                                   \
   E(Methode, ModifierResponsablesEleveGEP, void, (Valeur, uint32_t, ANumeroEleveGEP),                                 \
     (Valeur, uint32_t, ANumeroResponsablesEleveGEP))                                                                  \
-  E(Methode, ModifierResponsablesEleveGEPTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP), \
-    (Valeur, uint32_t, ANumeroResponsablesEleveGEP), (Valeur, TypeOptionOperationTableau, AOption))                   \
+  E(Tableau, ModifierResponsablesEleveGEPTableau, ModifierResponsablesEleveGEP, Modification,                         \
+    (Const, Numeros(TypeEleveGEP), ATableauElevesGEP), (Valeur, uint32_t, ANumeroResponsablesEleveGEP),               \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierNumeroNational, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                           \
     (Const, std::string, ANumeroNational))                                                                            \
   E(Methode, ModifierIdPrv, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Valeur, uint32_t, AIdPrv))        \
   E(Methode, ModifierDate, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Valeur, TDateTime, ADate))         \
   E(Methode, ModifierVilleNaissance, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                           \
     (Valeur, Numero(TypeVille), ANumeroVilleNaissance))                                                               \
-  E(Methode, ModifierVilleNaissanceTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),       \
-    (Valeur, Numero(TypeVille), ANumeroVilleNaissance), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Tableau, ModifierVilleNaissanceTableau, ModifierVilleNaissance, Modification,                                     \
+    (Const, Numeros(TypeEleveGEP), ATableauElevesGEP), (Valeur, Numero(TypeVille), ANumeroVilleNaissance),            \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierPaysNationalite, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                          \
     (Valeur, Numero(TypePays), ANumeroPaysNationalite))                                                               \
-  E(Methode, ModifierPaysNationaliteTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),      \
-    (Valeur, Numero(TypePays), ANumeroPaysNationalite), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Tableau, ModifierPaysNationaliteTableau, ModifierPaysNationalite, Modification,                                   \
+    (Const, Numeros(TypeEleveGEP), ATableauElevesGEP), (Valeur, Numero(TypePays), ANumeroPaysNationalite),            \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierPaysNaissance, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                            \
     (Valeur, Numero(TypePays), ANumeroPaysNaissance))                                                                 \
-  E(Methode, ModifierPaysNaissanceTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),        \
-    (Valeur, Numero(TypePays), ANumeroPaysNaissance), (Valeur, TypeOptionOperationTableau, AOption))                  \
+  E(Tableau, ModifierPaysNaissanceTableau, ModifierPaysNaissance, Modification,                                       \
+    (Const, Numeros(TypeEleveGEP), ATableauElevesGEP), (Valeur, Numero(TypePays), ANumeroPaysNaissance),              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierSexe, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Valeur, bool, ASexe))              \
   E(Methode, ModifierMEFGEP, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                                   \
     (Valeur, Numero(TypeMEFGEP), ANumeroMEF), (Valeur, TypeGenreAnnee, AGenreAnnee))                                  \
-  E(Methode, ModifierMEFGEPTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),               \
+  E(Tableau, ModifierMEFGEPTableau, ModifierMEFGEP, Modification, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),  \
     (Valeur, Numero(TypeMEFGEP), ANumeroMEF), (Valeur, TypeGenreAnnee, AGenreAnnee),                                  \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierRedoublant, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Valeur, bool, ARedoublant),  \
     (Valeur, TypeGenreAnnee, AGenreAnnee))                                                                            \
   E(Methode, ModifierDivisionGEP, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                              \
     (Valeur, Numero(TypeDivisionGEP), ANumeroDivision))                                                               \
-  E(Methode, ModifierDivisionGEPTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),          \
-    (Valeur, Numero(TypeDivisionGEP), ANumeroDivision), (Valeur, TypeOptionOperationTableau, AOption))                \
+  E(Tableau, ModifierDivisionGEPTableau, ModifierDivisionGEP, Modification,                                           \
+    (Const, Numeros(TypeEleveGEP), ATableauElevesGEP), (Valeur, Numero(TypeDivisionGEP), ANumeroDivision),            \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierTelephone, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                                \
     (Const, std::string, ATelephone))                                                                                 \
   E(Methode, ModifierRegimeEleve, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                              \
     (Valeur, Numero(TypeRegimeEleve), ANumeroRegimeEleve), (Valeur, TypeGenreAnnee, AGenreAnnee))                     \
-  E(Methode, ModifierRegimeEleveTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),          \
-    (Valeur, Numero(TypeRegimeEleve), ANumeroRegimeEleve), (Valeur, TypeGenreAnnee, AGenreAnnee),                     \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Tableau, ModifierRegimeEleveTableau, ModifierRegimeEleve, Modification,                                           \
+    (Const, Numeros(TypeEleveGEP), ATableauElevesGEP), (Valeur, Numero(TypeRegimeEleve), ANumeroRegimeEleve),         \
+    (Valeur, TypeGenreAnnee, AGenreAnnee), (Valeur, TypeOptionOperationTableau, AOption))                             \
   E(Methode, ModifierRegimeSortie, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                             \
     (Valeur, Numero(TypeRegimeSortie), ANumeroRegimeSortie), (Valeur, TypeGenreAnnee, AGenreAnnee))                   \
-  E(Methode, ModifierRegimeSortieTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),         \
-    (Valeur, Numero(TypeRegimeSortie), ANumeroRegimeSortie), (Valeur, TypeGenreAnnee, AGenreAnnee),                   \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Tableau, ModifierRegimeSortieTableau, ModifierRegimeSortie, Modification,                                         \
+    (Const, Numeros(TypeEleveGEP), ATableauElevesGEP), (Valeur, Numero(TypeRegimeSortie), ANumeroRegimeSortie),       \
+    (Valeur, TypeGenreAnnee, AGenreAnnee), (Valeur, TypeOptionOperationTableau, AOption))                             \
   E(Methode, ModifierStatutEleve, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                              \
     (Valeur, Numero(TypeStatutEleve), ANumeroStatutEleve), (Valeur, TypeGenreAnnee, AGenreAnnee))                     \
-  E(Methode, ModifierStatutEleveTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauEleves),             \
-    (Valeur, Numero(TypeStatutEleve), ANumeroStatutEleve), (Valeur, TypeGenreAnnee, AGenreAnnee),                     \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Tableau, ModifierStatutEleveTableau, ModifierStatutEleve, Modification,                                           \
+    (Const, Numeros(TypeEleveGEP), ATableauEleves), (Valeur, Numero(TypeStatutEleve), ANumeroStatutEleve),            \
+    (Valeur, TypeGenreAnnee, AGenreAnnee), (Valeur, TypeOptionOperationTableau, AOption))                             \
   E(Methode, ModifierAvecSMS, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP), (Valeur, bool, AAvecSMS))        \
   E(Methode, ModifierAdhesionTransport, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                        \
     (Valeur, bool, AAdhesionTransport))                                                                               \
@@ -105,25 +111,27 @@ struct TypeVille;
     (Valeur, TDateTime, ADateSortieEtablissement))                                                                    \
   E(Methode, ModifierVille, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                                    \
     (Valeur, Numero(TypeVille), ANumeroVille))                                                                        \
-  E(Methode, ModifierVilleTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),                \
+  E(Tableau, ModifierVilleTableau, ModifierVille, Modification, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),    \
     (Valeur, Numero(TypeVille), ANumeroVille), (Valeur, TypeOptionOperationTableau, AOption))                         \
   E(Methode, ModifierProvenance, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                               \
     (Valeur, Numero(TypeProvenance), ANumeroProvenance))                                                              \
-  E(Methode, ModifierProvenanceTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauEleves),              \
-    (Valeur, Numero(TypeProvenance), ANumeroProvenance), (Valeur, TypeOptionOperationTableau, AOption))               \
+  E(Tableau, ModifierProvenanceTableau, ModifierProvenance, Modification,                                             \
+    (Const, Numeros(TypeEleveGEP), ATableauEleves), (Valeur, Numero(TypeProvenance), ANumeroProvenance),              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierMotifDeSortie, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                            \
     (Valeur, Numero(TypeMotifDeSortie), ANumeroMotifDeSortie))                                                        \
-  E(Methode, ModifierMotifDeSortieTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauEleves),           \
-    (Valeur, Numero(TypeMotifDeSortie), ANumeroMotifDeSortie), (Valeur, TypeOptionOperationTableau, AOption))         \
+  E(Tableau, ModifierMotifDeSortieTableau, ModifierMotifDeSortie, Modification,                                       \
+    (Const, Numeros(TypeEleveGEP), ATableauEleves), (Valeur, Numero(TypeMotifDeSortie), ANumeroMotifDeSortie),        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierPays, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                                     \
     (Valeur, Numero(TypePays), ANumeroPays))                                                                          \
-  E(Methode, ModifierPaysTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),                 \
+  E(Tableau, ModifierPaysTableau, ModifierPays, Modification, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),      \
     (Valeur, Numero(TypePays), ANumeroPays), (Valeur, TypeOptionOperationTableau, AOption))                           \
   E(Methode, ModifierNomClasse, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                                \
     (Const, std::string, ANomClasse), (Valeur, TypeGenreAnnee, AGenreAnnee))                                          \
-  E(Methode, ModifierNomClasseTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauEleves),               \
-    (Const, std::string, ANomClasse), (Valeur, TypeGenreAnnee, AGenreAnnee),                                          \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Tableau, ModifierNomClasseTableau, ModifierNomClasse, Modification,                                               \
+    (Const, Numeros(TypeEleveGEP), ATableauEleves), (Const, std::string, ANomClasse),                                 \
+    (Valeur, TypeGenreAnnee, AGenreAnnee), (Valeur, TypeOptionOperationTableau, AOption))                             \
   E(Methode, ReinitialiserMEFGEPTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceEleveGEP, IInterface)
 

@@ -12,6 +12,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
@@ -38,75 +39,77 @@ struct TypeResponsable;
     (Valeur, Numero(TypeResponsable), ANumeroResponsable2))                                                            \
   E(Methode, ModifierLienParente1, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),            \
     (Valeur, Numero(TypeLienParente), ANumeroLienParente1))                                                            \
-  E(Methode, ModifierLienParente1Tableau, IPtr<IResultat>,                                                             \
+  E(Tableau, ModifierLienParente1Tableau, ModifierLienParente1, Modification,                                          \
     (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve),                                                \
     (Valeur, Numero(TypeLienParente), ANumeroLienParente1), (Valeur, TypeOptionOperationTableau, AOption))             \
   E(Methode, ModifierLienParente2, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),            \
     (Valeur, Numero(TypeLienParente), ANumeroLienParente2))                                                            \
-  E(Methode, ModifierLienParente2Tableau, IPtr<IResultat>,                                                             \
+  E(Tableau, ModifierLienParente2Tableau, ModifierLienParente2, Modification,                                          \
     (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve),                                                \
     (Valeur, Numero(TypeLienParente), ANumeroLienParente2), (Valeur, TypeOptionOperationTableau, AOption))             \
   E(Methode, ModifierRencontresSeparees, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),      \
     (Valeur, bool, ARencontresSeparees))                                                                               \
-  E(Methode, ModifierRencontresSepareesTableau, IPtr<IResultat>,                                                       \
+  E(Tableau, ModifierRencontresSepareesTableau, ModifierRencontresSeparees, Modification,                              \
     (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve), (Valeur, bool, ARencontresSeparees),           \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierResponsable1Convoque, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),    \
     (Valeur, bool, AResponsable1Convoque))                                                                             \
-  E(Methode, ModifierResponsable1ConvoqueTableau, IPtr<IResultat>,                                                     \
+  E(Tableau, ModifierResponsable1ConvoqueTableau, ModifierResponsable1Convoque, Modification,                          \
     (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve), (Valeur, bool, AResponsable1Convoque),         \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierResponsable2Convoque, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),    \
     (Valeur, bool, AResponsable2Convoque))                                                                             \
-  E(Methode, ModifierResponsable2ConvoqueTableau, IPtr<IResultat>,                                                     \
+  E(Tableau, ModifierResponsable2ConvoqueTableau, ModifierResponsable2Convoque, Modification,                          \
     (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve), (Valeur, bool, AResponsable2Convoque),         \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierDestinataireInfosEleve1, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve), \
     (Valeur, bool, ADestinataireInfosEleve1))                                                                          \
-  E(Methode, ModifierDestinataireInfosEleve1Tableau, IPtr<IResultat>,                                                  \
+  E(Tableau, ModifierDestinataireInfosEleve1Tableau, ModifierDestinataireInfosEleve1, Modification,                    \
     (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve), (Valeur, bool, ADestinataireInfosEleve1),      \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierDestinataireInfosEleve2, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve), \
     (Valeur, bool, ADestinataireInfosEleve2))                                                                          \
-  E(Methode, ModifierDestinataireInfosEleve2Tableau, IPtr<IResultat>,                                                  \
+  E(Tableau, ModifierDestinataireInfosEleve2Tableau, ModifierDestinataireInfosEleve2, Modification,                    \
     (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve), (Valeur, bool, ADestinataireInfosEleve2),      \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierNumeroEREGEP, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),            \
     (Valeur, NumeroSansTable, ANumeroEREGEP))                                                                          \
   E(Methode, AffecterResponsableParDefautA, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),   \
     (Valeur, Numero(TypeResponsable), ANumeroResponsable))                                                             \
-  E(Methode, AffecterResponsableParDefautATableau, IPtr<IResultat>,                                                    \
+  E(Tableau, AffecterResponsableParDefautATableau, AffecterResponsableParDefautA, Modification,                        \
     (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve),                                                \
     (Valeur, Numero(TypeResponsable), ANumeroResponsable), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceResponsablesEleve, IInterface)
 
-#define NV_INTERFACE_IServiceResponsablesEleveGEP(E)                                                                 \
-  E(Guid, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")                                                                  \
-  E(Methode, CreerSurModele, void, (Var, TypeResponsablesEleveGEP, AResponsablesEleveGEP),                           \
-    (Out, uint32_t, ANumeroCree))                                                                                    \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroEREGEP), (Out, uint32_t, ANumeroCree))                           \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP))                                       \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauResponsablesEleveGEP),            \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
-  E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                          \
-  E(Methode, ModifierResponsableGEP1, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),                         \
-    (Valeur, uint32_t, ANumeroResponsableGEP1))                                                                      \
-  E(Methode, ModifierResponsableGEP1Tableau, IPtr<IResultat>,                                                        \
-    (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), (Valeur, uint32_t, ANumeroResponsableGEP1),            \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
-  E(Methode, ModifierResponsableGEP2, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),                         \
-    (Valeur, uint32_t, ANumeroResponsableGEP2))                                                                      \
-  E(Methode, ModifierResponsableGEP2Tableau, IPtr<IResultat>,                                                        \
-    (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), (Valeur, uint32_t, ANumeroResponsableGEP2),            \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
-  E(Methode, ModifierLienParente1, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),                            \
-    (Valeur, uint32_t, ANumeroLienParente1))                                                                         \
-  E(Methode, ModifierLienParente1Tableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), \
-    (Valeur, uint32_t, ANumeroLienParente1), (Valeur, TypeOptionOperationTableau, AOption))                          \
-  E(Methode, ModifierLienParente2, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),                            \
-    (Valeur, uint32_t, ANumeroLienParente2))                                                                         \
-  E(Methode, ModifierLienParente2Tableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), \
-    (Valeur, uint32_t, ANumeroLienParente2), (Valeur, TypeOptionOperationTableau, AOption))
+#define NV_INTERFACE_IServiceResponsablesEleveGEP(E)                                                      \
+  E(Guid, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")                                                       \
+  E(Methode, CreerSurModele, void, (Var, TypeResponsablesEleveGEP, AResponsablesEleveGEP),                \
+    (Out, uint32_t, ANumeroCree))                                                                         \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroEREGEP), (Out, uint32_t, ANumeroCree))                \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP))                            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                        \
+  E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))               \
+  E(Methode, ModifierResponsableGEP1, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),              \
+    (Valeur, uint32_t, ANumeroResponsableGEP1))                                                           \
+  E(Tableau, ModifierResponsableGEP1Tableau, ModifierResponsableGEP1, Modification,                       \
+    (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), (Valeur, uint32_t, ANumeroResponsableGEP1), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                        \
+  E(Methode, ModifierResponsableGEP2, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),              \
+    (Valeur, uint32_t, ANumeroResponsableGEP2))                                                           \
+  E(Tableau, ModifierResponsableGEP2Tableau, ModifierResponsableGEP2, Modification,                       \
+    (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), (Valeur, uint32_t, ANumeroResponsableGEP2), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                        \
+  E(Methode, ModifierLienParente1, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),                 \
+    (Valeur, uint32_t, ANumeroLienParente1))                                                              \
+  E(Tableau, ModifierLienParente1Tableau, ModifierLienParente1, Modification,                             \
+    (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), (Valeur, uint32_t, ANumeroLienParente1),    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                        \
+  E(Methode, ModifierLienParente2, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),                 \
+    (Valeur, uint32_t, ANumeroLienParente2))                                                              \
+  E(Tableau, ModifierLienParente2Tableau, ModifierLienParente2, Modification,                             \
+    (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), (Valeur, uint32_t, ANumeroLienParente2),    \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceResponsablesEleveGEP, IInterface)
 
 #define NV_INTERFACE_IServiceRelationRencontreResponsable(E)                                                           \

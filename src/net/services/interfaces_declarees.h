@@ -228,6 +228,8 @@ class TImplementationDistante<IInterface> : public TConcentrateurServiceInvocabl
         NV_II_VIRGULES(NV_II_P_ARG, __VA_ARGS__));                                                             \
   }
 #define NV_IID_METHODE_MethodeSafecall(NOM, R, ...) NV_IID_METHODE_Methode(NOM, R, __VA_ARGS__)
+#define NV_IID_METHODE_Tableau(NOM, UNIQUE, OPERATION, ...) \
+  NV_IID_METHODE_Methode(NOM, ::nv::IPtr<::nv::IResultat>, __VA_ARGS__)
 #define NV_IID_METHODE_MethodeSurchargee(NOM, CLE, R, ...)                                                             \
   R NOM(NV_II_VIRGULES(NV_II_P_DECL, __VA_ARGS__)) override {                                                          \
     return this->template AppelerDistant<typename ::nv::TDeclarationInterface<InterfaceImplementee>::M_##NOM##_##CLE>( \

@@ -256,12 +256,6 @@ IPtr<IResultat> TServiceCoordonnees::Supprimer(uint32_t ANumeroCoordonnees) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceCoordonnees::SupprimerTableau(const TCardinalDynArray& ATableauCoordonnees,
-                                                      TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauCoordonnees, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 IPtr<IResultat> TServiceCoordonnees::FaireSurChangementCoordonnees(uint32_t AOldNumeroCoordonnees,
                                                                    uint32_t ANewNumeroCoordonnees,
                                                                    bool AAvecSuppression) {

@@ -111,8 +111,6 @@ class TServiceCoordonnees : public TServiceTable<TServiceCoordonnees, IServiceCo
   IPtr<IResultat> ModifierCourrierPapierAutorise(uint32_t ANumeroCoordonnees, bool ACourrierPapierAutorise) override;
   IPtr<IResultat> ModifierSiteInternet(uint32_t ANumeroCoordonnees, const std::string& ASiteInternet) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroCoordonnees) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauCoordonnees,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> FaireSurChangementCoordonnees(uint32_t AOldNumeroCoordonnees, uint32_t ANewNumeroCoordonnees,
                                                 bool AAvecSuppression) override;
 

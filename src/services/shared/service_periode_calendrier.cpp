@@ -194,14 +194,6 @@ void TServicePeriodeCalendrier::Supprimer(uint32_t ANumeroPeriodeCalendrier) {
   });
 }
 
-IPtr<IResultat> TServicePeriodeCalendrier::SupprimerTableau(const TCardinalDynArray& ATableauPeriodesCalendrier,
-                                                            TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauPeriodesCalendrier, AOption, [this](uint32_t n) {
-    Supprimer(n);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServicePeriodeCalendrier::ModifierOrigineCreation(uint32_t ANumeroPeriodeCalendrier,
                                                         TypeOrigineCreationPeriodeCalendrier AOrigineCreation) {
   ModifierStandard(ANumeroPeriodeCalendrier, [&](TypePeriodeCalendrier& p) { p.OrigineCreation = AOrigineCreation; });
@@ -227,14 +219,6 @@ void TServicePeriodeCalendrier::ModifierCouleur(uint32_t ANumeroPeriodeCalendrie
 void TServicePeriodeCalendrier::ModifierEstCloturee(uint32_t ANumeroPeriodeCalendrier, bool AEstCloturee) {
   ModifierStandard(ANumeroPeriodeCalendrier, [&](TypePeriodeCalendrier& p) { p.EstCloturee = AEstCloturee; });
 }
-IPtr<IResultat> TServicePeriodeCalendrier::ModifierEstClotureeTableau(
-    const TCardinalDynArray& ATableauPeriodesCalendrier, bool AEstCloturee, TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauPeriodesCalendrier, AOption, [&](uint32_t n) {
-    ModifierEstCloturee(n, AEstCloturee);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequence(
     uint32_t ANumeroPeriodeCalendrier, const TypeDomaineHebdomadaire& ADomaineFrequence, TColor AAncienneCouleur,
     TColor ANouvelleCouleur) {
@@ -243,15 +227,6 @@ void TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequence
   const TypePeriodeCalendrier periode = periodes->Get(ANumeroPeriodeCalendrier);
   if (Inclus(periode.DomainePeriode, Domaine(ADomaineFrequence)) && periode.Couleur == AAncienneCouleur)
     ModifierCouleur(ANumeroPeriodeCalendrier, ANouvelleCouleur);
-}
-
-IPtr<IResultat> TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequenceTableau(
-    const TCardinalDynArray& ATableauPeriodesCalendrier, const TypeDomaineHebdomadaire& ADomaineFrequence,
-    TColor AAncienneCouleur, TColor ANouvelleCouleur, TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauPeriodesCalendrier, AOption, [&](uint32_t n) {
-    ActualiserCouleurSurModificationCouleurFrequence(n, ADomaineFrequence, AAncienneCouleur, ANouvelleCouleur);
-    return IPtr<IResultat>();
-  });
 }
 
 // --- the annual alternations and the annual courses ------------------------------------------------------

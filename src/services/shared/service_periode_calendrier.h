@@ -102,8 +102,6 @@ class TServicePeriodeCalendrier
              const TypeDomaineHebdomadaire& ADomainePeriodeCalendrier, uint32_t ANumeroCalendrier,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroPeriodeCalendrier) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauPeriodesCalendrier,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierOrigineCreation(uint32_t ANumeroPeriodeCalendrier,
                                TypeOrigineCreationPeriodeCalendrier AOrigineCreation) override;
   void ModifierLibelle(uint32_t ANumeroPeriodeCalendrier, const std::string& ALibelle) override;
@@ -113,15 +111,10 @@ class TServicePeriodeCalendrier
   void ModifierLibelleRacine(uint32_t ANumeroPeriodeCalendrier, const std::string& ALibelleRacine) override;
   void ModifierCouleur(uint32_t ANumeroPeriodeCalendrier, TColor ACouleur) override;
   void ModifierEstCloturee(uint32_t ANumeroPeriodeCalendrier, bool AEstCloturee) override;
-  IPtr<IResultat> ModifierEstClotureeTableau(const TCardinalDynArray& ATableauPeriodesCalendrier, bool AEstCloturee,
-                                             TypeOptionOperationTableau AOption) override;
   void MettreAJourHebdoSelonFrequence(uint32_t ANumeroPeriodeCalendrier) override;
   void ActualiserCouleurSurModificationCouleurFrequence(uint32_t ANumeroPeriodeCalendrier,
                                                         const TypeDomaineHebdomadaire& ADomaineFrequence,
                                                         TColor AAncienneCouleur, TColor ANouvelleCouleur) override;
-  IPtr<IResultat> ActualiserCouleurSurModificationCouleurFrequenceTableau(
-      const TCardinalDynArray& ATableauPeriodesCalendrier, const TypeDomaineHebdomadaire& ADomaineFrequence,
-      TColor AAncienneCouleur, TColor ANouvelleCouleur, TypeOptionOperationTableau AOption) override;
   void MettreAJourLesPeriodesCalendrierSurModificationAnneeScolaireEnCours(
       int32_t ASemaineDebutAnnee, int32_t ASemaineFinAnnee, int32_t AAncienneSemaineFinAnnee,
       TDateTime ANouvellePremiereDate, TDateTime ANouvelleDerniereDate,

@@ -541,14 +541,6 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur) {
   });
 }
 
-IPtr<IResultat> TServiceProfesseur::SupprimerTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                     TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauProfesseurs, AOption, [this](uint32_t n) {
-    Supprimer(n);
-    return IPtr<IResultat>();
-  });
-}
-
 // Every live teacher, the two default ones included: they fail as default records.
 IPtr<IResultat> TServiceProfesseur::SupprimerTous(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(EnTableau(FBaseXiDRV->FProfesseur->NumerosArticles()), AOption);

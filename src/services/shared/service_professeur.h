@@ -82,8 +82,6 @@ class TServiceProfesseur : public TServiceTable<TServiceProfesseur, IServiceProf
       bool ADestinataireInfosParent, uint32_t& ANumeroCree) override;
   void Creer(const std::string& ANom, const std::string& APrenom, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroProfesseur) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
   void ModifierSurModele(uint32_t ANumeroProfesseur, TypeProfesseur& AProfesseur, bool ATenterDeRestaurer) override;
   void ModifierSurModeleAvecCoordonneesEtAuthentifiant(uint32_t ANumeroProfesseur, TypeProfesseur& AProfesseur,
@@ -268,9 +266,6 @@ class TServiceProfesseur : public TServiceTable<TServiceProfesseur, IServiceProf
   // --- logins, passwords and connection tracking (service_professeur_logins.cpp) ---
   void ModifierLoginInternet(uint32_t ANumeroProfesseur, const std::string& ALogin) override;
   void ModifierLoginInternetSelonMode(uint32_t ANumeroProfesseur, TypeModeCalculLogin AModeLogin) override;
-  IPtr<IResultat> ModifierLoginInternetSelonModeTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                        TypeModeCalculLogin AModeLogin,
-                                                        TypeOptionOperationTableau AOption) override;
   void ModifierMotDePasseInternet(uint32_t ANumeroProfesseur, const std::string& AMotDePasseInternet,
                                   bool AMasquerLeMot) override;
   IPtr<IResultat> ModifierMotDePasseInternetTableau(const TCardinalDynArray& ATableauProfesseurs,
@@ -294,9 +289,6 @@ class TServiceProfesseur : public TServiceTable<TServiceProfesseur, IServiceProf
                                                             TypeOptionOperationTableau AOption) override;
   void ModifierLoginENT(uint32_t ANumeroProfesseur, const std::string& ALogin) override;
   void ModifierLoginENTSelonMode(uint32_t ANumeroProfesseur, TypeModeCalculLogin AModeLogin) override;
-  IPtr<IResultat> ModifierLoginENTSelonModeTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                   TypeModeCalculLogin AModeLogin,
-                                                   TypeOptionOperationTableau AOption) override;
   void ModifierLoginCAS(uint32_t ANumeroProfesseur, const std::string& ALoginCAS) override;
   void AffecterAuthentifiantInitialDeGenre(uint32_t ANumeroProfesseur,
                                            TypeGenreAuthentifiant AGenreAuthentifiant) override;

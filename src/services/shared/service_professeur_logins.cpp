@@ -114,15 +114,6 @@ void TServiceProfesseur::ModifierLoginInternetSelonMode(uint32_t ANumeroProfesse
   });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierLoginInternetSelonModeTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                          TypeModeCalculLogin AModeLogin,
-                                                                          TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierLoginInternetSelonMode(n, AModeLogin);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseur::ModifierLoginENT(uint32_t ANumeroProfesseur, const std::string& ALogin) {
   ModifierLoginDeChamp(*FBaseXiDRV, ListeProxies(), ANumeroProfesseur, &TypeProfesseur::NumeroAuthentifiantENT,
                        [&] { return LoginCrypteDe(ALogin); });
@@ -132,15 +123,6 @@ void TServiceProfesseur::ModifierLoginENTSelonMode(uint32_t ANumeroProfesseur, T
   ModifierLoginDeChamp(*FBaseXiDRV, ListeProxies(), ANumeroProfesseur, &TypeProfesseur::NumeroAuthentifiantENT, [&] {
     return FBaseXiDRV->FRequetesAuthentifiant->LoginSelonModeDeGenreProfesseurNumero(ANumeroProfesseur, AModeLogin,
                                                                                      G::GAut_ENT);
-  });
-}
-
-IPtr<IResultat> TServiceProfesseur::ModifierLoginENTSelonModeTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                     TypeModeCalculLogin AModeLogin,
-                                                                     TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauProfesseurs, AOption, [&](uint32_t n) {
-    ModifierLoginENTSelonMode(n, AModeLogin);
-    return IPtr<IResultat>();
   });
 }
 

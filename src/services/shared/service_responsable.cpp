@@ -384,21 +384,6 @@ IPtr<IResultat> TServiceResponsable::ModifierEstDelegue(uint32_t ANumeroResponsa
 
 IPtr<IResultat> TServiceResponsable::ReinitialiserDestinatairesSMS() { return nullptr; }
 
-// The array variants that follow the standard algorithm over their single method.
-#define NV_RESPONSABLE_TABLEAU(Methode, Unique, TypeValeur)                                                       \
-  IPtr<IResultat> TServiceResponsable::Methode(const TCardinalDynArray& ATableauResponsables, TypeValeur AValeur, \
-                                               TypeOptionOperationTableau AOption) {                              \
-    return TableauStandard(TypeOperationTableau::Modification, ATableauResponsables, AOption,                     \
-                           [&](uint32_t n) { return Unique(n, AValeur); });                                       \
-  }
-NV_RESPONSABLE_TABLEAU(ModifierCiviliteTableau, ModifierCivilite, uint32_t)
-NV_RESPONSABLE_TABLEAU(ModifierSituationTableau, ModifierSituation, uint32_t)
-NV_RESPONSABLE_TABLEAU(ModifierProfessionTableau, ModifierProfession, uint32_t)
-NV_RESPONSABLE_TABLEAU(ModifierPaysTableau, ModifierPays, uint32_t)
-NV_RESPONSABLE_TABLEAU(ModifierIndicatifTableau, ModifierIndicatif, const std::string&)
-NV_RESPONSABLE_TABLEAU(ModifierAutorisationEmailTableau, ModifierAutorisationEmail, bool)
-NV_RESPONSABLE_TABLEAU(ModifierAutorisationCourrierPapierTableau, ModifierAutorisationCourrierPapier, bool)
-NV_RESPONSABLE_TABLEAU(ModifierAutorisationSMSTableau, ModifierAutorisationSMS, bool)
 #undef NV_RESPONSABLE_TABLEAU
 
 // Only the exceptions that carry a result become an element's failure; any other ends the whole call.

@@ -76,8 +76,6 @@ class TServiceResponsable : public TServiceTable<TServiceResponsable, IServiceRe
   IPtr<IResultat> ModifierNom(uint32_t ANumeroResponsable, const std::string& ANom) override;
   IPtr<IResultat> ModifierPrenoms(uint32_t ANumeroResponsable, const std::string& APrenoms) override;
   IPtr<IResultat> ModifierCivilite(uint32_t ANumeroResponsable, uint32_t ANumeroCivilite) override;
-  IPtr<IResultat> ModifierCiviliteTableau(const TCardinalDynArray& ATableauResponsables, uint32_t ANumeroCivilite,
-                                          TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierAdresse1(uint32_t ANumeroResponsable, const std::string& AAdresse1) override;
   IPtr<IResultat> ModifierAdresse2(uint32_t ANumeroResponsable, const std::string& AAdresse2) override;
   IPtr<IResultat> ModifierAdresse3(uint32_t ANumeroResponsable, const std::string& AAdresse3) override;
@@ -85,16 +83,12 @@ class TServiceResponsable : public TServiceTable<TServiceResponsable, IServiceRe
   IPtr<IResultat> ModifierCodePostal(uint32_t ANumeroResponsable, const std::string& ACodePostal) override;
   IPtr<IResultat> ModifierVille(uint32_t ANumeroResponsable, uint32_t ANumeroVille) override;
   IPtr<IResultat> ModifierPays(uint32_t ANumeroResponsable, uint32_t ANumeroPays) override;
-  IPtr<IResultat> ModifierPaysTableau(const TCardinalDynArray& ATableauResponsables, uint32_t ANumeroPays,
-                                      TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierEmail(uint32_t ANumeroResponsable, const std::string& AEmail,
                                 bool ACorrDefautEmailAutorise) override;
   IPtr<IResultat> ModifierTelephoneFixe(uint32_t ANumeroResponsable, const std::string& ATelephoneFixe) override;
   IPtr<IResultat> ModifierTelephonePortable(uint32_t ANumeroResponsable,
                                             const std::string& ATelephonePortable) override;
   IPtr<IResultat> ModifierIndicatif(uint32_t ANumeroResponsable, const std::string& AAIndicatif) override;
-  IPtr<IResultat> ModifierIndicatifTableau(const TCardinalDynArray& ATableauResponsables,
-                                           const std::string& AAIndicatif, TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierTelephoneBureau(uint32_t ANumeroResponsable, const std::string& ATelephoneBureau) override;
   IPtr<IResultat> ModifierLogin(uint32_t ANumeroResponsable, const std::string& ALogin) override;
   IPtr<IResultat> ModifierLoginSelonModeTableau(const TCardinalDynArray& ATableauResponsables,
@@ -108,23 +102,11 @@ class TServiceResponsable : public TServiceTable<TServiceResponsable, IServiceRe
   IPtr<IResultat> ModifierLoginENTTableau(const TCardinalDynArray& ATableauResponsables,
                                           TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierSituation(uint32_t ANumeroResponsable, uint32_t ANumeroSituation) override;
-  IPtr<IResultat> ModifierSituationTableau(const TCardinalDynArray& ATableauResponsables, uint32_t ANumeroSituation,
-                                           TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierProfession(uint32_t ANumeroResponsable, uint32_t ANumeroProfession) override;
-  IPtr<IResultat> ModifierProfessionTableau(const TCardinalDynArray& ATableauResponsables, uint32_t ANumeroProfession,
-                                            TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierAutorisationEmail(uint32_t ANumeroResponsable, bool AAutorisationEmail) override;
-  IPtr<IResultat> ModifierAutorisationEmailTableau(const TCardinalDynArray& ATableauResponsables,
-                                                   bool AAutorisationEmail,
-                                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierAutorisationCourrierPapier(uint32_t ANumeroResponsable,
                                                      bool AAutorisationCourrierPapier) override;
-  IPtr<IResultat> ModifierAutorisationCourrierPapierTableau(const TCardinalDynArray& ATableauResponsables,
-                                                            bool AAutorisationCourrierPapier,
-                                                            TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierAutorisationSMS(uint32_t ANumeroResponsable, bool AAutorisationSMS) override;
-  IPtr<IResultat> ModifierAutorisationSMSTableau(const TCardinalDynArray& ATableauResponsables, bool AAutorisationSMS,
-                                                 TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierIdentSconet(uint32_t ANumeroResponsable, uint32_t AIdentSconet) override;
   IPtr<IResultat> ModifierAdressePrivee(uint32_t ANumeroResponsable, bool AAdressePrivee) override;
   IPtr<IResultat> ModifierNbEnfantsACharge(uint32_t ANumeroResponsable, uint32_t ANbEnfantsACharge) override;

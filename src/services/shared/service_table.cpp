@@ -65,6 +65,15 @@ void DeclencherModificationImpossible(TXiClientServeur_* ATable) {
   throw EResultat(IPtr<IResultat>(resultat.get()));  // not reached: DeclencherException raises
 }
 
+IPtr<IResultat> TableauSurUnique(IInterface* AService, TypeOperationTableau AOperation,
+                                 const std::vector<uint32_t>& ANumeros, TypeOptionOperationTableau AOption,
+                                 const std::function<IPtr<IResultat>(uint32_t)>& AUnique) {
+  // varies: the interface's body is run for any service that serves it; a table service says its table.
+  auto* service = dynamic_cast<TTableDesOperationsTableau*>(AService);
+  if (!service) throw EServiceInvocable(MsgTableauSansTable);
+  return OperationTableau(AOperation, service->TableDesOperationsTableau(), ANumeros, AOption, AUnique);
+}
+
 TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDeclaree& AInterface, TypeDroitQuoi ASujet,
                                       std::span<const TActionDeclaree> AActions,
                                       std::span<const TNumeroDeclare> ANumeros, std::span<const TSujetDeclare> ASujets,

@@ -71,6 +71,7 @@
 #include "engine/domain/codes_refus.h"
 #include "kernel/proxies_services.h"
 #include "kernel/xi_client_serveur.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "net/services/droits_services.h"
@@ -189,9 +190,6 @@ void SupprimerParService(TListeProxiesServicesInvocables* AListe, const TCardina
 using TCascadeDeclaree = TCascadeDe<TBaseXiDrv>;
 using TCascadeZYV = TCascadeDe<TBaseXiZYV>;
 
-// The result classes of the array operations, by operation.
-enum class TypeOperationTableau : uint8_t { Creation, Modification, Suppression };
-
 // A new partial result of an array operation of that kind.
 IPtr<TResultatOperationTableau> NouveauResultatTableau(TypeOperationTableau AOperation);
 
@@ -279,6 +277,8 @@ auto SansResultat(F AOperation) {
 // other exception ends the whole call, the elements already treated staying done).
 enum class TypeExceptionsElement : uint8_t { Toutes, ResultatsSeulement };
 
+inline constexpr const char* MsgTableauSansTable = "Le service n'a pas de table pour une opération de tableau";
+
 // The array algorithm, into AResultat (a partial result of the operation's class, its table set):
 // AUnique(number) runs the single operation of an element and answers its result (nil when it has none or
 // succeeded). Under OOT_AnnulerSiErreur the first failing element raises the partial result; otherwise the
@@ -322,8 +322,17 @@ IPtr<IResultat> OperationTableau(TypeOperationTableau AOperation, TXiClientServe
 // none but the reading itself (`Aucune`: a missing record is refused by the reading).
 enum class TypeVerificationModification : uint8_t { Table, Modifiable, Aucune };
 
+// The table whose partial results a service's array methods of `Tableau` rows answer (TableauSurUnique).
+class TTableDesOperationsTableau {
+ public:
+  virtual TXiClientServeur_* TableDesOperationsTableau() const = 0;
+
+ protected:
+  ~TTableDesOperationsTableau() = default;
+};
+
 template <class S, class I, class T, class B = TServiceDravon>
-class TServiceTable : public B, public virtual I {
+class TServiceTable : public B, public virtual I, public TTableDesOperationsTableau {
  public:
   using TArticle = T;
   using B::B;
@@ -336,6 +345,7 @@ class TServiceTable : public B, public virtual I {
       return *this->FBaseXiDRV;
   }
   TXiClientServeur<T>* Table() const { return S::TableDe(BaseDesTables()); }
+  TXiClientServeur_* TableDesOperationsTableau() const override { return Table(); }
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {

@@ -226,14 +226,6 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::NettoyerApresSuppres
   }
 }
 
-IPtr<IResultat> TServiceRelationAlternancePeriodeCalendrierCalendrier::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelations, TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauRelations, AOption, [this](uint32_t n) {
-    Supprimer(n);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceRelationAlternancePeriodeCalendrierCalendrier::ModifierPeriodeCalendrier(
     uint32_t ANumeroRelationAlternancePeriodeCalendrierCalendrier, uint32_t ANumeroPeriodeCalendrier) {
   TXi::VerifierReference(FBaseXiDRV->FPeriodeCalendrier, ANumeroPeriodeCalendrier, false);
@@ -241,14 +233,6 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::ModifierPeriodeCalen
                    [&](TypeRelationAlternancePeriodeCalendrierCalendrier& l) {
                      l.NumeroPeriodeCalendrier = ANumeroPeriodeCalendrier;
                    });
-}
-
-IPtr<IResultat> TServiceRelationAlternancePeriodeCalendrierCalendrier::ModifierPeriodeCalendrierTableau(
-    const TCardinalDynArray& ATableauRelations, uint32_t ANumeroPeriodeCalendrier, TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelations, AOption, [&](uint32_t n) {
-    ModifierPeriodeCalendrier(n, ANumeroPeriodeCalendrier);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceRelationAlternancePeriodeCalendrierCalendrier::CreerSiAbsent(TypeOrigineCreationRAPCC AOrigine,
@@ -371,14 +355,6 @@ void TServiceAlternance::Supprimer(uint32_t ANumeroAlternance) {
       ServiceDeListe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(liste)->SupprimerTableau(
           liens, OOT_AnnulerSiErreur);
     alternances->DetruireCS(ANumeroAlternance);
-  });
-}
-
-IPtr<IResultat> TServiceAlternance::SupprimerTableau(const TCardinalDynArray& ATableauAlternances,
-                                                     TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauAlternances, AOption, [this](uint32_t n) {
-    Supprimer(n);
-    return IPtr<IResultat>();
   });
 }
 

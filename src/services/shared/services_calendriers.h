@@ -85,13 +85,8 @@ class TServiceRelationAlternancePeriodeCalendrierCalendrier
   void Creer(TypeOrigineCreationRAPCC AOrigineCreation, uint32_t ANumeroAlternance, uint32_t ANumeroPeriodeCalendrier,
              uint32_t ANumeroCalendrier, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationAlternancePeriodeCalendrierCalendrier) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierPeriodeCalendrier(uint32_t ANumeroRelationAlternancePeriodeCalendrierCalendrier,
                                  uint32_t ANumeroPeriodeCalendrier) override;
-  IPtr<IResultat> ModifierPeriodeCalendrierTableau(const TCardinalDynArray& ATableauRelations,
-                                                   uint32_t ANumeroPeriodeCalendrier,
-                                                   TypeOptionOperationTableau AOption) override;
   void CreerRelationsAlternancesAnnuellesCalendrier(uint32_t ANumeroCalendrier) override;
   void DetacherPeriodeCalendrierDuCalendrier(uint32_t ANumeroPeriodeCalendrier, uint32_t ANumeroCalendrier) override;
   void RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier(uint32_t ANumeroPeriodeARemplacer,
@@ -124,8 +119,6 @@ class TServiceAlternance : public TServiceTable<TServiceAlternance, IServiceAlte
              TypeChoixFrequencePlace AChoixFrequence, const TypeDomaineHebdomadaire& ADomaineAlternance,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroAlternance) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAlternances,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierCode(uint32_t ANumeroAlternance, const std::string& ACode) override;
   void ModifierNumerateur(uint32_t ANumeroAlternance, uint32_t ANumerateur) override;
   void ModifierChoixFrequence(uint32_t ANumeroAlternance, TypeChoixFrequencePlace AChoixFrequence) override;

@@ -79,12 +79,6 @@ IPtr<IResultat> TServicePilierDeCompetence::Supprimer(uint32_t ANumeroPilierDeCo
   SupprimerSeul(Table(), ANumeroPilierDeCompetence);
   return nullptr;
 }
-IPtr<IResultat> TServicePilierDeCompetence::SupprimerTableau(const TCardinalDynArray& ATableauPiliersDeCompetence,
-                                                             TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauPiliersDeCompetence, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- elements of a pillar -----------------------------------------------------------------------------
 
 const TCascadeDeclaree TServiceElementPilierDeCompetence::Cascades[1] = {
@@ -284,12 +278,6 @@ IPtr<IResultat> TServiceAvisOrientation::Supprimer(uint32_t ANumeroAvisOrientati
   Table()->DetruireCS(ANumeroAvisOrientation);
   return nullptr;
 }
-IPtr<IResultat> TServiceAvisOrientation::SupprimerTableau(const TCardinalDynArray& ATableauAvisOrientation,
-                                                          TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauAvisOrientation, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- option combinations ------------------------------------------------------------------------------
 
 IPtr<IResultat> TServiceOption::CreerSurModele(TypeOption& AOption, uint32_t& ANumeroCree) {
@@ -313,12 +301,6 @@ IPtr<IResultat> TServiceOption::Supprimer(uint32_t ANumeroOption) {
   SupprimerSeul(Table(), ANumeroOption);
   return nullptr;
 }
-IPtr<IResultat> TServiceOption::SupprimerTableau(const TCardinalDynArray& ATableauOptions,
-                                                 TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauOptions, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- first languages ----------------------------------------------------------------------------------
 
 IPtr<IResultat> TServiceLV1::CreerSurModele(TypeLV1& ALV1, uint32_t& ANumeroCree) {
@@ -364,12 +346,6 @@ IPtr<IResultat> TServiceExamenScolaire::Supprimer(uint32_t ANumeroExamenScolaire
   Table()->DetruireCS(ANumeroExamenScolaire);
   return nullptr;
 }
-IPtr<IResultat> TServiceExamenScolaire::SupprimerTableau(const TCardinalDynArray& ATableauExamenScolaire,
-                                                         TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauExamenScolaire, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- assignment modalities ----------------------------------------------------------------------------
 
 const TCascadeDeclaree TServiceModaliteAffectation::Cascades[1] = {

@@ -60,8 +60,6 @@ class TServicePilierDeCompetence
   IPtr<IResultat> ModifierLibelle(uint32_t ANumeroPilierDeCompetence, const std::string& ALibelle) override;
   IPtr<IResultat> ModifierLibelleCourt(uint32_t ANumeroPilierDeCompetence, const std::string& ALibelleCourt) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroPilierDeCompetence) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauPiliersDeCompetence,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceElementPilierDeCompetence
@@ -188,8 +186,6 @@ class TServiceAvisOrientation
   IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override;
   IPtr<IResultat> ModifierLibelle(uint32_t ANumeroAvisOrientation, const std::string& ALibelle) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroAvisOrientation) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAvisOrientation,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceOption : public TServiceTable<TServiceOption, IServiceOption, TypeOption> {
@@ -208,8 +204,6 @@ class TServiceOption : public TServiceTable<TServiceOption, IServiceOption, Type
                         uint32_t& ANumeroCree) override;
   IPtr<IResultat> Modifier(uint32_t ANumeroOption, TypeOption& AOption) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroOption) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauOptions,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceLV1 : public TServiceTable<TServiceLV1, IServiceLV1, TypeLV1> {
@@ -247,8 +241,6 @@ class TServiceExamenScolaire
   IPtr<IResultat> ModifierOrigineCreation(uint32_t ANumeroExamenScolaire,
                                           TypeOrigineCreationExamenScolaire AOrigineCreation) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroExamenScolaire) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauExamenScolaire,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceModaliteAffectation

@@ -294,13 +294,6 @@ NV_MODIFIER_ETABLISSEMENT_BASE(ModifierNumeroHebergementEtablissement, NumeroHeb
 NV_MODIFIER_ETABLISSEMENT_BASE(ModifierEtablissement, NumeroEtablissement, uint32_t)
 #undef NV_MODIFIER_ETABLISSEMENT_BASE
 
-IPtr<IResultat> TServiceEtablissementBase::ModifierOrigineConstructionTableauEtablissements(
-    const TCardinalDynArray& ATableauEtablissements, TypeOrigineConstruction AOrigineConstruction,
-    TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauEtablissements, AOption,
-                         [&](uint32_t n) { return ModifierOrigineConstructionEtablissement(n, AOrigineConstruction); });
-}
-
 IPtr<IResultat> TServiceEtablissementBase::ModifierCheminExportTamBrixEtablissement(
     uint32_t ANumeroEtablissementBase, const std::string& ACheminExportTamBrix) {
   VerifierCheminExportation(ACheminExportTamBrix);

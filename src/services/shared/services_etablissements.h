@@ -137,9 +137,6 @@ class TServiceEtablissementBase
                                                            int32_t AAnneeScolaireSconet) override;
   IPtr<IResultat> ModifierOrigineConstructionEtablissement(uint32_t ANumeroEtablissementBase,
                                                            TypeOrigineConstruction AOrigineConstruction) override;
-  IPtr<IResultat> ModifierOrigineConstructionTableauEtablissements(const TCardinalDynArray& ATableauEtablissements,
-                                                                   TypeOrigineConstruction AOrigineConstruction,
-                                                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierCheminExportTamBrixEtablissement(uint32_t ANumeroEtablissementBase,
                                                            const std::string& ACheminExportTamBrix) override;
   IPtr<IResultat> ModifierNumeroHebergementEtablissement(uint32_t ANumeroEtablissementBase,

@@ -79,15 +79,6 @@ void JournaliserModaliteNonTransferee(const std::string& ACode, const std::strin
     TXi::VerifierReference(FBaseXiDRV->TableReference, AValeur, AZero);           \
     ModifierStandard(ANumero, [&](TArticle& a) { a.Champ = AValeur; });           \
   }
-// The standard array modification over a single one.
-#define NV_MODIFIER_GEP_TABLEAU(Service, Methode, Unique, Type)                                     \
-  IPtr<IResultat> Service::Methode(const TCardinalDynArray& ATableau, Type AValeur,                 \
-                                   TypeOptionOperationTableau AOption) {                            \
-    return TableauStandard(TypeOperationTableau::Modification, ATableau, AOption, [&](uint32_t n) { \
-      Unique(n, AValeur);                                                                           \
-      return IPtr<IResultat>();                                                                     \
-    });                                                                                             \
-  }
 
 // --- constants ----------------------------------------------------------------------------------------
 
@@ -201,14 +192,11 @@ IPtr<IResultat> TServiceDivisionGEP::SupprimerTableau(const TCardinalDynArray& A
 NV_MODIFIER_GEP(TServiceDivisionGEP, ModifierNom, Nom, const std::string&)
 NV_MODIFIER_GEP(TServiceDivisionGEP, ModifierEffectif, Effectif, uint32_t)
 NV_MODIFIER_GEP_REFERENCE(TServiceDivisionGEP, ModifierProfesseurGEP, NumeroProfPrincipal, FProfesseurGEP, true)
-NV_MODIFIER_GEP_TABLEAU(TServiceDivisionGEP, ModifierProfesseurGEPTableau, ModifierProfesseurGEP, uint32_t)
 NV_MODIFIER_GEP(TServiceDivisionGEP, ModifierTraite, Traite, bool)
-NV_MODIFIER_GEP_TABLEAU(TServiceDivisionGEP, ModifierTraiteTableau, ModifierTraite, bool)
 NV_MODIFIER_GEP(TServiceDivisionGEP, ModifierANFF, ANFF, const std::string&)
 NV_MODIFIER_GEP_REFERENCE(TServiceDivisionGEP, ModifierEtablissementBase, NumeroEtablissementBase, FEtablissementBase,
                           false)
 NV_MODIFIER_GEP_REFERENCE(TServiceDivisionGEP, ModifierContrat, NumeroContrat, FContrat, true)
-NV_MODIFIER_GEP_TABLEAU(TServiceDivisionGEP, ModifierContratTableau, ModifierContrat, uint32_t)
 
 // --- groups -------------------------------------------------------------------------------------------
 
@@ -253,7 +241,6 @@ NV_MODIFIER_GEP(TServiceGroupeGEP, ModifierANFF, ANFF, const std::string&)
 NV_MODIFIER_GEP_REFERENCE(TServiceGroupeGEP, ModifierEtablissementBase, NumeroEtablissementBase, FEtablissementBase,
                           false)
 NV_MODIFIER_GEP_REFERENCE(TServiceGroupeGEP, ModifierContrat, NumeroContrat, FContrat, true)
-NV_MODIFIER_GEP_TABLEAU(TServiceGroupeGEP, ModifierContratTableau, ModifierContrat, uint32_t)
 
 // --- subjects -----------------------------------------------------------------------------------------
 
@@ -289,13 +276,6 @@ void TServiceMatiereGEP::Supprimer(uint32_t ANumeroMatiereGEP, bool ADeleteRelat
     }
     ExecuterCascades(Cascades, *FBaseXiDRV, ListeProxies(), ANumeroMatiereGEP);
     table->DetruireCS(ANumeroMatiereGEP);
-  });
-}
-IPtr<IResultat> TServiceMatiereGEP::SupprimerTableau(const TCardinalDynArray& ATableauMatieresGEP,
-                                                     bool ADeleteRelationGEP, TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauMatieresGEP, AOption, [&](uint32_t n) {
-    Supprimer(n, ADeleteRelationGEP);
-    return IPtr<IResultat>();
   });
 }
 NV_MODIFIER_GEP(TServiceMatiereGEP, ModifierMatricule, Matricule, const std::string&)
@@ -359,7 +339,6 @@ void TServiceMEFGEP::ModifierNumeroMEFStat4(uint32_t ANumeroMEFGEP, uint32_t ANu
   article.Ident = stocke.Ident;
   table->ModifierCS(ANumeroMEFGEP, article);
 }
-NV_MODIFIER_GEP_TABLEAU(TServiceMEFGEP, ModifierNumeroMEFStat4TableauMEFsGEP, ModifierNumeroMEFStat4, uint32_t)
 
 // --- MEF statistics codes -----------------------------------------------------------------------------
 
@@ -401,7 +380,6 @@ void TServiceModaliteGEP::Creer(const std::string& ACode, uint32_t& ANumeroCree)
 }
 void TServiceModaliteGEP::Supprimer(uint32_t ANumeroModaliteGEP) { SupprimerStandard(ANumeroModaliteGEP); }
 NV_MODIFIER_GEP(TServiceModaliteGEP, ModifierTraite, Traite, bool)
-NV_MODIFIER_GEP_TABLEAU(TServiceModaliteGEP, ModifierTraiteTableau, ModifierTraite, bool)
 NV_MODIFIER_GEP(TServiceModaliteGEP, ModifierCoEns, CoEns, bool)
 
 void TServiceModaliteGEP::TransfererVersZyV() {
@@ -469,15 +447,6 @@ void TServiceRelationMatiereMatiereGEP::DeferencerGEP(uint32_t ANumeroRelationMa
   VerifierModifiable(Table(), ANumeroRelationMatiereMatiereGEP);
   ModifierStandard(ANumeroRelationMatiereMatiereGEP, [](TArticle& a) { a.NumeroMatiereGEP = 0; });
 }
-IPtr<IResultat> TServiceRelationMatiereMatiereGEP::DeferencerGEPTableau(
-    const TCardinalDynArray& ATableauRelationMatiereMatiereGEPs, TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelationMatiereMatiereGEPs, AOption,
-                         [&](uint32_t n) {
-                           DeferencerGEP(n);
-                           return IPtr<IResultat>();
-                         });
-}
-
 // --- other teaching hours -----------------------------------------------------------------------------
 
 const TCascadeDeclaree TServiceAHE::Cascades[1] = {
@@ -491,9 +460,7 @@ NV_MODIFIER_GEP(TServiceAHE, ModifierCode, Code, const std::string&)
 NV_MODIFIER_GEP(TServiceAHE, ModifierLibelle, Libelle, const std::string&)
 NV_MODIFIER_GEP(TServiceAHE, ModifierLibelleLong, LibelleLong, const std::string&)
 NV_MODIFIER_GEP(TServiceAHE, ModifierGenre, Genre, TypeGenreAHE)
-NV_MODIFIER_GEP_TABLEAU(TServiceAHE, ModifierGenreTableau, ModifierGenre, TypeGenreAHE)
 NV_MODIFIER_GEP(TServiceAHE, ModifierDepuisGEP, DepuisGEP, bool)
-NV_MODIFIER_GEP_TABLEAU(TServiceAHE, ModifierDepuisGEPTableau, ModifierDepuisGEP, bool)
 
 #undef NV_MODIFIER_GEP
 #undef NV_MODIFIER_GEP_REFERENCE

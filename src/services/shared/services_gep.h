@@ -103,17 +103,10 @@ class TServiceDivisionGEP : public TServiceTable<TServiceDivisionGEP, IServiceDi
   void ModifierNom(uint32_t ANumeroDivisionGEP, const std::string& ANom) override;
   void ModifierEffectif(uint32_t ANumeroDivisionGEP, uint32_t AEffectif) override;
   void ModifierProfesseurGEP(uint32_t ANumeroDivisionGEP, uint32_t ANumeroProfPrincipal) override;
-  IPtr<IResultat> ModifierProfesseurGEPTableau(const TCardinalDynArray& ATableauDivisionsGEP,
-                                               uint32_t ANumeroProfPrincipal,
-                                               TypeOptionOperationTableau AOption) override;
   void ModifierTraite(uint32_t ANumeroDivisionGEP, bool ATraite) override;
-  IPtr<IResultat> ModifierTraiteTableau(const TCardinalDynArray& ATableauDivisionsGEP, bool ATraite,
-                                        TypeOptionOperationTableau AOption) override;
   void ModifierANFF(uint32_t ANumeroDivisionGEP, const std::string& AANFF) override;
   void ModifierEtablissementBase(uint32_t ANumeroDivisionGEP, uint32_t ANumeroEtablissementBase) override;
   void ModifierContrat(uint32_t ANumeroDivisionGEP, uint32_t ANumeroContrat) override;
-  IPtr<IResultat> ModifierContratTableau(const TCardinalDynArray& ATableauDivisions, uint32_t ANumeroContrat,
-                                         TypeOptionOperationTableau AOption) override;
 
   // The numbers in deletion order: the table's (Partie, Nom) order reversed; numbers of no live record
   // last, in their order.
@@ -142,8 +135,6 @@ class TServiceGroupeGEP : public TServiceTable<TServiceGroupeGEP, IServiceGroupe
   void ModifierANFF(uint32_t ANumeroGroupeGEP, const std::string& AANFF) override;
   void ModifierEtablissementBase(uint32_t ANumeroGroupeGEP, uint32_t ANumeroEtablissementBase) override;
   void ModifierContrat(uint32_t ANumeroGroupeGEP, uint32_t ANumeroContrat) override;
-  IPtr<IResultat> ModifierContratTableau(const TCardinalDynArray& ATableauGroupes, uint32_t ANumeroContrat,
-                                         TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceMatiereGEP : public TServiceTable<TServiceMatiereGEP, IServiceMatiereGEP, TypeMatiereGEP> {
@@ -160,8 +151,6 @@ class TServiceMatiereGEP : public TServiceTable<TServiceMatiereGEP, IServiceMati
 
   void CreerSurModele(TypeMatiereGEP& AMatiereGEP, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroMatiereGEP, bool ADeleteRelationGEP) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauMatieresGEP, bool ADeleteRelationGEP,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierMatricule(uint32_t ANumeroMatiereGEP, const std::string& AMatricule) override;
   void ModifierCode(uint32_t ANumeroMatiereGEP, const std::string& ACode) override;
   void ModifierLibelle(uint32_t ANumeroMatiereGEP, const std::string& ALibelle) override;
@@ -191,9 +180,6 @@ class TServiceMEFGEP : public TServiceTable<TServiceMEFGEP, IServiceMEFGEP, Type
   void ModifierLibelleLong(uint32_t ANumeroMEFGEP, const std::string& ALibelleLong) override;
   void ModifierEffectif(uint32_t ANumeroMEFGEP, uint32_t AEffectif) override;
   void ModifierNumeroMEFStat4(uint32_t ANumeroMEFGEP, uint32_t ANumeroMEFStat4) override;
-  IPtr<IResultat> ModifierNumeroMEFStat4TableauMEFsGEP(const TCardinalDynArray& ATableauMEFsGEP,
-                                                       uint32_t ANumeroMEFStat4,
-                                                       TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceMEFStat4GEP : public TServiceTable<TServiceMEFStat4GEP, IServiceMEFStat4GEP, TypeMEFStat4GEP> {
@@ -228,8 +214,6 @@ class TServiceModaliteGEP : public TServiceTable<TServiceModaliteGEP, IServiceMo
   void Creer(const std::string& ACode, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroModaliteGEP) override;
   void ModifierTraite(uint32_t ANumeroModaliteGEP, bool ATraite) override;
-  IPtr<IResultat> ModifierTraiteTableau(const TCardinalDynArray& ATableauModalitesGEP, bool ATraite,
-                                        TypeOptionOperationTableau AOption) override;
   void ModifierCoEns(uint32_t ANumeroModaliteGEP, bool ACoEns) override;
   // Invariant 4.
   void TransfererVersZyV() override;
@@ -258,8 +242,6 @@ class TServiceRelationMatiereMatiereGEP
                                    TypeOptionOperationTableau AOption) override;
   // The link stays, with its code and registration number, without its national subject.
   void DeferencerGEP(uint32_t ANumeroRelationMatiereMatiereGEP) override;
-  IPtr<IResultat> DeferencerGEPTableau(const TCardinalDynArray& ATableauRelationMatiereMatiereGEPs,
-                                       TypeOptionOperationTableau AOption) override;
 };
 
 // The only service of the family whose proxy the product's clients alone see (mask 2).
@@ -280,11 +262,7 @@ class TServiceAHE : public TServiceTable<TServiceAHE, IServiceAHE, TypeAHE> {
   void ModifierLibelle(uint32_t ANumeroAHE, const std::string& ALibelle) override;
   void ModifierLibelleLong(uint32_t ANumeroAHE, const std::string& ALibelleLong) override;
   void ModifierGenre(uint32_t ANumeroAHE, TypeGenreAHE AGenre) override;
-  IPtr<IResultat> ModifierGenreTableau(const TCardinalDynArray& ATableauAHE, TypeGenreAHE AGenre,
-                                       TypeOptionOperationTableau AOption) override;
   void ModifierDepuisGEP(uint32_t ANumeroAHE, bool ADepuisGEP) override;
-  IPtr<IResultat> ModifierDepuisGEPTableau(const TCardinalDynArray& ATableauAHE, bool ADepuisGEP,
-                                           TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace nv

@@ -77,12 +77,6 @@ IPtr<IResultat> TServiceSequenceGrille::Supprimer(uint32_t ANumeroSequenceGrille
   Detruire(Table(), ANumeroSequenceGrille);
   return nullptr;
 }
-IPtr<IResultat> TServiceSequenceGrille::SupprimerTableau(const TCardinalDynArray& ATableauSequenceGrille,
-                                                         TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauSequenceGrille, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- sub-items of the competences ---------------------------------------------------------------------
 
 IPtr<IResultat> TServiceSousItem::CreerSurModele(TypeSousItem& ASousItem, uint32_t& ANumeroCree) {
@@ -160,12 +154,6 @@ IPtr<IResultat> TServiceSujetDeStage::Supprimer(uint32_t ANumeroSujetDeStage) {
   Detruire(Table(), ANumeroSujetDeStage);
   return nullptr;
 }
-IPtr<IResultat> TServiceSujetDeStage::SupprimerTableau(const TCardinalDynArray& ATableauSujetsDeStage,
-                                                       TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauSujetsDeStage, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- subject groupings --------------------------------------------------------------------------------
 
 IPtr<IResultat> TServiceSurMatiere::CreerSurModele(TypeSurMatiere& ASurMatiere, uint32_t& ANumeroCree) {
@@ -184,12 +172,6 @@ IPtr<IResultat> TServiceSurMatiere::Supprimer(uint32_t ANumeroSurMatiere) {
   Detruire(Table(), ANumeroSurMatiere);
   return nullptr;
 }
-IPtr<IResultat> TServiceSurMatiere::SupprimerTableau(const TCardinalDynArray& ATableauSurMatieres,
-                                                     TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauSurMatieres, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- zones --------------------------------------------------------------------------------------------
 
 IPtr<IResultat> TServiceZone::CreerSurModele(TypeZone& AZone, uint32_t& ANumeroCree) {

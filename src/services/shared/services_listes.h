@@ -78,8 +78,6 @@ class TServiceSequenceGrille
   IPtr<IResultat> CreerSurModele(TypeSequenceGrille& ASequenceGrille, uint32_t& ANumeroCree) override;
   IPtr<IResultat> Creer(const std::string& ANom, bool AffEcran, bool AffImpression, uint32_t& ANumeroCree) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroSequenceGrille) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauSequenceGrille,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceSousItem : public TServiceTable<TServiceSousItem, IServiceSousItem, TypeSousItem> {
@@ -135,8 +133,6 @@ class TServiceSujetDeStage : public TServiceTable<TServiceSujetDeStage, IService
   IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override;
   IPtr<IResultat> ModifierLibelle(uint32_t ANumeroSujetDeStage, const std::string& ALibelle) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroSujetDeStage) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauSujetsDeStage,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceSurMatiere : public TServiceTable<TServiceSurMatiere, IServiceSurMatiere, TypeSurMatiere> {
@@ -154,8 +150,6 @@ class TServiceSurMatiere : public TServiceTable<TServiceSurMatiere, IServiceSurM
   IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override;
   IPtr<IResultat> ModifierLibelle(uint32_t ANumeroSurMatiere, const std::string& ALibelle) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroSurMatiere) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauSurMatieres,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceZone : public TServiceTable<TServiceZone, IServiceZone, TypeZone> {

@@ -102,15 +102,6 @@ void SupprimerDependants(TListeProxiesServicesInvocables* AListe, const TCardina
     ModifierStandard(ANumero, [&](TArticle& a) { a.Champ = AValeur; });    \
     Rendu;                                                                 \
   }
-// The standard array modification over a single one.
-#define NV_MODIFIER_MATIERES_TABLEAU(Service, Methode, Unique, Type)                                \
-  IPtr<IResultat> Service::Methode(const TCardinalDynArray& ATableau, Type AValeur,                 \
-                                   TypeOptionOperationTableau AOption) {                            \
-    return TableauStandard(TypeOperationTableau::Modification, ATableau, AOption, [&](uint32_t n) { \
-      Unique(n, AValeur);                                                                           \
-      return IPtr<IResultat>();                                                                     \
-    });                                                                                             \
-  }
 
 // --- subjects -----------------------------------------------------------------------------------------
 
@@ -245,14 +236,6 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
   });
 }
 
-IPtr<IResultat> TServiceMatiere::SupprimerTableau(const TCardinalDynArray& ATableauMatieres,
-                                                  TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauMatieres, AOption, [this](uint32_t n) {
-    Supprimer(n);
-    return IPtr<IResultat>();
-  });
-}
-
 // Every live subject, the empty one included: it fails as a default record.
 IPtr<IResultat> TServiceMatiere::SupprimerToutes(TypeOptionOperationTableau AOption) {
   const std::vector<uint32_t> numeros = Table()->NumerosArticles();
@@ -270,7 +253,6 @@ void TServiceMatiere::ModifierCodeEtLibelle(uint32_t ANumeroMatiere, const std::
 }
 NV_MODIFIER_MATIERES(TServiceMatiere, ModifierLibelleLong, LibelleLong, const std::string&, void, )
 NV_MODIFIER_MATIERES(TServiceMatiere, ModifierCouleur, CouleurMatiere, TColor, void, )
-NV_MODIFIER_MATIERES_TABLEAU(TServiceMatiere, ModifierCouleurTableau, ModifierCouleur, TColor)
 
 void TServiceMatiere::ModifierEffectifParGroupe(uint32_t ANumeroMatiere, uint32_t AEffectifParGroupe) {
   TXiClientServeur<TypeMatiere>* table = Table();
@@ -288,7 +270,6 @@ void TServiceMatiere::ModifierEffectifParGroupe(uint32_t ANumeroMatiere, uint32_
         ->ModifierEffectifParGroupeTableau(relations, AEffectifParGroupe, OOT_AnnulerSiErreur);
   });
 }
-NV_MODIFIER_MATIERES_TABLEAU(TServiceMatiere, ModifierEffectifParGroupeTableau, ModifierEffectifParGroupe, uint32_t)
 
 void TServiceMatiere::ModifierDiscipline(uint32_t ANumeroMatiere, uint32_t ANumeroDiscipline) {
   TXiClientServeur<TypeMatiere>* table = Table();
@@ -309,14 +290,12 @@ void TServiceMatiere::ModifierDiscipline(uint32_t ANumeroMatiere, uint32_t ANume
         ANumeroDiscipline, OOT_AnnulerSiErreur);
   });
 }
-NV_MODIFIER_MATIERES_TABLEAU(TServiceMatiere, ModifierDisciplineTableau, ModifierDiscipline, uint32_t)
 
 void TServiceMatiere::ModifierMetaMatiereDeMatiere(uint32_t ANumeroMatiere, uint32_t ANumeroMetaMatiere) {
   EnTransaction(CreerTransaction(false), [&] {
     ModifierStandard(ANumeroMatiere, [&](TypeMatiere& a) { a.NumeroMetaMatiere = ANumeroMetaMatiere; });
   });
 }
-NV_MODIFIER_MATIERES_TABLEAU(TServiceMatiere, ModifierMetaMatiereTableau, ModifierMetaMatiereDeMatiere, uint32_t)
 
 // --- subject families -----------------------------------------------------------------------------------
 
@@ -356,12 +335,6 @@ IPtr<IResultat> TServiceMetaMatiere::ModifierCouleur(uint32_t ANumeroMetaMatiere
   return nullptr;
 }
 
-IPtr<IResultat> TServiceMetaMatiere::ModifierCouleurTableau(const TCardinalDynArray& ATableauMetaMatieres,
-                                                            TColor ACouleur, TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauMetaMatieres, AOption,
-                         [&](uint32_t n) { return ModifierCouleur(n, ACouleur); });
-}
-
 IPtr<IResultat> TServiceMetaMatiere::Supprimer(uint32_t ANumeroMetaMatiere) {
   TXiClientServeur<TypeMetaMatiere>* table = Table();
   EnTransaction(CreerTransaction(false), [&] {
@@ -369,12 +342,6 @@ IPtr<IResultat> TServiceMetaMatiere::Supprimer(uint32_t ANumeroMetaMatiere) {
     table->DetruireCS(ANumeroMetaMatiere);
   });
   return nullptr;
-}
-
-IPtr<IResultat> TServiceMetaMatiere::SupprimerTableau(const TCardinalDynArray& ATableauMetaMatieres,
-                                                      TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauMetaMatieres, AOption,
-                         [&](uint32_t n) { return Supprimer(n); });
 }
 
 // --- disciplines --------------------------------------------------------------------------------------
@@ -470,12 +437,6 @@ IPtr<IResultat> TServiceDiscipline::Supprimer(uint32_t ANumeroDiscipline) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceDiscipline::SupprimerTableau(const TCardinalDynArray& ATableauDisciplines,
-                                                     TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauDisciplines, AOption,
-                         [&](uint32_t n) { return Supprimer(n); });
-}
-
 IPtr<IResultat> TServiceDiscipline::SupprimerNonUtilisees(TypeOptionOperationTableau AOption) {
   TCardinalDynArray inutilisees;
   for (uint32_t numero : FBaseXiDRV->FDiscipline->FIndexParNom->NumerosArticles())
@@ -492,13 +453,6 @@ IPtr<IResultat> TServiceDiscipline::ModifierDisciplineGEP(uint32_t ANumeroDiscip
   TXi::VerifierReference(FBaseXiDRV->FDisciplineGEP, ANumeroDisciplineGEP, true);
   ModifierStandard(ANumeroDiscipline, [&](TypeDiscipline& a) { a.NumeroDisciplineGEP = ANumeroDisciplineGEP; });
   return nullptr;
-}
-
-IPtr<IResultat> TServiceDiscipline::ModifierDisciplineGEPTableau(const TCardinalDynArray& ATableauDisciplines,
-                                                                 uint32_t ANumeroDisciplineGEP,
-                                                                 TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauDisciplines, AOption,
-                         [&](uint32_t n) { return ModifierDisciplineGEP(n, ANumeroDisciplineGEP); });
 }
 
 IPtr<IResultat> TServiceDiscipline::ModifierLibelle(uint32_t ANumeroDiscipline, const std::string& ALibelle) {
@@ -655,7 +609,6 @@ void TServiceClassePrev::ModifierNiveau(uint32_t ANumeroClassePrev, uint32_t ANu
     }
   });
 }
-NV_MODIFIER_MATIERES_TABLEAU(TServiceClassePrev, ModifierNiveauTableau, ModifierNiveau, uint32_t)
 
 void TServiceClassePrev::CreerAPartirDesClasses() {
   TBaseXiZYV& produit = Produit(*FBaseXiDRV);

@@ -76,27 +76,16 @@ class TServiceMatiere : public TServiceTable<TServiceMatiere, IServiceMatiere, T
   void Creer(const std::string& ALibelle, const std::string& ACode, uint32_t ANumeroMetaMatiere, TColor ACouleur,
              bool AvecSousMatieresParDefaut, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroMatiere) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauMatieres,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
   void ModifierCode(uint32_t ANumeroMatiere, const std::string& ACode) override;
   void ModifierLibelle(uint32_t ANumeroMatiere, const std::string& ALibelle) override;
   void ModifierCodeEtLibelle(uint32_t ANumeroMatiere, const std::string& ACode, const std::string& ALibelle) override;
   void ModifierLibelleLong(uint32_t ANumeroMatiere, const std::string& ALibelleLong) override;
   void ModifierCouleur(uint32_t ANumeroMatiere, TColor ACouleurMatiere) override;
-  IPtr<IResultat> ModifierCouleurTableau(const TCardinalDynArray& ATableauMatieres, TColor ACouleurMatiere,
-                                         TypeOptionOperationTableau AOption) override;
   // Invariant 2.
   void ModifierEffectifParGroupe(uint32_t ANumeroMatiere, uint32_t AEffectifParGroupe) override;
-  IPtr<IResultat> ModifierEffectifParGroupeTableau(const TCardinalDynArray& ATableauMatieres,
-                                                   uint32_t AEffectifParGroupe,
-                                                   TypeOptionOperationTableau AOption) override;
   void ModifierDiscipline(uint32_t ANumeroMatiere, uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableauMatieres, uint32_t ANumeroDiscipline,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierMetaMatiereDeMatiere(uint32_t ANumeroMatiere, uint32_t ANumeroMetaMatiere) override;
-  IPtr<IResultat> ModifierMetaMatiereTableau(const TCardinalDynArray& ATableauMatieres, uint32_t ANumeroMetaMatiere,
-                                             TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceMetaMatiere : public TServiceTable<TServiceMetaMatiere, IServiceMetaMatiere, TypeMetaMatiere> {
@@ -117,12 +106,8 @@ class TServiceMetaMatiere : public TServiceTable<TServiceMetaMatiere, IServiceMe
   IPtr<IResultat> ModifierLibelle(uint32_t ANumeroMetaMatiere, const std::string& ALibelle) override;
   // The colour of a predefined family may change too.
   IPtr<IResultat> ModifierCouleur(uint32_t ANumeroMetaMatiere, TColor ACouleur) override;
-  IPtr<IResultat> ModifierCouleurTableau(const TCardinalDynArray& ATableauMetaMatieres, TColor ACouleur,
-                                         TypeOptionOperationTableau AOption) override;
   // No dependent is detached: a family that a subject still names is refused by the table.
   IPtr<IResultat> Supprimer(uint32_t ANumeroMetaMatiere) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauMetaMatieres,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceDiscipline : public TServiceTable<TServiceDiscipline, IServiceDiscipline, TypeDiscipline>,
@@ -142,15 +127,10 @@ class TServiceDiscipline : public TServiceTable<TServiceDiscipline, IServiceDisc
   IPtr<IResultat> CreerSurModele(TypeDiscipline& ADiscipline, uint32_t& ANumeroCree) override;
   IPtr<IResultat> Creer(const std::string& ANom, const std::string& Alibelle, uint32_t& ANumeroCree) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauDisciplines,
-                                   TypeOptionOperationTableau AOption) override;
   // Invariant 4.
   IPtr<IResultat> SupprimerNonUtilisees(TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierNom(uint32_t ANumeroDiscipline, const std::string& ANom) override;
   IPtr<IResultat> ModifierDisciplineGEP(uint32_t ANumeroDiscipline, uint32_t ANumeroDisciplineGEP) override;
-  IPtr<IResultat> ModifierDisciplineGEPTableau(const TCardinalDynArray& ATableauDisciplines,
-                                               uint32_t ANumeroDisciplineGEP,
-                                               TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierLibelle(uint32_t ANumeroDiscipline, const std::string& ALibelle) override;
 
   // IServiceDisciplineInterne.
@@ -209,8 +189,6 @@ class TServiceClassePrev : public TServiceTable<TServiceClassePrev, IServiceClas
   // A new level detaches every forecast service of the class from its alignment and gives its forecast
   // course the level.
   void ModifierNiveau(uint32_t ANumeroClassePrev, uint32_t ANumeroNiveau) override;
-  IPtr<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauClassesPrev, uint32_t ANumeroNiveau,
-                                        TypeOptionOperationTableau AOption) override;
   // Invariant 6.
   void CreerAPartirDesClasses() override;
 };

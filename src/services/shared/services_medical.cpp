@@ -62,12 +62,6 @@ IPtr<IResultat> TServiceActeMedical::Supprimer(uint32_t ANumeroActeMedical) {
   DetruireMedical(Table(), ANumeroActeMedical);
   return nullptr;
 }
-IPtr<IResultat> TServiceActeMedical::SupprimerTableau(const TCardinalDynArray& ATableauActesMedicals,
-                                                      TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauActesMedicals, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- file actors ----------------------------------------------------------------------------------------
 
 IPtr<IResultat> TServiceActeurDossier::Creer(TypeActeurDossier& AActeurDossier, uint32_t& ANumeroCree) {
@@ -82,12 +76,6 @@ IPtr<IResultat> TServiceActeurDossier::Supprimer(uint32_t ANumeroActeurDossier) 
   DetruireMedical(Table(), ANumeroActeurDossier);
   return nullptr;
 }
-IPtr<IResultat> TServiceActeurDossier::SupprimerTableau(const TCardinalDynArray& ATableauActeursDossier,
-                                                        TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauActeursDossier, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- medical files --------------------------------------------------------------------------------------
 
 const TCascadeDeclaree TServiceDossierMedical::Cascades[1] = {
@@ -134,12 +122,6 @@ IPtr<IResultat> TServiceDossierMedical::Supprimer(uint32_t ANumeroDossierMedical
   SupprimerStandard(ANumeroDossierMedical);
   return nullptr;
 }
-IPtr<IResultat> TServiceDossierMedical::SupprimerTableau(const TCardinalDynArray& ATableauDossiersMedicals,
-                                                         TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauDossiersMedicals, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- medical information items --------------------------------------------------------------------------
 
 const TCascadeDeclaree TServiceInfoMedicale::Cascades[1] = {
@@ -178,12 +160,6 @@ IPtr<IResultat> TServiceInfoMedicale::Supprimer(uint32_t ANumeroInfoMedicale) {
   SupprimerStandard(ANumeroInfoMedicale);
   return nullptr;
 }
-IPtr<IResultat> TServiceInfoMedicale::SupprimerTableau(const TCardinalDynArray& ATableauInfosMedicales,
-                                                       TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauInfosMedicales, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- file places ----------------------------------------------------------------------------------------
 
 IPtr<IResultat> TServiceLieuDossier::CreerSurModele(TypeLieuDossier& ALieuDossier, uint32_t& ANumeroCree) {
@@ -210,12 +186,6 @@ IPtr<IResultat> TServiceLieuDossier::Supprimer(uint32_t ANumeroLieuDossier) {
   DetruireMedical(Table(), ANumeroLieuDossier);
   return nullptr;
 }
-IPtr<IResultat> TServiceLieuDossier::SupprimerTableau(const TCardinalDynArray& ATableauLieuxDossier,
-                                                      TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauLieuxDossier, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- file objects ---------------------------------------------------------------------------------------
 
 IPtr<IResultat> TServiceObjetDossier::Creer(TypeObjetDossier& AObjetDossier, uint32_t& ANumeroCree) {
@@ -234,12 +204,6 @@ IPtr<IResultat> TServiceObjetDossier::Supprimer(uint32_t ANumeroObjetDossier) {
   DetruireMedical(Table(), ANumeroObjetDossier);
   return nullptr;
 }
-IPtr<IResultat> TServiceObjetDossier::SupprimerTableau(const TCardinalDynArray& ATableauObjetsDossier,
-                                                       TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauObjetsDossier, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- support-post natures -------------------------------------------------------------------------------
 
 const TCascadeDeclaree TServiceNatureSupport::Cascades[1] = {
@@ -299,10 +263,4 @@ IPtr<IResultat> TServiceRelationDossierInfoMedical::Supprimer(uint32_t ANumeroRe
   DetruireMedical(Table(), ANumeroRelationDossierInfoMedical);
   return nullptr;
 }
-IPtr<IResultat> TServiceRelationDossierInfoMedical::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationsDossierInfoMedical, TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauRelationsDossierInfoMedical, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 }  // namespace nv

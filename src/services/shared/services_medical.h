@@ -51,8 +51,6 @@ class TServiceActeMedical : public TServiceTable<TServiceActeMedical, IServiceAc
   IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override;
   IPtr<IResultat> ModifierLibelle(uint32_t ANumeroActeMedical, const std::string& ALibelle) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroActeMedical) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauActesMedicals,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceActeurDossier : public TServiceTable<TServiceActeurDossier, IServiceActeurDossier, TypeActeurDossier> {
@@ -69,8 +67,6 @@ class TServiceActeurDossier : public TServiceTable<TServiceActeurDossier, IServi
   IPtr<IResultat> Creer(TypeActeurDossier& AActeurDossier, uint32_t& ANumeroCree) override;
   IPtr<IResultat> Modifier(uint32_t ANumeroActeurDossier, TypeActeurDossier& AActeurDossier) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroActeurDossier) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauActeursDossier,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceDossierMedical
@@ -96,8 +92,6 @@ class TServiceDossierMedical
   IPtr<IResultat> ModifierCommentaireParent(uint32_t ANumeroDossierMedical,
                                             const std::string& ACommentaireParent) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroDossierMedical) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauDossiersMedicals,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceInfoMedicale : public TServiceTable<TServiceInfoMedicale, IServiceInfoMedicale, TypeInfoMedicale> {
@@ -119,8 +113,6 @@ class TServiceInfoMedicale : public TServiceTable<TServiceInfoMedicale, IService
   IPtr<IResultat> ModifierOrigineCreation(uint32_t ANumeroInfoMedicale,
                                           TypeOrigineCreationInfoMedicale AOrigineCreation) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroInfoMedicale) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauInfosMedicales,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceLieuDossier : public TServiceTable<TServiceLieuDossier, IServiceLieuDossier, TypeLieuDossier> {
@@ -139,8 +131,6 @@ class TServiceLieuDossier : public TServiceTable<TServiceLieuDossier, IServiceLi
   IPtr<IResultat> ModifierSurModele(uint32_t ANumeroLieuDossier, TypeLieuDossier& ALieuDossier) override;
   IPtr<IResultat> ModifierNom(uint32_t ANumeroLieuDossier, const std::string& ANom) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroLieuDossier) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauLieuxDossier,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceObjetDossier : public TServiceTable<TServiceObjetDossier, IServiceObjetDossier, TypeObjetDossier> {
@@ -158,8 +148,6 @@ class TServiceObjetDossier : public TServiceTable<TServiceObjetDossier, IService
   IPtr<IResultat> Modifier(uint32_t ANumeroObjetDossier, TypeObjetDossier& AObjetDossier) override;
   IPtr<IResultat> ModifierCouleur(uint32_t ANumeroObjetDossier, TColor AColor) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroObjetDossier) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauObjetsDossier,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceNatureSupport : public TServiceTable<TServiceNatureSupport, IServiceNatureSupport, TypeNatureSupport> {
@@ -201,8 +189,6 @@ class TServiceRelationDossierInfoMedical
                                TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierDateRappel(uint32_t ANumeroRelationDossierInfoMedical, TDateTime ADateRappel) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroRelationDossierInfoMedical) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsDossierInfoMedical,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace nv

@@ -196,12 +196,6 @@ IPtr<IResultat> TServiceRelationProfessionSituation::Supprimer(uint32_t ANumeroR
   table->DetruireCS(ANumeroRelationProfessionSituation);
   return nullptr;
 }
-IPtr<IResultat> TServiceRelationProfessionSituation::SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                                                      TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauRelations, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- functions in a company ---------------------------------------------------------------------------
 
 IPtr<IResultat> TServiceFonctionEntreprise::Creer(const std::string& ANom, uint32_t& ANumeroCree) {
@@ -218,12 +212,6 @@ IPtr<IResultat> TServiceFonctionEntreprise::Supprimer(uint32_t ANumeroFonctionEn
   Table()->DetruireCS(ANumeroFonctionEntreprise);
   return nullptr;
 }
-IPtr<IResultat> TServiceFonctionEntreprise::SupprimerTableau(const TCardinalDynArray& ATableauFonctionsEntreprise,
-                                                             TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauFonctionsEntreprise, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- professional domains -----------------------------------------------------------------------------
 
 IPtr<IResultat> TServiceDomaineProfessionnel::CreerSurModele(TypeDomaineProfessionnel& ADomaineProfessionnel,
@@ -246,12 +234,6 @@ IPtr<IResultat> TServiceDomaineProfessionnel::Supprimer(uint32_t ANumeroDomaineP
   Table()->DetruireCS(ANumeroDomaineProfessionnel);
   return nullptr;
 }
-IPtr<IResultat> TServiceDomaineProfessionnel::SupprimerTableau(const TCardinalDynArray& ATableauDomainesProfessionnel,
-                                                               TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauDomainesProfessionnel, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- countries ----------------------------------------------------------------------------------------
 
 const TCascadeDeclaree TServicePays::Cascades[8] = {
@@ -393,12 +375,6 @@ IPtr<IResultat> TServiceDepartement::Supprimer(uint32_t ANumeroDepartement) {
   }
   return nullptr;
 }
-IPtr<IResultat> TServiceDepartement::SupprimerTableau(const TCardinalDynArray& ATableauDepartements,
-                                                      TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauDepartements, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 #undef NV_EFFACER
 
 }  // namespace nv

@@ -123,8 +123,6 @@ class TServiceRelationProfessionSituation
 
   IPtr<IResultat> Creer(uint32_t ANumeroSituation, uint32_t ANumeroProfession, uint32_t& ANumeroCree) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroRelationProfessionSituation) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceFonctionEntreprise
@@ -142,8 +140,6 @@ class TServiceFonctionEntreprise
   IPtr<IResultat> Creer(const std::string& ANom, uint32_t& ANumeroCree) override;
   IPtr<IResultat> ModifierNom(uint32_t ANumeroFonctionEntreprise, const std::string& ANom) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroFonctionEntreprise) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauFonctionsEntreprise,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceDomaineProfessionnel
@@ -162,8 +158,6 @@ class TServiceDomaineProfessionnel
   IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override;
   IPtr<IResultat> ModifierLibelle(uint32_t ANumeroDomaineProfessionnel, const std::string& ALibelle) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroDomaineProfessionnel) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauDomainesProfessionnel,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServicePays : public TServiceTable<TServicePays, IServicePays, TypePays> {
@@ -203,8 +197,6 @@ class TServiceDepartement : public TServiceTable<TServiceDepartement, IServiceDe
   IPtr<IResultat> ModifierCode(uint32_t ANumeroDepartement, const std::string& ACode) override;
   IPtr<IResultat> ModifierLibelle(uint32_t ANumeroDepartement, const std::string& ALibelle) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroDepartement) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauDepartements,
-                                   TypeOptionOperationTableau AOption) override;
 
  private:
   // Each town of the department moved to its twin without department (its users first, then the town

@@ -170,13 +170,6 @@ void TServiceRegimeSortie::Supprimer(uint32_t ANumeroRegimeSortie) {
     throw;
   }
 }
-IPtr<IResultat> TServiceRegimeSortie::SupprimerTableau(const TCardinalDynArray& ATableauRegimesSortie,
-                                                       TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauRegimesSortie, AOption, [this](uint32_t n) {
-    Supprimer(n);
-    return IPtr<IResultat>();
-  });
-}
 void TServiceRegimeSortie::ModifierCode(uint32_t ANumeroRegimeSortie, const std::string& ACode) {
   ModifierStandard(ANumeroRegimeSortie, [&](TypeRegimeSortie& r) { r.Code = ACode; });
 }
@@ -243,12 +236,6 @@ IPtr<IResultat> TServiceEleveHistorique::Supprimer(uint32_t ANumeroEleveHistoriq
   Table()->DetruireCS(ANumeroEleveHistorique);
   return nullptr;
 }
-IPtr<IResultat> TServiceEleveHistorique::SupprimerTableau(const TCardinalDynArray& ATableauElevesHistoriques,
-                                                          TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauElevesHistoriques, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 IPtr<IResultat> TServiceClasseHistorique::Creer(const std::string& ANom, uint32_t& ANumeroCree) {
   ANumeroCree = CreerStandard([&](TypeClasseHistorique& c) { c.Nom = ANom; });
   return nullptr;
@@ -259,12 +246,6 @@ IPtr<IResultat> TServiceClasseHistorique::Supprimer(uint32_t ANumeroClasseHistor
   Table()->DetruireCS(ANumeroClasseHistorique);
   return nullptr;
 }
-IPtr<IResultat> TServiceClasseHistorique::SupprimerTableau(const TCardinalDynArray& ATableauClassesHistoriques,
-                                                           TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauClassesHistoriques, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- half-board checks ----------------------------------------------------------------------------------
 
 TypeGenreRepasEleve TServiceControleDemiPension::GenreRepas(uint32_t AGenreRepas) {

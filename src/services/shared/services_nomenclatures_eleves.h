@@ -95,8 +95,6 @@ class TServiceRegimeSortie : public TServiceTable<TServiceRegimeSortie, IService
   void CreerSurModele(TypeRegimeSortie& ARegimeSortie, uint32_t& ANumeroCree) override;
   void Creer(const std::string& ACode, const std::string& ADescription, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRegimeSortie) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRegimesSortie,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierCode(uint32_t ANumeroRegimeSortie, const std::string& ACode) override;
   void ModifierDescription(uint32_t ANumeroRegimeSortie, const std::string& ADescription) override;
 };
@@ -135,8 +133,6 @@ class TServiceEleveHistorique
   IPtr<IResultat> Creer(const std::string& ANom, const std::string& APrenom, TDateTime ADateDeNaissance,
                         uint32_t& ANumeroCree) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroEleveHistorique) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauElevesHistoriques,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceClasseHistorique
@@ -153,8 +149,6 @@ class TServiceClasseHistorique
 
   IPtr<IResultat> Creer(const std::string& ANom, uint32_t& ANumeroCree) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroClasseHistorique) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauClassesHistoriques,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceControleDemiPension

@@ -108,12 +108,6 @@ IPtr<IResultat> TServiceAuthentifiant::Supprimer(uint32_t ANumeroAuthentifiant) 
   return nullptr;
 }
 
-IPtr<IResultat> TServiceAuthentifiant::SupprimerTableau(const TCardinalDynArray& ATableauAuthentifiant,
-                                                        TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauAuthentifiant, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 IPtr<IResultat> TServiceAuthentifiant::FaireSurChangementAuthentifiant(uint32_t AOldNumeroAuthentifiant,
                                                                        uint32_t ANewNumeroAuthentifiant) {
   if (AOldNumeroAuthentifiant == ANewNumeroAuthentifiant) return nullptr;
@@ -197,25 +191,6 @@ NV_MODIFIER_PERSONNEL(ModifierAutorisation, NumeroAutorisation, uint32_t)
 NV_MODIFIER_PERSONNEL(ModifierAutoriseSanction, AutoriseSanction, bool)
 NV_MODIFIER_PERSONNEL(ModifierPresidentConseil, PresidentConseil, bool)
 #undef NV_MODIFIER_PERSONNEL
-
-IPtr<IResultat> TServicePersonnel::ModifierCiviliteTableau(const TCardinalDynArray& ATableauPersonnel,
-                                                           uint32_t ANumeroCivilite,
-                                                           TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauPersonnel, AOption,
-                         [&](uint32_t n) { return ModifierCivilite(n, ANumeroCivilite); });
-}
-IPtr<IResultat> TServicePersonnel::ModifierFonctionTableau(const TCardinalDynArray& ATableauPersonnel,
-                                                           uint32_t ANumeroFonction,
-                                                           TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauPersonnel, AOption,
-                         [&](uint32_t n) { return ModifierFonction(n, ANumeroFonction); });
-}
-IPtr<IResultat> TServicePersonnel::ModifierAutorisationTableau(const TCardinalDynArray& ATableauPersonnel,
-                                                               uint32_t ANumeroAutorisation,
-                                                               TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauPersonnel, AOption,
-                         [&](uint32_t n) { return ModifierAutorisation(n, ANumeroAutorisation); });
-}
 
 template <class F>
 IPtr<IResultat> TServicePersonnel::LoginsEnNombre(const TCardinalDynArray& APersonnels,
@@ -304,12 +279,6 @@ IPtr<IResultat> TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
       if (authentifiants->Existe(login)) authentifiants->DetruireCS(login);
   });
   return nullptr;
-}
-
-IPtr<IResultat> TServicePersonnel::SupprimerTableau(const TCardinalDynArray& ATableauPersonnels,
-                                                    TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauPersonnels, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
 }
 
 // --- staff rights profiles ----------------------------------------------------------------------------
@@ -417,12 +386,6 @@ IPtr<IResultat> TServiceAutorisationPersonnel::Supprimer(uint32_t ANumeroAutoris
   return nullptr;
 }
 
-IPtr<IResultat> TServiceAutorisationPersonnel::SupprimerTableau(const TCardinalDynArray& ATableauAutorisationsPersonnel,
-                                                                TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauAutorisationsPersonnel, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
-}
-
 // --- staff functions ----------------------------------------------------------------------------------
 
 IPtr<IResultat> TServiceFonctionPersonnel::CreerSurModele(TypeFonctionPersonnel& AFonctionPersonnel,
@@ -457,12 +420,6 @@ IPtr<IResultat> TServiceFonctionPersonnel::Supprimer(uint32_t ANumeroFonctionPer
   VerifierSupprimable(table, ANumeroFonctionPersonnel);
   table->DetruireCS(ANumeroFonctionPersonnel);
   return nullptr;
-}
-
-IPtr<IResultat> TServiceFonctionPersonnel::SupprimerTableau(const TCardinalDynArray& ATableauFonctionsPersonnel,
-                                                            TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauFonctionsPersonnel, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
 }
 
 // --- contracts ----------------------------------------------------------------------------------------

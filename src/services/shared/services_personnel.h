@@ -65,8 +65,6 @@ class TServiceAuthentifiant : public TServiceTable<TServiceAuthentifiant, IServi
   IPtr<IResultat> ModifierMasquerMotDePasse(uint32_t ANumeroAuthentifiant, bool AMasquerMotDePasse) override;
   void ModifierDateModifMDP(uint32_t ANumeroAuthentifiant, TDateTime ADate) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroAuthentifiant) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAuthentifiant,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> FaireSurChangementAuthentifiant(uint32_t AOldNumeroAuthentifiant,
                                                   uint32_t ANewNumeroAuthentifiant) override;
 };
@@ -88,16 +86,10 @@ class TServicePersonnel : public TServiceTable<TServicePersonnel, IServicePerson
                                                 uint32_t& ANumeroCree) override;
   IPtr<IResultat> Creer(const std::string& ANom, const std::string& APrenom, uint32_t& ANumeroCree) override;
   IPtr<IResultat> ModifierCivilite(uint32_t ANumeroPersonnel, uint32_t ANumeroCivilite) override;
-  IPtr<IResultat> ModifierCiviliteTableau(const TCardinalDynArray& ATableauPersonnel, uint32_t ANumeroCivilite,
-                                          TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierNom(uint32_t ANumeroPersonnel, const std::string& ANom) override;
   IPtr<IResultat> ModifierPrenom(uint32_t ANumeroPersonnel, const std::string& APrenom) override;
   IPtr<IResultat> ModifierFonction(uint32_t ANumeroPersonnel, uint32_t ANumeroFonction) override;
-  IPtr<IResultat> ModifierFonctionTableau(const TCardinalDynArray& ATableauPersonnel, uint32_t ANumeroFonction,
-                                          TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierAutorisation(uint32_t ANumeroPersonnel, uint32_t ANumeroAutorisation) override;
-  IPtr<IResultat> ModifierAutorisationTableau(const TCardinalDynArray& ATableauPersonnel, uint32_t ANumeroAutorisation,
-                                              TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierAutoriseSanction(uint32_t ANumeroPersonnel, bool AAutoriseSanction) override;
   IPtr<IResultat> ModifierPresidentConseil(uint32_t ANumeroPersonnel, bool APresidentConseil) override;
   IPtr<IResultat> ModifierLoginSelonModeTableau(const TCardinalDynArray& ATableauPersonnel, TypeModeCalculLogin AMode,
@@ -110,8 +102,6 @@ class TServicePersonnel : public TServiceTable<TServicePersonnel, IServicePerson
   IPtr<IResultat> ModifierAuthentifiantCAS(uint32_t ANumeroPersonnel, TypeAuthentifiant& AAuthentifiantCAS,
                                            bool AActualiserDate) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroPersonnel) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauPersonnels,
-                                   TypeOptionOperationTableau AOption) override;
 
  private:
   // Each staff member's login read, changed by AChanger, and written back through ModifierAuthentifiant.
@@ -175,8 +165,6 @@ class TServiceAutorisationPersonnel
                                                               TypeModeConnectionPersonnel AModeConnection,
                                                               bool AConsulterAgenda) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroAutorisationPersonnel) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAutorisationsPersonnel,
-                                   TypeOptionOperationTableau AOption) override;
 
  private:
   // The profile read (no default-record check), its rubric of the mode changed by AChanger, written back.
@@ -202,8 +190,6 @@ class TServiceFonctionPersonnel
   IPtr<IResultat> ModifierNom(uint32_t ANumeroFonctionPersonnel, const std::string& ANom) override;
   IPtr<IResultat> ModifierGenre(uint32_t ANumeroFonctionPersonnel, TypeGenreFonctionPersonnel AGenreFonction) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroFonctionPersonnel) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauFonctionsPersonnel,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceContrat : public TServiceTable<TServiceContrat, IServiceContrat, TypeContrat> {

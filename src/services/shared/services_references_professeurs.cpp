@@ -72,14 +72,6 @@ void TServiceProfesseurGEP::Supprimer(uint32_t ANumeroProfesseurGEP, bool ADelet
   });
 }
 
-IPtr<IResultat> TServiceProfesseurGEP::SupprimerTableau(const TCardinalDynArray& ATableauProfesseursGEP,
-                                                        bool ADeleteRelationsGEP, TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauProfesseursGEP, AOption, [&](uint32_t n) {
-    Supprimer(n, ADeleteRelationsGEP);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceProfesseurGEP::ModifierDisciplineSconet(uint32_t ANumeroProfesseurGEP, uint32_t ANumeroDiscipline) {
   TXi::VerifierReference(FBaseXiDRV->FDisciplineGEP, ANumeroDiscipline, true);
   ModifierStandard(ANumeroProfesseurGEP, [&](TypeProfesseurGEP& p) { p.NumeroDiscipline = ANumeroDiscipline; });
@@ -95,14 +87,6 @@ void TServiceProfesseurGEP::ModifierPrenom(uint32_t ANumeroProfesseurGEP, const 
 
 void TServiceProfesseurGEP::ModifierTraite(uint32_t ANumeroProfesseurGEP, bool ATraite) {
   ModifierStandard(ANumeroProfesseurGEP, [&](TypeProfesseurGEP& p) { p.Traite = ATraite; });
-}
-
-IPtr<IResultat> TServiceProfesseurGEP::ModifierTraiteTableau(const TCardinalDynArray& ATableauProfesseursGEP,
-                                                             bool ATraite, TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauProfesseursGEP, AOption, [&](uint32_t n) {
-    ModifierTraite(n, ATraite);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceProfesseurGEP::ModifierEtablissementBase(uint32_t ANumeroProfesseurGEP,
@@ -130,12 +114,6 @@ IPtr<IResultat> TServiceProfesseurHistorique::Supprimer(uint32_t ANumeroProfesse
   VerifierSupprimable(table, ANumeroProfesseurHistorique);
   table->DetruireCS(ANumeroProfesseurHistorique);
   return nullptr;
-}
-
-IPtr<IResultat> TServiceProfesseurHistorique::SupprimerTableau(const TCardinalDynArray& ATableauProfesseursHistoriques,
-                                                               TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauProfesseursHistoriques, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
 }
 
 // --- teachers' rights profiles ------------------------------------------------------------------------
@@ -175,12 +153,6 @@ IPtr<IResultat> TServiceAutorisationProfesseur::Supprimer(uint32_t ANumeroAutori
     table->DetruireCS(n);
   });
   return nullptr;
-}
-
-IPtr<IResultat> TServiceAutorisationProfesseur::SupprimerTableau(
-    const TCardinalDynArray& ATableauAutorisationsProfesseur, TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauAutorisationsProfesseur, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
 }
 
 // No default-record check: the predefined profiles' disconnection may be set too.

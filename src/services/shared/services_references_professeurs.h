@@ -76,14 +76,10 @@ class TServiceProfesseurGEP : public TServiceTable<TServiceProfesseurGEP, IServi
 
   void CreerSurModele(TypeProfesseurGEP& AProfesseurGEP, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroProfesseurGEP, bool ADeleteRelationsGEP) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauProfesseursGEP, bool ADeleteRelationsGEP,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierDisciplineSconet(uint32_t ANumeroProfesseurGEP, uint32_t ANumeroDiscipline) override;
   void ModifierNom(uint32_t ANumeroProfesseurGEP, const std::string& ANom) override;
   void ModifierPrenom(uint32_t ANumeroProfesseurGEP, const std::string& APrenom) override;
   void ModifierTraite(uint32_t ANumeroProfesseurGEP, bool ATraite) override;
-  IPtr<IResultat> ModifierTraiteTableau(const TCardinalDynArray& ATableauProfesseursGEP, bool ATraite,
-                                        TypeOptionOperationTableau AOption) override;
   void ModifierEtablissementBase(uint32_t ANumeroProfesseurGEP, uint32_t ANumeroEtablissementBase) override;
 };
 
@@ -103,8 +99,6 @@ class TServiceProfesseurHistorique
   IPtr<IResultat> Creer(const std::string& ANom, const std::string& APrenom, uint32_t ANumeroCivilite,
                         uint32_t& ANumeroCree) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroProfesseurHistorique) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauProfesseursHistoriques,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceAutorisationProfesseur
@@ -127,8 +121,6 @@ class TServiceAutorisationProfesseur
                                     TypeAutorisationProfesseur& AAutorisationProfesseur) override;
   IPtr<IResultat> ModifierLibelle(uint32_t ANumeroAutorisationProfesseur, const std::string& ALibelle) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroAutorisationProfesseur) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAutorisationsProfesseur,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierOptionsDeconnexionAutomatique(uint32_t ANumeroAutorisationProfesseur, bool AActive,
                                                         int32_t ADelai) override;
 };
@@ -228,8 +220,6 @@ class TServiceInspecteurPedagogique
   IPtr<IResultat> Creer(const std::string& ANom, const std::string& APrenom, uint32_t& ANumeroCree) override;
   // ANumeroCivilite travels untranslated: it is used as the record number that arrives.
   IPtr<IResultat> ModifierCivilite(uint32_t ANumeroInspecteurPedagogique, uint32_t ANumeroCivilite) override;
-  IPtr<IResultat> ModifierCiviliteTableau(const TCardinalDynArray& ATableauInspecteurPedagogique,
-                                          uint32_t ANumeroCivilite, TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierNom(uint32_t ANumeroInspecteurPedagogique, const std::string& ANom) override;
   IPtr<IResultat> ModifierPrenom(uint32_t ANumeroInspecteurPedagogique, const std::string& APrenom) override;
   IPtr<IResultat> ModifierLoginSelonModeTableau(const TCardinalDynArray& ATableauInspecteurPedagogique,
@@ -242,8 +232,6 @@ class TServiceInspecteurPedagogique
   IPtr<IResultat> ModifierAuthentifiantCAS(uint32_t ANumeroInspecteurPedagogique, TypeAuthentifiant& AAuthentifiantCAS,
                                            bool AActualiserDate) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroInspecteurPedagogique) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauInspecteurPedagogique,
-                                   TypeOptionOperationTableau AOption) override;
 
   // The local-only interface: whether the inspector may be deleted (the table's answer), whether a
   // teacher refers to it, and the opposite of the answer.
@@ -276,8 +264,6 @@ class TServiceRelationSalles
   void CreerSurModele(TypeRelationSalles& ARelationSalles, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroGroupe, uint32_t ANumeroSalle, uint32_t APriorite, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationSalles) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsSalles,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierPrioriteSalleRelationSalle(uint32_t ANumeroRelationSalles, uint32_t APriorite) override;
   IPtr<IResultat> MiseAJourPrioriteTableau(const TCardinalDynArray& ATableauRelationSalles,
                                            TypeOptionOperationTableau AOption) override;

@@ -127,13 +127,6 @@ NV_MODIFIER_INSPECTEUR(ModifierNom, Nom, const std::string&)
 NV_MODIFIER_INSPECTEUR(ModifierPrenom, Prenom, const std::string&)
 #undef NV_MODIFIER_INSPECTEUR
 
-IPtr<IResultat> TServiceInspecteurPedagogique::ModifierCiviliteTableau(
-    const TCardinalDynArray& ATableauInspecteurPedagogique, uint32_t ANumeroCivilite,
-    TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauInspecteurPedagogique, AOption,
-                         [&](uint32_t n) { return ModifierCivilite(n, ANumeroCivilite); });
-}
-
 template <class F>
 IPtr<IResultat> TServiceInspecteurPedagogique::LoginsEnNombre(const TCardinalDynArray& AInspecteurs,
                                                               TypeOptionOperationTableau AOption, bool AActualiserDate,
@@ -229,12 +222,6 @@ IPtr<IResultat> TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspect
       if (authentifiants->Existe(login)) authentifiants->DetruireCS(login);
   });
   return nullptr;
-}
-
-IPtr<IResultat> TServiceInspecteurPedagogique::SupprimerTableau(const TCardinalDynArray& ATableauInspecteurPedagogique,
-                                                                TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauInspecteurPedagogique, AOption,
-                         [this](uint32_t n) { return Supprimer(n); });
 }
 
 bool TServiceInspecteurPedagogique::InfosSuppression(uint32_t ANumero, bool& AReferenceParProfesseur,

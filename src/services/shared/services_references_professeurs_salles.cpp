@@ -77,14 +77,6 @@ void TServiceRelationSalles::Supprimer(uint32_t ANumeroRelationSalles) {
   });
 }
 
-IPtr<IResultat> TServiceRelationSalles::SupprimerTableau(const TCardinalDynArray& ATableauRelationsSalles,
-                                                         TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauRelationsSalles, AOption, [this](uint32_t n) {
-    Supprimer(n);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceRelationSalles::ModifierPrioriteSalleRelationSalle(uint32_t ANumeroRelationSalles, uint32_t APriorite) {
   ModifierStandard(ANumeroRelationSalles, [&](TypeRelationSalles& r) { r.PrioriteSalle = APriorite; });
 }

@@ -111,22 +111,6 @@ void TServiceEleveGEP::ModifierSurModele(uint32_t ANumeroEleveGEP, TypeEleveGEP&
 #define NV_ELEVE_GEP_VERIFIER_FRegimeEleve TXi::VerifierReference(FBaseXiZYV->FRegimeEleve, AValeur, true);
 #define NV_ELEVE_GEP_VERIFIER_FRegimeSortie TXi::VerifierReference(FBaseXiZYV->FRegimeSortie, AValeur, true);
 #define NV_ELEVE_GEP_VERIFIER_FStatutEleve TXi::VerifierReference(FBaseXiZYV->FStatutEleve, AValeur, true);
-// The array twins: the single method over each record of the array.
-#define NV_ELEVE_GEP_TABLEAU(Methode, Unique, Type)                                                       \
-  IPtr<IResultat> TServiceEleveGEP::Methode(const TCardinalDynArray& ATableau, Type AValeur, O AOption) { \
-    return TableauStandard(TypeOperationTableau::Modification, ATableau, AOption, [&](uint32_t n) {       \
-      Unique(n, AValeur);                                                                                 \
-      return IPtr<IResultat>();                                                                           \
-    });                                                                                                   \
-  }
-#define NV_ELEVE_GEP_TABLEAU_ANNEE(Methode, Unique, Type)                                           \
-  IPtr<IResultat> TServiceEleveGEP::Methode(const TCardinalDynArray& ATableau, Type AValeur,        \
-                                            TypeGenreAnnee AGenreAnnee, O AOption) {                \
-    return TableauStandard(TypeOperationTableau::Modification, ATableau, AOption, [&](uint32_t n) { \
-      Unique(n, AValeur, AGenreAnnee);                                                              \
-      return IPtr<IResultat>();                                                                     \
-    });                                                                                             \
-  }
 
 NV_ELEVE_GEP_CHAMP(ModifierNom, Nom, const std::string&)
 NV_ELEVE_GEP_CHAMP(ModifierPrenom, Prenom, const std::string&)
@@ -134,44 +118,30 @@ NV_ELEVE_GEP_CHAMP(ModifierPrenom2, Prenom2, const std::string&)
 NV_ELEVE_GEP_CHAMP(ModifierPrenom3, Prenom3, const std::string&)
 NV_ELEVE_GEP_CHAMP(ModifierNumeroDansEtablissement, NumeroDansEtablissement, const std::string&)
 NV_ELEVE_GEP_REFERENCE(ModifierResponsablesEleveGEP, NumeroResponsablesEleveGEP, FResponsablesEleveGEP)
-NV_ELEVE_GEP_TABLEAU(ModifierResponsablesEleveGEPTableau, ModifierResponsablesEleveGEP, uint32_t)
 NV_ELEVE_GEP_CHAMP(ModifierNumeroNational, NumeroNational, const std::string&)
 NV_ELEVE_GEP_CHAMP(ModifierIdPrv, IdPrv, uint32_t)
 NV_ELEVE_GEP_CHAMP(ModifierDate, InfoNaissance.Date, TDateTime)
 NV_ELEVE_GEP_REFERENCE(ModifierVilleNaissance, InfoNaissance.NumeroVilleNaissance, FVille)
-NV_ELEVE_GEP_TABLEAU(ModifierVilleNaissanceTableau, ModifierVilleNaissance, uint32_t)
 NV_ELEVE_GEP_REFERENCE(ModifierPaysNationalite, InfoNaissance.NumeroPaysNat, FPays)
-NV_ELEVE_GEP_TABLEAU(ModifierPaysNationaliteTableau, ModifierPaysNationalite, uint32_t)
 NV_ELEVE_GEP_REFERENCE(ModifierPaysNaissance, InfoNaissance.NumeroPaysNaissance, FPays)
-NV_ELEVE_GEP_TABLEAU(ModifierPaysNaissanceTableau, ModifierPaysNaissance, uint32_t)
 NV_ELEVE_GEP_CHAMP(ModifierSexe, InfoNaissance.Sexe, bool)
 NV_ELEVE_GEP_ANNEE(ModifierMEFGEP, NumeroMEF, uint32_t, FMEFGEP)
-NV_ELEVE_GEP_TABLEAU_ANNEE(ModifierMEFGEPTableau, ModifierMEFGEP, uint32_t)
 NV_ELEVE_GEP_ANNEE(ModifierRedoublant, Redoublant, bool, Aucune)
 NV_ELEVE_GEP_REFERENCE(ModifierDivisionGEP, NumeroDivision, FDivisionGEP)
-NV_ELEVE_GEP_TABLEAU(ModifierDivisionGEPTableau, ModifierDivisionGEP, uint32_t)
 NV_ELEVE_GEP_CHAMP(ModifierTelephone, Telephone, const std::string&)
 NV_ELEVE_GEP_ANNEE(ModifierRegimeEleve, NumeroRegimeEleve, uint32_t, FRegimeEleve)
-NV_ELEVE_GEP_TABLEAU_ANNEE(ModifierRegimeEleveTableau, ModifierRegimeEleve, uint32_t)
 NV_ELEVE_GEP_ANNEE(ModifierRegimeSortie, NumeroRegimeSortie, uint32_t, FRegimeSortie)
-NV_ELEVE_GEP_TABLEAU_ANNEE(ModifierRegimeSortieTableau, ModifierRegimeSortie, uint32_t)
 NV_ELEVE_GEP_ANNEE(ModifierStatutEleve, NumeroStatutEleve, uint32_t, FStatutEleve)
-NV_ELEVE_GEP_TABLEAU_ANNEE(ModifierStatutEleveTableau, ModifierStatutEleve, uint32_t)
 NV_ELEVE_GEP_CHAMP(ModifierAvecSMS, AvecSMS, bool)
 NV_ELEVE_GEP_CHAMP(ModifierAdhesionTransport, AdhesionTransport, bool)
 NV_ELEVE_GEP_CHAMP(ModifierCodePostal, CodePostal, const std::string&)
 NV_ELEVE_GEP_CHAMP(ModifierEMail, EMail, const std::string&)
 NV_ELEVE_GEP_CHAMP(ModifierDateSortieEtablissement, DateSortieEtablissement, TDateTime)
 NV_ELEVE_GEP_REFERENCE(ModifierVille, NumeroVille, FVille)
-NV_ELEVE_GEP_TABLEAU(ModifierVilleTableau, ModifierVille, uint32_t)
 NV_ELEVE_GEP_REFERENCE(ModifierProvenance, NumeroProvenance, FProvenance)
-NV_ELEVE_GEP_TABLEAU(ModifierProvenanceTableau, ModifierProvenance, uint32_t)
 NV_ELEVE_GEP_REFERENCE(ModifierMotifDeSortie, NumeroMotifDeSortie, FMotifDeSortie)
-NV_ELEVE_GEP_TABLEAU(ModifierMotifDeSortieTableau, ModifierMotifDeSortie, uint32_t)
 NV_ELEVE_GEP_REFERENCE(ModifierPays, NumeroPays, FPays)
-NV_ELEVE_GEP_TABLEAU(ModifierPaysTableau, ModifierPays, uint32_t)
 NV_ELEVE_GEP_ANNEE(ModifierNomClasse, NomClasse, const std::string&, Aucune)
-NV_ELEVE_GEP_TABLEAU_ANNEE(ModifierNomClasseTableau, ModifierNomClasse, const std::string&)
 
 #undef NV_ELEVE_GEP_CHAMP
 #undef NV_ELEVE_GEP_REFERENCE

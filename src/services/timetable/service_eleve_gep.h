@@ -56,43 +56,21 @@ class TServiceEleveGEP : public TServiceTable<TServiceEleveGEP, IServiceEleveGEP
   void ModifierPrenom3(uint32_t ANumeroEleveGEP, const std::string& APrenom3) override;
   void ModifierNumeroDansEtablissement(uint32_t ANumeroEleveGEP, const std::string& ANumeroDansEtablissement) override;
   void ModifierResponsablesEleveGEP(uint32_t ANumeroEleveGEP, uint32_t ANumeroResponsablesEleveGEP) override;
-  IPtr<IResultat> ModifierResponsablesEleveGEPTableau(const TCardinalDynArray& ATableauElevesGEP,
-                                                      uint32_t ANumeroResponsablesEleveGEP,
-                                                      TypeOptionOperationTableau AOption) override;
   void ModifierNumeroNational(uint32_t ANumeroEleveGEP, const std::string& ANumeroNational) override;
   void ModifierIdPrv(uint32_t ANumeroEleveGEP, uint32_t AIdPrv) override;
   void ModifierDate(uint32_t ANumeroEleveGEP, TDateTime ADate) override;
   void ModifierVilleNaissance(uint32_t ANumeroEleveGEP, uint32_t ANumeroVilleNaissance) override;
-  IPtr<IResultat> ModifierVilleNaissanceTableau(const TCardinalDynArray& ATableauElevesGEP,
-                                                uint32_t ANumeroVilleNaissance,
-                                                TypeOptionOperationTableau AOption) override;
   void ModifierPaysNationalite(uint32_t ANumeroEleveGEP, uint32_t ANumeroPaysNationalite) override;
-  IPtr<IResultat> ModifierPaysNationaliteTableau(const TCardinalDynArray& ATableauElevesGEP,
-                                                 uint32_t ANumeroPaysNationalite,
-                                                 TypeOptionOperationTableau AOption) override;
   void ModifierPaysNaissance(uint32_t ANumeroEleveGEP, uint32_t ANumeroPaysNaissance) override;
-  IPtr<IResultat> ModifierPaysNaissanceTableau(const TCardinalDynArray& ATableauElevesGEP,
-                                               uint32_t ANumeroPaysNaissance,
-                                               TypeOptionOperationTableau AOption) override;
   void ModifierSexe(uint32_t ANumeroEleveGEP, bool ASexe) override;
   void ModifierMEFGEP(uint32_t ANumeroEleveGEP, uint32_t ANumeroMEF, TypeGenreAnnee AGenreAnnee) override;
-  IPtr<IResultat> ModifierMEFGEPTableau(const TCardinalDynArray& ATableauElevesGEP, uint32_t ANumeroMEF,
-                                        TypeGenreAnnee AGenreAnnee, TypeOptionOperationTableau AOption) override;
   void ModifierRedoublant(uint32_t ANumeroEleveGEP, bool ARedoublant, TypeGenreAnnee AGenreAnnee) override;
   void ModifierDivisionGEP(uint32_t ANumeroEleveGEP, uint32_t ANumeroDivision) override;
-  IPtr<IResultat> ModifierDivisionGEPTableau(const TCardinalDynArray& ATableauElevesGEP, uint32_t ANumeroDivision,
-                                             TypeOptionOperationTableau AOption) override;
   void ModifierTelephone(uint32_t ANumeroEleveGEP, const std::string& ATelephone) override;
   void ModifierRegimeEleve(uint32_t ANumeroEleveGEP, uint32_t ANumeroRegimeEleve, TypeGenreAnnee AGenreAnnee) override;
-  IPtr<IResultat> ModifierRegimeEleveTableau(const TCardinalDynArray& ATableauElevesGEP, uint32_t ANumeroRegimeEleve,
-                                             TypeGenreAnnee AGenreAnnee, TypeOptionOperationTableau AOption) override;
   void ModifierRegimeSortie(uint32_t ANumeroEleveGEP, uint32_t ANumeroRegimeSortie,
                             TypeGenreAnnee AGenreAnnee) override;
-  IPtr<IResultat> ModifierRegimeSortieTableau(const TCardinalDynArray& ATableauElevesGEP, uint32_t ANumeroRegimeSortie,
-                                              TypeGenreAnnee AGenreAnnee, TypeOptionOperationTableau AOption) override;
   void ModifierStatutEleve(uint32_t ANumeroEleveGEP, uint32_t ANumeroStatutEleve, TypeGenreAnnee AGenreAnnee) override;
-  IPtr<IResultat> ModifierStatutEleveTableau(const TCardinalDynArray& ATableauEleves, uint32_t ANumeroStatutEleve,
-                                             TypeGenreAnnee AGenreAnnee, TypeOptionOperationTableau AOption) override;
   void ModifierAvecSMS(uint32_t ANumeroEleveGEP, bool AAvecSMS) override;
   void ModifierAdhesionTransport(uint32_t ANumeroEleveGEP, bool AAdhesionTransport) override;
   void ModifierAdresse(uint32_t ANumeroEleveGEP, const std::string& AAdresse, int32_t AIndexLigne) override;
@@ -100,20 +78,10 @@ class TServiceEleveGEP : public TServiceTable<TServiceEleveGEP, IServiceEleveGEP
   void ModifierEMail(uint32_t ANumeroEleveGEP, const std::string& AEmail) override;
   void ModifierDateSortieEtablissement(uint32_t ANumeroEleveGEP, TDateTime ADateSortieEtablissement) override;
   void ModifierVille(uint32_t ANumeroEleveGEP, uint32_t ANumeroVille) override;
-  IPtr<IResultat> ModifierVilleTableau(const TCardinalDynArray& ATableauElevesGEP, uint32_t ANumeroVille,
-                                       TypeOptionOperationTableau AOption) override;
   void ModifierProvenance(uint32_t ANumeroEleveGEP, uint32_t ANumeroProvenance) override;
-  IPtr<IResultat> ModifierProvenanceTableau(const TCardinalDynArray& ATableauEleves, uint32_t ANumeroProvenance,
-                                            TypeOptionOperationTableau AOption) override;
   void ModifierMotifDeSortie(uint32_t ANumeroEleveGEP, uint32_t ANumeroMotifDeSortie) override;
-  IPtr<IResultat> ModifierMotifDeSortieTableau(const TCardinalDynArray& ATableauEleves, uint32_t ANumeroMotifDeSortie,
-                                               TypeOptionOperationTableau AOption) override;
   void ModifierPays(uint32_t ANumeroEleveGEP, uint32_t ANumeroPays) override;
-  IPtr<IResultat> ModifierPaysTableau(const TCardinalDynArray& ATableauElevesGEP, uint32_t ANumeroPays,
-                                      TypeOptionOperationTableau AOption) override;
   void ModifierNomClasse(uint32_t ANumeroEleveGEP, const std::string& ANomClasse, TypeGenreAnnee AGenreAnnee) override;
-  IPtr<IResultat> ModifierNomClasseTableau(const TCardinalDynArray& ATableauEleves, const std::string& ANomClasse,
-                                           TypeGenreAnnee AGenreAnnee, TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ReinitialiserMEFGEPTous(TypeOptionOperationTableau AOption) override;
 };
 

@@ -15,14 +15,6 @@ namespace {
 
 using O = TypeOptionOperationTableau;
 
-// The standard array modification over a single one, the same value for every element.
-#define NV_RESPONSABLES_TABLEAU(Service, Methode, Unique, Type)                                     \
-  IPtr<IResultat> Service::Methode(const TCardinalDynArray& ATableau, Type AValeur, O AOption) {    \
-    return TableauStandard(TypeOperationTableau::Modification, ATableau, AOption, [&](uint32_t n) { \
-      Unique(n, AValeur);                                                                           \
-      return IPtr<IResultat>();                                                                     \
-    });                                                                                             \
-  }
 // A plain field, after the check of the record it names when it names one (0 allowed).
 #define NV_RESPONSABLES_CHAMP(Service, Methode, Champ, Type)                                     \
   void Service::Methode(uint32_t ANumero, Type AValeur) {                                        \
@@ -94,19 +86,6 @@ NV_RESPONSABLES_CHAMP(TServiceResponsablesEleve, ModifierResponsable2Convoque, R
 NV_RESPONSABLES_CHAMP(TServiceResponsablesEleve, ModifierDestinataireInfosEleve1, DestinataireInfosEleve1, bool)
 NV_RESPONSABLES_CHAMP(TServiceResponsablesEleve, ModifierDestinataireInfosEleve2, DestinataireInfosEleve2, bool)
 NV_RESPONSABLES_CHAMP(TServiceResponsablesEleve, ModifierNumeroEREGEP, NumeroEREGEP, uint32_t)
-NV_RESPONSABLES_TABLEAU(TServiceResponsablesEleve, ModifierLienParente1Tableau, ModifierLienParente1, uint32_t)
-NV_RESPONSABLES_TABLEAU(TServiceResponsablesEleve, ModifierLienParente2Tableau, ModifierLienParente2, uint32_t)
-NV_RESPONSABLES_TABLEAU(TServiceResponsablesEleve, ModifierRencontresSepareesTableau, ModifierRencontresSeparees, bool)
-NV_RESPONSABLES_TABLEAU(TServiceResponsablesEleve, ModifierResponsable1ConvoqueTableau, ModifierResponsable1Convoque,
-                        bool)
-NV_RESPONSABLES_TABLEAU(TServiceResponsablesEleve, ModifierResponsable2ConvoqueTableau, ModifierResponsable2Convoque,
-                        bool)
-NV_RESPONSABLES_TABLEAU(TServiceResponsablesEleve, ModifierDestinataireInfosEleve1Tableau,
-                        ModifierDestinataireInfosEleve1, bool)
-NV_RESPONSABLES_TABLEAU(TServiceResponsablesEleve, ModifierDestinataireInfosEleve2Tableau,
-                        ModifierDestinataireInfosEleve2, bool)
-NV_RESPONSABLES_TABLEAU(TServiceResponsablesEleve, AffecterResponsableParDefautATableau, AffecterResponsableParDefautA,
-                        uint32_t)
 
 // The link goes with its only responsible; otherwise that responsible's slot is emptied. The slots are
 // those read first.
@@ -171,10 +150,6 @@ NV_RESPONSABLES_REFERENCE(TServiceResponsablesEleveGEP, ModifierResponsableGEP1,
 NV_RESPONSABLES_REFERENCE(TServiceResponsablesEleveGEP, ModifierResponsableGEP2, NumeroResponsableGEP2, FResponsableGEP)
 NV_RESPONSABLES_REFERENCE(TServiceResponsablesEleveGEP, ModifierLienParente1, NumeroLienParente1, FLienParente)
 NV_RESPONSABLES_REFERENCE(TServiceResponsablesEleveGEP, ModifierLienParente2, NumeroLienParente2, FLienParente)
-NV_RESPONSABLES_TABLEAU(TServiceResponsablesEleveGEP, ModifierResponsableGEP1Tableau, ModifierResponsableGEP1, uint32_t)
-NV_RESPONSABLES_TABLEAU(TServiceResponsablesEleveGEP, ModifierResponsableGEP2Tableau, ModifierResponsableGEP2, uint32_t)
-NV_RESPONSABLES_TABLEAU(TServiceResponsablesEleveGEP, ModifierLienParente1Tableau, ModifierLienParente1, uint32_t)
-NV_RESPONSABLES_TABLEAU(TServiceResponsablesEleveGEP, ModifierLienParente2Tableau, ModifierLienParente2, uint32_t)
 
 #undef NV_RESPONSABLES_TABLEAU
 #undef NV_RESPONSABLES_CHAMP

@@ -50,38 +50,14 @@ class TServiceResponsablesEleve
   void ModifierResponsable1(uint32_t ANumeroResponsablesEleve, uint32_t ANumeroResponsable1) override;
   void ModifierResponsable2(uint32_t ANumeroResponsablesEleve, uint32_t ANumeroResponsable2) override;
   void ModifierLienParente1(uint32_t ANumeroResponsablesEleve, uint32_t ANumeroLienParente1) override;
-  IPtr<IResultat> ModifierLienParente1Tableau(const TCardinalDynArray& ATableauResponsablesEleve,
-                                              uint32_t ANumeroLienParente1,
-                                              TypeOptionOperationTableau AOption) override;
   void ModifierLienParente2(uint32_t ANumeroResponsablesEleve, uint32_t ANumeroLienParente2) override;
-  IPtr<IResultat> ModifierLienParente2Tableau(const TCardinalDynArray& ATableauResponsablesEleve,
-                                              uint32_t ANumeroLienParente2,
-                                              TypeOptionOperationTableau AOption) override;
   void ModifierRencontresSeparees(uint32_t ANumeroResponsablesEleve, bool ARencontresSeparees) override;
-  IPtr<IResultat> ModifierRencontresSepareesTableau(const TCardinalDynArray& ATableauResponsablesEleve,
-                                                    bool ARencontresSeparees,
-                                                    TypeOptionOperationTableau AOption) override;
   void ModifierResponsable1Convoque(uint32_t ANumeroResponsablesEleve, bool AResponsable1Convoque) override;
-  IPtr<IResultat> ModifierResponsable1ConvoqueTableau(const TCardinalDynArray& ATableauResponsablesEleve,
-                                                      bool AResponsable1Convoque,
-                                                      TypeOptionOperationTableau AOption) override;
   void ModifierResponsable2Convoque(uint32_t ANumeroResponsablesEleve, bool AResponsable2Convoque) override;
-  IPtr<IResultat> ModifierResponsable2ConvoqueTableau(const TCardinalDynArray& ATableauResponsablesEleve,
-                                                      bool AResponsable2Convoque,
-                                                      TypeOptionOperationTableau AOption) override;
   void ModifierDestinataireInfosEleve1(uint32_t ANumeroResponsablesEleve, bool ADestinataireInfosEleve1) override;
-  IPtr<IResultat> ModifierDestinataireInfosEleve1Tableau(const TCardinalDynArray& ATableauResponsablesEleve,
-                                                         bool ADestinataireInfosEleve1,
-                                                         TypeOptionOperationTableau AOption) override;
   void ModifierDestinataireInfosEleve2(uint32_t ANumeroResponsablesEleve, bool ADestinataireInfosEleve2) override;
-  IPtr<IResultat> ModifierDestinataireInfosEleve2Tableau(const TCardinalDynArray& ATableauResponsablesEleve,
-                                                         bool ADestinataireInfosEleve2,
-                                                         TypeOptionOperationTableau AOption) override;
   void ModifierNumeroEREGEP(uint32_t ANumeroResponsablesEleve, uint32_t ANumeroEREGEP) override;
   void AffecterResponsableParDefautA(uint32_t ANumeroResponsablesEleve, uint32_t ANumeroResponsable) override;
-  IPtr<IResultat> AffecterResponsableParDefautATableau(const TCardinalDynArray& ATableauResponsablesEleve,
-                                                       uint32_t ANumeroResponsable,
-                                                       TypeOptionOperationTableau AOption) override;
 
  private:
   // Slot ASlot (1 or 2) given responsible AResponsable, unless the other slot holds it.
@@ -106,21 +82,9 @@ class TServiceResponsablesEleveGEP : public TServiceTable<TServiceResponsablesEl
                                    TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
   void ModifierResponsableGEP1(uint32_t ANumeroResponsablesEleveGEP, uint32_t ANumeroResponsableGEP1) override;
-  IPtr<IResultat> ModifierResponsableGEP1Tableau(const TCardinalDynArray& ATableauResponsablesEleveGEP,
-                                                 uint32_t ANumeroResponsableGEP1,
-                                                 TypeOptionOperationTableau AOption) override;
   void ModifierResponsableGEP2(uint32_t ANumeroResponsablesEleveGEP, uint32_t ANumeroResponsableGEP2) override;
-  IPtr<IResultat> ModifierResponsableGEP2Tableau(const TCardinalDynArray& ATableauResponsablesEleveGEP,
-                                                 uint32_t ANumeroResponsableGEP2,
-                                                 TypeOptionOperationTableau AOption) override;
   void ModifierLienParente1(uint32_t ANumeroResponsablesEleveGEP, uint32_t ANumeroLienParente1) override;
-  IPtr<IResultat> ModifierLienParente1Tableau(const TCardinalDynArray& ATableauResponsablesEleveGEP,
-                                              uint32_t ANumeroLienParente1,
-                                              TypeOptionOperationTableau AOption) override;
   void ModifierLienParente2(uint32_t ANumeroResponsablesEleveGEP, uint32_t ANumeroLienParente2) override;
-  IPtr<IResultat> ModifierLienParente2Tableau(const TCardinalDynArray& ATableauResponsablesEleveGEP,
-                                              uint32_t ANumeroLienParente2,
-                                              TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace nv

@@ -30,6 +30,8 @@ struct TNonAttendu : virtual I {};
 #define NV_NA_METHODE_Methode(NOM, R, ...) \
   R NOM(NV_II_VIRGULES(NV_NA_PARAMETRE, __VA_ARGS__)) override { MethodeNonAttendue(#NOM); }
 #define NV_NA_METHODE_MethodeSafecall(NOM, R, ...) NV_NA_METHODE_Methode(NOM, R, __VA_ARGS__)
+#define NV_NA_METHODE_Tableau(NOM, UNIQUE, OPERATION, ...) \
+  NV_NA_METHODE_Methode(NOM, ::nv::IPtr<::nv::IResultat>, __VA_ARGS__)
 #define NV_NA_METHODE_MethodeSurchargee(NOM, CLE, R, ...) NV_NA_METHODE_Methode(NOM, R, __VA_ARGS__)
 
 #define NV_NON_ATTENDU(I)             \

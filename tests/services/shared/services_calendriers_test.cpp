@@ -461,9 +461,10 @@ TEST_F(ServicesCalendriers, EachServiceIsTheRealClassInItsRowWithItsMaskSubjectA
             TypeDroitDe::DE_Supprimer);
   // The detaching's numbers travel as they are: no parameter of that method's row names a table.
   for (const TMethodeDeclaree& m : InterfaceDeclaree<IServiceRelationAlternancePeriodeCalendrierCalendrier>().Methodes)
-    if (m.Nom == "DetacherPeriodeCalendrierDuCalendrier")
+    if (m.Nom == "DetacherPeriodeCalendrierDuCalendrier") {
       for (const TParametreDeclareDescription& p : m.Parametres)
         EXPECT_TRUE(!p.Genre || p.Genre->Genre == TypeGenreNumero::SansTable) << p.Nom;
+    }
 }
 
 // Three calendars by rank; the first, of terms, with a period of its own and one it shares with the second,
