@@ -384,8 +384,6 @@ IPtr<IResultat> TServiceResponsable::ModifierEstDelegue(uint32_t ANumeroResponsa
 
 IPtr<IResultat> TServiceResponsable::ReinitialiserDestinatairesSMS() { return nullptr; }
 
-#undef NV_RESPONSABLE_TABLEAU
-
 // Only the exceptions that carry a result become an element's failure; any other ends the whole call.
 IPtr<IResultat> TServiceResponsable::ModifierDestinataireInfosGeneralesTableau(
     const TCardinalDynArray& ATableauResponsables, bool ADestinataireInfosGenerales,

@@ -464,6 +464,5 @@ NV_MODIFIER_GEP(TServiceAHE, ModifierDepuisGEP, DepuisGEP, bool)
 
 #undef NV_MODIFIER_GEP
 #undef NV_MODIFIER_GEP_REFERENCE
-#undef NV_MODIFIER_GEP_TABLEAU
 
 }  // namespace nv

@@ -146,8 +146,6 @@ NV_ELEVE_GEP_ANNEE(ModifierNomClasse, NomClasse, const std::string&, Aucune)
 #undef NV_ELEVE_GEP_CHAMP
 #undef NV_ELEVE_GEP_REFERENCE
 #undef NV_ELEVE_GEP_ANNEE
-#undef NV_ELEVE_GEP_TABLEAU
-#undef NV_ELEVE_GEP_TABLEAU_ANNEE
 
 // Lines 1 to 4; any other line changes nothing, once the pupil is read.
 void TServiceEleveGEP::ModifierAdresse(uint32_t ANumeroEleveGEP, const std::string& AAdresse, int32_t AIndexLigne) {

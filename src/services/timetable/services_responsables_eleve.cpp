@@ -151,7 +151,6 @@ NV_RESPONSABLES_REFERENCE(TServiceResponsablesEleveGEP, ModifierResponsableGEP2,
 NV_RESPONSABLES_REFERENCE(TServiceResponsablesEleveGEP, ModifierLienParente1, NumeroLienParente1, FLienParente)
 NV_RESPONSABLES_REFERENCE(TServiceResponsablesEleveGEP, ModifierLienParente2, NumeroLienParente2, FLienParente)
 
-#undef NV_RESPONSABLES_TABLEAU
 #undef NV_RESPONSABLES_CHAMP
 #undef NV_RESPONSABLES_REFERENCE
 

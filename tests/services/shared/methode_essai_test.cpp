@@ -1,8 +1,9 @@
 // A trial service method written in the two places a new method takes: its row in its interface (the
-// record numbers it carries said by their kinds) and its body. Nothing else names it: over stored
-// alternations whose idents are far from their numbers, a client's call reaches the body with the
-// server's numbers (the record and the array of records travelling as idents), the number it gives back
-// reaches the client as the client's, and its rights follow from its name and its rows: the action of a
+// record numbers it carries said by their kinds) and its body; and an array twin written in its row
+// alone. Nothing else names them: over stored alternations whose idents are far from their numbers, a
+// client's call reaches the body with the server's numbers (the record and the array of records travelling
+// as idents), the number it gives back reaches the client as the client's; the twin runs the single over
+// each element with the array options; and the rights follow from the name and the rows: the action of a
 // modification, its service's subject, asked for the teacher its teacher parameter names.
 #include <gtest/gtest.h>
 
@@ -18,11 +19,14 @@
 #include "storage/shared/net_table_drv_professeur.h"
 
 // 1. Its row.
-#define NV_INTERFACE_IServiceMethodeEssai(E)                                              \
-  E(Guid, "{6A2F0D94-1C7B-4E35-8B6A-D3E9F2715C48}")                                       \
-  E(Methode, ModifierCodePour, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur), \
-    (Const, Numeros(TypeAlternance), ATableauAlternances), (Const, std::string, ACode),   \
-    (Valeur, NumeroSansTable, ANumeroOrdre), (Out, Numero(TypeAlternance), ANumeroPremiere))
+#define NV_INTERFACE_IServiceMethodeEssai(E)                                                                         \
+  E(Guid, "{6A2F0D94-1C7B-4E35-8B6A-D3E9F2715C48}")                                                                  \
+  E(Methode, ModifierCodePour, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur),                            \
+    (Const, Numeros(TypeAlternance), ATableauAlternances), (Const, std::string, ACode),                              \
+    (Valeur, NumeroSansTable, ANumeroOrdre), (Out, Numero(TypeAlternance), ANumeroPremiere))                         \
+  E(Methode, ModifierCode, void, (Valeur, Numero(TypeAlternance), ANumeroAlternance), (Const, std::string, ACode))   \
+  E(Tableau, ModifierCodeTableau, ModifierCode, Modification, (Const, Numeros(TypeAlternance), ATableauAlternances), \
+    (Const, std::string, ACode), (Valeur, TypeOptionOperationTableau, AOption))
 namespace nv {
 NV_INTERFACE(IServiceMethodeEssai, IInterface)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceMethodeEssai)
@@ -69,6 +73,10 @@ class TServiceMethodeEssai : public TServiceTable<TServiceMethodeEssai, IService
       ModifierStandard(n, [&](TypeAlternance& a) { a.Code = ACode + std::string(a.Code); });
     ANumeroPremiere = ATableauAlternances.empty() ? 0 : ATableauAlternances.front();
   }
+  // Its array twin is its row alone.
+  void ModifierCode(uint32_t ANumeroAlternance, const std::string& ACode) override {
+    ModifierStandard(ANumeroAlternance, [&](TypeAlternance& a) { a.Code = ACode; });
+  }
 };
 
 class MethodeEssai : public ::testing::Test {
@@ -104,6 +112,26 @@ TEST_F(MethodeEssai, ItsRecordNumbersTravelAsIdentsFromItsRowAlone) {
   EXPECT_EQ(premiere, Alternances.front());
   EXPECT_EQ(std::string(S.B->FAlternance->Get(Alternances[0]).Code), "ZA");
   EXPECT_EQ(std::string(S.B->FAlternance->Get(Alternances[1]).Code), "ZB");
+}
+
+// The array twin over the single: each element through the single method, a failing one (a code the
+// other already has) reported in the result while the others are done.
+TEST_F(MethodeEssai, ItsArrayTwinRaisesAtTheFirstFailureUnderCancelOnError) {
+  EXPECT_THROW(Client->ModifierCodeTableau(Alternances, "Y", TypeOptionOperationTableau::OOT_AnnulerSiErreur),
+               EResultat);
+  EXPECT_EQ(std::string(S.B->FAlternance->Get(Alternances[0]).Code), "Y");
+  EXPECT_EQ(std::string(S.B->FAlternance->Get(Alternances[1]).Code), "B");
+}
+
+TEST_F(MethodeEssai, ItsArrayTwinReportsTheElementsThatFail) {
+  IPtr<IResultat> resultat = Client->ModifierCodeTableau({Alternances[0], Alternances[1]}, "Q",
+                                                         TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+  EXPECT_NE(resultat, nullptr);
+  EXPECT_EQ(std::string(S.B->FAlternance->Get(Alternances[0]).Code), "Q");
+  EXPECT_EQ(std::string(S.B->FAlternance->Get(Alternances[1]).Code), "B");
+  EXPECT_EQ(Client->ModifierCodeTableau({Alternances[1]}, "R", TypeOptionOperationTableau::OOT_ContinuerSiErreur),
+            nullptr);
+  EXPECT_EQ(std::string(S.B->FAlternance->Get(Alternances[1]).Code), "R");
 }
 
 TEST_F(MethodeEssai, ItsRightsFollowFromItsNameAndItsRows) {
