@@ -180,15 +180,16 @@ constexpr const TGenreNumeroDeclare* GenreNumeroDe() {
 }
 
 // Whether a parameter of that name and C++ type is, by the house's naming, a record number or an array
-// of them: "ANumero..." (but "ANumeroOrdre...") for a number, "ATableau..." for an array. A row must then
-// give its kind.
+// of them: "ANumero..." for a number, "ATableau..." for an array (the users base's services write "aNumero...",
+// "aTableau..."). A row must then give its kind.
 consteval bool NomDeNumero(const char* ANom, bool ATableau) {
   auto commence = [](const char* ATexte, const char* APrefixe) {
-    for (; *APrefixe; ++ATexte, ++APrefixe)
+    if (*ATexte != 'A' && *ATexte != 'a') return false;
+    for (++ATexte; *APrefixe; ++ATexte, ++APrefixe)
       if (*ATexte != *APrefixe) return false;
     return true;
   };
-  return ATableau ? commence(ANom, "ATableau") : commence(ANom, "ANumero");
+  return ATableau ? commence(ANom, "Tableau") : commence(ANom, "Numero");
 }
 
 template <TypePassage P, class T>
@@ -259,7 +260,7 @@ consteval bool NumerosDeclares() {
 // ANom, when one of the interfaces I... (or an ancestor) declares a method of that name; otherwise the
 // compiler refuses it: what the rights tables of a service (`Actions`, `Sujets`...) write as
 // MethodeDe<IServiceX>("Creer").
-namespace genres_detail {
+namespace methodes_detail {
 consteval bool MemeNom(const char* A, const char* B) {
   for (; *A && *A == *B; ++A, ++B) {
   }
@@ -277,10 +278,10 @@ consteval bool DeclareLaMethode(const char* ANom) {
     return UneMethodeNommee(ANom, static_cast<typename TDeclarationInterface<I>::Methodes*>(nullptr)) ||
            DeclareLaMethode<typename TDeclarationInterface<I>::Ancetre>(ANom);
 }
-}  // namespace genres_detail
+}  // namespace methodes_detail
 template <class... I>
 consteval const char* MethodeDe(const char* ANom) {
-  if (!(genres_detail::DeclareLaMethode<I>(ANom) || ...)) throw "no interface of the service declares that method";
+  if (!(methodes_detail::DeclareLaMethode<I>(ANom) || ...)) throw "no interface of the service declares that method";
   return ANom;
 }
 
@@ -302,8 +303,8 @@ const TInterfaceDeclaree& InterfaceDeclaree();
 #define NV_II_VIRGULES_ENCORE() NV_II_VIRGULES_AIDE
 
 // The type of a row's parameter: its kind's type for Numero(X), Numeros(X), Article(X),
-// NumeroSelonGenre(G, X...) and NumeroSansTable, the type as written otherwise (a type written in a row
-// starts with a name).
+// NumeroSelonGenre(G, X...), NumeroSansTable and NumerosSansTable, the type as written otherwise (a type written in a
+// row starts with a name).
 #define NV_II_TYPE(T) NV_II_TYPE_AIDE(NV_II_SONDE_##T, (T), ~)
 #define NV_II_TYPE_AIDE(...) NV_II_TYPE_CHOISI(__VA_ARGS__)
 #define NV_II_TYPE_CHOISI(SONDE, TYPE, ...) NV_II_SANS_PARENS TYPE

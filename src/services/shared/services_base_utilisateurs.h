@@ -150,6 +150,8 @@ class TServiceUTI : public TServiceBaseUtilisateurs, public virtual I {
     if constexpr (requires { S::Numeros; })
       DeclarerNumeros(proxy.get(), S::Numeros,
                       [this](std::string_view AMembre) { return TableDeMembre(*BaseXiUTI(), AMembre); });
+    else
+      static_assert(NumerosDeclares<I>(), "a record-number parameter of the interface's rows gives no kind");
     DeclarerNumerosDesRangees(proxy.get(), InterfaceDeclaree<I>(),
                               [this](TTableDeType AMarque) { return TableDuType(*BaseXiUTI(), AMarque); });
     AjouterProxy(I::IID, proxy, Visibilite);
