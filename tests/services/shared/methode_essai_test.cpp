@@ -17,6 +17,7 @@
 #include "services/shared/support/services_partages_essai.h"
 #include "storage/shared/net_table_drv_calendrier.h"
 #include "storage/shared/net_table_drv_professeur.h"
+#include "storage/shared/support/base_stockage_essai.h"
 
 // 1. Its row.
 #define NV_INTERFACE_IServiceMethodeEssai(E)                                                                         \
@@ -41,18 +42,6 @@ struct TAppel {
   uint32_t Ordre = 0;
 };
 TAppel GDernierAppel;
-
-// A record of that ident, as a load leaves it; its number.
-template <class T, class F>
-uint32_t ChargerArticle(T& ATable, uint32_t AIdent, F AModifier) {
-  typename T::TypeArticle article;
-  ATable.InitialiserArticle(article);
-  article.Ident = AIdent;
-  AModifier(article);
-  const uint32_t numero = ATable.CreerArticle(article);
-  if (AIdent > ATable.CompteurIdent()) ATable.SetCompteurIdent(AIdent);
-  return numero;
-}
 
 class TServiceMethodeEssai : public TServiceTable<TServiceMethodeEssai, IServiceMethodeEssai, TypeAlternance> {
   NV_CLASSE(TServiceMethodeEssai, TServiceDravon)

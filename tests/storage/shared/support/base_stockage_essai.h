@@ -1,7 +1,8 @@
 // The base of the storage tests: a shared school base with the trial tables, its single-file network
 // base registering "MATIERE", "ESSAIBLOC" and "ESSAICHAMPS" through their instantiators, recording fakes
 // of the services the storage calls (reached through the base's proxies), and the database formatters
-// of the tests (this product's files in UTF-8, the marks product's in Windows-1252).
+// of the tests (this product's files in UTF-8, the marks product's in Windows-1252), and a record of any
+// table made as a load makes it (`ChargerArticle`).
 //
 // `TStockageEssai` opens the base as if a file of the given product and version were being read: the
 // product first, then the version, which instantiates the storage objects; the writing version is
@@ -108,6 +109,19 @@ class TListeNetFormatterEssai : public TListeNetFormatterClass {
  protected:
   void Initialiser() override;
 };
+
+// A record with the table's defaults and an ident of its own, as a load leaves it (the references left as
+// the defaults give them, the table's ident counter moved past it), changed by AModifier; its number.
+template <class T, class F>
+uint32_t ChargerArticle(T& ATable, uint32_t AIdent, F AModifier) {
+  typename T::TypeArticle article;
+  ATable.InitialiserArticle(article);
+  article.Ident = AIdent;
+  AModifier(article);
+  const uint32_t numero = ATable.CreerArticle(article);
+  if (AIdent > ATable.CompteurIdent()) ATable.SetCompteurIdent(AIdent);
+  return numero;
+}
 
 // A database formatter of the class on the stream: what a base file's datum is read and written with.
 template <class F>

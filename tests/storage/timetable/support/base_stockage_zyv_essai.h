@@ -4,8 +4,8 @@
 // enciphering of the tests is installed for the base's life, as the makers of teachers need it.
 //
 // Beside it, what the tests build their stored data with: this product's version records, the reading of
-// a whole datum as the base would (its header, then each marked record), a record made as a load
-// makes it, and a father course and its son so made.
+// a whole datum as the base would (its header, then each marked record), and a father course and its
+// son made as a load makes them (`ChargerArticle`, storage/shared/support/base_stockage_essai.h).
 //
 // Ownership: the fixture owns the base of tables and the network base (which owns the storage objects).
 // Header only; one thread.
@@ -77,19 +77,6 @@ inline std::string Donnee(uint32_t ACompteur, const std::vector<std::string>& AR
   std::string octets = Entete(ACompteur, static_cast<uint32_t>(ARecords.size()));
   for (const std::string& r : ARecords) octets += AMarques ? Marque(r) : r;
   return octets;
-}
-
-// A record with the table's defaults and an ident of its own, as a load leaves it (the references left as
-// the defaults give them, the table's ident counter moved past it), changed by AModifier; its number.
-template <class T, class F>
-uint32_t ChargerArticle(T& ATable, uint32_t AIdent, F AModifier) {
-  typename T::TypeArticle article;
-  ATable.InitialiserArticle(article);
-  article.Ident = AIdent;
-  AModifier(article);
-  const uint32_t numero = ATable.CreerArticle(article);
-  if (AIdent > ATable.CompteurIdent()) ATable.SetCompteurIdent(AIdent);
-  return numero;
 }
 
 // A father course and its son, loaded with those idents, and the stored link of the courses that tells
