@@ -13,8 +13,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceAnnulationCoursDirect)
 namespace {
 
 constexpr const char* Annulations = "FAnnulationCours";
-// The table of a cause's number, by genre of cause: only an absence's names a record.
-constexpr const char* const TablesGenreCause[4] = {nullptr, nullptr, nullptr, "FAbsenceRessource"};
 
 }  // namespace
 

@@ -51,7 +51,6 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceProfesseur)
 
 namespace {
 
-constexpr const char* Professeurs = TableProfesseurs;
 constexpr const char* CoordonneesT = "FCoordonnees";
 using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 

@@ -29,10 +29,6 @@
 
 namespace nv {
 
-// The members holding the table of each participant genre, in the order of TypeGenreParticipantConseil.
-inline constexpr const char* const TablesGenreParticipantConseil[5] = {"FProfesseur", "FPresidentConseil", "FEleve",
-                                                                       "FResponsable", "FAutreParticipantConseil"};
-
 // One owner's ranges, as the add and remove see them: its records in a stable order, the range of one,
 // and the deletion and creation of one through the owner's service.
 struct TPlagesIndisponibilite {
