@@ -100,7 +100,7 @@ class TConversionRetenue {
       return reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(ASource) + FDistance));
     }
     const uint32_t generation = GGeneration.load(std::memory_order_relaxed);
-    T* resultat = ConversionDynamique<T>(ASource);
+    T* resultat = ConversionDynamique<T>(ASource);  // varies: as the remembering place's sources
     const std::ptrdiff_t distance =
         resultat ? reinterpret_cast<const char*>(resultat) - reinterpret_cast<const char*>(ASource) : 0;
     if (distance <= Impossible || distance > INT32_MAX) return resultat;
