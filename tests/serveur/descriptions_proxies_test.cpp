@@ -10,11 +10,14 @@
 // NV_DESCRIPTIONS_SORTIE to a file name to have the test write there the document it made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/base_utilisateurs.h"
 #include "app/gestion_base_utilisateurs.h"
@@ -25,13 +28,20 @@
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/versions.h"
+#include "engine/domain/support/services_non_attendus_moteur.h"
 #include "kernel/base_xi.h"
 #include "kernel/net_base.h"
 #include "kernel/proxies_services.h"
+#include "kernel/support/services_non_attendus.h"
+#include "model/params/support/services_non_attendus_modele.h"
+#include "net/services/interfaces_declarees.h"
+#include "net/services/support/services_non_attendus_reseau.h"
 #include "net/transport/support/sockets_essai.h"
 #include "serveur/support/programme_servi_essai.h"
+#include "serveur/support/services_non_attendus_serveur.h"
 #include "services/shared/services_base_utilisateurs.h"
 #include "users/instanciateur_base_utilisateurs.h"
+#include "users/support/services_non_attendus_utilisateurs.h"
 #include "users/tables_utilisateurs.h"
 
 namespace nv::test {
@@ -78,6 +88,27 @@ class DescriptionsProxies : public ::testing::Test {
   }
   void TearDown() override { Programme.Arreter(); }
 
+  // Visits the published base's list of proxies, then the server's users base's, in a file of its own,
+  // its services created as the program creates them.
+  void ParcourirBases(const std::function<void(const char* ABase, TListeProxiesServicesInvocables& AListe)>& AVisite) {
+    TListeProxiesServicesInvocables* publiee = Programme.Base->NetBase()->BaseXi()->ListeProxies();
+    ASSERT_NE(publiee, nullptr);
+    AVisite("published base", *publiee);
+
+    InstallerTablesUtilisateurs();
+    TCreationServicesLocauxUTI precedente = DefinirCreationServicesLocauxUTI(&CreerServicesBaseUtilisateurs);
+    {
+      IPtr<TGestionBaseUtilisateurs> gestion(Creer<TGestionBaseUtilisateurs>(
+          Creer<TInstanciateurBaseUTIZYVServeur>(modeSrv), FDossier.Chemin() + "/Base.profils"));
+      gestion->InstancierBases();
+      const bool ouverte = gestion->OuvrirBase(true);
+      TListeProxiesServicesInvocables* utilisateurs = ouverte ? gestion->GetBaseXiUTI()->ListeProxies() : nullptr;
+      EXPECT_NE(utilisateurs, nullptr);
+      if (utilisateurs) AVisite("users base", *utilisateurs);
+    }
+    DefinirCreationServicesLocauxUTI(std::move(precedente));
+  }
+
   ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 1)};
   DossierTemporaire FDossier;
   TChiffrementInstalle FChiffrement;
@@ -85,23 +116,10 @@ class DescriptionsProxies : public ::testing::Test {
 };
 
 TEST_F(DescriptionsProxies, EveryPublishedProxyIsDescribedAsBeforeTheMigration) {
-  TListeProxiesServicesInvocables* publiee = Programme.Base->NetBase()->BaseXi()->ListeProxies();
-  ASSERT_NE(publiee, nullptr);
-  std::string document = "# published base\n" + Descriptions(*publiee);
-
-  // The server's users base, in a file of its own, its services created as the program creates them.
-  InstallerTablesUtilisateurs();
-  TCreationServicesLocauxUTI precedente = DefinirCreationServicesLocauxUTI(&CreerServicesBaseUtilisateurs);
-  {
-    IPtr<TGestionBaseUtilisateurs> gestion(Creer<TGestionBaseUtilisateurs>(
-        Creer<TInstanciateurBaseUTIZYVServeur>(modeSrv), FDossier.Chemin() + "/Base.profils"));
-    gestion->InstancierBases();
-    const bool ouverte = gestion->OuvrirBase(true);
-    TListeProxiesServicesInvocables* utilisateurs = ouverte ? gestion->GetBaseXiUTI()->ListeProxies() : nullptr;
-    EXPECT_NE(utilisateurs, nullptr);
-    if (utilisateurs) document += "# users base\n" + Descriptions(*utilisateurs);
-  }
-  DefinirCreationServicesLocauxUTI(std::move(precedente));
+  std::string document;
+  ParcourirBases([&](const char* ABase, TListeProxiesServicesInvocables& AListe) {
+    document += std::string("# ") + ABase + "\n" + Descriptions(AListe);
+  });
 
   if (const char* sortie = std::getenv("NV_DESCRIPTIONS_SORTIE")) EcrireFichier(sortie, document);
   const std::string attendu =
@@ -110,5 +128,21 @@ TEST_F(DescriptionsProxies, EveryPublishedProxyIsDescribedAsBeforeTheMigration) 
   EXPECT_TRUE(document == attendu) << "a proxy's description changed: set NV_DESCRIPTIONS_SORTIE and compare";
 }
 
+// A test double of any service a base publishes starts from its interface's default double, made from
+// the interface's rows: one missing here is an interface whose support header lacks its NV_NON_ATTENDU.
+TEST_F(DescriptionsProxies, EveryPublishedServiceHasItsDefaultDouble) {
+  const std::vector<TGUID>& doubles = DoublesParDefaut();
+  size_t services = 0;
+  ParcourirBases([&](const char* ABase, TListeProxiesServicesInvocables& AListe) {
+    for (const IPtr<IProxyServiceInvocable>& proxy : AListe.TableauProxies(0xFFFFFFFFu)) {
+      ++services;
+      const TGUID service = proxy->GetService();
+      const TInterfaceDeclaree* declaree = TRegistreInterfacesInvocables::Chercher(service);
+      EXPECT_NE(std::find(doubles.begin(), doubles.end(), service), doubles.end())
+          << ABase << ": " << (declaree ? declaree->Nom : service.ToString()) << " has no default double";
+    }
+  });
+  EXPECT_GT(services, 200u);
+}
 }  // namespace NV_FICHIER
 }  // namespace nv::test

@@ -15,6 +15,7 @@
 #include "core/objet_interfacable.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "kernel/support/services_non_attendus.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_professeur.h"
@@ -40,9 +41,7 @@
 #include "verify/support/base_horaires_essai.h"
 
 namespace nv {
-namespace test {
-NV_NON_ATTENDU(IServiceRelationPartiesDeClasse)
-}  // namespace test
+namespace test {}  // namespace test
 namespace NV_FICHIER {
 
 using L = std::vector<std::string>;

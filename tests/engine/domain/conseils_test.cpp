@@ -16,6 +16,7 @@
 #include "engine/domain/occupation_conseils.h"
 #include "engine/domain/support/services_moteur_essai.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_conseils.h"

@@ -183,10 +183,6 @@ using G = TypeGenreRessource;
 
 }  // namespace NV_FICHIER
 
-NV_NON_ATTENDU(IServiceProfesseurGEP)
-NV_NON_ATTENDU(IServiceParametresGEP)
-NV_NON_ATTENDU(IServiceMatiereGEP)
-
 namespace NV_FICHIER {
 
 // A recording double of one service interface I, on the base it is registered with; the methods the

@@ -18,6 +18,7 @@
 #include "engine/domain/support/services_moteur_essai.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_groupe.h"

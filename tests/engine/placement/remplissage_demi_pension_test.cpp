@@ -25,6 +25,7 @@
 #include "model/params/service_parametres_grille.h"
 #include "model/params/support/base_placee.h"
 #include "model/params/support/base_zyv_essai.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/genres_semaines.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"

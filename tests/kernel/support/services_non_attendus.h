@@ -3,13 +3,17 @@
 // so that a recording double derives from it (virtually, like from I) and overrides only the methods
 // its test expects; a call the test did not expect fails loudly instead of answering a default.
 // `NV_NON_ATTENDU(I)` defines the specialisation of an interface, once per interface, in the support of
-// the layer that declares it (model/params/support/services_non_attendus_modele.h for the tables' services).
+// the layer that declares it (model/params/support/services_non_attendus_modele.h for the tables' services),
+// and enters I's GUID in `DoublesParDefaut()` at start-up, so that a test can tell that every service a
+// base publishes has its double.
 //
-// Header only; no state.
+// Header only; the list of GUIDs is filled before main and only read after.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/guid.h"
 #include "core/objet.h"
 #include "kernel/interfaces_invocables.h"
 
@@ -18,6 +22,16 @@ namespace nv::test {
 // An interface without specialisation leaves its methods to the double.
 template <class I>
 struct TNonAttendu : virtual I {};
+
+// The GUIDs of the interfaces that have their double in this program.
+inline std::vector<TGUID>& DoublesParDefaut() {
+  static std::vector<TGUID> guids;
+  return guids;
+}
+inline bool EnregistrerDoubleParDefaut(const TGUID& AIID) {
+  DoublesParDefaut().push_back(AIID);
+  return true;
+}
 
 [[noreturn]] inline void MethodeNonAttendue(const char* ANom) {
   throw Exception(std::string("méthode non attendue: ") + ANom);
@@ -38,6 +52,7 @@ struct TNonAttendu : virtual I {};
   template <>                         \
   struct TNonAttendu<I> : virtual I { \
     NV_INTERFACE_##I(NV_NA_METHODE)   \
-  };
+  };                                  \
+  inline const bool nvDoubleParDefaut_##I = EnregistrerDoubleParDefaut(I::IID);
 
 }  // namespace nv::test

@@ -12,6 +12,7 @@
 #include "kernel/support/services_non_attendus.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_matiere_gep.h"
+#include "model/shared/support/services_non_attendus_partages.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_matiere.h"
@@ -19,8 +20,6 @@
 #include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 
 namespace nv::test {
-
-NV_NON_ATTENDU(IServiceMatiereGEP)
 
 namespace NV_FICHIER {
 

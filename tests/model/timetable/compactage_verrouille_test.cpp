@@ -11,11 +11,9 @@
 
 #include "core/objet_interfacable.h"
 #include "kernel/support/services_non_attendus.h"
+#include "model/timetable/support/services_non_attendus_zyv.h"
 
 namespace nv::test {
-
-NV_NON_ATTENDU(IServiceCours)
-NV_NON_ATTENDU(IServiceCoursDirect)
 
 namespace NV_FICHIER {
 

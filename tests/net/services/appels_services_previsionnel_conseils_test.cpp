@@ -20,9 +20,7 @@
 #include "model/timetable/table_zyv_professeur_previsionnel.h"
 #include "net/services/appels_services_declares.h"
 
-namespace nv::test {
-NV_NON_ATTENDU(IServiceIndisponibiliteConseil)
-}  // namespace nv::test
+namespace nv::test {}  // namespace nv::test
 
 namespace nv {
 namespace NV_FICHIER {

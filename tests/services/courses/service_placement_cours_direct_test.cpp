@@ -8,6 +8,7 @@
 // anything, all removed deletes, an overlap counted and the course untouched, the course placed back on
 // its new weeks); the violations refused without a manager.
 #include "services/courses/service_placement_cours_direct.h"
+#include "model/params/support/services_non_attendus_modele.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 // week or no record, a span taken off every record that meets it; a relation needs a week, its weeks
 // removed then added, deleted with the tags cleaned, a failure rolling the change back.
 #include "services/timetable/services_annulations_substituts.h"
+#include "model/params/support/services_non_attendus_modele.h"
 
 #include <gtest/gtest.h>
 

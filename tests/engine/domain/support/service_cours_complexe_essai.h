@@ -14,6 +14,7 @@
 
 #include "core/objet_interfacable.h"
 #include "engine/domain/info_generation_seances.h"
+#include "engine/domain/support/services_non_attendus_moteur.h"
 #include "kernel/base_xi.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
@@ -21,7 +22,7 @@
 
 namespace nv::test {
 
-class TServiceCoursComplexeEssai : public TObjetInterfacable, public virtual IServiceCoursComplexe {
+class TServiceCoursComplexeEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceCoursComplexe> {
   NV_CLASSE(TServiceCoursComplexeEssai, TObjetInterfacable)
  public:
   TServiceCoursComplexeEssai() : TObjetInterfacable(false) {}

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/domain/support/services_moteur_essai.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"

@@ -16,6 +16,7 @@
 
 #include "core/erreur.h"
 #include "engine/domain/support/services_moteur_essai.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_cours.h"

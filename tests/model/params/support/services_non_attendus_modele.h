@@ -22,191 +22,44 @@
 // Header only; no state.
 #pragma once
 
+#include <cstdint>
+
 #include "kernel/support/services_non_attendus.h"
 #include "model/params/service_drv_etablissement.h"
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/params/service_parametres_calculateur.h"
 #include "model/params/service_parametres_grille.h"
-#include "model/shared/service_drv_articles_vocabulaire.h"
-#include "model/shared/service_drv_competences.h"
-#include "model/shared/service_drv_discipline.h"
-#include "model/shared/service_drv_dossiers_eleves.h"
-#include "model/shared/service_drv_genre_etablissement.h"
-#include "model/shared/service_drv_geographie.h"
-#include "model/shared/service_drv_matiere.h"
-#include "model/shared/service_drv_messages.h"
-#include "model/shared/service_drv_niveaux_pays_salles.h"
-#include "model/shared/service_drv_parametres_annee.h"
-#include "model/shared/service_drv_personnel.h"
-#include "model/shared/service_drv_personnes.h"
+#include "model/params/services_parametres_drv.h"
+#include "model/params/services_parametres_zyv.h"
 #include "model/shared/service_drv_professeur.h"
-#include "model/shared/service_drv_relation_calendrier.h"
+#include "model/shared/support/services_non_attendus_partages.h"
 #include "model/shared/table_drv_professeur.h"
-#include "model/timetable/service_drv_nomenclatures_gep.h"
-#include "model/timetable/service_drv_responsable_gep.h"
-#include "model/timetable/service_zyv_absence_ressource.h"
-#include "model/timetable/service_zyv_assouplissement.h"
-#include "model/timetable/service_zyv_classes.h"
-#include "model/timetable/service_zyv_conseils.h"
-#include "model/timetable/service_zyv_contrainte_matiere_classe.h"
-#include "model/timetable/service_zyv_cours.h"
-#include "model/timetable/service_zyv_disponibilite.h"
-#include "model/timetable/service_zyv_eleve.h"
-#include "model/timetable/service_zyv_eleve_gep.h"
-#include "model/timetable/service_zyv_familles.h"
-#include "model/timetable/service_zyv_mef.h"
-#include "model/timetable/service_zyv_modification_ressource.h"
-#include "model/timetable/service_zyv_previsionnel.h"
-#include "model/timetable/service_zyv_relation_matiere_eleve.h"
-#include "model/timetable/service_zyv_relation_matiere_mef.h"
-#include "model/timetable/service_zyv_relation_prof_ahe.h"
-#include "model/timetable/service_zyv_relation_ressource_eleve.h"
-#include "model/timetable/service_zyv_relations_professeur.h"
-#include "model/timetable/service_zyv_rencontre.h"
-#include "model/timetable/service_zyv_responsables_eleve.h"
-#include "model/timetable/service_zyv_saisie_precision.h"
-#include "model/timetable/service_zyv_services_gep.h"
-#include "model/timetable/service_zyv_vocabulaire.h"
+#include "model/timetable/support/services_non_attendus_zyv.h"
 
 namespace nv::test {
 
-NV_NON_ATTENDU(IServiceNatureSupport)
+NV_NON_ATTENDU(IServiceEtablissement)
+NV_NON_ATTENDU(IServiceEtablissementBase)
+NV_NON_ATTENDU(IServiceEtablissementInterne)
+NV_NON_ATTENDU(IServiceParametresCalculateur)
+NV_NON_ATTENDU(IServiceParametresConfiguration)
+NV_NON_ATTENDU(IServiceParametresContact)
+NV_NON_ATTENDU(IServiceParametresGEP)
+NV_NON_ATTENDU(IServiceParametresGrille)
+NV_NON_ATTENDU(IServiceParametresIdentite)
+NV_NON_ATTENDU(IServiceParametresLibelle)
+NV_NON_ATTENDU(IServiceParametresPrevisionnel)
+NV_NON_ATTENDU(IServiceParametresProprietes)
+NV_NON_ATTENDU(IServiceParametresRessources)
+NV_NON_ATTENDU(IServiceParametresStatistiques)
+NV_NON_ATTENDU(IServiceParametresTachesAuto)
 NV_NON_ATTENDU(IServiceProfesseur)
 NV_NON_ATTENDU(IServiceRegimeEleve)
 NV_NON_ATTENDU(IServiceRegimeSortie)
-NV_NON_ATTENDU(IServiceRelationAssouplissementMatiereRessource)
-NV_NON_ATTENDU(IServiceRelationMatiereMatiereGEP)
 NV_NON_ATTENDU(IServiceResponsable)
-NV_NON_ATTENDU(IServiceCoordonnees)
-NV_NON_ATTENDU(IServiceEleve)
-NV_NON_ATTENDU(IServicePresidentConseil)
-NV_NON_ATTENDU(IServiceAutreParticipantConseil)
-NV_NON_ATTENDU(IServiceAuthentifiant)
-NV_NON_ATTENDU(IServicePersonnel)
-NV_NON_ATTENDU(IServiceAutorisationPersonnel)
-NV_NON_ATTENDU(IServiceFonctionPersonnel)
-NV_NON_ATTENDU(IServiceContrat)
 NV_NON_ATTENDU(IServiceSalle)
 NV_NON_ATTENDU(IServiceSite)
-NV_NON_ATTENDU(IServiceStatut)
-NV_NON_ATTENDU(IServiceVille)
-NV_NON_ATTENDU(IServiceDepartement)
-NV_NON_ATTENDU(IServiceZone)
-NV_NON_ATTENDU(IServiceSousItem)
-NV_NON_ATTENDU(IServiceCivilite)
-NV_NON_ATTENDU(IServiceRelationProfAHE)
-NV_NON_ATTENDU(IServiceModificationRessource)
-NV_NON_ATTENDU(IServiceCours)
-NV_NON_ATTENDU(IServiceSubstitut)
-NV_NON_ATTENDU(IServiceAnnulationCoursDirect)
-NV_NON_ATTENDU(IServiceAnnulationCours)
-NV_NON_ATTENDU(IServiceRelationCoursSubstitut)
-NV_NON_ATTENDU(IServiceRelationCoursEtiquette)
-NV_NON_ATTENDU(IServiceLibelleCours)
-NV_NON_ATTENDU(IServiceAbsenceRessource)
-NV_NON_ATTENDU(IServiceRelationAbsenceProf)
-NV_NON_ATTENDU(IServiceMotifAbsenceRessource)
-NV_NON_ATTENDU(IServiceJourFerie)
-NV_NON_ATTENDU(IServiceServiceGEP)
-NV_NON_ATTENDU(IServicePonderation)
-NV_NON_ATTENDU(IServiceCours_DirectBasNiveau)
-NV_NON_ATTENDU(IServiceCoursDirect)
-NV_NON_ATTENDU(IServicePlacementCoursDirect)
-NV_NON_ATTENDU(IServiceRessourceCoursDirect)
-NV_NON_ATTENDU(IServiceViolation)
-NV_NON_ATTENDU(IServiceRelationClasseMatiere)
-NV_NON_ATTENDU(IServiceCoursGenantSession)
-NV_NON_ATTENDU(IServiceParametresGrille)
-NV_NON_ATTENDU(IServiceParametresAnnee)
-NV_NON_ATTENDU(IServiceParametresCalculateur)
-NV_NON_ATTENDU(IServiceAlternance)
-NV_NON_ATTENDU(IServiceFonctionProf)
-NV_NON_ATTENDU(IServiceGrade)
-NV_NON_ATTENDU(IServiceModaliteAffectation)
-NV_NON_ATTENDU(IServiceAvisOrientation)
-NV_NON_ATTENDU(IServiceEtablissement)
-NV_NON_ATTENDU(IServiceEtablissementBase)
-NV_NON_ATTENDU(IServiceModaliteService)
-NV_NON_ATTENDU(IServiceAutorisationProfesseur)
-NV_NON_ATTENDU(IServiceInspecteurPedagogique)
-NV_NON_ATTENDU(IServiceGenreEtablissement)
-NV_NON_ATTENDU(IServiceMatiere)
-NV_NON_ATTENDU(IServiceDiscipline)
-NV_NON_ATTENDU(IServiceClasse)
-NV_NON_ATTENDU(IServiceGroupe)
-NV_NON_ATTENDU(IServicePartieDeClasse)
-NV_NON_ATTENDU(IServicePartition)
-NV_NON_ATTENDU(IServiceRelationRessourceEleve)
-NV_NON_ATTENDU(IServiceRelationMatiereEleve)
-NV_NON_ATTENDU(IServiceRelationProfNiveau)
-NV_NON_ATTENDU(IServiceRelationProfMatiere)
-NV_NON_ATTENDU(IServiceRencontre)
-NV_NON_ATTENDU(IServiceRelationRencontreResponsable)
-NV_NON_ATTENDU(IServiceRelationMatiereMEF)
-NV_NON_ATTENDU(IServiceRelationRelationsMatiereMEF)
-NV_NON_ATTENDU(IServiceStructurePRV)
-NV_NON_ATTENDU(IServiceRelationDisciplineStructurePRV)
-NV_NON_ATTENDU(IServiceServicePrevisionnel)
-NV_NON_ATTENDU(IServiceRelationServicesPrevisionnels)
-NV_NON_ATTENDU(IServiceRelationServicePrevisionnelMatiereMEF)
-NV_NON_ATTENDU(IServiceRelationStructureServiceClassePrev)
-NV_NON_ATTENDU(IServiceStructureClassePrev)
-NV_NON_ATTENDU(IServiceCoursPrevisionnel)
-NV_NON_ATTENDU(IServiceAlignementPrevisionnel)
-NV_NON_ATTENDU(IServiceProfesseurPrevisionnel)
-NV_NON_ATTENDU(IServiceRelationStructureMatiereMEF)
-NV_NON_ATTENDU(IServiceClassePrev)
-NV_NON_ATTENDU(IServiceMetaMatiere)
-NV_NON_ATTENDU(IServiceNiveau)
-NV_NON_ATTENDU(IServiceEtiquetteCours)
-NV_NON_ATTENDU(IServiceCalendrier)
-NV_NON_ATTENDU(IServiceRelationAlternancePeriodeCalendrierCalendrier)
-NV_NON_ATTENDU(IServicePeriodeCalendrier)
-NV_NON_ATTENDU(IServiceInfoMedicale)
-NV_NON_ATTENDU(IServiceLieuDossier)
-NV_NON_ATTENDU(IServiceActeurDossier)
-NV_NON_ATTENDU(IServiceObjetDossier)
-NV_NON_ATTENDU(IServiceAlignementMatierePrevisionnel)
-NV_NON_ATTENDU(IServiceConseilDeClasse)
-NV_NON_ATTENDU(IServiceContrainteMatiereClasse)
-NV_NON_ATTENDU(IServiceConvocationConseil)
-NV_NON_ATTENDU(IServiceDisponibilite)
-NV_NON_ATTENDU(IServiceDisponibiliteRencontre)
-NV_NON_ATTENDU(IServiceDivisionGEP)
-NV_NON_ATTENDU(IServiceEleveGEP)
-NV_NON_ATTENDU(IServiceGroupeGEP)
-NV_NON_ATTENDU(IServiceIndisponibiliteParticipantConseil)
-NV_NON_ATTENDU(IServiceLettreEnvoyee)
-NV_NON_ATTENDU(IServiceLettreEnvoyeeDRV)
-NV_NON_ATTENDU(IServiceMEF)
-NV_NON_ATTENDU(IServiceModalite)
-NV_NON_ATTENDU(IServicePoleDisciplinaire)
-NV_NON_ATTENDU(IServicePrefsOptim)
-NV_NON_ATTENDU(IServicePrioriteRessourceGroupeDeSalles)
-NV_NON_ATTENDU(IServiceProfesseurHistorique)
-NV_NON_ATTENDU(IServicePublication)
-NV_NON_ATTENDU(IServiceRelationClasseMEF)
-NV_NON_ATTENDU(IServiceRelationClassePrevMef)
-NV_NON_ATTENDU(IServiceRelationClasseSessionRencontre)
-NV_NON_ATTENDU(IServiceRelationCoursServiceGEP)
-NV_NON_ATTENDU(IServiceRelationDivisionMEFGEP)
-NV_NON_ATTENDU(IServiceRelationFamille)
-NV_NON_ATTENDU(IServiceRelationGroupeComposante)
-NV_NON_ATTENDU(IServiceRelationGroupeDivisionGEP)
-NV_NON_ATTENDU(IServiceRelationGroupeEleveGEP)
-NV_NON_ATTENDU(IServiceRelationMatiereEleveGEP)
-NV_NON_ATTENDU(IServiceRelationMatiereMEFGEP)
-NV_NON_ATTENDU(IServiceRelationProfPoleDisciplinaire)
-NV_NON_ATTENDU(IServiceRelationProfesseurProfesseurGEP)
-NV_NON_ATTENDU(IServiceRelationProfsIncompatibles)
-NV_NON_ATTENDU(IServiceRelationRemplacantMatiere)
-NV_NON_ATTENDU(IServiceRelationSessionRencontreProfSalle)
-NV_NON_ATTENDU(IServiceResponsableGEP)
-NV_NON_ATTENDU(IServiceResponsablesEleve)
-NV_NON_ATTENDU(IServiceResponsablesEleveGEP)
-NV_NON_ATTENDU(IServiceSMSEnvoye)
-NV_NON_ATTENDU(IServiceSMSEnvoyeDRV)
-NV_NON_ATTENDU(IServiceSaisiePrecision)
+NV_NON_ATTENDU(IServiceTrajetSite)
 
 // A teachers' double that receives the creation with every field as one record: the 54 values are put
 // back into a record (`ProfesseurDesArguments` over a record with every field zero) and handed to

@@ -20,11 +20,12 @@
 #include "kernel/support/proxies_fixtures.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_saisie_precision.h"
+#include "model/timetable/support/services_non_attendus_zyv.h"
 #include "model/timetable/table_zyv_saisie_precision.h"
 
 namespace nv::test {
 
-class TServiceSaisiePrecisionEssai : public TObjetInterfacable, public virtual IServiceSaisiePrecision {
+class TServiceSaisiePrecisionEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceSaisiePrecision> {
   NV_CLASSE(TServiceSaisiePrecisionEssai, TObjetInterfacable)
  public:
   TServiceSaisiePrecisionEssai() : TObjetInterfacable(false) {}

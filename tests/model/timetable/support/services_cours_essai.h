@@ -17,8 +17,8 @@
 #include "kernel/base_xi.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
-#include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/support/services_non_attendus_zyv.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/types_cours.h"
 

@@ -23,6 +23,7 @@
 
 #include "model/params/parametres_annee.h"
 #include "model/params/requetes_domaines.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/genres_semaines.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_calendrier.h"

@@ -18,6 +18,7 @@
 #include "kernel/controle_base.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_cp_fichier_externe.h"
 #include "model/shared/table_cp_fichier_externe.h"
@@ -26,7 +27,7 @@
 
 namespace nv::test {
 
-class TServiceFichierExterneEssai : public TObjetInterfacable, public virtual IServiceFichierExterne {
+class TServiceFichierExterneEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceFichierExterne> {
   NV_CLASSE(TServiceFichierExterneEssai, TObjetInterfacable)
  public:
   TServiceFichierExterneEssai() : TObjetInterfacable(false) {}

@@ -27,7 +27,7 @@ namespace nv::test {
 
 class TServicesDossiersElevesEssai : public TObjetInterfacable,
                                      public virtual TNonAttendu<IServiceInfoMedicale>,
-                                     public virtual IServiceExamenScolaire,
+                                     public virtual TNonAttendu<IServiceExamenScolaire>,
                                      public virtual TNonAttendu<IServiceLieuDossier> {
   NV_CLASSE(TServicesDossiersElevesEssai, TObjetInterfacable)
  public:
@@ -112,11 +112,6 @@ class TServicesDossiersElevesEssai : public TObjetInterfacable,
     e.OrigineCreation = AOrigine;
     NetBase->NetXiParNomDonnee("EXAMENSCOLAIRE")->NetModifierArticle(ANumero, &e);
     return nullptr;
-  }
-  // No manager deletes an exam.
-  IPtr<IResultat> Supprimer(uint32_t) override { MethodeNonAttendue("Examen.Supprimer"); }
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray&, TypeOptionOperationTableau) override {
-    MethodeNonAttendue("Examen.SupprimerTableau");
   }
 
   // File places.

@@ -114,7 +114,7 @@ class TServicesGeographieEssai : public TDoubleServicesEssai,
 
 // The base establishments' part of the kinds' double (their deletion answers a result, the kinds' none),
 // noting on its owner.
-class TEtablissementsBaseEssai : public TObjetInterfacable, public virtual IServiceEtablissementBase {
+class TEtablissementsBaseEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceEtablissementBase> {
   NV_CLASSE(TEtablissementsBaseEssai, TObjetInterfacable)
  public:
   explicit TEtablissementsBaseEssai(TDoubleServicesEssai& AProprietaire)

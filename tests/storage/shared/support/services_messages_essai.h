@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/empreintes.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/messages_cp.h"
 #include "model/shared/service_drv_messages.h"
 #include "model/shared/table_cp_fichier_externe.h"
@@ -25,8 +26,8 @@
 namespace nv::test {
 
 class TServicesMessagesEssai : public TDoubleServicesEssai,
-                               public virtual IServiceLettreTypeDrv,
-                               public virtual IServiceSMSTypeDRV {
+                               public virtual TNonAttendu<IServiceLettreTypeDrv>,
+                               public virtual TNonAttendu<IServiceSMSTypeDRV> {
   NV_CLASSE(TServicesMessagesEssai, TDoubleServicesEssai)
  public:
   void Enregistrer(TBaseXiDrv* ABaseXi) {

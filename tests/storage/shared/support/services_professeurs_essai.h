@@ -108,11 +108,8 @@ class TServicesProfesseursEssai : public TObjetInterfacable, public virtual TPro
     ModifierProfesseurEtLogin(ANumeroProfesseur, AProfesseur, AAuthentifiant);
   }
 
-  // The teachers' deletion is not expected.
-  void Supprimer(uint32_t) override { MethodeNonAttendue("Supprimer"); }
-
   // The former teachers' service: only its creation is expected.
-  class THistoriques : public TObjetInterfacable, public virtual IServiceProfesseurHistorique {
+  class THistoriques : public TObjetInterfacable, public virtual TNonAttendu<IServiceProfesseurHistorique> {
    public:
     explicit THistoriques(TServicesProfesseursEssai& AServices) : TObjetInterfacable(false), S(AServices) {}
     IPtr<IResultat> Creer(const std::string& ANom, const std::string& APrenom, uint32_t ANumeroCivilite,
@@ -125,10 +122,6 @@ class TServicesProfesseursEssai : public TObjetInterfacable, public virtual TPro
       historique.NumeroCivilite = ANumeroCivilite;
       ANumeroCree = S.BaseXi->FProfesseurHistorique->CreerCS(historique);
       return nullptr;
-    }
-    IPtr<IResultat> Supprimer(uint32_t) override { MethodeNonAttendue("Supprimer"); }
-    IPtr<IResultat> SupprimerTableau(const TCardinalDynArray&, TypeOptionOperationTableau) override {
-      MethodeNonAttendue("SupprimerTableau");
     }
 
    protected:

@@ -97,7 +97,7 @@ class TServicesClassesEssai : public TObjetInterfacable,
   }
 };
 
-class TServicePeriodeNotationEssai : public TObjetInterfacable, public virtual IServicePeriodeNotation {
+class TServicePeriodeNotationEssai : public TObjetInterfacable, public virtual TNonAttendu<IServicePeriodeNotation> {
   NV_CLASSE(TServicePeriodeNotationEssai, TObjetInterfacable)
  public:
   TServicePeriodeNotationEssai() : TObjetInterfacable(false) {}
@@ -117,10 +117,6 @@ class TServicePeriodeNotationEssai : public TObjetInterfacable, public virtual I
     p.Libelle = ALibelle;
     ANumeroCree = BaseXi->FPeriodeNotation->CreerCS(p);
   }
-  // The storage creates its standard periods only.
-  void CreerSurModele(TypePeriodeNotation&, uint32_t&) override { throw Exception("appel non attendu"); }
-  void Supprimer(uint32_t) override { throw Exception("appel non attendu"); }
-  void ModifierLibelle(uint32_t, const std::string&) override { throw Exception("appel non attendu"); }
 
   TBaseXiZYV* BaseXi = nullptr;
   std::vector<std::string> Appels;

@@ -41,7 +41,7 @@
 namespace nv::test {
 
 class TServicesCorrectionsEssai : public TObjetInterfacable,
-                                  public virtual IServiceAHE,
+                                  public virtual TNonAttendu<IServiceAHE>,
                                   public virtual TNonAttendu<IServiceRelationProfAHE>,
                                   public virtual TNonAttendu<IServiceRessourceCoursDirect>,
                                   public virtual TNonAttendu<IServiceCours>,
@@ -270,7 +270,8 @@ class TServicesCorrectionsEssai : public TObjetInterfacable,
 
 // The configuration block's service: the pupils' display kind and rank set in the base's block; the other
 // methods note their call only.
-class TServiceConfigurationEssai : public TObjetInterfacable, public virtual IServiceParametresConfiguration {
+class TServiceConfigurationEssai : public TObjetInterfacable,
+                                   public virtual TNonAttendu<IServiceParametresConfiguration> {
   NV_CLASSE(TServiceConfigurationEssai, TObjetInterfacable)
  public:
   TServiceConfigurationEssai() : TObjetInterfacable(false) {}

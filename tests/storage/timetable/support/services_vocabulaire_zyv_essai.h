@@ -29,7 +29,7 @@ namespace nv::test {
 
 class TServicesVocabulaireZYVEssai : public TDoubleServicesEssai,
                                      public virtual TNonAttendu<IServiceLibelleCours>,
-                                     public virtual IServiceModalite,
+                                     public virtual TNonAttendu<IServiceModalite>,
                                      public virtual TNonAttendu<IServicePonderation>,
                                      public virtual TNonAttendu<IServiceMotifAbsenceRessource>,
                                      public virtual TNonAttendu<IServiceRelationAssouplissementMatiereRessource> {
@@ -151,7 +151,7 @@ class TServicesVocabulaireZYVEssai : public TDoubleServicesEssai,
   }
 };
 
-class TServicePoleEssai : public TDoubleServicesEssai, public virtual IServicePoleDisciplinaire {
+class TServicePoleEssai : public TDoubleServicesEssai, public virtual TNonAttendu<IServicePoleDisciplinaire> {
   NV_CLASSE(TServicePoleEssai, TDoubleServicesEssai)
  public:
   void Enregistrer(TBaseXiZYV* ABaseXi) {
@@ -169,12 +169,6 @@ class TServicePoleEssai : public TDoubleServicesEssai, public virtual IServicePo
     Base->FPoleDisciplinaire->InitialiserArticle(p);
     p.Libelle = TypeChaineCourte30(ALibelle);
     ANumeroCree = Base->FPoleDisciplinaire->CreerCS(p);
-  }
-  void Supprimer(uint32_t) override { MethodeNonAttendue("Supprimer"); }
-  void ModifierLibelle(uint32_t, const std::string&) override { MethodeNonAttendue("ModifierLibelle"); }
-  void ModifierCoordinateur(uint32_t, uint32_t) override { MethodeNonAttendue("ModifierCoordinateur"); }
-  IPtr<IResultat> ModifierCoordinateurTableau(const TCardinalDynArray&, uint32_t, TypeOptionOperationTableau) override {
-    MethodeNonAttendue("ModifierCoordinateurTableau");
   }
 
   TBaseXiZYV* Base = nullptr;

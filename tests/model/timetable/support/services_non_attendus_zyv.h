@@ -1,0 +1,146 @@
+// The doubles answering no method (kernel/support/services_non_attendus.h) of the services that src/model/timetable declares (the timetable base's tables).
+// The layers above include them through model/params/support/services_non_attendus_modele.h.
+//
+// Header only; no state.
+#pragma once
+
+#include "kernel/support/services_non_attendus.h"
+#include "model/shared/support/services_non_attendus_partages.h"
+#include "model/timetable/service_drv_nomenclatures_gep.h"
+#include "model/timetable/service_drv_responsable_gep.h"
+#include "model/timetable/service_zyv_absence_ressource.h"
+#include "model/timetable/service_zyv_assouplissement.h"
+#include "model/timetable/service_zyv_classes.h"
+#include "model/timetable/service_zyv_conseils.h"
+#include "model/timetable/service_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/service_zyv_cours.h"
+#include "model/timetable/service_zyv_disponibilite.h"
+#include "model/timetable/service_zyv_eleve.h"
+#include "model/timetable/service_zyv_eleve_gep.h"
+#include "model/timetable/service_zyv_familles.h"
+#include "model/timetable/service_zyv_infos_fichiers.h"
+#include "model/timetable/service_zyv_mef.h"
+#include "model/timetable/service_zyv_modification_ressource.h"
+#include "model/timetable/service_zyv_previsionnel.h"
+#include "model/timetable/service_zyv_relation_matiere_eleve.h"
+#include "model/timetable/service_zyv_relation_matiere_mef.h"
+#include "model/timetable/service_zyv_relation_prof_ahe.h"
+#include "model/timetable/service_zyv_relation_ressource_eleve.h"
+#include "model/timetable/service_zyv_relations_professeur.h"
+#include "model/timetable/service_zyv_rencontre.h"
+#include "model/timetable/service_zyv_responsables_eleve.h"
+#include "model/timetable/service_zyv_saisie_precision.h"
+#include "model/timetable/service_zyv_services_gep.h"
+#include "model/timetable/service_zyv_vocabulaire.h"
+
+namespace nv::test {
+
+NV_NON_ATTENDU(IServiceAHE)
+NV_NON_ATTENDU(IServiceAbsenceRessource)
+NV_NON_ATTENDU(IServiceAlignementMatierePrevisionnel)
+NV_NON_ATTENDU(IServiceAlignementPrevisionnel)
+NV_NON_ATTENDU(IServiceAlternanceGEP)
+NV_NON_ATTENDU(IServiceAnnulationCours)
+NV_NON_ATTENDU(IServiceAnnulationCoursDirect)
+NV_NON_ATTENDU(IServiceAutreParticipantConseil)
+NV_NON_ATTENDU(IServiceClasse)
+NV_NON_ATTENDU(IServiceConseilDeClasse)
+NV_NON_ATTENDU(IServiceConstanteGEP)
+NV_NON_ATTENDU(IServiceContrainteMatiereClasse)
+NV_NON_ATTENDU(IServiceConvocationConseil)
+NV_NON_ATTENDU(IServiceCours)
+NV_NON_ATTENDU(IServiceCoursConseilDeClasse)
+NV_NON_ATTENDU(IServiceCoursDirect)
+NV_NON_ATTENDU(IServiceCoursGenantSession)
+NV_NON_ATTENDU(IServiceCoursPrevisionnel)
+NV_NON_ATTENDU(IServiceCours_DirectBasNiveau)
+NV_NON_ATTENDU(IServiceDisciplineGEP)
+NV_NON_ATTENDU(IServiceDisponibilite)
+NV_NON_ATTENDU(IServiceDisponibiliteRencontre)
+NV_NON_ATTENDU(IServiceDivisionGEP)
+NV_NON_ATTENDU(IServiceEleve)
+NV_NON_ATTENDU(IServiceEleveGEP)
+NV_NON_ATTENDU(IServiceFamille)
+NV_NON_ATTENDU(IServiceGroupe)
+NV_NON_ATTENDU(IServiceGroupeGEP)
+NV_NON_ATTENDU(IServiceHoraireSession)
+NV_NON_ATTENDU(IServiceIndisponibiliteConseil)
+NV_NON_ATTENDU(IServiceIndisponibiliteParticipantConseil)
+NV_NON_ATTENDU(IServiceInfosFichiersServeur)
+NV_NON_ATTENDU(IServiceJourFerie)
+NV_NON_ATTENDU(IServiceLibelleCours)
+NV_NON_ATTENDU(IServiceMEF)
+NV_NON_ATTENDU(IServiceMEFGEP)
+NV_NON_ATTENDU(IServiceMEFStat4GEP)
+NV_NON_ATTENDU(IServiceModalite)
+NV_NON_ATTENDU(IServiceModaliteGEP)
+NV_NON_ATTENDU(IServiceModificationRessource)
+NV_NON_ATTENDU(IServiceMotifAbsenceRessource)
+NV_NON_ATTENDU(IServicePartieDeClasse)
+NV_NON_ATTENDU(IServicePartition)
+NV_NON_ATTENDU(IServicePeriodeNotation)
+NV_NON_ATTENDU(IServicePlacementCoursDirect)
+NV_NON_ATTENDU(IServicePoleDisciplinaire)
+NV_NON_ATTENDU(IServicePonderation)
+NV_NON_ATTENDU(IServicePrefsOptim)
+NV_NON_ATTENDU(IServicePresidentConseil)
+NV_NON_ATTENDU(IServicePrioriteRessourceGroupeDeSalles)
+NV_NON_ATTENDU(IServiceProfesseurGEP)
+NV_NON_ATTENDU(IServiceProfesseurPrevisionnel)
+NV_NON_ATTENDU(IServicePublication)
+NV_NON_ATTENDU(IServiceRelationAbsenceProf)
+NV_NON_ATTENDU(IServiceRelationAssouplissementMatiereRessource)
+NV_NON_ATTENDU(IServiceRelationClasseMEF)
+NV_NON_ATTENDU(IServiceRelationClasseMatiere)
+NV_NON_ATTENDU(IServiceRelationClassePrevMef)
+NV_NON_ATTENDU(IServiceRelationClasseSessionRencontre)
+NV_NON_ATTENDU(IServiceRelationCoursEtiquette)
+NV_NON_ATTENDU(IServiceRelationCoursServiceGEP)
+NV_NON_ATTENDU(IServiceRelationCoursSubstitut)
+NV_NON_ATTENDU(IServiceRelationDisciplineStructurePRV)
+NV_NON_ATTENDU(IServiceRelationDivisionMEFGEP)
+NV_NON_ATTENDU(IServiceRelationFamille)
+NV_NON_ATTENDU(IServiceRelationGroupeComposante)
+NV_NON_ATTENDU(IServiceRelationGroupeDivisionGEP)
+NV_NON_ATTENDU(IServiceRelationGroupeEleveGEP)
+NV_NON_ATTENDU(IServiceRelationMatiereEleve)
+NV_NON_ATTENDU(IServiceRelationMatiereEleveGEP)
+NV_NON_ATTENDU(IServiceRelationMatiereMEF)
+NV_NON_ATTENDU(IServiceRelationMatiereMEFGEP)
+NV_NON_ATTENDU(IServiceRelationMatiereMatiereGEP)
+NV_NON_ATTENDU(IServiceRelationPartiesDeClasse)
+NV_NON_ATTENDU(IServiceRelationProfAHE)
+NV_NON_ATTENDU(IServiceRelationProfMatiere)
+NV_NON_ATTENDU(IServiceRelationProfNiveau)
+NV_NON_ATTENDU(IServiceRelationProfPoleDisciplinaire)
+NV_NON_ATTENDU(IServiceRelationProfesseurPrevisionnel)
+NV_NON_ATTENDU(IServiceRelationProfesseurProfesseurGEP)
+NV_NON_ATTENDU(IServiceRelationProfsIncompatibles)
+NV_NON_ATTENDU(IServiceRelationRelationsMatiereMEF)
+NV_NON_ATTENDU(IServiceRelationRemplacantMatiere)
+NV_NON_ATTENDU(IServiceRelationRencontreResponsable)
+NV_NON_ATTENDU(IServiceRelationRessourceEleve)
+NV_NON_ATTENDU(IServiceRelationServicePrevisionnelMatiereMEF)
+NV_NON_ATTENDU(IServiceRelationServicesPrevisionnels)
+NV_NON_ATTENDU(IServiceRelationSessionRencontreProfSalle)
+NV_NON_ATTENDU(IServiceRelationStructureMatiereMEF)
+NV_NON_ATTENDU(IServiceRelationStructureServiceClassePrev)
+NV_NON_ATTENDU(IServiceRencontre)
+NV_NON_ATTENDU(IServiceResponsableGEP)
+NV_NON_ATTENDU(IServiceResponsablesEleve)
+NV_NON_ATTENDU(IServiceResponsablesEleveGEP)
+NV_NON_ATTENDU(IServiceRessourceCoursDirect)
+NV_NON_ATTENDU(IServiceSaisiePrecision)
+NV_NON_ATTENDU(IServiceSalleGEP)
+NV_NON_ATTENDU(IServiceServiceGEP)
+NV_NON_ATTENDU(IServiceServicePrevisionnel)
+NV_NON_ATTENDU(IServiceSessionConseil)
+NV_NON_ATTENDU(IServiceSessionRencontre)
+NV_NON_ATTENDU(IServiceSousFamille)
+NV_NON_ATTENDU(IServiceStructureClassePrev)
+NV_NON_ATTENDU(IServiceStructurePRV)
+NV_NON_ATTENDU(IServiceSubstitut)
+NV_NON_ATTENDU(IServiceSubstitutDirect)
+NV_NON_ATTENDU(IServiceViolation)
+
+}  // namespace nv::test
