@@ -53,7 +53,7 @@ NV_INTERFACE(IServicePilierDeCompetence, IInterface)
     (Valeur, Numero(TypeElementPilierDeCompetence), ANumeroElementPilierDeCompetence), (Const, std::string, ALibelle)) \
   E(Methode, Supprimer, IPtr<IResultat>,                                                                               \
     (Valeur, Numero(TypeElementPilierDeCompetence), ANumeroElementPilierDeCompetence))                                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                        \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                 \
     (Const, Numeros(TypeElementPilierDeCompetence), ATableauElementsPilierDeCompetence),                               \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceElementPilierDeCompetence, IInterface)
@@ -73,7 +73,7 @@ NV_INTERFACE(IServiceElementPilierDeCompetence, IInterface)
   E(Methode, ModifierTexteLibelle, IPtr<IResultat>, (Valeur, Numero(TypeCompetence), ANumeroCompetence),          \
     (Const, std::string, ALibelle))                                                                               \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeCompetence), ANumeroCompetence))                     \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeCompetence), ATableauCompetences),            \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeCompetence), ATableauCompetences),     \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceCompetence, IInterface)
 

@@ -10,6 +10,7 @@
 #include "core/date_heure.h"
 #include "core/erreur.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_internet.h"
 #include "model/timetable/resultat_operation_tableau.h"
 
@@ -55,7 +56,7 @@ NV_INTERFACE(IServiceInternetRepas, IInterface)
     (Valeur, Numero(TypeInternetRepas), ANumeroInternetRepas), (Valeur, TypeOptionOperationTableau, AOption)) \
   E(Methode, Supprimer, IPtr<IResultat>,                                                                      \
     (Valeur, Numero(TypeInternetRelationRepasAliment), ANumeroInternetRelationRepasAliment))                  \
-  E(Methode, SupprimerTableauRelationAlimentDuRepas, IPtr<IResultat>,                                         \
+  E(Tableau, SupprimerTableauRelationAlimentDuRepas, Supprimer, Suppression,                                  \
     (Const, Numeros(TypeInternetRelationRepasAliment), ATableauRelations),                                    \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceInternetRelationRepasAliment, IInterface)
@@ -91,7 +92,8 @@ NV_INTERFACE(IServiceInternetRelationRepasAliment, IInterface)
   E(Methode, ModifierPublie, IPtr<IResultat>, (Valeur, Numero(TypeInternetEvenement), ANumeroInternetEvenement),       \
     (Valeur, bool, APublie))                                                                                           \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, Numero(TypeInternetEvenement), ANumeroInternetEvenement))            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeInternetEvenement), ATableauInternetEvenements),   \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                 \
+    (Const, Numeros(TypeInternetEvenement), ATableauInternetEvenements),                                               \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceInternetEvenement, IInterface)
 

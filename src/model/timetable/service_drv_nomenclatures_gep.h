@@ -160,7 +160,7 @@ NV_INTERFACE(IServiceProfesseurGEP, IInterface)
     (Valeur, Numero(TypeMatiereGEP), ANumeroMatiereGEP), (Const, std::string, ACodeMatiereGEP),                      \
     (Const, std::string, AMatriculeMatiereGEP), (Out, Numero(TypeRelationMatiereMatiereGEP), ANumeroCree))           \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationMatiereMatiereGEP), ANumeroRelationMatiereMatiereGEP))     \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                      \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                               \
     (Const, Numeros(TypeRelationMatiereMatiereGEP), ATableauRelationMatiereMatiereGEPs),                             \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
   E(Methode, DeferencerGEP, void, (Valeur, Numero(TypeRelationMatiereMatiereGEP), ANumeroRelationMatiereMatiereGEP)) \

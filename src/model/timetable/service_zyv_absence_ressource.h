@@ -17,6 +17,7 @@
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/genres_ressource.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_absences.h"
 
@@ -50,7 +51,7 @@ struct TypeSalle;
     (Valeur, uint32_t, APlaceZyvTrouDebut), (Valeur, uint32_t, APlaceZyvTrouFin),                                      \
     (Const, TypeDomaineHebdomadaire, ADomaineTrou), (Valeur, bool, ASupprimerSubstituts),                              \
     (Valeur, bool, ASupprimerSubstitutsStd))                                                                           \
-  E(Methode, TrouerTableau, IPtr<IResultat>, (Const, Numeros(TypeAbsenceRessource), ATableauAbsences),                 \
+  E(Tableau, TrouerTableau, Trouer, Modification, (Const, Numeros(TypeAbsenceRessource), ATableauAbsences),            \
     (Valeur, uint32_t, APlaceZyvTrouDebut), (Valeur, uint32_t, APlaceZyvTrouFin),                                      \
     (Const, TypeDomaineHebdomadaire, ADomaineTrou), (Valeur, bool, ASupprimerSubstituts),                              \
     (Valeur, bool, ASupprimerSubstitutsStd), (Valeur, TypeOptionOperationTableau, AOption))                            \
@@ -60,9 +61,9 @@ struct TypeSalle;
     (Const, std::string, AMemo))                                                                                       \
   E(Methode, TraiterSuppression, void, (Valeur, Numero(TypeAbsenceRessource), ANumeroAbsenceRessource),                \
     (Valeur, bool, ASupprimerSubstitutsStandard), (Valeur, bool, AGererSubstitutsLies))                                \
-  E(Methode, TraiterSuppressionTableau, IPtr<IResultat>, (Const, Numeros(TypeAbsenceRessource), ATableauAbsences),     \
-    (Valeur, bool, ASupprimerSubstitutsStandard), (Valeur, bool, AGererSubstitutsLies),                                \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Tableau, TraiterSuppressionTableau, TraiterSuppression, Suppression,                                               \
+    (Const, Numeros(TypeAbsenceRessource), ATableauAbsences), (Valeur, bool, ASupprimerSubstitutsStandard),            \
+    (Valeur, bool, AGererSubstitutsLies), (Valeur, TypeOptionOperationTableau, AOption))                               \
   E(Methode, CreerLesAnnulationsCoursManquantesDues, void)                                                             \
   E(Methode, CreerLesAnnulationsCoursManquantesDuesAuxAbsencesDeLaRessourceNumeroDuGenre, void,                        \
     (Valeur, NumeroSelonGenre(AGenreRessource, TypeProfesseur, TypeGroupe, TypeClasse, TypePartieDeClasse, TypeSalle), \
@@ -71,14 +72,14 @@ struct TypeSalle;
   E(Methode, RegrouperDeTouslesProfesseurs, void)
 NV_INTERFACE(IServiceAbsenceRessource, IInterface)
 
-#define NV_INTERFACE_IServiceRelationAbsenceProf(E)                                                          \
-  E(Guid, "{71AC478E-A146-4431-98B6-4798DDB1662C}")                                                          \
-  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationAbsenceProf), ARelationAbsenceProf),            \
-    (Out, Numero(TypeRelationAbsenceProf), ANumeroCree))                                                     \
-  E(Methode, Creer, void, (Valeur, Numero(TypeAbsenceRessource), ANumeroAbsence),                            \
-    (Valeur, Numero(TypeProfesseur), ANumeroProf), (Out, Numero(TypeRelationAbsenceProf), ANumeroCree))      \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationAbsenceProf), ANumeroRelationAbsenceProf))         \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationAbsenceProf), ATableauArticles), \
+#define NV_INTERFACE_IServiceRelationAbsenceProf(E)                                                                 \
+  E(Guid, "{71AC478E-A146-4431-98B6-4798DDB1662C}")                                                                 \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationAbsenceProf), ARelationAbsenceProf),                   \
+    (Out, Numero(TypeRelationAbsenceProf), ANumeroCree))                                                            \
+  E(Methode, Creer, void, (Valeur, Numero(TypeAbsenceRessource), ANumeroAbsence),                                   \
+    (Valeur, Numero(TypeProfesseur), ANumeroProf), (Out, Numero(TypeRelationAbsenceProf), ANumeroCree))             \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationAbsenceProf), ANumeroRelationAbsenceProf))                \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeRelationAbsenceProf), ATableauArticles), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationAbsenceProf, IInterface)
 

@@ -13,6 +13,7 @@
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/genres_ressource.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
 #include "model/timetable/table_zyv_violation.h"
@@ -75,7 +76,7 @@ NV_INTERFACE(IServiceViolation, IInterface)
     (Out, Numero(TypePrioriteRessourceGroupeDeSalles), ANumeroCree))                                                   \
   E(Methode, Supprimer, void,                                                                                          \
     (Valeur, Numero(TypePrioriteRessourceGroupeDeSalles), ANumeroPrioriteRessourceGroupeDeSalles))                     \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                        \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                 \
     (Const, Numeros(TypePrioriteRessourceGroupeDeSalles), ATableauPrioriteRessourceGroupeDeSalles),                    \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierPrioriteRessource, void,                                                                          \

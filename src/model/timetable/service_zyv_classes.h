@@ -16,6 +16,7 @@
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/genres_ressource.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_contraintes.h"
 #include "model/shared/table_famille.h"
 #include "model/timetable/resultat_operation_tableau.h"
@@ -52,7 +53,7 @@ struct TypeSalle;
   E(Methode, Creer, void, (Const, std::string, ANom), (Out, Numero(TypeClasse), ANumeroCree),                          \
     (Valeur, bool, ACreationClasseParDefaut))                                                                          \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, bool, AGestionParEleve))           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeClasse), ATableauClasses),                         \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeClasse), ATableauClasses),                  \
     (Valeur, bool, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))                                   \
   E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, bool, AGestionParEleve),                                       \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
@@ -203,14 +204,15 @@ NV_INTERFACE(IServiceGroupe, IInterface)
     (Out, Numero(TypePartieDeClasse), ANumeroCree))                                                                   \
   E(Methode, Supprimer, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartieDeClasse),                            \
     (Valeur, bool, AGestionParEleve))                                                                                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypePartieDeClasse), ATableauPartiesDeClasse),        \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypePartieDeClasse), ATableauPartiesDeClasse), \
     (Valeur, bool, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))                                  \
   E(Methode, ModifierNom, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartieDeClasse),                          \
     (Const, std::string, ANom))                                                                                       \
   E(Methode, ModifierEffectif, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartieDeClasse),                     \
     (Valeur, uint32_t, AEffectif))                                                                                    \
-  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, Numeros(TypePartieDeClasse), ATableauPartiesDeClasse), \
-    (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                     \
+  E(Tableau, ModifierEffectifTableau, ModifierEffectif, Modification,                                                 \
+    (Const, Numeros(TypePartieDeClasse), ATableauPartiesDeClasse), (Valeur, uint32_t, AEffectif),                     \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierHorsEnseignement, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartieDeClasse),             \
     (Valeur, bool, AHorsEnseignement))                                                                                \
   E(Methode, ModifierGenerationAutomatique, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartieDeClasse),        \
@@ -235,7 +237,7 @@ NV_INTERFACE(IServicePartieDeClasse, IInterface)
   E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, Numero(TypeClasse), ANumeroClasse),                     \
     (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique), (Out, Numero(TypePartition), ANumeroCree)) \
   E(Methode, Supprimer, void, (Valeur, Numero(TypePartition), ANumeroPartition), (Valeur, bool, AGestionParEleve))     \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypePartition), ATableauPartitions),                   \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypePartition), ATableauPartitions),            \
     (Valeur, bool, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))                                   \
   E(Methode, ModifierNom, void, (Valeur, Numero(TypePartition), ANumeroPartition), (Const, std::string, ANom))         \
   E(Methode, ModifierCouleurParties, void, (Valeur, Numero(TypePartition), ANumeroPartition),                          \
@@ -258,7 +260,7 @@ NV_INTERFACE(IServicePartition, IInterface)
      ANumeroComposante),                                                                                        \
     (Valeur, TypeGenreRessource, AGenreComposante), (Out, Numero(TypeRelationGroupeComposante), ANumeroCree))   \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationGroupeComposante), ANumeroRelationGroupeComposante))  \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                 \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                          \
     (Const, Numeros(TypeRelationGroupeComposante), ATableauRelationsGroupeComposante),                          \
     (Valeur, TypeOptionOperationTableau, AOption))                                                              \
   E(Methode, ModifierNumeroComposante, void,                                                                    \
@@ -282,17 +284,17 @@ NV_INTERFACE(IServiceRelationGroupeComposante, IInterface)
     (Valeur, Numero(TypePartieDeClasse), ANumeroPartie2), (Valeur, bool, AObligatoire),                                \
     (Out, Numero(TypeRelationPartiesDeClasse), ANumeroCree))                                                           \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationPartiesDeClasse), ANumeroRelationPartiesDeClasse))           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                        \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                 \
     (Const, Numeros(TypeRelationPartiesDeClasse), ATableauRelationsPartiesDeClasse),                                   \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierObligatoire, void, (Valeur, Numero(TypeRelationPartiesDeClasse), ANumeroRelationPartiesDeClasse), \
     (Valeur, bool, AObligatoire))                                                                                      \
-  E(Methode, ModifierObligatoireTableau, IPtr<IResultat>,                                                              \
+  E(Tableau, ModifierObligatoireTableau, ModifierObligatoire, Modification,                                            \
     (Const, Numeros(TypeRelationPartiesDeClasse), ATableauRelationsPartiesDeClasse), (Valeur, bool, AObligatoire),     \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierCreationManuelle, void,                                                                           \
     (Valeur, Numero(TypeRelationPartiesDeClasse), ANumeroRelationPartiesDeClasse), (Valeur, bool, ACreationManuelle))  \
-  E(Methode, ModifierCreationManuelleTableau, IPtr<IResultat>,                                                         \
+  E(Tableau, ModifierCreationManuelleTableau, ModifierCreationManuelle, Modification,                                  \
     (Const, Numeros(TypeRelationPartiesDeClasse), ATableauRelationsPartiesDeClasse),                                   \
     (Valeur, bool, ACreationManuelle), (Valeur, TypeOptionOperationTableau, AOption))                                  \
   E(Methode, LierLesParties, void, (Valeur, Numero(TypePartieDeClasse), ANumeroPartie1),                               \

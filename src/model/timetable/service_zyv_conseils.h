@@ -22,6 +22,7 @@
 #include "core/type_info.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/genres_ressource.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_convocations_conseil.h"
@@ -213,26 +214,27 @@ NV_INTERFACE(IServiceCoursConseilDeClasse, IInterface)
 // The hindering courses of a session: one course at a priority, or every course that may hinder it
 // (`CreerPourSession`, each once); a priority may not become obligatory under a council where one of the
 // course's resources is obligatory (`ChangerPrioriteDuCoursNumeroDeSessionNumero` answers false).
-#define NV_INTERFACE_IServiceCoursGenantSession(E)                                                                     \
-  E(Guid, "{B11146B5-9BF3-4B85-BC26-09D38896437C}")                                                                    \
-  E(Methode, CreerSurModele, void, (Var, Article(TypeCoursGenantSession), ACoursGenantSession),                        \
-    (Out, Numero(TypeCoursGenantSession), ANumeroCree))                                                                \
-  E(Methode, Creer, void, (Valeur, Numero(TypeSessionConseil), ANumeroSession),                                        \
-    (Valeur, Numero(TypeCours), ANumeroCours), (Valeur, TypePrioriteCoursGenant, APriorite),                           \
-    (Out, Numero(TypeCoursGenantSession), ANumeroCree))                                                                \
-  E(Methode, CreerPourSession, void, (Valeur, Numero(TypeSessionConseil), ANumeroSession))                             \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypeCoursGenantSession), ANumeroCoursGenantSession))                     \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeCoursGenantSession), ATableauCoursGenantsSession), \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierPriorite, void, (Valeur, Numero(TypeCoursGenantSession), ANumeroCoursGenantSession),              \
-    (Valeur, TypePrioriteCoursGenant, APriorite))                                                                      \
-  E(Methode, ModifierPrioriteTableau, IPtr<IResultat>,                                                                 \
-    (Const, Numeros(TypeCoursGenantSession), ATableauCoursGenantsSession),                                             \
-    (Valeur, TypePrioriteCoursGenant, APriorite), (Valeur, TypeOptionOperationTableau, AOption))                       \
-  E(Methode, ChangerPrioriteDuCoursNumeroDeSessionNumero, bool, (Valeur, Numero(TypeCours), ANumeroCours),             \
-    (Valeur, Numero(TypeSessionConseil), ANumeroSession), (Valeur, TypePrioriteCoursGenant, APriorite))                \
-  E(Methode, ChangerTableauPrioriteDesCoursDeSessionNumero, IPtr<IResultat>,                                           \
-    (Const, Numeros(TypeCours), ATableauCours), (Valeur, Numero(TypeSessionConseil), ANumeroSession),                  \
+#define NV_INTERFACE_IServiceCoursGenantSession(E)                                                         \
+  E(Guid, "{B11146B5-9BF3-4B85-BC26-09D38896437C}")                                                        \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeCoursGenantSession), ACoursGenantSession),            \
+    (Out, Numero(TypeCoursGenantSession), ANumeroCree))                                                    \
+  E(Methode, Creer, void, (Valeur, Numero(TypeSessionConseil), ANumeroSession),                            \
+    (Valeur, Numero(TypeCours), ANumeroCours), (Valeur, TypePrioriteCoursGenant, APriorite),               \
+    (Out, Numero(TypeCoursGenantSession), ANumeroCree))                                                    \
+  E(Methode, CreerPourSession, void, (Valeur, Numero(TypeSessionConseil), ANumeroSession))                 \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeCoursGenantSession), ANumeroCoursGenantSession))         \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                     \
+    (Const, Numeros(TypeCoursGenantSession), ATableauCoursGenantsSession),                                 \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                         \
+  E(Methode, ModifierPriorite, void, (Valeur, Numero(TypeCoursGenantSession), ANumeroCoursGenantSession),  \
+    (Valeur, TypePrioriteCoursGenant, APriorite))                                                          \
+  E(Methode, ModifierPrioriteTableau, IPtr<IResultat>,                                                     \
+    (Const, Numeros(TypeCoursGenantSession), ATableauCoursGenantsSession),                                 \
+    (Valeur, TypePrioriteCoursGenant, APriorite), (Valeur, TypeOptionOperationTableau, AOption))           \
+  E(Methode, ChangerPrioriteDuCoursNumeroDeSessionNumero, bool, (Valeur, Numero(TypeCours), ANumeroCours), \
+    (Valeur, Numero(TypeSessionConseil), ANumeroSession), (Valeur, TypePrioriteCoursGenant, APriorite))    \
+  E(Methode, ChangerTableauPrioriteDesCoursDeSessionNumero, IPtr<IResultat>,                               \
+    (Const, Numeros(TypeCours), ATableauCours), (Valeur, Numero(TypeSessionConseil), ANumeroSession),      \
     (Valeur, TypePrioriteCoursGenant, APriorite), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceCoursGenantSession, IInterface)
 
@@ -252,31 +254,32 @@ NV_INTERFACE(IServiceCoursGenantSession, IInterface)
 NV_INTERFACE(IServiceHoraireSession, IInterface)
 
 // Who is convened to a council, and whether the presence is obligatory.
-#define NV_INTERFACE_IServiceConvocationConseil(E)                                                                     \
-  E(Guid, "{43EC435C-AB80-4205-AC19-429C12155118}")                                                                    \
-  E(Methode, CreerSurModele, void, (Var, Article(TypeConvocationConseil), AConvocationConseil),                        \
-    (Out, Numero(TypeConvocationConseil), ANumeroCree))                                                                \
-  E(Methode, Creer, void, (Valeur, Numero(TypeConseilDeClasse), ANumeroConseil),                                       \
-    (Valeur, TypeGenreParticipantConseil, AGenreParticipant),                                                          \
-    (Valeur,                                                                                                           \
-     NumeroSelonGenre(AGenreParticipant, TypeProfesseur, TypePresidentConseil, TypeEleve, TypeResponsable,             \
-                      TypeAutreParticipantConseil),                                                                    \
-     ANumeroParticipant),                                                                                              \
-    (Out, Numero(TypeConvocationConseil), ANumeroCree))                                                                \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypeConvocationConseil), ANumeroConvocationConseil))                     \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeConvocationConseil), ATableauConvocationsConseil), \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierRessourceConvoquee, void, (Valeur, Numero(TypeConvocationConseil), ANumeroConvocationConseil),    \
-    (Valeur, TypeGenreParticipantConseil, AGenreParticipant),                                                          \
-    (Valeur,                                                                                                           \
-     NumeroSelonGenre(AGenreParticipant, TypeProfesseur, TypePresidentConseil, TypeEleve, TypeResponsable,             \
-                      TypeAutreParticipantConseil),                                                                    \
-     ANumeroParticipant))                                                                                              \
-  E(Methode, ModifierRessourceConvoqueeTableau, IPtr<IResultat>,                                                       \
-    (Const, Numeros(TypeConvocationConseil), ATableauConvocations),                                                    \
-    (Valeur, TypeGenreParticipantConseil, AGenreParticipant), (Valeur, NumeroSansTable, ANumeroParticipant),           \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, ModifierEstObligatoire, void, (Valeur, Numero(TypeConvocationConseil), ANumeroConvocationConseil),        \
+#define NV_INTERFACE_IServiceConvocationConseil(E)                                                                  \
+  E(Guid, "{43EC435C-AB80-4205-AC19-429C12155118}")                                                                 \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeConvocationConseil), AConvocationConseil),                     \
+    (Out, Numero(TypeConvocationConseil), ANumeroCree))                                                             \
+  E(Methode, Creer, void, (Valeur, Numero(TypeConseilDeClasse), ANumeroConseil),                                    \
+    (Valeur, TypeGenreParticipantConseil, AGenreParticipant),                                                       \
+    (Valeur,                                                                                                        \
+     NumeroSelonGenre(AGenreParticipant, TypeProfesseur, TypePresidentConseil, TypeEleve, TypeResponsable,          \
+                      TypeAutreParticipantConseil),                                                                 \
+     ANumeroParticipant),                                                                                           \
+    (Out, Numero(TypeConvocationConseil), ANumeroCree))                                                             \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeConvocationConseil), ANumeroConvocationConseil))                  \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                              \
+    (Const, Numeros(TypeConvocationConseil), ATableauConvocationsConseil),                                          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
+  E(Methode, ModifierRessourceConvoquee, void, (Valeur, Numero(TypeConvocationConseil), ANumeroConvocationConseil), \
+    (Valeur, TypeGenreParticipantConseil, AGenreParticipant),                                                       \
+    (Valeur,                                                                                                        \
+     NumeroSelonGenre(AGenreParticipant, TypeProfesseur, TypePresidentConseil, TypeEleve, TypeResponsable,          \
+                      TypeAutreParticipantConseil),                                                                 \
+     ANumeroParticipant))                                                                                           \
+  E(Methode, ModifierRessourceConvoqueeTableau, IPtr<IResultat>,                                                    \
+    (Const, Numeros(TypeConvocationConseil), ATableauConvocations),                                                 \
+    (Valeur, TypeGenreParticipantConseil, AGenreParticipant), (Valeur, NumeroSansTable, ANumeroParticipant),        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
+  E(Methode, ModifierEstObligatoire, void, (Valeur, Numero(TypeConvocationConseil), ANumeroConvocationConseil),     \
     (Valeur, bool, AEstObligatoire))
 NV_INTERFACE(IServiceConvocationConseil, IInterface)
 
@@ -288,7 +291,7 @@ NV_INTERFACE(IServiceConvocationConseil, IInterface)
   E(Methode, Creer, void, (Valeur, Numero(TypeConseilDeClasse), ANumeroConseil), (Valeur, uint32_t, APlaceDebut),   \
     (Valeur, uint32_t, APlaceFin), (Out, Numero(TypeIndisponibiliteConseil), ANumeroCree))                          \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeIndisponibiliteConseil), ANumeroIndisponibiliteConseil))          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                     \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                              \
     (Const, Numeros(TypeIndisponibiliteConseil), ATableauIndisponibilitesConseil),                                  \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
   E(Methode, ModifierPlaces, void, (Valeur, Numero(TypeIndisponibiliteConseil), ANumeroIndisponibiliteConseil),     \

@@ -11,6 +11,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/table_zyv_relation_classe_matiere.h"
@@ -31,8 +32,9 @@ struct TypeMatiere;
     (Out, Numero(TypeContrainteMatiereClasse), ANumeroCree))                                                           \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeContrainteMatiereClasse), ANumeroContrainteMatiereClasse),           \
     (Valeur, bool, ASupprimerSymetrique))                                                                              \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeContrainteMatiereClasse), ATableauContraintes),    \
-    (Valeur, bool, ASupprimerSymetrique), (Valeur, TypeOptionOperationTableau, AOption))                               \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                 \
+    (Const, Numeros(TypeContrainteMatiereClasse), ATableauContraintes), (Valeur, bool, ASupprimerSymetrique),          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                          \
   E(Methode, ModifierMaxHeures, void, (Valeur, Numero(TypeContrainteMatiereClasse), ANumeroContrainteMatiereClasse),   \
     (Valeur, uint32_t, AMaxHeures))                                                                                    \
@@ -48,19 +50,19 @@ NV_INTERFACE(IServiceContrainteMatiereClasse, IInterface)
 // The class-subject relations, declared whole (methods in slot order): Construire links a class to the
 // subjects it lacks among those given (weight 1), each refusal absorbed; CreerParDefautSelonCours makes
 // every class's links from the subjects its normal courses teach. A failure raises.
-#define NV_INTERFACE_IServiceRelationClasseMatiere(E)                                                                 \
-  E(Guid, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")                                                                   \
-  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationClasseMatiere), ARelationClasseMatiere),                 \
-    (Out, Numero(TypeRelationClasseMatiere), ANumeroCree))                                                            \
-  E(Methode, Creer, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, Numero(TypeMatiere), ANumeroMatiere), \
-    (Valeur, uint32_t, APoids), (Out, Numero(TypeRelationClasseMatiere), ANumeroCree))                                \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationClasseMatiere), ANumeroRelationClasseMatiere))              \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationClasseMatiere), ATableauRelations),       \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
-  E(Methode, ModifierPoids, void, (Valeur, Numero(TypeRelationClasseMatiere), ANumeroRelationClasseMatiere),          \
-    (Valeur, uint32_t, APoids))                                                                                       \
-  E(Methode, Construire, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                           \
-    (Const, Numeros(TypeMatiere), ATableauMatieres))                                                                  \
+#define NV_INTERFACE_IServiceRelationClasseMatiere(E)                                                                  \
+  E(Guid, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationClasseMatiere), ARelationClasseMatiere),                  \
+    (Out, Numero(TypeRelationClasseMatiere), ANumeroCree))                                                             \
+  E(Methode, Creer, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, Numero(TypeMatiere), ANumeroMatiere),  \
+    (Valeur, uint32_t, APoids), (Out, Numero(TypeRelationClasseMatiere), ANumeroCree))                                 \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationClasseMatiere), ANumeroRelationClasseMatiere))               \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeRelationClasseMatiere), ATableauRelations), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierPoids, void, (Valeur, Numero(TypeRelationClasseMatiere), ANumeroRelationClasseMatiere),           \
+    (Valeur, uint32_t, APoids))                                                                                        \
+  E(Methode, Construire, void, (Valeur, Numero(TypeClasse), ANumeroClasse),                                            \
+    (Const, Numeros(TypeMatiere), ATableauMatieres))                                                                   \
   E(Methode, CreerParDefautSelonCours, void)
 NV_INTERFACE(IServiceRelationClasseMatiere, IInterface)
 

@@ -30,6 +30,7 @@
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/genres_ressource.h"
 #include "model/shared/genres_semaines.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/diagnostic.h"
 #include "model/timetable/place_et_duree.h"
 #include "model/timetable/remplissage_services.h"
@@ -689,7 +690,7 @@ NV_INTERFACE(IServiceRelationCoursSubstitut, IInterface)
     (Valeur, Numero(TypeEtiquetteCours), ANumeroEtiquette), (Valeur, uint32_t, ASemaine),                            \
     (Out, Numero(TypeRelationCoursEtiquette), ANumeroCree))                                                          \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationCoursEtiquette), ANumeroRelationCoursEtiquette))           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                      \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                               \
     (Const, Numeros(TypeRelationCoursEtiquette), ATableauRelationsCoursEtiquette),                                   \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
   E(Methode, SupprimerSiCoursNonAnnule, void, (Valeur, Numero(TypeCours), ANumeroCours))                             \

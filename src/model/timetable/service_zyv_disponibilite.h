@@ -12,6 +12,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_disponibilite.h"
 
@@ -41,8 +42,9 @@ using TTypeDisponibiliteDynArray = std::vector<TypeDisponibilite>;
     (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
   E(Methode, ModifierPlaces, void, (Valeur, Numero(TypeDisponibilite), ANumeroDisponibilite),                        \
     (Valeur, uint32_t, APlaceDebut), (Valeur, uint32_t, APlaceFin))                                                  \
-  E(Methode, ModifierPlacesTableau, IPtr<IResultat>, (Const, Numeros(TypeDisponibilite), ATableauDisponibilites),    \
-    (Valeur, uint32_t, APlaceDebut), (Valeur, uint32_t, APlaceFin), (Valeur, TypeOptionOperationTableau, AOption))   \
+  E(Tableau, ModifierPlacesTableau, ModifierPlaces, Modification,                                                    \
+    (Const, Numeros(TypeDisponibilite), ATableauDisponibilites), (Valeur, uint32_t, APlaceDebut),                    \
+    (Valeur, uint32_t, APlaceFin), (Valeur, TypeOptionOperationTableau, AOption))                                    \
   E(Methode, ModifierDomaine, void, (Valeur, Numero(TypeDisponibilite), ANumeroDisponibilite),                       \
     (Valeur, TypeDomaineHebdomadaire, ADomaine))                                                                     \
   E(Methode, CopierArticle, IPtr<IResultat>, (Valeur, TypeGenreArticleDispo, AGenreArticle),                         \

@@ -18,6 +18,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/timetable/infos_eleve.h"
 #include "model/timetable/resultat_operation_tableau.h"
@@ -31,7 +32,7 @@ namespace nv {
   E(Methode, CreerSurModeleAvecCoordonnees, void, (Var, TypeEleve, AEleve), (Var, TypeCoordonnees, ACoordonnees),      \
     (Out, uint32_t, ANumeroCree))                                                                                      \
   E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroEleve), (Valeur, bool, AGestionParEleve))                      \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauEleves),                            \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, TCardinalDynArray, ATableauEleves),                     \
     (Valeur, bool, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))                                   \
   E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, bool, AGestionParEleve), (Valeur, bool, ALaisserDelegues),       \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \

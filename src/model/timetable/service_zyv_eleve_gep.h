@@ -34,7 +34,7 @@ struct TypeVille;
   E(Guid, "{7D1DE729-F829-4D25-A351-3D78B6F3A28D}")                                                                   \
   E(Methode, CreerSurModele, void, (Var, Article(TypeEleveGEP), AEleveGEP), (Out, Numero(TypeEleveGEP), ANumeroCree)) \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP))                                        \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),                    \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeEleveGEP), ATableauElevesGEP),             \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                           \
   E(Methode, ModifierSurModele, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                                \

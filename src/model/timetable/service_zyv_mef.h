@@ -11,6 +11,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_relation_classe_mef.h"
@@ -48,14 +49,14 @@ struct TypeNiveau;
 NV_INTERFACE(IServiceMEF, IInterface)
 
 // The MEFs of the classes, declared whole (methods in slot order): plain records.
-#define NV_INTERFACE_IServiceRelationClasseMEF(E)                                                             \
-  E(Guid, "{14E5030D-8855-4204-982A-DBF5D9F9E611}")                                                           \
-  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationClasseMEF), ARelationClasseMEF),                 \
-    (Out, Numero(TypeRelationClasseMEF), ANumeroCree))                                                        \
-  E(Methode, Creer, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, Numero(TypeMEF), ANumeroMEF), \
-    (Out, Numero(TypeRelationClasseMEF), ANumeroCree))                                                        \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationClasseMEF), ANumeroRelationClasseMEF))              \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationClasseMEF), ATableauRelations),   \
+#define NV_INTERFACE_IServiceRelationClasseMEF(E)                                                                  \
+  E(Guid, "{14E5030D-8855-4204-982A-DBF5D9F9E611}")                                                                \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationClasseMEF), ARelationClasseMEF),                      \
+    (Out, Numero(TypeRelationClasseMEF), ANumeroCree))                                                             \
+  E(Methode, Creer, void, (Valeur, Numero(TypeClasse), ANumeroClasse), (Valeur, Numero(TypeMEF), ANumeroMEF),      \
+    (Out, Numero(TypeRelationClasseMEF), ANumeroCree))                                                             \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationClasseMEF), ANumeroRelationClasseMEF))                   \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeRelationClasseMEF), ATableauRelations), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationClasseMEF, IInterface)
 

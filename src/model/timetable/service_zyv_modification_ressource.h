@@ -15,6 +15,7 @@
 #include "core/resultat.h"
 #include "core/type_info.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_modifications_publications.h"
 
@@ -49,7 +50,7 @@ using TypeGenresModificationRessource = TEnsemble<TypeGenreModificationRessource
     (Valeur, TypeGenreModificationRessource, AGenreModification),                                                 \
     (Valeur, TypeDomaineHebdomadaire, ADomaineTraitement), (Out, Numero(TypeModificationRessource), ANumeroCree)) \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeModificationRessource), ANumeroModificationRessource))          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                   \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                            \
     (Const, Numeros(TypeModificationRessource), ATableauModificationsRessource),                                  \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                \
   E(Methode, ModifierDatesModification, void,                                                                     \

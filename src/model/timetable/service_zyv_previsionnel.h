@@ -23,6 +23,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_division_gep.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/service_zyv_relation_matiere_mef.h"
@@ -52,12 +53,13 @@ struct TypeProfesseur;
     (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignement),                                             \
     (Out, Numero(TypeCoursPrevisionnel), ANumeroCree))                                                           \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeCoursPrevisionnel), ANumeroCoursPrevisionnel))                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeCoursPrevisionnel), ATableauCours),          \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeCoursPrevisionnel), ATableauCours),   \
     (Valeur, TypeOptionOperationTableau, AOption))                                                               \
   E(Methode, ModifierNiveau, void, (Valeur, Numero(TypeCoursPrevisionnel), ANumeroCoursPrevisionnel),            \
     (Valeur, Numero(TypeNiveau), ANumeroNiveau))                                                                 \
-  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, Numeros(TypeCoursPrevisionnel), ATableauCours),     \
-    (Valeur, Numero(TypeNiveau), ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                  \
+  E(Tableau, ModifierNiveauTableau, ModifierNiveau, Modification,                                                \
+    (Const, Numeros(TypeCoursPrevisionnel), ATableauCours), (Valeur, Numero(TypeNiveau), ANumeroNiveau),         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
   E(Methode, ModifierSurModele, void, (Valeur, Numero(TypeCoursPrevisionnel), ANumeroCoursPrevisionnel),         \
     (Var, Article(TypeCoursPrevisionnel), ACoursPrevisionnel))                                                   \
   E(Methode, CreerPourService, void, (Valeur, Numero(TypeServicePrevisionnel), ANumeroService),                  \
@@ -67,31 +69,31 @@ struct TypeProfesseur;
     (Valeur, double, ADureeClasse), (Valeur, double, ADureeDedoublee), (Valeur, double, ADureeReduite))
 NV_INTERFACE(IServiceCoursPrevisionnel, IInterface)
 
-#define NV_INTERFACE_IServiceAlignementPrevisionnel(E)                                                           \
-  E(Guid, "{D1563B0E-6D02-40F6-AC66-49BA742A5619}")                                                              \
-  E(Methode, CreerSurModele, void, (Var, Article(TypeAlignementPrevisionnel), AAlignementPrevisionnel),          \
-    (Out, Numero(TypeAlignementPrevisionnel), ANumeroCree))                                                      \
-  E(Methode, Creer, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TColor, ACouleur),             \
-    (Out, Numero(TypeAlignementPrevisionnel), ANumeroCree))                                                      \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnel))       \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                  \
-    (Const, Numeros(TypeAlignementPrevisionnel), ATableauAlignementsPrevisionnel),                               \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
-  E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnel), \
-    (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                               \
-  E(Methode, ModifierMatiereTableau, IPtr<IResultat>,                                                            \
-    (Const, Numeros(TypeAlignementPrevisionnel), ATableauAlignementsPrevisionnel),                               \
-    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                \
-  E(Methode, ModifierCouleur, void, (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnel), \
-    (Valeur, TColor, ACouleur))                                                                                  \
-  E(Methode, RegrouperAlignementAvecAlignementCible, void,                                                       \
-    (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnel),                                 \
-    (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementsPrevisionnelCible),                           \
-    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TColor, ACouleur))                                   \
-  E(Methode, RegrouperAlignementAvecAlignementCibleTableau, IPtr<IResultat>,                                     \
-    (Const, Numeros(TypeAlignementPrevisionnel), ATableauAlignementsPrevisionnel),                               \
-    (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnelCible),                            \
-    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TColor, ACouleur),                                   \
+#define NV_INTERFACE_IServiceAlignementPrevisionnel(E)                                                            \
+  E(Guid, "{D1563B0E-6D02-40F6-AC66-49BA742A5619}")                                                               \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeAlignementPrevisionnel), AAlignementPrevisionnel),           \
+    (Out, Numero(TypeAlignementPrevisionnel), ANumeroCree))                                                       \
+  E(Methode, Creer, void, (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TColor, ACouleur),              \
+    (Out, Numero(TypeAlignementPrevisionnel), ANumeroCree))                                                       \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnel))        \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                            \
+    (Const, Numeros(TypeAlignementPrevisionnel), ATableauAlignementsPrevisionnel),                                \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                \
+  E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnel),  \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                                \
+  E(Tableau, ModifierMatiereTableau, ModifierMatiere, Modification,                                               \
+    (Const, Numeros(TypeAlignementPrevisionnel), ATableauAlignementsPrevisionnel),                                \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                 \
+  E(Methode, ModifierCouleur, void, (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnel),  \
+    (Valeur, TColor, ACouleur))                                                                                   \
+  E(Methode, RegrouperAlignementAvecAlignementCible, void,                                                        \
+    (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnel),                                  \
+    (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementsPrevisionnelCible),                            \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TColor, ACouleur))                                    \
+  E(Tableau, RegrouperAlignementAvecAlignementCibleTableau, RegrouperAlignementAvecAlignementCible, Modification, \
+    (Const, Numeros(TypeAlignementPrevisionnel), ATableauAlignementsPrevisionnel),                                \
+    (Valeur, Numero(TypeAlignementPrevisionnel), ANumeroAlignementPrevisionnelCible),                             \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TColor, ACouleur),                                    \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAlignementPrevisionnel, IInterface)
 
@@ -166,26 +168,27 @@ NV_INTERFACE(IServiceAlignementPrevisionnel, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceProfesseurPrevisionnel, IInterface)
 
-#define NV_INTERFACE_IServiceRelationStructureMatiereMEF(E)                                                           \
-  E(Guid, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")                                                                   \
-  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationStructureMatiereMEF), ARelationStructureMatiereMEF),     \
-    (Out, Numero(TypeRelationStructureMatiereMEF), ANumeroCree))                                                      \
-  E(Methode, Creer, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructure),                                       \
-    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelation),                                                        \
-    (Out, Numero(TypeRelationStructureMatiereMEF), ANumeroCree))                                                      \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationStructureMatiereMEF), ANumeroRelationStructureMatiereMEF))  \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationStructureMatiereMEF), ATableauRelations), \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
-  E(Methode, DetacherStructure, void,                                                                                 \
-    (Valeur, Numero(TypeRelationStructureMatiereMEF), ANumeroRelationStructureMatiereMEF))                            \
-  E(Methode, DetacherStructureTableau, IPtr<IResultat>,                                                               \
-    (Const, Numeros(TypeRelationStructureMatiereMEF), ATableauRelations),                                             \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
-  E(Methode, ModifierStructure, void,                                                                                 \
-    (Valeur, Numero(TypeRelationStructureMatiereMEF), ANumeroRelationStructureMatiereMEF),                            \
-    (Valeur, Numero(TypeStructurePRV), ANumeroStructure))                                                             \
-  E(Methode, ModifierRelationMatiereMEF, void,                                                                        \
-    (Valeur, Numero(TypeRelationStructureMatiereMEF), ANumeroRelationStructureMatiereMEF),                            \
+#define NV_INTERFACE_IServiceRelationStructureMatiereMEF(E)                                                          \
+  E(Guid, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationStructureMatiereMEF), ARelationStructureMatiereMEF),    \
+    (Out, Numero(TypeRelationStructureMatiereMEF), ANumeroCree))                                                     \
+  E(Methode, Creer, void, (Valeur, Numero(TypeStructurePRV), ANumeroStructure),                                      \
+    (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelation),                                                       \
+    (Out, Numero(TypeRelationStructureMatiereMEF), ANumeroCree))                                                     \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationStructureMatiereMEF), ANumeroRelationStructureMatiereMEF)) \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                               \
+    (Const, Numeros(TypeRelationStructureMatiereMEF), ATableauRelations),                                            \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, DetacherStructure, void,                                                                                \
+    (Valeur, Numero(TypeRelationStructureMatiereMEF), ANumeroRelationStructureMatiereMEF))                           \
+  E(Methode, DetacherStructureTableau, IPtr<IResultat>,                                                              \
+    (Const, Numeros(TypeRelationStructureMatiereMEF), ATableauRelations),                                            \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, ModifierStructure, void,                                                                                \
+    (Valeur, Numero(TypeRelationStructureMatiereMEF), ANumeroRelationStructureMatiereMEF),                           \
+    (Valeur, Numero(TypeStructurePRV), ANumeroStructure))                                                            \
+  E(Methode, ModifierRelationMatiereMEF, void,                                                                       \
+    (Valeur, Numero(TypeRelationStructureMatiereMEF), ANumeroRelationStructureMatiereMEF),                           \
     (Valeur, Numero(TypeRelationMatiereMEF), ANumeroRelationMatiereMEF))
 NV_INTERFACE(IServiceRelationStructureMatiereMEF, IInterface)
 
@@ -280,7 +283,7 @@ NV_INTERFACE(IServiceServicePrevisionnel, IInterface)
     (Out, Numero(TypeRelationServicesPrevisionnels), ANumeroCree))                                                    \
   E(Methode, Supprimer, void,                                                                                         \
     (Valeur, Numero(TypeRelationServicesPrevisionnels), ANumeroRelationServicesPrevisionnels))                        \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
     (Const, Numeros(TypeRelationServicesPrevisionnels), ATableauRelations),                                           \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationServicesPrevisionnels, IInterface)
@@ -295,7 +298,7 @@ NV_INTERFACE(IServiceRelationServicesPrevisionnels, IInterface)
     (Out, Numero(TypeRelationServicePrevisionnelMatiereMEF), ANumeroCree))                                     \
   E(Methode, Supprimer, void,                                                                                  \
     (Valeur, Numero(TypeRelationServicePrevisionnelMatiereMEF), ANumeroRelationServicePrevisionnelMatiereMEF)) \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                         \
     (Const, Numeros(TypeRelationServicePrevisionnelMatiereMEF), ATableauRelations),                            \
     (Valeur, TypeOptionOperationTableau, AOption))                                                             \
   E(Methode, ModifierServicePrev, void,                                                                        \
@@ -316,7 +319,7 @@ NV_INTERFACE(IServiceRelationServicePrevisionnelMatiereMEF, IInterface)
     (Out, Numero(TypeRelationStructureServiceClassePrev), ANumeroCree))                                    \
   E(Methode, Supprimer, void,                                                                              \
     (Valeur, Numero(TypeRelationStructureServiceClassePrev), ANumeroRelationStructureServiceClassePrev))   \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                            \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                     \
     (Const, Numeros(TypeRelationStructureServiceClassePrev), ATableauRelationsStructureServiceClassePrev), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationStructureServiceClassePrev, IInterface)
@@ -329,12 +332,13 @@ NV_INTERFACE(IServiceRelationStructureServiceClassePrev, IInterface)
   E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroStructureClassePrev))                                          \
   E(Methode, ModifierDiscipline, void, (Valeur, uint32_t, ANumeroStructureClassePrev),                                 \
     (Valeur, uint32_t, ANumeroDiscipline))                                                                             \
-  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauStructuresClassePrev),     \
-    (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                              \
+  E(Tableau, ModifierDisciplineTableau, ModifierDiscipline, Modification,                                              \
+    (Const, TCardinalDynArray, ATableauStructuresClassePrev), (Valeur, uint32_t, ANumeroDiscipline),                   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroStructureClassePrev), (Valeur, int32_t, AEffectif))     \
   E(Methode, ModifierNombreStructures, void, (Valeur, uint32_t, ANumeroStructureClassePrev),                           \
     (Valeur, uint32_t, ANombreStructures))                                                                             \
-  E(Methode, ModifierNombreStructuresTableau, IPtr<IResultat>,                                                         \
+  E(Tableau, ModifierNombreStructuresTableau, ModifierNombreStructures, Modification,                                  \
     (Const, TCardinalDynArray, ATableauStructuresClassePrev), (Valeur, uint32_t, ANombreStructures),                   \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, CreerDeServicePrevPourGenresDuree, void, (Valeur, uint32_t, ANumeroServicePrev),                          \
@@ -407,7 +411,7 @@ NV_INTERFACE(IServiceStructurePRV, IInterface)
     (Out, Numero(TypeRelationDisciplineStructurePRV), ANumeroCree))                                                   \
   E(Methode, Supprimer, void,                                                                                         \
     (Valeur, Numero(TypeRelationDisciplineStructurePRV), ANumeroRelationDisciplineStructurePRV))                      \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
     (Const, Numeros(TypeRelationDisciplineStructurePRV), ATableauRelations),                                          \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierDiscipline, void,                                                                                \
@@ -430,7 +434,7 @@ NV_INTERFACE(IServiceRelationDisciplineStructurePRV, IInterface)
     (Var, Article(TypeAlignementMatierePrevisionnel), AAlignementMatierePrevisionnel))                                \
   E(Methode, Supprimer, void,                                                                                         \
     (Valeur, Numero(TypeAlignementMatierePrevisionnel), ANumeroAlignementMatierePrevisionnel))                        \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
     (Const, Numeros(TypeAlignementMatierePrevisionnel), ATableauAlignementsMatierePrevisionnel),                      \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAlignementMatierePrevisionnel, IInterface)

@@ -12,6 +12,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/infos_eleve.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_eleve.h"
@@ -33,7 +34,7 @@ struct TypeMatiere;
     (Valeur, TypeModaliteDElection, AModaliteDElection), (Valeur, TypeOptionOperationTableau, AOption),               \
     (Out, Numeros(TypeRelationMatiereEleve), AArticlesCrees))                                                         \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationMatiereEleve), ANumeroRelationMatiereEleve))                \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
     (Const, Numeros(TypeRelationMatiereEleve), ATableauRelationsMatiereEleve),                                        \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeRelationMatiereEleve), ANumeroRelationMatiereEleve),          \

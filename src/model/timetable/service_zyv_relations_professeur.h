@@ -10,6 +10,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 
@@ -28,11 +29,11 @@ struct TypeProfesseur;
     (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, bool, ACreationManuelle),                                \
     (Out, Numero(TypeRelationProfMatiere), ANumeroCree))                                                             \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationProfMatiere), ANumeroRelationProfMatiere))                 \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationProfMatiere), ATableauRelations),        \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeRelationProfMatiere), ATableauRelations), \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
   E(Methode, ModifierMatierePrincipale, void, (Valeur, Numero(TypeRelationProfMatiere), ANumeroRelationProfMatiere), \
     (Valeur, bool, AMatierePrincipale))                                                                              \
-  E(Methode, ModifierMatierePrincipaleTableau, IPtr<IResultat>,                                                      \
+  E(Tableau, ModifierMatierePrincipaleTableau, ModifierMatierePrincipale, Modification,                              \
     (Const, Numeros(TypeRelationProfMatiere), ATableauRelations), (Valeur, bool, AMatierePrincipale),                \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
   E(Methode, ModifierCreationManuelle, void, (Valeur, Numero(TypeRelationProfMatiere), ANumeroRelationProfMatiere),  \
@@ -47,7 +48,7 @@ NV_INTERFACE(IServiceRelationProfMatiere, IInterface)
   E(Methode, Creer, void, (Valeur, Numero(TypeProfesseur), ANumeroProf), (Valeur, Numero(TypeNiveau), ANumeroNiveau),  \
     (Valeur, uint32_t, AOrdre), (Valeur, bool, ACreationManuelle), (Out, Numero(TypeRelationProfNiveau), ANumeroCree)) \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationProfNiveau), ANumeroRelationProfNiveau))                     \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationProfNiveau), ATableauRelations),           \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, Numeros(TypeRelationProfNiveau), ATableauRelations),    \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, CreerDefautDuProfesseur, void, (Valeur, Numero(TypeProfesseur), ANumeroProfesseur))                       \
   E(Methode, ModifierNombreMaxClasses, void, (Valeur, Numero(TypeRelationProfNiveau), ANumeroRelationProfNiveau),      \
@@ -56,7 +57,7 @@ NV_INTERFACE(IServiceRelationProfMatiere, IInterface)
     (Valeur, uint32_t, AOrdre))                                                                                        \
   E(Methode, ModifierCreationManuelle, void, (Valeur, Numero(TypeRelationProfNiveau), ANumeroRelationProfNiveau),      \
     (Valeur, bool, ACreationManuelle))                                                                                 \
-  E(Methode, ModifierCreationManuelleTableau, IPtr<IResultat>,                                                         \
+  E(Tableau, ModifierCreationManuelleTableau, ModifierCreationManuelle, Modification,                                  \
     (Const, Numeros(TypeRelationProfNiveau), ATableauRelations), (Valeur, bool, ACreationManuelle),                    \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationProfNiveau, IInterface)
@@ -71,7 +72,7 @@ NV_INTERFACE(IServiceRelationProfNiveau, IInterface)
   E(Methode, Creer, void, (Valeur, Numero(TypeProfesseur), ANumeroProf1),                                          \
     (Valeur, Numero(TypeProfesseur), ANumeroProf2), (Out, NumeroSansTable, ANumeroCree))                           \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationProfsIncompatibles), ANumeroRelationProfsIncompatibles)) \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                    \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                             \
     (Const, Numeros(TypeRelationProfsIncompatibles), ATableauRelationsProfsIncompatibles),                         \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationProfsIncompatibles, IInterface)
@@ -82,7 +83,7 @@ NV_INTERFACE(IServiceRelationProfsIncompatibles, IInterface)
   E(Methode, Creer, void, (Valeur, Numero(TypeProfesseur), ANumeroRemplacant),                                   \
     (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Out, NumeroSansTable, ANumeroCree))                          \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationRemplacantMatiere), ANumeroRelationRemplacantMatiere)) \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                  \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                           \
     (Const, Numeros(TypeRelationRemplacantMatiere), ATableauRelationsRemplacantMatiere),                         \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationRemplacantMatiere, IInterface)
@@ -94,7 +95,7 @@ NV_INTERFACE(IServiceRelationRemplacantMatiere, IInterface)
     (Valeur, Numero(TypePoleDisciplinaire), ANumeroPole), (Out, NumeroSansTable, ANumeroCree))                        \
   E(Methode, Supprimer, void,                                                                                         \
     (Valeur, Numero(TypeRelationProfPoleDisciplinaire), ANumeroRelationProfPoleDisciplinaire))                        \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
     (Const, Numeros(TypeRelationProfPoleDisciplinaire), ATableauRelations),                                           \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationProfPoleDisciplinaire, IInterface)

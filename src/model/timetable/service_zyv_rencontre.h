@@ -18,6 +18,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_relations_rencontre.h"
 #include "model/timetable/table_zyv_rencontres.h"
@@ -108,8 +109,8 @@ NV_INTERFACE(IServiceRencontre, IInterface)
     (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier),                                                \
     (Valeur, bool, ADoublerDureeRencontreParDefaut), (Out, Numero(TypeSessionRencontre), ANumeroCree))                \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre))                        \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeSessionRencontre), ATableauSessionsRencontre),    \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
+    (Const, Numeros(TypeSessionRencontre), ATableauSessionsRencontre), (Valeur, TypeOptionOperationTableau, AOption)) \
   E(Methode, ModifierLibelle, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre),                  \
     (Const, std::string, ALibelle))                                                                                   \
   E(Methode, ModifierJour, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre),                     \
@@ -120,7 +121,7 @@ NV_INTERFACE(IServiceRencontre, IInterface)
     (Valeur, uint32_t, ADuree))                                                                                       \
   E(Methode, ModifierPeriodeCalendrier, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre),        \
     (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier))                                                \
-  E(Methode, ModifierPeriodeCalendrierTableau, IPtr<IResultat>,                                                       \
+  E(Tableau, ModifierPeriodeCalendrierTableau, ModifierPeriodeCalendrier, Modification,                               \
     (Const, Numeros(TypeSessionRencontre), ATableauSessionsRencontre),                                                \
     (Valeur, Numero(TypePeriodeCalendrier), ANumeroPeriodeCalendrier), (Valeur, TypeOptionOperationTableau, AOption)) \
   E(Methode, ModifierDureeRencontre, void, (Valeur, Numero(TypeSessionRencontre), ANumeroSessionRencontre),           \
@@ -146,7 +147,7 @@ NV_INTERFACE(IServiceSessionRencontre, IInterface)
     (Out, Numero(TypeRelationClasseSessionRencontre), ANumeroCree))                                \
   E(Methode, Supprimer, void,                                                                      \
     (Valeur, Numero(TypeRelationClasseSessionRencontre), ANumeroRelationClasseSessionRencontre))   \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                    \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                             \
     (Const, Numeros(TypeRelationClasseSessionRencontre), ATableauRelationsClasseSessionRencontre), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationClasseSessionRencontre, IInterface)
@@ -163,7 +164,7 @@ NV_INTERFACE(IServiceRelationClasseSessionRencontre, IInterface)
     (Out, Numero(TypeRelationSessionRencontreProfSalle), ANumeroCree))                                           \
   E(Methode, Supprimer, void,                                                                                    \
     (Valeur, Numero(TypeRelationSessionRencontreProfSalle), ANumeroRelationSessionRencontreProfSalle))           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                  \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                           \
     (Const, Numeros(TypeRelationSessionRencontreProfSalle), ATableauMachs),                                      \
     (Valeur, TypeOptionOperationTableau, AOption))                                                               \
   E(Methode, ModifierSalle, void,                                                                                \
@@ -192,7 +193,7 @@ using TypeDynArrayIndisponibiliteRencontre = std::vector<BitSet>;
     (Const, TypeDynArrayIndisponibiliteRencontre, AIndisponibilites),                                                 \
     (Out, Numero(TypeDisponibiliteRencontre), ANumeroCree))                                                           \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeDisponibiliteRencontre), ANumeroDisponibiliteRencontre))            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
     (Const, Numeros(TypeDisponibiliteRencontre), ATableauDisponibilitesRencontre),                                    \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierIndisponibilite, void,                                                                           \

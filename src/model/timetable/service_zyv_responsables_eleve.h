@@ -31,8 +31,8 @@ struct TypeResponsable;
   E(Methode, Creer, void, (Valeur, Numero(TypeEleve), ANumeroEleve),                                                   \
     (Out, Numero(TypeResponsablesEleve), ANumeroCree))                                                                 \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve))                       \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve),    \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                 \
+    (Const, Numeros(TypeResponsablesEleve), ATableauResponsablesEleve), (Valeur, TypeOptionOperationTableau, AOption)) \
   E(Methode, ModifierResponsable1, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),            \
     (Valeur, Numero(TypeResponsable), ANumeroResponsable1))                                                            \
   E(Methode, ModifierResponsable2, void, (Valeur, Numero(TypeResponsablesEleve), ANumeroResponsablesEleve),            \
@@ -81,34 +81,34 @@ struct TypeResponsable;
     (Valeur, Numero(TypeResponsable), ANumeroResponsable), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceResponsablesEleve, IInterface)
 
-#define NV_INTERFACE_IServiceResponsablesEleveGEP(E)                                                      \
-  E(Guid, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")                                                       \
-  E(Methode, CreerSurModele, void, (Var, TypeResponsablesEleveGEP, AResponsablesEleveGEP),                \
-    (Out, uint32_t, ANumeroCree))                                                                         \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroEREGEP), (Out, uint32_t, ANumeroCree))                \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP))                            \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                        \
-  E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))               \
-  E(Methode, ModifierResponsableGEP1, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),              \
-    (Valeur, uint32_t, ANumeroResponsableGEP1))                                                           \
-  E(Tableau, ModifierResponsableGEP1Tableau, ModifierResponsableGEP1, Modification,                       \
-    (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), (Valeur, uint32_t, ANumeroResponsableGEP1), \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                        \
-  E(Methode, ModifierResponsableGEP2, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),              \
-    (Valeur, uint32_t, ANumeroResponsableGEP2))                                                           \
-  E(Tableau, ModifierResponsableGEP2Tableau, ModifierResponsableGEP2, Modification,                       \
-    (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), (Valeur, uint32_t, ANumeroResponsableGEP2), \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                        \
-  E(Methode, ModifierLienParente1, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),                 \
-    (Valeur, uint32_t, ANumeroLienParente1))                                                              \
-  E(Tableau, ModifierLienParente1Tableau, ModifierLienParente1, Modification,                             \
-    (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), (Valeur, uint32_t, ANumeroLienParente1),    \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                        \
-  E(Methode, ModifierLienParente2, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),                 \
-    (Valeur, uint32_t, ANumeroLienParente2))                                                              \
-  E(Tableau, ModifierLienParente2Tableau, ModifierLienParente2, Modification,                             \
-    (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), (Valeur, uint32_t, ANumeroLienParente2),    \
+#define NV_INTERFACE_IServiceResponsablesEleveGEP(E)                                                             \
+  E(Guid, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")                                                              \
+  E(Methode, CreerSurModele, void, (Var, TypeResponsablesEleveGEP, AResponsablesEleveGEP),                       \
+    (Out, uint32_t, ANumeroCree))                                                                                \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroEREGEP), (Out, uint32_t, ANumeroCree))                       \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP))                                   \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression, (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
+  E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                      \
+  E(Methode, ModifierResponsableGEP1, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),                     \
+    (Valeur, uint32_t, ANumeroResponsableGEP1))                                                                  \
+  E(Tableau, ModifierResponsableGEP1Tableau, ModifierResponsableGEP1, Modification,                              \
+    (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), (Valeur, uint32_t, ANumeroResponsableGEP1),        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
+  E(Methode, ModifierResponsableGEP2, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),                     \
+    (Valeur, uint32_t, ANumeroResponsableGEP2))                                                                  \
+  E(Tableau, ModifierResponsableGEP2Tableau, ModifierResponsableGEP2, Modification,                              \
+    (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), (Valeur, uint32_t, ANumeroResponsableGEP2),        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
+  E(Methode, ModifierLienParente1, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),                        \
+    (Valeur, uint32_t, ANumeroLienParente1))                                                                     \
+  E(Tableau, ModifierLienParente1Tableau, ModifierLienParente1, Modification,                                    \
+    (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), (Valeur, uint32_t, ANumeroLienParente1),           \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
+  E(Methode, ModifierLienParente2, void, (Valeur, uint32_t, ANumeroResponsablesEleveGEP),                        \
+    (Valeur, uint32_t, ANumeroLienParente2))                                                                     \
+  E(Tableau, ModifierLienParente2Tableau, ModifierLienParente2, Modification,                                    \
+    (Const, TCardinalDynArray, ATableauResponsablesEleveGEP), (Valeur, uint32_t, ANumeroLienParente2),           \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceResponsablesEleveGEP, IInterface)
 
@@ -120,7 +120,7 @@ NV_INTERFACE(IServiceResponsablesEleveGEP, IInterface)
     (Valeur, Numero(TypeResponsable), ANumeroResponsable),                                                             \
     (Out, Numero(TypeRelationRencontreResponsable), ANumeroCree))                                                      \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationRencontreResponsable), ANumeroRelationRencontreResponsable)) \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                        \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                 \
     (Const, Numeros(TypeRelationRencontreResponsable), ATableauRelationsRencontreResponsable),                         \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, ModifierResponsable, void,                                                                                \

@@ -12,6 +12,7 @@
 #include "core/listes.h"
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_saisie_precision.h"
 
@@ -22,36 +23,37 @@ struct TypeMatiere;
 struct TypePartition;
 struct TypePonderation;
 
-#define NV_INTERFACE_IServiceSaisiePrecision(E)                                                                        \
-  E(Guid, "{62C68136-2ECE-4698-B06A-2E9A01DE9DC0}")                                                                    \
-  E(Methode, CreerSurModele, void, (Var, Article(TypeSaisiePrecision), ASaisiePrecision),                              \
-    (Out, Numero(TypeSaisiePrecision), ANumeroCree))                                                                   \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision))                           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions),       \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
-  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                          \
-  E(Methode, ModifierFormePrecision, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),              \
-    (Valeur, TypeFormePrecision, AFormePrecision))                                                                     \
-  E(Methode, ModifierPartition, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),                   \
-    (Valeur, Numero(TypePartition), ANumeroPartitionImposee))                                                          \
-  E(Methode, ModifierPartitionTableau, IPtr<IResultat>,                                                                \
-    (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions),                                                   \
-    (Valeur, Numero(TypePartition), ANumeroPartitionImposee), (Valeur, TypeOptionOperationTableau, AOption))           \
-  E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),                     \
-    (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                                     \
-  E(Methode, ModifierMatiereTableau, IPtr<IResultat>, (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions), \
-    (Valeur, Numero(TypeMatiere), ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                      \
-  E(Methode, ModifierAlternance, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),                  \
-    (Valeur, Numero(TypeAlternance), ANumeroAlternance))                                                               \
-  E(Methode, ModifierAlternanceTableau, IPtr<IResultat>,                                                               \
-    (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions),                                                   \
-    (Valeur, Numero(TypeAlternance), ANumeroAlternance), (Valeur, TypeOptionOperationTableau, AOption))                \
-  E(Methode, ModifierPonderation, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),                 \
-    (Valeur, Numero(TypePonderation), ANumeroPonderation))                                                             \
-  E(Methode, ModifierPonderationTableau, IPtr<IResultat>,                                                              \
-    (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions),                                                   \
-    (Valeur, Numero(TypePonderation), ANumeroPonderation), (Valeur, TypeOptionOperationTableau, AOption))              \
-  E(Methode, ModifierSurModele, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),                   \
+#define NV_INTERFACE_IServiceSaisiePrecision(E)                                                                     \
+  E(Guid, "{62C68136-2ECE-4698-B06A-2E9A01DE9DC0}")                                                                 \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeSaisiePrecision), ASaisiePrecision),                           \
+    (Out, Numero(TypeSaisiePrecision), ANumeroCree))                                                                \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision))                        \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions),    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
+  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                       \
+  E(Methode, ModifierFormePrecision, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),           \
+    (Valeur, TypeFormePrecision, AFormePrecision))                                                                  \
+  E(Methode, ModifierPartition, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),                \
+    (Valeur, Numero(TypePartition), ANumeroPartitionImposee))                                                       \
+  E(Tableau, ModifierPartitionTableau, ModifierPartition, Modification,                                             \
+    (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions),                                                \
+    (Valeur, Numero(TypePartition), ANumeroPartitionImposee), (Valeur, TypeOptionOperationTableau, AOption))        \
+  E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),                  \
+    (Valeur, Numero(TypeMatiere), ANumeroMatiere))                                                                  \
+  E(Tableau, ModifierMatiereTableau, ModifierMatiere, Modification,                                                 \
+    (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions), (Valeur, Numero(TypeMatiere), ANumeroMatiere), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
+  E(Methode, ModifierAlternance, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),               \
+    (Valeur, Numero(TypeAlternance), ANumeroAlternance))                                                            \
+  E(Tableau, ModifierAlternanceTableau, ModifierAlternance, Modification,                                           \
+    (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions),                                                \
+    (Valeur, Numero(TypeAlternance), ANumeroAlternance), (Valeur, TypeOptionOperationTableau, AOption))             \
+  E(Methode, ModifierPonderation, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),              \
+    (Valeur, Numero(TypePonderation), ANumeroPonderation))                                                          \
+  E(Tableau, ModifierPonderationTableau, ModifierPonderation, Modification,                                         \
+    (Const, Numeros(TypeSaisiePrecision), ATableauSaisiePrecisions),                                                \
+    (Valeur, Numero(TypePonderation), ANumeroPonderation), (Valeur, TypeOptionOperationTableau, AOption))           \
+  E(Methode, ModifierSurModele, void, (Valeur, Numero(TypeSaisiePrecision), ANumeroSaisiePrecision),                \
     (Var, Article(TypeSaisiePrecision), ASaisiePrecision))
 NV_INTERFACE(IServiceSaisiePrecision, IInterface)
 

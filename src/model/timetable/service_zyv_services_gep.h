@@ -14,6 +14,7 @@
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/genres_ressource.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
 #include "model/timetable/table_zyv_etiquettes_services_cours.h"
@@ -69,7 +70,7 @@ NV_INTERFACE(IServiceServiceGEP, IInterface)
   E(Methode, Creer, void, (Valeur, Numero(TypeCours), ANumeroCoursZyv),                                                \
     (Valeur, Numero(TypeServiceGEP), ANumeroServiceGEP), (Out, Numero(TypeRelationCoursServiceGEP), ANumeroCree))      \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationCoursServiceGEP), ANumeroRelationCoursServiceGEP))           \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                        \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                 \
     (Const, Numeros(TypeRelationCoursServiceGEP), ATableauRelationsCoursServiceGEP),                                   \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
   E(Methode, SupprimerCorrespondancesRessource, void, (Valeur, TypeGenreRessource, AGenreRessource),                   \
@@ -93,7 +94,7 @@ NV_INTERFACE(IServiceRelationCoursServiceGEP, IInterface)
     (Valeur, Numero(TypeProfesseurGEP), ANumeroProfesseurGEP), (Const, std::string, AIndividuGEP),    \
     (Out, Numero(TypeRelationProfesseurProfesseurGEP), ANumeroCree))                                  \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationProfesseurProfesseurGEP), ANumeroRelation)) \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                       \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                \
     (Const, Numeros(TypeRelationProfesseurProfesseurGEP), ATableauRelation),                          \
     (Valeur, TypeOptionOperationTableau, AOption))                                                    \
   E(Methode, DeferencerGEP, void,                                                                     \
@@ -116,24 +117,24 @@ NV_INTERFACE(IServiceRelationProfesseurProfesseurGEP, IInterface)
     (Valeur, Numero(TypeMatiereGEP), ANumeroMatiereGEP), (Valeur, TypeModaliteDElection, AModaliteDElection),         \
     (Out, Numero(TypeRelationMatiereEleveGEP), ANumeroCree))                                                          \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationMatiereEleveGEP), ANumeroRelationMatiereEleveGEP))          \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
     (Const, Numeros(TypeRelationMatiereEleveGEP), ATableauRelationsMatiereEleveGEP),                                  \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierMatiereGEP, void, (Valeur, Numero(TypeRelationMatiereEleveGEP), ANumeroRelationMatiereEleveGEP), \
     (Valeur, Numero(TypeMatiereGEP), ANumeroMatiereGEP))                                                              \
-  E(Methode, ModifierMatiereGEPTableau, IPtr<IResultat>,                                                              \
+  E(Tableau, ModifierMatiereGEPTableau, ModifierMatiereGEP, Modification,                                             \
     (Const, Numeros(TypeRelationMatiereEleveGEP), ATableauRelationsMatiereEleveGEP),                                  \
     (Valeur, Numero(TypeMatiereGEP), ANumeroMatiereGEP), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationMatiereEleveGEP, IInterface)
-#define NV_INTERFACE_IServiceRelationGroupeEleveGEP(E)                                                           \
-  E(Guid, "{627D5B76-A349-42CC-8552-18D5E3E7C081}")                                                              \
-  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationGroupeEleveGEP), ARelationGroupeEleveGEP),          \
-    (Out, Numero(TypeRelationGroupeEleveGEP), ANumeroCree))                                                      \
-  E(Methode, Creer, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                                       \
-    (Valeur, Numero(TypeGroupeGEP), ANumeroGroupeGEP), (Out, Numero(TypeRelationGroupeEleveGEP), ANumeroCree))   \
-  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationGroupeEleveGEP), ANumeroRelationGroupeEleveGEP))       \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, Numeros(TypeRelationGroupeEleveGEP), ATableauRelations), \
-    (Valeur, TypeOptionOperationTableau, AOption))
+#define NV_INTERFACE_IServiceRelationGroupeEleveGEP(E)                                                         \
+  E(Guid, "{627D5B76-A349-42CC-8552-18D5E3E7C081}")                                                            \
+  E(Methode, CreerSurModele, void, (Var, Article(TypeRelationGroupeEleveGEP), ARelationGroupeEleveGEP),        \
+    (Out, Numero(TypeRelationGroupeEleveGEP), ANumeroCree))                                                    \
+  E(Methode, Creer, void, (Valeur, Numero(TypeEleveGEP), ANumeroEleveGEP),                                     \
+    (Valeur, Numero(TypeGroupeGEP), ANumeroGroupeGEP), (Out, Numero(TypeRelationGroupeEleveGEP), ANumeroCree)) \
+  E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationGroupeEleveGEP), ANumeroRelationGroupeEleveGEP))     \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                         \
+    (Const, Numeros(TypeRelationGroupeEleveGEP), ATableauRelations), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationGroupeEleveGEP, IInterface)
 #define NV_INTERFACE_IServiceRelationGroupeDivisionGEP(E)                                                          \
   E(Guid, "{45D56131-2D48-4FD7-86E3-0FD3CBBFDB75}")                                                                \
@@ -143,7 +144,7 @@ NV_INTERFACE(IServiceRelationGroupeEleveGEP, IInterface)
     (Valeur, Numero(TypeGroupeGEP), ANumeroGroupe), (Valeur, Numero(TypeDivisionGEP), ANumeroDivisionSiPasGroupe), \
     (Valeur, Numero(TypeDivisionGEP), ANumeroDivision), (Out, Numero(TypeRelationGroupeDivisionGEP), ANumeroCree)) \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationGroupeDivisionGEP), ANumeroRelationGroupeDivisionGEP))   \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                    \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                             \
     (Const, Numeros(TypeRelationGroupeDivisionGEP), ATableauRelationsGroupeDivisionGEP),                           \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationGroupeDivisionGEP, IInterface)
@@ -154,7 +155,7 @@ NV_INTERFACE(IServiceRelationGroupeDivisionGEP, IInterface)
   E(Methode, Creer, void, (Valeur, Numero(TypeDivisionGEP), ANumeroDivision),                              \
     (Valeur, Numero(TypeMEFGEP), ANumeroMEF), (Out, Numero(TypeRelationDivisionMEFGEP), ANumeroCree))      \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationDivisionMEFGEP), ANumeroRelationDivisionMEFGEP)) \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                            \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                     \
     (Const, Numeros(TypeRelationDivisionMEFGEP), ATableauRelationsDivisionMEFGEP),                         \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationDivisionMEFGEP, IInterface)
@@ -168,7 +169,7 @@ NV_INTERFACE(IServiceRelationDivisionMEFGEP, IInterface)
   E(Methode, Creer, void, (Valeur, Numero(TypeMatiereGEP), ANumeroMatiere), (Valeur, Numero(TypeMEFGEP), ANumeroMEF), \
     (Valeur, TypeModaliteDElection, AModaliteDElection), (Out, Numero(TypeRelationMatiereMEFGEP), ANumeroCree))       \
   E(Methode, Supprimer, void, (Valeur, Numero(TypeRelationMatiereMEFGEP), ANumeroRelationMatiereMEFGEP))              \
-  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                       \
+  E(Tableau, SupprimerTableau, Supprimer, Suppression,                                                                \
     (Const, Numeros(TypeRelationMatiereMEFGEP), ATableauRelationsMatiereMEFGEP),                                      \
     (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
   E(Methode, ModifierMatiere, void, (Valeur, Numero(TypeRelationMatiereMEFGEP), ANumeroRelationMatiereMEFGEP),        \

@@ -16,6 +16,7 @@
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/genres_ressource.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_etiquette_cours.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_absences.h"
@@ -95,7 +96,7 @@ NV_INTERFACE(IServicePonderation, IInterface)
     (Const, std::string, ALibelle))                                                                          \
   E(Methode, ModifierCoordinateur, void, (Valeur, Numero(TypePoleDisciplinaire), ANumeroPoleDisciplinaire),  \
     (Valeur, Numero(TypeProfesseur), ANumeroCoordinateur))                                                   \
-  E(Methode, ModifierCoordinateurTableau, IPtr<IResultat>,                                                   \
+  E(Tableau, ModifierCoordinateurTableau, ModifierCoordinateur, Modification,                                \
     (Const, Numeros(TypePoleDisciplinaire), ATableauPoleDisciplinaires),                                     \
     (Valeur, Numero(TypeProfesseur), ANumeroCoordinateur), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServicePoleDisciplinaire, IInterface)

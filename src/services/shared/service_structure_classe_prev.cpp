@@ -80,14 +80,6 @@ void TServiceStructureClassePrev::ModifierDiscipline(uint32_t ANumeroStructureCl
                    [&](TypeStructureClassePrev& s) { s.NumeroDiscipline = ANumeroDiscipline; });
 }
 
-IPtr<IResultat> TServiceStructureClassePrev::ModifierDisciplineTableau(
-    const TCardinalDynArray& ATableauStructuresClassePrev, uint32_t ANumeroDiscipline, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauStructuresClassePrev, AOption, [&](uint32_t n) {
-    ModifierDiscipline(n, ANumeroDiscipline);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceStructureClassePrev::ModifierEffectif(uint32_t ANumeroStructureClassePrev, int32_t AEffectif) {
   ModifierStandard(ANumeroStructureClassePrev, [&](TypeStructureClassePrev& s) { s.Effectif = AEffectif; });
 }
@@ -96,14 +88,6 @@ void TServiceStructureClassePrev::ModifierNombreStructures(uint32_t ANumeroStruc
                                                            uint32_t ANombreStructures) {
   ModifierStandard(ANumeroStructureClassePrev,
                    [&](TypeStructureClassePrev& s) { s.NombreStructures = ANombreStructures; });
-}
-
-IPtr<IResultat> TServiceStructureClassePrev::ModifierNombreStructuresTableau(
-    const TCardinalDynArray& ATableauStructuresClassePrev, uint32_t ANombreStructures, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauStructuresClassePrev, AOption, [&](uint32_t n) {
-    ModifierNombreStructures(n, ANombreStructures);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceStructureClassePrev::CreerDeServicePrevPourGenresDuree(uint32_t ANumeroServicePrev,

@@ -49,13 +49,8 @@ class TServiceStructureClassePrev
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroStructureClassePrev) override;
   void ModifierDiscipline(uint32_t ANumeroStructureClassePrev, uint32_t ANumeroDiscipline) override;
-  IPtr<IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableauStructuresClassePrev,
-                                            uint32_t ANumeroDiscipline, TypeOptionOperationTableau AOption) override;
   void ModifierEffectif(uint32_t ANumeroStructureClassePrev, int32_t AEffectif) override;
   void ModifierNombreStructures(uint32_t ANumeroStructureClassePrev, uint32_t ANombreStructures) override;
-  IPtr<IResultat> ModifierNombreStructuresTableau(const TCardinalDynArray& ATableauStructuresClassePrev,
-                                                  uint32_t ANombreStructures,
-                                                  TypeOptionOperationTableau AOption) override;
   void CreerDeServicePrevPourGenresDuree(uint32_t ANumeroServicePrev, TypeGenresDureePrev AGenresDureePrev) override;
   void SupprimerDeServicePrevPourGenresDuree(uint32_t ANumeroServicePrev,
                                              TypeGenresDureePrev AGenresDureePrev) override;

@@ -118,11 +118,6 @@ IPtr<IResultat> TServiceElementPilierDeCompetence::Supprimer(uint32_t ANumeroEle
   SupprimerStandard(ANumeroElementPilierDeCompetence);
   return nullptr;
 }
-IPtr<IResultat> TServiceElementPilierDeCompetence::SupprimerTableau(
-    const TCardinalDynArray& ATableauElementsPilierDeCompetence, TypeOptionOperationTableau AOption) {
-  return SupprimerTableauStandard(ATableauElementsPilierDeCompetence, AOption);
-}
-
 // --- competences --------------------------------------------------------------------------------------
 
 const TCascadeDeclaree TServiceCompetence::Cascades[1] = {
@@ -159,11 +154,6 @@ IPtr<IResultat> TServiceCompetence::Supprimer(uint32_t ANumeroCompetence) {
   SupprimerStandard(ANumeroCompetence);
   return nullptr;
 }
-IPtr<IResultat> TServiceCompetence::SupprimerTableau(const TCardinalDynArray& ATableauCompetences,
-                                                     TypeOptionOperationTableau AOption) {
-  return SupprimerTableauStandard(ATableauCompetences, AOption);
-}
-
 // --- levels of mastery --------------------------------------------------------------------------------
 
 const TCascadeDeclaree TServicePalier::Cascades[2] = {

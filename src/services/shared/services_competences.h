@@ -84,8 +84,6 @@ class TServiceElementPilierDeCompetence
   IPtr<IResultat> ModifierCode(uint32_t ANumeroElementPilierDeCompetence, const std::string& ACode) override;
   IPtr<IResultat> ModifierLibelle(uint32_t ANumeroElementPilierDeCompetence, const std::string& ALibelle) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroElementPilierDeCompetence) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauElementsPilierDeCompetence,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceCompetence : public TServiceTable<TServiceCompetence, IServiceCompetence, TypeCompetence> {
@@ -106,8 +104,6 @@ class TServiceCompetence : public TServiceTable<TServiceCompetence, IServiceComp
   IPtr<IResultat> ModifierCode(uint32_t ANumeroCompetence, const std::string& ACode) override;
   IPtr<IResultat> ModifierTexteLibelle(uint32_t ANumeroCompetence, const std::string& ALibelle) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroCompetence) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauCompetences,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServicePalier : public TServiceTable<TServicePalier, IServicePalier, TypePalier> {

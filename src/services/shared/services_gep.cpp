@@ -439,10 +439,6 @@ void TServiceRelationMatiereMatiereGEP::Creer(uint32_t ANumeroMatiere, uint32_t 
 void TServiceRelationMatiereMatiereGEP::Supprimer(uint32_t ANumeroRelationMatiereMatiereGEP) {
   SupprimerStandard(ANumeroRelationMatiereMatiereGEP);
 }
-IPtr<IResultat> TServiceRelationMatiereMatiereGEP::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationMatiereMatiereGEPs, TypeOptionOperationTableau AOption) {
-  return SupprimerTableauStandard(ATableauRelationMatiereMatiereGEPs, AOption);
-}
 void TServiceRelationMatiereMatiereGEP::DeferencerGEP(uint32_t ANumeroRelationMatiereMatiereGEP) {
   VerifierModifiable(Table(), ANumeroRelationMatiereMatiereGEP);
   ModifierStandard(ANumeroRelationMatiereMatiereGEP, [](TArticle& a) { a.NumeroMatiereGEP = 0; });

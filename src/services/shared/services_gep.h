@@ -238,8 +238,6 @@ class TServiceRelationMatiereMatiereGEP
   void Creer(uint32_t ANumeroMatiere, uint32_t ANumeroMatiereGEP, const std::string& ACodeMatiereGEP,
              const std::string& AMatriculeMatiereGEP, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationMatiereMatiereGEP) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationMatiereMatiereGEPs,
-                                   TypeOptionOperationTableau AOption) override;
   // The link stays, with its code and registration number, without its national subject.
   void DeferencerGEP(uint32_t ANumeroRelationMatiereMatiereGEP) override;
 };

@@ -122,11 +122,6 @@ IPtr<IResultat> TServiceInternetRelationRepasAliment::Supprimer(uint32_t ANumero
   SupprimerStandard(ANumeroInternetRelationRepasAliment);
   return nullptr;
 }
-IPtr<IResultat> TServiceInternetRelationRepasAliment::SupprimerTableauRelationAlimentDuRepas(
-    const TCardinalDynArray& ATableauRelations, TypeOptionOperationTableau AOption) {
-  return SupprimerTableauStandard(ATableauRelations, AOption);
-}
-
 // --- events -------------------------------------------------------------------------------------------
 
 IPtr<IResultat> TServiceInternetEvenement::CreerSurModele(TypeInternetEvenement& AInternetEvenement,
@@ -178,11 +173,6 @@ IPtr<IResultat> TServiceInternetEvenement::Supprimer(uint32_t ANumeroInternetEve
   SupprimerStandard(ANumeroInternetEvenement);
   return nullptr;
 }
-IPtr<IResultat> TServiceInternetEvenement::SupprimerTableau(const TCardinalDynArray& ATableauInternetEvenements,
-                                                            TypeOptionOperationTableau AOption) {
-  return SupprimerTableauStandard(ATableauInternetEvenements, AOption);
-}
-
 // --- answer lists -------------------------------------------------------------------------------------
 
 const TCascadeDeclaree TServiceInternetEnumere::Cascades[1] = {

@@ -78,8 +78,6 @@ class TServiceInternetRelationRepasAliment
                                                        uint32_t ANumeroInternetRepas,
                                                        TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroInternetRelationRepasAliment) override;
-  IPtr<IResultat> SupprimerTableauRelationAlimentDuRepas(const TCardinalDynArray& ATableauRelations,
-                                                         TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceInternetEvenement
@@ -111,8 +109,6 @@ class TServiceInternetEvenement
                                        TypeListeInternetPublics AListePublics) override;
   IPtr<IResultat> ModifierPublie(uint32_t ANumeroInternetEvenement, bool APublie) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroInternetEvenement) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauInternetEvenements,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceInternetEnumere

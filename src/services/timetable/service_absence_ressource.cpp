@@ -223,15 +223,6 @@ void TServiceAbsenceRessource::TraiterSuppression(uint32_t ANumeroAbsenceRessour
   });
 }
 
-IPtr<IResultat> TServiceAbsenceRessource::TraiterSuppressionTableau(const TCardinalDynArray& ATableauAbsences,
-                                                                    bool ASupprimerSubstitutsStandard,
-                                                                    bool AGererSubstitutsLies, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauAbsences, AOption, [&](uint32_t n) {
-    TraiterSuppression(n, ASupprimerSubstitutsStandard, AGererSubstitutsLies);
-    return IPtr<IResultat>();
-  });
-}
-
 // --- fields -----------------------------------------------------------------------------------------------
 
 void TServiceAbsenceRessource::ModifierLesPlaces(uint32_t ANumeroAbsenceRessource, uint32_t APlaceDebut,
@@ -321,17 +312,6 @@ void TServiceAbsenceRessource::Trouer(uint32_t ANumeroAbsenceRessource, uint32_t
       }
     }
     TApplicationClientServeur::NotifierChangement(TC_ABSENCE);
-  });
-}
-
-IPtr<IResultat> TServiceAbsenceRessource::TrouerTableau(const TCardinalDynArray& ATableauAbsences,
-                                                        uint32_t APlaceZyvTrouDebut, uint32_t APlaceZyvTrouFin,
-                                                        const TypeDomaineHebdomadaire& ADomaineTrou,
-                                                        bool ASupprimerSubstituts, bool ASupprimerSubstitutsStd,
-                                                        O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauAbsences, AOption, [&](uint32_t n) {
-    Trouer(n, APlaceZyvTrouDebut, APlaceZyvTrouFin, ADomaineTrou, ASupprimerSubstituts, ASupprimerSubstitutsStd);
-    return IPtr<IResultat>();
   });
 }
 

@@ -66,17 +66,10 @@ class TServiceAbsenceRessource
   void Trouer(uint32_t ANumeroAbsenceRessource, uint32_t APlaceZyvTrouDebut, uint32_t APlaceZyvTrouFin,
               const TypeDomaineHebdomadaire& ADomaineTrou, bool ASupprimerSubstituts,
               bool ASupprimerSubstitutsStd) override;
-  IPtr<IResultat> TrouerTableau(const TCardinalDynArray& ATableauAbsences, uint32_t APlaceZyvTrouDebut,
-                                uint32_t APlaceZyvTrouFin, const TypeDomaineHebdomadaire& ADomaineTrou,
-                                bool ASupprimerSubstituts, bool ASupprimerSubstitutsStd,
-                                TypeOptionOperationTableau AOption) override;
   void ModifierLesPlaces(uint32_t ANumeroAbsenceRessource, uint32_t APlaceDebut, uint32_t APlaceFin) override;
   void ModifierMemoAbsence(uint32_t ANumeroAbsenceRessource, const std::string& AMemo) override;
   void TraiterSuppression(uint32_t ANumeroAbsenceRessource, bool ASupprimerSubstitutsStandard,
                           bool AGererSubstitutsLies) override;
-  IPtr<IResultat> TraiterSuppressionTableau(const TCardinalDynArray& ATableauAbsences,
-                                            bool ASupprimerSubstitutsStandard, bool AGererSubstitutsLies,
-                                            TypeOptionOperationTableau AOption) override;
   void CreerLesAnnulationsCoursManquantesDues() override;
   void CreerLesAnnulationsCoursManquantesDuesAuxAbsencesDeLaRessourceNumeroDuGenre(
       uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource) override;

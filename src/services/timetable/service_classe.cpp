@@ -320,14 +320,6 @@ void TServiceClasse::Supprimer(uint32_t ANumeroClasse, bool AGestionParEleve) {
   });
 }
 
-IPtr<IResultat> TServiceClasse::SupprimerTableau(const TCardinalDynArray& ATableauClasses, bool AGestionParEleve,
-                                                 O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauClasses, AOption, [&](uint32_t n) {
-    Supprimer(n, AGestionParEleve);
-    return IPtr<IResultat>();
-  });
-}
-
 IPtr<IResultat> TServiceClasse::SupprimerToutes(bool AGestionParEleve, O AOption) {
   const std::vector<uint32_t> toutes = Table()->NumerosArticles();
   return SupprimerTableau(TCardinalDynArray(toutes.begin(), toutes.end()), AGestionParEleve, AOption);

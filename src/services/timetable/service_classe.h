@@ -70,8 +70,6 @@ class TServiceClasse : public TServiceTable<TServiceClasse, IServiceClasse, Type
                                         TypeContraintesClasse& AContraintesClasse, uint32_t& ANumeroCree) override;
   void Creer(const std::string& ANom, uint32_t& ANumeroCree, bool ACreationClasseParDefaut) override;
   void Supprimer(uint32_t ANumeroClasse, bool AGestionParEleve) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauClasses, bool AGestionParEleve,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerToutes(bool AGestionParEleve, TypeOptionOperationTableau AOption) override;
   void ModifierNom(uint32_t ANumeroClasse, const std::string& ANom) override;
   void ModifierInfos(uint32_t ANumeroClasse, const std::string& AInfos) override;

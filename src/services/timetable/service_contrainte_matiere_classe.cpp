@@ -120,14 +120,6 @@ void TServiceContrainteMatiereClasse::Supprimer(uint32_t ANumeroContrainteMatier
   });
 }
 
-IPtr<IResultat> TServiceContrainteMatiereClasse::SupprimerTableau(const TCardinalDynArray& ATableauContraintes,
-                                                                  bool ASupprimerSymetrique, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauContraintes, AOption, [&](uint32_t n) {
-    Supprimer(n, ASupprimerSymetrique);
-    return IPtr<IResultat>();
-  });
-}
-
 IPtr<IResultat> TServiceContrainteMatiereClasse::SupprimerToutes(O AOption) {
   const std::vector<uint32_t> toutes = Contraintes().NumerosArticles();
   return SupprimerTableau(TCardinalDynArray(toutes.begin(), toutes.end()), false, AOption);

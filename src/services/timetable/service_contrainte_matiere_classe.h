@@ -68,8 +68,6 @@ class TServiceContrainteMatiereClasse
              TypeGenreSuccessionImposee AGenreSuccessionImposee, bool ASupprimerIncoherence, bool AUniquementSiPossible,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroContrainteMatiereClasse, bool ASupprimerSymetrique) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauContraintes, bool ASupprimerSymetrique,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
   void ModifierMaxHeures(uint32_t ANumeroContrainteMatiereClasse, uint32_t AMaxHeures) override;
   void ModifierGenreSuccessionImposee(uint32_t ANumeroContrainteMatiereClasse,

@@ -238,14 +238,6 @@ void TServiceEleve::Supprimer(uint32_t ANumeroEleve, bool AGestionParEleve) {
   });
 }
 
-IPtr<IResultat> TServiceEleve::SupprimerTableau(const TCardinalDynArray& ATableauEleves, bool AGestionParEleve,
-                                                O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauEleves, AOption, [&](uint32_t n) {
-    Supprimer(n, AGestionParEleve);
-    return IPtr<IResultat>();
-  });
-}
-
 IPtr<IResultat> TServiceEleve::SupprimerTous(bool AGestionParEleve, bool ALaisserDelegues, O AOption) {
   TCardinalDynArray eleves;
   for (uint32_t n : Table()->NumerosArticles())

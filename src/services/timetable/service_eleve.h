@@ -195,8 +195,6 @@ class TServiceEleve : public TServiceTable<TServiceEleve, IServiceEleve, TypeEle
   void CreerSurModele(TypeEleve& AEleve, uint32_t& ANumeroCree) override;
   void CreerSurModeleAvecCoordonnees(TypeEleve& AEleve, TypeCoordonnees& ACoordonnees, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroEleve, bool AGestionParEleve) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauEleves, bool AGestionParEleve,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerTous(bool AGestionParEleve, bool ALaisserDelegues,
                                 TypeOptionOperationTableau AOption) override;
   void ModifierSurModele(uint32_t ANumeroEleve, TypeEleve& AEleve) override;

@@ -61,13 +61,6 @@ void TServiceEleveGEP::Supprimer(uint32_t ANumeroEleveGEP) {
   });
 }
 
-IPtr<IResultat> TServiceEleveGEP::SupprimerTableau(const TCardinalDynArray& ATableauElevesGEP, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauElevesGEP, AOption, [&](uint32_t n) {
-    Supprimer(n);
-    return IPtr<IResultat>();
-  });
-}
-
 // Unlike a plain array operation, the whole runs in one transaction: a stop at the first failure undoes
 // the deletions made before it.
 IPtr<IResultat> TServiceEleveGEP::SupprimerTous(O AOption) {

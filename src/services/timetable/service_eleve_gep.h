@@ -46,8 +46,6 @@ class TServiceEleveGEP : public TServiceTable<TServiceEleveGEP, IServiceEleveGEP
 
   void CreerSurModele(TypeEleveGEP& AEleveGEP, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroEleveGEP) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauElevesGEP,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
   void ModifierSurModele(uint32_t ANumeroEleveGEP, TypeEleveGEP& AEleveGEP) override;
   void ModifierNom(uint32_t ANumeroEleveGEP, const std::string& ANom) override;

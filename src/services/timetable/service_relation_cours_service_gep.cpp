@@ -86,15 +86,6 @@ void TServiceRelationCoursServiceGEP::Supprimer(uint32_t ANumeroRelationCoursSer
   });
 }
 
-IPtr<IResultat> TServiceRelationCoursServiceGEP::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationsCoursServiceGEP, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauRelationsCoursServiceGEP, AOption,
-                         [this](uint32_t n) {
-                           Supprimer(n);
-                           return IPtr<IResultat>();
-                         });
-}
-
 void TServiceRelationCoursServiceGEP::EnleverCorrespondancesCoursNumero(uint32_t ANumeroCours) {
   const TypeCours cours = FBaseXiZYV->FCours->Get(ANumeroCours);
   if (cours.StatutCours != TypeStatutCours::EnseignementNormal) return;

@@ -49,8 +49,6 @@ class TServiceRelationCoursServiceGEP
   void CreerSurModele(TypeRelationCoursServiceGEP& ARelationCoursServiceGEP, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroCoursZyv, uint32_t ANumeroServiceGEP, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationCoursServiceGEP) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsCoursServiceGEP,
-                                   TypeOptionOperationTableau AOption) override;
   void SupprimerCorrespondancesRessource(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
                                          uint32_t ANumeroGroupeReference) override;
   void SupprimerCorrespondancesRessourcesLieesA(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,

@@ -68,11 +68,6 @@ void TServiceRelationMatiereEleve::Supprimer(uint32_t ANumeroRelationMatiereElev
   SupprimerStandard(ANumeroRelationMatiereEleve);
 }
 
-IPtr<IResultat> TServiceRelationMatiereEleve::SupprimerTableau(const TCardinalDynArray& ATableauRelationsMatiereEleve,
-                                                               O AOption) {
-  return SupprimerTableauStandard(ATableauRelationsMatiereEleve, AOption);
-}
-
 void TServiceRelationMatiereEleve::ModifierMatiere(uint32_t ANumeroRelationMatiereEleve, uint32_t ANumeroMatiere,
                                                    TypeModaliteDElection AModaliteDElection) {
   TXi::VerifierReference(FBaseXiZYV->FMatiere, ANumeroMatiere, false);

@@ -60,8 +60,6 @@ class TServiceRelationMatiereEleve : public TServiceTable<TServiceRelationMatier
                                                      TypeOptionOperationTableau AOption,
                                                      TCardinalDynArray& AArticlesCrees) override;
   void Supprimer(uint32_t ANumeroRelationMatiereEleve) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsMatiereEleve,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierMatiere(uint32_t ANumeroRelationMatiereEleve, uint32_t ANumeroMatiere,
                        TypeModaliteDElection AModaliteDElection) override;
   IPtr<IResultat> ModifierMatiereTableau(const TCardinalDynArray& ATableauRelationsMatiereEleve,

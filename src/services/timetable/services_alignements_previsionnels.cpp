@@ -56,23 +56,10 @@ void TServiceAlignementPrevisionnel::Supprimer(uint32_t ANumeroAlignementPrevisi
   SupprimerStandard(ANumeroAlignementPrevisionnel);
 }
 
-IPtr<IResultat> TServiceAlignementPrevisionnel::SupprimerTableau(
-    const TCardinalDynArray& ATableauAlignementsPrevisionnel, O AOption) {
-  return SupprimerTableauStandard(ATableauAlignementsPrevisionnel, AOption);
-}
-
 void TServiceAlignementPrevisionnel::ModifierMatiere(uint32_t ANumeroAlignementPrevisionnel, uint32_t ANumeroMatiere) {
   TXi::VerifierReference(FBaseXiZYV->FMatiere, ANumeroMatiere, false);
   ModifierStandard(ANumeroAlignementPrevisionnel,
                    [&](TypeAlignementPrevisionnel& a) { a.NumeroMatiere = ANumeroMatiere; });
-}
-
-IPtr<IResultat> TServiceAlignementPrevisionnel::ModifierMatiereTableau(
-    const TCardinalDynArray& ATableauAlignementsPrevisionnel, uint32_t ANumeroMatiere, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauAlignementsPrevisionnel, AOption, [&](uint32_t n) {
-    ModifierMatiere(n, ANumeroMatiere);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceAlignementPrevisionnel::ModifierCouleur(uint32_t ANumeroAlignementPrevisionnel, TColor ACouleur) {
@@ -147,15 +134,6 @@ void TServiceAlignementPrevisionnel::RegrouperAlignementAvecAlignementCible(
   });
 }
 
-IPtr<IResultat> TServiceAlignementPrevisionnel::RegrouperAlignementAvecAlignementCibleTableau(
-    const TCardinalDynArray& ATableauAlignementsPrevisionnel, uint32_t ANumeroAlignementPrevisionnelCible,
-    uint32_t ANumeroMatiere, TColor ACouleur, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauAlignementsPrevisionnel, AOption, [&](uint32_t n) {
-    RegrouperAlignementAvecAlignementCible(n, ANumeroAlignementPrevisionnelCible, ANumeroMatiere, ACouleur);
-    return IPtr<IResultat>();
-  });
-}
-
 // --- the subjects of an alignment -------------------------------------------------------------------------
 
 const TCascadeZYV TServiceAlignementMatierePrevisionnel::Cascades[2] = {
@@ -189,11 +167,6 @@ void TServiceAlignementMatierePrevisionnel::ModifierSurModele(
 
 void TServiceAlignementMatierePrevisionnel::Supprimer(uint32_t ANumeroAlignementMatierePrevisionnel) {
   SupprimerStandard(ANumeroAlignementMatierePrevisionnel);
-}
-
-IPtr<IResultat> TServiceAlignementMatierePrevisionnel::SupprimerTableau(
-    const TCardinalDynArray& ATableauAlignementsMatierePrevisionnel, O AOption) {
-  return SupprimerTableauStandard(ATableauAlignementsMatierePrevisionnel, AOption);
 }
 
 }  // namespace nv

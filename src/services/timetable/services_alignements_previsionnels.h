@@ -50,18 +50,11 @@ class TServiceAlignementPrevisionnel
   void CreerSurModele(TypeAlignementPrevisionnel& AAlignementPrevisionnel, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroMatiere, TColor ACouleur, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroAlignementPrevisionnel) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAlignementsPrevisionnel,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierMatiere(uint32_t ANumeroAlignementPrevisionnel, uint32_t ANumeroMatiere) override;
-  IPtr<IResultat> ModifierMatiereTableau(const TCardinalDynArray& ATableauAlignementsPrevisionnel,
-                                         uint32_t ANumeroMatiere, TypeOptionOperationTableau AOption) override;
   void ModifierCouleur(uint32_t ANumeroAlignementPrevisionnel, TColor ACouleur) override;
   void RegrouperAlignementAvecAlignementCible(uint32_t ANumeroAlignementPrevisionnel,
                                               uint32_t ANumeroAlignementsPrevisionnelCible, uint32_t ANumeroMatiere,
                                               TColor ACouleur) override;
-  IPtr<IResultat> RegrouperAlignementAvecAlignementCibleTableau(
-      const TCardinalDynArray& ATableauAlignementsPrevisionnel, uint32_t ANumeroAlignementPrevisionnelCible,
-      uint32_t ANumeroMatiere, TColor ACouleur, TypeOptionOperationTableau AOption) override;
 
  private:
   // One subject X of the source merged into the target T, whose course is CT.
@@ -90,8 +83,6 @@ class TServiceAlignementMatierePrevisionnel
   void ModifierSurModele(uint32_t ANumeroAlignementMatierePrevisionnel,
                          TypeAlignementMatierePrevisionnel& AAlignementMatierePrevisionnel) override;
   void Supprimer(uint32_t ANumeroAlignementMatierePrevisionnel) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAlignementsMatierePrevisionnel,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace nv

@@ -99,11 +99,6 @@ void TServiceConvocationConseil::Supprimer(uint32_t ANumeroConvocationConseil) {
   SupprimerStandard(ANumeroConvocationConseil);
 }
 
-IPtr<IResultat> TServiceConvocationConseil::SupprimerTableau(const TCardinalDynArray& ATableauConvocationsConseil,
-                                                             O AOption) {
-  return SupprimerTableauStandard(ATableauConvocationsConseil, AOption);
-}
-
 void TServiceConvocationConseil::ModifierRessourceConvoquee(uint32_t ANumeroConvocationConseil,
                                                             TypeGenreParticipantConseil AGenreParticipant,
                                                             uint32_t ANumeroParticipant) {
@@ -152,11 +147,6 @@ void TServiceIndisponibiliteConseil::Creer(uint32_t ANumeroConseil, uint32_t APl
 
 void TServiceIndisponibiliteConseil::Supprimer(uint32_t ANumeroIndisponibiliteConseil) {
   SupprimerStandard(ANumeroIndisponibiliteConseil);
-}
-
-IPtr<IResultat> TServiceIndisponibiliteConseil::SupprimerTableau(
-    const TCardinalDynArray& ATableauIndisponibilitesConseil, O AOption) {
-  return SupprimerTableauStandard(ATableauIndisponibilitesConseil, AOption);
 }
 
 void TServiceIndisponibiliteConseil::ModifierPlaces(uint32_t ANumeroIndisponibiliteConseil, uint32_t APlaceDebut,

@@ -61,8 +61,6 @@ class TServiceConvocationConseil : public TServiceTable<TServiceConvocationConse
   void Creer(uint32_t ANumeroConseil, TypeGenreParticipantConseil AGenreParticipant, uint32_t ANumeroParticipant,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroConvocationConseil) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauConvocationsConseil,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierRessourceConvoquee(uint32_t ANumeroConvocationConseil, TypeGenreParticipantConseil AGenreParticipant,
                                   uint32_t ANumeroParticipant) override;
   IPtr<IResultat> ModifierRessourceConvoqueeTableau(const TCardinalDynArray& ATableauConvocations,
@@ -90,8 +88,6 @@ class TServiceIndisponibiliteConseil
   void CreerSurModele(TypeIndisponibiliteConseil& AIndisponibiliteConseil, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroConseil, uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroIndisponibiliteConseil) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauIndisponibilitesConseil,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierPlaces(uint32_t ANumeroIndisponibiliteConseil, uint32_t APlaceDebut, uint32_t APlaceFin) override;
   IPtr<IResultat> ModifierPlacesTableau(const TCardinalDynArray& ATableauIndisponibilitesConseil, uint32_t APlaceDebut,
                                         uint32_t APlaceFin, TypeOptionOperationTableau AOption) override;

@@ -95,11 +95,6 @@ void TServiceCoursGenantSession::Supprimer(uint32_t ANumeroCoursGenantSession) {
   SupprimerStandard(ANumeroCoursGenantSession);
 }
 
-IPtr<IResultat> TServiceCoursGenantSession::SupprimerTableau(const TCardinalDynArray& ATableauCoursGenantsSession,
-                                                             O AOption) {
-  return SupprimerTableauStandard(ATableauCoursGenantsSession, AOption);
-}
-
 void TServiceCoursGenantSession::ModifierPriorite(uint32_t ANumeroCoursGenantSession, PCG APriorite) {
   ModifierStandard(
       ANumeroCoursGenantSession, [&](TypeCoursGenantSession& g) { g.Priorite = APriorite; }, V::Modifiable);

@@ -67,8 +67,6 @@ class TServiceCoursGenantSession : public TServiceTable<TServiceCoursGenantSessi
              uint32_t& ANumeroCree) override;
   void CreerPourSession(uint32_t ANumeroSession) override;
   void Supprimer(uint32_t ANumeroCoursGenantSession) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauCoursGenantsSession,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierPriorite(uint32_t ANumeroCoursGenantSession, TypePrioriteCoursGenant APriorite) override;
   IPtr<IResultat> ModifierPrioriteTableau(const TCardinalDynArray& ATableauCoursGenantsSession,
                                           TypePrioriteCoursGenant APriorite,

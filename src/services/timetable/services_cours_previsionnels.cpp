@@ -39,21 +39,9 @@ void TServiceCoursPrevisionnel::Supprimer(uint32_t ANumeroCoursPrevisionnel) {
   SupprimerStandard(ANumeroCoursPrevisionnel);
 }
 
-IPtr<IResultat> TServiceCoursPrevisionnel::SupprimerTableau(const TCardinalDynArray& ATableauCours, O AOption) {
-  return SupprimerTableauStandard(ATableauCours, AOption);
-}
-
 void TServiceCoursPrevisionnel::ModifierNiveau(uint32_t ANumeroCoursPrevisionnel, uint32_t ANumeroNiveau) {
   TXi::VerifierReference(FBaseXiZYV->FNiveau, ANumeroNiveau, true);
   ModifierStandard(ANumeroCoursPrevisionnel, [&](TypeCoursPrevisionnel& c) { c.NumeroNiveau = ANumeroNiveau; });
-}
-
-IPtr<IResultat> TServiceCoursPrevisionnel::ModifierNiveauTableau(const TCardinalDynArray& ATableauCours,
-                                                                 uint32_t ANumeroNiveau, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauCours, AOption, [&](uint32_t n) {
-    ModifierNiveau(n, ANumeroNiveau);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceCoursPrevisionnel::ModifierSurModele(uint32_t ANumeroCoursPrevisionnel,

@@ -43,10 +43,7 @@ class TServiceCoursPrevisionnel
   void Creer(uint32_t ANumeroNiveau, uint32_t ANumeroService, uint32_t ANumeroAlignement,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroCoursPrevisionnel) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauCours, TypeOptionOperationTableau AOption) override;
   void ModifierNiveau(uint32_t ANumeroCoursPrevisionnel, uint32_t ANumeroNiveau) override;
-  IPtr<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauCours, uint32_t ANumeroNiveau,
-                                        TypeOptionOperationTableau AOption) override;
   void ModifierSurModele(uint32_t ANumeroCoursPrevisionnel, TypeCoursPrevisionnel& ACoursPrevisionnel) override;
   void CreerPourService(uint32_t ANumeroService, uint32_t ANumeroAlignement, uint32_t& ANumeroCree) override;
   void ReInitialiserSuivantDuree(uint32_t ANumeroCoursPrevisionnel, double ADureeClasse, double ADureeDedoublee,

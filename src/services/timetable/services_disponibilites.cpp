@@ -89,14 +89,6 @@ void TServiceDisponibilite::ModifierPlaces(uint32_t ANumeroDisponibilite, uint32
       TypeVerificationModification::Aucune);
 }
 
-IPtr<IResultat> TServiceDisponibilite::ModifierPlacesTableau(const TCardinalDynArray& ATableauDisponibilites,
-                                                             uint32_t APlaceDebut, uint32_t APlaceFin, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauDisponibilites, AOption, [&](uint32_t n) {
-    ModifierPlaces(n, APlaceDebut, APlaceFin);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceDisponibilite::ModifierDomaine(uint32_t ANumeroDisponibilite, TypeDomaineHebdomadaire ADomaine) {
   ModifierStandard(
       ANumeroDisponibilite,
@@ -203,11 +195,6 @@ void TServiceDisponibiliteRencontre::Creer(uint32_t ANumeroSessionRencontre, Typ
 
 void TServiceDisponibiliteRencontre::Supprimer(uint32_t ANumeroDisponibiliteRencontre) {
   SupprimerStandard(ANumeroDisponibiliteRencontre);
-}
-
-IPtr<IResultat> TServiceDisponibiliteRencontre::SupprimerTableau(
-    const TCardinalDynArray& ATableauDisponibilitesRencontre, O AOption) {
-  return SupprimerTableauStandard(ATableauDisponibilitesRencontre, AOption);
 }
 
 void TServiceDisponibiliteRencontre::ModifierIndisponibilite(

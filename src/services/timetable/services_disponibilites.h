@@ -63,8 +63,6 @@ class TServiceDisponibilite
   IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauDisponibilites,
                                    TypeOptionOperationTableau AOption) override;
   void ModifierPlaces(uint32_t ANumeroDisponibilite, uint32_t APlaceDebut, uint32_t APlaceFin) override;
-  IPtr<IResultat> ModifierPlacesTableau(const TCardinalDynArray& ATableauDisponibilites, uint32_t APlaceDebut,
-                                        uint32_t APlaceFin, TypeOptionOperationTableau AOption) override;
   void ModifierDomaine(uint32_t ANumeroDisponibilite, TypeDomaineHebdomadaire ADomaine) override;
   IPtr<IResultat> CopierArticle(TypeGenreArticleDispo AGenreArticle, uint32_t ANumeroArticleSrc,
                                 uint32_t ANumeroArticleDest, TypeOptionOperationTableau AOption) override;
@@ -99,8 +97,6 @@ class TServiceDisponibiliteRencontre
   void Creer(uint32_t ANumeroSessionRencontre, TypeGenreRencontre AGenreRencontre, uint32_t ANumeroRencontre,
              const TypeDynArrayIndisponibiliteRencontre& AIndisponibilites, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroDisponibiliteRencontre) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauDisponibilitesRencontre,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierIndisponibilite(uint32_t ANumeroDisponibiliteRencontre,
                                const TypeDynArrayIndisponibiliteRencontre& AIndisponibilites) override;
 

@@ -105,11 +105,6 @@ void TServiceRelationMatiereMEFGEP::Supprimer(uint32_t ANumeroRelationMatiereMEF
   SupprimerStandard(ANumeroRelationMatiereMEFGEP);
 }
 
-IPtr<IResultat> TServiceRelationMatiereMEFGEP::SupprimerTableau(const TCardinalDynArray& ATableauRelationsMatiereMEFGEP,
-                                                                O AOption) {
-  return SupprimerTableauStandard(ATableauRelationsMatiereMEFGEP, AOption);
-}
-
 void TServiceRelationMatiereMEFGEP::ModifierMatiere(uint32_t ANumeroRelationMatiereMEFGEP, uint32_t ANumeroMatiere) {
   TXi::VerifierReference(FBaseXiZYV->FMatiereGEP, ANumeroMatiere, false);
   ModifierStandard(ANumeroRelationMatiereMEFGEP,
@@ -164,11 +159,6 @@ void TServiceRelationProfesseurProfesseurGEP::Creer(uint32_t ANumeroProfesseur, 
 
 void TServiceRelationProfesseurProfesseurGEP::Supprimer(uint32_t ANumeroRelation) {
   SupprimerStandard(ANumeroRelation);
-}
-
-IPtr<IResultat> TServiceRelationProfesseurProfesseurGEP::SupprimerTableau(const TCardinalDynArray& ATableauRelation,
-                                                                          O AOption) {
-  return SupprimerTableauStandard(ATableauRelation, AOption);
 }
 
 void TServiceRelationProfesseurProfesseurGEP::DeferencerGEP(uint32_t ANumeroRelationProfesseurProfesseurGEP) {

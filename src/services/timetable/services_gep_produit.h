@@ -74,8 +74,6 @@ class TServiceRelationMatiereMEFGEP : public TServiceTable<TServiceRelationMatie
   void Creer(uint32_t ANumeroMatiere, uint32_t ANumeroMEF, TypeModaliteDElection AModaliteDElection,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationMatiereMEFGEP) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsMatiereMEFGEP,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierMatiere(uint32_t ANumeroRelationMatiereMEFGEP, uint32_t ANumeroMatiere) override;
   IPtr<IResultat> ModifierMatiereTableau(const TCardinalDynArray& ATableauRelationsMatiereMEFGEP,
                                          uint32_t ANumeroMatiere, TypeOptionOperationTableau AOption) override;
@@ -105,8 +103,6 @@ class TServiceRelationProfesseurProfesseurGEP
   void Creer(uint32_t ANumeroProfesseur, uint32_t ANumeroProfesseurGEP, const std::string& AIndividuGEP,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelation) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelation,
-                                   TypeOptionOperationTableau AOption) override;
   void DeferencerGEP(uint32_t ANumeroRelationProfesseurProfesseurGEP) override;
   IPtr<IResultat> DeferencerGEPTableau(const TCardinalDynArray& ATableauRelationProfesseurProfesseurGEPs,
                                        TypeOptionOperationTableau AOption) override;

@@ -248,15 +248,6 @@ void TServiceRelationGroupeComposante::Supprimer(uint32_t ANumeroRelationGroupeC
   });
 }
 
-IPtr<IResultat> TServiceRelationGroupeComposante::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationsGroupeComposante, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauRelationsGroupeComposante, AOption,
-                         [&](uint32_t n) {
-                           Supprimer(n);
-                           return IPtr<IResultat>();
-                         });
-}
-
 void TServiceRelationGroupeComposante::ModifierNumeroComposante(uint32_t ANumeroRelationGroupeComposante,
                                                                 uint32_t ANumeroComposante,
                                                                 TypeGenreRessource AGenreComposante) {

@@ -107,8 +107,6 @@ class TServiceRelationGroupeComposante
   void Creer(uint32_t ANumeroGroupe, uint32_t ANumeroComposante, TypeGenreRessource AGenreComposante,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationGroupeComposante) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsGroupeComposante,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierNumeroComposante(uint32_t ANumeroRelationGroupeComposante, uint32_t ANumeroComposante,
                                 TypeGenreRessource AGenreComposante) override;
 

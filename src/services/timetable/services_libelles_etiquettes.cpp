@@ -78,15 +78,6 @@ void TServiceRelationCoursEtiquette::Supprimer(uint32_t ANumeroRelationCoursEtiq
   TApplicationClientServeur::NotifierChangement(TC_ZYV);
 }
 
-IPtr<IResultat> TServiceRelationCoursEtiquette::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationsCoursEtiquette, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauRelationsCoursEtiquette, AOption,
-                         [this](uint32_t n) {
-                           Supprimer(n);
-                           return IPtr<IResultat>();
-                         });
-}
-
 void TServiceRelationCoursEtiquette::SupprimerSiCoursNonAnnule(uint32_t ANumeroCours) {
   const TypeCours cours = FBaseXiZYV->FCours->Get(ANumeroCours);
   if (cours.StatutCours != TypeStatutCours::EnseignementNormal) return;

@@ -72,8 +72,6 @@ class TServiceRelationCoursEtiquette
   void CreerSurModele(TypeRelationCoursEtiquette& ARelationCoursEtiquette, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroCours, uint32_t ANumeroEtiquette, uint32_t ASemaine, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationCoursEtiquette) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsCoursEtiquette,
-                                   TypeOptionOperationTableau AOption) override;
   void SupprimerSiCoursNonAnnule(uint32_t ANumeroCours) override;
   void AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(uint32_t ANumeroCours, TypeDomaine AAncienDomaine,
                                                              TypeDomaine ANouveauDomaine) override;

@@ -85,11 +85,6 @@ void TServiceRelationStructureMatiereMEF::Supprimer(uint32_t ANumeroRelationStru
   SupprimerStandard(ANumeroRelationStructureMatiereMEF);
 }
 
-IPtr<IResultat> TServiceRelationStructureMatiereMEF::SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                                                      O AOption) {
-  return SupprimerTableauStandard(ATableauRelations, AOption);
-}
-
 void TServiceRelationStructureMatiereMEF::DetacherStructure(uint32_t ANumeroRelationStructureMatiereMEF) {
   const TypeRelationStructureMatiereMEF lien = Table()->Get(ANumeroRelationStructureMatiereMEF);
   // A structure of this relation alone goes, and its cascade takes the link.

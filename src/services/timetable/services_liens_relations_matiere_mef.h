@@ -72,8 +72,6 @@ class TServiceRelationStructureMatiereMEF
   void CreerSurModele(TypeRelationStructureMatiereMEF& ARelationStructureMatiereMEF, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroStructure, uint32_t ANumeroRelation, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationStructureMatiereMEF) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
   void DetacherStructure(uint32_t ANumeroRelationStructureMatiereMEF) override;
   IPtr<IResultat> DetacherStructureTableau(const TCardinalDynArray& ATableauRelations,
                                            TypeOptionOperationTableau AOption) override;

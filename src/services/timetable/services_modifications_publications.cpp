@@ -76,11 +76,6 @@ void TServiceModificationRessource::Supprimer(uint32_t ANumeroModificationRessou
   SupprimerStandard(ANumeroModificationRessource);
 }
 
-IPtr<IResultat> TServiceModificationRessource::SupprimerTableau(const TCardinalDynArray& ATableauModificationsRessource,
-                                                                O AOption) {
-  return SupprimerTableauStandard(ATableauModificationsRessource, AOption);
-}
-
 void TServiceModificationRessource::ModifierALaDate(uint32_t ANumero, const TypeDomaineHebdomadaire& ASemaines,
                                                     TDateTime AMoment) {
   ModifierStandard(

@@ -64,8 +64,6 @@ class TServiceModificationRessource : public TServiceTable<TServiceModificationR
              TypeGenreModificationRessource AGenreModification, TypeDomaineHebdomadaire ADomaineTraitement,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroModificationRessource) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauModificationsRessource,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierDatesModification(uint32_t ANumeroModificationRessource,
                                  TypeDomaineHebdomadaire ADomaineTraitement) override;
   IPtr<IResultat> ModifierDatesModificationTableau(const TCardinalDynArray& ATableauModificationsRessource,

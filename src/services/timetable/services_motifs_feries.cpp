@@ -95,10 +95,6 @@ void TServiceRelationAbsenceProf::Supprimer(uint32_t ANumeroRelationAbsenceProf)
   SupprimerStandard(ANumeroRelationAbsenceProf);
 }
 
-IPtr<IResultat> TServiceRelationAbsenceProf::SupprimerTableau(const TCardinalDynArray& ATableauArticles, O AOption) {
-  return SupprimerTableauStandard(ATableauArticles, AOption);
-}
-
 // --- bank holidays -----------------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceJourFerie::Actions[2] = {

@@ -80,8 +80,6 @@ class TServiceRelationAbsenceProf : public TServiceTable<TServiceRelationAbsence
   void CreerSurModele(TypeRelationAbsenceProf& ARelationAbsenceProf, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroAbsence, uint32_t ANumeroProf, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationAbsenceProf) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceJourFerie : public TServiceTable<TServiceJourFerie, IServiceJourFerie, TypeJourFerie, TServiceZYV> {

@@ -156,28 +156,12 @@ void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse, bool AGes
   });
 }
 
-IPtr<IResultat> TServicePartieDeClasse::SupprimerTableau(const TCardinalDynArray& ATableauPartiesDeClasse,
-                                                         bool AGestionParEleve, O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauPartiesDeClasse, AOption, [&](uint32_t n) {
-    Supprimer(n, AGestionParEleve);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServicePartieDeClasse::ModifierNom(uint32_t ANumeroPartieDeClasse, const std::string& ANom) {
   ModifierStandard(ANumeroPartieDeClasse, [&](TypePartieDeClasse& p) { p.Nom = ANom; });
 }
 
 void TServicePartieDeClasse::ModifierEffectif(uint32_t ANumeroPartieDeClasse, uint32_t AEffectif) {
   ModifierStandard(ANumeroPartieDeClasse, [&](TypePartieDeClasse& p) { p.Effectif = AEffectif; });
-}
-
-IPtr<IResultat> TServicePartieDeClasse::ModifierEffectifTableau(const TCardinalDynArray& ATableauPartiesDeClasse,
-                                                                uint32_t AEffectif, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauPartiesDeClasse, AOption, [&](uint32_t n) {
-    ModifierEffectif(n, AEffectif);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServicePartieDeClasse::ModifierHorsEnseignement(uint32_t ANumeroPartieDeClasse, bool AHorsEnseignement) {
@@ -321,14 +305,6 @@ void TServicePartition::Supprimer(uint32_t ANumeroPartition, bool AGestionParEle
         !saisies.empty())
       ServiceDeListe<IServiceSaisiePrecision>(l)->ModifierPartitionTableau(saisies, 0, OOT_AnnulerSiErreur);
     if (table->Existe(ANumeroPartition)) table->DetruireCS(ANumeroPartition);
-  });
-}
-
-IPtr<IResultat> TServicePartition::SupprimerTableau(const TCardinalDynArray& ATableauPartitions, bool AGestionParEleve,
-                                                    O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauPartitions, AOption, [&](uint32_t n) {
-    Supprimer(n, AGestionParEleve);
-    return IPtr<IResultat>();
   });
 }
 

@@ -66,12 +66,8 @@ class TServicePartieDeClasse
                        TypeGenreGenerationAutomatiquePartie AGenreGenerationAutomatique, uint32_t AValeurGeneration,
                        uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroPartieDeClasse, bool AGestionParEleve) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauPartiesDeClasse, bool AGestionParEleve,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierNom(uint32_t ANumeroPartieDeClasse, const std::string& ANom) override;
   void ModifierEffectif(uint32_t ANumeroPartieDeClasse, uint32_t AEffectif) override;
-  IPtr<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ATableauPartiesDeClasse, uint32_t AEffectif,
-                                          TypeOptionOperationTableau AOption) override;
   void ModifierHorsEnseignement(uint32_t ANumeroPartieDeClasse, bool AHorsEnseignement) override;
   void ModifierGenerationAutomatique(uint32_t ANumeroPartieDeClasse,
                                      TypeGenreGenerationAutomatiquePartie AGenerationAutomatique,
@@ -107,8 +103,6 @@ class TServicePartition : public TServiceTable<TServicePartition, IServicePartit
   void Creer(const std::string& ANom, uint32_t ANumeroClasse,
              TypeGenreGenerationAutomatiquePartie AGenerationAutomatique, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroPartition, bool AGestionParEleve) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauPartitions, bool AGestionParEleve,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierNom(uint32_t ANumeroPartition, const std::string& ANom) override;
   void ModifierCouleurParties(uint32_t ANumeroPartition, TColor ACouleurParties) override;
   void ModifierGenerationAutomatique(uint32_t ANumeroPartition,

@@ -49,14 +49,6 @@ void TServicePoleDisciplinaire::ModifierCoordinateur(uint32_t ANumeroPoleDiscipl
                    [&](TypePoleDisciplinaire& p) { p.NumeroCoordinateur = ANumeroCoordinateur; });
 }
 
-IPtr<IResultat> TServicePoleDisciplinaire::ModifierCoordinateurTableau(
-    const TCardinalDynArray& ATableauPoleDisciplinaires, uint32_t ANumeroCoordinateur, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauPoleDisciplinaires, AOption, [&](uint32_t n) {
-    ModifierCoordinateur(n, ANumeroCoordinateur);
-    return IPtr<IResultat>();
-  });
-}
-
 // --- a pole's teachers ---------------------------------------------------------------------------------
 
 void TServiceRelationProfPoleDisciplinaire::CreerSurModele(
@@ -73,11 +65,6 @@ void TServiceRelationProfPoleDisciplinaire::Creer(uint32_t ANumeroProf, uint32_t
 
 void TServiceRelationProfPoleDisciplinaire::Supprimer(uint32_t ANumeroRelationProfPoleDisciplinaire) {
   SupprimerStandard(ANumeroRelationProfPoleDisciplinaire);
-}
-
-IPtr<IResultat> TServiceRelationProfPoleDisciplinaire::SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                                                        O AOption) {
-  return SupprimerTableauStandard(ATableauRelations, AOption);
 }
 
 // --- teachers never at the same time -----------------------------------------------------------------
@@ -98,11 +85,6 @@ void TServiceRelationProfsIncompatibles::Supprimer(uint32_t ANumeroRelationProfs
   SupprimerStandard(ANumeroRelationProfsIncompatibles);
 }
 
-IPtr<IResultat> TServiceRelationProfsIncompatibles::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationsProfsIncompatibles, O AOption) {
-  return SupprimerTableauStandard(ATableauRelationsProfsIncompatibles, AOption);
-}
-
 // --- the subjects a substitute can teach ---------------------------------------------------------------
 
 void TServiceRelationRemplacantMatiere::CreerSurModele(TypeRelationRemplacantMatiere& ARelationRemplacantMatiere,
@@ -120,11 +102,6 @@ void TServiceRelationRemplacantMatiere::Creer(uint32_t ANumeroRemplacant, uint32
 
 void TServiceRelationRemplacantMatiere::Supprimer(uint32_t ANumeroRelationRemplacantMatiere) {
   SupprimerStandard(ANumeroRelationRemplacantMatiere);
-}
-
-IPtr<IResultat> TServiceRelationRemplacantMatiere::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationsRemplacantMatiere, O AOption) {
-  return SupprimerTableauStandard(ATableauRelationsRemplacantMatiere, AOption);
 }
 
 // --- a teacher's AHE entries ---------------------------------------------------------------------------

@@ -51,9 +51,6 @@ class TServicePoleDisciplinaire
   void Supprimer(uint32_t ANumeroPoleDisciplinaire) override;
   void ModifierLibelle(uint32_t ANumeroPoleDisciplinaire, const std::string& ALibelle) override;
   void ModifierCoordinateur(uint32_t ANumeroPoleDisciplinaire, uint32_t ANumeroCoordinateur) override;
-  IPtr<IResultat> ModifierCoordinateurTableau(const TCardinalDynArray& ATableauPoleDisciplinaires,
-                                              uint32_t ANumeroCoordinateur,
-                                              TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceRelationProfPoleDisciplinaire
@@ -75,8 +72,6 @@ class TServiceRelationProfPoleDisciplinaire
                       uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroProf, uint32_t ANumeroPole, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationProfPoleDisciplinaire) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceRelationProfsIncompatibles
@@ -97,8 +92,6 @@ class TServiceRelationProfsIncompatibles
   void CreerSurModele(TypeRelationProfsIncompatibles& ARelationProfsIncompatibles, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroProf1, uint32_t ANumeroProf2, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationProfsIncompatibles) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsProfsIncompatibles,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceRelationRemplacantMatiere
@@ -119,8 +112,6 @@ class TServiceRelationRemplacantMatiere
   void CreerSurModele(TypeRelationRemplacantMatiere& ARelationRemplacantMatiere, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroRemplacant, uint32_t ANumeroMatiere, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationRemplacantMatiere) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsRemplacantMatiere,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceRelationProfAHE

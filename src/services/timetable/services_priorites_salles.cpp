@@ -28,11 +28,6 @@ void TServicePrioriteRessourceGroupeDeSalles::Supprimer(uint32_t ANumeroPriorite
   SupprimerStandard(ANumeroPrioriteRessourceGroupeDeSalles);
 }
 
-IPtr<IResultat> TServicePrioriteRessourceGroupeDeSalles::SupprimerTableau(
-    const TCardinalDynArray& ATableauPrioriteRessourceGroupeDeSalles, TypeOptionOperationTableau AOption) {
-  return SupprimerTableauStandard(ATableauPrioriteRessourceGroupeDeSalles, AOption);
-}
-
 void TServicePrioriteRessourceGroupeDeSalles::ModifierPrioriteRessource(uint32_t ANumeroPrioriteRessourceGroupeDeSalles,
                                                                         uint32_t APriorite) {
   ModifierStandard(

@@ -39,8 +39,6 @@ class TServicePrioriteRessourceGroupeDeSalles
   void Creer(uint32_t ANumeroGroupeDeSalles, uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource,
              uint32_t APrioriteRessource, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroPrioriteRessourceGroupeDeSalles) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauPrioriteRessourceGroupeDeSalles,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierPrioriteRessource(uint32_t ANumeroPrioriteRessourceGroupeDeSalles, uint32_t APriorite) override;
 };
 

@@ -56,10 +56,6 @@ void TServiceRelationClasseMatiere::Supprimer(uint32_t ANumeroRelationClasseMati
   SupprimerStandard(ANumeroRelationClasseMatiere);
 }
 
-IPtr<IResultat> TServiceRelationClasseMatiere::SupprimerTableau(const TCardinalDynArray& ATableauRelations, O AOption) {
-  return SupprimerTableauStandard(ATableauRelations, AOption);
-}
-
 void TServiceRelationClasseMatiere::ModifierPoids(uint32_t ANumeroRelationClasseMatiere, uint32_t APoids) {
   ModifierStandard(
       ANumeroRelationClasseMatiere, [&](TypeRelationClasseMatiere& r) { r.Poids = APoids; },
@@ -130,10 +126,6 @@ void TServiceRelationClasseMEF::Creer(uint32_t ANumeroClasse, uint32_t ANumeroME
 
 void TServiceRelationClasseMEF::Supprimer(uint32_t ANumeroRelationClasseMEF) {
   SupprimerStandard(ANumeroRelationClasseMEF);
-}
-
-IPtr<IResultat> TServiceRelationClasseMEF::SupprimerTableau(const TCardinalDynArray& ATableauRelations, O AOption) {
-  return SupprimerTableauStandard(ATableauRelations, AOption);
 }
 
 // --- the forecast classes' MEFs ----------------------------------------------------------------------------

@@ -52,8 +52,6 @@ class TServiceRelationClasseMatiere : public TServiceTable<TServiceRelationClass
   void CreerSurModele(TypeRelationClasseMatiere& ARelationClasseMatiere, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroClasse, uint32_t ANumeroMatiere, uint32_t APoids, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationClasseMatiere) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierPoids(uint32_t ANumeroRelationClasseMatiere, uint32_t APoids) override;
   void Construire(uint32_t ANumeroClasse, const TCardinalDynArray& ATableauMatieres) override;
   void CreerParDefautSelonCours() override;
@@ -74,8 +72,6 @@ class TServiceRelationClasseMEF
   void CreerSurModele(TypeRelationClasseMEF& ARelationClasseMEF, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroClasse, uint32_t ANumeroMEF, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationClasseMEF) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceRelationClassePrevMef : public TServiceTable<TServiceRelationClassePrevMef, IServiceRelationClassePrevMef,

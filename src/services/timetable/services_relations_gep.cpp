@@ -37,26 +37,12 @@ void TServiceRelationMatiereEleveGEP::Supprimer(uint32_t ANumeroRelationMatiereE
   SupprimerStandard(ANumeroRelationMatiereEleveGEP);
 }
 
-IPtr<IResultat> TServiceRelationMatiereEleveGEP::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationsMatiereEleveGEP, O AOption) {
-  return SupprimerTableauStandard(ATableauRelationsMatiereEleveGEP, AOption);
-}
-
 void TServiceRelationMatiereEleveGEP::ModifierMatiereGEP(uint32_t ANumeroRelationMatiereEleveGEP,
                                                          uint32_t ANumeroMatiereGEP) {
   TXi::VerifierReference(FBaseXiZYV->FMatiereGEP, ANumeroMatiereGEP, false);
   ModifierStandard(
       ANumeroRelationMatiereEleveGEP, [&](TypeRelationMatiereEleveGEP& r) { r.NumeroMatiereGEP = ANumeroMatiereGEP; },
       TypeVerificationModification::Aucune);
-}
-
-IPtr<IResultat> TServiceRelationMatiereEleveGEP::ModifierMatiereGEPTableau(
-    const TCardinalDynArray& ATableauRelationsMatiereEleveGEP, uint32_t ANumeroMatiereGEP, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelationsMatiereEleveGEP, AOption,
-                         [&](uint32_t n) {
-                           ModifierMatiereGEP(n, ANumeroMatiereGEP);
-                           return IPtr<IResultat>();
-                         });
 }
 
 // --- a national pupil's groups --------------------------------------------------------------------------
@@ -75,11 +61,6 @@ void TServiceRelationGroupeEleveGEP::Creer(uint32_t ANumeroEleveGEP, uint32_t AN
 
 void TServiceRelationGroupeEleveGEP::Supprimer(uint32_t ANumeroRelationGroupeEleveGEP) {
   SupprimerStandard(ANumeroRelationGroupeEleveGEP);
-}
-
-IPtr<IResultat> TServiceRelationGroupeEleveGEP::SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                                                 O AOption) {
-  return SupprimerTableauStandard(ATableauRelations, AOption);
 }
 
 // --- what a national division is made of ----------------------------------------------------------------
@@ -105,11 +86,6 @@ void TServiceRelationGroupeDivisionGEP::Supprimer(uint32_t ANumeroRelationGroupe
   SupprimerStandard(ANumeroRelationGroupeDivisionGEP);
 }
 
-IPtr<IResultat> TServiceRelationGroupeDivisionGEP::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationsGroupeDivisionGEP, O AOption) {
-  return SupprimerTableauStandard(ATableauRelationsGroupeDivisionGEP, AOption);
-}
-
 // --- a national division's MEF --------------------------------------------------------------------------
 
 void TServiceRelationDivisionMEFGEP::CreerSurModele(TypeRelationDivisionMEFGEP& ARelationDivisionMEFGEP,
@@ -126,11 +102,6 @@ void TServiceRelationDivisionMEFGEP::Creer(uint32_t ANumeroDivision, uint32_t AN
 
 void TServiceRelationDivisionMEFGEP::Supprimer(uint32_t ANumeroRelationDivisionMEFGEP) {
   SupprimerStandard(ANumeroRelationDivisionMEFGEP);
-}
-
-IPtr<IResultat> TServiceRelationDivisionMEFGEP::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationsDivisionMEFGEP, O AOption) {
-  return SupprimerTableauStandard(ATableauRelationsDivisionMEFGEP, AOption);
 }
 
 }  // namespace nv

@@ -50,11 +50,7 @@ class TServiceRelationMatiereEleveGEP
   void Creer(uint32_t ARang, uint32_t ANumeroEleveGEP, uint32_t ANumeroMatiereGEP,
              TypeModaliteDElection AModaliteDElection, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationMatiereEleveGEP) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsMatiereEleveGEP,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierMatiereGEP(uint32_t ANumeroRelationMatiereEleveGEP, uint32_t ANumeroMatiereGEP) override;
-  IPtr<IResultat> ModifierMatiereGEPTableau(const TCardinalDynArray& ATableauRelationsMatiereEleveGEP,
-                                            uint32_t ANumeroMatiereGEP, TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceRelationGroupeEleveGEP
@@ -75,8 +71,6 @@ class TServiceRelationGroupeEleveGEP
   void CreerSurModele(TypeRelationGroupeEleveGEP& ARelationGroupeEleveGEP, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroEleveGEP, uint32_t ANumeroGroupeGEP, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationGroupeEleveGEP) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceRelationGroupeDivisionGEP
@@ -98,8 +92,6 @@ class TServiceRelationGroupeDivisionGEP
   void Creer(TypeGenreRelationRessourceGEP AGenreRelationRessourceGEP, uint32_t ANumeroGroupe,
              uint32_t ANumeroDivisionSiPasGroupe, uint32_t ANumeroDivision, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationGroupeDivisionGEP) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsGroupeDivisionGEP,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceRelationDivisionMEFGEP
@@ -120,8 +112,6 @@ class TServiceRelationDivisionMEFGEP
   void CreerSurModele(TypeRelationDivisionMEFGEP& ARelationDivisionMEFGEP, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroDivision, uint32_t ANumeroMEF, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationDivisionMEFGEP) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsDivisionMEFGEP,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace nv

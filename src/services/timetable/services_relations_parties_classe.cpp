@@ -35,24 +35,10 @@ void TServiceRelationPartiesDeClasse::Supprimer(uint32_t ANumeroRelationPartiesD
   SupprimerStandard(ANumeroRelationPartiesDeClasse);
 }
 
-IPtr<IResultat> TServiceRelationPartiesDeClasse::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationsPartiesDeClasse, O AOption) {
-  return SupprimerTableauStandard(ATableauRelationsPartiesDeClasse, AOption);
-}
-
 void TServiceRelationPartiesDeClasse::ModifierObligatoire(uint32_t ANumeroRelationPartiesDeClasse, bool AObligatoire) {
   ModifierStandard(
       ANumeroRelationPartiesDeClasse, [&](TypeRelationPartiesDeClasse& r) { r.Obligatoire = AObligatoire; },
       TypeVerificationModification::Aucune);
-}
-
-IPtr<IResultat> TServiceRelationPartiesDeClasse::ModifierObligatoireTableau(
-    const TCardinalDynArray& ATableauRelationsPartiesDeClasse, bool AObligatoire, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelationsPartiesDeClasse, AOption,
-                         [&](uint32_t n) {
-                           ModifierObligatoire(n, AObligatoire);
-                           return IPtr<IResultat>();
-                         });
 }
 
 void TServiceRelationPartiesDeClasse::ModifierCreationManuelle(uint32_t ANumeroRelationPartiesDeClasse,
@@ -60,15 +46,6 @@ void TServiceRelationPartiesDeClasse::ModifierCreationManuelle(uint32_t ANumeroR
   ModifierStandard(
       ANumeroRelationPartiesDeClasse, [&](TypeRelationPartiesDeClasse& r) { r.CreationManuelle = ACreationManuelle; },
       TypeVerificationModification::Aucune);
-}
-
-IPtr<IResultat> TServiceRelationPartiesDeClasse::ModifierCreationManuelleTableau(
-    const TCardinalDynArray& ATableauRelationsPartiesDeClasse, bool ACreationManuelle, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelationsPartiesDeClasse, AOption,
-                         [&](uint32_t n) {
-                           ModifierCreationManuelle(n, ACreationManuelle);
-                           return IPtr<IResultat>();
-                         });
 }
 
 void TServiceRelationPartiesDeClasse::LierDansUnSens(uint32_t APartie1, uint32_t APartie2, bool AObligatoire,

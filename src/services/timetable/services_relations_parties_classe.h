@@ -46,14 +46,8 @@ class TServiceRelationPartiesDeClasse
   void CreerSurModele(TypeRelationPartiesDeClasse& ARelationPartiesDeClasse, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, bool AObligatoire, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationPartiesDeClasse) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsPartiesDeClasse,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierObligatoire(uint32_t ANumeroRelationPartiesDeClasse, bool AObligatoire) override;
-  IPtr<IResultat> ModifierObligatoireTableau(const TCardinalDynArray& ATableauRelationsPartiesDeClasse,
-                                             bool AObligatoire, TypeOptionOperationTableau AOption) override;
   void ModifierCreationManuelle(uint32_t ANumeroRelationPartiesDeClasse, bool ACreationManuelle) override;
-  IPtr<IResultat> ModifierCreationManuelleTableau(const TCardinalDynArray& ATableauRelationsPartiesDeClasse,
-                                                  bool ACreationManuelle, TypeOptionOperationTableau AOption) override;
   void LierLesParties(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, bool AObligatoire,
                       bool ACreationManuelle) override;
   void LierLaPartieAuxParties(uint32_t ANumeroPartie, const TCardinalDynArray& ATableauPartiesDeClasse,

@@ -60,14 +60,6 @@ void TServiceRelationServicesPrevisionnels::Supprimer(uint32_t ANumeroRelationSe
   });
 }
 
-IPtr<IResultat> TServiceRelationServicesPrevisionnels::SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                                                        O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauRelations, AOption, [&](uint32_t n) {
-    Supprimer(n);
-    return IPtr<IResultat>();
-  });
-}
-
 // --- a service's subject-MEF relations ------------------------------------------------------------------
 
 void TServiceRelationServicePrevisionnelMatiereMEF::CreerSurModele(
@@ -85,11 +77,6 @@ void TServiceRelationServicePrevisionnelMatiereMEF::Creer(uint32_t ANumeroServic
 
 void TServiceRelationServicePrevisionnelMatiereMEF::Supprimer(uint32_t ANumeroRelationServicePrevisionnelMatiereMEF) {
   SupprimerStandard(ANumeroRelationServicePrevisionnelMatiereMEF);
-}
-
-IPtr<IResultat> TServiceRelationServicePrevisionnelMatiereMEF::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelations, O AOption) {
-  return SupprimerTableauStandard(ATableauRelations, AOption);
 }
 
 void TServiceRelationServicePrevisionnelMatiereMEF::ModifierServicePrev(
@@ -124,11 +111,6 @@ void TServiceRelationStructureServiceClassePrev::Creer(uint32_t ANumeroStructure
 
 void TServiceRelationStructureServiceClassePrev::Supprimer(uint32_t ANumeroRelationStructureServiceClassePrev) {
   SupprimerStandard(ANumeroRelationStructureServiceClassePrev);
-}
-
-IPtr<IResultat> TServiceRelationStructureServiceClassePrev::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationsStructureServiceClassePrev, O AOption) {
-  return SupprimerTableauStandard(ATableauRelationsStructureServiceClassePrev, AOption);
 }
 
 }  // namespace nv

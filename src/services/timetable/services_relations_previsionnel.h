@@ -48,8 +48,6 @@ class TServiceRelationServicesPrevisionnels
                       uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroServicePere, uint32_t ANumeroServiceFils, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationServicesPrevisionnels) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
 
  private:
   // The link created in one transaction, then its father and son set.
@@ -75,8 +73,6 @@ class TServiceRelationServicePrevisionnelMatiereMEF
                       uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroServicePrev, uint32_t ANumeroRelationMatiereMef, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationServicePrevisionnelMatiereMEF) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierServicePrev(uint32_t ANumeroRelationServicePrevisionnelMatiereMEF, uint32_t ANumeroService) override;
   void ModifierRelationMatiereMEF(uint32_t ANumeroRelationServicePrevisionnelMatiereMEF,
                                   uint32_t ANumeroRelationMatiereMef) override;
@@ -101,8 +97,6 @@ class TServiceRelationStructureServiceClassePrev
                       uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroStructure, uint32_t ANumeroService, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationStructureServiceClassePrev) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsStructureServiceClassePrev,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace nv

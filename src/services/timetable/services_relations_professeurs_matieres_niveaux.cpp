@@ -63,23 +63,11 @@ void TServiceRelationProfMatiere::Supprimer(uint32_t ANumeroRelationProfMatiere)
   SupprimerStandard(ANumeroRelationProfMatiere);
 }
 
-IPtr<IResultat> TServiceRelationProfMatiere::SupprimerTableau(const TCardinalDynArray& ATableauRelations, O AOption) {
-  return SupprimerTableauStandard(ATableauRelations, AOption);
-}
-
 void TServiceRelationProfMatiere::ModifierMatierePrincipale(uint32_t ANumeroRelationProfMatiere,
                                                             bool AMatierePrincipale) {
   ModifierStandard(
       ANumeroRelationProfMatiere, [&](TypeRelationProfMatiere& r) { r.MatierePrincipale = AMatierePrincipale; },
       TypeVerificationModification::Aucune);
-}
-
-IPtr<IResultat> TServiceRelationProfMatiere::ModifierMatierePrincipaleTableau(
-    const TCardinalDynArray& ATableauRelations, bool AMatierePrincipale, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelations, AOption, [&](uint32_t n) {
-    ModifierMatierePrincipale(n, AMatierePrincipale);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceRelationProfMatiere::ModifierCreationManuelle(uint32_t ANumeroRelationProfMatiere,
@@ -157,10 +145,6 @@ void TServiceRelationProfNiveau::Supprimer(uint32_t ANumeroRelationProfNiveau) {
   SupprimerStandard(ANumeroRelationProfNiveau);
 }
 
-IPtr<IResultat> TServiceRelationProfNiveau::SupprimerTableau(const TCardinalDynArray& ATableauRelations, O AOption) {
-  return SupprimerTableauStandard(ATableauRelations, AOption);
-}
-
 void TServiceRelationProfNiveau::CreerDefautDuProfesseur(uint32_t ANumeroProfesseur) {
   TXiProfesseur* professeurs = FBaseXiZYV->FProfesseur;
   TXi::VerifierReference(professeurs, ANumeroProfesseur, false);
@@ -195,14 +179,6 @@ void TServiceRelationProfNiveau::ModifierCreationManuelle(uint32_t ANumeroRelati
   ModifierStandard(
       ANumeroRelationProfNiveau, [&](TypeRelationProfNiveau& r) { r.CreationManuelle = ACreationManuelle; },
       TypeVerificationModification::Aucune);
-}
-
-IPtr<IResultat> TServiceRelationProfNiveau::ModifierCreationManuelleTableau(const TCardinalDynArray& ATableauRelations,
-                                                                            bool ACreationManuelle, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauRelations, AOption, [&](uint32_t n) {
-    ModifierCreationManuelle(n, ACreationManuelle);
-    return IPtr<IResultat>();
-  });
 }
 
 }  // namespace nv

@@ -55,11 +55,7 @@ class TServiceRelationProfMatiere : public TServiceTable<TServiceRelationProfMat
   void CreerSurModele(TypeRelationProfMatiere& ARelationProfMatiere, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroProf, uint32_t ANumeroMatiere, bool ACreationManuelle, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationProfMatiere) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierMatierePrincipale(uint32_t ANumeroRelationProfMatiere, bool AMatierePrincipale) override;
-  IPtr<IResultat> ModifierMatierePrincipaleTableau(const TCardinalDynArray& ATableauRelations, bool AMatierePrincipale,
-                                                   TypeOptionOperationTableau AOption) override;
   void ModifierCreationManuelle(uint32_t ANumeroRelationProfMatiere, bool ACreationManuelle) override;
   void InitialiserMatierePrincipaleDesRelations() override;
 };
@@ -81,14 +77,10 @@ class TServiceRelationProfNiveau : public TServiceTable<TServiceRelationProfNive
   void Creer(uint32_t ANumeroProf, uint32_t ANumeroNiveau, uint32_t AOrdre, bool ACreationManuelle,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationProfNiveau) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
   void CreerDefautDuProfesseur(uint32_t ANumeroProfesseur) override;
   void ModifierNombreMaxClasses(uint32_t ANumeroRelationProfNiveau, uint32_t ANombreMaxClasses) override;
   void ModifierOrdre(uint32_t ANumeroRelationProfNiveau, uint32_t AOrdre) override;
   void ModifierCreationManuelle(uint32_t ANumeroRelationProfNiveau, bool ACreationManuelle) override;
-  IPtr<IResultat> ModifierCreationManuelleTableau(const TCardinalDynArray& ATableauRelations, bool ACreationManuelle,
-                                                  TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace nv

@@ -48,11 +48,6 @@ void TServiceResponsablesEleve::Supprimer(uint32_t ANumeroResponsablesEleve) {
   SupprimerStandard(ANumeroResponsablesEleve);
 }
 
-IPtr<IResultat> TServiceResponsablesEleve::SupprimerTableau(const TCardinalDynArray& ATableauResponsablesEleve,
-                                                            O AOption) {
-  return SupprimerTableauStandard(ATableauResponsablesEleve, AOption);
-}
-
 void TServiceResponsablesEleve::ModifierResponsable(uint32_t ANumeroResponsablesEleve, uint32_t AResponsable,
                                                     int ASlot) {
   TXiClientServeur<TypeResponsablesEleve>* table = Table();
@@ -130,14 +125,6 @@ void TServiceResponsablesEleveGEP::Supprimer(uint32_t ANumeroResponsablesEleveGE
       ServiceDeListe<IServiceEleveGEP>(ListeProxies())
           ->ModifierResponsablesEleveGEPTableau(eleves, 0, O::OOT_AnnulerSiErreur);
     table->DetruireCS(ANumeroResponsablesEleveGEP);
-  });
-}
-
-IPtr<IResultat> TServiceResponsablesEleveGEP::SupprimerTableau(const TCardinalDynArray& ATableauResponsablesEleveGEP,
-                                                               O AOption) {
-  return TableauStandard(TypeOperationTableau::Suppression, ATableauResponsablesEleveGEP, AOption, [&](uint32_t n) {
-    Supprimer(n);
-    return IPtr<IResultat>();
   });
 }
 

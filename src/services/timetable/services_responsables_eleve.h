@@ -45,8 +45,6 @@ class TServiceResponsablesEleve
   void CreerSurModele(TypeResponsablesEleve& AResponsablesEleve, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroEleve, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroResponsablesEleve) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauResponsablesEleve,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierResponsable1(uint32_t ANumeroResponsablesEleve, uint32_t ANumeroResponsable1) override;
   void ModifierResponsable2(uint32_t ANumeroResponsablesEleve, uint32_t ANumeroResponsable2) override;
   void ModifierLienParente1(uint32_t ANumeroResponsablesEleve, uint32_t ANumeroLienParente1) override;
@@ -78,8 +76,6 @@ class TServiceResponsablesEleveGEP : public TServiceTable<TServiceResponsablesEl
   void CreerSurModele(TypeResponsablesEleveGEP& AResponsablesEleveGEP, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroEREGEP, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroResponsablesEleveGEP) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauResponsablesEleveGEP,
-                                   TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
   void ModifierResponsableGEP1(uint32_t ANumeroResponsablesEleveGEP, uint32_t ANumeroResponsableGEP1) override;
   void ModifierResponsableGEP2(uint32_t ANumeroResponsablesEleveGEP, uint32_t ANumeroResponsableGEP2) override;

@@ -71,11 +71,6 @@ void TServiceSessionRencontre::Supprimer(uint32_t ANumeroSessionRencontre) {
   SupprimerStandard(ANumeroSessionRencontre);
 }
 
-IPtr<IResultat> TServiceSessionRencontre::SupprimerTableau(const TCardinalDynArray& ATableauSessionsRencontre,
-                                                           O AOption) {
-  return SupprimerTableauStandard(ATableauSessionsRencontre, AOption);
-}
-
 void TServiceSessionRencontre::ModifierLibelle(uint32_t ANumeroSessionRencontre, const std::string& ALibelle) {
   Modifier(ANumeroSessionRencontre, [&](TypeSessionRencontre& s) { s.Libelle = ALibelle; });
 }
@@ -97,14 +92,6 @@ void TServiceSessionRencontre::ModifierPeriodeCalendrier(uint32_t ANumeroSession
   TXi::VerifierReference(FBaseXiZYV->FPeriodeCalendrier, ANumeroPeriodeCalendrier, false);
   Modifier(ANumeroSessionRencontre,
            [&](TypeSessionRencontre& s) { s.NumeroPeriodeCalendrier = ANumeroPeriodeCalendrier; });
-}
-
-IPtr<IResultat> TServiceSessionRencontre::ModifierPeriodeCalendrierTableau(
-    const TCardinalDynArray& ATableauSessionsRencontre, uint32_t ANumeroPeriodeCalendrier, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauSessionsRencontre, AOption, [&](uint32_t n) {
-    ModifierPeriodeCalendrier(n, ANumeroPeriodeCalendrier);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceSessionRencontre::ModifierDureeRencontre(uint32_t ANumeroSessionRencontre, uint32_t ADuree) {
@@ -148,11 +135,6 @@ void TServiceRelationClasseSessionRencontre::Supprimer(uint32_t ANumeroRelationC
   SupprimerStandard(ANumeroRelationClasseSessionRencontre);
 }
 
-IPtr<IResultat> TServiceRelationClasseSessionRencontre::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationsClasseSessionRencontre, O AOption) {
-  return SupprimerTableauStandard(ATableauRelationsClasseSessionRencontre, AOption);
-}
-
 // --- the teachers' rooms --------------------------------------------------------------------------------
 
 const TActionDeclaree TServiceRelationSessionRencontreProfSalle::Actions[1] = {
@@ -175,11 +157,6 @@ void TServiceRelationSessionRencontreProfSalle::Creer(uint32_t ANumeroProfesseur
 
 void TServiceRelationSessionRencontreProfSalle::Supprimer(uint32_t ANumeroRelationSessionRencontreProfSalle) {
   SupprimerStandard(ANumeroRelationSessionRencontreProfSalle);
-}
-
-IPtr<IResultat> TServiceRelationSessionRencontreProfSalle::SupprimerTableau(const TCardinalDynArray& ATableauMachs,
-                                                                            O AOption) {
-  return SupprimerTableauStandard(ATableauMachs, AOption);
 }
 
 void TServiceRelationSessionRencontreProfSalle::ModifierSalle(uint32_t ANumeroRelationSessionRencontreProfSalle,
@@ -220,11 +197,6 @@ void TServiceRelationRencontreResponsable::Creer(uint32_t ANumeroRencontre, uint
 
 void TServiceRelationRencontreResponsable::Supprimer(uint32_t ANumeroRelationRencontreResponsable) {
   SupprimerStandard(ANumeroRelationRencontreResponsable);
-}
-
-IPtr<IResultat> TServiceRelationRencontreResponsable::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationsRencontreResponsable, O AOption) {
-  return SupprimerTableauStandard(ATableauRelationsRencontreResponsable, AOption);
 }
 
 void TServiceRelationRencontreResponsable::ModifierResponsable(uint32_t ANumeroRelationRencontreResponsable,

@@ -51,16 +51,11 @@ class TServiceSessionRencontre
              uint32_t ADureeRencontre, uint32_t ANumeroPeriodeCalendrier, bool ADoublerDureeRencontreParDefaut,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroSessionRencontre) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauSessionsRencontre,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierLibelle(uint32_t ANumeroSessionRencontre, const std::string& ALibelle) override;
   void ModifierJour(uint32_t ANumeroSessionRencontre, TDateTime AJour) override;
   void ModifierDebut(uint32_t ANumeroSessionRencontre, uint32_t ADebutSession) override;
   void ModifierDuree(uint32_t ANumeroSessionRencontre, uint32_t ADuree) override;
   void ModifierPeriodeCalendrier(uint32_t ANumeroSessionRencontre, uint32_t ANumeroPeriodeCalendrier) override;
-  IPtr<IResultat> ModifierPeriodeCalendrierTableau(const TCardinalDynArray& ATableauSessionsRencontre,
-                                                   uint32_t ANumeroPeriodeCalendrier,
-                                                   TypeOptionOperationTableau AOption) override;
   void ModifierDureeRencontre(uint32_t ANumeroSessionRencontre, uint32_t ADuree) override;
   void ModifierDureeInterRencontresProfesseurs(uint32_t ANumeroSessionRencontre,
                                                uint32_t ADureeInterRencontresProfesseurs) override;
@@ -94,8 +89,6 @@ class TServiceRelationClasseSessionRencontre
                       uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroClasse, uint32_t ANumeroSession, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationClasseSessionRencontre) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsClasseSessionRencontre,
-                                   TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceRelationSessionRencontreProfSalle
@@ -118,7 +111,6 @@ class TServiceRelationSessionRencontreProfSalle
   void Creer(uint32_t ANumeroProfesseur, uint32_t ANumeroSalle, uint32_t ANumeroSessionRencontre,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationSessionRencontreProfSalle) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauMachs, TypeOptionOperationTableau AOption) override;
   void ModifierSalle(uint32_t ANumeroRelationSessionRencontreProfSalle, uint32_t ANumeroSalle) override;
   void AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero(uint32_t ANumeroProfesseur, uint32_t ANumeroSession,
                                                                  uint32_t ANumeroSalle, uint32_t& ANumeroCree) override;
@@ -142,8 +134,6 @@ class TServiceRelationRencontreResponsable
   void CreerSurModele(TypeRelationRencontreResponsable& ARelationRencontreResponsable, uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroRencontre, uint32_t ANumeroResponsable, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationRencontreResponsable) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsRencontreResponsable,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierResponsable(uint32_t ANumeroRelationRencontreResponsable, uint32_t ANumeroResponsable) override;
 };
 

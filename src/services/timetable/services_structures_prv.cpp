@@ -217,11 +217,6 @@ void TServiceRelationDisciplineStructurePRV::Supprimer(uint32_t ANumeroRelationD
   SupprimerStandard(ANumeroRelationDisciplineStructurePRV);
 }
 
-IPtr<IResultat> TServiceRelationDisciplineStructurePRV::SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                                                         O AOption) {
-  return SupprimerTableauStandard(ATableauRelations, AOption);
-}
-
 void TServiceRelationDisciplineStructurePRV::ModifierDiscipline(uint32_t ANumeroRelationDisciplineStructurePRV,
                                                                 uint32_t ANumeroDiscipline) {
   ModifierStandard(ANumeroRelationDisciplineStructurePRV,

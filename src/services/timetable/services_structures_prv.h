@@ -103,8 +103,6 @@ class TServiceRelationDisciplineStructurePRV
   void Creer(uint32_t ANumeroStructure, uint32_t AIndiceStructure, uint32_t ANumeroDiscipline,
              TypeGenreStructure AGenreStructure, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationDisciplineStructurePRV) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                   TypeOptionOperationTableau AOption) override;
   void ModifierDiscipline(uint32_t ANumeroRelationDisciplineStructurePRV, uint32_t ANumeroDiscipline) override;
   IPtr<IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableauRelations, uint32_t ANumeroDiscipline,
                                             TypeOptionOperationTableau AOption) override;

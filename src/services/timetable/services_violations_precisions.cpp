@@ -104,24 +104,8 @@ void TServiceSaisiePrecision::ModifierPartition(uint32_t ANumeroSaisiePrecision,
                 [&](TypeSaisiePrecision& s) { s.NumeroPartitionImposee = ANumeroPartitionImposee; });
 }
 
-IPtr<IResultat> TServiceSaisiePrecision::ModifierPartitionTableau(const TCardinalDynArray& ATableauSaisiePrecisions,
-                                                                  uint32_t ANumeroPartitionImposee, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauSaisiePrecisions, AOption, [&](uint32_t n) {
-    ModifierPartition(n, ANumeroPartitionImposee);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceSaisiePrecision::ModifierMatiere(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroMatiere) {
   ModifierChamp(ANumeroSaisiePrecision, [&](TypeSaisiePrecision& s) { s.NumeroMatierePrecisee = ANumeroMatiere; });
-}
-
-IPtr<IResultat> TServiceSaisiePrecision::ModifierMatiereTableau(const TCardinalDynArray& ATableauSaisiePrecisions,
-                                                                uint32_t ANumeroMatiere, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauSaisiePrecisions, AOption, [&](uint32_t n) {
-    ModifierMatiere(n, ANumeroMatiere);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceSaisiePrecision::ModifierAlternance(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroAlternance) {
@@ -129,25 +113,9 @@ void TServiceSaisiePrecision::ModifierAlternance(uint32_t ANumeroSaisiePrecision
                 [&](TypeSaisiePrecision& s) { s.NumeroAlternancePrecisee = ANumeroAlternance; });
 }
 
-IPtr<IResultat> TServiceSaisiePrecision::ModifierAlternanceTableau(const TCardinalDynArray& ATableauSaisiePrecisions,
-                                                                   uint32_t ANumeroAlternance, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauSaisiePrecisions, AOption, [&](uint32_t n) {
-    ModifierAlternance(n, ANumeroAlternance);
-    return IPtr<IResultat>();
-  });
-}
-
 void TServiceSaisiePrecision::ModifierPonderation(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroPonderation) {
   ModifierChamp(ANumeroSaisiePrecision,
                 [&](TypeSaisiePrecision& s) { s.NumeroPonderationPrecisee = ANumeroPonderation; });
-}
-
-IPtr<IResultat> TServiceSaisiePrecision::ModifierPonderationTableau(const TCardinalDynArray& ATableauSaisiePrecisions,
-                                                                    uint32_t ANumeroPonderation, O AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauSaisiePrecisions, AOption, [&](uint32_t n) {
-    ModifierPonderation(n, ANumeroPonderation);
-    return IPtr<IResultat>();
-  });
 }
 
 void TServiceSaisiePrecision::ModifierSurModele(uint32_t ANumeroSaisiePrecision,

@@ -77,18 +77,9 @@ class TServiceSaisiePrecision
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
   void ModifierFormePrecision(uint32_t ANumeroSaisiePrecision, TypeFormePrecision AFormePrecision) override;
   void ModifierPartition(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroPartitionImposee) override;
-  IPtr<IResultat> ModifierPartitionTableau(const TCardinalDynArray& ATableauSaisiePrecisions,
-                                           uint32_t ANumeroPartitionImposee,
-                                           TypeOptionOperationTableau AOption) override;
   void ModifierMatiere(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroMatiere) override;
-  IPtr<IResultat> ModifierMatiereTableau(const TCardinalDynArray& ATableauSaisiePrecisions, uint32_t ANumeroMatiere,
-                                         TypeOptionOperationTableau AOption) override;
   void ModifierAlternance(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroAlternance) override;
-  IPtr<IResultat> ModifierAlternanceTableau(const TCardinalDynArray& ATableauSaisiePrecisions,
-                                            uint32_t ANumeroAlternance, TypeOptionOperationTableau AOption) override;
   void ModifierPonderation(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroPonderation) override;
-  IPtr<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauSaisiePrecisions,
-                                             uint32_t ANumeroPonderation, TypeOptionOperationTableau AOption) override;
   void ModifierSurModele(uint32_t ANumeroSaisiePrecision, TypeSaisiePrecision& ASaisiePrecision) override;
 
  private:

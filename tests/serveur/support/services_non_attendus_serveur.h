@@ -1,4 +1,5 @@
-// The doubles answering no method (kernel/support/services_non_attendus.h) of the server program's own services: the published base and the management of its proxies.
+// The doubles answering no method (kernel/support/services_non_attendus.h) of the server program's own services: the
+// published base and the management of its proxies.
 //
 // Header only; no state.
 #pragma once

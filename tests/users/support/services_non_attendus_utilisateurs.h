@@ -1,4 +1,5 @@
-// The doubles answering no method (kernel/support/services_non_attendus.h) of the users base's services: users, their groups, the server profiles, the assignments and the import of a users base.
+// The doubles answering no method (kernel/support/services_non_attendus.h) of the users base's services: users, their
+// groups, the server profiles, the assignments and the import of a users base.
 //
 // Header only; no state.
 #pragma once

@@ -1,10 +1,11 @@
-// The doubles answering no method (kernel/support/services_non_attendus.h) of the engine's services: the complex courses of the session generation.
+// The doubles answering no method (kernel/support/services_non_attendus.h) of the engine's services: the complex
+// courses of the session generation.
 //
 // Header only; no state.
 #pragma once
 
-#include "kernel/support/services_non_attendus.h"
 #include "engine/domain/info_generation_seances.h"
+#include "kernel/support/services_non_attendus.h"
 
 namespace nv::test {
 

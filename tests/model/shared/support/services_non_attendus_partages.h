@@ -1,5 +1,6 @@
-// The doubles answering no method (kernel/support/services_non_attendus.h) of the services that src/model/shared declares (the tables shared by both bases).
-// The layers above include them through model/params/support/services_non_attendus_modele.h.
+// The doubles answering no method (kernel/support/services_non_attendus.h) of the services that src/model/shared
+// declares (the tables shared by both bases). The layers above include them through
+// model/params/support/services_non_attendus_modele.h.
 //
 // Header only; no state.
 #pragma once

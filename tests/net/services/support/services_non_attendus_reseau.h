@@ -1,4 +1,5 @@
-// The doubles answering no method (kernel/support/services_non_attendus.h) of the services of the net layer itself: the server's information.
+// The doubles answering no method (kernel/support/services_non_attendus.h) of the services of the net layer itself: the
+// server's information.
 //
 // Header only; no state.
 #pragma once
