@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "core/garde_echec.h"
 #include "core/zones_memoire.h"
 
 namespace nv {
@@ -116,13 +117,11 @@ int64_t TStream::CopyFrom(TStream& source, int64_t count) {
       }
     }
     uint8_t* place = memoire->PrendreEcriture(count);
-    try {
-      source.ReadBuffer(place, count);
-    } catch (...) {
+    auto restauration = EnCasDEchec([&] {
       memoire->SetSize(taille);
       memoire->SetPosition(position);
-      throw;
-    }
+    });
+    source.ReadBuffer(place, count);
     return total;
   }
   // From a plain memory stream, the bytes are written straight from its block, in one write; a source

@@ -3,6 +3,7 @@
 #include "core/formatter.h"
 
 #include "core/conversion_dynamique.h"
+#include "core/garde_echec.h"
 #include "core/serialisation.h"
 
 namespace nv {
@@ -255,13 +256,9 @@ TObject* TCustomFormatter::LireInstance(TypeClasseFormatSerialisation AFormat, I
   auto* base = ConversionDynamique<IInterface>(objet);
   if (!base) return objet;  // no interface: the format has nothing to read into
   AInterface = Supports<IInterface>(base);
-  try {
-    TNiveauObjet niveau(*this);
-    FormatEffectif(AFormat)->DeserialiserInterface(AInterface.get(), this);
-  } catch (...) {
-    LibererInstance(objet, AInterface);
-    throw;
-  }
+  auto liberation = EnCasDEchec([&] { LibererInstance(objet, AInterface); });
+  TNiveauObjet niveau(*this);
+  FormatEffectif(AFormat)->DeserialiserInterface(AInterface.get(), this);
   return objet;
 }
 

@@ -19,6 +19,8 @@
 #include <string>
 #include <utility>
 
+#include "core/garde_echec.h"
+
 namespace nv {
 
 // A class reference: identity by address, never copied.
@@ -78,12 +80,8 @@ class TObject {
 template <class T, class... Args>
 T* Creer(Args&&... args) {
   T* objet = new T(std::forward<Args>(args)...);
-  try {
-    objet->AfterConstruction();
-  } catch (...) {
-    delete objet;
-    throw;
-  }
+  auto destruction = EnCasDEchec([&] { delete objet; });
+  objet->AfterConstruction();
   return objet;
 }
 

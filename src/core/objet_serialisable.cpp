@@ -1,6 +1,7 @@
 // Serialisable objects, their instantiators and the serialisable memory stream.
 #include "core/objet_serialisable.h"
 #include "core/conversion_dynamique.h"
+#include "core/garde_echec.h"
 
 namespace nv {
 
@@ -68,11 +69,9 @@ IBinaryFormatter& FormatterBinaire(IFormatter* AFormatter) {
 void TFluxSerialisable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
   IBinaryFormatter& formatter = FormatterBinaire(AFormatter);
   const int64_t position = Position();
-  try {
+  {
+    auto remiseEnPlace = EnCasDEchec([&] { Seek(position, soBeginning); });
     formatter.WriteStream(*this);
-  } catch (...) {
-    Seek(position, soBeginning);
-    throw;
   }
   Seek(position, soBeginning);
   formatter.WriteInt64(position);

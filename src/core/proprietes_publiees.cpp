@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/chaines.h"
+#include "core/garde_echec.h"
 
 namespace nv {
 
@@ -125,13 +126,11 @@ bool TInstanciateurParametres::ObtenirInterface(const TGUID& iid, IInterface** o
 TCustomParametres TInstanciateurParametres::CreerParametres() {
   TCustomParametres parametres;
   parametres.reserve(FNoms.size());
-  try {
-    for (size_t i = 0; i < FNoms.size(); ++i)
-      parametres.push_back(FInstanciateurs[i]->InstancierParametre(FNoms[i], false));
-  } catch (...) {
+  auto liberation = EnCasDEchec([&] {
     for (TCustomParametre* parametre : parametres) parametre->Free();
-    throw;
-  }
+  });
+  for (size_t i = 0; i < FNoms.size(); ++i)
+    parametres.push_back(FInstanciateurs[i]->InstancierParametre(FNoms[i], false));
   return parametres;
 }
 

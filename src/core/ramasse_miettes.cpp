@@ -5,6 +5,7 @@
 // that nobody references yet, and would touch the object from its destructor.
 #include "core/ramasse_miettes.h"
 #include "core/conversion_dynamique.h"
+#include "core/garde_echec.h"
 
 #include <mutex>
 #include <utility>
@@ -89,12 +90,8 @@ TServiceRamasseMiettes* TSingletonRamasseMiettes::Service(bool ACreer) {
     service = GService.load(std::memory_order_acquire);
     if (service) return service;
     auto* stockage = Creer<TStockageObjetsADetruireParThread>();
-    try {
-      service = Creer<TServiceRamasseMiettes>("TSingletonRamasseMiettes", static_cast<TStockageDonnees*>(stockage));
-    } catch (...) {
-      stockage->Free();
-      throw;
-    }
+    auto liberation = EnCasDEchec([&] { stockage->Free(); });
+    service = Creer<TServiceRamasseMiettes>("TSingletonRamasseMiettes", static_cast<TStockageDonnees*>(stockage));
     GStockage = stockage;
     GService.store(service, std::memory_order_release);
   }

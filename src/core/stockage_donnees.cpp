@@ -5,6 +5,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/garde_echec.h"
+
 namespace nv {
 
 // ---------------------------------------------------------------------------------------------------
@@ -126,13 +128,11 @@ TObject* TStockageParThread::GetDonnees() {
       if (entree->GetEstThreadCourant()) donnee = entree->FObjet;
     if (!donnee) {
       donnee = CreerDonnees();
-      try {
-        UniqueObjet<TObjetDeThread> entree(new TObjetDeThread(TIdentiteThread::Courant(), donnee));
-        FObjetsParThread.push_back(std::move(entree));
-      } catch (...) {
+      auto liberation = EnCasDEchec([&] {
         if (donnee) donnee->Free();
-        throw;
-      }
+      });
+      UniqueObjet<TObjetDeThread> entree(new TObjetDeThread(TIdentiteThread::Courant(), donnee));
+      FObjetsParThread.push_back(std::move(entree));
     }
   }
   if (avecCache && !FLiberationEnCours.load()) {

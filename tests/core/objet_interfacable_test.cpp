@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,24 @@ TEST(CustomInstanciateur, InstancierInterfaceAnswersTheNewObjectsInterface) {
   ref->InstancierInterface(cree);
   ASSERT_TRUE(cree);
   EXPECT_TRUE(Supports<IAvecConteneur>(cree));
+}
+
+// An object whose completion of construction raises.
+class TObjetRefusant : public TObject {
+  NV_CLASSE(TObjetRefusant, TObject)
+ public:
+  explicit TObjetRefusant(std::vector<std::string>* journal) : FJournal(journal) {}
+  ~TObjetRefusant() override { FJournal->push_back("detruit"); }
+  void AfterConstruction() override { throw std::runtime_error("refus"); }
+
+ private:
+  std::vector<std::string>* FJournal;
+};
+
+TEST(Creer, AnAfterConstructionThatRaisesFreesTheObjectAndTheExceptionGoesOn) {
+  std::vector<std::string> journal;
+  EXPECT_THROW(Creer<TObjetRefusant>(&journal), std::runtime_error);
+  EXPECT_EQ(journal, (std::vector<std::string>{"detruit"}));
 }
 
 TEST(Classe, NamesAndInheritance) {
