@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/garde_echec.h"
 #include "core/zones_memoire.h"
 
 namespace nv {
@@ -212,12 +213,8 @@ TObject* TAllocateurRawObjects::AllouerObjet() {
   void* e = Allouer();
   std::memset(e, 0, static_cast<size_t>(TailleElement()));
   MarquerProprietaire(e);
-  try {
-    return FClass.Construire(e);
-  } catch (...) {
-    Liberer(e);
-    throw;
-  }
+  auto liberation = EnCasDEchec([&] { Liberer(e); });
+  return FClass.Construire(e);
 }
 
 int32_t TAllocateurRawObjects::AllouerObjets(int32_t ANombre, TObject** AObjets) {
@@ -230,12 +227,7 @@ int32_t TAllocateurRawObjects::AllouerObjets(int32_t ANombre, TObject** AObjets)
   const auto taille = static_cast<size_t>(TailleElement());
   if (!ElementsAZero(DernierBloc())) std::memset(suite, 0, taille * static_cast<size_t>(n));
   int32_t faits = 0;
-  try {
-    for (char* e = suite; faits < n; ++faits, e += taille) {
-      MarquerProprietaire(e);
-      AObjets[faits] = FClass.Construire(e);
-    }
-  } catch (...) {
+  auto liberation = EnCasDEchec([&] {
     // The objects made are destroyed, the other elements given back, as AllouerObjet would leave them.
     for (int32_t i = 0; i < faits; ++i) DetruireObjet(AObjets[i]);
     for (int32_t i = faits; i < n; ++i) {
@@ -243,7 +235,10 @@ int32_t TAllocateurRawObjects::AllouerObjets(int32_t ANombre, TObject** AObjets)
       MarquerProprietaire(e);
       Liberer(e);
     }
-    throw;
+  });
+  for (char* e = suite; faits < n; ++faits, e += taille) {
+    MarquerProprietaire(e);
+    AObjets[faits] = FClass.Construire(e);
   }
   return n;
 }

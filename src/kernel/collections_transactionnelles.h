@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/garde_echec.h"
 #include "kernel/journal_rollback.h"
 
 namespace nv {
@@ -208,11 +209,9 @@ class TCollection_Transactionnelle : private TCibleRollback {
     // Detached during the replay, so that the undo operations journal nothing.
     TJournalRollback* journal = std::exchange(FJournal, nullptr);
     bool reste;
-    try {
+    {
+      auto destruction = EnCasDEchec([&] { delete journal; });
       reste = journal->AnnulerNiveau(*this);
-    } catch (...) {
-      delete journal;
-      throw;
     }
     FJournal = journal;
     if (!reste) LibererJournal();

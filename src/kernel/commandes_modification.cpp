@@ -9,6 +9,7 @@
 #include "core/binary_formatter.h"
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
+#include "core/garde_echec.h"
 #include "core/octets.h"
 
 namespace nv {
@@ -358,12 +359,8 @@ void TCommandeModificationArticle::DecoderArticle(IFormatter* AFormatter, TypeCl
       FLectureArticle = format->PreparerLectureObjet(&article);
       FFormatLectureArticle = format;
     }
-    try {
-      FLectureArticle.Lire(AFormatter);
-    } catch (...) {
-      article.Reinitialiser(table);
-      throw;
-    }
+    auto reinitialisation = EnCasDEchec([&] { article.Reinitialiser(table); });
+    FLectureArticle.Lire(AFormatter);
     return;
   }
   UniqueObjet<TArticleNetXiSerialise> article(TArticleNetXiSerialise::CreerVide(table));

@@ -15,6 +15,7 @@
 #include "core/chaines.h"
 #include "core/conversion_dynamique.h"
 #include "core/fichiers.h"
+#include "core/garde_echec.h"
 
 namespace nv {
 
@@ -143,14 +144,14 @@ int64_t TArchiveurZip::AjouterFlux(TStream& AStream, const std::string& ANom) {
   void* contenu = taille > 0 ? std::malloc(static_cast<size_t>(taille)) : nullptr;
   if (taille > 0 && !contenu)
     Echouer("Impossible d'ajouter à l'archive zip", FNomFichier, TexteErreurZip(ZIP_ER_MEMORY, 0));
-  try {
+  {
+    auto liberation = EnCasDEchec([&] {
+      std::free(contenu);
+      AStream.Seek(position, soBeginning);
+    });
     AStream.SetPosition(0);
     AStream.ReadBuffer(contenu, taille);
     AStream.SetPosition(position);
-  } catch (...) {
-    std::free(contenu);
-    AStream.Seek(position, soBeginning);
-    throw;
   }
   zip_source_t* source = zip_source_buffer(FArchive, contenu, static_cast<zip_uint64_t>(taille), 1);
   if (!source) {
@@ -252,7 +253,12 @@ void TExtracteurZip::ExtraireEntree(int64_t AIndex, const std::string& ANomCible
   std::string raison;
   {
     UniqueObjet<TFileStream> cible;
-    try {
+    {
+      auto abandon = EnCasDEchec([&] {
+        zip_fclose(source);
+        cible.reset();
+        TFile::Delete(chemin);
+      });
       cible.reset(Creer<TFileStream>(chemin, fmCreate));
       std::vector<char> tampon(64 * 1024);
       for (;;) {
@@ -264,11 +270,6 @@ void TExtracteurZip::ExtraireEntree(int64_t AIndex, const std::string& ANomCible
         if (lus == 0) break;
         cible->WriteBuffer(tampon.data(), lus);
       }
-    } catch (...) {
-      zip_fclose(source);
-      cible.reset();
-      TFile::Delete(chemin);
-      throw;
     }
     const int fin = zip_fclose(source);
     if (raison.empty() && fin != 0) raison = TexteErreurZip(fin, 0);

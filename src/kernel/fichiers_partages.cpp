@@ -17,6 +17,7 @@
 #include "core/extensions.h"
 #include "core/fichiers.h"
 #include "core/formatter.h"
+#include "core/garde_echec.h"
 
 namespace nv {
 
@@ -228,12 +229,12 @@ TFichierReseau::TFichierReseau(TFichierReseau& AFichierReseau, const std::string
   TStream* source = AFichierReseau.Stream();
   if (source->Size() <= 0) return;
   const int64_t position = source->Position();
-  try {
+  {
+    auto abandon = EnCasDEchec([&] {
+      source->Seek(position, soBeginning);
+      Liberer(FDelegueFormatter);
+    });
     Stream()->CopyFrom(*source, 0);
-  } catch (...) {
-    source->Seek(position, soBeginning);
-    Liberer(FDelegueFormatter);
-    throw;
   }
   source->Seek(position, soBeginning);
 }
@@ -271,12 +272,8 @@ void TFichierReseau::Ouvrir(const std::string& AFileName, TypeModeOuvertureFichi
     if (!nomDeCote.empty()) DeplacerFichierSysteme(nomDeCote, AFileName);
   };
   if (!TFile::Exists(AFileName)) {
-    try {
-      CreerFichierVide(AFileName);
-    } catch (...) {
-      remettre();
-      throw;
-    }
+    auto remise = EnCasDEchec([&] { remettre(); });
+    CreerFichierVide(AFileName);
   }
 
   for (;;) {

@@ -10,6 +10,7 @@
 
 #include "core/conversion_dynamique.h"
 #include "core/flux.h"
+#include "core/garde_echec.h"
 #include "core/octets.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/controle_base.h"
@@ -394,7 +395,8 @@ TSqueletteNetFichier* TNetDatabaseFormatter::ConstruireSquelette() {
   const int64_t position = flux->Position();
   UniqueObjet<TSqueletteNetFichier> squelette(Creer<TSqueletteNetFichier>());
   UniqueObjet<TConstructeurSquelette> constructeur(Creer<TConstructeurSquelette>(squelette.get()));
-  try {
+  {
+    auto remiseEnPlace = EnCasDEchec([&] { flux->Seek(position, soBeginning); });
     flux->Seek(0, soBeginning);
     IPtr<IErreur> erreur;
     LireEnteteFichier(constructeur.get(), erreur);
@@ -413,9 +415,6 @@ TSqueletteNetFichier* TNetDatabaseFormatter::ConstruireSquelette() {
     } catch (const EExceptionJournalTronque& e) {
       squelette->SetDebutPartieTronquee(e.Position());
     }
-  } catch (...) {
-    flux->Seek(position, soBeginning);
-    throw;
   }
   flux->Seek(position, soBeginning);
   return squelette.release();
@@ -484,16 +483,12 @@ int32_t TListeNetFormatterClass::InfosVersionFichierParFormatter(IFormatter* AFo
   if (!AClasse) return -1;
   TStream* flux = AFormatter->GetStream();
   const int64_t position = flux->Position();
-  try {
-    IPtr<INetFormatter> garde(AClasse->CreateFromStream(AFormatter));
-    auto* formatter = ConversionDynamique<TNetFormatter>(garde.get());
-    const int32_t resultat = formatter->InfosVersionFichier(AVersion, AProduit);
-    flux->Seek(position, soBeginning);
-    return resultat;
-  } catch (...) {
-    flux->Seek(position, soBeginning);
-    throw;
-  }
+  auto remiseEnPlace = EnCasDEchec([&] { flux->Seek(position, soBeginning); });
+  IPtr<INetFormatter> garde(AClasse->CreateFromStream(AFormatter));
+  auto* formatter = ConversionDynamique<TNetFormatter>(garde.get());
+  const int32_t resultat = formatter->InfosVersionFichier(AVersion, AProduit);
+  flux->Seek(position, soBeginning);
+  return resultat;
 }
 
 }  // namespace nv

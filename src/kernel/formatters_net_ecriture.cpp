@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/flux.h"
+#include "core/garde_echec.h"
 #include "core/listes.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/controle_base.h"
@@ -77,11 +78,9 @@ void TNetDatabaseFormatter::EcrireEnteteEtParametres(IPtr<IErreur>& AErreur) {
   if (!parametres) return;
   if (WriteString(TagParametres) < 0) LeverEcriture();
   const int64_t position = ReserverTaille();
-  try {
+  {
+    auto taille = EnCasDEchec([&] { EcrireTaille(position); });
     parametres->EcrireParametres(this, AErreur);
-  } catch (...) {
-    EcrireTaille(position);
-    throw;
   }
   EcrireTaille(position);
 }
@@ -113,11 +112,9 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, IPt
     flux->Seek(0, soEnd);
     if (WriteString(TagCommande) < 0) LeverEcriture();
     const int64_t position = ReserverTaille();
-    try {
+    {
+      auto taille = EnCasDEchec([&] { EcrireTaille(position); });
       if (!EcrireCommandeArticle(ACommande)) SerialiserObjet(ACommande, FClasse->FormatCommandes());
-    } catch (...) {
-      EcrireTaille(position);
-      throw;
     }
     EcrireTaille(position);
   } catch (const EExceptionEcritureCommande&) {
@@ -192,7 +189,8 @@ void TNetDatabaseFormatter::EcrireParametresBases(IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   TStream* flux = GetStream();
   const int64_t position = flux->Position();
-  try {
+  {
+    auto remiseEnPlace = EnCasDEchec([&] { flux->Seek(position, soBeginning); });
     const int32_t ancienneTaille = TailleParametresEcrite();
     flux->Seek(0, soBeginning);
     IPtr<IErreur> erreur;
@@ -213,9 +211,6 @@ void TNetDatabaseFormatter::EcrireParametresBases(IPtr<IErreur>& AErreur) {
       AjouterSousErreur(erreurEcriture, AErreur, MsgReecritureParametres);
     }
     if (FNetFichier) FNetFichier->Flush();
-  } catch (...) {
-    flux->Seek(position, soBeginning);
-    throw;
   }
   flux->Seek(position, soBeginning);
 }
@@ -232,7 +227,8 @@ void TNetDatabaseFormatter::EcrireDepuisSquelette(TSqueletteNetFichier* ASquelet
     int32_t p = 0;
     return AElement->Genre() == GES_NetDonnee && exclus.Find(AElement->Nom(), p);
   };
-  try {
+  {
+    auto remiseEnPlace = EnCasDEchec([&] { source->Seek(position, soBeginning); });
     if (cible->Write(&ASquelette->EnteteNetFichier(), TailleEnteteNetFichier) != TailleEnteteNetFichier)
       LeverEcriture();
     if (ASquelette->GestionEnteteNetBase()) {
@@ -255,9 +251,6 @@ void TNetDatabaseFormatter::EcrireDepuisSquelette(TSqueletteNetFichier* ASquelet
         LeverEcriture();
       }
     }
-  } catch (...) {
-    source->Seek(position, soBeginning);
-    throw;
   }
   source->Seek(position, soBeginning);
 }

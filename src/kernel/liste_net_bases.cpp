@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "core/garde_echec.h"
+
 namespace nv {
 
 namespace {
@@ -94,12 +96,12 @@ void TListeNetBases::FreeNetBase(uint32_t ARang) {
   if (ARang >= FCouplesBases.size() || !FCouplesBases[ARang].NetBase) return;
   if (FMajGlobalesTablesXi) FMajGlobalesTablesXi->MettreAJourGlobales(ARang, nullptr);
   TypeCoupleBaseXiNetBase argument = FCouplesBases[ARang];
-  try {
+  {
+    auto liberation = EnCasDEchec([&] {
+      // A failing subscriber must not leave a base installed whose variables are already cleared.
+      if (ARang < FCouplesBases.size()) LibererCouple(FCouplesBases[ARang]);
+    });
     FPublisher->NotifierEvenementListeBases(ELB_Suppression, &argument);
-  } catch (...) {
-    // A failing subscriber must not leave a base installed whose variables are already cleared.
-    if (ARang < FCouplesBases.size()) LibererCouple(FCouplesBases[ARang]);
-    throw;
   }
   if (ARang < FCouplesBases.size()) LibererCouple(FCouplesBases[ARang]);
 }

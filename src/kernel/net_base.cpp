@@ -17,6 +17,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
+#include "core/garde_echec.h"
 #include "core/journaux_evenements.h"
 #include "kernel/base_xi.h"
 #include "kernel/controle_base.h"
@@ -130,14 +131,10 @@ TNetBase* TNetBase::CreateCopie() {
     copie->Free();
     throw Exception(FormaterMessage(MsgCopieNetBaseImpossible, {ClassName(), classe}));
   }
-  try {
-    copie->SetGestionnaireResultatVerrouillageFichiers(FGestionnaireResultatVerrouillageFichiers.get());
-    copie->AffecterListeNetFormatterClass(FListeNetFormatterClass.get());
-    copie->CopierDepuisNetBase(this);
-  } catch (...) {
-    copie->Free();
-    throw;
-  }
+  auto liberation = EnCasDEchec([&] { copie->Free(); });
+  copie->SetGestionnaireResultatVerrouillageFichiers(FGestionnaireResultatVerrouillageFichiers.get());
+  copie->AffecterListeNetFormatterClass(FListeNetFormatterClass.get());
+  copie->CopierDepuisNetBase(this);
   return copie;
 }
 
@@ -602,16 +599,16 @@ void TNetBase::TerminerTraitementServeur() {
       return;
     }
     std::vector<int> descripteurs;
-    try {
+    {
+      auto fermeture = EnCasDEchec([&] {
+        for (int descripteur : descripteurs) ::close(descripteur);
+      });
       for (int32_t i = 0; i < GetNbNetFichiers(); ++i) {
         TNetFichier* fichier = NetFichierDeRang(i);
         if (!fichier->NecessiteFlush()) continue;
         const int descripteur = fichier->EcrireAvantSynchronisation();
         if (descripteur >= 0) descripteurs.push_back(descripteur);
       }
-    } catch (...) {
-      for (int descripteur : descripteurs) ::close(descripteur);
-      throw;
     }
     if (!descripteurs.empty()) FSynchronisationDifferee->Synchroniser(descripteurs);
   } catch (const EExceptionEcritureFichierPhysique&) {

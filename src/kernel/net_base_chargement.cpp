@@ -13,6 +13,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/fichiers.h"
 #include "core/formatter.h"
+#include "core/garde_echec.h"
 #include "kernel/convertisseurs.h"
 #include "kernel/net_base.h"
 #include "kernel/net_donnees.h"
@@ -283,7 +284,15 @@ void TNetBase::LireBaseDepuisFichiers(const std::string& ANomFichierControle,
   bool controleEchoue = false;
   bool compactagePossible = false;
   const TypeVersion versionLue = FVersionLue;
-  try {
+  {
+    auto fermeture = EnCasDEchec([&] {
+      OutilsNetBase::Masquer(AProgression);
+      if (!lectureReussie || controleEchoue) {
+        FermerFichiers();
+        FermerBase();
+        ReInitialiserBaseChargee();
+      }
+    });
     try {
       VerrouillerFichiers(strategies, TypeOptionsVerrouillage(), AGestionnaire);
       OuvrirBase();
@@ -324,15 +333,15 @@ void TNetBase::LireBaseDepuisFichiers(const std::string& ANomFichierControle,
       }
       SetVersion(GetVersionEcriture(), false);
       if (conversion) {
-        try {
+        {
+          auto abandon = EnCasDEchec([&] {
+            delete FFichiersObsoletes;
+            FFichiersObsoletes = nullptr;
+            lectureReussie = false;
+          });
           TypeOptionsVerrouillage options;
           options.Inclure(ov_PasControleBase);
           VerrouillerFichiers({FModeOuvertureFichier}, options, AGestionnaire);
-        } catch (...) {
-          delete FFichiersObsoletes;
-          FFichiersObsoletes = nullptr;
-          lectureReussie = false;
-          throw;
         }
         if (FFichiersObsoletes) {
           for (const std::string& nom : NomsNetFichiers()) FFichiersObsoletes->SupprimerElement(nom);
@@ -343,23 +352,13 @@ void TNetBase::LireBaseDepuisFichiers(const std::string& ANomFichierControle,
         }
       }
       FaireApresChangementVersion(FVersion);
-      try {
+      {
+        auto echecControle = EnCasDEchec([&] { controleEchoue = true; });
         ControlerApresLecture();
-      } catch (...) {
-        controleEchoue = true;
-        throw;
       }
       TerminerChargement(versionLue, TypeOptionsChargements(), AProgression);
       DeclencherEvenement(evt_FinLectureBase);
     }
-  } catch (...) {
-    OutilsNetBase::Masquer(AProgression);
-    if (!lectureReussie || controleEchoue) {
-      FermerFichiers();
-      FermerBase();
-      ReInitialiserBaseChargee();
-    }
-    throw;
   }
   OutilsNetBase::Masquer(AProgression);
   if (!lectureReussie) {
@@ -410,21 +409,17 @@ void TNetBase::CreerBaseMemoire(IParametrageCreationBase* AParametrageCreationBa
   AErreur = nullptr;
   FProduitLu = OutilsNetBase::ProduitEcriture(this);
   SetVersion(GetVersionEcriture(), true);
-  try {
-    OuvrirBase();
-    if (AParametrageCreationBase) AParametrageCreationBase->Parametrer(this);
-    ConfigurationSurCreationBase();
-    GererArticlesInitiaux(false);
-    InitialiserInfosUtilisateur(AErreur);
-    if (AUniquementEnMemoire) {
-      ActiverEtatBase(ebBaseChargee);
-      DeclencherEvenement(evt_ChargementBaseChange);
-      DeclencherEvenement(evt_FinLectureBase);
-      DeclencherEvenement(evt_FinLectureParametresUtilisateurs);
-    }
-  } catch (...) {
-    FermerBase();
-    throw;
+  auto fermeture = EnCasDEchec([&] { FermerBase(); });
+  OuvrirBase();
+  if (AParametrageCreationBase) AParametrageCreationBase->Parametrer(this);
+  ConfigurationSurCreationBase();
+  GererArticlesInitiaux(false);
+  InitialiserInfosUtilisateur(AErreur);
+  if (AUniquementEnMemoire) {
+    ActiverEtatBase(ebBaseChargee);
+    DeclencherEvenement(evt_ChargementBaseChange);
+    DeclencherEvenement(evt_FinLectureBase);
+    DeclencherEvenement(evt_FinLectureParametresUtilisateurs);
   }
 }
 
@@ -434,36 +429,34 @@ void TNetBase::CreerFichiersBase(const std::string& ANomFichierControle,
                                  uint32_t AIdentUtilisateur, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   SetNomBase(ANomFichierControle);
-  try {
-    TEtatTemporaire creation(this, ebEnCreation);
-    TModeOuvertureFichierDynArray strategies = AStrategiesOuverture;
-    if (strategies.empty()) strategies = StrategiesOuvertureParDefaut();
-    VerrouillerFichiers(strategies, TypeOptionsVerrouillage(), AGestionnaire);
-    if (AProgression) OutilsNetBase::Titre(AProgression, FormaterMessage(MsgCreationDeLaBase, {FNomBase}), true);
-    SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur, nullptr, oguEcritureSiGere,
-                                         AGestionnaire, AErreur);
-    if (AProgression)
-      OutilsNetBase::Preparer(AProgression, FormaterMessage(MsgLectureDeLaBase, {FNomBase}),
-                              GetNbNetFichiers() + GetNbNetTables());
-    OuvrirBase();
-    PreparerChargement(TypeOptionsChargements());
-    LireBase(nullptr, AProgression, AErreur);
-    if (GestionInfosUtilisateurs(true))
-      ChargerInfosUtilisateurDepuisFichier(AGenreUtilisateur, AIdentUtilisateur, AProgression);
-    ControlerApresLecture();
-    TerminerChargement(FVersion, TypeOptionsChargements(), AProgression);
-    SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur, nullptr, oguEcritureSiGere,
-                                         AGestionnaire, AErreur);
-    FaireApresChargementReussi();
-    DeclencherEvenement(evt_FinLectureBase);
-    DeclencherEvenement(evt_FinLectureParametresUtilisateurs);
-    OutilsNetBase::Masquer(AProgression);
-  } catch (...) {
+  auto fermeture = EnCasDEchec([&] {
     OutilsNetBase::Masquer(AProgression);
     FermerBaseAvecGestionParamUser(false, AGenreUtilisateur, AIdentUtilisateur, nullptr);
     ReInitialiserBaseChargee();
-    throw;
-  }
+  });
+  TEtatTemporaire creation(this, ebEnCreation);
+  TModeOuvertureFichierDynArray strategies = AStrategiesOuverture;
+  if (strategies.empty()) strategies = StrategiesOuvertureParDefaut();
+  VerrouillerFichiers(strategies, TypeOptionsVerrouillage(), AGestionnaire);
+  if (AProgression) OutilsNetBase::Titre(AProgression, FormaterMessage(MsgCreationDeLaBase, {FNomBase}), true);
+  SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur, nullptr, oguEcritureSiGere, AGestionnaire,
+                                       AErreur);
+  if (AProgression)
+    OutilsNetBase::Preparer(AProgression, FormaterMessage(MsgLectureDeLaBase, {FNomBase}),
+                            GetNbNetFichiers() + GetNbNetTables());
+  OuvrirBase();
+  PreparerChargement(TypeOptionsChargements());
+  LireBase(nullptr, AProgression, AErreur);
+  if (GestionInfosUtilisateurs(true))
+    ChargerInfosUtilisateurDepuisFichier(AGenreUtilisateur, AIdentUtilisateur, AProgression);
+  ControlerApresLecture();
+  TerminerChargement(FVersion, TypeOptionsChargements(), AProgression);
+  SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur, nullptr, oguEcritureSiGere, AGestionnaire,
+                                       AErreur);
+  FaireApresChargementReussi();
+  DeclencherEvenement(evt_FinLectureBase);
+  DeclencherEvenement(evt_FinLectureParametresUtilisateurs);
+  OutilsNetBase::Masquer(AProgression);
 }
 
 void TNetBase::CreerBaseAvecFichiers(const std::string& ANomFichierControle,

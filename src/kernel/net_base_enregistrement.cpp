@@ -15,6 +15,7 @@
 #include "core/extensions.h"
 #include "core/fichiers.h"
 #include "core/formatter.h"
+#include "core/garde_echec.h"
 #include "kernel/compresseur_zip.h"
 #include "kernel/net_base.h"
 #include "kernel/net_fichier.h"
@@ -167,7 +168,11 @@ void TNetBase::EnregistrerSous(const TModeOuvertureFichierDynArray& AStrategiesO
   const bool avecObsoletes = FFichiersObsoletes != nullptr;
   UniqueObjet<TNetBase> copie(CreateCopie());
   copie->ActiverEtatBase(ebCopiePourEnregistrerSous);
-  try {
+  {
+    auto fin = EnCasDEchec([&] {
+      DesactiverEtatBase(ebEnEnregistrerSous);
+      OutilsNetBase::Masquer(AProgression);
+    });
     const std::string ancienNom = FNomBase;
     const std::string nomUtilisateur = GetNomFichierInfosUtilisateur(AGenreUtilisateur, AIdentUtilisateur);
     const std::vector<std::string> nomsFichiers = NomsNetFichiers();
@@ -240,10 +245,6 @@ void TNetBase::EnregistrerSous(const TModeOuvertureFichierDynArray& AStrategiesO
     if (fichierChange) FaireApresEnregistrerSous(ancienNom, AProgression);
     OutilsNetBase::Masquer(AProgression);
     if (fichierChange) FaireApresChargementReussi();
-  } catch (...) {
-    DesactiverEtatBase(ebEnEnregistrerSous);
-    OutilsNetBase::Masquer(AProgression);
-    throw;
   }
   DesactiverEtatBase(ebEnEnregistrerSous);
 }

@@ -11,6 +11,7 @@
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
+#include "core/garde_echec.h"
 #include "core/journaux_evenements.h"
 #include "kernel/base_xi.h"
 #include "kernel/internal/net_donnees_outils.h"
@@ -357,11 +358,9 @@ IPtr<IErreur> TNetXi::EcrireArticle(IFormatter* AFormatter, uint32_t ANumero) {
   if (Transfert([&] { return AFormatter->WriteCardinal(canary); }) < 0)
     LeverAvecErreur<EExceptionEcritureFichier>(Texte(MsgErreurEcritureNetArticle, {NomDonnee()}));
   if (converti) {
-    try {
+    {
+      auto vidage = EnCasDEchec([&] { ClearNetArticle(FBufferNetArticle, false, 0); });
       EcrireNetArticle_(AFormatter, FBufferNetArticle);
-    } catch (...) {
-      ClearNetArticle(FBufferNetArticle, false, 0);
-      throw;
     }
     ClearNetArticle(FBufferNetArticle, false, 0);
   }

@@ -7,6 +7,7 @@
 #include "core/binary_formatter.h"
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
+#include "core/garde_echec.h"
 #include "core/octets.h"
 #include "kernel/internal/net_donnees_outils.h"
 #include "kernel/net_donnees.h"
@@ -248,12 +249,8 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
         Lus_ += 4;
         if (canary != CanaryArticleEcrit) {
           bool ecrit = false;
-          try {
-            ecrit = VerifierCanary(canary, true, T.NomDonnee(), ALu.Erreur);
-          } catch (...) {
-            FermerBloc();
-            throw;
-          }
+          auto fermeture = EnCasDEchec([&] { FermerBloc(); });
+          ecrit = VerifierCanary(canary, true, T.NomDonnee(), ALu.Erreur);
           if (!ecrit) return true;
         }
       }
@@ -308,14 +305,14 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
   };
   int32_t lus_ = 0;
   serie.OuvrirBloc();
-  try {
+  {
+    auto fin = EnCasDEchec([&] {
+      FRemplisEnAttente = 0;
+      serie.FermerBloc();
+      // The articles before the one that failed are in the table: they are finished as usual.
+      terminer(serie.Dernier);
+    });
     lus_ = FXi->CreerArticlesEnSerie_(serie, nombre, numeros.data());
-  } catch (...) {
-    FRemplisEnAttente = 0;
-    serie.FermerBloc();
-    // The articles before the one that failed are in the table: they are finished as usual.
-    terminer(serie.Dernier);
-    throw;
   }
   FRemplisEnAttente = 0;
   serie.FermerBloc();

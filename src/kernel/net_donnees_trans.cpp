@@ -6,6 +6,7 @@
 
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
+#include "core/garde_echec.h"
 #include "core/octets.h"
 #include "kernel/base_xi.h"
 #include "kernel/commandes_modification.h"
@@ -61,12 +62,10 @@ void TNetXiTrans::FaireAvantNetModificationArticle(TypeNetCommande ACommande, ui
   if (!FXi || !FBaseXi) return;
   static constexpr TypeOperation Operations[] = {cNotifAvantCreation, cNotifAvantModification, cNotifAvantSuppression};
   SauverArticleCourant();
-  try {
+  {
+    auto restauration = EnCasDEchec([&] { RestaurerArticleCourant(); });
     FBaseXi->Publisher().NotifierXiCS(FXi, Operations[static_cast<int>(ACommande)], const_cast<void*>(AContenu),
                                       ANumero);
-  } catch (...) {
-    RestaurerArticleCourant();
-    throw;
   }
   RestaurerArticleCourant();
 }
@@ -75,11 +74,9 @@ void TNetXiTrans::FaireApresNetModificationArticle(TypeNetCommande ACommande, ui
   if (!FXi || !FBaseXi) return;
   static constexpr TypeOperation Operations[] = {cNotifApresCreation, cNotifApresModification, cNotifApresSuppression};
   SauverArticleCourant();
-  try {
+  {
+    auto restauration = EnCasDEchec([&] { RestaurerArticleCourant(); });
     FBaseXi->Publisher().NotifierXiCS(FXi, Operations[static_cast<int>(ACommande)], nullptr, ANumero);
-  } catch (...) {
-    RestaurerArticleCourant();
-    throw;
   }
   RestaurerArticleCourant();
 }

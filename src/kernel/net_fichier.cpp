@@ -19,6 +19,7 @@
 #include "core/extensions.h"
 #include "core/fichiers.h"
 #include "core/flux.h"
+#include "core/garde_echec.h"
 #include "core/guid.h"
 #include "kernel/compresseur_zip.h"
 #include "kernel/controle_base.h"
@@ -504,14 +505,14 @@ void TNetFichier::SerialiserFichier(IFormatter* AFormatter) {
     OuvrirFichier(GOF_LectureSeule, true, erreur);
     if (erreur || !FFichier) return;
   }
-  try {
+  {
+    auto fermeture = EnCasDEchec([&] {
+      if (ouvertIci) FermerFichier();
+    });
     TStream* flux = FFichier->Stream();
     const int64_t position = flux->Position();
     binaire->WriteStream(*flux);
     flux->Seek(position, soBeginning);
-  } catch (...) {
-    if (ouvertIci) FermerFichier();
-    throw;
   }
   if (ouvertIci) FermerFichier();
 }

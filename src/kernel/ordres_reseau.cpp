@@ -5,6 +5,7 @@
 
 #include "core/conversion_dynamique.h"
 #include "core/formatter.h"
+#include "core/garde_echec.h"
 #include "kernel/comportements_reseau.h"
 #include "kernel/interlocuteurs.h"
 
@@ -157,16 +158,14 @@ void TOrdreReseau::LireParametres(IFormatter* AFormatter, TypeClasseFormatSerial
     }
     return erreur;
   };
-  try {
+  {
+    auto verification = EnCasDEchec([&] { verifier(); });
     for (int32_t i = 0; i < nombre; ++i) {
       TypeClasseFormatSerialisation format = AFormat;
       if (!(AReponse ? ParametreDansReponse(i, format) : ParametreDansRequete(i, format))) continue;
       lus[static_cast<size_t>(i)] = true;
       FormatEffectif(format)->DeserialiserObjet(Parametre(i), AFormatter);
     }
-  } catch (...) {
-    verifier();
-    throw;
   }
   const std::string erreur = verifier();
   if (!erreur.empty()) throw EFormatterError(erreur);

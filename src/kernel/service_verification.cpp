@@ -8,6 +8,8 @@
 #include <mutex>
 #include <utility>
 
+#include "core/garde_echec.h"
+
 namespace nv {
 
 // ---------------------------------------------------------------------------------------------------
@@ -142,12 +144,8 @@ TServiceVerifiables* TSingletonVerifiables::Service(bool ACreer) {
     service = GService.load(std::memory_order_acquire);
     if (service) return service;
     auto* stockage = Creer<TStockageVerifiablesParThread>();
-    try {
-      service = Creer<TServiceVerifiables>(NomServiceVerifiables, static_cast<TStockageDonnees*>(stockage));
-    } catch (...) {
-      stockage->Free();
-      throw;
-    }
+    auto liberation = EnCasDEchec([&] { stockage->Free(); });
+    service = Creer<TServiceVerifiables>(NomServiceVerifiables, static_cast<TStockageDonnees*>(stockage));
     stockage->SetProprietaire(service);
     GService.store(service, std::memory_order_release);
   }

@@ -2,6 +2,7 @@
 #include "kernel/squelette_net_fichier.h"
 
 #include "core/flux.h"
+#include "core/garde_echec.h"
 
 namespace nv {
 
@@ -33,12 +34,8 @@ int32_t TSqueletteNetFichier::GetNombreNetDonnees() const {
 }
 
 void TSqueletteNetFichier::AjouterElement(TElementSquelette* AElement) {
-  try {
-    FElementsSquelette->AjouterElement(AElement);
-  } catch (...) {
-    AElement->Free();
-    throw;
-  }
+  auto liberation = EnCasDEchec([&] { AElement->Free(); });
+  FElementsSquelette->AjouterElement(AElement);
 }
 
 TElementSquelette* TSqueletteNetFichier::GetElement(int32_t AIndice) const {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/chaines.h"
+#include "core/garde_echec.h"
 #include "kernel/index_xi.h"
 
 namespace nv {
@@ -241,12 +242,8 @@ int32_t TXi::NiveauxOuverts() const {
 
 TArticleXi_* TXi::NouveauBackup(TArticleXi_* AArticle) {
   auto* b = static_cast<TArticleXi_*>(FAllocateurBackups->AllouerObjet());
-  try {
-    FGestionContenu.FProcCopie(AdresseContenu(AArticle), AdresseContenu(b));
-  } catch (...) {
-    FAllocateurBackups->DetruireObjet(b);
-    throw;
-  }
+  auto destruction = EnCasDEchec([&] { FAllocateurBackups->DetruireObjet(b); });
+  FGestionContenu.FProcCopie(AdresseContenu(AArticle), AdresseContenu(b));
   return b;
 }
 

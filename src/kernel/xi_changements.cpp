@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/garde_echec.h"
 #include "kernel/modification_champs.h"
 #include "kernel/remplissage_lots.h"
 #include "kernel/xi.h"
@@ -289,7 +290,8 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
     lot.Suivant += AFaits;
     rang += AFaits;
   };
-  try {
+  {
+    auto placement = EnCasDEchec([&] { placer(); });
     while (rang < ANombre) {
       if (parLots) {
         const int32_t disponibles = lot.Disponibles(ANombre - rang);
@@ -297,11 +299,9 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
           contenusLot[static_cast<size_t>(lot.Adresses)] =
               AdresseContenu(static_cast<TArticleXi_*>(lot.Objets[static_cast<size_t>(lot.Adresses)]));
         int32_t faits = 0;
-        try {
+        {
+          auto prise = EnCasDEchec([&] { prendreLot(faits); });
           parLots->RemplirLot(rang, contenusLot.data() + lot.Suivant, disponibles, remplisLot.data(), faits);
-        } catch (...) {
-          prendreLot(faits);
-          throw;
         }
         prendreLot(faits);
         if (faits == disponibles) continue;
@@ -315,9 +315,6 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
       }
       if (!ARemplissage.Continuer(rang++)) break;
     }
-  } catch (...) {
-    placer();
-    throw;
   }
   placer();
   return rang;

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "core/garde_echec.h"
+
 namespace nv {
 
 namespace {
@@ -197,12 +199,12 @@ template <class FAction, class FSelection>
 bool TXiCourant::Visiter(ListeCardinal& ANumeros, bool AAvecSelection, FAction AAction, FSelection ASelection,
                          bool ASauver) {
   bool resultat = false;
-  try {
+  {
+    auto restauration = EnCasDEchec([&] {
+      if (ASauver) RestaurerCourant();
+    });
     for (int32_t i = 0; i < ANumeros.Count() && !resultat; ++i)
       if (AccederParNumero(ANumeros.GetItem(i)) && (!AAvecSelection || ASelection())) resultat = AAction();
-  } catch (...) {
-    if (ASauver) RestaurerCourant();
-    throw;
   }
   if (ASauver) RestaurerCourant();
   return resultat;
@@ -214,11 +216,11 @@ bool TXiCourant::ParcourirCourant(TIndexXi* AIndex, TProcedureParcours AAction, 
   auto selection = [&] { return ASelection(AParamSelection); };
   auto action = [&] { return AAction ? AAction(AParamAction) : false; };
   ListeCardinal numeros;
-  try {
+  {
+    auto restauration = EnCasDEchec([&] {
+      if (ASauver) RestaurerCourant();
+    });
     Collecter(AIndex, ASelection != nullptr, selection, numeros);
-  } catch (...) {
-    if (ASauver) RestaurerCourant();
-    throw;
   }
   return Visiter(numeros, ASelection != nullptr, action, selection, ASauver);
 }
@@ -230,11 +232,11 @@ bool TXiCourant::ParcourirCourant(TIndexXi* AIndex, const TMethodeParcours& AAct
   auto selection = [&] { return ASelection(AParamSelection); };
   auto action = [&] { return AAction(AParamAction); };
   ListeCardinal numeros;
-  try {
+  {
+    auto restauration = EnCasDEchec([&] {
+      if (ASauver) RestaurerCourant();
+    });
     Collecter(AIndex, ASelection.EstAssignee(), selection, numeros);
-  } catch (...) {
-    if (ASauver) RestaurerCourant();
-    throw;
   }
   return Visiter(numeros, ASelection.EstAssignee(), action, selection, ASauver);
 }
