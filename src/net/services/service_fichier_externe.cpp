@@ -13,6 +13,7 @@
 #include "core/empreintes.h"
 #include "core/exceptions_serialisables.h"
 #include "core/fichiers.h"
+#include "core/garde_echec.h"
 #include "core/journaux_evenements.h"
 #include "core/textes_traduits.h"
 #include "net/services/exceptions_services.h"
@@ -61,11 +62,9 @@ std::string ChecksumDe(TStream* AStream) {
 // Runs ACorps in a transaction committed at its end, rolled back when it raises.
 template <class F>
 void DansTransaction(IPtr<ITransactionBase> ATransaction, F&& ACorps) {
-  try {
+  {
+    auto annulation = EnCasDEchec([&] { ATransaction->Rollback(); });
     ACorps();
-  } catch (...) {
-    ATransaction->Rollback();
-    throw;
   }
   ATransaction->Commit();
 }
@@ -244,16 +243,14 @@ void TServiceFichierExterne::RenommerFichier(uint32_t ANumero, const std::string
   CheminArticle(ANumero);
   IPtr<ITransactionBase> transaction = CreerTransaction(false);
   UniqueObjet<TMemoryStream> sauvegarde;
-  try {
+  {
+    auto annulation = EnCasDEchec([&] { transaction->Rollback(); });
     sauvegarde = PrendreSauvegarde(ANumero);
     const std::string ancien = article.CheminRelatif;
     article.CheminRelatif = ANouveauCheminRelatif;
     FTableFichierExterne->ModifierCS(ANumero, article);
     if (!RenommerFichierPhysique(ancien, ANouveauCheminRelatif, article.Genre))
       TResultatFichierExterne::RaiseException(CRFEX_ErreurRenommageFichierPhysique);
-  } catch (...) {
-    transaction->Rollback();
-    throw;
   }
   transaction->Commit();
   ConserverSauvegarde(article.Ident, sauvegarde.get());
@@ -263,7 +260,8 @@ void TServiceFichierExterne::SupprimerFichier(uint32_t ANumero, bool ATolererFic
   const TypeFichierExterne article = Article(ANumero);
   IPtr<ITransactionBase> transaction = CreerTransaction(false);
   UniqueObjet<TMemoryStream> sauvegarde;
-  try {
+  {
+    auto annulation = EnCasDEchec([&] { transaction->Rollback(); });
     sauvegarde = PrendreSauvegarde(ANumero);
     const std::string chemin = FTableFichierExterne->CheminComplet(ANumero);
     std::error_code ec;
@@ -271,9 +269,6 @@ void TServiceFichierExterne::SupprimerFichier(uint32_t ANumero, bool ATolererFic
     const bool encoreLa = !chemin.empty() && fs::exists(fs::symlink_status(chemin, ec));
     if (!supprime && (encoreLa || !ATolererFichierAbsent))
       TResultatFichierExterne::RaiseException(CRFEX_ErreurSuppressionFichierPhysique);
-  } catch (...) {
-    transaction->Rollback();
-    throw;
   }
   transaction->Commit();
   ConserverSauvegarde(article.Ident, sauvegarde.get());

@@ -3,6 +3,7 @@
 
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
+#include "core/garde_echec.h"
 #include "kernel/xi.h"
 #include "net/services/serialisateurs_parametres.h"
 
@@ -15,15 +16,15 @@ void TServiceInvocable::AfterConstruction() {
   // The references the proxies take do not end the construction: a failure undoes the registrations
   // before the object is freed.
   FDefinitionEnCours = true;
-  try {
+  {
+    auto desinscription = EnCasDEchec([&] {
+      FDefinitionEnCours = false;
+      for (auto it = FEnregistres.rbegin(); it != FEnregistres.rend(); ++it)
+        if (FListeProxies->ProxyRecense(it->first) && FListeProxies->GetProxy(it->first).get() == it->second)
+          FListeProxies->SetProxy(it->first, nullptr);
+      FEnregistres.clear();
+    });
     DefinirProxies();
-  } catch (...) {
-    FDefinitionEnCours = false;
-    for (auto it = FEnregistres.rbegin(); it != FEnregistres.rend(); ++it)
-      if (FListeProxies->ProxyRecense(it->first) && FListeProxies->GetProxy(it->first).get() == it->second)
-        FListeProxies->SetProxy(it->first, nullptr);
-    FEnregistres.clear();
-    throw;
   }
   FDefinitionEnCours = false;
   FEnregistres.clear();

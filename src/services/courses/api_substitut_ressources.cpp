@@ -3,6 +3,7 @@
 // another's slot); see api_substitut.h.
 #include <vector>
 
+#include "core/garde_echec.h"
 #include "engine/domain/absences_ressource.h"
 #include "engine/domain/questions_cours.h"
 #include "engine/placement/cours_locaux.h"
@@ -52,7 +53,10 @@ uint32_t TAPISubstitut::ModifierParSubstitutTmp(
   TBlocageApi blocage(b);
   TVerrouMajAnnulations verrou(*this);
   uint32_t nouveau = 0;
-  try {
+  {
+    auto retour = EnCasDEchec([&] {
+      if (b.FCours->Existe(ACoursModele)) b.FCours->AccederParNumero(ACoursModele);
+    });
     if (AChanger) AChanger(tmp);
     // The resources an absence concerns are left out of the new substitute on the absence's weeks.
     TAssociationCardinalDomaine absences;
@@ -70,9 +74,6 @@ uint32_t TAPISubstitut::ModifierParSubstitutTmp(
     uint32_t reference = ACoursModele;
     nouveau = PoserSubstitutTmpCourant(tmp, reference, ADomaineRemplace, place, forcer);
     if (nouveau != 0) AffecterEtiquettesSemaines(nouveau, ADomaineRemplacant, etiquettes);
-  } catch (...) {
-    if (b.FCours->Existe(ACoursModele)) b.FCours->AccederParNumero(ACoursModele);
-    throw;
   }
   TypeCours actuel;
   if (nouveau != 0 && b.FCours->TryGet(ACoursModele, actuel) && EstStatutSubstitut(actuel.StatutCours) &&

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/garde_echec.h"
 #include "engine/domain/absences_ressource.h"
 #include "engine/domain/erreurs_pose_substitut.h"
 #include "engine/placement/analyseur_superposition.h"
@@ -135,13 +136,9 @@ uint32_t TAPISubstitut::CreerSubstitutTmp(uint32_t ACoursModele, TypeDomaine ADo
   }
   const uint32_t numero = CreerCoursLocal(b, tmp);
   if (numero == 0) return 0;
-  try {
-    if (ACoursModele != 0 && !ADomaineModele.EstVide())
-      TransfererRelationsCoursRessource(ACoursModele, numero, ADomaineModele, ADomainePotentiel, nullptr, true);
-  } catch (...) {
-    DetruireCoursLocal(b, numero);
-    throw;
-  }
+  auto destruction = EnCasDEchec([&] { DetruireCoursLocal(b, numero); });
+  if (ACoursModele != 0 && !ADomaineModele.EstVide())
+    TransfererRelationsCoursRessource(ACoursModele, numero, ADomaineModele, ADomainePotentiel, nullptr, true);
   FSubstitutTmpCourant = numero;
   return numero;
 }

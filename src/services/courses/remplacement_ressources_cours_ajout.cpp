@@ -3,6 +3,7 @@
 // remplacement_ressources_cours.h.
 #include <algorithm>
 
+#include "core/garde_echec.h"
 #include "engine/domain/codes_refus.h"
 #include "engine/domain/parties_de_classe.h"
 #include "engine/domain/ponderations_calendriers.h"
@@ -139,7 +140,8 @@ void TAuxServiceRessourceCoursDirect::TesterSuperposition(uint32_t ANumero, cons
   // Tried on a simple course of the resource alone, written in a simulation given back whatever happens.
   IPtr<ITransactionBase> simulation = CreerTransactionSimulation();
   TypeRefus refus;
-  try {
+  {
+    auto annulation = EnCasDEchec([&] { simulation->Rollback(); });
     TypeEnsembleStatut normaux;
     normaux.Inclure(TypeStatutCours::EnseignementNormal);
     TAnalyseurSuperposition analyseur(b, normaux);
@@ -183,9 +185,6 @@ void TAuxServiceRessourceCoursDirect::TesterSuperposition(uint32_t ANumero, cons
       else if (!genants.EstVide())
         refus = TypeRefus{C::CODE_REFUS_SUPERPOSITION};
     }
-  } catch (...) {
-    simulation->Rollback();
-    throw;
   }
   simulation->Rollback();
   if (!refus.EstVide()) throw ETransmetteurRefus(refus);

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "core/garde_echec.h"
 #include "engine/domain/questions_cours.h"
 #include "engine/placement/gestion_violations.h"
 #include "model/params/parametres_annee.h"
@@ -58,12 +59,10 @@ void TServiceCoursDirect::VerrouillerCompactage(int32_t ASens, const TCardinalDy
   if (aCompacter.empty()) return;
   // No compaction starts inside this one.
   verrous.Ajouter(1);
-  try {
+  {
+    auto deverrouillage = EnCasDEchec([&] { VerrousCompactage(b).Ajouter(-1); });
     for (uint32_t c : aCompacter)
       if (b.FCours->Existe(c)) CompacterCours(c);
-  } catch (...) {
-    VerrousCompactage(b).Ajouter(-1);
-    throw;
   }
   VerrousCompactage(b).Ajouter(-1);
 }

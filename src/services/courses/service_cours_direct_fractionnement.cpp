@@ -1,4 +1,5 @@
 // The direct course service: the split of a course along whole calendar periods; see service_cours_direct.h.
+#include "core/garde_echec.h"
 #include "engine/domain/codes_refus.h"
 #include "engine/placement/fractionnement_cours.h"
 #include "model/params/requetes_domaines.h"
@@ -23,7 +24,8 @@ TypeRefus TServiceCoursDirect::Fractionner(uint32_t ACours, const TypeDomaineHeb
     throw EArgumentInvalide(MsgFractionnementIncomplet);
   TypeRefus refus;
   IPtr<ITransactionBase> transaction = CreerTransaction(false);
-  try {
+  {
+    auto annulation = EnCasDEchec([&] { transaction->Rollback(); });
     uint32_t copie = 0;
     FractionnerCoursSurDomaine(b, ACours, domaine, copie, refus);
     if (!refus.EstVide()) {
@@ -32,9 +34,6 @@ TypeRefus TServiceCoursDirect::Fractionner(uint32_t ACours, const TypeDomaineHeb
     }
     transaction->Commit();
     ANumeroCree = copie;
-  } catch (...) {
-    transaction->Rollback();
-    throw;
   }
   return refus;
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "core/garde_echec.h"
 #include "engine/domain/absences_ressource.h"
 #include "engine/domain/codes_refus.h"
 #include "engine/domain/parties_de_classe.h"
@@ -84,24 +85,20 @@ TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(const TCardinalDynArra
   for (uint32_t n : AListeCoursPeres) {
     TypeCours pere{};
     if (!LirePere(n, pere, refus)) continue;
-    try {
-      EnTransaction(*this, [&] {
-        for (uint32_t f : b.FCours->ListeFils(n)) {
-          TypeCours fils = LireCours(f);
-          fils.Place = b.FCours->PlaceVraie(f);
-          fils.Parente = P::CoursSimple;
-          fils.NumeroCoursPere = 0;
-          DoModifierCours(f, fils);
-          ACoursSimplesFinaux.push_back(f);
-          EffacerNomGroupeProfUnique(f);
-        }
-        if (!ServiceDeListe<IServiceCours>(ListeProxies())->Supprimer(n, SuppressionComplete).EstVide())
-          throw EEtapeRefusee(MsgPereRefuseSuppression);
-      });
-    } catch (...) {
-      AjouterCodeRefus(refus, C::CODE_REFUS_TRANSACTION);
-      throw;
-    }
+    auto refusTransaction = EnCasDEchec([&] { AjouterCodeRefus(refus, C::CODE_REFUS_TRANSACTION); });
+    EnTransaction(*this, [&] {
+      for (uint32_t f : b.FCours->ListeFils(n)) {
+        TypeCours fils = LireCours(f);
+        fils.Place = b.FCours->PlaceVraie(f);
+        fils.Parente = P::CoursSimple;
+        fils.NumeroCoursPere = 0;
+        DoModifierCours(f, fils);
+        ACoursSimplesFinaux.push_back(f);
+        EffacerNomGroupeProfUnique(f);
+      }
+      if (!ServiceDeListe<IServiceCours>(ListeProxies())->Supprimer(n, SuppressionComplete).EstVide())
+        throw EEtapeRefusee(MsgPereRefuseSuppression);
+    });
   }
   return refus;
 }
@@ -120,16 +117,14 @@ TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(const TCardinalDynArr
       // The trial in a simulation always rolled back: could the simple course stay where the father is?
       bool placable = false;
       IPtr<ITransactionBase> essai = CreerTransaction(true);
-      try {
+      {
+        auto annulation = EnCasDEchec([&] { essai->Rollback(); });
         const TypePlaceEtDuree place = b.FCours->PlaceVraieEtDuree(n);
         api->Deposer(n, TypeDomaine::DomainePlein(),
                      TypeOptionsDeposeCours{TypeOptionDeposeCours::cAutoriserDeposeVerrouilles});
         const uint32_t simple = api->DupliquerCoursEnSimple(n, pere.DomainePotentiel);
         if (simple == 0) throw EEtapeRefusee(MsgDupliquerEnSimpleRefuse);
         placable = CoursPlacableSansGenant(b, simple, place.Place, place.Duree, pere.DomaineCours, pere.Periode);
-      } catch (...) {
-        essai->Rollback();
-        throw;
       }
       essai->Rollback();
       if (!placable) {

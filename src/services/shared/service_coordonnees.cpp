@@ -5,6 +5,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "core/formatter.h"
+#include "core/garde_echec.h"
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_inspecteur_pedagogique.h"
@@ -240,14 +241,10 @@ void TServiceCoordonnees::SupprimerCoordonnees(uint32_t ANumeroCoordonnees) {
   TXiClientServeur<TypeCoordonnees>* table = Table();
   VerifierSupprimable(table, ANumeroCoordonnees);
   IPtr<ITransactionBase> transaction = CreerTransaction(false);
-  try {
-    DetacherProprietaires(ANumeroCoordonnees);
-    table->DetruireCS(ANumeroCoordonnees);
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
+  auto annulation = EnCasDEchec([&] { transaction->Rollback(); });
+  DetacherProprietaires(ANumeroCoordonnees);
+  table->DetruireCS(ANumeroCoordonnees);
+  transaction->Commit();
 }
 
 IPtr<IResultat> TServiceCoordonnees::Supprimer(uint32_t ANumeroCoordonnees) {

@@ -37,6 +37,7 @@
 #include <span>
 #include <string>
 
+#include "core/garde_echec.h"
 #include "model/shared/service_drv_niveaux_pays_salles.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_calendrier.h"
@@ -141,13 +142,9 @@ class TServicePeriodeCalendrier
   template <class F>
   void EnTransaction(F AEtapes) {
     IPtr<ITransactionBase> transaction = CreerTransaction(false);
-    try {
-      AEtapes();
-      transaction->Commit();
-    } catch (...) {
-      transaction->Rollback();
-      throw;
-    }
+    auto annulation = EnCasDEchec([&] { transaction->Rollback(); });
+    AEtapes();
+    transaction->Commit();
   }
   uint32_t TrouverOuCreerAlternance(TypeOrigineCreationAlternance AOrigine, const std::string& ACode,
                                     bool AMettreAJourDomaine, const TypeDomaine& ADomaine,

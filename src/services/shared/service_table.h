@@ -68,6 +68,7 @@
 
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
+#include "core/garde_echec.h"
 #include "engine/domain/codes_refus.h"
 #include "kernel/proxies_services.h"
 #include "kernel/xi_client_serveur.h"
@@ -130,13 +131,9 @@ void CopierParService(TListeProxiesServicesInvocables* AListe, X& ATable, const 
 // rolled back when it raises (the exception goes on).
 template <class F>
 void EnTransaction(const IPtr<ITransactionBase>& ATransaction, F AFaire) {
-  try {
-    AFaire();
-    ATransaction->Commit();
-  } catch (...) {
-    ATransaction->Rollback();
-    throw;
-  }
+  auto annulation = EnCasDEchec([&] { ATransaction->Rollback(); });
+  AFaire();
+  ATransaction->Commit();
 }
 // The same in a new transaction of AService's base.
 template <class F>
@@ -151,11 +148,9 @@ template <class F, class A>
 auto EnTransactionSiAccepte(TServicesBaseTransactionnel& AService, F AFaire, A AAccepte) {
   IPtr<ITransactionBase> transaction = AService.CreerTransaction(false);
   decltype(AFaire()) resultat{};
-  try {
+  {
+    auto annulation = EnCasDEchec([&] { transaction->Rollback(); });
     resultat = AFaire();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
   }
   if (AAccepte(resultat))
     transaction->Commit();
@@ -424,15 +419,11 @@ class TServiceTable : public B, public virtual I, public TTableDesOperationsTabl
       return;
     }
     IPtr<ITransactionBase> transaction = this->CreerTransaction(false);
-    try {
-      TXi::VerifierReference(table, ANumero, false);
-      ExecuterCascades(S::Cascades, BaseDesTables(), this->ListeProxies(), ANumero);
-      table->DetruireCS(ANumero);
-      transaction->Commit();
-    } catch (...) {
-      transaction->Rollback();
-      throw;
-    }
+    auto annulation = EnCasDEchec([&] { transaction->Rollback(); });
+    TXi::VerifierReference(table, ANumero, false);
+    ExecuterCascades(S::Cascades, BaseDesTables(), this->ListeProxies(), ANumero);
+    table->DetruireCS(ANumero);
+    transaction->Commit();
   }
 
   // AUnique(number): the single operation, answering its result (nil for none).

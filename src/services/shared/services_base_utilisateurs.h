@@ -45,6 +45,7 @@
 #include <span>
 #include <string>
 
+#include "core/garde_echec.h"
 #include "net/services/proxies_services_locaux.h"
 #include "net/services/service_dravon.h"
 #include "net/transport/communication_tcp.h"
@@ -68,11 +69,9 @@ class TServiceBaseUtilisateurs : public TServicesBaseTransactionnel {
   template <class F>
   void EnTransaction(F AOperation) {
     IPtr<ITransactionBase> transaction = CreerTransaction(false);
-    try {
+    {
+      auto annulation = EnCasDEchec([&] { transaction->Rollback(); });
       AOperation();
-    } catch (...) {
-      transaction->Rollback();
-      throw;
     }
     transaction->Commit();
   }

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "core/formatter.h"
+#include "core/garde_echec.h"
 #include "model/shared/messages_cp.h"
 #include "model/shared/service_cp_fichier_externe.h"
 #include "model/shared/table_cp_fichier_externe.h"
@@ -43,12 +44,7 @@ uint32_t CreerAvecDocument(TServicesBaseTransactionnel& AService, const std::str
   IPtr<IServiceFichierExterne> fichiers = ServiceFichiers(AService.ListeProxies());
   IPtr<ITransactionBase> transaction = AService.CreerTransaction(false);
   uint32_t fichier = 0;
-  try {
-    fichiers->AjouterFichier(ACheminRelatif, AGenre, fichier, AStream);
-    const uint32_t numero = AArticle(fichier);
-    transaction->Commit();
-    return numero;
-  } catch (...) {
+  auto annulation = EnCasDEchec([&] {
     if (fichier != 0) {
       try {
         fichiers->SupprimerFichierPhysique(fichier);
@@ -57,8 +53,11 @@ uint32_t CreerAvecDocument(TServicesBaseTransactionnel& AService, const std::str
       }
     }
     transaction->Rollback();
-    throw;
-  }
+  });
+  fichiers->AjouterFichier(ACheminRelatif, AGenre, fichier, AStream);
+  const uint32_t numero = AArticle(fichier);
+  transaction->Commit();
+  return numero;
 }
 
 // The stream of the external file, at its beginning; the caller owns it.

@@ -5,6 +5,7 @@
 #include "core/chaines.h"
 #include "core/conversion_dynamique.h"
 #include "core/erreur.h"
+#include "core/garde_echec.h"
 #include "model/params/requetes_personne.h"
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/shared/service_drv_personnes.h"
@@ -363,16 +364,12 @@ void TServiceDepartement::DetacherVilles(uint32_t ANumeroDepartement) {
 IPtr<IResultat> TServiceDepartement::Supprimer(uint32_t ANumeroDepartement) {
   TXiClientServeur<TypeDepartement>* table = Table();
   IPtr<ITransactionBase> transaction = CreerTransaction(false);
-  try {
-    TXi::VerifierReference(table, ANumeroDepartement, false);
-    DetacherVilles(ANumeroDepartement);
-    ExecuterCascades(Cascades, *FBaseXiDRV, ListeProxies(), ANumeroDepartement);
-    table->DetruireCS(ANumeroDepartement);
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
+  auto annulation = EnCasDEchec([&] { transaction->Rollback(); });
+  TXi::VerifierReference(table, ANumeroDepartement, false);
+  DetacherVilles(ANumeroDepartement);
+  ExecuterCascades(Cascades, *FBaseXiDRV, ListeProxies(), ANumeroDepartement);
+  table->DetruireCS(ANumeroDepartement);
+  transaction->Commit();
   return nullptr;
 }
 #undef NV_EFFACER

@@ -5,6 +5,7 @@
 #include "core/conversion_dynamique.h"
 #include "core/erreur.h"
 #include "core/formatter.h"
+#include "core/garde_echec.h"
 #include "model/shared/table_drv_regimes_examens.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_eleve.h"
@@ -149,26 +150,22 @@ void TServiceRegimeSortie::Supprimer(uint32_t ANumeroRegimeSortie) {
   VerifierSupprimable(table, ANumeroRegimeSortie);
   const uint32_t vide = table->NumeroArticleVide();
   IPtr<ITransactionBase> transaction = CreerTransaction(false);
-  try {
-    TBaseXiZYV& produit = Produit(*FBaseXiDRV);
-    TListeProxiesServicesInvocables* liste = ListeProxies();
-    for (TypeGenreAnnee annee : Annees) {
-      const TCardinalDynArray eleves =
-          produit.FEleve->NumerosArticlesDeRegimeSortieNumero(ANumeroRegimeSortie, TypeGenresAnnees{annee});
-      if (!eleves.empty())
-        ServiceDeListe<IServiceEleve>(liste)->ModifierRegimeSortieTableau(eleves, vide, annee, O::OOT_AnnulerSiErreur);
-      const TCardinalDynArray elevesGEP =
-          produit.FEleveGEP->NumerosArticlesDeRegimeSortieNumero(ANumeroRegimeSortie, TypeGenresAnnees{annee});
-      if (!elevesGEP.empty())
-        ServiceDeListe<IServiceEleveGEP>(liste)->ModifierRegimeSortieTableau(elevesGEP, vide, annee,
-                                                                             O::OOT_AnnulerSiErreur);
-    }
-    table->DetruireCS(ANumeroRegimeSortie);
-    transaction->Commit();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
+  auto annulation = EnCasDEchec([&] { transaction->Rollback(); });
+  TBaseXiZYV& produit = Produit(*FBaseXiDRV);
+  TListeProxiesServicesInvocables* liste = ListeProxies();
+  for (TypeGenreAnnee annee : Annees) {
+    const TCardinalDynArray eleves =
+        produit.FEleve->NumerosArticlesDeRegimeSortieNumero(ANumeroRegimeSortie, TypeGenresAnnees{annee});
+    if (!eleves.empty())
+      ServiceDeListe<IServiceEleve>(liste)->ModifierRegimeSortieTableau(eleves, vide, annee, O::OOT_AnnulerSiErreur);
+    const TCardinalDynArray elevesGEP =
+        produit.FEleveGEP->NumerosArticlesDeRegimeSortieNumero(ANumeroRegimeSortie, TypeGenresAnnees{annee});
+    if (!elevesGEP.empty())
+      ServiceDeListe<IServiceEleveGEP>(liste)->ModifierRegimeSortieTableau(elevesGEP, vide, annee,
+                                                                           O::OOT_AnnulerSiErreur);
   }
+  table->DetruireCS(ANumeroRegimeSortie);
+  transaction->Commit();
 }
 void TServiceRegimeSortie::ModifierCode(uint32_t ANumeroRegimeSortie, const std::string& ACode) {
   ModifierStandard(ANumeroRegimeSortie, [&](TypeRegimeSortie& r) { r.Code = ACode; });

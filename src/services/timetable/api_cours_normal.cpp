@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/aleatoire.h"
+#include "core/garde_echec.h"
 #include "engine/domain/codes_refus.h"
 #include "model/timetable/compactage_verrouille.h"
 #include "model/timetable/place_et_duree.h"
@@ -110,12 +111,12 @@ TCardinalDynArray TAPICoursNormal::NotifierAvantOperation(const TCardinalDynArra
     }
     base.FCours->SauverCourant();
     base.FRelationCoursRessource->SauverCourant();
-    try {
+    {
+      auto restauration = EnCasDEchec([&] {
+        base.FRelationCoursRessource->RestaurerCourant();
+        base.FCours->RestaurerCourant();
+      });
       publisher.NotifierApi(NomClasseApiCours, annonce, &article, cours);
-    } catch (...) {
-      base.FRelationCoursRessource->RestaurerCourant();
-      base.FCours->RestaurerCourant();
-      throw;
     }
     base.FRelationCoursRessource->RestaurerCourant();
     base.FCours->RestaurerCourant();
@@ -155,20 +156,16 @@ auto TAPICoursNormal::Crochet(TypeOperation AAvant, TypeOperation AApres, const 
   const TCardinalDynArray muets = NotifierAvantOperation(AListe, AAvant, AApres);
   using R = decltype(AFaire());
   if constexpr (std::is_void_v<R>) {
-    try {
+    {
+      auto notification = EnCasDEchec([&] { NotifierApresOperation(AListe, AApres, muets); });
       AFaire();
-    } catch (...) {
-      NotifierApresOperation(AListe, AApres, muets);
-      throw;
     }
     NotifierApresOperation(AListe, AApres, muets);
   } else {
     R resultat{};
-    try {
+    {
+      auto notification = EnCasDEchec([&] { NotifierApresOperation(AListe, AApres, muets); });
       resultat = AFaire();
-    } catch (...) {
-      NotifierApresOperation(AListe, AApres, muets);
-      throw;
     }
     NotifierApresOperation(AListe, AApres, muets);
     return resultat;
@@ -180,11 +177,9 @@ auto TAPICoursNormal::Creation(F AFaire) {
   NotifierAvantOperation({}, cNotifAvantCreation, cNotifApresCreation);
   using R = decltype(AFaire());
   R resultat{};
-  try {
+  {
+    auto notification = EnCasDEchec([&] { NotifierApresOperation(Un(0), cNotifApresCreation, {}); });
     resultat = AFaire();
-  } catch (...) {
-    NotifierApresOperation(Un(0), cNotifApresCreation, {});
-    throw;
   }
   if constexpr (std::is_same_v<R, uint32_t>)
     NotifierApresOperation(Un(resultat), cNotifApresCreation, {});
@@ -562,11 +557,9 @@ TypeRefusMultiple TAPICoursNormal::Deposer(const TCardinalDynArray& AListeCours,
     TypeRefusMultiple refus;
     IPtr<IServiceSubstitut> substitut = ServiceDeListe<IServiceSubstitut>(ListeProxies());
     substitut->VerrouillerMajAnnulationsPourFairePlace();
-    try {
+    {
+      auto deverrouillage = EnCasDEchec([&] { substitut->DeverrouillerMajAnnulationsPourFairePlace(); });
       refus = ServicePlacementCoursDirect()->Deposer(AListeCours, Semaines(ADomaine), AOptionsDepose);
-    } catch (...) {
-      substitut->DeverrouillerMajAnnulationsPourFairePlace();
-      throw;
     }
     substitut->DeverrouillerMajAnnulationsPourFairePlace();
     return refus;

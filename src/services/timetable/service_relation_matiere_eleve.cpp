@@ -1,5 +1,6 @@
 #include "services/timetable/service_relation_matiere_eleve.h"
 
+#include "core/garde_echec.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "net/services/interfaces_declarees.h"
@@ -49,19 +50,15 @@ IPtr<IResultat> TServiceRelationMatiereEleve::CreerRelationsMatiereTableauEleves
   resultat->FTableXi = FBaseXiZYV->FEleve;
   // The options created are the caller's whether the array ends or stops on a failure.
   TCardinalDynArray crees;
-  try {
-    IPtr<IResultat> reponse = OperationTableau(resultat, ATableauEleves, AOption, [&](uint32_t eleve) {
-      uint32_t cree = 0;
-      Creer(ANumeroMatiere, eleve, AOrdre, AGenreAnnee, AModaliteDElection, cree);
-      crees.push_back(cree);
-      return IPtr<IResultat>();
-    });
-    AArticlesCrees = crees;
-    return reponse;
-  } catch (...) {
-    AArticlesCrees = crees;
-    throw;
-  }
+  auto remise = EnCasDEchec([&] { AArticlesCrees = crees; });
+  IPtr<IResultat> reponse = OperationTableau(resultat, ATableauEleves, AOption, [&](uint32_t eleve) {
+    uint32_t cree = 0;
+    Creer(ANumeroMatiere, eleve, AOrdre, AGenreAnnee, AModaliteDElection, cree);
+    crees.push_back(cree);
+    return IPtr<IResultat>();
+  });
+  AArticlesCrees = crees;
+  return reponse;
 }
 
 void TServiceRelationMatiereEleve::Supprimer(uint32_t ANumeroRelationMatiereEleve) {

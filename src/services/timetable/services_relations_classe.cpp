@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/domaine.h"
+#include "core/garde_echec.h"
 #include "model/params/requetes_previsionnels.h"
 #include "model/params/requetes_ressource.h"
 #include "model/timetable/table_zyv_classe.h"
@@ -94,7 +95,8 @@ void TServiceRelationClasseMatiere::CreerParDefautSelonCours() {
     return liste.ToArray();
   };
   cours.SauverCourant();
-  try {
+  {
+    auto restauration = EnCasDEchec([&] { cours.RestaurerCourant(); });
     for (uint32_t c : cours.NumerosArticles()) {
       TypeCours article;
       if (!cours.TryGet(c, article) || article.StatutCours != TypeStatutCours::EnseignementNormal) continue;
@@ -104,9 +106,6 @@ void TServiceRelationClasseMatiere::CreerParDefautSelonCours() {
         Construire(b.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(partie),
                    matieres(c, GR::PartieDivision, partie));
     }
-  } catch (...) {
-    cours.RestaurerCourant();
-    throw;
   }
   cours.RestaurerCourant();
 }

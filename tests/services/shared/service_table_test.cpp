@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ namespace NV_FICHIER {
 using O = TypeOptionOperationTableau;
 
 std::vector<uint32_t> GCascadesAtteintes;
+// When set, the cascade changes the record's code, then fails.
+bool GCascadeEnEchec = false;
 
 class TServiceAlternanceDefautEssai
     : public TServiceTable<TServiceAlternanceDefautEssai, IServiceAlternanceDefautEssai, TypeAlternance> {
@@ -66,8 +69,14 @@ class TServiceAlternanceDefautEssai
 };
 const TCascadeDeclaree TServiceAlternanceDefautEssai::Cascades[1] = {
     {"noted by the test",
-     [](TBaseXiDrv&, uint32_t n) {
+     [](TBaseXiDrv& ABase, uint32_t n) {
        GCascadesAtteintes.push_back(n);
+       if (GCascadeEnEchec) {
+         TypeAlternance a = ABase.FAlternance->Get(n);
+         a.Code = "Changee";
+         ABase.FAlternance->ModifierCS(n, a);
+         throw std::runtime_error("cascade");
+       }
        return TCardinalDynArray{};
      },
      [](TListeProxiesServicesInvocables*, const TCardinalDynArray&) {}}};
@@ -76,6 +85,7 @@ class ServiceTable : public ::testing::Test {
  protected:
   void SetUp() override {
     GCascadesAtteintes.clear();
+    GCascadeEnEchec = false;
     Service = Creer<TServiceAlternanceDefautEssai>(S.Liste.get(), S.T.NetBase, S.B);
     Client = S.Client<IServiceAlternanceDefautEssai>(Invocateur);
     Defaut = S.B->FAlternance->NumeroAlternanceH();
@@ -128,6 +138,19 @@ TEST_F(ServiceTable, ADefaultRecordIsRefusedBeforeTheCascadeAndTheRecordIsKept) 
   EXPECT_FALSE(S.B->FAlternance->Existe(autre));
   EXPECT_THROW(Client->Supprimer(autre), EExceptionArticleInexistant);
   EXPECT_THROW(Client->ModifierCode(0, "Y"), EExceptionArticleInexistant);
+}
+
+// A cascade that fails after a change: the deletion's transaction is rolled back (the change undone, the
+// record kept), the cascade's exception goes on, and the level is closed (a later deletion goes through).
+TEST_F(ServiceTable, AFailingCascadeRollsTheDeletionBack) {
+  const uint32_t autre = Alternance("Z");
+  GCascadeEnEchec = true;
+  EXPECT_THROW(Service->Supprimer(autre), std::runtime_error);
+  GCascadeEnEchec = false;
+  ASSERT_TRUE(S.B->FAlternance->Existe(autre));
+  EXPECT_EQ(std::string(S.B->FAlternance->Get(autre).Code), "Z");
+  Service->Supprimer(autre);
+  EXPECT_FALSE(S.B->FAlternance->Existe(autre));
 }
 
 // Singles declared without a result: every element ending without exception counts a success.
