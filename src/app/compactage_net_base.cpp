@@ -18,6 +18,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
+#include "core/garde_echec.h"
 
 namespace fs = std::filesystem;
 
@@ -149,16 +150,14 @@ bool ConvertirFichier(const TConvertisseur& AConvertisseur, const std::string& A
       AProgression->SetOptions(options);
     }
   };
-  try {
+  {
+    auto fin = EnCasDEchec([&] { terminer(); });
     converti_appele = true;
     const int32_t succes =
         AConvertisseur.Convertir(contenu.data(), static_cast<int64_t>(contenu.size()), &converti, &tailleConvertie);
     const bool contenuValide = converti != nullptr || tailleConvertie == 0;
     if (succes != 0 && contenuValide && SauvegarderOriginal(AFichier, contenu))
       resultat = Remplacer(AFichier, converti, tailleConvertie);
-  } catch (...) {
-    terminer();
-    throw;
   }
   terminer();
   return resultat;

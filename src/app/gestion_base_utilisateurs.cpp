@@ -12,6 +12,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
+#include "core/garde_echec.h"
 #include "kernel/net_fichier.h"
 
 namespace nv {
@@ -101,13 +102,13 @@ void TGestionBaseUtilisateurs::LibererPaire(TBaseXiUtilisateurs*& ABaseXi, TNetB
                                             bool AFermer) {
   if (ANetBase) {
     TNetBaseUtilisateurs* netBase = std::exchange(ANetBase, nullptr);
-    try {
+    {
+      auto liberation = EnCasDEchec([&] {
+        netBase->SetBaseXi(nullptr);
+        netBase->Free();
+        if (ABaseXi) std::exchange(ABaseXi, nullptr)->Free();
+      });
       if (AFermer) netBase->FermerBase();
-    } catch (...) {
-      netBase->SetBaseXi(nullptr);
-      netBase->Free();
-      if (ABaseXi) std::exchange(ABaseXi, nullptr)->Free();
-      throw;
     }
     netBase->SetBaseXi(nullptr);
     netBase->Free();
@@ -222,22 +223,18 @@ void TGestionBaseUtilisateurs::FusionnerAvec(IFormatter* AFormateur) {
   TBaseXiUtilisateurs* baseTemporaire = nullptr;
   TNetBaseUtilisateurs* netBaseTemporaire = nullptr;
   InstancierBasesTemporaires(baseTemporaire, netBaseTemporaire);
-  try {
+  {
+    auto liberation = EnCasDEchec([&] { LibererPaire(baseTemporaire, netBaseTemporaire, false); });
     netBaseTemporaire->LireBaseDepuisStream(AFormateur);
     FBaseXiUTI->Desynchroniser();
     // The tables are synchronised again whatever the merge did, so that a failed merge never leaves
     // the process's base detached from its storage.
-    try {
+    {
+      auto resynchronisation = EnCasDEchec([&] { FBaseXiUTI->Synchroniser(); });
       FBaseXiUTI->FusionnerAvec(baseTemporaire);
       FNetBaseUTI->GererArticlesInitiaux(true);
-    } catch (...) {
-      FBaseXiUTI->Synchroniser();
-      throw;
     }
     FBaseXiUTI->Synchroniser();
-  } catch (...) {
-    LibererPaire(baseTemporaire, netBaseTemporaire, false);
-    throw;
   }
   LibererPaire(baseTemporaire, netBaseTemporaire, false);
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/proprietes.h"
+#include "core/garde_echec.h"
 #include "core/interface.h"
 #include "core/type_info.h"
 
@@ -100,11 +101,9 @@ class TOptionsWrapper : public TObject {
       ALier(AMode);
       return;
     }
-    try {
+    {
+      auto application = EnCasDEchec([&] { AAppliquer(); });
       ALier(AMode);
-    } catch (...) {
-      AAppliquer();
-      throw;
     }
     AAppliquer();
   }

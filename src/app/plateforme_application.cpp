@@ -16,6 +16,7 @@
 
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
+#include "core/garde_echec.h"
 
 namespace nv {
 
@@ -99,12 +100,12 @@ void TPlateformeApplication::HandleMessage() {
   const bool exterieur = FProfondeurTour == 1;
   bool attenteArmee = exterieur;
   std::swap(attenteArmee, FAttenteArmee);
-  try {
+  {
+    auto sortieTour = EnCasDEchec([&] {
+      FAttenteArmee = attenteArmee;
+      --FProfondeurTour;
+    });
     d->processEvents(QEventLoop::WaitForMoreEvents);
-  } catch (...) {
-    FAttenteArmee = attenteArmee;
-    --FProfondeurTour;
-    throw;
   }
   FAttenteArmee = attenteArmee;
   --FProfondeurTour;

@@ -6,6 +6,7 @@
 
 #include "app/plateforme_application.h"
 #include "core/erreur.h"
+#include "core/garde_echec.h"
 
 namespace nv {
 
@@ -132,11 +133,9 @@ void TTacheSauvegarde::SetMettreEnAttente(bool AValeur) {
 void TTacheSauvegarde::PointDeSauvegardeSousAttente() {
   if (FMettreEnAttente == 0) return;
   --FMettreEnAttente;
-  try {
+  {
+    auto remiseEnAttente = EnCasDEchec([&] { ++FMettreEnAttente; });
     TTacheSauvegarde::PointDeSauvegardeAutomatique();
-  } catch (...) {
-    ++FMettreEnAttente;
-    throw;
   }
   ++FMettreEnAttente;
 }

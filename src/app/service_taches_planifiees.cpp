@@ -6,6 +6,7 @@
 
 #include "core/conversion_dynamique.h"
 #include "core/erreur.h"
+#include "core/garde_echec.h"
 
 namespace nv {
 
@@ -53,11 +54,9 @@ TStockageTachesPlanifieesParThread* GStockage = nullptr;
 TServiceTachesPlanifiees* TSingletonTachesPlanifiees::Service(bool ACreer) {
   if (GService || !ACreer) return GService;
   auto* stockage = Creer<TStockageTachesPlanifieesParThread>();
-  try {
+  {
+    auto liberation = EnCasDEchec([&] { stockage->Free(); });
     GService = Creer<TServiceTachesPlanifiees>("TSingletonTachesPlanifiees", static_cast<TStockageDonnees*>(stockage));
-  } catch (...) {
-    stockage->Free();
-    throw;
   }
   GStockage = stockage;
   TServicesApplication::Ajouter(IPtr<IServiceNorvane>(GService), S_Defaut, PS_2, true);

@@ -5,6 +5,7 @@
 #include "app/modules_langue.h"
 #include "core/chaines.h"
 #include "core/formatter.h"
+#include "core/garde_echec.h"
 #include "core/section_critique.h"
 #include "core/textes_traduits.h"
 
@@ -116,12 +117,12 @@ TDictionnaire* TDictionnaire::Acceder() {
   if (!GInstance) {
     TDictionnaire* dictionnaire = Creer<TDictionnaire>();
     GConstructionEnCours = true;
-    try {
+    {
+      auto destruction = EnCasDEchec([&] {
+        GConstructionEnCours = false;
+        Detruire(dictionnaire);
+      });
       dictionnaire->Construire();
-    } catch (...) {
-      GConstructionEnCours = false;
-      Detruire(dictionnaire);
-      throw;
     }
     GConstructionEnCours = false;
     GInstance = dictionnaire;

@@ -11,6 +11,7 @@
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
+#include "core/garde_echec.h"
 #include "engine/domain/jours_feries.h"
 #include "engine/domain/parametrage_creation_base.h"
 #include "engine/placement/classes_violation.h"
@@ -36,14 +37,12 @@ void TInstanciateurBaseServeur::InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*
   TBaseXiZYV* baseXi = nullptr;
   TWinNetBaseServeur* netBase =
       CreerNetBaseServeur(ARang, baseXi, static_cast<IPersonnalisationNetBase*>(this), evenements);
-  try {
-    baseXi->FFichierExterne->SetInstanciateurConfiguration(IPtr<IInstanciateurConfigurationFichierExterne>(
-        Creer<TInstanciateurConfigurationFichierExterneDRV>(baseXi, FDossierDonnees)));
-  } catch (...) {
+  auto liberation = EnCasDEchec([&] {
     Liberer(netBase);
     Liberer(baseXi);
-    throw;
-  }
+  });
+  baseXi->FFichierExterne->SetInstanciateurConfiguration(IPtr<IInstanciateurConfigurationFichierExterne>(
+      Creer<TInstanciateurConfigurationFichierExterneDRV>(baseXi, FDossierDonnees)));
   ABaseXi = baseXi;
   ANetBase = netBase;
 }
@@ -118,7 +117,8 @@ bool TBaseServeurProgramme::OuvrirFichier(const std::string& ADossierDonnees, co
   liste->SetInstanciateurBase(FInstanciateur.get());
   IPtr<IErreur> erreur;
   TNetBase* base = nullptr;
-  try {
+  {
+    auto liberation = EnCasDEchec([&] { Liberer(); });
     base = liste->GetNetBase(0);
     FOuverte = base != nullptr;
     FNomFichier = nom;
@@ -129,9 +129,6 @@ bool TBaseServeurProgramme::OuvrirFichier(const std::string& ADossierDonnees, co
       base->CreerBaseAvecFichiers(nom, {GOF_LectureEcritureExclusive}, &parametrage, nullptr, 0, 0, nullptr, erreur);
     } else
       base->LireBaseDepuisFichiers(nom, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, erreur);
-  } catch (...) {
-    Liberer();
-    throw;
   }
   // A journal torn by a crash is the one fault the opening goes on after: its cut is journalled.
   FJournauxTronques.clear();
@@ -158,11 +155,9 @@ void TBaseServeurProgramme::Fermer() {
     throw Exception(FormaterMessage(MsgBaseServeurNonChargee, {nom}));
   }
   IPtr<IErreur> erreur;
-  try {
+  {
+    auto liberation = EnCasDEchec([&] { Liberer(); });
     base->EcrireBase(nullptr, nullptr, nullptr, erreur);
-  } catch (...) {
-    Liberer();
-    throw;
   }
   Liberer();
   if (erreur) throw EExceptionNet(IPtr<IResultat>(erreur));

@@ -4,6 +4,7 @@
 #include "serveur/composant_serveur.h"
 
 #include "core/formatter.h"
+#include "core/garde_echec.h"
 #include "net/transport/codes_ordres.h"
 
 namespace nv {
@@ -91,18 +92,16 @@ bool TNvServeur::ObtenirInterface(const TGUID& iid, IInterface** obj) {
 }
 
 bool TNvServeur::Activer() {
-  try {
-    if (FServeurUdp && !FUdp->Actif() && !FUdp->Activer()) return false;
-    if (!FTcp->Actif() && !FTcp->Activer()) {
-      if (FUdp->Actif()) FUdp->Desactiver(MDA_Aucun, false);
-      return false;
-    }
-    return true;
-  } catch (...) {
+  auto desactivation = EnCasDEchec([&] {
     if (FUdp->Actif()) FUdp->Desactiver(MDA_Aucun, false);
     if (FTcp->Actif()) FTcp->Desactiver(MDA_Aucun, false);
-    throw;
+  });
+  if (FServeurUdp && !FUdp->Actif() && !FUdp->Activer()) return false;
+  if (!FTcp->Actif() && !FTcp->Activer()) {
+    if (FUdp->Actif()) FUdp->Desactiver(MDA_Aucun, false);
+    return false;
   }
+  return true;
 }
 
 void TNvServeur::SetNomApplication(const std::string& ANom) {

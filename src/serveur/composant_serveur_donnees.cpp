@@ -8,6 +8,7 @@
 
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
+#include "core/garde_echec.h"
 #include "kernel/net_fichier.h"
 #include "serveur/flux_base.h"
 
@@ -126,12 +127,8 @@ void TNvServeurDonnees::NotifierFinRequete() {
     FTraitements.pop_back();
   }
   if (base) {
-    try {
-      base->TerminerTraitementServeur();
-    } catch (...) {
-      TNvServeur::NotifierFinRequete();
-      throw;
-    }
+    auto fin = EnCasDEchec([&] { TNvServeur::NotifierFinRequete(); });
+    base->TerminerTraitementServeur();
   }
   TNvServeur::NotifierFinRequete();
 }

@@ -13,6 +13,7 @@
 #include "core/binary_formatter.h"
 #include "core/conversion_dynamique.h"
 #include "core/flux.h"
+#include "core/garde_echec.h"
 #include "core/journaux_evenements.h"
 #include "core/meta_info.h"
 #include "kernel/identifiants_cryptes.h"
@@ -286,14 +287,14 @@ void TNvServeur::ExecuterOrdreReseau(const TypeAdresseSocket&, const TypeInfosEc
       NotifierDebutRequete();
       SignalerDebutRequete();
     }
-    try {
+    {
+      auto fin = EnCasDEchec([&] {
+        if (requete) {
+          NotifierFinRequete();
+          SignalerFinRequete();
+        }
+      });
       ordre->TraiterLocalement(ordre.get());
-    } catch (...) {
-      if (requete) {
-        NotifierFinRequete();
-        SignalerFinRequete();
-      }
-      throw;
     }
     uint64_t ticket = 0;
     if (requete) {
@@ -324,12 +325,12 @@ void TNvServeur::ExecuterRequeteIp(int32_t AIdent, uint32_t ARequete, uint32_t A
   NotifierDebutRequete();
   SignalerDebutRequete();
   try {
-    try {
+    {
+      auto fin = EnCasDEchec([&] {
+        NotifierFinRequete();
+        SignalerFinRequete();
+      });
       FExecuterRequete(AIdent, ARequete, AValeur, AParametre, ATaille);
-    } catch (...) {
-      NotifierFinRequete();
-      SignalerFinRequete();
-      throw;
     }
     NotifierFinRequete();
     SignalerFinRequete();

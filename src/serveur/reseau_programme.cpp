@@ -4,6 +4,7 @@
 #include "app/application_norvane.h"
 #include "app/gestion_base_utilisateurs.h"
 #include "core/extensions.h"
+#include "core/garde_echec.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base.h"
 #include "serveur/recherche_serveur.h"
@@ -92,17 +93,13 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   FServeur->BlackListage().FLimiteBlackListageIP = LimiteBlackListageProgramme;
   if (!FDossierDonnees.empty()) {
     FParametreSecurite.reset(Creer<TParametreSecuriteClientServeur>());
-    try {
-      FParametreSecurite->Demarrer(&FServeur->BlackListage(), &FServeur->Udp().GetLimitationDemandeDePresence(),
-                                   FDossierDonnees);
-      // A settings file that does not parse changes nothing; the program's journal says so.
-      if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance();
-          application && !FParametreSecurite->AnomalieDemarrage().empty())
-        application->Tracer(1, FParametreSecurite->AnomalieDemarrage());
-    } catch (...) {
-      Arreter();
-      throw;
-    }
+    auto arret = EnCasDEchec([&] { Arreter(); });
+    FParametreSecurite->Demarrer(&FServeur->BlackListage(), &FServeur->Udp().GetLimitationDemandeDePresence(),
+                                 FDossierDonnees);
+    // A settings file that does not parse changes nothing; the program's journal says so.
+    if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance();
+        application && !FParametreSecurite->AnomalieDemarrage().empty())
+      application->Tracer(1, FParametreSecurite->AnomalieDemarrage());
   }
   FServeur->Tcp().FPortLocal = APortTcp;
   FEcoute = std::make_unique<TEcouteTcpQt>(FServeur->Tcp());

@@ -5,6 +5,7 @@
 
 #include "core/conversion_dynamique.h"
 #include "core/formatter.h"
+#include "core/garde_echec.h"
 #include "core/objet.h"
 #include "engine/domain/multi_bases.h"
 #include "kernel/liste_net_bases.h"
@@ -23,13 +24,9 @@ TUtilitaireParametresBase::TUtilitaireParametresBase(std::string ANomFichier, II
     while (liste->NetBaseAssignee(FRangBase)) ++FRangBase;
   }
   SetRangBaseCourante(FRangBase);
-  try {
-    FNetBase = AInstanciateurBase ? liste->GetNetBase(FRangBase, AInstanciateurBase) : liste->GetNetBase(FRangBase);
-    if (!FNetBase) throw Exception(FormaterMessage(MsgBaseLectureParametresImpossible, {FNomFichier}));
-  } catch (...) {
-    Liberer();
-    throw;
-  }
+  auto liberation = EnCasDEchec([&] { Liberer(); });
+  FNetBase = AInstanciateurBase ? liste->GetNetBase(FRangBase, AInstanciateurBase) : liste->GetNetBase(FRangBase);
+  if (!FNetBase) throw Exception(FormaterMessage(MsgBaseLectureParametresImpossible, {FNomFichier}));
 }
 
 TUtilitaireParametresBase::~TUtilitaireParametresBase() { Liberer(); }

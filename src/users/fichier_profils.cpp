@@ -7,6 +7,7 @@
 #include "core/chaines.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
+#include "core/garde_echec.h"
 #include "core/octets.h"
 #include "kernel/identifiants_cryptes.h"
 #include "kernel/net_base_trans.h"
@@ -537,12 +538,12 @@ class TTransactionProfils : public TNetTransaction {
       return;
     }
     // The changes are in memory and can still be undone: written first, rolled back when they cannot be.
-    try {
+    {
+      auto abandon = EnCasDEchec([&] {
+        controle->TerminerCommit();
+        Rollback();
+      });
       controle->EcrireAvantCommit();
-    } catch (...) {
-      controle->TerminerCommit();
-      Rollback();
-      throw;
     }
     struct TFin {
       TNetControleBaseUtilisateurs* Controle;
@@ -569,11 +570,9 @@ IPtr<IErreur> ChangementEnTransaction(TNetBase* ABase, const std::function<IPtr<
   if (!controle || base->EnTransaction() || !controle->EcritureAttendue()) return AChangement();
   IPtr<ITransactionBase> transaction = base->CreerTransaction(false);
   IPtr<IErreur> erreur;
-  try {
+  {
+    auto annulation = EnCasDEchec([&] { transaction->Rollback(); });
     erreur = AChangement();
-  } catch (...) {
-    transaction->Rollback();
-    throw;
   }
   if (erreur) {
     transaction->Rollback();

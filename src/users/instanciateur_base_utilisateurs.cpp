@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/extensions.h"
+#include "core/garde_echec.h"
 #include "users/articles_initiaux_utilisateurs.h"
 #include "users/fichier_profils.h"
 #include "users/interventions_base_utilisateurs.h"
@@ -74,29 +75,27 @@ void TInstanciateurBaseUTIZYVServeur::InstancierBaseEtNetBase(uint32_t ARang, TB
   ANetBase = nullptr;
   auto* baseXi = Creer<TBaseXiUtilisateurs>(ARang, FMode);
   TNetBaseUtilisateurs* netBase = nullptr;
-  try {
-    netBase = Creer<TNetBaseProfils>(ARang, baseXi, TypeEtatsBase{}, &TBinaryFormatter::ClasseStatique(),
-                                     static_cast<IPersonnalisationNetBase*>(this), nullptr,
-                                     &TNetControleBaseUtilisateurs::CreateControleBase);
-    netBase->AffecterListeNetFormatterClass(GetListeNetFormatterClass().get());
-    netBase->SetInstanciationNetTables(&InstancierNetTablesUtilisateurs);
-    netBase->SetBaseXi(baseXi);
-    if (baseXi->FXiProfilServeur) baseXi->FXiProfilServeur->SetEstMonoProfil(true);
-    netBase->InitVersion(ProduitServeur, SousReleaseServeur);
-    netBase->SetInterventions(Creer<TInterventionsBaseUtilisateursZYV>(baseXi));
-    netBase->SetAutoriseVerrouillageLectureSeule(FMode == modeMono);
-    netBase->SetGestionnairesInitiaux(Creer<TGestionnaireProfilsServeursInitiauxMonoProfil>(baseXi),
-                                      Creer<TGestionnaireUtilisateursInitiauxZYV>(baseXi),
-                                      Creer<TGestionnaireGroupesUtilisateursInitiauxZYV>(baseXi),
-                                      Creer<TGestionnaireAffectationsUtilisateursInitiauxZYV>(baseXi));
-  } catch (...) {
+  auto liberation = EnCasDEchec([&] {
     if (netBase) {
       netBase->SetBaseXi(nullptr);
       netBase->Free();
     }
     baseXi->Free();
-    throw;
-  }
+  });
+  netBase = Creer<TNetBaseProfils>(ARang, baseXi, TypeEtatsBase{}, &TBinaryFormatter::ClasseStatique(),
+                                   static_cast<IPersonnalisationNetBase*>(this), nullptr,
+                                   &TNetControleBaseUtilisateurs::CreateControleBase);
+  netBase->AffecterListeNetFormatterClass(GetListeNetFormatterClass().get());
+  netBase->SetInstanciationNetTables(&InstancierNetTablesUtilisateurs);
+  netBase->SetBaseXi(baseXi);
+  if (baseXi->FXiProfilServeur) baseXi->FXiProfilServeur->SetEstMonoProfil(true);
+  netBase->InitVersion(ProduitServeur, SousReleaseServeur);
+  netBase->SetInterventions(Creer<TInterventionsBaseUtilisateursZYV>(baseXi));
+  netBase->SetAutoriseVerrouillageLectureSeule(FMode == modeMono);
+  netBase->SetGestionnairesInitiaux(Creer<TGestionnaireProfilsServeursInitiauxMonoProfil>(baseXi),
+                                    Creer<TGestionnaireUtilisateursInitiauxZYV>(baseXi),
+                                    Creer<TGestionnaireGroupesUtilisateursInitiauxZYV>(baseXi),
+                                    Creer<TGestionnaireAffectationsUtilisateursInitiauxZYV>(baseXi));
   ABaseXi = baseXi;
   ANetBase = netBase;
 }

@@ -3,6 +3,7 @@
 
 #include "app/utilitaires_xml.h"
 #include "core/extensions.h"
+#include "core/garde_echec.h"
 
 namespace nv {
 
@@ -69,7 +70,8 @@ void TStockageParametresConnexionServeur::Ecrire(IServeur* AServeur) {
   if (!racine) throw EStockageParametresConnexion(MsgParametresConnexionSansDocument);
   xmlNode* element = xmlNewDocNode(racine->doc, nullptr, BAD_CAST NomElementParametresConnexionServeur, nullptr);
   if (!element) throw EStockageParametresConnexion("Création de l'élément ParametresConnexionServeur impossible");
-  try {
+  {
+    auto liberation = EnCasDEchec([&] { xmlFreeNode(element); });
     Ajouter(element, ElementActivationUdp, TexteBooleen(serveur->GetServeurUdp()));
     Ajouter(element, ElementPortUdp, serveur->GetPortUdpLocal());
     Ajouter(element, ElementPortTcp, serveur->GetPortTcpLocal());
@@ -85,9 +87,6 @@ void TStockageParametresConnexionServeur::Ecrire(IServeur* AServeur) {
     }
     Ajouter(element, ElementChargementBase, TexteBooleen(serveur->GetChargementBase()));
     Ajouter(element, ElementNomBase, serveur->GetNomBase());
-  } catch (...) {
-    xmlFreeNode(element);
-    throw;
   }
   if (xmlNode* ancien = Enfant(racine, NomElementParametresConnexionServeur)) {
     xmlReplaceNode(ancien, element);

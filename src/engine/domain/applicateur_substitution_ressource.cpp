@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/garde_echec.h"
 #include "core/objet.h"
 #include "engine/domain/occupation.h"
 #include "engine/domain/parcours_articles.h"
@@ -87,7 +88,12 @@ bool TApplicateurSubstitutionRessource::AppliquerSubstitution(uint32_t ARestrein
     cours->DeverrouillerTousCompactages();
     cours->ToutCompacter();
   };
-  try {
+  {
+    // An exception of terminer() on this way out is dropped: the first failure is the cause.
+    auto nettoyage = EnCasDEchec([&] {
+      FInfosPoseCours.reset();
+      terminer();
+    });
     if (DeposerCoursConcernes()) {
       while (SeparerCoursNonHomogenes(ARestreindreAuCours)) {
       }
@@ -104,14 +110,6 @@ bool TApplicateurSubstitutionRessource::AppliquerSubstitution(uint32_t ARestrein
           }
       }
     }
-  } catch (...) {
-    FInfosPoseCours.reset();
-    try {
-      terminer();
-    } catch (...) {
-      // The first failure is the cause.
-    }
-    throw;
   }
   FInfosPoseCours.reset();
   terminer();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/garde_echec.h"
 #include "engine/domain/parametres_aff_cours.h"
 #include "engine/domain/parcours_articles.h"
 #include "model/shared/table_drv_matiere.h"
@@ -31,12 +32,8 @@ bool Sauver(TTable* ATable, bool TArticle::*AChamp, bool AValeur) {
   const bool avant = article.*AChamp;
   article.*AChamp = AValeur;
   bool sauve = false;
-  try {
-    sauve = ATable->ModifierArticleCourant();
-  } catch (...) {
-    article.*AChamp = avant;
-    throw;
-  }
+  auto restauration = EnCasDEchec([&] { article.*AChamp = avant; });
+  sauve = ATable->ModifierArticleCourant();
   if (!sauve) article.*AChamp = avant;
   return sauve;
 }

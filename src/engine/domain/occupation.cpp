@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/garde_echec.h"
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/outil_duree.h"
 #include "engine/domain/parcours_articles.h"
@@ -231,12 +232,12 @@ bool RafraichirRessourceSiMarquee(TypeGenreRessource AGenre, uint32_t ANumero) {
   if (!base || ANumero == 0 || !GenreValide(AGenre)) return false;
   TOccupationsRessources& etat = OccupationsRessources(*base);
   if (!etat.RessourcesAMettreAJour[AGenre].Remove(ANumero)) return false;
-  try {
+  {
+    auto aRecalculer = EnCasDEchec([&] {
+      // The values were not brought up to date: they stay to be recomputed.
+      etat.RessourcesAMettreAJour[AGenre].Add(ANumero);
+    });
     RecalculerRessource(AGenre, ANumero);
-  } catch (...) {
-    // The values were not brought up to date: they stay to be recomputed.
-    etat.RessourcesAMettreAJour[AGenre].Add(ANumero);
-    throw;
   }
   if (base->EnSimulation()) etat.RessourcesAMettreAJour[AGenre].Add(ANumero);
   return true;

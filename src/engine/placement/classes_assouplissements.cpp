@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/garde_echec.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/relations_assouplissement.h"
 #include "engine/placement/contraintes.h"
@@ -385,35 +386,33 @@ TJeuDAssouplissements* ConstruireJeuDAssouplissements(TBaseXiZYV& ABase) {
   const TypeDomaine annee = TypeDomaine::DomainePlein();
   std::vector<TAssouplissement*> liste;
   liste.reserve(12);
-  try {
-    liste.push_back(Creer<TAssouplissementMaxHoraireRessource>(ABase, A::aspMaxHoraireProf,
-                                                               D::DiagMaximumHoraireRessourceJourneeAB, profs, annee));
-    liste.push_back(Creer<TAssouplissementMaxHoraireRessource>(
-        ABase, A::aspMaxHoraireClasse, D::DiagMaximumHoraireRessourceJourneeAB, classes, annee));
-    liste.push_back(
-        Creer<TAssouplissementPLG>(ABase, A::aspPlageLibreGarantie, D::DiagPlageHoraireGarantie, profs, annee));
-    liste.push_back(Creer<TAssouplissementDJT>(ABase, A::aspDemiJourneesTravailleesProf, D::DiagDemiJourneeTravaillee,
-                                               profs, annee));
-    liste.push_back(Creer<TAssouplissementDJT>(ABase, A::aspDemiJourneesTravailleesClasse, D::DiagDemiJourneeTravaillee,
-                                               classes, annee));
-    liste.push_back(
-        Creer<TAssouplissementMatieres>(ABase, A::aspSuccessionMatiere, D::DiagSuccessionMatiere, classes, annee));
-    liste.push_back(Creer<TAssouplissementMatieres>(ABase, A::aspMatieresIncompatiblesJournees,
-                                                    D::DiagMatieresIncompatiblesJournee, classes, annee));
-    liste.push_back(Creer<TAssouplissementMatieres>(ABase, A::aspMaxHoraireMatiereAB,
-                                                    D::DiagMaximumHoraireMatiereJourneeAB, classes, annee));
-    liste.push_back(Creer<TAssouplissementPoidsPedagogiques>(ABase, A::aspPoidsPedagogiqueJournee,
-                                                             D::DiagPoidsPedagogiquesJournee, classes, annee));
-    liste.push_back(
-        Creer<TAssouplissementJEG>(ABase, A::aspJoursEcourtesGarantisProf, D::DiagJoursEcourtesGarantis, profs, annee));
-    liste.push_back(Creer<TAssouplissementJEG>(ABase, A::aspJoursEcourtesGarantisClasse, D::DiagJoursEcourtesGarantis,
-                                               classes, annee));
-    liste.push_back(Creer<TPseudoAssouplissementPicOccupation>(ABase, D::DiagPicOccupation, salles, annee));
-    return Creer<TJeuDAssouplissements>(std::move(liste));
-  } catch (...) {
+  auto liberation = EnCasDEchec([&] {
     for (TAssouplissement*& a : liste) Liberer(a);
-    throw;
-  }
+  });
+  liste.push_back(Creer<TAssouplissementMaxHoraireRessource>(ABase, A::aspMaxHoraireProf,
+                                                             D::DiagMaximumHoraireRessourceJourneeAB, profs, annee));
+  liste.push_back(Creer<TAssouplissementMaxHoraireRessource>(ABase, A::aspMaxHoraireClasse,
+                                                             D::DiagMaximumHoraireRessourceJourneeAB, classes, annee));
+  liste.push_back(
+      Creer<TAssouplissementPLG>(ABase, A::aspPlageLibreGarantie, D::DiagPlageHoraireGarantie, profs, annee));
+  liste.push_back(
+      Creer<TAssouplissementDJT>(ABase, A::aspDemiJourneesTravailleesProf, D::DiagDemiJourneeTravaillee, profs, annee));
+  liste.push_back(Creer<TAssouplissementDJT>(ABase, A::aspDemiJourneesTravailleesClasse, D::DiagDemiJourneeTravaillee,
+                                             classes, annee));
+  liste.push_back(
+      Creer<TAssouplissementMatieres>(ABase, A::aspSuccessionMatiere, D::DiagSuccessionMatiere, classes, annee));
+  liste.push_back(Creer<TAssouplissementMatieres>(ABase, A::aspMatieresIncompatiblesJournees,
+                                                  D::DiagMatieresIncompatiblesJournee, classes, annee));
+  liste.push_back(Creer<TAssouplissementMatieres>(ABase, A::aspMaxHoraireMatiereAB,
+                                                  D::DiagMaximumHoraireMatiereJourneeAB, classes, annee));
+  liste.push_back(Creer<TAssouplissementPoidsPedagogiques>(ABase, A::aspPoidsPedagogiqueJournee,
+                                                           D::DiagPoidsPedagogiquesJournee, classes, annee));
+  liste.push_back(
+      Creer<TAssouplissementJEG>(ABase, A::aspJoursEcourtesGarantisProf, D::DiagJoursEcourtesGarantis, profs, annee));
+  liste.push_back(Creer<TAssouplissementJEG>(ABase, A::aspJoursEcourtesGarantisClasse, D::DiagJoursEcourtesGarantis,
+                                             classes, annee));
+  liste.push_back(Creer<TPseudoAssouplissementPicOccupation>(ABase, D::DiagPicOccupation, salles, annee));
+  return Creer<TJeuDAssouplissements>(std::move(liste));
 }
 
 TObject* FabriquerJeuDAssouplissements(TBaseXiZYV& ABase, const TypeInfoGrilleCalcul& /*AInfoGrille*/) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/garde_echec.h"
 #include "engine/domain/groupes.h"
 #include "engine/placement/contexte_contraintes.h"
 #include "engine/placement/masque_cours.h"
@@ -430,7 +431,8 @@ void TContrainteSite::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomain
     });
     TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
   };
-  try {
+  {
+    auto nettoyage = EnCasDEchec([&] { terminer(); });
     TBaseXiZYV* base = BaseXiZYV();
     const TContexteContraintesCours* contexte = ContexteCours();
     const uint32_t parJour = contexte ? contexte->InfoBase.PlacesParJour : 0;
@@ -488,9 +490,6 @@ void TContrainteSite::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomain
         });
       }
     }
-  } catch (...) {
-    terminer();
-    throw;
   }
   terminer();
 }

@@ -10,6 +10,7 @@
 #include <span>
 #include <utility>
 
+#include "core/garde_echec.h"
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/options_moteur.h"
 #include "engine/placement/contexte_contraintes.h"
@@ -329,7 +330,8 @@ void TContrainteMaxHeureRessource::Appliquer(TValeursPlaces& AValeursPlaces, con
 }
 
 void TContrainteMaxHeureRessource::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
-  try {
+  {
+    auto finalisation = EnCasDEchec([&] { TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine); });
     if (FCumulerSemainesJumelles)
       AppliquerCumuls(AValeursPlaces, ADomaine, PourRessource, D::DiagMaximumHoraireRessourceMatinAB,
                       D::DiagMaximumHoraireRessourceSoirAB, D::DiagMaximumHoraireRessourceMatinOuSoirAB,
@@ -338,9 +340,6 @@ void TContrainteMaxHeureRessource::Finaliser(TValeursPlaces& AValeursPlaces, con
       AppliquerCumuls(AValeursPlaces, ADomaine, PourRessource, D::DiagMaximumHoraireRessourceMatinQ,
                       D::DiagMaximumHoraireRessourceSoirQ, D::DiagMaximumHoraireRessourceMatinOuSoirQ,
                       D::DiagMaximumHoraireRessourceJourneeQ);
-  } catch (...) {
-    TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
-    throw;
   }
   TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
 }
@@ -471,13 +470,13 @@ void TContraintePoidsPedagogiques::Appliquer(TValeursPlaces& AValeursPlaces, con
 }
 
 void TContraintePoidsPedagogiques::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
-  try {
+  {
+    auto finalisation = EnCasDEchec([&] {
+      for (std::vector<int32_t>& semaine : FMasquePoidsCoursAEvaluer) semaine.clear();
+      TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
+    });
     AppliquerCumuls(AValeursPlaces, ADomaine, PourRessource, D::DiagPoidsPedagogiquesMatin,
                     D::DiagPoidsPedagogiquesSoir, D::DiagPoidsPedagogiquesMatinOuSoir, D::DiagPoidsPedagogiquesJournee);
-  } catch (...) {
-    for (std::vector<int32_t>& semaine : FMasquePoidsCoursAEvaluer) semaine.clear();
-    TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
-    throw;
   }
   for (std::vector<int32_t>& semaine : FMasquePoidsCoursAEvaluer) semaine.clear();
   TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);

@@ -8,6 +8,7 @@
 #include <exception>
 #include <utility>
 
+#include "core/garde_echec.h"
 #include "engine/placement/construction_contraintes_cours.h"
 #include "engine/placement/contexte_contraintes.h"
 #include "engine/placement/masque_cours.h"
@@ -170,22 +171,20 @@ void TContraintesMatieres::Initialiser(TValeursPlaces& AValeursPlaces, const Typ
   TXiContrainteMatiereClasse& table = *base->FContrainteMatiereClasse;
   table.SauverCourant();
   FPositionSauvee = true;
-  try {
-    ChercherCouples();
-    FContraintesFilles.reserve(FNumerosContraintes.NombreElements);
-    for (uint32_t position = 1; position <= FNumerosContraintes.NombreElements; ++position) {
-      const uint32_t numero = IemeIndiceDuTableau(FNumerosContraintes, position);
-      table.AccederParNumero(numero);
-      FContraintesFilles.push_back(CoupleDuNumero(numero));
-      FContraintesFilles.back()->Initialiser(AValeursPlaces, ADomaine);
-    }
-  } catch (...) {
+  auto abandon = EnCasDEchec([&] {
     // No Finaliser follows a failed Initialiser: nothing of this evaluation is kept.
     LibererCouples();
     RestaurerPosition();
     FEnEvaluation = false;
     FClassesSemainesConnues = false;
-    throw;
+  });
+  ChercherCouples();
+  FContraintesFilles.reserve(FNumerosContraintes.NombreElements);
+  for (uint32_t position = 1; position <= FNumerosContraintes.NombreElements; ++position) {
+    const uint32_t numero = IemeIndiceDuTableau(FNumerosContraintes, position);
+    table.AccederParNumero(numero);
+    FContraintesFilles.push_back(CoupleDuNumero(numero));
+    FContraintesFilles.back()->Initialiser(AValeursPlaces, ADomaine);
   }
 }
 

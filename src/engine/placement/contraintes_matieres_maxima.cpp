@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/garde_echec.h"
 #include "engine/placement/contexte_contraintes.h"
 #include "engine/placement/contraintes_matieres.h"
 #include "engine/placement/evaluation_cours.h"
@@ -181,7 +182,8 @@ TypeDomaine TContrainteMaxHeuresMatiere::FiltrerEmpieteesCousin(const TypeDomain
 }
 
 void TContrainteMaxHeuresMatiere::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
-  try {
+  {
+    auto finalisation = EnCasDEchec([&] { TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine); });
     if (FCumulerSemainesJumelles)
       AppliquerCumuls(AValeursPlaces, ADomaine, PourRessourceMatieresMaxima, D::DiagMaximumHoraireMatiereMatinAB,
                       D::DiagMaximumHoraireMatiereSoirAB, D::DiagMaximumHoraireMatiereMatinOuSoirAB,
@@ -190,9 +192,6 @@ void TContrainteMaxHeuresMatiere::Finaliser(TValeursPlaces& AValeursPlaces, cons
       AppliquerCumuls(AValeursPlaces, ADomaine, PourRessourceMatieresMaxima, D::DiagMaximumHoraireMatiereMatinQ,
                       D::DiagMaximumHoraireMatiereSoirQ, D::DiagMaximumHoraireMatiereMatinOuSoirQ,
                       D::DiagMaximumHoraireMatiereJourneeQ);
-  } catch (...) {
-    TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
-    throw;
   }
   TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
 }
@@ -300,13 +299,11 @@ TypeDomaine TContrainteIncompatibiliteMatiere::FiltrerEmpieteesCousin(const Type
 }
 
 void TContrainteIncompatibiliteMatiere::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
-  try {
+  {
+    auto finalisation = EnCasDEchec([&] { TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine); });
     AppliquerCumuls(AValeursPlaces, ADomaine, PourRessourceMatieresMaxima, D::DiagMatieresIncompatiblesMatin,
                     D::DiagMatieresIncompatiblesSoir, D::DiagMatieresIncompatiblesMatinOuSoir,
                     D::DiagMatieresIncompatiblesJournee);
-  } catch (...) {
-    TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
-    throw;
   }
   TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
 }

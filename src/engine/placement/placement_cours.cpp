@@ -10,6 +10,7 @@
 #include "app/application_norvane.h"
 #include "core/conversion_dynamique.h"
 #include "core/erreur.h"
+#include "core/garde_echec.h"
 #include "core/horloge.h"
 #include "engine/domain/absences_ressource.h"
 #include "engine/domain/codes_refus.h"
@@ -126,14 +127,9 @@ void MettreAJourAnnulations(TBaseXiZYV& ABase, const TypeDomaine& ADomaine) {
 // (the first one is the cause).
 template <class FCorps, class FFin>
 void AvecFin(FCorps&& ACorps, FFin&& AFin) {
-  try {
+  {
+    auto fin = EnCasDEchec([&] { AFin(); });
     ACorps();
-  } catch (...) {
-    try {
-      AFin();
-    } catch (...) {
-    }
-    throw;
   }
   AFin();
 }

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "app/application_commune.h"
+#include "core/garde_echec.h"
 #include "engine/domain/extraction.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/placement/diagnostics.h"
@@ -285,15 +286,10 @@ void TCalculateurRencontres::LancerCalcul(uint32_t ANumeroSession, IProgressionC
     if (AProgression) AProgression->Progression(5, *this);
   };
   FContraintes->DeposePar().Vider();
-  try {
+  {
+    // An exception of fin() on this way out is dropped: the calculation's own is the one to report.
+    auto nettoyage = EnCasDEchec([&] { fin(); });
     Calculer(ANumeroSession, AProgression, APasAPas);
-  } catch (...) {
-    try {
-      fin();
-    } catch (...) {
-      // the calculation's own exception is the one to report
-    }
-    throw;
   }
   fin();
 }

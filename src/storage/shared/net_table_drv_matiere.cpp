@@ -8,6 +8,7 @@
 
 #include "core/chaines.h"
 #include "core/conversion_dynamique.h"
+#include "core/garde_echec.h"
 #include "kernel/xi_client_serveur.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_drv_discipline.h"
@@ -173,15 +174,13 @@ void TConvertisseurMatierePasEncoreLueTbxAvant12::NettoyerMatiereSubstitut() {
   if (champ) {
     const uint32_t vide = FBaseXiDrv->FMatiere->NumeroArticleVide();
     void* contenu = FProfesseurs->AllouerBufferTmp(true);
-    try {
+    {
+      auto liberation = EnCasDEchec([&] { FProfesseurs->LibererBufferTmp(contenu, true); });
       for (uint32_t numero : FProfesseurs->NumerosArticles()) {
         if (!FProfesseurs->GetContenuArticle_(numero, contenu)) continue;
         std::memcpy(static_cast<uint8_t*>(contenu) + champ->Offset(), &vide, sizeof vide);
         FProfesseurs->ModifierCS_(numero, contenu);
       }
-    } catch (...) {
-      FProfesseurs->LibererBufferTmp(contenu, true);
-      throw;
     }
     FProfesseurs->LibererBufferTmp(contenu, true);
   }

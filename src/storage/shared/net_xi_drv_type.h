@@ -34,6 +34,7 @@
 #include "core/binary_formatter.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
+#include "core/garde_echec.h"
 #include "kernel/net_donnees.h"
 #include "model/shared/net_xi_drv.h"
 #include "storage/shared/encodages_stockes.h"
@@ -184,11 +185,9 @@ class TNetXiTypeSur : public TBase, public stockage::IArticleParChamps {
   void LireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override {
     FVues.Oublier();
     FEnLecture = true;
-    try {
+    {
+      auto finLecture = EnCasDEchec([&] { FEnLecture = false; });
       TBase::LireDonnees(AFormatter, AErreur);
-    } catch (...) {
-      FEnLecture = false;
-      throw;
     }
     FEnLecture = false;
   }

@@ -15,6 +15,7 @@
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
+#include "core/garde_echec.h"
 #include "core/journaux_evenements.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/effectifs.h"
@@ -582,12 +583,8 @@ TNetBase* TWinNetBaseServeur::NouvelleInstance(uint32_t AIBase, TBaseXi* ABaseXi
                                 ANetControleBaseClass, ASessionDeTravailClass);
   // The constructors of the bases below keep the in-memory base as a plain one: given again, it is the
   // product base the copy's tables are instantiated on.
-  try {
-    instance->SetBaseXi(ABaseXi);
-  } catch (...) {
-    instance->Free();
-    throw;
-  }
+  auto liberation = EnCasDEchec([&] { instance->Free(); });
+  instance->SetBaseXi(ABaseXi);
   return instance;
 }
 
@@ -634,15 +631,13 @@ TWinNetBaseServeur* CreerNetBaseServeur(uint32_t ARang, TBaseXiZYV*& ABaseXi,
                                         TMulticastEventsManager* AGestionnaireEvenements) {
   ABaseXi = Creer<TBaseXiZYV>(ARang);
   TWinNetBaseServeur* netBase = nullptr;
-  try {
-    netBase = Creer<TWinNetBaseServeur>(ARang, ABaseXi, TypeEtatsBase{}, APersonnalisation, AGestionnaireEvenements);
-    netBase->SetBaseXi(ABaseXi);
-    netBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterClassZYV>());
-  } catch (...) {
+  auto liberation = EnCasDEchec([&] {
     Liberer(netBase);
     Liberer(ABaseXi);
-    throw;
-  }
+  });
+  netBase = Creer<TWinNetBaseServeur>(ARang, ABaseXi, TypeEtatsBase{}, APersonnalisation, AGestionnaireEvenements);
+  netBase->SetBaseXi(ABaseXi);
+  netBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterClassZYV>());
   return netBase;
 }
 

@@ -12,6 +12,7 @@
 #include "app/application_norvane.h"
 #include "core/chaines.h"
 #include "core/erreur.h"
+#include "core/garde_echec.h"
 #include "core/journaux_evenements.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base.h"
@@ -137,7 +138,8 @@ bool TTacheBackup::EcrireCopie(const std::string& ANomBackup) {
   const std::string temporaire = ANomBackup + SuffixeBackupTemporaire;
   Supprimer(temporaire);
   bool ecrite = false;
-  try {
+  {
+    auto suppression = EnCasDEchec([&] { Supprimer(temporaire); });
     ecrite = !FEnvironnement->EnregistrerCopie(temporaire) && Existe(temporaire) && Synchroniser(temporaire, false);
     if (ecrite) {
       std::error_code ec;
@@ -147,9 +149,6 @@ bool TTacheBackup::EcrireCopie(const std::string& ANomBackup) {
         Synchroniser(fs::path(ANomBackup).parent_path().empty() ? "." : fs::path(ANomBackup).parent_path().string(),
                      true);
     }
-  } catch (...) {
-    Supprimer(temporaire);
-    throw;
   }
   if (!ecrite) Supprimer(temporaire);
   return ecrite;

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "core/garde_echec.h"
 #include "kernel/xi.h"
 #include "ui/controls/dialogs/messages.h"
 #include "ui/controls/skinned/curseurs_produit.h"
@@ -155,15 +156,15 @@ void TZyVStringList::ActualiserColonnes() {
   const bool visible = isVisible();
   if (visible) hide();
   FOnActualise = true;
-  try {
+  {
+    auto fin = EnCasDEchec([&] {
+      FOnActualise = false;
+      if (visible) show();
+    });
     Modele().SetColCount(NombreElements(FListeColonnesAffichees));
     int32_t i = 0;
     for (TPT_Element e = FListeColonnesAffichees->Tete; e; e = e->Suivant, ++i)
       Modele().SetColWidths(i, Colonne(e)->Largeur);
-  } catch (...) {
-    FOnActualise = false;
-    if (visible) show();
-    throw;
   }
   FOnActualise = false;
   if (visible) show();

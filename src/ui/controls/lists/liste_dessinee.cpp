@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "app/graphiques.h"
+#include "core/garde_echec.h"
 #include "ui/controls/dialogs/boite_dialogue.h"
 #include "ui/controls/entry/dessin_texte.h"
 #include "ui/controls/lists/fantome.h"
@@ -718,11 +719,9 @@ void TZyVCustomAbstractList::paintEvent(QPaintEvent* AEvenement) {
       canvas.setPen(stylo);
     }
   };
-  try {
+  {
+    auto oubliCanvas = EnCasDEchec([&] { FCanvas = nullptr; });
     ParcourirCellules(FModele, info, FColor, FFixedColor, parcours);
-  } catch (...) {
-    FCanvas = nullptr;
-    throw;
   }
   FCanvas = nullptr;
   const QColor horsListe = CouleurQt(CouleurHorsListe());

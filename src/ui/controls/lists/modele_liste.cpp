@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/garde_echec.h"
+
 namespace nv {
 
 // ---------------------------------------------------------------------------------------------------
@@ -97,16 +99,16 @@ void TModeleListe::ChangerDimensions(int32_t ANewColCount, int32_t ANewRowCount)
     FRightFixedCols = 0;
   }
   if (ANewRowCount < FFixedRows) FFixedRows = ANewRowCount;
-  try {
+  {
+    auto retablissement = EnCasDEchec([&] {
+      FColCount = ancienColCount;
+      FRowCount = ancienRowCount;
+      FFixedCols = ancienFixedCols;
+      FRightFixedCols = ancienRightFixedCols;
+      FFixedRows = ancienFixedRows;
+      RedimensionnerExtents(FColCount, FRowCount);
+    });
     RedimensionnerExtents(FColCount, FRowCount);
-  } catch (...) {
-    FColCount = ancienColCount;
-    FRowCount = ancienRowCount;
-    FFixedCols = ancienFixedCols;
-    FRightFixedCols = ancienRightFixedCols;
-    FFixedRows = ancienFixedRows;
-    RedimensionnerExtents(FColCount, FRowCount);
-    throw;
   }
   Signaler(DimensionsModifiees);
   Signaler(Repeindre);

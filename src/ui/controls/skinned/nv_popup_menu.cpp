@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStyleOptionMenuItem>
 
+#include "core/garde_echec.h"
 #include "ui/controls/skins/nv_skinnable.h"
 #include "ui/controls/skins/nvbs_skin_data.h"
 
@@ -53,11 +54,9 @@ void TNvPopupMenu::Popup(int32_t X, int32_t Y) {
     if (animation) TMenuUtilitaires::SetAnimationMenus(true);
     DoPopupClosed();
   };
-  try {
+  {
+    auto fin = EnCasDEchec([&] { terminer(); });
     exec(FPointPopup);
-  } catch (...) {
-    terminer();
-    throw;
   }
   terminer();
 }
