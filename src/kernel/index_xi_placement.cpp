@@ -1,11 +1,16 @@
-// Comparison indexes: the key images kept next to the entries, and the lazy placement of the
-// pending non-unique articles (one by one for a few, otherwise sorted and merged in one pass).
+// Comparison indexes: the key images kept next to the entries (and the images of the texts or values
+// heading the order), and the lazy placement of the pending non-unique articles (one by one for a few,
+// otherwise sorted and merged in one pass).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "core/chaines.h"
+#include "core/comparateurs.h"
 #include "core/tri_fusion.h"
+#include "core/type_info.h"
 #include "kernel/index_xi.h"
 
 namespace nv {
@@ -27,6 +32,45 @@ void TIndexComparaison_::DefinirPrefixe(const TypePrefixeCle& APrefixe) {
   ImagesChangees();
   // The images of a second element follow key images of the first: taken again for the new ones.
   if (FImagesOrdre.Image && FImagesOrdre.Element > 0) DefinirImagesTextes(FOrdreImages);
+}
+
+namespace {
+// The image of a text compared ignoring case (TBaseComparer::ComparerTexte): ImageAsciiSansCasse with
+// the high bit set, 0 for a text holding another character.
+uint64_t ImageTexteSansCasse(const void* ATexte) {
+  uint64_t image = 0;
+  if (!ImageAsciiSansCasse(*static_cast<const std::string*>(ATexte), image)) return 0;
+  return image | uint64_t{1} << 63;
+}
+
+// The images of the values of an element for its routine: the type's own (for the type's comparer), or
+// those of the texts ignoring case; nil when none.
+TImageOrdre_ ImagesDeLElement(const TypeComparateur& AElement) {
+  if (!AElement.FComparateur) return nullptr;
+  if (AElement.FComparateur == &TBaseComparer::ComparerTexte) return &ImageTexteSansCasse;
+  const TTypeInfo* info = AElement.FField ? AElement.FField->TypeInfo() : nullptr;
+  return info && info->ImageOrdre && AElement.FComparateur == info->Comparateur ? info->ImageOrdre : nullptr;
+}
+}  // namespace
+
+void TIndexComparaison_::DefinirImagesTextes(const TypeComparateurChamps& AOrdre) {
+  FImagesTextes.Definir(AOrdre);
+  FImagesOrdre = {};
+  FOrdreImages = AOrdre;
+  if (!FImagesTextes.Actives() && AOrdre.FNbChamps > 0 && !AOrdre.FComparateurs.empty()) {
+    // After key images that hold the first element whole (one integer of this order), its second element.
+    const TypePrefixeCle prefixe = AOrdre.Prefixe();
+    const bool premierTenu = FPrefixe.Defini() && !FPrefixe.Composite() && prefixe.Defini() &&
+                             prefixe.FGenre == FPrefixe.FGenre && prefixe.FOffset == FPrefixe.FOffset &&
+                             prefixe.FInverse == FPrefixe.FInverse;
+    const int32_t element = premierTenu ? 1 : 0;
+    if (element < AOrdre.FNbChamps && static_cast<size_t>(element) < AOrdre.FComparateurs.size()) {
+      const TypeComparateur& champ = AOrdre.FComparateurs[static_cast<size_t>(element)];
+      if (const TImageOrdre_ image = ImagesDeLElement(champ))
+        FImagesOrdre = {image, champ.FOffset, champ.FInverse, element};
+    }
+  }
+  ReprendreImagesPlaces();
 }
 
 void TIndexComparaison_::ReprendreImagesPlaces() {
