@@ -511,6 +511,17 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   IPtr<IContexteSerialisation> FContexteSerialisation;
 
  private:
+  // The first part of LireBaseDepuisFichiers: every file locked with the strategies, the base opened and
+  // prepared for the load, its files read (the progress titled with the conversion, if any), the users'
+  // information loaded.
+  void OuvrirEtLireFichiers(const TModeOuvertureFichierDynArray& AStrategies, IProgression* AProgression,
+                            uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                            IGestionResultatVerrouillageFichier* AGestionnaire, IPtr<IErreur>& AErreur);
+  // After a read of every file: the base set to the version it writes; when that differs from the version
+  // read, the files of the older version that the new one no longer has listed (FFichiersObsoletes) and
+  // every file locked again in the mode it was opened in, without the control check. ALectureReussie made
+  // false when that locking fails (the load is then undone).
+  void PasserALaVersionEcriture(IGestionResultatVerrouillageFichier* AGestionnaire, bool& ALectureReussie);
   // Before commands of the treatment are announced, the files append the blocks they deferred; false
   // (the announcement waits) when one of them cannot.
   bool AjoutsEcritsAvantAnnonce();

@@ -264,6 +264,53 @@ void TNetBase::LireBaseDepuisStream(IFormatter* AFormatter, IProgression* AProgr
   DeclencherEvenement(evt_FinLectureBase);
 }
 
+void TNetBase::OuvrirEtLireFichiers(const TModeOuvertureFichierDynArray& AStrategies, IProgression* AProgression,
+                                    uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                    IGestionResultatVerrouillageFichier* AGestionnaire, IPtr<IErreur>& AErreur) {
+  VerrouillerFichiers(AStrategies, TypeOptionsVerrouillage(), AGestionnaire);
+  OuvrirBase();
+  PreparerChargement(TypeOptionsChargements());
+  if (AProgression) {
+    std::string titre;
+    if (VersionInferieure(FVersionLue, GetVersionEcriture(), 3) || EstDansEtat(ebEnConversion))
+      DecrireConversion(GetVersionEcriture(), titre);
+    else
+      titre = FormaterMessage(MsgLectureDeLaBase, {FNomBase});
+    OutilsNetBase::Preparer(AProgression, titre, GetNbNetFichiers() + GetNbNetTables());
+  }
+  LireBase(nullptr, AProgression, AErreur);
+  if (GestionInfosUtilisateurs(true))
+    ChargerInfosUtilisateurDepuisFichier(AGenreUtilisateur, AIdentUtilisateur, AProgression);
+}
+
+void TNetBase::PasserALaVersionEcriture(IGestionResultatVerrouillageFichier* AGestionnaire, bool& ALectureReussie) {
+  const bool conversion = !VersionsEgales(GetVersionEcriture(), FVersionLue, 3);
+  if (conversion) {
+    delete FFichiersObsoletes;
+    FFichiersObsoletes = OutilsNetBase::NouvelleListe(NomsNetFichiers());
+    ListerFichiersObsoletes(FFichiersObsoletes);
+  }
+  SetVersion(GetVersionEcriture(), false);
+  if (!conversion) return;
+  {
+    auto abandon = EnCasDEchec([&] {
+      delete FFichiersObsoletes;
+      FFichiersObsoletes = nullptr;
+      ALectureReussie = false;
+    });
+    TypeOptionsVerrouillage options;
+    options.Inclure(ov_PasControleBase);
+    VerrouillerFichiers({FModeOuvertureFichier}, options, AGestionnaire);
+  }
+  if (FFichiersObsoletes) {
+    for (const std::string& nom : NomsNetFichiers()) FFichiersObsoletes->SupprimerElement(nom);
+    if (FFichiersObsoletes->GetNombreElements() == 0) {
+      delete FFichiersObsoletes;
+      FFichiersObsoletes = nullptr;
+    }
+  }
+}
+
 void TNetBase::LireBaseDepuisFichiers(const std::string& ANomFichierControle,
                                       const TModeOuvertureFichierDynArray& AStrategiesOuverture,
                                       IProgression* AProgression, uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
@@ -294,20 +341,7 @@ void TNetBase::LireBaseDepuisFichiers(const std::string& ANomFichierControle,
       }
     });
     try {
-      VerrouillerFichiers(strategies, TypeOptionsVerrouillage(), AGestionnaire);
-      OuvrirBase();
-      PreparerChargement(TypeOptionsChargements());
-      if (AProgression) {
-        std::string titre;
-        if (VersionInferieure(FVersionLue, GetVersionEcriture(), 3) || EstDansEtat(ebEnConversion))
-          DecrireConversion(GetVersionEcriture(), titre);
-        else
-          titre = FormaterMessage(MsgLectureDeLaBase, {FNomBase});
-        OutilsNetBase::Preparer(AProgression, titre, GetNbNetFichiers() + GetNbNetTables());
-      }
-      LireBase(nullptr, AProgression, AErreur);
-      if (GestionInfosUtilisateurs(true))
-        ChargerInfosUtilisateurDepuisFichier(AGenreUtilisateur, AIdentUtilisateur, AProgression);
+      OuvrirEtLireFichiers(strategies, AProgression, AGenreUtilisateur, AIdentUtilisateur, AGestionnaire, AErreur);
       lectureReussie = true;
       OutilsNetBase::Masquer(AProgression);
     } catch (const EExceptionLectureCommandesSurConversion&) {
@@ -325,32 +359,7 @@ void TNetBase::LireBaseDepuisFichiers(const std::string& ANomFichierControle,
     }
 
     if (lectureReussie) {
-      const bool conversion = !VersionsEgales(GetVersionEcriture(), FVersionLue, 3);
-      if (conversion) {
-        delete FFichiersObsoletes;
-        FFichiersObsoletes = OutilsNetBase::NouvelleListe(NomsNetFichiers());
-        ListerFichiersObsoletes(FFichiersObsoletes);
-      }
-      SetVersion(GetVersionEcriture(), false);
-      if (conversion) {
-        {
-          auto abandon = EnCasDEchec([&] {
-            delete FFichiersObsoletes;
-            FFichiersObsoletes = nullptr;
-            lectureReussie = false;
-          });
-          TypeOptionsVerrouillage options;
-          options.Inclure(ov_PasControleBase);
-          VerrouillerFichiers({FModeOuvertureFichier}, options, AGestionnaire);
-        }
-        if (FFichiersObsoletes) {
-          for (const std::string& nom : NomsNetFichiers()) FFichiersObsoletes->SupprimerElement(nom);
-          if (FFichiersObsoletes->GetNombreElements() == 0) {
-            delete FFichiersObsoletes;
-            FFichiersObsoletes = nullptr;
-          }
-        }
-      }
+      PasserALaVersionEcriture(AGestionnaire, lectureReussie);
       FaireApresChangementVersion(FVersion);
       {
         auto echecControle = EnCasDEchec([&] { controleEchoue = true; });
