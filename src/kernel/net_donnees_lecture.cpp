@@ -7,7 +7,6 @@
 #include "core/binary_formatter.h"
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
-#include "core/garde_echec.h"
 #include "core/octets.h"
 #include "kernel/internal/net_donnees_outils.h"
 #include "kernel/net_donnees.h"
@@ -63,261 +62,275 @@ void TNetXi::LireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   }
 }
 
+namespace {
+
+// The articles read in one series at most.
+constexpr int32_t TailleSerieLue = 512;
+
+// The heading of an article's conversion errors.
+std::string EnteteConversion(const TNetXi& ATable) {
+  return Texte(MsgLireArticleErreurConvertion, {ATable.NomDonnee()});
+}
+
+}  // namespace
+
+// What each article of a series read (LireArticlesEnSerie) leaves until the series is in the table.
+// Position and Contenu are set when the article is read (Remplir), its number when it is created: the
+// arrays are not cleared beforehand.
+struct TNetXi::TArticleLu {
+  TOctetsNetArticle Net;
+  int64_t Position;
+  const void* Contenu;
+  IPtr<IErreur> Erreur;
+};
+
+// The filler of a series read (LireArticlesEnSerie): each article's marker and stored bytes read from
+// the block in place or from the stream, and converted into the new article's record.
+class TNetXi::TSerieLue final : public TRemplissageParLots {
+ public:
+  TSerieLue(TNetXi& ATable, IFormatter* AFormatter, TBinaryFormatter* AConcret, TStream* ALecture, TStream* AFlux,
+            std::array<TArticleLu, TailleSerieLue>& ALus)
+      : T(ATable),
+        F(AFormatter),
+        Concret(AConcret),
+        Lecture(ALecture),
+        Flux(AFlux),
+        Lus(ALus),
+        AvecApres(ATable.AvecApresChargement()),
+        EcritChaqueChamp(ATable.ConversionEcritChaqueChamp()) {}
+
+  bool Remplir(int32_t ARang, void* AContenu) override {
+    TArticleLu& lu = Lus[static_cast<size_t>(ARang)];
+    lu.Position = -1;
+    lu.Contenu = nullptr;
+    Dernier = ARang;
+    // The article a run left to be read again ends the series unread.
+    if (AReprendre) return false;
+    FinSerie = false;
+    DebutEnBloc = Lus_;
+    DebutFlux = -1;
+    if (!LireEnBloc(lu)) {
+      DebutFlux = Lecture->Position();
+      lu.Position = Flux ? DebutFlux : -1;
+      if (!T.LireCanaryArticle(F, Concret, lu.Erreur)) return false;
+      lu.Net = T.LireNetArticle_(F, T.FBufferNetArticle);
+      // Bytes that are not in place are gone with the next article: when the after-load work reads
+      // them, the series ends with this one; else they are not needed once the record is converted.
+      FinSerie = AvecApres && lu.Net.data() == T.FBufferNetArticle.data();
+    } else if (!lu.Net.data()) {
+      return false;  // an article never written
+    }
+    return Convertir(lu, AContenu);
+  }
+  // The written articles whose record is whole in the block, one after the other, as Remplir reads
+  // them there (Continuer stays true for them).
+  [[gnu::flatten]] int32_t RemplirLot(int32_t ARang, void* const* AContenus, int32_t ANombre, bool* ARemplis,
+                                      int32_t& AFaits) override {
+    AFaits = 0;
+    if (!Bloc) return 0;
+    // The block's bounds in registers; the position read (Lus_), the rank (Dernier) and AFaits
+    // follow each article, for an exception to leave them right.
+    const uint8_t* const bloc = Bloc;
+    const int64_t fin = FinBloc, debut = Debut;
+    const int64_t marqueur = Canary ? 4 : 0;
+    const int64_t pas = marqueur + Taille;
+    const auto taille = static_cast<size_t>(Taille);
+    TArticleLu* const lus = Lus.data() + ARang;
+    FinSerie = false;
+    int64_t position = Lus_;
+    for (int32_t i = 0; i < ANombre; ++i) {
+      if (fin - position < pas || (marqueur && LirePetitBoutiste<uint32_t>(bloc + position) != CanaryArticleEcrit))
+        break;
+      TArticleLu& lu = lus[i];
+      lu.Position = debut >= 0 ? debut + position : -1;
+      lu.Contenu = nullptr;
+      lu.Net = {bloc + position + marqueur, taille};
+      DebutEnBloc = position;
+      DebutFlux = -1;
+      position += pas;
+      Lus_ = position;
+      Dernier = ARang + i;
+      ARemplis[i] = Convertir(lu, AContenus[i]);
+      if (AReprendre) break;  // Remplir is asked for it next, and ends the series
+      AFaits = i + 1;
+    }
+    return AFaits;
+  }
+  // The article's record from its stored bytes (false: an empty slot, or the article is dropped;
+  // AReprendre: its conversion asked for the articles before it in the table, and it is to be read
+  // again, the stream back at its start).
+  [[gnu::always_inline]] bool Convertir(TArticleLu& lu, void* AContenu) {
+    if (T.EstNetArticleVide(lu.Net)) return false;
+    lu.Contenu = AContenu;
+    T.FRemplisEnAttente = Remplis;
+    try {
+      const bool rempli = T.ConvertirArticleLu(lu.Net, AContenu, EcritChaqueChamp, lu.Erreur);
+      Remplis += rempli;
+      return rempli;
+    } catch (const TArticleAReprendre&) {
+      Reprendre(lu, AContenu);
+    } catch (const EExceptionLectureFichier&) {
+      throw;
+    } catch (const EExceptionDeserialisationArticle& e) {
+      IPtr<IResultat> r = e.GetResultat();
+      AjouterSousErreur(r ? static_cast<IInterface*>(r.get()) : NouvelleErreur(e.Message()).get(), lu.Erreur,
+                        EnteteConversion(T));
+    } catch (const std::exception& e) {
+      AjouterSousErreur(NouvelleErreur(e.what()), lu.Erreur, EnteteConversion(T));
+    }
+    return false;
+  }
+  void Refuser(int32_t ARang, void* AContenu) override {
+    TArticleLu& lu = Lus[static_cast<size_t>(ARang)];
+    AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleErreurCreation, {T.NomDonnee()})), lu.Erreur,
+                      EnteteConversion(T));
+    T.AbandonnerArticle(AContenu);
+  }
+  bool Continuer(int32_t) override { return !FinSerie; }
+
+  // The article whose conversion was cut off is given up as if never read: its record and errors go,
+  // the reading goes back to its start, and the series ends before it.
+  void Reprendre(TArticleLu& lu, void* AContenu) {
+    T.AbandonnerArticle(AContenu);
+    lu.Erreur = nullptr;
+    lu.Contenu = nullptr;
+    lu.Position = -1;
+    if (DebutFlux >= 0) {
+      Lecture->Seek(DebutFlux, soBeginning);
+    } else {
+      Lus_ = DebutEnBloc;
+    }
+    AReprendre = true;
+    FinSerie = true;
+  }
+  // The count of ranks read: an article to read again is not.
+  int32_t RangsLus(int32_t ARangs) const { return ARangs - (AReprendre ? 1 : 0); }
+
+  // The series' bytes seen in place in the memory stream (when the records have a fixed size and
+  // the formatter reads its stream directly): the articles are read from them, and the stream is
+  // moved past what was read once, at the end of the series (or before an error leaves it).
+  void OuvrirBloc() {
+    if (!Concret || !T.FInfosArticle.TailleNetArticlePersistanteFixe) return;
+    const int64_t reste = Concret->ResteEnPlace();
+    if (reste <= 0) return;
+    Bloc = Concret->VoirEnPlace(static_cast<int32_t>(std::min<int64_t>(reste, INT32_MAX)));
+    FinBloc = Bloc ? std::min<int64_t>(reste, INT32_MAX) : 0;
+    Debut = Bloc && Flux ? Flux->Position() : -1;
+    Taille = T.TailleNetArticle();
+    Canary = T.FInfosArticle.GestionCanaryArticle;
+  }
+  // Moves the stream past the bytes read from the block; the block is closed.
+  void FermerBloc() {
+    if (Bloc && Lus_ > 0) Concret->LireEnPlace(static_cast<int32_t>(Lus_));
+    Bloc = nullptr;
+    Lus_ = 0;
+  }
+
+  int32_t Dernier = -1;
+  bool AReprendre = false;
+
+ private:
+  // The article's marker and record from the block: false when the block is closed or the article
+  // does not fit in it (the block is then closed and the article read from the stream). An article
+  // never written has no record (its Net is empty, its error set).
+  bool LireEnBloc(TArticleLu& ALu) {
+    if (!Bloc) return false;
+    const int64_t reste = FinBloc - Lus_;
+    // A marker other than a written article's is read alone (its check decides what follows).
+    const bool complet =
+        Canary ? reste >= 4 && (LirePetitBoutiste<uint32_t>(Bloc + Lus_) != CanaryArticleEcrit || reste - 4 >= Taille)
+               : reste >= Taille;
+    if (!complet) {
+      FermerBloc();
+      return false;
+    }
+    ALu.Position = Debut >= 0 ? Debut + Lus_ : -1;
+    ALu.Net = {};
+    if (Canary) {
+      const uint32_t canary = LirePetitBoutiste<uint32_t>(Bloc + Lus_);
+      Lus_ += 4;
+      if (canary != CanaryArticleEcrit) {
+        bool ecrit = false;
+        try {
+          ecrit = VerifierCanary(canary, true, T.NomDonnee(), ALu.Erreur);
+        } catch (...) {
+          FermerBloc();
+          throw;
+        }
+        if (!ecrit) return true;
+      }
+    }
+    ALu.Net = {Bloc + Lus_, static_cast<size_t>(Taille)};
+    Lus_ += Taille;
+    return true;
+  }
+
+  TNetXi& T;
+  IFormatter* F;
+  TBinaryFormatter* Concret;
+  TStream* Lecture;  // the stream the formatter reads
+  TStream* Flux;     // the same when positions are noted, else nil
+  std::array<TArticleLu, TailleSerieLue>& Lus;
+  const bool AvecApres;         // the table has after-load work (it reads the article's stored bytes)
+  const bool EcritChaqueChamp;  // the conversion writes every field of the record
+  bool FinSerie = false;
+  const uint8_t* Bloc = nullptr;
+  int64_t FinBloc = 0, Lus_ = 0, Debut = -1;
+  int32_t Taille = 0;
+  bool Canary = false;
+  // Where the article being read starts: in the stream (-1 when it was read from the block), in the
+  // block; and how many of the series were filled before it.
+  int64_t DebutFlux = -1, DebutEnBloc = 0;
+  int32_t Remplis = 0;
+};
+
+void TNetXi::TerminerSerieLue(TArticleLu* ALus, const uint32_t* ANumeros, int32_t ARangs,
+                              IGestionCleEtrangereALaPosition* AGestionCle, IPtr<IErreur>& AErreur,
+                              const std::string& AEntete) {
+  const bool apresChargement = AvecApresChargement();
+  for (int32_t r = 0; r < ARangs; ++r) {
+    TArticleLu& lu = ALus[r];
+    if (const uint32_t numero = ANumeros[r]) {
+      if (AGestionCle) AGestionCle->AjouterArticleALaPosition(this, numero, lu.Position);
+      if (apresChargement) {
+        try {
+          IPtr<IErreur> apres = FaireApresChargementArticle(lu.Net.data(), numero, lu.Contenu);
+          if (apres) AjouterSousErreur(apres, lu.Erreur, EnteteConversion(*this));
+        } catch (const EExceptionLectureFichier&) {
+          throw;
+        } catch (const std::exception& e) {
+          AjouterSousErreur(NouvelleErreur(e.what()), lu.Erreur, EnteteConversion(*this));
+        }
+      }
+    }
+    if (lu.Erreur) AjouterSousErreur(lu.Erreur, AErreur, AEntete);
+  }
+}
+
 int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangereALaPosition* AGestionCle,
                                     int32_t ANombre, IPtr<IErreur>& AErreur, const std::string& AEntete) {
-  // What each article of the series leaves until the series is in the table. Position and Contenu
-  // are set when the article is read (Remplir), its number when it is created: the arrays are not
-  // cleared beforehand.
-  struct TArticleLu {
-    TOctetsNetArticle Net;
-    int64_t Position;
-    const void* Contenu;
-    IPtr<IErreur> Erreur;
-  };
-  constexpr int32_t TailleSerie = 512;
-  const int32_t nombre = std::min(ANombre, TailleSerie);
-  std::array<TArticleLu, TailleSerie> lus;
-  std::array<uint32_t, TailleSerie> numeros;
-  const auto enteteConversion = [this] { return Texte(MsgLireArticleErreurConvertion, {NomDonnee()}); };
+  const int32_t nombre = std::min(ANombre, TailleSerieLue);
+  std::array<TArticleLu, TailleSerieLue> lus;
+  std::array<uint32_t, TailleSerieLue> numeros;
   TBinaryFormatter* concret = FormatterConcret(AFormatter);
   TStream* lecture = AFormatter->GetStream();
   TStream* flux = AGestionCle ? lecture : nullptr;
-
-  class TSerie final : public TRemplissageParLots {
-   public:
-    TSerie(TNetXi& ATable, IFormatter* AFormatter, TBinaryFormatter* AConcret, TStream* ALecture, TStream* AFlux,
-           std::array<TArticleLu, TailleSerie>& ALus, decltype(enteteConversion)& AEnteteConversion)
-        : T(ATable),
-          F(AFormatter),
-          Concret(AConcret),
-          Lecture(ALecture),
-          Flux(AFlux),
-          Lus(ALus),
-          EnteteConversion(AEnteteConversion),
-          AvecApres(ATable.AvecApresChargement()),
-          EcritChaqueChamp(ATable.ConversionEcritChaqueChamp()) {}
-
-    bool Remplir(int32_t ARang, void* AContenu) override {
-      TArticleLu& lu = Lus[static_cast<size_t>(ARang)];
-      lu.Position = -1;
-      lu.Contenu = nullptr;
-      Dernier = ARang;
-      // The article a run left to be read again ends the series unread.
-      if (AReprendre) return false;
-      FinSerie = false;
-      DebutEnBloc = Lus_;
-      DebutFlux = -1;
-      if (!LireEnBloc(lu)) {
-        DebutFlux = Lecture->Position();
-        lu.Position = Flux ? DebutFlux : -1;
-        if (!T.LireCanaryArticle(F, Concret, lu.Erreur)) return false;
-        lu.Net = T.LireNetArticle_(F, T.FBufferNetArticle);
-        // Bytes that are not in place are gone with the next article: when the after-load work reads
-        // them, the series ends with this one; else they are not needed once the record is converted.
-        FinSerie = AvecApres && lu.Net.data() == T.FBufferNetArticle.data();
-      } else if (!lu.Net.data()) {
-        return false;  // an article never written
-      }
-      return Convertir(lu, AContenu);
-    }
-    // The written articles whose record is whole in the block, one after the other, as Remplir reads
-    // them there (Continuer stays true for them).
-    [[gnu::flatten]] int32_t RemplirLot(int32_t ARang, void* const* AContenus, int32_t ANombre, bool* ARemplis,
-                                        int32_t& AFaits) override {
-      AFaits = 0;
-      if (!Bloc) return 0;
-      // The block's bounds in registers; the position read (Lus_), the rank (Dernier) and AFaits
-      // follow each article, for an exception to leave them right.
-      const uint8_t* const bloc = Bloc;
-      const int64_t fin = FinBloc, debut = Debut;
-      const int64_t marqueur = Canary ? 4 : 0;
-      const int64_t pas = marqueur + Taille;
-      const auto taille = static_cast<size_t>(Taille);
-      TArticleLu* const lus = Lus.data() + ARang;
-      FinSerie = false;
-      int64_t position = Lus_;
-      for (int32_t i = 0; i < ANombre; ++i) {
-        if (fin - position < pas || (marqueur && LirePetitBoutiste<uint32_t>(bloc + position) != CanaryArticleEcrit))
-          break;
-        TArticleLu& lu = lus[i];
-        lu.Position = debut >= 0 ? debut + position : -1;
-        lu.Contenu = nullptr;
-        lu.Net = {bloc + position + marqueur, taille};
-        DebutEnBloc = position;
-        DebutFlux = -1;
-        position += pas;
-        Lus_ = position;
-        Dernier = ARang + i;
-        ARemplis[i] = Convertir(lu, AContenus[i]);
-        if (AReprendre) break;  // Remplir is asked for it next, and ends the series
-        AFaits = i + 1;
-      }
-      return AFaits;
-    }
-    // The article's record from its stored bytes (false: an empty slot, or the article is dropped;
-    // AReprendre: its conversion asked for the articles before it in the table, and it is to be read
-    // again, the stream back at its start).
-    [[gnu::always_inline]] bool Convertir(TArticleLu& lu, void* AContenu) {
-      if (T.EstNetArticleVide(lu.Net)) return false;
-      lu.Contenu = AContenu;
-      T.FRemplisEnAttente = Remplis;
-      try {
-        const bool rempli = T.ConvertirArticleLu(lu.Net, AContenu, EcritChaqueChamp, lu.Erreur);
-        Remplis += rempli;
-        return rempli;
-      } catch (const TArticleAReprendre&) {
-        Reprendre(lu, AContenu);
-      } catch (const EExceptionLectureFichier&) {
-        throw;
-      } catch (const EExceptionDeserialisationArticle& e) {
-        IPtr<IResultat> r = e.GetResultat();
-        AjouterSousErreur(r ? static_cast<IInterface*>(r.get()) : NouvelleErreur(e.Message()).get(), lu.Erreur,
-                          EnteteConversion());
-      } catch (const std::exception& e) {
-        AjouterSousErreur(NouvelleErreur(e.what()), lu.Erreur, EnteteConversion());
-      }
-      return false;
-    }
-    void Refuser(int32_t ARang, void* AContenu) override {
-      TArticleLu& lu = Lus[static_cast<size_t>(ARang)];
-      AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleErreurCreation, {T.NomDonnee()})), lu.Erreur,
-                        EnteteConversion());
-      T.AbandonnerArticle(AContenu);
-    }
-    bool Continuer(int32_t) override { return !FinSerie; }
-
-    // The article whose conversion was cut off is given up as if never read: its record and errors go,
-    // the reading goes back to its start, and the series ends before it.
-    void Reprendre(TArticleLu& lu, void* AContenu) {
-      T.AbandonnerArticle(AContenu);
-      lu.Erreur = nullptr;
-      lu.Contenu = nullptr;
-      lu.Position = -1;
-      if (DebutFlux >= 0) {
-        Lecture->Seek(DebutFlux, soBeginning);
-      } else {
-        Lus_ = DebutEnBloc;
-      }
-      AReprendre = true;
-      FinSerie = true;
-    }
-    // The count of ranks read: an article to read again is not.
-    int32_t RangsLus(int32_t ARangs) const { return ARangs - (AReprendre ? 1 : 0); }
-
-    // The series' bytes seen in place in the memory stream (when the records have a fixed size and
-    // the formatter reads its stream directly): the articles are read from them, and the stream is
-    // moved past what was read once, at the end of the series (or before an error leaves it).
-    void OuvrirBloc() {
-      if (!Concret || !T.FInfosArticle.TailleNetArticlePersistanteFixe) return;
-      const int64_t reste = Concret->ResteEnPlace();
-      if (reste <= 0) return;
-      Bloc = Concret->VoirEnPlace(static_cast<int32_t>(std::min<int64_t>(reste, INT32_MAX)));
-      FinBloc = Bloc ? std::min<int64_t>(reste, INT32_MAX) : 0;
-      Debut = Bloc && Flux ? Flux->Position() : -1;
-      Taille = T.TailleNetArticle();
-      Canary = T.FInfosArticle.GestionCanaryArticle;
-    }
-    // Moves the stream past the bytes read from the block; the block is closed.
-    void FermerBloc() {
-      if (Bloc && Lus_ > 0) Concret->LireEnPlace(static_cast<int32_t>(Lus_));
-      Bloc = nullptr;
-      Lus_ = 0;
-    }
-
-    int32_t Dernier = -1;
-    bool AReprendre = false;
-
-   private:
-    // The article's marker and record from the block: false when the block is closed or the article
-    // does not fit in it (the block is then closed and the article read from the stream). An article
-    // never written has no record (its Net is empty, its error set).
-    bool LireEnBloc(TArticleLu& ALu) {
-      if (!Bloc) return false;
-      const int64_t reste = FinBloc - Lus_;
-      // A marker other than a written article's is read alone (its check decides what follows).
-      const bool complet =
-          Canary ? reste >= 4 && (LirePetitBoutiste<uint32_t>(Bloc + Lus_) != CanaryArticleEcrit || reste - 4 >= Taille)
-                 : reste >= Taille;
-      if (!complet) {
-        FermerBloc();
-        return false;
-      }
-      ALu.Position = Debut >= 0 ? Debut + Lus_ : -1;
-      ALu.Net = {};
-      if (Canary) {
-        const uint32_t canary = LirePetitBoutiste<uint32_t>(Bloc + Lus_);
-        Lus_ += 4;
-        if (canary != CanaryArticleEcrit) {
-          bool ecrit = false;
-          auto fermeture = EnCasDEchec([&] { FermerBloc(); });
-          ecrit = VerifierCanary(canary, true, T.NomDonnee(), ALu.Erreur);
-          if (!ecrit) return true;
-        }
-      }
-      ALu.Net = {Bloc + Lus_, static_cast<size_t>(Taille)};
-      Lus_ += Taille;
-      return true;
-    }
-
-    TNetXi& T;
-    IFormatter* F;
-    TBinaryFormatter* Concret;
-    TStream* Lecture;  // the stream the formatter reads
-    TStream* Flux;     // the same when positions are noted, else nil
-    std::array<TArticleLu, TailleSerie>& Lus;
-    decltype(enteteConversion)& EnteteConversion;
-    const bool AvecApres;         // the table has after-load work (it reads the article's stored bytes)
-    const bool EcritChaqueChamp;  // the conversion writes every field of the record
-    bool FinSerie = false;
-    const uint8_t* Bloc = nullptr;
-    int64_t FinBloc = 0, Lus_ = 0, Debut = -1;
-    int32_t Taille = 0;
-    bool Canary = false;
-    // Where the article being read starts: in the stream (-1 when it was read from the block), in the
-    // block; and how many of the series were filled before it.
-    int64_t DebutFlux = -1, DebutEnBloc = 0;
-    int32_t Remplis = 0;
-  } serie(*this, AFormatter, concret, lecture, flux, lus, enteteConversion);
-
-  // The articles in the table get their after-load work, then every error goes out in article order.
-  const auto terminer = [&](int32_t ARangs) {
-    TArticleLu* const articles = lus.data();
-    const uint32_t* const numerosLus = numeros.data();
-    IGestionCleEtrangereALaPosition* const gestionCle = AGestionCle;
-    const bool apresChargement = AvecApresChargement();
-    for (int32_t r = 0; r < ARangs; ++r) {
-      TArticleLu& lu = articles[r];
-      if (const uint32_t numero = numerosLus[r]) {
-        if (gestionCle) gestionCle->AjouterArticleALaPosition(this, numero, lu.Position);
-        if (apresChargement) {
-          try {
-            IPtr<IErreur> apres = FaireApresChargementArticle(lu.Net.data(), numero, lu.Contenu);
-            if (apres) AjouterSousErreur(apres, lu.Erreur, enteteConversion());
-          } catch (const EExceptionLectureFichier&) {
-            throw;
-          } catch (const std::exception& e) {
-            AjouterSousErreur(NouvelleErreur(e.what()), lu.Erreur, enteteConversion());
-          }
-        }
-      }
-      if (lu.Erreur) AjouterSousErreur(lu.Erreur, AErreur, AEntete);
-    }
-  };
+  TSerieLue serie(*this, AFormatter, concret, lecture, flux, lus);
   int32_t lus_ = 0;
   serie.OuvrirBloc();
-  {
-    auto fin = EnCasDEchec([&] {
-      FRemplisEnAttente = 0;
-      serie.FermerBloc();
-      // The articles before the one that failed are in the table: they are finished as usual.
-      terminer(serie.Dernier);
-    });
+  try {
     lus_ = FXi->CreerArticlesEnSerie_(serie, nombre, numeros.data());
+  } catch (...) {
+    FRemplisEnAttente = 0;
+    serie.FermerBloc();
+    // The articles before the one that failed are in the table: they are finished as usual.
+    TerminerSerieLue(lus.data(), numeros.data(), serie.Dernier, AGestionCle, AErreur, AEntete);
+    throw;
   }
   FRemplisEnAttente = 0;
   serie.FermerBloc();
   lus_ = serie.RangsLus(lus_);
-  terminer(lus_);
+  TerminerSerieLue(lus.data(), numeros.data(), lus_, AGestionCle, AErreur, AEntete);
   return lus_;
 }
 
