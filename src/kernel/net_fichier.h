@@ -294,6 +294,10 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   void EcrireAjoutsEnAttenteSansEchec() noexcept;
   // The deferred appends written before a flush: any failure raised as EExceptionEcritureFichierPhysique.
   void EcrireAjoutsAvantFlush();
+  // After Lire found the journal torn at FPositionJournalTronque: the disk file copied aside and cut
+  // there (ADepuisDisque: read from the disk file, not a stream), the cut told in AErreurTronque (the
+  // commands' error, under AErreur) and in the event journal.
+  void CouperJournalTronque(bool ADepuisDisque, const IPtr<IErreur>& AErreur, const IPtr<IErreur>& AErreurTronque);
   // Cuts the disk file at APosition and forces it to disk (the torn tail of a journal); false when
   // the file is not open for writing or the system refused.
   bool TronquerFichierDisque(int64_t APosition);

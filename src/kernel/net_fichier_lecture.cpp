@@ -256,27 +256,29 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
     }
   }
 
-  // A torn journal: the complete commands were replayed; the torn tail is cut off the disk file, once
-  // the whole file is copied aside. The tail is the only fault when the file's error holds nothing but
-  // the commands' error, and that one nothing but the tail.
-  if (FPositionJournalTronque >= 0) {
-    FTroncatureSeuleFaute = AErreur && AErreur->NombreFils() == 1 && erreurTronque && erreurTronque->NombreFils() == 1;
-    int64_t taille = 0;
-    std::string raisonSansCopie;
-    bool retire = false;
-    if (!AFormatter && GarderCopieAvantTroncature(FCopieAvantTroncature, taille, raisonSansCopie)) {
-      retire = TronquerFichierDisque(FPositionJournalTronque);
-      if (retire) FOctetsRetiresJournal = taille - FPositionJournalTronque;
-    }
-    const std::string suite = retire ? std::string(MsgJournalTronqueRetire)
-                              : raisonSansCopie.empty()
-                                  ? std::string(MsgJournalTronqueConserve)
-                                  : FormaterMessage(MsgJournalTronqueSansCopie, {raisonSansCopie});
-    if (erreurTronque) erreurTronque->Add(IPtr<IResultat>(NouvelleErreur(suite)));
-    JournaliserEvenement(
-        MsgJournalTronqueEvenement,
-        FormaterMessage(MsgJournalTronque, {NomDansMessages(), std::to_string(FPositionJournalTronque)}) + " " + suite);
+  if (FPositionJournalTronque >= 0) CouperJournalTronque(!AFormatter, AErreur, erreurTronque);
+}
+
+// A torn journal: the complete commands were replayed; the torn tail is cut off the disk file, once
+// the whole file is copied aside. The tail is the only fault when the file's error holds nothing but
+// the commands' error, and that one nothing but the tail.
+void TNetFichier::CouperJournalTronque(bool ADepuisDisque, const IPtr<IErreur>& AErreur,
+                                       const IPtr<IErreur>& AErreurTronque) {
+  FTroncatureSeuleFaute = AErreur && AErreur->NombreFils() == 1 && AErreurTronque && AErreurTronque->NombreFils() == 1;
+  int64_t taille = 0;
+  std::string raisonSansCopie;
+  bool retire = false;
+  if (ADepuisDisque && GarderCopieAvantTroncature(FCopieAvantTroncature, taille, raisonSansCopie)) {
+    retire = TronquerFichierDisque(FPositionJournalTronque);
+    if (retire) FOctetsRetiresJournal = taille - FPositionJournalTronque;
   }
+  const std::string suite = retire                    ? std::string(MsgJournalTronqueRetire)
+                            : raisonSansCopie.empty() ? std::string(MsgJournalTronqueConserve)
+                                                      : FormaterMessage(MsgJournalTronqueSansCopie, {raisonSansCopie});
+  if (AErreurTronque) AErreurTronque->Add(IPtr<IResultat>(NouvelleErreur(suite)));
+  JournaliserEvenement(
+      MsgJournalTronqueEvenement,
+      FormaterMessage(MsgJournalTronque, {NomDansMessages(), std::to_string(FPositionJournalTronque)}) + " " + suite);
 }
 
 void TNetFichier::LireEntete(IPtr<IErreur>& AErreur) {
