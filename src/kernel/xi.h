@@ -575,6 +575,12 @@ class TXi : public TObject, public virtual IInterface {
   uint32_t PlacerArticle(TArticleXi_* AArticle, TRemplissageArticle& ARemplissage);
   // Numbers ANombre made and filled articles in a row, every hook having taken them as a series.
   void PlacerSerie(TArticleXi_* const* AArticles, uint32_t ANombre);
+  // The filled articles of a series waiting for their numbers (CreerArticlesEnSerie_).
+  struct TArticlesEnAttente;
+  // The waiting articles numbered in turn: the runs every hook takes as a series together (PlacerSerie),
+  // any other one by one (PlacerArticle, a refusal told to ARemplissage with its rank). ANumeros[r] gets
+  // the number of the article of rank r, 0 when refused.
+  void PlacerArticlesEnAttente(TArticlesEnAttente& AAttente, TRemplissageSerie& ARemplissage, uint32_t* ANumeros);
   TArticleXi_* NouveauBackup(TArticleXi_* AArticle);
   void DetruireObjetArticle(TArticleXi_* AArticle);
   void DetruireBackup(TArticleXi_* ABackup);

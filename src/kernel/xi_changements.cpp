@@ -6,7 +6,6 @@
 #include <memory>
 #include <utility>
 
-#include "core/garde_echec.h"
 #include "kernel/modification_champs.h"
 #include "kernel/remplissage_lots.h"
 #include "kernel/xi.h"
@@ -155,103 +154,110 @@ void TXi::PlacerSerie(TArticleXi_* const* AArticles, uint32_t ANombre) {
   ApresTentativeCreation();
 }
 
+namespace {
+
+// One refusal of a series goes to its filler with the article's rank.
+class TRefusEnSerie final : public TRemplissageArticle {
+ public:
+  TRefusEnSerie(TRemplissageSerie& ASerie, int32_t ARang) : FSerie(ASerie), FRang(ARang) {}
+  bool Remplir(void*) override { return true; }
+  void Refuser(void* AContenu) override { FSerie.Refuser(FRang, AContenu); }
+
+ private:
+  TRemplissageSerie& FSerie;
+  int32_t FRang;
+};
+
+// The article objects of a series, made in runs (zeroed at once); those a run has left when the series
+// ends go back to the allocator.
+struct TLotArticles {
+  TAllocateurArticlesXi& Allocateur;
+  std::array<TObject*, TailleLotArticles> Objets{};
+  int32_t Suivant = 0, Nombre = 0;
+  // The objects of the run, from the first, whose records' addresses are taken (contenusLot of
+  // TXi::CreerArticlesEnSerie_).
+  int32_t Adresses = 0;
+  ~TLotArticles() {
+    for (int32_t i = Suivant; i < Nombre; ++i) Allocateur.DetruireObjet(Objets[static_cast<size_t>(i)]);
+  }
+  // The objects of the run not taken yet, a new run made when none is left (AReste: the articles
+  // still to come).
+  int32_t Disponibles(int32_t AReste) {
+    if (Suivant == Nombre) {
+      Suivant = 0;
+      Nombre = 0;
+      Adresses = 0;
+      Nombre = Allocateur.AllouerObjets(std::min(AReste, TailleLotArticles), Objets.data());
+    }
+    return Nombre - Suivant;
+  }
+  TArticleXi_* Prendre(int32_t AReste) {
+    Disponibles(AReste);
+    return static_cast<TArticleXi_*>(Objets[static_cast<size_t>(Suivant++)]);
+  }
+};
+
+}  // namespace
+
+// The filled articles of a series wait here, with their ranks, until the series ends; whatever is not
+// placed goes back to the allocator. Room for every rank of the series at once (an article at most per
+// rank): the first Nombre wait, those before Places are placed.
+struct TXi::TArticlesEnAttente {
+  TAllocateurArticlesXi& Allocateur;
+  std::unique_ptr<TArticleXi_*[]> Articles;
+  std::unique_ptr<void*[]> Contenus;
+  std::unique_ptr<int32_t[]> Rangs;
+  size_t Nombre = 0;
+  size_t Places = 0;
+  ~TArticlesEnAttente() {
+    for (size_t i = Places; i < Nombre; ++i) Allocateur.DetruireObjet(Articles[i]);
+  }
+  void Ajouter(TArticleXi_* AArticle, void* AContenu, int32_t ARang) {
+    Articles[Nombre] = AArticle;
+    Contenus[Nombre] = AContenu;
+    Rangs[Nombre] = ARang;
+    ++Nombre;
+  }
+};
+
+void TXi::PlacerArticlesEnAttente(TArticlesEnAttente& AAttente, TRemplissageSerie& ARemplissage, uint32_t* ANumeros) {
+  const size_t n = AAttente.Nombre;
+  while (AAttente.Places < n) {
+    const size_t i = AAttente.Places;
+    uint32_t pris = 0;
+    if (FTableauTrous.Count() == 0 && !FHooks.empty()) {
+      const uint32_t premier = FNombreArticles + 1;
+      pris = static_cast<uint32_t>(n - i);
+      for (THookXi* hook : TParcoursHooks(*this)) {
+        pris = std::min(
+            pris, hook->HookAvantCreationsEnSerie(premier, std::span<void* const>(AAttente.Contenus.get() + i, pris)));
+        if (pris == 0) break;
+      }
+    } else if (FTableauTrous.Count() == 0) {
+      pris = static_cast<uint32_t>(n - i);
+    }
+    if (pris > 0) {
+      FIndexErreur = nullptr;
+      // PlacerSerie numbers the articles from the next number on, in turn.
+      const uint32_t premier = FNombreArticles + 1;
+      PlacerSerie(AAttente.Articles.get() + i, pris);
+      const int32_t* const rangs = AAttente.Rangs.get() + i;
+      for (uint32_t k = 0; k < pris; ++k) ANumeros[rangs[k]] = premier + k;
+      AAttente.Places += pris;
+    } else {
+      TRefusEnSerie refus(ARemplissage, AAttente.Rangs[i]);
+      ++AAttente.Places;
+      ANumeros[AAttente.Rangs[i]] = PlacerArticle(AAttente.Articles[i], refus);
+    }
+  }
+}
+
 int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANombre, uint32_t* ANumeros) {
-  // The filled articles wait here, with their ranks, until the series ends; whatever is not placed
-  // goes back to the allocator.
-  // Room for every rank of the series at once (an article at most per rank): the first Nombre wait.
-  struct TEnAttente {
-    TAllocateurArticlesXi& Allocateur;
-    std::unique_ptr<TArticleXi_*[]> Articles;
-    std::unique_ptr<void*[]> Contenus;
-    std::unique_ptr<int32_t[]> Rangs;
-    size_t Nombre = 0;
-    size_t Places = 0;
-    ~TEnAttente() {
-      for (size_t i = Places; i < Nombre; ++i) Allocateur.DetruireObjet(Articles[i]);
-    }
-    void Ajouter(TArticleXi_* AArticle, void* AContenu, int32_t ARang) {
-      Articles[Nombre] = AArticle;
-      Contenus[Nombre] = AContenu;
-      Rangs[Nombre] = ARang;
-      ++Nombre;
-    }
-  };
   const auto taille = static_cast<size_t>(std::max(ANombre, 0));
-  TEnAttente attente{*FAllocateurArticles, std::make_unique_for_overwrite<TArticleXi_*[]>(taille),
-                     std::make_unique_for_overwrite<void*[]>(taille),
-                     std::make_unique_for_overwrite<int32_t[]>(taille)};
-
-  // One refusal goes to the filler with the article's rank.
-  class TRefus final : public TRemplissageArticle {
-   public:
-    TRefus(TRemplissageSerie& ASerie, int32_t ARang) : FSerie(ASerie), FRang(ARang) {}
-    bool Remplir(void*) override { return true; }
-    void Refuser(void* AContenu) override { FSerie.Refuser(FRang, AContenu); }
-
-   private:
-    TRemplissageSerie& FSerie;
-    int32_t FRang;
-  };
-
-  const auto placer = [&] {
-    const size_t n = attente.Nombre;
-    while (attente.Places < n) {
-      const size_t i = attente.Places;
-      uint32_t pris = 0;
-      if (FTableauTrous.Count() == 0 && !FHooks.empty()) {
-        const uint32_t premier = FNombreArticles + 1;
-        pris = static_cast<uint32_t>(n - i);
-        for (THookXi* hook : TParcoursHooks(*this)) {
-          pris = std::min(
-              pris, hook->HookAvantCreationsEnSerie(premier, std::span<void* const>(attente.Contenus.get() + i, pris)));
-          if (pris == 0) break;
-        }
-      } else if (FTableauTrous.Count() == 0) {
-        pris = static_cast<uint32_t>(n - i);
-      }
-      if (pris > 0) {
-        FIndexErreur = nullptr;
-        // PlacerSerie numbers the articles from the next number on, in turn.
-        const uint32_t premier = FNombreArticles + 1;
-        PlacerSerie(attente.Articles.get() + i, pris);
-        const int32_t* const rangs = attente.Rangs.get() + i;
-        for (uint32_t k = 0; k < pris; ++k) ANumeros[rangs[k]] = premier + k;
-        attente.Places += pris;
-      } else {
-        TRefus refus(ARemplissage, attente.Rangs[i]);
-        ++attente.Places;
-        ANumeros[attente.Rangs[i]] = PlacerArticle(attente.Articles[i], refus);
-      }
-    }
-  };
-
-  // The article objects are made in runs (zeroed at once); those a run has left when the series
-  // ends go back to the allocator.
-  struct TLot {
-    TAllocateurArticlesXi& Allocateur;
-    std::array<TObject*, TailleLotArticles> Objets{};
-    int32_t Suivant = 0, Nombre = 0;
-    // The objects of the run, from the first, whose records' addresses are taken (see contenusLot).
-    int32_t Adresses = 0;
-    ~TLot() {
-      for (int32_t i = Suivant; i < Nombre; ++i) Allocateur.DetruireObjet(Objets[static_cast<size_t>(i)]);
-    }
-    // The objects of the run not taken yet, a new run made when none is left (AReste: the articles
-    // still to come).
-    int32_t Disponibles(int32_t AReste) {
-      if (Suivant == Nombre) {
-        Suivant = 0;
-        Nombre = 0;
-        Adresses = 0;
-        Nombre = Allocateur.AllouerObjets(std::min(AReste, TailleLotArticles), Objets.data());
-      }
-      return Nombre - Suivant;
-    }
-    TArticleXi_* Prendre(int32_t AReste) {
-      Disponibles(AReste);
-      return static_cast<TArticleXi_*>(Objets[static_cast<size_t>(Suivant++)]);
-    }
-  } lot{*FAllocateurArticles};
+  TArticlesEnAttente attente{*FAllocateurArticles, std::make_unique_for_overwrite<TArticleXi_*[]>(taille),
+                             std::make_unique_for_overwrite<void*[]>(taille),
+                             std::make_unique_for_overwrite<int32_t[]>(taille)};
+  TLotArticles lot{*FAllocateurArticles};
 
   // A filler that takes runs of articles fills the objects of a run in one call; Remplir is asked
   // only for the article where a run stopped.
@@ -290,8 +296,7 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
     lot.Suivant += AFaits;
     rang += AFaits;
   };
-  {
-    auto placement = EnCasDEchec([&] { placer(); });
+  try {
     while (rang < ANombre) {
       if (parLots) {
         const int32_t disponibles = lot.Disponibles(ANombre - rang);
@@ -299,9 +304,11 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
           contenusLot[static_cast<size_t>(lot.Adresses)] =
               AdresseContenu(static_cast<TArticleXi_*>(lot.Objets[static_cast<size_t>(lot.Adresses)]));
         int32_t faits = 0;
-        {
-          auto prise = EnCasDEchec([&] { prendreLot(faits); });
+        try {
           parLots->RemplirLot(rang, contenusLot.data() + lot.Suivant, disponibles, remplisLot.data(), faits);
+        } catch (...) {
+          prendreLot(faits);
+          throw;
         }
         prendreLot(faits);
         if (faits == disponibles) continue;
@@ -315,8 +322,11 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
       }
       if (!ARemplissage.Continuer(rang++)) break;
     }
+  } catch (...) {
+    PlacerArticlesEnAttente(attente, ARemplissage, ANumeros);
+    throw;
   }
-  placer();
+  PlacerArticlesEnAttente(attente, ARemplissage, ANumeros);
   return rang;
 }
 
