@@ -1,17 +1,18 @@
-// The transports' sockets on Qt Network.
+// The transports' sockets on Qt Network; the writer of the accepted connections is in
+// internal/emetteur_connexions.h.
 #include "net/transport/sockets_qt.h"
 
 #include "core/adresses.h"
 #include "net/transport/communication_tcp.h"
 #include "net/transport/communication_tcp_client.h"
 #include "net/transport/communication_udp.h"
+#include "net/transport/internal/emetteur_connexions.h"
 
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/epoll.h>
-#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -21,10 +22,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -206,99 +204,12 @@ class TSocketClientTcpQt final : public TSocketQt<TCommunicationTcpClient> {
   }
 };
 
-class TSocketTcpDirect;
-
-// What an accepted connection has to send, shared by the connection, on the loop's thread, and its
-// listener's writer (TEmetteurConnexions), which owns the system's writes: the descriptor, closed when
-// both have let it go, the bytes handed over and not yet sent, and what the loop asked of the writer.
-// The connection's object and its transport are only named in the calls the writer queues to the loop,
-// which reach them there while the transport holds the connection (its cell not emptied).
-struct TSortieConnexion {
-  enum class Etat : uint8_t { Ouverte, Liberee, Fermee };
-
-  TSortieConnexion(int ADescripteur, std::shared_ptr<TCommunicationTcpServeur*> ATransport,
-                   TSocketTcpDirect* AConnexion)
-      : Descripteur(ADescripteur), Transport(std::move(ATransport)), Connexion(AConnexion) {}
-  ~TSortieConnexion() {
-    if (Descripteur >= 0) ::close(Descripteur);
-  }
-  TSortieConnexion(const TSortieConnexion&) = delete;
-  TSortieConnexion& operator=(const TSortieConnexion&) = delete;
-
-  const int Descripteur;
-  const std::shared_ptr<TCommunicationTcpServeur*> Transport;
-  TSocketTcpDirect* const Connexion;
-  // Under the writer's lock.
-  std::string Remis;         // handed over, not yet taken by the writer
-  Etat Fin = Etat::Ouverte;  // released: what waits is offered once; closed: dropped
-  bool EnFile = false;       // in the writer's queue
-  bool Plein = false;        // the connection refused bytes: the loop is told of room once some go
-  bool FermerApres = false;  // the loop is told once nothing waits
-  // Handed over and not sent (Remis and Tenus): written under the lock, read without it by the loop
-  // (only the writer lowers it meanwhile).
-  std::atomic<size_t> Attente{0};
-  // The writer's own.
-  std::string Tenus;  // taken by the writer, not yet by the system
-  bool Surveillee = false;
-};
-
-// What the writer tells the loop of a connection.
-enum class TSignalEmission : uint8_t { Place, Vide, Rompue };
-
-// The thread that writes the accepted connections' bytes of one listener, so that the system's writes
-// (most of the server's work when every request is signalled to 200 connections) do not hold up the
-// loop. Per connection the bytes go in the order handed over; what the system does not take is kept
-// and sent when it has room, which the writer watches itself (its own epoll descriptor). Room made for
-// a connection that refused bytes, the end of what was to go before a close, and a broken connection
-// are reported to the loop by queued calls, so that the transport hears of them on its thread only.
-// The writer touches only the connections' TSortieConnexion, never their objects; it stops once every
-// connection and the listener have let the watch go, after what the last released ones were offered.
-class TEmetteurConnexions {
- public:
-  explicit TEmetteurConnexions(QObject* AContexte);
-  ~TEmetteurConnexions();
-  TEmetteurConnexions(const TEmetteurConnexions&) = delete;
-  TEmetteurConnexions& operator=(const TEmetteurConnexions&) = delete;
-
-  bool Valide() const { return FFil.joinable(); }
-  // How many of ATaille bytes the connection accepts: what fits under TailleTamponEcritureQt beside
-  // what waits to be sent; the loop is told of room when it refuses some.
-  size_t Place(TSortieConnexion& ASortie, size_t ATaille);
-  // The bytes go behind those handed over before (AOctets emptied); the writer is woken at once or,
-  // with AReveiller false, by Reveiller. With AEcrire, the loop offers them to the system itself when
-  // the writer holds none of the connection's: what the system takes then costs no hand-over to the
-  // writer and back, and only the rest is handed over (false when all went).
-  bool Remettre(const std::shared_ptr<TSortieConnexion>& ASortie, std::string& AOctets, bool AReveiller, bool AEcrire);
-  void Reveiller();
-  // False when nothing waits; else the loop is told (TSignalEmission::Vide) once all is sent.
-  bool FermerApres(TSortieConnexion& ASortie);
-  // The loop lets the connection go: released, what waits is offered to the system once; closed, it is
-  // dropped.
-  void Lacher(const std::shared_ptr<TSortieConnexion>& ASortie, TSortieConnexion::Etat AFin);
-
- private:
-  void Tourner();
-  void Ecrire(const std::shared_ptr<TSortieConnexion>& ASortie);
-  void Surveiller(const std::shared_ptr<TSortieConnexion>& ASortie, bool AEcriture);
-  void Signaler(const TSortieConnexion& ASortie, TSignalEmission ASignal);
-  // Under the lock, the connection queued once: whether the writer is to be woken for it (by Sonner,
-  // once the lock is let go), with AReveiller and when nobody woke it yet.
-  bool Enfiler(const std::shared_ptr<TSortieConnexion>& ASortie, bool AReveiller);
-  void Sonner();
-
-  QObject* FContexte;
-  int FEpoll;
-  int FReveil;  // an eventfd, in FEpoll
-  std::mutex FVerrou;
-  std::vector<std::shared_ptr<TSortieConnexion>> FFile;  // under FVerrou
-  bool FReveille = false;                                // under FVerrou: FReveil written, not yet read
-  bool FArret = false;                                   // under FVerrou
-  // The connections whose room the writer watches (their kept bytes), the writer's own.
-  std::unordered_map<const TSortieConnexion*, std::shared_ptr<TSortieConnexion>> FSurveillees;
-  std::thread FFil;
-};
-
 }  // namespace
+
+using internal::TEmetteurConnexions;
+using internal::TSignalEmission;
+using internal::TSocketTcpDirect;
+using internal::TSortieConnexion;
 
 // The accepted connections of one listener, watched through one epoll descriptor, which the event loop
 // watches with one notifier: a turn of the loop asks the system about one descriptor however many
@@ -358,6 +269,10 @@ class TServeurTcpDirect final : public QTcpServer {
       ::close(static_cast<int>(ADescripteur));
   }
 };
+
+}  // namespace
+
+namespace internal {
 
 // An accepted connection on its descriptor, watched through its listener's TVeilleConnexions: bytes
 // read by the system's calls on the loop, handed to the listener's writer to be sent (at most
@@ -552,242 +467,9 @@ class TSocketTcpDirect final : public ISocketConnexion {
   bool FInscrite = false;  // in its thread's group
 };
 
-// What the system took; ARompue once the connection is broken.
-size_t EnvoyerAuSysteme(int ADescripteur, const char* AOctets, size_t ATaille, bool& ARompue) {
-  size_t envoyes = 0;
-  while (envoyes < ATaille) {
-    const ssize_t n = ::send(ADescripteur, AOctets + envoyes, ATaille - envoyes, MSG_DONTWAIT | MSG_NOSIGNAL);
-    if (n > 0) {
-      envoyes += static_cast<size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      ARompue = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
-      break;
-    }
-  }
-  return envoyes;
-}
+void RecevoirEmission(TSocketTcpDirect& AConnexion, TSignalEmission ASignal) { AConnexion.Emission(ASignal); }
 
-TEmetteurConnexions::TEmetteurConnexions(QObject* AContexte)
-    : FContexte(AContexte), FEpoll(::epoll_create1(EPOLL_CLOEXEC)), FReveil(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
-  epoll_event e{};
-  e.events = EPOLLIN;
-  e.data.ptr = nullptr;
-  if (FEpoll < 0 || FReveil < 0 || ::epoll_ctl(FEpoll, EPOLL_CTL_ADD, FReveil, &e) != 0) return;
-  try {
-    FFil = std::thread([this] { Tourner(); });
-  } catch (const std::system_error&) {
-    // No thread to be had: the listener refuses the connections (Valide).
-  }
-}
-
-TEmetteurConnexions::~TEmetteurConnexions() {
-  if (FFil.joinable()) {
-    {
-      std::lock_guard<std::mutex> verrou(FVerrou);
-      FArret = true;
-    }
-    Sonner();
-    FFil.join();
-  }
-  if (FReveil >= 0) ::close(FReveil);
-  if (FEpoll >= 0) ::close(FEpoll);
-}
-
-size_t TEmetteurConnexions::Place(TSortieConnexion& ASortie, size_t ATaille) {
-  constexpr auto taille = static_cast<size_t>(TailleTamponEcritureQt);
-  // What waits only shrinks meanwhile.
-  if (ASortie.Attente.load(std::memory_order_acquire) + ATaille <= taille) return ATaille;
-  std::lock_guard<std::mutex> verrou(FVerrou);
-  const size_t attente = ASortie.Attente.load(std::memory_order_relaxed);
-  const size_t pris = attente >= taille ? 0 : std::min(ATaille, taille - attente);
-  if (pris < ATaille) ASortie.Plein = true;
-  return pris;
-}
-
-bool TEmetteurConnexions::Enfiler(const std::shared_ptr<TSortieConnexion>& ASortie, bool AReveiller) {
-  if (!ASortie->EnFile) {
-    ASortie->EnFile = true;
-    FFile.push_back(ASortie);
-  }
-  return AReveiller && !std::exchange(FReveille, true);
-}
-
-void TEmetteurConnexions::Sonner() {
-  const uint64_t un = 1;
-  [[maybe_unused]] const ssize_t n = ::write(FReveil, &un, sizeof un);
-}
-
-bool TEmetteurConnexions::Remettre(const std::shared_ptr<TSortieConnexion>& ASortie, std::string& AOctets,
-                                   bool AReveiller, bool AEcrire) {
-  if (AEcrire) {
-    bool libre = false;
-    {
-      std::lock_guard<std::mutex> verrou(FVerrou);
-      libre = ASortie->Attente.load(std::memory_order_relaxed) == 0 && !ASortie->EnFile &&
-              ASortie->Fin == TSortieConnexion::Etat::Ouverte;
-    }
-    // Only the loop hands bytes over: with none waiting, the writer sends nothing of this connection
-    // until the rest below is handed over, and the bytes keep their order. A broken connection's rest
-    // goes to the writer, which finds the break again and reports it.
-    if (libre) {
-      bool rompue = false;
-      const size_t n = EnvoyerAuSysteme(ASortie->Descripteur, AOctets.data(), AOctets.size(), rompue);
-      AOctets.erase(0, n);
-      if (AOctets.empty()) return false;
-    }
-  }
-  bool reveiller = false;
-  {
-    std::lock_guard<std::mutex> verrou(FVerrou);
-    ASortie->Attente.fetch_add(AOctets.size(), std::memory_order_relaxed);
-    if (ASortie->Remis.empty())
-      ASortie->Remis.swap(AOctets);
-    else
-      ASortie->Remis.append(AOctets);
-    reveiller = Enfiler(ASortie, AReveiller);
-  }
-  AOctets.clear();
-  if (reveiller) Sonner();
-  return true;
-}
-
-void TEmetteurConnexions::Reveiller() {
-  {
-    std::lock_guard<std::mutex> verrou(FVerrou);
-    if (FReveille || FFile.empty()) return;
-    FReveille = true;
-  }
-  Sonner();
-}
-
-bool TEmetteurConnexions::FermerApres(TSortieConnexion& ASortie) {
-  std::lock_guard<std::mutex> verrou(FVerrou);
-  if (ASortie.Attente.load(std::memory_order_relaxed) == 0) return false;
-  ASortie.FermerApres = true;
-  return true;
-}
-
-void TEmetteurConnexions::Lacher(const std::shared_ptr<TSortieConnexion>& ASortie, TSortieConnexion::Etat AFin) {
-  bool reveiller = false;
-  {
-    std::lock_guard<std::mutex> verrou(FVerrou);
-    if (ASortie->Fin != TSortieConnexion::Etat::Fermee) ASortie->Fin = AFin;
-    if (AFin == TSortieConnexion::Etat::Fermee) ASortie->Remis.clear();
-    reveiller = Enfiler(ASortie, true);
-  }
-  if (reveiller) Sonner();
-}
-
-void TEmetteurConnexions::Tourner() {
-  std::vector<std::shared_ptr<TSortieConnexion>> travail;
-  epoll_event evenements[128];
-  for (;;) {
-    const int n = ::epoll_wait(FEpoll, evenements, 128, -1);
-    for (int i = 0; i < n; ++i) {
-      if (!evenements[i].data.ptr) {
-        uint64_t valeur = 0;
-        [[maybe_unused]] const ssize_t lus = ::read(FReveil, &valeur, sizeof valeur);
-        continue;
-      }
-      const auto s = FSurveillees.find(static_cast<const TSortieConnexion*>(evenements[i].data.ptr));
-      if (s != FSurveillees.end()) travail.push_back(s->second);
-    }
-    bool arret = false;
-    {
-      std::lock_guard<std::mutex> verrou(FVerrou);
-      FReveille = false;
-      for (std::shared_ptr<TSortieConnexion>& s : FFile) travail.push_back(std::move(s));
-      FFile.clear();
-      arret = FArret;
-    }
-    for (const std::shared_ptr<TSortieConnexion>& s : travail) Ecrire(s);
-    travail.clear();
-    // Nobody hands bytes over once the stop is asked: the watch and its connections are gone.
-    if (arret) break;
-  }
-  for (const auto& s : FSurveillees) {
-    epoll_event e{};
-    ::epoll_ctl(FEpoll, EPOLL_CTL_DEL, s.second->Descripteur, &e);
-  }
-  FSurveillees.clear();
-}
-
-void TEmetteurConnexions::Ecrire(const std::shared_ptr<TSortieConnexion>& ASortie) {
-  TSortieConnexion& s = *ASortie;
-  TSortieConnexion::Etat fin = TSortieConnexion::Etat::Ouverte;
-  {
-    std::lock_guard<std::mutex> verrou(FVerrou);
-    s.EnFile = false;
-    fin = s.Fin;
-  }
-  size_t envoyes = 0;
-  bool rompue = false;
-  while (fin != TSortieConnexion::Etat::Fermee) {
-    if (s.Tenus.empty()) {
-      std::lock_guard<std::mutex> verrou(FVerrou);
-      s.Tenus.swap(s.Remis);
-    }
-    if (s.Tenus.empty()) break;
-    const size_t n = EnvoyerAuSysteme(s.Descripteur, s.Tenus.data(), s.Tenus.size(), rompue);
-    envoyes += n;
-    s.Tenus.erase(0, n);
-    if (!s.Tenus.empty() || rompue) break;
-  }
-  bool place = false, vide = false, lache = false;
-  {
-    std::lock_guard<std::mutex> verrou(FVerrou);
-    s.Attente.fetch_sub(envoyes, std::memory_order_relaxed);
-    // Released before this call, what waited had its one offer (released meanwhile, the connection is
-    // queued again for it); closed, or broken, it is dropped. A break is news to the loop only while it
-    // holds the connection.
-    lache = rompue || s.Fin == TSortieConnexion::Etat::Fermee || fin == TSortieConnexion::Etat::Liberee;
-    rompue = rompue && s.Fin == TSortieConnexion::Etat::Ouverte;
-    if (rompue) s.Fin = TSortieConnexion::Etat::Fermee;
-    if (lache) {
-      s.Remis.clear();
-      s.Attente.store(0, std::memory_order_relaxed);
-    } else {
-      place = s.Plein && envoyes > 0;
-      if (place) s.Plein = false;
-      vide = s.FermerApres && s.Attente.load(std::memory_order_relaxed) == 0;
-      if (vide) s.FermerApres = false;
-    }
-  }
-  if (lache) s.Tenus.clear();
-  Surveiller(ASortie, !s.Tenus.empty());
-  if (rompue) Signaler(s, TSignalEmission::Rompue);
-  if (place) Signaler(s, TSignalEmission::Place);
-  if (vide) Signaler(s, TSignalEmission::Vide);
-}
-
-void TEmetteurConnexions::Surveiller(const std::shared_ptr<TSortieConnexion>& ASortie, bool AEcriture) {
-  TSortieConnexion& s = *ASortie;
-  if (AEcriture == s.Surveillee) return;
-  s.Surveillee = AEcriture;
-  epoll_event e{};
-  e.events = EPOLLOUT;
-  e.data.ptr = &s;
-  if (AEcriture) {
-    FSurveillees.emplace(&s, ASortie);
-    ::epoll_ctl(FEpoll, EPOLL_CTL_ADD, s.Descripteur, &e);
-  } else {
-    ::epoll_ctl(FEpoll, EPOLL_CTL_DEL, s.Descripteur, &e);
-    FSurveillees.erase(&s);  // last: it may hold the last reference
-  }
-}
-
-void TEmetteurConnexions::Signaler(const TSortieConnexion& ASortie, TSignalEmission ASignal) {
-  QMetaObject::invokeMethod(
-      FContexte,
-      [t = ASortie.Transport, c = ASortie.Connexion, ASignal] {
-        if (*t) c->Emission(ASignal);
-      },
-      Qt::QueuedConnection);
-}
-
-}  // namespace
+}  // namespace internal
 
 TVeilleConnexions::TVeilleConnexions() : FEpoll(::epoll_create1(EPOLL_CLOEXEC)) {
   if (FEpoll < 0) return;
