@@ -268,71 +268,91 @@ void VerifierIdentifiantsCoursFils(TBaseXiZYV& ABase) {
 }  // namespace
 
 void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
+  if (ExecuterCorrection(AEtape) || ExecuterEtapeHorsTables(AEtape)) return;
+  IPtr<IEtapesApresChargementExternes> externes = Supports<IEtapesApresChargementExternes>(
+      TSingletonDictionnaireExtensions::GetExtension(IEtapesApresChargementExternes::IID).get());
+  if (externes) externes->Executer(AEtape, FBase, FSilencieux);
+}
+
+bool TEtapesApresChargementServeur::ExecuterCorrection(TypeEtapeApresChargement AEtape) {
   switch (AEtape) {
     case E::GererArticlesInitiaux:
       // The predefined articles of every table found again, those missing made (the empty forecast
       // class among them): a base written before 16 may lack some its tables now have.
       if (TNetBase* netBase = NetBaseDe(FBase)) netBase->GererArticlesInitiaux(false);
-      return;
+      return true;
     case E::L03_ParenteCours:
       if (FBase.FCours) RecalculerParentesCours(FBase);
-      return;
+      return true;
     case E::L12_RenumeroterIdents:
       // The relations' renumbering works on the current base, which is the loaded one here.
       if (FBase.FCours) RenumeroterIdentsCours(FBase);
       if (BaseZyvCourante() == &FBase) RenumeroterRelationsCoursRessource();
-      return;
-    case E::L01_CoursPrevisionnelsAlignes: CorrigerCoursPrevisionnelsAlignes(FBase); return;
-    case E::L07_NiveauxGroupes: CorrigerNiveauxDesGroupes(FBase); return;
-    case E::L13_VerifierCours: VerifierCours(FBase); return;
-    case E::L15_EtalerCoursSurSemaine: CorrigerEtalementCoursSurSemaine(FBase); return;
-    case E::L25_MotsDePasseResponsables: DonnerMotsDePasseAleatoiresResponsables(FBase); return;
-    case E::L21_IdentifiantCoursFils: VerifierIdentifiantsCoursFils(FBase); return;
-    case E::L04_PonderationsAlternances: CorrigerPonderationsEtAlternancesDesFils(FBase); return;
-    case E::L05_RelationsSubstituts: CorrigerRelationsDesSubstituts(FBase); return;
-    case E::L06_CodesAHE: ConvertirCodesAHE(FBase); return;
-    case E::L08_PrecisionsSallesExclusives: CorrigerPrecisionsSallesExclusives(FBase); return;
-    case E::L09_FilsVolatils: CorrigerCoursFilsVolatiles(FBase); return;
+      return true;
+    case E::L01_CoursPrevisionnelsAlignes: CorrigerCoursPrevisionnelsAlignes(FBase); return true;
+    case E::L07_NiveauxGroupes: CorrigerNiveauxDesGroupes(FBase); return true;
+    case E::L13_VerifierCours: VerifierCours(FBase); return true;
+    case E::L15_EtalerCoursSurSemaine: CorrigerEtalementCoursSurSemaine(FBase); return true;
+    case E::L25_MotsDePasseResponsables: DonnerMotsDePasseAleatoiresResponsables(FBase); return true;
+    case E::L21_IdentifiantCoursFils: VerifierIdentifiantsCoursFils(FBase); return true;
+    case E::L04_PonderationsAlternances: CorrigerPonderationsEtAlternancesDesFils(FBase); return true;
+    case E::L05_RelationsSubstituts: CorrigerRelationsDesSubstituts(FBase); return true;
+    case E::L06_CodesAHE: ConvertirCodesAHE(FBase); return true;
+    case E::L08_PrecisionsSallesExclusives: CorrigerPrecisionsSallesExclusives(FBase); return true;
+    case E::L09_FilsVolatils: CorrigerCoursFilsVolatiles(FBase); return true;
     case E::L11_DomainesAnnulationSubstituts:
-      if (!ServiceSubstitutPresent()) break;
+      if (!ServiceSubstitutPresent()) return false;
       CorrigerAnnulationsDesSubstituts(FBase);
-      return;
+      return true;
     case E::L23_AnnulationsPourFairePlace:
     case E::L27_FairePlaceSubstituts: {
-      if (!ServiceSubstitutPresent()) break;
+      if (!ServiceSubstitutPresent()) return false;
       IPtr<IServiceSubstitut> substituts;
       GetService(FBase.ListeProxies(), substituts);
       if (AEtape == E::L23_AnnulationsPourFairePlace)
         substituts->MettreAJourAnnulationsPourFairePlace(TypeDomaine::DomainePlein());
       else
         substituts->FairePlaceATousSubstitutsSurDomaine(TypeDomaine::DomainePlein());
-      return;
+      return true;
     }
     case E::L10_DomainesSallesEtNumerotationFils:
       CorrigerDomainesSalles(FBase);
       RenumeroterCoursFils(FBase);
-      return;
+      return true;
     case E::L14_ModesRepartition: {
       // The modes as loaded are kept for the conversion of the old precisions that may follow.
       for (const auto& [cours, mode] : ReinitialiserModesRepartition(FBase)) FModesCharges.emplace(cours, mode);
-      return;
+      return true;
     }
-    case E::ConvertirAnciennesPrecisions: nv::ConvertirAnciennesPrecisions(FBase, &FModesCharges); return;
-    case E::AffichageElevesParClasse: CorrigerAffichageElevesParNiveau(FBase); return;
+    case E::ConvertirAnciennesPrecisions: nv::ConvertirAnciennesPrecisions(FBase, &FModesCharges); return true;
+    case E::AffichageElevesParClasse: CorrigerAffichageElevesParNiveau(FBase); return true;
     case E::GroupesRelationsCours:
       // The question of extracting the courses corrected takes its default answer (No): a server has no
       // operator.
       CorrigerNomsDeGroupesDesPrecisions(FBase);
-      return;
-    case E::LieuxEtElevesConseilAvant14: ConvertirLieuxEtElevesConseilAvant14(FBase); return;
-    case E::RelationsAbsenceProfAvant15: CreerRelationsAbsenceProfAvant15(FBase); return;
-    case E::AnciensArticlesVidesAvant16: SupprimerAnciensArticlesVidesAvant16(FBase); return;
+      return true;
+    case E::LieuxEtElevesConseilAvant14: ConvertirLieuxEtElevesConseilAvant14(FBase); return true;
+    case E::RelationsAbsenceProfAvant15: CreerRelationsAbsenceProfAvant15(FBase); return true;
+    case E::AnciensArticlesVidesAvant16: SupprimerAnciensArticlesVidesAvant16(FBase); return true;
+    case E::SallesSuspectes: {
+      TCorrectionSallesSuspectes correction(FBase);
+      correction.Corriger();
+      // The question of extracting the courses found is asked only under the debug switch, and its
+      // default answer (No) is what a server without operator takes.
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool TEtapesApresChargementServeur::ExecuterEtapeHorsTables(TypeEtapeApresChargement AEtape) {
+  switch (AEtape) {
     case E::RafraichirCours:
       // What the engine derived from the courses before the corrections is computed again when next read:
       // the resources' occupations and the courses' counts of possible places.
       if (BaseZyvCourante() == &FBase) RecreerTableOccupations();
       ViderCacheNombrePlacesPossibles(FBase);
-      return;
+      return true;
     case E::ReinitialiserApplication:
       // The engine's part (the statistics cleared, the violation manager told, the relaxation set
       // following it) runs here, once a load; then the class sizes computed from the new base's pupils and
@@ -340,25 +360,25 @@ void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
       // windows) has no window to act on in the server.
       ApresChargementBaseMoteur(FBase, FSilencieux);
       if (BaseZyvCourante() == &FBase) RecalculerEffectifs();
-      return;
+      return true;
     case E::NomsSourcesEchanges:
     case E::RafraichirAffichage:
       // The names the operator's windows give the national exchange sources, the windows' buttons, the
       // duration display, the rights shown and the display engine: a server has no window to show them in,
       // and nothing of them is stored in the base.
-      return;
+      return true;
     case E::ReinitialiserOutilSubstitution:
       // The server's substitution tools keep nothing between two calls (each reads the base it is given),
       // and the violations are told of the load once, by the step that follows.
-      return;
+      return true;
     case E::PaysLettresTypes:
       // The server stores no default country of the letter templates (its answer is the empty text, so the
       // step's condition never holds on it): there is nothing to rename.
-      return;
+      return true;
     case E::CorrigerCoursAvant13_0_3:
       // The print columns of the course lists are the layouts an operator's windows save on their own
       // computer, never in the base the server holds: nothing of the base changes.
-      return;
+      return true;
     case E::MessageSessionModifiee:
       // A server has no window: the message the operator would be shown goes to the event journal.
       try {
@@ -368,19 +388,9 @@ void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
       } catch (...) {
         // Journalling never fails towards the load.
       }
-      return;
-    case E::SallesSuspectes: {
-      TCorrectionSallesSuspectes correction(FBase);
-      correction.Corriger();
-      // The question of extracting the courses found is asked only under the debug switch, and its
-      // default answer (No) is what a server without operator takes.
-      return;
-    }
-    default: break;
+      return true;
+    default: return false;
   }
-  IPtr<IEtapesApresChargementExternes> externes = Supports<IEtapesApresChargementExternes>(
-      TSingletonDictionnaireExtensions::GetExtension(IEtapesApresChargementExternes::IID).get());
-  if (externes) externes->Executer(AEtape, FBase, FSilencieux);
 }
 
 void EnregistrerEtapesApresChargementDevant(

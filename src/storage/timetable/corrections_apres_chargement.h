@@ -218,6 +218,12 @@ class TEtapesApresChargementServeur : public IEtapesApresChargement {
   void SetSilencieux(bool AValeur) { FSilencieux = AValeur; }
 
  private:
+  // A correction of the base's tables (a numbered row, a step of an older version, the predefined
+  // articles): true when AEtape is one and ran, false when it is not or its service is absent.
+  bool ExecuterCorrection(TypeEtapeApresChargement AEtape);
+  // A step that changes none of the base's tables in a server (what the engine derived from the courses,
+  // what an operator's windows show or ask): true when AEtape is one.
+  bool ExecuterEtapeHorsTables(TypeEtapeApresChargement AEtape);
   // The base's list holds the substitute service.
   bool ServiceSubstitutPresent();
 
