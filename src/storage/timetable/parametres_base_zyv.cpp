@@ -351,6 +351,168 @@ bool EcrireParametresBaseDrv(IFormatter* AFormatter, TNetBase* ANetBase) {
   return true;
 }
 
+namespace {
+
+// 22 to 24: the frequency domains H, QZ1 and QZ2, their colours and whether they are active.
+void LireFrequences(TLecteurParametres& l, bool AAvant14099, TParametresAnnee& AAnnee) {
+  TypeDomainesFrequences domaines{};
+  const size_t taille = AAvant14099 ? 7 : 8;
+  const std::vector<uint8_t> r = Octets(l, 3 * taille + 16 + 1);
+  for (size_t k = 0; k < 3; ++k) {
+    uint64_t valeur = 0;
+    std::memcpy(&valeur, r.data() + taille * k, taille);
+    domaines[k] = TypeDomaine::DepuisValeur(valeur);
+  }
+  TypeCouleursFrequences couleurs{};
+  for (size_t k = 0; k < 4; ++k) couleurs[k] = Valeur<TColor>(r.data(), 3 * taille + 4 * k);
+  AAnnee.InitialiserFrequences(domaines, couleurs, r[3 * taille + 16] != 0);
+}
+
+// 25 to 34: the calculator's criteria and options, the full hours of the afternoon, the soft
+// unavailabilities not to apply.
+void LireCalculateur(TLecteurParametres& l, const TBlocsAnciens& b) {
+  TParametresCalculateur& c = b.Calculateur;
+  const std::vector<uint8_t> r = Octets(l, 44 + 108 + 1 + 1 + 1 + 16 + 1 + 1 + 1 + 4);
+  TypeOptions options{};
+  for (size_t k = 0; k < NombreGenresOption; ++k) options.Elements[k] = Valeur<int32_t>(r.data(), 4 * k);
+  c.SetOptionsCalcul(options);
+  TypeOptionsMultiCalcul multi{};
+  for (size_t k = 0; k < NombreCriteresMultiCalcul; ++k)
+    multi[k] = {Valeur<int32_t>(r.data(), 44 + 12 * k), Valeur<int32_t>(r.data(), 48 + 12 * k),
+                Valeur<int32_t>(r.data(), 52 + 12 * k)};
+  c.SetOptionsMultiCalcul(multi);
+  c.SetRegrouperAutourDemiPension(r[152] != 0);
+  c.SetOptionsCalculQuinzaines(TMethodesOptionsCalculQuinzaines::CardinalEnEnsemble(r[153]));
+  b.Grille.SetAvecHeuresPleinesApresMidi(r[154] != 0);
+  c.SetInfosPoids({Valeur<uint32_t>(r.data(), 155), Valeur<uint32_t>(r.data(), 159), Valeur<uint32_t>(r.data(), 163),
+                   Valeur<uint32_t>(r.data(), 167)});
+  c.SetJourneesAIgnorer(TMethodesJoursSemaine::CardinalEnEnsemble(r[171]));
+  c.SetRepartitionServicesDP(r[172] != 0);
+  c.SetEtalerCoursSurSemaine_Optim(r[173] != 0);
+  const uint32_t drapeaux = Valeur<uint32_t>(r.data(), 174);
+  TypeDiagnostics indisponibilites;
+  const TypeDiagnostic souples[] = {
+      TypeDiagnostic::DiagIndisponibiliteSoupleClasse, TypeDiagnostic::DiagIndisponibiliteSoupleProf,
+      TypeDiagnostic::DiagIndisponibiliteSoupleSalle, TypeDiagnostic::DiagIndisponibiliteSoupleCours};
+  for (size_t k = 0; k < 4; ++k)
+    if (drapeaux >> (11 + k) & 1u) indisponibilites.Inclure(souples[k]);
+  c.SetIndispANePasAppliquer(indisponibilites);
+}
+
+// 35: the relaxations and the most constraints per resource, in the older layout of the version.
+void LireAssouplissements(IFormatter* AFormatter, bool AAvant14099, TParametresCalculateur& c) {
+  uint32_t maximum = 0;
+  TypeTableauAssouplissements assouplissements = c.Assouplissements();
+  if (AAvant14099)
+    TOldParametresAssouplissements::LireV14(AFormatter, maximum, assouplissements);
+  else
+    TOldParametresAssouplissements::LireV15(AFormatter, maximum, assouplissements);
+  c.SetMaxContraintesParRessource(maximum);
+  c.SetAssouplissements(assouplissements);
+}
+
+// 36 to 44: the gaps around half board, the GEP settings, the forecast's totals and defaults, the
+// pupils' display, the default teacher share.
+void LireStatistiquesEtConfiguration(TLecteurParametres& l, const TBlocsAnciens& b) {
+  const std::vector<uint8_t> r = Octets(l, 2 + 7 + 1 + 1 + 16 + 8 + 8 + 8 + 2);
+  b.Statistiques.SetCompterTrousAutourDPProf(r[0] != 0);
+  b.Statistiques.SetCompterTrousAutourDPClasse(r[1] != 0);
+  TParametresGEP& gep = b.GEP;
+  gep.SetConformiteMEFSDepuisGEP(r[2] != 0);
+  gep.SetNumeroServiceGEPAGenerer(Valeur<uint32_t>(r.data(), 3));
+  gep.SetBaseCreeeAPartirDePROECO(r[7] != 0);
+  gep.SetVersionImportGEP(static_cast<TypeVersionImportGEP>(r[8]));
+  TParametresPrevisionnel& prev = b.Previsionnel;
+  prev.SetAffecterServicesSansDiscipline(r[9] != 0);
+  prev.SetTenirCompteIndisposRepartition(r[10] != 0);
+  prev.SetTotalDGH(Valeur<double>(r.data(), 11));
+  prev.SetTotalHS(Valeur<double>(r.data(), 19));
+  prev.SetNombreElevesParClasseParDefaut(Valeur<uint32_t>(r.data(), 27));
+  prev.SetNombreElevesParGroupeParDefaut(Valeur<uint32_t>(r.data(), 31));
+  TParametresConfiguration& conf = b.Configuration;
+  conf.SetGestionParEleves(r[35] != 0);
+  conf.SetGenreAffichageRessourceEleve(static_cast<TypeGenreAffichageRessourceEleve>(r[36]));
+  conf.SetRangRessourceEleve(Valeur<int32_t>(r.data(), 39));
+  b.Ressources.SetValeurQuotiteProfesseurParDefaut(Valeur<double>(r.data(), 43));
+  conf.SetAfficherSequences(r[51] != 0);
+  conf.SetDisciplineProfesseurAffichee(r[52] != 0);
+}
+
+// 51 and 52: the meetings grouping and the forecast preferences.
+void LireRencontresEtPreferences(TLecteurParametres& l, const TBlocsAnciens& b) {
+  const std::vector<uint8_t> r = Octets(l, 1 + 16);
+  b.Calculateur.SetRegroupementRencontres(TMethodesRegroupementRencontre::CardinalEnEnsemble(r[0]));
+  TypePreferencesPrev preferences;
+  preferences.CalculParClassePrev = r[1] != 0;
+  preferences.ColsMasquees = TMethodesOptionsColService::CardinalEnEnsemble(r[2]);
+  preferences.DateDerniereRecup = Valeur<double>(r.data(), 9);
+  b.Previsionnel.SetPreferencesPrev(preferences);
+}
+
+// 58 and 59: the naming of the generated parts and, from 15.0.0.0, of the generated groups.
+void LireNommages(TLecteurParametres& l, const TypeVersion& V, bool AAvant14099, TParametresRessources& ress) {
+  TypeNommagePartie n = ress.NommagePartiesGenerees();
+  std::string* textes[] = {&n.FPrefixeStd,
+                           &n.FPrefixeDedoublement,
+                           &n.FNomPartieFille,
+                           &n.FNomPartieGarcon,
+                           &n.FNomPartie1Tiers,
+                           &n.FNomPartie2Tiers,
+                           &n.FPartitionDedoublement,
+                           &n.FPartitionUnTiersDeuxTiers,
+                           &n.FPartitionGarconsFilles,
+                           &n.FPartitionArbitraire};
+  if (AAvant14099) {
+    const std::vector<uint8_t> r = Octets(l, 2 + 10 * 256);
+    n.FPrefixerAvecClasse = r[0] != 0;
+    n.FPrefixerAvecMatiere = r[1] != 0;
+    for (size_t k = 0; k < 10; ++k) *textes[k] = ChaineCourte(r, 2 + 256 * k, 255);
+    n.FPrefixerPartiesDblAvecClasse = n.FPrefixerAvecClasse;
+  } else {
+    n.FPrefixerAvecClasse = l.Booleen();
+    n.FPrefixerAvecMatiere = l.Booleen();
+    for (std::string* texte : textes) *texte = l.Chaine();
+    n.FPrefixerPartiesDblAvecClasse = l.Booleen();
+    n.FSuffixePartiesDbl = l.Chaine();
+  }
+  ress.SetNommagePartiesGenerees(n);
+  if (!Avant(V, 15, 0, 0, 0, 4)) {
+    TypeNommageGroupe groupe;
+    const std::vector<uint8_t> motif = Octets(l, 4);
+    for (size_t i = 0; i < 4; ++i) groupe.PatternNom[i] = static_cast<TEnumOptionsNomGroupe>(motif[i]);
+    groupe.SuffixeNom = l.Chaine();
+    ress.SetNommageGroupesGeneres(groupe);
+  }
+}
+
+// 61: the printing alert and its limit from the TLV property list (false when the list cannot be read).
+bool LireAlerteImpression(IFormatter* AFormatter, TParametresConfiguration& AConfiguration) {
+  TStream* flux = AFormatter->GetStream();
+  try {
+    if (!flux) throw EReadError(MsgErreurLectureFlux);
+    TProprietes proprietes;
+    TSauvegardeurTLV::LireTLV(proprietes, *flux);
+    if (proprietes.ProprieteExiste("Impression.DeclencherAlerteImpression"))
+      AConfiguration.SetDeclencherAlerteImpression(proprietes.Get("Impression.DeclencherAlerteImpression", false));
+    if (proprietes.ProprieteExiste("Impression.LimiteAlerteImpression"))
+      AConfiguration.SetLimiteAlerteImpression(proprietes.Get("Impression.LimiteAlerteImpression", int32_t{0}));
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+// 62: the locked weeks and their automatic closing.
+void LireVerrouSemaines(TLecteurParametres& l, TParametresProprietes& AProprietes) {
+  const std::vector<uint8_t> r = Octets(l, 9);
+  TypeParametresVerrouSemaines verrou;
+  verrou.FDomaineVerrouillage = TypeDomaine::DepuisValeur(Valeur<uint64_t>(r.data(), 0));
+  verrou.FClotureAutomatique = r[8] != 0;
+  AProprietes.SetParamsVerrouSemaines(verrou);
+}
+
+}  // namespace
+
 bool LireAnciensParametresBase(TNetBase* ANetBase, IFormatter* AFormatter) {
   const TBlocsAnciens b = BlocsAnciens(ANetBase->BaseXi());
   const TypeVersion V = ANetBase->GetVersion();
@@ -371,84 +533,13 @@ bool LireAnciensParametresBase(TNetBase* ANetBase, IFormatter* AFormatter) {
     Octets(l, 4);
   else
     (void)l.Chaine();
-  {
-    TypeDomainesFrequences domaines{};
-    const size_t taille = avant14099 ? 7 : 8;
-    const std::vector<uint8_t> r = Octets(l, 3 * taille + 16 + 1);
-    for (size_t k = 0; k < 3; ++k) {
-      uint64_t valeur = 0;
-      std::memcpy(&valeur, r.data() + taille * k, taille);
-      domaines[k] = TypeDomaine::DepuisValeur(valeur);
-    }
-    TypeCouleursFrequences couleurs{};
-    for (size_t k = 0; k < 4; ++k) couleurs[k] = Valeur<TColor>(r.data(), 3 * taille + 4 * k);
-    b.Annee.InitialiserFrequences(domaines, couleurs, r[3 * taille + 16] != 0);
-  }
+  LireFrequences(l, avant14099, b.Annee);
   // 25 to 34
-  TParametresCalculateur& c = b.Calculateur;
-  {
-    const std::vector<uint8_t> r = Octets(l, 44 + 108 + 1 + 1 + 1 + 16 + 1 + 1 + 1 + 4);
-    TypeOptions options{};
-    for (size_t k = 0; k < NombreGenresOption; ++k) options.Elements[k] = Valeur<int32_t>(r.data(), 4 * k);
-    c.SetOptionsCalcul(options);
-    TypeOptionsMultiCalcul multi{};
-    for (size_t k = 0; k < NombreCriteresMultiCalcul; ++k)
-      multi[k] = {Valeur<int32_t>(r.data(), 44 + 12 * k), Valeur<int32_t>(r.data(), 48 + 12 * k),
-                  Valeur<int32_t>(r.data(), 52 + 12 * k)};
-    c.SetOptionsMultiCalcul(multi);
-    c.SetRegrouperAutourDemiPension(r[152] != 0);
-    c.SetOptionsCalculQuinzaines(TMethodesOptionsCalculQuinzaines::CardinalEnEnsemble(r[153]));
-    b.Grille.SetAvecHeuresPleinesApresMidi(r[154] != 0);
-    c.SetInfosPoids({Valeur<uint32_t>(r.data(), 155), Valeur<uint32_t>(r.data(), 159), Valeur<uint32_t>(r.data(), 163),
-                     Valeur<uint32_t>(r.data(), 167)});
-    c.SetJourneesAIgnorer(TMethodesJoursSemaine::CardinalEnEnsemble(r[171]));
-    c.SetRepartitionServicesDP(r[172] != 0);
-    c.SetEtalerCoursSurSemaine_Optim(r[173] != 0);
-    const uint32_t drapeaux = Valeur<uint32_t>(r.data(), 174);
-    TypeDiagnostics indisponibilites;
-    const TypeDiagnostic souples[] = {
-        TypeDiagnostic::DiagIndisponibiliteSoupleClasse, TypeDiagnostic::DiagIndisponibiliteSoupleProf,
-        TypeDiagnostic::DiagIndisponibiliteSoupleSalle, TypeDiagnostic::DiagIndisponibiliteSoupleCours};
-    for (size_t k = 0; k < 4; ++k)
-      if (drapeaux >> (11 + k) & 1u) indisponibilites.Inclure(souples[k]);
-    c.SetIndispANePasAppliquer(indisponibilites);
-  }
+  LireCalculateur(l, b);
   // 35
-  {
-    uint32_t maximum = 0;
-    TypeTableauAssouplissements assouplissements = c.Assouplissements();
-    if (avant14099)
-      TOldParametresAssouplissements::LireV14(AFormatter, maximum, assouplissements);
-    else
-      TOldParametresAssouplissements::LireV15(AFormatter, maximum, assouplissements);
-    c.SetMaxContraintesParRessource(maximum);
-    c.SetAssouplissements(assouplissements);
-  }
+  LireAssouplissements(AFormatter, avant14099, b.Calculateur);
   // 36 to 44
-  {
-    const std::vector<uint8_t> r = Octets(l, 2 + 7 + 1 + 1 + 16 + 8 + 8 + 8 + 2);
-    b.Statistiques.SetCompterTrousAutourDPProf(r[0] != 0);
-    b.Statistiques.SetCompterTrousAutourDPClasse(r[1] != 0);
-    TParametresGEP& gep = b.GEP;
-    gep.SetConformiteMEFSDepuisGEP(r[2] != 0);
-    gep.SetNumeroServiceGEPAGenerer(Valeur<uint32_t>(r.data(), 3));
-    gep.SetBaseCreeeAPartirDePROECO(r[7] != 0);
-    gep.SetVersionImportGEP(static_cast<TypeVersionImportGEP>(r[8]));
-    TParametresPrevisionnel& prev = b.Previsionnel;
-    prev.SetAffecterServicesSansDiscipline(r[9] != 0);
-    prev.SetTenirCompteIndisposRepartition(r[10] != 0);
-    prev.SetTotalDGH(Valeur<double>(r.data(), 11));
-    prev.SetTotalHS(Valeur<double>(r.data(), 19));
-    prev.SetNombreElevesParClasseParDefaut(Valeur<uint32_t>(r.data(), 27));
-    prev.SetNombreElevesParGroupeParDefaut(Valeur<uint32_t>(r.data(), 31));
-    TParametresConfiguration& conf = b.Configuration;
-    conf.SetGestionParEleves(r[35] != 0);
-    conf.SetGenreAffichageRessourceEleve(static_cast<TypeGenreAffichageRessourceEleve>(r[36]));
-    conf.SetRangRessourceEleve(Valeur<int32_t>(r.data(), 39));
-    b.Ressources.SetValeurQuotiteProfesseurParDefaut(Valeur<double>(r.data(), 43));
-    conf.SetAfficherSequences(r[51] != 0);
-    conf.SetDisciplineProfesseurAffichee(r[52] != 0);
-  }
+  LireStatistiquesEtConfiguration(l, b);
   // 45 to 47
   auto* netLibelle = BlocDe<TNetParametresLibelle>(ANetBase, NomParametresLibelle);
   netLibelle->LireAnciensLibellesAvant1600(AFormatter, avant14099);
@@ -468,15 +559,7 @@ bool LireAnciensParametresBase(TNetBase* ANetBase, IFormatter* AFormatter) {
   auto* netIdentite = BlocDe<TNetParametresIdentite>(ANetBase, NomParametresIdentite);
   if (!netIdentite->LireInfosLogoAvant1600(AFormatter, V)) return false;
   // 51 to 57
-  {
-    const std::vector<uint8_t> r = Octets(l, 1 + 16);
-    c.SetRegroupementRencontres(TMethodesRegroupementRencontre::CardinalEnEnsemble(r[0]));
-    TypePreferencesPrev preferences;
-    preferences.CalculParClassePrev = r[1] != 0;
-    preferences.ColsMasquees = TMethodesOptionsColService::CardinalEnEnsemble(r[2]);
-    preferences.DateDerniereRecup = Valeur<double>(r.data(), 9);
-    b.Previsionnel.SetPreferencesPrev(preferences);
-  }
+  LireRencontresEtPreferences(l, b);
   for (bool copie : {false, true}) netTaches->LireParametresExportTamBrix(AFormatter, copie, V);
   b.Proprietes.SetDateMAJSMS(l.DateTime());
   b.Proprietes.SetFichierRacineHTML(l.Chaine());
@@ -487,66 +570,11 @@ bool LireAnciensParametresBase(TNetBase* ANetBase, IFormatter* AFormatter) {
     b.Annee.InitialiserJoursFermeture(*jours);
   }
   // 58, 59
-  TParametresRessources& ress = b.Ressources;
-  {
-    TypeNommagePartie n = ress.NommagePartiesGenerees();
-    std::string* textes[] = {&n.FPrefixeStd,
-                             &n.FPrefixeDedoublement,
-                             &n.FNomPartieFille,
-                             &n.FNomPartieGarcon,
-                             &n.FNomPartie1Tiers,
-                             &n.FNomPartie2Tiers,
-                             &n.FPartitionDedoublement,
-                             &n.FPartitionUnTiersDeuxTiers,
-                             &n.FPartitionGarconsFilles,
-                             &n.FPartitionArbitraire};
-    if (avant14099) {
-      const std::vector<uint8_t> r = Octets(l, 2 + 10 * 256);
-      n.FPrefixerAvecClasse = r[0] != 0;
-      n.FPrefixerAvecMatiere = r[1] != 0;
-      for (size_t k = 0; k < 10; ++k) *textes[k] = ChaineCourte(r, 2 + 256 * k, 255);
-      n.FPrefixerPartiesDblAvecClasse = n.FPrefixerAvecClasse;
-    } else {
-      n.FPrefixerAvecClasse = l.Booleen();
-      n.FPrefixerAvecMatiere = l.Booleen();
-      for (std::string* texte : textes) *texte = l.Chaine();
-      n.FPrefixerPartiesDblAvecClasse = l.Booleen();
-      n.FSuffixePartiesDbl = l.Chaine();
-    }
-    ress.SetNommagePartiesGenerees(n);
-  }
-  if (!Avant(V, 15, 0, 0, 0, 4)) {
-    TypeNommageGroupe groupe;
-    const std::vector<uint8_t> motif = Octets(l, 4);
-    for (size_t i = 0; i < 4; ++i) groupe.PatternNom[i] = static_cast<TEnumOptionsNomGroupe>(motif[i]);
-    groupe.SuffixeNom = l.Chaine();
-    ress.SetNommageGroupesGeneres(groupe);
-  }
+  LireNommages(l, V, avant14099, b.Ressources);
   // 60 to 64
   if (!Avant(V, 13, 0, 2, 0, 4)) b.Proprietes.SetValeurSeuilDEP(l.Double());
-  bool resultat = true;
-  if (V.NoVersion >= 14) {
-    TStream* flux = AFormatter->GetStream();
-    try {
-      if (!flux) throw EReadError(MsgErreurLectureFlux);
-      TProprietes proprietes;
-      TSauvegardeurTLV::LireTLV(proprietes, *flux);
-      if (proprietes.ProprieteExiste("Impression.DeclencherAlerteImpression"))
-        b.Configuration.SetDeclencherAlerteImpression(proprietes.Get("Impression.DeclencherAlerteImpression", false));
-      if (proprietes.ProprieteExiste("Impression.LimiteAlerteImpression"))
-        b.Configuration.SetLimiteAlerteImpression(proprietes.Get("Impression.LimiteAlerteImpression", int32_t{0}));
-    } catch (const std::exception&) {
-      resultat = false;
-    }
-  }
-  if (!resultat) return false;
-  if (!Avant(V, 14, 0, 99, 1, 4)) {
-    const std::vector<uint8_t> r = Octets(l, 9);
-    TypeParametresVerrouSemaines verrou;
-    verrou.FDomaineVerrouillage = TypeDomaine::DepuisValeur(Valeur<uint64_t>(r.data(), 0));
-    verrou.FClotureAutomatique = r[8] != 0;
-    b.Proprietes.SetParamsVerrouSemaines(verrou);
-  }
+  if (V.NoVersion >= 14 && !LireAlerteImpression(AFormatter, b.Configuration)) return false;
+  if (!Avant(V, 14, 0, 99, 1, 4)) LireVerrouSemaines(l, b.Proprietes);
   if (V.NoVersion >= 15) b.Grille.SetJourneeContinue(Octets(l, 1)[0] != 0);
   return netIdentite->LireBitmapLogoAvant1600(AFormatter);
 }
