@@ -100,8 +100,11 @@ void Cadre(QPainter& APeintre, const QRect& ARect, TColor ABord, TColor AHaut, T
                     Couleur(ABas));
 }
 
-const std::map<std::string, TDessin>& Dessins() {
-  static const std::map<std::string, TDessin> dessins{
+using TDessins = std::map<std::string, TDessin>;
+
+// The marks in the set's shades on the picture's ground: a cross, a window, signs, arrows, a pencil.
+void AjouterSymboles(TDessins& ADessins) {
+  ADessins.insert({
       {"croix",
        [](QPainter& p, const TLigne&, int w, int h) {
          p.setPen(QPen(Couleur(Olive().CouleurFoncee), 2));
@@ -146,6 +149,12 @@ const std::map<std::string, TDessin>& Dessins() {
          p.setPen(Couleur(Olive().CouleurSombre));
          p.drawPoint(2, h - 3);
        }},
+  });
+}
+
+// The framed ones: a gauge, buttons, panels, fields, a print layout and the rounded mask.
+void AjouterCadres(TDessins& ADessins) {
+  ADessins.insert({
       {"jauge",
        [](QPainter& p, const TLigne&, int w, int h) {
          // A gauge: its trough at the left, its filled part (in the gauge's own green) at the right.
@@ -203,6 +212,12 @@ const std::map<std::string, TDessin>& Dessins() {
          p.setBrush(Qt::white);
          p.drawRoundedRect(QRect(0, 0, w, h), 3, 3);
        }},
+  });
+}
+
+// The ones in the colour their first argument names: a disc, a lock, a rectangle, a cursor's mark.
+void AjouterCouleurs(TDessins& ADessins) {
+  ADessins.insert({
       {"disque",
        [](QPainter& p, const TLigne& l, int w, int h) {
          p.setPen(Qt::NoPen);
@@ -236,7 +251,18 @@ const std::map<std::string, TDessin>& Dessins() {
          p.setBrush(CouleurArgument(l, 0));
          p.drawRect(14, 14, 10, 10);
        }},
-  };
+  });
+}
+
+// Every drawing by its name in the manifest.
+const TDessins& Dessins() {
+  static const TDessins dessins = [] {
+    TDessins tous;
+    AjouterSymboles(tous);
+    AjouterCadres(tous);
+    AjouterCouleurs(tous);
+    return tous;
+  }();
   return dessins;
 }
 
