@@ -291,6 +291,9 @@ class TNvServeur : public TObjetInterfacable,
   // The checks of a service call before it runs; raise on refusal.
   void AdmettreAppel(TOrdreInvocationService& AOrdre);
   bool EstCandidatAutorise(const TypeUtilisateurServeur& AUtilisateur);
+  // The answer to a login request ADemande of AClient (the current row) for the profile AProfil (0:
+  // none): the status granted, or NonAutorise and the cause; the first refusal met ends the decision.
+  TypeReponseLogin DeciderLogin(const TypeClient& AClient, uint32_t AProfil, uint8_t ADemande);
   // Whether the connection (the current row) may send up a stream of that kind.
   bool PeutEnvoyerStream(const TypeClient& AClient, TypeGenreStream AGenre) const;
   // Drops what a connection sent of a stream and tells it the stream is refused.

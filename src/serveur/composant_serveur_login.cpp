@@ -50,6 +50,42 @@ bool DechiffrerComposantServeurLogin(const std::string& ABloc, const std::string
   return c->Decrypter(ABloc, AClair);
 }
 
+// A login refused: no status, and its cause.
+TypeReponseLogin RefusLogin(TypeResultatReponseLogin ACause) { return {NonAutorise, ACause}; }
+
+// An invite request of AClient as AUtilisateur: an application's needs a potential administrator; the
+// guest's own login gets modification for an application or a client, and is refused to anything else.
+TypeReponseLogin DeciderDemandeInvite(const TypeClient& AClient, const TypeUtilisateurServeur& AUtilisateur,
+                                      bool AEstInvite) {
+  const bool application = AClient.GenreClient == GP_Serveur || AClient.GenreClient == GP_ServeurHttp ||
+                           AClient.GenreClient == GP_Relais || AClient.GenreClient == GP_ServiceWeb;
+  if (application && !AUtilisateur.AdminPotentiel) return RefusLogin(GroupeInconnu);
+  if (!AEstInvite) return {DemandeInvite, LoginOk};
+  if (application || AClient.GenreClient == GP_Client) return {AutoriseModif, LoginOk};
+  return RefusLogin(ConnexionRefusee);
+}
+
+// A modification or consultation request AStatut (ADemande as sent) of a user whose group in the asked
+// profile is AGroupe.
+TypeReponseLogin DeciderSelonGroupe(uint8_t AStatut, uint8_t ADemande, TypeGenreAutorisation AGroupe) {
+  uint8_t s = AStatut;
+  if (AGroupe == TypeGenreAutorisation::GA_ModifRestreinte) s = DemandeModifRestreinte;
+  if (AGroupe == TypeGenreAutorisation::GA_Consult && ADemande == DemandeAutomatique) s = DemandeConsult;
+  if (s == DemandeModif) {
+    if (AGroupe == TypeGenreAutorisation::GA_Consult) return RefusLogin(MotDePasseIncorrect);
+    return {AutoriseModif, LoginOk};
+  }
+  // The restricted access needs the application's check, which no handler gives here.
+  if (s == DemandeModifRestreinte) return RefusLogin(ConnexionRefusee);
+  if (s == DemandeConsult) {
+    if (AGroupe == TypeGenreAutorisation::GA_Admin || AGroupe == TypeGenreAutorisation::GA_Modif ||
+        AGroupe == TypeGenreAutorisation::GA_Consult)
+      return {AutoriseConsult, LoginOk};
+    return RefusLogin(ResultatGroupeSansConsultation);
+  }
+  return {s, LoginOk};
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -274,96 +310,12 @@ bool TNvServeur::TraiterDemandeLogin(const TypeAdresseSocket&, const TypeInfosEc
   if (ident == 0) return true;
   const auto* d = static_cast<const uint8_t*>(ADonnees);
   const uint32_t profil = d[0] | d[1] << 8 | d[2] << 16 | static_cast<uint32_t>(d[3]) << 24;
-  const uint8_t demande = d[4];
   TypeClient& c = FTcp->GetPointeurClientConnecte();
-  uint8_t s = demande == DemandeAutomatique ? static_cast<uint8_t>(DemandeModif) : demande;
-  TypeResultatReponseLogin r = LoginOk;
-
-  TypeUtilisateurServeur invite;
-  const uint32_t numeroInvite = FUtilisateurs.NumeroInvite();
-  const bool estInvite =
-      numeroInvite != 0 && FUtilisateurs.TryGet(numeroInvite, invite) && LoginsCryptesEgaux(c.Login, invite.Login);
-  // Each refusal ends the decision: nothing later turns it into a grant.
-  [&] {
-    if (!EntreesCryptees(c)) {
-      s = NonAutorise;
-      r = ConnexionRefusee;
-      return;
-    }
-    if (s < DemandeModif || s > DemandeAutomatique) {
-      s = NonAutorise;
-      r = UtilisateurDejaLogue;
-      return;
-    }
-    if (estInvite && s != DemandeModifRestreinte && s != DemandeInvite) {
-      s = NonAutorise;
-      r = MotDePasseIncorrect;
-      if (c.EstDirect()) EnregistrerEvenement(EvenementIdentification, c.Adresse, true);
-      return;
-    }
-    const uint32_t numero =
-        FUtilisateurs.NumeroDeLogin(s == DemandeInvite && c.GenreClient != GP_Client ? c.LoginEtendu : c.Login);
-    TypeUtilisateurServeur u;
-    if (numero == 0 || !FUtilisateurs.TryGet(numero, u)) {
-      s = NonAutorise;
-      r = LoginInconnu;
-      return;
-    }
-    if (s == DemandeInvite) {
-      const bool application = c.GenreClient == GP_Serveur || c.GenreClient == GP_ServeurHttp ||
-                               c.GenreClient == GP_Relais || c.GenreClient == GP_ServiceWeb;
-      if (application && !u.AdminPotentiel) {
-        s = NonAutorise;
-        r = GroupeInconnu;
-        return;
-      }
-      if (estInvite) {
-        if (application || c.GenreClient == GP_Client) {
-          s = AutoriseModif;
-        } else {
-          s = NonAutorise;
-          r = ConnexionRefusee;
-        }
-      }
-      return;
-    }
-    TypeGenreAutorisation groupe = TypeGenreAutorisation::GA_Modif;
-    if (profil == 0) {
-      s = AutoriseModif;
-    } else {
-      if (!FUtilisateurs.GroupePourProfil(numero, profil, groupe)) {
-        s = NonAutorise;
-        r = GroupeInconnu;
-        return;
-      }
-      if (groupe == TypeGenreAutorisation::GA_ModifRestreinte) s = DemandeModifRestreinte;
-      if (groupe == TypeGenreAutorisation::GA_Consult && demande == DemandeAutomatique) s = DemandeConsult;
-      if (s == DemandeModif) {
-        if (groupe == TypeGenreAutorisation::GA_Consult) {
-          s = NonAutorise;
-          r = MotDePasseIncorrect;
-          return;
-        }
-        s = AutoriseModif;
-      }
-    }
-    if (s == DemandeModifRestreinte) {
-      // The restricted access needs the application's check, which no handler gives here.
-      s = NonAutorise;
-      r = ConnexionRefusee;
-    } else if (s == DemandeConsult) {
-      if (groupe == TypeGenreAutorisation::GA_Admin || groupe == TypeGenreAutorisation::GA_Modif ||
-          groupe == TypeGenreAutorisation::GA_Consult) {
-        s = AutoriseConsult;
-      } else {
-        s = NonAutorise;
-        r = ResultatGroupeSansConsultation;
-      }
-    }
-  }();
+  const TypeReponseLogin reponse = DeciderLogin(c, profil, d[4]);
+  const uint8_t s = reponse.Statut;
   if (s == NonAutorise && c.EstDirect()) {
     const TypeLoginCrypte& login = LoginsCryptesEgaux(c.LoginEtendu, LoginCrypteDe("")) ? c.Login : c.LoginEtendu;
-    JournaliserRefus(MsgLoginRefuse, c.Adresse, &login, r);
+    JournaliserRefus(MsgLoginRefuse, c.Adresse, &login, reponse.Resultat);
   }
   c.Statut = s;
   c.BaseDejaDemandee = false;
@@ -373,8 +325,31 @@ bool TNvServeur::TraiterDemandeLogin(const TypeAdresseSocket&, const TypeInfosEc
     c.BaseDejaDemandee = true;
   }
   FTcp->ModifierPointeurClientConnecte(true);
-  FTcp->RepondreLogin(ident, TypeReponseLogin{s, static_cast<uint8_t>(r)});
+  FTcp->RepondreLogin(ident, reponse);
   return true;
+}
+
+TypeReponseLogin TNvServeur::DeciderLogin(const TypeClient& AClient, uint32_t AProfil, uint8_t ADemande) {
+  const uint8_t s = ADemande == DemandeAutomatique ? static_cast<uint8_t>(DemandeModif) : ADemande;
+  if (!EntreesCryptees(AClient)) return RefusLogin(ConnexionRefusee);
+  if (s < DemandeModif || s > DemandeAutomatique) return RefusLogin(UtilisateurDejaLogue);
+  TypeUtilisateurServeur invite;
+  const uint32_t numeroInvite = FUtilisateurs.NumeroInvite();
+  const bool estInvite = numeroInvite != 0 && FUtilisateurs.TryGet(numeroInvite, invite) &&
+                         LoginsCryptesEgaux(AClient.Login, invite.Login);
+  if (estInvite && s != DemandeModifRestreinte && s != DemandeInvite) {
+    if (AClient.EstDirect()) EnregistrerEvenement(EvenementIdentification, AClient.Adresse, true);
+    return RefusLogin(MotDePasseIncorrect);
+  }
+  const uint32_t numero = FUtilisateurs.NumeroDeLogin(
+      s == DemandeInvite && AClient.GenreClient != GP_Client ? AClient.LoginEtendu : AClient.Login);
+  TypeUtilisateurServeur u;
+  if (numero == 0 || !FUtilisateurs.TryGet(numero, u)) return RefusLogin(LoginInconnu);
+  if (s == DemandeInvite) return DeciderDemandeInvite(AClient, u, estInvite);
+  if (AProfil == 0) return {AutoriseModif, LoginOk};
+  TypeGenreAutorisation groupe = TypeGenreAutorisation::GA_Modif;
+  if (!FUtilisateurs.GroupePourProfil(numero, AProfil, groupe)) return RefusLogin(GroupeInconnu);
+  return DeciderSelonGroupe(s, ADemande, groupe);
 }
 
 bool TNvServeur::TraiterAnnulerLogin(const TypeAdresseSocket&, const TypeInfosEchange& AInfos, uint32_t, const void*,
