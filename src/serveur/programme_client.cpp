@@ -275,6 +275,132 @@ struct TChiffrementClient {
   ~TChiffrementClient() { InstallerChiffrementIdentifiants(FPrecedent.get()); }
 };
 
+// Identification, authentication and login under O.Login, each result printed: whether the login was
+// granted.
+bool Loguer(TNvClientServeur& AClient, const TOptionsClient& O) {
+  uint8_t r = AClient.Identifier(O.Login, MotDePasse());
+  std::cout << "Identification : " << TexteResultat(r) << std::endl;
+  if (r == LoginOk) {
+    r = AClient.Authentifier();
+    std::cout << "Authentification : " << TexteResultat(r) << (AClient.Authentifie() ? " (échanges chiffrés)" : "")
+              << std::endl;
+  }
+  TypeReponseLogin login{NonAutorise, r};
+  if (r == LoginOk) {
+    login = AClient.Loguer(O.Consultation ? DemandeConsult : DemandeModif);
+    std::cout << "Login : " << TexteResultat(login.Resultat) << ", statut " << static_cast<int>(login.Statut)
+              << std::endl;
+  }
+  return login.Resultat == LoginOk;
+}
+
+// The served base copied into ACopie, for a call: false when it could not be (said).
+bool CopierBase(TNvClientServeur& AClient, TCopieBaseClient& ACopie) {
+  std::string flux, erreur;
+  if (AClient.Telecharger(StreamBase, flux, erreur) && ACopie.Lire(flux, erreur)) {
+    std::cout << "Base copiée : " << flux.size() << " octets" << std::endl;
+    return true;
+  }
+  std::cout << "Copie de la base : " << erreur << std::endl;
+  return false;
+}
+
+// The published base's services listed, then --appeler's call, while ASortie (the steps before) is
+// still SortieClientOk: the exit status.
+int AppelerServices(TNvClientServeur& AClient, const TOptionsClient& O, const TCopieBaseClient& ACopie, int ASortie) {
+  // Two interlocutors over the one link: the published base's services are read and called in the
+  // copy's context; the program's own services and the users base's in none (the users base's
+  // tables are not in the copy).
+  IPtr<TLienClient> lien = AClient.Lien();
+  UniqueObjet<TInterlocuteurClientUnique> interlocuteur(
+      Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(lien.get()), 0));
+  UniqueObjet<TInterlocuteurClientUnique> interlocuteurBase(
+      Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(lien.get()), 0));
+  if (ACopie.Chargee()) interlocuteurBase->SetContexteSerialisation(ACopie.Contexte());
+  auto distant = [&](auto* AType, const TGUID& AListe, TInterlocuteurReseau* AInterlocuteur) {
+    using I = std::remove_pointer_t<decltype(AType)>;
+    IPtr<TProxyAutoServiceInvocable> proxy = NouveauProxyAuto<I>();
+    proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurReseau>(AInterlocuteur, AListe)));
+    return As<I>(proxy.get());
+  };
+  auto identifiantListe = [&](uint32_t ABase) {
+    return distant(static_cast<IServiceBasePubliee*>(nullptr), TListeProxiesExecutable::IdentifiantExecutable,
+                   interlocuteur.get())
+        ->IdentifiantReseauBasePubliee(ABase);
+  };
+  int sortie = ASortie;
+  TGUID liste;
+  TypeTableauProxies proxies;
+  if (sortie == SortieClientOk) {
+    try {
+      liste = identifiantListe(1);
+      std::cout << "Base publiée : liste " << liste.ToString() << std::endl;
+      proxies = distant(static_cast<IServiceGestionProxies*>(nullptr), liste, interlocuteurBase.get())
+                    ->TableauProxies(VisibiliteProduit);
+      std::cout << "Services de la base : " << proxies.size() << std::endl;
+    } catch (const std::exception& e) {
+      std::cout << "Service refusé : " << e.what() << std::endl;
+      sortie = SortieClientService;
+    }
+  }
+  if (!O.Appel.empty() && sortie == SortieClientOk) {
+    // The users base's services, asked for only when the published base has not the interface.
+    auto utilisateurs = [&](TGUID& AListe, TInterlocuteurReseau*& AInterlocuteur) {
+      AListe = identifiantListe(2);
+      AInterlocuteur = interlocuteur.get();
+      return distant(static_cast<IServiceGestionProxies*>(nullptr), AListe, AInterlocuteur)
+          ->TableauProxies(VisibiliteBaseUtilisateurs);
+    };
+    sortie = AppelerMethode(O, interlocuteurBase.get(), liste, proxies, utilisateurs);
+  }
+  return sortie;
+}
+
+// --base: the served base written to its file: false when it could not be (said).
+bool TelechargerBase(TNvClientServeur& AClient, const std::string& AFichier) {
+  std::string base, erreur;
+  if (!AClient.Telecharger(StreamBase, base, erreur)) {
+    std::cout << "Téléchargement de la base : " << erreur << std::endl;
+    return false;
+  }
+  std::ofstream f(AFichier, std::ios::binary | std::ios::trunc);
+  f.write(base.data(), static_cast<std::streamsize>(base.size()));
+  if (f.good())
+    std::cout << "Base téléchargée : " << base.size() << " octets" << std::endl;
+  else
+    std::cout << "Écriture de " << AFichier << " impossible" << std::endl;
+  return f.good();
+}
+
+// --message: the text sent to the addressee's connections: false when the server refused it (said).
+bool EnvoyerMessage(TNvClientServeur& AClient, const TOptionsClient& O) {
+  try {
+    AClient.EnvoyerMessage(O.DestinataireMessage, O.TexteMessage);
+    std::cout << "Message envoyé à " << O.DestinataireMessage << std::endl;
+    return true;
+  } catch (const std::exception& e) {
+    std::cout << "Message non envoyé : " << e.what() << std::endl;
+    return false;
+  }
+}
+
+// What a client logged in does, in order: the base copied for a call, the services listed and the
+// call, the download, the message. The exit status: the last failure's.
+int TravaillerConnecte(TNvClientServeur& AClient, const TOptionsClient& O) {
+  int sortie = SortieClientOk;
+  // A call takes the base's copy as the context of its proxies' descriptions and of its values, so
+  // that the whole records of a table are written in the table's stored layout; the copy outlives
+  // the interlocutor and the proxies.
+  TCopieBaseClient copie;
+  if (!O.Appel.empty() && !CopierBase(AClient, copie)) sortie = SortieClientService;
+  sortie = AppelerServices(AClient, O, copie, sortie);
+  if (!O.FichierBase.empty() && !TelechargerBase(AClient, O.FichierBase)) sortie = SortieClientService;
+  if (!O.TexteMessage.empty() && !EnvoyerMessage(AClient, O)) sortie = SortieClientService;
+  return sortie;
+}
+
+// The run: the server found when asked by presence, connected, the session's work when a login is
+// given, the listening; the exit status.
 int Executer(TOptionsClient O) {
   TChiffrementClient chiffrement;
   if (O.Port == 0 && !TrouverServeur(O)) return SortieClientConnexion;
@@ -289,104 +415,11 @@ int Executer(TOptionsClient O) {
   std::cout << "Connecté à " << O.Hote << ":" << O.Port << std::endl;
   int sortie = SortieClientOk;
   if (!O.Login.empty()) {
-    uint8_t r = client.Identifier(O.Login, MotDePasse());
-    std::cout << "Identification : " << TexteResultat(r) << std::endl;
-    if (r == LoginOk) {
-      r = client.Authentifier();
-      std::cout << "Authentification : " << TexteResultat(r) << (client.Authentifie() ? " (échanges chiffrés)" : "")
-                << std::endl;
-    }
-    TypeReponseLogin login{NonAutorise, r};
-    if (r == LoginOk) {
-      login = client.Loguer(O.Consultation ? DemandeConsult : DemandeModif);
-      std::cout << "Login : " << TexteResultat(login.Resultat) << ", statut " << static_cast<int>(login.Statut)
-                << std::endl;
-    }
-    if (login.Resultat != LoginOk) {
+    if (!Loguer(client, O)) {
       client.Deconnecter();
       return SortieClientLogin;
     }
-    // A call takes the base's copy as the context of its proxies' descriptions and of its values, so
-    // that the whole records of a table are written in the table's stored layout; the copy outlives
-    // the interlocutor and the proxies.
-    TCopieBaseClient copie;
-    if (!O.Appel.empty()) {
-      std::string flux;
-      if (client.Telecharger(StreamBase, flux, erreur) && copie.Lire(flux, erreur)) {
-        std::cout << "Base copiée : " << flux.size() << " octets" << std::endl;
-      } else {
-        std::cout << "Copie de la base : " << erreur << std::endl;
-        sortie = SortieClientService;
-      }
-    }
-    // Two interlocutors over the one link: the published base's services are read and called in the
-    // copy's context; the program's own services and the users base's in none (the users base's
-    // tables are not in the copy).
-    IPtr<TLienClient> lien = client.Lien();
-    UniqueObjet<TInterlocuteurClientUnique> interlocuteur(
-        Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(lien.get()), 0));
-    UniqueObjet<TInterlocuteurClientUnique> interlocuteurBase(
-        Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(lien.get()), 0));
-    if (copie.Chargee()) interlocuteurBase->SetContexteSerialisation(copie.Contexte());
-    auto distant = [&](auto* AType, const TGUID& AListe, TInterlocuteurReseau* AInterlocuteur) {
-      using I = std::remove_pointer_t<decltype(AType)>;
-      IPtr<TProxyAutoServiceInvocable> proxy = NouveauProxyAuto<I>();
-      proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurReseau>(AInterlocuteur, AListe)));
-      return As<I>(proxy.get());
-    };
-    auto identifiantListe = [&](uint32_t ABase) {
-      return distant(static_cast<IServiceBasePubliee*>(nullptr), TListeProxiesExecutable::IdentifiantExecutable,
-                     interlocuteur.get())
-          ->IdentifiantReseauBasePubliee(ABase);
-    };
-    TGUID liste;
-    TypeTableauProxies proxies;
-    if (sortie == SortieClientOk) {
-      try {
-        liste = identifiantListe(1);
-        std::cout << "Base publiée : liste " << liste.ToString() << std::endl;
-        proxies = distant(static_cast<IServiceGestionProxies*>(nullptr), liste, interlocuteurBase.get())
-                      ->TableauProxies(VisibiliteProduit);
-        std::cout << "Services de la base : " << proxies.size() << std::endl;
-      } catch (const std::exception& e) {
-        std::cout << "Service refusé : " << e.what() << std::endl;
-        sortie = SortieClientService;
-      }
-    }
-    if (!O.Appel.empty() && sortie == SortieClientOk) {
-      // The users base's services, asked for only when the published base has not the interface.
-      auto utilisateurs = [&](TGUID& AListe, TInterlocuteurReseau*& AInterlocuteur) {
-        AListe = identifiantListe(2);
-        AInterlocuteur = interlocuteur.get();
-        return distant(static_cast<IServiceGestionProxies*>(nullptr), AListe, AInterlocuteur)
-            ->TableauProxies(VisibiliteBaseUtilisateurs);
-      };
-      sortie = AppelerMethode(O, interlocuteurBase.get(), liste, proxies, utilisateurs);
-    }
-    if (!O.FichierBase.empty()) {
-      std::string base;
-      if (client.Telecharger(StreamBase, base, erreur)) {
-        std::ofstream f(O.FichierBase, std::ios::binary | std::ios::trunc);
-        f.write(base.data(), static_cast<std::streamsize>(base.size()));
-        if (f.good())
-          std::cout << "Base téléchargée : " << base.size() << " octets" << std::endl;
-        else
-          std::cout << "Écriture de " << O.FichierBase << " impossible" << std::endl;
-        if (!f.good()) sortie = SortieClientService;
-      } else {
-        std::cout << "Téléchargement de la base : " << erreur << std::endl;
-        sortie = SortieClientService;
-      }
-    }
-    if (!O.TexteMessage.empty()) {
-      try {
-        client.EnvoyerMessage(O.DestinataireMessage, O.TexteMessage);
-        std::cout << "Message envoyé à " << O.DestinataireMessage << std::endl;
-      } catch (const std::exception& e) {
-        std::cout << "Message non envoyé : " << e.what() << std::endl;
-        sortie = SortieClientService;
-      }
-    }
+    sortie = TravaillerConnecte(client, O);
   }
   if (O.EcouterSecondes > 0) {
     client.FDelaiMs = O.EcouterSecondes * 1000;
