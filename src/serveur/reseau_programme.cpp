@@ -4,7 +4,6 @@
 #include "app/application_norvane.h"
 #include "app/gestion_base_utilisateurs.h"
 #include "core/extensions.h"
-#include "core/garde_echec.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base.h"
 #include "serveur/recherche_serveur.h"
@@ -63,13 +62,23 @@ uint16_t TReseauServeurProgramme::PortUdp() {
 uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const std::string& APortUdp,
                                            bool AConnexionSansMotDePasse) {
   Arreter();
-  ITableUtilisateurs* table = nullptr;
   IPtr<IGestionBaseUtilisateurs> gestion =
       Supports<IGestionBaseUtilisateurs>(TSingletonDictionnaireExtensions::GetExtension(IGestionBaseUtilisateurs::IID));
-  if (gestion && gestion->GetBaseXiUTI()) table = gestion->GetBaseXiUTI()->TableUtilisateurs();
+  CreerComposant(gestion.get(), AConnexionSansMotDePasse);
+  if (!FDossierDonnees.empty()) DemarrerParametreSecurite();
+  Ecouter(APortTcp, APortUdp);
+  CreerServices(gestion);
+  EnregistrerUtilisateurConnecte();
+  EnregistrerComposant();
+  return FServeur->Tcp().GetPortNum();
+}
+
+void TReseauServeurProgramme::CreerComposant(IGestionBaseUtilisateurs* AGestion, bool AConnexionSansMotDePasse) {
+  ITableUtilisateurs* table = nullptr;
+  if (AGestion && AGestion->GetBaseXiUTI()) table = AGestion->GetBaseXiUTI()->TableUtilisateurs();
   FUtilisateurs = std::make_unique<TUtilisateursDeTable>(table);
   // A login asking for a profile finds the user's group there.
-  TBaseXiUtilisateurs* baseUtilisateurs = gestion ? gestion->GetBaseXiUTI() : nullptr;
+  TBaseXiUtilisateurs* baseUtilisateurs = AGestion ? AGestion->GetBaseXiUTI() : nullptr;
   FUtilisateurs->FGroupePourProfil = [baseUtilisateurs](uint32_t AUtilisateur, uint32_t AProfil,
                                                         TypeGenreAutorisation& AGenre) {
     return GroupeUtilisateurPourProfil(baseUtilisateurs, AUtilisateur, AProfil, AGenre);
@@ -91,16 +100,24 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
     }
   };
   FServeur->BlackListage().FLimiteBlackListageIP = LimiteBlackListageProgramme;
-  if (!FDossierDonnees.empty()) {
-    FParametreSecurite.reset(Creer<TParametreSecuriteClientServeur>());
-    auto arret = EnCasDEchec([&] { Arreter(); });
+}
+
+void TReseauServeurProgramme::DemarrerParametreSecurite() {
+  FParametreSecurite.reset(Creer<TParametreSecuriteClientServeur>());
+  try {
     FParametreSecurite->Demarrer(&FServeur->BlackListage(), &FServeur->Udp().GetLimitationDemandeDePresence(),
                                  FDossierDonnees);
     // A settings file that does not parse changes nothing; the program's journal says so.
     if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance();
         application && !FParametreSecurite->AnomalieDemarrage().empty())
       application->Tracer(1, FParametreSecurite->AnomalieDemarrage());
+  } catch (...) {
+    Arreter();
+    throw;
   }
+}
+
+void TReseauServeurProgramme::Ecouter(const std::string& APortTcp, const std::string& APortUdp) {
   FServeur->Tcp().FPortLocal = APortTcp;
   FEcoute = std::make_unique<TEcouteTcpQt>(FServeur->Tcp());
   if (!APortUdp.empty()) {
@@ -114,16 +131,22 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
     throw Exception(APortUdp.empty() ? FormaterMessage(MsgEcouteImpossible, {APortTcp})
                                      : FormaterMessage(MsgEcouteTcpUdpImpossible, {APortTcp, APortUdp}));
   }
+}
+
+void TReseauServeurProgramme::CreerServices(IPtr<IGestionBaseUtilisateurs> AGestion) {
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(
       Creer<TInterlocuteurClientsLogues>(IPtr<ICommuniquantReseau>(FServeur.get())));
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(
       Creer<TInterlocuteurClientsConnectes>(IPtr<ICommuniquantReseau>(FServeur.get())));
   FDiffusionBaseUtilisateurs = std::make_unique<TDiffusionModificationsBaseUtilisateurs>();
-  CreerServicesIntegres([gestion](uint32_t AGenre) -> TListeProxiesServicesInvocables* {
+  CreerServicesIntegres([gestion = std::move(AGestion)](uint32_t AGenre) -> TListeProxiesServicesInvocables* {
     if (AGenre == 1) return ListeDe(ListeNetBasesGlobale()->GetNetBasePubliee());
     if (AGenre == 2 && gestion) return ListeDe(gestion->GetNetBaseUTI());
     return nullptr;
   });
+}
+
+void TReseauServeurProgramme::EnregistrerUtilisateurConnecte() {
   FOperateur = Supports<IGestionUtilisateurConnecte>(
       TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
   if (FOperateur) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
@@ -147,6 +170,9 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
                                                      static_cast<IDroitsAppelService*>(utilisateur));
   FUtilisateurConnecteEnregistre = true;
+}
+
+void TReseauServeurProgramme::EnregistrerComposant() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
   TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(FServeur.get()));
   TransportSonde() = &FServeur->Tcp();
@@ -156,7 +182,6 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   TSingletonDictionnaireExtensions::SupprimerExtension(ICompactageServeur::IID);
   TSingletonDictionnaireExtensions::AjouterExtension(ICompactageServeur::IID,
                                                      static_cast<ICompactageServeur*>(Creer<TCompactageServeur>()));
-  return FServeur->Tcp().GetPortNum();
 }
 
 void TReseauServeurProgramme::ServirNetBase(TNetBase* ANetBase) {

@@ -52,6 +52,8 @@
 
 namespace nv {
 
+struct IGestionBaseUtilisateurs;
+
 inline constexpr uint32_t LimiteBlackListageProgramme = 500;
 inline constexpr const char* MsgEcouteImpossible = "Écoute TCP impossible sur le port %s";
 inline constexpr const char* MsgEcouteTcpUdpImpossible = "Écoute impossible sur le port TCP %s et le port UDP %s";
@@ -94,6 +96,24 @@ class TReseauServeurProgramme : public TObjetInterfacable, public virtual IResea
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
  private:
+  // The steps of Demarrer, in order.
+  // The users' reading (over the users base AGestion serves, none without it) and the component over
+  // it, with its journal, its stop on a write that fails and the program's blacklist limit.
+  void CreerComposant(IGestionBaseUtilisateurs* AGestion, bool AConnexionSansMotDePasse);
+  // The security settings of the data folder started over the component's blacklist and presence
+  // limiter; everything stopped when they raise.
+  void DemarrerParametreSecurite();
+  // The listeners on the TCP port, and on the UDP one when given; everything stopped when they fail.
+  void Ecouter(const std::string& APortTcp, const std::string& APortUdp);
+  // The interlocutor slots of the logged-in and connected clients, the users base's diffusion, and the
+  // built-in services over the published base and the users base of AGestion.
+  void CreerServices(IPtr<IGestionBaseUtilisateurs> AGestion);
+  // The connected user of the request (the operator's put aside), the connections' rights and the
+  // server information's service, registered as extensions.
+  void EnregistrerUtilisateurConnecte();
+  // The component as the IServeur extension, the probe of waiting input and the compaction locks.
+  void EnregistrerComposant();
+
   std::string FDossierDonnees;
   std::unique_ptr<TUtilisateursDeTable> FUtilisateurs;
   UniqueObjet<TNvServeurDonnees> FServeur;
