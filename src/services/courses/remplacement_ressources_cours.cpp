@@ -69,91 +69,117 @@ void TAuxServiceRessourceCoursDirect::Traiter(TypeRefusMultiple& AResultat) {
 }
 
 TypeRefus TAuxServiceRessourceCoursDirect::TraiterCours(uint32_t ANumero, TypeRefusMultiple& AResultat) {
-  TBaseXiZYV& b = *FBaseXiZYV;
-  const IPtr<IServiceCours> api = ServiceDeListe<IServiceCours>(ListeProxies());
   TypeCours cours = LireCours(ANumero);
   const TypeDomaine traitement = DomaineTraitementDuCours(ANumero, cours);
-
-  // A father, child or co-teaching course reaching beyond the weeks treated keeps those weeks only.
-  if (!(cours.DomainePotentiel - traitement).EstVide() && (cours.Parente != P::CoursSimple || cours.CoEnseignement) &&
-      !AjoutFeriePurAutorise(traitement, cours.Periode)) {
-    uint32_t nouveau = 0;
-    api->Fractionner(ANumero, traitement, nouveau);
-    cours = LireCours(ANumero);
+  FractionnerAuTraitement(ANumero, cours, traitement);
+  const ListeGenreRessourceEtNumero aRetirer = RessourcesARetirer(ANumero, cours);
+  if (CiteIndivisibleDuPere(cours, traitement)) {
+    AjouterCodeRefus(AResultat, C::CODE_REFUS_GROUPE_INDIVISIBLE);
+    return TypeRefus{C::CODE_REFUS_GROUPE_INDIVISIBLE};
   }
-
-  ListeGenreRessourceEtNumero aRetirer;
-  for (uint32_t r : FRemplacees) aRetirer.Add(TypeGenreRessourceEtNumero{FGenre, r});
-
-  // Groups added with nothing replaced take the place of their components the course holds.
-  if (FGenre == G::Groupe && FRemplacees.empty() && !FOptions.Contient(O::cSansGererComposantes)) {
-    for (uint32_t groupe : FRemplacantes) {
-      ListeGenreRessourceEtNumero composantes;
-      b.FRelationGroupeComposante->ListeComposantesDuGroupe(groupe, composantes);
-      for (const TypeGenreRessourceEtNumero& c : composantes) {
-        bool tenue = b.FRelationCoursRessource->NumeroArticleDuCoursDeRessource(ANumero, c.Genre, c.Numero) != 0;
-        if (!tenue && cours.Parente == P::CoursFils)
-          tenue =
-              b.FRelationCoursRessource->NumeroArticleDuCoursDeRessource(cours.NumeroCoursPere, c.Genre, c.Numero) != 0;
-        if (tenue) aRetirer.Add(c);
-      }
-    }
-  }
-
-  // A class or part the father's distribution keeps whole is changed in the father, not in one child.
-  if (EstClasseOuPartie(FGenre) && !FOptions.Contient(O::cSansGererComposantes) && cours.Parente == P::CoursFils) {
-    for (uint32_t q : RelationsIndivisiblesDuPere(cours.NumeroCoursPere, FGenre, traitement)) {
-      const uint32_t ressource = b.FRelationCoursRessource->Get(q).NumeroRessource;
-      const auto cite = [&](const TCardinalDynArray& AListe) {
-        return std::find(AListe.begin(), AListe.end(), ressource) != AListe.end();
-      };
-      if (cite(FRemplacees) || cite(FRemplacantes)) {
-        AjouterCodeRefus(AResultat, C::CODE_REFUS_GROUPE_INDIVISIBLE);
-        return TypeRefus{C::CODE_REFUS_GROUPE_INDIVISIBLE};
-      }
-    }
-  }
-
-  // The relations leaving: for each resource, its first row meeting the weeks asked.
-  std::set<uint32_t> aEnlever;
-  for (const TypeGenreRessourceEtNumero& r : aRetirer)
-    for (uint32_t q : b.FRelationCoursRessource->NumerosArticlesDuCoursDeRessource(ANumero, r.Genre, r.Numero))
-      if (b.FRelationCoursRessource->Get(q).DomaineRelation.Rencontre(FDomaine) && !aEnlever.contains(q)) {
-        aEnlever.insert(q);
-        break;
-      }
+  const std::set<uint32_t> aEnlever = RelationsAEnlever(ANumero, aRetirer);
   const TCardinalDynArray enleves(aEnlever.begin(), aEnlever.end());
-  const TypeOptionsModifRessource options =
-      enleves.size() >= 2 ? AvecOption(FOptions, O::cModificationCollective) : FOptions;
-
-  TypeRefus refus;
-  for (uint32_t q : enleves) {
-    if (!b.FRelationCoursRessource->Existe(q)) continue;
-    const TypeRelationCoursRessource relation = b.FRelationCoursRessource->Get(q);
-    TCardinalDynArray fils;
-    refus = FServiceMaster._SetDomaineRelationCoursRessource(q, relation.DomaineRelation - FDomaine, FRemplacantes,
-                                                             options, fils);
-    if (!refus.EstVide()) {
-      AjouterRefus(AResultat, refus);
-      return refus;
-    }
-    MarquerRessourceModifiee(relation.NumeroCours);
-    FFilsOuRessourcePereARemplacer.insert(fils.begin(), fils.end());
+  TypeRefus refus = EnleverRelations(enleves);
+  if (!refus.EstVide()) {
+    AjouterRefus(AResultat, refus);
+    return refus;
   }
-
   // A child changes its teacher one for one: the first teacher left on the weeks must be the one removed.
   if (FGenre == G::Professeur && cours.Parente == P::CoursFils) {
-    const TCardinalDynArray profs =
-        b.FRelationCoursRessource->NumerosArticlesDuCoursDuGenreSurDomaine(ANumero, G::Professeur, traitement);
+    const TCardinalDynArray profs = FBaseXiZYV->FRelationCoursRessource->NumerosArticlesDuCoursDuGenreSurDomaine(
+        ANumero, G::Professeur, traitement);
     if (!profs.empty() && !aEnlever.contains(profs.front())) {
       AjouterCodeRefus(AResultat, C::CODE_REFUS_MULTIPLICITE);
       return TypeRefus{C::CODE_REFUS_MULTIPLICITE};
     }
   }
+  refus = AjouterRemplacantes(ANumero, enleves, traitement);
+  if (!refus.EstVide()) AjouterRefus(AResultat, refus);
+  return refus;
+}
 
+void TAuxServiceRessourceCoursDirect::FractionnerAuTraitement(uint32_t ANumero, TypeCours& ACours,
+                                                              const TypeDomaine& ATraitement) {
+  if ((ACours.DomainePotentiel - ATraitement).EstVide() ||
+      (ACours.Parente == P::CoursSimple && !ACours.CoEnseignement) ||
+      AjoutFeriePurAutorise(ATraitement, ACours.Periode))
+    return;
+  uint32_t nouveau = 0;
+  ServiceDeListe<IServiceCours>(ListeProxies())->Fractionner(ANumero, ATraitement, nouveau);
+  ACours = LireCours(ANumero);
+}
+
+ListeGenreRessourceEtNumero TAuxServiceRessourceCoursDirect::RessourcesARetirer(uint32_t ANumero,
+                                                                                const TypeCours& ACours) const {
+  TBaseXiZYV& b = *FBaseXiZYV;
+  ListeGenreRessourceEtNumero aRetirer;
+  for (uint32_t r : FRemplacees) aRetirer.Add(TypeGenreRessourceEtNumero{FGenre, r});
+  // Groups added with nothing replaced take the place of their components the course holds.
+  if (FGenre != G::Groupe || !FRemplacees.empty() || FOptions.Contient(O::cSansGererComposantes)) return aRetirer;
+  for (uint32_t groupe : FRemplacantes) {
+    ListeGenreRessourceEtNumero composantes;
+    b.FRelationGroupeComposante->ListeComposantesDuGroupe(groupe, composantes);
+    for (const TypeGenreRessourceEtNumero& c : composantes) {
+      bool tenue = b.FRelationCoursRessource->NumeroArticleDuCoursDeRessource(ANumero, c.Genre, c.Numero) != 0;
+      if (!tenue && ACours.Parente == P::CoursFils)
+        tenue =
+            b.FRelationCoursRessource->NumeroArticleDuCoursDeRessource(ACours.NumeroCoursPere, c.Genre, c.Numero) != 0;
+      if (tenue) aRetirer.Add(c);
+    }
+  }
+  return aRetirer;
+}
+
+bool TAuxServiceRessourceCoursDirect::CiteIndivisibleDuPere(const TypeCours& ACours,
+                                                            const TypeDomaine& ATraitement) const {
+  if (!EstClasseOuPartie(FGenre) || FOptions.Contient(O::cSansGererComposantes) || ACours.Parente != P::CoursFils)
+    return false;
+  for (uint32_t q : RelationsIndivisiblesDuPere(ACours.NumeroCoursPere, FGenre, ATraitement)) {
+    const uint32_t ressource = FBaseXiZYV->FRelationCoursRessource->Get(q).NumeroRessource;
+    const auto cite = [&](const TCardinalDynArray& AListe) {
+      return std::find(AListe.begin(), AListe.end(), ressource) != AListe.end();
+    };
+    if (cite(FRemplacees) || cite(FRemplacantes)) return true;
+  }
+  return false;
+}
+
+std::set<uint32_t> TAuxServiceRessourceCoursDirect::RelationsAEnlever(
+    uint32_t ANumero, const ListeGenreRessourceEtNumero& ARessources) const {
+  TXiRelationCoursRessource& relations = *FBaseXiZYV->FRelationCoursRessource;
+  std::set<uint32_t> aEnlever;
+  for (const TypeGenreRessourceEtNumero& r : ARessources)
+    for (uint32_t q : relations.NumerosArticlesDuCoursDeRessource(ANumero, r.Genre, r.Numero))
+      if (relations.Get(q).DomaineRelation.Rencontre(FDomaine) && !aEnlever.contains(q)) {
+        aEnlever.insert(q);
+        break;
+      }
+  return aEnlever;
+}
+
+TypeRefus TAuxServiceRessourceCoursDirect::EnleverRelations(const TCardinalDynArray& ARelations) {
+  TXiRelationCoursRessource& relations = *FBaseXiZYV->FRelationCoursRessource;
+  const TypeOptionsModifRessource options =
+      ARelations.size() >= 2 ? AvecOption(FOptions, O::cModificationCollective) : FOptions;
+  for (uint32_t q : ARelations) {
+    if (!relations.Existe(q)) continue;
+    const TypeRelationCoursRessource relation = relations.Get(q);
+    TCardinalDynArray fils;
+    const TypeRefus refus = FServiceMaster._SetDomaineRelationCoursRessource(q, relation.DomaineRelation - FDomaine,
+                                                                             FRemplacantes, options, fils);
+    if (!refus.EstVide()) return refus;
+    MarquerRessourceModifiee(relation.NumeroCours);
+    FFilsOuRessourcePereARemplacer.insert(fils.begin(), fils.end());
+  }
+  return {};
+}
+
+TypeRefus TAuxServiceRessourceCoursDirect::AjouterRemplacantes(uint32_t ANumero, const TCardinalDynArray& AEnleves,
+                                                               const TypeDomaine& ATraitement) {
   for (uint32_t remplacante : FRemplacantes) {
+    TypeRefus refus;
     try {
-      AjouterRessourceRemplacante(ANumero, remplacante, enleves, traitement);
+      AjouterRessourceRemplacante(ANumero, remplacante, AEnleves, ATraitement);
     } catch (const ETransmetteurRefus& e) {
       refus = e.Codes();
     } catch (...) {
@@ -163,16 +189,13 @@ TypeRefus TAuxServiceRessourceCoursDirect::TraiterCours(uint32_t ANumero, TypeRe
       MarquerRessourceModifiee(ANumero);
       if (LireCours(ANumero).Parente != P::CoursPere) {
         try {
-          FairePlace(ANumero, remplacante, traitement);
+          FairePlace(ANumero, remplacante, ATraitement);
         } catch (const EErreurPoseSubstitutFairePlace&) {
           refus = TypeRefus{C::CODE_REFUS_FAIRE_PLACE_SUBSTITUT};
         }
       }
     }
-    if (!refus.EstVide()) {
-      AjouterRefus(AResultat, refus);
-      return refus;
-    }
+    if (!refus.EstVide()) return refus;
   }
   return {};
 }

@@ -56,6 +56,22 @@ class TAuxServiceRessourceCoursDirect : public TServiceAccesCoursDirect {
  private:
   // The course's refusals (empty: done), its writes left to the course's transaction.
   TypeRefus TraiterCours(uint32_t ACours, TypeRefusMultiple& AResultat);
+  // The steps of TraiterCours, in order.
+  // A father, child or co-teaching course reaching beyond the weeks treated split to keep those weeks
+  // only (ACours read again).
+  void FractionnerAuTraitement(uint32_t ANumero, TypeCours& ACours, const TypeDomaine& ATraitement);
+  // The resources leaving the course: the replaced ones, and for groups added with nothing replaced
+  // the components of those groups that the course (or its father) holds.
+  ListeGenreRessourceEtNumero RessourcesARetirer(uint32_t ANumero, const TypeCours& ACours) const;
+  // Whether a replaced or replacing class or part is one the father's distribution keeps whole, to be
+  // changed in the father and not in one child.
+  bool CiteIndivisibleDuPere(const TypeCours& ACours, const TypeDomaine& ATraitement) const;
+  // The relations leaving: for each resource, its first row meeting the weeks asked.
+  std::set<uint32_t> RelationsAEnlever(uint32_t ANumero, const ListeGenreRessourceEtNumero& ARessources) const;
+  // The weeks asked taken off each relation through the master: the first refusal, empty when done.
+  TypeRefus EnleverRelations(const TCardinalDynArray& ARelations);
+  // Each replacing resource added, and room made for it: the first refusal, empty when done.
+  TypeRefus AjouterRemplacantes(uint32_t ANumero, const TCardinalDynArray& AEnleves, const TypeDomaine& ATraitement);
   TypeDomaine DomaineTraitementDuCours(uint32_t ANumero, const TypeCours& ACours) const;
   bool AjoutFeriePurAutorise(const TypeDomaine& ADomaine, TypeGenrePeriode APeriode) const;
   void MarquerRessourceModifiee(uint32_t ACours);
