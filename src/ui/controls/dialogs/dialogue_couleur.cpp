@@ -215,98 +215,121 @@ std::vector<TColor> CouleursDeBase() {
   return couleurs;
 }
 
-}  // namespace
+// The dialog's views of the colour being chosen: the grids, the palette, the preview and the edits,
+// each kept showing the state. Lives as long as the dialog's run.
+class TVuesCouleur {
+ public:
+  explicit TVuesCouleur(TEtatCouleur& AEtat) : FEtat(AEtat) {}
 
-bool TNvbsSkinColorDialog::Execute(TNvbsSkinData* ANvbsSkinData) {
-  TNvSkinFormArrondie forme(nullptr, "Choix de la couleur", ANvbsSkinData, nullptr);
-  QWidget* client = forme.Client();
-  forme.SetClientWidth(LargeurClientDialogueCouleur);
-  const bool avecSkin = ANvbsSkinData && !ANvbsSkinData->Vide();
-  const TColor cadre = avecSkin ? ANvbsSkinData->SkinJeuxCouleurs().CouleurMoyen1 : clBtnShadow;
-  const QFont police = TFont("Arial", 8, {}, clBlack).EnQFont();
-  TEtatCouleur etat;
-  etat.SetCouleur(FColor);
-
-  // The grids of basic and custom colours, one above the other, the palette right of them.
-  QLabel* etiquetteBase = Etiquette(client, "Couleurs de base", police);
-  etiquetteBase->setObjectName(QStringLiteral("EtiquetteBase"));
-  etiquetteBase->move(5, 5);
-  auto* grille = new TGrilleCouleurs(client, 8, 6, CouleursDeBase());
-  grille->setObjectName(QStringLiteral("GrilleBase"));
-  grille->setGeometry(5, etiquetteBase->y() + etiquetteBase->height() + 5, 165,
-                      TaillePalette - etiquetteBase->height() - etiquetteBase->y());
-  grille->SetCouleurCadre(cadre);
-  QLabel* etiquettePerso = Etiquette(client, "Couleurs personnalisées", police);
-  etiquettePerso->setObjectName(QStringLiteral("EtiquettePersonnalisees"));
-  etiquettePerso->move(5, grille->y() + grille->height() + 5);
-  auto* perso = new TGrilleCouleurs(client, 2, 6, {FCustomColorValues.begin(), FCustomColorValues.end()});
-  perso->setObjectName(QStringLiteral("GrillePersonnalisees"));
-  perso->setGeometry(5, etiquettePerso->y() + etiquettePerso->height() + 5, 165, 68 - etiquettePerso->height());
-  perso->SetNombre(FCustomColorValuesCount);
-  perso->SetCouleurCadre(cadre);
-  auto* palette =
-      new TPaletteCouleur(client, etat, avecSkin ? ANvbsSkinData->SkinJeuxCouleurs().CouleurLight : clBtnFace);
-  palette->setObjectName(QStringLiteral("Palette"));
-  palette->move(grille->x() + grille->width() + 5, 5);
-  auto* apercu = new QLabel(client);
-  apercu->setObjectName(QStringLiteral("Apercu"));
-  apercu->setGeometry(perso->x() + perso->width() + 5, perso->y(), perso->height(), perso->height());
-  apercu->setAutoFillBackground(true);
+  // The grids of basic and custom colours (APerso, the first ANombrePerso in use), one above the other,
+  // framed in ACadre, the palette on AFondPalette right of them, the preview right of the custom ones.
+  void CreerGrillesEtPalette(QWidget* AClient, const QFont& APolice, TColor ACadre, TColor AFondPalette,
+                             std::vector<TColor> APerso, int32_t ANombrePerso) {
+    QLabel* etiquetteBase = Etiquette(AClient, "Couleurs de base", APolice);
+    etiquetteBase->setObjectName(QStringLiteral("EtiquetteBase"));
+    etiquetteBase->move(5, 5);
+    FGrille = new TGrilleCouleurs(AClient, 8, 6, CouleursDeBase());
+    FGrille->setObjectName(QStringLiteral("GrilleBase"));
+    FGrille->setGeometry(5, etiquetteBase->y() + etiquetteBase->height() + 5, 165,
+                         TaillePalette - etiquetteBase->height() - etiquetteBase->y());
+    FGrille->SetCouleurCadre(ACadre);
+    QLabel* etiquettePerso = Etiquette(AClient, "Couleurs personnalisées", APolice);
+    etiquettePerso->setObjectName(QStringLiteral("EtiquettePersonnalisees"));
+    etiquettePerso->move(5, FGrille->y() + FGrille->height() + 5);
+    FPerso = new TGrilleCouleurs(AClient, 2, 6, std::move(APerso));
+    FPerso->setObjectName(QStringLiteral("GrillePersonnalisees"));
+    FPerso->setGeometry(5, etiquettePerso->y() + etiquettePerso->height() + 5, 165, 68 - etiquettePerso->height());
+    FPerso->SetNombre(ANombrePerso);
+    FPerso->SetCouleurCadre(ACadre);
+    FPalette = new TPaletteCouleur(AClient, FEtat, AFondPalette);
+    FPalette->setObjectName(QStringLiteral("Palette"));
+    FPalette->move(FGrille->x() + FGrille->width() + 5, 5);
+    FApercu = new QLabel(AClient);
+    FApercu->setObjectName(QStringLiteral("Apercu"));
+    FApercu->setGeometry(FPerso->x() + FPerso->width() + 5, FPerso->y(), FPerso->height(), FPerso->height());
+    FApercu->setAutoFillBackground(true);
+  }
 
   // The edits of R, G, B right of the preview, those of H, S, L right of them.
-  const int32_t yPremier = grille->y() + grille->height() + 10, ecart = 21 + 8;
-  const int32_t xRGB = XApresEtiquette("R :", apercu->x() + apercu->width() + 25, police);
-  TNvbsSkinSpinEdit* r = Spin(client, "R", "R :", 255, xRGB, yPremier, police);
-  TNvbsSkinSpinEdit* g = Spin(client, "G", "G :", 255, xRGB, yPremier + ecart, police);
-  TNvbsSkinSpinEdit* b = Spin(client, "B", "B :", 255, xRGB, yPremier + 2 * ecart, police);
-  const int32_t xHSL = XApresEtiquette("H :", r->x() + r->width() + 5, police);
-  TNvbsSkinSpinEdit* h = Spin(client, "H", "H :", 359, xHSL, yPremier, police);
-  TNvbsSkinSpinEdit* s = Spin(client, "S", "S :", 100, xHSL, yPremier + ecart, police);
-  TNvbsSkinSpinEdit* l = Spin(client, "L", "L :", 100, xHSL, yPremier + 2 * ecart, police);
+  void CreerChamps(QWidget* AClient, const QFont& APolice) {
+    const int32_t yPremier = FGrille->y() + FGrille->height() + 10, ecart = 21 + 8;
+    const int32_t xRGB = XApresEtiquette("R :", FApercu->x() + FApercu->width() + 25, APolice);
+    FR = Spin(AClient, "R", "R :", 255, xRGB, yPremier, APolice);
+    FG = Spin(AClient, "G", "G :", 255, xRGB, yPremier + ecart, APolice);
+    FB = Spin(AClient, "B", "B :", 255, xRGB, yPremier + 2 * ecart, APolice);
+    const int32_t xHSL = XApresEtiquette("H :", FR->x() + FR->width() + 5, APolice);
+    FH = Spin(AClient, "H", "H :", 359, xHSL, yPremier, APolice);
+    FS = Spin(AClient, "S", "S :", 100, xHSL, yPremier + ecart, APolice);
+    FL = Spin(AClient, "L", "L :", 100, xHSL, yPremier + 2 * ecart, APolice);
+  }
 
-  bool enCours = false;
-  // Every view shows the state; the grid that changed keeps its own selection.
-  const auto montrer = [&](const TGrilleCouleurs* ASource) {
-    enCours = true;
-    for (auto [spin, valeur] : {std::pair{r, etat.Rouge()},
-                                {g, etat.Vert()},
-                                {b, etat.Bleu()},
-                                {h, etat.Teinte()},
-                                {s, etat.Saturation()},
-                                {l, etat.Luminance()}})
+  // Each view changes the state, and every other one follows (the connections owned by AContexte).
+  void Relier(QObject* AContexte) {
+    for (TNvbsSkinSpinEdit* spin : {FR, FG, FB})
+      QObject::connect(spin, &QSpinBox::valueChanged, AContexte, [this] {
+        if (FEnCours) return;
+        FEtat.SetRGB(FR->value(), FG->value(), FB->value());
+        Montrer(nullptr);
+      });
+    for (TNvbsSkinSpinEdit* spin : {FH, FS, FL})
+      QObject::connect(spin, &QSpinBox::valueChanged, AContexte, [this] {
+        if (FEnCours) return;
+        FEtat.SetHSL(FH->value(), FS->value(), FL->value());
+        Montrer(nullptr);
+      });
+    for (TGrilleCouleurs* source : {FGrille, FPerso})
+      source->OnChange = [this, source](TColor AColor) {
+        FEtat.SetCouleur(AColor);
+        Montrer(source);
+      };
+    FPalette->SurChangement = [this] { Montrer(nullptr); };
+  }
+
+  // Every view shows the state; the grid that changed (ASource) keeps its own selection.
+  void Montrer(const TGrilleCouleurs* ASource) {
+    FEnCours = true;
+    for (auto [spin, valeur] : {std::pair{FR, FEtat.Rouge()},
+                                {FG, FEtat.Vert()},
+                                {FB, FEtat.Bleu()},
+                                {FH, FEtat.Teinte()},
+                                {FS, FEtat.Saturation()},
+                                {FL, FEtat.Luminance()}})
       spin->setValue(valeur);
-    QPalette couleurs = apercu->palette();
-    couleurs.setColor(QPalette::Window, CouleurQt(etat.Couleur()));
-    apercu->setPalette(couleurs);
-    if (ASource != grille) grille->SetCouleur(etat.Couleur());
-    palette->update();
-    enCours = false;
-  };
-  for (TNvbsSkinSpinEdit* spin : {r, g, b})
-    QObject::connect(spin, &QSpinBox::valueChanged, &forme, [&] {
-      if (enCours) return;
-      etat.SetRGB(r->value(), g->value(), b->value());
-      montrer(nullptr);
-    });
-  for (TNvbsSkinSpinEdit* spin : {h, s, l})
-    QObject::connect(spin, &QSpinBox::valueChanged, &forme, [&] {
-      if (enCours) return;
-      etat.SetHSL(h->value(), s->value(), l->value());
-      montrer(nullptr);
-    });
-  for (TGrilleCouleurs* source : {grille, perso})
-    source->OnChange = [&, source](TColor AColor) {
-      etat.SetCouleur(AColor);
-      montrer(source);
-    };
-  palette->SurChangement = [&] { montrer(nullptr); };
+    QPalette couleurs = FApercu->palette();
+    couleurs.setColor(QPalette::Window, CouleurQt(FEtat.Couleur()));
+    FApercu->setPalette(couleurs);
+    if (ASource != FGrille) FGrille->SetCouleur(FEtat.Couleur());
+    FPalette->update();
+    FEnCours = false;
+  }
 
+  TGrilleCouleurs* Perso() const { return FPerso; }
+  // The lowest edit, under which the buttons go.
+  const TNvbsSkinSpinEdit* DernierChamp() const { return FL; }
+
+ private:
+  TEtatCouleur& FEtat;
+  TGrilleCouleurs* FGrille = nullptr;
+  TGrilleCouleurs* FPerso = nullptr;
+  TPaletteCouleur* FPalette = nullptr;
+  QLabel* FApercu = nullptr;
+  TNvbsSkinSpinEdit *FR = nullptr, *FG = nullptr, *FB = nullptr, *FH = nullptr, *FS = nullptr, *FL = nullptr;
+  // While the views are set from the state: the edits' changes are not the user's.
+  bool FEnCours = false;
+};
+
+// The buttons under the edits: adding the state's colour to the custom ones, then "Annuler" packed
+// against "Valider" at the right; the client's height ends under them.
+void CreerBoutons(TNvSkinFormArrondie& AForme, TVuesCouleur& AVues, const TEtatCouleur& AEtat) {
+  QWidget* client = AForme.Client();
   auto* ajouter = new TNvbsSkinButton(client);
   ajouter->setObjectName(QStringLiteral("Ajouter"));
   ajouter->SetCaption("Ajouter aux couleurs personnalisées");
   ajouter->resize(ajouter->width(), 25);
-  ajouter->move(LargeurClientDialogueCouleur - ajouter->width() - 5, l->y() + l->height() + 3);
-  QObject::connect(ajouter, &QPushButton::clicked, &forme, [&] { perso->AjouterCouleur(etat.Couleur()); });
+  const TNvbsSkinSpinEdit* dernier = AVues.DernierChamp();
+  ajouter->move(LargeurClientDialogueCouleur - ajouter->width() - 5, dernier->y() + dernier->height() + 3);
+  QObject::connect(ajouter, &QPushButton::clicked, &AForme,
+                   [&AVues, &AEtat] { AVues.Perso()->AjouterCouleur(AEtat.Couleur()); });
   auto* valider = new TNvbsSkinButton(client);
   valider->setObjectName(QStringLiteral("Valider"));
   valider->SetCaption("Valider");
@@ -323,10 +346,31 @@ bool TNvbsSkinColorDialog::Execute(TNvbsSkinData* ANvbsSkinData) {
   // Packed against "Valider", which keeps its right edge.
   annuler->SetGroupeAlignementIndex(1);
   valider->SetGroupeAlignementIndex(1);
-  forme.SetClientHeight(valider->y() + valider->height() + 5);
-  montrer(nullptr);
+  AForme.SetClientHeight(valider->y() + valider->height() + 5);
+}
+
+}  // namespace
+
+bool TNvbsSkinColorDialog::Execute(TNvbsSkinData* ANvbsSkinData) {
+  TNvSkinFormArrondie forme(nullptr, "Choix de la couleur", ANvbsSkinData, nullptr);
+  QWidget* client = forme.Client();
+  forme.SetClientWidth(LargeurClientDialogueCouleur);
+  const bool avecSkin = ANvbsSkinData && !ANvbsSkinData->Vide();
+  const TColor cadre = avecSkin ? ANvbsSkinData->SkinJeuxCouleurs().CouleurMoyen1 : clBtnShadow;
+  const TColor fondPalette = avecSkin ? ANvbsSkinData->SkinJeuxCouleurs().CouleurLight : clBtnFace;
+  const QFont police = TFont("Arial", 8, {}, clBlack).EnQFont();
+  TEtatCouleur etat;
+  etat.SetCouleur(FColor);
+  TVuesCouleur vues(etat);
+  vues.CreerGrillesEtPalette(client, police, cadre, fondPalette, {FCustomColorValues.begin(), FCustomColorValues.end()},
+                             FCustomColorValuesCount);
+  vues.CreerChamps(client, police);
+  vues.Relier(&forme);
+  CreerBoutons(forme, vues, etat);
+  vues.Montrer(nullptr);
   if (forme.exec() != mrOk) return false;
   FColor = etat.Couleur();
+  const TGrilleCouleurs* perso = vues.Perso();
   std::copy(perso->Couleurs().begin(), perso->Couleurs().end(), FCustomColorValues.begin());
   FCustomColorValuesCount = perso->Nombre();
   return true;
