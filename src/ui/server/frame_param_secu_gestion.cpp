@@ -249,81 +249,10 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(TParametreSecuriteClientServeur& 
     : QWidget(AParent), FVue(AParametres, std::move(AServeurActif)) {
   ZyVPanelTitre = new QLabel(
       QString::fromStdString(" " + TexteTraduit("FicheParametreSecuriteClientServeurParametreDeSecurite")), this);
-  GroupBoxPrivilegiees = new QGroupBox(
-      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurAdressesPrivilegiees")), this);
-  ZyVStringListAdressesPrivilegieesClient =
-      NouvelleListe(GroupBoxPrivilegiees, ParametreSecuriteClientServeur_AdressePrivilegiee);
-  GroupBoxAddressesControlees = new QGroupBox(
-      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurAdressesControlees")), this);
-  RadioButtonadresseinterdiction = new QRadioButton(
-      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurGereradressesParInterdiction")),
-      GroupBoxAddressesControlees);
-  RadioButtonadresseautorisation = new QRadioButton(
-      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurGereradressesParAutorisation")),
-      GroupBoxAddressesControlees);
-  ZyVStringListAdresseInterditeCLient = NouvelleListe(GroupBoxAddressesControlees, FVue.GenreListeControlee());
-  GroupBoxNiveauSecurite = new QGroupBox(
-      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurControleAdresseIPNonPrivilegiees")),
-      this);
-  TrackBarNiveauSecurite = new QSlider(Qt::Horizontal, GroupBoxNiveauSecurite);
-  TrackBarNiveauSecurite->setRange(1, 4);
-  TrackBarNiveauSecurite->setSingleStep(1);
-  TrackBarNiveauSecurite->setPageStep(1);
-  LabelNiveauDesactive = new QLabel(
-      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurDesactive")), GroupBoxNiveauSecurite);
-  LabelNiveauFaible = new QLabel(QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurFaible")),
-                                 GroupBoxNiveauSecurite);
-  LabelNiveauMoyen = new QLabel(QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurMoyen")),
-                                GroupBoxNiveauSecurite);
-  LabelNiveauEleve = new QLabel(QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurEleve")),
-                                GroupBoxNiveauSecurite);
-  LabelTitreTexteNiveauSecurite = new QLabel(GroupBoxNiveauSecurite);
-  LabelProtectionDesIdentifiants = new QLabel(GroupBoxNiveauSecurite);
-  LabeljournalisationSaturation = new QLabel(GroupBoxNiveauSecurite);
-  LabelLimitationDuNombreDeTentative = new QLabel(GroupBoxNiveauSecurite);
-  CheckBoxFiltrageDesApplications = new QGroupBox(
-      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurFiltragesDesApplications")), this);
-  CheckBoxFiltrageDesApplications->setCheckable(true);
-  CheckBoxFiltrageDesApplications->hide();
-  auto* labelNet = new QLabel(
-      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurConnecterZovidiUniquementDepuis")),
-      CheckBoxFiltrageDesApplications);
-  ZyVStringListSaisissezIPPosteNet =
-      NouvelleListe(CheckBoxFiltrageDesApplications, ParametreSecuriteClientServeur_AdresseServeurHttp);
-  CheckBoxPointNetInterdireClient = new QCheckBox(
-      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurInterdireAdressesZyvClient")),
-      CheckBoxFiltrageDesApplications);
-  auto* labelRelais = new QLabel(
-      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurConnecterZyvRelaisUniquement")),
-      CheckBoxFiltrageDesApplications);
-  ZyVStringListSaisissezIPPosteRelais =
-      NouvelleListe(CheckBoxFiltrageDesApplications, ParametreSecuriteClientServeur_AdresseRelais);
-  CheckBoxRelaisInterdireClient = new QCheckBox(
-      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurInterdireAdressesZyvClient")),
-      CheckBoxFiltrageDesApplications);
-
-  auto* privilegiees = new QVBoxLayout(GroupBoxPrivilegiees);
-  privilegiees->addWidget(ZyVStringListAdressesPrivilegieesClient);
-  auto* controlees = new QVBoxLayout(GroupBoxAddressesControlees);
-  controlees->addWidget(RadioButtonadresseinterdiction);
-  controlees->addWidget(RadioButtonadresseautorisation);
-  controlees->addWidget(ZyVStringListAdresseInterditeCLient);
-  auto* niveau = new QVBoxLayout(GroupBoxNiveauSecurite);
-  niveau->addWidget(TrackBarNiveauSecurite);
-  auto* etiquettes = new QHBoxLayout();
-  for (QLabel* l : {LabelNiveauDesactive, LabelNiveauFaible, LabelNiveauMoyen, LabelNiveauEleve})
-    etiquettes->addWidget(l);
-  niveau->addLayout(etiquettes);
-  for (QLabel* l : {LabelTitreTexteNiveauSecurite, LabelProtectionDesIdentifiants, LabeljournalisationSaturation,
-                    LabelLimitationDuNombreDeTentative})
-    niveau->addWidget(l);
-  auto* filtrage = new QVBoxLayout(CheckBoxFiltrageDesApplications);
-  filtrage->addWidget(labelNet);
-  filtrage->addWidget(ZyVStringListSaisissezIPPosteNet);
-  filtrage->addWidget(CheckBoxPointNetInterdireClient);
-  filtrage->addWidget(labelRelais);
-  filtrage->addWidget(ZyVStringListSaisissezIPPosteRelais);
-  filtrage->addWidget(CheckBoxRelaisInterdireClient);
+  CreerAdressesPrivilegiees();
+  CreerAdressesControlees();
+  CreerNiveauSecurite();
+  CreerFiltrageApplications();
   auto* listes = new QHBoxLayout();
   listes->addWidget(GroupBoxPrivilegiees);
   listes->addWidget(GroupBoxAddressesControlees);
@@ -344,7 +273,97 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(TParametreSecuriteClientServeur& 
   FRemplissage = false;
   MontrerNiveau();
   ReconstruireListes();
+  Relier();
+  Actualiser();
+}
 
+void TFrameParamSecuGestion::CreerAdressesPrivilegiees() {
+  GroupBoxPrivilegiees = new QGroupBox(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurAdressesPrivilegiees")), this);
+  ZyVStringListAdressesPrivilegieesClient =
+      NouvelleListe(GroupBoxPrivilegiees, ParametreSecuriteClientServeur_AdressePrivilegiee);
+  auto* privilegiees = new QVBoxLayout(GroupBoxPrivilegiees);
+  privilegiees->addWidget(ZyVStringListAdressesPrivilegieesClient);
+}
+
+void TFrameParamSecuGestion::CreerAdressesControlees() {
+  GroupBoxAddressesControlees = new QGroupBox(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurAdressesControlees")), this);
+  RadioButtonadresseinterdiction = new QRadioButton(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurGereradressesParInterdiction")),
+      GroupBoxAddressesControlees);
+  RadioButtonadresseautorisation = new QRadioButton(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurGereradressesParAutorisation")),
+      GroupBoxAddressesControlees);
+  ZyVStringListAdresseInterditeCLient = NouvelleListe(GroupBoxAddressesControlees, FVue.GenreListeControlee());
+  auto* controlees = new QVBoxLayout(GroupBoxAddressesControlees);
+  controlees->addWidget(RadioButtonadresseinterdiction);
+  controlees->addWidget(RadioButtonadresseautorisation);
+  controlees->addWidget(ZyVStringListAdresseInterditeCLient);
+}
+
+void TFrameParamSecuGestion::CreerNiveauSecurite() {
+  GroupBoxNiveauSecurite = new QGroupBox(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurControleAdresseIPNonPrivilegiees")),
+      this);
+  TrackBarNiveauSecurite = new QSlider(Qt::Horizontal, GroupBoxNiveauSecurite);
+  TrackBarNiveauSecurite->setRange(1, 4);
+  TrackBarNiveauSecurite->setSingleStep(1);
+  TrackBarNiveauSecurite->setPageStep(1);
+  LabelNiveauDesactive = new QLabel(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurDesactive")), GroupBoxNiveauSecurite);
+  LabelNiveauFaible = new QLabel(QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurFaible")),
+                                 GroupBoxNiveauSecurite);
+  LabelNiveauMoyen = new QLabel(QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurMoyen")),
+                                GroupBoxNiveauSecurite);
+  LabelNiveauEleve = new QLabel(QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurEleve")),
+                                GroupBoxNiveauSecurite);
+  LabelTitreTexteNiveauSecurite = new QLabel(GroupBoxNiveauSecurite);
+  LabelProtectionDesIdentifiants = new QLabel(GroupBoxNiveauSecurite);
+  LabeljournalisationSaturation = new QLabel(GroupBoxNiveauSecurite);
+  LabelLimitationDuNombreDeTentative = new QLabel(GroupBoxNiveauSecurite);
+  auto* niveau = new QVBoxLayout(GroupBoxNiveauSecurite);
+  niveau->addWidget(TrackBarNiveauSecurite);
+  auto* etiquettes = new QHBoxLayout();
+  for (QLabel* l : {LabelNiveauDesactive, LabelNiveauFaible, LabelNiveauMoyen, LabelNiveauEleve})
+    etiquettes->addWidget(l);
+  niveau->addLayout(etiquettes);
+  for (QLabel* l : {LabelTitreTexteNiveauSecurite, LabelProtectionDesIdentifiants, LabeljournalisationSaturation,
+                    LabelLimitationDuNombreDeTentative})
+    niveau->addWidget(l);
+}
+
+void TFrameParamSecuGestion::CreerFiltrageApplications() {
+  CheckBoxFiltrageDesApplications = new QGroupBox(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurFiltragesDesApplications")), this);
+  CheckBoxFiltrageDesApplications->setCheckable(true);
+  CheckBoxFiltrageDesApplications->hide();
+  auto* labelNet = new QLabel(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurConnecterZovidiUniquementDepuis")),
+      CheckBoxFiltrageDesApplications);
+  ZyVStringListSaisissezIPPosteNet =
+      NouvelleListe(CheckBoxFiltrageDesApplications, ParametreSecuriteClientServeur_AdresseServeurHttp);
+  CheckBoxPointNetInterdireClient = new QCheckBox(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurInterdireAdressesZyvClient")),
+      CheckBoxFiltrageDesApplications);
+  auto* labelRelais = new QLabel(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurConnecterZyvRelaisUniquement")),
+      CheckBoxFiltrageDesApplications);
+  ZyVStringListSaisissezIPPosteRelais =
+      NouvelleListe(CheckBoxFiltrageDesApplications, ParametreSecuriteClientServeur_AdresseRelais);
+  CheckBoxRelaisInterdireClient = new QCheckBox(
+      QString::fromStdString(TexteTraduit("FicheParametreSecuriteClientServeurInterdireAdressesZyvClient")),
+      CheckBoxFiltrageDesApplications);
+  auto* filtrage = new QVBoxLayout(CheckBoxFiltrageDesApplications);
+  filtrage->addWidget(labelNet);
+  filtrage->addWidget(ZyVStringListSaisissezIPPosteNet);
+  filtrage->addWidget(CheckBoxPointNetInterdireClient);
+  filtrage->addWidget(labelRelais);
+  filtrage->addWidget(ZyVStringListSaisissezIPPosteRelais);
+  filtrage->addWidget(CheckBoxRelaisInterdireClient);
+}
+
+void TFrameParamSecuGestion::Relier() {
   connect(TrackBarNiveauSecurite, &QSlider::valueChanged, this, [this](int AValeur) {
     if (FRemplissage) return;
     FVue.ChangerLeNiveauDeSecurite(static_cast<uint32_t>(AValeur));
@@ -376,7 +395,6 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(TParametreSecuriteClientServeur& 
             [this, l](int ALigne, int AColonne) { SurSaisie(l, ALigne, AColonne); });
     l->installEventFilter(this);
   }
-  Actualiser();
 }
 
 QTableWidget* TFrameParamSecuGestion::Liste(uint32_t AGenre) const {

@@ -161,6 +161,18 @@ class TFrameParamSecuGestion : public QWidget {
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
  private:
+  // The groups of controls the constructor builds, each with its own layout, in the window's order.
+  // The privileged addresses' list.
+  void CreerAdressesPrivilegiees();
+  // The controlled addresses: managed by interdiction or by authorisation, and their list.
+  void CreerAdressesControlees();
+  // The security level: its slider, the levels' names and the description of the one chosen.
+  void CreerNiveauSecurite();
+  // The applications' filtering (hidden): the lists of the web server's and the relay's addresses,
+  // each with its ban of the client's addresses.
+  void CreerFiltrageApplications();
+  // Each control's change told to the view-model, the window following.
+  void Relier();
   void MontrerNiveau();
   void ReconstruireListes();
   void RemplirListe(QTableWidget* AListe);
