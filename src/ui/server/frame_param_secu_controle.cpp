@@ -155,6 +155,33 @@ void TVueParamSecuControle::LibererLigne(size_t ARang) {
 // ---------------------------------------------------------------------------------------------------
 // TFrameParamSecuControle
 
+namespace {
+
+// The drawing of a column's title: centred in bold.
+auto TitreColonne(TNvSkinListe* AListe, const char* ATexte) {
+  return [AListe, ATexte](QObject*, int32_t, int32_t, QRect& ARect, TListZyVDrawState) {
+    QPainter* canvas = AListe->Liste().Canvas();
+    if (!canvas) return;
+    QFont gras = canvas->font();
+    gras.setBold(true);
+    canvas->setFont(gras);
+    DessinerTexte(*canvas, ARect, TexteTraduit(ATexte), DT_CENTER | DT_VCENTER);
+  };
+}
+
+// A cell drawn in bold from the view's row: its ground, its text's colour and alignment.
+void DessinerCellule(QPainter& ACanvas, QRect ARect, const TFrameParamSecuControle::TCellule& ACellule) {
+  ACanvas.fillRect(ARect, CouleurQt(ACellule.Fond));
+  QFont gras = ACanvas.font();
+  gras.setBold(true);
+  ACanvas.setFont(gras);
+  ACanvas.setPen(CouleurQt(ACellule.Police));
+  DessinerTexte(ACanvas, ARect.adjusted(2, 0, -2, 0), ACellule.Texte,
+                static_cast<uint16_t>(DT_VCENTER | (ACellule.Centre ? DT_CENTER : DT_LEFT)));
+}
+
+}  // namespace
+
 TFrameParamSecuControle::TFrameParamSecuControle(TParametreSecuriteClientServeur& AParametres,
                                                  TPublisherServeur* APublisher, QWidget* AParent)
     : QWidget(AParent), FVue(AParametres), FPublisher(APublisher) {
@@ -168,29 +195,30 @@ TFrameParamSecuControle::TFrameParamSecuControle(TParametreSecuriteClientServeur
   ZyVStringListSaturation = new TNvSkinListe(this);
   ZyVSpeedButtonRafraichir = new QPushButton(
       QString::fromStdString(TexteTraduit("FichePanneauControleSecuriteClientServeurRafraichir")), this);
+  DefinirColonnesAdresses();
+  DefinirColonnesSaturations();
 
+  auto* bas = new QHBoxLayout();
+  bas->addWidget(LabelRappelNiveauSecurite);
+  bas->addStretch();
+  bas->addWidget(ZyVSpeedButtonRafraichir);
+  auto* principal = new QVBoxLayout(this);
+  principal->addWidget(PanelTitreDernieresConnexions);
+  principal->addWidget(LabelIPPosteConnecte);
+  principal->addWidget(ZyVSortedStringListIPPosteConnecte);
+  principal->addWidget(PanelTitreDernieresSaturations);
+  principal->addWidget(ZyVStringListSaturation);
+  principal->addLayout(bas);
+
+  connect(ZyVSpeedButtonRafraichir, &QPushButton::clicked, this, [this] { Actualiser(); });
+  if (FPublisher)
+    FPublisher->Abonner(TPublisherServeur::EvenementServeur(ES_OnChangementClientsConnectes),
+                        TypeCallbackNotification::De(this, &TFrameParamSecuControle::SurChangementClients));
+  Remplir();
+}
+
+void TFrameParamSecuControle::DefinirColonnesAdresses() {
   TNvSkinListe* a = ZyVSortedStringListIPPosteConnecte;
-  TNvSkinListe* s = ZyVStringListSaturation;
-  // Titles centred in bold, cells in bold from the view's rows.
-  const auto titre = [](TNvSkinListe* AListe, const char* ATexte) {
-    return [AListe, ATexte](QObject*, int32_t, int32_t, QRect& ARect, TListZyVDrawState) {
-      QPainter* canvas = AListe->Liste().Canvas();
-      if (!canvas) return;
-      QFont gras = canvas->font();
-      gras.setBold(true);
-      canvas->setFont(gras);
-      DessinerTexte(*canvas, ARect, TexteTraduit(ATexte), DT_CENTER | DT_VCENTER);
-    };
-  };
-  const auto dessiner = [](QPainter& ACanvas, QRect ARect, const TCellule& ACellule) {
-    ACanvas.fillRect(ARect, CouleurQt(ACellule.Fond));
-    QFont gras = ACanvas.font();
-    gras.setBold(true);
-    ACanvas.setFont(gras);
-    ACanvas.setPen(CouleurQt(ACellule.Police));
-    DessinerTexte(ACanvas, ARect.adjusted(2, 0, -2, 0), ACellule.Texte,
-                  static_cast<uint16_t>(DT_VCENTER | (ACellule.Centre ? DT_CENTER : DT_LEFT)));
-  };
   const char* bulles[4] = {nullptr, "FichePanneauControleSecuriteClientServeurAdresseIPHint",
                            "FichePanneauControleSecuriteClientServeurEtatHint",
                            "FichePanneauControleSecuriteClientServeurNbSuspensionsHint"};
@@ -209,11 +237,11 @@ TFrameParamSecuControle::TFrameParamSecuControle(TParametreSecuriteClientServeur
         Remplir();
       };
     a->Liste().DefinirColonne(
-        NomsColonnesAdresses[c], largeurs[c], titre(a, TitresColonnesAdresses[c]), nullptr,
-        [this, a, dessiner](QObject*, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState) {
+        NomsColonnesAdresses[c], largeurs[c], TitreColonne(a, TitresColonnesAdresses[c]), nullptr,
+        [this, a](QObject*, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState) {
           const int32_t rang = ARow - a->Liste().Modele().FixedRows();
           if (QPainter* canvas = a->Liste().Canvas(); canvas && rang >= 0)
-            dessiner(*canvas, ARect, CelluleAdresse(ACol, static_cast<size_t>(rang)));
+            DessinerCellule(*canvas, ARect, CelluleAdresse(ACol, static_cast<size_t>(rang)));
         },
         liberer, bulles[c] ? TexteTraduit(bulles[c]) : std::string());
   }
@@ -223,6 +251,10 @@ TFrameParamSecuControle::TFrameParamSecuControle(TParametreSecuriteClientServeur
     FVue.Trier(static_cast<uint32_t>(ZyVSortedStringListIPPosteConnecte->Regles().NumeroColonne(1)));
     Remplir();
   };
+}
+
+void TFrameParamSecuControle::DefinirColonnesSaturations() {
+  TNvSkinListe* s = ZyVStringListSaturation;
   s->Liste().Modele().SetFixedCols(0);
   const char* titresSaturation[2] = {"FichePanneauControleSecuriteClientServeurDate",
                                      "FichePanneauControleSecuriteClientServeurHeure"};
@@ -230,31 +262,13 @@ TFrameParamSecuControle::TFrameParamSecuControle(TParametreSecuriteClientServeur
   const int largeursSaturation[2] = {220, 55};
   for (int c = 0; c < 2; ++c)
     s->Liste().DefinirColonne(
-        nomsSaturation[c], largeursSaturation[c], titre(s, titresSaturation[c]), nullptr,
-        [this, s, dessiner](QObject*, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState) {
+        nomsSaturation[c], largeursSaturation[c], TitreColonne(s, titresSaturation[c]), nullptr,
+        [this, s](QObject*, int32_t ACol, int32_t ARow, QRect& ARect, TListZyVDrawState) {
           const int32_t rang = ARow - s->Liste().Modele().FixedRows();
           if (QPainter* canvas = s->Liste().Canvas(); canvas && rang >= 0)
-            dessiner(*canvas, ARect, {TexteCelluleSaturation(ACol, static_cast<size_t>(rang))});
+            DessinerCellule(*canvas, ARect, {TexteCelluleSaturation(ACol, static_cast<size_t>(rang))});
         },
         nullptr);
-
-  auto* bas = new QHBoxLayout();
-  bas->addWidget(LabelRappelNiveauSecurite);
-  bas->addStretch();
-  bas->addWidget(ZyVSpeedButtonRafraichir);
-  auto* principal = new QVBoxLayout(this);
-  principal->addWidget(PanelTitreDernieresConnexions);
-  principal->addWidget(LabelIPPosteConnecte);
-  principal->addWidget(a);
-  principal->addWidget(PanelTitreDernieresSaturations);
-  principal->addWidget(s);
-  principal->addLayout(bas);
-
-  connect(ZyVSpeedButtonRafraichir, &QPushButton::clicked, this, [this] { Actualiser(); });
-  if (FPublisher)
-    FPublisher->Abonner(TPublisherServeur::EvenementServeur(ES_OnChangementClientsConnectes),
-                        TypeCallbackNotification::De(this, &TFrameParamSecuControle::SurChangementClients));
-  Remplir();
 }
 
 TFrameParamSecuControle::~TFrameParamSecuControle() {

@@ -132,6 +132,11 @@ class TFrameParamSecuControle : public QWidget {
   QPushButton* ZyVSpeedButtonRafraichir;
 
  private:
+  // The columns of the connected addresses' list: their titles, cells and hints, the release of an
+  // address from its state cell, the sort by a column.
+  void DefinirColonnesAdresses();
+  // The columns of the saturations' list: date and time.
+  void DefinirColonnesSaturations();
   void SurChangementClients(TPublisher*, std::span<const std::string>, void*) { Actualiser(); }
   void Remplir();
 
