@@ -53,6 +53,8 @@
 #include <QTableWidget>
 #include <QWidget>
 
+class QVBoxLayout;
+
 namespace nv {
 
 inline constexpr const char* MsgPasDInterfaceAdministration = "Pas d'interface d'administration";
@@ -228,6 +230,20 @@ class TFrameBaseUtilisateur : public QWidget, public IPiloteAffichageEditionDroi
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
  private:
+  // The groups of controls the constructor builds, in the window's order.
+  // The tree's title and its list of groups and users, at the top of the left column AGauche.
+  void CreerListeProfils(QWidget* AGauche, QVBoxLayout& ADisposition);
+  // The group's automatic disconnection under the tree: its box, its wrapped text and its delay.
+  void CreerDeconnexionAutomatique(QWidget* AGauche, QVBoxLayout& ADisposition);
+  // The right column: the title of the group's rights or users, the rights' container, the users
+  // panel and the label shown when neither can be: the column, for the frame's layout.
+  QWidget* CreerPanneauDroit();
+  // The users list of the selected group in its panel.
+  void CreerPanneauUtilisateurs(const TQuestionOperateur& AQuestion);
+  // The tree's selection, entries, clicks and context menu joined to the view-model.
+  void RelierListeProfils();
+  // The context menu of a group's line at APoint: expand or collapse it.
+  void MontrerMenuLigne(const QPoint& APoint);
   void Remplir();
   void SurSelection();
   void SurCelluleModifiee(int ALigne, int AColonne);
