@@ -3,6 +3,7 @@
 #include "services/shared/installation_services_utilisateurs.h"
 #include "users/instanciateur_base_utilisateurs.h"
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -465,121 +466,154 @@ IPtr<IResultat> TServiceImportBaseUtilisateurs::RecupererDonnees(TFluxSerialisab
   return nullptr;
 }
 
+namespace {
+
+// A source number mapped to this base's; 0 when it was not imported.
+uint32_t NumeroImporte(const std::map<uint32_t, uint32_t>& ACles, uint32_t ANumero) {
+  const auto c = ACles.find(ANumero);
+  return c == ACles.end() ? 0u : c->second;
+}
+
+// A unique kind goes to one user only: refuses AUtilisateur's kind when another user than ANumero has it.
+void VerifierGenreUniqueImporte(TXiUtilisateur& AUtilisateurs, const TypeUtilisateur& AUtilisateur, uint32_t ANumero) {
+  if (AUtilisateur.GenreUtilisateur == GU_Standard) return;
+  TypeUtilisateur masque{};
+  masque.GenreUtilisateur = AUtilisateur.GenreUtilisateur;
+  for (uint32_t autre : AUtilisateurs.FIndexParGenre->TrouverNumeros(masque, 0))
+    if (autre != ANumero) throw Exception(MsgGenreUniqueImport);
+}
+
+}  // namespace
+
+struct TServiceImportBaseUtilisateurs::TImport {
+  TBaseXiUtilisateurs& Source;
+  bool Creer, MettreAJour;
+  IPtr<IServiceGroupeUtilisateurs> ServiceGroupes;
+  IPtr<IServiceUtilisateur> ServiceUtilisateurs;
+  IPtr<IServiceAffectationUtilisateur> ServiceAffectations;
+  TypeCompteursImport Compteurs;
+  // The source numbers mapped to this base's, per table.
+  std::map<uint32_t, uint32_t> ClesProfils, ClesGroupes, ClesUtilisateurs;
+};
+
 TypeCompteursImport TServiceImportBaseUtilisateurs::Importer(TBaseXiUtilisateurs& ASource, bool ACreer,
                                                              bool AMettreAJour) {
-  TypeCompteursImport compteurs;
-  TXiUtilisateur& utilisateurs = *FBaseXiUTI->FXiUtilisateur;
-  TXiGroupeUtilisateurs& groupes = *FBaseXiUTI->FXiGroupeUtilisateurs;
-  TXiAffectationUtilisateur& affectations = *FBaseXiUTI->FXiAffectationUtilisateur;
-  TXiUtilisateur& sourceUtilisateurs = *ASource.FXiUtilisateur;
-  TXiGroupeUtilisateurs& sourceGroupes = *ASource.FXiGroupeUtilisateurs;
-  TXiAffectationUtilisateur& sourceAffectations = *ASource.FXiAffectationUtilisateur;
-  // The source numbers mapped to this base's, per table.
-  std::map<uint32_t, uint32_t> clesProfils, clesGroupes, clesUtilisateurs;
-  const auto traduire = [](const std::map<uint32_t, uint32_t>& ACles, uint32_t ANumero) {
-    const auto c = ACles.find(ANumero);
-    return c == ACles.end() ? 0u : c->second;
-  };
+  TImport import{ASource,
+                 ACreer,
+                 AMettreAJour,
+                 ServiceDeListe<IServiceGroupeUtilisateurs>(ListeProxies()),
+                 ServiceDeListe<IServiceUtilisateur>(ListeProxies()),
+                 ServiceDeListe<IServiceAffectationUtilisateur>(ListeProxies()),
+                 {},
+                 {},
+                 {},
+                 {}};
   if (ASource.FXiProfilServeur->NumeroMonoProfil() != 0 && FBaseXiUTI->FXiProfilServeur->NumeroMonoProfil() != 0)
-    clesProfils[ASource.FXiProfilServeur->NumeroMonoProfil()] = FBaseXiUTI->FXiProfilServeur->NumeroMonoProfil();
-  // Each element in a transaction of its own; a refused one is skipped with its counts and keys.
-  const auto element = [&](auto AOperation) {
-    std::map<uint32_t, uint32_t> groupesAvant = clesGroupes, utilisateursAvant = clesUtilisateurs;
-    TypeCompteursImport avant = compteurs;
-    try {
-      EnTransaction(AOperation);
-    } catch (const std::exception&) {
-      clesGroupes = std::move(groupesAvant);
-      clesUtilisateurs = std::move(utilisateursAvant);
-      compteurs = avant;
-    }
-  };
+    import.ClesProfils[ASource.FXiProfilServeur->NumeroMonoProfil()] = FBaseXiUTI->FXiProfilServeur->NumeroMonoProfil();
+  ImporterGroupes(import);
+  ImporterUtilisateurs(import);
+  ImporterAffectations(import);
+  return import.Compteurs;
+}
 
-  IPtr<IServiceGroupeUtilisateurs> serviceGroupes = ServiceDeListe<IServiceGroupeUtilisateurs>(ListeProxies());
-  IPtr<IServiceUtilisateur> serviceUtilisateurs = ServiceDeListe<IServiceUtilisateur>(ListeProxies());
-  IPtr<IServiceAffectationUtilisateur> serviceAffectations =
-      ServiceDeListe<IServiceAffectationUtilisateur>(ListeProxies());
+void TServiceImportBaseUtilisateurs::ImporterElement(TImport& AImport, const std::function<void()>& AOperation) {
+  std::map<uint32_t, uint32_t> groupesAvant = AImport.ClesGroupes, utilisateursAvant = AImport.ClesUtilisateurs;
+  TypeCompteursImport avant = AImport.Compteurs;
+  try {
+    EnTransaction(AOperation);
+  } catch (const std::exception&) {
+    AImport.ClesGroupes = std::move(groupesAvant);
+    AImport.ClesUtilisateurs = std::move(utilisateursAvant);
+    AImport.Compteurs = avant;
+  }
+}
 
-  const auto membreConnu = [&](uint32_t AGroupeSource) {
-    for (uint32_t a : sourceAffectations.NumerosArticlesDeGroupeUtilisateurNumero(AGroupeSource)) {
-      const uint32_t u = sourceAffectations.Get(a).NumeroUtilisateur;
-      TypeUtilisateur membre;
-      if (sourceUtilisateurs.TryGet(u, membre) && utilisateurs.NumeroDeLogin(membre.LoginUtilisateur) != 0) return true;
-    }
-    return false;
-  };
+bool TServiceImportBaseUtilisateurs::MembreConnu(const TImport& AImport, uint32_t AGroupeSource) const {
+  TXiUtilisateur& sourceUtilisateurs = *AImport.Source.FXiUtilisateur;
+  TXiAffectationUtilisateur& sourceAffectations = *AImport.Source.FXiAffectationUtilisateur;
+  for (uint32_t a : sourceAffectations.NumerosArticlesDeGroupeUtilisateurNumero(AGroupeSource)) {
+    const uint32_t u = sourceAffectations.Get(a).NumeroUtilisateur;
+    TypeUtilisateur membre;
+    if (sourceUtilisateurs.TryGet(u, membre) && FBaseXiUTI->FXiUtilisateur->NumeroDeLogin(membre.LoginUtilisateur) != 0)
+      return true;
+  }
+  return false;
+}
+
+void TServiceImportBaseUtilisateurs::ImporterGroupes(TImport& AImport) {
+  TXiGroupeUtilisateurs& groupes = *FBaseXiUTI->FXiGroupeUtilisateurs;
+  TXiGroupeUtilisateurs& sourceGroupes = *AImport.Source.FXiGroupeUtilisateurs;
   for (uint32_t source : sourceGroupes.NumerosArticles()) {
-    element([&] {
+    ImporterElement(AImport, [&] {
       const TypeGroupeUtilisateurs groupe = sourceGroupes.Get(source);
       uint32_t numero = groupes.NumeroDeNom(groupe.Nom);
       if (numero == 0) {
-        if (!ACreer && !membreConnu(source)) return;
-        serviceGroupes->Creer(groupe.Autorisations, groupe.Nom, groupe.Droits, numero);
-        clesGroupes[source] = numero;
+        if (!AImport.Creer && !MembreConnu(AImport, source)) return;
+        AImport.ServiceGroupes->Creer(groupe.Autorisations, groupe.Nom, groupe.Droits, numero);
+        AImport.ClesGroupes[source] = numero;
         ModifierAnnonce<TypeGroupeUtilisateurs>(
             &groupes, numero, NotificationsGroupesUtilisateurs(),
             [&](TypeGroupeUtilisateurs& g) { g = CopieAvecIdent(groupe, g.Ident); });
-        ++compteurs.GroupesCrees;
-      } else if (AMettreAJour) {
-        clesGroupes[source] = numero;
+        ++AImport.Compteurs.GroupesCrees;
+      } else if (AImport.MettreAJour) {
+        AImport.ClesGroupes[source] = numero;
         if (groupes.EstSuperGroupe(numero)) return;
         ModifierAnnonce<TypeGroupeUtilisateurs>(
             &groupes, numero, NotificationsGroupesUtilisateurs(),
             [&](TypeGroupeUtilisateurs& g) { g = CopieAvecIdent(groupe, g.Ident); });
-        ++compteurs.GroupesModifies;
+        ++AImport.Compteurs.GroupesModifies;
       }
     });
   }
+}
 
-  // A unique kind goes to one user only.
-  const auto verifierGenre = [&](const TypeUtilisateur& AUtilisateur, uint32_t ANumero) {
-    if (AUtilisateur.GenreUtilisateur == GU_Standard) return;
-    TypeUtilisateur masque{};
-    masque.GenreUtilisateur = AUtilisateur.GenreUtilisateur;
-    for (uint32_t autre : utilisateurs.FIndexParGenre->TrouverNumeros(masque, 0))
-      if (autre != ANumero) throw Exception(MsgGenreUniqueImport);
-  };
+void TServiceImportBaseUtilisateurs::ImporterUtilisateurs(TImport& AImport) {
+  TXiUtilisateur& utilisateurs = *FBaseXiUTI->FXiUtilisateur;
+  TXiUtilisateur& sourceUtilisateurs = *AImport.Source.FXiUtilisateur;
   for (uint32_t source : sourceUtilisateurs.NumerosArticles()) {
-    element([&] {
+    ImporterElement(AImport, [&] {
       const TypeUtilisateur utilisateur = sourceUtilisateurs.Get(source);
       uint32_t numero = utilisateurs.NumeroDeLogin(utilisateur.LoginUtilisateur);
       if (numero == 0) {
-        if (!ACreer) return;
-        serviceUtilisateurs->Creer(utilisateur.NomUtilisateur, utilisateur.LoginUtilisateur,
-                                   utilisateur.GenreUtilisateur, numero);
-        clesUtilisateurs[source] = numero;
-        verifierGenre(utilisateur, numero);
+        if (!AImport.Creer) return;
+        AImport.ServiceUtilisateurs->Creer(utilisateur.NomUtilisateur, utilisateur.LoginUtilisateur,
+                                           utilisateur.GenreUtilisateur, numero);
+        AImport.ClesUtilisateurs[source] = numero;
+        VerifierGenreUniqueImporte(utilisateurs, utilisateur, numero);
         ModifierAnnonce<TypeUtilisateur>(&utilisateurs, numero, NotificationsUtilisateurs(),
                                          [&](TypeUtilisateur& u) { u = CopieAvecIdent(utilisateur, u.Ident); });
-        ++compteurs.UtilisateursCrees;
-      } else if (AMettreAJour && numero != utilisateurs.NumeroSuperviseur()) {
-        clesUtilisateurs[source] = numero;
-        verifierGenre(utilisateur, numero);
+        ++AImport.Compteurs.UtilisateursCrees;
+      } else if (AImport.MettreAJour && numero != utilisateurs.NumeroSuperviseur()) {
+        AImport.ClesUtilisateurs[source] = numero;
+        VerifierGenreUniqueImporte(utilisateurs, utilisateur, numero);
         ModifierAnnonce<TypeUtilisateur>(&utilisateurs, numero, NotificationsUtilisateurs(),
                                          [&](TypeUtilisateur& u) { u = CopieAvecIdent(utilisateur, u.Ident); });
-        ++compteurs.UtilisateursModifies;
+        ++AImport.Compteurs.UtilisateursModifies;
       }
     });
   }
+}
 
+void TServiceImportBaseUtilisateurs::ImporterAffectations(TImport& AImport) {
+  TXiAffectationUtilisateur& affectations = *FBaseXiUTI->FXiAffectationUtilisateur;
+  TXiAffectationUtilisateur& sourceAffectations = *AImport.Source.FXiAffectationUtilisateur;
   for (uint32_t source : sourceAffectations.NumerosArticles()) {
     const TypeAffectationUtilisateur affectation = sourceAffectations.Get(source);
-    const uint32_t profil = traduire(clesProfils, affectation.NumeroProfilServeur);
-    const uint32_t groupe = traduire(clesGroupes, affectation.NumeroGroupeUtilisateurs);
-    const uint32_t utilisateur = traduire(clesUtilisateurs, affectation.NumeroUtilisateur);
+    const uint32_t profil = NumeroImporte(AImport.ClesProfils, affectation.NumeroProfilServeur);
+    const uint32_t groupe = NumeroImporte(AImport.ClesGroupes, affectation.NumeroGroupeUtilisateurs);
+    const uint32_t utilisateur = NumeroImporte(AImport.ClesUtilisateurs, affectation.NumeroUtilisateur);
     if (profil == 0 || groupe == 0 || utilisateur == 0) continue;
-    element([&] {
+    ImporterElement(AImport, [&] {
       TypeAffectationUtilisateur existante;
       const uint32_t numero = affectations.TrouverAffectationDeLUtilisateurPourLeProfil(utilisateur, profil, existante);
       if (numero == 0) {
         uint32_t cree = 0;
-        if (ACreer) serviceAffectations->Creer(profil, utilisateur, groupe, cree);
-      } else if (AMettreAJour && existante.NumeroGroupeUtilisateurs != groupe) {
-        serviceAffectations->ModifierGroupe(numero, groupe);
+        if (AImport.Creer) AImport.ServiceAffectations->Creer(profil, utilisateur, groupe, cree);
+      } else if (AImport.MettreAJour && existante.NumeroGroupeUtilisateurs != groupe) {
+        AImport.ServiceAffectations->ModifierGroupe(numero, groupe);
       }
     });
   }
-  return compteurs;
 }
 
 // --- registration --------------------------------------------------------------------------------------

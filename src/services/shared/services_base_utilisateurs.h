@@ -42,6 +42,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -286,6 +287,19 @@ class TServiceImportBaseUtilisateurs
                                    uint32_t& ANbUtilisateursModifies) override;
   // Merges the other base into this one (see above).
   TypeCompteursImport Importer(TBaseXiUtilisateurs& ASource, bool ACreer, bool AMettreAJour);
+
+ private:
+  // The state of one import: the source and its options, the services it goes through, the counts and
+  // the source numbers mapped to this base's.
+  struct TImport;
+  // The steps of Importer, in order: groups, users, then the assignments of those imported.
+  void ImporterGroupes(TImport& AImport);
+  void ImporterUtilisateurs(TImport& AImport);
+  void ImporterAffectations(TImport& AImport);
+  // One element in a transaction of its own; a refused one is skipped with its counts and keys.
+  void ImporterElement(TImport& AImport, const std::function<void()>& AOperation);
+  // Whether a member of the source's group AGroupeSource has a login this base knows.
+  bool MembreConnu(const TImport& AImport, uint32_t AGroupeSource) const;
 };
 
 // The rows of the users base's services (part `Utilisateurs` of net/services/proxies_services_locaux.h),
