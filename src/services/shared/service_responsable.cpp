@@ -41,7 +41,7 @@ using TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 using G = TypeGenreAuthentifiant;
 using Q = TypeDroitQuoi;
 
-TCardinalDynArray EnTableau(const std::vector<uint32_t>& ANumeros) {
+TCardinalDynArray EnTableauDeNumeros(const std::vector<uint32_t>& ANumeros) {
   return TCardinalDynArray(ANumeros.begin(), ANumeros.end());
 }
 
@@ -521,146 +521,6 @@ IPtr<IResultat> TServiceResponsable::ModifierCoordonnees(uint32_t ANumeroRespons
   return nullptr;
 }
 
-// --- logins and passwords -------------------------------------------------------------------------------
-
-void TServiceResponsable::ChangerLogin(uint32_t ANumeroResponsable, TypeEmplacementLogin AEmplacement,
-                                       const TypeLoginCrypte& ALogin) {
-  const TypeResponsable responsable = Table()->Get(ANumeroResponsable);
-  TXiAuthentifiant* logins = FBaseXiDRV->FAuthentifiant;
-  const uint32_t login = AEmplacement == TypeEmplacementLogin::Ecole ? responsable.NumeroAuthentifiant
-                         : AEmplacement == TypeEmplacementLogin::ENT ? responsable.NumeroAuthentifiantENT
-                                                                     : responsable.NumeroAuthentifiantCAS;
-  // The CAS account is optional: without one there is nothing to change.
-  if (AEmplacement == TypeEmplacementLogin::CAS && !logins->Existe(login)) return;
-  EnTransaction(CreerTransaction(false), [&] {
-    if (!logins->Existe(login)) DeclencherModificationImpossible(logins);
-    ServiceDeListe<IServiceAuthentifiant>(ListeProxies())->ModifierLoginEnHexa(login, LoginCrypteVersHexa(ALogin));
-  });
-}
-
-IPtr<IResultat> TServiceResponsable::ModifierLogin(uint32_t ANumeroResponsable, const std::string& ALogin) {
-  ChangerLogin(ANumeroResponsable, TypeEmplacementLogin::Ecole, HexaVersLoginCrypte(ALogin));
-  return nullptr;
-}
-
-IPtr<IResultat> TServiceResponsable::ModifierLoginENT(uint32_t ANumeroResponsable, const std::string& ALoginENT) {
-  ChangerLogin(ANumeroResponsable, TypeEmplacementLogin::ENT, HexaVersLoginCrypte(ALoginENT));
-  return nullptr;
-}
-
-IPtr<IResultat> TServiceResponsable::ModifierLoginCAS(uint32_t ANumeroResponsable, const std::string& ALoginCAS) {
-  ChangerLogin(ANumeroResponsable, TypeEmplacementLogin::CAS, HexaVersLoginCrypte(ALoginCAS));
-  return nullptr;
-}
-
-IPtr<IResultat> TServiceResponsable::ModifierLoginSelonModeTableau(const TCardinalDynArray& ATableauResponsables,
-                                                                   TypeModeCalculLogin AMode,
-                                                                   TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauResponsables, AOption, [&](uint32_t n) {
-    Table()->Get(n);
-    ChangerLogin(n, TypeEmplacementLogin::Ecole,
-                 FBaseXiDRV->FRequetesAuthentifiant->LoginSelonModeDeGenreResponsableNumero(n, AMode, G::GAut_Dravon));
-    return IPtr<IResultat>();
-  });
-}
-
-IPtr<IResultat> TServiceResponsable::ModifierLoginENTTableau(const TCardinalDynArray& ATableauResponsables,
-                                                             TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauResponsables, AOption, [&](uint32_t n) {
-    Table()->Get(n);
-    ChangerLogin(n, TypeEmplacementLogin::ENT,
-                 FBaseXiDRV->FRequetesAuthentifiant->LoginSelonModeDeGenreResponsableNumero(
-                     n, TypeModeCalculLogin::MCL_Aleatoire, G::GAut_ENT));
-    return IPtr<IResultat>();
-  });
-}
-
-// Without a school-base login the change is refused, as a login change is: answering success while
-// nothing changed would leave the caller believing the new password is in force.
-void TServiceResponsable::ChangerMotDePasse(uint32_t ANumeroResponsable, const TypeMotDePasseCrypte& AMotDePasse,
-                                            bool AMasquer) {
-  const uint32_t login = Table()->Get(ANumeroResponsable).NumeroAuthentifiant;
-  TXiAuthentifiant* logins = FBaseXiDRV->FAuthentifiant;
-  EnTransaction(CreerTransaction(false), [&] {
-    if (!logins->Existe(login)) DeclencherModificationImpossible(logins);
-    IPtr<IServiceAuthentifiant> service = ServiceDeListe<IServiceAuthentifiant>(ListeProxies());
-    service->ModifierMotDePasseEnHexa(login, MotDePasseCrypteVersHexa(AMotDePasse));
-    service->ModifierMasquerMotDePasse(login, AMasquer);
-  });
-}
-
-IPtr<IResultat> TServiceResponsable::ModifierMotDePasse(uint32_t ANumeroResponsable, const std::string& AMotDePasse,
-                                                        bool AMasquerMotDePasse) {
-  ChangerMotDePasse(ANumeroResponsable, HexaVersMotDePasseCrypte(AMotDePasse), AMasquerMotDePasse);
-  return nullptr;
-}
-
-// One password drawn per responsible.
-IPtr<IResultat> TServiceResponsable::ModifierMotDePasseAleatoireTableau(const TCardinalDynArray& ATableauResponsables,
-                                                                        TypeOptionOperationTableau AOption) {
-  return TableauStandard(TypeOperationTableau::Modification, ATableauResponsables, AOption, [&](uint32_t n) {
-    ChangerMotDePasse(n, TRequetesAuthentifiant::GetMotDePasseAleatoire(), false);
-    return IPtr<IResultat>();
-  });
-}
-
-void TServiceResponsable::ModifierAuthentifiantDe(uint32_t ANumeroResponsable, TypeEmplacementLogin AEmplacement,
-                                                  TypeAuthentifiant& AAuthentifiant, bool AActualiserDate) {
-  TXiClientServeur<TypeResponsable>* table = Table();
-  uint32_t TypeResponsable::*champ = AEmplacement == TypeEmplacementLogin::Ecole ? &TypeResponsable::NumeroAuthentifiant
-                                     : AEmplacement == TypeEmplacementLogin::ENT
-                                         ? &TypeResponsable::NumeroAuthentifiantENT
-                                         : &TypeResponsable::NumeroAuthentifiantCAS;
-  EnTransaction(CreerTransaction(false), [&] {
-    TypeResponsable responsable = table->Get(ANumeroResponsable);
-    IPtr<IServiceAuthentifiant> service = ServiceDeListe<IServiceAuthentifiant>(ListeProxies());
-    if (FBaseXiDRV->FAuthentifiant->Existe(responsable.*champ)) {
-      service->Modifier(responsable.*champ, AAuthentifiant, AActualiserDate);
-      return;
-    }
-    service->Creer(AAuthentifiant, responsable.*champ);
-    table->ModifierCS(ANumeroResponsable, responsable);
-  });
-}
-
-IPtr<IResultat> TServiceResponsable::ModifierAuthentifiant(uint32_t ANumeroResponsable,
-                                                           TypeAuthentifiant& AAuthentifiant, bool AActualiserDate) {
-  ModifierAuthentifiantDe(ANumeroResponsable, TypeEmplacementLogin::Ecole, AAuthentifiant, AActualiserDate);
-  return nullptr;
-}
-
-IPtr<IResultat> TServiceResponsable::ModifierAuthentifiantENT(uint32_t ANumeroResponsable,
-                                                              TypeAuthentifiant& AAuthentifiantENT,
-                                                              bool AActualiserDate) {
-  ModifierAuthentifiantDe(ANumeroResponsable, TypeEmplacementLogin::ENT, AAuthentifiantENT, AActualiserDate);
-  return nullptr;
-}
-
-IPtr<IResultat> TServiceResponsable::ModifierAuthentifiantCAS(uint32_t ANumeroResponsable,
-                                                              TypeAuthentifiant& AAuthentifiantCAS,
-                                                              bool AActualiserDate) {
-  ModifierAuthentifiantDe(ANumeroResponsable, TypeEmplacementLogin::CAS, AAuthentifiantCAS, AActualiserDate);
-  return nullptr;
-}
-
-IPtr<IResultat> TServiceResponsable::AffecterAuthentifiantParDefaut(uint32_t ANumeroResponsable) {
-  EnTransaction(CreerTransaction(false), [&] {
-    TypeAuthentifiant login = AuthentifiantParDefaut(Table()->Get(ANumeroResponsable), TypeEmplacementLogin::Ecole);
-    ModifierAuthentifiantDe(ANumeroResponsable, TypeEmplacementLogin::Ecole, login, true);
-  });
-  return nullptr;
-}
-
-IPtr<IResultat> TServiceResponsable::AffecterAuthentifiantENTParDefaut(uint32_t ANumeroResponsable) {
-  EnTransaction(CreerTransaction(false), [&] {
-    TypeAuthentifiant login = AuthentifiantParDefaut(Table()->Get(ANumeroResponsable), TypeEmplacementLogin::ENT);
-    ModifierAuthentifiantDe(ANumeroResponsable, TypeEmplacementLogin::ENT, login, true);
-  });
-  return nullptr;
-}
-
-IPtr<IResultat> TServiceResponsable::AffecterAuthentifiantCASParDefaut(uint32_t) { return nullptr; }
-
 // --- deletion -------------------------------------------------------------------------------------------
 
 // The twelve steps, every one even when it finds nothing; the product's tables are the product base's.
@@ -682,11 +542,11 @@ IPtr<IResultat> TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
     ServiceDeListe<IServiceRencontre>(liste)->SupprimerOuDetacherResponsableTableau(  // 4
         produit.FRelationRencontreResponsable->NumerosRencontresDeResponsableNumero(n), n, OOT_AnnulerSiErreur);
     ServiceDeListe<IServiceLettreEnvoyeeDRV>(liste)->SupprimerTableau(  // 5
-        EnTableau(base.FLettreEnvoyee->NumerosArticlesDestinataireNumeroEtGenre(
+        EnTableauDeNumeros(base.FLettreEnvoyee->NumerosArticlesDestinataireNumeroEtGenre(
             n, TypeGenreIndividuMessage::GIM_Responsable)),
         OOT_AnnulerSiErreur);
     ServiceDeListe<IServiceSMSEnvoyeDRV>(liste)->SupprimerTableau(  // 6
-        EnTableau(
+        EnTableauDeNumeros(
             base.FSMSEnvoye->NumerosArticlesDestinataireNumeroEtGenre(n, TypeGenreIndividuMessage::GIM_Responsable)),
         OOT_AnnulerSiErreur);
     ServiceDeListe<IServiceModificationRessource>(liste)->SupprimerTableau(  // 7

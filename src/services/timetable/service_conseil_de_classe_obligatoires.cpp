@@ -20,7 +20,7 @@ namespace {
 using O = TypeOptionOperationTableau;
 using E = TypeEtatCours;
 using G = TypeGenreRessource;
-using D = TypeDiagnosticConseil;
+using DC = TypeDiagnosticConseil;
 using Q = TypeDroitQuoi;
 
 }  // namespace
@@ -136,7 +136,7 @@ void TServiceConseilDeClasse::SetObligatoireProfDansConseil(uint32_t ANumeroProf
   EnTransaction(*this, [&] {
     if (AObligatoire) {
       const bool conflit = !DiagnosticsConseilAvecRessource(b, G::Professeur, ANumeroProfesseur, AObligatoire,
-                                                            {D::DConseilObligatoire}, ANumeroConseil)
+                                                            {DC::DConseilObligatoire}, ANumeroConseil)
                                 .EstVide();
       if (conflit && !ADepositionnerConseils) return;
       if (conflit && Depositionner(conseil.NumeroCours, false)) ADepositionnes.Add(ANumeroConseil);

@@ -20,13 +20,13 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceDisponibiliteRencontre)
 namespace {
 
 using O = TypeOptionOperationTableau;
-using G = TypeGenreArticleDispo;
+using GD = TypeGenreArticleDispo;
 using Q = TypeDroitQuoi;
 
 constexpr const char* Disponibilites = "FDisponibilite";
 // The table of each genre of article, in the order of TypeGenreArticleDispo.
 constexpr const char* const TablesGenreArticleDispo[4] = {"FProfesseur", "FClasse", "FSalle", "FCours"};
-static_assert(std::size(TablesGenreArticleDispo) == static_cast<size_t>(G::GA_Cours) + 1);
+static_assert(std::size(TablesGenreArticleDispo) == static_cast<size_t>(GD::GA_Cours) + 1);
 // The rights subject of each genre of article, in the same order.
 constexpr TypeDroitQuoi SujetsGenreArticleDispo[4] = {Q::DQ_Professeurs_Indispo, Q::DQ_Classe_Indispo,
                                                       Q::DQ_Salle_Indispo, Q::DQ_Cours_Indispo};
@@ -114,26 +114,26 @@ IPtr<IResultat> TServiceDisponibilite::CopierArticle(TypeGenreArticleDispo AGenr
 
 uint32_t TServiceDisponibilite::ArticleStandard(TypeGenreArticleDispo AGenre) {
   switch (AGenre) {
-    case G::GA_Professeur: return FBaseXiZYV->FProfesseur->NumeroArticleVide();
-    case G::GA_Classe: return FBaseXiZYV->FClasse->NumeroArticleVide();
-    case G::GA_Salle: return FBaseXiZYV->FSalle->NumeroArticleVide();
-    case G::GA_Cours: break;
+    case GD::GA_Professeur: return FBaseXiZYV->FProfesseur->NumeroArticleVide();
+    case GD::GA_Classe: return FBaseXiZYV->FClasse->NumeroArticleVide();
+    case GD::GA_Salle: return FBaseXiZYV->FSalle->NumeroArticleVide();
+    case GD::GA_Cours: break;
   }
   return 0;
 }
 
 void TServiceDisponibilite::AffecterStandardsATousLesArticles(TypeGenreArticleDispo AGenreArticle) {
-  if (AGenreArticle == G::GA_Cours) return;
+  if (AGenreArticle == GD::GA_Cours) return;
   const uint32_t standard = ArticleStandard(AGenreArticle);
   std::vector<uint32_t> articles;
   switch (AGenreArticle) {
-    case G::GA_Professeur: articles = FBaseXiZYV->FProfesseur->NumerosArticles(); break;
-    case G::GA_Classe: articles = FBaseXiZYV->FClasse->NumerosArticles(); break;
-    case G::GA_Salle: articles = FBaseXiZYV->FSalle->NumerosArticles(); break;
-    case G::GA_Cours: return;
+    case GD::GA_Professeur: articles = FBaseXiZYV->FProfesseur->NumerosArticles(); break;
+    case GD::GA_Classe: articles = FBaseXiZYV->FClasse->NumerosArticles(); break;
+    case GD::GA_Salle: articles = FBaseXiZYV->FSalle->NumerosArticles(); break;
+    case GD::GA_Cours: return;
   }
   const uint32_t nonDesigne =
-      AGenreArticle == G::GA_Professeur ? FBaseXiZYV->FProfesseur->NumeroProfesseurNonDesigne() : 0;
+      AGenreArticle == GD::GA_Professeur ? FBaseXiZYV->FProfesseur->NumeroProfesseurNonDesigne() : 0;
   EnTransaction(*this, [&] {
     for (uint32_t article : articles) {
       if (article == standard || (nonDesigne != 0 && article == nonDesigne)) continue;
@@ -147,7 +147,7 @@ void TServiceDisponibilite::AffecterStandardsATousLesArticles(TypeGenreArticleDi
 void TServiceDisponibilite::AffecterValeursStandards(TypeGenreArticleDispo AGenre,
                                                      TTypeDisponibiliteDynArray ATabArticles) {
   // Everything is checked before anything is written.
-  if (AGenre != G::GA_Professeur && AGenre != G::GA_Classe) throw EArgumentInvalide("");
+  if (AGenre != GD::GA_Professeur && AGenre != GD::GA_Classe) throw EArgumentInvalide("");
   const uint32_t standard = ArticleStandard(AGenre);
   for (const TypeDisponibilite& d : ATabArticles)
     if (d.GenreArticle != AGenre || d.NumeroArticle != standard) throw EArgumentInvalide("");

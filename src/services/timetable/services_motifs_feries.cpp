@@ -14,7 +14,7 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceJourFerie)
 namespace {
 
 using O = TypeOptionOperationTableau;
-using G = TypeGenreRessource;
+using GR = TypeGenreRessource;
 using V = TypeVerificationModification;
 
 }  // namespace
@@ -59,9 +59,9 @@ void TServiceMotifAbsenceRessource::ModifierStatutMotifDeGenre(uint32_t ANumeroM
       [&](TypeMotifAbsenceRessource& m) {
         m.StatutMotif[AGenre] = AStatutMotif;
         // A class's status is its groups' and class parts' too.
-        if (AGenre == G::Classe) {
-          m.StatutMotif[G::Groupe] = AStatutMotif;
-          m.StatutMotif[G::PartieDivision] = AStatutMotif;
+        if (AGenre == GR::Classe) {
+          m.StatutMotif[GR::Groupe] = AStatutMotif;
+          m.StatutMotif[GR::PartieDivision] = AStatutMotif;
         }
       },
       V::Aucune);
