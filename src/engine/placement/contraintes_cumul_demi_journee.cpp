@@ -147,6 +147,119 @@ const TTableauDomaine* TContrainteCumulDemiJournee::GenantsDuCousin() const {
   return contexte->Genants();
 }
 
+// What one cousin adds to the six cumuls on its day: the cumuls (nil for a threshold not active, which is
+// not summed), the weeks each got a value on (the cousin is recorded in its lists once, afterwards), and,
+// when every cell gets one value at most, each cumul's value of every week (element w - 1 for week w).
+struct TContrainteCumulDemiJournee::TypeSommesCousin {
+  static constexpr size_t NombreCumuls = 6;
+  TCumulParPlace* Cumuls[NombreCumuls];
+  std::array<TypeDomaine, NombreCumuls> Semaines{};
+  std::array<std::array<int32_t, TypeDomaine::SemaineMax>, NombreCumuls> Valeurs;
+  bool UneValeurParSemaine = true;
+
+  // The weeks of AMot all get the counts R, every cumul one value a week (the day's when AJournee).
+  void Noter(const TypeDJEmpietees& R, uint64_t AMot, bool AJournee) {
+    if (AMot == 0) return;
+    const uint32_t parCumul[NombreCumuls] = {R.NbPlacesMatin,     R.NbPlacesSoir,
+                                             R.NbPlacesJoker,     R.NbPlacesJokerMatin,
+                                             R.NbPlacesJokerSoir, AJournee ? R.NbPlacesJournee : 0};
+    for (size_t c = 0; c < NombreCumuls; ++c) {
+      if (parCumul[c] == 0 || !Cumuls[c]) continue;
+      const int32_t valeur = Entier(parCumul[c]);
+      for (uint64_t mot = AMot; mot; mot &= mot - 1) Valeurs[c][std::countr_zero(mot) - 1] = valeur;
+      Semaines[c] = Semaines[c] + TypeDomaine::DepuisValeur(AMot);
+    }
+  }
+};
+
+namespace {
+
+// The zone counts of a cousin of ADuree places from slot ADebut under the day's limits L: the zones of
+// the thresholds active only, the half-board jokers from the window ADebutDP .. AFinDP.
+inline TypeDJEmpietees EmpieteesCousin(const TypeLimitesDemiJournees& L, uint32_t ADebut, uint32_t ADuree, bool AMatin,
+                                       bool ASoir, uint32_t ADebutDP, uint32_t AFinDP) {
+  const uint32_t s = ADebut, D = ADuree, fin = s + D;
+  TypeDJEmpietees E;
+  if (AMatin && s < L.FinMatin) E.NbPlacesMatin = std::min(L.FinMatin - s, D);
+  if (ASoir && L.DebutSoir < fin) E.NbPlacesSoir = std::min(fin - L.DebutSoir, D);
+  if ((AMatin || ASoir) && s >= L.FinMatin && L.DebutSoir >= fin) E.NbPlacesJoker = D;
+  E.NbPlacesJournee = D;
+  const bool zoneJoker = L.FinMatin < L.DebutSoir;
+  if (ASoir && zoneJoker && s < L.FinMatin && ADebutDP < fin) E.NbPlacesJokerMatin = std::min(fin - ADebutDP, D);
+  if (AMatin && zoneJoker && L.DebutSoir < fin && s < AFinDP) E.NbPlacesJokerSoir = std::min(AFinDP - s, D);
+  return E;
+}
+
+}  // namespace
+
+bool TContrainteCumulDemiJournee::UneValeurParSemaine(const TypeDomaine& ADomaine) const {
+  bool une = true;
+  if (FCumulerSemainesJumelles) {
+    // Only the weeks whose twin is another week can meet it in the domain.
+    const uint64_t domaine = ADomaine.ValeurMasquee();
+    for (uint64_t mot = domaine & FSemainesAJumelle; mot != 0 && une; mot &= mot - 1)
+      une = (domaine >> FJumelles[std::countr_zero(mot)] & 1) == 0;
+  }
+  return une;
+}
+
+void TContrainteCumulDemiJournee::CumulerSemainesAvecJumelles(TypeSommesCousin& ASommes, const TypeDomaine& ASemaines,
+                                                              const TypeDomaine& ADomaine,
+                                                              const TypeDJEmpietees& AFiltrees, bool ACousinHebdo,
+                                                              uint32_t AJour, const TTableauDomaine* AGenants) {
+  TypeDJEmpietees R;
+  PourChaqueSemaine(ASemaines, [&](int w) {
+    R = AFiltrees;
+    const int32_t t = SemaineJumelle(w);
+    const bool avecJumelle = FCumulerSemainesJumelles && ADomaine.Contient(t);
+    if (avecJumelle && ACousinHebdo) DoublerSemainesJumelles(R, true);
+    const auto ajouter = [&](int32_t ASemaine) {
+      // A zero adds nothing and names no course in the way.
+      const auto cumuler = [&](size_t ACumul, uint32_t AValeur) {
+        if (AValeur == 0 || !ASommes.Cumuls[ACumul]) return;
+        if (ASommes.UneValeurParSemaine)
+          ASommes.Valeurs[ACumul][ASemaine - 1] = Entier(AValeur);
+        else
+          ASommes.Cumuls[ACumul]->IncrementerValeursSurJourSauf(ASemaine, AJour, AGenants, Entier(AValeur));
+        ASommes.Semaines[ACumul].Inclure(ASemaine);
+      };
+      cumuler(0, R.NbPlacesMatin);
+      cumuler(1, R.NbPlacesSoir);
+      cumuler(2, R.NbPlacesJoker);
+      cumuler(3, R.NbPlacesJokerMatin);
+      cumuler(4, R.NbPlacesJokerSoir);
+      if (FSeuilJourneeActif) cumuler(5, R.NbPlacesJournee);
+    };
+    // A week without twin is its own: its one pass adds twice (the courses in the way are a set).
+    if (avecJumelle && t == w) DoublerSemainesJumelles(R, true);
+    ajouter(w);
+    if (avecJumelle && t != w) ajouter(t);
+  });
+}
+
+void TContrainteCumulDemiJournee::ReporterSommesCousin(TypeSommesCousin& ASommes, uint32_t AJour,
+                                                       const TTableauDomaine* AGenants, uint32_t AGenant) {
+  // The weeks on which the cousin blocks the course at some slot of the day: a cumul it adds to on none
+  // of them takes it once for the whole day.
+  TypeDomaine exclues;
+  if (AGenants)
+    for (uint32_t i = 0; i < std::min(AGenants->GetNombreElements(), FPlacesParJour); ++i)
+      exclues = exclues + AGenants->GetDomaine(i);
+  for (size_t c = 0; c < TypeSommesCousin::NombreCumuls; ++c) {
+    TCumulParPlace* cumul = ASommes.Cumuls[c];
+    if (!cumul) continue;
+    const TypeDomaine& semaines = ASommes.Semaines[c];
+    if (!semaines.EstVide()) FJoursCumules |= 1u << AJour;
+    if (ASommes.UneValeurParSemaine && !semaines.Rencontre(exclues)) {
+      cumul->IncrementerJour(semaines, AJour, ASommes.Valeurs[c], AGenant);
+      continue;
+    }
+    if (ASommes.UneValeurParSemaine)
+      cumul->IncrementerValeursSurJourSauf(semaines, AJour, AGenants, ASommes.Valeurs[c]);
+    cumul->AjouterGenantSurJourSauf(semaines, AJour, AGenants, AGenant);
+  }
+}
+
 void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces,
                                                 const TTableauDomaine* AGenants) {
   const TContexteContraintesCours* contexte = ContexteCours();
@@ -163,24 +276,16 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   const uint32_t genant = CoursGenant(*cousin, numero);
   const bool cousinHebdo = cousin->Periode == TypeGenrePeriode::SemaineAB;
   const uint32_t debutDP = FDemiPension->FDebutDemiPension, finDP = FDemiPension->FFinDemiPension;
-  const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
-  const uint32_t fin = s + D;
-  TypeDJEmpietees E, R;
-  // The weeks each cumul got a value on: the cousin is recorded in its lists once, afterwards. A count
-  // of a threshold not active has no cumul and is not summed.
-  TCumulParPlace* const cumuls[] = {FCumulMatin,      FCumulSoir,      FCumulJoker,
-                                    FCumulJokerMatin, FCumulJokerSoir, FCumulJournee};
-  std::array<TypeDomaine, std::size(cumuls)> semainesCumul{};
+  TypeSommesCousin sommes;
+  sommes.Cumuls[0] = FCumulMatin;
+  sommes.Cumuls[1] = FCumulSoir;
+  sommes.Cumuls[2] = FCumulJoker;
+  sommes.Cumuls[3] = FCumulJokerMatin;
+  sommes.Cumuls[4] = FCumulJokerSoir;
+  sommes.Cumuls[5] = FCumulJournee;
   // Week by week, unless every cell gets one value at most (no twin weeks counted together): then each
   // cumul's value of every week is noted and the slots of the day take them all at once afterwards.
-  bool uneValeurParSemaine = true;
-  if (FCumulerSemainesJumelles) {
-    // Only the weeks whose twin is another week can meet it in the domain.
-    const uint64_t domaine = ADomaine.ValeurMasquee();
-    for (uint64_t mot = domaine & FSemainesAJumelle; mot != 0 && uneValeurParSemaine; mot &= mot - 1)
-      uneValeurParSemaine = (domaine >> FJumelles[std::countr_zero(mot)] & 1) == 0;
-  }
-  std::array<std::array<int32_t, TypeDomaine::SemaineMax>, std::size(cumuls)> valeurs;
+  sommes.UneValeurParSemaine = UneValeurParSemaine(ADomaine);
   // The weeks by the day's limits (the context's grouping of the day, shared by every cousin): the
   // cousin's zone counts, and what the filter makes of them, are worked out once for each group of weeks
   // with the same limits, which its weeks then share. A week the filter gives nothing adds nothing, to
@@ -190,91 +295,29 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   for (const TContexteContraintesCours::TypeGroupeLimitesDJ& groupeDuJour : contexte->GroupesLimitesDJAvant(J)) {
     const uint64_t semainesGroupe = groupeDuJour.Semaines & semainesDomaine;
     if (semainesGroupe == 0) continue;
-    const TypeLimitesDemiJournees L = groupeDuJour.Limites;
     const TypeDomaine groupe = TypeDomaine::DepuisValeur(semainesGroupe);
-    E = TypeDJEmpietees();
-    if (FSeuilMatinActif && s < L.FinMatin) E.NbPlacesMatin = std::min(L.FinMatin - s, D);
-    if (FSeuilSoirActif && L.DebutSoir < fin) E.NbPlacesSoir = std::min(fin - L.DebutSoir, D);
-    if (demiJournees && s >= L.FinMatin && L.DebutSoir >= fin) E.NbPlacesJoker = D;
-    E.NbPlacesJournee = D;
-    const bool zoneJoker = L.FinMatin < L.DebutSoir;
-    if (FSeuilSoirActif && zoneJoker && s < L.FinMatin && debutDP < fin)
-      E.NbPlacesJokerMatin = std::min(fin - debutDP, D);
-    if (FSeuilMatinActif && zoneJoker && L.DebutSoir < fin && s < finDP) E.NbPlacesJokerSoir = std::min(finDP - s, D);
+    const TypeDJEmpietees E =
+        EmpieteesCousin(groupeDuJour.Limites, s, D, FSeuilMatinActif, FSeuilSoirActif, debutDP, finDP);
     filtrees = TypeDJEmpietees();
     const TypeDomaine semaines = groupe * FiltrerEmpieteesCousin(groupe, J, filtrees, AValeursPlaces, E);
-    // The weeks of AMot all get the counts R, every cumul one value a week.
-    const auto noter = [&](const TypeDJEmpietees& R, uint64_t AMot) {
-      if (AMot == 0) return;
-      const uint32_t parCumul[std::size(cumuls)] = {R.NbPlacesMatin,     R.NbPlacesSoir,
-                                                    R.NbPlacesJoker,     R.NbPlacesJokerMatin,
-                                                    R.NbPlacesJokerSoir, FSeuilJourneeActif ? R.NbPlacesJournee : 0};
-      for (size_t c = 0; c < std::size(cumuls); ++c) {
-        if (parCumul[c] == 0 || !cumuls[c]) continue;
-        const int32_t valeur = Entier(parCumul[c]);
-        for (uint64_t mot = AMot; mot; mot &= mot - 1) valeurs[c][std::countr_zero(mot) - 1] = valeur;
-        semainesCumul[c] = semainesCumul[c] + TypeDomaine::DepuisValeur(AMot);
-      }
-    };
     if (!FCumulerSemainesJumelles) {
       // Week by week, each week of the group gets the group's counts.
-      noter(filtrees, semaines.ValeurMasquee());
+      sommes.Noter(filtrees, semaines.ValeurMasquee(), FSeuilJourneeActif);
       continue;
     }
-    if (uneValeurParSemaine) {
+    if (sommes.UneValeurParSemaine) {
       // No week meets its twin in the domain: a week whose twin is another week counts once, a week that
       // is its own twin twice (a weekly cousin twice more), as the walk below gives them.
       TypeDJEmpietees propre = filtrees;
       if (cousinHebdo) DoublerSemainesJumelles(propre, true);
       DoublerSemainesJumelles(propre, true);
-      noter(filtrees, semaines.ValeurMasquee() & FSemainesAJumelle);
-      noter(propre, semaines.ValeurMasquee() & ~FSemainesAJumelle);
+      sommes.Noter(filtrees, semaines.ValeurMasquee() & FSemainesAJumelle, FSeuilJourneeActif);
+      sommes.Noter(propre, semaines.ValeurMasquee() & ~FSemainesAJumelle, FSeuilJourneeActif);
       continue;
     }
-    PourChaqueSemaine(semaines, [&](int w) {
-      R = filtrees;
-      const int32_t t = SemaineJumelle(w);
-      const bool avecJumelle = FCumulerSemainesJumelles && ADomaine.Contient(t);
-      if (avecJumelle && cousinHebdo) DoublerSemainesJumelles(R, true);
-      const auto ajouter = [&](int32_t ASemaine) {
-        // A zero adds nothing and names no course in the way.
-        const auto cumuler = [&](size_t ACumul, uint32_t AValeur) {
-          if (AValeur == 0 || !cumuls[ACumul]) return;
-          if (uneValeurParSemaine)
-            valeurs[ACumul][ASemaine - 1] = Entier(AValeur);
-          else
-            cumuls[ACumul]->IncrementerValeursSurJourSauf(ASemaine, J, AGenants, Entier(AValeur));
-          semainesCumul[ACumul].Inclure(ASemaine);
-        };
-        cumuler(0, R.NbPlacesMatin);
-        cumuler(1, R.NbPlacesSoir);
-        cumuler(2, R.NbPlacesJoker);
-        cumuler(3, R.NbPlacesJokerMatin);
-        cumuler(4, R.NbPlacesJokerSoir);
-        if (FSeuilJourneeActif) cumuler(5, R.NbPlacesJournee);
-      };
-      // A week without twin is its own: its one pass adds twice (the courses in the way are a set).
-      if (avecJumelle && t == w) DoublerSemainesJumelles(R, true);
-      ajouter(w);
-      if (avecJumelle && t != w) ajouter(t);
-    });
+    CumulerSemainesAvecJumelles(sommes, semaines, ADomaine, filtrees, cousinHebdo, J, AGenants);
   }
-  // The weeks on which the cousin blocks the course at some slot of the day: a cumul it adds to on none
-  // of them takes it once for the whole day.
-  TypeDomaine exclues;
-  if (AGenants)
-    for (uint32_t i = 0; i < std::min(AGenants->GetNombreElements(), FPlacesParJour); ++i)
-      exclues = exclues + AGenants->GetDomaine(i);
-  for (size_t c = 0; c < std::size(cumuls); ++c) {
-    if (!cumuls[c]) continue;
-    if (!semainesCumul[c].EstVide()) FJoursCumules |= 1u << J;
-    if (uneValeurParSemaine && !semainesCumul[c].Rencontre(exclues)) {
-      cumuls[c]->IncrementerJour(semainesCumul[c], J, valeurs[c], genant);
-      continue;
-    }
-    if (uneValeurParSemaine) cumuls[c]->IncrementerValeursSurJourSauf(semainesCumul[c], J, AGenants, valeurs[c]);
-    cumuls[c]->AjouterGenantSurJourSauf(semainesCumul[c], J, AGenants, genant);
-  }
+  ReporterSommesCousin(sommes, J, AGenants, genant);
 }
 
 bool TContrainteCumulDemiJournee::EstPereHeterogene() const {

@@ -173,6 +173,48 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
  private:
   // The cumuls back to the pools they came from.
   void LibererCumuls();
+  // The cumuls of the active thresholds taken from the pools, those not held yet.
+  void PrendreCumulsDesSeuils();
+  // What InitialiserSeuils reads of the evaluated course, one week of it, and the writes of relaxed
+  // counters (defined with them).
+  struct TypeSeuilsCours;
+  struct TypeSemaineCours;
+  struct TypeEcrituresSeuilsAssouplis;
+  using TypeLigneSemaines = std::array<int32_t, TypeDomaine::SemaineMax>;
+  // The pairs of twin weeks of ADomaine noted in ACours, each week in one pair (a week without twin with itself).
+  void LirePairesJumelles(TypeSeuilsCours& ACours, const TypeDomaine& ADomaine) const;
+  // The course's zone counts at start ADepart of day AJour of a week, filtered (doubled over twin weeks).
+  TypeDJEmpietees ComptesCoursAuDepart(const TypeSeuilsCours& ACours, uint32_t AJour, const TypeSemaineCours& ASemaine,
+                                       uint32_t ADepart);
+  // The day alone's capacity on week ASemaine for a course of AEtendue places from first to last, ATenues held.
+  int32_t CapaciteJourneeSeule(const TypeSeuilsCours& ACours, int32_t ASemaine, uint32_t AEtendue, uint32_t ATenues);
+  // InitialiserSeuils on relaxed counters: every start of every evaluated day written week by week.
+  void InitialiserSeuilsAssouplis(TypeSeuilsCours& ACours, TValeursIntermediaires* const (&ATables)[NombreTables],
+                                  const TypeDomaine& ADomaine);
+  // The relaxed counters of each pair of twin weeks merged into one capacity.
+  void FusionnerJumellesAssouplies(const TypeSeuilsCours& ACours,
+                                   TValeursIntermediaires* const (&ATables)[NombreTables],
+                                   TypeEcrituresSeuilsAssouplis& AEcritures);
+  // The relaxed day counter's starts left without capacity by the course alone set full, the shortfall
+  // added to the day's sum.
+  void ReporterCoursSeulAuDela(const TypeSeuilsCours& ACours, TValeursIntermediaires& AJournee,
+                               const TypeDomaine& ADomaine);
+  // Whether two weeks of the course give every start of day AJour the same counts, the filter alike on them.
+  bool SemainesPareilles(const TypeSeuilsCours& ACours, uint32_t AJour, const TypeSemaineCours& A,
+                         const TypeSemaineCours& B) const;
+  // The course's weeks grouped by SemainesPareilles on day AJour: each week's group, each group's first
+  // week (entries of the course's weeks); their number.
+  uint32_t GrouperSemainesDuJour(const TypeSeuilsCours& ACours, uint32_t AJour,
+                                 std::span<uint32_t, TypeDomaine::SemaineMax> AGroupeDe,
+                                 std::span<uint32_t, TypeDomaine::SemaineMax> APremieres) const;
+  // The plain counters' rows of every start of the evaluated days with half-day thresholds.
+  void AffecterLignesDemiJournees(const TypeSeuilsCours& ACours, TValeursIntermediaires* const (&ATables)[NombreTables],
+                                  const TypeLigneSemaines& ABase);
+  // Whether the row gives a start no capacity on a week of the domain (ADansDomaine not 0 there) noted
+  // for the table.
+  void NoterSousLeSeuil(int32_t ATable, const TypeLigneSemaines& ADansDomaine, const TypeLigneSemaines& ALigne);
+  // The plain day counter's one row, the day its only threshold, kept as FCapacitesJournee.
+  void AffecterLigneJourneeSeule(TypeSeuilsCours& ACours, const TypeLigneSemaines& ABase, const TypeDomaine& ADomaine);
   // The counts that the twin weeks double (the half-board jokers too when asked).
   static void DoublerSemainesJumelles(TypeDJEmpietees& R, bool AAvecJokersDemiPension) {
     R.NbPlacesMatin *= 2;
@@ -186,6 +228,19 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   }
   // The weeks of the year's twin-week table: the other week of w's pair, w itself without one.
   int32_t SemaineJumelle(int32_t ASemaine) const;
+  // What CumulerCousin sums of one cousin before the cumuls take it (defined with it).
+  struct TypeSommesCousin;
+  // Whether every cell of a cousin's sums over ADomaine gets one value at most: no week meets its twin there.
+  bool UneValeurParSemaine(const TypeDomaine& ADomaine) const;
+  // A cousin's filtered counts AFiltrees summed on the weeks of ASemaines one by one, each with its twin
+  // when ADomaine holds it (a weekly cousin counted twice), on day AJour.
+  void CumulerSemainesAvecJumelles(TypeSommesCousin& ASommes, const TypeDomaine& ASemaines, const TypeDomaine& ADomaine,
+                                   const TypeDJEmpietees& AFiltrees, bool ACousinHebdo, uint32_t AJour,
+                                   const TTableauDomaine* AGenants);
+  // The sums of a cousin given to the cumuls on day AJour, with AGenant as the course in the way, the
+  // weeks of AGenants left out.
+  void ReporterSommesCousin(TypeSommesCousin& ASommes, uint32_t AJour, const TTableauDomaine* AGenants,
+                            uint32_t AGenant);
   // What the decrements of a Finaliser share: the values, the causes, the counters of the active
   // thresholds (nil otherwise), the course's duration and starts a day, whether the starts where the
   // cousin is in the way are skipped.

@@ -19,6 +19,135 @@
 
 namespace nv {
 
+namespace {
+
+using LigneSemaines = std::array<int32_t, TypeDomaine::SemaineMax>;
+
+// The capacity + 1 left under ASeuil once APris is taken, kept within the counters' range.
+inline int32_t CapaciteSousSeuil(int64_t ASeuil, int64_t APris) {
+  return static_cast<int32_t>(std::clamp<int64_t>(ASeuil - APris + 1, -MaxInt + 1, MaxInt - 1));
+}
+
+// The day alone: the course's places of the week, wherever it starts, as many from its first to its last
+// (AEtendue) and of them held (ATenues).
+inline TypeDJEmpietees EmpieteesJourneeSeule(uint32_t AEtendue, uint32_t ATenues) {
+  TypeDJEmpietees E;
+  E.NbPlacesMatin = E.NbPlacesMatinPlusTrous = AEtendue / 2;
+  E.NbPlacesSoir = E.NbPlacesSoirPlusTrous = AEtendue - AEtendue / 2;
+  E.NbPlacesJournee = E.NbPlacesJourneePlusTrous = ATenues;
+  return E;
+}
+
+// The two weeks of each pair merged into one capacity in ALigne.
+inline void FusionnerLigne(LigneSemaines& ALigne, std::span<const std::pair<int32_t, int32_t>> APaires) {
+  for (const auto& [w, t] : APaires) {
+    const int32_t fusion = TValeursHebdoParPlace::Somme(TValeursHebdoParPlace::Somme(ALigne[w - 1], ALigne[t - 1]), -1);
+    ALigne[w - 1] = fusion;
+    ALigne[t - 1] = fusion;
+  }
+}
+
+}  // namespace
+
+// The writes of relaxed counters: a relaxed day counter keeps its threshold at 1 (the plain write): a
+// relaxed table would bring its threshold down to a capacity below 1, and the course alone over the
+// day's limit would then be neither refused nor a violation. Such a capacity is noted, to be moved into
+// the day's sum afterwards.
+struct TContrainteCumulDemiJournee::TypeEcrituresSeuilsAssouplis {
+  TValeursIntermediaires* Journee = nullptr;
+  bool JourneeAssouplie = false;
+  bool CoursSeulAuDela = false;
+
+  void AffecterJournee(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
+    if (!JourneeAssouplie) {
+      Journee->AffecterValeur(ASemaine, APlace, AValeur);
+      return;
+    }
+    Journee->TValeursIntermediaires::AffecterValeur(ASemaine, APlace, AValeur);
+    if (AValeur < 1) CoursSeulAuDela = true;
+  }
+};
+
+// A week of the domain the course has places in, with its first and last relative places and its places.
+struct TContrainteCumulDemiJournee::TypeSemaineCours {
+  int32_t Numero = 0;
+  uint32_t Premiere = 0, Derniere = 0;
+  EnsemblePlacesJour Places;
+};
+
+// The evaluated course as its thresholds read it: the context, its mask, its starts a day, whether it is
+// seen whole (not a father child by child) and doubled (a weekly course over twin weeks), the thresholds
+// worked out; the weeks of the domain it has places in, and the pairs of twin weeks of the domain.
+struct TContrainteCumulDemiJournee::TypeSeuilsCours {
+  const TContexteContraintesCours& Contexte;
+  const TMasqueCours& Masque;
+  uint32_t Departs = 0;
+  bool Entier = false;
+  bool Doubler = false;
+  int64_t SeuilMatin = 0, SeuilSoir = 0, SeuilJournee = 0;
+  std::array<TypeSemaineCours, TypeDomaine::SemaineMax> Semaines;
+  uint32_t NombreSemaines = 0;
+  std::array<std::pair<int32_t, int32_t>, TypeDomaine::SemaineMax> Paires;
+  uint32_t NombrePaires = 0;
+
+  std::span<const TypeSemaineCours> SemainesLues() const { return {Semaines.data(), NombreSemaines}; }
+  std::span<const std::pair<int32_t, int32_t>> PairesLues() const { return {Paires.data(), NombrePaires}; }
+  // The week w of the course read from its mask; false when the course has no place in it.
+  bool LireSemaine(int w, TypeSemaineCours& ASemaine) const {
+    const int32_t premiere = Masque.PlacesDebut().Valeur(w), derniere = Masque.PlacesFin().Valeur(w);
+    if (premiere < 0 || derniere < premiere) return false;
+    ASemaine = {w, static_cast<uint32_t>(premiere), static_cast<uint32_t>(derniere), Masque.MasqueHebdomadaire(w, 0)};
+    return true;
+  }
+  // Semaines filled from the weeks of ADomaine, in order.
+  void LireSemaines(const TypeDomaine& ADomaine) {
+    for (uint64_t mot = ADomaine.ValeurMasquee(); mot; mot &= mot - 1)
+      if (LireSemaine(std::countr_zero(mot), Semaines[NombreSemaines])) ++NombreSemaines;
+  }
+};
+
+void TContrainteCumulDemiJournee::PrendreCumulsDesSeuils() {
+  if (!FReserves) return;
+  const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
+  const std::pair<TCumulParPlace**, bool> besoins[] = {
+      {&FCumulMatin, FSeuilMatinActif},     {&FCumulSoir, FSeuilSoirActif},       {&FCumulJoker, demiJournees},
+      {&FCumulJournee, FSeuilJourneeActif}, {&FCumulJokerMatin, FSeuilSoirActif}, {&FCumulJokerSoir, FSeuilMatinActif}};
+  for (const auto& [cumul, besoin] : besoins)
+    if (besoin && !*cumul) *cumul = TCumulParPlace::Instancier(*FReserves, FGrilleCumuls);
+}
+
+void TContrainteCumulDemiJournee::LirePairesJumelles(TypeSeuilsCours& ACours, const TypeDomaine& ADomaine) const {
+  TypeDomaine restantes = ADomaine;
+  for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
+    if (!restantes.Contient(w)) continue;
+    const int32_t t = SemaineJumelle(w);
+    if (!restantes.Contient(t)) continue;
+    restantes.Exclure(t);
+    ACours.Paires[ACours.NombrePaires++] = {w, t};
+  }
+}
+
+TypeDJEmpietees TContrainteCumulDemiJournee::ComptesCoursAuDepart(const TypeSeuilsCours& ACours, uint32_t AJour,
+                                                                  const TypeSemaineCours& ASemaine, uint32_t ADepart) {
+  const TypeInfoDJ& info = ACours.Contexte.InfosDJ()[IndiceJourSemaine(AJour, static_cast<uint32_t>(ASemaine.Numero))];
+  const TypeDJEmpietees E = info.DJEmpietees.size() >= ACours.Departs
+                                ? info.DJEmpietees[ADepart]
+                                : CalculerDJEmpietees(*FDemiPension, ADepart, ASemaine.Premiere, ACours.Entier,
+                                                      info.DJAvant, ASemaine.Places, ASemaine.Derniere);
+  TypeDJEmpietees R;
+  FiltrerEmpieteesCoursAEvaluer(ASemaine.Numero, E, R);
+  if (ACours.Doubler) DoublerSemainesJumelles(R, false);
+  return R;
+}
+
+int32_t TContrainteCumulDemiJournee::CapaciteJourneeSeule(const TypeSeuilsCours& ACours, int32_t ASemaine,
+                                                          uint32_t AEtendue, uint32_t ATenues) {
+  TypeDJEmpietees R;
+  FiltrerEmpieteesCoursAEvaluer(ASemaine, EmpieteesJourneeSeule(AEtendue, ATenues), R);
+  if (ACours.Doubler) R.NbPlacesJournee *= 2;
+  return CapaciteSousSeuil(ACours.SeuilJournee, R.NbPlacesJournee);
+}
+
 void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32_t ASeuilSoir, bool AArrondir,
                                                     const TypeDomaine& ADomaine, uint32_t ASeuilJournee) {
   FSeuilMatinActif = ASeuilMatin != 0;
@@ -27,15 +156,7 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
   FJourneeParCapacites = false;
   // The cumuls the active thresholds read (AppliquerCumuls): the others would only ever hold counts no
   // decrement compares.
-  if (FReserves) {
-    const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
-    const std::pair<TCumulParPlace**, bool> besoins[] = {
-        {&FCumulMatin, FSeuilMatinActif},     {&FCumulSoir, FSeuilSoirActif},
-        {&FCumulJoker, demiJournees},         {&FCumulJournee, FSeuilJourneeActif},
-        {&FCumulJokerMatin, FSeuilSoirActif}, {&FCumulJokerSoir, FSeuilMatinActif}};
-    for (const auto& [cumul, besoin] : besoins)
-      if (besoin && !*cumul) *cumul = TCumulParPlace::Instancier(*FReserves, FGrilleCumuls);
-  }
+  PrendreCumulsDesSeuils();
   TContexteContraintesCours* contexte = ContexteCours();
   if (!contexte) return;
   const TypeInfoGrilleCalcul& grille = contexte->InfoBase;
@@ -51,7 +172,6 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
     if (FSeuilSoirActif) seuilSoir += demiSequence;
     if (FSeuilJourneeActif) seuilJournee += demiSequence;
   }
-  const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
   const bool tousDeux = FSeuilMatinActif && FSeuilSoirActif;
   const bool utilisees[NombreTables] = {FSeuilMatinActif, FSeuilSoirActif, tousDeux, FSeuilJourneeActif};
   TValeursIntermediaires* tables[NombreTables] = {};
@@ -76,13 +196,27 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
   const TMasqueCours* masque = contexte->CoursAEvaluerPlus.Masque;
   const uint32_t duree = contexte->CoursAEvaluer.Duree;
   if (!masque || FPlacesParJour == 0 || duree == 0 || duree > FPlacesParJour) return;
-  const uint32_t departs = FPlacesParJour - duree + 1;
-  const bool entier = !EstPereHeterogene();
-  const bool doubler = FCumulerSemainesJumelles && contexte->CoursAEvaluerPlus.Frequence == TypeGenrePeriode::SemaineAB;
-  const auto capacite = [](int64_t ASeuil, int64_t APris) {
-    return static_cast<int32_t>(std::clamp<int64_t>(ASeuil - APris + 1, -MaxInt + 1, MaxInt - 1));
-  };
-  TypeDJEmpietees R;
+  TypeSeuilsCours cours{
+      *contexte,
+      *masque,
+      FPlacesParJour - duree + 1,
+      !EstPereHeterogene(),
+      FCumulerSemainesJumelles && contexte->CoursAEvaluerPlus.Frequence == TypeGenrePeriode::SemaineAB,
+      seuilMatin,
+      seuilSoir,
+      seuilJournee,
+      {},
+      0,
+      {},
+      0};
+  InitialiserSeuilsAssouplis(cours, tables, ADomaine);
+}
+
+void TContrainteCumulDemiJournee::InitialiserSeuilsAssouplis(TypeSeuilsCours& ACours,
+                                                             TValeursIntermediaires* const (&ATables)[NombreTables],
+                                                             const TypeDomaine& ADomaine) {
+  const TContexteContraintesCours& contexte = ACours.Contexte;
+  const uint32_t departs = ACours.Departs;
   // The day alone: the weeks grouped by the value every start of them gets (a course has one or two),
   // written a place at a time over each group's weeks afterwards. Not for relaxed counters, whose
   // thresholds follow each week's value.
@@ -92,62 +226,39 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
   };
   std::array<Groupe, TypeDomaine::SemaineMax> groupes;
   uint32_t nombreGroupes = 0;
-  const bool journeeAssouplie =
-      tables[TableJournee] && tables[TableJournee]->InheritsFrom(TValeursIntermediairesAssouplies::ClasseStatique());
-  const bool parGroupes = !demiJournees && tables[TableJournee] && !journeeAssouplie;
-  // A relaxed day counter keeps its threshold at 1 (the plain write): a relaxed table would bring its
-  // threshold down to a capacity below 1, and the course alone over the day's limit would then be
-  // neither refused nor a violation. Such a capacity is moved into the day's sum below.
-  bool coursSeulAuDela = false;
-  const auto affecterJournee = [&](int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
-    if (!journeeAssouplie) {
-      tables[TableJournee]->AffecterValeur(ASemaine, APlace, AValeur);
-      return;
-    }
-    tables[TableJournee]->TValeursIntermediaires::AffecterValeur(ASemaine, APlace, AValeur);
-    if (AValeur < 1) coursSeulAuDela = true;
-  };
+  TypeEcrituresSeuilsAssouplis ecritures{ATables[TableJournee]};
+  ecritures.JourneeAssouplie =
+      ATables[TableJournee] && ATables[TableJournee]->InheritsFrom(TValeursIntermediairesAssouplies::ClasseStatique());
+  const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
+  const bool parGroupes = !demiJournees && ATables[TableJournee] && !ecritures.JourneeAssouplie;
   PourChaqueSemaine(ADomaine, [&](int w) {
-    const int32_t premiere = masque->PlacesDebut().Valeur(w), derniere = masque->PlacesFin().Valeur(w);
-    if (premiere < 0 || derniere < premiere) return;
-    const EnsemblePlacesJour places = masque->MasqueHebdomadaire(w, 0);
+    TypeSemaineCours S;
+    if (!ACours.LireSemaine(w, S)) return;
     if (demiJournees) {
       for (uint32_t d = 0; d < FJours; ++d) {
-        if (!contexte->JourEstAEvaluer(d)) continue;
-        const TypeInfoDJ& info = contexte->InfosDJ()[IndiceJourSemaine(d, static_cast<uint32_t>(w))];
-        const bool avecEntrees = info.DJEmpietees.size() >= departs;
+        if (!contexte.JourEstAEvaluer(d)) continue;
         for (uint32_t j = 0; j < departs; ++j) {
-          const TypeDJEmpietees E = avecEntrees
-                                        ? info.DJEmpietees[j]
-                                        : CalculerDJEmpietees(*FDemiPension, j, static_cast<uint32_t>(premiere), entier,
-                                                              info.DJAvant, places, static_cast<uint32_t>(derniere));
-          R = TypeDJEmpietees();
-          FiltrerEmpieteesCoursAEvaluer(w, E, R);
-          if (doubler) DoublerSemainesJumelles(R, false);
+          const TypeDJEmpietees R = ComptesCoursAuDepart(ACours, d, S, j);
           const uint32_t place = d * FPlacesParJour + j;
-          if (tables[TableMatin]) tables[TableMatin]->AffecterValeur(w, place, capacite(seuilMatin, R.NbPlacesMatin));
-          if (tables[TableSoir]) tables[TableSoir]->AffecterValeur(w, place, capacite(seuilSoir, R.NbPlacesSoir));
-          if (tables[TableMatinOuSoir])
-            tables[TableMatinOuSoir]->AffecterValeur(
+          if (ATables[TableMatin])
+            ATables[TableMatin]->AffecterValeur(w, place, CapaciteSousSeuil(ACours.SeuilMatin, R.NbPlacesMatin));
+          if (ATables[TableSoir])
+            ATables[TableSoir]->AffecterValeur(w, place, CapaciteSousSeuil(ACours.SeuilSoir, R.NbPlacesSoir));
+          if (ATables[TableMatinOuSoir])
+            ATables[TableMatinOuSoir]->AffecterValeur(
                 w, place,
-                capacite(seuilMatin + seuilSoir, int64_t{R.NbPlacesMatin} + R.NbPlacesSoir + R.NbPlacesJoker));
-          if (tables[TableJournee]) affecterJournee(w, place, capacite(seuilJournee, R.NbPlacesJournee));
+                CapaciteSousSeuil(ACours.SeuilMatin + ACours.SeuilSoir,
+                                  int64_t{R.NbPlacesMatin} + R.NbPlacesSoir + R.NbPlacesJoker));
+          if (ATables[TableJournee])
+            ecritures.AffecterJournee(w, place, CapaciteSousSeuil(ACours.SeuilJournee, R.NbPlacesJournee));
         }
       }
-    } else if (tables[TableJournee]) {
+    } else if (ATables[TableJournee]) {
       // The day alone: the course's places of the week, wherever it starts.
-      const auto n = static_cast<uint32_t>(derniere - premiere + 1);
       uint32_t tenues = 0;
-      for (auto p = static_cast<uint32_t>(premiere); p <= static_cast<uint32_t>(derniere); ++p)
-        if (places.Contient(p)) ++tenues;
-      TypeDJEmpietees E;
-      E.NbPlacesMatin = E.NbPlacesMatinPlusTrous = n / 2;
-      E.NbPlacesSoir = E.NbPlacesSoirPlusTrous = n - n / 2;
-      E.NbPlacesJournee = E.NbPlacesJourneePlusTrous = tenues;
-      R = TypeDJEmpietees();
-      FiltrerEmpieteesCoursAEvaluer(w, E, R);
-      if (doubler) R.NbPlacesJournee *= 2;
-      const int32_t valeur = capacite(seuilJournee, R.NbPlacesJournee);
+      for (uint32_t p = S.Premiere; p <= S.Derniere; ++p)
+        if (S.Places.Contient(p)) ++tenues;
+      const int32_t valeur = CapaciteJourneeSeule(ACours, w, S.Derniere - S.Premiere + 1, tenues);
       if (parGroupes) {
         Groupe* groupe = std::find_if(groupes.begin(), groupes.begin() + nombreGroupes,
                                       [&](const Groupe& AGroupe) { return AGroupe.Valeur == valeur; });
@@ -159,55 +270,61 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
         return;
       }
       for (uint32_t d = 0; d < FJours; ++d) {
-        if (!contexte->JourEstAEvaluer(d)) continue;
-        for (uint32_t j = 0; j < departs; ++j) affecterJournee(w, d * FPlacesParJour + j, valeur);
+        if (!contexte.JourEstAEvaluer(d)) continue;
+        for (uint32_t j = 0; j < departs; ++j) ecritures.AffecterJournee(w, d * FPlacesParJour + j, valeur);
       }
     }
   });
   for (const Groupe& groupe : std::span(groupes.data(), nombreGroupes))
     for (uint32_t d = 0; d < FJours; ++d) {
-      if (!contexte->JourEstAEvaluer(d)) continue;
+      if (!contexte.JourEstAEvaluer(d)) continue;
       for (uint32_t j = 0; j < departs; ++j)
-        tables[TableJournee]->AffecterValeur(groupe.Semaines, d * FPlacesParJour + j, groupe.Valeur);
+        ATables[TableJournee]->AffecterValeur(groupe.Semaines, d * FPlacesParJour + j, groupe.Valeur);
     }
   if (FCumulerSemainesJumelles) {
-    // The two weeks of a pair share one capacity (a week without twin is paired with itself).
-    TypeDomaine restantes = ADomaine;
-    const uint32_t nombrePlaces = grille.PlacesParSemaine;
-    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
-      if (!restantes.Contient(w)) continue;
-      const int32_t t = SemaineJumelle(w);
-      if (!restantes.Contient(t)) continue;
-      restantes.Exclure(t);
-      for (TValeursIntermediaires* table : tables) {
-        if (!table) continue;
-        for (uint32_t p = 0; p < std::min(nombrePlaces, table->NombrePlaces()); ++p) {
-          const int32_t v = TValeursHebdoParPlace::Somme(table->GetValeur(w, p), table->GetValeur(t, p));
-          const int32_t fusion = TValeursHebdoParPlace::Somme(v, -1);
-          if (table == tables[TableJournee]) {
-            affecterJournee(w, p, fusion);
-            if (t != w) affecterJournee(t, p, fusion);
-            continue;
-          }
-          table->AffecterValeur(w, p, fusion);
-          if (t != w) table->AffecterValeur(t, p, fusion);
+    LirePairesJumelles(ACours, ADomaine);
+    FusionnerJumellesAssouplies(ACours, ATables, ecritures);
+  }
+  if (ecritures.CoursSeulAuDela) ReporterCoursSeulAuDela(ACours, *ATables[TableJournee], ADomaine);
+}
+
+void TContrainteCumulDemiJournee::FusionnerJumellesAssouplies(const TypeSeuilsCours& ACours,
+                                                              TValeursIntermediaires* const (&ATables)[NombreTables],
+                                                              TypeEcrituresSeuilsAssouplis& AEcritures) {
+  // The two weeks of a pair share one capacity (a week without twin is paired with itself).
+  const uint32_t nombrePlaces = ACours.Contexte.InfoBase.PlacesParSemaine;
+  for (const auto& [w, t] : ACours.PairesLues()) {
+    for (TValeursIntermediaires* table : ATables) {
+      if (!table) continue;
+      for (uint32_t p = 0; p < std::min(nombrePlaces, table->NombrePlaces()); ++p) {
+        const int32_t v = TValeursHebdoParPlace::Somme(table->GetValeur(w, p), table->GetValeur(t, p));
+        const int32_t fusion = TValeursHebdoParPlace::Somme(v, -1);
+        if (table == ATables[TableJournee]) {
+          AEcritures.AffecterJournee(w, p, fusion);
+          if (t != w) AEcritures.AffecterJournee(t, p, fusion);
+          continue;
         }
+        table->AffecterValeur(w, p, fusion);
+        if (t != w) table->AffecterValeur(t, p, fusion);
       }
     }
   }
-  if (!coursSeulAuDela) return;
-  // The relaxed day counter: a start with no capacity left starts full and its shortfall is added to
-  // the day's sum, so that the decrement crosses the threshold there with the same final value (the
-  // excess the relaxation weighs), the course alone as its only contributor.
-  TValeursIntermediaires& journee = *tables[TableJournee];
+}
+
+void TContrainteCumulDemiJournee::ReporterCoursSeulAuDela(const TypeSeuilsCours& ACours,
+                                                          TValeursIntermediaires& AJournee,
+                                                          const TypeDomaine& ADomaine) {
+  // A start with no capacity left starts full and its shortfall is added to the day's sum, so that the
+  // decrement crosses the threshold there with the same final value (the excess the relaxation weighs),
+  // the course alone as its only contributor.
   for (uint32_t d = 0; d < FJours; ++d) {
-    if (!contexte->JourEstAEvaluer(d)) continue;
-    for (uint32_t j = 0; j < departs; ++j) {
+    if (!ACours.Contexte.JourEstAEvaluer(d)) continue;
+    for (uint32_t j = 0; j < ACours.Departs; ++j) {
       const uint32_t place = d * FPlacesParJour + j;
       PourChaqueSemaine(ADomaine, [&](int w) {
-        const int32_t v = journee.GetValeur(w, place);
+        const int32_t v = AJournee.GetValeur(w, place);
         if (v >= 1) return;
-        journee.TValeursIntermediaires::AffecterValeur(w, place, 1);
+        AJournee.TValeursIntermediaires::AffecterValeur(w, place, 1);
         FCumulJournee->IncrementerValeur(w, place, TValeursHebdoParPlace::Somme(1, -v));
         FJoursCumules |= 1u << d;
       });
@@ -226,158 +343,131 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
       if (table) table->InitialiserValeurs(1, ADomaine);
     return;
   }
-  const uint32_t departs = FPlacesParJour - duree + 1;
-  const bool entier = !EstPereHeterogene();
-  const bool doubler = FCumulerSemainesJumelles && contexte.CoursAEvaluerPlus.Frequence == TypeGenrePeriode::SemaineAB;
-  const auto capacite = [](int64_t ASeuil, int64_t APris) {
-    return static_cast<int32_t>(std::clamp<int64_t>(ASeuil - APris + 1, -MaxInt + 1, MaxInt - 1));
-  };
-  using Ligne = std::array<int32_t, TypeDomaine::SemaineMax>;
+  TypeSeuilsCours cours{contexte,
+                        *masque,
+                        FPlacesParJour - duree + 1,
+                        !EstPereHeterogene(),
+                        FCumulerSemainesJumelles && contexte.CoursAEvaluerPlus.Frequence == TypeGenrePeriode::SemaineAB,
+                        ASeuilMatin,
+                        ASeuilSoir,
+                        ASeuilJournee,
+                        {},
+                        0,
+                        {},
+                        0};
   // A week of the domain without the course starts at no capacity left (1), the others are never read.
-  Ligne base{};
-  const uint64_t domaine = ADomaine.ValeurMasquee();
-  for (uint64_t mot = domaine; mot; mot &= mot - 1) base[std::countr_zero(mot) - 1] = 1;
-  // The weeks of the domain the course has places in, with its first and last relative places and its
-  // places.
-  struct Semaine {
-    int32_t Numero = 0;
-    uint32_t Premiere = 0, Derniere = 0;
-    EnsemblePlacesJour Places;
-  };
-  std::array<Semaine, TypeDomaine::SemaineMax> semaines;
-  uint32_t nombreSemaines = 0;
-  const auto lireSemaines = [&] {
-    for (uint64_t mot = domaine; mot; mot &= mot - 1) {
-      const int w = std::countr_zero(mot);
-      const int32_t premiere = masque->PlacesDebut().Valeur(w), derniere = masque->PlacesFin().Valeur(w);
-      if (premiere < 0 || derniere < premiere) continue;
-      semaines[nombreSemaines++] = {w, static_cast<uint32_t>(premiere), static_cast<uint32_t>(derniere),
-                                    masque->MasqueHebdomadaire(w, 0)};
-    }
-  };
+  LigneSemaines base{};
+  for (uint64_t mot = ADomaine.ValeurMasquee(); mot; mot &= mot - 1) base[std::countr_zero(mot) - 1] = 1;
   // The two weeks of a pair share one capacity (a week without twin is paired with itself).
-  std::array<std::pair<int32_t, int32_t>, TypeDomaine::SemaineMax> paires;
-  uint32_t nombrePaires = 0;
-  if (FCumulerSemainesJumelles) {
-    TypeDomaine restantes = ADomaine;
-    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
-      if (!restantes.Contient(w)) continue;
-      const int32_t t = SemaineJumelle(w);
-      if (!restantes.Contient(t)) continue;
-      restantes.Exclure(t);
-      paires[nombrePaires++] = {w, t};
-    }
-  }
-  const auto fusionner = [&](Ligne& ALigne) {
-    for (const auto& [w, t] : std::span(paires.data(), nombrePaires)) {
-      const int32_t fusion =
-          TValeursHebdoParPlace::Somme(TValeursHebdoParPlace::Somme(ALigne[w - 1], ALigne[t - 1]), -1);
-      ALigne[w - 1] = fusion;
-      ALigne[t - 1] = fusion;
-    }
-  };
-  // Whether a row gives a start no capacity on a week of the domain (the others are never read): these
-  // plain counters' threshold is 1 on every week. The base row is 1 on the weeks of the domain only.
-  const Ligne& dansDomaine = base;
-  const auto noterSousLeSeuil = [&](int32_t ATable, const Ligne& ALigne) {
-    if (FSousLeSeuil[ATable]) return;
-    bool sous = false;
-    for (size_t i = 0; i < ALigne.size(); ++i) sous |= (dansDomaine[i] != 0) & (ALigne[i] < 1);
-    FSousLeSeuil[ATable] = sous;
-  };
-  TypeDJEmpietees R;
+  if (FCumulerSemainesJumelles) LirePairesJumelles(cours, ADomaine);
   if (FSeuilMatinActif || FSeuilSoirActif) {
-    lireSemaines();
-    // Per day, the weeks whose half-day record gives every start the same counts and on which the
-    // filter is alike form a group: the counts and capacities of a start are worked out on the group's
-    // first week and given to all its weeks.
-    std::array<uint32_t, TypeDomaine::SemaineMax> groupeDe{};   // per entry of semaines
-    std::array<uint32_t, TypeDomaine::SemaineMax> premieres{};  // per group: its first entry of semaines
-    std::array<std::array<int32_t, NombreTables>, TypeDomaine::SemaineMax> valeurs{}, precedentes{};  // per group
-    const auto pareilles = [&](uint32_t AJour, const Semaine& A, const Semaine& B) {
-      const TypeInfoDJ& a = contexte.InfosDJ()[IndiceJourSemaine(AJour, static_cast<uint32_t>(A.Numero))];
-      const TypeInfoDJ& b = contexte.InfosDJ()[IndiceJourSemaine(AJour, static_cast<uint32_t>(B.Numero))];
-      const bool entreesA = a.DJEmpietees.size() >= departs, entreesB = b.DJEmpietees.size() >= departs;
-      if (entreesA != entreesB) return false;
-      if (entreesA) {
-        if (a.DJEmpietees.data() != b.DJEmpietees.data() &&
-            !std::equal(a.DJEmpietees.begin(), a.DJEmpietees.begin() + departs, b.DJEmpietees.begin()))
-          return false;
-      } else if (!(a.DJAvant == b.DJAvant && A.Premiere == B.Premiere && A.Derniere == B.Derniere &&
-                   A.Places.Octets == B.Places.Octets)) {
-        return false;
-      }
-      return FiltreCoursAEvaluerPareil(A.Numero, B.Numero);
-    };
-    std::array<Ligne, NombreTables> lignes;
-    for (uint32_t d = 0; d < FJours; ++d) {
-      if (!contexte.JourEstAEvaluer(d)) continue;
-      uint32_t nombreGroupes = 0;
-      for (uint32_t i = 0; i < nombreSemaines; ++i) {
-        uint32_t g = nombreGroupes;
-        // The group of the week before first, the usual one.
-        if (i > 0 && pareilles(d, semaines[premieres[groupeDe[i - 1]]], semaines[i])) g = groupeDe[i - 1];
-        for (uint32_t k = 0; g == nombreGroupes && k < nombreGroupes; ++k)
-          if (i == 0 || k != groupeDe[i - 1])
-            if (pareilles(d, semaines[premieres[k]], semaines[i])) g = k;
-        if (g == nombreGroupes) premieres[nombreGroupes++] = i;
-        groupeDe[i] = g;
-      }
-      for (uint32_t j = 0; j < departs; ++j) {
-        for (uint32_t g = 0; g < nombreGroupes; ++g) {
-          const Semaine& S = semaines[premieres[g]];
-          const int32_t w = S.Numero;
-          const TypeInfoDJ& info = contexte.InfosDJ()[IndiceJourSemaine(d, static_cast<uint32_t>(w))];
-          const TypeDJEmpietees E =
-              info.DJEmpietees.size() >= departs
-                  ? info.DJEmpietees[j]
-                  : CalculerDJEmpietees(*FDemiPension, j, S.Premiere, entier, info.DJAvant, S.Places, S.Derniere);
-          R = TypeDJEmpietees();
-          FiltrerEmpieteesCoursAEvaluer(w, E, R);
-          if (doubler) DoublerSemainesJumelles(R, false);
-          std::array<int32_t, NombreTables>& v = valeurs[g];
-          v[TableMatin] = capacite(ASeuilMatin, R.NbPlacesMatin);
-          v[TableSoir] = capacite(ASeuilSoir, R.NbPlacesSoir);
-          v[TableMatinOuSoir] =
-              capacite(ASeuilMatin + ASeuilSoir, int64_t{R.NbPlacesMatin} + R.NbPlacesSoir + R.NbPlacesJoker);
-          v[TableJournee] = capacite(ASeuilJournee, R.NbPlacesJournee);
-        }
-        for (int32_t t = 0; t < NombreTables; ++t) {
-          if (!ATables[t]) continue;
-          Ligne& ligne = lignes[t];
-          // A start whose groups get the values of the start before it takes its row as it is.
-          bool commePrecedent = j > 0;
-          for (uint32_t g = 0; commePrecedent && g < nombreGroupes; ++g)
-            commePrecedent = valeurs[g][t] == precedentes[g][t];
-          if (!commePrecedent) {
-            ligne = base;
-            for (uint32_t i = 0; i < nombreSemaines; ++i) ligne[semaines[i].Numero - 1] = valeurs[groupeDe[i]][t];
-            fusionner(ligne);
-            if (nombrePaires != 0) {
-              noterSousLeSeuil(t, ligne);
-            } else {
-              // Unmerged, the row is under the threshold only where a group's value is.
-              for (uint32_t g = 0; g < nombreGroupes; ++g) FSousLeSeuil[t] = FSousLeSeuil[t] || valeurs[g][t] < 1;
-            }
-          }
-          ATables[t]->AffecterLigne(d * FPlacesParJour + j, ligne);
-        }
-        std::copy(valeurs.begin(), valeurs.begin() + nombreGroupes, precedentes.begin());
-      }
-    }
+    cours.LireSemaines(ADomaine);
+    AffecterLignesDemiJournees(cours, ATables, base);
     return;
   }
-  if (!ATables[TableJournee]) return;
-  // The day alone: the course's places of the week, wherever it starts, as many from its first to its
-  // last (n) and of them held.
-  const auto empietees = [](uint32_t n, uint32_t ATenues) {
-    TypeDJEmpietees E;
-    E.NbPlacesMatin = E.NbPlacesMatinPlusTrous = n / 2;
-    E.NbPlacesSoir = E.NbPlacesSoirPlusTrous = n - n / 2;
-    E.NbPlacesJournee = E.NbPlacesJourneePlusTrous = ATenues;
-    return E;
-  };
-  Ligne ligne = base;
+  if (ATables[TableJournee]) AffecterLigneJourneeSeule(cours, base, ADomaine);
+}
+
+bool TContrainteCumulDemiJournee::SemainesPareilles(const TypeSeuilsCours& ACours, uint32_t AJour,
+                                                    const TypeSemaineCours& A, const TypeSemaineCours& B) const {
+  const TContexteContraintesCours& contexte = ACours.Contexte;
+  const TypeInfoDJ& a = contexte.InfosDJ()[IndiceJourSemaine(AJour, static_cast<uint32_t>(A.Numero))];
+  const TypeInfoDJ& b = contexte.InfosDJ()[IndiceJourSemaine(AJour, static_cast<uint32_t>(B.Numero))];
+  const bool entreesA = a.DJEmpietees.size() >= ACours.Departs, entreesB = b.DJEmpietees.size() >= ACours.Departs;
+  if (entreesA != entreesB) return false;
+  if (entreesA) {
+    if (a.DJEmpietees.data() != b.DJEmpietees.data() &&
+        !std::equal(a.DJEmpietees.begin(), a.DJEmpietees.begin() + ACours.Departs, b.DJEmpietees.begin()))
+      return false;
+  } else if (!(a.DJAvant == b.DJAvant && A.Premiere == B.Premiere && A.Derniere == B.Derniere &&
+               A.Places.Octets == B.Places.Octets)) {
+    return false;
+  }
+  return FiltreCoursAEvaluerPareil(A.Numero, B.Numero);
+}
+
+uint32_t TContrainteCumulDemiJournee::GrouperSemainesDuJour(
+    const TypeSeuilsCours& ACours, uint32_t AJour, std::span<uint32_t, TypeDomaine::SemaineMax> AGroupeDe,
+    std::span<uint32_t, TypeDomaine::SemaineMax> APremieres) const {
+  const std::span<const TypeSemaineCours> semaines = ACours.SemainesLues();
+  uint32_t nombreGroupes = 0;
+  for (uint32_t i = 0; i < semaines.size(); ++i) {
+    uint32_t g = nombreGroupes;
+    // The group of the week before first, the usual one.
+    if (i > 0 && SemainesPareilles(ACours, AJour, semaines[APremieres[AGroupeDe[i - 1]]], semaines[i]))
+      g = AGroupeDe[i - 1];
+    for (uint32_t k = 0; g == nombreGroupes && k < nombreGroupes; ++k)
+      if (i == 0 || k != AGroupeDe[i - 1])
+        if (SemainesPareilles(ACours, AJour, semaines[APremieres[k]], semaines[i])) g = k;
+    if (g == nombreGroupes) APremieres[nombreGroupes++] = i;
+    AGroupeDe[i] = g;
+  }
+  return nombreGroupes;
+}
+
+void TContrainteCumulDemiJournee::AffecterLignesDemiJournees(const TypeSeuilsCours& ACours,
+                                                             TValeursIntermediaires* const (&ATables)[NombreTables],
+                                                             const TypeLigneSemaines& ABase) {
+  const std::span<const TypeSemaineCours> semaines = ACours.SemainesLues();
+  const uint32_t nombrePaires = ACours.NombrePaires;
+  // Per day, the weeks whose half-day record gives every start the same counts and on which the
+  // filter is alike form a group: the counts and capacities of a start are worked out on the group's
+  // first week and given to all its weeks.
+  std::array<uint32_t, TypeDomaine::SemaineMax> groupeDe{};   // per entry of semaines
+  std::array<uint32_t, TypeDomaine::SemaineMax> premieres{};  // per group: its first entry of semaines
+  std::array<std::array<int32_t, NombreTables>, TypeDomaine::SemaineMax> valeurs{}, precedentes{};  // per group
+  std::array<LigneSemaines, NombreTables> lignes;
+  for (uint32_t d = 0; d < FJours; ++d) {
+    if (!ACours.Contexte.JourEstAEvaluer(d)) continue;
+    const uint32_t nombreGroupes = GrouperSemainesDuJour(ACours, d, groupeDe, premieres);
+    for (uint32_t j = 0; j < ACours.Departs; ++j) {
+      for (uint32_t g = 0; g < nombreGroupes; ++g) {
+        const TypeDJEmpietees R = ComptesCoursAuDepart(ACours, d, semaines[premieres[g]], j);
+        std::array<int32_t, NombreTables>& v = valeurs[g];
+        v[TableMatin] = CapaciteSousSeuil(ACours.SeuilMatin, R.NbPlacesMatin);
+        v[TableSoir] = CapaciteSousSeuil(ACours.SeuilSoir, R.NbPlacesSoir);
+        v[TableMatinOuSoir] = CapaciteSousSeuil(ACours.SeuilMatin + ACours.SeuilSoir,
+                                                int64_t{R.NbPlacesMatin} + R.NbPlacesSoir + R.NbPlacesJoker);
+        v[TableJournee] = CapaciteSousSeuil(ACours.SeuilJournee, R.NbPlacesJournee);
+      }
+      for (int32_t t = 0; t < NombreTables; ++t) {
+        if (!ATables[t]) continue;
+        LigneSemaines& ligne = lignes[t];
+        // A start whose groups get the values of the start before it takes its row as it is.
+        bool commePrecedent = j > 0;
+        for (uint32_t g = 0; commePrecedent && g < nombreGroupes; ++g)
+          commePrecedent = valeurs[g][t] == precedentes[g][t];
+        if (!commePrecedent) {
+          ligne = ABase;
+          for (uint32_t i = 0; i < semaines.size(); ++i) ligne[semaines[i].Numero - 1] = valeurs[groupeDe[i]][t];
+          FusionnerLigne(ligne, ACours.PairesLues());
+          if (nombrePaires != 0) {
+            NoterSousLeSeuil(t, ABase, ligne);
+          } else {
+            // Unmerged, the row is under the threshold only where a group's value is.
+            for (uint32_t g = 0; g < nombreGroupes; ++g) FSousLeSeuil[t] = FSousLeSeuil[t] || valeurs[g][t] < 1;
+          }
+        }
+        ATables[t]->AffecterLigne(d * FPlacesParJour + j, ligne);
+      }
+      std::copy(valeurs.begin(), valeurs.begin() + nombreGroupes, precedentes.begin());
+    }
+  }
+}
+
+void TContrainteCumulDemiJournee::NoterSousLeSeuil(int32_t ATable, const TypeLigneSemaines& ADansDomaine,
+                                                   const TypeLigneSemaines& ALigne) {
+  // These plain counters' threshold is 1 on every week; ADansDomaine is not 0 on the weeks of the domain
+  // only, the others never read.
+  if (FSousLeSeuil[ATable]) return;
+  bool sous = false;
+  for (size_t i = 0; i < ALigne.size(); ++i) sous |= (ADansDomaine[i] != 0) & (ALigne[i] < 1);
+  FSousLeSeuil[ATable] = sous;
+}
+
+void TContrainteCumulDemiJournee::AffecterLigneJourneeSeule(TypeSeuilsCours& ACours, const TypeLigneSemaines& ABase,
+                                                            const TypeDomaine& ADomaine) {
+  LigneSemaines ligne = ABase;
   // A filter alike on every week needs the counts once for each class of weeks the subject rules'
   // mother keeps for the evaluation (a week without the course is in none). Without them (none to
   // share, or no week of the course), the weeks are walked.
@@ -387,20 +477,17 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
                                             : std::span<const TContraintesMatieres::TypeClasseSemainesCours>();
   if (!classes.empty()) {
     for (const TContraintesMatieres::TypeClasseSemainesCours& C : classes) {
-      R = TypeDJEmpietees();
-      FiltrerEmpieteesCoursAEvaluer(std::countr_zero(C.Semaines), empietees(C.Etendue, C.Tenues), R);
-      if (doubler) R.NbPlacesJournee *= 2;
-      const int32_t valeur = capacite(ASeuilJournee, R.NbPlacesJournee);
+      const int32_t valeur = CapaciteJourneeSeule(ACours, std::countr_zero(C.Semaines), C.Etendue, C.Tenues);
       for (uint64_t mot = C.Semaines; mot; mot &= mot - 1) ligne[std::countr_zero(mot) - 1] = valeur;
     }
   } else {
-    lireSemaines();
+    ACours.LireSemaines(ADomaine);
   }
   // Else week by week: a week with the counts of the week before, on which the filter is alike, takes its
   // capacity.
-  const Semaine* precedente = nullptr;
+  const TypeSemaineCours* precedente = nullptr;
   uint32_t tenuesPrecedente = 0;
-  for (const Semaine& S : std::span(semaines.data(), nombreSemaines)) {
+  for (const TypeSemaineCours& S : ACours.SemainesLues()) {
     const uint32_t n = S.Derniere - S.Premiere + 1;
     uint32_t tenues = 0;
     for (uint32_t p = S.Premiere; p <= S.Derniere; ++p)
@@ -412,13 +499,10 @@ void TContrainteCumulDemiJournee::InitialiserLignesSeuils(TValeursIntermediaires
     }
     precedente = &S;
     tenuesPrecedente = tenues;
-    R = TypeDJEmpietees();
-    FiltrerEmpieteesCoursAEvaluer(S.Numero, empietees(n, tenues), R);
-    if (doubler) R.NbPlacesJournee *= 2;
-    ligne[S.Numero - 1] = capacite(ASeuilJournee, R.NbPlacesJournee);
+    ligne[S.Numero - 1] = CapaciteJourneeSeule(ACours, S.Numero, n, tenues);
   }
-  fusionner(ligne);
-  noterSousLeSeuil(TableJournee, ligne);
+  FusionnerLigne(ligne, ACours.PairesLues());
+  NoterSousLeSeuil(TableJournee, ABase, ligne);
   // Every start of the evaluated days holds that row: kept once, for the day's decrements.
   FCapacitesJournee = ligne;
   FJourneeParCapacites = true;
