@@ -77,6 +77,8 @@ namespace nv {
 
 class TBaseXiZYV;
 class TContexteContraintesCours;
+class TMasqueCours;
+class TValeursIntermediaires;
 class TValeursPlaces;
 class TZyVAnnuelRessource;
 struct TypeRessourceParcourue;
@@ -193,6 +195,13 @@ class TContrainteInitialisationInfosDP : public TContrainteCours {
   template <class F>
   const TypeJugementsServices& JugementsDeLaGrille(const TypeDemiPension& ADemiPension, uint32_t AN, uint32_t AJours,
                                                    F&& AJuger);
+  // The judge of the services of a day and week from its fills (defined with Appliquer).
+  class TJugeServices;
+  // The working fill for an application: the course's classes taken out when the distribution is on
+  // (then true), zero otherwise; the walk's record and the touched weeks reset.
+  bool PreparerRemplissage(TBaseXiZYV& ABase, const TContexteContraintesCours& AContexte, const TypeDomaine& ADomaine);
+  // The classes the course brings to a service, the class to replace by a new one counted.
+  uint32_t ClassesApporteesParLeCours(const TContexteContraintesCours& AContexte) const;
   // The kept records forgotten unless the tables and the grid are those they were computed from.
   void ValiderServicesSeuls();
   // The record of the class (computed when not kept), null for a class that is not in its table.
@@ -277,6 +286,35 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
     bool AvecFenetre() const { return Debut < Fin; }
   };
   bool PreparerBornes(const TValeursPlaces& AValeursPlaces);
+  // The domain's weeks sorted into kinds (FGenresSemaines, FMasquesGenres) and, per kind and start, the
+  // active services the course covers (FCouvertures); the number of kinds.
+  uint32_t ClasserSemaines(const TMasqueCours* AMasque, const TypeDomaine& ADomaine);
+  // The weeks of a meal day treated alike by Initialiser: one kind, the same free services, their weeks.
+  struct TypeGroupeServices {
+    uint32_t Genre;
+    BitSet Libres;
+    uint64_t Semaines;
+  };
+  using TypeGroupesServices = std::array<TypeGroupeServices, TypeDomaine::SemaineMax>;
+  // The meal day of Initialiser: the two counters, its first place, its first start reaching the window
+  // and the window's last place, its two causes.
+  struct TypeJourServices {
+    TValeursIntermediaires* TousServices;
+    TValeursIntermediaires* ServicesLibres;
+    uint32_t Debut, PremierDepart, FinFenetre;
+    TypeDiagnostic CausePasDeService, CauseMaxima;
+  };
+  // The free services of each week of a meal day set in its records AInfos (element w - 1: week w) and
+  // the weeks grouped (none without a window); the number of groups.
+  uint32_t GrouperSemainesRepas(TypeInfoDP* AInfos, bool AProfesseur, uint32_t AGenres, const TypeDomaine& ADomaine,
+                                TypeGroupesServices& AGroupes);
+  // The plain counters' rows of the day's starts APremier .. ADernier - 1 written once for the year.
+  void EcrireLignesServices(const TypeJourServices& AJour, const TypeGroupesServices& AGroupes, uint32_t ANombreGroupes,
+                            uint32_t APremier, uint32_t ADernier);
+  // One group's weeks of the day: a start reaching the window forbidden where it keeps no service, or
+  // (counters not written directly) the counters raised by the services and lowered by those covered.
+  void CompterServicesGroupe(TValeursPlaces& AValeursPlaces, const TypeJourServices& AJour,
+                             const TypeGroupeServices& AGroupe, bool ADirectes);
 
   TypeJoursSemaine FJoursConcernesRessource;
   TypeBornes FBornes;
@@ -308,6 +346,13 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
   // the next (the oldest replaced), for the days and weeks alike of the evaluations that follow: the
   // resources of one course, the courses of one duration.
   const TypeEntreesDJ& EntreesDJ(const TypeCleEntreesDJ& ACle, const TypeDemiPension& ADemiPension);
+  // Finaliser's half-day records of the evaluated days and weeks: the limits the free services leave and
+  // the per-start entries of each week's kind; the blue range of the window under diagnostics.
+  void EcrireInfosDJ(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine, TContexteContraintesCours& AContexte,
+                     const TypeDemiPension& ADemiPension);
+  // Finaliser's bonus of the starts of the meal days that keep every priority service free.
+  void AjouterBonusPrioritaires(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine,
+                                const TContexteContraintesCours& AContexte);
   static constexpr size_t NombreEntreesGardees = 8;
   std::vector<TypeEntreesGardees> FEntreesGardees;
   size_t FProchainesEntreesRemplacees = 0;
