@@ -146,128 +146,71 @@ TContrainteIndisponibilitesEtVoeuxRessource::TContrainteIndisponibilitesEtVoeuxR
     : TContrainteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere),
       FSaufPrioriteRemplacement(ASaufPrioriteRemplacement) {}
 
-void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& AValeursPlaces,
-                                                            const TypeDomaine& ADomaine) {
-  TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
-  const TContexteContraintesCours* contexte = ContexteCours();
-  if (!contexte || !Actif(*contexte, D::DiagIndisponibiliteDureRessource)) return;
-  TBaseXiZYV& base = *BaseXiZYV();
-  const TypeInfoGrilleCalcul& grille = AValeursPlaces.InfoBase();
-  if (grille.PlacesParSemaine == 0 || grille.PlacesParJour == 0) return;
-  const uint32_t duree = contexte->CoursAEvaluer.Duree;
-  const TMasqueCours* masque = contexte->CoursAEvaluerPlus.Masque;
-  const TypeRessourceContexte& ressource = contexte->RessourceAEvaluer;
+namespace {
 
-  // The soft reason of the genre, and the article whose rows apply (a group has neither).
-  D causeSouple = D::DiagAucun;
-  TypeGenreArticleDispo genreArticle = TypeGenreArticleDispo::GA_Professeur;
-  uint32_t numeroArticle = 0;
-  switch (ressource.Genre) {
+// Where a resource's rows are read: the soft reason of its genre and the article whose rows apply (a
+// class part: its class; a room: its outermost room group; a group: none, 0).
+struct ArticleDesLignes {
+  D CauseSouple = D::DiagAucun;
+  TypeGenreArticleDispo Genre = TypeGenreArticleDispo::GA_Professeur;
+  uint32_t Numero = 0;
+};
+
+ArticleDesLignes ArticleDesLignesDe(TBaseXiZYV& ABase, const TypeRessourceContexte& ARessource) {
+  ArticleDesLignes a;
+  switch (ARessource.Genre) {
     case G::Professeur:
-      causeSouple = D::DiagIndisponibiliteSoupleProf;
-      numeroArticle = ressource.Numero;
+      a.CauseSouple = D::DiagIndisponibiliteSoupleProf;
+      a.Numero = ARessource.Numero;
       break;
     case G::Classe:
-      causeSouple = D::DiagIndisponibiliteSoupleClasse;
-      genreArticle = TypeGenreArticleDispo::GA_Classe;
-      numeroArticle = ressource.Numero;
+      a.CauseSouple = D::DiagIndisponibiliteSoupleClasse;
+      a.Genre = TypeGenreArticleDispo::GA_Classe;
+      a.Numero = ARessource.Numero;
       break;
     case G::PartieDivision:
-      causeSouple = D::DiagIndisponibiliteSoupleClasse;
-      genreArticle = TypeGenreArticleDispo::GA_Classe;
-      if (base.FPartieDeClasse)
-        numeroArticle = base.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(ressource.Numero);
+      a.CauseSouple = D::DiagIndisponibiliteSoupleClasse;
+      a.Genre = TypeGenreArticleDispo::GA_Classe;
+      if (ABase.FPartieDeClasse)
+        a.Numero = ABase.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(ARessource.Numero);
       break;
     case G::Salle: {
-      causeSouple = D::DiagIndisponibiliteSoupleSalle;
-      genreArticle = TypeGenreArticleDispo::GA_Salle;
+      a.CauseSouple = D::DiagIndisponibiliteSoupleSalle;
+      a.Genre = TypeGenreArticleDispo::GA_Salle;
       const uint32_t racine =
-          base.FRelationSalles ? base.FRelationSalles->NumeroGroupeDeSallesRacine(ressource.Numero) : 0;
-      numeroArticle = racine != 0 ? racine : ressource.Numero;
+          ABase.FRelationSalles ? ABase.FRelationSalles->NumeroGroupeDeSallesRacine(ARessource.Numero) : 0;
+      a.Numero = racine != 0 ? racine : ARessource.Numero;
       break;
     }
     default: break;
   }
+  return a;
+}
 
-  // The resource evaluation of a best place, for the genres it measures.
-  TEvaluationMeilleurePlace* evaluation = nullptr;
-  if (contexte->OptionsEvaluation.Contient(O::oeAvecMeilleurePlace) &&
-      (ressource.Genre == G::Professeur || ressource.Genre == G::Classe || ressource.Genre == G::PartieDivision))
-    if (TJeuDeContraintes* jeu = Jeu(); jeu && jeu->ClassType().HeriteDe(TJeuDeContraintesCours::ClasseStatique()))
-      evaluation = static_cast<TJeuDeContraintesCours*>(jeu)->EvaluationRessource();
+// The set's resource evaluation of a best place, for the genres it measures (nil otherwise).
+TEvaluationMeilleurePlace* EvaluationRessourceDuJeu(const TContrainte& AContrainte,
+                                                    const TContexteContraintesCours& AContexte) {
+  const TypeRessourceContexte& ressource = AContexte.RessourceAEvaluer;
+  if (!AContexte.OptionsEvaluation.Contient(O::oeAvecMeilleurePlace) ||
+      !(ressource.Genre == G::Professeur || ressource.Genre == G::Classe || ressource.Genre == G::PartieDivision))
+    return nullptr;
+  TJeuDeContraintes* jeu = AContrainte.Jeu();
+  if (!jeu || !jeu->ClassType().HeriteDe(TJeuDeContraintesCours::ClasseStatique())) return nullptr;
+  return static_cast<TJeuDeContraintesCours*>(jeu)->EvaluationRessource();
+}
 
-  if (numeroArticle != 0 && base.FDisponibilite) {
-    base.FDisponibilite->NumerosArticlesDArticleNumeroEtGenrePourDomaine(numeroArticle, genreArticle, false, ADomaine,
-                                                                         FLignes);
-    const bool avecPriorites = FSaufPrioriteRemplacement;
-    if (avecPriorites) {
-      FPlacesPrioritaires.assign(grille.PlacesParSemaine, TypeDomaine());
-      for (GDispo priorite : {GDispo::GD_Priorite1, GDispo::GD_Priorite2})
-        for (uint32_t numeroLigne : FLignes) {
-          const TypeDisponibilite& ligne = base.FDisponibilite->GetArticle(numeroLigne)->FContenu;
-          uint32_t debut = 0, fin = 0;
-          if (ligne.GenreDisponibilite != priorite || !PlacesDeLaLigne(ligne, grille, debut, fin)) continue;
-          const TypeDomaine semaines = ADomaine * ligne.DomaineDisponibilite;
-          for (uint32_t p = debut; p <= fin; ++p) FPlacesPrioritaires[p] = FPlacesPrioritaires[p] + semaines;
-        }
-    }
-
-    const bool placeUnique = contexte->OptionsEvaluation.Contient(O::oeAvecPlaceUnique);
-    const bool soupleActive = causeSouple != D::DiagAucun && Actif(*contexte, causeSouple);
-    const int32_t poidsVoeu = Poids(base, TypeGenreOption::VoeuRessource);
-    for (uint32_t numeroLigne : FLignes) {
-      const TypeDisponibilite& ligne = base.FDisponibilite->GetArticle(numeroLigne)->FContenu;
-      const TypeDomaine semaines = ADomaine * ligne.DomaineDisponibilite;
-      uint32_t debut = 0, fin = 0;
-      if (semaines.EstVide() || !PlacesDeLaLigne(ligne, grille, debut, fin)) continue;
-      // The weeks a row forbids at a place: less the priority weeks there.
-      auto semainesInterdites = [&](uint32_t APlace) {
-        return avecPriorites ? semaines - FPlacesPrioritaires[APlace] : semaines;
-      };
-      switch (ligne.GenreDisponibilite) {
-        case GDispo::GD_Voeu:
-          if (placeUnique) break;
-          for (uint32_t p = debut; p <= fin; ++p)
-            AValeursPlaces.IncrementerSurPlace(semaines, p, duree, masque, poidsVoeu, D::DiagVoeuRessource,
-                                               GD::DiagnoPourRessource);
-          if (evaluation) evaluation->AjouterVoeu(debut, fin, semaines);
-          break;
-        case GDispo::GD_IndisponibiliteSouple:
-          if (!soupleActive) {
-            if (!placeUnique)
-              for (uint32_t p = debut; p <= fin; ++p)
-                AValeursPlaces.IncrementerSurPlace(semaines, p, duree, masque, CoutIndisponibiliteSouple, D::DiagAucun,
-                                                   GD::DiagnoPourRessource);
-          } else {
-            for (uint32_t p = debut; p <= fin; ++p)
-              if (contexte->JourDeLaPlaceEstAEvaluer(p))
-                AValeursPlaces.InterdireSurPlace(semainesInterdites(p), p, duree, masque, causeSouple,
-                                                 GD::DiagnoPourRessource);
-          }
-          if (evaluation) evaluation->AjouterIndisponibiliteSouple(debut, fin, semaines);
-          break;
-        case GDispo::GD_IndisponibiliteDure:
-          for (uint32_t p = debut; p <= fin; ++p)
-            if (contexte->JourDeLaPlaceEstAEvaluer(p))
-              AValeursPlaces.InterdireSurPlace(semainesInterdites(p), p, duree, masque,
-                                               D::DiagIndisponibiliteDureRessource, GD::DiagnoPourRessource);
-          if (evaluation) evaluation->AjouterIndisponibilite(debut, fin, semaines);
-          break;
-        default: break;
-      }
-    }
-  }
-
-  // The establishment's free half-days.
-  if (!base.FParametresGrille || ADomaine.EstVide()) return;
-  const TypeDemiJoursLibres& libres = base.FParametresGrille->JoursLibres();
-  const TypeDemiPension& demiPension = base.FParametresGrille->DemiPension();
-  const uint32_t ppj = grille.PlacesParJour;
+// The establishment's free half-days of each evaluated day forbidden (the whole day when both are).
+void InterdireDemiJoursLibres(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine, TBaseXiZYV& ABase,
+                              const TContexteContraintesCours& AContexte, const TypeInfoGrilleCalcul& AGrille) {
+  const uint32_t duree = AContexte.CoursAEvaluer.Duree;
+  const TypeDemiJoursLibres& libres = ABase.FParametresGrille->JoursLibres();
+  const TypeDemiPension& demiPension = ABase.FParametresGrille->DemiPension();
+  const uint32_t ppj = AGrille.PlacesParJour;
   const uint32_t finMatin = std::min(demiPension.FDebutDemiPension, ppj);
   const uint32_t debutSoir = demiPension.FFinDemiPension;
-  const uint32_t jours = std::min<uint32_t>(grille.JoursParSemaine, NombreJoursHebdo);
+  const uint32_t jours = std::min<uint32_t>(AGrille.JoursParSemaine, NombreJoursHebdo);
   for (uint32_t jour = 0; jour < jours; ++jour) {
-    if (!contexte->JourEstAEvaluer(jour)) continue;
+    if (!AContexte.JourEstAEvaluer(jour)) continue;
     const uint32_t debutJour = jour * ppj;
     const bool matin = libres[static_cast<size_t>(TypeDemiJournee::Matin)][jour];
     const bool soir = libres[static_cast<size_t>(TypeDemiJournee::ApresMidi)][jour];
@@ -283,6 +226,100 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& AVal
       AValeursPlaces.Interdire(ADomaine, debutJour + debutSoir, debutJour + ppj - 1, duree, nullptr, nullptr,
                                D::DiagIndisponibiliteEtablissement, GD::DiagnoPourRessource, true);
   }
+}
+
+}  // namespace
+
+void TContrainteIndisponibilitesEtVoeuxRessource::NoterPlacesPrioritaires(TBaseXiZYV& ABase,
+                                                                          const TypeInfoGrilleCalcul& AGrille,
+                                                                          const TypeDomaine& ADomaine) {
+  FPlacesPrioritaires.assign(AGrille.PlacesParSemaine, TypeDomaine());
+  for (GDispo priorite : {GDispo::GD_Priorite1, GDispo::GD_Priorite2})
+    for (uint32_t numeroLigne : FLignes) {
+      const TypeDisponibilite& ligne = ABase.FDisponibilite->GetArticle(numeroLigne)->FContenu;
+      uint32_t debut = 0, fin = 0;
+      if (ligne.GenreDisponibilite != priorite || !PlacesDeLaLigne(ligne, AGrille, debut, fin)) continue;
+      const TypeDomaine semaines = ADomaine * ligne.DomaineDisponibilite;
+      for (uint32_t p = debut; p <= fin; ++p) FPlacesPrioritaires[p] = FPlacesPrioritaires[p] + semaines;
+    }
+}
+
+void TContrainteIndisponibilitesEtVoeuxRessource::AppliquerLignes(TValeursPlaces& AValeursPlaces,
+                                                                  const TypeDomaine& ADomaine, TBaseXiZYV& ABase,
+                                                                  const TContexteContraintesCours& AContexte,
+                                                                  D ACauseSouple,
+                                                                  TEvaluationMeilleurePlace* AEvaluation) {
+  const TypeInfoGrilleCalcul& grille = AValeursPlaces.InfoBase();
+  const uint32_t duree = AContexte.CoursAEvaluer.Duree;
+  const TMasqueCours* masque = AContexte.CoursAEvaluerPlus.Masque;
+  const bool avecPriorites = FSaufPrioriteRemplacement;
+  const bool placeUnique = AContexte.OptionsEvaluation.Contient(O::oeAvecPlaceUnique);
+  const bool soupleActive = ACauseSouple != D::DiagAucun && Actif(AContexte, ACauseSouple);
+  const int32_t poidsVoeu = Poids(ABase, TypeGenreOption::VoeuRessource);
+  for (uint32_t numeroLigne : FLignes) {
+    const TypeDisponibilite& ligne = ABase.FDisponibilite->GetArticle(numeroLigne)->FContenu;
+    const TypeDomaine semaines = ADomaine * ligne.DomaineDisponibilite;
+    uint32_t debut = 0, fin = 0;
+    if (semaines.EstVide() || !PlacesDeLaLigne(ligne, grille, debut, fin)) continue;
+    // The weeks a row forbids at a place: less the priority weeks there.
+    auto semainesInterdites = [&](uint32_t APlace) {
+      return avecPriorites ? semaines - FPlacesPrioritaires[APlace] : semaines;
+    };
+    switch (ligne.GenreDisponibilite) {
+      case GDispo::GD_Voeu:
+        if (placeUnique) break;
+        for (uint32_t p = debut; p <= fin; ++p)
+          AValeursPlaces.IncrementerSurPlace(semaines, p, duree, masque, poidsVoeu, D::DiagVoeuRessource,
+                                             GD::DiagnoPourRessource);
+        if (AEvaluation) AEvaluation->AjouterVoeu(debut, fin, semaines);
+        break;
+      case GDispo::GD_IndisponibiliteSouple:
+        if (!soupleActive) {
+          if (!placeUnique)
+            for (uint32_t p = debut; p <= fin; ++p)
+              AValeursPlaces.IncrementerSurPlace(semaines, p, duree, masque, CoutIndisponibiliteSouple, D::DiagAucun,
+                                                 GD::DiagnoPourRessource);
+        } else {
+          for (uint32_t p = debut; p <= fin; ++p)
+            if (AContexte.JourDeLaPlaceEstAEvaluer(p))
+              AValeursPlaces.InterdireSurPlace(semainesInterdites(p), p, duree, masque, ACauseSouple,
+                                               GD::DiagnoPourRessource);
+        }
+        if (AEvaluation) AEvaluation->AjouterIndisponibiliteSouple(debut, fin, semaines);
+        break;
+      case GDispo::GD_IndisponibiliteDure:
+        for (uint32_t p = debut; p <= fin; ++p)
+          if (AContexte.JourDeLaPlaceEstAEvaluer(p))
+            AValeursPlaces.InterdireSurPlace(semainesInterdites(p), p, duree, masque,
+                                             D::DiagIndisponibiliteDureRessource, GD::DiagnoPourRessource);
+        if (AEvaluation) AEvaluation->AjouterIndisponibilite(debut, fin, semaines);
+        break;
+      default: break;
+    }
+  }
+}
+
+void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                            const TypeDomaine& ADomaine) {
+  TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
+  const TContexteContraintesCours* contexte = ContexteCours();
+  if (!contexte || !Actif(*contexte, D::DiagIndisponibiliteDureRessource)) return;
+  TBaseXiZYV& base = *BaseXiZYV();
+  const TypeInfoGrilleCalcul& grille = AValeursPlaces.InfoBase();
+  if (grille.PlacesParSemaine == 0 || grille.PlacesParJour == 0) return;
+  // The soft reason of the genre, and the article whose rows apply (a group has neither).
+  const ArticleDesLignes article = ArticleDesLignesDe(base, contexte->RessourceAEvaluer);
+  // The resource evaluation of a best place, for the genres it measures.
+  TEvaluationMeilleurePlace* evaluation = EvaluationRessourceDuJeu(*this, *contexte);
+  if (article.Numero != 0 && base.FDisponibilite) {
+    base.FDisponibilite->NumerosArticlesDArticleNumeroEtGenrePourDomaine(article.Numero, article.Genre, false, ADomaine,
+                                                                         FLignes);
+    if (FSaufPrioriteRemplacement) NoterPlacesPrioritaires(base, grille, ADomaine);
+    AppliquerLignes(AValeursPlaces, ADomaine, base, *contexte, article.CauseSouple, evaluation);
+  }
+  // The establishment's free half-days.
+  if (!base.FParametresGrille || ADomaine.EstVide()) return;
+  InterdireDemiJoursLibres(AValeursPlaces, ADomaine, base, *contexte, grille);
 }
 
 }  // namespace nv

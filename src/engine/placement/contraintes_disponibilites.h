@@ -68,6 +68,14 @@ class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
   bool SaufPrioriteRemplacement() const { return FSaufPrioriteRemplacement; }
 
  private:
+  // FPlacesPrioritaires from the resource's priority rows among FLignes.
+  void NoterPlacesPrioritaires(TBaseXiZYV& ABase, const TypeInfoGrilleCalcul& AGrille, const TypeDomaine& ADomaine);
+  // The resource's rows FLignes applied: wishes and soft unavailabilities as costs or forbids, hard ones
+  // forbidden, each handed to the best-place evaluation AEvaluation when there is one.
+  void AppliquerLignes(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine, TBaseXiZYV& ABase,
+                       const TContexteContraintesCours& AContexte, TypeDiagnostic ACauseSouple,
+                       TEvaluationMeilleurePlace* AEvaluation);
+
   bool FSaufPrioriteRemplacement;
   // By place of the week, the weeks of the evaluation on which the resource has a replacement priority
   // (only with ASaufPrioriteRemplacement).
