@@ -326,6 +326,154 @@ TEtatEvaluationCours& EtatEvaluationCours(TBaseXiZYV& ABase) {
   return *ABase.ObjetsTransactionnels().Singleton<TEtatEvaluationCours>();
 }
 
+namespace {
+
+// The meal window of each day of the grid kept in the state, for the resource evaluation and the
+// distance of a place to it.
+void FixerDemiPensionParJour(TEtatEvaluationCours& AEtat, const TParametresGrille* AParametresGrille,
+                             const TypeInfoGrilleCalcul& AGrille) {
+  AEtat.DebutsFinsDemiPensionParJour = {};
+  if (AParametresGrille) {
+    const TypeDemiPension& dp = AParametresGrille->DemiPension();
+    for (uint32_t j = 0; j < std::min<uint32_t>(AGrille.JoursParSemaine, NombreJoursHebdo); ++j)
+      AEtat.DebutsFinsDemiPensionParJour[j] = {dp.FDebutDemiPension, dp.FFinDemiPension};
+  }
+  AEtat.DemiPensionFixee = true;
+}
+
+// The resources of the course on the weeks A: a father's children together.
+TypeInfosRessources InfosRessourcesCoursOuFils(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeCours& ACours,
+                                               const TypeDomaine& A, TEtatEvaluationCours& AEtat) {
+  if (ACours.Parente != TypeParenteCours::CoursPere)
+    return InfosRessourcesCours(ABase, ANumeroCours, A, AEtat.TravailRessources);
+  TypeInfosRessources infos;
+  // The list kept with the state (a child's walk lists nothing of the kind).
+  ABase.FCours->ListeFils(ANumeroCours, AEtat.TravailRessources.Fils);
+  for (uint32_t fils : AEtat.TravailRessources.Fils) {
+    const TypeInfosRessources f = InfosRessourcesCours(ABase, fils, A, AEtat.TravailRessources);
+    infos.Occurrences += f.Occurrences;
+    infos.Incompatibilites = std::max(infos.Incompatibilites, f.Incompatibilites);
+  }
+  return infos;
+}
+
+// The evaluation weeks E by frequency (SemaineA, SemaineB, SemaineAB): the fortnights' and the weekly
+// weeks; no weekly week when a fortnight of the weeks A has none of E.
+std::array<TypeDomaine, 3> SemainesParFrequence(TBaseXiZYV& ABase, const TypeDomaine& E, const TypeDomaine& A) {
+  TypeDomainesFrequences frequences{};
+  if (ABase.FParametresAnnee) frequences = ABase.FParametresAnnee->DomainesFrequences();
+  const TypeDomaine qz1 = frequences[static_cast<size_t>(TypeFrequencePlace::QZ1)];
+  const TypeDomaine qz2 = frequences[static_cast<size_t>(TypeFrequencePlace::QZ2)];
+  std::array<TypeDomaine, 3> W{};
+  W[static_cast<size_t>(P::SemaineA)] = E * qz1;
+  W[static_cast<size_t>(P::SemaineB)] = E * qz2;
+  W[static_cast<size_t>(P::SemaineAB)] = E * frequences[static_cast<size_t>(TypeFrequencePlace::H)];
+  if ((W[static_cast<size_t>(P::SemaineA)].EstVide() && !(A * qz1).EstVide()) ||
+      (W[static_cast<size_t>(P::SemaineB)].EstVide() && !(A * qz2).EstVide()))
+    W[static_cast<size_t>(P::SemaineAB)] = TypeDomaine();
+  return W;
+}
+
+// The distance of a place to the meal window of its day when the calculator groups the courses around
+// it, else its slot in the day.
+struct TDistanceDemiPension {
+  bool Regrouper;
+  uint32_t PlacesParJour;
+  const TEtatEvaluationCours& Etat;
+  uint32_t Duree;
+
+  int32_t operator()(uint32_t APlace) const {
+    const auto s = static_cast<int32_t>(PlacesParJour ? APlace % PlacesParJour : APlace);
+    if (!Regrouper || PlacesParJour == 0) return s;
+    const uint32_t jour = APlace / PlacesParJour;
+    const auto m = static_cast<int32_t>(jour < NombreJoursHebdo ? Etat.DebutsFinsDemiPensionParJour[jour].Debut : 0);
+    const auto d = static_cast<int32_t>(Duree);
+    if (m >= s + d) return m - d - s;
+    if (s >= m) return s - m;
+    return m - s;
+  }
+};
+
+// Every place scanned on the weeks of each frequency of the course (weekly or the two fortnights), the
+// two best kept; the number of places possible without relaxation.
+inline uint32_t ParcourirPlaces(const TValeursPlaces& V, const std::array<TypeDomaine, 3>& W, bool AHebdomadaire,
+                                uint32_t APlacesParSemaine, uint32_t APlacesParJour,
+                                const TDistanceDemiPension& ADistance, TypePlaceCandidate& AMeilleure,
+                                TypePlaceCandidate& ASeconde) {
+  uint32_t nombrePlaces = 0;
+  for (P f : {P::SemaineA, P::SemaineB, P::SemaineAB}) {
+    if ((f == P::SemaineAB) != AHebdomadaire) continue;
+    const TypeDomaine w = W[static_cast<size_t>(f)];
+    if (w.EstVide()) continue;
+    for (uint32_t p = 0; p < APlacesParSemaine; ++p) {
+      TypePlaceCandidate candidate{p, f, 0, 0, false};
+      if (V.PossibleSansAssouplissement(w, p))
+        ++nombrePlaces;
+      else if (V.Possible(w, p))
+        candidate.Suspecte = true;
+      else
+        continue;
+      candidate.Valeur = V.ValeurMoyenne(w, p);
+      candidate.Distance = ADistance(p);
+      RetenirDeuxMeilleures(candidate, AMeilleure, ASeconde, APlacesParJour);
+    }
+  }
+  return nombrePlaces;
+}
+
+// The possible places (suspect ones too) on the weekly weeks w, and those left once the AJoursAReserver
+// fullest days are reserved for the subject incompatibilities.
+std::pair<int32_t, int32_t> PlacesPossiblesEtRestantes(const TValeursPlaces& V, const TypeDomaine& w,
+                                                       const TypeInfoGrilleCalcul& AGrille, int32_t AJoursAReserver) {
+  const uint32_t placesParJour = AGrille.PlacesParJour, placesParSemaine = AGrille.PlacesParSemaine;
+  int32_t total = 0;
+  std::array<int32_t, NombreJoursHebdo> parJour{};
+  const uint32_t jours = std::min<uint32_t>(AGrille.JoursParSemaine, NombreJoursHebdo);
+  if (!w.EstVide())
+    for (uint32_t j = 0; j < jours; ++j)
+      for (uint32_t k = 0; k < placesParJour && j * placesParJour + k < placesParSemaine; ++k)
+        if (V.Possible(w, j * placesParJour + k)) {
+          ++parJour[j];
+          ++total;
+        }
+  int32_t restant = total;
+  for (int32_t i = 0; i < AJoursAReserver; ++i) {
+    const auto plus = std::max_element(parJour.begin(), parJour.begin() + jours);
+    if (plus == parJour.begin() + jours) break;
+    restant -= *plus;
+    *plus = 0;
+  }
+  return {total, restant};
+}
+
+// The urgency of the course from its best place (the one it holds) and the second: their gap, or a
+// penalty by its length and its resources' occurrences N without a clean second; weighted by the
+// calculator, plus the share of places the reserved days leave, less for a fortnight course when
+// fortnight gaps cost.
+int32_t UrgenceCours(const TypePlaceCandidate& AMeilleure, const TypePlaceCandidate& ASeconde, const TypeCours& ACours,
+                     const TypeInfoGrilleCalcul& AGrille, int32_t N, const TParametresCalculateur* ACalcul,
+                     int32_t ATotal, int32_t ARestant) {
+  int32_t urgence = 0;
+  if (ASeconde.Place < AGrille.PlacesParSemaine && !ASeconde.Suspecte) {
+    urgence = ASeconde.Valeur;
+    MM::IncrementerSansDebordement(urgence, AMeilleure.Valeur == -MaxInt ? MaxInt : -AMeilleure.Valeur);
+  } else {
+    const auto parSequence = static_cast<int32_t>(AGrille.PlacesParSequence);
+    int32_t penalite =
+        parSequence > 0 ? MM::ProduitSansDebordement(31, 2 * static_cast<int32_t>(ACours.Duree) / parSequence) : 0;
+    MM::IncrementerSansDebordement(penalite, N);
+    urgence = MM::ProduitSansDebordement(-10, penalite);
+  }
+  const TypeOptions poids = ACalcul ? ACalcul->OptionsCalcul() : TypeOptions{};
+  urgence = MM::ProduitSansDebordement(urgence, poids[TypeGenreOption::Esthetique]);
+  MM::IncrementerSansDebordement(urgence, MM::ProduitSansDebordement(10, MM::ProduitSansDebordement(ARestant, ATotal)));
+  if (poids[TypeGenreOption::TrouQuinzaine] < 0 && ACours.Periode != P::SemaineAB)
+    MM::IncrementerSansDebordement(urgence, -800);
+  return urgence;
+}
+
+}  // namespace
+
 void EvaluerCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, TypeModeEvaluationCours AMode, bool AAvecDiagnostic,
                   const TypeDiagnostics& ADiagnosticsInactifs, const TypeDomaine& ADomaine, bool ASansFilsVolatils,
                   TypeResultatEvaluationCours& AResultat) {
@@ -341,33 +489,11 @@ void EvaluerCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, TypeModeEvaluationCo
   const uint32_t placesParJour = grille.PlacesParJour;
   TEtatEvaluationCours& etat = EtatEvaluationCours(ABase);
   TRemiseJoursAReserver remise{etat};
-
-  // The meal window of each day of the grid.
-  const TParametresGrille* parametresGrille = ABase.FParametresGrille;
-  etat.DebutsFinsDemiPensionParJour = {};
-  if (parametresGrille) {
-    const TypeDemiPension& dp = parametresGrille->DemiPension();
-    for (uint32_t j = 0; j < std::min<uint32_t>(grille.JoursParSemaine, NombreJoursHebdo); ++j)
-      etat.DebutsFinsDemiPensionParJour[j] = {dp.FDebutDemiPension, dp.FFinDemiPension};
-  }
-  etat.DemiPensionFixee = true;
+  FixerDemiPensionParJour(etat, ABase.FParametresGrille, grille);
 
   const bool automatique = jeu->EnModeAutomatique();
   const TypeDomaine A = DomaineSemainesJumeleesDuCours(ABase, ANumeroCours, ADomaine, automatique, false);
-
-  // The resources: a father's children together.
-  TypeInfosRessources infos;
-  if (cours.Parente == TypeParenteCours::CoursPere) {
-    // The list kept with the state (a child's walk lists nothing of the kind).
-    ABase.FCours->ListeFils(ANumeroCours, etat.TravailRessources.Fils);
-    for (uint32_t fils : etat.TravailRessources.Fils) {
-      const TypeInfosRessources f = InfosRessourcesCours(ABase, fils, A, etat.TravailRessources);
-      infos.Occurrences += f.Occurrences;
-      infos.Incompatibilites = std::max(infos.Incompatibilites, f.Incompatibilites);
-    }
-  } else {
-    infos = InfosRessourcesCours(ABase, ANumeroCours, A, etat.TravailRessources);
-  }
+  const TypeInfosRessources infos = InfosRessourcesCoursOuFils(ABase, ANumeroCours, cours, A, etat);
   const auto n = static_cast<int32_t>(std::min<uint32_t>(infos.Occurrences, MaxInt));
   etat.BorneMinEvaluationRessource = n >= 1 ? -MaxInt / n : -MaxInt;
   etat.BorneMaxEvaluationRessource = n >= 1 ? MaxInt / n : MaxInt;
@@ -385,55 +511,18 @@ void EvaluerCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, TypeModeEvaluationCo
   // The evaluation weeks, per frequency.
   const TypeDomaine E = V.DomainePourEvaluation(ABase, A, cours.Periode != P::SemaineAB, cours.NumeroCalendrier,
                                                 cours.Fractionnable && automatique);
-  TypeDomainesFrequences frequences{};
-  if (ABase.FParametresAnnee) frequences = ABase.FParametresAnnee->DomainesFrequences();
-  const TypeDomaine qz1 = frequences[static_cast<size_t>(TypeFrequencePlace::QZ1)];
-  const TypeDomaine qz2 = frequences[static_cast<size_t>(TypeFrequencePlace::QZ2)];
-  std::array<TypeDomaine, 3> W{};  // by SemaineA, SemaineB, SemaineAB
-  W[static_cast<size_t>(P::SemaineA)] = E * qz1;
-  W[static_cast<size_t>(P::SemaineB)] = E * qz2;
-  W[static_cast<size_t>(P::SemaineAB)] = E * frequences[static_cast<size_t>(TypeFrequencePlace::H)];
-  if ((W[static_cast<size_t>(P::SemaineA)].EstVide() && !(A * qz1).EstVide()) ||
-      (W[static_cast<size_t>(P::SemaineB)].EstVide() && !(A * qz2).EstVide()))
-    W[static_cast<size_t>(P::SemaineAB)] = TypeDomaine();
+  const std::array<TypeDomaine, 3> W = SemainesParFrequence(ABase, E, A);  // by SemaineA, SemaineB, SemaineAB
   const auto semainesDe = [&](P AFrequence) {
     return static_cast<size_t>(AFrequence) < W.size() ? W[static_cast<size_t>(AFrequence)] : TypeDomaine();
   };
-
   const TParametresCalculateur* calcul = ABase.FParametresCalculateur;
-  const bool regrouper = calcul && calcul->RegrouperAutourDemiPension();
-  const auto distance = [&](uint32_t APlace) -> int32_t {
-    const auto s = static_cast<int32_t>(placesParJour ? APlace % placesParJour : APlace);
-    if (!regrouper || placesParJour == 0) return s;
-    const uint32_t jour = APlace / placesParJour;
-    const auto m = static_cast<int32_t>(jour < NombreJoursHebdo ? etat.DebutsFinsDemiPensionParJour[jour].Debut : 0);
-    const auto d = static_cast<int32_t>(cours.Duree);
-    if (m >= s + d) return m - d - s;
-    if (s >= m) return s - m;
-    return m - s;
-  };
+  const TDistanceDemiPension distance{calcul && calcul->RegrouperAutourDemiPension(), placesParJour, etat, cours.Duree};
 
   const bool hebdomadaire = cours.Periode == P::SemaineAB;
   TypePlaceCandidate meilleure{placesParSemaine, hebdomadaire ? P::SemaineAB : P::SemaineA, -MaxInt, MaxInt, true};
   TypePlaceCandidate seconde = meilleure;
-  uint32_t nombrePlaces = 0;
-  for (P f : {P::SemaineA, P::SemaineB, P::SemaineAB}) {
-    if ((f == P::SemaineAB) != hebdomadaire) continue;
-    const TypeDomaine w = semainesDe(f);
-    if (w.EstVide()) continue;
-    for (uint32_t p = 0; p < placesParSemaine; ++p) {
-      TypePlaceCandidate candidate{p, f, 0, 0, false};
-      if (V.PossibleSansAssouplissement(w, p))
-        ++nombrePlaces;
-      else if (V.Possible(w, p))
-        candidate.Suspecte = true;
-      else
-        continue;
-      candidate.Valeur = V.ValeurMoyenne(w, p);
-      candidate.Distance = distance(p);
-      RetenirDeuxMeilleures(candidate, meilleure, seconde, placesParJour);
-    }
-  }
+  const uint32_t nombrePlaces =
+      ParcourirPlaces(V, W, hebdomadaire, placesParSemaine, placesParJour, distance, meilleure, seconde);
 
   if (AMode != M::meEvaluerCoursMeilleurePlace && AMode != M::meEvaluerCoursSolutionEchec) {
     AResultat.NombrePlaces = nombrePlaces;
@@ -464,27 +553,9 @@ void EvaluerCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, TypeModeEvaluationCo
 
   // The possible places (suspect ones too) every week, and those left once the days the subject
   // incompatibilities need are reserved.
-  int32_t total = 0, restant = 0;
-  {
-    const TypeDomaine w = W[static_cast<size_t>(P::SemaineAB)];
-    std::array<int32_t, NombreJoursHebdo> parJour{};
-    const uint32_t jours = std::min<uint32_t>(grille.JoursParSemaine, NombreJoursHebdo);
-    if (!w.EstVide())
-      for (uint32_t j = 0; j < jours; ++j)
-        for (uint32_t k = 0; k < placesParJour && j * placesParJour + k < placesParSemaine; ++k)
-          if (V.Possible(w, j * placesParJour + k)) {
-            ++parJour[j];
-            ++total;
-          }
-    restant = total;
-    for (int32_t i = 0; i < etat.JoursAReserverIncompatibilites; ++i) {
-      const auto plus = std::max_element(parJour.begin(), parJour.begin() + jours);
-      if (plus == parJour.begin() + jours) break;
-      restant -= *plus;
-      *plus = 0;
-    }
-    etat.JoursAReserverIncompatibilites = 0;
-  }
+  const auto [total, restant] =
+      PlacesPossiblesEtRestantes(V, W[static_cast<size_t>(P::SemaineAB)], grille, etat.JoursAReserverIncompatibilites);
+  etat.JoursAReserverIncompatibilites = 0;
 
   AResultat.Deplace = cours.Etat == TypeEtatCours::Pose && meilleure.Place != cours.Place;
 
@@ -493,22 +564,7 @@ void EvaluerCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, TypeModeEvaluationCo
     seconde = meilleure;
     meilleure = candidateActuelle();
   }
-  int32_t urgence = 0;
-  if (seconde.Place < placesParSemaine && !seconde.Suspecte) {
-    urgence = seconde.Valeur;
-    MM::IncrementerSansDebordement(urgence, meilleure.Valeur == -MaxInt ? MaxInt : -meilleure.Valeur);
-  } else {
-    const auto parSequence = static_cast<int32_t>(grille.PlacesParSequence);
-    int32_t penalite =
-        parSequence > 0 ? MM::ProduitSansDebordement(31, 2 * static_cast<int32_t>(cours.Duree) / parSequence) : 0;
-    MM::IncrementerSansDebordement(penalite, n);
-    urgence = MM::ProduitSansDebordement(-10, penalite);
-  }
-  const TypeOptions poids = calcul ? calcul->OptionsCalcul() : TypeOptions{};
-  urgence = MM::ProduitSansDebordement(urgence, poids[TypeGenreOption::Esthetique]);
-  MM::IncrementerSansDebordement(urgence, MM::ProduitSansDebordement(10, MM::ProduitSansDebordement(restant, total)));
-  if (poids[TypeGenreOption::TrouQuinzaine] < 0 && !hebdomadaire) MM::IncrementerSansDebordement(urgence, -800);
-  AResultat.Urgence = urgence;
+  AResultat.Urgence = UrgenceCours(meilleure, seconde, cours, grille, n, calcul, total, restant);
 }
 
 void EvaluerCoursMeilleurePlace(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,

@@ -378,6 +378,37 @@ int TEvaluationRessource::SemaineJumelle(const TDomainesEvaluation& ADomaines, i
   return ADomaine.Contient(t) ? t : ASemaine;
 }
 
+void TEvaluationRessource::ClasserSemainesParMasque(uint64_t ASemaines, const TMasqueCours* AMasqueCoursAEvaluer,
+                                                    std::array<uint8_t, TypeDomaine::SemaineMax + 1>& AClasses) {
+  std::array<TypeMotsPlaces, TypeDomaine::SemaineMax>& masques = FMasques;
+  masques[0] = TypeMotsPlaces();
+  if (!AMasqueCoursAEvaluer) {
+    PourChaqueBit(ASemaines, [&](int w) { AClasses[w] = 0; });
+    return;
+  }
+  // The classes part the weeks evaluated: each of them gets its class.
+  std::array<uint64_t, TypeDomaine::SemaineMax> classes;
+  size_t nombre = 1;
+  classes[0] = ASemaines;
+  const uint32_t decalages = std::min<uint32_t>(AMasqueCoursAEvaluer->Duree(), 256);
+  for (uint32_t k = 0; k < decalages; ++k) {
+    const uint64_t domaine = AMasqueCoursAEvaluer->GetDomaine(k).ValeurMasquee();
+    for (size_t c = 0, fin = nombre; c < fin; ++c) {
+      const uint64_t dedans = classes[c] & domaine;
+      if (dedans == 0 || dedans == classes[c]) continue;
+      classes[c] &= ~domaine;
+      classes[nombre++] = dedans;
+    }
+  }
+  for (size_t c = 0; c < nombre; ++c) {
+    PourChaqueBit(classes[c], [&](int w) { AClasses[w] = static_cast<uint8_t>(c); });
+    masques[c] = TypeMotsPlaces();
+    for (uint32_t k = 0; k < decalages; ++k)
+      if ((AMasqueCoursAEvaluer->GetDomaine(k).ValeurMasquee() & classes[c]) != 0)
+        masques[c].M[k >> 6] |= uint64_t{1} << (k & 63);
+  }
+}
+
 void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TContexteContraintesCours& AContexte,
                                      const TMasqueCours* AMasqueCoursAEvaluer, const TypeDomaine& ADomaine) {
   const TypeDomaine W = ADomaine * DomaineEvaluation();
@@ -432,33 +463,8 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TCont
   // The weeks by the offsets of the course they hold (the same offsets: the same places at any start), and
   // the offsets of each class as the course's places from the start of a day.
   std::array<uint8_t, TypeDomaine::SemaineMax + 1> classesMasque;
-  std::array<TypeMotsPlaces, TypeDomaine::SemaineMax>& masques = FMasques;
-  masques[0] = TypeMotsPlaces();
-  if (!AMasqueCoursAEvaluer) {
-    PourChaqueBit(semaines, [&](int w) { classesMasque[w] = 0; });
-  } else {
-    // The classes part the weeks evaluated: each of them gets its class.
-    std::array<uint64_t, TypeDomaine::SemaineMax> classes;
-    size_t nombre = 1;
-    classes[0] = semaines;
-    const uint32_t decalages = std::min<uint32_t>(AMasqueCoursAEvaluer->Duree(), 256);
-    for (uint32_t k = 0; k < decalages; ++k) {
-      const uint64_t domaine = AMasqueCoursAEvaluer->GetDomaine(k).ValeurMasquee();
-      for (size_t c = 0, fin = nombre; c < fin; ++c) {
-        const uint64_t dedans = classes[c] & domaine;
-        if (dedans == 0 || dedans == classes[c]) continue;
-        classes[c] &= ~domaine;
-        classes[nombre++] = dedans;
-      }
-    }
-    for (size_t c = 0; c < nombre; ++c) {
-      PourChaqueBit(classes[c], [&](int w) { classesMasque[w] = static_cast<uint8_t>(c); });
-      masques[c] = TypeMotsPlaces();
-      for (uint32_t k = 0; k < decalages; ++k)
-        if ((AMasqueCoursAEvaluer->GetDomaine(k).ValeurMasquee() & classes[c]) != 0)
-          masques[c].M[k >> 6] |= uint64_t{1} << (k & 63);
-    }
-  }
+  ClasserSemainesParMasque(semaines, AMasqueCoursAEvaluer, classesMasque);
+  const std::array<TypeMotsPlaces, TypeDomaine::SemaineMax>& masques = FMasques;
 
   const auto* article = FBase.FCours ? FBase.FCours->GetArticle(cours) : nullptr;
   const int32_t duree = article ? static_cast<int32_t>(article->FContenu.Duree) : 0;

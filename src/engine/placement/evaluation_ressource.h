@@ -209,6 +209,11 @@ class TEvaluationRessource : public TOccupationRessource {
                      const std::array<int, TypeDomaine::SemaineMax + 1>& AJumelles,
                      const std::array<uint8_t, TypeDomaine::SemaineMax + 1>& AClassesMasque);
 
+  // The weeks ASemaines parted by the offsets of the course they hold: each week's class in AClasses, each
+  // class's offsets in FMasques (one class of no offset without a mask).
+  void ClasserSemainesParMasque(uint64_t ASemaines, const TMasqueCours* AMasqueCoursAEvaluer,
+                                std::array<uint8_t, TypeDomaine::SemaineMax + 1>& AClasses);
+
   TBaseXiZYV& FBase;
   TypeParametresEvaluationRessource FParametres;
   // -1: to be read from the base; 0: the odd courses count; 1: they do not.
