@@ -279,133 +279,173 @@ void AppliquerEtatCours(TOperation& AOperation, uint32_t ANumeroCours, TypeEtatC
       gestion->MajViolationsCoursNumero(ANumeroCours, ADomaine, *valeurs, placeAbsolue);
 }
 
+// One call of ChangerEtat: the course and its record, the state asked, the result, the father's place
+// handed over, the step flags, the duration, the fortnight, the place and the extraction (a child's taken
+// from its record), the weeks concerned as they are worked out.
+struct TChangementEtat {
+  uint32_t Numero;
+  TypeCours Cours;
+  TypeEtatCours Etat;
+  TypeResultatPlacement& Resultat;
+  uint32_t PlacePere;
+  DrapeauxEtape Drapeaux;
+  uint32_t Duree;
+  TypeGenrePeriode Periode;
+  uint32_t Place;
+  bool Extrait;
+  TypeDomaine Semaines;
+  bool Fils, AppelFils, Placer;
+};
+
+// Before the change: the weeks cut to those the course can hold, the values of the other courses made
+// stale, room made in manual mode and the course split along its weeks (the room put back when the split
+// is refused); false when there is nothing to change or the change is given up.
+bool PreparerChangement(TBaseXiZYV& ABase, TChangementEtat& AChangement) {
+  TChangementEtat& x = AChangement;
+  const TypeCours& c = x.Cours;
+  const uint32_t nonPlace = NonPlace(ABase);
+  const TypeEtatCours etatActuel = ABase.FCours->EtatCours(x.Numero);
+  const bool placeAvant = !x.Placer && (EstPlace(etatActuel) || (x.Fils && x.Place >= nonPlace));
+  TypeDomaine domaineFractionnement;
+  // Opened when room is made before the split, so that a placement given up afterwards (a refused
+  // split, room that could not all be made) puts the removed courses back; nothing without a
+  // transactional base, where nothing could undo a removal.
+  std::optional<TTransactionGardee> transaction;
+  if (!x.Placer && !EstPlace(etatActuel) && c.Parente == TypeParenteCours::CoursSimple) {
+    if (x.Etat == etatActuel && c.Duree == x.Duree && c.Periode == x.Periode) return false;
+    domaineFractionnement = x.Semaines;
+  } else {
+    domaineFractionnement = x.Semaines * c.DomainePotentiel;
+    x.Semaines = x.Semaines * (placeAvant ? c.DomaineCours : c.DomainePotentiel);
+    if (x.Semaines.EstVide() && !(placeAvant && c.DomaineCours.EstVide() &&
+                                  (c.DomainePotentiel * DomaineDeFrequence(ABase, c.Periode)).EstVide()))
+      return false;
+    if (TValeursPlaces* valeurs =
+            static_cast<TValeursPlaces*>(EtatMoteur(ABase).Objet(TypeObjetMoteur::ValeursPlacesCourantes)))
+      valeurs->InvaliderSaufCours(x.AppelFils ? c.NumeroCoursPere : x.Numero);
+    if (x.Placer && !x.Drapeaux.Contient(D::deModeAutomatique) && !x.Fils) {
+      // Manual mode makes room before the split; a placement given up puts the room back.
+      transaction.emplace(ABase, false);
+      if (!FairePlace(ABase, OperationsPlacementCours(ABase), x.Numero, x.Place, x.Duree, x.Resultat, x.Drapeaux,
+                      x.Semaines, x.Periode)) {
+        transaction->Annuler();
+        return false;
+      }
+    }
+  }
+  if (!x.Fils) {
+    IPtr<IServiceCours> service = ABase.GetService<IServiceCours>();
+    if (!service) {
+      x.Resultat.Refus.Inclure(TypeCodeRefus::CODE_REFUS_ANORMAL);
+      if (transaction) transaction->Annuler();
+      return false;
+    }
+    uint32_t cree = 0;
+    x.Resultat.Refus =
+        service->Fractionner(x.Numero, PeriodesEntieres(ABase, domaineFractionnement, c.NumeroCalendrier), cree);
+    if (!x.Resultat.Refus.EstVide()) {
+      if (transaction) transaction->Annuler();
+      return false;
+    }
+    x.Cours = LireCours(ABase, x.Numero);
+  }
+  if (transaction) transaction->Valider();
+  return true;
+}
+
+// The change written, the course's compactions locked meanwhile: room made in automatic mode, a placed
+// course first taken off the weeks, the volatile children rearranged, the new state, the half-board
+// filling loaded and stored and the resource marks sent by the outermost call, the absences cancelled.
+void EcrireChangement(TOperation& AOperation, TChangementEtat& AChangement) {
+  TBaseXiZYV& base = AOperation.Base;
+  TChangementEtat& x = AChangement;
+  NotifierChangementEdt();
+  IPtr<IServiceCours> serviceCours = base.GetService<IServiceCours>();
+  if (serviceCours) serviceCours->VerrouillerTousCompactages();
+  const bool exterieur = AOperation.Profondeur == 0;
+  ++AOperation.Profondeur;
+  AvecFin(
+      [&] {
+        const bool demiPension = exterieur && RemplissageDemiPensionMaintenu(base);
+        if (demiPension) ChargerRemplissageDemiPension(base);
+        if (x.Placer) {
+          if (x.Drapeaux.Contient(D::deModeAutomatique) && !x.AppelFils) {
+            TTransactionGardee transactionAuto{base, false};
+            if (!FairePlace(base, OperationsPlacementCours(base), x.Numero, x.Place, x.Duree, x.Resultat, x.Drapeaux,
+                            x.Semaines, x.Periode)) {
+              transactionAuto.Annuler();
+              return;
+            }
+            transactionAuto.Valider();
+          }
+          // A placed course is first taken off the weeks concerned (nothing to take off when it
+          // holds none of them).
+          const TypeDomaine aDeposer = x.Semaines * LireCours(base, x.Numero).DomaineCours;
+          if (EstPlace(base.FCours->EtatCours(x.Numero)) && !aDeposer.EstVide())
+            AppliquerEtatCours(AOperation, x.Numero, TypeEtatCours::APoser, x.Resultat, x.PlacePere, x.Drapeaux,
+                               x.Duree, aDeposer, x.Periode, NonPlace(base), x.Extrait);
+          const TypeCours actuel = LireCours(base, x.Numero);
+          if (x.Drapeaux.Contient(D::deReorganiserFils) && actuel.Parente == TypeParenteCours::CoursPere &&
+              actuel.CoursFilsVolatiles)
+            ReorganiserFilsVolatiles(base, x.Numero, x.Periode, x.Place, x.Semaines);
+        }
+        AppliquerEtatCours(AOperation, x.Numero, x.Etat, x.Resultat, x.PlacePere, x.Drapeaux, x.Duree, x.Semaines,
+                           x.Periode, x.Place, x.Extrait);
+        if (demiPension) StockerRemplissageDemiPension(base);
+        AOperation.Marquer(x.Numero, x.Semaines);
+        if (exterieur) {
+          // One mark a course, its weeks united, once the whole change is written.
+          const auto marques = std::exchange(AOperation.Marques, {});
+          for (const auto& [cours, domaine] : marques) MarquerModificationsRessourcesDeCours(base, cours, domaine);
+        }
+        if (x.Placer && x.Cours.Parente != TypeParenteCours::CoursPere && !x.Drapeaux.Contient(D::deModeAutomatique))
+          AnnulerCoursSurAbsencesRessources(base, x.Numero, base.FCours->PlaceVraieEtDuree(x.Numero));
+      },
+      [&] {
+        --AOperation.Profondeur;
+        if (!serviceCours) return;
+        if (x.Fils)
+          serviceCours->DeverrouillerTousCompactages();
+        else
+          serviceCours->DeverrouillerCompactage({x.Cours.NumeroCoursPere});
+      });
+}
+
 void ChangerEtat(TOperation& AOperation, uint32_t ANumeroCours, TypeEtatCours AEtat, TypeResultatPlacement& AResultat,
                  uint32_t APlacePere, DrapeauxEtape ADrapeaux, uint32_t ADuree, const TypeDomaine& ADomaine,
                  TypeGenrePeriode APeriode, uint32_t APlace, bool AExtrait) {
   TBaseXiZYV& base = AOperation.Base;
-  const uint32_t nonPlace = NonPlace(base);
-  TypeCours c = LireCours(base, ANumeroCours);
-  if (ADuree == 0) ADuree = c.Duree;
-  const bool fils = c.Parente == TypeParenteCours::CoursFils;
-  const bool appelFils = ADrapeaux.Contient(D::deAppelFils);
-  const bool place = EstPlace(AEtat);
-  TypeDomaine w = ADomaine;
+  TChangementEtat x{ANumeroCours, LireCours(base, ANumeroCours),
+                    AEtat,        AResultat,
+                    APlacePere,   ADrapeaux,
+                    ADuree,       APeriode,
+                    APlace,       AExtrait,
+                    ADomaine,     false,
+                    false,        false};
+  const TypeCours& c = x.Cours;
+  if (x.Duree == 0) x.Duree = c.Duree;
+  x.Fils = c.Parente == TypeParenteCours::CoursFils;
+  x.AppelFils = ADrapeaux.Contient(D::deAppelFils);
+  x.Placer = EstPlace(AEtat);
   // Every way out from here brings the cancellations made to make room up to date on the working weeks
   // as they then are.
   AvecFin(
       [&] {
-        if (appelFils) {
-          AExtrait = c.EstExtrait;
-          APlace = c.Place;
-          if (APeriode != c.Periode) {
-            if (APeriode == P::SemaineQ && c.Periode == P::SemaineAB)
-              APeriode = P::SemaineA;
-            else if (APeriode == P::SemaineAB || APeriode == P::SemaineQ)
-              APeriode = c.Periode;
+        if (x.AppelFils) {
+          x.Extrait = c.EstExtrait;
+          x.Place = c.Place;
+          if (x.Periode != c.Periode) {
+            if (x.Periode == P::SemaineQ && c.Periode == P::SemaineAB)
+              x.Periode = P::SemaineA;
+            else if (x.Periode == P::SemaineAB || x.Periode == P::SemaineQ)
+              x.Periode = c.Periode;
           }
         }
-        w = SemainesConcernees(base, c, w, APeriode);
-
-        const TypeEtatCours etatActuel = base.FCours->EtatCours(ANumeroCours);
-        const bool placeAvant = !place && (EstPlace(etatActuel) || (fils && APlace >= nonPlace));
-        TypeDomaine domaineFractionnement;
-        // Opened when room is made before the split, so that a placement given up afterwards (a refused
-        // split, room that could not all be made) puts the removed courses back; nothing without a
-        // transactional base, where nothing could undo a removal.
-        std::optional<TTransactionGardee> transaction;
-        if (!place && !EstPlace(etatActuel) && c.Parente == TypeParenteCours::CoursSimple) {
-          if (AEtat == etatActuel && c.Duree == ADuree && c.Periode == APeriode) return;
-          domaineFractionnement = w;
-        } else {
-          domaineFractionnement = w * c.DomainePotentiel;
-          w = w * (placeAvant ? c.DomaineCours : c.DomainePotentiel);
-          if (w.EstVide() && !(placeAvant && c.DomaineCours.EstVide() &&
-                               (c.DomainePotentiel * DomaineDeFrequence(base, c.Periode)).EstVide()))
-            return;
-          if (TValeursPlaces* valeurs =
-                  static_cast<TValeursPlaces*>(EtatMoteur(base).Objet(TypeObjetMoteur::ValeursPlacesCourantes)))
-            valeurs->InvaliderSaufCours(appelFils ? c.NumeroCoursPere : ANumeroCours);
-          if (place && !ADrapeaux.Contient(D::deModeAutomatique) && !fils) {
-            // Manual mode makes room before the split; a placement given up puts the room back.
-            transaction.emplace(base, false);
-            if (!FairePlace(base, OperationsPlacementCours(base), ANumeroCours, APlace, ADuree, AResultat, ADrapeaux, w,
-                            APeriode)) {
-              transaction->Annuler();
-              return;
-            }
-          }
-        }
-        if (!fils) {
-          IPtr<IServiceCours> service = base.GetService<IServiceCours>();
-          if (!service) {
-            AResultat.Refus.Inclure(TypeCodeRefus::CODE_REFUS_ANORMAL);
-            if (transaction) transaction->Annuler();
-            return;
-          }
-          uint32_t cree = 0;
-          AResultat.Refus = service->Fractionner(
-              ANumeroCours, PeriodesEntieres(base, domaineFractionnement, c.NumeroCalendrier), cree);
-          if (!AResultat.Refus.EstVide()) {
-            if (transaction) transaction->Annuler();
-            return;
-          }
-          c = LireCours(base, ANumeroCours);
-        }
-        if (transaction) transaction->Valider();
-
-        NotifierChangementEdt();
-        IPtr<IServiceCours> serviceCours = base.GetService<IServiceCours>();
-        if (serviceCours) serviceCours->VerrouillerTousCompactages();
-        const bool exterieur = AOperation.Profondeur == 0;
-        ++AOperation.Profondeur;
-        AvecFin(
-            [&] {
-              const bool demiPension = exterieur && RemplissageDemiPensionMaintenu(base);
-              if (demiPension) ChargerRemplissageDemiPension(base);
-              if (place) {
-                if (ADrapeaux.Contient(D::deModeAutomatique) && !appelFils) {
-                  TTransactionGardee transactionAuto{base, false};
-                  if (!FairePlace(base, OperationsPlacementCours(base), ANumeroCours, APlace, ADuree, AResultat,
-                                  ADrapeaux, w, APeriode)) {
-                    transactionAuto.Annuler();
-                    return;
-                  }
-                  transactionAuto.Valider();
-                }
-                // A placed course is first taken off the weeks concerned (nothing to take off when it
-                // holds none of them).
-                const TypeDomaine aDeposer = w * LireCours(base, ANumeroCours).DomaineCours;
-                if (EstPlace(base.FCours->EtatCours(ANumeroCours)) && !aDeposer.EstVide())
-                  AppliquerEtatCours(AOperation, ANumeroCours, TypeEtatCours::APoser, AResultat, APlacePere, ADrapeaux,
-                                     ADuree, aDeposer, APeriode, nonPlace, AExtrait);
-                const TypeCours actuel = LireCours(base, ANumeroCours);
-                if (ADrapeaux.Contient(D::deReorganiserFils) && actuel.Parente == TypeParenteCours::CoursPere &&
-                    actuel.CoursFilsVolatiles)
-                  ReorganiserFilsVolatiles(base, ANumeroCours, APeriode, APlace, w);
-              }
-              AppliquerEtatCours(AOperation, ANumeroCours, AEtat, AResultat, APlacePere, ADrapeaux, ADuree, w, APeriode,
-                                 APlace, AExtrait);
-              if (demiPension) StockerRemplissageDemiPension(base);
-              AOperation.Marquer(ANumeroCours, w);
-              if (exterieur) {
-                // One mark a course, its weeks united, once the whole change is written.
-                const auto marques = std::exchange(AOperation.Marques, {});
-                for (const auto& [cours, domaine] : marques)
-                  MarquerModificationsRessourcesDeCours(base, cours, domaine);
-              }
-              if (place && c.Parente != TypeParenteCours::CoursPere && !ADrapeaux.Contient(D::deModeAutomatique))
-                AnnulerCoursSurAbsencesRessources(base, ANumeroCours, base.FCours->PlaceVraieEtDuree(ANumeroCours));
-            },
-            [&] {
-              --AOperation.Profondeur;
-              if (!serviceCours) return;
-              if (fils)
-                serviceCours->DeverrouillerTousCompactages();
-              else
-                serviceCours->DeverrouillerCompactage({c.NumeroCoursPere});
-            });
+        x.Semaines = SemainesConcernees(base, c, x.Semaines, x.Periode);
+        if (!PreparerChangement(base, x)) return;
+        EcrireChangement(AOperation, x);
       },
-      [&] { MettreAJourAnnulations(base, w); });
+      [&] { MettreAJourAnnulations(base, x.Semaines); });
 }
 
 }  // namespace
